@@ -1,0 +1,71 @@
+#pragma once
+// What a database engine offers the Connection. One implementation over the sqlite3 C API,
+// one over the unixODBC C API. The Connection keeps the old object's rules (open/closed
+// conditions, the error collection, transactions across calls); engines only run texts.
+
+#include "platform/db/Errors.h"
+#include "platform/db/ResultSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace db {
+
+struct ConnectOptions {
+  QString connectionString;  // the old ADO-form text
+  QString defaultDatabase;
+  int commandTimeoutSeconds = 30;
+  int isolationLevel = 4096;  // 256 read uncommitted, 4096 read committed
+};
+
+struct ExecResult {
+  long rowsAffected = 0;           // sum over the statements that change rows
+  QList<ResultSet> resultSets;     // in order; a statement without rows adds none
+};
+
+struct SchemaColumn {
+  QString name;
+  QString declaredType;
+  int type = adVariant;
+  int definedSize = 0;
+  bool nullable = true;
+  int ordinal = 0;  // 1-based, schema order
+};
+
+class Engine {
+ public:
+  virtual ~Engine() = default;
+
+  virtual QString name() const = 0;  // "SQLite", "ODBC"
+  // Opens; on failure fills `errors` and returns false.
+  virtual bool open(const ConnectOptions& options, Errors& errors) = 0;
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  // Detects a dropped link (the connection object still thinks it is open).
+  virtual bool isAlive() = 0;
+
+  // Runs a batch in the server dialect: statements separated by line breaks, transaction
+  // statements honoured across calls. Stops at the first failing statement and leaves an
+  // open transaction open for the caller to judge. Returns false when `errors` got any.
+  virtual bool execute(const QString& text, ExecResult& result, Errors& errors) = 0;
+
+  virtual int transactionCount() = 0;  // @@TRANCOUNT
+  virtual bool setDefaultDatabase(const QString& database, Errors& errors) = 0;
+  virtual void setCommandTimeout(int seconds) = 0;
+  virtual void setIsolationLevel(int level) = 0;
+
+  // Schema rowsets: tables (views included) and the columns of one table.
+  virtual bool tables(QStringList& names, Errors& errors) = 0;
+  virtual bool columns(const QString& table, QList<SchemaColumn>& out, Errors& errors) = 0;
+  // Primary-key columns of a table (empty: rows are keyed by the engine's row id, when it has one).
+  virtual QStringList primaryKey(const QString& table, Errors& errors) = 0;
+  // The engine's own row identity column name for keyless tables ("rowid" on SQLite), or empty.
+  virtual QString rowIdColumn() const = 0;
+};
+
+// Chooses and creates an engine for an ADO-form connection text ("Provider=...;Server=...").
+// "SQLITE" as the server (any case) or a "Data Source" ending in a SQLite file selects SQLite.
+std::unique_ptr<Engine> createEngine(const QString& connectionString);
+
+}  // namespace db

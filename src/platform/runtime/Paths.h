@@ -1,0 +1,19 @@
+#pragma once
+// The program folder and the temporary folder.
+// Program folder: VENTAS_HOME when set, else ~/.local/share/ventas (created on first use).
+// Temporary folder: VENTAS_TMP when set, else the system's.
+
+#include <QString>
+
+namespace rt {
+
+QString programFolder();
+QString tempFolder();
+// A file in `folder` whose name matches `name` without regard to case; when none exists,
+// the path with `name` as given (the file the system would create).
+QString findFileNoCase(const QString& folder, const QString& name);
+// programFolder()/name and tempFolder()/name, found without regard to case.
+QString programFile(const QString& name);
+QString tempFile(const QString& name);
+
+}  // namespace rt

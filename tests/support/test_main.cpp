@@ -1,0 +1,14 @@
+// Test entry point: a QApplication on the offscreen platform, the es-AR regional format pinned,
+// and the program and temporary folders pointed at a fresh temporary directory.
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  testsupport::installTestEnvironment();
+  return RUN_ALL_TESTS();
+}
