@@ -55,6 +55,10 @@ class Connection {
   std::unique_ptr<Recordset> Execute(const QString& text, long* rowsAffected = nullptr);
   // Same, never raising: returns false and leaves the messages in Errors().
   bool tryExecute(const QString& text, long* rowsAffected = nullptr, ExecResult* result = nullptr);
+  // One statement in the engine's own SQL with "?" markers bound to `parameters` (no dialect
+  // conversion); never raising. For the recordset write-back and the schema loader.
+  bool tryExecuteBound(const QString& text, const QList<rt::Value>& parameters,
+                       ExecResult* result = nullptr);
 
   int BeginTrans();  // returns the new nesting level
   void CommitTrans();

@@ -22,6 +22,12 @@ struct ConnectOptions {
 struct ExecResult {
   long rowsAffected = 0;           // sum over the statements that change rows
   QList<ResultSet> resultSets;     // in order; a statement without rows adds none
+  QStringList sentTexts;           // the statements as the engine ran them (filled while tracing)
+};
+
+struct SchemaTable {
+  QString name;
+  QString type;  // "TABLE", "VIEW", "SYSTEM TABLE"
 };
 
 struct SchemaColumn {
@@ -62,7 +68,27 @@ class Engine {
   virtual QStringList primaryKey(const QString& table, Errors& errors) = 0;
   // The engine's own row identity column name for keyless tables ("rowid" on SQLite), or empty.
   virtual QString rowIdColumn() const = 0;
+
+  // Tables and views with their kind; by default every name of tables() as a "TABLE".
+  virtual bool tableList(QList<SchemaTable>& out, Errors& errors);
+  // Runs one statement written in the engine's own SQL (no dialect conversion) with "?" markers
+  // bound in order to `parameters`. The recordset write-back and the schema loader use it.
+  virtual bool executeBound(const QString& text, const QList<rt::Value>& parameters,
+                            ExecResult& result, Errors& errors);
+  // The identity (row id) of the row the last INSERT of this connection added; 0 when unknown.
+  virtual int64_t lastInsertId() { return 0; }
+  // The condition, in the engine's SQL, that holds while `quotedColumn` still has the value it
+  // was read with (the optimistic check of recordsets); values to bind go to `parameters`.
+  // Empty when the column cannot be compared (long texts and binaries on the server).
+  virtual QString unchangedCondition(const QString& quotedColumn, int fieldType,
+                                     const rt::Value& original, QList<rt::Value>& parameters);
 };
+
+// The value of one item ("Database", "Data Source", ...) of an ADO-form connection text: keys
+// compared without regard to case or surrounding blanks ("Database =x" counts); empty when absent.
+QString connectionItem(const QString& connectionString, const QString& key);
+// True when the connection text selects the embedded engine.
+bool selectsSqlite(const QString& connectionString);
 
 // Chooses and creates an engine for an ADO-form connection text ("Provider=...;Server=...").
 // "SQLITE" as the server (any case) or a "Data Source" ending in a SQLite file selects SQLite.

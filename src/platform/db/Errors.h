@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/runtime/RuntimeError.h"
+
 namespace db {
 
 // Condition numbers of the old data layer (32-bit, as the old runtime showed them).
@@ -23,6 +25,10 @@ constexpr int32_t kEditPending = 3219;       // operation not allowed in the pre
 constexpr int32_t kItemNotFound = 3265;      // item not found in the collection
 constexpr int32_t kBofEof = 3021;            // either BOF or EOF is true
 constexpr int32_t kRowChanged = static_cast<int32_t>(0x80040E38);  // optimistic check lost
+constexpr int32_t kDataTruncated = static_cast<int32_t>(0x80040E57);  // text or binary would be cut
+constexpr int32_t kMultipleStep = static_cast<int32_t>(0x80040E21);   // a value the field cannot take
+constexpr int32_t kNotSupported = 3251;      // the object does not support the operation
+constexpr int32_t kProviderNotFound = 3706;  // no engine for the connection text
 }  // namespace err
 
 // Native error numbers of the server that callers judge.
@@ -36,6 +42,12 @@ constexpr int32_t kInvalidObject = 208;    // invalid object name
 constexpr int32_t kInvalidColumn = 207;
 constexpr int32_t kSyntax = 102;
 constexpr int32_t kDeadlockOrBusy = 1205;
+constexpr int32_t kStatementTerminated = 3621;  // follows a constraint violation
+constexpr int32_t kObjectExists = 2714;
+constexpr int32_t kUnknownFunction = 195;
+constexpr int32_t kCommitWithoutBegin = 3902;
+constexpr int32_t kRollbackWithoutBegin = 3903;
+constexpr int32_t kUncommittable = 3930;  // the transaction was undone by an earlier failure
 }  // namespace native
 
 struct Error {
@@ -65,12 +77,12 @@ class Errors {
 };
 
 // Raised by a failing operation; the connection's collection holds the full list.
-class DbError : public std::runtime_error {
+// A run-time error like any other to the routines' error handling (number, description, source).
+class DbError : public rt::RuntimeError {
  public:
   explicit DbError(Error first)
-      : std::runtime_error(first.description.toStdString()), first_(std::move(first)) {}
+      : rt::RuntimeError(first.number, first.description, first.source), first_(std::move(first)) {}
   const Error& error() const { return first_; }
-  int32_t number() const { return first_.number; }
 
  private:
   Error first_;

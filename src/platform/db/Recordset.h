@@ -9,7 +9,12 @@
 #include "platform/runtime/Value.h"
 
 #include <QString>
+#include <cstdio>
 #include <memory>
+
+// The C library's EOF macro would hide the recordset's EOF(); <cstdio> is included first so
+// that a later include of it changes nothing.
+#undef EOF
 
 namespace db {
 
@@ -81,8 +86,14 @@ class Recordset {
   friend class Field;
   void requireOpen() const;
   void requireCurrent() const;
+  void requireUpdatable() const;
   void beginEdit();
+  void setFieldValue(int index, const rt::Value& v);
   int indexOf(const QString& name) const;
+  void prepareWriteBack();
+  bool keyCondition(long row, QString& where, QList<rt::Value>& params) const;
+  void rereadAdded(const QList<int>& assigned, int64_t rowId);
+  [[noreturn]] void fail(int32_t number, const QString& description, bool toConnection = false) const;
 
   Connection* connection_ = nullptr;
   ResultSet data_;
@@ -92,7 +103,13 @@ class Recordset {
   int editMode_ = adEditNone;
   QVector<rt::Value> editBuffer_;
   QVector<bool> changed_;
-  QVector<QVector<rt::Value>> originals_;  // the values last read, for the optimistic check
+  // Write-back: the query it was opened on, how rows are keyed, where AddNew started.
+  QString source_;
+  bool keyedByRowId_ = false;
+  bool keyed_ = false;            // every primary-key column is among the fields
+  QVector<int64_t> rowIds_;       // per row, when keyed by the engine's row id
+  long positionBeforeAdd_ = 0;
+  bool currentDeleted_ = false;   // Delete removed the current row; the next move stays put
 };
 
 }  // namespace db

@@ -42,5 +42,12 @@ class RuntimeError : public std::runtime_error {
 [[noreturn]] inline void raiseTypeMismatch(const QString& source = QString()) {
   throw RuntimeError(kErrTypeMismatch, QStringLiteral("No coinciden los tipos"), source);
 }
+[[noreturn]] inline void raiseInvalidProcedureCall(const QString& source = QString()) {
+  throw RuntimeError(kErrInvalidProcedureCall,
+                     QStringLiteral("Llamada a procedimiento o argumento no válidos"), source);
+}
+[[noreturn]] inline void raiseInvalidUseOfNull(const QString& source = QString()) {
+  throw RuntimeError(kErrInvalidUseOfNull, QStringLiteral("Uso no válido de Null"), source);
+}
 
 }  // namespace rt

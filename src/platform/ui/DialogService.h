@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QDialog;
 class QWidget;
 
@@ -57,13 +59,31 @@ class DialogService {
 
 // The service in use. Unless one was installed, the Qt implementation.
 DialogService& dialogs();
-void installDialogService(DialogService* service);  // not owned; nullptr restores the Qt one
+// Not owned; nullptr restores the Qt one. Returns the service installed before (nullptr when
+// it was the Qt one), so that a temporary service can put it back.
+DialogService* installDialogService(DialogService* service);
 
 // Shortcuts with the old signatures.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
-// The title a box gets when the caller gives none.
+// The title a box gets when the caller gives none: "ventas" unless the program sets another.
 QString applicationTitle();
+void setApplicationTitle(const QString& title);
+// `title`, or applicationTitle() when it is empty.
+QString titleOrApplication(const QString& title);
+
+// What a message-box style asks for, as the old runtime read it. Shared by the Qt
+// implementation and the scripted responder so both agree on buttons and Escape.
+struct MsgBoxLayout {
+  std::vector<int> buttons;  // answer codes, left to right
+  int defaultAnswer = vbOK;  // the button Enter presses
+  int escapeAnswer = vbOK;   // what Escape or closing the window answers; 0: cannot be dismissed
+  int icon = 0;              // vbCritical, vbQuestion, vbExclamation, vbInformation or 0
+};
+MsgBoxLayout msgBoxLayout(int style);
+
+// The old line breaks (CR, CR LF) as "\n", for showing a prompt as plain text.
+QString plainPromptText(const QString& prompt);
 
 }  // namespace ui

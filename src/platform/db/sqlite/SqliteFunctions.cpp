@@ -1,10 +1,1132 @@
-// Placeholder: replaced by the server collation and functions.
 #include "platform/db/sqlite/SqliteFunctions.h"
+
+#include "platform/db/sqlite/TSqlDate.h"
+#include "platform/db/sqlite/TSqlDialect.h"
+
+#include <QChar>
+#include <QString>
+#include <QUuid>
 
 #include <sqlite3.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace db::sqlite {
 
-int registerServerFunctions(sqlite3*) { return SQLITE_OK; }
+namespace {
+
+using tsql::SrvDateTime;
+
+// ---- characters --------------------------------------------------------------------------------
+
+inline char32_t decodeUtf8(const unsigned char*& p, const unsigned char* e) {
+  const unsigned c = *p++;
+  if (c < 0x80) return c;
+  int extra;
+  char32_t cp;
+  if ((c & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = c & 0x07;
+  } else {
+    return 0xFFFD;
+  }
+  while (extra-- > 0) {
+    if (p >= e || (*p & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (*p++ & 0x3F);
+  }
+  return cp;
+}
+
+inline char32_t fold(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+  return QChar::toCaseFolded(c);
+}
+
+char32_t baseLetterSlow(char32_t c) {
+  char32_t cur = c;
+  for (int guard = 0; guard < 4; ++guard) {
+    if (QChar::decompositionTag(cur) != QChar::Canonical) break;
+    const QString d = QChar::decomposition(cur);
+    if (d.isEmpty()) break;
+    cur = (d.size() > 1 && d.at(0).isHighSurrogate()) ? QChar::surrogateToUcs4(d.at(0), d.at(1)) : d.at(0).unicode();
+  }
+  return cur;
+}
+
+// The letter without its accent ("á" -> "a", "Ñ" -> "N").
+inline char32_t baseLetter(char32_t c) {
+  if (c < 0xC0) return c;
+  static const std::array<char32_t, 0x250 - 0xC0> table = [] {
+    std::array<char32_t, 0x250 - 0xC0> t{};
+    for (char32_t x = 0xC0; x < 0x250; ++x) t[x - 0xC0] = baseLetterSlow(x);
+    return t;
+  }();
+  if (c < 0x250) return table[c - 0xC0];
+  return baseLetterSlow(c);
+}
+
+// The server's text comparison: case-insensitive, trailing blanks ignored. Accent-sensitive
+// compares accented letters right after their base letter ("a" < "á" < "b").
+int serverCompare(const unsigned char* a, int la, const unsigned char* b, int lb, bool accentSensitive) {
+  while (la > 0 && a[la - 1] == ' ') --la;
+  while (lb > 0 && b[lb - 1] == ' ') --lb;
+  const unsigned char* pa = a;
+  const unsigned char* pb = b;
+  const unsigned char* ea = a + la;
+  const unsigned char* eb = b + lb;
+  bool nonAscii = false;
+  while (pa < ea && pb < eb) {
+    const unsigned ca = *pa, cb = *pb;
+    if (ca < 0x80 && cb < 0x80) {
+      ++pa;
+      ++pb;
+      if (ca == cb) continue;
+      const unsigned fa = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+      const unsigned fb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+      if (fa != fb) return fa < fb ? -1 : 1;
+      continue;
+    }
+    nonAscii = true;
+    const char32_t xa = fold(baseLetter(decodeUtf8(pa, ea)));
+    const char32_t xb = fold(baseLetter(decodeUtf8(pb, eb)));
+    if (xa != xb) return xa < xb ? -1 : 1;
+  }
+  if (pa < ea) return 1;
+  if (pb < eb) return -1;
+  if (!accentSensitive || !nonAscii) return 0;
+  pa = a;
+  pb = b;
+  while (pa < ea && pb < eb) {
+    const char32_t xa = fold(decodeUtf8(pa, ea));
+    const char32_t xb = fold(decodeUtf8(pb, eb));
+    if (xa != xb) return xa < xb ? -1 : 1;
+  }
+  return 0;
+}
+
+int collateCI(void*, int la, const void* a, int lb, const void* b) {
+  return serverCompare(static_cast<const unsigned char*>(a), la, static_cast<const unsigned char*>(b), lb, true);
+}
+
+int collateCIAI(void*, int la, const void* a, int lb, const void* b) {
+  return serverCompare(static_cast<const unsigned char*>(a), la, static_cast<const unsigned char*>(b), lb, false);
+}
+
+// ---- values ------------------------------------------------------------------------------------
+
+QString argText(sqlite3_value* v) {
+  const unsigned char* s = sqlite3_value_text(v);
+  return QString::fromUtf8(reinterpret_cast<const char*>(s), sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context* ctx, const QString& s) {
+  const QByteArray u = s.toUtf8();
+  sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+void resultError(sqlite3_context* ctx, const QString& message) {
+  const QByteArray u = message.toUtf8();
+  sqlite3_result_error(ctx, u.constData(), int(u.size()));
+}
+
+bool anyNull(int argc, sqlite3_value** argv) {
+  for (int i = 0; i < argc; ++i)
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
+  return false;
+}
+
+enum class Num { None, Int, Real };
+
+// A text read as a number the way the server converts it: blanks around, an optional sign,
+// digits with an optional decimal point and exponent; an empty text is 0.
+Num parseNumber(const char* s, int n, int64_t& i, double& d) {
+  int b = 0, e = n;
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  if (b == e) {
+    i = 0;
+    return Num::Int;
+  }
+  int p = b;
+  if (s[p] == '+' || s[p] == '-') ++p;
+  int digits = 0;
+  while (p < e && s[p] >= '0' && s[p] <= '9') {
+    ++p;
+    ++digits;
+  }
+  bool real = false;
+  if (p < e && s[p] == '.') {
+    real = true;
+    ++p;
+    while (p < e && s[p] >= '0' && s[p] <= '9') {
+      ++p;
+      ++digits;
+    }
+  }
+  if (digits == 0) return Num::None;
+  if (p < e && (s[p] == 'e' || s[p] == 'E')) {
+    real = true;
+    ++p;
+    if (p < e && (s[p] == '+' || s[p] == '-')) ++p;
+    const int expStart = p;
+    while (p < e && s[p] >= '0' && s[p] <= '9') ++p;
+    if (p == expStart) return Num::None;
+  }
+  if (p != e) return Num::None;
+  const char* start = s + b + (s[b] == '+' ? 1 : 0);
+  if (!real) {
+    auto r = std::from_chars(start, s + e, i);
+    if (r.ec == std::errc() && r.ptr == s + e) return Num::Int;
+  }
+  auto r = std::from_chars(start, s + e, d);
+  if (r.ec != std::errc() || r.ptr != s + e) return Num::None;
+  return Num::Real;
+}
+
+// The value as a number: Num::None when it is a text that holds none.
+Num numberOf(sqlite3_value* v, int64_t& i, double& d) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+      i = sqlite3_value_int64(v);
+      return Num::Int;
+    case SQLITE_FLOAT:
+      d = sqlite3_value_double(v);
+      return Num::Real;
+    case SQLITE_TEXT: {
+      const char* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      return parseNumber(s, sqlite3_value_bytes(v), i, d);
+    }
+    default:
+      return Num::None;
+  }
+}
+
+QString numberText(double d) {
+  if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
+  return QString::number(d, 'g', 15);
+}
+
+QString valueText(sqlite3_value* v) {
+  if (sqlite3_value_type(v) == SQLITE_FLOAT) return numberText(sqlite3_value_double(v));
+  return argText(v);
+}
+
+bool valueToDate(sqlite3_value* v, SrvDateTime& out, int style = -1) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+      out = tsql::fromServerDays(sqlite3_value_double(v));
+      return out.isValid();
+    case SQLITE_TEXT:
+      return tsql::parseDateValue(argText(v), out, style);
+    default:
+      return false;
+  }
+}
+
+QString conversionFailed(sqlite3_value* v, const char* target) {
+  return QStringLiteral("Error de conversión del valor '%1' a %2").arg(valueText(v), QLatin1String(target));
+}
+
+double roundAway(double x, int digits) {
+  const double f = std::pow(10.0, digits);
+  const double y = x * f;
+  const double r = std::round(y);  // halves away from zero
+  // Guard against the binary error of values like 2.675 that stand for a decimal half.
+  if (std::fabs(y - std::trunc(y)) > 0.4999999 && std::fabs(y - std::trunc(y)) < 0.5000001)
+    return (std::trunc(y) + (y < 0 ? -1.0 : 1.0)) / f;
+  return r / f;
+}
+
+// ---- like --------------------------------------------------------------------------------------
+
+struct LikeTok {
+  enum Kind : uint8_t { Lit, One, Any, Class } kind = Lit;
+  char32_t c = 0;
+  bool negated = false;
+  std::vector<std::pair<char32_t, char32_t>> ranges;
+};
+
+struct LikePattern {
+  std::string source;
+  char32_t escape = 0;
+  std::vector<LikeTok> toks;
+};
+
+std::vector<char32_t> decodeAll(const unsigned char* s, int n) {
+  std::vector<char32_t> out;
+  out.reserve(size_t(n));
+  const unsigned char* e = s + n;
+  while (s < e) out.push_back(decodeUtf8(s, e));
+  return out;
+}
+
+void compileLike(LikePattern& p) {
+  const std::vector<char32_t> cps =
+      decodeAll(reinterpret_cast<const unsigned char*>(p.source.data()), int(p.source.size()));
+  const size_t n = cps.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char32_t c = cps[i];
+    LikeTok t;
+    if (p.escape && c == p.escape && i + 1 < n) {
+      t.c = fold(cps[++i]);
+    } else if (c == '%') {
+      if (!p.toks.empty() && p.toks.back().kind == LikeTok::Any) continue;
+      t.kind = LikeTok::Any;
+    } else if (c == '_') {
+      t.kind = LikeTok::One;
+    } else if (c == '[') {
+      size_t k = i + 1;
+      while (k < n && cps[k] != ']') ++k;
+      if (k >= n || k == i + 1) {
+        t.c = '[';
+      } else {
+        t.kind = LikeTok::Class;
+        size_t j = i + 1;
+        if (cps[j] == '^' && k > j + 1) {
+          t.negated = true;
+          ++j;
+        }
+        for (; j < k; ++j) {
+          const char32_t lo = fold(cps[j]);
+          if (j + 2 < k && cps[j + 1] == '-') {
+            t.ranges.push_back({lo, fold(cps[j + 2])});
+            j += 2;
+          } else {
+            t.ranges.push_back({lo, lo});
+          }
+        }
+        i = k;
+      }
+    } else {
+      t.c = fold(c);
+    }
+    p.toks.push_back(std::move(t));
+  }
+}
+
+inline bool matchOne(const LikeTok& t, char32_t c) {
+  switch (t.kind) {
+    case LikeTok::Lit: return t.c == c;
+    case LikeTok::One: return true;
+    case LikeTok::Class: {
+      bool in = false;
+      for (const auto& r : t.ranges)
+        if (c >= r.first && c <= r.second) {
+          in = true;
+          break;
+        }
+      return in != t.negated;
+    }
+    case LikeTok::Any: return false;
+  }
+  return false;
+}
+
+bool likeMatch(const std::vector<LikeTok>& pat, const char32_t* v, size_t n) {
+  size_t p = 0, s = 0;
+  size_t starP = SIZE_MAX, starS = 0;
+  const size_t np = pat.size();
+  while (s < n) {
+    if (p < np && pat[p].kind == LikeTok::Any) {
+      starP = p++;
+      starS = s;
+    } else if (p < np && matchOne(pat[p], v[s])) {
+      ++p;
+      ++s;
+    } else if (starP != SIZE_MAX) {
+      p = starP + 1;
+      s = ++starS;
+    } else {
+      return false;
+    }
+  }
+  while (p < np && pat[p].kind == LikeTok::Any) ++p;
+  return p == np;
+}
+
+void deleteLikePattern(void* p) { delete static_cast<LikePattern*>(p); }
+
+void likeFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  char32_t escape = 0;
+  if (argc == 3) {
+    const unsigned char* e = sqlite3_value_text(argv[2]);
+    const int en = sqlite3_value_bytes(argv[2]);
+    const std::vector<char32_t> cps = decodeAll(e, en);
+    if (cps.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE debe ser un solo carácter", -1);
+      return;
+    }
+    escape = cps[0];
+  }
+  const char* ps = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int pn = sqlite3_value_bytes(argv[0]);
+  auto* pat = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+  if (!pat || pat->escape != escape || pat->source.size() != size_t(pn) || std::memcmp(pat->source.data(), ps, size_t(pn)) != 0) {
+    pat = new LikePattern;
+    pat->source.assign(ps, size_t(pn));
+    pat->escape = escape;
+    compileLike(*pat);
+    sqlite3_set_auxdata(ctx, 0, pat, deleteLikePattern);
+    pat = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+    if (!pat) {  // not kept (the pattern is not a constant): compile for this call only
+      LikePattern local;
+      local.source.assign(ps, size_t(pn));
+      local.escape = escape;
+      compileLike(local);
+      const unsigned char* vs = sqlite3_value_text(argv[1]);
+      std::vector<char32_t> val = decodeAll(vs, sqlite3_value_bytes(argv[1]));
+      for (char32_t& c : val) c = fold(c);
+      bool m = likeMatch(local.toks, val.data(), val.size());
+      size_t n = val.size();
+      while (!m && n > 0 && val[n - 1] == ' ') {
+        while (n > 0 && val[n - 1] == ' ') --n;
+        m = likeMatch(local.toks, val.data(), n);
+      }
+      sqlite3_result_int(ctx, m ? 1 : 0);
+      return;
+    }
+  }
+  thread_local std::vector<char32_t> val;
+  val.clear();
+  const unsigned char* vs = sqlite3_value_text(argv[1]);
+  const unsigned char* ve = vs + sqlite3_value_bytes(argv[1]);
+  while (vs < ve) val.push_back(fold(decodeUtf8(vs, ve)));
+  bool m = likeMatch(pat->toks, val.data(), val.size());
+  // Trailing blanks of the value do not count.
+  size_t n = val.size();
+  if (!m && n > 0 && val[n - 1] == ' ') {
+    while (n > 0 && val[n - 1] == ' ') --n;
+    m = likeMatch(pat->toks, val.data(), n);
+  }
+  sqlite3_result_int(ctx, m ? 1 : 0);
+}
+
+// ---- texts -------------------------------------------------------------------------------------
+
+void charindexFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QString needle = valueText(argv[0]);
+  const QString hay = valueText(argv[1]);
+  qsizetype start = 0;
+  if (argc == 3) start = qsizetype(sqlite3_value_int64(argv[2])) - 1;
+  if (start < 0) start = 0;
+  if (needle.isEmpty() || start >= hay.size()) {
+    sqlite3_result_int(ctx, 0);
+    return;
+  }
+  const qsizetype at = hay.indexOf(needle, start, Qt::CaseInsensitive);
+  sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
+void rightFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const qint64 n = sqlite3_value_int64(argv[1]);
+  if (n < 0) {
+    sqlite3_result_error(ctx, "Longitud no válida en RIGHT", -1);
+    return;
+  }
+  const QString s = valueText(argv[0]);
+  resultText(ctx, n >= s.size() ? s : s.right(qsizetype(n)));
+}
+
+bool isAscii(const unsigned char* s, int n) {
+  for (int i = 0; i < n; ++i)
+    if (s[i] >= 0x80) return false;
+  return true;
+}
+
+template <bool Upper>
+void caseFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const unsigned char* s = sqlite3_value_text(argv[0]);
+  const int n = sqlite3_value_bytes(argv[0]);
+  if (isAscii(s, n)) {
+    std::string out(reinterpret_cast<const char*>(s), size_t(n));
+    for (char& c : out) {
+      if (Upper && c >= 'a' && c <= 'z') c = char(c - 32);
+      if (!Upper && c >= 'A' && c <= 'Z') c = char(c + 32);
+    }
+    sqlite3_result_text(ctx, out.data(), n, SQLITE_TRANSIENT);
+    return;
+  }
+  const QString q = QString::fromUtf8(reinterpret_cast<const char*>(s), n);
+  resultText(ctx, Upper ? q.toUpper() : q.toLower());
+}
+
+void replaceFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  QString s = valueText(argv[0]);
+  const QString find = valueText(argv[1]);
+  if (find.isEmpty()) {
+    resultText(ctx, s);
+    return;
+  }
+  s.replace(find, valueText(argv[2]), Qt::CaseInsensitive);
+  resultText(ctx, s);
+}
+
+void replicateFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const qint64 n = sqlite3_value_int64(argv[1]);
+  if (n < 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (n > 1000000) {
+    sqlite3_result_error_toobig(ctx);
+    return;
+  }
+  resultText(ctx, valueText(argv[0]).repeated(qsizetype(n)));
+}
+
+void spaceFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const qint64 n = sqlite3_value_int64(argv[0]);
+  if (n < 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (n > 1000000) {
+    sqlite3_result_error_toobig(ctx);
+    return;
+  }
+  resultText(ctx, QString(qsizetype(n), u' '));
+}
+
+void reverseFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const std::vector<char32_t> cps = decodeAll(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
+  QString out;
+  for (auto it = cps.rbegin(); it != cps.rend(); ++it) out += QString::fromUcs4(&*it, 1);
+  resultText(ctx, out);
+}
+
+void stuffFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(3, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QString s = valueText(argv[0]);
+  const qint64 start = sqlite3_value_int64(argv[1]);
+  const qint64 len = sqlite3_value_int64(argv[2]);
+  if (start < 1 || start > s.size() || len < 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QString ins = sqlite3_value_type(argv[3]) == SQLITE_NULL ? QString() : valueText(argv[3]);
+  QString out = s;
+  out.replace(qsizetype(start - 1), qsizetype(std::min<qint64>(len, s.size() - start + 1)), ins);
+  resultText(ctx, out);
+}
+
+void concatFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  QString out;
+  for (int i = 0; i < argc; ++i)
+    if (sqlite3_value_type(argv[i]) != SQLITE_NULL) out += valueText(argv[i]);
+  resultText(ctx, out);
+}
+
+void asciiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const unsigned char* s = sqlite3_value_text(argv[0]);
+  const int n = sqlite3_value_bytes(argv[0]);
+  if (n == 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  sqlite3_result_int64(ctx, decodeUtf8(s, s + n));
+}
+
+void isnumericFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  int64_t i;
+  double d;
+  const int t = sqlite3_value_type(argv[0]);
+  if (t == SQLITE_NULL) {
+    sqlite3_result_int(ctx, 0);
+    return;
+  }
+  if (t == SQLITE_TEXT && sqlite3_value_bytes(argv[0]) == 0) {
+    sqlite3_result_int(ctx, 0);
+    return;
+  }
+  sqlite3_result_int(ctx, numberOf(argv[0], i, d) != Num::None ? 1 : 0);
+}
+
+void strFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  int64_t i;
+  double d;
+  const Num k = numberOf(argv[0], i, d);
+  if (k == Num::None) {
+    resultError(ctx, conversionFailed(argv[0], "número"));
+    return;
+  }
+  const double x = k == Num::Int ? double(i) : d;
+  const int len = argc > 1 ? int(sqlite3_value_int64(argv[1])) : 10;
+  int dec = argc > 2 ? int(sqlite3_value_int64(argv[2])) : 0;
+  if (len <= 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  dec = std::clamp(dec, 0, 16);
+  QString s = QString::number(roundAway(x, dec), 'f', dec);
+  if (s.size() > len) {
+    // The server first drops decimals, then shows asterisks.
+    const QString whole = QString::number(roundAway(x, 0), 'f', 0);
+    if (whole.size() > len) s = QString(len, u'*');
+    else s = QString::number(roundAway(x, std::max(0, len - int(whole.size()) - 1)), 'f', std::max(0, len - int(whole.size()) - 1));
+  }
+  resultText(ctx, s.rightJustified(len, u' '));
+}
+
+void roundTruncFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  int64_t i;
+  double d;
+  const Num k = numberOf(argv[0], i, d);
+  if (k == Num::None) {
+    resultError(ctx, conversionFailed(argv[0], "número"));
+    return;
+  }
+  const int digits = int(sqlite3_value_int64(argv[1]));
+  const bool truncate = sqlite3_value_int64(argv[2]) != 0;
+  if (k == Num::Int && digits >= 0) {
+    sqlite3_result_int64(ctx, i);
+    return;
+  }
+  const double x = k == Num::Int ? double(i) : d;
+  const double f = std::pow(10.0, digits);
+  sqlite3_result_double(ctx, truncate ? std::trunc(x * f) / f : roundAway(x, digits));
+}
+
+void newidFn(sqlite3_context* ctx, int, sqlite3_value**) {
+  resultText(ctx, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+}
+
+// ---- "+" and comparisons -------------------------------------------------------------------------
+
+void addFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int ta = sqlite3_value_type(argv[0]);
+  const int tb = sqlite3_value_type(argv[1]);
+  if (ta == SQLITE_NULL || tb == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if ((ta == SQLITE_TEXT || ta == SQLITE_BLOB) && (tb == SQLITE_TEXT || tb == SQLITE_BLOB)) {
+    const int na = sqlite3_value_bytes(argv[0]);
+    const int nb = sqlite3_value_bytes(argv[1]);
+    std::string out;
+    out.reserve(size_t(na + nb));
+    out.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), size_t(na));
+    out.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])), size_t(nb));
+    sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+    return;
+  }
+  int64_t ia = 0, ib = 0;
+  double da = 0, db = 0;
+  const Num ka = numberOf(argv[0], ia, da);
+  const Num kb = numberOf(argv[1], ib, db);
+  if (ka == Num::None || kb == Num::None) {
+    // A date text plus a number adds days, as the server adds to a date.
+    sqlite3_value* dateArg = ka == Num::None ? argv[0] : argv[1];
+    const bool otherNumeric = ka == Num::None ? kb != Num::None : ka != Num::None;
+    SrvDateTime dt;
+    if (otherNumeric && sqlite3_value_type(dateArg) == SQLITE_TEXT && tsql::parseDateValue(argText(dateArg), dt)) {
+      const double days = ka == Num::None ? (kb == Num::Int ? double(ib) : db) : (ka == Num::Int ? double(ia) : da);
+      const double whole = std::floor(days);
+      qint64 secs = qint64(dt.secs) + qint64(std::llround((days - whole) * 86400.0));
+      dt.date = dt.date.addDays(qint64(whole) + secs / 86400);
+      dt.secs = int(secs % 86400);
+      resultText(ctx, tsql::canonicalDateTime(dt));
+      return;
+    }
+    resultError(ctx, conversionFailed(ka == Num::None ? argv[0] : argv[1], "número"));
+    return;
+  }
+  if (ka == Num::Int && kb == Num::Int) {
+    int64_t r;
+    if (!__builtin_add_overflow(ia, ib, &r)) {
+      sqlite3_result_int64(ctx, r);
+      return;
+    }
+    sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+    return;
+  }
+  sqlite3_result_double(ctx, (ka == Num::Int ? double(ia) : da) + (kb == Num::Int ? double(ib) : db));
+}
+
+void numFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  int64_t i;
+  double d;
+  switch (numberOf(argv[0], i, d)) {
+    case Num::Int: sqlite3_result_int64(ctx, i); return;
+    case Num::Real: sqlite3_result_double(ctx, d); return;
+    case Num::None: sqlite3_result_null(ctx); return;
+  }
+}
+
+// ---- CONVERT / CAST ------------------------------------------------------------------------------
+
+struct TypeSpec {
+  QString base;
+  int length = -1;  // -1: not given
+  int scale = -1;
+  bool max = false;
+};
+
+TypeSpec parseType(const QString& text) {
+  TypeSpec t;
+  const QString s = text.trimmed().toLower();
+  const qsizetype p = s.indexOf(u'(');
+  t.base = (p < 0 ? s : s.left(p)).trimmed();
+  if (p >= 0) {
+    const QString args = s.mid(p + 1, s.indexOf(u')', p) - p - 1);
+    const QStringList parts = args.split(u',');
+    if (parts.value(0).trimmed() == QLatin1String("max")) t.max = true;
+    else t.length = parts.value(0).trimmed().toInt();
+    if (parts.size() > 1) t.scale = parts.value(1).trimmed().toInt();
+  }
+  return t;
+}
+
+bool isOneOf(const QString& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == QLatin1String(n)) return true;
+  return false;
+}
+
+void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  const TypeSpec type = parseType(argText(argv[0]));
+  sqlite3_value* v = argv[1];
+  const int style = (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) ? int(sqlite3_value_int64(argv[2])) : -1;
+  if (sqlite3_value_type(v) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QString& b = type.base;
+  int64_t i = 0;
+  double d = 0;
+  if (isOneOf(b, {"varchar", "nvarchar", "char", "nchar", "text", "ntext", "sysname"})) {
+    QString out;
+    SrvDateTime dt;
+    if (style >= 0 && sqlite3_value_type(v) == SQLITE_TEXT && tsql::parseDateValue(argText(v), dt)) {
+      out = tsql::formatDateStyle(dt, style);
+      if (out.isEmpty()) {
+        resultError(ctx, QStringLiteral("Estilo de fecha no soportado (%1)").arg(style));
+        return;
+      }
+    } else {
+      out = valueText(v);
+    }
+    int len = type.max ? -1 : type.length;
+    if (len < 0 && !type.max && b != QLatin1String("text") && b != QLatin1String("ntext")) len = 30;
+    if (len >= 0 && out.size() > len) out.truncate(len);
+    if (len >= 0 && (b == QLatin1String("char") || b == QLatin1String("nchar"))) out = out.leftJustified(len, u' ');
+    resultText(ctx, out);
+    return;
+  }
+  if (isOneOf(b, {"int", "integer", "smallint", "tinyint", "bigint", "bit"})) {
+    const Num k = numberOf(v, i, d);
+    if (k == Num::None) {
+      const QString t = valueText(v).trimmed().toLower();
+      if (b == QLatin1String("bit") && (t == QLatin1String("true") || t == QLatin1String("false"))) {
+        sqlite3_result_int(ctx, t == QLatin1String("true") ? 1 : 0);
+        return;
+      }
+      resultError(ctx, conversionFailed(v, "entero"));
+      return;
+    }
+    if (k == Num::Real) {
+      if (sqlite3_value_type(v) == SQLITE_TEXT && b != QLatin1String("bit")) {
+        resultError(ctx, conversionFailed(v, "entero"));  // the server reads no decimals into an int
+        return;
+      }
+      if (!std::isfinite(d) || std::fabs(d) > 9.2e18) {
+        sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+        return;
+      }
+      i = int64_t(std::trunc(d));
+      if (b == QLatin1String("bit") && d != 0) i = 1;
+    }
+    if (b == QLatin1String("bit")) {
+      sqlite3_result_int(ctx, i != 0 ? 1 : 0);
+      return;
+    }
+    const int64_t lo = b == QLatin1String("tinyint") ? 0 : b == QLatin1String("smallint") ? -32768 : b == QLatin1String("bigint") ? std::numeric_limits<int64_t>::min() : -2147483648LL;
+    const int64_t hi = b == QLatin1String("tinyint") ? 255 : b == QLatin1String("smallint") ? 32767 : b == QLatin1String("bigint") ? std::numeric_limits<int64_t>::max() : 2147483647LL;
+    if (i < lo || i > hi) {
+      sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+      return;
+    }
+    sqlite3_result_int64(ctx, i);
+    return;
+  }
+  if (isOneOf(b, {"money", "smallmoney", "decimal", "numeric", "float", "real", "double"})) {
+    const Num k = numberOf(v, i, d);
+    if (k == Num::None) {
+      resultError(ctx, conversionFailed(v, "número"));
+      return;
+    }
+    double x = k == Num::Int ? double(i) : d;
+    int scale = -1;
+    if (b == QLatin1String("money") || b == QLatin1String("smallmoney")) scale = 4;
+    else if (b == QLatin1String("decimal") || b == QLatin1String("numeric")) scale = type.scale < 0 ? 0 : type.scale;
+    if (scale == 0) {
+      if (k == Num::Int) {
+        sqlite3_result_int64(ctx, i);
+        return;
+      }
+      x = roundAway(x, 0);
+      if (std::fabs(x) < 9.2e18) {
+        sqlite3_result_int64(ctx, int64_t(x));
+        return;
+      }
+    }
+    if (scale > 0) x = roundAway(x, scale);
+    if (k == Num::Int && scale != -1) {
+      sqlite3_result_int64(ctx, i);
+      return;
+    }
+    sqlite3_result_double(ctx, x);
+    return;
+  }
+  if (isOneOf(b, {"datetime", "smalldatetime", "date", "datetime2", "time"})) {
+    SrvDateTime dt;
+    if (!valueToDate(v, dt, style)) {
+      resultError(ctx, conversionFailed(v, "fecha"));
+      return;
+    }
+    if (b == QLatin1String("date")) dt.secs = 0;
+    if (b == QLatin1String("smalldatetime") && dt.secs % 60 >= 30) {
+      dt.secs += 60 - dt.secs % 60;
+      if (dt.secs >= 86400) {
+        dt.secs -= 86400;
+        dt.date = dt.date.addDays(1);
+      }
+    }
+    if (b == QLatin1String("smalldatetime")) dt.secs -= dt.secs % 60;
+    if (b == QLatin1String("time")) {
+      resultText(ctx, tsql::formatDateStyle(dt, 108));
+      return;
+    }
+    resultText(ctx, tsql::canonicalDateTime(dt));
+    return;
+  }
+  resultError(ctx, QStringLiteral("Tipo no soportado en la conversión (%1)").arg(argText(argv[0])));
+}
+
+// ---- dates ---------------------------------------------------------------------------------------
+
+enum class Part { Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Minute, Second, Millisecond, None };
+
+Part partOf(sqlite3_value* v) {
+  const QString p = argText(v).trimmed().toLower();
+  static const struct { const char* name; Part part; } names[] = {
+      {"year", Part::Year}, {"yy", Part::Year}, {"yyyy", Part::Year}, {"quarter", Part::Quarter},
+      {"qq", Part::Quarter}, {"q", Part::Quarter}, {"month", Part::Month}, {"mm", Part::Month},
+      {"m", Part::Month}, {"dayofyear", Part::DayOfYear}, {"dy", Part::DayOfYear}, {"y", Part::DayOfYear},
+      {"day", Part::Day}, {"dd", Part::Day}, {"d", Part::Day}, {"week", Part::Week}, {"wk", Part::Week},
+      {"ww", Part::Week}, {"weekday", Part::Weekday}, {"dw", Part::Weekday}, {"w", Part::Weekday},
+      {"hour", Part::Hour}, {"hh", Part::Hour}, {"minute", Part::Minute}, {"mi", Part::Minute},
+      {"n", Part::Minute}, {"second", Part::Second}, {"ss", Part::Second}, {"s", Part::Second},
+      {"millisecond", Part::Millisecond}, {"ms", Part::Millisecond},
+  };
+  for (const auto& n : names)
+    if (p == QLatin1String(n.name)) return n.part;
+  return Part::None;
+}
+
+bool dateArg(sqlite3_context* ctx, sqlite3_value* v, SrvDateTime& dt) {
+  if (valueToDate(v, dt)) return true;
+  resultError(ctx, conversionFailed(v, "fecha"));
+  return false;
+}
+
+void normalize(SrvDateTime& dt, qint64 extraMs) {
+  qint64 ms = qint64(dt.secs) * 1000 + dt.msecs + extraMs;
+  qint64 days = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
+  ms -= days * 86400000;
+  dt.date = dt.date.addDays(days);
+  dt.secs = int(ms / 1000);
+  dt.msecs = int(ms % 1000);
+}
+
+void dateaddFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const Part part = partOf(argv[0]);
+  int64_t i = 0;
+  double d = 0;
+  const Num k = numberOf(argv[1], i, d);
+  if (k == Num::None) {
+    resultError(ctx, conversionFailed(argv[1], "entero"));
+    return;
+  }
+  const qint64 n = k == Num::Int ? i : qint64(std::trunc(d));
+  SrvDateTime dt;
+  if (!dateArg(ctx, argv[2], dt)) return;
+  switch (part) {
+    case Part::Year: dt.date = dt.date.addYears(int(n)); break;
+    case Part::Quarter: dt.date = dt.date.addMonths(int(n * 3)); break;
+    case Part::Month: dt.date = dt.date.addMonths(int(n)); break;
+    case Part::DayOfYear:
+    case Part::Day:
+    case Part::Weekday: dt.date = dt.date.addDays(n); break;
+    case Part::Week: dt.date = dt.date.addDays(n * 7); break;
+    case Part::Hour: normalize(dt, n * 3600000); break;
+    case Part::Minute: normalize(dt, n * 60000); break;
+    case Part::Second: normalize(dt, n * 1000); break;
+    case Part::Millisecond: normalize(dt, n); break;
+    case Part::None:
+      sqlite3_result_error(ctx, "Parte de fecha no válida", -1);
+      return;
+  }
+  if (!dt.date.isValid() || dt.date.year() < 1753 || dt.date.year() > 9999) {
+    sqlite3_result_error(ctx, "Fecha fuera de rango", -1);
+    return;
+  }
+  resultText(ctx, tsql::canonicalDateTime(dt));
+}
+
+void datediffFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const Part part = partOf(argv[0]);
+  SrvDateTime a, b;
+  if (!dateArg(ctx, argv[1], a) || !dateArg(ctx, argv[2], b)) return;
+  const qint64 days = a.date.daysTo(b.date);
+  // Counts the boundaries crossed between the two, as the server does.
+  qint64 r = 0;
+  switch (part) {
+    case Part::Year: r = b.date.year() - a.date.year(); break;
+    case Part::Quarter:
+      r = (b.date.year() * 4 + (b.date.month() - 1) / 3) - (a.date.year() * 4 + (a.date.month() - 1) / 3);
+      break;
+    case Part::Month: r = (b.date.year() * 12 + b.date.month()) - (a.date.year() * 12 + a.date.month()); break;
+    case Part::DayOfYear:
+    case Part::Day:
+    case Part::Weekday: r = days; break;
+    case Part::Week: r = (b.date.toJulianDay() + 1) / 7 - (a.date.toJulianDay() + 1) / 7; break;  // Sunday starts
+    case Part::Hour: r = days * 24 + b.secs / 3600 - a.secs / 3600; break;
+    case Part::Minute: r = days * 1440 + b.secs / 60 - a.secs / 60; break;
+    case Part::Second: r = days * 86400 + b.secs - a.secs; break;
+    case Part::Millisecond: r = (days * 86400 + b.secs - a.secs) * 1000 + b.msecs - a.msecs; break;
+    case Part::None:
+      sqlite3_result_error(ctx, "Parte de fecha no válida", -1);
+      return;
+  }
+  sqlite3_result_int64(ctx, r);
+}
+
+qint64 datePartValue(Part part, const SrvDateTime& dt, bool& ok) {
+  ok = true;
+  const QDate& d = dt.date;
+  switch (part) {
+    case Part::Year: return d.year();
+    case Part::Quarter: return (d.month() - 1) / 3 + 1;
+    case Part::Month: return d.month();
+    case Part::DayOfYear: return d.dayOfYear();
+    case Part::Day: return d.day();
+    case Part::Week: {
+      const int jan1 = QDate(d.year(), 1, 1).dayOfWeek();  // 1 = Monday
+      return (d.dayOfYear() - 1 + (jan1 - 1)) / 7 + 1;
+    }
+    case Part::Weekday: return d.dayOfWeek();
+    case Part::Hour: return dt.secs / 3600;
+    case Part::Minute: return (dt.secs / 60) % 60;
+    case Part::Second: return dt.secs % 60;
+    case Part::Millisecond: return dt.msecs;
+    case Part::None: break;
+  }
+  ok = false;
+  return 0;
+}
+
+void datepartFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  SrvDateTime dt;
+  if (!dateArg(ctx, argv[1], dt)) return;
+  bool ok;
+  const qint64 r = datePartValue(partOf(argv[0]), dt, ok);
+  if (!ok) {
+    sqlite3_result_error(ctx, "Parte de fecha no válida", -1);
+    return;
+  }
+  sqlite3_result_int64(ctx, r);
+}
+
+void datenameFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  SrvDateTime dt;
+  if (!dateArg(ctx, argv[1], dt)) return;
+  static const char* months[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                                 "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+  static const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado", "Domingo"};
+  const Part part = partOf(argv[0]);
+  if (part == Part::Month) {
+    resultText(ctx, QString::fromUtf8(months[dt.date.month() - 1]));
+    return;
+  }
+  if (part == Part::Weekday) {
+    resultText(ctx, QString::fromUtf8(days[dt.date.dayOfWeek() - 1]));
+    return;
+  }
+  bool ok;
+  const qint64 r = datePartValue(part, dt, ok);
+  if (!ok) {
+    sqlite3_result_error(ctx, "Parte de fecha no válida", -1);
+    return;
+  }
+  resultText(ctx, QString::number(r));
+}
+
+template <Part P>
+void partFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  SrvDateTime dt;
+  if (!dateArg(ctx, argv[0], dt)) return;
+  bool ok;
+  sqlite3_result_int64(ctx, datePartValue(P, dt, ok));
+}
+
+void soloFechaFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  SrvDateTime dt;
+  if (!dateArg(ctx, argv[0], dt)) return;
+  dt.secs = 0;
+  dt.msecs = 0;
+  resultText(ctx, tsql::canonicalDateTime(dt));
+}
+
+void isdateFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  SrvDateTime dt;
+  sqlite3_result_int(ctx, sqlite3_value_type(argv[0]) == SQLITE_TEXT && tsql::parseDateValue(argText(argv[0]), dt) ? 1 : 0);
+}
+
+void trancountFn(sqlite3_context* ctx, int, sqlite3_value**) {
+  sqlite3_result_int(ctx, sqlite3_get_autocommit(sqlite3_context_db_handle(ctx)) ? 0 : 1);
+}
+
+struct FunctionDef {
+  const char* name;
+  int args;
+  void (*fn)(sqlite3_context*, int, sqlite3_value**);
+  bool deterministic;
+};
+
+}  // namespace
+
+int registerServerFunctions(sqlite3* db) {
+  int rc = sqlite3_create_collation(db, kServerCollation, SQLITE_UTF8, nullptr, collateCI);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_collation(db, kServerCollationAI, SQLITE_UTF8, nullptr, collateCIAI);
+  if (rc != SQLITE_OK) return rc;
+  static const FunctionDef defs[] = {
+      {"like", 2, likeFn, true},
+      {"like", 3, likeFn, true},
+      {"upper", 1, caseFn<true>, true},
+      {"lower", 1, caseFn<false>, true},
+      {"replace", 3, replaceFn, true},
+      {"charindex", 2, charindexFn, true},
+      {"charindex", 3, charindexFn, true},
+      {"__right", 2, rightFn, true},
+      {"__add", 2, addFn, true},
+      {"__num", 1, numFn, true},
+      {"__convert", 2, convertFn, true},
+      {"__convert", 3, convertFn, true},
+      {"dateadd", 3, dateaddFn, true},
+      {"datediff", 3, datediffFn, true},
+      {"datepart", 2, datepartFn, true},
+      {"datename", 2, datenameFn, true},
+      {"year", 1, partFn<Part::Year>, true},
+      {"month", 1, partFn<Part::Month>, true},
+      {"day", 1, partFn<Part::Day>, true},
+      {"fn_solo_fecha", 1, soloFechaFn, true},
+      {"isdate", 1, isdateFn, true},
+      {"isnumeric", 1, isnumericFn, true},
+      {"str", 1, strFn, true},
+      {"str", 2, strFn, true},
+      {"str", 3, strFn, true},
+      {"replicate", 2, replicateFn, true},
+      {"space", 1, spaceFn, true},
+      {"reverse", 1, reverseFn, true},
+      {"stuff", 4, stuffFn, true},
+      {"concat", -1, concatFn, true},
+      {"ascii", 1, asciiFn, true},
+      {"round", 3, roundTruncFn, true},
+      {"newid", 0, newidFn, false},
+      {"__trancount", 0, trancountFn, false},
+  };
+  for (const FunctionDef& f : defs) {
+    const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+    rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
 
 }  // namespace db::sqlite

@@ -1,7 +1,20 @@
 #pragma once
 // Conversion of the system's SQL Server texts for SQLite. Token-aware: never changes what is
-// inside a quoted text or a bracketed name. A construct it cannot convert fails loudly with
-// the statement in the message; nothing is dropped silently.
+// inside a quoted text or a bracketed name (a quoted date stored into or compared with a date
+// column is the one exception: it is written in the stored form "YYYY-MM-DD HH:MM:SS"). A
+// construct it cannot convert fails loudly with the statement in the message; nothing is
+// dropped silently.
+//
+// The converted texts call functions that registerServerFunctions() (SqliteFunctions.h) puts on
+// every connection: __add (the server's "+"), __num, __convert, __right, charindex, dateadd,
+// datediff, datepart, datename, year, month, day, fn_solo_fecha, the like() override, and
+// __trancount() for @@TRANCOUNT. registerServerFunctions answers __trancount() from
+// sqlite3_get_autocommit (0 or 1); an engine that counts nested BEGINs registers its own
+// __trancount() after it (same name, no arguments) to answer with its count.
+//
+// A statement may become several (IF ... ELSE becomes a guarded INSERT and a guarded UPDATE
+// whose guard reads changes()): run the statements in order on one connection with nothing in
+// between.
 
 #include <QList>
 #include <QString>
@@ -9,9 +22,12 @@
 
 namespace db::sqlite {
 
-// The declared type of a column ("datetime", "varchar(20)", ...), or empty when unknown.
-// The conversion uses it to write date literals compared with or stored into date columns as
-// ISO text, and to decide whether "+" joins texts or adds numbers.
+// The declared type of a column ("datetime", "varchar(20)", ...), or empty when unknown. Table
+// and column come as the text names them (without brackets or owner), so compare without
+// regard to case. The conversion uses it to write date literals compared with or stored into
+// date columns in the stored form, and to decide whether "+" joins texts or adds numbers.
+// Asked with an empty column name, it may answer the table's column names in schema order
+// separated by commas (used for an INSERT without a column list); empty when not known.
 using ColumnTypeLookup = std::function<QString(const QString& table, const QString& column)>;
 
 struct Statement {
@@ -31,7 +47,7 @@ struct Statement {
 struct Conversion {
   bool ok = true;
   QString error;         // when !ok: what could not be converted, with the statement
-  QList<Statement> statements;
+  QList<Statement> statements;  // empty when !ok: nothing of a failed batch is to run
 };
 
 // Splits a batch (statements separated by line breaks or ";", as the system writes them) and
@@ -39,11 +55,16 @@ struct Conversion {
 Conversion convertBatch(const QString& serverText, const ColumnTypeLookup& lookup = {});
 
 // Converts a schema file in the server dialect (CREATE TABLE / INDEX / VIEW, ...) into SQLite
-// statements, declaring the server collation on text columns.
+// statements, declaring the server collation on text columns. Declared types are kept as
+// written ("varchar(50)"); an IDENTITY column becomes INTEGER PRIMARY KEY AUTOINCREMENT (a
+// declared key of other columns is kept as UNIQUE). Tables created earlier in the same text
+// answer the column types for the later statements.
 Conversion convertSchema(const QString& serverText);
 
 // Name of the collation registered on every connection: case-insensitive, trailing blanks
 // ignored, as the server compares texts by default.
 inline constexpr const char* kServerCollation = "SRVCI";
+// The same, also without regard to accents (COLLATE ..._CI_AI in the server's texts).
+inline constexpr const char* kServerCollationAI = "SRVCIAI";
 
 }  // namespace db::sqlite

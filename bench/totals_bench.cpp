@@ -1,0 +1,102 @@
+// Totalling a 1,000-line article grid: the article pass of the voucher totalling, the whole
+// totals-only road (ObtieneImporte), and the re-totalling of every line. Time per line is the
+// "per_line" counter.
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "platform/runtime/Regional.h"
+#include "platform/ui/FlexGrid.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QHash>
+
+namespace {
+
+namespace CA = common::ColArticulo;
+constexpr int kLineas = 1000;
+
+class Entorno : public totals::TotalesEntorno {
+ public:
+  QString Cfg(const QString& clave) override {
+    const QString k = clave.toUpper();
+    if (k == QLatin1String("PIVA")) return QStringLiteral("21");
+    if (k == QLatin1String("PIVAREC")) return QStringLiteral("10,5");
+    return QStringLiteral(" ");
+  }
+  std::optional<QString> CuitUnidadNegocio(const QString&) override { return std::nullopt; }
+  std::optional<bool> TareaExenta(const QString&) override { return false; }
+  int ManejaError(const rt::RuntimeError&, const QString&) override { return 3; }
+};
+
+ui::FlexGrid grillaArticulos() {
+  ui::FlexGrid g(kLineas + 1, CA::kColumnas);
+  const char* tasas[] = {"21", "10,5", "27", "21"};
+  for (int r = 1; r <= kLineas; ++r) {
+    g.setTextMatrix(r, CA::IdArticulo, QStringLiteral("ART%1").arg(r));
+    g.setTextMatrix(r, CA::Cant, QString::number(1 + r % 7) + QStringLiteral(",5"));
+    g.setTextMatrix(r, CA::AuxPrecioSinIVA, QStringLiteral("1.234,5678"));
+    g.setTextMatrix(r, CA::Importe, QStringLiteral("1.493,83"));
+    g.setTextMatrix(r, CA::IVA, QString::fromLatin1(tasas[r % 4]));
+    g.setTextMatrix(r, CA::PorcDto, r % 5 == 0 ? QStringLiteral("10") : QString());
+    g.setTextMatrix(r, CA::AuxEsExento, r % 11 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    g.setTextMatrix(r, CA::Impuestos, r % 3 == 0 ? QStringLiteral("12,75") : QString());
+    g.setTextMatrix(r, CA::AuxRedondeoLinea, QStringLiteral("0"));
+  }
+  return g;
+}
+
+void porLinea(benchmark::State& state) {
+  state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations()) * kLineas,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void preparaFormato() {
+  rt::setRegional(rt::Regional::esAR());
+  common::formatoSettings().CantidadDecimales = QStringLiteral("2");
+}
+
+void BM_ArticlePass(benchmark::State& state) {
+  preparaFormato();
+  Entorno e;
+  totals::clsTotales t(e);
+  t.mTc = QStringLiteral("FC");
+  ui::FlexGrid g = grillaArticulos();
+  for (auto _ : state) {
+    totals::RunningTotals r = t.TotalizaLineas(nullptr, &g, nullptr, QStringLiteral("B"));
+    benchmark::DoNotOptimize(r.vatTotal);
+  }
+  porLinea(state);
+}
+BENCHMARK(BM_ArticlePass)->Unit(benchmark::kMicrosecond);
+
+void BM_ObtieneImporte(benchmark::State& state) {
+  preparaFormato();
+  Entorno e;
+  totals::clsTotales t(e);
+  ui::FlexGrid g = grillaArticulos();
+  for (auto _ : state) benchmark::DoNotOptimize(t.ObtieneImporte(nullptr, &g, nullptr, QStringLiteral("1"), QStringLiteral("A")));
+  porLinea(state);
+}
+BENCHMARK(BM_ObtieneImporte)->Unit(benchmark::kMicrosecond);
+
+void BM_TotalizaLineaArticulos(benchmark::State& state) {
+  preparaFormato();
+  Entorno e;
+  totals::clsTotales t(e);
+  ui::FlexGrid g = grillaArticulos();
+  for (auto _ : state) {
+    for (int r = 1; r <= kLineas; ++r) {
+      QString letra = QStringLiteral("B");
+      t.TotalizaLineaArticulos(g, r, letra, QString(), false, false, false, true, QStringLiteral("FC"));
+    }
+    benchmark::ClobberMemory();
+  }
+  porLinea(state);
+}
+BENCHMARK(BM_TotalizaLineaArticulos)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,152 @@
+#pragma once
+// The data-access object: one database connection and every operation the system performs on
+// it (recordsets with reconnection, statements, SQL literals, confidentiality synonyms, single-
+// fact lookups, the object's own error dialog and settings reader).
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Value.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class ClsDialogoArchivo;
+
+class DB_Dll {
+ public:
+  DB_Dll();
+  ~DB_Dll();
+  DB_Dll(const DB_Dll&) = delete;
+  DB_Dll& operator=(const DB_Dll&) = delete;
+
+  // Public variables, in the order the class declares them.
+  ClsDialogoArchivo& CmdDlg();  // created on first use
+  bool gOpenFlag = false;
+  rt::Value gIgnoraPassWord;
+  QString gProveedor;
+  QString gServidor;
+  QString gDbName;
+  QString gUsuario;
+  bool gEsAdmin = false;
+  QString gUserPassWord;
+  QString gConnString;
+  QString gExtended;
+  QString gLogErr;
+  db::Connection& gCnn();  // created on first use
+
+  QString pJETOLEDB40() const { return QStringLiteral("Microsoft.Jet.OLEDB.4.0"); }
+  QString pJETOLEDB35() const { return QStringLiteral("Microsoft.Jet.OLEDB.3.51"); }
+  QString pSQLOLEDB() const { return QStringLiteral("SQLOLEDB"); }
+  // The embedded engine's provider and server name (a server "SQLITE", any case, selects it).
+  static QString pSQLITE() { return QStringLiteral("SQLITE"); }
+  static QString pORAOLEDB() { return QStringLiteral("OraOLEDB.Oracle.1"); }
+
+  // Connection.
+  void OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString& ConnString, bool ValidaAdmin,
+                       bool MuestraError);
+  void ReintentaConectar();
+  void OpenLocalADODB(const QString& ConnString, const QString& CadenaID, const QString& CadenaPWD);
+  // The connection text OpenServerADODB builds from gServidor, gDbName, gUsuario,
+  // gUserPassWord and gExtended (Oracle, the embedded engine or SQL Server).
+  QString ArmaCadenaConexion() const;
+  // Oracle is told by the provider the connection text names, never by "ORACLE" elsewhere in it.
+  static bool EsOracle(const db::Connection& connection);
+  static bool EsSqlite(const QString& servidor);
+
+  // Recordsets, statements and the error dialog.
+  void AbrirRecordset(QString& SentenciaSQL, db::Recordset& Lrcs, db::Connection* Conexionactiva = nullptr,
+                      int CursorType = 0, int LockType = 1, int Options = -1, bool ConvOracle = true);
+  void CierraRecordset(db::Recordset& LrcsTemp);
+  // Never raises; callers judge the outcome from gCnn().errors().
+  void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db::Recordset* Lrcs = nullptr);
+  int TratamientoErrores(const rt::RuntimeError& CodErr, int Botones = 18, const QString& Rutina = QString());
+  // The log file TratamientoErrores writes to: ArchivoErrores, else KVERR.LOG in the program folder.
+  QString ArchivoLogErrores() const;
+  // Transaction control (BEGIN/COMMIT/ROLLBACK/SAVE TRAN...) told by the leading keywords of
+  // any statement of the text, outside quoted texts.
+  static bool EsSentenciaTransaccion(const QString& sql);
+  QString ArchivoErrores() const { return gLogErr; }
+  void setArchivoErrores(const QString& file) { gLogErr = file; }
+
+  // SQL literals and identifiers.
+  QString SQLValue(const rt::Value& value, const QString& kind);
+  void AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,
+                const std::optional<QString>& ValorDefault = std::nullopt);
+  static bool adodate(int Qtype);
+  static bool ADOText(int Qtype);
+  static bool ADONumeric(int Qtype);
+  static bool ADOCurrency(int Qtype);
+  static bool ADOBoolean(int Qtype);
+  static QString ADOComilla(int Qtype);
+  static QString stSTF(QString& rsName, bool rnPart);
+  static QString AddBrackets(const QString& rObjName);
+  static QString StripConnect(const QString& rsTblName);
+  static QString StripBrackets(const QString& rsObjName);
+  static QString StripOwner(QString& rsTblName);
+  static QString StripFileName(const QString& rsFileName);
+
+  // Confidentiality synonyms.
+  QString SS_TSinonimos(const QString& sql) const;
+  bool confidencialidad() const { return confidencialidad_; }
+  void setConfidencialidad(bool on) { confidencialidad_ = on; }
+  // The family program running (the stock-card and stock-report programs keep the real
+  // warehouse table); the sales program unless told otherwise.
+  static QString programaVentas() { return QStringLiteral("V_MV_VENTAS"); }
+  static QString programaFichaStock() { return QStringLiteral("V_MV_FICHASTOCK"); }
+  static QString programaInformeStock() { return QStringLiteral("V_RP_STOCK"); }
+  const QString& programa() const { return programa_; }
+  void setPrograma(const QString& name) { programa_ = name; }
+
+  // The Oracle dialect: the conversion of a query and the batch runner. Oracle connections
+  // only; see DB_DllOracle.cpp.
+  QString ORACLE_Dicc(const QString& sql) const;
+  void EjecutaScriptOracle(QString& sql, long& RecordsAffected);
+  // A statement holding "SET NOCOUNT" or "IF NOT EXIST" becomes empty (not run); any other
+  // comes back unchanged.
+  static QString FiltraSentenciaOracle(const QString& sql);
+
+  // Table lookups and schema probes.
+  bool ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                     db::Recordset* Lrcs = nullptr, const rt::Value& Tipodato = rt::Value(int32_t(8)),
+                     const QString& Condicion = QString(), bool SoloLectura = true);
+  bool ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                       db::Recordset* Lrcs = nullptr, const rt::Value& Tipodato = rt::Value(int32_t(8)),
+                       const QString& Condicion = QString(), bool SoloLectura = true);
+  QString DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
+                     const QString& Campo, const rt::Value& Tipodato = rt::Value(int32_t(8)),
+                     const QString& Condicion = QString(), bool UsaTrim = true, bool IgnoraError = false);
+  rt::Value BuscaMaximo(const QString& QueTabla, const QString& QueCampo,
+                        const std::optional<int>& Tipo = std::nullopt,
+                        const std::optional<QString>& Condicion = std::nullopt);
+  double BuscaMinimo(const QString& QueTabla, const QString& QueCampo, const std::optional<int>& Tipo = std::nullopt,
+                     const std::optional<QString>& Condicion = std::nullopt);
+  double BuscaUltimoCodigo(const QString& QueTabla, const QString& QueCampo, const std::optional<int>& Tipo,
+                           const QString& Condicion);
+  bool ExisteTablaDB(const QString& Tabla);
+  bool ExisteCampoDB(const QString& Tabla, const QString& Campo);
+  bool VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar, const QString& Tipo,
+                  bool PermiteNulos, const std::optional<QString>& ValorDefault = std::nullopt);
+
+  // The object's own settings reader on its own connection ("TA_CONFIGURACION").
+  QString Cfg(const QString& Campo, QString& ValorAux);
+  QString Cfg(const QString& Campo) { QString aux; return Cfg(Campo, aux); }
+
+  // Both no-ops kept for their callers.
+  void QConsulta(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&) {}
+  void QGridConsulta(const QString&, const QString&, const QString&, const QString&, const QString&) {}
+
+ private:
+  bool PideParametros();
+  bool reconecta(db::Connection& connection, bool reportaFallas);
+  bool transaccionAbierta(db::Connection& connection);
+  void anotaTransacciones(const QString& sql);
+  int cajaAvisoOperador(const rt::RuntimeError& error);
+
+  std::unique_ptr<db::Connection> cnn_;
+  std::unique_ptr<ClsDialogoArchivo> cmdDlg_;
+  bool confidencialidad_ = false;
+  QString programa_ = programaVentas();
+  int transaccionesConocidas_ = 0;  // last level seen after a transaction statement
+};

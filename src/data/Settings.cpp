@@ -1,0 +1,220 @@
+#include "data/Settings.h"
+
+#include "data/DB_Dll.h"
+#include "data/PasosDB.h"
+#include "data/RutinaErrores.h"
+#include "data/Secrets.h"
+#include "data/Session.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kTablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
+
+// The session's settings table, set to TA_CONFIGURACION when blank.
+QString tablaSesion() {
+  Session& s = Session::current();
+  if (s.TablaConfiguracion.trimmed().isEmpty()) s.TablaConfiguracion = kTablaConfiguracion;
+  return s.TablaConfiguracion;
+}
+
+bool esClaveFecha(const QString& clave) {
+  const QString t = rt::Trim(clave);
+  return t.compare(QLatin1String("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
+         t.compare(QLatin1String("[FECHA HASTA]"), Qt::CaseInsensitive) == 0;
+}
+
+QString textoCampo(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
+
+void cierraSinFalla(DB_Dll& base, db::Recordset& rs) {
+  try {
+    base.CierraRecordset(rs);
+  } catch (const rt::RuntimeError&) {
+  }
+}
+
+struct Lectura {
+  QString valor;
+  QString aux;
+  bool auxLeido = false;
+  bool fallo = false;
+};
+
+// Steps 2 to 8 of the readers: `soloAux` is CfgAux (its value condition, its result, no THEME
+// rule).
+Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const QString& clave,
+            const QString& rutina, bool soloAux, const QString& valorBuscado) {
+  Lectura r;
+  db::Recordset rs;
+  QString sql;
+  dbdll::Pasos paso([&](const rt::RuntimeError& e) {
+    r.fallo = true;
+    return data::ManejaError(e, ui::vbAbortRetryIgnore | ui::vbCritical, rutina);
+  });
+  try {
+    paso([&] {
+      QString s = QStringLiteral("SELECT VALOR, valoraux FROM ") + tabla +
+                  QStringLiteral(" with(nolock)  WHERE CLAVE = ") + db::textLiteral(rt::Trim(clave));
+      if (soloAux && !valorBuscado.isEmpty()) s += QStringLiteral(" AND VALOR = ") + db::textLiteral(valorBuscado);
+      sql = s;
+    });
+    paso([&] {
+      if (esClaveFecha(clave)) sql = sql.toUpper();
+    });
+    paso([&] { base.AbrirRecordset(sql, rs, conexion, db::adOpenForwardOnly, db::adLockReadOnly, -1, true); });
+    paso([&] {
+      if (rs.EOF()) {
+        r.valor = QStringLiteral(" ");
+        r.aux = QString();
+      } else {
+        const QString aux = textoCampo(rs.value(QStringLiteral("ValorAux")));
+        QString valor = soloAux ? aux : textoCampo(rs.value(QStringLiteral("Valor")));
+        if (!soloAux && secretos::EsClaveSecreta(clave)) valor = secretos::Descifra(clave, valor);
+        r.valor = valor;
+        r.aux = aux;
+      }
+      r.auxLeido = true;
+    });
+    paso([&] { base.CierraRecordset(rs); });
+  } catch (const dbdll::Salir&) {
+    cierraSinFalla(base, rs);
+    r.valor = QString();
+    return r;
+  }
+  if (!soloAux && rt::Trim(clave).compare(QLatin1String("THEME"), Qt::CaseInsensitive) == 0 &&
+      rt::Trim(r.valor).isEmpty())
+    r.valor = QStringLiteral("1");
+  return r;
+}
+
+// GrabaCfg and GrabaCfgKV. Each failing step goes to the common error routine with Retry and
+// Cancel: Retry repeats it, Cancel gives up and the write is reported as not done.
+bool escribe(DB_Dll& base, const QString& tabla, const QString& clave, const rt::Value& valor,
+             const QString& valorAux, bool politica, const QString& grupo, bool recorta, bool borra,
+             bool auxSiempreRecortado, const QString& rutina) {
+  db::Recordset rs;
+  QString sql;
+  bool borrado = false;
+  dbdll::Pasos paso([&](const rt::RuntimeError& e) {
+    const int r = data::ManejaError(e, ui::vbRetryCancel | ui::vbCritical, rutina);
+    return r == ui::vbRetry ? r : 0;
+  });
+  try {
+    paso([&] {
+      sql = QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" with(nolock)  WHERE CLAVE = ") +
+            db::textLiteral(rt::Trim(clave));
+    });
+    paso([&] { base.AbrirRecordset(sql, rs, &base.gCnn(), db::adOpenDynamic, db::adLockOptimistic, -1, true); });
+    paso([&] {
+      if (rs.EOF()) {
+        rs.AddNew();
+      } else if (borra) {
+        rs.Delete();
+        borrado = true;
+      } else {
+        rs.MoveFirst();
+      }
+    });
+    if (!borrado) {
+      paso([&] {
+        const ClsUtiles& u = utiles();
+        const QString claveGuardada = rt::UCase(rt::Trim(clave));
+        QString texto = rt::toText(u.ValorCampo(valor));
+        if (recorta) texto = rt::Trim(texto);
+        if (secretos::EsClaveSecreta(clave)) texto = secretos::Cifra(clave, texto);
+        rs.Fields(QStringLiteral("Grupo")) = u.ValorCampo(rt::Value(grupo));
+        rs.Fields(QStringLiteral("Clave")) = u.ValorCampo(rt::Value(claveGuardada));
+        rs.Fields(QStringLiteral("Valor")) = u.ValorCampo(rt::Value(texto));
+        rs.Fields(QStringLiteral("PoliticaNegocio")) = rt::Value(politica);
+        if (!valorAux.isEmpty()) {
+          const QString aux = recorta || auxSiempreRecortado ? rt::Trim(valorAux) : valorAux;
+          rs.Fields(QStringLiteral("ValorAux")) = u.ValorCampo(rt::Value(aux));
+        }
+      });
+      paso([&] { rs.Update(); });
+    }
+    paso([&] { base.CierraRecordset(rs); });
+  } catch (const dbdll::Salir&) {
+    cierraSinFalla(base, rs);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LecturaCfg LeeCfg(const QString& Clave) {
+  LecturaCfg out;
+  DB_Dll& base = gDB();
+  if (!base.gOpenFlag) {
+    out.fallo = true;
+    return out;
+  }
+  const Lectura r = lee(base, nullptr, tablaSesion(), Clave, QStringLiteral("Cfg"), false, QString());
+  out.valor = r.valor;
+  out.aux = r.aux;
+  out.fallo = r.fallo;
+  return out;
+}
+
+QString Cfg(const QString& Clave, QString& ValorAux) {
+  DB_Dll& base = gDB();
+  if (!base.gOpenFlag) return QString();
+  const Lectura r = lee(base, nullptr, tablaSesion(), Clave, QStringLiteral("Cfg"), false, QString());
+  if (r.auxLeido) ValorAux = r.aux;
+  return r.valor;
+}
+
+QString Cfg(const QString& Clave) {
+  QString aux;
+  return Cfg(Clave, aux);
+}
+
+QString CfgAux(const QString& Clave, const QString& Valor) {
+  DB_Dll& base = gDB();
+  return lee(base, nullptr, tablaSesion(), Clave, QStringLiteral("CfgAux"), true, Valor).valor;
+}
+
+QString CfgKV(const QString& Clave, QString& ValorAux) {
+  DB_Dll& base = gDBEstadisticas();
+  const Lectura r = lee(base, &base.gCnn(), kTablaConfiguracion, Clave, QStringLiteral("CfgKV"), false, QString());
+  if (r.auxLeido) ValorAux = r.aux;
+  return r.valor;
+}
+
+QString CfgKV(const QString& Clave) {
+  QString aux;
+  return CfgKV(Clave, aux);
+}
+
+bool GrabaCfg(const QString& Clave, const rt::Value& Valor, const QString& ValorAux, bool PoliticaNegocio,
+              const QString& Grupo, bool Recorta, bool Borra) {
+  const QString tabla = tablaSesion();
+  return escribe(gDB(), tabla, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recorta, Borra, false,
+                 QStringLiteral("GrabaCfg"));
+}
+
+bool GrabaCfgKV(const QString& Clave, const rt::Value& Valor, const QString& ValorAux, bool PoliticaNegocio,
+                const QString& Grupo, bool Recorta) {
+  return escribe(gDBEstadisticas(), kTablaConfiguracion, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recorta,
+                 false, true, QStringLiteral("GrabaCfgKV"));
+}
+
+bool CfgEsSi(const QString& texto) { return texto.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+
+bool CfgEsSiRecortado(const QString& texto) { return CfgEsSi(rt::Trim(texto)); }
+
+bool CfgNoEsNo(const QString& texto) {
+  const QString t = rt::Trim(texto);
+  return !t.isEmpty() && t.compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0;
+}
+
+double CfgNumero(const QString& texto) { return rt::Val(texto); }
+
+int32_t CfgEntero(const QString& texto) { return rt::CLng(rt::Value(rt::Val(texto))); }

@@ -1,0 +1,63 @@
+#pragma once
+// The settings API over the settings table TA_CONFIGURACION: Cfg, CfgAux and GrabaCfg on the
+// main connection (gDB), CfgKV and GrabaCfgKV on the statistics connection (gDBEstadisticas).
+// Nothing is cached: every call is one query. Values keep their stored text: an absent key reads
+// " " (one blank), a null value "", and Cfg without a main connection "". The yes/no and number
+// readings every caller applies are the testers at the end.
+//
+// Failures of the readers go to the common error routine (data::ManejaError, RutinaErrores.h)
+// under the names "Cfg", "CfgAux" and "CfgKV": Ignore goes on with the next step, any other
+// answer returns "". The writers report a failed write (Retry or Cancel) and return false.
+// Settings whose values are credentials (Secrets.h) are encrypted on write and decrypted on read.
+
+#include "platform/runtime/Value.h"
+
+#include <QString>
+#include <cstdint>
+
+class DB_Dll;
+
+// ---- Readers ----
+
+QString Cfg(const QString& Clave, QString& ValorAux);
+QString Cfg(const QString& Clave);
+// The auxiliary value of the key's first row; with `Valor` not empty, of the row with that
+// key and value. " " when no row matches.
+QString CfgAux(const QString& Clave, const QString& Valor = QString());
+QString CfgKV(const QString& Clave, QString& ValorAux);
+QString CfgKV(const QString& Clave);
+
+// Cfg that also tells whether the setting could be read: `fallo` is true without a main
+// connection and after any trapped failure, whatever the operator answered. The settings load
+// uses it so that a failed read never passes for a value.
+struct LecturaCfg {
+  QString valor;
+  QString aux;
+  bool fallo = false;
+};
+LecturaCfg LeeCfg(const QString& Clave);
+
+// ---- Writers ----
+
+// Writes one row: the key trimmed and in upper case; the value trimmed when `Recorta`; the
+// auxiliary value only when given (an empty one keeps the stored ValorAux); `Borra` deletes the
+// key's row instead. Returns false when the write failed (after the operator was told).
+bool GrabaCfg(const QString& Clave, const rt::Value& Valor, const QString& ValorAux = QString(),
+              bool PoliticaNegocio = false, const QString& Grupo = QStringLiteral("DATOS"), bool Recorta = true,
+              bool Borra = false);
+// The same on the statistics connection, with the auxiliary value always stored trimmed.
+bool GrabaCfgKV(const QString& Clave, const rt::Value& Valor, const QString& ValorAux = QString(),
+                bool PoliticaNegocio = false, const QString& Grupo = QStringLiteral("DATOS"), bool Recorta = true);
+
+// ---- Testers: how a setting's text is read ----
+
+// "SI" without regard to case, the text as it stands (" SI" is not yes).
+bool CfgEsSi(const QString& texto);
+// The same after trimming.
+bool CfgEsSiRecortado(const QString& texto);
+// Not no: false for a blank text or "NO" (trimmed, without regard to case), true otherwise.
+bool CfgNoEsNo(const QString& texto);
+// The number the text begins with ("12abc" gives 12, an absent key or a word 0).
+double CfgNumero(const QString& texto);
+// That number rounded to a whole number, halves to even. Out of range raises an overflow.
+int32_t CfgEntero(const QString& texto);

@@ -1,0 +1,30 @@
+#pragma once
+// SQL literals for values from outside: the only way a value enters an SQL text. The forms
+// are valid on the server and survive the embedded engine's conversion.
+
+#include "platform/runtime/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace db {
+
+// "'...'" with every apostrophe doubled. NUL characters are left out: no engine keeps them in a
+// text literal and they would cut the statement short.
+QString textLiteral(const QString& text);
+
+// "'YYYY-MM-DDTHH:MM:SS'": read the same way whatever the session's date format. A date without
+// a time is written at midnight. An invalid date raises (a type mismatch), never a broken text.
+QString dateLiteral(const QDateTime& dateTime);
+QString dateLiteral(const QDate& date);
+
+// Numbers with a point as decimal separator, no thousands separators, no quotes.
+// A value that is not finite raises an overflow.
+QString numberLiteral(double value);
+QString numberLiteral(int value);
+QString numberLiteral(int64_t value);
+QString numberLiteral(rt::Money value);
+
+}  // namespace db

@@ -1,0 +1,949 @@
+#include "platform/db/sqlite/SqliteEngine.h"
+
+#include "platform/db/Trace.h"
+#include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/SqliteFunctions.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace db::sqlite {
+
+namespace {
+
+// Statements kept prepared, keyed by their text; the least recently used goes first.
+constexpr int kCacheCapacity = 200;
+// Virtual-machine steps between two looks at the clock for the command time-out.
+constexpr int kProgressSteps = 4000;
+
+enum Reader { RText, RLong, RShort, RLongLong, RDouble, RMoney, RBool, RDate, RBytes, RDynamic };
+
+Reader readerFor(int type) {
+  switch (type) {
+    case adBSTR: case adChar: case adWChar: case adVarChar: case adLongVarChar: case adVarWChar:
+    case adLongVarWChar: case adGUID:
+      return RText;
+    case adInteger: return RLong;
+    case adSmallInt: case adTinyInt: case adUnsignedTinyInt: return RShort;
+    case adBigInt: case adUnsignedInt: case adUnsignedBigInt: return RLongLong;
+    case adBoolean: return RBool;
+    case adCurrency: return RMoney;
+    case adSingle: case adDouble: case adNumeric: case adDecimal: return RDouble;
+    case adDate: case adDBDate: case adDBTime: case adDBTimeStamp: case adDBFileTime: case adFileTime:
+      return RDate;
+    case adBinary: case adVarBinary: case adLongVarBinary: return RBytes;
+    default: return RDynamic;
+  }
+}
+
+inline int digits(const char* s, int count) {
+  int v = 0;
+  for (int i = 0; i < count; ++i) {
+    char c = s[i];
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+// A local date-time built without the C library's mktime(), which re-reads the zone file on
+// every call when TZ is not set: the day's offset from UTC is worked out once and the value is
+// made from its instant. A result that does not show the date and time asked for (a change of
+// summer time that day) takes the plain constructor.
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+  thread_local QHash<qint64, int> offsets;  // Julian day -> seconds east of UTC at noon
+  const qint64 day = date.toJulianDay();
+  auto it = offsets.constFind(day);
+  if (it == offsets.constEnd()) {
+    if (offsets.size() > 4096) offsets.clear();
+    it = offsets.insert(day, QDateTime(date, QTime(12, 0)).offsetFromUtc());
+  }
+  const qint64 localMs = (day - 2440588) * 86400000LL + time.msecsSinceStartOfDay();
+  QDateTime fast = QDateTime::fromMSecsSinceEpoch(localMs - qint64(*it) * 1000, Qt::LocalTime);
+  if (fast.date() == date && fast.time() == time) return fast;
+  return QDateTime(date, time);
+}
+
+// Date texts as the embedded database keeps them: "YYYY-MM-DD", optionally followed by
+// " HH:MM[:SS[.fff...]]" (or "T" instead of the blank). `exact` accepts only the stored
+// "YYYY-MM-DD HH:MM:SS[.fff]" form (for columns without a declared type).
+bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
+  if (exact && n != 19 && n != 23) return false;
+  if (n < 10 || s[4] != '-' || s[7] != '-') return false;
+  int y = digits(s, 4), mo = digits(s + 5, 2), d = digits(s + 8, 2);
+  if (y < 0 || mo < 0 || d < 0) return false;
+  int h = 0, mi = 0, sec = 0, ms = 0;
+  if (n > 10) {
+    if (n < 16 || (s[10] != ' ' && s[10] != 'T') || s[13] != ':') return false;
+    if (exact && s[10] != ' ') return false;
+    h = digits(s + 11, 2);
+    mi = digits(s + 14, 2);
+    if (h < 0 || mi < 0) return false;
+    int pos = 16;
+    if (n > 16) {
+      if (n < 19 || s[16] != ':') return false;
+      sec = digits(s + 17, 2);
+      if (sec < 0) return false;
+      pos = 19;
+      if (n > 19) {
+        if (s[19] != '.' || n == 20) return false;
+        int scale = 100;
+        for (pos = 20; pos < n; ++pos) {
+          char c = s[pos];
+          if (c < '0' || c > '9') return false;
+          ms += (c - '0') * scale;
+          scale /= 10;
+        }
+      }
+    }
+    if (pos != n) return false;
+  }
+  QDate date(y, mo, d);
+  QTime time(h, mi, sec, ms);
+  if (!date.isValid() || !time.isValid()) return false;
+  out = localDateTime(date, time);
+  return true;
+}
+
+QString storedDateText(const QDateTime& dt) {
+  QString text = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  int ms = dt.time().msec();
+  if (ms != 0) text += QStringLiteral(".%1").arg(ms, 3, 10, QLatin1Char('0'));
+  return text;
+}
+
+QString numberText(double d) { return QString::number(d, 'g', QLocale::FloatingPointShortest); }
+
+inline QString columnText(sqlite3_stmt* s, int i) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                           sqlite3_column_bytes(s, i));
+}
+
+rt::Value integerValue(int64_t v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return rt::Value(static_cast<int32_t>(v));
+  return rt::Value(v);
+}
+
+rt::Value readValue(sqlite3_stmt* s, int i, int reader) {
+  const int storage = sqlite3_column_type(s, i);
+  if (storage == SQLITE_NULL) return rt::Value::null();
+  switch (reader) {
+    case RText:
+      if (storage == SQLITE_FLOAT) return rt::Value(numberText(sqlite3_column_double(s, i)));
+      return rt::Value(columnText(s, i));
+    case RLong:
+    case RShort:
+    case RLongLong:
+      if (storage == SQLITE_INTEGER) {
+        int64_t v = sqlite3_column_int64(s, i);
+        if (reader == RShort && v >= INT16_MIN && v <= INT16_MAX)
+          return rt::Value(static_cast<int16_t>(v));
+        if (reader == RLongLong) return rt::Value(v);
+        return integerValue(v);
+      }
+      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(s, i));
+      return rt::Value(columnText(s, i));
+    case RDouble:
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+        return rt::Value(sqlite3_column_double(s, i));
+      return rt::Value(columnText(s, i));
+    case RMoney:
+      if (storage == SQLITE_INTEGER) {
+        int64_t v = sqlite3_column_int64(s, i);
+        if (v <= INT64_MAX / rt::Money::kScale && v >= INT64_MIN / rt::Money::kScale)
+          return rt::Value(rt::Money::fromRaw(v * rt::Money::kScale));
+        return rt::Value(static_cast<double>(v));
+      }
+      if (storage == SQLITE_FLOAT || storage == SQLITE_TEXT) {
+        bool ok = true;
+        double d = storage == SQLITE_FLOAT ? sqlite3_column_double(s, i)
+                                           : QByteArray(reinterpret_cast<const char*>(
+                                                 sqlite3_column_text(s, i))).toDouble(&ok);
+        if (!ok) return rt::Value(columnText(s, i));
+        try {
+          return rt::Value(rt::Money::fromDouble(d));
+        } catch (const rt::RuntimeError&) {
+          return rt::Value(d);  // out of the amount's range: keep the number
+        }
+      }
+      return rt::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
+                                  sqlite3_column_bytes(s, i)));
+    case RBool:
+      if (storage == SQLITE_INTEGER) return rt::Value(sqlite3_column_int64(s, i) != 0);
+      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(s, i) != 0);
+      {
+        QString t = columnText(s, i).trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return rt::Value(true);
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return rt::Value(false);
+        bool ok = false;
+        double d = t.toDouble(&ok);
+        if (ok) return rt::Value(d != 0);
+        return rt::Value(t);
+      }
+    case RDate:
+      if (storage == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        QDateTime dt;
+        if (parseDate(text, sqlite3_column_bytes(s, i), dt, false)) return rt::Value(dt);
+        return rt::Value(columnText(s, i));
+      }
+      if (storage == SQLITE_INTEGER) return integerValue(sqlite3_column_int64(s, i));
+      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(s, i));
+      break;
+    case RBytes:
+      if (storage == SQLITE_BLOB || storage == SQLITE_TEXT)
+        return rt::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
+                                    sqlite3_column_bytes(s, i)));
+      break;
+    default:
+      break;
+  }
+  // No declared type (an expression), or a value of a storage class the type does not expect.
+  switch (storage) {
+    case SQLITE_INTEGER: return integerValue(sqlite3_column_int64(s, i));
+    case SQLITE_FLOAT: return rt::Value(sqlite3_column_double(s, i));
+    case SQLITE_TEXT: {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+      QDateTime dt;
+      if (parseDate(text, sqlite3_column_bytes(s, i), dt, true)) return rt::Value(dt);
+      return rt::Value(columnText(s, i));
+    }
+    default:
+      return rt::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
+                                  sqlite3_column_bytes(s, i)));
+  }
+}
+
+// A column without a declared type gets its type from the values it returned.
+void settleDynamicColumn(ResultSet& rs, int c) {
+  bool hasDate = false, hasText = false;
+  rt::Value::Kind first = rt::Value::Kind::Null;
+  bool big = false;
+  int longest = 0;
+  for (const auto& row : rs.rows) {
+    const rt::Value& v = row[c];
+    if (v.isNull()) continue;
+    if (first == rt::Value::Kind::Null) first = v.kind();
+    if (v.isDate()) hasDate = true;
+    if (v.isText()) {
+      hasText = true;
+      longest = std::max(longest, static_cast<int>(v.textValue().size()));
+    }
+    if (v.kind() == rt::Value::Kind::LongLong) big = true;
+  }
+  if (hasDate && hasText) {  // a text column that only sometimes looked like dates: keep texts
+    for (auto& row : rs.rows)
+      if (row[c].isDate()) row[c] = rt::Value(storedDateText(row[c].dateValue()));
+    first = rt::Value::Kind::Text;
+    longest = std::max(longest, 23);
+  }
+  Column& col = rs.columns[c];
+  switch (first) {
+    case rt::Value::Kind::Integer:
+    case rt::Value::Kind::Long:
+    case rt::Value::Kind::LongLong:
+      col.type = big ? adBigInt : adInteger;
+      col.definedSize = big ? 8 : 4;
+      break;
+    case rt::Value::Kind::Double: col.type = adDouble; col.definedSize = 8; break;
+    case rt::Value::Kind::Date: col.type = adDBTimeStamp; col.definedSize = 16; break;
+    case rt::Value::Kind::Text: col.type = adVarWChar; col.definedSize = longest; break;
+    case rt::Value::Kind::Bytes: col.type = adLongVarBinary; col.definedSize = 2147483647; break;
+    default: break;  // only Nulls: the type stays unknown
+  }
+}
+
+void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
+  switch (v.kind()) {
+    case rt::Value::Kind::Empty:
+    case rt::Value::Kind::Null:
+      sqlite3_bind_null(s, index);
+      break;
+    case rt::Value::Kind::Boolean:
+      sqlite3_bind_int(s, index, v.boolValue() ? 1 : 0);
+      break;
+    case rt::Value::Kind::Integer:
+    case rt::Value::Kind::Long:
+    case rt::Value::Kind::LongLong:
+      sqlite3_bind_int64(s, index, v.intValue());
+      break;
+    case rt::Value::Kind::Double:
+      sqlite3_bind_double(s, index, v.doubleValue());
+      break;
+    case rt::Value::Kind::Currency: {
+      int64_t raw = v.moneyValue().raw();
+      if (raw % rt::Money::kScale == 0) sqlite3_bind_int64(s, index, raw / rt::Money::kScale);
+      else sqlite3_bind_double(s, index, v.moneyValue().toDouble());
+      break;
+    }
+    case rt::Value::Kind::Date: {
+      QByteArray t = storedDateText(v.dateValue()).toUtf8();
+      sqlite3_bind_text(s, index, t.constData(), t.size(), SQLITE_TRANSIENT);
+      break;
+    }
+    case rt::Value::Kind::Text: {
+      QByteArray t = v.textValue().toUtf8();
+      sqlite3_bind_text(s, index, t.constData(), t.size(), SQLITE_TRANSIENT);
+      break;
+    }
+    case rt::Value::Kind::Bytes: {
+      const QByteArray& b = v.bytesValue();
+      sqlite3_bind_blob(s, index, b.constData(), b.size(), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+// The first word of a statement, upper case.
+QString firstKeyword(const QString& text) {
+  int i = 0;
+  const int n = text.size();
+  while (i < n && (text[i].isSpace() || text[i] == QLatin1Char('('))) ++i;
+  int start = i;
+  while (i < n && text[i].isLetter()) ++i;
+  return text.mid(start, i - start).toUpper();
+}
+
+bool changesSchema(const QString& keyword) {
+  return keyword == QLatin1String("CREATE") || keyword == QLatin1String("ALTER") ||
+         keyword == QLatin1String("DROP");
+}
+
+bool cacheable(const QString& keyword) {
+  return keyword == QLatin1String("SELECT") || keyword == QLatin1String("INSERT") ||
+         keyword == QLatin1String("UPDATE") || keyword == QLatin1String("DELETE") ||
+         keyword == QLatin1String("WITH") || keyword == QLatin1String("REPLACE") ||
+         keyword == QLatin1String("VALUES");
+}
+
+// "@@TRANCOUNT" outside quoted texts and bracketed names, replaced by the count.
+QString withTranCount(const QString& text, int count) {
+  static const QLatin1String kName("@@TRANCOUNT");
+  if (!text.contains(QLatin1Char('@')) || !text.contains(kName, Qt::CaseInsensitive)) return text;
+  QString out;
+  out.reserve(text.size());
+  const int n = text.size();
+  for (int i = 0; i < n;) {
+    QChar c = text[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+      QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+      int j = text.indexOf(close, i + 1);
+      j = j < 0 ? n : j + 1;
+      out += QStringView(text).mid(i, j - i);
+      i = j;
+      continue;
+    }
+    if (c == QLatin1Char('@') && QStringView(text).mid(i, kName.size()).compare(kName, Qt::CaseInsensitive) == 0) {
+      out += QString::number(count);
+      i += kName.size();
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+// A table name as the server writes it ("[dbo].[T]", "dbo.T", "T") reduced to "T".
+QString bareName(const QString& name) {
+  QString t = name.trimmed();
+  int dot = -1;
+  bool inBracket = false;
+  for (int i = 0; i < t.size(); ++i) {
+    if (t[i] == QLatin1Char('[')) inBracket = true;
+    else if (t[i] == QLatin1Char(']')) inBracket = false;
+    else if (t[i] == QLatin1Char('.') && !inBracket) dot = i;
+  }
+  if (dot >= 0) t = t.mid(dot + 1);
+  if (t.size() >= 2 && ((t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) ||
+                        (t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))))
+    t = t.mid(1, t.size() - 2);
+  return t;
+}
+
+bool truthy(const QString& v) {
+  QString t = v.trimmed().toLower();
+  return t == QLatin1String("1") || t == QLatin1String("yes") || t == QLatin1String("true") ||
+         t == QLatin1String("si") || t == QLatin1String("sí");
+}
+
+}  // namespace
+
+QString databaseFile(const QString& connectionString) {
+  QString path;
+  if (connectionItem(connectionString, QStringLiteral("Server")).trimmed().compare(
+          QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0)
+    path = connectionItem(connectionString, QStringLiteral("Database"));
+  if (path.trimmed().isEmpty()) path = connectionItem(connectionString, QStringLiteral("Data Source"));
+  path = path.trimmed();
+  if (path.isEmpty() || path == QLatin1String(":memory:")) return path;
+  if (QDir::isRelativePath(path)) path = QDir(rt::programFolder()).filePath(path);
+  return QDir::cleanPath(path);
+}
+
+// Without TZ the C library reads the zone file again on every local-time conversion, which
+// made reading dates the slowest part of fetching rows. Naming the default zone explicitly
+// keeps the same zone and lets the library keep what it read.
+static void pinTimeZoneOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+      qputenv("TZ", ":/etc/localtime");
+  });
+}
+
+SqliteEngine::SqliteEngine() {
+  pinTimeZoneOnce();
+  lookup_ = [this](const QString& table, const QString& column) {
+    return declaredType(table, column);
+  };
+}
+
+SqliteEngine::~SqliteEngine() { close(); }
+
+void SqliteEngine::addErrors(int code, Errors& errors) {
+  addErrors(code, QString::fromUtf8(sqlite3_errmsg(db_)), errors);
+}
+
+void SqliteEngine::addErrors(int code, const QString& message, Errors& errors) {
+  ErrorContext ctx{path_, timeoutSeconds_};
+  for (Error& e : mapError(code, message, ctx)) errors.add(std::move(e));
+}
+
+bool SqliteEngine::simple(const char* sql, Errors& errors) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
+  QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+  sqlite3_free(message);
+  addErrors(sqlite3_extended_errcode(db_), text, errors);
+  return false;
+}
+
+bool SqliteEngine::open(const ConnectOptions& options, Errors& errors) {
+  if (db_) {
+    Error e;
+    e.number = err::kObjectOpen;
+    e.description = QStringLiteral("La conexión ya está abierta.");
+    e.source = QString::fromLatin1(kSource);
+    errors.add(e);
+    return false;
+  }
+  path_ = databaseFile(options.connectionString);
+  timeoutSeconds_ = options.commandTimeoutSeconds;
+  isolationLevel_ = options.isolationLevel;
+  tranCount_ = 0;
+  doomed_ = false;
+  if (path_.isEmpty()) {
+    Error e = mapError(SQLITE_CANTOPEN, QString(), {}).first();
+    e.description = QStringLiteral("La conexión no indica el archivo de la base de datos "
+                                   "(elemento Database o Data Source).");
+    errors.add(e);
+    return false;
+  }
+  const bool create = truthy(connectionItem(options.connectionString, QStringLiteral("Create")));
+  if (!create && path_ != QLatin1String(":memory:") && !QFileInfo::exists(path_)) {
+    Error e = mapError(SQLITE_CANTOPEN, QString(), {path_, 0}).first();
+    e.description = QStringLiteral("No existe la base de datos '%1'.").arg(path_);
+    errors.add(e);
+    return false;
+  }
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  if (create) flags |= SQLITE_OPEN_CREATE;
+  QByteArray file = QFile::encodeName(path_);
+  int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    addErrors(db_ ? sqlite3_extended_errcode(db_) : rc, errors);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  setCommandTimeout(timeoutSeconds_);
+  // The journal mode reads the file's header: a file that is not a database fails here.
+  if (!simple("PRAGMA journal_mode=WAL", errors) || !simple("PRAGMA synchronous=FULL", errors) ||
+      !simple("PRAGMA foreign_keys=ON", errors)) {
+    close();
+    return false;
+  }
+  rc = registerServerFunctions(db_);
+  if (rc == SQLITE_OK) {
+    // @@TRANCOUNT converts to __trancount(): answered with this engine's nesting count.
+    rc = sqlite3_create_function_v2(
+        db_, "__trancount", 0, SQLITE_UTF8, this,
+        [](sqlite3_context* ctx, int, sqlite3_value**) {
+          sqlite3_result_int(ctx, static_cast<SqliteEngine*>(sqlite3_user_data(ctx))->tranCount_);
+        },
+        nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    addErrors(rc, QStringLiteral("no se pudieron registrar las funciones del servidor"), errors);
+    close();
+    return false;
+  }
+  if (!options.defaultDatabase.isEmpty() && !setDefaultDatabase(options.defaultDatabase, errors)) {
+    close();
+    return false;
+  }
+  return true;
+}
+
+void SqliteEngine::close() {
+  if (!db_) return;
+  clearStatementCache();
+  tables_.clear();
+  sqlite3_close_v2(db_);  // an open transaction is undone
+  db_ = nullptr;
+  tranCount_ = 0;
+  doomed_ = false;
+}
+
+bool SqliteEngine::isAlive() {
+  if (!db_) return false;
+  int moved = 0;
+  if (path_ != QLatin1String(":memory:") &&
+      sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+    return false;
+  return true;
+}
+
+bool SqliteEngine::checkUsable(Errors& errors) {
+  if (!db_) {
+    errors.add(closedConnectionError());
+    return false;
+  }
+  if (!isAlive()) {
+    errors.add(lostConnectionError(path_));
+    return false;
+  }
+  return true;
+}
+
+void SqliteEngine::setCommandTimeout(int seconds) {
+  timeoutSeconds_ = std::max(0, seconds);
+  if (!db_) return;
+  // 0 waits without limit, as the old layer's 0 time-out.
+  sqlite3_busy_timeout(db_, timeoutSeconds_ == 0 ? INT_MAX : timeoutSeconds_ * 1000);
+  if (timeoutSeconds_ > 0) sqlite3_progress_handler(db_, kProgressSteps, &SqliteEngine::onProgress, this);
+  else sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+}
+
+int SqliteEngine::onProgress(void* self) {
+  auto* e = static_cast<SqliteEngine*>(self);
+  return std::chrono::steady_clock::now() > e->deadline_ ? 1 : 0;
+}
+
+void SqliteEngine::armDeadline() {
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds_);
+}
+
+bool SqliteEngine::setDefaultDatabase(const QString& database, Errors& errors) {
+  const QString wanted = database.trimmed();
+  if (wanted.isEmpty() || wanted.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0) return true;
+  QFileInfo own(path_);
+  QFileInfo given(QDir::isRelativePath(wanted) ? QDir(rt::programFolder()).filePath(wanted) : wanted);
+  if (wanted.compare(own.fileName(), Qt::CaseInsensitive) == 0 ||
+      wanted.compare(own.completeBaseName(), Qt::CaseInsensitive) == 0 ||
+      QDir::cleanPath(given.absoluteFilePath()) == QDir::cleanPath(own.absoluteFilePath()) ||
+      (given.exists() && own.exists() && given.canonicalFilePath() == own.canonicalFilePath()))
+    return true;
+  Error e;
+  e.number = err::kGeneralFailure;
+  e.nativeError = 911;
+  e.sqlState = QStringLiteral("08004");
+  e.description = QStringLiteral("La base de datos '%1' no existe en esta conexión (archivo '%2').")
+                      .arg(wanted, path_);
+  e.source = QString::fromLatin1(kSource);
+  errors.add(e);
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running texts
+
+bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
+  if (!checkUsable(errors)) return false;
+  armDeadline();
+  const Conversion conversion = convertBatch(text, lookup_);
+  if (!conversion.ok) {
+    errors.add(conversionError(conversion.error));
+    return false;
+  }
+  const bool tracing = trace::enabled();
+  for (const Statement& st : conversion.statements) {
+    switch (st.kind) {
+      case Statement::Kind::Noop:
+        break;
+      case Statement::Kind::Begin:
+        if (tracing) result.sentTexts << QStringLiteral("BEGIN IMMEDIATE  -- nivel %1").arg(tranCount_ + 1);
+        if (doomed_) {
+          errors.add(transactionError(native::kUncommittable));
+          return false;
+        }
+        // The write lock is taken at once so that a busy database waits here, at the start,
+        // and not half-way through the batch.
+        if (tranCount_ == 0 && !simple("BEGIN IMMEDIATE", errors)) return false;
+        ++tranCount_;
+        break;
+      case Statement::Kind::Commit:
+        if (tracing) result.sentTexts << QStringLiteral("COMMIT  -- nivel %1").arg(tranCount_);
+        if (tranCount_ == 0) {
+          errors.add(transactionError(native::kCommitWithoutBegin));
+          return false;
+        }
+        if (doomed_) {
+          tranCount_ = 0;
+          doomed_ = false;
+          errors.add(transactionError(native::kUncommittable));
+          return false;
+        }
+        if (tranCount_ == 1) {
+          if (!simple("COMMIT", errors)) {
+            if (sqlite3_get_autocommit(db_)) tranCount_ = 0;  // undone by SQLite
+            return false;
+          }
+        }
+        --tranCount_;
+        break;
+      case Statement::Kind::Rollback:
+        if (tracing) result.sentTexts << QStringLiteral("ROLLBACK");
+        if (tranCount_ == 0) {
+          errors.add(transactionError(native::kRollbackWithoutBegin));
+          return false;
+        }
+        tranCount_ = 0;
+        doomed_ = false;
+        if (!sqlite3_get_autocommit(db_) && !simple("ROLLBACK", errors)) return false;
+        break;
+      case Statement::Kind::Plain:
+        if (!runStatement(st, result, errors)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+bool SqliteEngine::runStatement(const Statement& st, ExecResult& result, Errors& errors) {
+  if (doomed_) {
+    errors.add(transactionError(native::kUncommittable));
+    return false;
+  }
+  const QString text = withTranCount(st.text, tranCount_);
+  if (trace::enabled()) result.sentTexts << text;
+  return run(text, nullptr, result, errors);
+}
+
+bool SqliteEngine::executeBound(const QString& text, const QList<rt::Value>& parameters,
+                                ExecResult& result, Errors& errors) {
+  if (!checkUsable(errors)) return false;
+  if (doomed_) {
+    errors.add(transactionError(native::kUncommittable));
+    return false;
+  }
+  armDeadline();
+  if (trace::enabled()) result.sentTexts << text;
+  return run(text, &parameters, result, errors);
+}
+
+int64_t SqliteEngine::lastInsertId() { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+QString SqliteEngine::unchangedCondition(const QString& quotedColumn, int fieldType,
+                                         const rt::Value& original, QList<rt::Value>& parameters) {
+  // Amounts are kept as REAL and read back rounded to ten-thousandths; dates may be stored in
+  // more than one text form: both compare by what they mean, not by their stored form.
+  if (original.kind() == rt::Value::Kind::Currency) {
+    parameters.append(original);
+    return QStringLiteral("ROUND(%1, 4) = ROUND(?, 4)").arg(quotedColumn);
+  }
+  if (original.isDate()) {
+    parameters.append(original);
+    return QStringLiteral("julianday(%1) = julianday(?)").arg(quotedColumn);
+  }
+  if (original.kind() == rt::Value::Kind::Bytes || original.isText()) {
+    parameters.append(original);
+    return quotedColumn + QLatin1String(" = ?");
+  }
+  return Engine::unchangedCondition(quotedColumn, fieldType, original, parameters);
+}
+
+bool SqliteEngine::run(const QString& text, const QList<rt::Value>* params, ExecResult& result,
+                       Errors& errors) {
+  auto hit = cache_.find(text);
+  if (hit != cache_.end()) {
+    hit->lastUse = ++useClock_;
+    Cached& c = *hit;
+    return step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
+  }
+
+  const QString keyword = firstKeyword(text);
+  bool ddl = changesSchema(keyword);
+  const QByteArray utf8 = text.toUtf8();
+  const char* sql = utf8.constData();
+  const char* end = sql + utf8.size();
+  bool first = true;
+  bool ok = true;
+  while (ok && sql < end) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const bool wasInTransaction = !sqlite3_get_autocommit(db_);
+    int rc = sqlite3_prepare_v3(db_, sql, static_cast<int>(end - sql), SQLITE_PREPARE_PERSISTENT,
+                                &stmt, &tail);
+    if (rc != SQLITE_OK) {
+      addErrors(sqlite3_extended_errcode(db_), errors);
+      ok = false;
+      break;
+    }
+    if (!stmt) {  // only blanks or a comment left
+      sql = tail;
+      continue;
+    }
+    if (!first) ddl = ddl || changesSchema(firstKeyword(QString::fromUtf8(sqlite3_sql(stmt))));
+    const char* rest = tail;
+    while (rest < end && (std::isspace(static_cast<unsigned char>(*rest)) || *rest == ';')) ++rest;
+    const bool single = first && rest == end;
+    if (single && !ddl && cacheable(keyword)) {
+      if (cache_.size() >= kCacheCapacity) evictOldest();
+      Cached& c = cache_[text];
+      c.stmt = stmt;
+      c.lastUse = ++useClock_;
+      describe(stmt, c.columns, c.readers, c.baseTable);
+      ok = step(stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
+    } else {
+      QVector<Column> columns;
+      QVector<int> readers;
+      QString base;
+      describe(stmt, columns, readers, base);
+      ok = step(stmt, first ? params : nullptr, &columns, &readers, base, result, errors);
+      sqlite3_finalize(stmt);
+    }
+    if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
+      doomed_ = true;  // SQLite undid the whole transaction (disk full, I/O error, ...)
+    first = false;
+    sql = tail;
+  }
+  if (ddl) invalidateSchemaCache();
+  return ok;
+}
+
+bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
+                        const QVector<Column>* columns, const QVector<int>* readers,
+                        const QString& baseTable, ExecResult& result, Errors& errors) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  const int given = params ? static_cast<int>(params->size()) : 0;
+  if (expected != given) {
+    addErrors(SQLITE_RANGE,
+              QStringLiteral("la instrucción espera %1 valores y recibió %2").arg(expected).arg(given),
+              errors);
+    return false;
+  }
+  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i));
+
+  const int columnCount = sqlite3_column_count(stmt);
+  ResultSet* rs = nullptr;
+  if (columnCount > 0) {
+    result.resultSets.append(ResultSet{});
+    rs = &result.resultSets.last();
+    rs->columns = *columns;
+    rs->baseTable = baseTable;
+  }
+  const int64_t before = sqlite3_total_changes64(db_);
+  int rc;
+  const int* kinds = readers->constData();
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (!rs) continue;
+    QVector<rt::Value> row;
+    row.reserve(columnCount);
+    for (int c = 0; c < columnCount; ++c) row.append(readValue(stmt, c, kinds[c]));
+    rs->rows.append(std::move(row));
+  }
+  if (rc != SQLITE_DONE) {
+    const int code = sqlite3_extended_errcode(db_);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rs) result.resultSets.removeLast();
+    addErrors(code, message, errors);
+    return false;
+  }
+  if (sqlite3_total_changes64(db_) != before) result.rowsAffected += static_cast<long>(sqlite3_changes64(db_));
+  sqlite3_reset(stmt);
+  if (given) sqlite3_clear_bindings(stmt);
+  if (rs) {
+    for (int c = 0; c < columnCount; ++c)
+      if (kinds[c] == RDynamic) settleDynamicColumn(*rs, c);
+  }
+  return true;
+}
+
+void SqliteEngine::describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVector<int>& readers,
+                            QString& baseTable) {
+  const int n = sqlite3_column_count(stmt);
+  columns.clear();
+  readers.clear();
+  columns.reserve(n);
+  readers.reserve(n);
+  QString table;
+  bool single = true;
+  for (int i = 0; i < n; ++i) {
+    Column col;
+    col.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+    const char* decl = sqlite3_column_decltype(stmt, i);
+    if (decl) {
+      col.declaredType = QString::fromUtf8(decl);
+      TypeInfo ti = typeFromDeclared(col.declaredType);
+      col.type = ti.type;
+      col.definedSize = ti.definedSize;
+    }
+    const char* t = sqlite3_column_table_name(stmt, i);
+    const char* o = sqlite3_column_origin_name(stmt, i);
+    if (t) {
+      col.baseTable = QString::fromUtf8(t);
+      col.baseColumn = o ? QString::fromUtf8(o) : QString();
+      if (table.isEmpty()) table = col.baseTable;
+      else if (table.compare(col.baseTable, Qt::CaseInsensitive) != 0) single = false;
+    }
+    readers.append(decl ? readerFor(col.type) : RDynamic);
+    columns.append(std::move(col));
+  }
+  baseTable = single && sqlite3_stmt_readonly(stmt) ? table : QString();
+  if (!baseTable.isEmpty()) {
+    const TableInfo& info = tableInfo(baseTable);
+    for (Column& c : columns)
+      if (!c.baseColumn.isEmpty())
+        c.keyColumn = info.primaryKey.contains(c.baseColumn, Qt::CaseInsensitive);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Schema
+
+// Drops the least recently used quarter at once, so that a run of texts seen only once (each
+// with its own values) costs one scan per many statements, not one per statement.
+void SqliteEngine::evictOldest() {
+  std::vector<uint64_t> uses;
+  uses.reserve(cache_.size());
+  for (const Cached& c : cache_) uses.push_back(c.lastUse);
+  auto cut = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 4);
+  std::nth_element(uses.begin(), cut, uses.end());
+  const uint64_t threshold = *cut;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->lastUse < threshold) {
+      sqlite3_finalize(it->stmt);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SqliteEngine::clearStatementCache() {
+  for (auto& c : cache_) sqlite3_finalize(c.stmt);
+  cache_.clear();
+}
+
+void SqliteEngine::invalidateSchemaCache() {
+  tables_.clear();
+  clearStatementCache();  // their column descriptions may have changed
+}
+
+const SqliteEngine::TableInfo& SqliteEngine::tableInfo(const QString& table) {
+  const QString bare = bareName(table);
+  const QString key = bare.toLower();
+  auto it = tables_.find(key);
+  if (it != tables_.end()) return *it;
+  TableInfo info;
+  if (db_) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
+                           &stmt, nullptr) == SQLITE_OK) {
+      QByteArray name = bare.toUtf8();
+      sqlite3_bind_text(stmt, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+      QList<QPair<int, QString>> keys;
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        SchemaColumn c;
+        c.name = columnText(stmt, 0);
+        c.declaredType = columnText(stmt, 1);
+        TypeInfo ti = typeFromDeclared(c.declaredType);
+        c.type = ti.type;
+        c.definedSize = ti.definedSize;
+        const int pk = sqlite3_column_int(stmt, 3);
+        c.nullable = sqlite3_column_int(stmt, 2) == 0 && pk == 0;
+        c.ordinal = static_cast<int>(info.columns.size()) + 1;
+        if (pk > 0) keys.append({pk, c.name});
+        info.byName.insert(c.name.toLower(), static_cast<int>(info.columns.size()));
+        info.columns.append(c);
+      }
+      sqlite3_finalize(stmt);
+      std::sort(keys.begin(), keys.end());
+      for (const auto& k : keys) info.primaryKey << k.second;
+      info.exists = !info.columns.isEmpty();
+    }
+  }
+  return *tables_.insert(key, info);
+}
+
+QString SqliteEngine::declaredType(const QString& table, const QString& column) {
+  const TableInfo& info = tableInfo(table);
+  if (column.isEmpty()) {  // the column names in schema order, for an INSERT without a list
+    QStringList names;
+    for (const SchemaColumn& c : info.columns) names << c.name;
+    return names.join(QLatin1Char(','));
+  }
+  auto it = info.byName.constFind(bareName(column).toLower());
+  return it == info.byName.constEnd() ? QString() : info.columns[*it].declaredType;
+}
+
+bool SqliteEngine::tableList(QList<SchemaTable>& out, Errors& errors) {
+  if (!checkUsable(errors)) return false;
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(
+      db_, "SELECT name, type FROM sqlite_schema WHERE type IN ('table','view') ORDER BY name", -1,
+      &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    addErrors(sqlite3_extended_errcode(db_), errors);
+    return false;
+  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    SchemaTable t;
+    t.name = columnText(stmt, 0);
+    const QString type = columnText(stmt, 1);
+    if (t.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) t.type = QStringLiteral("SYSTEM TABLE");
+    else t.type = type == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE");
+    out.append(t);
+  }
+  const int code = sqlite3_extended_errcode(db_);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    addErrors(code, errors);
+    return false;
+  }
+  return true;
+}
+
+bool SqliteEngine::tables(QStringList& names, Errors& errors) {
+  QList<SchemaTable> list;
+  if (!tableList(list, errors)) return false;
+  for (const SchemaTable& t : list) names << t.name;
+  return true;
+}
+
+bool SqliteEngine::columns(const QString& table, QList<SchemaColumn>& out, Errors& errors) {
+  if (!checkUsable(errors)) return false;
+  out = tableInfo(table).columns;
+  return true;
+}
+
+QStringList SqliteEngine::primaryKey(const QString& table, Errors& errors) {
+  if (!checkUsable(errors)) return {};
+  return tableInfo(table).primaryKey;
+}
+
+}  // namespace db::sqlite

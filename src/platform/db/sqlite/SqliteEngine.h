@@ -1,0 +1,112 @@
+#pragma once
+// The embedded engine over the sqlite3 C API. A file opened in WAL mode with synchronous=FULL
+// and foreign keys enforced; the server's functions and collation registered on it. Batches in
+// the server dialect are converted, then run one statement at a time: the first failure stops
+// the batch and an open transaction stays open for the caller's ROLLBACK. Transaction nesting
+// is counted as the server counts it (an inner COMMIT only decrements, ROLLBACK undoes all).
+
+#include "platform/db/Engine.h"
+#include "platform/db/sqlite/TSqlDialect.h"
+
+#include <QHash>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::sqlite {
+
+// The database file a connection text names: the "Database" item when the server is "SQLITE",
+// otherwise the "Data Source" item. A relative path is taken from the program folder.
+QString databaseFile(const QString& connectionString);
+
+class SqliteEngine final : public Engine {
+ public:
+  SqliteEngine();
+  ~SqliteEngine() override;
+  SqliteEngine(const SqliteEngine&) = delete;
+  SqliteEngine& operator=(const SqliteEngine&) = delete;
+
+  QString name() const override { return QStringLiteral("SQLite"); }
+  // The connection text may carry "Create=Yes" to create a missing file; without it a missing
+  // file is an error (a reconnection never silently starts an empty database).
+  bool open(const ConnectOptions& options, Errors& errors) override;
+  void close() override;
+  bool isOpen() const override { return db_ != nullptr; }
+  bool isAlive() override;
+
+  bool execute(const QString& text, ExecResult& result, Errors& errors) override;
+  bool executeBound(const QString& text, const QList<rt::Value>& parameters, ExecResult& result,
+                    Errors& errors) override;
+  int64_t lastInsertId() override;
+  QString unchangedCondition(const QString& quotedColumn, int fieldType, const rt::Value& original,
+                             QList<rt::Value>& parameters) override;
+
+  int transactionCount() override { return tranCount_; }
+  bool setDefaultDatabase(const QString& database, Errors& errors) override;
+  void setCommandTimeout(int seconds) override;
+  void setIsolationLevel(int level) override { isolationLevel_ = level; }
+
+  bool tables(QStringList& names, Errors& errors) override;
+  bool tableList(QList<SchemaTable>& out, Errors& errors) override;
+  bool columns(const QString& table, QList<SchemaColumn>& out, Errors& errors) override;
+  QStringList primaryKey(const QString& table, Errors& errors) override;
+  QString rowIdColumn() const override { return QStringLiteral("rowid"); }
+
+  // The declared type of table.column from the per-connection cache of the table's columns;
+  // empty when either is unknown. Brackets, quotes and a "dbo." owner are ignored.
+  QString declaredType(const QString& table, const QString& column);
+  void invalidateSchemaCache();
+
+  sqlite3* handle() const { return db_; }
+  const QString& filePath() const { return path_; }
+  int isolationLevel() const { return isolationLevel_; }
+  int cachedStatements() const { return static_cast<int>(cache_.size()); }
+
+ private:
+  struct TableInfo {
+    bool exists = false;
+    QList<SchemaColumn> columns;
+    QHash<QString, int> byName;  // lower-case column name -> index into columns
+    QStringList primaryKey;      // in key order
+  };
+  struct Cached {
+    sqlite3_stmt* stmt = nullptr;
+    uint64_t lastUse = 0;
+    QVector<Column> columns;  // described once
+    QVector<int> readers;
+    QString baseTable;
+  };
+
+  bool checkUsable(Errors& errors);
+  bool runStatement(const Statement& st, ExecResult& result, Errors& errors);
+  bool run(const QString& text, const QList<rt::Value>* params, ExecResult& result, Errors& errors);
+  bool step(sqlite3_stmt* stmt, const QList<rt::Value>* params, const QVector<Column>* columns,
+            const QVector<int>* readers, const QString& baseTable, ExecResult& result,
+            Errors& errors);
+  bool simple(const char* sql, Errors& errors);
+  void describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVector<int>& readers, QString& baseTable);
+  void addErrors(int code, Errors& errors);
+  void addErrors(int code, const QString& message, Errors& errors);
+  const TableInfo& tableInfo(const QString& table);
+  void clearStatementCache();
+  void evictOldest();
+  void armDeadline();
+  static int onProgress(void* self);
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+  int timeoutSeconds_ = 30;
+  int isolationLevel_ = 4096;
+  int tranCount_ = 0;
+  bool doomed_ = false;  // SQLite undid the open transaction after a failure
+  ColumnTypeLookup lookup_;
+  QHash<QString, TableInfo> tables_;
+  QHash<QString, Cached> cache_;
+  uint64_t useClock_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+}  // namespace db::sqlite

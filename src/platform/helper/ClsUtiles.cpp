@@ -1,0 +1,139 @@
+#include "platform/helper/ClsUtiles.h"
+
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The regional reading, 0 for a text that is not a number. Overflow still raises: a value that
+// does not fit must not turn into a plausible 0 on its way to the database.
+double leeNumero(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return 0;
+  try {
+    return rt::CDbl(rt::Value(t));
+  } catch (const rt::RuntimeError& e) {
+    if (e.number() == rt::kErrOverflow) throw;
+    return 0;
+  }
+}
+
+bool soloDigitos(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+}  // namespace
+
+rt::Value ClsUtiles::ValorCampo(const rt::Value& valor) const {
+  if (valor.isNull() || valor.isEmpty()) return rt::Value(QString());
+  return valor;
+}
+
+rt::Money ClsUtiles::TextoACurrency(const QString& texto) const {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return rt::Money();
+  try {
+    return rt::CCur(rt::Value(t));
+  } catch (const rt::RuntimeError& e) {
+    if (e.number() == rt::kErrOverflow) throw;
+    return rt::Money();
+  }
+}
+
+double ClsUtiles::TextoADouble(const QString& texto) const { return leeNumero(texto); }
+
+int32_t ClsUtiles::TextoALong(const QString& texto) const { return rt::CLng(rt::Value(leeNumero(texto))); }
+
+int16_t ClsUtiles::TextoAInteger(const QString& texto) const { return rt::CInt(rt::Value(leeNumero(texto))); }
+
+QString ClsUtiles::AjustaCodigo(const QString& codigo, int ancho) const {
+  const QString t = codigo.trimmed();
+  if (t.isEmpty()) return QString();
+  if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\''))) return codigo;
+  if (ancho <= 0) ancho = kAnchoCodigoPorDefecto;
+  if (t.size() >= ancho) return t;
+  if (soloDigitos(t)) return QString(ancho - t.size(), QLatin1Char(' ')) + t;
+  return t + QString(ancho - t.size(), QLatin1Char(' '));
+}
+
+QString ClsUtiles::RellenaIzquierda(const QString& texto, int ancho) const { return rt::RellenaIzquierda(texto, ancho); }
+
+QString ClsUtiles::RellenaDerecha(const QString& texto, int ancho) const { return rt::RellenaDerecha(texto, ancho); }
+
+QString ClsUtiles::QuitaCaracteres(const QString& texto, const QString& quitar1, const QString& quitar2,
+                                   const QString& quitar3) const {
+  QString out = texto;
+  for (const QString* q : {&quitar1, &quitar2, &quitar3})
+    if (!q->isEmpty()) out.remove(*q, Qt::CaseSensitive);
+  return out;
+}
+
+QString ClsUtiles::Reemplaza(const QString& texto, const QString& buscado, const QString& reemplazo) const {
+  if (buscado.isEmpty()) return texto;
+  QString out = texto;
+  return out.replace(buscado, reemplazo, Qt::CaseSensitive);
+}
+
+QString ClsUtiles::ReemplazaEn(const QString& texto, const QString& buscado, const QString& reemplazo) const {
+  if (buscado.isEmpty()) return texto;
+  QString out = texto;
+  return out.replace(buscado, reemplazo, Qt::CaseInsensitive);
+}
+
+QString ClsUtiles::AgregaBarra(const QString& ruta) const {
+  QString r = ruta.trimmed();
+  const QChar sep = r.contains(QLatin1Char('\\')) && !r.contains(QLatin1Char('/')) ? QLatin1Char('\\')
+                                                                                     : QLatin1Char('/');
+  while (r.size() > 1 && (r.endsWith(QLatin1Char('/')) || r.endsWith(QLatin1Char('\\')))) r.chop(1);
+  if (r == QLatin1String("/") || r == QLatin1String("\\")) return r;
+  return r + sep;
+}
+
+QString ClsUtiles::TextoFijo(const QString& campo) const { return campo.trimmed(); }
+
+bool ClsUtiles::EsNumerico(const rt::Value& valor) const { return rt::IsNumeric(valor); }
+
+void ClsUtiles::CentraFormulario(QWidget& formulario) const {
+  QScreen* screen = formulario.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = formulario.frameGeometry().size();
+  formulario.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void ClsUtiles::RelojArena(int estado) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (estado != 0) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++busy_;
+  } else {
+    while (busy_ > 0) {
+      QApplication::restoreOverrideCursor();
+      --busy_;
+    }
+  }
+}
+
+int ClsUtiles::MuestraError(const rt::RuntimeError& error, const QString& procedimiento) const {
+  const QString prompt = QStringLiteral("Se produjo un error en ") + procedimiento.trimmed() +
+                         QStringLiteral(".\r\rError ") + QString::number(error.number()) +
+                         QStringLiteral(": ") + error.description().trimmed();
+  const QString titulo = error.source().trimmed().isEmpty() ? ui::applicationTitle() : error.source().trimmed();
+  return ui::dialogs().msgBox(prompt, ui::vbAbortRetryIgnore | ui::vbCritical, titulo);
+}
+
+ClsUtiles& utiles() {
+  static ClsUtiles instance;
+  return instance;
+}

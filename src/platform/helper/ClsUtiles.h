@@ -1,0 +1,69 @@
+#pragma once
+// The helper library's utilities: field values, text-to-number readings, code fitting, padding,
+// text replacement and the error dialog with the retry protocol. One shared instance for the
+// run (utiles()); it keeps no state, so tests need no fresh one.
+
+#include "platform/runtime/Money.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Value.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+class ClsUtiles {
+ public:
+  // The width AjustaCodigo uses when the caller gives none (voucher types, sellers, the
+  // point-of-sale codes: all four-character columns).
+  static constexpr int kAnchoCodigoPorDefecto = 4;
+
+  // A field's value; Null (and Empty) give an empty text, anything else comes back as it is.
+  rt::Value ValorCampo(const rt::Value& valor) const;
+
+  // Texts read as numbers in the regional format; blanks around are ignored and a text that is
+  // not a number reads 0. A number out of the target's range raises an overflow (6).
+  rt::Money TextoACurrency(const QString& texto) const;
+  double TextoADouble(const QString& texto) const;
+  int32_t TextoALong(const QString& texto) const;
+  int16_t TextoAInteger(const QString& texto) const;
+
+  // The code as its column stores it (see docs/codes.md): a code of digits stands at the right
+  // of the width after leading blanks ("   1"), any other code at the left with trailing blanks
+  // ("FC  "); a code longer than the width is kept whole; a blank code gives an empty text and
+  // a text already between apostrophes comes back unchanged.
+  QString AjustaCodigo(const QString& codigo, int ancho = kAnchoCodigoPorDefecto) const;
+
+  QString RellenaIzquierda(const QString& texto, int ancho) const;  // right-justified
+  QString RellenaDerecha(const QString& texto, int ancho) const;    // left-justified, cut to width
+
+  // Every occurrence of each given text removed (empty ones are skipped).
+  QString QuitaCaracteres(const QString& texto, const QString& quitar1, const QString& quitar2 = QString(),
+                          const QString& quitar3 = QString()) const;
+  // Every occurrence replaced, letter case significant.
+  QString Reemplaza(const QString& texto, const QString& buscado, const QString& reemplazo) const;
+  // The same without regard to letter case.
+  QString ReemplazaEn(const QString& texto, const QString& buscado, const QString& reemplazo) const;
+
+  // A folder path ending in exactly one separator ("/" on this platform; a path written with
+  // backslashes keeps its backslash).
+  QString AgregaBarra(const QString& ruta) const;
+  // A fixed-width field read as text: blanks at both ends removed.
+  QString TextoFijo(const QString& campo) const;
+  bool EsNumerico(const rt::Value& valor) const;
+
+  // Places a window in the middle of the screen it is on.
+  void CentraFormulario(QWidget& formulario) const;
+  // Busy pointer: 1 on, 0 off. Nested calls are balanced.
+  void RelojArena(int estado);
+
+  // The error dialog: the error and the procedure where it happened, with Abort, Retry and
+  // Ignore. Returns the answer: 4 repeat the step, 5 go on with the next, anything else leave.
+  int MuestraError(const rt::RuntimeError& error, const QString& procedimiento) const;
+
+ private:
+  int busy_ = 0;
+};
+
+// The shared instance, created on first use.
+ClsUtiles& utiles();

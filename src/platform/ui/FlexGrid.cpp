@@ -1,0 +1,190 @@
+#include "platform/ui/FlexGrid.h"
+
+#include "platform/runtime/RuntimeError.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+constexpr long kErrInvalidPropertyValue = 380;
+constexpr long kErrSubscript = 381;
+constexpr long kErrLastNonFixedRow = 30015;
+}  // namespace
+
+void FlexGrid::raiseOutOfRange() {
+  throw rt::RuntimeError(kErrSubscript, QStringLiteral("Subíndice fuera del intervalo"),
+                         QStringLiteral("FlexGrid"));
+}
+
+void FlexGrid::raiseInvalidValue() {
+  throw rt::RuntimeError(kErrInvalidPropertyValue, QStringLiteral("El valor de la propiedad no es válido"),
+                         QStringLiteral("FlexGrid"));
+}
+
+FlexGrid::FlexGrid() : FlexGrid(2, 2) {}
+
+FlexGrid::FlexGrid(int rows, int cols) {
+  if (rows < 0 || cols < 0) raiseInvalidValue();
+  cols_ = cols;
+  widths_.assign(static_cast<size_t>(cols), -1);
+  rows_.reserve(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) rows_.push_back(newRow());
+  fixedRows_ = std::min(1, rows);
+  fixedCols_ = std::min(1, cols);
+  clampCursor();
+}
+
+FlexGrid::RowData FlexGrid::newRow() const {
+  RowData d;
+  d.texts.resize(static_cast<size_t>(cols_));
+  return d;
+}
+
+void FlexGrid::clampCursor() {
+  row_ = std::clamp(row_, 0, std::max(0, Rows() - 1));
+  col_ = std::clamp(col_, 0, std::max(0, cols_ - 1));
+  topRow_ = std::clamp(topRow_, std::min(fixedRows_, std::max(0, Rows() - 1)), std::max(0, Rows() - 1));
+}
+
+void FlexGrid::setRows(int rows) {
+  if (rows < fixedRows_) raiseInvalidValue();
+  if (rows == Rows()) return;
+  const int before = Rows();
+  if (rows > before) {
+    rows_.reserve(static_cast<size_t>(rows));
+    for (int r = before; r < rows; ++r) rows_.push_back(newRow());
+  } else {
+    rows_.resize(static_cast<size_t>(rows));
+  }
+  clampCursor();
+  if (listener_) {
+    if (rows > before) listener_->rowsInserted(before, rows - before);
+    else listener_->rowsRemoved(rows, before - rows);
+  }
+}
+
+void FlexGrid::setCols(int cols) {
+  if (cols < fixedCols_) raiseInvalidValue();
+  if (cols == cols_) return;
+  cols_ = cols;
+  for (RowData& d : rows_) {
+    d.texts.resize(static_cast<size_t>(cols));
+    if (!d.fore.empty()) d.fore.resize(static_cast<size_t>(cols), kDefaultColor);
+    if (!d.back.empty()) d.back.resize(static_cast<size_t>(cols), kDefaultColor);
+  }
+  widths_.resize(static_cast<size_t>(cols), -1);
+  clampCursor();
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setFixedRows(int n) {
+  if (n < 0 || n > Rows()) raiseInvalidValue();
+  fixedRows_ = n;
+  clampCursor();
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setFixedCols(int n) {
+  if (n < 0 || n > cols_) raiseInvalidValue();
+  fixedCols_ = n;
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setRow(int row) {
+  if (row < 0 || row >= Rows()) raiseOutOfRange();
+  row_ = row;
+}
+
+void FlexGrid::setCol(int col) {
+  checkCol(col);
+  col_ = col;
+}
+
+void FlexGrid::setTopRow(int row) {
+  if (row < 0 || row >= Rows()) raiseOutOfRange();
+  topRow_ = std::max(row, std::min(fixedRows_, Rows() - 1));
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  check(row, col);
+  rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(col)] = text;
+  if (listener_) listener_->cellChanged(row, col);
+}
+
+void FlexGrid::Clear() {
+  for (RowData& d : rows_)
+    for (QString& t : d.texts) t.clear();
+  if (listener_) listener_->layoutChanged();
+}
+
+int FlexGrid::ColWidth(int col) const {
+  checkCol(col);
+  const int w = widths_[static_cast<size_t>(col)];
+  return w < 0 ? kDefaultColWidth : w;
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+  if (twips < -1) raiseInvalidValue();
+  if (col == -1) {
+    std::fill(widths_.begin(), widths_.end(), twips);
+  } else {
+    checkCol(col);
+    widths_[static_cast<size_t>(col)] = twips;
+  }
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::AddItem(const QString& item, int index) {
+  if (index == -1) index = Rows();
+  if (index < 0 || index > Rows()) raiseOutOfRange();
+  RowData d = newRow();
+  const QStringList parts = item.split(QLatin1Char('\t'));
+  const int n = std::min(static_cast<int>(parts.size()), cols_);
+  for (int c = 0; c < n; ++c) d.texts[static_cast<size_t>(c)] = parts[c];
+  rows_.insert(rows_.begin() + index, std::move(d));
+  if (listener_) listener_->rowsInserted(index, 1);
+}
+
+void FlexGrid::RemoveItem(int index) {
+  if (index < 0 || index >= Rows()) raiseOutOfRange();
+  if (index < fixedRows_) raiseInvalidValue();
+  if (Rows() - fixedRows_ <= 1)
+    throw rt::RuntimeError(kErrLastNonFixedRow, QStringLiteral("No se puede quitar la última fila no fija"),
+                           QStringLiteral("FlexGrid"));
+  rows_.erase(rows_.begin() + index);
+  clampCursor();
+  if (listener_) listener_->rowsRemoved(index, 1);
+}
+
+FlexGrid::OleColor FlexGrid::cellForeColor(int row, int col) const {
+  check(row, col);
+  const RowData& d = rows_[static_cast<size_t>(row)];
+  return d.fore.empty() ? kDefaultColor : d.fore[static_cast<size_t>(col)];
+}
+
+FlexGrid::OleColor FlexGrid::cellBackColor(int row, int col) const {
+  check(row, col);
+  const RowData& d = rows_[static_cast<size_t>(row)];
+  return d.back.empty() ? kDefaultColor : d.back[static_cast<size_t>(col)];
+}
+
+void FlexGrid::setCellForeColor(int row, int col, OleColor color) {
+  check(row, col);
+  RowData& d = rows_[static_cast<size_t>(row)];
+  if (d.fore.empty()) d.fore.assign(static_cast<size_t>(cols_), kDefaultColor);
+  d.fore[static_cast<size_t>(col)] = color;
+  if (listener_) listener_->cellChanged(row, col);
+}
+
+void FlexGrid::setCellBackColor(int row, int col, OleColor color) {
+  check(row, col);
+  RowData& d = rows_[static_cast<size_t>(row)];
+  if (d.back.empty()) d.back.assign(static_cast<size_t>(cols_), kDefaultColor);
+  d.back[static_cast<size_t>(col)] = color;
+  if (listener_) listener_->cellChanged(row, col);
+}
+
+}  // namespace ui

@@ -1,0 +1,118 @@
+#pragma once
+// The widget-free store behind every grid: texts by row and column with the old grid's API.
+// Row 0 is the caption row (FixedRows 1 by default); lines are rows 1 and below. Code that reads
+// or writes lines works on the store, so saves, batch runs and tests need no window; the view
+// listens through FlexGridListener.
+//
+// Out-of-range indexes raise 381 ("Subíndice fuera del intervalo"), invalid property values 380,
+// and removing the last non-fixed row raises 30015, as the old grid control did.
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+// Told about every change so that a view can follow the store.
+class FlexGridListener {
+ public:
+  virtual ~FlexGridListener() = default;
+  virtual void cellChanged(int row, int col) = 0;
+  virtual void rowsInserted(int first, int count) = 0;
+  virtual void rowsRemoved(int first, int count) = 0;
+  // Rows, columns, fixed rows or columns, widths or every text changed at once.
+  virtual void layoutChanged() = 0;
+};
+
+class FlexGrid {
+ public:
+  // A colour long as rt::colorFromBgr reads it (0x00BBGGRR, or a system colour). 0 stands for
+  // the grid's own colour, as it did with the old control.
+  using OleColor = int64_t;
+  static constexpr OleColor kDefaultColor = 0;
+  static constexpr int kDefaultColWidth = 960;  // twips
+
+  FlexGrid();  // 2 rows, 2 columns, one fixed row and one fixed column
+  FlexGrid(int rows, int cols);
+
+  int Rows() const { return static_cast<int>(rows_.size()); }
+  int Cols() const { return cols_; }
+  // Growing adds empty cells; shrinking drops the cells beyond; the other texts stay.
+  void setRows(int rows);
+  void setCols(int cols);
+
+  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return fixedCols_; }
+  void setFixedRows(int n);
+  void setFixedCols(int n);
+
+  // The current cell.
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void setRow(int row);
+  void setCol(int col);
+  int TopRow() const { return topRow_; }
+  void setTopRow(int row);
+
+  const QString& TextMatrix(int row, int col) const {
+    check(row, col);
+    return rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(col)];
+  }
+  void setTextMatrix(int row, int col, const QString& text);
+  // Text of the current cell.
+  const QString& Text() const { return TextMatrix(row_, col_); }
+  void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+  // Empties every cell, captions included; rows, columns and widths stay.
+  void Clear();
+
+  // Width in twips; -1 resets to the default. Column -1 sets every column.
+  int ColWidth(int col) const;
+  void setColWidth(int col, int twips);
+
+  // Adds a row whose cells are the tab-separated parts of `item` (missing cells empty, extra
+  // parts ignored), at `index` (0..Rows) or at the end when -1.
+  void AddItem(const QString& item, int index = -1);
+  void RemoveItem(int index);
+
+  // Colours of one cell; and of the current cell, as CellForeColor / CellBackColor did.
+  OleColor cellForeColor(int row, int col) const;
+  OleColor cellBackColor(int row, int col) const;
+  void setCellForeColor(int row, int col, OleColor color);
+  void setCellBackColor(int row, int col, OleColor color);
+  OleColor CellForeColor() const { return cellForeColor(row_, col_); }
+  OleColor CellBackColor() const { return cellBackColor(row_, col_); }
+  void setCellForeColor(OleColor color) { setCellForeColor(row_, col_, color); }
+  void setCellBackColor(OleColor color) { setCellBackColor(row_, col_, color); }
+
+  void setListener(FlexGridListener* listener) { listener_ = listener; }
+
+ private:
+  struct RowData {
+    std::vector<QString> texts;
+    std::vector<OleColor> fore, back;  // empty until a colour is set in the row
+  };
+
+  void check(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_) raiseOutOfRange();
+  }
+  void checkCol(int col) const {
+    if (col < 0 || col >= cols_) raiseOutOfRange();
+  }
+  [[noreturn]] static void raiseOutOfRange();
+  [[noreturn]] static void raiseInvalidValue();
+  void clampCursor();
+  RowData newRow() const;
+
+  std::vector<RowData> rows_;
+  std::vector<int> widths_;  // -1 = default
+  int cols_ = 0;
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int row_ = 1;
+  int col_ = 1;
+  int topRow_ = 1;
+  FlexGridListener* listener_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,269 @@
+#include "totals/clsTotales.h"
+
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FlexGrid.h"
+#include "totals/Celdas.h"
+#include "totals/Pasos.h"
+
+#include <cmath>
+
+namespace totals {
+
+using rt::Money;
+using celda::igual;
+
+clsTotales::clsTotales(TotalesEntorno& entorno, CreaVentanaTotales creaVentana)
+    : entorno_(entorno), creaVentana_(std::move(creaVentana)) {
+  const double clase = std::nearbyint(rt::Val(entorno_.Cfg(QStringLiteral("ClasePrecioOferta"))));
+  if (clase < INT16_MIN || clase > INT16_MAX) rt::raiseOverflow(QStringLiteral("clsTotales"));
+  mClasePrecioOferta = static_cast<int16_t>(clase);
+  mOfertaCantidadPrecioUnitario = esSI(QStringLiteral("OfertaCantidadPrecioUnitario"));
+  mOfertaPorDescuento = esSI(QStringLiteral("OfertaPorDescuento"));
+  VerAlicIVA();
+  mUsaMultiplesDescuentosCompras = esSI(QStringLiteral("UsaMultiplesDescuentosCompras"));
+  mClase2ConIVA = esSI(QStringLiteral("Clase2ConIVA"));
+  mMaestroArticuloConIVA = esSI(QStringLiteral("MaestroArticuloConIVA"));
+  mCompraSoloLoDeLista = esSI(QStringLiteral("CompraSoloLoDeLista"));
+  mPreciosFinales = esSI(QStringLiteral("PreciosFinales"));
+  mPreciosFinalesPerc = esSI(QStringLiteral("PreciosFinalesPerc"));
+  mPreciosFinalesNeto = esSI(QStringLiteral("PreciosFinalesNeto"));
+  switch (entorno_.sesion.programa) {
+    case Programa::Compras: mPreciosFinales = false; break;
+    case Programa::PuntoDeVenta: mPreciosFinales = true; break;
+    case Programa::Ventas: break;
+  }
+  mCompraImporteListaBruto = esSI(QStringLiteral("CompraImporteListaBruto"));
+  MpNombreEfectivo.clear();
+  MpNombreTarjeta.clear();
+}
+
+clsTotales::~clsTotales() = default;
+
+bool clsTotales::esSI(const QString& clave) {
+  return igual(entorno_.Cfg(clave), QStringLiteral("SI"));
+}
+
+VentanaTotales& clsTotales::ventanaTotales() {
+  if (!FrmMvVTotales_) {
+    if (creaVentana_) FrmMvVTotales_ = creaVentana_();
+    if (!FrmMvVTotales_) FrmMvVTotales_ = std::make_unique<VentanaTotalesSinPantalla>();
+  }
+  return *FrmMvVTotales_;
+}
+
+void clsTotales::inicializa() {
+  VerAlicIVA();
+  mDescuento = mDescuento1 = mDescuento2 = mDescuento3 = 0;
+  for (Money* m : {&mImporteFCAnticipo, &mImporteDescuento, &mImporteDescuento1, &mImporteDescuento2,
+                   &mImporteDescuento3, &mSubtotal, &mImporteIVA, &mImporteIVARec, &mImporteIVA2,
+                   &mImporteIVA3, &mImporteNetoDelIVA, &mImporteNetoDelIVA1, &mImporteNetoDelIVA2,
+                   &mImporteNetoDelIVA3, &mImporteIVAInsumos, &mImporteIVAOtros, &mPercepcionIVA,
+                   &mPercepcionOTRAS, &mPercepcionIBrutos, &mPercepcionGanancias,
+                   &mRetencionGanancias, &mImpuestoInterno, &mImpuestoITC, &mNetoGravado,
+                   &mNetoNoGravado, &mNetoNOGravadoInsumos, &mTotal, &mServiciosSinIVA,
+                   &mRepuestosSinIVA, &mOtrosSinIVA, &mTotalM3, &mTotalBL, &mTotalKG})
+    *m = Money();
+  mCtaPercepcionesOTRAS.clear();
+}
+
+void clsTotales::VerAlicIVA() {
+  QString condicion;
+  bool deLaUnidad = false;
+  const QString unidad = rt::Trim(mUnegocio);
+  if (!unidad.isEmpty()) {
+    const std::optional<QString> cuit = entorno_.CuitUnidadNegocio(unidad);
+    if (cuit && !rt::Trim(*cuit).isEmpty()) {
+      condicion = rt::Trim(entorno_.Cfg(QStringLiteral("CONDICIONIVA_UN_") + unidad));
+      deLaUnidad = true;
+    }
+  }
+  if (!deLaUnidad) condicion = entorno_.Cfg(QStringLiteral("CONDIVAEMPRESA"));
+  mCondicionIvaEmpresa = condicion;
+
+  gAlicIVA = celda::importe(entorno_.Cfg(QStringLiteral("PIVA"))).toDouble();
+  gAlicIvaRec = celda::importe(entorno_.Cfg(QStringLiteral("PIVARec"))).toDouble();
+  const double n = rt::Val(mCondicionIvaEmpresa);
+  if (n == 5 || n == 7) {
+    // Exempt and monotax companies charge no VAT; a purchase still bears the supplier's.
+    gAlicIVA = 0;
+    gAlicIvaRec = 0;
+    if (!(entorno_.sesion.programa == Programa::Compras || mEsProveedores)) return;
+  }
+  gAlicIVA = celda::importe(entorno_.Cfg(QStringLiteral("PIVA"))).toDouble();
+  gAlicIvaRec = celda::importe(entorno_.Cfg(QStringLiteral("PIVAREC"))).toDouble();
+}
+
+rt::Money clsTotales::ObtieneImporte(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
+                                     const QString& CondivaCliente, const QString& Letra,
+                                     const QString& IDPercIB, const QString& IdPercIVA,
+                                     bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
+  totalizaSoloTotales(g1, g2, g3, CondivaCliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
+                      ExIvaArticulos, ExIvaOtros);
+  return mTotal;
+}
+
+rt::Money clsTotales::ObtieneImporteNeto(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
+                                         const QString& CondivaCliente, const QString& Letra,
+                                         const QString& IDPercIB, const QString& IdPercIVA,
+                                         bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
+  totalizaSoloTotales(g1, g2, g3, CondivaCliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
+                      ExIvaArticulos, ExIvaOtros);
+  return mNetoGravado + mNetoNoGravado;
+}
+
+void clsTotales::totalizaSoloTotales(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
+                                     const QString& CondivaCliente, const QString& Letra,
+                                     const QString& IDPercIB, const QString& IdPercIVA,
+                                     bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
+  Pasos paso(entorno_, QStringLiteral("Totalizar"));
+  try {
+    mImprimirRecibo = false;
+    paso([&] {
+      VentanaTotales& v = ventanaTotales();
+      v.setApTC(apTC);
+      v.setApCpte(apCpte);
+      v.setPCondicionIVA(CondivaCliente);
+    });
+
+    RunningTotals t = TotalizaLineas(g1, g2, g3, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros);
+    if (t.abandoned) return;
+
+    // Total before perceptions.
+    paso([&] {
+      mTotal = t.vatTotal + t.surchargeTotal + t.taxedNet + t.nonTaxedNet + t.internalTaxTotal +
+               t.fuelTaxTotal;
+    });
+    if (!mEsProveedores) {
+      // A purchase keeps its typed perception lines as they are.
+      // The totals-only road passes no point of sale.
+      if (percepciones_) paso([&] { percepciones_->Percepciones(*this, t, IdPercIVA, IDPercIB, QString()); });
+      paso([&] {
+        const Money iva = common::RedondeaMoneda(t.vatPerception);
+        const Money ib = common::RedondeaMoneda(t.grossIncomePerception);
+        t.vatPerception = iva;
+        t.grossIncomePerception = ib;
+      });
+    }
+
+    // Totals only.
+    paso([&] {
+      mTotal = common::RedondeaMoneda(t.vatTotal + t.surchargeTotal + t.taxedNet + t.nonTaxedNet +
+                                      t.grossIncomePerception + t.vatPerception +
+                                      t.internalTaxTotal + t.fuelTaxTotal);
+    });
+    paso([&] {
+      const Money s = common::RedondeaMoneda(t.taskAmountTotal);
+      const Money r = common::RedondeaMoneda(t.articleAmountTotal);
+      const Money o = common::RedondeaMoneda(t.otherAmountTotal);
+      mServiciosSinIVA = s;
+      mRepuestosSinIVA = r;
+      mOtrosSinIVA = o;
+    });
+    paso([&] { mAlicIVA = common::FmtMoneda(celda::textoSimple(t.rateSlot[0]), -1, false); });
+    paso([&] {
+      mTotalDebitos = mTotal;
+      mNetoGravado = t.taxedNet;
+      mNetoNoGravado = t.nonTaxedNet;
+    });
+  } catch (const SalirRutina&) {
+  }
+}
+
+double clsTotales::ImporteIVA(rt::Money Importe, double TasaIVA) const {
+  const double tasa = TasaIVA != 0 ? TasaIVA : gAlicIVA;
+  return Importe.toDouble() * tasa / 100;
+}
+
+rt::Money clsTotales::ImporteProporcionalPercep(const ui::FlexGrid* g1, const ui::FlexGrid* g2,
+                                                const ui::FlexGrid* g3) const {
+  const Money p = mPercepcionOTRAS + mPercepcionIVA + mPercepcionIBrutos + mRetencionGanancias +
+                  mPercepcionGanancias;
+  if (p.isZero()) return {};
+  long lineas = 0;
+  auto cuenta = [&](const ui::FlexGrid* g, int col) {
+    if (!g) return;
+    for (int r = 1; r < g->Rows(); ++r)
+      if (celda::importe(g->TextMatrix(r, col)) > Money()) ++lineas;
+  };
+  cuenta(g1, common::ColTarea::Total);
+  cuenta(g2, common::ColArticulo::Total);
+  cuenta(g3, common::ColOtroConcepto::Importe);
+  if (lineas == 0) return {};
+  return p / static_cast<double>(lineas);
+}
+
+rt::Money clsTotales::ImporteIVAREC(rt::Money Importe, rt::Money AlicuotaIREC) {
+  // Only customers not registered for VAT bear the surcharge.
+  const QString condicion = ventanaTotales().pCondicionIVA();
+  if (!(igual(condicion, QStringLiteral("6")) || igual(condicion, QStringLiteral("2")))) return {};
+  if (AlicuotaIREC > Money()) return (Importe * AlicuotaIREC) / 100.0;
+  return Money::fromDouble(Importe.toDouble() * gAlicIvaRec / 100);
+}
+
+void clsTotales::EliminaRecargoTjt(ui::FlexGrid* g3) {
+  // Every failure here is ignored: removing the surcharge line is best effort.
+  QString cuenta;
+  try {
+    cuenta = rt::Trim(entorno_.Cfg(QStringLiteral("CtaRecargo")));
+  } catch (const rt::RuntimeError&) {
+  }
+  if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
+  if (!g3) return;
+  for (int r = 1; r < g3->Rows(); ++r) {
+    try {
+      if (!igual(rt::Trim(g3->TextMatrix(r, common::ColOtroConcepto::Cuenta)), cuenta)) continue;
+      for (int c = 0; c < g3->Cols(); ++c) g3->setTextMatrix(r, c, QString());
+    } catch (const rt::RuntimeError&) {
+    }
+  }
+}
+
+rt::Money clsTotales::ImporteSinIvaSegunLetra(rt::Money Importe, QString& Letra, bool Exento,
+                                              bool ClienteExento, double Alic) {
+  VerAlicIVA();
+  const double tasa = Alic != 0 ? Alic : gAlicIVA;
+  const bool b = igual(Letra, QStringLiteral("B"));
+  const bool c = igual(Letra, QStringLiteral("C"));
+  if (mPreciosFinales && !b && !c) Letra = QStringLiteral("B");
+  if (igual(Letra, QStringLiteral("B")) || igual(Letra, QStringLiteral("C"))) {
+    if (Exento) return Importe;
+    if (mPreciosFinalesNeto) return Importe;
+    if (ClienteExento && !mPreciosFinales) return Importe;
+    return ImporteSinAlicIva(Importe, tasa);
+  }
+  return Importe;
+}
+
+rt::Money clsTotales::ImporteConIvaSegunLetra(rt::Money Importe, const QString& Letra, bool,
+                                              bool ClienteExentoIVA, double Alic) const {
+  const double tasa = Alic != 0 ? Alic : gAlicIVA;
+  if (igual(Letra, QStringLiteral("B")) && !ClienteExentoIVA) return ImporteConIva(Importe, tasa);
+  return Importe;
+}
+
+rt::Money clsTotales::ImporteConIva(rt::Money Importe, double Alic) {
+  // The VAT part is rounded on its own, so that net and VAT add up to the result exactly.
+  return Importe + Money::fromDouble(Importe.toDouble() * Alic / 100);
+}
+
+rt::Money clsTotales::ImporteSinAlicIva(rt::Money Importe, double Alic) {
+  const double divisor = Alic / 100 + 1;
+  if (divisor == 0)
+    throw rt::RuntimeError(rt::kErrDivisionByZero, QStringLiteral("División por cero"),
+                           QStringLiteral("ImporteSinAlicIva"));
+  return Money::fromDouble(Importe.toDouble() / divisor);
+}
+
+rt::Money clsTotales::ImportePorcentajeDto(rt::Money Importe, double PorcDto) {
+  if (PorcDto == 0 || Importe.isZero()) return {};
+  return Money::fromDouble(Importe.toDouble() * PorcDto / 100);
+}
+
+rt::Money clsTotales::ImporteMenosPorcDto(rt::Money Importe, double PorcDto) {
+  if (PorcDto == 0 || Importe.isZero()) return Importe;
+  return Importe - Money::fromDouble(Importe.toDouble() * PorcDto / 100);
+}
+
+}  // namespace totals

@@ -1,0 +1,237 @@
+#pragma once
+// The totals object of one voucher: its totals and taxes as public members, the settings it
+// reads when created, the VAT and discount arithmetic by voucher letter, the totalling of one
+// line of each grid, and the passes over the three line grids that the voucher totalling runs.
+// It reads the grids by the line record's column numbers and writes nothing to the database.
+
+#include "platform/runtime/Money.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/VentanaTotales.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace totals {
+
+class clsTotales;
+
+// What the passes over the line grids collect in one totalling.
+struct RunningTotals {
+  rt::Money vatTotal;          // VAT of every line
+  rt::Money surchargeTotal;    // VAT surcharge (customers of condition 2 or 6)
+  rt::Money taxedNet;          // net of the lines that bear VAT
+  rt::Money nonTaxedNet;       // net of the exempt lines
+  rt::Money internalTaxTotal;  // article internal taxes
+  rt::Money fuelTaxTotal;      // article fuel tax
+  rt::Money grossTotal;        // net of all lines, with the article extra amounts
+  rt::Money taskAmountTotal, articleAmountTotal, otherAmountTotal;
+  rt::Money taskVat, taskTaxedNet, taskExemptNet;
+  rt::Money articleVat, articleTaxedNet, articleNonTaxedNet;
+  rt::Money otherVat, otherTaxedNet, otherNonTaxedNet;
+  rt::Money articleExtraTotal;  // the article lines' extra amounts (rounding adjustments)
+  rt::Money grossIncomePerception, vatPerception;  // "RB" and "RI" lines typed in
+  rt::Money cardSurchargeAmount;                   // lines booked to the card-surcharge account
+  float rateSlot[3] = {0, 0, 0};                   // 0 = free
+  rt::Money slotVat[3], slotNet[3];
+  bool ownRateFlag = false;  // some line carried a VAT rate of its own
+  // Rates of lines that found no slot because three other rates hold them, each once in the
+  // order met. Their VAT and net count in the totals but in no slot: the voucher must not be
+  // saved as it stands.
+  std::vector<float> unfiledRates;
+  // The operator left the totalling at a failed step; the figures are those reached.
+  bool abandoned = false;
+};
+
+// The perception rows of the voucher total (VAT and gross-income perceptions of a perception
+// agent): adds the computed perceptions into the running totals. Installed by the program.
+class CalculoPercepciones {
+ public:
+  virtual ~CalculoPercepciones() = default;
+  virtual void Percepciones(clsTotales& totales, RunningTotals& t, const QString& IdPercIVA,
+                            const QString& IDPercIB, const QString& Sucursal) = 0;
+};
+
+class clsTotales {
+ public:
+  // Reads its settings through `entorno`, which must outlive the object. Without a factory the
+  // totals window is one that only keeps what it is handed.
+  explicit clsTotales(TotalesEntorno& entorno, CreaVentanaTotales creaVentana = {});
+  ~clsTotales();
+  clsTotales(const clsTotales&) = delete;
+  clsTotales& operator=(const clsTotales&) = delete;
+
+  // ---- Public members, in the order of the class's interface ----
+  QString apTC, apCpte, pTC, mUnegocio;
+  int16_t scCuotas = 0;
+  bool esSolicitudCredito = false;
+  rt::Money scImporte;
+  rt::Money mTotalCobrarComanda;
+  double mDescuento = 0, mDescuento1 = 0, mDescuento2 = 0, mDescuento3 = 0;
+  rt::Money mImporteFCAnticipo;
+  rt::Money mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3;
+  rt::Money mNetoNOGravadoInsumos;
+  bool mNoTrasladarDtoACosto = false;
+  rt::Money mSubtotal;
+  QString mAlicIVA, mAlicIVARec, mAlicIVA2, mAlicIVA3;
+  rt::Money mImporteIVA, mImporteIVARec, mImporteIVA2, mImporteIVA3;
+  rt::Money mImporteNetoDelIVA, mImporteNetoDelIVA1, mImporteNetoDelIVA2, mImporteNetoDelIVA3;
+  rt::Money mNetoGravado1CDto, mNetoGravado2CDto, mNetoGravado3CDto;
+  rt::Money mImporteIVAInsumos, mImporteIVAOtros;
+  QString mCtaPercepcionesOTRAS;
+  rt::Money mPercepcionIVA, mPercepcionOTRAS, mPercepcionIBrutos, mPercepcionGanancias;
+  rt::Money mRetencionGanancias;
+  rt::Money mImpuestoInterno, mImpuestoITC;
+  rt::Money mNetoGravado, mNetoNoGravado;
+  rt::Money mTotal;
+  rt::Money mServiciosSinIVA, mRepuestosSinIVA, mOtrosSinIVA;
+  rt::Money mTotalM3, mTotalBL, mTotalKG;
+  bool Aceptar = false;
+  bool NoCalculaDescuentos = false;
+  bool mNoMostrarMediosDePago = false;
+  bool mEsProveedores = false;
+  bool mEsModificacion = false;
+  bool mEsFacturaContado = false;
+  bool PEnControladorFiscal = false;
+  rt::Money mTotalDebitos, mTotalCobrado, mTotalCreditos, mTotalDescuentos;
+  rt::Money mTotalRetGan, mTotalRetIB, mTotalRetIVA, mTotalRetOTRAS;
+  rt::Money mTotalAnticipo;
+  bool mTienePagos = false;
+  bool mImprimirRecibo = false;
+  rt::Money mPorcentajeRetGan, mPorcentajeRetIB, mPorcentajeRetIVA;
+  double MPorcRecargo = 0;
+  double MPorcMDescuento1 = 0, MPorcMDescuento2 = 0, MPorcMDescuento3 = 0, MPorcMDescuento4 = 0,
+         MPorcMDescuento5 = 0;
+  rt::Money MImpMDescuento1, MImpMDescuento2, MImpMDescuento3, MImpMDescuento4, MImpMDescuento5;
+  bool mOcultarTotales = false;
+  QString mFechaCpte;
+  double gAlicIVA = 0;     // default VAT rate
+  double gAlicIvaRec = 0;  // default VAT surcharge rate
+  bool gDevolucionProveedor = false;
+  QString MpNombreEfectivo, MpNombreTarjeta;
+  rt::Money mCotizacion;
+  QString mProveedor, mTc, mSucursal, mNumero, mLetra;
+  QString mCondicionIvaEmpresa;
+
+  // The totals window; null until an operation needs it.
+  VentanaTotales* FrmMvVTotales() const { return FrmMvVTotales_.get(); }
+  // The totals window, created on first use.
+  VentanaTotales& ventanaTotales();
+  void liberaVentanaTotales() { FrmMvVTotales_.reset(); }
+
+  // The perception rows of the voucher total; none installed: only typed perception lines count.
+  void setCalculoPercepciones(CalculoPercepciones* calculo) { percepciones_ = calculo; }
+
+  // Rates of the last totalling that found no slot (a fourth distinct rate); empty when none.
+  const std::vector<float>& unfiledVatRates() const { return unfiledRates_; }
+
+  // Settings read at creation.
+  int16_t ClasePrecioOferta() const { return mClasePrecioOferta; }
+  bool OfertaCantidadPrecioUnitario() const { return mOfertaCantidadPrecioUnitario; }
+  bool OfertaPorDescuento() const { return mOfertaPorDescuento; }
+  bool UsaMultiplesDescuentosCompras() const { return mUsaMultiplesDescuentosCompras; }
+  bool Clase2ConIVA() const { return mClase2ConIVA; }
+  bool MaestroArticuloConIVA() const { return mMaestroArticuloConIVA; }
+  bool CompraSoloLoDeLista() const { return mCompraSoloLoDeLista; }
+  bool PreciosFinales() const { return mPreciosFinales; }
+  bool PreciosFinalesPerc() const { return mPreciosFinalesPerc; }
+  bool PreciosFinalesNeto() const { return mPreciosFinalesNeto; }
+  bool CompraImporteListaBruto() const { return mCompraImporteListaBruto; }
+
+  // ---- Operations, in the order of the class's interface ----
+
+  // A new voucher starts: default rates read again, the totals set to zero.
+  void inicializa();
+  // Company VAT condition (of the business unit when it has a tax number) and default rates;
+  // condition 5 or 7 zeroes the rates, except for purchases.
+  void VerAlicIVA();
+  // The voucher total of the three grids (any may be null), totalled silently.
+  rt::Money ObtieneImporte(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
+                           ui::FlexGrid* MSFlexGrid3, const QString& CondivaCliente = {},
+                           const QString& Letra = {}, const QString& IDPercIB = {},
+                           const QString& IdPercIVA = {}, bool ExIvaServicios = false,
+                           bool ExIvaArticulos = false, bool ExIvaOtros = false);
+  // The same totalling; the voucher's taxed plus non-taxed net.
+  rt::Money ObtieneImporteNeto(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
+                               ui::FlexGrid* MSFlexGrid3, const QString& CondivaCliente = {},
+                               const QString& Letra = {}, const QString& IDPercIB = {},
+                               const QString& IdPercIVA = {}, bool ExIvaServicios = false,
+                               bool ExIvaArticulos = false, bool ExIvaOtros = false);
+  // VAT of an amount at a rate (0: the default rate), not rounded.
+  double ImporteIVA(rt::Money Importe, double TasaIVA = 0) const;
+  // The perceptions shared out over the lines whose amount is above 0.
+  rt::Money ImporteProporcionalPercep(const ui::FlexGrid* MSFlexGrid1, const ui::FlexGrid* MSFlexGrid2,
+                                      const ui::FlexGrid* MSFlexGrid3) const;
+  // VAT surcharge of an amount, for customers of condition "2" or "6" as last handed to the
+  // totals window; 0 for any other.
+  rt::Money ImporteIVAREC(rt::Money Importe, rt::Money AlicuotaIREC = {});
+  // Blanks the cells of the card-surcharge lines of the other-concept grid; rows stay.
+  void EliminaRecargoTjt(ui::FlexGrid* MSFlexGrid3);
+
+  // The passes over the task, article and other-concept grids (null skips a grid) into the
+  // running totals, with the VAT-rate slots. Sets the quantity totals, mImporteIVAInsumos,
+  // mImporteIVAOtros and the perception percentages (to zero) on the way.
+  RunningTotals TotalizaLineas(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
+                               ui::FlexGrid* MSFlexGrid3, const QString& Letra,
+                               bool ExIvaServicios = false, bool ExIvaArticulos = false,
+                               bool ExIvaOtros = false);
+
+  static rt::Money ImportePercep5329() { return {}; }
+  void TotalizaLineaTareas(ui::FlexGrid& MSFlexGrid1, long Linea, const QString& Letra,
+                           const QString& IDTAREA, bool TotalFinal = false,
+                           bool EsExentoDeIvaServicios = false);
+  // May change `Letra` to "B" (letter C, or any letter with final prices).
+  void TotalizaLineaArticulos(ui::FlexGrid& MSFlexGrid2, long Linea, QString& Letra,
+                              const QString& IdArticulo = {}, bool TotalFinal = false,
+                              bool Compras = false, bool EsExentoDeIvaArticulos = false,
+                              bool Redondear = true, const QString& TC = {},
+                              bool RobaIvaProforma = false);
+  void TotalizaLineaOtrosConceptos(ui::FlexGrid& MSFlexGrid3, long Linea, const QString& Letra = {},
+                                   bool TotalFinal = false, bool Compras = false,
+                                   bool ExentoIva = false);
+  // Net amount by letter; with final prices a letter other than B or C becomes "B".
+  rt::Money ImporteSinIvaSegunLetra(rt::Money Importe, QString& Letra, bool Exento = false,
+                                    bool ClienteExento = false, double Alic = 0);
+  // Amount to show by letter: VAT added for letter B only.
+  rt::Money ImporteConIvaSegunLetra(rt::Money Importe, const QString& Letra, bool Exento = false,
+                                    bool ClienteExentoIVA = false, double Alic = 0) const;
+  static rt::Money ImporteConIva(rt::Money Importe, double Alic);
+  static rt::Money ImporteSinAlicIva(rt::Money Importe, double Alic);
+  static rt::Money ImportePorcentajeDto(rt::Money Importe, double PorcDto);
+  static rt::Money ImporteMenosPorcDto(rt::Money Importe, double PorcDto);
+
+ private:
+  class Pasadas;
+
+  // The totals-only road of the voucher totalling, as ObtieneImporte runs it.
+  void totalizaSoloTotales(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
+                           const QString& CondivaCliente, const QString& Letra,
+                           const QString& IDPercIB, const QString& IdPercIVA, bool ExIvaServicios,
+                           bool ExIvaArticulos, bool ExIvaOtros);
+  bool esSI(const QString& clave);
+
+  TotalesEntorno& entorno_;
+  CreaVentanaTotales creaVentana_;
+  std::unique_ptr<VentanaTotales> FrmMvVTotales_;
+  CalculoPercepciones* percepciones_ = nullptr;
+  std::vector<float> unfiledRates_;
+
+  int16_t mClasePrecioOferta = 0;
+  bool mOfertaCantidadPrecioUnitario = false;
+  bool mOfertaPorDescuento = false;
+  bool mUsaMultiplesDescuentosCompras = false;
+  bool mClase2ConIVA = false;
+  bool mMaestroArticuloConIVA = false;
+  bool mCompraSoloLoDeLista = false;
+  bool mPreciosFinales = false;
+  bool mPreciosFinalesPerc = false;
+  bool mPreciosFinalesNeto = false;
+  bool mCompraImporteListaBruto = false;
+};
+
+}  // namespace totals

@@ -1,0 +1,540 @@
+// The passes over the three line grids and the totalling of one line of each grid.
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FlexGrid.h"
+#include "totals/Celdas.h"
+#include "totals/Pasos.h"
+#include "totals/clsTotales.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace totals {
+
+using rt::Money;
+using celda::igual;
+using celda::importe;
+using celda::numero;
+namespace CT = common::ColTarea;
+namespace CA = common::ColArticulo;
+namespace CO = common::ColOtroConcepto;
+
+namespace {
+
+// amt(x): a product or quotient worked in double, back to an amount half to even.
+inline Money amt(double x) { return Money::fromDouble(x); }
+
+// Blanks only, as the old Trim saw them.
+inline bool enBlanco(const QString& t) {
+  for (QChar c : t)
+    if (c != u' ') return false;
+  return true;
+}
+
+inline bool esTipo(const QString& tc, std::initializer_list<const char*> tipos) {
+  const QString t = rt::Trim(tc);
+  for (const char* x : tipos)
+    if (igual(t, QLatin1String(x))) return true;
+  return false;
+}
+
+const QString kB = QStringLiteral("B");
+const QString kC = QStringLiteral("C");
+const QString kMenosUno = QStringLiteral("-1");
+
+}  // namespace
+
+// One totalling over the grids: the running totals and the steps under the error protocol.
+class clsTotales::Pasadas {
+ public:
+  Pasadas(clsTotales& o, const QString& letra)
+      : o_(o), paso_(o.entorno_, QStringLiteral("Totalizar")), letra_(letra) {}
+
+  RunningTotals t;
+
+  void tareas(const ui::FlexGrid& g, bool exIvaServicios);
+  void articulos(const ui::FlexGrid& g, bool exIvaArticulos);
+  void otros(const ui::FlexGrid& g, bool exIvaOtros);
+
+ private:
+  void archiva(double tasa, Money iva, Money neto);
+  bool tieneCodigo(const ui::FlexGrid& g, int r) {
+    bool si = false;
+    paso_([&] { si = !enBlanco(g.TextMatrix(r, 0)); });
+    return si;
+  }
+
+  clsTotales& o_;
+  Pasos paso_;
+  const QString& letra_;
+};
+
+// Slot rule: a rate claims the first free slot unless a slot already holds it; the line's VAT
+// and net go under the slot of its rate.
+void clsTotales::Pasadas::archiva(double tasaDoble, Money iva, Money neto) {
+  const float r = static_cast<float>(tasaDoble);
+  float* s = t.rateSlot;
+  if (s[0] == 0 && r != 0) {
+    s[0] = r;
+  } else if (s[1] == 0 && r != 0) {
+    if (r != s[0]) s[1] = r;
+  } else if (s[2] == 0 && r != 0 && r != s[0]) {
+    if (r != s[1]) s[2] = r;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (r == s[i]) {
+      const Money v = t.slotVat[i] + iva;
+      const Money n = t.slotNet[i] + neto;
+      t.slotVat[i] = v;
+      t.slotNet[i] = n;
+      return;
+    }
+  }
+  // A fourth rate: counted in the totals but in no slot; reported so the voucher is refused.
+  if ((iva.isZero() && neto.isZero()) ||
+      std::find(t.unfiledRates.begin(), t.unfiledRates.end(), r) != t.unfiledRates.end())
+    return;
+  t.unfiledRates.push_back(r);
+}
+
+void clsTotales::Pasadas::tareas(const ui::FlexGrid& g, bool exIvaServicios) {
+  for (int r = 1; r < g.Rows(); ++r) {
+    o_.entorno_.DejaRepintar();
+    if (!tieneCodigo(g, r)) continue;
+    double tasa = o_.gAlicIVA, propia = 0, minutos = 0;
+    Money precio, importeLinea, ivaLinea, netoLinea;
+    bool exento = false;
+    paso_([&] {
+      propia = numero(g.TextMatrix(r, CT::AuxTasaIVA));
+      tasa = propia != 0 ? propia : o_.gAlicIVA;
+    });
+    paso_([&] {
+      precio = importe(g.TextMatrix(r, CT::ImporteSinIVA));
+      minutos = common::ConvierteHora(rt::Trim(g.TextMatrix(r, CT::Cantidad)), QStringLiteral("HHHH"),
+                                      QStringLiteral("MM"), true);
+    });
+    paso_([&] {
+      // A line without a positive time is worth nothing: no amount, no VAT, no surcharge.
+      const Money a = minutos > 0 ? amt(precio.toDouble() * minutos / 60) : Money();
+      const Money bruto = t.grossTotal + a;
+      const Money tarea = t.taskAmountTotal + a;
+      importeLinea = a;
+      t.grossTotal = bruto;
+      t.taskAmountTotal = tarea;
+    });
+    paso_([&] {
+      exento = rt::Trim(g.TextMatrix(r, CT::AuxEsExento)) == QLatin1String("1") || exIvaServicios;
+      if (exento) {
+        const Money nt = t.nonTaxedNet + importeLinea;
+        const Money ex = t.taskExemptNet + importeLinea;
+        t.nonTaxedNet = nt;
+        t.taskExemptNet = ex;
+        return;
+      }
+      Money iva, recargo;
+      if (minutos > 0) {
+        iva = amt(o_.ImporteIVA(precio, tasa) / 60 * minutos);
+        recargo = amt(o_.ImporteIVAREC(precio, amt(tasa / 2)).toDouble() / 60 * minutos);
+      }
+      const Money gr = t.taxedNet + importeLinea;
+      const Money tg = t.taskTaxedNet + importeLinea;
+      const Money vt = t.vatTotal + iva;
+      const Money tv = t.taskVat + iva;
+      const Money st = t.surchargeTotal + recargo;
+      t.taxedNet = gr;
+      t.taskTaxedNet = tg;
+      t.vatTotal = vt;
+      t.taskVat = tv;
+      t.surchargeTotal = st;
+      ivaLinea = iva;
+      netoLinea = importeLinea;
+    });
+    paso_([&] {
+      if (propia != 0) {
+        t.ownRateFlag = true;
+        if (!exento) archiva(propia, ivaLinea, netoLinea);
+      } else if (ivaLinea > Money() && !exento) {
+        archiva(o_.gAlicIVA, ivaLinea, netoLinea);
+      }
+    });
+  }
+}
+
+void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) {
+  const SesionTotales& ses = o_.entorno_.sesion;
+  const bool m3 = !ses.UnidadMedidaM3.isEmpty();
+  const bool bl = !ses.UnidadMedidaBL.isEmpty();
+  const bool kg = !ses.UnidadMedidaKG.isEmpty();
+  const bool correccionPosible =
+      !o_.mPreciosFinalesNeto && (igual(letra_, kB) || o_.mPreciosFinales) &&
+      !esTipo(o_.mTc, {"FP", "NCFP", "NP"});
+
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (!tieneCodigo(g, r)) continue;
+    bool exento = false;
+    Money unitario, precio, impuesto, ivaLinea, recargoLinea, netoLinea, precioPorCant;
+    double cantidad = 0, descuento = 0, tasa = 0;
+    paso_([&] { exento = numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento))) != 0 || exIvaArticulos; });
+    paso_([&] {
+      const Money a = m3 ? o_.mTotalM3 + importe(g.TextMatrix(r, CA::CANT_M3)) : o_.mTotalM3;
+      const Money b = o_.mTotalBL + importe(g.TextMatrix(r, bl ? CA::CANT_BL : CA::Cant));
+      const Money k = kg ? o_.mTotalKG + importe(g.TextMatrix(r, CA::CANT_KG)) : o_.mTotalKG;
+      o_.mTotalM3 = a;
+      o_.mTotalBL = b;
+      o_.mTotalKG = k;
+    });
+    paso_([&] {
+      unitario = importe(g.TextMatrix(r, CA::Importe));
+      cantidad = numero(g.TextMatrix(r, CA::Cant));
+      descuento = numero(g.TextMatrix(r, CA::PorcDto));
+      precio = ImporteMenosPorcDto(importe(g.TextMatrix(r, CA::AuxPrecioSinIVA)), descuento);
+      impuesto = importe(g.TextMatrix(r, CA::Impuestos));
+      tasa = numero(g.TextMatrix(r, CA::IVA));
+      if (o_.mPreciosFinales) unitario = unitario - impuesto;
+    });
+    if (!exento) {
+      paso_([&] {
+        const Money iva = amt(o_.ImporteIVA(precio, tasa) * cantidad);
+        const Money recargo = amt(o_.ImporteIVAREC(precio, amt(tasa / 2)).toDouble() * cantidad);
+        const Money vt = t.vatTotal + iva;
+        const Money av = t.articleVat + iva;
+        const Money st = t.surchargeTotal + recargo;
+        t.vatTotal = vt;
+        t.articleVat = av;
+        t.surchargeTotal = st;
+        ivaLinea = iva;
+        recargoLinea = recargo;
+      });
+    }
+    paso_([&] {
+      const Money extra = importe(g.TextMatrix(r, CA::AuxRedondeoLinea));
+      const Money pq = amt(precio.toDouble() * cantidad);
+      const Money it = t.internalTaxTotal + amt(impuesto.toDouble() * cantidad);
+      const Money ft = t.fuelTaxTotal + amt(importe(g.TextMatrix(r, CA::ITC)).toDouble() * cantidad);
+      const Money ex = t.articleExtraTotal + extra;
+      const Money gt = t.grossTotal + pq + extra;
+      const Money at = t.articleAmountTotal + pq + extra;
+      const Money ins = o_.mImporteIVAInsumos + ivaLinea;
+      t.internalTaxTotal = it;
+      t.fuelTaxTotal = ft;
+      t.articleExtraTotal = ex;
+      t.grossTotal = gt;
+      t.articleAmountTotal = at;
+      o_.mImporteIVAInsumos = ins;
+      precioPorCant = pq;
+    });
+    paso_([&] {
+      if (exento) {
+        const Money nt = t.nonTaxedNet + precioPorCant;
+        const Money an = t.articleNonTaxedNet + precioPorCant;
+        t.nonTaxedNet = nt;
+        t.articleNonTaxedNet = an;
+        return;
+      }
+      Money neto = precioPorCant, iva = ivaLinea, recargo = recargoLinea;
+      if (correccionPosible && !(descuento > 0)) {
+        // The price shown holds the VAT: the net is taken out of it, so that net and VAT add
+        // up to what the line shows.
+        const Money brutoLinea = amt(unitario.toDouble() * cantidad);
+        if (std::fabs((neto + iva - brutoLinea).toDouble()) > 0.001 && tasa > 0) {
+          neto = amt(unitario.toDouble() * cantidad / (tasa / 100 + 1));
+          iva = brutoLinea - neto;
+          recargo = o_.ImporteIVAREC(neto, amt(tasa / 2));
+        }
+      }
+      // The per-grid figures follow the corrected line too, so the split adds up.
+      const Money vt = t.vatTotal - ivaLinea + iva;
+      const Money av = t.articleVat - ivaLinea + iva;
+      const Money ins = o_.mImporteIVAInsumos - ivaLinea + iva;
+      const Money st = t.surchargeTotal - recargoLinea + recargo;
+      const Money tn = t.taxedNet + neto;
+      const Money atn = t.articleTaxedNet + neto;
+      t.vatTotal = vt;
+      t.articleVat = av;
+      o_.mImporteIVAInsumos = ins;
+      t.surchargeTotal = st;
+      t.taxedNet = tn;
+      t.articleTaxedNet = atn;
+      ivaLinea = iva;
+      recargoLinea = recargo;
+      netoLinea = neto;
+    });
+    paso_([&] {
+      if (tasa != 0 && !ivaLinea.isZero()) {
+        t.ownRateFlag = true;
+        if (!exento) archiva(tasa, ivaLinea, netoLinea);
+      } else if (ivaLinea > Money() && !exento) {
+        archiva(o_.gAlicIVA, ivaLinea, netoLinea);
+      }
+    });
+  }
+  // The lines' rounding adjustments go with the taxed net when there is one. A negative
+  // adjustment counts too, or the voucher would total more than its lines.
+  paso_([&] {
+    if (t.articleExtraTotal.isZero()) return;
+    if (t.taxedNet > Money()) t.taxedNet = t.taxedNet + t.articleExtraTotal;
+    else t.nonTaxedNet = t.nonTaxedNet + t.articleExtraTotal;
+  });
+}
+
+void clsTotales::Pasadas::otros(const ui::FlexGrid& g, bool exIvaOtros) {
+  QString cuenta;
+  paso_([&] {
+    cuenta = rt::Trim(o_.entorno_.Cfg(QStringLiteral("CtaRecargo")));
+    if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
+  });
+  for (int r = 1; r < g.Rows(); ++r) {
+    paso_([&] {
+      if (igual(rt::Trim(g.TextMatrix(r, CO::Cuenta)), cuenta))
+        t.cardSurchargeAmount = t.cardSurchargeAmount + importe(g.TextMatrix(r, CO::ImporteSIva));
+    });
+    if (!tieneCodigo(g, r)) continue;
+    QString marca;
+    paso_([&] { marca = rt::Trim(g.TextMatrix(r, CO::IdTipoBono)); });
+    if (igual(marca, QStringLiteral("RB"))) {
+      paso_([&] {
+        t.grossIncomePerception = t.grossIncomePerception + importe(g.TextMatrix(r, CO::ImporteSIva));
+      });
+      continue;
+    }
+    if (igual(marca, QStringLiteral("RI"))) {
+      paso_([&] { t.vatPerception = t.vatPerception + importe(g.TextMatrix(r, CO::ImporteSIva)); });
+      continue;
+    }
+    Money cantidad, ivaLinea;
+    paso_([&] {
+      const Money a = importe(g.TextMatrix(r, CO::ImporteSIva));
+      const Money ot = t.otherAmountTotal + a;
+      const Money gt = t.grossTotal + a;
+      cantidad = a;
+      t.otherAmountTotal = ot;
+      t.grossTotal = gt;
+    });
+    paso_([&] {
+      if (exIvaOtros || rt::Trim(g.TextMatrix(r, CO::SinIva)) == kMenosUno) {
+        const Money nt = t.nonTaxedNet + cantidad;
+        const Money on = t.otherNonTaxedNet + cantidad;
+        t.nonTaxedNet = nt;
+        t.otherNonTaxedNet = on;
+        return;
+      }
+      const Money iva = amt(o_.ImporteIVA(cantidad, 0));
+      const Money recargo = o_.ImporteIVAREC(cantidad, Money());
+      const Money tn = t.taxedNet + cantidad;
+      const Money vt = t.vatTotal + iva;
+      const Money st = t.surchargeTotal + recargo;
+      const Money ov = t.otherVat + iva;
+      const Money otn = t.otherTaxedNet + cantidad;
+      const Money mo = o_.mImporteIVAOtros + iva;
+      t.taxedNet = tn;
+      t.vatTotal = vt;
+      t.surchargeTotal = st;
+      t.otherVat = ov;
+      t.otherTaxedNet = otn;
+      o_.mImporteIVAOtros = mo;
+      ivaLinea = iva;
+    });
+    paso_([&] {
+      const double propia = numero(g.TextMatrix(r, CO::SinIva));
+      if (propia != 0 && !ivaLinea.isZero()) {
+        t.ownRateFlag = true;
+        if (!exIvaOtros) archiva(propia, ivaLinea, cantidad);
+      } else if (!exIvaOtros && !ivaLinea.isZero()) {
+        archiva(o_.gAlicIVA, ivaLinea, cantidad);
+      }
+    });
+  }
+}
+
+RunningTotals clsTotales::TotalizaLineas(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
+                                         const QString& Letra, bool ExIvaServicios,
+                                         bool ExIvaArticulos, bool ExIvaOtros) {
+  mTotalM3 = mTotalBL = mTotalKG = Money();
+  mPorcentajeRetGan = mPorcentajeRetIB = mPorcentajeRetIVA = Money();
+  mImporteIVAInsumos = mImporteIVAOtros = Money();
+  unfiledRates_.clear();
+  Pasadas p(*this, Letra);
+  try {
+    if (g1) p.tareas(*g1, ExIvaServicios);
+    if (g2) p.articulos(*g2, ExIvaArticulos);
+    if (g3) p.otros(*g3, ExIvaOtros);
+  } catch (const SalirRutina&) {
+    p.t.abandoned = true;
+  }
+  unfiledRates_ = p.t.unfiledRates;
+  return std::move(p.t);
+}
+
+// ---- One line of each grid ----
+
+void clsTotales::TotalizaLineaTareas(ui::FlexGrid& g, long Linea, const QString& Letra,
+                                     const QString& IDTAREA, bool TotalFinal,
+                                     bool EsExentoDeIvaServicios) {
+  Pasos paso(entorno_, QStringLiteral("TotalizaLineaTareas"));
+  const int r = static_cast<int>(Linea);
+  try {
+    double tasa = gAlicIVA;
+    paso([&] {
+      const double propia = numero(g.TextMatrix(r, CT::AuxTasaIVA));
+      tasa = propia != 0 ? propia : gAlicIVA;
+    });
+    if (!TotalFinal) {
+      Money neto;
+      std::optional<bool> exenta;
+      paso([&] {
+        neto = importe(g.TextMatrix(r, CT::ImporteSinIVA));
+        g.setTextMatrix(r, CT::ImporteSinIVA, celda::textoImporte(neto));
+      });
+      paso([&] { exenta = entorno_.TareaExenta(rt::Trim(IDTAREA)); });
+      auto exentaLeida = [&] {
+        if (!exenta)
+          throw rt::RuntimeError(3021,
+                                 QStringLiteral("No hay registro actual: la tarea ") + rt::Trim(IDTAREA) +
+                                     QStringLiteral(" no existe"),
+                                 QStringLiteral("TotalizaLineaTareas"));
+        return *exenta;
+      };
+      paso([&] { g.setTextMatrix(r, CT::AuxEsExento, exentaLeida() ? QStringLiteral("1") : QStringLiteral("0")); });
+      paso([&] {
+        const bool conIva = igual(rt::Trim(Letra), kB) && !exentaLeida() && !EsExentoDeIvaServicios;
+        g.setTextMatrix(r, CT::Importe, common::FmtMoneda(conIva ? ImporteConIva(neto, tasa) : neto, -1, false));
+      });
+    }
+    paso([&] {
+      const double minutos = std::nearbyint(common::ConvierteHora(
+          rt::Trim(g.TextMatrix(r, CT::Cantidad)), QStringLiteral("HHHH"), QStringLiteral("MM"), true));
+      // A negative time is worth nothing, as in the voucher totals.
+      const double total = minutos > 0 ? importe(g.TextMatrix(r, CT::Importe)).toDouble() * minutos / 60 : 0;
+      g.setTextMatrix(r, CT::Total, common::FmtMoneda(celda::textoDoble(total), -1, false));
+    });
+  } catch (const SalirRutina&) {
+  }
+}
+
+void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Letra, const QString&,
+                                        bool TotalFinal, bool, bool EsExentoDeIvaArticulos,
+                                        bool Redondear, const QString& TC, bool RobaIvaProforma) {
+  Pasos paso(entorno_, QStringLiteral("TotalizarLineaArticulos"));
+  const int r = static_cast<int>(Linea);
+  auto celdaTexto = [&](int col) -> const QString& { return g.TextMatrix(r, col); };
+  auto pon = [&](int col, const QString& v) { g.setTextMatrix(r, col, v); };
+  try {
+    int modo = -1;
+    double tasa = 0, cantidad = 0;
+    Money neto, descuento;
+    bool exento = false;
+    paso([&] { modo = Redondear ? -1 : -3; });
+    paso([&] {
+      const double col35 = numero(celdaTexto(CA::IVA));
+      if (col35 == 0) tasa = esTipo(TC, {"FP", "NCFP"}) && !RobaIvaProforma ? 0 : gAlicIVA;
+      else tasa = col35;
+    });
+    paso([&] {
+      if (igual(Letra, kC) || (!igual(Letra, kB) && mPreciosFinales)) Letra = kB;
+    });
+    const bool letraB = igual(Letra, kB);
+    if (!TotalFinal) {
+      paso([&] { neto = importe(celdaTexto(CA::AuxPrecioSinIVA)); });
+      paso([&] { descuento = ImportePorcentajeDto(neto, numero(celdaTexto(CA::PorcDto))); });
+      paso([&] {
+        cantidad = numero(celdaTexto(CA::Cant));
+        exento = numero(celdaTexto(CA::AuxEsExento)) != 0;
+      });
+    }
+    // A final total only (TotalFinal) keeps the unit price shown as it is.
+    if (!TotalFinal) paso([&] {
+      if (letraB && !mPreciosFinalesNeto) {
+        if (exento) {
+          pon(CA::Importe, celda::textoImporte(neto));
+        } else if (EsExentoDeIvaArticulos) {
+          pon(CA::Importe, common::FmtMoneda(neto, modo, false));
+        } else if (rt::Trim(celdaTexto(CA::AuxListaConIVA)) == kMenosUno) {
+          if (importe(celdaTexto(CA::AuxPrecioConIVA)) > Money()) pon(CA::Importe, celdaTexto(CA::AuxPrecioConIVA));
+          else pon(CA::Importe, common::FmtMoneda(ImporteConIva(neto, tasa), modo, false));
+        } else {
+          pon(CA::Importe, celda::textoImporte(ImporteConIva(neto, tasa)));
+        }
+      } else {
+        pon(CA::Importe, celda::textoImporte(neto));
+      }
+    });
+    if (!TotalFinal && !entorno_.sesion.ModoMaderera) {
+      auto decimales = [&] { return numero(celdaTexto(CA::CantEquiv)) > 1 && modo != -1 ? 3 : modo; };
+      paso([&] { pon(CA::Importe, common::FmtMoneda(celdaTexto(CA::Importe), decimales(), false)); });
+      paso([&] {
+        if (!letraB || mPreciosFinalesNeto)
+          pon(CA::AuxPrecioSinIVA, common::FmtMoneda(celdaTexto(CA::AuxPrecioSinIVA), decimales(), false));
+      });
+    }
+    if (letraB && !EsExentoDeIvaArticulos && !mPreciosFinalesNeto) {
+      // Prices shown with VAT: the line's discount carries VAT at the line's rate.
+      paso([&] {
+        const Money descLinea = amt(descuento.toDouble() * cantidad);
+        pon(CA::AuxImporteDescuentoArticulo, celda::textoImporte(ImporteConIva(descLinea, exento ? 0 : tasa)));
+      });
+      paso([&] {
+        const Money unit = importe(celdaTexto(CA::Importe));
+        if (!descuento.isZero())
+          pon(CA::Total, celda::textoImporte(amt(unit.toDouble() * cantidad) -
+                                             importe(celdaTexto(CA::AuxImporteDescuentoArticulo))));
+        else
+          pon(CA::Total, celda::textoDoble(unit.toDouble() * cantidad));
+      });
+    } else {
+      paso([&] { pon(CA::AuxImporteDescuentoArticulo, celda::textoDoble(descuento.toDouble() * cantidad)); });
+      paso([&] {
+        const double unit = importe(celdaTexto(CA::Importe)).toDouble();
+        pon(CA::Total, celda::textoDoble(unit * cantidad - descuento.toDouble() * cantidad));
+      });
+      paso([&] {
+        if (rt::Trim(celdaTexto(CA::AuxListaConIVA)) != kMenosUno)
+          pon(CA::AuxPrecioConIVA,
+              celda::textoImporte(ImporteConIva(neto - descuento, importe(celdaTexto(CA::IVA)).toDouble())));
+        else if (descuento > Money())
+          pon(CA::AuxPrecioConIVA, celda::textoImporte(ImporteConIva(neto - descuento, numero(celdaTexto(CA::IVA)))));
+      });
+      paso([&] { pon(CA::AuxPrecioConIVA, celda::textoImporte(importe(celdaTexto(CA::AuxPrecioConIVA)))); });
+    }
+    paso([&] {
+      const Money total = importe(celdaTexto(CA::Total)) +
+                          amt(importe(celdaTexto(CA::Impuestos)).toDouble() * cantidad) +
+                          amt(importe(celdaTexto(CA::ITC)).toDouble() * cantidad);
+      pon(CA::TotalFinal, common::FmtMoneda(total, modo, false));
+    });
+    paso([&] {
+      pon(CA::TotalFinal, celda::textoImporte(importe(celdaTexto(CA::TotalFinal)) +
+                                              importe(celdaTexto(CA::AuxRedondeoLinea))));
+    });
+    if (mPreciosFinales) {
+      paso([&] {
+        const Money unit = importe(celdaTexto(CA::Importe)) + importe(celdaTexto(CA::Impuestos)) +
+                           importe(celdaTexto(CA::ITC));
+        pon(CA::Importe, common::FmtMoneda(unit, numero(celdaTexto(CA::CantEquiv)) > 1 ? 3 : modo, false));
+      });
+    }
+  } catch (const SalirRutina&) {
+  }
+}
+
+void clsTotales::TotalizaLineaOtrosConceptos(ui::FlexGrid& g, long Linea, const QString&,
+                                             bool TotalFinal, bool, bool ExentoIva) {
+  Pasos paso(entorno_, QStringLiteral("TotalizaLineaOtrosConceptos"));
+  const int r = static_cast<int>(Linea);
+  try {
+    const double tasa = gAlicIVA;
+    if (TotalFinal) return;
+    Money neto;
+    paso([&] {
+      neto = importe(g.TextMatrix(r, CO::ImporteSIva));
+      g.setTextMatrix(r, CO::ImporteSIva, common::FmtMoneda(neto, -1, false));
+    });
+    paso([&] {
+      const bool sinIva = ExentoIva || rt::Trim(g.TextMatrix(r, CO::SinIva)) == kMenosUno;
+      g.setTextMatrix(r, CO::Importe, common::FmtMoneda(sinIva ? neto : ImporteConIva(neto, tasa), -1, false));
+    });
+  } catch (const SalirRutina&) {
+  }
+}
+
+}  // namespace totals

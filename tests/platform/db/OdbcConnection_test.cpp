@@ -1,0 +1,97 @@
+// The connection object and its recordsets over the ODBC engine (the SQLite ODBC driver):
+// what the callers see, the error collection and the recordsets' write-back.
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/odbc/OdbcEngine.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+
+using namespace db;
+
+namespace {
+
+bool sqliteDriverRegistered() {
+  SQLHENV env = SQL_NULL_HENV;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return false;
+  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  bool found = false;
+  SQLCHAR name[256], attributes[1024];
+  SQLSMALLINT nameLength = 0, attributesLength = 0;
+  SQLUSMALLINT direction = SQL_FETCH_FIRST;
+  while (SQL_SUCCEEDED(SQLDrivers(env, direction, name, sizeof name, &nameLength, attributes, sizeof attributes,
+                                  &attributesLength))) {
+    direction = SQL_FETCH_NEXT;
+    if (qstricmp(reinterpret_cast<char*>(name), "SQLite3") == 0) found = true;
+  }
+  SQLFreeHandle(SQL_HANDLE_ENV, env);
+  return found;
+}
+
+class OdbcConnection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!sqliteDriverRegistered()) GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
+    const QString path = testsupport::freshFolder(QStringLiteral("odbc-cnn")) + QStringLiteral("/ventas.db");
+    cnn_.setEngineFactory([](const QString&) { return createOdbcEngine(); });
+    cnn_.Open(QStringLiteral("Driver=SQLite3;Database=%1;").arg(path));
+    cnn_.Execute(QStringLiteral(
+        "CREATE TABLE CLIENTES (codigo varchar(10) NOT NULL PRIMARY KEY, nombre varchar(40), saldo money)\n"
+        "INSERT INTO CLIENTES VALUES ('C1', 'Pérez', 100.25)\n"
+        "INSERT INTO CLIENTES VALUES ('C2', NULL, 0)"));
+  }
+
+  Connection cnn_;
+};
+
+TEST_F(OdbcConnection, RecordsetsWriteRowsBack) {
+  {
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT codigo, nombre, saldo FROM CLIENTES WHERE codigo = 'C1'"), &cnn_, adOpenDynamic,
+            adLockOptimistic);
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs.value(QStringLiteral("SALDO")), rt::Value(rt::Money::fromRaw(1002500)));
+    rs.Fields(QStringLiteral("nombre")) = rt::Value(QStringLiteral("Pérez Hnos."));
+    rs.Fields(QStringLiteral("saldo")) = rt::Value(rt::Money::fromRaw(50000));
+    rs.Update();
+
+    rs.AddNew();
+    rs.Fields(QStringLiteral("codigo")) = rt::Value(QStringLiteral("C3"));
+    rs.Fields(QStringLiteral("nombre")) = rt::Value(QStringLiteral("Nuevo"));
+    rs.Update();
+  }
+  Recordset check;
+  check.Open(QStringLiteral("SELECT codigo, nombre, saldo FROM CLIENTES ORDER BY codigo"), &cnn_);
+  ASSERT_EQ(check.RecordCount(), 3);
+  EXPECT_EQ(check.value(QStringLiteral("nombre")), rt::Value(QStringLiteral("Pérez Hnos.")));
+  EXPECT_EQ(check.value(QStringLiteral("saldo")), rt::Value(rt::Money::fromRaw(50000)));
+  check.MoveLast();
+  EXPECT_EQ(check.value(QStringLiteral("codigo")), rt::Value(QStringLiteral("C3")));
+  EXPECT_TRUE(check.value(QStringLiteral("saldo")).isNull());
+}
+
+TEST_F(OdbcConnection, FailuresReachTheCollection) {
+  long affected = -1;
+  EXPECT_FALSE(cnn_.tryExecute(QStringLiteral("INSERT INTO CLIENTES (codigo) VALUES ('C1')"), &affected));
+  ASSERT_FALSE(cnn_.errors().isEmpty());
+  EXPECT_EQ(cnn_.errors().first().number, err::kIntegrityViolation);
+  EXPECT_EQ(cnn_.errors().first().nativeError, native::kDuplicateKey);
+
+  EXPECT_THROW(cnn_.Execute(QStringLiteral("SELECT * FROM NO_EXISTE")), DbError);
+  ASSERT_FALSE(cnn_.errors().isEmpty());
+  EXPECT_EQ(cnn_.errors().first().number, err::kNoSuchTable);
+}
+
+TEST_F(OdbcConnection, TransactionsAcrossCalls) {
+  EXPECT_TRUE(cnn_.tryExecute(QStringLiteral("BEGIN TRANSACTION\nDELETE FROM CLIENTES")));
+  EXPECT_EQ(cnn_.transactionCount(), 1);
+  EXPECT_TRUE(cnn_.tryExecute(QStringLiteral("ROLLBACK TRANSACTION")));
+  EXPECT_EQ(cnn_.transactionCount(), 0);
+  Recordset rs;
+  rs.Open(QStringLiteral("SELECT codigo FROM CLIENTES"), &cnn_);
+  EXPECT_EQ(rs.RecordCount(), 2);
+}
+
+}  // namespace

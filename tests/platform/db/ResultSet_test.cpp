@@ -1,0 +1,48 @@
+#include "platform/db/ResultSet.h"
+
+#include <gtest/gtest.h>
+
+TEST(DeclaredTypes, OldLayerCodesAndSizes) {
+  struct Case {
+    const char* declared;
+    int type;
+    int size;
+  };
+  const Case cases[] = {
+      {"varchar(50)", db::adVarChar, 50},      {"VARCHAR ( 8 )", db::adVarChar, 8},
+      {"varchar", db::adVarChar, 1},           {"varchar(max)", db::adLongVarChar, 2147483647},
+      {"char(3)", db::adChar, 3},              {"nvarchar(20)", db::adVarWChar, 20},
+      {"nvarchar(max)", db::adLongVarWChar, 1073741823}, {"nchar(2)", db::adWChar, 2},
+      {"text", db::adLongVarChar, 2147483647}, {"ntext", db::adLongVarWChar, 1073741823},
+      {"int", db::adInteger, 4},               {"INTEGER", db::adInteger, 4},
+      {"smallint", db::adSmallInt, 2},         {"tinyint", db::adUnsignedTinyInt, 1},
+      {"bigint", db::adBigInt, 8},             {"bit", db::adBoolean, 2},
+      {"money", db::adCurrency, 8},            {"smallmoney", db::adCurrency, 4},
+      {"decimal(18,4)", db::adNumeric, 19},    {"numeric(9, 2)", db::adNumeric, 19},
+      {"float", db::adDouble, 8},              {"float(24)", db::adSingle, 4},
+      {"real", db::adSingle, 4},               {"double precision", db::adDouble, 8},
+      {"datetime", db::adDBTimeStamp, 16},     {"smalldatetime", db::adDBTimeStamp, 16},
+      {"date", db::adDBDate, 6},               {"time", db::adDBTime, 6},
+      {"image", db::adLongVarBinary, 2147483647}, {"varbinary(16)", db::adVarBinary, 16},
+      {"varbinary(max)", db::adLongVarBinary, 2147483647}, {"binary(4)", db::adBinary, 4},
+      {"uniqueidentifier", db::adGUID, 16},    {"timestamp", db::adBinary, 8},
+      {"int identity(1,1)", db::adInteger, 4}, {"unsigned big int", db::adInteger, 4},
+      {"clob", db::adLongVarChar, 2147483647}, {"blob", db::adLongVarBinary, 2147483647},
+      {"", db::adVariant, 0},
+  };
+  for (const Case& c : cases) {
+    const db::TypeInfo t = db::typeFromDeclared(QString::fromUtf8(c.declared));
+    EXPECT_EQ(t.type, c.type) << c.declared;
+    EXPECT_EQ(t.definedSize, c.size) << c.declared;
+  }
+}
+
+TEST(DeclaredTypes, ColumnsFoundWithoutRegardToCase) {
+  db::ResultSet rs;
+  rs.columns.resize(2);
+  rs.columns[0].name = QStringLiteral("Codigo");
+  rs.columns[1].name = QStringLiteral("DESCRIPCIÓN");
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("CODIGO")), 0);
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("descripción")), 1);
+  EXPECT_EQ(rs.columnIndex(QStringLiteral("otra")), -1);
+}

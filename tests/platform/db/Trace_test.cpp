@@ -1,0 +1,77 @@
+#include "DbFixture.h"
+
+#include "platform/db/Trace.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+QString readTrace() {
+  QFile f(db::trace::filePath());
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(f.readAll());
+}
+
+struct TraceOn {
+  TraceOn() {
+    QFile::remove(db::trace::filePath());
+    db::trace::setEnabled(true);
+  }
+  ~TraceOn() { db::trace::setEnabled(false); }
+};
+
+}  // namespace
+
+TEST(Trace, PasswordsAreMasked) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case connectionTexts[] = {
+      {"PROVIDER=SQLOLEDB;Server=S1;Database =V;UId=sa;Pwd=clave secreta;", "PROVIDER=SQLOLEDB;Server=S1;Database =V;UId=sa;Pwd=****;"},
+      {"Provider=OraOLEDB.Oracle.1;Data Source=X;User Id=u;Password=p4ss;", "Provider=OraOLEDB.Oracle.1;Data Source=X;User Id=u;Password=****;"},
+      {"Password=abc", "Password=****"},
+      {"Server=SQLITE;Database=/a.db", "Server=SQLITE;Database=/a.db"},
+  };
+  for (const Case& c : connectionTexts)
+    EXPECT_EQ(db::trace::maskConnectionText(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
+  const Case statements[] = {
+      {"UPDATE TA_USUARIOS SET PASSWORD = 'o''secreta' WHERE NOMBRE = 'ana'",
+       "UPDATE TA_USUARIOS SET PASSWORD = '****' WHERE NOMBRE = 'ana'"},
+      {"INSERT INTO T (CNN) VALUES ('Server=s;Pwd=xyz;')", "INSERT INTO T (CNN) VALUES ('Server=s;Pwd=****;')"},
+      {"SELECT * FROM T_FAM", "SELECT * FROM T_FAM"},
+  };
+  for (const Case& c : statements)
+    EXPECT_EQ(db::trace::maskStatement(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
+}
+
+TEST(Trace, EntriesShowTextsBeforeAndAfterWithErrors) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  {
+    TraceOn on;
+    c.Execute(QStringLiteral("SELECT NOMBRE FROM T_FAM WHERE IDFAMILIA = 'A'"));
+    EXPECT_FALSE(c.tryExecute(QStringLiteral("SELECT * FROM NO_EXISTE")));
+    db::Connection refused;
+    EXPECT_THROW(refused.Open(QStringLiteral("Server=SQLITE;Database=/no/existe.db;UId=u;Pwd=muysecreta;")),
+                 db::DbError);
+    const QString log = readTrace();
+    EXPECT_TRUE(log.contains(QStringLiteral("  > SELECT NOMBRE FROM T_FAM WHERE IDFAMILIA = 'A'")));
+    EXPECT_TRUE(log.contains(QStringLiteral("  = SELECT NOMBRE FROM T_FAM")));
+    EXPECT_TRUE(log.contains(QStringLiteral(" ms")));
+    EXPECT_TRUE(log.contains(QStringLiteral("! 0x80040e37 (208)")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Pwd=****")));
+    EXPECT_FALSE(log.contains(QStringLiteral("muysecreta")));
+  }
+  const QString before = readTrace();
+  c.Execute(QStringLiteral("SELECT 1"));
+  EXPECT_EQ(readTrace(), before);  // off again: nothing more is written
+}
+
+TEST(Trace, OffUnlessAsked) {
+  if (qEnvironmentVariable("VENTAS_SQL_TRACE") == QLatin1String("1")) GTEST_SKIP() << "trace pedido";
+  EXPECT_FALSE(db::trace::enabled());
+}

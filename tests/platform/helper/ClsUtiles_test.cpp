@@ -1,0 +1,111 @@
+#include "platform/helper/ClsDialogoArchivo.h"
+#include "platform/helper/ClsUtiles.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoCodigo {
+  const char* codigo;
+  int ancho;
+  const char* esperado;
+};
+
+TEST(ClsUtiles, AjustaCodigoDaLaFormaGuardada) {
+  const CasoCodigo casos[] = {
+      {"1", 4, "   1"},           // numbers right-aligned
+      {"   1", 4, "   1"},        // already fitted: the same
+      {" 1 ", 4, "   1"},
+      {"1234", 4, "1234"},
+      {"FC", 4, "FC  "},          // other codes left-aligned
+      {" CB", 4, "CB  "},
+      {"12345", 4, "12345"},      // longer than the column: kept whole, never cut into another code
+      {"", 4, ""},
+      {"    ", 4, ""},
+      {"'   1'", 4, "'   1'"},    // already between apostrophes
+      {"42", 25, "                       42"},
+      {"ABC-1", 25, "ABC-1                    "},
+      {"7", 15, "              7"},
+      {"A1", 15, "A1             "},
+      {"1A", 4, "1A  "},          // not only digits: not a number
+      {"-1", 4, "-1  "},
+  };
+  for (const CasoCodigo& c : casos)
+    EXPECT_EQ(utiles().AjustaCodigo(QString::fromUtf8(c.codigo), c.ancho), QString::fromUtf8(c.esperado))
+        << "codigo '" << c.codigo << "' ancho " << c.ancho;
+  EXPECT_EQ(utiles().AjustaCodigo(QStringLiteral("3")), QStringLiteral("   3")) << "default width";
+}
+
+TEST(ClsUtiles, TextosANumeros) {
+  struct Caso {
+    const char* texto;
+    double doble;
+    int32_t largo;
+  };
+  const Caso casos[] = {
+      {"12,5", 12.5, 12},      // regional decimal comma; half to even
+      {" 1.234,75 ", 1234.75, 1235},
+      {"13,5", 13.5, 14},
+      {"", 0, 0},
+      {"abc", 0, 0},           // not a number reads 0
+      {"-3", -3, -3},
+  };
+  for (const Caso& c : casos) {
+    const QString t = QString::fromUtf8(c.texto);
+    EXPECT_DOUBLE_EQ(utiles().TextoADouble(t), c.doble) << c.texto;
+    EXPECT_EQ(utiles().TextoALong(t), c.largo) << c.texto;
+    EXPECT_EQ(utiles().TextoACurrency(t), rt::Money::fromDouble(c.doble)) << c.texto;
+  }
+  EXPECT_EQ(utiles().TextoAInteger(QStringLiteral("2,5")), 2);
+  EXPECT_THROW(utiles().TextoAInteger(QStringLiteral("40000")), rt::RuntimeError) << "overflow is not a silent 0";
+  EXPECT_THROW(utiles().TextoACurrency(QStringLiteral("1E300")), rt::RuntimeError);
+}
+
+TEST(ClsUtiles, TextosYValores) {
+  EXPECT_EQ(utiles().ValorCampo(rt::Value::null()), rt::Value(QString()));
+  EXPECT_EQ(utiles().ValorCampo(rt::Value()), rt::Value(QString()));
+  EXPECT_EQ(utiles().ValorCampo(rt::Value(int32_t(7))), rt::Value(int32_t(7)));
+  EXPECT_EQ(utiles().QuitaCaracteres(QStringLiteral("a-b.c/d"), QStringLiteral("-"), QStringLiteral("."),
+                                     QStringLiteral("/")),
+            QStringLiteral("abcd"));
+  EXPECT_EQ(utiles().QuitaCaracteres(QStringLiteral("abab"), QStringLiteral("ab")), QString());
+  EXPECT_EQ(utiles().Reemplaza(QStringLiteral("12,5,0"), QStringLiteral(","), QStringLiteral(".")), QStringLiteral("12.5.0"));
+  EXPECT_EQ(utiles().Reemplaza(QStringLiteral("aA"), QStringLiteral("a"), QStringLiteral("x")), QStringLiteral("xA"));
+  EXPECT_EQ(utiles().ReemplazaEn(QStringLiteral("aA"), QStringLiteral("a"), QStringLiteral("x")), QStringLiteral("xx"));
+  EXPECT_EQ(utiles().RellenaIzquierda(QStringLiteral("5"), 3), QStringLiteral("  5"));
+  EXPECT_EQ(utiles().RellenaDerecha(QStringLiteral("abcd"), 2), QStringLiteral("ab"));
+  EXPECT_EQ(utiles().AgregaBarra(QStringLiteral("/tmp/x")), QStringLiteral("/tmp/x/"));
+  EXPECT_EQ(utiles().AgregaBarra(QStringLiteral("/tmp/x//")), QStringLiteral("/tmp/x/"));
+  EXPECT_EQ(utiles().AgregaBarra(QStringLiteral("C:\\datos\\")), QStringLiteral("C:\\datos\\"));
+}
+
+TEST(ClsUtiles, MuestraErrorDevuelveLaRespuestaDelOperador) {
+  for (int respuesta : {ui::vbRetry, ui::vbIgnore, ui::vbAbort}) {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.expectMsgBox()
+        .promptContains(QStringLiteral("AbrirRecordset"))
+        .promptContains(QStringLiteral("sin enlace"))
+        .style(ui::vbAbortRetryIgnore | ui::vbCritical)
+        .title(QStringLiteral("Prueba"))
+        .answer(respuesta);
+    EXPECT_EQ(utiles().MuestraError(rt::RuntimeError(-2147467259, QStringLiteral("sin enlace"), QStringLiteral("Prueba")),
+                                    QStringLiteral("AbrirRecordset")),
+              respuesta);
+  }
+}
+
+TEST(ClsDialogoArchivo, DevuelveElArchivoElegidoOVacioAlCancelar) {
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.expectOpenFile().title(QStringLiteral("Buscar")).filter(QStringLiteral("Bases|*.db")).answer("/tmp/a.db");
+  dialogs.expectOpenFile().cancel();
+  ClsDialogoArchivo d;
+  d.Titulo = QStringLiteral("Buscar");
+  d.Filtro = QStringLiteral("Bases|*.db");
+  EXPECT_TRUE(d.MuestraAbrir());
+  EXPECT_EQ(d.NombreArchivo, QStringLiteral("/tmp/a.db"));
+  EXPECT_FALSE(d.MuestraAbrir());
+  EXPECT_TRUE(d.NombreArchivo.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using ui::FlexGrid;
+
+namespace {
+
+long errorDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(FlexGrid, StartsAsTheOldControl) {
+  FlexGrid g;
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.FixedCols(), 1);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_TRUE(g.TextMatrix(1, 1).isEmpty());
+  EXPECT_EQ(g.ColWidth(0), FlexGrid::kDefaultColWidth);
+}
+
+TEST(FlexGrid, ResizingKeepsTexts) {
+  FlexGrid g(3, 3);
+  g.setTextMatrix(0, 0, "Código");
+  g.setTextMatrix(2, 2, "x");
+  g.setTextMatrix(1, 1, "y");
+  g.setRows(10);
+  g.setCols(117);
+  EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("Código"));
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("x"));
+  EXPECT_TRUE(g.TextMatrix(9, 116).isEmpty());
+  g.setRow(9);
+  g.setCol(116);
+  g.setRows(2);
+  g.setCols(2);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("y"));
+  EXPECT_EQ(g.Row(), 1);  // the cursor follows the shrink
+  EXPECT_EQ(g.Col(), 1);
+  g.setCols(3);
+  EXPECT_TRUE(g.TextMatrix(1, 2).isEmpty());  // dropped cells come back empty
+}
+
+TEST(FlexGrid, OutOfRangeAndInvalidValuesRaise) {
+  FlexGrid g(3, 4);
+  struct Case {
+    const char* nombre;
+    std::function<void()> f;
+    long numero;
+  };
+  const std::vector<Case> cases = {
+      {"read row", [&] { (void)g.TextMatrix(3, 0); }, 381},
+      {"read col", [&] { (void)g.TextMatrix(0, 4); }, 381},
+      {"negative", [&] { (void)g.TextMatrix(-1, 0); }, 381},
+      {"write", [&] { g.setTextMatrix(1, 9, "x"); }, 381},
+      {"row", [&] { g.setRow(3); }, 381},
+      {"col", [&] { g.setCol(-1); }, 381},
+      {"width", [&] { (void)g.ColWidth(4); }, 381},
+      {"colour", [&] { g.setCellBackColor(5, 0, 255); }, 381},
+      {"add at", [&] { g.AddItem("a", 5); }, 381},
+      {"remove at", [&] { g.RemoveItem(3); }, 381},
+      {"remove caption", [&] { g.RemoveItem(0); }, 380},
+      {"rows below fixed", [&] { g.setRows(0); }, 380},
+      {"fixed beyond rows", [&] { g.setFixedRows(4); }, 380},
+      {"negative width", [&] { g.setColWidth(1, -2); }, 380},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorDe(c.f), c.numero) << c.nombre;
+}
+
+TEST(FlexGrid, AddAndRemoveItems) {
+  FlexGrid g(2, 3);
+  g.setTextMatrix(1, 0, "uno");
+  g.AddItem("dos\tb\tc\textra");
+  g.AddItem("cero", 1);
+  g.AddItem("");
+  ASSERT_EQ(g.Rows(), 5);
+  EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("cero"));
+  EXPECT_TRUE(g.TextMatrix(1, 1).isEmpty());
+  EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("uno"));
+  EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("c"));
+  g.RemoveItem(1);
+  g.RemoveItem(3);
+  g.RemoveItem(1);
+  ASSERT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("dos"));
+  EXPECT_EQ(errorDe([&] { g.RemoveItem(1); }), 30015);  // the last line stays
+}
+
+TEST(FlexGrid, WidthsAndColours) {
+  FlexGrid g(3, 3);
+  g.setColWidth(1, 1500);
+  EXPECT_EQ(g.ColWidth(1), 1500);
+  EXPECT_EQ(g.ColWidth(2), FlexGrid::kDefaultColWidth);
+  g.setColWidth(-1, 0);
+  EXPECT_EQ(g.ColWidth(0), 0);
+  EXPECT_EQ(g.ColWidth(2), 0);
+  g.setColWidth(2, -1);
+  EXPECT_EQ(g.ColWidth(2), FlexGrid::kDefaultColWidth);
+
+  g.setRow(2);
+  g.setCol(1);
+  g.setCellForeColor(0x0000FF);
+  g.setCellBackColor(1, 2, 0x00FFFF);
+  EXPECT_EQ(g.cellForeColor(2, 1), 0x0000FF);
+  EXPECT_EQ(g.CellForeColor(), 0x0000FF);
+  EXPECT_EQ(g.cellBackColor(1, 2), 0x00FFFF);
+  EXPECT_EQ(g.cellForeColor(1, 1), FlexGrid::kDefaultColor);
+  // colours travel with their row
+  g.AddItem("nueva", 1);
+  EXPECT_EQ(g.cellForeColor(3, 1), 0x0000FF);
+  EXPECT_EQ(g.cellBackColor(2, 2), 0x00FFFF);
+  EXPECT_EQ(g.cellBackColor(1, 2), FlexGrid::kDefaultColor);
+  g.setCols(5);
+  EXPECT_EQ(g.cellForeColor(3, 4), FlexGrid::kDefaultColor);
+  EXPECT_EQ(g.cellForeColor(3, 1), 0x0000FF);
+}
+
+TEST(FlexGrid, ClearEmptiesTextsOnly) {
+  FlexGrid g(3, 2);
+  g.setTextMatrix(0, 1, "Total");
+  g.setTextMatrix(2, 1, "5");
+  g.setColWidth(1, 700);
+  g.Clear();
+  EXPECT_EQ(g.Rows(), 3);
+  EXPECT_TRUE(g.TextMatrix(0, 1).isEmpty());
+  EXPECT_TRUE(g.TextMatrix(2, 1).isEmpty());
+  EXPECT_EQ(g.ColWidth(1), 700);
+}
+
+class Registro : public ui::FlexGridListener {
+ public:
+  void cellChanged(int r, int c) override { eventos.push_back("cell " + std::to_string(r) + "," + std::to_string(c)); }
+  void rowsInserted(int f, int n) override { eventos.push_back("ins " + std::to_string(f) + "+" + std::to_string(n)); }
+  void rowsRemoved(int f, int n) override { eventos.push_back("del " + std::to_string(f) + "+" + std::to_string(n)); }
+  void layoutChanged() override { eventos.push_back("layout"); }
+  std::vector<std::string> eventos;
+};
+
+TEST(FlexGrid, ListenerSeesEveryChange) {
+  FlexGrid g(2, 2);
+  Registro r;
+  g.setListener(&r);
+  g.setTextMatrix(1, 1, "a");
+  g.setText("b");
+  g.setRows(4);
+  g.AddItem("x", 1);
+  g.RemoveItem(2);
+  g.setRows(2);
+  g.setCols(3);
+  g.setColWidth(0, 100);
+  g.setCellBackColor(1, 0, 5);
+  g.Clear();
+  const std::vector<std::string> esperado = {"cell 1,1", "cell 1,1", "ins 2+2", "ins 1+1", "del 2+1",
+                                             "del 2+2", "layout", "layout", "cell 1,0", "layout"};
+  EXPECT_EQ(r.eventos, esperado);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "platform/ui/WaitWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QString labelText(QWidget* w, const char* name) {
+  auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<none>");
+}
+
+TEST(WaitWindow, ShowsUpdatesAndClosesWithoutWaiting) {
+  ui::WaitWindow wait;
+  wait.update(QStringLiteral("antes"), QStringLiteral("de mostrar"));  // kept, nothing shown
+  EXPECT_FALSE(wait.isShown());
+
+  wait.show(QStringLiteral("Conectando Base de Datos"));
+  ASSERT_TRUE(wait.isShown());
+  QWidget* w = wait.window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(str(w->windowTitle()), "Conectando Base de Datos");
+  EXPECT_EQ(w->windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(str(labelText(w, "caption")), "antes");
+
+  wait.update(QStringLiteral("Iniciando Aplicacion"), QStringLiteral("ventas"),
+              QStringLiteral("Espere por favor"));
+  EXPECT_EQ(str(labelText(w, "caption")), "Iniciando Aplicacion");
+  EXPECT_EQ(str(labelText(w, "detail")), "ventas\nEspere por favor");
+  EXPECT_EQ(str(wait.detail()), "ventas\nEspere por favor");
+  wait.update(QStringLiteral("Grabando Stock..."), QStringLiteral("1 de 3"));
+  EXPECT_EQ(str(labelText(w, "detail")), "1 de 3");
+
+  // The operator cannot close a window that offers no stop.
+  w->close();
+  EXPECT_TRUE(wait.isShown());
+  EXPECT_FALSE(wait.stopRequested());
+  auto* stop = w->findChild<QPushButton*>(QStringLiteral("stop"));
+  ASSERT_NE(stop, nullptr);
+  EXPECT_FALSE(stop->isVisible());
+
+  wait.close();
+  EXPECT_FALSE(wait.isShown());
+  EXPECT_EQ(wait.window(), nullptr);
+  wait.close();  // harmless when not shown
+  wait.update(QStringLiteral("x"), QStringLiteral("y"));
+  EXPECT_FALSE(wait.isShown());
+
+  wait.show(QStringLiteral("Cargando"));  // shown again, with the last texts
+  ASSERT_TRUE(wait.isShown());
+  EXPECT_EQ(str(labelText(wait.window(), "caption")), "x");
+}
+
+TEST(WaitWindow, StoppableWindowReportsTheOperatorsStop) {
+  enum class How { button, closeWindow };
+  for (How how : {How::button, How::closeWindow}) {
+    ui::WaitWindow wait;
+    wait.show(QStringLiteral("Cargando Articulos"), true);
+    QWidget* w = wait.window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    wait.update(QStringLiteral("Cargando Articulos"), QStringLiteral("10 %"));
+    EXPECT_FALSE(wait.stopRequested());
+    if (how == How::button) {
+      auto* stop = w->findChild<QPushButton*>(QStringLiteral("stop"));
+      ASSERT_NE(stop, nullptr);
+      ASSERT_TRUE(stop->isVisible());
+      EXPECT_EQ(str(stop->text()), "Cancelar");
+      QTest::mouseClick(stop, Qt::LeftButton);
+    } else {
+      w->close();
+    }
+    EXPECT_TRUE(wait.stopRequested());
+    EXPECT_TRUE(wait.isShown());  // the work closes it when it has stopped
+
+    wait.show(QStringLiteral("Otra carga"));  // a new show starts without a stop request
+    EXPECT_FALSE(wait.stopRequested());
+    EXPECT_EQ(wait.window()->windowModality(), Qt::NonModal);
+    wait.close();
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// A fresh temporary SQLite database for one test: built from db/schema (the schema is built once
+// per test program and copied), plus tables and rows the test gives as SQL text. Removed when
+// the object goes.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <memory>
+
+namespace testsupport {
+
+// "Provider=SQLITE;Server=SQLITE;Database=<path>;" (with "Create=Yes" when asked).
+QString sqliteConnectionString(const QString& path, bool create = false);
+
+class TestDatabase {
+ public:
+  // `schemaSql`: more tables in the server dialect, converted as the schema files are.
+  // `fixtureSql`: rows (or any statements) run as one batch through Execute.
+  // A failure throws std::runtime_error with every message of the error collection.
+  explicit TestDatabase(const QString& fixtureSql = QString(), const QString& schemaSql = QString());
+  ~TestDatabase();
+  TestDatabase(const TestDatabase&) = delete;
+  TestDatabase& operator=(const TestDatabase&) = delete;
+
+  db::Connection& connection() { return *connection_; }
+  db::Connection* operator->() { return connection_.get(); }
+  const QString& path() const { return path_; }
+  const QString& folder() const { return folder_; }
+  QString connectionString() const { return sqliteConnectionString(path_); }
+
+  // Another connection on the same file, opened.
+  std::unique_ptr<db::Connection> openAnother() const;
+  // Runs a batch on the test's connection; throws std::runtime_error on failure.
+  void execute(const QString& sql);
+
+ private:
+  QString folder_;
+  QString path_;
+  std::unique_ptr<db::Connection> connection_;
+};
+
+}  // namespace testsupport
