@@ -11,6 +11,7 @@ CREATE TABLE AUX_ERR (
   PC varchar(50) NULL,
   Usuario varchar(50) NULL
 )
+GO
 
 -- Business units: a unit with a tax number of its own carries its own company data.
 CREATE TABLE v_ta_unidadNegocio (
@@ -20,6 +21,7 @@ CREATE TABLE v_ta_unidadNegocio (
   Cuit varchar(13) NULL,
   PDV varchar(4) NULL
 )
+GO
 
 -- The accounts reserved for VAT, perceptions and retentions (one row).
 CREATE TABLE Ta_CuentasIVA (
@@ -41,3 +43,14 @@ CREATE TABLE Ta_CuentasIVA (
   DFI_IVARM varchar(20) NULL,
   DFI_IVACF varchar(20) NULL
 )
+GO
+
+-- The operator's columns the settings load reads.
+ALTER TABLE TA_USUARIOS ADD UNegocio varchar(4) NULL
+GO
+ALTER TABLE TA_USUARIOS ADD verproforma bit NULL
+GO
+ALTER TABLE TA_USUARIOS ADD clasepusa varchar(50) NULL
+GO
+ALTER TABLE TA_USUARIOS ADD ADMINCENTRAL bit NULL
+GO

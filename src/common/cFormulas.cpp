@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMaxDepth = 400;           // nested evaluations before "out of stack space"
 constexpr int kMaxFormulaLength = 3072;  // a function formula stops growing here
+constexpr long kErrOutOfStackSpace = 28;
 
 const char* const kBuiltInForms =
     "Int( Fix( Abs( Sgn( Sqr( Cos( Sin( Tan( Atn( Exp( Log( Ln( Log10( Round( Hex( Dec2Hex( "
@@ -59,7 +60,7 @@ bool isExponentSign(const QString& t, qsizetype i) {
 }
 
 // The general text form of a double: `precision` significant digits, trailing zeros dropped,
-// an exponent ("E", sign, two digits at least) below 1E-05 and from 10^precision up.
+// an exponent ("E", sign, two digits at least) below 1E-04 and from 10^precision up.
 QString generalText(double v, QChar sep, int precision = 15) {
   if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
   char buf[64];
@@ -451,7 +452,7 @@ class cFormulas::DepthGuard {
   explicit DepthGuard(int& depth) : depth_(depth) {
     if (++depth_ > kMaxDepth) {
       --depth_;
-      throw rt::RuntimeError(28, QStringLiteral("Espacio de pila insuficiente"));
+      throw rt::RuntimeError(kErrOutOfStackSpace, QStringLiteral("Espacio de pila insuficiente"));
     }
   }
   ~DepthGuard() { --depth_; }

@@ -238,9 +238,9 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
   }
 }
 
-void DB_Dll::ReintentaConectar() { gOpenFlag = reconecta(gCnn(), true); }
+void DB_Dll::ReintentaConectar() { gOpenFlag = reconecta(gCnn()); }
 
-bool DB_Dll::reconecta(db::Connection& c, bool reportaFallas) {
+bool DB_Dll::reconecta(db::Connection& c) {
   bool ok = false;
   const int tiempo = c.CommandTimeout();
   const int aislamiento = c.IsolationLevel();
@@ -248,7 +248,7 @@ bool DB_Dll::reconecta(db::Connection& c, bool reportaFallas) {
     dbdll::Pasos paso([&](const rt::RuntimeError& e) -> int {
       if (e.number() == db::err::kObjectClosed) return ui::vbIgnore;  // already closed: no failure
       ok = false;
-      if (e.number() == db::err::kGeneralFailure || !reportaFallas) return 0;
+      if (e.number() == db::err::kGeneralFailure) return 0;  // ends silently
       return utiles().MuestraError(e, QStringLiteral("AbrirRecordset"));
     });
     paso([&] { ok = false; });

@@ -139,10 +139,9 @@ class DB_Dll {
 
  private:
   bool PideParametros();
-  bool reconecta(db::Connection& connection, bool reportaFallas);
+  bool reconecta(db::Connection& connection);
   bool transaccionAbierta(db::Connection& connection);
-  void anotaTransacciones(const QString& sql);
-  int cajaAvisoOperador(const rt::RuntimeError& error);
+  void anotaTransacciones();
 
   std::unique_ptr<db::Connection> cnn_;
   std::unique_ptr<ClsDialogoArchivo> cmdDlg_;

@@ -121,7 +121,7 @@ bool DB_Dll::transaccionAbierta(db::Connection& c) {
   return nivel > 0;
 }
 
-void DB_Dll::anotaTransacciones(const QString&) {
+void DB_Dll::anotaTransacciones() {
   db::Connection& c = gCnn();
   const db::Errors guardados = c.errors();
   int nivel = 0;
@@ -168,7 +168,7 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, db::Recordset& Lrcs, db::Conn
           if (!gOpenFlag) ReintentaConectar();
           ok = gOpenFlag;
         } else {
-          ok = reconecta(con, true) || reconecta(con, true);
+          ok = reconecta(con) || reconecta(con);
         }
         if (ok) {
           ++reconexiones;
@@ -228,7 +228,7 @@ void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db
       long afectadas = 0;
       const bool ok = gCnn().tryExecute(SentenciaSQL, &afectadas, &resultado);
       RecordsAffected = afectadas;
-      if (transaccion) anotaTransacciones(SentenciaSQL);
+      if (transaccion) anotaTransacciones();
       if (ok && Lrcs) {
         CierraRecordset(*Lrcs);
         if (!resultado.resultSets.isEmpty())

@@ -245,6 +245,16 @@ TEST_F(BaseSqlite, TablasYColumnas) {
   EXPECT_TRUE(d.ExisteCampoDB(QStringLiteral("MA_CUENTAS"), QStringLiteral("Nota")));
   EXPECT_EQ(d.DatosTabla(QStringLiteral("MA_CUENTAS"), QStringLiteral("1"), QStringLiteral("Nota"), QStringLiteral("CODIGO")),
             QStringLiteral("-"));
+
+  // A column name that is not an identifier never reaches the statement.
+  d.setArchivoErrores(base->folder() + QStringLiteral("/errores.log"));
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.expectMsgBox().promptContains(QStringLiteral("no es un nombre")).style(ui::vbCritical).answer(ui::vbOK);
+  s->sent.clear();
+  EXPECT_TRUE(d.VerCampoDB(QStringLiteral("MA_CUENTAS"), QStringLiteral("X int; DROP TABLE TA_USUARIOS"), true,
+                           QStringLiteral("int"), true));
+  EXPECT_TRUE(s->sent.isEmpty());
+  EXPECT_TRUE(d.ExisteTablaDB(QStringLiteral("TA_USUARIOS")));
 }
 
 TEST_F(BaseSqlite, CfgDelObjeto) {

@@ -47,7 +47,9 @@ TEST(ConnectionText, ItemsAndEngineChoice) {
   for (const Case& c : cases) {
     const QString text = QString::fromUtf8(c.text);
     EXPECT_EQ(db::selectsSqlite(text), c.sqlite) << c.text;
-    if (c.sqlite) EXPECT_EQ(db::sqlite::databaseFile(text), QString::fromUtf8(c.file)) << c.text;
+    if (c.sqlite) {
+      EXPECT_EQ(db::sqlite::databaseFile(text), QString::fromUtf8(c.file)) << c.text;
+    }
   }
   EXPECT_EQ(db::connectionItem(QStringLiteral("A=1; Database = x ;Pwd=;"), QStringLiteral("database")),
             QStringLiteral("x"));
@@ -295,8 +297,11 @@ TEST(ConnectionSchema, TablesAndColumns) {
     EXPECT_EQ(cols->value(QStringLiteral("DATA_TYPE")).intValue(), e.type) << e.name;
     EXPECT_EQ(cols->value(QStringLiteral("IS_NULLABLE")), rt::Value(e.nullable)) << e.name;
     const rt::Value& len = cols->value(QStringLiteral("CHARACTER_MAXIMUM_LENGTH"));
-    if (e.maxLength < 0) EXPECT_TRUE(len.isNull()) << e.name;
-    else EXPECT_EQ(len.intValue(), e.maxLength) << e.name;
+    if (e.maxLength < 0) {
+      EXPECT_TRUE(len.isNull()) << e.name;
+    } else {
+      EXPECT_EQ(len.intValue(), e.maxLength) << e.name;
+    }
     cols->MoveNext();
   }
   EXPECT_EQ(c.OpenSchema(db::adSchemaColumns, QStringLiteral("NO_EXISTE"))->RecordCount(), 0);

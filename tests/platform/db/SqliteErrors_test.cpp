@@ -54,7 +54,9 @@ TEST(SqliteErrorMapping, FailingStatements) {
   for (const Case& k : cases) {
     Db fixture;
     db::Connection& c = fixture.connection();
-    if (k.setup) ASSERT_TRUE(c.tryExecuteBound(QString::fromUtf8(k.setup), {})) << k.name;
+    if (k.setup) {
+      ASSERT_TRUE(c.tryExecuteBound(QString::fromUtf8(k.setup), {})) << k.name;
+    }
     const QString sql = QString::fromUtf8(k.statement);
     const bool ok = k.native ? c.tryExecuteBound(sql, {}) : c.tryExecute(sql);
     ASSERT_FALSE(ok) << k.name;

@@ -137,9 +137,9 @@ const RuleCase kRules[] = {
      "SELECT A FROM T WHERE B = 'x' COLLATE SRVCIAI"},
     // "+"
     {"plus joins known texts", "SELECT TC + IDCOMPROBANTE FROM V_MV_CPTE WHERE (TC + IDCOMPROBANTE <> ' ')",
-     "SELECT (TC || IDCOMPROBANTE) FROM V_MV_CPTE WHERE ((TC || IDCOMPROBANTE) <> ' ')"},
+     "SELECT (TC || IDCOMPROBANTE) FROM V_MV_CPTE WHERE ((TC || IDCOMPROBANTE) COLLATE SRVCI <> ' ')"},
     {"plus chain of texts", "SELECT * FROM V_MV_CPTE WHERE TC = ' ' AND SUCURSAL + NUMERO + LETRA = ' '",
-     "SELECT * FROM V_MV_CPTE WHERE TC = ' ' AND ((SUCURSAL || NUMERO) || LETRA) = ' '"},
+     "SELECT * FROM V_MV_CPTE WHERE TC = ' ' AND ((SUCURSAL || NUMERO) || LETRA) COLLATE SRVCI = ' '"},
     {"plus adds known numbers", "UPDATE MA_CUENTAS_SALDOS SET SALDO = SALDO + 12.5 WHERE CUENTA = '1'",
      "UPDATE MA_CUENTAS_SALDOS SET SALDO = SALDO + 12.5 WHERE CUENTA = '1'"},
     {"plus of unknown kinds decides on the values", "SELECT V.DESCRIPCION + ' - ' + ISNULL(T.Descripcion, '') FROM V LEFT JOIN T ON T.A = V.A",
@@ -147,7 +147,7 @@ const RuleCase kRules[] = {
     {"plus with products binds after them", "SELECT A + B * 2, (A + 1) * 3 - C FROM T",
      "SELECT __add(A, B * 2), (__add(A, 1)) * 3 - C FROM T"},
     {"plus inside a scalar subquery", "INSERT INTO T (A) VALUES ((SELECT MAX(TALONARIO)+1 FROM V_TA_CPTE WHERE CODIGO='NP'))",
-     "INSERT INTO T (A) VALUES ((SELECT __add(MAX(TALONARIO),1) FROM V_TA_CPTE WHERE CODIGO='NP'))"},
+     "INSERT INTO T (A) VALUES ((SELECT __add(MAX(TALONARIO), 1) FROM V_TA_CPTE WHERE CODIGO='NP'))"},
     {"a product is a number", "SELECT A * -1 + 2, -A + B FROM T", "SELECT A * -1 + 2, __add(-A, B) FROM T"},
     {"text plus number adds", "SELECT DESCRIPCION + PRECIO FROM V_MA_ARTICULOS",
      "SELECT __add(DESCRIPCION, PRECIO) FROM V_MA_ARTICULOS"},
@@ -204,6 +204,9 @@ const RuleCase kRules[] = {
     {"column compared with a text keeps its own collation", "SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = 'abc'",
      "SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = 'abc'"},
     // CASE, EXISTS and nesting
+    {"text expressions order as the server's texts", "SELECT A FROM V_MA_ARTICULOS ORDER BY RTRIM(DESCRIPCION) DESC, 1, PRECIO",
+     "SELECT A FROM V_MA_ARTICULOS ORDER BY RTRIM(DESCRIPCION) COLLATE SRVCI DESC, 1, PRECIO"},
+    {"a column named OUTPUT", "UPDATE T SET OUTPUT = 1 WHERE OUTPUT = '2'", "UPDATE T SET OUTPUT = 1 WHERE OUTPUT = '2'"},
     {"case", "SELECT CASE WHEN OBSERVACIONES IS NULL THEN  COMENTARIOS ELSE OBSERVACIONES END AS OBSERVACIONES FROM V_MV_CPTE",
      "SELECT CASE WHEN OBSERVACIONES IS NULL THEN COMENTARIOS ELSE OBSERVACIONES END AS OBSERVACIONES FROM V_MV_CPTE"},
     {"case result joined", "SELECT CASE WHEN A = 1 THEN 'x' ELSE 'y' END + 'z' FROM T",
@@ -344,7 +347,9 @@ TEST(TSqlDialectBatches, SplitIntoStatements) {
     for (size_t i = 0; i < c.out.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(conv.statements[qsizetype(i)].kind, c.out[i].kind);
-      if (c.out[i].kind == Kind::Plain) EXPECT_EQ(conv.statements[qsizetype(i)].text.toStdString(), c.out[i].text);
+      if (c.out[i].kind == Kind::Plain) {
+        EXPECT_EQ(conv.statements[qsizetype(i)].text.toStdString(), c.out[i].text);
+      }
       EXPECT_FALSE(conv.statements[qsizetype(i)].original.isEmpty());
     }
   }
@@ -415,7 +420,7 @@ TEST(TSqlDialectFailures, UnsupportedConstructsFailWithTheStatement) {
     EXPECT_FALSE(conv.ok);
     EXPECT_TRUE(conv.statements.isEmpty());
     EXPECT_TRUE(conv.error.contains(QString::fromUtf8(c.what), Qt::CaseInsensitive)) << conv.error.toStdString();
-    EXPECT_TRUE(conv.error.contains(QString::fromUtf8(c.in).trimmed().left(20))) << conv.error.toStdString();
+    EXPECT_TRUE(conv.error.contains(QStringLiteral(". Sentencia: ") + QString::fromUtf8(c.in).left(9))) << conv.error.toStdString();
   }
 }
 

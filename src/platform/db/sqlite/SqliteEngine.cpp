@@ -54,22 +54,31 @@ inline int digits(const char* s, int count) {
   return v;
 }
 
-// A local date-time built without the C library's mktime(), which re-reads the zone file on
-// every call when TZ is not set: the day's offset from UTC is worked out once and the value is
-// made from its instant. A result that does not show the date and time asked for (a change of
-// summer time that day) takes the plain constructor.
+// A local date-time built without the C library's mktime(), which is slow: the day's offset
+// from UTC is worked out once per day and the value made from its instant. A day on which the
+// offset changes (summer time starts or ends) takes the plain constructor for every time.
 QDateTime localDateTime(const QDate& date, const QTime& time) {
-  thread_local QHash<qint64, int> offsets;  // Julian day -> seconds east of UTC at noon
+  constexpr int kChanging = INT_MIN;
+  thread_local QHash<qint64, int> offsets;  // Julian day -> seconds east of UTC, or kChanging
+  thread_local qint64 lastDay = -1;
+  thread_local int lastOffset = kChanging;
   const qint64 day = date.toJulianDay();
-  auto it = offsets.constFind(day);
-  if (it == offsets.constEnd()) {
-    if (offsets.size() > 4096) offsets.clear();
-    it = offsets.insert(day, QDateTime(date, QTime(12, 0)).offsetFromUtc());
+  if (day != lastDay) {
+    auto it = offsets.constFind(day);
+    if (it == offsets.constEnd()) {
+      if (offsets.size() > 4096) offsets.clear();
+      const int start = QDateTime(date, QTime(0, 0)).offsetFromUtc();
+      const int end = QDateTime(date, QTime(23, 59, 59, 999)).offsetFromUtc();
+      it = offsets.insert(day, start == end ? start : kChanging);
+    }
+    lastDay = day;
+    lastOffset = *it;
   }
+  if (lastOffset == kChanging) return QDateTime(date, time);
   const qint64 localMs = (day - 2440588) * 86400000LL + time.msecsSinceStartOfDay();
-  QDateTime fast = QDateTime::fromMSecsSinceEpoch(localMs - qint64(*it) * 1000, Qt::LocalTime);
+  QDateTime fast = QDateTime::fromMSecsSinceEpoch(localMs - qint64(lastOffset) * 1000, Qt::LocalTime);
   if (fast.date() == date && fast.time() == time) return fast;
-  return QDateTime(date, time);
+  return QDateTime(date, time);  // the zone changed under the cache
 }
 
 // Date texts as the embedded database keeps them: "YYYY-MM-DD", optionally followed by
@@ -127,60 +136,71 @@ inline QString columnText(sqlite3_stmt* s, int i) {
                            sqlite3_column_bytes(s, i));
 }
 
+// Values are read through the column's sqlite3_value: one call less per value than the
+// sqlite3_column_* functions (the connection is used by one thread only).
+inline QString valueText(sqlite3_value* v) {
+  const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return QString::fromUtf8(t, sqlite3_value_bytes(v));
+}
+
+inline QByteArray valueBytes(sqlite3_value* v) {
+  const char* b = static_cast<const char*>(sqlite3_value_blob(v));
+  return QByteArray(b, sqlite3_value_bytes(v));
+}
+
 rt::Value integerValue(int64_t v) {
   if (v >= INT32_MIN && v <= INT32_MAX) return rt::Value(static_cast<int32_t>(v));
   return rt::Value(v);
 }
 
 rt::Value readValue(sqlite3_stmt* s, int i, int reader) {
-  const int storage = sqlite3_column_type(s, i);
+  sqlite3_value* v = sqlite3_column_value(s, i);
+  const int storage = sqlite3_value_type(v);
   if (storage == SQLITE_NULL) return rt::Value::null();
   switch (reader) {
     case RText:
-      if (storage == SQLITE_FLOAT) return rt::Value(numberText(sqlite3_column_double(s, i)));
-      return rt::Value(columnText(s, i));
+      if (storage == SQLITE_FLOAT) return rt::Value(numberText(sqlite3_value_double(v)));
+      return rt::Value(valueText(v));
     case RLong:
     case RShort:
     case RLongLong:
       if (storage == SQLITE_INTEGER) {
-        int64_t v = sqlite3_column_int64(s, i);
-        if (reader == RShort && v >= INT16_MIN && v <= INT16_MAX)
-          return rt::Value(static_cast<int16_t>(v));
-        if (reader == RLongLong) return rt::Value(v);
-        return integerValue(v);
+        int64_t n = sqlite3_value_int64(v);
+        if (reader == RShort && n >= INT16_MIN && n <= INT16_MAX)
+          return rt::Value(static_cast<int16_t>(n));
+        if (reader == RLongLong) return rt::Value(n);
+        return integerValue(n);
       }
-      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(s, i));
-      return rt::Value(columnText(s, i));
+      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_value_double(v));
+      return rt::Value(valueText(v));
     case RDouble:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-        return rt::Value(sqlite3_column_double(s, i));
-      return rt::Value(columnText(s, i));
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) return rt::Value(sqlite3_value_double(v));
+      return rt::Value(valueText(v));
     case RMoney:
       if (storage == SQLITE_INTEGER) {
-        int64_t v = sqlite3_column_int64(s, i);
-        if (v <= INT64_MAX / rt::Money::kScale && v >= INT64_MIN / rt::Money::kScale)
-          return rt::Value(rt::Money::fromRaw(v * rt::Money::kScale));
-        return rt::Value(static_cast<double>(v));
+        int64_t n = sqlite3_value_int64(v);
+        if (n <= INT64_MAX / rt::Money::kScale && n >= INT64_MIN / rt::Money::kScale)
+          return rt::Value(rt::Money::fromRaw(n * rt::Money::kScale));
+        return rt::Value(static_cast<double>(n));
       }
       if (storage == SQLITE_FLOAT || storage == SQLITE_TEXT) {
         bool ok = true;
-        double d = storage == SQLITE_FLOAT ? sqlite3_column_double(s, i)
-                                           : QByteArray(reinterpret_cast<const char*>(
-                                                 sqlite3_column_text(s, i))).toDouble(&ok);
-        if (!ok) return rt::Value(columnText(s, i));
+        double d = storage == SQLITE_FLOAT
+                       ? sqlite3_value_double(v)
+                       : QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v))).toDouble(&ok);
+        if (!ok) return rt::Value(valueText(v));
         try {
           return rt::Value(rt::Money::fromDouble(d));
         } catch (const rt::RuntimeError&) {
           return rt::Value(d);  // out of the amount's range: keep the number
         }
       }
-      return rt::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
-                                  sqlite3_column_bytes(s, i)));
+      return rt::Value(valueBytes(v));
     case RBool:
-      if (storage == SQLITE_INTEGER) return rt::Value(sqlite3_column_int64(s, i) != 0);
-      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(s, i) != 0);
+      if (storage == SQLITE_INTEGER) return rt::Value(sqlite3_value_int64(v) != 0);
+      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_value_double(v) != 0);
       {
-        QString t = columnText(s, i).trimmed();
+        QString t = valueText(v).trimmed();
         if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return rt::Value(true);
         if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return rt::Value(false);
         bool ok = false;
@@ -190,35 +210,32 @@ rt::Value readValue(sqlite3_stmt* s, int i, int reader) {
       }
     case RDate:
       if (storage == SQLITE_TEXT) {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
         QDateTime dt;
-        if (parseDate(text, sqlite3_column_bytes(s, i), dt, false)) return rt::Value(dt);
-        return rt::Value(columnText(s, i));
+        if (parseDate(text, sqlite3_value_bytes(v), dt, false)) return rt::Value(dt);
+        return rt::Value(valueText(v));
       }
-      if (storage == SQLITE_INTEGER) return integerValue(sqlite3_column_int64(s, i));
-      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_column_double(s, i));
+      if (storage == SQLITE_INTEGER) return integerValue(sqlite3_value_int64(v));
+      if (storage == SQLITE_FLOAT) return rt::Value(sqlite3_value_double(v));
       break;
     case RBytes:
-      if (storage == SQLITE_BLOB || storage == SQLITE_TEXT)
-        return rt::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
-                                    sqlite3_column_bytes(s, i)));
+      if (storage == SQLITE_BLOB || storage == SQLITE_TEXT) return rt::Value(valueBytes(v));
       break;
     default:
       break;
   }
   // No declared type (an expression), or a value of a storage class the type does not expect.
   switch (storage) {
-    case SQLITE_INTEGER: return integerValue(sqlite3_column_int64(s, i));
-    case SQLITE_FLOAT: return rt::Value(sqlite3_column_double(s, i));
+    case SQLITE_INTEGER: return integerValue(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return rt::Value(sqlite3_value_double(v));
     case SQLITE_TEXT: {
-      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+      const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
       QDateTime dt;
-      if (parseDate(text, sqlite3_column_bytes(s, i), dt, true)) return rt::Value(dt);
-      return rt::Value(columnText(s, i));
+      if (parseDate(text, sqlite3_value_bytes(v), dt, true)) return rt::Value(dt);
+      return rt::Value(valueText(v));
     }
     default:
-      return rt::Value(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
-                                  sqlite3_column_bytes(s, i)));
+      return rt::Value(valueBytes(v));
   }
 }
 
@@ -351,6 +368,140 @@ QString withTranCount(const QString& text, int count) {
   }
   return out;
 }
+
+inline bool identifierChar(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+}  // namespace
+
+// The literal texts and numbers of an "INSERT ... VALUES (...)" replaced by "?" markers, their
+// values in `values`. Only plain VALUES lists qualify: a sub-select (where a number could be an
+// ORDER BY position) or a literal this reading does not know (blobs, hexadecimal) leaves the
+// statement as it is.
+bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values) {
+  const QString keyword = firstKeyword(sql);
+  if (keyword != QLatin1String("INSERT") && keyword != QLatin1String("REPLACE")) return false;
+  const QChar* p = sql.constData();
+  const int n = sql.size();
+  normalized.clear();
+  normalized.reserve(n);
+  values.clear();
+  bool inValues = false;
+  int depth = 0;
+  int copied = 0;  // sql[copied, i) still to be copied into `normalized`
+  // Replaces sql[from, to) by a "?" marker.
+  auto mark = [&](int from, int to) {
+    normalized.append(p + copied, from - copied);
+    normalized += QLatin1Char('?');
+    copied = to;
+  };
+  auto previousIsIdentifier = [&](int at) { return at > 0 && identifierChar(p[at - 1]); };
+  int i = 0;
+  while (i < n) {
+    const QChar c = p[i];
+    const char16_t u = c.unicode();
+    if (u == '\'') {
+      int j = i + 1;
+      bool doubled = false;
+      for (;;) {
+        if (j >= n) return false;  // unterminated: let the engine report it
+        if (p[j].unicode() == '\'') {
+          if (j + 1 < n && p[j + 1].unicode() == '\'') {
+            doubled = true;
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      if (inValues) {
+        if (previousIsIdentifier(i)) return false;  // X'..' blob and the like
+        QString text(p + i + 1, j - i - 1);
+        if (doubled) text.replace(QLatin1String("''"), QLatin1String("'"));
+        values.append(rt::Value(text));
+        mark(i, j + 1);
+      }
+      i = j + 1;
+      continue;
+    }
+    if (u == '"' || u == '[' || u == '`') {
+      const char16_t close = u == '[' ? u']' : u;
+      int j = i + 1;
+      while (j < n && p[j].unicode() != close) ++j;
+      if (j >= n) return false;
+      i = j + 1;
+      continue;
+    }
+    if ((u == '-' && i + 1 < n && p[i + 1].unicode() == '-') ||
+        (u == '/' && i + 1 < n && p[i + 1].unicode() == '*'))
+      return false;  // comments: left to the engine
+    const bool digit = u >= '0' && u <= '9';
+    if (!digit && identifierChar(c)) {
+      int j = i;
+      while (j < n && identifierChar(p[j])) ++j;
+      const QStringView word(p + i, j - i);
+      if (word.size() == 6) {
+        if (depth == 0 && word.compare(QLatin1String("VALUES"), Qt::CaseInsensitive) == 0) inValues = true;
+        else if (inValues && word.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0) return false;
+      }
+      i = j;
+      continue;
+    }
+    const bool number = digit || (u == '.' && i + 1 < n && p[i + 1].isDigit());
+    if (number && !previousIsIdentifier(i)) {
+      int j = i;
+      bool real = false;
+      if (u == '0' && j + 1 < n && (p[j + 1].unicode() == 'x' || p[j + 1].unicode() == 'X')) return false;
+      int64_t whole = 0;
+      bool overflow = false;
+      while (j < n && p[j].unicode() >= '0' && p[j].unicode() <= '9') {
+        const int d = p[j].unicode() - '0';
+        if (whole > (INT64_MAX - d) / 10) overflow = true;
+        else whole = whole * 10 + d;
+        ++j;
+      }
+      if (j < n && p[j].unicode() == '.') {
+        real = true;
+        ++j;
+        while (j < n && p[j].isDigit()) ++j;
+      }
+      if (j < n && (p[j].unicode() == 'e' || p[j].unicode() == 'E')) {
+        int k = j + 1;
+        if (k < n && (p[k].unicode() == '+' || p[k].unicode() == '-')) ++k;
+        if (k < n && p[k].isDigit()) {
+          real = true;
+          j = k;
+          while (j < n && p[j].isDigit()) ++j;
+        }
+      }
+      if (j < n && identifierChar(p[j])) return false;  // "12abc": not a number token
+      if (inValues) {
+        if (real) {
+          bool ok = false;
+          const double d = QStringView(p + i, j - i).toDouble(&ok);
+          if (!ok) return false;
+          values.append(rt::Value(d));
+        } else {
+          if (overflow) return false;  // beyond 64 bits the engine reads it as a real
+          values.append(rt::Value(whole));
+        }
+        mark(i, j);
+      }
+      i = j;
+      continue;
+    }
+    if (u == '(') ++depth;
+    else if (u == ')') --depth;
+    ++i;
+  }
+  if (values.isEmpty() || values.size() > 999) return false;
+  normalized.append(p + copied, n - copied);
+  return true;
+}
+
+namespace {
 
 // A table name as the server writes it ("[dbo].[T]", "dbo.T", "T") reduced to "T".
 QString bareName(const QString& name) {
@@ -674,8 +825,14 @@ QString SqliteEngine::unchangedCondition(const QString& quotedColumn, int fieldT
   return Engine::unchangedCondition(quotedColumn, fieldType, original, parameters);
 }
 
-bool SqliteEngine::run(const QString& text, const QList<rt::Value>* params, ExecResult& result,
+bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, ExecResult& result,
                        Errors& errors) {
+  // The values written by an INSERT are bound instead of parsed, so that a save's many INSERTs
+  // of one shape share one prepared statement.
+  QString normalized;
+  QList<rt::Value> literals;
+  if (!params && insertLiterals(original, normalized, literals)) params = &literals;
+  const QString& text = params == &literals ? normalized : original;
   auto hit = cache_.find(text);
   if (hit != cache_.end()) {
     hit->lastUse = ++useClock_;

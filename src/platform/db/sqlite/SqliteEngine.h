@@ -22,6 +22,10 @@ namespace db::sqlite {
 // otherwise the "Data Source" item. A relative path is taken from the program folder.
 QString databaseFile(const QString& connectionString);
 
+// The literals of an "INSERT ... VALUES" statement (SQLite text) as "?" markers and values;
+// false when the statement does not qualify. Exposed for its tests.
+bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values);
+
 class SqliteEngine final : public Engine {
  public:
   SqliteEngine();

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -241,14 +242,14 @@ QString conversionFailed(sqlite3_value* v, const char* target) {
   return QStringLiteral("Error de conversión del valor '%1' a %2").arg(valueText(v), QLatin1String(target));
 }
 
+// Halves away from zero, as the server rounds its exact types: a value like 2.675, held in
+// binary as 2.67499999..., stands for the decimal half and rounds up.
 double roundAway(double x, int digits) {
   const double f = std::pow(10.0, digits);
   const double y = x * f;
-  const double r = std::round(y);  // halves away from zero
-  // Guard against the binary error of values like 2.675 that stand for a decimal half.
-  if (std::fabs(y - std::trunc(y)) > 0.4999999 && std::fabs(y - std::trunc(y)) < 0.5000001)
-    return (std::trunc(y) + (y < 0 ? -1.0 : 1.0)) / f;
-  return r / f;
+  const double frac = std::fabs(y - std::trunc(y));
+  if (std::fabs(frac - 0.5) <= std::max(1.0, std::fabs(y)) * 1e-11) return (std::trunc(y) + (y < 0 ? -1.0 : 1.0)) / f;
+  return std::round(y) / f;
 }
 
 // ---- like --------------------------------------------------------------------------------------
@@ -624,7 +625,8 @@ void strFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   resultText(ctx, s.rightJustified(len, u' '));
 }
 
-void roundTruncFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+// ROUND(x[, digits[, truncate]]): an integer stays an integer.
+void roundFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (anyNull(argc, argv)) {
     sqlite3_result_null(ctx);
     return;
@@ -636,15 +638,17 @@ void roundTruncFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultError(ctx, conversionFailed(argv[0], "número"));
     return;
   }
-  const int digits = int(sqlite3_value_int64(argv[1]));
-  const bool truncate = sqlite3_value_int64(argv[2]) != 0;
+  const int digits = argc > 1 ? int(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[1]), -18, 18)) : 0;
+  const bool truncate = argc > 2 && sqlite3_value_int64(argv[2]) != 0;
   if (k == Num::Int && digits >= 0) {
     sqlite3_result_int64(ctx, i);
     return;
   }
   const double x = k == Num::Int ? double(i) : d;
   const double f = std::pow(10.0, digits);
-  sqlite3_result_double(ctx, truncate ? std::trunc(x * f) / f : roundAway(x, digits));
+  const double r = truncate ? std::trunc(x * f) / f : roundAway(x, digits);
+  if (k == Num::Int && std::fabs(r) < 9.2e18) sqlite3_result_int64(ctx, int64_t(r));
+  else sqlite3_result_double(ctx, r);
 }
 
 void newidFn(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -1117,7 +1121,9 @@ int registerServerFunctions(sqlite3* db) {
       {"stuff", 4, stuffFn, true},
       {"concat", -1, concatFn, true},
       {"ascii", 1, asciiFn, true},
-      {"round", 3, roundTruncFn, true},
+      {"round", 1, roundFn, true},
+      {"round", 2, roundFn, true},
+      {"round", 3, roundFn, true},
       {"newid", 0, newidFn, false},
       {"__trancount", 0, trancountFn, false},
   };

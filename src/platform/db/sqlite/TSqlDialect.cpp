@@ -257,6 +257,7 @@ class Splitter {
     switch (k) {
       case K_SELECT:
         if (prev == K_UNION || prev == K_ALL || prev == K_EXCEPT || prev == K_INTERSECT) return true;
+        if (head_ == K_WITH && !sawMain_) return true;
         if (head_ == K_INSERT && !sawSource_) return true;
         if (head_ == K_CREATE && !sawSelect_) return true;
         if (head_ == K_ALTER && !sawSelect_) return true;  // ALTER VIEW v AS SELECT
@@ -269,6 +270,7 @@ class Splitter {
       case K_INSERT:
       case K_UPDATE:
       case K_DELETE:
+        if (head_ == K_WITH && !sawMain_) return true;
         return prev == K_ON;  // ON DELETE CASCADE
       case K_EXEC:
       case K_EXECUTE:
@@ -302,6 +304,9 @@ class Splitter {
         break;
       case K_CREATE:
         if (k == K_SELECT) sawSelect_ = true;
+        break;
+      case K_WITH:
+        if (k == K_SELECT || k == K_INSERT || k == K_UPDATE || k == K_DELETE) sawMain_ = true;
         break;
       default:
         break;
@@ -500,6 +505,12 @@ class Converter {
     if (!i.pending) return;
     i.pending = false;
     i.kind = kindOfType(resolveType(i.qualifier, i.name));
+  }
+
+  // "OUTPUT inserted.x" / "OUTPUT deleted.x": a column may be named OUTPUT.
+  bool isOutputClause(const Nodes& v, int i) const {
+    return i + 1 < int(v.size()) && isKw(v[size_t(i)], K_OUTPUT) &&
+           (isWord(v[size_t(i + 1)], "INSERTED") || isWord(v[size_t(i + 1)], "DELETED"));
   }
 
   bool isWord(const Node& n, const char* w) const {
@@ -750,20 +761,20 @@ class Converter {
     }
   }
 
-  void emit(const Node& n, QString& out) const {
+  void writeNode(const Node& n, QString& out) const {
     if (n.sp && !out.isEmpty() && !out.endsWith(u' ')) out += u' ';
     switch (n.kind) {
       case Node::Tok: emitTok(n, out); break;
       case Node::Raw: out += n.raw; break;
       case Node::Group:
         out += u'(';
-        for (const Node& k : n.kids) emit(k, out);
+        for (const Node& k : n.kids) writeNode(k, out);
         if (n.spClose) out += u' ';
         out += u')';
         break;
       case Node::Case:
       case Node::Seq:
-        for (const Node& k : n.kids) emit(k, out);
+        for (const Node& k : n.kids) writeNode(k, out);
         break;
     }
   }
@@ -771,7 +782,7 @@ class Converter {
   QString emitAll(const Nodes& v) const {
     QString out;
     out.reserve(int(v.size()) * 8 + 16);
-    for (const Node& n : v) emit(n, out);
+    for (const Node& n : v) writeNode(n, out);
     return out.trimmed();
   }
 
@@ -1534,15 +1545,14 @@ class Converter {
     Nodes commas;
     splitCommas(std::move(part), items, commas);
     for (Nodes& it : items) {
-      if (orderBy) {
-        int end = int(it.size());
-        if (end > 0 && (isKw(it[size_t(end - 1)], K_ASC) || isKw(it[size_t(end - 1)], K_DESC))) --end;
-        Nodes tail = take(it, end, int(it.size()));
-        it = convertExpr(std::move(it));
-        append(it, std::move(tail));
-      } else {
-        it = convertExpr(std::move(it));
-      }
+      int end = int(it.size());
+      if (orderBy && end > 0 && (isKw(it[size_t(end - 1)], K_ASC) || isKw(it[size_t(end - 1)], K_DESC))) --end;
+      Nodes tail = take(it, end, int(it.size()));
+      Info inf;
+      it = convertExpr(std::move(it), &inf);
+      // A text expression (not a column) sorts and groups as the server's texts do.
+      if (inf.kind == EK_Text && !inf.column && !inf.literal && !hasCollate(it)) addCollate(it);
+      append(it, std::move(tail));
     }
     put(v, b, joinCommas(std::move(items), std::move(commas)));
   }
@@ -1841,8 +1851,7 @@ class Converter {
     if (i >= int(v.size())) fail(QStringLiteral("INSERT incompleto"));
     Node& src = v[size_t(i)];
     const uint16_t k = kw(src);
-    if (k == K_OUTPUT)
-      fail(QStringLiteral("OUTPUT no soportado en SQLite"));
+    if (isOutputClause(v, i)) fail(QStringLiteral("OUTPUT no soportado en SQLite"));
     if (k == K_VALUES) {
       d.kind = Dml::InsertValues;
       d.source = i;
@@ -1917,7 +1926,8 @@ class Converter {
     const int set = i;
     int where = findKw(v, K_WHERE, set + 1);
     if (findKw(v, K_FROM, set + 1) >= 0) fail(QStringLiteral("UPDATE ... FROM no soportado en SQLite"));
-    if (findKw(v, K_OUTPUT, set + 1) >= 0) fail(QStringLiteral("OUTPUT no soportado en SQLite"));
+    for (int j = set + 1; j < int(v.size()); ++j)
+      if (isOutputClause(v, j)) fail(QStringLiteral("OUTPUT no soportado en SQLite"));
     scopes_.push_back({{table, table}});
     if (where >= 0) convertRegion(v, where + 1, int(v.size()));
     const int setEnd = where >= 0 ? where : int(v.size());
@@ -1975,7 +1985,7 @@ class Converter {
     i = afterName;
     if (findKw(v, K_FROM, i) >= 0) fail(QStringLiteral("DELETE ... FROM ... no soportado en SQLite"));
     if (i < int(v.size()) && !isKw(v[size_t(i)], K_WHERE)) {
-      if (isKw(v[size_t(i)], K_OUTPUT)) fail(QStringLiteral("OUTPUT no soportado en SQLite"));
+      if (isOutputClause(v, i)) fail(QStringLiteral("OUTPUT no soportado en SQLite"));
       fail(QStringLiteral("DELETE no reconocido"));
     }
     scopes_.push_back({{table, table}});

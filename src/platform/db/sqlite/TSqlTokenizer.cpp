@@ -71,12 +71,12 @@ inline uint32_t keyHash(std::string_view k) {
 // Open addressing over the upper-case names: one probe for most words.
 struct KwHashTable {
   static constexpr uint32_t kSize = 1024;
-  std::array<const KwEntry*, kSize> slots{};
+  std::array<const KwEntry*, kSize> entries{};
   KwHashTable() {
     for (const KwEntry& e : keywordTable()) {
       uint32_t i = keyHash(e.name) & (kSize - 1);
-      while (slots[i]) i = (i + 1) & (kSize - 1);
-      slots[i] = &e;
+      while (entries[i]) i = (i + 1) & (kSize - 1);
+      entries[i] = &e;
     }
   }
 };
@@ -101,7 +101,7 @@ uint16_t keywordOf(QStringView word) {
   const std::string_view key(buf, size_t(n));
   const KwHashTable& t = kwHash();
   uint32_t i = keyHash(key) & (KwHashTable::kSize - 1);
-  while (const KwEntry* e = t.slots[i]) {
+  while (const KwEntry* e = t.entries[i]) {
     if (e->name == key) return e->id;
     i = (i + 1) & (KwHashTable::kSize - 1);
   }

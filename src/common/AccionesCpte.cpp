@@ -1,0 +1,174 @@
+#include "common/AccionesCpte.h"
+
+#include "common/Scripts.h"
+#include "common/SqlBuilders.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+
+#include <QSysInfo>
+
+namespace common {
+
+namespace {
+
+const QString kTabla = QStringLiteral("V_MV_CPTEACCIONES");
+const QString kEntrada = QStringLiteral("IN");
+
+FilaEntradaCpte& filaEntrada() {
+  static FilaEntradaCpte fila;
+  return fila;
+}
+
+// The helper library's computer name.
+QString nombreEquipo() { return QSysInfo::machineHostName(); }
+
+QString texto(const QString& valor) { return gDB().SQLValue(rt::Value(valor), QStringLiteral("'")); }
+
+// Every pair of these rows is written as a literal of its own: a value reading "NULL" is a text
+// here like any other.
+void agrega(const QString& columna, const QString& literal, bool reinicia = false) {
+  ListaParesSQL& pares = ParesSQL();
+  if (reinicia) pares.clear();
+  pares.append(ParSQL{columna, literal});
+}
+
+QString tcAjustado(const QString& tc) { return utiles().AjustaCodigo(tc.trimmed(), 4); }
+
+QString proceso() {
+  const Session& s = Session::current();
+  return utiles().RellenaDerecha(gDB().programa().trimmed() + QStringLiteral(" ") + s.ParametroAdicional, 255);
+}
+
+QString ahoraTexto() { return TextoFechaHoraAccion(FechaServidor()); }
+
+// A step whose failure is passed over: the routine goes on with the next one.
+template <typename F>
+void sigue(F&& paso) {
+  try {
+    paso();
+  } catch (...) {
+  }
+}
+
+void corre(const QString& sentencia) {
+  QString sql = sentencia;
+  long afectadas = 0;
+  gDB().EjecutaConsultaSQL(sql, afectadas);
+}
+
+// Builds and runs the insert of one row with the columns in the log's order.
+void inserta(const QString& tc, const QString& idComprobante, const QString& idComplemento,
+             const QString& tipoAccion, const QString& fechaHora, const QString& systemUser, const QString& cuenta) {
+  const Session& s = Session::current();
+  agrega(QStringLiteral("TC"), texto(tcAjustado(tc)), true);
+  agrega(QStringLiteral("IdComprobante"), texto(idComprobante));
+  agrega(QStringLiteral("IdComplemento"), gDB().SQLValue(rt::Value(idComplemento), QStringLiteral("@")));
+  agrega(QStringLiteral("Tipo_accion"), texto(tipoAccion));
+  agrega(QStringLiteral("FECHAHORA"), texto(fechaHora));
+  agrega(QStringLiteral("Usuario"), texto(s.UsuarioLogeado));
+  agrega(QStringLiteral("PC"), texto(nombreEquipo()));
+  agrega(QStringLiteral("SYSTEMUSER"), texto(systemUser));
+  agrega(QStringLiteral("Proceso"), texto(proceso()));
+  agrega(QStringLiteral("ProcesoLote"), texto(QString()));
+  agrega(QStringLiteral("Cuenta"), texto(cuenta));
+  QString sql = QStringLiteral("INSERT INTO ") + kTabla + QStringLiteral(" ");
+  ArmaInsert(sql, ParesSQL(), true);
+  corre(sql);
+}
+
+// The four values the entry row is found by.
+QString condicionEntrada(const FilaEntradaCpte& fila) {
+  return QStringLiteral(" WHERE TC = ") + texto(tcAjustado(fila.TC)) + QStringLiteral(" AND IdComprobante = ") +
+         texto(fila.IdComprobante) + QStringLiteral(" AND Tipo_accion = ") + texto(kEntrada) +
+         QStringLiteral(" AND FECHAHORA = ") + texto(fila.FechaHora);
+}
+
+bool existeEntrada(const FilaEntradaCpte& fila) {
+  DB_Dll& base = gDB();
+  db::Recordset rs;
+  bool existe = false;
+  try {
+    QString sql = QStringLiteral("SELECT * FROM ") + kTabla + QStringLiteral(" with(nolock) ") + condicionEntrada(fila);
+    base.AbrirRecordset(sql, rs);
+    existe = rs.State() == db::adStateOpen && !rs.EOF();
+  } catch (...) {
+  }
+  try {
+    base.CierraRecordset(rs);
+  } catch (...) {
+  }
+  return existe;
+}
+
+void insertaEntrada(const QString& tc, const QString& idComprobante, const QString& descripcion) {
+  FilaEntradaCpte& fila = filaEntrada();
+  // The key is kept first: a failed insert then shows up as a missing row at the next call,
+  // which writes it again.
+  fila.TC = tc;
+  fila.IdComprobante = idComprobante;
+  fila.FechaHora = ahoraTexto();
+  inserta(tc, idComprobante, QStringLiteral("0"), kEntrada, fila.FechaHora, descripcion, QString());
+}
+
+}  // namespace
+
+const FilaEntradaCpte& FilaEntradaActual() { return filaEntrada(); }
+
+QString TextoFechaHoraAccion(const QDateTime& momento) {
+  return momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const QString& Texto, bool Cierra,
+                        bool Reinicia) {
+  FilaEntradaCpte& fila = filaEntrada();
+  if (Reinicia) {
+    fila.FechaHora.clear();
+    return;
+  }
+  const bool hayEntrada = !fila.FechaHora.isEmpty();
+  QString descripcion;
+  sigue([&] {
+    descripcion = hayEntrada ? ahoraTexto() + QStringLiteral(" $ ") + Texto : QStringLiteral("$ ") + Texto;
+  });
+
+  if (Cierra) {
+    if (!hayEntrada) return;  // nothing was written for this voucher
+    sigue([&] { corre(QStringLiteral("DELETE FROM ") + kTabla + condicionEntrada(fila)); });
+    fila.FechaHora.clear();
+    return;
+  }
+  if (!hayEntrada) {
+    sigue([&] { insertaEntrada(TC, IdComprobante, descripcion); });
+    return;
+  }
+  bool existe = true;
+  sigue([&] { existe = existeEntrada(fila); });
+  if (!existe) {
+    fila.FechaHora.clear();
+    sigue([&] { insertaEntrada(TC, IdComprobante, descripcion); });
+  }
+  sigue([&] {
+    corre(QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") + texto(descripcion) +
+          condicionEntrada(fila));
+  });
+}
+
+void RegistraAccion(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,
+                    bool EsModificacion, const QString& Descripcion, const QString& Cuenta, bool EsError) {
+  sigue([&] {
+    const QString complemento = IdComplemento.isEmpty() ? QStringLiteral("0") : IdComplemento;
+    QString codigo;
+    if (EsError) codigo = QStringLiteral("ER");
+    else if (EsAlta) codigo = QStringLiteral("A");
+    else if (EsModificacion) codigo = QStringLiteral("M");
+    else codigo = QStringLiteral("B");
+    const QString descripcion = utiles().RellenaDerecha(Descripcion, 255).trimmed();
+    const QString cuenta = utiles().RellenaDerecha(Cuenta.trimmed(), 15).trimmed();
+    inserta(TC, IdComprobante, complemento, codigo, ahoraTexto(), descripcion, cuenta);
+  });
+}
+
+}  // namespace common

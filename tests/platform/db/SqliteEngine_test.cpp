@@ -1,0 +1,110 @@
+#include "DbFixture.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <time.h>
+
+using namespace dbtest;
+
+// INSERT values are bound instead of parsed; the statement shape decides whether that is safe.
+TEST(SqliteEngineInsertValues, WhichStatementsAreBoundAndHow) {
+  struct Case {
+    const char* sql;
+    const char* normalized;  // nullptr: left as written
+    QList<rt::Value> values;
+  };
+  const Case cases[] = {
+      {"INSERT INTO \"T 1\" ([A'B], C, D) VALUES ('x''y', -3, 2.50)",
+       "INSERT INTO \"T 1\" ([A'B], C, D) VALUES (?, -?, ?)", {rt::Value("x'y"), rt::Value(int64_t(3)), rt::Value(2.5)}},
+      {"insert into T values ('', 1e3, .5, NULL, 'a' || 'b')", "insert into T values (?, ?, ?, NULL, ? || ?)",
+       {rt::Value(""), rt::Value(1000.0), rt::Value(0.5), rt::Value("a"), rt::Value("b")}},
+      {"INSERT INTO T (A) VALUES (1), (2)", "INSERT INTO T (A) VALUES (?), (?)",
+       {rt::Value(int64_t(1)), rt::Value(int64_t(2))}},
+      {"INSERT INTO T2 (C1) VALUES (__num('7'))", "INSERT INTO T2 (C1) VALUES (__num(?))", {rt::Value("7")}},
+      // Left alone: no VALUES list, a sub-select, literals read another way, comments.
+      {"INSERT INTO T SELECT 1, 'a' FROM U ORDER BY 1", nullptr, {}},
+      {"INSERT INTO T (A) VALUES ((SELECT MAX(A) FROM T ORDER BY 1))", nullptr, {}},
+      {"INSERT INTO T (A) VALUES (X'41')", nullptr, {}},
+      {"INSERT INTO T (A) VALUES (0x10)", nullptr, {}},
+      {"INSERT INTO T (A) VALUES (9223372036854775808)", nullptr, {}},
+      {"INSERT INTO T (A) VALUES (1) -- nota", nullptr, {}},
+      {"INSERT INTO T DEFAULT VALUES", nullptr, {}},
+      {"UPDATE T SET A = 1", nullptr, {}},
+      {"INSERT INTO T (A) VALUES ('sin cerrar)", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    QString normalized;
+    QList<rt::Value> values;
+    const bool bound = db::sqlite::insertLiterals(QString::fromUtf8(c.sql), normalized, values);
+    EXPECT_EQ(bound, c.normalized != nullptr) << c.sql;
+    if (!bound || !c.normalized) continue;
+    EXPECT_EQ(normalized, QString::fromUtf8(c.normalized)) << c.sql;
+    EXPECT_EQ(values, c.values) << c.sql;
+  }
+}
+
+// Bound or written in the text, a value is stored with the same storage class and content.
+TEST(SqliteEngineInsertValues, StoredAsTheLiteralWouldBe) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("CREATE TABLE T_ANY (N int, V)"), {}));
+  const char* literals[] = {"'texto'", "'it''s'", "''", "12", "-12", "12.5", "1e3", "0.1",
+                            "9223372036854775807", "NULL", "'12'", "'2024-01-02 03:04:05'"};
+  int n = 0;
+  for (const char* lit : literals) {
+    ++n;
+    const QString literal = QString::fromUtf8(lit);
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_ANY (N, V) VALUES (%1, %2)").arg(n).arg(literal)))
+        << lit << ": " << c.errors().summary().toStdString();
+    EXPECT_EQ(rawText(c, QStringLiteral("SELECT typeof(V) || ':' || quote(V) FROM T_ANY WHERE N = %1").arg(n)),
+              rawText(c, QStringLiteral("SELECT typeof(%1) || ':' || quote(%1)").arg(literal)))
+        << lit;
+  }
+}
+
+TEST(SqliteEngineStatements, ManyDistinctTextsKeepGivingTheirOwnRows) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  // More distinct texts than the prepared-statement cache keeps, twice over.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 450; ++i) {
+      auto rs = c.Execute(QStringLiteral("SELECT %1 AS V, MENSAJE FROM T_LOG WHERE CANT = %2").arg(i).arg(i % 3 + 1));
+      ASSERT_EQ(rs->RecordCount(), 1);
+      ASSERT_EQ(rs->value(0).intValue(), i);
+    }
+  }
+  auto* engine = dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+  ASSERT_NE(engine, nullptr);
+  EXPECT_LE(engine->cachedStatements(), 200);
+}
+
+// Local date-times read back are the same instants and wall times the plain constructor gives,
+// also on the days summer time starts and ends.
+TEST(SqliteEngineStatements, DatesAcrossSummerTimeChanges) {
+  const QByteArray saved = qgetenv("TZ");
+  qputenv("TZ", "America/New_York");
+  tzset();
+  {
+    Db fixture;
+    db::Connection& c = fixture.connection();
+    const char* stored[] = {"2024-03-10 01:59:59", "2024-03-10 03:00:00", "2024-03-10 12:00:00",
+                            "2024-11-03 00:30:00", "2024-11-03 01:30:00", "2024-11-03 03:00:00",
+                            "2024-07-01 23:59:59.250", "1999-12-31 00:00:00"};
+    for (const char* s : stored) {
+      ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("UPDATE T_ART SET ALTA = ? WHERE CODIGO = '001'"),
+                                    {rt::Value(QString::fromUtf8(s))}));
+      auto rs = c.Execute(QStringLiteral("SELECT ALTA FROM T_ART WHERE CODIGO = '001'"));
+      const QDateTime expected = QDateTime::fromString(QString::fromUtf8(s), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).isValid()
+                                     ? QDateTime::fromString(QString::fromUtf8(s), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                     : QDateTime::fromString(QString::fromUtf8(s), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      const rt::Value& v = rs->value(0);
+      ASSERT_TRUE(v.isDate()) << s;
+      EXPECT_EQ(v.dateValue(), expected) << s;
+      EXPECT_EQ(v.dateValue().toString(Qt::ISODateWithMs), expected.toString(Qt::ISODateWithMs)) << s;
+      EXPECT_EQ(v.dateValue().timeSpec(), Qt::LocalTime) << s;
+    }
+  }
+  if (saved.isEmpty()) qunsetenv("TZ");
+  else qputenv("TZ", saved);
+  tzset();
+}
