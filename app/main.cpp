@@ -1,13 +1,104 @@
 // ventas: the sales and point-of-sale program.
+#include "Comandos.h"
+#include "FrmMvVentas.h"
+#include "GuionDialogos.h"
+#include "common/ServiciosComunes.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Startup.h"
+#include "lookup/ServiciosInicio.h"
+#include "platform/ui/DialogService.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QStringList argumentos(int argc, char** argv) {
+  QStringList l;
+  for (int i = 1; i < argc; ++i) l << QString::fromLocal8Bit(argv[i]);
+  return l;
+}
+
+// What an unattended run leaves in its log once started: who, with which box and time-out, and
+// whether a password was kept (never the password).
+QString resumenSesion() {
+  const Session& s = Session::current();
+  return QStringLiteral("inicio\tUsuarioLogeado=") + s.UsuarioLogeado + QStringLiteral("\tIdCaja=") + s.IdCaja +
+         QStringLiteral("\tSegundosTimeOut=") + QString::number(s.SegundosTimeOut) + QStringLiteral("\tgEsAdmin=") +
+         QString::number(gDB().gEsAdmin ? 1 : 0) + QStringLiteral("\tIdControlAcceso=") +
+         QString::number(s.IdControlAcceso) + QStringLiteral("\tClaveUsuarioLogeado=") +
+         (s.ClaveUsuarioLogeado.isEmpty() ? QStringLiteral("vacia") : QStringLiteral("retenida")) +
+         QStringLiteral("\tParametroAdicional=") + s.ParametroAdicional;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const QStringList args = argumentos(argc, argv);
+  if (!args.isEmpty() && (args.first() == QLatin1String("--set-password") || args.first() == QLatin1String("--set-config") ||
+                          args.first() == QLatin1String("--help"))) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ventas"));
+    const QString orden = args.first();
+    if (orden == QLatin1String("--help")) {
+      MuestraAyuda();
+      return 0;
+    }
+    if (args.size() < 2) {
+      MuestraAyuda();
+      return 2;
+    }
+    if (orden == QLatin1String("--set-config")) return ComandoSetConfig(args[1]);
+    return ComandoSetPassword(args[1], args.mid(2));
+  }
+
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
-  w.setCentralWidget(new QLabel(QStringLiteral("ventas")));
-  w.show();
-  return app.exec();
+  QCoreApplication::setApplicationName(QStringLiteral("ventas"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+
+  std::unique_ptr<GuionDialogos> guion;
+  if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))
+    guion = std::make_unique<GuionDialogos>(qEnvironmentVariable("VENTAS_DIALOG_SCRIPT"),
+                                            qEnvironmentVariable("VENTAS_DIALOG_LOG"));
+
+  common::InstalaServiciosComunes();
+  InstalaServiciosInicio();
+
+  // The start-up's command line: the arguments QApplication left, without the program's options.
+  QStringList resto = QCoreApplication::arguments().mid(1);
+  const bool demo = resto.removeAll(QStringLiteral("--demo")) > 0;
+  if (demo) {
+    QString motivo;
+    if (!PreparaBaseDemo(motivo)) {
+      ui::MsgBox(QStringLiteral("No se pudo crear la base de demostración:\r\n") + motivo, ui::vbCritical,
+                 QStringLiteral("Atencion!"));
+      return 2;
+    }
+    setLineaComandosProceso(LineaComandosDemo(ArchivoBaseDemo()));
+  } else {
+    setLineaComandosProceso(resto.join(QLatin1Char(' ')));
+  }
+
+  int codigo = 0;
+  {
+    FrmMvVentas ventana;
+    const ResultadoInicio r = ventana.Form_Load();
+    if (!r.iniciado()) {
+      if (guion) guion->anota(QStringLiteral("fin\t") + QString::number(r.codigoSalida()));
+      Session::reset();
+      return r.codigoSalida();
+    }
+    if (guion) guion->anota(resumenSesion());
+    ventana.show();
+    if (guion && guion->tomaDirectiva(QStringLiteral("cerrar")))
+      QTimer::singleShot(0, &ventana, [&ventana] { ventana.close(); });
+    codigo = app.exec();
+  }
+  Session::reset();
+  return codigo;
 }

@@ -79,6 +79,8 @@ void BM_InsertBatch_Connection(benchmark::State& state) {
   const QString cr = QStringLiteral("\r");
   for (auto _ : state) {
     state.PauseTiming();
+    // Every round starts on an empty table, so both sides write into the same file size.
+    c->tryExecuteBound(QStringLiteral("DELETE FROM MV_BENCH"), {});
     QString batch = QStringLiteral("BEGIN TRANSACTION ") + cr + cr;
     for (int i = 0; i < kBatchRows; ++i) batch += cr + insertText(next++);
     batch += cr;
@@ -101,6 +103,9 @@ void BM_InsertBatch_Raw(benchmark::State& state) {
   int next = 1;
   char code[32], text[64], date[32];
   for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3_exec(h, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr);
+    state.ResumeTiming();
     sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < kBatchRows; ++i, ++next) {
       std::snprintf(code, sizeof code, "ART%06d", next);
@@ -197,19 +202,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (r.error_occurred) continue;
       const QString name = QString::fromStdString(r.run_name.function_name);
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        times_[name] = r.GetAdjustedRealTime();
+        times_[name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
         medians_.insert(name);
       } else if (r.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-        times_[name] = r.GetAdjustedRealTime();
+        times_[name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void printRatios() const {
+    // Wall time decides the goal; CPU time shows the layer's own work when the disk's
+    // synchronous writes (the same for both) blur the wall time.
     auto ratio = [&](const char* layer, const char* raw, const char* what) {
-      const double a = times_.value(QString::fromLatin1(layer)), b = times_.value(QString::fromLatin1(raw));
-      if (a > 0 && b > 0)
-        std::printf("%-52s %6.2fx  (%s)\n", what, a / b, a / b <= 2.0 ? "meta <= 2x: cumple" : "meta <= 2x: NO cumple");
+      const auto a = times_.value(QString::fromLatin1(layer)), b = times_.value(QString::fromLatin1(raw));
+      if (a.first > 0 && b.first > 0 && b.second > 0)
+        std::printf("%-44s %6.2fx tiempo, %6.2fx CPU  (%s)\n", what, a.first / b.first, a.second / b.second,
+                    a.first / b.first <= 2.0 ? "meta <= 2x: cumple" : "meta <= 2x: NO cumple");
     };
     std::printf("\n");
     ratio("BM_InsertBatch_Connection", "BM_InsertBatch_Raw", "lote de 100 INSERT: Connection / sqlite3");
@@ -217,7 +225,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  QMap<QString, double> times_;
+  QMap<QString, QPair<double, double>> times_;  // real, CPU per iteration
   QSet<QString> medians_;
 };
 

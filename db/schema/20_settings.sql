@@ -1,4 +1,4 @@
--- Settings load, company data, cash boxes and the error table.
+-- Settings load: business units, the tax accounts, the operator's columns; the error table.
 
 -- One row per failed statement (and per plain event record, with Error 0).
 CREATE TABLE AUX_ERR (

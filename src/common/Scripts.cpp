@@ -10,6 +10,8 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 
+#include <optional>
+
 namespace common {
 
 namespace {
@@ -53,23 +55,36 @@ struct Modo {
 // Never reports success unless the commit itself left the error collection empty.
 void corre(const QString& lote, const Modo& modo, bool& HuboError, long& ErrorNativo, QString& TextoError) {
   DB_Dll& base = gDB();
+  // A transaction some failed path left open would make this commit a nested one, which keeps
+  // nothing: the batch must open the outermost level itself, so what it commits is saved.
+  try {
+    if (base.gCnn().State() == db::adStateOpen && base.gCnn().transactionCount() > 0)
+      CierraTransaccionesPendientes();
+  } catch (...) {
+  }
   StepRunner paso(modo.rutina);
   bool terminado = false;  // committed or rolled back
   paso.ejecuta([&] {
-    // The batch: its errors stay in the collection, nothing is raised.
-    paso([&] { ejecuta(base, lote); });
+    // The batch: its errors stay in the collection. A raised failure is not asked about here,
+    // but it is a failed batch all the same: nothing is committed after it.
+    std::optional<rt::RuntimeError> levanto;
+    try {
+      ejecuta(base, lote);
+    } catch (const rt::RuntimeError& e) {
+      levanto = e;
+    }
 
     // The commit, only when every statement ran (and the batch step itself did not fail); a
     // failed commit is a failed save.
     bool falla = false;
     QString registrada = lote;
     paso([&] {
-      if (paso.huboFallas() || !base.gCnn().errors().isEmpty()) {
+      if (levanto || !base.gCnn().errors().isEmpty()) {
         falla = true;
         return;
       }
       ejecuta(base, kCommit);
-      if (true) {
+      if (base.gCnn().errors().isEmpty()) {
         terminado = true;
         return;
       }
@@ -80,7 +95,14 @@ void corre(const QString& lote, const Modo& modo, bool& HuboError, long& ErrorNa
 
     QString texto;
     paso([&] {
-      const db::Errors& errores = base.gCnn().errors();
+      db::Errors errores = base.gCnn().errors();
+      if (errores.isEmpty() && levanto) {
+        db::Error e;
+        e.number = static_cast<int32_t>(levanto->number());
+        e.description = levanto->description();
+        e.source = levanto->source();
+        errores.add(e);
+      }
       const db::Error primero = errores.isEmpty() ? db::Error{} : errores.first();
       QString lineas = textoFalla(errores, modo.soloPrimero);
       QString salida = lineas;
@@ -168,7 +190,8 @@ QDateTime FechaServidor() {
         base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
         if (rs.State() == db::adStateOpen && !rs.EOF()) {
           // To the whole second, as the text form the rows are stamped with.
-          const QString texto = rt::Format(rs.value(QStringLiteral("fecha")), QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+          const QString texto =
+              rt::Format(rs.value(QStringLiteral("fecha")), QStringLiteral("dd/mm/yyyy hh:mm:ss"));
           const QDateTime leida = rt::CDate(rt::Value(texto));
           if (leida.isValid()) fecha = leida;
         }
@@ -206,7 +229,7 @@ void CierraTransaccionesPendientes() {
     }
     if (abiertas <= 0) return;
     // Whatever left it open did not get to its own commit: its work is not trusted.
-    for (int i = 0; i < abiertas; ++i) ejecuta(base, kCommit);
+    ejecuta(base, kRollback);
     if (!base.gCnn().errors().isEmpty()) ui::MsgBox(base.gCnn().errors().first().description, ui::vbOKOnly);
     QString proceso = base.programa();
     RegistraError(kRollback, proceso, 0,

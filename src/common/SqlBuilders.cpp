@@ -3,6 +3,7 @@
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -174,7 +175,13 @@ int16_t BuscaEnArreglo(const QStringList& Arreglo, const QString& Texto, int Ini
 bool TieneComilla(const QString& Texto) { return Texto.contains(QLatin1Char('\'')); }
 
 QString AdaptaSQLOracle(const QString& SentenciaSQL) {
-  if (!gDB().gConnString.contains(QLatin1String("oracle"), Qt::CaseInsensitive)) return SentenciaSQL;
+  // Oracle is told by the provider the connection text names, as the data-access object tells
+  // it: a database or server merely called "...oracle..." is not one.
+  const QString proveedor = db::connectionItem(gDB().gConnString, QStringLiteral("Provider")).trimmed();
+  if (!proveedor.contains(QLatin1String("oracle"), Qt::CaseInsensitive) &&
+      !proveedor.startsWith(QLatin1String("oraoledb"), Qt::CaseInsensitive) &&
+      !proveedor.startsWith(QLatin1String("msdaora"), Qt::CaseInsensitive))
+    return SentenciaSQL;
   if (cantidadPalabras(SentenciaSQL) < 2) {
     if (SentenciaSQL.trimmed().compare(QLatin1String("LEN"), Qt::CaseInsensitive) == 0)
       return QStringLiteral("LENGTH");

@@ -75,9 +75,9 @@ int16_t BuscaEnArreglo(const QStringList& Arreglo, const QString& Texto, int Ini
 
 bool TieneComilla(const QString& Texto);
 
-// On an Oracle connection (gDB().gConnString holds "oracle"): the single word "LEN" becomes
-// "LENGTH" and "SELECT TOP n * ..." becomes "SELECT * ... WHERE ROWNUM <= n". Anything else, and
-// every text on other connections, comes back unchanged.
+// On an Oracle connection (the provider of gDB().gConnString is Oracle's): the single word
+// "LEN" becomes "LENGTH" and "SELECT TOP n * ..." becomes "SELECT * ... WHERE ROWNUM <= n".
+// Anything else, and every text on other connections, comes back unchanged.
 QString AdaptaSQLOracle(const QString& SentenciaSQL);
 
 // The value written after `Clave` (found without regard to case) up to the next `Terminador`,

@@ -117,6 +117,7 @@ class Carga {
         unidad = textoCampo(rs.value(QStringLiteral("UNegocio")));
       } catch (const rt::RuntimeError&) {
         falla(QStringLiteral("TA_USUARIOS"));
+        unidad = s_.UnegocioSesion;
       }
       if (s_.PermiteProforma) {
         try {
@@ -317,13 +318,7 @@ bool ObtieneAlicuotasIVA(float Alicuota) {
   return false;
 }
 
-bool ObtieneServidorTPV() {
-  try {
-    return !rt::Trim(Cfg(QStringLiteral("TPV_SERVER"))).isEmpty();
-  } catch (const rt::RuntimeError&) {
-    return false;
-  }
-}
+bool ObtieneServidorTPV() { return !rt::Trim(Cfg(QStringLiteral("TPV_SERVER"))).isEmpty(); }
 
 QString CargaCuentasImpuestos() {
   QString lista;

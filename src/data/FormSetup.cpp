@@ -192,7 +192,7 @@ void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
                                            QStringLiteral("IdCajas"), rt::Value(int32_t(8)), QString(), true, true));
   });
   bool existe = !descripcion.isEmpty();
-  if (!existe) {
+  if (!existe && base.gOpenFlag) {  // without a connection nothing can be told of the box
     if (base.gEsAdmin) {
       pasoSinFalla([&] {
         QString sql = QStringLiteral("INSERT INTO @Admin_V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES (") +
@@ -213,7 +213,7 @@ void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
     QLabel* p = panel(Barra, "CAJA");
     if (!p) return;
     if (!existe) {
-      p->setText(s.IdCaja + QStringLiteral(" CAJA INEXISTENTE"));
+      p->setText(s.IdCaja + (base.gOpenFlag ? QStringLiteral(" CAJA INEXISTENTE") : QStringLiteral(" ")));
       return;
     }
     p->setText(s.IdCaja + QStringLiteral(" ") +

@@ -84,6 +84,7 @@ frmAcceso::frmAcceso(QWidget* parent)
   grid->addWidget(LblPlataforma, row++, 0, 1, 2);
   grid->addWidget(CboPlataformaDB, row++, 0, 1, 2);
   grid->setColumnStretch(0, 1);
+  TxtDbName->setMinimumWidth(280);  // room for a file path
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

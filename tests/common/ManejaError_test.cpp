@@ -112,9 +112,11 @@ TEST_F(ErrorComun, LasFallasDeCfgLleganALaRutinaComun) {
   s.script->failNext = {dbtest::TestEngine::error(db::err::kSyntax, 102, "42000", "Sintaxis incorrecta")};
   testsupport::ScriptedDialogs dialogos;
   dialogos.expectMsgBox().promptContains("AbrirRecordset").answer(ui::vbAbort);
-  dialogos.expectMsgBox().promptContains("Ha ocurrido el Siguiente Error (3704)").title(
-      gDB().programa() + " - Cfg Aviso al operador!!! - 2 ").answer(ui::vbAbort);
+  dialogos.expectMsgBox().promptContains("Ha ocurrido el Siguiente Error (3704)").answer(ui::vbAbort);
   EXPECT_EQ(Cfg(QStringLiteral("CLAVE")), QString());
+  ASSERT_EQ(dialogos.asked().size(), 2u);
+  EXPECT_TRUE(dialogos.asked()[1].title.endsWith(QLatin1String(" - Cfg Aviso al operador!!! - 2 ")));
+  EXPECT_EQ(dialogos.asked()[1].style, 18);
   EXPECT_TRUE(log().contains(QLatin1String("Rutina: - Cfg Mensaje Ha ocurrido el Siguiente Error (3704)")))
       << log().toStdString();
 }
@@ -251,7 +253,7 @@ TEST_F(ErrorComun, MensajeErrorActualizacionPorNumero) {
       {-2147217900, 1010, "Error en conversion de datos ", 0, 0, true},
       {-2147217900, 547, " - Actualizar Datos Aviso al operador!!! - 2 ", ui::vbRetry, ui::vbRetry, false},
       {13, 0, " - Actualizar Datos Aviso al operador!!! - 2 ", ui::vbIgnore, ui::vbIgnore, true},
-      {13, 0, " - Actualizar Datos Aviso al operador!!! - 2 ", ui::vbOK, 0, true},
+      {0, 0, nullptr, 0, 0, true},  // error 0: nothing shown, nothing to answer
   };
   for (const Caso& c : casos) {
     SesionPrueba s;
@@ -259,9 +261,11 @@ TEST_F(ErrorComun, MensajeErrorActualizacionPorNumero) {
     errores.Clear();
     if (c.nativo) errores.add(dbtest::TestEngine::error(c.numero, c.nativo, "23000", "falla"));
     testsupport::ScriptedDialogs dialogos;
-    auto& caja = dialogos.expectMsgBox().title(c.titulo);
-    if (c.respuesta) caja.answer(c.respuesta);
-    if (c.numero == 3421 || c.nativo == 1010) caja.prompt(conversion).style(16);
+    if (c.titulo) {
+      auto& caja = dialogos.expectMsgBox().title(c.titulo);
+      if (c.respuesta) caja.answer(c.respuesta);
+      if (c.numero == 3421 || c.nativo == 1010) caja.prompt(conversion).style(16);
+    }
     EXPECT_EQ(common::MensajeErrorActualizacion(rt::RuntimeError(c.numero, QStringLiteral("falla")), QStringLiteral("PRECIO")),
               c.resultado)
         << c.numero << "/" << c.nativo;

@@ -254,6 +254,24 @@ TEST(GActualizarDatoScript, TrasUnaFallaLaConexionSigueSinTransaccion) {
   EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID = 5")), 1);
 }
 
+TEST(GActualizarDatoScript, UnaTransaccionAjenaAbiertaNoSeTragaLoGrabado) {
+  SesionScripts s(kFilas, kEsquema);
+  ScriptedDialogs dialogs;
+  for (const QString& sql : {QStringLiteral("BEGIN TRANSACTION"), insertCab(7, QStringLiteral("Huerfano"))}) {
+    QString t = sql;
+    long n = 0;
+    gDB().EjecutaConsultaSQL(t, n);
+  }
+  const Corrida c = corre({insertCab(3, QStringLiteral("Nuevo"))});
+  EXPECT_FALSE(c.huboError);
+  EXPECT_EQ(gDB().gCnn().transactionCount(), 0) << "the commit closed the outermost level";
+  // What the save reported saved is on disk; the work nobody committed is not.
+  common::CierraTransaccionesPendientes();
+  EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID = 3")), 1);
+  EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID = 7")), 0);
+  EXPECT_EQ(s.cuenta(QStringLiteral("AUX_ERR WHERE Sql = 'ROLLBACK TRANSACTION'")), 1);
+}
+
 // ---- A ready script ----
 
 TEST(gActualizarDatosScript2, UnGuionCorrectoSeEnvuelveYSeConfirma) {

@@ -220,10 +220,10 @@ TEST_F(BaseSqlite, Agregados) {
   ASSERT_TRUE(fecha.isDate()) << fecha.debugString().toStdString();
   EXPECT_EQ(fecha.dateValue().date(), QDate(2024, 1, 31));
   // An empty table.
-  EXPECT_EQ(d.BuscaMaximo(QStringLiteral("V_TA_CAJAS"), QStringLiteral("IdCaja")), rt::Value(0.0));
+  EXPECT_EQ(d.BuscaMaximo(QStringLiteral("V_TA_CAJAS"), QStringLiteral("IdCajas")), rt::Value(0.0));
   EXPECT_EQ(d.BuscaMaximo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("FECHA"), 7, QStringLiteral("1=0")),
             rt::Value(QString()));
-  EXPECT_EQ(d.BuscaMinimo(QStringLiteral("V_TA_CAJAS"), QStringLiteral("IdCaja")), 0.0);
+  EXPECT_EQ(d.BuscaMinimo(QStringLiteral("V_TA_CAJAS"), QStringLiteral("IdCajas")), 0.0);
   // No handling of their own: the failure reaches the caller.
   EXPECT_THROW(d.BuscaMaximo(QStringLiteral("NO_HAY"), QStringLiteral("X")), db::DbError);
 }

@@ -1,4 +1,6 @@
 #include "SettingsFixture.h"
+#include "data/CargaParametros.h"
+#include "data/DatosEmpresa.h"
 #include "data/FormSetup.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/helper/ClsArchivoIni.h"
@@ -18,22 +20,6 @@ using settingstest::SesionPrueba;
 
 namespace {
 
-// The cash-box table with the system's code column IdCajas. The shared schema file names it
-// IdCaja; until it is renamed there, the test database is given the system's form.
-void cajasDelSistema(testsupport::TestDatabase& db) {
-  db::Recordset rs;
-  rs.Open(QStringLiteral("SELECT * FROM V_TA_CAJAS WHERE 1 = 0"), &db.connection());
-  const bool tieneIdCajas = rs.hasField(QStringLiteral("IdCajas"));
-  rs.Close();
-  if (tieneIdCajas) return;
-  db::SchemaLoader::applySchemaText(db.connection(),
-                                    QStringLiteral("DROP VIEW SS_V_TA_CAJAS\nGO\nDROP TABLE V_TA_CAJAS\nGO\n"
-                                                   "CREATE TABLE V_TA_CAJAS (IdCajas varchar(4) NOT NULL PRIMARY KEY, "
-                                                   "Descripcion varchar(50) NULL)\nGO\n"
-                                                   "CREATE VIEW SS_V_TA_CAJAS AS SELECT * FROM V_TA_CAJAS\nGO\n"),
-                                    QStringLiteral("cajas"));
-}
-
 QString panel(QStatusBar& b, const char* clave) {
   QLabel* l = b.findChild<QLabel*>(QString::fromLatin1(clave));
   return l ? l->text() : QStringLiteral("<sin panel>");
@@ -41,7 +27,6 @@ QString panel(QStatusBar& b, const char* clave) {
 
 struct BarraPrueba : SesionPrueba {
   explicit BarraPrueba(const QString& cajas = QString()) {
-    cajasDelSistema(db);
     if (!cajas.isEmpty()) db.execute(cajas);
     gDB().gServidor = QStringLiteral("SQLITE");
     gDB().gDbName = QStringLiteral("demo.db");
@@ -109,6 +94,15 @@ TEST(BarraEstado, CajaInexistente) {
     MuestraBarraEstado(*otra.statusBar(), QString());
     EXPECT_EQ(p.filas("V_TA_CAJAS"), c.filas);
   }
+}
+
+TEST(BarraEstado, SinConexionNiAvisoNiCaja) {
+  BarraPrueba p;
+  gDB().gOpenFlag = false;
+  testsupport::ScriptedDialogs dialogos;  // any box would fail the test
+  MuestraBarraEstado(p.barra, QStringLiteral("m"));
+  EXPECT_EQ(panel(p.barra, "CAJA"), QStringLiteral("1 "));
+  EXPECT_EQ(p.filas("V_TA_CAJAS"), 0);
 }
 
 TEST(BarraEstado, UnPanelQueFaltaNoImpideLosDemas) {
@@ -185,6 +179,33 @@ TEST(ConfiguraFormulario, EstiloDeLaBarraDeAcciones) {
   EXPECT_EQ(barra->property("StyleBar").toString(), QStringLiteral("2"));
   QWidget sinBarra;
   ConfiguraFormulario(sinBarra);  // nothing to set, nothing fails
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database as the program creates it: the start-up load is complete and the status
+// bar shows its cash box.
+TEST(Demo, CargaYBarraSobreLaBaseDeDemostracion) {
+  SesionPrueba s;
+  db::SchemaLoader::applyDemo(s.db.connection(), db::SchemaLoader::sourceDemoFolder());
+  const ResultadoCargaParametros r = CargaParametros();
+  EXPECT_TRUE(r.completa()) << r.mensaje().toStdString();
+  const Session& x = Session::current();
+  EXPECT_EQ(x.DecimalesImportes, QStringLiteral("2"));
+  EXPECT_TRUE(x.PideClaveStockNegativo);
+  EXPECT_EQ(x.CondIvaEmpresa, 1);
+  EXPECT_EQ(x.TextoClientes, QStringLiteral("Clientes"));
+  QMainWindow ventana;
+  CreaPanelesBarraEstado(*ventana.statusBar());
+  gDB().gEsAdmin = false;
+  MuestraBarraEstado(*ventana.statusBar(), QStringLiteral("Listo"));
+  EXPECT_EQ(panel(*ventana.statusBar(), "CAJA"), QStringLiteral("1 CAJA PRINCIPAL"));
+  QString razon, cuit, inicio, ingresos, condicion, pdv, domicilio;
+  ObtieneDatosEmpresa(QStringLiteral("2"), razon, cuit, inicio, ingresos, condicion, pdv, domicilio);
+  EXPECT_EQ(razon, QStringLiteral("Demo Norte S.R.L."));
+  EXPECT_EQ(domicilio, QStringLiteral("San Martin 1200"));
 }
 
 }  // namespace

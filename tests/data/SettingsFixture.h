@@ -8,6 +8,7 @@
 #include "data/RutinaErrores.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SchemaLoader.h"
 #include "support/TestDatabase.h"
 
 #include <QStringList>

@@ -4,6 +4,7 @@
 #include "platform/db/Trace.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 namespace db {
 
@@ -209,8 +210,13 @@ bool Connection::tryExecuteBound(const QString& text, const QList<rt::Value>& pa
     errors_.add(connectionError(err::kGeneralFailure,
                                 QStringLiteral("La instrucción falló sin que el motor informara la causa.")));
   if (tracing) {
+    // A statement that names a password column shows none of its texts.
+    static const QRegularExpression secret(QStringLiteral("pass|pwd|contrase"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const bool hide = text.contains(secret);
     QStringList values;
-    for (const rt::Value& v : parameters) values << v.debugString();
+    for (const rt::Value& v : parameters)
+      values << (hide && v.isText() ? QStringLiteral("Text(****)") : v.debugString());
     QStringList ran = r.sentTexts;
     if (!values.isEmpty()) ran << QStringLiteral("-- valores: ") + values.join(QLatin1String(", "));
     trace::write(engine_->name(), text, ran, timer.nsecsElapsed(), errors_);

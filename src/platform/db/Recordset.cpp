@@ -153,6 +153,14 @@ void Recordset::requireCurrent() const {
                                       "La operación solicitada requiere un registro actual."));
 }
 
+void Recordset::requireConnection() const {
+  if (connection_ && connection_->engine() && connection_->State() == adStateOpen) return;
+  if (connection_) connection_->errors().Clear();
+  fail(err::kConnectionClosed, QStringLiteral("No se puede usar la conexión para realizar esta "
+                                              "operación: está cerrada o no es válida en este contexto."),
+       true);
+}
+
 void Recordset::requireUpdatable() const {
   if (lockType_ == adLockReadOnly)
     fail(err::kNotSupported, QStringLiteral("El recordset es de solo lectura: no admite modificaciones."));
@@ -534,12 +542,7 @@ void Recordset::Update() {
   requireOpen();
   if (editMode_ == adEditNone) return;
   requireUpdatable();
-  if (!connection_ || !connection_->engine() || connection_->State() != adStateOpen) {
-    if (connection_) connection_->errors().Clear();
-    fail(err::kConnectionClosed, QStringLiteral("No se puede usar la conexión para realizar esta "
-                                                "operación: está cerrada o no es válida en este contexto."),
-         true);
-  }
+  requireConnection();
   Engine* engine = connection_->engine();
   const QString table = quoted(data_.baseTable);
 
@@ -650,6 +653,7 @@ void Recordset::Delete() {
     CancelUpdate();
     return;
   }
+  requireConnection();
   editMode_ = adEditNone;
   editBuffer_.clear();
   changed_.clear();

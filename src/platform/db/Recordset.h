@@ -87,6 +87,7 @@ class Recordset {
   void requireOpen() const;
   void requireCurrent() const;
   void requireUpdatable() const;
+  void requireConnection() const;
   void beginEdit();
   void setFieldValue(int index, const rt::Value& v);
   int indexOf(const QString& name) const;

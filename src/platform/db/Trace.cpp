@@ -84,9 +84,15 @@ QString maskStatement(const QString& text) {
   static const QRegularExpression bare(
       QStringLiteral("\\b((?:pwd|password)\\s*=\\s*)(?!'|\\*\\*\\*\\*)[^;\\s']+"),
       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression secretColumn(QStringLiteral("pass|pwd|contrase"),
+                                                QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
   QString out = text;
   out.replace(quoted, QStringLiteral("\\1'****'"));
   out.replace(bare, QStringLiteral("\\1****"));
+  // A text that names a password column (an INSERT's values cannot be told apart): no quoted
+  // value of it is shown.
+  if (out.contains(secretColumn)) out.replace(literal, QStringLiteral("'****'"));
   return out;
 }
 

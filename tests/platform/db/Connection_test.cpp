@@ -261,6 +261,18 @@ TEST(ConnectionExecute, SchemaChangesReachPreparedStatements) {
   ASSERT_EQ(rs->fieldCount(), 3);
   EXPECT_EQ(rs->Fields(QStringLiteral("FECHA")).Type(), db::adDBTimeStamp);
   EXPECT_TRUE(rs->value(2).isNull());
+
+  // Changed by another connection on the same file.
+  auto other = fixture.openAnother();
+  ASSERT_TRUE(other->tryExecuteBound(QStringLiteral("ALTER TABLE T_LOG ADD COLUMN IMPORTE money"), {}));
+  ASSERT_TRUE(other->tryExecuteBound(QStringLiteral("UPDATE T_LOG SET IMPORTE = 2.5"), {}));
+  rs = c.Execute(sql);
+  ASSERT_EQ(rs->fieldCount(), 4);
+  EXPECT_EQ(rs->value(QStringLiteral("IMPORTE")), rt::Value(rt::Money::fromDouble(2.5)));
+  ASSERT_TRUE(other->tryExecuteBound(QStringLiteral("ALTER TABLE T_LOG DROP COLUMN FECHA"), {}));
+  rs = c.Execute(sql);
+  ASSERT_EQ(rs->fieldCount(), 3);
+  EXPECT_FALSE(rs->hasField(QStringLiteral("FECHA")));
 }
 
 TEST(ConnectionSchema, TablesAndColumns) {

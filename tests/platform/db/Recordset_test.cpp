@@ -1,5 +1,7 @@
 #include "DbFixture.h"
 
+#include "platform/db/Literals.h"
+
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -309,6 +311,15 @@ TEST(RecordsetWriteBack, KeylessTableByRowId) {
   EXPECT_EQ(count(c, QStringLiteral("T_LOG WHERE MENSAJE = 'nuevo' AND CANT = 40")), 1);
   EXPECT_EQ(count(c, QStringLiteral("T_LOG")), 3);
 
+  // The row id goes in after a TOP.
+  auto top = open(c, QStringLiteral("SELECT TOP 1 * FROM T_LOG WHERE CANT < 40 ORDER BY CANT DESC"));
+  ASSERT_EQ(top->RecordCount(), 1);
+  EXPECT_EQ(top->value(QStringLiteral("MENSAJE")), rt::Value("DOS"));
+  top->Fields(QStringLiteral("CANT")) = rt::Value(int32_t(22));
+  top->Update();
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT group_concat(CANT, ',') FROM (SELECT CANT FROM T_LOG ORDER BY CANT)")),
+            QStringLiteral("1,22,40"));
+
   // A key column left out of the query: rows are found by their row id too.
   auto art = open(c, QStringLiteral("SELECT DESCRIPCION FROM T_ART WHERE CODIGO = '002'"));
   art->Fields(QStringLiteral("DESCRIPCION")) = rt::Value("Agua");
@@ -394,4 +405,45 @@ TEST(RecordsetWriteBack, FailedWriteKeepsTheEditAndTheErrors) {
   EXPECT_EQ(c.errors().first().nativeError, db::native::kNullNotAllowed);
   rs->CancelUpdate();
   EXPECT_EQ(rs->RecordCount(), 3);
+}
+
+// The settings writer's way: open the key's row for update, add it when missing, change it,
+// delete it; on the real settings table, which has no primary key.
+TEST(RecordsetWriteBack, SettingsRowWrittenThroughTheRecordset) {
+  testsupport::TestDatabase fixture;
+  db::Connection& c = fixture.connection();
+  const QString key = QStringLiteral("CFG_GRIDART_O'NEILL");
+  const QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE = ") +
+                      db::textLiteral(key);
+  auto write = [&](const QString& value, bool remove) {
+    Recordset rs;
+    rs.Open(sql, &c, db::adOpenDynamic, db::adLockOptimistic);
+    if (rs.EOF()) {
+      rs.AddNew();
+    } else if (remove) {
+      rs.Delete();
+      rs.Close();
+      return;
+    } else {
+      rs.MoveFirst();
+    }
+    rs.Fields(QStringLiteral("Grupo")) = rt::Value("DATOS");
+    rs.Fields(QStringLiteral("Clave")) = rt::Value(key);
+    rs.Fields(QStringLiteral("Valor")) = rt::Value(value);
+    rs.Fields(QStringLiteral("PoliticaNegocio")) = rt::Value(false);
+    rs.Update();
+    rs.Close();
+  };
+  auto read = [&]() -> rt::Value {
+    auto rs = c.Execute(QStringLiteral("SELECT VALOR, valoraux FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE = ") +
+                        db::textLiteral(key));
+    return rs->EOF() ? rt::Value() : rs->value(0);
+  };
+  write(QStringLiteral("uno"), false);
+  EXPECT_EQ(read(), rt::Value("uno"));
+  write(QStringLiteral("  dos  "), false);
+  EXPECT_EQ(read(), rt::Value("  dos  "));
+  EXPECT_EQ(count(c, QStringLiteral("TA_CONFIGURACION WHERE Clave = 'CFG_GRIDART_O''NEILL'")), 1);
+  write(QString(), true);
+  EXPECT_TRUE(read().isEmpty());
 }

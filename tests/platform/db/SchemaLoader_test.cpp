@@ -82,3 +82,12 @@ TEST(SchemaLoader, TestDatabasesAreFreshAndRemoved) {
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_THROW(testsupport::TestDatabase(QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)")), std::runtime_error);
 }
+
+TEST(SchemaLoader, SourceSchemaAndDemoRowsLoad) {
+  testsupport::TestDatabase fixture;
+  db::Connection& c = fixture.connection();
+  EXPECT_FALSE(db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceSchemaFolder()).isEmpty());
+  db::SchemaLoader::applyDemo(c, db::SchemaLoader::sourceDemoFolder());
+  EXPECT_EQ(c.transactionCount(), 0);
+  EXPECT_TRUE(c.errors().isEmpty());
+}

@@ -189,6 +189,7 @@ TEST_F(ServerSql, PlusJoinsTextsAndAddsNumbers) {
       {"'a' + NULL", "NULL"},
       {"NULL + 1", "NULL"},
       {"'x' + 1", "ERROR"},
+      {"'15/03/2024' + 1", "ERROR"},
       {"SUCURSAL + NUMERO + LETRA FROM V_MV_CPTE", "000100000012A"},
       {"IMPORTE + 1 FROM V_MV_CPTE", "11.5"},
       {"IMPORTE + SUCURSAL FROM V_MV_CPTE", "11.5"},
@@ -246,6 +247,11 @@ TEST_F(ServerSql, OldFormsOfTheServerRun) {
   EXPECT_EQ(value("SELECT NOMBRE FROM TA_LOCALIDADES WHERE CODIGO = N'NQ'"), "Neuquén");
   EXPECT_EQ(value("SELECT Total = SUM(IMPORTE) FROM V_MV_CPTE"), "20");
   EXPECT_EQ(value("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC + IDCOMPROBANTE = 'FA2'"), "1");
+  // A copy without a column list: the identity takes its own new value.
+  exec("INSERT INTO V_MV_CPTE SELECT TC, '3', FECHA, IMPORTE, OBSERVACIONES, SUCURSAL, NUMERO, LETRA FROM V_MV_CPTE WHERE IDCOMPROBANTE = '2'");
+  EXPECT_EQ(run("SELECT ID, IDCOMPROBANTE, FECHA FROM V_MV_CPTE ORDER BY ID"),
+            (QList<QStringList>{{"2", "2", "2024-03-02 00:00:00"}, {"3", "3", "2024-03-02 00:00:00"}}));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM V_MV_CPTE WHERE FECHA = #02/03/2024#"), "2");
 }
 
 TEST_F(ServerSql, DateTextsAgainstDateColumns) {
@@ -397,6 +403,9 @@ TEST_F(ServerSql, ConversionsWithTheServerStyles) {
       {"CAST(NULL AS int)", "NULL"},
       {"CONVERT(bit, 5)", "1"},
       {"CONVERT(varchar(10), '2024-03-05 07:08:09', 999)", "ERROR"},
+      // a text that is not a stored date is a text: the style does not apply
+      {"CONVERT(varchar(10), '12:30', 103)", "12:30"},
+      {"CONVERT(varchar(10), '15/03/2024', 112)", "15/03/2024"},
   });
 }
 

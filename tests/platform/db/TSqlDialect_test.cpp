@@ -36,6 +36,8 @@ const QHash<QString, QString>& fixtureTypes() {
       {"V_MA_ARTICULOS.PRECIO", "money"},      {"V_TA_PERIODOS.PERIODO", "varchar(6)"},
       {"V_TA_PERIODOS.FECHA DESDE", "datetime"}, {"V_TA_PERIODOS.FECHA HASTA", "datetime"},
       {"V_MV_COMANDACAB.FECHA", "smalldatetime"}, {"V_MV_COMANDACAB.MESA", "int"},
+      {"MV_RENUMERA.ID", "INTEGER"},           {"MV_RENUMERA.TC", "varchar(4)"},
+      {"MV_RENUMERA.NUMERO ASIENTO", "varchar(8)"},
   };
   return types;
 }
@@ -43,6 +45,7 @@ const QHash<QString, QString>& fixtureTypes() {
 QString fixtureLookupFn(const QString& table, const QString& column) {
   if (column.isEmpty()) {
     if (table.compare("V_MV_COMANDACAB", Qt::CaseInsensitive) == 0) return QStringLiteral("FECHA,MESA");
+    if (table.compare("MV_RENUMERA", Qt::CaseInsensitive) == 0) return QStringLiteral("ID,TC,NUMERO ASIENTO");
     return QString();
   }
   return fixtureTypes().value(table.toUpper() + u'.' + column.toUpper());
@@ -186,8 +189,14 @@ const RuleCase kRules[] = {
      "INSERT INTO V_MV_COMANDACAB VALUES ('2024-03-15 00:00:00', 4)"},
     {"date inserted by a select", "INSERT INTO V_MV_COMANDACAB (MESA, FECHA) SELECT MESA, '15/03/2024' FROM V_MV_COMANDACAB WHERE MESA = 1",
      "INSERT INTO V_MV_COMANDACAB (MESA, FECHA) SELECT MESA, '2024-03-15 00:00:00' FROM V_MV_COMANDACAB WHERE MESA = 1"},
+    {"jet date literal", "SELECT * FROM V_MV_CPTE WHERE FECHA = #15/03/2024# ", "SELECT * FROM V_MV_CPTE WHERE FECHA = '2024-03-15 00:00:00'"},
+    {"insert without a column list leaves the identity out",
+     "INSERT INTO MV_RENUMERA SELECT TC, '2' FROM MV_RENUMERA WHERE [NUMERO ASIENTO] = '1'",
+     "INSERT INTO MV_RENUMERA ([TC], [NUMERO ASIENTO]) SELECT TC, '2' FROM MV_RENUMERA WHERE [NUMERO ASIENTO] = '1'"},
     {"empty text as a date is the first day", "UPDATE V_MV_CPTE SET FECHA = '' WHERE TC = ''",
      "UPDATE V_MV_CPTE SET FECHA = '1900-01-01 00:00:00' WHERE TC = ''"},
+    {"date text as the other value of a date", "SELECT ISNULL(FECHA, '01/01/1900') FROM V_MV_CPTE WHERE ISNULL(FECHA, '') < '15/03/2024'",
+     "SELECT IFNULL(FECHA, '1900-01-01 00:00:00') FROM V_MV_CPTE WHERE IFNULL(FECHA, '1900-01-01 00:00:00') < '2024-03-15 00:00:00'"},
     {"date text for a text column stays", "SELECT * FROM V_MV_CPTE WHERE OBSERVACIONES = '15/03/2024'",
      "SELECT * FROM V_MV_CPTE WHERE OBSERVACIONES = '15/03/2024'"},
     {"date text in an unknown context stays", "SELECT '15/03/2024', LEN('15/03/2024') FROM T",
@@ -316,6 +325,14 @@ TEST(TSqlDialectBatches, SplitIntoStatements) {
       {"alter on two lines",
        "ALTER TABLE MV_X\nDROP CONSTRAINT FK_MV_X_A\nALTER TABLE MV_X\nDROP COLUMN B",
        {{Kind::Noop, ""}, {Kind::Plain, "ALTER TABLE MV_X DROP COLUMN B"}}},
+      {"a select after table statements is a statement of its own",
+       "CREATE TABLE AUX_T (A int)\nSELECT A FROM AUX_T\nALTER TABLE AUX_T ADD B int\nSELECT B FROM AUX_T\n"
+       "CREATE INDEX IX_AUX_T ON AUX_T (A)\nSELECT 1\nALTER VIEW V_AUX AS\nSELECT A FROM AUX_T\nDROP TABLE AUX_T",
+       {{Kind::Plain, "CREATE TABLE AUX_T (A int)"}, {Kind::Plain, "SELECT A FROM AUX_T"},
+        {Kind::Plain, "ALTER TABLE AUX_T ADD COLUMN B int"}, {Kind::Plain, "SELECT B FROM AUX_T"},
+        {Kind::Plain, "CREATE INDEX IX_AUX_T ON AUX_T (A)"}, {Kind::Plain, "SELECT 1"},
+        {Kind::Plain, "DROP VIEW IF EXISTS V_AUX"}, {Kind::Plain, "CREATE VIEW V_AUX AS SELECT A FROM AUX_T"},
+        {Kind::Plain, "DROP TABLE AUX_T"}}},
       {"case with else is no IF's else",
        "SELECT CASE WHEN A = 'x' THEN 1 ELSE 2 END FROM T\nDELETE T",
        {{Kind::Plain, "SELECT CASE WHEN A = 'x' THEN 1 ELSE 2 END FROM T"}, {Kind::Plain, "DELETE FROM T"}}},

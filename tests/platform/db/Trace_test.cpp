@@ -40,9 +40,12 @@ TEST(Trace, PasswordsAreMasked) {
     EXPECT_EQ(db::trace::maskConnectionText(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
   const Case statements[] = {
       {"UPDATE TA_USUARIOS SET PASSWORD = 'o''secreta' WHERE NOMBRE = 'ana'",
-       "UPDATE TA_USUARIOS SET PASSWORD = '****' WHERE NOMBRE = 'ana'"},
-      {"INSERT INTO T (CNN) VALUES ('Server=s;Pwd=xyz;')", "INSERT INTO T (CNN) VALUES ('Server=s;Pwd=****;')"},
-      {"SELECT * FROM T_FAM", "SELECT * FROM T_FAM"},
+       "UPDATE TA_USUARIOS SET PASSWORD = '****' WHERE NOMBRE = '****'"},
+      {"INSERT INTO TA_USUARIOS (NOMBRE, Password) VALUES ('ana', 'h4sh')",
+       "INSERT INTO TA_USUARIOS (NOMBRE, Password) VALUES ('****', '****')"},
+      {"INSERT INTO T (CNN) VALUES ('Server=s;Pwd=xyz;')", "INSERT INTO T (CNN) VALUES ('****')"},
+      {"Server=s;Pwd=xyz", "Server=s;Pwd=****"},
+      {"SELECT * FROM T_FAM WHERE NOMBRE = 'Bebidas'", "SELECT * FROM T_FAM WHERE NOMBRE = 'Bebidas'"},
   };
   for (const Case& c : statements)
     EXPECT_EQ(db::trace::maskStatement(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
@@ -58,7 +61,15 @@ TEST(Trace, EntriesShowTextsBeforeAndAfterWithErrors) {
     db::Connection refused;
     EXPECT_THROW(refused.Open(QStringLiteral("Server=SQLITE;Database=/no/existe.db;UId=u;Pwd=muysecreta;")),
                  db::DbError);
+    ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("CREATE TABLE T_OPER (NOMBRE varchar(20), Password varchar(64))"), {}));
+    auto rs = std::make_unique<db::Recordset>();
+    rs->Open(QStringLiteral("SELECT * FROM T_OPER"), &c, db::adOpenDynamic, db::adLockOptimistic);
+    rs->AddNew();
+    rs->Fields(QStringLiteral("NOMBRE")) = rt::Value("ana");
+    rs->Fields(QStringLiteral("Password")) = rt::Value("hash-secreto");
+    rs->Update();
     const QString log = readTrace();
+    EXPECT_FALSE(log.contains(QStringLiteral("hash-secreto")));
     EXPECT_TRUE(log.contains(QStringLiteral("  > SELECT NOMBRE FROM T_FAM WHERE IDFAMILIA = 'A'")));
     EXPECT_TRUE(log.contains(QStringLiteral("  = SELECT NOMBRE FROM T_FAM")));
     EXPECT_TRUE(log.contains(QStringLiteral(" ms")));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -319,26 +320,27 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
   }
 }
 
-// The first word of a statement, upper case.
-QString firstKeyword(const QString& text) {
+// The first word of a statement (a view into the text, no copy).
+QStringView firstKeyword(const QString& text) {
   int i = 0;
   const int n = text.size();
   while (i < n && (text[i].isSpace() || text[i] == QLatin1Char('('))) ++i;
   int start = i;
   while (i < n && text[i].isLetter()) ++i;
-  return text.mid(start, i - start).toUpper();
+  return QStringView(text).mid(start, i - start);
 }
 
-bool changesSchema(const QString& keyword) {
-  return keyword == QLatin1String("CREATE") || keyword == QLatin1String("ALTER") ||
-         keyword == QLatin1String("DROP");
+inline bool is(QStringView word, const char* keyword) {
+  return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
 }
 
-bool cacheable(const QString& keyword) {
-  return keyword == QLatin1String("SELECT") || keyword == QLatin1String("INSERT") ||
-         keyword == QLatin1String("UPDATE") || keyword == QLatin1String("DELETE") ||
-         keyword == QLatin1String("WITH") || keyword == QLatin1String("REPLACE") ||
-         keyword == QLatin1String("VALUES");
+bool changesSchema(QStringView keyword) {
+  return is(keyword, "CREATE") || is(keyword, "ALTER") || is(keyword, "DROP");
+}
+
+bool cacheable(QStringView keyword) {
+  return is(keyword, "SELECT") || is(keyword, "INSERT") || is(keyword, "UPDATE") ||
+         is(keyword, "DELETE") || is(keyword, "WITH") || is(keyword, "REPLACE") || is(keyword, "VALUES");
 }
 
 // "@@TRANCOUNT" outside quoted texts and bracketed names, replaced by the count.
@@ -380,13 +382,14 @@ inline bool identifierChar(QChar c) {
 // ORDER BY position) or a literal this reading does not know (blobs, hexadecimal) leaves the
 // statement as it is.
 bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values) {
-  const QString keyword = firstKeyword(sql);
-  if (keyword != QLatin1String("INSERT") && keyword != QLatin1String("REPLACE")) return false;
+  const QStringView keyword = firstKeyword(sql);
+  if (!is(keyword, "INSERT") && !is(keyword, "REPLACE")) return false;
   const QChar* p = sql.constData();
   const int n = sql.size();
   normalized.clear();
   normalized.reserve(n);
   values.clear();
+  values.reserve(16);
   bool inValues = false;
   int depth = 0;
   int copied = 0;  // sql[copied, i) still to be copied into `normalized`
@@ -479,9 +482,13 @@ bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& v
       if (j < n && identifierChar(p[j])) return false;  // "12abc": not a number token
       if (inValues) {
         if (real) {
-          bool ok = false;
-          const double d = QStringView(p + i, j - i).toDouble(&ok);
-          if (!ok) return false;
+          char digits[64];
+          const int length = j - i;
+          if (length >= static_cast<int>(sizeof digits)) return false;
+          for (int k = 0; k < length; ++k) digits[k] = static_cast<char>(p[i + k].unicode());
+          double d = 0;
+          const auto parsed = std::from_chars(digits, digits + length, d);
+          if (parsed.ec != std::errc() || parsed.ptr != digits + length) return false;
           values.append(rt::Value(d));
         } else {
           if (overflow) return false;  // beyond 64 bits the engine reads it as a real
@@ -619,6 +626,7 @@ bool SqliteEngine::open(const ConnectOptions& options, Errors& errors) {
   }
   sqlite3_extended_result_codes(db_, 1);
   setCommandTimeout(timeoutSeconds_);
+  armDeadline();
   // The journal mode reads the file's header: a file that is not a database fails here.
   if (!simple("PRAGMA journal_mode=WAL", errors) || !simple("PRAGMA synchronous=FULL", errors) ||
       !simple("PRAGMA foreign_keys=ON", errors)) {
@@ -651,6 +659,9 @@ void SqliteEngine::close() {
   if (!db_) return;
   clearStatementCache();
   tables_.clear();
+  sqlite3_finalize(versionStmt_);
+  versionStmt_ = nullptr;
+  schemaVersion_ = -1;
   sqlite3_close_v2(db_);  // an open transaction is undone
   db_ = nullptr;
   tranCount_ = 0;
@@ -675,7 +686,25 @@ bool SqliteEngine::checkUsable(Errors& errors) {
     errors.add(lostConnectionError(path_));
     return false;
   }
+  followSchemaChanges();
   return true;
+}
+
+// A schema changed by any connection (this one or another on the same file) makes the cached
+// column facts and statement descriptions stale.
+void SqliteEngine::followSchemaChanges() {
+  if (!versionStmt_ &&
+      sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &versionStmt_,
+                         nullptr) != SQLITE_OK)
+    return;
+  if (sqlite3_step(versionStmt_) == SQLITE_ROW) {
+    const int version = sqlite3_column_int(versionStmt_, 0);
+    if (version != schemaVersion_) {
+      if (schemaVersion_ != -1) invalidateSchemaCache();
+      schemaVersion_ = version;
+    }
+  }
+  sqlite3_reset(versionStmt_);
 }
 
 void SqliteEngine::setCommandTimeout(int seconds) {
@@ -728,58 +757,69 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
     errors.add(conversionError(conversion.error));
     return false;
   }
-  const bool tracing = trace::enabled();
   for (const Statement& st : conversion.statements) {
-    switch (st.kind) {
-      case Statement::Kind::Noop:
-        break;
-      case Statement::Kind::Begin:
-        if (tracing) result.sentTexts << QStringLiteral("BEGIN IMMEDIATE  -- nivel %1").arg(tranCount_ + 1);
-        if (doomed_) {
-          errors.add(transactionError(native::kUncommittable));
-          return false;
-        }
-        // The write lock is taken at once so that a busy database waits here, at the start,
-        // and not half-way through the batch.
-        if (tranCount_ == 0 && !simple("BEGIN IMMEDIATE", errors)) return false;
-        ++tranCount_;
-        break;
-      case Statement::Kind::Commit:
-        if (tracing) result.sentTexts << QStringLiteral("COMMIT  -- nivel %1").arg(tranCount_);
-        if (tranCount_ == 0) {
-          errors.add(transactionError(native::kCommitWithoutBegin));
-          return false;
-        }
-        if (doomed_) {
-          tranCount_ = 0;
-          doomed_ = false;
-          errors.add(transactionError(native::kUncommittable));
-          return false;
-        }
-        if (tranCount_ == 1) {
-          if (!simple("COMMIT", errors)) {
-            if (sqlite3_get_autocommit(db_)) tranCount_ = 0;  // undone by SQLite
-            return false;
-          }
-        }
-        --tranCount_;
-        break;
-      case Statement::Kind::Rollback:
-        if (tracing) result.sentTexts << QStringLiteral("ROLLBACK");
-        if (tranCount_ == 0) {
-          errors.add(transactionError(native::kRollbackWithoutBegin));
-          return false;
-        }
-        tranCount_ = 0;
-        doomed_ = false;
-        if (!sqlite3_get_autocommit(db_) && !simple("ROLLBACK", errors)) return false;
-        break;
-      case Statement::Kind::Plain:
-        if (!runStatement(st, result, errors)) return false;
-        break;
+    Statement::Kind kind = st.kind;
+    if (kind == Statement::Kind::Plain) {
+      // Transaction control written in the engine's own words still goes through the count.
+      const QStringView word = firstKeyword(st.text);
+      if (is(word, "BEGIN")) kind = Statement::Kind::Begin;
+      else if (is(word, "COMMIT") || is(word, "END")) kind = Statement::Kind::Commit;
+      else if (is(word, "ROLLBACK") && !st.text.contains(QLatin1String(" TO "), Qt::CaseInsensitive))
+        kind = Statement::Kind::Rollback;
+    }
+    if (kind == Statement::Kind::Plain) {
+      if (!runStatement(st, result, errors)) return false;
+    } else if (!transactionStatement(kind, result, errors)) {
+      return false;
     }
   }
   return true;
+}
+
+bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors) {
+  const bool tracing = trace::enabled();
+  switch (kind) {
+    case Statement::Kind::Begin:
+      if (tracing) result.sentTexts << QStringLiteral("BEGIN IMMEDIATE  -- nivel %1").arg(tranCount_ + 1);
+      if (doomed_) {
+        errors.add(transactionError(native::kUncommittable));
+        return false;
+      }
+      // The write lock is taken at once so that a busy database waits here, at the start,
+      // and not half-way through the batch.
+      if (tranCount_ == 0 && !simple("BEGIN IMMEDIATE", errors)) return false;
+      ++tranCount_;
+      return true;
+    case Statement::Kind::Commit:
+      if (tracing) result.sentTexts << QStringLiteral("COMMIT  -- nivel %1").arg(tranCount_);
+      if (tranCount_ == 0) {
+        errors.add(transactionError(native::kCommitWithoutBegin));
+        return false;
+      }
+      if (doomed_) {
+        tranCount_ = 0;
+        doomed_ = false;
+        errors.add(transactionError(native::kUncommittable));
+        return false;
+      }
+      if (tranCount_ == 1 && !simple("COMMIT", errors)) {
+        if (sqlite3_get_autocommit(db_)) tranCount_ = 0;  // undone by SQLite
+        return false;
+      }
+      --tranCount_;
+      return true;
+    case Statement::Kind::Rollback:
+      if (tracing) result.sentTexts << QStringLiteral("ROLLBACK");
+      if (tranCount_ == 0) {
+        errors.add(transactionError(native::kRollbackWithoutBegin));
+        return false;
+      }
+      tranCount_ = 0;
+      doomed_ = false;
+      return sqlite3_get_autocommit(db_) || simple("ROLLBACK", errors);
+    default:
+      return true;  // nothing to run
+  }
 }
 
 bool SqliteEngine::runStatement(const Statement& st, ExecResult& result, Errors& errors) {
@@ -840,7 +880,7 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
     return step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
   }
 
-  const QString keyword = firstKeyword(text);
+  const QStringView keyword = firstKeyword(text);
   bool ddl = changesSchema(keyword);
   const QByteArray utf8 = text.toUtf8();
   const char* sql = utf8.constData();
@@ -862,7 +902,10 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
       sql = tail;
       continue;
     }
-    if (!first) ddl = ddl || changesSchema(firstKeyword(QString::fromUtf8(sqlite3_sql(stmt))));
+    if (!first) {
+      const QString next = QString::fromUtf8(sqlite3_sql(stmt));
+      ddl = ddl || changesSchema(firstKeyword(next));
+    }
     const char* rest = tail;
     while (rest < end && (std::isspace(static_cast<unsigned char>(*rest)) || *rest == ';')) ++rest;
     const bool single = first && rest == end;
@@ -903,7 +946,7 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
   }
   for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i));
 
-  const int columnCount = sqlite3_column_count(stmt);
+  int columnCount = sqlite3_column_count(stmt);
   ResultSet* rs = nullptr;
   if (columnCount > 0) {
     result.resultSets.append(ResultSet{});
@@ -913,8 +956,19 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
   }
   const int64_t before = sqlite3_total_changes64(db_);
   int rc;
+  QVector<int> freshReaders;
   const int* kinds = readers->constData();
+  bool firstRow = true;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (firstRow) {
+      firstRow = false;
+      // Prepared again on a schema another connection changed meanwhile: describe it anew.
+      if (rs && sqlite3_column_count(stmt) != columnCount) {
+        columnCount = sqlite3_column_count(stmt);
+        describe(stmt, rs->columns, freshReaders, rs->baseTable);
+        kinds = freshReaders.constData();
+      }
+    }
     if (!rs) continue;
     QVector<rt::Value> row;
     row.reserve(columnCount);
@@ -1012,38 +1066,49 @@ void SqliteEngine::invalidateSchemaCache() {
 }
 
 const SqliteEngine::TableInfo& SqliteEngine::tableInfo(const QString& table) {
+  // Looked up as written first: the conversion asks for the same names over and over.
+  auto asWritten = tables_.constFind(table);
+  if (asWritten != tables_.constEnd()) return *asWritten;
   const QString bare = bareName(table);
   const QString key = bare.toLower();
   auto it = tables_.find(key);
-  if (it != tables_.end()) return *it;
-  TableInfo info;
-  if (db_) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
-                           &stmt, nullptr) == SQLITE_OK) {
-      QByteArray name = bare.toUtf8();
-      sqlite3_bind_text(stmt, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
-      QList<QPair<int, QString>> keys;
-      while (sqlite3_step(stmt) == SQLITE_ROW) {
-        SchemaColumn c;
-        c.name = columnText(stmt, 0);
-        c.declaredType = columnText(stmt, 1);
-        TypeInfo ti = typeFromDeclared(c.declaredType);
-        c.type = ti.type;
-        c.definedSize = ti.definedSize;
-        const int pk = sqlite3_column_int(stmt, 3);
-        c.nullable = sqlite3_column_int(stmt, 2) == 0 && pk == 0;
-        c.ordinal = static_cast<int>(info.columns.size()) + 1;
-        if (pk > 0) keys.append({pk, c.name});
-        info.byName.insert(c.name.toLower(), static_cast<int>(info.columns.size()));
-        info.columns.append(c);
-      }
-      sqlite3_finalize(stmt);
-      std::sort(keys.begin(), keys.end());
-      for (const auto& k : keys) info.primaryKey << k.second;
-      info.exists = !info.columns.isEmpty();
-    }
+  if (it != tables_.end()) {
+    if (key != table) return *tables_.insert(table, *it);
+    return *it;
   }
+  thread_local TableInfo unknown;  // a failed look: asked again next time, never cached
+  if (!db_) return unknown;
+  TableInfo info;
+  armDeadline();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
+                         &stmt, nullptr) != SQLITE_OK)
+    return unknown;
+  const QByteArray name = bare.toUtf8();
+  sqlite3_bind_text(stmt, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+  QList<QPair<int, QString>> keys;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    SchemaColumn c;
+    c.name = columnText(stmt, 0);
+    c.declaredType = columnText(stmt, 1);
+    TypeInfo ti = typeFromDeclared(c.declaredType);
+    c.type = ti.type;
+    c.definedSize = ti.definedSize;
+    const int pk = sqlite3_column_int(stmt, 3);
+    c.nullable = sqlite3_column_int(stmt, 2) == 0 && pk == 0;
+    c.ordinal = static_cast<int>(info.columns.size()) + 1;
+    if (pk > 0) keys.append({pk, c.name});
+    info.byName.insert(c.name, static_cast<int>(info.columns.size()));
+    info.byName.insert(c.name.toLower(), static_cast<int>(info.columns.size()));
+    info.columns.append(c);
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return unknown;
+  std::sort(keys.begin(), keys.end());
+  for (const auto& k : keys) info.primaryKey << k.second;
+  info.exists = !info.columns.isEmpty();
+  if (key != table) tables_.insert(table, info);
   return *tables_.insert(key, info);
 }
 
@@ -1054,12 +1119,14 @@ QString SqliteEngine::declaredType(const QString& table, const QString& column) 
     for (const SchemaColumn& c : info.columns) names << c.name;
     return names.join(QLatin1Char(','));
   }
-  auto it = info.byName.constFind(bareName(column).toLower());
+  auto it = info.byName.constFind(column);
+  if (it == info.byName.constEnd()) it = info.byName.constFind(bareName(column).toLower());
   return it == info.byName.constEnd() ? QString() : info.columns[*it].declaredType;
 }
 
 bool SqliteEngine::tableList(QList<SchemaTable>& out, Errors& errors) {
   if (!checkUsable(errors)) return false;
+  armDeadline();
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(
       db_, "SELECT name, type FROM sqlite_schema WHERE type IN ('table','view') ORDER BY name", -1,

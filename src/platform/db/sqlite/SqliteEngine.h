@@ -73,7 +73,7 @@ class SqliteEngine final : public Engine {
   struct TableInfo {
     bool exists = false;
     QList<SchemaColumn> columns;
-    QHash<QString, int> byName;  // lower-case column name -> index into columns
+    QHash<QString, int> byName;  // column name as declared and in lower case -> index
     QStringList primaryKey;      // in key order
   };
   struct Cached {
@@ -86,6 +86,7 @@ class SqliteEngine final : public Engine {
 
   bool checkUsable(Errors& errors);
   bool runStatement(const Statement& st, ExecResult& result, Errors& errors);
+  bool transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors);
   bool run(const QString& text, const QList<rt::Value>* params, ExecResult& result, Errors& errors);
   bool step(sqlite3_stmt* stmt, const QList<rt::Value>* params, const QVector<Column>* columns,
             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
@@ -97,6 +98,7 @@ class SqliteEngine final : public Engine {
   const TableInfo& tableInfo(const QString& table);
   void clearStatementCache();
   void evictOldest();
+  void followSchemaChanges();
   void armDeadline();
   static int onProgress(void* self);
 
@@ -110,6 +112,8 @@ class SqliteEngine final : public Engine {
   QHash<QString, TableInfo> tables_;
   QHash<QString, Cached> cache_;
   uint64_t useClock_ = 0;
+  sqlite3_stmt* versionStmt_ = nullptr;  // PRAGMA schema_version, kept prepared
+  int schemaVersion_ = -1;
   std::chrono::steady_clock::time_point deadline_;
 };
 

@@ -683,7 +683,7 @@ void addFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_value* dateArg = ka == Num::None ? argv[0] : argv[1];
     const bool otherNumeric = ka == Num::None ? kb != Num::None : ka != Num::None;
     SrvDateTime dt;
-    if (otherNumeric && sqlite3_value_type(dateArg) == SQLITE_TEXT && tsql::parseDateValue(argText(dateArg), dt)) {
+    if (otherNumeric && sqlite3_value_type(dateArg) == SQLITE_TEXT && tsql::parseStoredDate(argText(dateArg), dt)) {
       const double days = ka == Num::None ? (kb == Num::Int ? double(ib) : db) : (ka == Num::Int ? double(ia) : da);
       const double whole = std::floor(days);
       qint64 secs = qint64(dt.secs) + qint64(std::llround((days - whole) * 86400.0));
@@ -761,7 +761,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (isOneOf(b, {"varchar", "nvarchar", "char", "nchar", "text", "ntext", "sysname"})) {
     QString out;
     SrvDateTime dt;
-    if (style >= 0 && sqlite3_value_type(v) == SQLITE_TEXT && tsql::parseDateValue(argText(v), dt)) {
+    if (style >= 0 && sqlite3_value_type(v) == SQLITE_TEXT && tsql::parseStoredDate(argText(v), dt)) {
       out = tsql::formatDateStyle(dt, style);
       if (out.isEmpty()) {
         resultError(ctx, QStringLiteral("Estilo de fecha no soportado (%1)").arg(style));

@@ -16,7 +16,7 @@ namespace db::sqlite {
 //   Null when it is none), __convert(type, value[, style]) (CONVERT / CAST with the server's
 //   date styles), __right, charindex, dateadd, datediff, datepart, datename, year, month, day,
 //   fn_solo_fecha, isdate, isnumeric, str, replicate, space, reverse, stuff, concat, ascii,
-//   round(x, n, truncate), newid;
+//   newid, and round([x, n[, truncate]]) rounding decimal halves away from zero (2.675 -> 2.68);
 // - __trancount(): 1 inside a transaction, else 0 (an engine that counts nested levels
 //   registers its own after this call).
 // Dates are texts "YYYY-MM-DD HH:MM:SS"; the date functions also read "dd/mm/yyyy[ hh:mm[:ss]]"

@@ -156,6 +156,13 @@ bool looksLikeDate(QStringView text) {
   return digits == 8;
 }
 
+bool parseStoredDate(QStringView text, SrvDateTime& out) {
+  if (text.size() != 10 && text.size() < 19) return false;
+  if (text[4] != u'-' || text[7] != u'-') return false;
+  if (text.size() > 10 && text[10] != u' ' && text[10] != u'T') return false;
+  return parse(text, out, false, false);
+}
+
 bool parseDateValue(QStringView text, SrvDateTime& out, int style) {
   const bool monthFirst = style == 1 || style == 101 || style == 10 || style == 110;
   return parse(text, out, true, monthFirst);

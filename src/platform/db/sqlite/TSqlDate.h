@@ -21,9 +21,13 @@ struct SrvDateTime {
 // "hh:mm[:ss]" (on 1900-01-01). Returns false for any other text or an impossible date.
 bool parseDateLiteral(QStringView text, SrvDateTime& out);
 
-// True when `text` has the shape of a date literal (digits first, a plausible length); cheap
-// pre-check before asking for a column's type.
+// True when `text` may be a date literal (digits first, with date or time separators, or
+// eight digits); cheap pre-check before asking for a column's type.
 bool looksLikeDate(QStringView text);
+
+// Only the stored form "YYYY-MM-DD[ HH:MM:SS[.fff]]": what a date column or a date function
+// yields. A text in any other form is a text, not a date, to CONVERT's styles and to "+".
+bool parseStoredDate(QStringView text, SrvDateTime& out);
 
 // Reads a stored or written date for the server functions: the literal forms, also with "-" or
 // "." between day, month and year. `style` (CONVERT's) picks month-day-year order for 101/110.

@@ -236,7 +236,7 @@ class Splitter {
 
   void sub(uint16_t head) {
     head_ = head;
-    sawSource_ = sawSet_ = sawAction_ = sawSelect_ = sawMain_ = sawTable_ = false;
+    sawSource_ = sawSet_ = sawAction_ = sawSelect_ = sawMain_ = sawTable_ = view_ = false;
   }
 
   uint16_t prevKw(int i) const {
@@ -259,8 +259,7 @@ class Splitter {
         if (prev == K_UNION || prev == K_ALL || prev == K_EXCEPT || prev == K_INTERSECT) return true;
         if (head_ == K_WITH && !sawMain_) return true;
         if (head_ == K_INSERT && !sawSource_) return true;
-        if (head_ == K_CREATE && !sawSelect_) return true;
-        if (head_ == K_ALTER && !sawSelect_) return true;  // ALTER VIEW v AS SELECT
+        if ((head_ == K_CREATE || head_ == K_ALTER) && view_ && !sawSelect_) return true;  // VIEW v AS SELECT
         return false;
       case K_SET:
         if (head_ == K_UPDATE && !sawSet_) return true;
@@ -296,6 +295,7 @@ class Splitter {
         if (k == K_SET) sawSet_ = true;
         break;
       case K_ALTER:
+        if (!sawTable_ && k == K_VIEW) view_ = sawAction_ = true;
         if (k == K_ADD || k == K_DROP || k == K_SET || k == K_WITH || k == K_CHECK || k == K_NOCHECK ||
             (k == K_ALTER && sawTable_))
           sawAction_ = true;
@@ -303,7 +303,9 @@ class Splitter {
         sawTable_ = true;
         break;
       case K_CREATE:
+        if (!sawTable_ && k == K_VIEW) view_ = true;
         if (k == K_SELECT) sawSelect_ = true;
+        sawTable_ = true;
         break;
       case K_WITH:
         if (k == K_SELECT || k == K_INSERT || k == K_UPDATE || k == K_DELETE) sawMain_ = true;
@@ -317,7 +319,8 @@ class Splitter {
   IfPhase ifPhase_ = NoIf;
   uint16_t head_ = K_NONE;
   bool sawSource_ = false, sawSet_ = false, sawAction_ = false, sawSelect_ = false, sawMain_ = false;
-  bool sawTable_ = false;
+  bool sawTable_ = false;  // the word after the head has been read
+  bool view_ = false;      // CREATE / ALTER VIEW: its SELECT belongs to it
 };
 
 // ----------------------------------------------------------------------------------------------
@@ -409,7 +412,7 @@ class Converter {
     switch (t.type) {
       case TokType::Word: return !kwReserved(t.kw) || t.kw == K_NULL || t.kw == K_CURRENT_TIMESTAMP;
       case TokType::Bracket: case TokType::DQuote: case TokType::String: case TokType::NString:
-      case TokType::Number: case TokType::Hex: case TokType::Var:
+      case TokType::Number: case TokType::Hex: case TokType::HashDate: case TokType::Var:
         return true;
       default: return false;
     }
@@ -432,6 +435,7 @@ class Converter {
 
   // Splits a list at its top-level commas.
   void splitCommas(Nodes&& v, std::vector<Nodes>& items, Nodes& commas) const {
+    items.reserve(8);
     items.emplace_back();
     for (Node& n : v) {
       if (isTok(n, TokType::Comma)) {
@@ -535,6 +539,10 @@ class Converter {
         r.kind = EK_Num;
         r.literal = true;
         return r;
+      case TokType::HashDate:
+        r.kind = EK_Date;
+        r.literal = true;
+        return r;
       case TokType::Var:
         r.kind = EK_Num;
         return r;
@@ -608,6 +616,7 @@ class Converter {
 
   Nodes build(int b, int e) const {
     Nodes root;
+    root.reserve(size_t(e - b));
     std::vector<Node> stack;
     auto top = [&]() -> Nodes& { return stack.empty() ? root : stack.back().kids; };
     for (int i = b; i < e; ++i) {
@@ -745,6 +754,12 @@ class Converter {
         const QString inner = nameText(n);
         if (inner.contains(u']') || inner.contains(u'[')) out += s;
         else out += u'[' + inner + u']';
+        return;
+      }
+      case TokType::HashDate: {
+        SrvDateTime d;
+        parseDateLiteral(s.mid(1, s.size() - 2), d);
+        out += quotedDate(d);
         return;
       }
       case TokType::Hex: {
@@ -1182,10 +1197,20 @@ class Converter {
 
   // A value or condition at one level.
   Nodes convertExpr(Nodes in, Info* info = nullptr) {
+    // Most values are one token or one call: nothing to split.
+    if (in.size() == 1 && in[0].kind == Node::Tok) {
+      if (info) *info = infoOfNode(in[0]);
+      return in;
+    }
     convertNested(in);
+    if (in.size() == 2 && in[1].kind == Node::Group && isFunctionName(in[0])) {
+      if (info) *info = infoOf(in);
+      return in;
+    }
     Nodes out;
     out.reserve(in.size());
     Nodes seg;
+    seg.reserve(in.size());
     bool between = false;
     int connectives = 0;
     for (Node& n : in) {
@@ -1431,6 +1456,10 @@ class Converter {
           need(2, 2);
           fn = makeRaw(QStringLiteral("IFNULL"), fn.sp);
         }
+        // ISNULL(FECHA, '01/01/1900'): the other texts stand for dates too.
+        if (type == EK_Date && k != K_MAX && k != K_MIN)
+          for (Nodes& a : args)
+            if (a.size() == 1 && dateCandidate(a[0])) dateLiteral(a[0]);
         break;
       }
       case K_LEN: {
@@ -1847,6 +1876,21 @@ class Converter {
     } else if (hasLookup()) {
       const QString list = columnType(table, QString());
       if (!list.isEmpty()) cols = list.split(u',');
+      // The server fills its identity column itself when the INSERT names no columns; on
+      // SQLite that column (declared INTEGER by the schema conversion) must be left out by name.
+      QStringList named;
+      for (const QString& c : cols)
+        if (columnType(table, c) != QLatin1String("INTEGER")) named << c;
+      if (!cols.isEmpty() && named.size() == cols.size() - 1) {
+        cols = named;
+        QString list2;
+        for (const QString& c : named) {
+          if (!list2.isEmpty()) list2 += QLatin1String(", ");
+          list2 += u'[' + c + u']';
+        }
+        v.insert(v.begin() + i, makeRaw(u'(' + list2 + u')', true));
+        ++i;
+      }
     }
     if (i >= int(v.size())) fail(QStringLiteral("INSERT incompleto"));
     Node& src = v[size_t(i)];

@@ -15,6 +15,17 @@
 // A statement may become several (IF ... ELSE becomes a guarded INSERT and a guarded UPDATE
 // whose guard reads changes()): run the statements in order on one connection with nothing in
 // between.
+//
+// Dates: a quoted text stored into or compared with a date column (also BETWEEN and IN lists,
+// and the results of date functions) is written "YYYY-MM-DD HH:MM:SS" when it reads as
+// "dd/mm/yyyy[ hh:mm[:ss]]", "yyyy-mm-dd[Thh:mm:ss]" or "yyyymmdd[ hh:mm:ss]"; an empty text
+// is the server's first day "1900-01-01 00:00:00"; a text of that shape that is no date
+// ("31/02/2024") fails the conversion. "#dd/mm/yyyy#" is read as a date too.
+// ALTER TABLE ... ADD col type NOT NULL without a DEFAULT gets the zero of its type as default
+// ('', 0, '1900-01-01 00:00:00', X''), so the rows already there can take the new column.
+// An INSERT without a column list names the columns from the lookup and leaves out the
+// identity column (the one declared INTEGER, as the schema conversion declares it), which the
+// server fills by itself.
 
 #include <QList>
 #include <QString>

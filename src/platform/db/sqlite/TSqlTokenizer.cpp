@@ -1,5 +1,7 @@
 #include "platform/db/sqlite/TSqlTokenizer.h"
 
+#include "platform/db/sqlite/TSqlDate.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -253,6 +255,17 @@ bool tokenize(QStringView text, std::vector<Token>& out, QString& error) {
       push(TokType::Var, i, j);
       i = j;
       continue;
+    }
+    if (c == '#' && i + 1 < n && isDigit(s[i + 1])) {
+      // "#dd/mm/yyyy#" is a date; "#name" stays a (temporary table) name.
+      int j = i + 1;
+      while (j < n && j - i < 32 && s[j] != '#' && s[j] != '\r' && s[j] != '\n') ++j;
+      SrvDateTime d;
+      if (j < n && s[j] == '#' && parseDateLiteral(text.mid(i + 1, j - i - 1), d)) {
+        push(TokType::HashDate, i, j + 1);
+        i = j + 1;
+        continue;
+      }
     }
     if (isIdentStart(c)) {
       int j = i + 1;

@@ -17,6 +17,7 @@ enum class TokType : uint8_t {
   NString,    // N'text'
   Number,     // 12, 1.5, .5, 1e3
   Hex,        // 0x1F
+  HashDate,   // #15/03/2024#: the Jet form of a date some builders write
   Var,        // @name, @@name
   Op,         // + - * / % = < > <= >= <> != !< !> || & | ^ ~
   LParen,

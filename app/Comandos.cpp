@@ -1,0 +1,226 @@
+#include "Comandos.h"
+
+#include "GuionDialogos.h"
+#include "data/DB_Dll.h"
+#include "data/PasswordHash.h"
+#include "data/Session.h"
+#include "data/Startup.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Literals.h"
+#include "platform/db/SchemaLoader.h"
+#include "platform/runtime/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+void error(const QString& texto) {
+  std::fputs((texto + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+  std::fflush(stderr);
+}
+
+// One line of the standard input; at a terminal without echo, after a prompt on the standard
+// error. False at the end of the input.
+bool leeLinea(const QString& pedido, bool oculta, std::string& linea) {
+  const bool terminal = ::isatty(STDIN_FILENO) == 1;
+  termios antes {};
+  bool sinEco = false;
+  if (terminal) {
+    std::fputs(pedido.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    if (oculta && ::tcgetattr(STDIN_FILENO, &antes) == 0) {
+      termios t = antes;
+      t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+      sinEco = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &t) == 0;
+    }
+  }
+  const bool ok = static_cast<bool>(std::getline(std::cin, linea));
+  if (sinEco) {
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &antes);
+    std::fputs("\n", stderr);
+  }
+  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  return ok;
+}
+
+void borra(std::string& s) {
+  std::fill(s.begin(), s.end(), '\0');
+  s.clear();
+}
+
+// Opens gDB on the database the items name, without asking anything. False with the reason
+// written to the standard error.
+bool abreBase(const QString& linea) {
+  const ParametrosLinea p = LeeParametrosLinea(linea);
+  DB_Dll& base = gDB();
+  const QString servidor = p.servidor();
+  if (servidor.trimmed().isEmpty() || !p.DbName.presente() || p.DbName.valor.isEmpty()) {
+    error(QStringLiteral("Faltan @Server y @DbName (o --demo)."));
+    return false;
+  }
+  QString cadenaOracle;
+  base.gDbName = p.DbName.valor;
+  base.gServidor = NormalizaServidor(servidor);
+  if (p.esOracle()) {
+    cadenaOracle = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + p.DbName.valor + QStringLiteral(";User Id=") +
+                   p.Usuario.valor + QStringLiteral(";Password=") + p.Password.valor + QStringLiteral(";");
+  } else if (!DB_Dll::EsSqlite(servidor)) {
+    ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+    if (cfg.UsuarioSQL.isEmpty() || cfg.ClaveSQL.isEmpty()) {
+      error(QStringLiteral("No está configurado el usuario o la clave de SQL Server de la instalación "
+                           "(ventas --set-config UsuarioSQL / ClaveSQL)."));
+      return false;
+    }
+    base.gUsuario = cfg.UsuarioSQL;
+    base.gUserPassWord = cfg.ClaveSQL;
+  }
+  base.OpenServerADODB(false, db::adUseClient, cadenaOracle, false, false);
+  if (!base.gOpenFlag) {
+    error(QStringLiteral("No se pudo abrir la base de datos: ") + base.gCnn().errors().summary());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
+
+bool PreparaBaseDemo(QString& motivo) {
+  const QString archivo = ArchivoBaseDemo();
+  if (QFileInfo::exists(archivo)) return true;
+  if (archivo.contains(QLatin1Char(';')) || archivo.contains(QLatin1Char('='))) {
+    motivo = QStringLiteral("La carpeta del programa no puede contener ';' ni '=': ") + archivo;
+    return false;
+  }
+  const QString nueva = archivo + QStringLiteral(".nueva");
+  for (const QString& resto : {nueva, nueva + QStringLiteral("-wal"), nueva + QStringLiteral("-shm")}) QFile::remove(resto);
+  {
+    db::Connection c;
+    try {
+      c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + nueva + QStringLiteral(";Create=Yes;"));
+      db::SchemaLoader::load(c, QStringLiteral(":/db/schema"), QStringLiteral(":/db/demo"));
+      c.Close();
+    } catch (const rt::RuntimeError&) {
+      motivo = c.errors().isEmpty() ? QStringLiteral("error desconocido") : c.errors().summary();
+      QFile::remove(nueva);
+      return false;
+    }
+  }
+  if (!QFile::rename(nueva, archivo)) {
+    motivo = QStringLiteral("No se pudo dejar la base en ") + archivo;
+    QFile::remove(nueva);
+    return false;
+  }
+  return true;
+}
+
+QString LineaComandosDemo(const QString& archivo) {
+  return QStringLiteral("@Server=SQLITE;@DbName=") + archivo + QStringLiteral(";@Usuario=") + QLatin1String(kOperadorDemo) +
+         QStringLiteral(";@Password=") + QLatin1String(kClaveDemo) + QStringLiteral(";@UsuarioLogeado=") +
+         QLatin1String(kOperadorDemo) + QStringLiteral(";@Caja=1;");
+}
+
+int ComandoSetPassword(const QString& operador, const QStringList& resto) {
+  if (operador.trimmed().isEmpty()) {
+    error(QStringLiteral("Uso: ventas --set-password <operador> [--demo | @Server=...;@DbName=...;]"));
+    return 2;
+  }
+  GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));  // nothing is asked: any box goes to stderr
+  QString linea;
+  if (resto.contains(QStringLiteral("--demo"))) {
+    QString motivo;
+    if (!PreparaBaseDemo(motivo)) {
+      error(QStringLiteral("No se pudo crear la base de demostración: ") + motivo);
+      return 1;
+    }
+    linea = QStringLiteral("@Server=SQLITE;@DbName=") + ArchivoBaseDemo() + QStringLiteral(";");
+  } else {
+    linea = resto.join(QLatin1Char(' '));
+  }
+  std::string uno, dos;
+  if (!leeLinea(QStringLiteral("Nueva contraseña para ") + operador + QStringLiteral(": "), true, uno)) {
+    error(QStringLiteral("No se leyó ninguna contraseña."));
+    return 2;
+  }
+  if (::isatty(STDIN_FILENO) == 1) {
+    const bool leida = leeLinea(QStringLiteral("Repita la contraseña: "), true, dos);
+    const bool iguales = leida && dos == uno;
+    borra(dos);
+    if (!iguales) {
+      borra(uno);
+      error(QStringLiteral("Las contraseñas no coinciden."));
+      return 2;
+    }
+  }
+  QString clave = QString::fromStdString(uno);
+  borra(uno);
+  if (clave.isEmpty()) {
+    error(QStringLiteral("La contraseña no puede quedar vacía."));
+    return 2;
+  }
+  QString hash;
+  try {
+    hash = claves::HashClave(clave);
+  } catch (const rt::RuntimeError& e) {
+    claves::BorraTexto(clave);
+    error(e.description());
+    return 1;
+  }
+  claves::BorraTexto(clave);
+  if (!abreBase(linea)) return 1;
+  const QString sql = QStringLiteral("UPDATE TA_USUARIOS SET Password = ") + db::textLiteral(hash) +
+                      QStringLiteral(" WHERE NOMBRE = ") + db::textLiteral(operador.trimmed()) +
+                      QStringLiteral(" AND (SISTEMA = 'kq000pr' OR SISTEMA = 'ORSA')");
+  long filas = 0;
+  const bool ok = gDB().gCnn().tryExecute(sql, &filas);
+  const QString errores = ok ? QString() : gDB().gCnn().errors().summary();
+  Session::reset();
+  if (!ok) {
+    error(QStringLiteral("No se pudo grabar la contraseña: ") + errores);
+    return 1;
+  }
+  if (filas == 0) {
+    error(QStringLiteral("No existe el operador ") + operador.trimmed() + QStringLiteral(" de este sistema."));
+    return 1;
+  }
+  error(QStringLiteral("Contraseña actualizada para ") + operador.trimmed() + QStringLiteral("."));
+  return 0;
+}
+
+int ComandoSetConfig(const QString& clave) {
+  if (!ClavesConfiguracion().contains(clave.trimmed(), Qt::CaseInsensitive)) {
+    error(QStringLiteral("Clave desconocida. Claves: ") + ClavesConfiguracion().join(QStringLiteral(", ")));
+    return 2;
+  }
+  std::string valor;
+  if (!leeLinea(clave + QStringLiteral(": "), EsClaveConfiguracionSecreta(clave), valor)) valor.clear();
+  QString texto = QString::fromStdString(valor);
+  borra(valor);
+  const bool ok = GrabaConfiguracionInstalacion(clave, texto);
+  claves::BorraTexto(texto);
+  if (!ok) {
+    error(QStringLiteral("No se pudo grabar ") + clave + QStringLiteral(" en ") +
+          QDir(rt::programFolder()).filePath(ArchivoConfiguracion()));
+    return 1;
+  }
+  return 0;
+}
+
+void MuestraAyuda() {
+  std::fputs(
+      "Uso: ventas [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@UsuarioLogeado=...;@Caja=...;\"]\n"
+      "     ventas --demo\n"
+      "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
+      "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
+      "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n",
+      stdout);
+}

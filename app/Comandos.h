@@ -1,0 +1,27 @@
+#pragma once
+// The program's own options besides the start-up's command line:
+//   --demo                      starts on the embedded demo database (created on first run in the
+//                               program folder from the schema and demo files built into the
+//                               program), the demo operator logged in
+//   --set-password <operador>   sets an operator's password; the new password is read from the
+//                               standard input (twice, without echo, at a terminal). The database
+//                               is the one of --demo or of the connection items that follow.
+//   --set-config <clave>        writes one value of the installation's configuration (secrets
+//                               encrypted); the value is read from the standard input
+
+#include <QString>
+#include <QStringList>
+
+// The demo database file in the program folder.
+QString ArchivoBaseDemo();
+// Creates it when missing, whole or not at all. False with the reason in `error`.
+bool PreparaBaseDemo(QString& error);
+// The command line that starts the demo: the demo operator with his password.
+QString LineaComandosDemo(const QString& archivo);
+inline constexpr char kOperadorDemo[] = "DEMO";
+inline constexpr char kClaveDemo[] = "demo";
+
+// The commands; each returns the process exit code.
+int ComandoSetPassword(const QString& operador, const QStringList& resto);
+int ComandoSetConfig(const QString& clave);
+void MuestraAyuda();
