@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
+#include "platform/runtime/StepProtocol.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -23,19 +24,12 @@ FormatoErrorHandler& errorHandler() {
 // failure that made it leave.
 template <typename Step>
 bool runStep(const QString& routine, Step&& step, std::optional<rt::RuntimeError>* gaveUp = nullptr) {
-  for (;;) {
-    try {
-      step();
-      return true;
-    } catch (const rt::RuntimeError& e) {
-      const FormatoErrorHandler& h = errorHandler();
-      const int answer = h ? h(e, routine) : 0;
-      if (answer == kRespuestaReintentar) continue;
-      if (answer == kRespuestaIgnorar) return true;
-      if (gaveUp) gaveUp->emplace(e);
-      return false;
-    }
-  }
+  return rt::intentaPaso(std::forward<Step>(step), [&](const rt::RuntimeError& e) {
+    const FormatoErrorHandler& h = errorHandler();
+    const int answer = h ? h(e, routine) : 0;
+    if (answer != kRespuestaReintentar && answer != kRespuestaIgnorar && gaveUp) gaveUp->emplace(e);
+    return answer;
+  });
 }
 
 // Whether a text's leading number carries a minus sign (so "-0" and "-" are told from "0").

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Money.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 
 #include <QString>
 #include <functional>
@@ -27,8 +28,8 @@ QString formatoCfg(const QString& key);
 // Without a handler the answer is "leave". Returns the handler it replaces.
 using FormatoErrorHandler = std::function<int(const rt::RuntimeError& error, const QString& routine)>;
 FormatoErrorHandler setFormatoErrorHandler(FormatoErrorHandler handler);
-inline constexpr int kRespuestaReintentar = 4;
-inline constexpr int kRespuestaIgnorar = 5;
+inline constexpr int kRespuestaReintentar = rt::kRespuestaReintentar;
+inline constexpr int kRespuestaIgnorar = rt::kRespuestaIgnorar;
 
 // Decimals selector: -3 unchanged, -1 the amount-decimals setting, 0 the currency digits,
 // -2 none, n > 0 n decimals. Width 0 no padding; above 25 counts as 25.

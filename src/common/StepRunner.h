@@ -15,6 +15,7 @@
 // project's name.
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 
 #include <QString>
 #include <functional>
@@ -42,17 +43,7 @@ class StepRunner {
   // The same, returning false (leave) instead of throwing.
   template <typename F>
   bool intenta(F&& paso) {
-    for (;;) {
-      try {
-        paso();
-        return true;
-      } catch (const rt::RuntimeError& e) {
-        const int respuesta = reporta(e);
-        if (respuesta == kReintentar) continue;
-        if (respuesta == kIgnorar) return true;
-        return false;
-      }
-    }
+    return rt::intentaPaso(std::forward<F>(paso), [this](const rt::RuntimeError& e) { return reporta(e); });
   }
 
   // Runs the body of the routine; true when it ran to its end, false when a step left.
@@ -75,8 +66,8 @@ class StepRunner {
   // The failure that made the routine leave, if it left.
   const std::optional<rt::RuntimeError>& fallaFinal() const { return fallaFinal_; }
 
-  static constexpr int kReintentar = 4;
-  static constexpr int kIgnorar = 5;
+  static constexpr int kReintentar = rt::kRespuestaReintentar;
+  static constexpr int kIgnorar = rt::kRespuestaIgnorar;
 
  private:
   int reporta(const rt::RuntimeError& e);

@@ -5,6 +5,7 @@
 // so that running it again never counts anything twice.
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 
 #include <functional>
 #include <utility>
@@ -20,17 +21,8 @@ class Pasos {
 
   template <typename F>
   void operator()(F&& paso) {
-    for (;;) {
-      try {
-        paso();
-        return;
-      } catch (const rt::RuntimeError& e) {
-        const int respuesta = dialogo_(e);
-        if (respuesta == 4) continue;
-        if (respuesta == 5) return;
-        throw Salir{};
-      }
-    }
+    if (!rt::intentaPaso(std::forward<F>(paso), [this](const rt::RuntimeError& e) { return dialogo_(e); }))
+      throw Salir{};
   }
 
  private:

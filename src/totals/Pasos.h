@@ -5,6 +5,7 @@
 // routine's top level to catch). A step computes first and assigns last, so that running it
 // again never counts anything twice.
 
+#include "platform/runtime/StepProtocol.h"
 #include "totals/TotalesEntorno.h"
 
 #include <QString>
@@ -20,18 +21,11 @@ class Pasos {
 
   template <typename F>
   void operator()(F&& paso) {
-    for (;;) {
-      try {
-        paso();
-        return;
-      } catch (rt::RuntimeError& e) {
-        if (e.source().isEmpty()) e.setSource(rutina_);
-        const int respuesta = entorno_.ManejaError(e, rutina_);
-        if (respuesta == kReintentar) continue;
-        if (respuesta == kIgnorar) return;
-        throw SalirRutina{};
-      }
-    }
+    const bool sigue = rt::intentaPaso(std::forward<F>(paso), [this](rt::RuntimeError& e) {
+      if (e.source().isEmpty()) e.setSource(rutina_);
+      return entorno_.ManejaError(e, rutina_);
+    });
+    if (!sigue) throw SalirRutina{};
   }
 
  private:

@@ -4,6 +4,7 @@
 // from the session and the data-access object; tests fill in a fake.
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 
 #include <QString>
 #include <optional>
@@ -28,8 +29,8 @@ struct SesionTotales {
 };
 
 // Answers of the error routine.
-inline constexpr int kReintentar = 4;
-inline constexpr int kIgnorar = 5;
+inline constexpr int kReintentar = rt::kRespuestaReintentar;
+inline constexpr int kIgnorar = rt::kRespuestaIgnorar;
 
 class TotalesEntorno {
  public:
