@@ -88,6 +88,15 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
 bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
   if (exact && n != 19 && n != 23) return false;
   if (n < 10 || s[4] != '-' || s[7] != '-') return false;
+  // Rows of one voucher share their dates: the last text read is answered again at once.
+  thread_local char lastText[32];
+  thread_local int lastLength = 0;
+  thread_local QDateTime lastValue;
+  if (n == lastLength && std::memcmp(s, lastText, static_cast<size_t>(n)) == 0 &&
+      (!exact || s[10] == ' ' || n == 10)) {
+    out = lastValue;
+    return true;
+  }
   int y = digits(s, 4), mo = digits(s + 5, 2), d = digits(s + 8, 2);
   if (y < 0 || mo < 0 || d < 0) return false;
   int h = 0, mi = 0, sec = 0, ms = 0;
@@ -120,6 +129,11 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
   QTime time(h, mi, sec, ms);
   if (!date.isValid() || !time.isValid()) return false;
   out = localDateTime(date, time);
+  if (n < static_cast<int>(sizeof lastText)) {
+    std::memcpy(lastText, s, static_cast<size_t>(n));
+    lastLength = n;
+    lastValue = out;
+  }
   return true;
 }
 
