@@ -1,5 +1,7 @@
 #include "common/AccionesCpte.h"
 
+#include "platform/helper/ClsSistema.h"
+
 #include "common/Scripts.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
@@ -23,7 +25,7 @@ FilaEntradaCpte& filaEntrada() {
 }
 
 // The helper library's computer name.
-QString nombreEquipo() { return QSysInfo::machineHostName(); }
+QString nombreEquipo() { return sistema().NombreEquipo(); }
 
 QString texto(const QString& valor) { return gDB().SQLValue(rt::Value(valor), QStringLiteral("'")); }
 

@@ -1,5 +1,7 @@
 #include "common/ManejaError.h"
 
+#include "platform/helper/ClsSistema.h"
+
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
@@ -23,7 +25,7 @@ Reloj& reloj() {
 }
 
 // The helper library's computer name.
-QString nombreEquipo() { return QSysInfo::machineHostName(); }
+QString nombreEquipo() { return sistema().NombreEquipo(); }
 
 }  // namespace
 

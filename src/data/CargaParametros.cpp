@@ -1,5 +1,7 @@
 #include "data/CargaParametros.h"
 
+#include "platform/helper/ClsSistema.h"
+
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
 #include "data/Session.h"
@@ -171,7 +173,7 @@ class Carga {
       if (d < 0 || d > 4 || d != static_cast<int>(d)) return std::nullopt;
       return static_cast<int>(d);
     };
-    const std::optional<QString> estacion = lee(QStringLiteral("DigitosMoneda_") + QSysInfo::machineHostName());
+    const std::optional<QString> estacion = lee(QStringLiteral("DigitosMoneda_") + sistema().NombreEquipo());
     if (!estacion) return std::nullopt;
     if (auto d = numero(*estacion)) return d;
     const std::optional<QString> general = lee(QStringLiteral("DigitosMoneda"));

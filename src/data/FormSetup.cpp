@@ -1,5 +1,7 @@
 #include "data/FormSetup.h"
 
+#include "platform/helper/ClsSistema.h"
+
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Literals.h"
@@ -30,12 +32,7 @@ void pasoSinFalla(F&& paso) {
   }
 }
 
-QString usuarioSistema() {
-  QString u = qEnvironmentVariable("USER");
-  if (u.isEmpty()) u = qEnvironmentVariable("LOGNAME");
-  if (u.isEmpty()) u = qEnvironmentVariable("USERNAME");
-  return u;
-}
+QString usuarioSistema() { return sistema().UsuarioWindows(); }
 
 const char* const kPaneles[] = {"MENSAJE", "SERVER", "USUARIO", "BASEDEDATOS", "CAJA", "VERSION"};
 

@@ -1,5 +1,7 @@
 #include "data/Startup.h"
 
+#include "platform/helper/ClsSistema.h"
+
 #include "data/AccessLog.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
@@ -195,14 +197,9 @@ QString ArmaClaveEstacion(const QString& equipo, const QString& usuario) {
   return (equipo.toUpper() + QLatin1Char('|') + usuario.toUpper()).trimmed().left(50);
 }
 
-QString NombreEquipo() { return QSysInfo::machineHostName(); }
+QString NombreEquipo() { return sistema().NombreEquipo(); }
 
-QString UsuarioSistema() {
-  if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
-  for (const char* v : {"USER", "LOGNAME"})
-    if (!qEnvironmentVariableIsEmpty(v)) return qEnvironmentVariable(v);
-  return QString();
-}
+QString UsuarioSistema() { return sistema().UsuarioWindows(); }
 
 EstadoEstadisticas ConectaEstadisticas() {
   Session& s = Session::current();

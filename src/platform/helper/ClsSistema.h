@@ -1,0 +1,15 @@
+#pragma once
+// The helper library's machine facts: the computer name, the operating-system user and the
+// temporary folder. The workstation key, the error rows and the action log all take them from here.
+
+#include <QString>
+
+class ClsSistema {
+ public:
+  QString NombreEquipo() const;     // the host name
+  QString UsuarioWindows() const;   // the login user of the operating system
+  QString CarpetaTemporal() const;  // the temporary folder (VENTAS_TMP, else the system's)
+};
+
+// The shared instance, created on first use.
+ClsSistema& sistema();
