@@ -88,6 +88,7 @@ void ConfiguraFormulario(QWidget& Formulario) {
     if (Formulario.windowIcon().isNull() && QFile::exists(QStringLiteral("kelvaro.ico")))
       Formulario.setWindowIcon(QIcon(QStringLiteral("kelvaro.ico")));
   });
+  pasoSinFalla([&] { sistema().PreparaVentana(Formulario); });
   pasoSinFalla([&] {
     if (QObject* barra = Formulario.findChild<QObject*>(QStringLiteral("UtilKit1")))
       barra->setProperty("StyleBar", Session::current().EstiloBarras);
