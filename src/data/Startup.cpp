@@ -1,5 +1,6 @@
 #include "data/Startup.h"
 
+#include "platform/helper/ClsReportes.h"
 #include "platform/helper/ClsSistema.h"
 
 #include "data/AccessLog.h"
@@ -540,6 +541,7 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
           s.CadenaDSN = QStringLiteral("DSN=") + base.gDbName + QStringLiteral("; UID=") + base.gUsuario +
                         QStringLiteral("; PWD=") + base.gUserPassWord;
         });
+        paso([&] { reportes().CarpetaReportes = rt::programFolder(); });
         paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
         const QString mascaras = rt::programFile(QStringLiteral("consultas.kvw"));
         paso([&] {

@@ -3,6 +3,8 @@
 #include "data/Secrets.h"
 #include "data/frmAcceso.h"
 #include "platform/helper/ClsArchivoIni.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/runtime/Paths.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -171,6 +173,7 @@ TEST_F(Arranque, OperadorYClaveCorrectos) {
   EXPECT_EQ(base.gCnn().CommandTimeout(), 90);
   EXPECT_EQ(base.gCnn().IsolationLevel(), 256);
   EXPECT_TRUE(s.CadenaDSN.startsWith(QStringLiteral("DSN=") + e.db.path() + QStringLiteral("; UID=")));
+  EXPECT_EQ(reportes().CarpetaReportes, rt::programFolder());
   EXPECT_TRUE(gDBEstadisticas().gOpenFlag);  // the embedded database is its own statistics database
   EXPECT_EQ(ArchivoAyuda(), QDir(e.home.ruta()).filePath(QStringLiteral("htmlhelp/tramoy.chm")));
   // The lookup service and its masks.

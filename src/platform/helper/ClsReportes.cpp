@@ -1,0 +1,6 @@
+#include "platform/helper/ClsReportes.h"
+
+ClsReportes& reportes() {
+  static ClsReportes instancia;
+  return instancia;
+}
