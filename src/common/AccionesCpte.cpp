@@ -1,16 +1,14 @@
 #include "common/AccionesCpte.h"
 
-#include "platform/helper/ClsSistema.h"
-
 #include "common/Scripts.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 
-#include <QSysInfo>
 
 namespace common {
 

@@ -1,17 +1,15 @@
 #include "common/ManejaError.h"
 
-#include "platform/helper/ClsSistema.h"
-
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
 
 #include <QFile>
-#include <QSysInfo>
 
 namespace common {
 

@@ -39,12 +39,6 @@ QString parteInsert(const ListaParesSQL& pares) {
          une(pares, false) + QStringLiteral(")");
 }
 
-// The helper library's word count: runs of characters between blanks.
-int cantidadPalabras(const QString& texto) {
-  static const QRegularExpression blancos(QStringLiteral("\\s+"));
-  return static_cast<int>(texto.split(blancos, Qt::SkipEmptyParts).size());
-}
-
 }  // namespace
 
 ListaParesSQL& ParesSQL() {
@@ -182,7 +176,7 @@ QString AdaptaSQLOracle(const QString& SentenciaSQL) {
       !proveedor.startsWith(QLatin1String("oraoledb"), Qt::CaseInsensitive) &&
       !proveedor.startsWith(QLatin1String("msdaora"), Qt::CaseInsensitive))
     return SentenciaSQL;
-  if (cantidadPalabras(SentenciaSQL) < 2) {
+  if (utiles().CantidadPalabras(SentenciaSQL) < 2) {
     if (SentenciaSQL.trimmed().compare(QLatin1String("LEN"), Qt::CaseInsensitive) == 0)
       return QStringLiteral("LENGTH");
     return SentenciaSQL;

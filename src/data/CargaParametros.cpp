@@ -1,19 +1,18 @@
 #include "data/CargaParametros.h"
 
-#include "platform/helper/ClsSistema.h"
-
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Trace.h"
+#include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
 #include "platform/ui/DialogService.h"
 
-#include <QSysInfo>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -267,6 +266,10 @@ ResultadoCargaParametros CargaParametros() {
     s.LimiteFilasArticulos = rt::Trim(v).isEmpty() ? QStringLiteral("1000") : v;
   });
   c.digitosMoneda();
+  // The statement trace, for supporting an installation; VENTAS_SQL_TRACE=1 turns it on as well.
+  c.convierte(QStringLiteral("TrazaSQL"), [](const QString& v) {
+    if (CfgEsSi(v)) db::trace::setEnabled(true);
+  });
   avisa(s);
   return r;
 }

@@ -1,11 +1,10 @@
 #include "data/FormSetup.h"
 
-#include "platform/helper/ClsSistema.h"
-
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsArchivoIni.h"
+#include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"

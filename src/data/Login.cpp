@@ -31,10 +31,11 @@ constexpr int kErrValorPropiedad = 380;
 
 QString textoCampo(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
 
-// The rows of `nombre` that this program reads, its own system code first.
+// The rows of `nombre` that this program reads, its own system code first. A group of operators
+// is no operator: it never logs in.
 QString consultaUsuario(const QString& nombre) {
   return QStringLiteral("SELECT * FROM TA_USUARIOS WHERE NOMBRE = ") + db::textLiteral(nombre.trimmed()) +
-         QStringLiteral(" AND (SISTEMA = 'kq000pr' OR SISTEMA = 'ORSA')"
+         QStringLiteral(" AND (SISTEMA = 'kq000pr' OR SISTEMA = 'ORSA') AND (ESGRUPO = 0 OR ESGRUPO IS NULL)"
                         " ORDER BY CASE WHEN SISTEMA = 'ORSA' THEN 1 ELSE 0 END");
 }
 

@@ -1,8 +1,5 @@
 #include "data/Startup.h"
 
-#include "platform/helper/ClsReportes.h"
-#include "platform/helper/ClsSistema.h"
-
 #include "data/AccessLog.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
@@ -15,6 +12,8 @@
 #include "data/frmAcceso.h"
 #include "platform/db/Connection.h"
 #include "platform/helper/ClsArchivoIni.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/helper/ClsSistema.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
@@ -26,11 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSysInfo>
 #include <QtGlobal>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 

@@ -41,6 +41,8 @@ frmAcceso::frmAcceso(QWidget* parent)
   LblContrasena = etiqueta(QStringLiteral("&Contraseña"), "LblContrasena", this);
   TxtUserPassword = caja("TxtUserPassword", this);
   TxtUserPassword->setEchoMode(QLineEdit::Password);
+  // The mask is "*" whatever the desktop style would draw.
+  TxtUserPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   LblBaseDatos = etiqueta(QStringLiteral("&Base de Datos"), "LblBaseDatos", this);
   TxtDbName = caja("TxtDbName", this);
   CmdBuscarDb = new QToolButton(this);

@@ -154,7 +154,9 @@ void clsTotales::Pasadas::tareas(const ui::FlexGrid& g, bool exIvaServicios) {
       if (propia != 0) {
         t.ownRateFlag = true;
         if (!exento) archiva(propia, ivaLinea, netoLinea);
-      } else if (ivaLinea > Money() && !exento) {
+      } else if (!ivaLinea.isZero() && !exento) {
+        // A negative line (a bonus) at the default rate is filed too, or the slots would
+        // hold more VAT than the voucher.
         archiva(o_.gAlicIVA, ivaLinea, netoLinea);
       }
     });
@@ -264,7 +266,7 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
       if (tasa != 0 && !ivaLinea.isZero()) {
         t.ownRateFlag = true;
         if (!exento) archiva(tasa, ivaLinea, netoLinea);
-      } else if (ivaLinea > Money() && !exento) {
+      } else if (!ivaLinea.isZero() && !exento) {
         archiva(o_.gAlicIVA, ivaLinea, netoLinea);
       }
     });

@@ -2,6 +2,7 @@
 #include "data/CargaParametros.h"
 #include "data/DatosEmpresa.h"
 #include "data/Settings.h"
+#include "platform/db/Trace.h"
 #include "platform/runtime/Regional.h"
 #include "support/ScriptedDialogs.h"
 
@@ -102,6 +103,17 @@ TEST(CargaParametros, DecimalesDeVentas) {
     CargaParametros();
     EXPECT_EQ(Session::current().DecimalesImportes, QString::fromUtf8(c.esperado)) << c.ventas << " " << c.programa;
   }
+}
+
+TEST(CargaParametros, TrazaDeSentenciasPorConfiguracion) {
+  const bool antes = db::trace::enabled();
+  for (const char* valor : {"NO", "SI"}) {
+    db::trace::setEnabled(false);
+    SesionPrueba s(fila("TrazaSQL", QString::fromUtf8(valor)));
+    CargaParametros();
+    EXPECT_EQ(db::trace::enabled(), QByteArray(valor) == "SI") << valor;
+  }
+  db::trace::setEnabled(antes);
 }
 
 TEST(CargaParametros, DigitosDeMonedaDeLaEstacion) {

@@ -56,6 +56,7 @@ TEST_F(Ingreso, ValidaUsuarioClave) {
       {"VACIA", "", false},
       {"LEGADO", "viejo", false},       // a password kept in another form admits nobody
       {"NADIE", "x", false},
+      {"CAJEROS", "grupo", false},      // a group of operators does not log in
       {"JUAN' OR '1'='1", "clave1", false},
   };
   for (const Caso& c : casos) {

@@ -122,6 +122,7 @@ QString operadores() {
                     QStringLiteral("   3")},
            Operador{QStringLiteral("JEFA"), QStringLiteral("jefa"), QStringLiteral("KQ000PR"), 0, QStringLiteral("10"), 1,
                     QStringLiteral("   7")},
+           Operador{QStringLiteral("CAJEROS"), QStringLiteral("grupo"), QStringLiteral("KQ000PR"), 1},
        })
     f += iniciotest::fila(o);
   return f;
@@ -225,6 +226,7 @@ TEST(ArranqueAvalado, SoloConElSecretoConfigurado) {
       {"sin secreto, el nombre de la base", "", QString(), "JUAN", false},
       {"sin secreto, vacío", "", QStringLiteral(""), "JUAN", false},
       {"operador inexistente", "s3cr3t-largo", QStringLiteral("s3cr3t-largo"), "NADIE", false},
+      {"un grupo de operadores", "s3cr3t-largo", QStringLiteral("s3cr3t-largo"), "CAJEROS", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -19,6 +19,9 @@ TEST(frmAcceso, Controles) {
   for (const char* nombre : {"TxtUserId", "TxtUserPassword", "TxtDbName", "TxtServidor"})
     EXPECT_NE(f.findChild<QLineEdit*>(QLatin1String(nombre)), nullptr) << nombre;
   EXPECT_EQ(f.TxtUserPassword->echoMode(), QLineEdit::Password);
+  QTest::keyClicks(f.TxtUserPassword, QStringLiteral("cl4ve"));
+  EXPECT_EQ(f.TxtUserPassword->displayText(), QStringLiteral("*****")) << "one asterisk per character";
+  EXPECT_EQ(f.TxtUserPassword->text(), QStringLiteral("cl4ve"));
   ASSERT_EQ(f.CboPlataformaDB->count(), 3);
   EXPECT_EQ(f.CboPlataformaDB->itemText(0), QStringLiteral("SQL Server"));
   EXPECT_EQ(f.CboPlataformaDB->itemText(1), QStringLiteral("ORACLE"));

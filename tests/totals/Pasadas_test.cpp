@@ -315,6 +315,29 @@ TEST_F(PasadasTest, SplitByGridAddsUpToTheVoucher) {
   EXPECT_EQ(r.surchargeTotal, M("10.5") + M("26.0331") + M("5.25") + M("1.05"));
 }
 
+TEST_F(PasadasTest, NegativeLinesAtTheDefaultRateAreFiled) {
+  struct Case {
+    const char* nombre;
+    std::vector<Celdas> tareas, articulos;
+    const char* iva;
+  };
+  const Case cases[] = {
+      {"article bonus", {}, {articulo("1", "100", "100", ""), articulo("1", "-20", "-20", "")}, "16.8"},
+      {"article return", {}, {articulo("2", "50", "50", ""), articulo("-1", "50", "50", "")}, "10.5"},
+      {"task bonus", {tarea("1:00", "100"), tarea("1:00", "-30")}, {}, "14.7"},
+      {"only a negative line", {}, {articulo("1", "-10", "-10", "")}, "-2.1"},
+  };
+  for (const Case& c : cases) {
+    ui::FlexGrid g1 = grilla(CT::kColumnas, c.tareas);
+    ui::FlexGrid g2 = grilla(CA::kColumnas, c.articulos);
+    const RunningTotals r = t->TotalizaLineas(&g1, &g2, nullptr, "A");
+    EXPECT_EQ(r.vatTotal, M(c.iva)) << c.nombre;
+    EXPECT_EQ(r.rateSlot[0], 21.0f) << c.nombre;
+    EXPECT_EQ(r.slotVat[0], r.vatTotal) << c.nombre;
+    EXPECT_EQ(r.slotNet[0], r.taxedNet) << c.nombre;
+  }
+}
+
 TEST_F(PasadasTest, FailedStepsFollowTheErrorProtocol) {
   auto grillaMala = [] {
     return grilla(CA::kColumnas, {articulo("1", "abc", "100", "21"), articulo("1", "50", "50", "21")});

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -97,6 +98,11 @@ QString ClsUtiles::AgregaBarra(const QString& ruta) const {
   while (r.size() > 1 && (r.endsWith(QLatin1Char('/')) || r.endsWith(QLatin1Char('\\')))) r.chop(1);
   if (r == QLatin1String("/") || r == QLatin1String("\\")) return r;
   return r + sep;
+}
+
+int ClsUtiles::CantidadPalabras(const QString& texto) const {
+  static const QRegularExpression blancos(QStringLiteral("\\s+"));
+  return static_cast<int>(texto.split(blancos, Qt::SkipEmptyParts).size());
 }
 
 QString ClsUtiles::TextoFijo(const QString& campo) const { return campo.trimmed(); }

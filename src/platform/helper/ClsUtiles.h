@@ -48,6 +48,9 @@ class ClsUtiles {
   // A folder path ending in exactly one separator ("/" on this platform; a path written with
   // backslashes keeps its backslash).
   QString AgregaBarra(const QString& ruta) const;
+  // The words of a text: runs of characters between blanks (tabs and line breaks count as
+  // blanks, so a statement written over several lines counts its words too).
+  int CantidadPalabras(const QString& texto) const;
   // A fixed-width field read as text: blanks at both ends removed.
   QString TextoFijo(const QString& campo) const;
   bool EsNumerico(const rt::Value& valor) const;

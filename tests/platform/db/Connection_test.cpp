@@ -353,6 +353,39 @@ TEST(ConnectionFailures, LostConnection) {
   }
 }
 
+// A text the conversion cannot handle runs nothing at all, not even the statements before it,
+// and says which statement it was.
+TEST(ConnectionFailures, StatementsTheConversionCannotHandle) {
+  struct Case {
+    const char* text;
+    const char* inDescription;
+  };
+  const Case cases[] = {
+      {"EXEC DBO.KV_OC_PENDIENTE 'art','dep'", "KV_OC_PENDIENTE 'art','dep'"},
+      {"INSERT INTO T_LOG (MENSAJE, CANT) VALUES ('antes', 7)\rMERGE T_LOG USING T_FAM ON 1 = 1 WHEN MATCHED THEN DELETE",
+       "MERGE T_LOG"},
+      {"BEGIN TRANSACTION \r\r\rINSERT INTO T_LOG (MENSAJE, CANT) VALUES ('antes', 7)\rDELETE T_LOG WHERE MENSAJE = @m\r",
+       "@m"},
+      {"SELECT * FROM T_LOG WHERE (CANT = 1", "SELECT * FROM T_LOG WHERE (CANT = 1"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    Db fixture;
+    db::Connection& c = fixture.connection();
+    const QString text = QString::fromUtf8(k.text);
+    EXPECT_FALSE(c.tryExecute(text));
+    ASSERT_EQ(c.errors().Count(), 1);
+    const db::Error& e = c.errors().first();
+    EXPECT_EQ(e.number, db::err::kSyntax);
+    EXPECT_FALSE(e.source.isEmpty());
+    EXPECT_TRUE(e.description.contains(QString::fromUtf8(k.inDescription))) << e.description.toStdString();
+    EXPECT_EQ(c.transactionCount(), 0);
+    EXPECT_EQ(count(c, QStringLiteral("T_LOG")), 3);
+    EXPECT_EQ(thrownNumber([&] { c.Execute(text); }), db::err::kSyntax);
+    EXPECT_TRUE(c.tryExecute(QStringLiteral("SELECT 1")));  // the connection goes on working
+  }
+}
+
 TEST(ConnectionFailures, LockedDatabaseGivesAClearError) {
   Db fixture;
   db::Connection& c = fixture.connection();

@@ -1,5 +1,6 @@
 // The connection object and its recordsets over the ODBC engine (the SQLite ODBC driver):
 // what the callers see, the error collection and the recordsets' write-back.
+#include "DbFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/odbc/OdbcEngine.h"
@@ -92,6 +93,68 @@ TEST_F(OdbcConnection, TransactionsAcrossCalls) {
   Recordset rs;
   rs.Open(QStringLiteral("SELECT codigo FROM CLIENTES"), &cnn_);
   EXPECT_EQ(rs.RecordCount(), 2);
+}
+
+// The same tables, rows and failing statements through the SQLite engine and through the ODBC
+// engine over the SQLite driver leave the same collection: number, native error and state of
+// every message, in order.
+TEST(OdbcAndSqlite, SameFailuresLeaveTheSameCollection) {
+  if (!sqliteDriverRegistered()) GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
+  struct Case {
+    const char* name;
+    const char* setup;  // run on both first, if any
+    const char* statement;
+    bool bound = false;  // sent as written, past the dialect conversion
+  };
+  const Case cases[] = {
+      {"duplicate primary key", nullptr, "INSERT INTO T_FAM (IDFAMILIA, NOMBRE) VALUES ('A', 'x')"},
+      {"duplicate in a unique index", "CREATE UNIQUE INDEX UX_FAM_NOMBRE ON T_FAM (NOMBRE)",
+       "INSERT INTO T_FAM (IDFAMILIA, NOMBRE) VALUES ('Z', 'Almacen')"},
+      {"reference to a missing row", nullptr, "INSERT INTO T_ART (CODIGO, IDFAMILIA) VALUES ('900', 'ZZ')"},
+      {"deleting a referred row", nullptr, "DELETE FROM T_FAM WHERE IDFAMILIA = 'A'"},
+      {"null into a required column", nullptr, "INSERT INTO T_FAM (IDFAMILIA) VALUES ('Q')"},
+      {"text longer than declared", "CREATE TABLE T_LEN (C varchar(5) CHECK (length(C) <= 5))",
+       "INSERT INTO T_LEN (C) VALUES ('123456')"},
+      {"other check", "CREATE TABLE T_CHK (N int CONSTRAINT CK_POSITIVO CHECK (N > 0))",
+       "INSERT INTO T_CHK (N) VALUES (0)"},
+      {"missing table", nullptr, "SELECT * FROM NO_EXISTE"},
+      {"missing column", nullptr, "SELECT NO_COLUMNA FROM T_FAM"},
+      {"syntax", nullptr, "SELEC * FROM T_FAM", true},
+      {"unknown function", nullptr, "SELECT NO_FUNCION(1)", true},
+      {"object already there", nullptr, "CREATE TABLE T_FAM (X int)", true},
+      {"second statement of a batch", nullptr,
+       "INSERT INTO T_LOG (MENSAJE, CANT) VALUES ('cuatro', 4)\nINSERT INTO T_FAM (IDFAMILIA, NOMBRE) VALUES ('B', 'y')"},
+      {"commit without begin", nullptr, "COMMIT TRANSACTION"},
+      {"rollback without begin", nullptr, "ROLLBACK TRANSACTION"},
+      {"engine's own commit without begin", nullptr, "COMMIT", true},
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    dbtest::Db sqlite;
+    Connection odbc;
+    odbc.setEngineFactory([](const QString&) { return createOdbcEngine(); });
+    const QString path = testsupport::freshFolder(QStringLiteral("odbc-mismo-%1").arg(++n)) + QStringLiteral("/v.db");
+    odbc.Open(QStringLiteral("Driver=SQLite3;Database=%1;").arg(path));
+    ASSERT_TRUE(odbc.tryExecute(dbtest::kSchema)) << odbc.errors().summary().toStdString();
+    ASSERT_TRUE(odbc.tryExecute(dbtest::kRows)) << odbc.errors().summary().toStdString();
+    Connection* both[] = {&sqlite.connection(), &odbc};
+    if (k.setup) {
+      for (Connection* c : both) ASSERT_TRUE(c->tryExecuteBound(QString::fromUtf8(k.setup), {}));
+    }
+    const QString sql = QString::fromUtf8(k.statement);
+    for (Connection* c : both) EXPECT_FALSE(k.bound ? c->tryExecuteBound(sql, {}) : c->tryExecute(sql));
+    const Errors& expected = sqlite.connection().errors();
+    const Errors& got = odbc.errors();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(got.Count(), expected.Count()) << got.summary().toStdString() << "\n" << expected.summary().toStdString();
+    if (got.Count() != expected.Count()) continue;
+    for (int i = 0; i < expected.Count(); ++i) {
+      EXPECT_EQ(got[i].number, expected[i].number) << i << ": " << got[i].description.toStdString();
+      EXPECT_EQ(got[i].nativeError, expected[i].nativeError) << i << ": " << got[i].description.toStdString();
+      EXPECT_EQ(got[i].sqlState, expected[i].sqlState) << i << ": " << got[i].description.toStdString();
+    }
+  }
 }
 
 }  // namespace

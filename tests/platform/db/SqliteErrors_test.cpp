@@ -109,6 +109,19 @@ TEST(SqliteErrorMapping, EngineConditions) {
     EXPECT_TRUE(errors.first().description.contains(QString::fromUtf8(k.inDescription)))
         << k.code << ": " << errors.first().description.toStdString();
   }
+  // A transaction end without a start, in SQLite's words, is the server's condition.
+  const struct {
+    const char* message;
+    int32_t nativeError;
+  } ends[] = {{"cannot commit - no transaction is active", db::native::kCommitWithoutBegin},
+              {"cannot rollback - no transaction is active", db::native::kRollbackWithoutBegin}};
+  for (const auto& k : ends) {
+    const QList<db::Error> errors = db::sqlite::mapError(SQLITE_ERROR, QString::fromUtf8(k.message), context);
+    ASSERT_EQ(errors.size(), 1) << k.message;
+    EXPECT_EQ(errors.first().number, db::err::kSyntax) << k.message;
+    EXPECT_EQ(errors.first().nativeError, k.nativeError) << k.message;
+    EXPECT_EQ(errors.first().sqlState, QStringLiteral("25000")) << k.message;
+  }
   const db::Error conversion = db::sqlite::conversionError(QStringLiteral("no se admite MERGE en: MERGE T_FAM"));
   EXPECT_EQ(conversion.number, db::err::kSyntax);
   EXPECT_TRUE(conversion.description.contains(QStringLiteral("MERGE T_FAM")));

@@ -155,6 +155,12 @@ const RuleCase kRules[] = {
     {"text plus number adds", "SELECT DESCRIPCION + PRECIO FROM V_MA_ARTICULOS",
      "SELECT __add(DESCRIPCION, PRECIO) FROM V_MA_ARTICULOS"},
     {"plus in a LIKE pattern", "SELECT * FROM T WHERE A LIKE '%' + B + '%'", "SELECT * FROM T WHERE A LIKE __add(__add('%', B), '%')"},
+    // joins
+    {"right outer and comma joins",
+     "SELECT a.IDARTICULO FROM dbo.V_MV_CPTE c RIGHT OUTER JOIN dbo.V_MA_ARTICULOS a ON a.IDARTICULO = c.TC, V_TA_PERIODOS p WHERE p.PERIODO = c.NUMERO",
+     "SELECT a.IDARTICULO FROM V_MV_CPTE c RIGHT OUTER JOIN V_MA_ARTICULOS a ON a.IDARTICULO = c.TC, V_TA_PERIODOS p WHERE p.PERIODO = c.NUMERO"},
+    {"character 255 in a text", "SELECT * FROM V_MV_CPTE WHERE (TC = '\xC3\xBFRS' OR TC = '')",
+     "SELECT * FROM V_MV_CPTE WHERE (TC = '\xC3\xBFRS' OR TC = '')"},
     // DELETE, INSERT
     {"delete without from", "DELETE V_MV_STOCK WHERE TC = 'FA'", "DELETE FROM V_MV_STOCK WHERE TC = 'FA'"},
     {"delete with from stays", "DELETE FROM Aux_MV_Cpte where USUARIO = 'A'", "DELETE FROM Aux_MV_Cpte where USUARIO = 'A'"},

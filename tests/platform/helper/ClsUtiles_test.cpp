@@ -80,6 +80,23 @@ TEST(ClsUtiles, TextosYValores) {
   EXPECT_EQ(utiles().AgregaBarra(QStringLiteral("C:\\datos\\")), QStringLiteral("C:\\datos\\"));
 }
 
+TEST(ClsUtiles, CantidadPalabras) {
+  const struct {
+    const char* texto;
+    int palabras;
+  } casos[] = {
+      {"", 0},
+      {"   ", 0},
+      {"LEN", 1},
+      {"  LEN  ", 1},
+      {"SELECT TOP 5 * FROM T", 6},
+      {"SELECT  TOP", 2},         // runs of blanks are one separator
+      {"SELECT\rTOP\n5\t*", 4},  // so are line breaks and tabs
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(utiles().CantidadPalabras(QString::fromUtf8(c.texto)), c.palabras) << c.texto;
+}
+
 TEST(ClsUtiles, MuestraErrorDevuelveLaRespuestaDelOperador) {
   for (int respuesta : {ui::vbRetry, ui::vbIgnore, ui::vbAbort}) {
     testsupport::ScriptedDialogs dialogs;

@@ -639,6 +639,14 @@ bool OdbcEngine::open(const ConnectOptions& options, Errors& errors) {
     else if (d_->dbms.contains(QLatin1String("Oracle"), Qt::CaseInsensitive) || driver.contains(QLatin1String("sqora")))
       d_->kind = DriverKind::Oracle;
   }
+  if (d_->kind == DriverKind::SQLite) {
+    // SQLite checks references only when asked, per connection; the server always does.
+    ExecResult ignored;
+    if (!d_->run(QStringLiteral("PRAGMA foreign_keys = ON"), ignored, errors)) {
+      close();
+      return false;
+    }
+  }
   d_->commandTimeout = options.commandTimeoutSeconds;
   d_->isolation = options.isolationLevel;
   d_->applyIsolation();

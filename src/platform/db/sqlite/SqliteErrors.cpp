@@ -102,6 +102,11 @@ QList<Error> statementError(const QString& message) {
     return {make(err::kNoSuchTable, native::kInvalidObject, "42S02",
                  QStringLiteral("El nombre de objeto '%1' no es válido.").arg(name))};
   }
+  // SQLite's own words for a transaction end without a start (a text that reached it as written).
+  if (message.startsWith(QLatin1String("cannot commit - no transaction is active")))
+    return {transactionError(native::kCommitWithoutBegin)};
+  if (message.startsWith(QLatin1String("cannot rollback - no transaction is active")))
+    return {transactionError(native::kRollbackWithoutBegin)};
   if (message.startsWith(QLatin1String("no such column:"))) {
     return {make(err::kSyntax, native::kInvalidColumn, "42S22",
                  QStringLiteral("El nombre de columna '%1' no es válido.")
