@@ -56,6 +56,16 @@ int cajaAviso(const rt::RuntimeError& e) {
 
 QString texto(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
 
+// Whether a schema rowset has a row whose `campo`, trimmed, is `nombre` (trimmed, any case).
+bool hayFila(db::Recordset* rs, const QString& campo, const QString& nombre) {
+  const QString buscado = nombre.trimmed();
+  while (rs && !rs->EOF()) {
+    if (texto(rs->Fields(campo).Value()).trimmed().compare(buscado, Qt::CaseInsensitive) == 0) return true;
+    rs->MoveNext();
+  }
+  return false;
+}
+
 // A value read as a number: numbers as they are, texts by their leading number, 0 for none.
 double comoNumero(const rt::Value& v) {
   if (v.isNull() || v.isEmpty()) return 0;
@@ -250,16 +260,7 @@ bool DB_Dll::ExisteTablaDB(const QString& Tabla) {
   try {
     dbdll::Pasos paso([this](const rt::RuntimeError& e) { return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")); });
     paso([&] { rs = gCnn().OpenSchema(db::adSchemaTables); });
-    paso([&] {
-      const QString buscada = Tabla.trimmed();
-      while (rs && !rs->EOF()) {
-        if (texto(rs->Fields(QStringLiteral("TABLE_NAME")).Value()).trimmed().compare(buscada, Qt::CaseInsensitive) == 0) {
-          existe = true;
-          return;
-        }
-        rs->MoveNext();
-      }
-    });
+    paso([&] { existe = hayFila(rs.get(), QStringLiteral("TABLE_NAME"), Tabla); });
   } catch (const dbdll::Salir&) {
   }
   return existe;
@@ -272,16 +273,7 @@ bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo) {
   try {
     dbdll::Pasos paso([this](const rt::RuntimeError& e) { return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")); });
     paso([&] { rs = gCnn().OpenSchema(db::adSchemaColumns, Tabla.trimmed()); });
-    paso([&] {
-      const QString buscado = Campo.trimmed();
-      while (rs && !rs->EOF()) {
-        if (texto(rs->Fields(QStringLiteral("COLUMN_NAME")).Value()).trimmed().compare(buscado, Qt::CaseInsensitive) == 0) {
-          existe = true;
-          return;
-        }
-        rs->MoveNext();
-      }
-    });
+    paso([&] { existe = hayFila(rs.get(), QStringLiteral("COLUMN_NAME"), Campo); });
   } catch (const dbdll::Salir&) {
   }
   return existe;

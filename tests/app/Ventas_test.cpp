@@ -92,20 +92,8 @@ class Programa : public ::testing::Test {
     return c;
   }
 
-  long cuenta(const QString& desde) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ") + desde, &db.connection());
-    const long v = static_cast<long>(rs.value(0).intValue());
-    rs.Close();
-    return v;
-  }
-  rt::Value valor(const QString& sql, const QString& campo) {
-    db::Recordset rs;
-    rs.Open(sql, &db.connection());
-    rt::Value v = rs.EOF() ? rt::Value::null() : rs.value(campo);
-    rs.Close();
-    return v;
-  }
+  long cuenta(const QString& desde) { return db.count(desde); }
+  rt::Value valor(const QString& sql, const QString& campo) { return db.firstValue(sql, campo); }
   QByteArray archivo(const QString& nombre) const {
     QFile f(QDir(home).filePath(nombre));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -113,21 +113,9 @@ class Escenario {
     base.OpenServerADODB(false, 3, QString(), true, false);
   }
 
-  long cuenta(const QString& desde) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ") + desde, &db.connection());
-    const long n = static_cast<long>(rs.value(0).intValue());
-    rs.Close();
-    return n;
-  }
+  long cuenta(const QString& desde) { return db.count(desde); }
   // The first row's column of a query on the test database (Null when none).
-  rt::Value valor(const QString& sql, const QString& campo) {
-    db::Recordset rs;
-    rs.Open(sql, &db.connection());
-    rt::Value v = rs.EOF() ? rt::Value::null() : rs.value(campo);
-    rs.Close();
-    return v;
-  }
+  rt::Value valor(const QString& sql, const QString& campo) { return db.firstValue(sql, campo); }
 
   testsupport::TestDatabase db;
   CarpetaPrograma home;

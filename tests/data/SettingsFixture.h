@@ -72,21 +72,11 @@ class SesionPrueba {
 
   // One column of the settings row of `clave` (Null when the row is missing).
   rt::Value columna(const QString& clave, const QString& campo, db::Connection* c = nullptr) {
-    db::Connection& con = c ? *c : db.connection();
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE Clave = '") + clave + QStringLiteral("'"), &con);
-    rt::Value v = rs.EOF() ? rt::Value::null() : rs.value(campo);
-    rs.Close();
-    return v;
+    // `clave` comes already written as the inside of a text literal.
+    return db.firstValue(QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE Clave = '") + clave + QStringLiteral("'"),
+                         campo, c);
   }
-  long filas(const QString& sql, db::Connection* c = nullptr) {
-    db::Connection& con = c ? *c : db.connection();
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ") + sql, &con);
-    const long n = static_cast<long>(rs.value(0).intValue());
-    rs.Close();
-    return n;
-  }
+  long filas(const QString& sql, db::Connection* c = nullptr) { return db.count(sql, c); }
 
   testsupport::TestDatabase db;
   std::shared_ptr<dbtest::EngineScript> script;

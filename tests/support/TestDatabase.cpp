@@ -1,5 +1,6 @@
 #include "support/TestDatabase.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 #include "support/TestEnvironment.h"
 
@@ -88,6 +89,22 @@ std::unique_ptr<db::Connection> TestDatabase::openAnother() const {
 
 void TestDatabase::execute(const QString& sql) {
   if (!connection_->tryExecute(sql)) failWith(QStringLiteral("Falló: ") + sql, connection_->errors());
+}
+
+long TestDatabase::count(const QString& fromClause, db::Connection* c) {
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ") + fromClause, c ? c : connection_.get());
+  const long n = static_cast<long>(rs.value(0).intValue());
+  rs.Close();
+  return n;
+}
+
+rt::Value TestDatabase::firstValue(const QString& sql, const QString& field, db::Connection* c) {
+  db::Recordset rs;
+  rs.Open(sql, c ? c : connection_.get());
+  rt::Value v = rs.EOF() ? rt::Value::null() : rs.value(field);
+  rs.Close();
+  return v;
 }
 
 }  // namespace testsupport

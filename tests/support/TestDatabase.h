@@ -4,6 +4,7 @@
 // the object goes.
 
 #include "platform/db/Connection.h"
+#include "platform/runtime/Value.h"
 
 #include <QString>
 #include <memory>
@@ -33,6 +34,11 @@ class TestDatabase {
   std::unique_ptr<db::Connection> openAnother() const;
   // Runs a batch on the test's connection; throws std::runtime_error on failure.
   void execute(const QString& sql);
+  // "SELECT COUNT(*) FROM " + `fromClause` (a table, optionally with its WHERE), on `c` or the
+  // test's connection.
+  long count(const QString& fromClause, db::Connection* c = nullptr);
+  // A column of the first row of a query; Null when no row came.
+  rt::Value firstValue(const QString& sql, const QString& field, db::Connection* c = nullptr);
 
  private:
   QString folder_;

@@ -496,12 +496,8 @@ void replaceFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   resultText(ctx, s);
 }
 
-void replicateFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  if (anyNull(argc, argv)) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  const qint64 n = sqlite3_value_int64(argv[1]);
+// REPLICATE and SPACE: a text repeated n times; a negative count gives NULL, as the server does.
+void repeatedText(sqlite3_context* ctx, const QString& text, qint64 n) {
   if (n < 0) {
     sqlite3_result_null(ctx);
     return;
@@ -510,7 +506,15 @@ void replicateFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_error_toobig(ctx);
     return;
   }
-  resultText(ctx, valueText(argv[0]).repeated(qsizetype(n)));
+  resultText(ctx, text.repeated(qsizetype(n)));
+}
+
+void replicateFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  repeatedText(ctx, valueText(argv[0]), sqlite3_value_int64(argv[1]));
 }
 
 void spaceFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -518,16 +522,7 @@ void spaceFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_null(ctx);
     return;
   }
-  const qint64 n = sqlite3_value_int64(argv[0]);
-  if (n < 0) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  if (n > 1000000) {
-    sqlite3_result_error_toobig(ctx);
-    return;
-  }
-  resultText(ctx, QString(qsizetype(n), u' '));
+  repeatedText(ctx, QStringLiteral(" "), sqlite3_value_int64(argv[0]));
 }
 
 void reverseFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
