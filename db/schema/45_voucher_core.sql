@@ -1,0 +1,27 @@
+-- The voucher tables that several areas extend. Each area adds its own columns with
+-- ALTER TABLE ... ADD in its own file (numbered after this one), so this file keeps only keys.
+
+-- Voucher types: one row per type and series.
+CREATE TABLE V_TA_CPTE (
+  CODIGO varchar(4) NOT NULL,
+  TALONARIO int NOT NULL DEFAULT 1,
+  DESCRIPCION varchar(50) NULL,
+  CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, TALONARIO)
+)
+GO
+
+-- Sales voucher headers: type, point of sale + number + letter (13 characters), complement.
+CREATE TABLE V_MV_CPTE (
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  IDCOMPLEMENTO int NOT NULL DEFAULT 0,
+  CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
+)
+GO
+
+-- The article master.
+CREATE TABLE V_MA_ARTICULOS (
+  IDARTICULO varchar(25) NOT NULL PRIMARY KEY,
+  DESCRIPCION varchar(100) NULL
+)
+GO
