@@ -1,6 +1,6 @@
 // The connection object and its recordsets over the ODBC engine (the SQLite ODBC driver):
 // what the callers see, the error collection and the recordsets' write-back.
-#include "DbFixture.h"
+#include "platform/db/DbFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/odbc/OdbcEngine.h"
