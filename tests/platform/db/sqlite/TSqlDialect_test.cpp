@@ -447,6 +447,73 @@ TEST(TSqlDialectFailures, UnsupportedConstructsFailWithTheStatement) {
   }
 }
 
+// Texts the server refuses as well, or that the conversion would otherwise run as nothing: each
+// is an error of the batch, never a rewrite that means something else.
+TEST(TSqlDialectFailures, TextsWithoutSenseAreErrors) {
+  const struct {
+    const char* in;
+    const char* what;  // part of the message
+    int native;        // the server's number when the server refuses the text too
+  } cases[] = {
+      {"SELECT A FROM T ORDER BY A + B WHERE N = 1", "'WHERE'", 156},
+      {"SELECT A FROM T GROUP BY A WHERE N = 1", "'WHERE'", 156},
+      {"SELECT A FROM T HAVING COUNT(*) > 1 WHERE N = 1", "'WHERE'", 156},
+      {"SELECT A FROM T ORDER BY A GROUP BY A", "'GROUP'", 156},
+      {"SELECT A FROM T WHERE A = 1 WHERE B = 2", "'WHERE'", 156},
+      {"SELECT * FROM (SELECT A FROM T ORDER BY A WHERE B = 1) x", "'WHERE'", 156},
+      {"SELECT A FROM T UNION SELECT B FROM U ORDER BY B WHERE B = 1", "'WHERE'", 156},
+      {"ALTER TABLE T DROP X Y Z", "DROP", 0},
+      {"ALTER TABLE T DROP COLUMN A B", "DROP", 0},
+      {"ALTER TABLE T NOCHECK CONSTRAINT A B", "CONSTRAINT", 0},
+      {"ALTER TABLE T ADD CONSTRAINT DF_T_A DEFAULT 0", "DEFAULT", 0},
+      {"ALTER TABLE T ADD CONSTRAINT FK_T FOREIGN KEY (A) B", "REFERENCES", 0},
+      {"SET NOCOUNT ON OFF", "NOCOUNT", 0},
+      {"SET NOCOUNT", "NOCOUNT", 0},
+      {"SET TRANSACTION ISOLATION LEVEL FAST", "TRANSACTION", 0},
+      {"SET DATEFIRST 9", "DATEFIRST", 0},
+      {"TRUNCATE TABLE T X", "TRUNCATE", 0},
+      {"CHECKPOINT T", "CHECKPOINT", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    const Conversion conv = convertBatch(QString::fromUtf8(c.in), kLookup);
+    EXPECT_FALSE(conv.ok);
+    EXPECT_TRUE(conv.statements.isEmpty());
+    EXPECT_EQ(conv.nativeError, c.native);
+    EXPECT_TRUE(conv.error.contains(QString::fromUtf8(c.what), Qt::CaseInsensitive)) << conv.error.toStdString();
+  }
+  // The same words where they belong still convert.
+  for (const char* ok : {"SELECT A, COUNT(*) FROM T WHERE N = 1 GROUP BY A HAVING COUNT(*) > 1 ORDER BY A",
+                         "ALTER TABLE T DROP CONSTRAINT FK_1, COLUMN B", "ALTER TABLE T DROP FK_1",
+                         "ALTER TABLE T NOCHECK CONSTRAINT ALL", "ALTER TABLE T CHECK CONSTRAINT FK_1, FK_2",
+                         "ALTER TABLE T ADD CONSTRAINT DF_T_A DEFAULT (0) FOR A",
+                         "SET ANSI_NULLS, QUOTED_IDENTIFIER ON", "SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED",
+                         "SET IDENTITY_INSERT dbo.T ON", "SET DEADLOCK_PRIORITY LOW", "SET LOCK_TIMEOUT -1",
+                         "TRUNCATE TABLE dbo.T", "CHECKPOINT"}) {
+    const Conversion conv = convertBatch(QString::fromUtf8(ok), kLookup);
+    EXPECT_TRUE(conv.ok) << ok << ": " << conv.error.toStdString();
+  }
+}
+
+// Two literals one against the other are two tokens, as the server reads them.
+TEST(TSqlDialectRules, AdjacentLiteralsStayApart) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"SELECT 'a'N'b' FROM T", "SELECT 'a' 'b' FROM T"},
+      {"INSERT INTO T (A, B) VALUES ('a'N'b', 1)", "INSERT INTO T (A, B) VALUES ('a' 'b', 1)"},
+      {"SELECT N'a'N'b'", "SELECT 'a' 'b'"},
+      {"SELECT 'it''s'", "SELECT 'it''s'"},
+  };
+  for (const auto& c : cases) {
+    const Conversion conv = convertBatch(QString::fromUtf8(c.in), kLookup);
+    ASSERT_TRUE(conv.ok) << c.in << ": " << conv.error.toStdString();
+    ASSERT_EQ(conv.statements.size(), 1);
+    EXPECT_EQ(conv.statements.first().text.toStdString(), c.out);
+  }
+}
+
 TEST(TSqlDialectFailures, AFailingStatementFailsTheWholeBatch) {
   const Conversion conv = convertBatch("BEGIN TRANSACTION \r\r\rINSERT INTO T (A) VALUES (1)\rEXEC sp_x\rDELETE T", kLookup);
   EXPECT_FALSE(conv.ok);
