@@ -7,14 +7,14 @@
 namespace lookup {
 
 // TEMPORARY until the session's typed store lands.
-EstadoLookup& estadoLookup(data::Session&) {
+EstadoLookup& estadoLookup(Session&) {
   static EstadoLookup e;
   return e;
 }
 
-EstadoLookup& estadoLookup() { return estadoLookup(*reinterpret_cast<data::Session*>(&Session::current())); }
+EstadoLookup& estadoLookup() { return estadoLookup(Session::current()); }
 
-void CargaEstadoLookup(data::Session& session) {
+void CargaEstadoLookup(Session& session) {
   EstadoLookup& e = estadoLookup(session);
   e.TIPOEAN = Cfg(QStringLiteral("TIPOEAN"));
   e.DECIMALESEAN = Cfg(QStringLiteral("DECIMALESEAN")).trimmed();

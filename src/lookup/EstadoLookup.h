@@ -6,9 +6,7 @@
 
 #include <QString>
 
-namespace data {
 class Session;
-}
 
 namespace lookup {
 
@@ -23,10 +21,10 @@ struct EstadoLookup {
 
 // The session's instance.
 EstadoLookup& estadoLookup();
-EstadoLookup& estadoLookup(data::Session& session);
+EstadoLookup& estadoLookup(Session& session);
 
 // Reads TIPOEAN, DECIMALESEAN and the point-of-sale server flag into the session's state; the
 // voucher form's start-up calls it once.
-void CargaEstadoLookup(data::Session& session);
+void CargaEstadoLookup(Session& session);
 
 }  // namespace lookup

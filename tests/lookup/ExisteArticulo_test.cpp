@@ -1,6 +1,8 @@
 #include "lookup/ExisteArticulo.h"
 
 #include "LookupFixture.h"
+#include "lookup/ExisteCliPro.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/ScriptedDialogs.h"
@@ -386,6 +388,45 @@ TEST_F(ExisteArticulo, ArticuloDeOtraUnidadDeNegocio) {
   sinControl.tipoCpte = QStringLiteral("FC");
   EXPECT_TRUE(sinControl());
   EXPECT_EQ(sinControl.aviso, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class Demo : public lookuptest::LookupFixture {
+ protected:
+  Demo() : LookupFixture(QString()) {
+    db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
+    lookup::CargaEstadoLookup(Session::current());
+  }
+};
+
+// The demo database as the program creates it: its articles by code, by barcode and by a label
+// of the demo's scale mask.
+TEST_F(Demo, LaBaseDeDemostracionEncuentraSusArticulos) {
+  EXPECT_EQ(lookup::estadoLookup().TIPOEAN, QStringLiteral("2CCCCCTTTTTT0"));
+  EXPECT_EQ(lookup::estadoLookup().DECIMALESEAN, QStringLiteral("2"));
+  Llamada codigo;
+  codigo.codigo = QStringLiteral("1001");
+  EXPECT_TRUE(codigo());
+  EXPECT_EQ(codigo.desc, QStringLiteral("YERBA MATE 1 KG"));
+  Llamada barras;
+  barras.codigo = QStringLiteral("7790002000014");
+  barras.porCodigoBarra = true;
+  EXPECT_TRUE(barras());
+  EXPECT_EQ(barras.codigo.trimmed(), QStringLiteral("1002"));
+  Llamada etiqueta;
+  etiqueta.codigo = QStringLiteral("2012340125099");
+  etiqueta.porCodigoBarra = true;
+  EXPECT_TRUE(etiqueta());
+  EXPECT_EQ(etiqueta.desc, QStringLiteral("QUESO CREMOSO (POR KILO)"));
+  EXPECT_EQ(etiqueta.importe, rt::Money::fromDouble(125.09));
+  EXPECT_TRUE(rt::CBool(etiqueta.rs.value(QStringLiteral("pesable"))));
+  QString cliente = QStringLiteral("JPEREZ");
+  db::Recordset rs;
+  EXPECT_TRUE(lookup::ExisteCliPro(QStringLiteral("VT_CLIENTES"), cliente, rs, true, 0));
+  EXPECT_EQ(cliente, QStringLiteral("C0001"));
 }
 
 }  // namespace
