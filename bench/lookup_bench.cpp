@@ -43,7 +43,7 @@ void preparaBase() {
       {});
   if (!ok) std::abort();
   c.Close();
-  DB_Dll& base = gDB();
+  data::DB_Dll& base = data::gDB();
   base.gServidor = QStringLiteral("SQLITE");
   base.gDbName = archivo();
   base.OpenServerADODB(false, 3, QString(), true, false);

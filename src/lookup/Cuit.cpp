@@ -26,14 +26,14 @@ bool EsDescripcionCuit(const QString& Descripcion, bool incluyeCuil) {
 }
 
 QString ObtieneTipoDocumentoCuit() {
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   db::Recordset rs;
   QString sql = QStringLiteral("SELECT * FROM TA_TIPODOCUMENTO");
   db.AbrirRecordset(sql, rs);
   QString codigo;
   while (!rs.EOF()) {
-    if (EsDescripcionCuit(rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))), false)) {
-      codigo = rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Codigo")))).trimmed();
+    if (EsDescripcionCuit(rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))), false)) {
+      codigo = rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("Codigo")))).trimmed();
       break;
     }
     rs.MoveNext();
@@ -43,13 +43,13 @@ QString ObtieneTipoDocumentoCuit() {
 }
 
 bool EsTipoDocumentoCuit(const QString& TipoDocumento) {
-  const QString descripcion = gDB().DatosTabla(QStringLiteral("TA_TIPODOCUMENTO"), TipoDocumento,
+  const QString descripcion = data::gDB().DatosTabla(QStringLiteral("TA_TIPODOCUMENTO"), TipoDocumento,
                                                QStringLiteral("Descripcion"), QStringLiteral("Codigo"));
   return EsDescripcionCuit(descripcion);
 }
 
 bool NumeroCuitValido(const QString& Numero) {
-  const ClsUtiles& u = utiles();
+  const helper::ClsUtiles& u = helper::utiles();
   const QString limpio = u.QuitaCaracteres(u.QuitaCaracteres(Numero, QStringLiteral("-"), QStringLiteral("/"),
                                                               QStringLiteral(".")),
                                            QStringLiteral(" "));

@@ -13,7 +13,7 @@ namespace {
 constexpr int kAnchoCodigo = 4;
 
 QString texto(const db::Recordset& rs, const char* campo) {
-  return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(campo))));
+  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
 }
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -22,12 +22,12 @@ bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseIns
 
 QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias, QString& MotivoDiferencias,
                                bool& BloqueaDiferencias) {
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   auto literal = [&db](const QString& v) { return db.SQLValue(rt::Value(v), QStringLiteral("'")); };
 
   // 1. The distribution centre and the default deposit.
-  const QString centro = Cfg(QStringLiteral("DEPOSITO_CENTRODISTRIBUCION")).trimmed();
-  const QString porDefecto = Cfg(QStringLiteral("DepositoDefault")).trimmed();
+  const QString centro = data::Cfg(QStringLiteral("DEPOSITO_CENTRODISTRIBUCION")).trimmed();
+  const QString porDefecto = data::Cfg(QStringLiteral("DepositoDefault")).trimmed();
 
   // 2. The operator's deposit and business unit.
   db::Recordset rs;
@@ -39,12 +39,12 @@ QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias,
     propio = texto(rs, "IDDEPOSITO");
     unidad = texto(rs, "UNEGOCIO");
   }
-  if (unidad.trimmed().isEmpty()) unidad = Cfg(QStringLiteral("UNEGOCIO"));
+  if (unidad.trimmed().isEmpty()) unidad = data::Cfg(QStringLiteral("UNEGOCIO"));
 
   // 3 and 4. A unit with associated deposits: an empty text counts as none.
   QString resultado;
   sql = QStringLiteral("SELECT * FROM v_ta_unidadnegocio with(nolock) WHERE codigo = ") +
-        literal(utiles().AjustaCodigo(unidad, kAnchoCodigo)) +
+        literal(helper::utiles().AjustaCodigo(unidad, kAnchoCodigo)) +
         QStringLiteral(" AND depositosasociados IS NOT NULL AND depositosasociados <> ''");
   db.AbrirRecordset(sql, rs);
   if (!rs.EOF()) {
@@ -83,9 +83,9 @@ QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias,
 }
 
 bool DepositoPerteneceUnegocio(const QString& Unegocio, const QString& Deposito) {
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   QString sql = QStringLiteral("SELECT * FROM v_ta_deposito with(nolock) WHERE iddeposito = ") +
-                db.SQLValue(rt::Value(utiles().AjustaCodigo(Deposito, kAnchoCodigo)), QStringLiteral("'"));
+                db.SQLValue(rt::Value(helper::utiles().AjustaCodigo(Deposito, kAnchoCodigo)), QStringLiteral("'"));
   db::Recordset rs;
   db.AbrirRecordset(sql, rs);
   bool pertenece = false;

@@ -6,19 +6,15 @@
 
 namespace lookup {
 
-// TEMPORARY until the session's typed store lands.
-EstadoLookup& estadoLookup(Session&) {
-  static EstadoLookup e;
-  return e;
-}
+EstadoLookup& estadoLookup(data::Session& session) { return session.estado<EstadoLookup>(); }
 
-EstadoLookup& estadoLookup() { return estadoLookup(Session::current()); }
+EstadoLookup& estadoLookup() { return estadoLookup(data::Session::current()); }
 
-void CargaEstadoLookup(Session& session) {
+void CargaEstadoLookup(data::Session& session) {
   EstadoLookup& e = estadoLookup(session);
-  e.TIPOEAN = Cfg(QStringLiteral("TIPOEAN"));
-  e.DECIMALESEAN = Cfg(QStringLiteral("DECIMALESEAN")).trimmed();
-  e.gUsaServidorTPV = ObtieneServidorTPV();
+  e.TIPOEAN = data::Cfg(QStringLiteral("TIPOEAN"));
+  e.DECIMALESEAN = data::Cfg(QStringLiteral("DECIMALESEAN")).trimmed();
+  e.gUsaServidorTPV = data::ObtieneServidorTPV();
 }
 
 }  // namespace lookup

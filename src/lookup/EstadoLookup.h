@@ -1,12 +1,14 @@
 #pragma once
 // The session-wide values of the master-data lookups, kept on the session's typed store
-// (Session::current().estado<lookup::EstadoLookup>()): the scale-label mask and decimals and
+// (data::Session::current().estado<lookup::EstadoLookup>()): the scale-label mask and decimals and
 // whether the workstation works with a point-of-sale server. The voucher form's start-up reads
 // them once (CargaEstadoLookup); tests set them directly.
 
 #include <QString>
 
+namespace data {
 class Session;
+}
 
 namespace lookup {
 
@@ -19,12 +21,12 @@ struct EstadoLookup {
   bool gUsaServidorTPV = false;
 };
 
-// The session's instance.
+// The run's session's instance, and a given session's.
 EstadoLookup& estadoLookup();
-EstadoLookup& estadoLookup(Session& session);
+EstadoLookup& estadoLookup(data::Session& session);
 
 // Reads TIPOEAN, DECIMALESEAN and the point-of-sale server flag into the session's state; the
 // voucher form's start-up calls it once.
-void CargaEstadoLookup(Session& session);
+void CargaEstadoLookup(data::Session& session);
 
 }  // namespace lookup

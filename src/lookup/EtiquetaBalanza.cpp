@@ -27,7 +27,7 @@ class Campos {
   // (p, n): n characters from position p (from 1).
   QString texto(int p, int n) const { return rt::Mid(c_, p, n); }
   // V(p, n): the field read as an amount, then as a double.
-  double valor(int p, int n) const { return utiles().TextoACurrency(texto(p, n)).toDouble(); }
+  double valor(int p, int n) const { return helper::utiles().TextoACurrency(texto(p, n)).toDouble(); }
   // A T or Q field: divided by 10 ^ DECIMALESEAN, which must name a divisor.
   double porDecimales(int p, int n) const {
     if (divisor_ == 0) throw rt::RuntimeError(rt::kErrDivisionByZero, QStringLiteral("División por cero"));

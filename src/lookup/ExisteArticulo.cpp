@@ -25,24 +25,24 @@ bool esProgramaArticulos(const QString& programa) {
 }
 
 bool controlaUnidadNegocio(const QString& programa) {
-  return esPrograma(programa, DB_Dll::programaVentas()) || esPrograma(programa, QLatin1String(kProgramaVentasQB)) ||
+  return esPrograma(programa, data::DB_Dll::programaVentas()) || esPrograma(programa, QLatin1String(kProgramaVentasQB)) ||
          esPrograma(programa, QLatin1String(kProgramaVentasQBH)) ||
          esPrograma(programa, QLatin1String(kProgramaFacturaRemitos));
 }
 
 bool numerico(const QString& t) { return rt::IsNumeric(rt::Value(t)); }
 
-QString texto(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
+QString texto(const rt::Value& v) { return rt::toText(helper::utiles().ValorCampo(v)); }
 
 // The searches of one call, all in the caller's recordset.
 class Busquedas {
  public:
   Busquedas(db::Recordset& rs, bool soloLectura, QString& unidadBase)
-      : db_(gDB()), rs_(rs), unidadBase_(unidadBase),
+      : db_(data::gDB()), rs_(rs), unidadBase_(unidadBase),
         cursor_(soloLectura ? db::adOpenForwardOnly : db::adOpenDynamic),
         bloqueo_(soloLectura ? db::adLockReadOnly : db::adLockOptimistic) {}
 
-  QString articulo(const QString& codigo) { return literal(utiles().AjustaCodigo(codigo, kAnchoArticulo)); }
+  QString articulo(const QString& codigo) { return literal(helper::utiles().AjustaCodigo(codigo, kAnchoArticulo)); }
   QString literal(const QString& valor) { return db_.SQLValue(rt::Value(valor), QStringLiteral("'")); }
 
   // By a column of the article master; `unidad` names the unit column of the barcode searched.
@@ -67,7 +67,7 @@ class Busquedas {
   QString idArticulo() { return texto(rs_.value(QStringLiteral("IdArticulo"))); }
 
  private:
-  DB_Dll& db_;
+  data::DB_Dll& db_;
   db::Recordset& rs_;
   QString& unidadBase_;
   int cursor_;
@@ -78,7 +78,7 @@ class Busquedas {
 bool prefijoCantidad(QString& codigo, double& Cantidad, EstadoEtiqueta& etiqueta) {
   const int p = codigo.indexOf(QLatin1Char('*'));
   if (p < 0 || codigo.size() < 3) return false;
-  Cantidad = utiles().TextoACurrency(codigo.left(p)).toDouble();
+  Cantidad = helper::utiles().TextoACurrency(codigo.left(p)).toDouble();
   if (Cantidad == 0) return false;
   codigo = codigo.mid(p + 1).trimmed();
   etiqueta.EtiquetaActiva = false;
@@ -123,7 +123,7 @@ bool codigoProveedor(Busquedas& b, QString& codigo, const QString& CtaProveedor,
       b.abre(QStringLiteral("SELECT IDARTICULO, IDARTICULOPROVEEDOR, idunidad AS UdBase FROM V_MA_PRECIOS WHERE "
                             "IDARTICULOPROVEEDOR = ") +
              b.articulo(codigo) + QStringLiteral(" AND IDLISTA = ") +
-             b.literal(utiles().AjustaCodigo(ListaProveedor.trimmed(), kAnchoLista)) +
+             b.literal(helper::utiles().AjustaCodigo(ListaProveedor.trimmed(), kAnchoLista)) +
              QStringLiteral(" AND TIPOLISTA = 'C'"))) {
     codigo = b.idArticulo();
     encontrado = b.porColumna(QStringLiteral("IDARTICULO"), codigo);
@@ -139,8 +139,8 @@ bool codigoProveedor(Busquedas& b, QString& codigo, const QString& CtaProveedor,
 
 // Step 12: an article of another business unit on a voucher that is not a proforma or order.
 bool otraUnidadNegocio(db::Recordset& rs, const QString& TipoCpte) {
-  const Session& s = Session::current();
-  if (!controlaUnidadNegocio(gDB().programa()) || !s.RazonSocialPorUnegocio) return false;
+  const data::Session& s = data::Session::current();
+  if (!controlaUnidadNegocio(data::gDB().programa()) || !s.RazonSocialPorUnegocio) return false;
   for (const char* tipo : {"FP", "NCFP", "NP"})
     if (TipoCpte.compare(QLatin1String(tipo), Qt::CaseInsensitive) == 0) return false;
   const rt::Value unidad = rs.value(QStringLiteral("idTipo"));
@@ -158,9 +158,9 @@ bool ExisteArticulo(QString& CodArticulo, db::Recordset& rsArticulo, bool SoloLe
   // 1. Nothing typed.
   if (CodArticulo.trimmed().isEmpty()) return false;
 
-  const Session& sesion = Session::current();
+  const data::Session& sesion = data::Session::current();
   const EstadoLookup& estado = estadoLookup();
-  const QString programa = gDB().programa();
+  const QString programa = data::gDB().programa();
 
   // 2. The label state; the searches run in the caller's recordset.
   EstadoEtiqueta etiqueta;

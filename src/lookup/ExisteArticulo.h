@@ -11,7 +11,7 @@
 // ImporteEtiqueta and Lote hold what was found and what the typed text carried. On false the
 // code is left as the prefixes and the label made it, `rsArticulo` holds the last empty search.
 //
-// Every search runs in `rsArticulo` through the shared DB_Dll (forward-only and read-only with
+// Every search runs in `rsArticulo` through the shared data::DB_Dll (forward-only and read-only with
 // SoloLectura, dynamic and optimistic otherwise); codes are fitted to 25 characters and reach
 // the SQL only as literals. The routine traps no errors: a failed search or a label decimals
 // setting outside 0-4 on a T or Q label reaches the caller. Its one dialog is the business-unit
@@ -26,7 +26,7 @@
 namespace lookup {
 
 // The executable names the lookup tells apart. The program's own identity is the data-access
-// object's (DB_Dll::programa(), "V_MV_VENTAS" for this program).
+// object's (data::DB_Dll::programa(), "V_MV_VENTAS" for this program).
 inline constexpr char kProgramaVentasQB[] = "QB_V_MV_VENTAS";
 inline constexpr char kProgramaVentasQBH[] = "QB_V_MV_VENTASH";
 // The family's article-master program (two editions): no quantity or lot prefixes there.

@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kAnchoTarea = 4;
 
-QString texto(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
+QString texto(const rt::Value& v) { return rt::toText(helper::utiles().ValorCampo(v)); }
 
 // The queries of one lookup, in the caller's recordset.
 class Consultas {
  public:
   Consultas(db::Recordset& rs, bool soloLectura)
-      : db_(gDB()), rs_(rs), cursor_(soloLectura ? db::adOpenForwardOnly : db::adOpenDynamic),
+      : db_(data::gDB()), rs_(rs), cursor_(soloLectura ? db::adOpenForwardOnly : db::adOpenDynamic),
         bloqueo_(soloLectura ? db::adLockReadOnly : db::adLockOptimistic) {}
 
   QString literal(const QString& valor) { return db_.SQLValue(rt::Value(valor), QStringLiteral("'")); }
@@ -38,7 +38,7 @@ class Consultas {
   QString codigo() { return texto(rs_.value(QStringLiteral("CODIGO"))); }
 
  private:
-  DB_Dll& db_;
+  data::DB_Dll& db_;
   db::Recordset& rs_;
   int cursor_;
   int bloqueo_;
@@ -69,7 +69,7 @@ bool ExisteCliPro(const QString& Tabla, QString& Codigo, db::Recordset& Rs, bool
     if (existe) return;
 
     // 3. A ledger account under the customers' heading becomes a customer.
-    const QString titulo = Session::current().TextoClientes.trimmed();
+    const QString titulo = data::Session::current().TextoClientes.trimmed();
     if (codigo.size() > 3 && mismoNombre(Tabla, "vt_clientes") &&
         codigo.left(3).compare(titulo.left(3), Qt::CaseInsensitive) == 0) {
       bool cuenta = false;
@@ -80,8 +80,8 @@ bool ExisteCliPro(const QString& Tabla, QString& Codigo, db::Recordset& Rs, bool
           // The row the query above found: the same trimmed code.
           QString sql = QStringLiteral("UPDATE MA_CUENTAS SET TIPOVISTA = 'CL' WHERE CODIGO = ") + q.literal(codigo);
           long afectadas = 0;
-          gDB().EjecutaConsultaSQL(sql, afectadas);
-          marcada = gDB().gCnn().errors().isEmpty();
+          data::gDB().EjecutaConsultaSQL(sql, afectadas);
+          marcada = data::gDB().gCnn().errors().isEmpty();
         });
         if (marcada) {
           paso([&] { existe = q.porCodigo(Tabla, codigo); });
@@ -128,7 +128,7 @@ bool ExisteCuenta(QString& Codigo, db::Recordset& Rs, bool SoloLectura, bool& Po
 }
 
 QString ExisteNumeroDocumento(QString& NumeroDocumento, bool EsCliente) {
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   const QString tabla = EsCliente ? QStringLiteral("VT_CLIENTES") : QStringLiteral("VT_PROVEEDORES");
   db::Recordset rs;
   auto busca = [&](const QString& candidato, QString& codigo) {
@@ -143,7 +143,7 @@ QString ExisteNumeroDocumento(QString& NumeroDocumento, bool EsCliente) {
   // 1. As typed.
   if (busca(NumeroDocumento, codigo)) return codigo;
   // 2. Without separators.
-  const ClsUtiles& u = utiles();
+  const helper::ClsUtiles& u = helper::utiles();
   const QString limpio =
       u.QuitaCaracteres(u.QuitaCaracteres(NumeroDocumento, QStringLiteral("-"), QStringLiteral("/"), QStringLiteral("\\")),
                         QStringLiteral("."), QStringLiteral(" "))
@@ -162,13 +162,13 @@ QString ExisteNumeroDocumento(QString& NumeroDocumento, bool EsCliente) {
 }
 
 bool PuedeModificarImporte(const QString& IdTarea) {
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   common::StepRunner paso(QStringLiteral("PuedeModificarImporte"));
   db::Recordset rs;
   bool puede = false;
   paso.ejecuta([&] {
     QString tarea;
-    paso([&] { tarea = utiles().AjustaCodigo(IdTarea.trimmed(), kAnchoTarea); });
+    paso([&] { tarea = helper::utiles().AjustaCodigo(IdTarea.trimmed(), kAnchoTarea); });
     paso([&] {
       QString sql = QStringLiteral("SELECT * FROM V_TA_TAREAS with(nolock) WHERE IDTAREA = ") +
                     db.SQLValue(rt::Value(tarea), QStringLiteral("'"));

@@ -12,7 +12,7 @@ namespace lookup {
 void DescomponeLista(const QString& Texto, QStringList& Lista) {
   common::StepRunner paso(QStringLiteral("Cuenta_Series_Y_Lotes%"), 18,
                           [](const rt::RuntimeError& e, int botones, const QString& rutina) {
-                            return gDB().TratamientoErrores(e, botones, rutina);
+                            return data::gDB().TratamientoErrores(e, botones, rutina);
                           });
   paso.ejecuta([&] {
     QString resto;

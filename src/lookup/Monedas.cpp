@@ -12,16 +12,16 @@
 namespace lookup {
 
 void CargaMonedas(QComboBox& Combo) {
-  const bool multiples = Session::current().MultiplesMonedas;
+  const bool multiples = data::Session::current().MultiplesMonedas;
   Combo.setVisible(multiples);
   Combo.clear();
   if (multiples) {
-    DB_Dll& db = gDB();
+    data::DB_Dll& db = data::gDB();
     db::Recordset rs;
     QString sql = QStringLiteral("SELECT * FROM TA_MONEDAS with(nolock) ORDER BY CODIGO");
     db.AbrirRecordset(sql, rs);
     while (!rs.EOF()) {
-      Combo.addItem(rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().toUpper());
+      Combo.addItem(rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().toUpper());
       rs.MoveNext();
     }
     db.CierraRecordset(rs);
@@ -38,7 +38,7 @@ rt::Money ObtieneCotizacion(QString& Moneda, QString& Fecha) {
   // Each step that fails is passed over without a word.
   common::StepRunner paso(QStringLiteral("ObtieneCotizacion"), 18,
                           [](const rt::RuntimeError&, int, const QString&) { return common::StepRunner::kIgnorar; });
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   db::Recordset rs;
   rt::Money cotizacion;
   QDate dia;

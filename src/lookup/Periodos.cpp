@@ -8,7 +8,7 @@
 namespace lookup {
 
 int16_t ObtienePeriodo(const QString& Fecha) {
-  DB_Dll& db = gDB();
+  data::DB_Dll& db = data::gDB();
   const QString fecha = db.SQLValue(rt::Value(rt::CDate(rt::Value(Fecha)).date()), QStringLiteral("'"));
   QString sql = QStringLiteral("SELECT * FROM MV_EJERCICIOS with(nolock) WHERE [FECHA DESDE] <= ") + fecha +
                 QStringLiteral(" AND [FECHA HASTA] >= ") + fecha;
@@ -25,8 +25,8 @@ int16_t ObtienePeriodo(const QString& Fecha) {
 }
 
 bool CuentaHabilitadaUsuario(const QString& Usuario, const QString& Cuenta) {
-  if (!Session::current().BloqueoCuentas) return true;
-  DB_Dll& db = gDB();
+  if (!data::Session::current().BloqueoCuentas) return true;
+  data::DB_Dll& db = data::gDB();
   const QString grupo = db.DatosTabla(QStringLiteral("TA_USUARIOS"), Usuario, QStringLiteral("GRUPO"),
                                       QStringLiteral("NOMBRE"), rt::Value(int32_t(8)), QString(), true, false);
   // Fail closed: a group that could not be read is no blank group.

@@ -14,7 +14,7 @@ namespace {
 constexpr int kAnchoVendedor = 4;
 
 // The first row's column as an amount; no row or a null value count 0.
-rt::Money lee(DB_Dll& db, QString sql, const QString& campo) {
+rt::Money lee(data::DB_Dll& db, QString sql, const QString& campo) {
   db::Recordset rs;
   db.AbrirRecordset(sql, rs);
   rt::Money importe;
@@ -26,15 +26,15 @@ rt::Money lee(DB_Dll& db, QString sql, const QString& campo) {
   return importe;
 }
 
-QString literal(DB_Dll& db, const QString& valor) { return db.SQLValue(rt::Value(valor), QStringLiteral("'")); }
+QString literal(data::DB_Dll& db, const QString& valor) { return db.SQLValue(rt::Value(valor), QStringLiteral("'")); }
 
 // The account views of `db`: the voucher sums of the seller, or the account's balance row.
-rt::Money desdeVistas(DB_Dll& db, const QString& Cuenta, const QString& IdVendedor) {
+rt::Money desdeVistas(data::DB_Dll& db, const QString& Cuenta, const QString& IdVendedor) {
   const QString cuenta = literal(db, Cuenta);
   if (IdVendedor.isEmpty())
     return lee(db, QStringLiteral("SELECT Saldo FROM VE_SALDOSCTA WHERE Cuenta = ") + cuenta, QStringLiteral("Saldo"));
   const QString donde = QStringLiteral(" WHERE Cuenta = ") + cuenta + QStringLiteral(" AND IdVendedor = ") +
-                        literal(db, utiles().AjustaCodigo(IdVendedor, kAnchoVendedor));
+                        literal(db, helper::utiles().AjustaCodigo(IdVendedor, kAnchoVendedor));
   const rt::Money debitos =
       lee(db, QStringLiteral("SELECT SUM(SALDO) AS Total FROM VE_CPTES_IMPAGOS") + donde, QStringLiteral("Total"));
   const rt::Money creditos = lee(db, QStringLiteral("SELECT SUM(SALDO) AS Total FROM VE_CPTES_CREDITOS_PENDIENTES") + donde,
@@ -46,16 +46,16 @@ rt::Money desdeVistas(DB_Dll& db, const QString& Cuenta, const QString& IdVended
 
 rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor) {
   // 1. Final consumers carry no balance.
-  if (Cuenta.trimmed().compare(Cfg(QStringLiteral("CuentaConsunmidorFinal")).trimmed(), Qt::CaseInsensitive) == 0)
+  if (Cuenta.trimmed().compare(data::Cfg(QStringLiteral("CuentaConsunmidorFinal")).trimmed(), Qt::CaseInsensitive) == 0)
     return rt::Money();
 
-  if (!estadoLookup().gUsaServidorTPV) return desdeVistas(gDB(), Cuenta, IdVendedor);  // 4.
-  DB_Dll& remoto = gDBRemoto();
+  if (!estadoLookup().gUsaServidorTPV) return desdeVistas(data::gDB(), Cuenta, IdVendedor);  // 4.
+  data::DB_Dll& remoto = data::gDBRemoto();
   if (remoto.gOpenFlag) return desdeVistas(remoto, Cuenta, IdVendedor);  // 2.
 
   // 3. The server is out of reach: the running balance this workstation keeps.
-  DB_Dll& db = gDB();
-  const QString vendedor = IdVendedor.isEmpty() ? QString() : utiles().AjustaCodigo(IdVendedor);
+  data::DB_Dll& db = data::gDB();
+  const QString vendedor = IdVendedor.isEmpty() ? QString() : helper::utiles().AjustaCodigo(IdVendedor);
   return lee(db,
              QStringLiteral("SELECT Saldo FROM MA_CUENTAS_SALDOS WHERE Cuenta = ") + literal(db, Cuenta) +
                  QStringLiteral(" AND idvendedor = ") + literal(db, vendedor),

@@ -111,7 +111,7 @@ TEST_F(ExisteArticulo, EncuentraPorCodigoYPorBarrasYDejaLaFilaAbierta) {
   Llamada porCodigo;
   porCodigo.codigo = QStringLiteral("1001");
   EXPECT_TRUE(porCodigo());
-  EXPECT_EQ(porCodigo.codigo, utiles().AjustaCodigo(QStringLiteral("1001"), 25));
+  EXPECT_EQ(porCodigo.codigo, helper::utiles().AjustaCodigo(QStringLiteral("1001"), 25));
   EXPECT_EQ(porCodigo.desc, QStringLiteral("YERBA"));
   EXPECT_EQ(porCodigo.unidadBase, QStringLiteral("UN  "));
   EXPECT_EQ(porCodigo.campo("codigobarra"), QStringLiteral("7790001000017"));
@@ -151,7 +151,7 @@ TEST_F(ExisteArticulo, CodigoPropioYBarrasDeOtroSegunElModo) {
 }
 
 TEST_F(ExisteArticulo, PrefijosDeCantidadYDeLote) {
-  Session::current().LoteAutomaticoIngOP = true;
+  data::Session::current().LoteAutomaticoIngOP = true;
   const struct {
     const char* escrito;
     bool lotes;
@@ -171,7 +171,7 @@ TEST_F(ExisteArticulo, PrefijosDeCantidadYDeLote) {
       {"A4500", false, false, "A4500", 0, "antes"},
   };
   for (const auto& c : casos) {
-    Session::current().LoteAutomaticoIngOP = c.lotes;
+    data::Session::current().LoteAutomaticoIngOP = c.lotes;
     Llamada l;
     l.codigo = QString::fromLatin1(c.escrito);
     l.lote = QStringLiteral("antes");
@@ -183,9 +183,9 @@ TEST_F(ExisteArticulo, PrefijosDeCantidadYDeLote) {
 }
 
 TEST_F(ExisteArticulo, EnElProgramaDeArticulosNoHayPrefijos) {
-  Session::current().LoteAutomaticoIng = true;
+  data::Session::current().LoteAutomaticoIng = true;
   for (const char* programa : {lookup::kProgramaArticulos, "qb_v_ma_articulos"}) {
-    gDB().setPrograma(QLatin1String(programa));
+    data::gDB().setPrograma(QLatin1String(programa));
     Llamada cantidad;
     cantidad.codigo = QStringLiteral("3*7790001");
     EXPECT_FALSE(cantidad());
@@ -315,7 +315,7 @@ TEST_F(ExisteArticulo, EtiquetaDeBalanzaDeLaMascaraDeLaSesion) {
 
 TEST_F(ExisteArticulo, LaCorreccionDelPesoSegunLaUnidadDelArticulo) {
   lookup::estadoLookup().TIPOEAN = QStringLiteral("0CCCCCPPPPP");
-  Session::current().UnidadKG = QStringLiteral("KG");
+  data::Session::current().UnidadKG = QStringLiteral("KG");
   Llamada kilo;
   kilo.codigo = QStringLiteral("0001234015004");  // code 01234, 1.5 kg
   EXPECT_TRUE(kilo());
@@ -336,7 +336,7 @@ TEST_F(ExisteArticulo, DecimalesDeEtiquetaInvalidosLleganAlLlamador) {
 }
 
 TEST_F(ExisteArticulo, ArticuloDeOtraUnidadDeNegocio) {
-  Session& s = Session::current();
+  Session& s = data::Session::current();
   s.RazonSocialPorUnegocio = true;
   s.UnegocioSesion = QStringLiteral("   1");
   {
@@ -367,13 +367,13 @@ TEST_F(ExisteArticulo, ArticuloDeOtraUnidadDeNegocio) {
   propia.tipoCpte = QStringLiteral("FC");
   EXPECT_TRUE(propia());
   // Another family program checks nothing.
-  gDB().setPrograma(QLatin1String(lookup::kProgramaArticulos));
+  data::gDB().setPrograma(QLatin1String(lookup::kProgramaArticulos));
   Llamada otroPrograma;
   otroPrograma.codigo = QStringLiteral("2001");
   otroPrograma.tipoCpte = QStringLiteral("FC");
   EXPECT_TRUE(otroPrograma());
   // The delivery-note invoicing edition checks like the sales program.
-  gDB().setPrograma(QLatin1String(lookup::kProgramaFacturaRemitos));
+  data::gDB().setPrograma(QLatin1String(lookup::kProgramaFacturaRemitos));
   Llamada remitos;
   remitos.codigo = QStringLiteral("2001");
   remitos.tipoCpte = QStringLiteral("FC");
@@ -381,7 +381,7 @@ TEST_F(ExisteArticulo, ArticuloDeOtraUnidadDeNegocio) {
   EXPECT_TRUE(remitos());
   EXPECT_EQ(remitos.aviso, 2);
   // Without company data per business unit nothing is checked.
-  gDB().setPrograma(DB_Dll::programaVentas());
+  data::gDB().setPrograma(data::DB_Dll::programaVentas());
   s.RazonSocialPorUnegocio = false;
   Llamada sinControl;
   sinControl.codigo = QStringLiteral("2001");
@@ -398,7 +398,7 @@ class Demo : public lookuptest::LookupFixture {
  protected:
   Demo() : LookupFixture(QString()) {
     db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
-    lookup::CargaEstadoLookup(Session::current());
+    lookup::CargaEstadoLookup(data::Session::current());
   }
 };
 

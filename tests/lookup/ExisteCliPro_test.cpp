@@ -25,7 +25,7 @@ INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, modificavalor) VALUES ('MO  ', 'L
 
 class Cuentas : public lookuptest::LookupFixture {
  protected:
-  Cuentas() : LookupFixture(QString::fromUtf8(kFilas)) { Session::current().TextoClientes = QStringLiteral("1130000"); }
+  Cuentas() : LookupFixture(QString::fromUtf8(kFilas)) { data::Session::current().TextoClientes = QStringLiteral("1130000"); }
 
   QString tipoVista(const char* codigo) {
     return rt::toText(db.firstValue(QStringLiteral("SELECT TIPOVISTA FROM MA_CUENTAS WHERE CODIGO = '%1'").arg(QLatin1String(codigo)),
@@ -103,7 +103,7 @@ TEST_F(Cuentas, NuncaSeMarcaFueraDeLasCondiciones) {
     EXPECT_NE(tipoVista(c.cuenta), QStringLiteral("CL")) << c.codigo;
   }
   // Without a heading setting nothing is marked.
-  Session::current().TextoClientes.clear();
+  data::Session::current().TextoClientes.clear();
   QString codigo = QStringLiteral("1130002");
   EXPECT_FALSE(cliPro("vt_clientes", codigo));
   EXPECT_EQ(tipoVista("1130002"), QString());

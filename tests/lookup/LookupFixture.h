@@ -1,5 +1,5 @@
 #pragma once
-// The lookups' tests: a fresh SQLite database with the test's rows, the shared DB_Dll opened on
+// The lookups' tests: a fresh SQLite database with the test's rows, the shared data::DB_Dll opened on
 // it through an engine that records every text sent (so a test can say which statements ran),
 // a fresh session, and the program's identity and lookup state restored afterwards.
 
@@ -16,16 +16,16 @@ namespace lookuptest {
 
 // A code as its column stores it, as a literal.
 inline QString ajustado(const QString& codigo, int ancho = 25) {
-  return QStringLiteral("'") + utiles().AjustaCodigo(codigo, ancho).replace(QStringLiteral("'"), QStringLiteral("''")) +
+  return QStringLiteral("'") + helper::utiles().AjustaCodigo(codigo, ancho).replace(QStringLiteral("'"), QStringLiteral("''")) +
          QStringLiteral("'");
 }
 
 class LookupFixture : public ::testing::Test {
  protected:
   explicit LookupFixture(const QString& filas) : db(filas) {
-    Session::reset();
+    data::Session::reset();
     lookup::estadoLookup() = lookup::EstadoLookup{};
-    DB_Dll& base = gDB();
+    data::DB_Dll& base = data::gDB();
     script = dbtest::instala(base.gCnn(), true);
     base.gServidor = QStringLiteral("SQLITE");
     base.gDbName = db.path();
@@ -33,9 +33,9 @@ class LookupFixture : public ::testing::Test {
     script->sent.clear();
   }
   ~LookupFixture() override {
-    gDB().setPrograma(DB_Dll::programaVentas());
+    data::gDB().setPrograma(data::DB_Dll::programaVentas());
     lookup::estadoLookup() = lookup::EstadoLookup{};
-    Session::reset();
+    data::Session::reset();
   }
 
   // The texts sent since the last call that name `objeto`.

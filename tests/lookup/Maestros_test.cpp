@@ -51,7 +51,7 @@ class Saldos : public lookuptest::LookupFixture {
   Saldos() : LookupFixture(QString::fromUtf8(kSaldosLocales)) {}
 
   void abreServidor() {
-    DB_Dll& r = gDBRemoto();
+    data::DB_Dll& r = data::gDBRemoto();
     r.gServidor = QStringLiteral("SQLITE");
     r.gDbName = servidor.path();
     r.OpenServerADODB(false, 3, QString(), true, false);
@@ -104,7 +104,7 @@ TEST_F(Saldos, ConServidorAbiertoDesdeSusVistas) {
 
 TEST_F(Saldos, ConServidorCerradoElSaldoQueLlevaLaEstacion) {
   lookup::estadoLookup().gUsaServidorTPV = true;
-  ASSERT_FALSE(gDBRemoto().gOpenFlag);
+  ASSERT_FALSE(data::gDBRemoto().gOpenFlag);
   const CasoSaldo casos[] = {{"C1", "", 111}, {"C1", "1", 22}, {"C1", "2", 0}, {"C2", "", 0}, {"C9", "", 0}};
   for (const auto& c : casos)
     EXPECT_EQ(lookup::ObtieneSaldoCuenta(QLatin1String(c.cuenta), QLatin1String(c.vendedor)), pesos(c.saldo))
@@ -185,7 +185,7 @@ TEST_F(Cotizaciones, ListaDeMonedasSegunLaMarcaDeVariasMonedas) {
   EXPECT_EQ(combo.count(), 0);
   EXPECT_TRUE(enviadas(QStringLiteral("TA_MONEDAS")).isEmpty());
 
-  Session::current().MultiplesMonedas = true;
+  data::Session::current().MultiplesMonedas = true;
   lookup::CargaMonedas(combo);
   EXPECT_FALSE(combo.isHidden());
   ASSERT_EQ(combo.count(), 3);
@@ -289,7 +289,7 @@ TEST_F(Ejercicios, PermisoDelGrupoSobreLaCuenta) {
     EXPECT_EQ(lookup::CuentaHabilitadaUsuario(QLatin1String(c.usuario), QLatin1String(c.cuenta)), c.habilitada)
         << c.usuario << " / " << c.cuenta;
 
-  Session::current().BloqueoCuentas = false;
+  data::Session::current().BloqueoCuentas = false;
   script->sent.clear();
   EXPECT_TRUE(lookup::CuentaHabilitadaUsuario(QStringLiteral("ANA"), QStringLiteral("1.1.2")));
   EXPECT_TRUE(script->sent.isEmpty());
