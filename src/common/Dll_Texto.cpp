@@ -52,7 +52,7 @@ void mascaraFechaHora(QLineEdit& box, int key, bool fecha) {
 
   int p = selStart(box);
   if (p == 0) p = 1;
-  QString w = utiles().RellenaDerecha(box.text(), ancho);
+  QString w = helper::utiles().RellenaDerecha(box.text(), ancho);
   poneCaracter(w, 3, sep);
   if (fecha) poneCaracter(w, 6, sep);
 
@@ -86,7 +86,7 @@ void mascaraPatente(QLineEdit& box, int key) {
   int p = selStart(box);
   if (p == 0) p = 1;
   p = std::min(p, 7);
-  QString w = utiles().RellenaDerecha(box.text(), 7);
+  QString w = helper::utiles().RellenaDerecha(box.text(), 7);
   poneCaracter(w, 4, QLatin1Char(' '));
 
   if (key == 8) {
@@ -157,7 +157,7 @@ void Dll_Texto::ClsAsignarDatos(const ui::ControlArray& Texto, db::Recordset& Lr
       QWidget* caja = Texto(i);
       const QString campo = rt::Trim(ui::DataField(caja));
       if (campo.isEmpty() || !Lrcs.hasField(campo)) continue;
-      const rt::Value valor = utiles().ValorCampo(Lrcs.value(campo));
+      const rt::Value valor = helper::utiles().ValorCampo(Lrcs.value(campo));
       QString texto;
       if (igualA(campo, "PeriodoDesde") || igualA(campo, "PeriodoHasta")) {
         texto = rt::Trim(rt::Format(valor, QStringLiteral("dd/mm/yyyy")));
