@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <exception>
 
 namespace common {
 
@@ -38,15 +37,6 @@ bool abreBusqueda(int key) {
          key == 46 || key == 8;
 }
 
-// One step whose failure is ignored, as the routine's error trap did.
-template <typename F>
-void ignora(F&& paso) {
-  try {
-    paso();
-  } catch (const std::exception&) {
-  }
-}
-
 // Mode "0": the box's offset summed over its containers, the outermost walked (the form)
 // left out.
 QPoint posicionEnFormulario(const QWidget& texto) {
@@ -66,6 +56,9 @@ QPoint posicionEnFormulario(const QWidget& texto) {
 }  // namespace
 
 void BuscaCodigoTabla(ui::BusquedaCodigoControl& busqueda, QWidget& texto, int KeyCode, const QString& modo) {
+  // Every failing step is passed over, as the routine's error trap did.
+  rt::StepRunner paso(QStringLiteral("BuscaCodigoTabla"), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
+  const auto ignora = [&paso](auto&& f) { paso.intenta(f); };
   const QString tagOriginal = ui::Tag(&texto);
   if (sinBusqueda(tagOriginal)) return;
   QString tag = tagOriginal;

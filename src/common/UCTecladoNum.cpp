@@ -3,6 +3,7 @@
 #include "common/Dll_Texto.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -13,7 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <exception>
+#include <functional>
 
 namespace common {
 
@@ -32,12 +33,9 @@ constexpr Lugar kTeclas[] = {{7, 40, 120},   {8, 960, 120},   {9, 1875, 120},  {
                              {5, 960, 960},  {6, 1875, 960},  {1, 40, 1800},   {2, 960, 1800},
                              {3, 1875, 1800}, {10, 40, 2640}, {0, 960, 2640}};
 
-template <typename F>
-void ignora(F&& paso) {
-  try {
-    paso();
-  } catch (const std::exception&) {
-  }
+// Every failure of a key's handling (a control that cannot take the focus) is passed over.
+void ignora(const std::function<void()>& paso) {
+  rt::StepRunner(QStringLiteral("UCTecladoNum"), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; }).intenta(paso);
 }
 
 }  // namespace

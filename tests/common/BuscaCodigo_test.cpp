@@ -3,6 +3,7 @@
 #include "common/ServiciosComunes.h"
 #include "data/DB_Dll.h"
 #include "data/SettingsFixture.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 using settingstest::fila;
 using settingstest::SesionPrueba;
@@ -41,7 +41,7 @@ class BusquedaGrabada : public ui::BusquedaCodigoControl {
   void setWidth(int w) override { width = w; }
   void setHeight(int h) override { height = h; }
   void SetFocus() override {
-    if (fallaFoco) throw std::runtime_error("no puede tomar el foco");
+    if (fallaFoco) throw rt::RuntimeError(5, QStringLiteral("No puede tomar el foco"));
     llamadas << QStringLiteral("SetFocus");
   }
   QString Tabla() const override { return tabla; }
