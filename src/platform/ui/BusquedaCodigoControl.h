@@ -2,7 +2,8 @@
 // What the type-ahead code search (common::BuscaCodigoTabla) asks of a form's code-search box:
 // the box drops open over a text box bound to a code table, searches the table for what was
 // typed and lists the candidates. The popup widget implements it; tests use a recording fake.
-// Positions and sizes are twips, in the coordinates of the form that holds the box.
+// Positions and sizes are twips, in the coordinates of the form that holds the box. A QWidget
+// that implements it overrides QWidget::setVisible and this one with the same member.
 
 #include <QString>
 
