@@ -25,6 +25,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 constexpr int kErrValorPropiedad = 380;
@@ -309,3 +313,5 @@ bool Frm_LoginV::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace data

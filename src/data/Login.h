@@ -20,6 +20,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace data {
+
+
 // Whether the row of `nombre` (trimmed) of this program exists and `clave` is its password. On
 // success `nombre` becomes the session's UsuarioLogeado; on failure the session is left as it
 // was. A failure to read the table raises to the caller.
@@ -89,3 +92,5 @@ class Frm_LoginV : public QDialog {
 
   int intentos_ = 0;
 };
+
+}  // namespace data
