@@ -50,7 +50,7 @@ void preparaBase() {
                     .arg(i % 7));
     c.Execute(QStringLiteral("COMMIT TRANSACTION"));
   }
-  DB_Dll& base = gDB();
+  data::DB_Dll& base = data::gDB();
   base.gServidor = QStringLiteral("SQLITE");
   base.gDbName = ruta;
   base.OpenServerADODB(false, 3, QString(), true, false);

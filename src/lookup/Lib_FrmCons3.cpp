@@ -226,7 +226,7 @@ void Lib_FrmCons3::Form_Load() {
     });
     paso([&] {
       if (rt::Trim(Sql).isEmpty()) {
-        utiles().CentraFormulario(*this);
+        helper::utiles().CentraFormulario(*this);
         termina = true;
       }
     });
@@ -237,7 +237,7 @@ void Lib_FrmCons3::Form_Load() {
       if (primeraSentencia_.isEmpty()) primeraSentencia_ = Sql;
       cabeza_ = Sql;
     });
-    paso([&] { gDB().AbrirRecordset(Sql, rs, nullptr, 0, 1, -1, true); });
+    paso([&] { data::gDB().AbrirRecordset(Sql, rs, nullptr, 0, 1, -1, true); });
     // The check boxes follow CheckBoxes row by row (Leer).
     paso([&] { Encolumnar(rs); });
     paso([&] { Leer(rs); });
@@ -245,7 +245,7 @@ void Lib_FrmCons3::Form_Load() {
     paso([&] {
       if (!rt::Trim(FiltroInicial).isEmpty()) CmbSearch(0)->setEditText(FiltroInicial);
     });
-    paso([&] { gDB().CierraRecordset(rs); });
+    paso([&] { data::gDB().CierraRecordset(rs); });
     paso([&] {
       QVector<double> anchos = anchos_;
       if (LeeAnchosConsulta(rt::programFile(QStringLiteral("CONSULTASLEN.KVW")), nombreTabla_, anchos)) {
@@ -260,7 +260,7 @@ void Lib_FrmCons3::Form_Load() {
       }
     });
     paso([&] { CalcularAncho(); });
-    paso([&] { utiles().CentraFormulario(*this); });
+    paso([&] { helper::utiles().CentraFormulario(*this); });
   });
 }
 
@@ -284,7 +284,7 @@ void Lib_FrmCons3::Encolumnar(db::Recordset& rs) {
       }
       camposBusqueda_[b] = c.name;
       CmbSearch(b)->setVisible(true);
-      titulos << TituloColumna(c.name, tablasArticulos, [](const QString& clave) { return Cfg(clave); });
+      titulos << TituloColumna(c.name, tablasArticulos, [](const QString& clave) { return data::Cfg(clave); });
       anchos_.append(rt::pixelsToTwips(medida.horizontalAdvance(QString(n, QLatin1Char('X')))));
     }
     QWidget::setTabOrder(anterior, ListView1);
@@ -310,7 +310,7 @@ void Lib_FrmCons3::Leer(db::Recordset& rs) {
     QFont negrita = ListView1->font();
     negrita.setBold(true);
     filas.reserve(int(rs.RecordCount()));
-    const ClsUtiles& u = utiles();
+    const helper::ClsUtiles& u = helper::utiles();
     for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
       rt::Value color;
       paso([&] {

@@ -29,10 +29,8 @@ LanzadorProgramas* gLanzador = nullptr;
 const QString kColumnaCantidad = QStringLiteral("**Cantidad**");
 
 // A step runner that skips a failing step without a word, as the handlers that ignore errors do.
-common::StepRunner silencioso(const QString& rutina) {
-  return common::StepRunner(rutina, 18, [](const rt::RuntimeError&, int, const QString&) {
-    return common::StepRunner::kIgnorar;
-  });
+rt::StepRunner silencioso(const QString& rutina) {
+  return rt::StepRunner(rutina, [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
 }
 
 // The old key codes of a key event; 0 for keys no handler looks at.
@@ -127,7 +125,7 @@ void Lib_FrmCons3::Form_KeyDown(int keyCode, int shift, bool& consumida) {
 }
 
 void Lib_FrmCons3::CmbSearch_KeyDown(int k, int keyCode, int shift) {
-  common::StepRunner paso = silencioso(QStringLiteral("CmbSearch_KeyDown"));
+  rt::StepRunner paso = silencioso(QStringLiteral("CmbSearch_KeyDown"));
   paso.ejecuta([&] {
     if (keyCode == 116)
       paso([&] { filtroTexto(k); });
@@ -195,7 +193,7 @@ int Lib_FrmCons3::Busqueda(int Clave, const QString& QueValor) {
 }
 
 void Lib_FrmCons3::CmbSearch_Change(int k) {
-  common::StepRunner paso = silencioso(QStringLiteral("CmbSearch_Change"));
+  rt::StepRunner paso = silencioso(QStringLiteral("CmbSearch_Change"));
   paso.intenta([&] {
     if (k < ListView1->columnCount()) Busqueda(k, rt::Trim(CmbSearch(k)->currentText()));
   });
@@ -216,7 +214,7 @@ void Lib_FrmCons3::filtroTexto(int k) {
 // ---- Sorting ----
 
 void Lib_FrmCons3::ListView1_ColumnClick(int columna) {
-  common::StepRunner paso = silencioso(QStringLiteral("ListView1_ColumnClick"));
+  rt::StepRunner paso = silencioso(QStringLiteral("ListView1_ColumnClick"));
   paso.ejecuta([&] {
     paso([&] {
       orden_ = primerClic_ ? Qt::AscendingOrder : (orden_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -234,7 +232,7 @@ void Lib_FrmCons3::ListView1_ColumnClick(int columna) {
 }
 
 void Lib_FrmCons3::OrdenarPorFecha(const QString& Cual) {
-  common::StepRunner paso = silencioso(QStringLiteral("OrdenarPorFecha"));
+  rt::StepRunner paso = silencioso(QStringLiteral("OrdenarPorFecha"));
   const QString apartada = Sql;
   paso.ejecuta([&] {
     paso([&] {
@@ -304,7 +302,7 @@ void Lib_FrmCons3::pideCantidad() {
 // ---- Shortage report ----
 
 void Lib_FrmCons3::informaFaltante() {
-  common::StepRunner paso = silencioso(QStringLiteral("Form_KeyDown"));
+  rt::StepRunner paso = silencioso(QStringLiteral("Form_KeyDown"));
   paso.ejecuta([&] {
     QTreeWidgetItem* fila = FilaSeleccionada();
     if (!fila) return;  // nothing chosen: nothing to report
@@ -321,10 +319,10 @@ void Lib_FrmCons3::informaFaltante() {
                                      ui::vbQuestion | ui::vbYesNo, QStringLiteral("Atención!"));
     if (respuesta != ui::vbYes) return;
     paso([&] {
-      DB_Dll& base = gDB();
+      data::DB_Dll& base = data::gDB();
       QString sql = QStringLiteral("INSERT INTO V_MV_FALTANTES (FechaHora, IdArticulo, Descripcion, Usuario) VALUES (") +
                     db::textLiteral(rt::CStr(rt::Value(common::Ahora()))) + QStringLiteral(", ") +
-                    db::textLiteral(utiles().AjustaCodigo(codigo, 25)) + QStringLiteral(", ") +
+                    db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25)) + QStringLiteral(", ") +
                     db::textLiteral(rt::Trim(descripcion)) + QStringLiteral(", ") + db::textLiteral(base.gUsuario) +
                     QStringLiteral(")");
       long afectadas = 0;
@@ -386,7 +384,7 @@ void Lib_FrmCons3::CmdAceptar_Click() {
 }
 
 void Lib_FrmCons3::cmdCancelar_Click() {
-  common::StepRunner paso = silencioso(QStringLiteral("cmdCancelar_Click"));
+  rt::StepRunner paso = silencioso(QStringLiteral("cmdCancelar_Click"));
   paso.ejecuta([&] {
     paso([&] { ValorDevuelto = QString(); });
     paso([&] {
@@ -407,7 +405,7 @@ void Lib_FrmCons3::CmdTodos_Click() {
 }
 
 void Lib_FrmCons3::CmdNueva_Click() {
-  common::StepRunner paso = silencioso(QStringLiteral("CmdNueva_Click"));
+  rt::StepRunner paso = silencioso(QStringLiteral("CmdNueva_Click"));
   paso.ejecuta([&] {
     paso([&] { Sql = primeraSentencia_; });
     paso([&] { Form_Load(); });
@@ -416,7 +414,7 @@ void Lib_FrmCons3::CmdNueva_Click() {
 }
 
 void Lib_FrmCons3::CmdNuevo_Click() {
-  common::StepRunner paso = silencioso(QStringLiteral("CmdNuevo_Click"));
+  rt::StepRunner paso = silencioso(QStringLiteral("CmdNuevo_Click"));
   paso.intenta([&] {
     ProgramaAlta alta = ProgramaNuevoRegistro(nombreTabla_);
     if (gLanzador) {

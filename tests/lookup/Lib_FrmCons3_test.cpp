@@ -1,4 +1,4 @@
-#include "LookupFixture.h"
+#include "ConsultaFixture.h"
 #include "common/ManejaError.h"
 #include "lookup/Lib_FrmCons3.h"
 #include "platform/runtime/Conversions.h"
@@ -46,7 +46,7 @@ const QString kSqlArticulos = QStringLiteral("SELECT IDARTICULO, DESCRIPCION FRO
 const QString kSqlCantidades =
     QStringLiteral("SELECT IDARTICULO, DESCRIPCION, '' AS [**Cantidad**] FROM V_MA_ARTICULOS ORDER BY IDARTICULO");
 
-class ListaConsulta : public lookuptest::BaseConsulta {
+class ListaConsulta : public consultatest::BaseConsulta {
  protected:
   ListaConsulta() : BaseConsulta(QString::fromUtf8(kArticulos), QString::fromUtf8(kEsquema)) {}
 
