@@ -1,9 +1,11 @@
 // The lookup dialogs on an embedded database built from db/schema: the list dialog loading
 // 1,000 rows of 8 columns (goal: under 100 ms) and one type-ahead keystroke over them (under
-// 2 ms).
+// 2 ms); the tree dialog's automatic tree over 30,000 coded rows (under 300 ms, items included)
+// and its family tree over 5,000 families (under 500 ms).
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/Lib_FrmCons3.h"
+#include "lookup/Lib_FrmCons3Tree.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaLoader.h"
 
@@ -49,6 +51,25 @@ void preparaBase() {
                     .arg(i % 31)
                     .arg(i % 7));
     c.Execute(QStringLiteral("COMMIT TRANSACTION"));
+    // 30,000 codes by prefix: 30 of two digits, 1,000 under each (three more), in code order.
+    db::SchemaLoader::applySchemaText(
+        c, QStringLiteral("CREATE TABLE BENCH_ARBOL (CODIGO varchar(10) NOT NULL PRIMARY KEY, DESCRIPCION varchar(40) NULL)"),
+        QStringLiteral("bench"));
+    c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+    for (int g = 10; g < 40; ++g) {
+      c.Execute(QStringLiteral("INSERT INTO BENCH_ARBOL VALUES ('%1', 'GRUPO %1')").arg(g));
+      for (int i = 0; i < 999; ++i)
+        c.Execute(QStringLiteral("INSERT INTO BENCH_ARBOL VALUES ('%1%2', 'CUENTA %1%2')").arg(g).arg(i, 3, 10, QLatin1Char('0')));
+    }
+    // 5,000 families: 50 of two characters, 99 under each.
+    for (int g = 10; g < 60; ++g) {
+      c.Execute(QStringLiteral("INSERT INTO V_TA_FAMILIAS (IDFAMILIA, DESCRIPCION) VALUES ('%1', 'FAMILIA %1')").arg(g));
+      for (int i = 1; i < 100; ++i)
+        c.Execute(QStringLiteral("INSERT INTO V_TA_FAMILIAS (IDFAMILIA, DESCRIPCION) VALUES ('%1%2', 'SUB %1%2')")
+                      .arg(g)
+                      .arg(i, 2, 10, QLatin1Char('0')));
+    }
+    c.Execute(QStringLiteral("COMMIT TRANSACTION"));
   }
   data::DB_Dll& base = data::gDB();
   base.gServidor = QStringLiteral("SQLITE");
@@ -82,6 +103,30 @@ void BM_ListaTipeoAdelante(benchmark::State& state) {
   for (auto _ : state) f.CmbSearch(1)->setEditText(textos[i++ % 2]);
 }
 BENCHMARK(BM_ListaTipeoAdelante)->Unit(benchmark::kMicrosecond);
+
+void BM_ArbolAutomatico30000(benchmark::State& state) {
+  preparaBase();
+  for (auto _ : state) {
+    lookup::Lib_FrmCons3Tree f;
+    f.Sql = QStringLiteral("SELECT CODIGO, DESCRIPCION FROM BENCH_ARBOL ORDER BY CODIGO");
+    f.CampoDevuelto = QStringLiteral("CODIGO");
+    f.Carga();
+    if (f.Nodos().size() != 30001) state.SkipWithError("nodos");
+  }
+}
+BENCHMARK(BM_ArbolAutomatico30000)->Unit(benchmark::kMillisecond);
+
+void BM_ArbolFamilias5000(benchmark::State& state) {
+  preparaBase();
+  for (auto _ : state) {
+    lookup::Lib_FrmCons3Tree f;
+    f.Sql = QStringLiteral("select * from v_ta_familias");
+    f.CampoDevuelto = QStringLiteral("IDFAMILIA");
+    f.Carga();
+    if (f.Nodos().size() != 5001) state.SkipWithError("nodos");
+  }
+}
+BENCHMARK(BM_ArbolFamilias5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

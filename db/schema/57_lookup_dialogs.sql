@@ -1,6 +1,7 @@
 -- The lookup dialogs: stock shortages reported from the list, warehouse positions and cost
 -- centres of the tree lookups, the code tables with default lookups, technicians, the article
--- stock list and the article view the lookups read.
+-- stock list and the article view the lookups read. Every view here must stay valid: SQLite
+-- refuses any ALTER TABLE ... DROP COLUMN while a view of the schema does not compile.
 
 -- Stock shortages reported with F12 from an article lookup; every column is written as text.
 CREATE TABLE V_MV_FALTANTES (
@@ -54,10 +55,6 @@ GO
 CREATE VIEW VT_MA_ARTICULOS AS SELECT * FROM V_MA_ARTICULOS
 GO
 
--- The customers of the seller's own lookup: the customer accounts as VT_CLIENTES shows them.
-CREATE VIEW VT_CLIENTESvs AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'
-GO
-
 -- Articles with their stock per warehouse, one row per article and warehouse. A server
 -- installation shares the family's view of this name; the embedded database keeps the rows.
 CREATE TABLE STK_MA_ARTICULOS (
@@ -71,4 +68,8 @@ CREATE TABLE STK_MA_ARTICULOS (
   RutaImagen varchar(255) NULL,
   CONSTRAINT PK_STK_MA_ARTICULOS PRIMARY KEY (IDARTICULO, Deposito)
 )
+GO
+
+-- The unit column the default warehouse lookup lists.
+ALTER TABLE V_TA_DEPOSITO ADD Unidad varchar(4) NULL
 GO

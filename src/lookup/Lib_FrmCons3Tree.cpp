@@ -178,13 +178,8 @@ QTreeWidgetItem* Lib_FrmCons3Tree::agregaNodo(QTreeWidgetItem* padre, const QStr
   auto* nodo = new QTreeWidgetItem;
   nodo->setText(0, texto);
   nodo->setData(0, kRolClave, clave);
-  marcando_ = true;
   if (CheckBoxes) nodo->setCheckState(0, Qt::Unchecked);
-  if (padre)
-    padre->addChild(nodo);
-  else
-    TreeV->addTopLevelItem(nodo);
-  marcando_ = false;
+  if (padre) padre->addChild(nodo);  // the root goes into the control when the build ends
   nodos_.append(nodo);
   porClave_.insert(clave, nodo);
   const QString minuscula = clave.toLower();
@@ -199,14 +194,12 @@ void Lib_FrmCons3Tree::ArmarTreeVAutomatico() { arma(QStringLiteral("ArmarTreeVA
 
 void Lib_FrmCons3Tree::arma(const QString& rutina, bool familias) {
   common::StepRunner paso(rutina);
+  // The tree is built apart from the control and put in at the end: a control that hears of
+  // every node as it comes lays itself out again each time.
+  QTreeWidgetItem* raiz = nullptr;
   paso.ejecuta([&] {
-    QTreeWidgetItem* raiz = nullptr;
     paso([&] { limpiaArbol(); });
-    paso([&] {
-      raiz = agregaNodo(nullptr, QStringLiteral("A"), QStringLiteral("Consulta..."));
-      raiz->setExpanded(true);
-      TreeV->setCurrentItem(raiz);
-    });
+    paso([&] { raiz = agregaNodo(nullptr, QStringLiteral("A"), QStringLiteral("Consulta...")); });
     if (familias) paso([&] { Sql = SentenciaFamilias(); });
     data::DB_Dll& base = data::gDB();
     db::Recordset rs;
@@ -227,7 +220,9 @@ void Lib_FrmCons3Tree::arma(const QString& rutina, bool familias) {
       }
     });
     base.CierraRecordset(rs);
-    TreeV->setUpdatesEnabled(false);
+    nodos_.reserve(filas.size() + 1);
+    porClave_.reserve(filas.size() + 1);
+    porClaveMinuscula_.reserve(filas.size() + 1);
     for (const QVector<rt::Value>& fila : filas) {
       paso([&] {
         const QString codigo = rt::CStr(fila[0]);  // a null code raises
@@ -251,9 +246,13 @@ void Lib_FrmCons3Tree::arma(const QString& rutina, bool familias) {
         agregaNodo(padre, clave, texto);
       });
     }
-    TreeV->setUpdatesEnabled(true);
   });
-  TreeV->setUpdatesEnabled(true);
+  if (!raiz) return;
+  marcando_ = true;
+  TreeV->addTopLevelItem(raiz);
+  marcando_ = false;
+  raiz->setExpanded(true);
+  TreeV->setCurrentItem(raiz);
 }
 
 // ---- Search ----
