@@ -345,7 +345,6 @@ TEST(ConsultaDemo, ClientePorNombreDeTabla) {
       data::Session::reset();
     }
   } limpia;  // before the database goes, whatever way the test ends
-  consultatest::columnasDeCuentas(base);
   db::SchemaLoader::applyDemo(base.connection(), db::SchemaLoader::sourceDemoFolder());
   data::Session::reset();
   lookup::ReiniciaConsulta();
@@ -359,7 +358,7 @@ TEST(ConsultaDemo, ClientePorNombreDeTabla) {
   c.gRutaMascaraConsultas = ruta;
   c.DefineMascarasConsulta();
   const long clientes = base.count(QStringLiteral("VT_CLIENTES WHERE Dada_De_Baja = 0"));
-  if (clientes == 0) GTEST_SKIP() << "the demo customers come with the code lookups' demo rows";
+  ASSERT_GT(clientes, 0);
   testsupport::ScriptedDialogs dialogos;
   QString elegido;
   dialogos.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& dlg) {
