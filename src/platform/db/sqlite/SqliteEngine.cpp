@@ -13,6 +13,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -82,6 +83,24 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
   return QDateTime(date, time);  // the zone changed under the cache
 }
 
+// Dates read again (the same rows shown again, the lines of one voucher stamped alike) come
+// from a table of the texts read lately instead of being built anew: building a local
+// date-time is the dearest part of reading a row. Direct-mapped by the text's hash; a slot
+// holds the last text that fell on it.
+struct DateSlot {
+  char text[24];
+  int length = 0;
+  QDateTime value;
+};
+constexpr uint32_t kDateSlots = 4096;
+
+DateSlot& dateSlot(const char* s, int n) {
+  thread_local std::unique_ptr<DateSlot[]> slots(new DateSlot[kDateSlots]);
+  uint32_t h = 2166136261u;
+  for (int i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
+  return slots[h & (kDateSlots - 1)];
+}
+
 // Date texts as the embedded database keeps them: "YYYY-MM-DD", optionally followed by
 // " HH:MM[:SS[.fff...]]" (or "T" instead of the blank). `exact` accepts only the stored
 // "YYYY-MM-DD HH:MM:SS[.fff]" form (for columns without a declared type).
@@ -95,6 +114,12 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
   if (n == lastLength && std::memcmp(s, lastText, static_cast<size_t>(n)) == 0 &&
       (!exact || s[10] == ' ' || n == 10)) {
     out = lastValue;
+    return true;
+  }
+  DateSlot* slot = n < static_cast<int>(sizeof DateSlot::text) ? &dateSlot(s, n) : nullptr;
+  if (slot && slot->length == n && std::memcmp(s, slot->text, static_cast<size_t>(n)) == 0 &&
+      (!exact || s[10] == ' ' || n == 10)) {
+    out = slot->value;
     return true;
   }
   int y = digits(s, 4), mo = digits(s + 5, 2), d = digits(s + 8, 2);
@@ -133,6 +158,11 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
     std::memcpy(lastText, s, static_cast<size_t>(n));
     lastLength = n;
     lastValue = out;
+  }
+  if (slot) {
+    std::memcpy(slot->text, s, static_cast<size_t>(n));
+    slot->length = n;
+    slot->value = out;
   }
   return true;
 }
@@ -673,6 +703,7 @@ void SqliteEngine::close() {
   if (!db_) return;
   clearStatementCache();
   tables_.clear();
+  conversions_.clear();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
   schemaVersion_ = -1;
@@ -700,7 +731,9 @@ bool SqliteEngine::checkUsable(Errors& errors) {
     errors.add(lostConnectionError(path_));
     return false;
   }
-  followSchemaChanges();
+  // Inside a transaction of its own this connection holds the write lock: nobody else can have
+  // changed the schema since the last look.
+  if (tranCount_ == 0 || sqlite3_get_autocommit(db_)) followSchemaChanges();
   return true;
 }
 
@@ -763,14 +796,49 @@ bool SqliteEngine::setDefaultDatabase(const QString& database, Errors& errors) {
 // ---------------------------------------------------------------------------------------------
 // Running texts
 
+// A save sends the same texts again and again (and a form its same queries): each is converted
+// once. Conversions read the column types, so a schema change forgets them all. Long texts (a
+// whole save's batch, with its own values) are not kept: they come once.
+Conversion SqliteEngine::converted(const QString& text) {
+  constexpr int kCapacity = 256;
+  constexpr int kLongestKept = 8192;
+  auto hit = conversions_.constFind(text);
+  if (hit != conversions_.constEnd()) return *hit;
+  ++convertedTexts_;
+  Conversion conversion = convertBatch(text, lookup_);
+  if (conversion.ok && text.size() <= kLongestKept) {
+    if (conversions_.size() >= kCapacity) conversions_.clear();
+    conversions_.insert(text, conversion);
+  }
+  return conversion;
+}
+
+// What the server treats as the end of one statement only: the batch goes on after it.
+static bool statementLevel(const Errors& errors, int from) {
+  if (errors.Count() <= from) return false;
+  switch (errors[from].nativeError) {
+    case native::kDuplicateKey:
+    case native::kUniqueIndex:
+    case native::kReference:
+    case native::kNullNotAllowed:
+    case native::kTruncation:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
   if (!checkUsable(errors)) return false;
   armDeadline();
-  const Conversion conversion = convertBatch(text, lookup_);
+  // A copy (shared, not deep): a statement of the batch may change the schema, which empties
+  // the cache it came from.
+  const Conversion conversion = converted(text);
   if (!conversion.ok) {
     errors.add(conversionError(conversion.error));
     return false;
   }
+  bool failed = false;
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
     if (kind == Statement::Kind::Plain) {
@@ -782,12 +850,16 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
         kind = Statement::Kind::Rollback;
     }
     if (kind == Statement::Kind::Plain) {
-      if (!runStatement(st, result, errors)) return false;
+      const int before = errors.Count();
+      if (!runStatement(st, result, errors)) {
+        if (batchErrors_ != BatchErrors::GoOnAsServer || doomed_ || !statementLevel(errors, before)) return false;
+        failed = true;  // that statement is undone; the next one runs
+      }
     } else if (!transactionStatement(kind, result, errors)) {
       return false;
     }
   }
-  return true;
+  return !failed;
 }
 
 bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors) {
@@ -984,10 +1056,9 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
       }
     }
     if (!rs) continue;
-    QVector<rt::Value> row;
+    QVector<rt::Value>& row = rs->rows.emplaceBack();
     row.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c) row.append(readValue(stmt, c, kinds[c]));
-    rs->rows.append(std::move(row));
+    for (int c = 0; c < columnCount; ++c) row.emplaceBack(readValue(stmt, c, kinds[c]));
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);
@@ -1076,6 +1147,7 @@ void SqliteEngine::clearStatementCache() {
 
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
+  conversions_.clear();
   clearStatementCache();  // their column descriptions may have changed
 }
 
