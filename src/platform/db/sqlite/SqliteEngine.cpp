@@ -352,8 +352,9 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
       break;
     }
     case rt::Value::Kind::Text: {
-      QByteArray t = v.textValue().toUtf8();
-      sqlite3_bind_text(s, index, t.constData(), t.size(), SQLITE_TRANSIENT);
+      // The value outlives the step (the caller's list): SQLite reads it in place.
+      const QString& t = v.textValue();
+      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
       break;
     }
     case rt::Value::Kind::Bytes: {
@@ -630,6 +631,25 @@ bool SqliteEngine::simple(const char* sql, Errors& errors) {
   return false;
 }
 
+// BEGIN IMMEDIATE, COMMIT and ROLLBACK kept prepared: every save runs them.
+bool SqliteEngine::control(Control which, Errors& errors) {
+  static const char* const kTexts[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  sqlite3_stmt*& stmt = control_[which];
+  if (!stmt && sqlite3_prepare_v3(db_, kTexts[which], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    stmt = nullptr;
+    return simple(kTexts[which], errors);
+  }
+  if (sqlite3_step(stmt) == SQLITE_DONE) {
+    sqlite3_reset(stmt);
+    return true;
+  }
+  const int code = sqlite3_extended_errcode(db_);
+  const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+  sqlite3_reset(stmt);
+  addErrors(code, message, errors);
+  return false;
+}
+
 bool SqliteEngine::open(const ConnectOptions& options, Errors& errors) {
   if (db_) {
     Error e;
@@ -706,6 +726,10 @@ void SqliteEngine::close() {
   conversions_.clear();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
+  for (sqlite3_stmt*& c : control_) {
+    sqlite3_finalize(c);
+    c = nullptr;
+  }
   schemaVersion_ = -1;
   sqlite3_close_v2(db_);  // an open transaction is undone
   db_ = nullptr;
@@ -802,11 +826,14 @@ bool SqliteEngine::setDefaultDatabase(const QString& database, Errors& errors) {
 Conversion SqliteEngine::converted(const QString& text) {
   constexpr int kCapacity = 256;
   constexpr int kLongestKept = 8192;
-  auto hit = conversions_.constFind(text);
-  if (hit != conversions_.constEnd()) return *hit;
+  const bool keep = text.size() <= kLongestKept;
+  if (keep) {
+    auto hit = conversions_.constFind(text);
+    if (hit != conversions_.constEnd()) return *hit;
+  }
   ++convertedTexts_;
   Conversion conversion = convertBatch(text, lookup_);
-  if (conversion.ok && text.size() <= kLongestKept) {
+  if (conversion.ok && keep) {
     if (conversions_.size() >= kCapacity) conversions_.clear();
     conversions_.insert(text, conversion);
   }
@@ -873,7 +900,7 @@ bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result
       }
       // The write lock is taken at once so that a busy database waits here, at the start,
       // and not half-way through the batch.
-      if (tranCount_ == 0 && !simple("BEGIN IMMEDIATE", errors)) return false;
+      if (tranCount_ == 0 && !control(kBegin, errors)) return false;
       ++tranCount_;
       return true;
     case Statement::Kind::Commit:
@@ -888,7 +915,7 @@ bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result
         errors.add(transactionError(native::kUncommittable));
         return false;
       }
-      if (tranCount_ == 1 && !simple("COMMIT", errors)) {
+      if (tranCount_ == 1 && !control(kCommit, errors)) {
         if (sqlite3_get_autocommit(db_)) tranCount_ = 0;  // undone by SQLite
         return false;
       }
@@ -902,7 +929,7 @@ bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result
       }
       tranCount_ = 0;
       doomed_ = false;
-      return sqlite3_get_autocommit(db_) || simple("ROLLBACK", errors);
+      return sqlite3_get_autocommit(db_) || control(kRollback, errors);
     default:
       return true;  // nothing to run
   }

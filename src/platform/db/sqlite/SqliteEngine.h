@@ -98,6 +98,8 @@ class SqliteEngine final : public Engine {
             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
             Errors& errors);
   bool simple(const char* sql, Errors& errors);
+  enum Control { kBegin, kCommit, kRollback };
+  bool control(Control which, Errors& errors);
   void describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVector<int>& readers, QString& baseTable);
   void addErrors(int code, Errors& errors);
   void addErrors(int code, const QString& message, Errors& errors);
@@ -122,6 +124,7 @@ class SqliteEngine final : public Engine {
   BatchErrors batchErrors_ = BatchErrors::StopAtFirst;
   uint64_t useClock_ = 0;
   sqlite3_stmt* versionStmt_ = nullptr;  // PRAGMA schema_version, kept prepared
+  sqlite3_stmt* control_[3] = {nullptr, nullptr, nullptr};
   int schemaVersion_ = -1;
   std::chrono::steady_clock::time_point deadline_;
 };
