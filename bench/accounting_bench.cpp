@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -24,39 +24,26 @@ QTemporaryDir& carpeta() {
 }
 
 // Two lines per voucher, entries numbered within each month of 2024 in journal V1, one voucher
-// in twenty in the blank journal.
-void llena(const QString& ruta) {
-  sqlite3* h = nullptr;
-  sqlite3_open_v2(QFile::encodeName(ruta).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(h,
-                     "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, CUENTA, [DEBE-HABER], Importe, "
-                     "MES_OPERATIVO, [NUMERO ASIENTO], TIPO_REG, PERIODO) VALUES ('FC', '0001', ?, 'A', ?, ?, ?, 100, ?, ?, ?, 2024)",
-                     -1, &st, nullptr);
+// in twenty in the blank journal. Written through the layer's bound statements (the tables'
+// text columns carry the server collation the layer registers).
+void llena(db::Connection& c) {
+  c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+  const QString insert = QStringLiteral(
+      "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, CUENTA, [DEBE-HABER], Importe, MES_OPERATIVO, "
+      "[NUMERO ASIENTO], TIPO_REG, PERIODO) VALUES ('FC', '0001', ?, 'A', ?, ?, ?, 100, ?, ?, ?, 2024)");
   for (int i = 0; i < kLineas; ++i) {
     const int voucher = i / 2 + 1;
     const int mes = (voucher - 1) * 12 / (kLineas / 2) + 1;
-    const QByteArray numero = QByteArray::number(voucher).rightJustified(8, '0');
-    const bool blanco = voucher % 20 == 0;
-    sqlite3_bind_text(st, 1, numero.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 2, i % 2 + 1);
-    sqlite3_bind_text(st, 3, i % 2 ? "4101" : "1301", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 4, i % 2 ? "H" : "D", -1, SQLITE_STATIC);
-    sqlite3_bind_int(st, 5, mes);
-    sqlite3_bind_int(st, 6, voucher);
-    sqlite3_bind_text(st, 7, blanco ? "" : "V1", -1, SQLITE_STATIC);
-    sqlite3_step(st);
-    sqlite3_reset(st);
+    const QList<rt::Value> p = {rt::Value(QString::number(voucher).rightJustified(8, QLatin1Char('0'))),
+                                rt::Value(int32_t(i % 2 + 1)), rt::Value(i % 2 ? "4101" : "1301"),
+                                rt::Value(i % 2 ? "H" : "D"), rt::Value(int32_t(mes)), rt::Value(int32_t(voucher)),
+                                rt::Value(voucher % 20 == 0 ? "" : "V1")};
+    if (!c.tryExecuteBound(insert, p)) throw std::runtime_error(c.errors().summary().toStdString());
   }
-  sqlite3_finalize(st);
-  sqlite3_exec(h,
-               "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, A_NRO_HASTA) "
-               "VALUES ('FC', 1, 'A', 1, 250000, 1, 99999999)",
-               nullptr, nullptr, nullptr);
-  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
-  sqlite3_close(h);
+  c.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, "
+                           "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 250000, 1, 99999999)"));
+  c.Execute(QStringLiteral("COMMIT TRANSACTION"));
+  c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
 }
 
 // The session's main connection on a database built once for the program.
@@ -69,9 +56,9 @@ void preparaSesion() {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
     db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    llena(c);
     c.Close();
   }
-  llena(ruta);
   data::Session::reset();
   data::DB_Dll& d = data::gDB();
   d.gCnn().Open(cadena);
