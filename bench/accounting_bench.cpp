@@ -1,7 +1,9 @@
-// The numbering services over a chart of 1,000,000 entry lines (SQLite, the schema of db/schema):
+// The accounting services on SQLite with the schema of db/schema, 1,000,000 entry lines and a
+// chart of 20,000 accounts. Numbering:
 // the next free number of an invoice whose series proposes a number its entries already carry
 // (series read, entry lookup, highest entry number), and the next entry number of a month,
-// journal and period, for a named journal and for the blank one. Target: under 300 µs each.
+// journal and period, for a named journal and for the blank one: under 300 µs each. The six
+// payment-method class tests: under 100 µs each.
 #include "accounting/ast.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int kLineas = 1000000;
+constexpr int kCuentas = 20000;
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));
@@ -42,6 +45,19 @@ void llena(db::Connection& c) {
   }
   c.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, "
                            "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 250000, 1, 99999999)"));
+  // A chart of 20,000 accounts; one in five a means of payment with its optional code.
+  const char* clases[] = {"EF", "CH", "TJ", "DC", "DB"};
+  const QString cuenta = QStringLiteral(
+      "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MedioDePago) VALUES (?, ?, ?, ?, ?, ?)");
+  for (int i = 0; i < kCuentas; ++i) {
+    const bool medio = i % 5 == 0;
+    const QString codigo = QString::number(1000000000 + i);
+    const QList<rt::Value> p = {rt::Value(codigo), rt::Value(QStringLiteral("Cuenta %1").arg(i)),
+                                rt::Value(QStringLiteral("Cuenta %1").arg(i)),
+                                medio ? rt::Value(QStringLiteral("M%1").arg(i)) : rt::Value::null(),
+                                rt::Value(i % 10 == 0 ? "BC" : ""), medio ? rt::Value(clases[(i / 5) % 5]) : rt::Value::null()};
+    if (!c.tryExecuteBound(cuenta, p)) throw std::runtime_error(c.errors().summary().toStdString());
+  }
   c.Execute(QStringLiteral("COMMIT TRANSACTION"));
   c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
 }
@@ -95,8 +111,32 @@ void BM_ValidaTCRegistraciones(benchmark::State& state) {
   if (n <= 1) state.SkipWithError("no entry number");
 }
 
+// The class tests of a payment line, by the code the operator typed (optional code), on an
+// account near the end of the chart; and EsCuentaEfectivo by full account code.
+void BM_ClaseDeMedioDePago(benchmark::State& state) {
+  preparaSesion();
+  const int prueba = static_cast<int>(state.range(0));
+  const QString opcional = QStringLiteral("M%1").arg(kCuentas - 5 * (5 - prueba % 5));
+  bool es = false;
+  for (auto _ : state) {
+    QString descripcion, cuenta;
+    switch (prueba) {
+      case 0: es = accounting::EsCuentaEfectivo(opcional, descripcion); break;
+      case 1: es = accounting::EsCuentaCheque(opcional, descripcion); break;
+      case 2: es = accounting::EsCuentaTarjeta(opcional, descripcion); break;
+      case 3: es = accounting::EsCuentaDC(opcional, cuenta, QString(), descripcion); break;
+      case 4: es = accounting::EsCuentaDB(opcional, cuenta, QString(), descripcion); break;
+      case 5: es = accounting::EsCuentaBanco(opcional, cuenta, QString(), descripcion); break;
+      case 6: es = accounting::EsCuentaEfectivo(QString(), descripcion, QString::number(1000000000 + kCuentas - 25)); break;
+    }
+    benchmark::DoNotOptimize(es);
+  }
+  state.SetLabel(QStringLiteral("%1 %2").arg(opcional).arg(es ? "si" : "no").toStdString());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ClaseDeMedioDePago)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Obtener_Nro_Comprobante_Verificado)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValidaTCRegistraciones)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -201,11 +201,11 @@ GO
 -- (TC, SUCURSAL, NUMERO, LETRA) and their order (SECUENCIA). The LIVA_ columns are the VAT book
 -- of the voucher's customer or supplier line.
 CREATE TABLE MV_ASIENTOS (
+  SECUENCIA int NOT NULL DEFAULT 0,
   TC varchar(4) NOT NULL,
   SUCURSAL varchar(4) NOT NULL,
   NUMERO varchar(8) NOT NULL,
   LETRA varchar(1) NOT NULL,
-  SECUENCIA int NOT NULL DEFAULT 0,
   CUENTA varchar(15) NULL,
   CabCuenta varchar(15) NULL,
   [DEBE-HABER] varchar(1) NULL,
@@ -223,7 +223,8 @@ CREATE TABLE MV_ASIENTOS (
   LIVA_ImpNetoGrav money NULL,
   LIVA_TOTAL money NULL,
   LIVA_ImpIVA money NULL,
-  LIVA_ImpIVA2 money NULL
+  LIVA_ImpIVA2 money NULL,
+  rowguid uniqueidentifier NOT NULL DEFAULT (newid())
 )
 GO
 CREATE INDEX IX_MV_ASIENTOS_Comprobante ON MV_ASIENTOS (TC, SUCURSAL, LETRA, NUMERO)
@@ -293,4 +294,142 @@ CREATE TABLE C_MV_CPTE (
 )
 GO
 CREATE INDEX IX_C_MV_CPTE_Numero ON C_MV_CPTE (TC, SUCURSAL, LETRA, NUMERO)
+GO
+
+-- The side of a sales voucher type: "D" debits the customer, "H" credits it.
+ALTER TABLE V_TA_CPTE ADD DebeHaber varchar(1) NULL
+GO
+
+-- The tax-account row: the accounts the sales and purchase entries, receipts and payment orders
+-- post VAT, perceptions, internal taxes, retentions and discounts to.
+ALTER TABLE Ta_CuentasIVA ADD C_CFI_PERCIVA varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD C_CFI_PERCIB varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD C_CFI_PERCGAN varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD C_CFI_IMPINT varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD C_CFI_DESCUENTO varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD V_DFI_PERCIVA varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD V_DFI_PERCIB varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD V_DFI_IMPINT varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD V_DFI_DESCUENTO varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD CB_RETIVA varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD CB_RETGAN varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD CB_RETIB varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD CB_DESCUENTO varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD PG_RETIVA varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD PG_RETGAN varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD PG_RETIB varchar(20) NULL
+GO
+ALTER TABLE Ta_CuentasIVA ADD PG_DESCUENTO varchar(20) NULL
+GO
+
+-- Accounts of a purchase or sale motive for each VAT condition (codes right-aligned in 4).
+CREATE TABLE V_TA_INPUT_COMPRAS (
+  IDMOTIVOCPRA varchar(4) NOT NULL,
+  CONDIVA varchar(4) NOT NULL,
+  CFI_IVARI varchar(20) NULL,
+  CFI_IVARNI varchar(20) NULL,
+  C_CFI_PERCIVA varchar(20) NULL,
+  C_CFI_PERCIB varchar(20) NULL,
+  C_CFI_PERCGAN varchar(20) NULL,
+  C_CFI_IMPINT varchar(20) NULL,
+  C_CFI_IMPITC varchar(20) NULL,
+  C_CFI_DESCUENTO varchar(20) NULL,
+  CONSTRAINT PK_V_TA_INPUT_COMPRAS PRIMARY KEY (IDMOTIVOCPRA, CONDIVA)
+)
+GO
+CREATE TABLE V_TA_INPUT_VENTAS (
+  IDMOTIVOVTA varchar(4) NOT NULL,
+  CONDIVA varchar(4) NOT NULL,
+  DFI_IVARI varchar(20) NULL,
+  DFI_IVARNI varchar(20) NULL,
+  V_DFI_PERCIVA varchar(20) NULL,
+  V_DFI_PERCIB varchar(20) NULL,
+  V_DFI_IMPINT varchar(20) NULL,
+  V_DFI_IMPITC varchar(20) NULL,
+  V_DFI_DESCUENTO varchar(20) NULL,
+  CONSTRAINT PK_V_TA_INPUT_VENTAS PRIMARY KEY (IDMOTIVOVTA, CONDIVA)
+)
+GO
+
+-- The payment-method class of an account: EF cash, RI RG RB RO retentions, CH cheque, DC, DB,
+-- TJ card; empty for an account that is no means of payment.
+ALTER TABLE MA_CUENTAS ADD MedioDePago varchar(2) NULL
+GO
+
+-- The cheque books of the own bank accounts.
+CREATE TABLE V_TA_CTRL_CHEQUERAS (
+  Id int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  IdBanco varchar(4) NOT NULL,
+  Serie varchar(10) NULL,
+  Numero_Desde int NULL,
+  Numero_Hasta int NULL,
+  CuentaBanco varchar(15) NULL,
+  CuentaBancoDiferido varchar(15) NULL
+)
+GO
+CREATE INDEX IX_V_TA_CTRL_CHEQUERAS_Banco ON V_TA_CTRL_CHEQUERAS (IdBanco, Serie)
+GO
+
+-- Received cheques held in portfolio, and own cheques already issued.
+CREATE TABLE V_ChequesEnCartera (
+  Id int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  IdBanco varchar(4) NULL,
+  NroComprobanteBancario varchar(30) NULL,
+  Importe money NULL,
+  FechaVencimiento datetime NULL,
+  Cuenta varchar(15) NULL
+)
+GO
+CREATE TABLE V_ChequesFirmados (
+  Id int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  CUENTA varchar(15) NULL,
+  NroComprobanteBancario varchar(30) NULL,
+  Importe money NULL
+)
+GO
+
+-- Applications of vouchers to the vouchers they settle.
+CREATE TABLE MV_APLICACION (
+  CUENTA varchar(15) NULL,
+  TC varchar(4) NOT NULL,
+  SUCURSAL varchar(4) NOT NULL,
+  NUMERO varchar(8) NOT NULL,
+  LETRA varchar(1) NOT NULL,
+  TCO_ORIGEN varchar(4) NULL,
+  SUCURSAL_ORIGEN varchar(4) NULL,
+  NUMERO_ORIGEN varchar(8) NULL,
+  LETRA_ORIGEN varchar(1) NULL,
+  IDCOMPROBANTE_ORIGEN varchar(13) NULL,
+  IMPORTE money NULL
+)
+GO
+CREATE INDEX IX_MV_APLICACION_Comprobante ON MV_APLICACION (TC, SUCURSAL, NUMERO, LETRA)
+GO
+
+-- The outstanding balance of every voucher by customer account, over all business units.
+CREATE TABLE VE_CPTES_SALDOS_TODOS_UNEG (
+  Cuenta varchar(15) NOT NULL,
+  TC varchar(4) NOT NULL,
+  SUCURSAL varchar(4) NOT NULL,
+  NUMERO varchar(8) NOT NULL,
+  LETRA varchar(1) NOT NULL,
+  Saldo money NULL
+)
+GO
+CREATE INDEX IX_VE_CPTES_SALDOS_TODOS_UNEG ON VE_CPTES_SALDOS_TODOS_UNEG (Cuenta, TC, SUCURSAL, NUMERO, LETRA)
 GO

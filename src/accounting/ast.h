@@ -17,6 +17,7 @@
 // reaches SQL as a literal of DB_Dll::SQLValue.
 
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Value.h"
 
 #include <QDateTime>
@@ -116,5 +117,86 @@ int32_t ValidaTCRegistraciones(int Mes, const rt::Value& Periodo, const QString&
 // "MM - NNNNNN" of the first. "OC" is always false. Traps nothing.
 bool ExisteAsiento(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                    QString& Referencia, const QString& Cuenta = QString(), bool SinBloqueo = true);
+
+// ---- Tax, retention and discount accounts ----
+// Each account is the first non-empty trimmed value of its chain (motive row, TA_CUENTASIVA,
+// settings); an account left empty is not configured and the caller refuses to post to it.
+// Every out-argument is cleared on entry. An empty TA_CUENTASIVA returns before any setting is
+// read. Protocol under each routine's name.
+
+// Purchase side (VAT credit).
+void CuentaIVACF(int16_t CondicionIva, QString& CuentaIVA, QString& CuentaIVA2, QString& CuentaImpInterno,
+                 QString& CuentaDescuento, QString& CuentaPercIVA, QString& CuentaPercIB, QString& CuentaPercGan,
+                 const QString& Motivo, QString& CuentaITC);
+// Sales side (VAT debit).
+void CuentaIVADF(int16_t CondicionIva, QString& CuentaIVA, QString& CuentaIVA2, QString& CuentaPercIVA,
+                 QString& CuentaPercIB, QString& CuentaImpInterno, QString& CuentaDescuento, const QString& Motivo,
+                 QString& CuentaITC);
+// Receipts (`Recibo` true) and payment orders.
+void ObtieneCuentasRetenciones(QString& CuentaRetIVA, QString& CuentaRetIB, QString& CuentaRetGan,
+                               QString& CuentaDescuento, bool Recibo);
+
+// ---- Means of payment ----
+// The payment-method accounts that have an optional code: `Lista` "code: description" CR LF
+// lines, `Cuentas` " , " + Codigo each; the result " , " + optional code each ("" for none).
+// Traps nothing (so do the six tests).
+QString ListaCuentasMedioDePago(QString& Lista, QString& Cuentas);
+// Shape A: the account code, when given, decides; else the entered code (optional code first).
+bool EsCuentaEfectivo(const QString& Codigo, QString& Descripcion, const QString& Cuenta = QString());
+bool EsCuentaCheque(const QString& Codigo, QString& Descripcion, const QString& Cuenta = QString());
+bool EsCuentaTarjeta(const QString& Codigo, QString& Descripcion, const QString& Cuenta = QString());
+// Shape B: the optional code, when given, decides; `Cuenta` receives the account found.
+bool EsCuentaBanco(const QString& CodigoOpcional, QString& Cuenta, const QString& NoUsado, QString& Descripcion);
+bool EsCuentaDC(const QString& CodigoOpcional, QString& Cuenta, const QString& NoUsado, QString& Descripcion);
+bool EsCuentaDB(const QString& CodigoOpcional, QString& Cuenta, const QString& NoUsado, QString& Descripcion);
+
+// ---- Chart of accounts ----
+// Digits of each level, then the code length at which each ends (EstadoAst), from the settings
+// "Digitos_..." (a setting's leading number, half to even, in 16 bits: a larger one raises
+// overflow). Traps nothing.
+void CargaDigitosPlanCuentas();
+void SumaDigitosPlanCuentas();
+
+// ---- Banks and cheques ---- (trap nothing)
+// The bank of a bank account: the cheque book naming the account, else the account's last
+// digits (the level below TituloBancos) without leading zeros.
+QString ObtieneBancoDeCuenta(const QString& Cuenta, const QString& NoUsado1 = QString(), bool NoUsado2 = false);
+// The account of a bank (its cheque book's, else TituloBancos / TITULOBANCOSDIFERIDO + the
+// bank's code zero-filled), or, for an account, the account itself when a cheque book names it.
+QString ObtieneCuentasBanco(const QString& Valor, bool Diferido, bool EsCuenta);
+// A received cheque in portfolio; `Lrcs` is left open on it (the one of `Importe` when several).
+bool BuscaChequeEnCartera(const QString& Banco, const QString& NroComprobanteBancario, db::Recordset& Lrcs,
+                          rt::Money Importe);
+bool ExisteChequeFirmado(const QString& Cuenta, const QString& NroComprobanteBancario);
+// Whether an own cheque's number lies in an enabled cheque book of the bank and series; shows the
+// ranges ("Rangos Habilitados: ..." when `Muestra`; the bank's books, or "No hay Chequeras
+// Habilitadas ", always, when the series has none).
+bool ValidaRangoChequera(const QString& Banco, const QString& Serie, double Numero, bool Muestra);
+
+// ---- The reversing entry ----
+// The SQL text (executes nothing) of the reversal of a stored voucher's entry under the
+// reversing type, letter "C" and the next entry number + 2, marked reconciled; for "NCPE" the
+// origin lines' state back to 0; with `Reescribe`, the voucher's application re-pointed to the
+// reversal. A failure goes to the protocol "GeneraContraAsiento"; when the operator leaves, it
+// is raised to the caller, so the save never commits without its reversal.
+QString GeneraContraAsiento(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                            const QString& TCContra, bool Reescribe, const QString& TCGenera,
+                            const QString& IdGenera);
+
+// ---- Balances ---- (trap nothing)
+// The outstanding balance of a customer's voucher (> 0 for a debit-side type, <> 0 otherwise),
+// read on the remote point-of-sale connection while it is open.
+rt::Money ObtieneSaldoComprobante(const QString& Cuenta, const QString& TC, const QString& Sucursal,
+                                  const QString& Numero, const QString& Letra);
+// Whether the voucher's entry has a line on a customer account; its VAT-book amounts.
+bool ObtieneImportesAsientoCliente(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                   const QString& Letra, rt::Money& NetoGravado, rt::Money& Total, rt::Money& IVA);
+
+// ---- Printing an entry ----
+// Prints the voucher's entry lines (period 0) or one entry through the report class: "Asientos",
+// "Asientos_80mm" or "AsientoCCosto". Traps nothing.
+void ImprimeAsiento(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                    const QString& MesOperativo, const QString& NumeroAsiento, const rt::Value& Periodo,
+                    bool CentroCosto, bool Pantalla, bool Rollo80);
 
 }  // namespace accounting
