@@ -1,4 +1,5 @@
 #include "InicioFixture.h"
+#include "data/Frm_LoginV.h"
 #include "data/Login.h"
 #include "support/ScriptedDialogs.h"
 
