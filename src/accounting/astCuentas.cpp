@@ -220,7 +220,10 @@ bool formaA(const QString& Codigo, QString& Descripcion, const QString& Cuenta, 
   db::Recordset rs;
   bool hallada = false;
   if (!Cuenta.isEmpty()) {
-    hallada = data::gDB().ExisteEnTabla(QStringLiteral("ma_cuentas"), Cuenta, QStringLiteral("Codigo"), &rs);
+    // The code as stored first (the chart's index); only a code stored with blanks around it
+    // needs the trimmed comparison, which reads the whole chart.
+    hallada = porColumna(Columna::Codigo, Cuenta, rs) ||
+              data::gDB().ExisteEnTabla(QStringLiteral("ma_cuentas"), Cuenta, QStringLiteral("Codigo"), &rs);
   } else if (!Codigo.trimmed().isEmpty()) {
     hallada = porColumna(Columna::Opcional, Codigo, rs) || (tambienCodigo && porColumna(Columna::Codigo, Codigo, rs));
   }

@@ -166,7 +166,7 @@ const QString kPlan = cuenta("1101", "02", "Caja", "EF") + cuenta("1102", "01", 
                       cuenta("1103", nullptr, "Retenciones", "RB") + cuenta("1104", "03", "Banco Nacion", "CH", "BC") +
                       cuenta("1105", "04", "Cheques sin vista", "CH", "") + cuenta("1106", "05", "Tarjeta", "TJ", "BC") +
                       cuenta("1107", "06", "Debito", " DB") + cuenta("1108", "07", "Credito", "DC") +
-                      cuenta("4101", "99", "Ventas", "");
+                      cuenta(" 1109", nullptr, "Caja chica", "EF") + cuenta("4101", "99", "Ventas", "");
 
 TEST(MedioDePago, ListaDeCuentas) {
   {
@@ -204,6 +204,7 @@ TEST(MedioDePago, PruebasDeClase) {
       {"cheque class in lower case", accounting::EsCuentaCheque, "01", "", true, "Valores a depositar"},
       {"card", accounting::EsCuentaTarjeta, "05", "", true, "Tarjeta"},
       {"both empty", accounting::EsCuentaEfectivo, "", "", false, ""},
+      {"full code stored with a blank in front", accounting::EsCuentaEfectivo, "", "1109", true, "Caja chica"},
       {"unknown", accounting::EsCuentaCheque, "77", "", false, ""},
   };
   for (const Caso& c : casos) {
