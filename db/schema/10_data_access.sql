@@ -1,5 +1,6 @@
 -- Operators, settings, and the tables read through the confidentiality synonyms with their
--- SS_ views (what an operator who is not an administrator reads).
+-- SS_ views (what an operator who is not an administrator reads). The entry lines and their
+-- view are in 60_accounting.sql.
 
 CREATE TABLE TA_USUARIOS (
     NOMBRE varchar(50) NOT NULL,
@@ -39,17 +40,6 @@ CREATE TABLE V_TA_DEPOSITO (
 )
 GO
 
-CREATE TABLE MV_ASIENTOS (
-    NUMEROASIENTO int NOT NULL,
-    RENGLON int NOT NULL,
-    CUENTA varchar(15) NULL,
-    FECHA datetime NULL,
-    DEBE money NULL,
-    HABER money NULL,
-    CONSTRAINT PK_MV_ASIENTOS PRIMARY KEY (NUMEROASIENTO, RENGLON)
-)
-GO
-
 CREATE TABLE V_TA_FAMILIAS (
     IDFAMILIA varchar(4) NOT NULL,
     DESCRIPCION varchar(50) NULL,
@@ -82,8 +72,6 @@ GO
 CREATE VIEW SS_MA_CUENTAS AS SELECT * FROM MA_CUENTAS
 GO
 CREATE VIEW SS_V_TA_DEPOSITO AS SELECT * FROM V_TA_DEPOSITO
-GO
-CREATE VIEW SS_MV_ASIENTOS AS SELECT * FROM MV_ASIENTOS
 GO
 CREATE VIEW SS_V_TA_FAMILIAS AS SELECT * FROM V_TA_FAMILIAS
 GO

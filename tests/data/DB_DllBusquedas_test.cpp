@@ -133,8 +133,10 @@ const char* kFilas =
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE) VALUES ('   1', 'Uno')\n"
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE) VALUES ('O''B', NULL)\n"
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE) VALUES ('  42', 'Cuarenta y dos')\n"
-    "INSERT INTO MV_ASIENTOS (NUMEROASIENTO, RENGLON, CUENTA, FECHA) VALUES (42, 1, 'C42', '2024-01-31T00:00:00')\n"
-    "INSERT INTO MV_ASIENTOS (NUMEROASIENTO, RENGLON, CUENTA, FECHA) VALUES (7, 1, 'C7', '2023-12-01T00:00:00')\n"
+    "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, [NUMERO ASIENTO], CUENTA, FECHA) "
+    "VALUES ('FC', '0001', '00000042', 'A', 1, 42, 'C42', '2024-01-31T00:00:00')\n"
+    "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, [NUMERO ASIENTO], CUENTA, FECHA) "
+    "VALUES ('FC', '0001', '00000007', 'A', 1, 7, 'C7', '2023-12-01T00:00:00')\n"
     "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('DATOS', 'THEME', '3', NULL)\n"
     "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('DATOS', 'VACIA', NULL, 'aux')\n"
     "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, ValorAux) VALUES ('DATOS', 'CFG_GRIDART_O''NEIL', 'si', 'x')\n"
@@ -180,7 +182,7 @@ TEST_F(BaseSqlite, CodigosRellenadosApostrofoYNulo) {
                          QStringLiteral("CODIGO"), rt::Value(int32_t(8)), QStringLiteral("CODIGO = '  42'")),
             QString());
   EXPECT_EQ(d.DatosTabla(QStringLiteral("MV_ASIENTOS"), QStringLiteral("42abc"), QStringLiteral("CUENTA"),
-                         QStringLiteral("NUMEROASIENTO"), rt::Value(int32_t(3))),
+                         QStringLiteral("[NUMERO ASIENTO]"), rt::Value(int32_t(3))),
             QStringLiteral("C42"));
   EXPECT_EQ(d.DatosTabla(QStringLiteral("MV_ASIENTOS"), QStringLiteral("31/01/2024"), QStringLiteral("CUENTA"),
                          QStringLiteral("FECHA"), rt::Value(int32_t(7))),
@@ -210,13 +212,13 @@ TEST_F(BaseSqlite, LosNoAdministradoresLeenPorLasVistas) {
 }
 
 TEST_F(BaseSqlite, Agregados) {
-  EXPECT_EQ(d.BuscaMaximo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("NUMEROASIENTO")), rt::Value(42.0));
-  EXPECT_EQ(d.BuscaMaximo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("NUMEROASIENTO"), std::nullopt,
+  EXPECT_EQ(d.BuscaMaximo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("[NUMERO ASIENTO]")), rt::Value(42.0));
+  EXPECT_EQ(d.BuscaMaximo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("[NUMERO ASIENTO]"), std::nullopt,
                           QStringLiteral("CUENTA = 'C7'")),
             rt::Value(7.0));
-  EXPECT_EQ(d.BuscaMinimo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("NUMEROASIENTO")), 7.0);
-  EXPECT_EQ(d.BuscaUltimoCodigo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("NUMEROASIENTO"), std::nullopt,
-                                QStringLiteral("NUMEROASIENTO < 10")),
+  EXPECT_EQ(d.BuscaMinimo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("[NUMERO ASIENTO]")), 7.0);
+  EXPECT_EQ(d.BuscaUltimoCodigo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("[NUMERO ASIENTO]"), std::nullopt,
+                                QStringLiteral("[NUMERO ASIENTO] < 10")),
             7.0);
   const rt::Value fecha = d.BuscaMaximo(QStringLiteral("MV_ASIENTOS"), QStringLiteral("FECHA"), 7);
   ASSERT_TRUE(fecha.isDate()) << fecha.debugString().toStdString();

@@ -1,10 +1,51 @@
 #include "platform/helper/ClsReportes.h"
 
+#include "platform/runtime/RuntimeError.h"
+
 namespace helper {
+
+namespace {
+
+RenderizadorReportes*& renderizador() {
+  static RenderizadorReportes* r = nullptr;
+  return r;
+}
+
+}  // namespace
 
 ClsReportes& reportes() {
   static ClsReportes instancia;
   return instancia;
+}
+
+RenderizadorReportes* instalaRenderizadorReportes(RenderizadorReportes* nuevo) {
+  RenderizadorReportes* anterior = renderizador();
+  renderizador() = nuevo;
+  return anterior;
+}
+
+void ClsReportes::Imprime(const QString& Reporte, const QStringList& Formulas, const QString& Seleccion,
+                          db::Connection* Conexion, const QString& Formula1, const QString& Formula2,
+                          const QString& Formula3, const QString& Formula4, const QString& Formula5,
+                          const QString& Texto1, const QString& Texto2, const QString& Texto3) {
+  if (!renderizador())
+    throw rt::RuntimeError(429, QStringLiteral("No hay un generador de reportes instalado para imprimir \"%1\"").arg(Reporte),
+                           QStringLiteral("ClsReportes"));
+  PedidoReporte p;
+  p.carpeta = CarpetaReportes;
+  p.reporte = Reporte;
+  p.formulas = Formulas;
+  p.seleccion = Seleccion;
+  p.conexion = Conexion;
+  p.formulasNombradas = {Formula1, Formula2, Formula3, Formula4, Formula5};
+  p.textos = {Texto1, Texto2, Texto3};
+  p.destino = Destino;
+  p.indicador = Indicador;
+  renderizador()->imprime(p);
+}
+
+void ClsReportes::FinImpresion(int Valor) {
+  if (renderizador()) renderizador()->finImpresion(Valor);
 }
 
 }  // namespace helper

@@ -1,0 +1,9 @@
+#include "accounting/EstadoAst.h"
+
+#include "data/Session.h"
+
+namespace accounting {
+
+EstadoAst& estadoAst() { return data::estado<EstadoAst>(); }
+
+}  // namespace accounting
