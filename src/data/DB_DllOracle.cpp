@@ -8,7 +8,7 @@
 #include "data/DB_Dll.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/sqlite/TSqlTokenizer.h"
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -22,7 +22,7 @@ namespace data {
 
 namespace {
 
-namespace tsql = db::sqlite::tsql;
+namespace tsql = db::tsql;
 
 // A quoted text set aside: the text keeps U+E000 n U+E001 in its place.
 constexpr QChar kMarcaInicio(0xE000);
