@@ -6,6 +6,7 @@
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
 
@@ -87,7 +88,27 @@ int ManejaError(const rt::RuntimeError& error, int botones, const QString& rutin
   return respuesta;
 }
 
-void RegistraError(const QString& sentencia, QString& proceso, long numero, const QString& descripcion) {
+namespace {
+
+// The row's date: to the minute, as the "dd/mm/yy hh:mm" text the row always carried.
+QDateTime fechaFila() {
+  QDateTime fecha = Ahora();
+  fecha.setTime(QTime(fecha.time().hour(), fecha.time().minute()));
+  return fecha;
+}
+
+// A text on one log line: line breaks (and the backslash) written as escapes, nothing lost.
+QString enUnaLinea(QString texto) {
+  texto.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  texto.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+  texto.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  return texto;
+}
+
+}  // namespace
+
+bool RegistraError(const QString& sentencia, QString& proceso, long numero, const QString& descripcion) {
+  bool escrita = false;
   try {
     if (proceso.isEmpty()) proceso = gDB().programa();
     DB_Dll& base = gDB();
@@ -95,21 +116,47 @@ void RegistraError(const QString& sentencia, QString& proceso, long numero, cons
     QString sql = QStringLiteral("select  top 1 * from AUX_ERR  with(nolock) ");
     base.AbrirRecordset(sql, rs, nullptr, db::adOpenDynamic, db::adLockOptimistic, -1, true);
     try {
-      // The date as the "dd/mm/yy hh:mm" text the row always carried: to the minute.
-      QDateTime fecha = Ahora();
-      fecha.setTime(QTime(fecha.time().hour(), fecha.time().minute()));
       rs.AddNew();
       rs.Fields(QStringLiteral("Proceso")) = rt::Value(proceso);
-      rs.Fields(QStringLiteral("fecha")) = rt::Value(fecha);
+      rs.Fields(QStringLiteral("fecha")) = rt::Value(fechaFila());
       rs.Fields(QStringLiteral("Error")) = rt::Value(static_cast<int32_t>(numero));
       rs.Fields(QStringLiteral("Descripcion")) = rt::Value(utiles().RellenaDerecha(descripcion, 250));
       rs.Fields(QStringLiteral("Sql")) = rt::Value(sentencia);
       rs.Fields(QStringLiteral("PC")) = rt::Value(nombreEquipo());
       rs.Fields(QStringLiteral("Usuario")) = rt::Value(Session::current().UsuarioLogeado);
       rs.Update();
+      escrita = true;
     } catch (...) {
+      try {
+        rs.CancelUpdate();
+      } catch (...) {
+      }
     }
     base.CierraRecordset(rs);
+  } catch (...) {
+  }
+  if (!escrita) RegistraErrorEnLog(sentencia, proceso, numero, descripcion);
+  return escrita;
+}
+
+void RegistraErrorEnLog(const QString& sentencia, const QString& proceso, long numero, const QString& descripcion) {
+  try {
+    QString pc, usuario;
+    try {
+      pc = nombreEquipo();
+      usuario = Session::current().UsuarioLogeado;
+    } catch (...) {
+    }
+    const QString fila =
+        QStringLiteral("AUX_ERR no disponible, la fila: Proceso: ") + enUnaLinea(proceso) + QStringLiteral(" | fecha: ") +
+        fechaFila().toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(" | Error: ") +
+        QString::number(numero) + QStringLiteral(" | Descripcion: ") +
+        enUnaLinea(rt::RellenaDerecha(descripcion, 250).trimmed()) + QStringLiteral(" | Sql: ") + enUnaLinea(sentencia) +
+        QStringLiteral(" | PC: ") + enUnaLinea(pc) + QStringLiteral(" | Usuario: ") + enUnaLinea(usuario);
+    QFile log(ArchivoLogError());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    log.write(rt::toCp1252(LineaLogError(Ahora(), QStringLiteral("RegistraError"), fila, 0) + kCrLf));
+    log.flush();
   } catch (...) {
   }
 }

@@ -37,8 +37,14 @@ Reloj setReloj(Reloj reloj);
 QDateTime Ahora();
 
 // Adds an AUX_ERR row through gDB. An empty `proceso` is replaced, in the caller's variable
-// too, by the program's name. Failures are swallowed: no row, nothing shown.
-void RegistraError(const QString& sentencia, QString& proceso, long numero, const QString& descripcion);
+// too, by the program's name. Failures are swallowed, but the row is never lost: when the table
+// does not take it, it goes to KVERR.LOG (RegistraErrorEnLog). True when the table took it.
+bool RegistraError(const QString& sentencia, QString& proceso, long numero, const QString& descripcion);
+// The AUX_ERR row as one KVERR.LOG line ("AUX_ERR no disponible, la fila: Proceso: ... | fecha:
+// ... | Error: ... | Descripcion: ... | Sql: ... | PC: ... | Usuario: ..."), the description
+// fitted to 250 characters as the table would hold it; line breaks inside a value are written
+// as \r and \n (a backslash as \\). Never fails.
+void RegistraErrorEnLog(const QString& sentencia, const QString& proceso, long numero, const QString& descripcion);
 
 // A failed save, judged by `error` and by the first error of the main connection's collection:
 // 3421 / native 1010 "Error en conversion de datos", native 515 nulls, native 2627 (a real

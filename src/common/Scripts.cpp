@@ -37,6 +37,11 @@ QString textoFalla(const db::Errors& errores, bool soloPrimero) {
   return texto;
 }
 
+// The embedded database locked by another connection's writing, after the time-out.
+bool esBaseBloqueada(const db::Error& e) {
+  return e.nativeError == db::native::kDeadlockOrBusy && e.sqlState == QLatin1String("HYT00");
+}
+
 void ejecuta(DB_Dll& base, const QString& texto) {
   QString sql = texto;
   long afectadas = 0;
@@ -57,13 +62,18 @@ struct Modo {
 // Never reports success unless the commit itself left the error collection empty.
 void corre(const QString& lote, const Modo& modo, bool& HuboError, long& ErrorNativo, QString& TextoError) {
   DB_Dll& base = gDB();
-  // A transaction some failed path left open would make this commit a nested one, which keeps
-  // nothing: the batch must open the outermost level itself, so what it commits is saved.
-  try {
-    if (base.gCnn().State() == db::adStateOpen && base.gCnn().transactionCount() > 0)
-      CierraTransaccionesPendientes();
-  } catch (...) {
-  }
+  // A transaction the caller has open is the caller's: the batch's BEGIN and COMMIT nest inside
+  // it, as on the server, and only a failure of the batch rolls back (all of it, as the server's
+  // ROLLBACK does). The batch goes on after a statement error, as the server's does, so that
+  // every error is reported.
+  struct ModoLote {
+    db::Connection& c;
+    db::BatchErrors antes;
+    explicit ModoLote(db::Connection& con) : c(con), antes(con.batchErrors()) {
+      c.setBatchErrors(db::BatchErrors::GoOnAsServer);
+    }
+    ~ModoLote() { c.setBatchErrors(antes); }
+  } modoLote(base.gCnn());
   StepRunner paso(modo.rutina);
   bool terminado = false;  // committed or rolled back
   paso.ejecuta([&] {
@@ -96,6 +106,7 @@ void corre(const QString& lote, const Modo& modo, bool& HuboError, long& ErrorNa
     if (!falla) return;
 
     QString texto;
+    bool bloqueada = false;
     paso([&] {
       db::Errors errores = base.gCnn().errors();
       if (errores.isEmpty() && levanto) {
@@ -113,6 +124,7 @@ void corre(const QString& lote, const Modo& modo, bool& HuboError, long& ErrorNa
         salida = primero.description;
         lineas.clear();
       }
+      bloqueada = esBaseBloqueada(primero);
       HuboError = true;
       ErrorNativo = primero.nativeError;
       TextoError = salida;
@@ -125,7 +137,10 @@ void corre(const QString& lote, const Modo& modo, bool& HuboError, long& ErrorNa
     });
     paso([&] {
       QString proceso = base.programa();
-      RegistraError(registrada, proceso, ErrorNativo, texto);
+      // Blocked by another workstation's writing: the error row would wait for the same lock a
+      // second time. It goes to the log file at once.
+      if (bloqueada) RegistraErrorEnLog(registrada, proceso, ErrorNativo, texto);
+      else RegistraError(registrada, proceso, ErrorNativo, texto);
     });
     paso([&] {
       if (!texto.isEmpty() && modo.muestraMensaje)

@@ -4,11 +4,15 @@
 // open.
 //
 // The batch is "BEGIN TRANSACTION ", CR, CR, then CR + statement for each statement, then CR; the
-// commit and the rollback are separate texts. On failure (of any statement, or of the commit
-// itself) the transaction is rolled back, an AUX_ERR row records the batch and the failure, the
-// operator sees "Aviso al Operador!" with one "native : description" line per error, and the
-// caller gets the failed flag, the native number and the error text. Nothing is reported as
-// saved unless the commit ran without errors.
+// commit and the rollback are separate texts. As on the server, a statement error does not stop
+// the batch (every error is collected), and a transaction the caller has open is not touched:
+// the batch's BEGIN and COMMIT nest inside it. On failure (of any statement, or of the commit
+// itself) the transaction is rolled back (the caller's too, as the server's ROLLBACK does), an
+// AUX_ERR row records the batch and the failure (in KVERR.LOG when the table cannot take it,
+// at once when another workstation's writing locked the database), the operator sees "Aviso al
+// Operador!" with one "native : description" line per error, and the caller gets the failed
+// flag, the native number and the error text. Nothing is reported as saved unless the commit
+// ran without errors.
 
 #include <QDateTime>
 #include <QString>

@@ -20,16 +20,8 @@ namespace {
 
 const QString kCR = QStringLiteral("\r");
 
-// A value as a connection-text item holds it: quoted when it would otherwise end the item early
-// or lose its blanks (a password holding ";" must not add items of its own).
-QString valorItem(const QString& v) {
-  const bool needs = v.contains(QLatin1Char(';')) || v != v.trimmed() || v.startsWith(QLatin1Char('"')) ||
-                     v.startsWith(QLatin1Char('\'')) || v.startsWith(QLatin1Char('{'));
-  if (!needs) return v;
-  QString q = v;
-  q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + q + QLatin1Char('"');
-}
+// A value as a connection-text item holds it (the one writer, read back by db::connectionItem).
+QString valorItem(const QString& v) { return db::connectionValue(v); }
 
 bool esVerdadero(const rt::Value& v) {
   if (v.isEmpty() || v.isNull()) return false;
@@ -248,6 +240,7 @@ bool DB_Dll::reconecta(db::Connection& c) {
   bool ok = false;
   const int tiempo = c.CommandTimeout();
   const int aislamiento = c.IsolationLevel();
+  const QString base = c.DefaultDatabase();  // a closed connection forgets it
   try {
     rt::StepRunner paso(QString(), [&](const rt::RuntimeError& e) -> int {
       if (e.number() == db::err::kObjectClosed) return ui::vbIgnore;  // already closed: no failure
@@ -258,12 +251,15 @@ bool DB_Dll::reconecta(db::Connection& c) {
     paso([&] { ok = false; });
     paso([&] { c.setCommandTimeout(5); });
     paso([&] { c.Close(); });
-    paso([&] { c.Open(QString()); });
+    paso([&] {
+      c.setDefaultDatabase(base);
+      c.Open(QString());
+    });
     paso([&] { ok = c.State() == db::adStateOpen; });
   } catch (const rt::SalirRutina&) {
   }
   // The statements after a reconnection keep the session's time-out and isolation level; the
-  // default database travels with the connection into the new open.
+  // default database is given again to the new open.
   c.setCommandTimeout(tiempo);
   c.setIsolationLevel(aislamiento);
   return ok;

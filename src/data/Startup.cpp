@@ -543,9 +543,6 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
         }
         paso([&] {
           cierraConexion(base);
-          // A closed connection keeps its default database for the next open: another
-          // database must not inherit the previous one.
-          base.gCnn().setDefaultDatabase(QString());
           base.OpenServerADODB(pide, lCursor, in.cadenaOracle, true, true);
         });
         if (!base.gOpenFlag) termina(FinInicio::SinConexion);

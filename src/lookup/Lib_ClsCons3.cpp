@@ -1,32 +1,301 @@
 #include "lookup/Lib_ClsCons3.h"
 
-#include "platform/runtime/CodePage.h"
-#include "platform/runtime/RuntimeError.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "lookup/Lib_FrmCons3Tree.h"
+#include "lookup/RegistroMascaraConsulta.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/DialogService.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <memory>
 
 namespace lookup {
 
 namespace {
 
-constexpr long kErrAccesoArchivo = 75;
-
-QByteArray campo(const QString& texto, int ancho) {
-  QByteArray b = rt::toCp1252(texto.trimmed());
-  if (b.size() > ancho) b.truncate(ancho);
-  return b + QByteArray(ancho - b.size(), ' ');
+// The lookup passes over its failures step by step, without a word.
+rt::StepRunner silencioso(const QString& rutina) {
+  return rt::StepRunner(rutina, [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
 }
 
-[[noreturn]] void fallaArchivo(const QString& ruta) {
-  throw rt::RuntimeError(kErrAccesoArchivo,
-                         QStringLiteral("Error de acceso a la ruta o el archivo: ") + QDir::toNativeSeparators(ruta),
-                         QStringLiteral("Lib_ClsCons3"));
+bool igual(const QString& a, const char* b) { return rt::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+rt::Value nivelStock(const QString& texto) { return texto.isEmpty() ? rt::Value(int32_t(0)) : rt::Value(texto); }
+
+// The column list of a mask record: "|" as ",", trimmed, one leading and one trailing "," off;
+// "*" when nothing is left.
+QString columnasDeMascara(const QString& campo) {
+  QString l = rt::Trim(QString(campo).replace(QLatin1Char('|'), QLatin1Char(',')));
+  if (l.startsWith(QLatin1Char(','))) l.remove(0, 1);
+  if (l.endsWith(QLatin1Char(','))) l.chop(1);
+  return rt::Trim(l).isEmpty() ? QStringLiteral("*") : l;
 }
+
+struct EstadoConsulta {
+  std::unique_ptr<Lib_ClsCons3> consulta;
+};
 
 }  // namespace
+
+Lib_ClsCons3::Lib_ClsCons3() {
+  rt::StepRunner paso = silencioso(QStringLiteral("Lib_ClsCons3"));
+  paso.ejecuta([&] {
+    paso([&] { MuestraStock = data::Cfg(QStringLiteral("MostrarStockenConsultas")); });
+    paso([&] { StkNivel1 = nivelStock(data::Cfg(QStringLiteral("Stk_Nivel1"))); });
+    paso([&] { StkNivel2 = nivelStock(data::Cfg(QStringLiteral("Stk_Nivel2"))); });
+    paso([&] { StkNivel3 = nivelStock(data::Cfg(QStringLiteral("Stk_Nivel3"))); });
+    paso([&] { StkNivel4 = nivelStock(data::Cfg(QStringLiteral("Stk_Nivel4"))); });
+    paso([&] { usaConsultaLike_ = data::CfgEsSi(data::Cfg(QStringLiteral("UsaConsultaLike"))); });
+  });
+}
+
+Lib_ClsCons3::~Lib_ClsCons3() = default;
+
+QString Lib_ClsCons3::VistaArticulos(const QString& sql) {
+  // As a whole name: "V_MA_ARTICULOS.PRECIO" changes, "V_MA_ARTICULOS_X" does not.
+  static const QRegularExpression nombre(QStringLiteral("((?<![A-Za-z0-9_])|(?<=@admin_))V_MA_ARTICULOS(?![A-Za-z0-9_])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return QString(sql).replace(nombre, QStringLiteral("VT_MA_ARTICULOS"));
+}
+
+int Lib_ClsCons3::LimiteFilas() {
+  const int n = data::CfgEntero(data::Cfg(QStringLiteral("TopConsArt")));
+  return n == 0 ? 1000 : n;
+}
+
+bool Lib_ClsCons3::ArmaSentencia(const QString& Sql, QString& CampoBusqueda, QString& Where,
+                                 const QString& SentenciaOpcional, QString& Sentencia) {
+  rt::StepRunner paso = silencioso(QStringLiteral("ConsultaSearch"));
+  bool muestra = true;
+  paso.ejecuta([&] {
+    paso([&] {
+      if (rt::Trim(Where).size() > 1 && !Where.startsWith(QLatin1Char('(')))
+        Where = QStringLiteral(" (") + Where + QStringLiteral(") ");
+    });
+    int n = 1000;
+    paso([&] { n = LimiteFilas(); });
+
+    if (Sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+      paso([&] {
+        Sentencia = Sql;
+        if (Sentencia.contains(QLatin1String("V_MA_ARTICULOS"), Qt::CaseInsensitive)) Sentencia = VistaArticulos(Sentencia);
+      });
+      paso([&] {
+        if (rt::Trim(Where).isEmpty()) return;
+        if (!Where.contains(QLatin1String("WHERE"), Qt::CaseInsensitive)) Where = QStringLiteral(" WHERE ") + Where;
+        Sentencia += Where;
+      });
+      return;
+    }
+
+    // Masks in use and a record for the table: the mask's columns and filter. Without the file
+    // (its writing failed at start-up) the default query serves, as for a table without a mask.
+    RegistroMascaraConsulta mascara;
+    bool conMascara = false;
+    paso([&] {
+      conMascara = gUsarMascarasConsultas && QFile::exists(gRutaMascaraConsultas) &&
+                   BuscaMascaraConsulta(gRutaMascaraConsultas, Sql, mascara);
+    });
+    if (conMascara) {
+      QString tabla, columnas, filtro;
+      paso([&] { tabla = mascara.TablaLimpia(); });
+      paso([&] { columnas = columnasDeMascara(mascara.Columnas); });
+      paso([&] {
+        if (!CampoBusqueda.isEmpty()) return;
+        const int coma = columnas.indexOf(QLatin1Char(','));
+        if (coma < 0) {
+          ui::MsgBox(QStringLiteral("Debe configurar la consulta para esta tabla"), ui::vbInformation,
+                     QStringLiteral("Aviso al operador"));
+          muestra = false;
+          return;
+        }
+        CampoBusqueda = columnas.left(coma);
+      });
+      if (!muestra) return;
+      paso([&] {
+        filtro = mascara.FiltroLimpio();
+        if (rt::Trim(filtro).isEmpty() && !rt::Trim(Where).isEmpty()) filtro = Where;
+      });
+      paso([&] {
+        QString porDefecto;
+        if (igual(tabla, "VT_CLIENTES") || igual(tabla, "VT_PROVEEDORES")) {
+          porDefecto = QStringLiteral("Dada_De_Baja = 0");
+        } else if (igual(tabla, "V_MA_ARTICULOS")) {
+          tabla = QStringLiteral("VT_MA_ARTICULOS");
+          porDefecto = QStringLiteral("SUSPENDIDO = 0");
+        }
+        if (rt::Trim(filtro).isEmpty()) filtro = porDefecto;
+      });
+      paso([&] {
+        const QString condicion = rt::Trim(filtro).isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro;
+        const QString cabeza = QStringLiteral("SELECT TOP ") + QString::number(n) + QStringLiteral(" ") + columnas +
+                               QStringLiteral(" FROM ") + tabla;
+        if (!CampoBusqueda.isEmpty())
+          Sentencia = cabeza + QStringLiteral("  with(nolock) ") + condicion + QStringLiteral(" ORDER BY ") + CampoBusqueda;
+        else
+          Sentencia = cabeza + QStringLiteral(" with(nolock) ") + condicion;
+      });
+      return;
+    }
+
+    // The default query.
+    if (!SentenciaOpcional.isEmpty()) {
+      paso([&] { Sentencia = SentenciaOpcional; });
+      return;
+    }
+    QString columnas, busqueda;
+    paso([&] {
+      if (igual(Sql, "V_TA_Unidad")) {
+        columnas = QStringLiteral("Descripcion,IdUnidad");
+        busqueda = QStringLiteral("IdUnidad");
+      } else if (igual(Sql, "V_TA_DEPOSITO")) {
+        columnas = QStringLiteral("Descripcion,Unidad,IdDeposito");
+        busqueda = QStringLiteral("IdDeposito");
+      } else if (igual(Sql, "V_TA_STATUS")) {
+        columnas = QStringLiteral("Descripcion,Tipo,CodigoEstado");
+        busqueda = QStringLiteral("CodigoEstado");
+      }
+    });
+    if (columnas.isEmpty()) {
+      data::DB_Dll& base = data::gDB();
+      db::Recordset rs;
+      QString consulta = QStringLiteral("select top 1 * from ") + Sql;
+      paso([&] { base.AbrirRecordset(consulta, rs, nullptr, 0, 1, -1, true); });
+      paso([&] {
+        const bool conId = igual(Sql, "v_mv_mutuales") || igual(Sql, "V_MV_TROPA_STOCK");
+        const int campos = rs.fieldCount();
+        for (int i = 0; i < campos; ++i) {
+          const QString nombre = rs.column(i).name;
+          const bool fijo = igual(nombre, "ID") || igual(nombre, "FECHAHORA_MODIFICACION") ||
+                            igual(nombre, "FECHAHORA_GRABACION");
+          const bool descriptivo = igual(nombre, "DESCRIPCION") || igual(nombre, "NOMBRE") || igual(nombre, "DETALLE");
+          if (fijo && !conId) continue;
+          const bool primero = rt::Trim(columnas).isEmpty();
+          columnas = nombre + QStringLiteral(",") + columnas;
+          if (fijo || descriptivo || primero) busqueda = nombre;
+        }
+      });
+      paso([&] { base.CierraRecordset(rs); });
+    }
+    paso([&] {
+      if (!busqueda.isEmpty()) CampoBusqueda = busqueda;
+      if (rt::Trim(columnas).isEmpty())
+        columnas = QStringLiteral(" * ");
+      else if (columnas.endsWith(QLatin1Char(',')))
+        columnas.chop(1);
+      const QString filtro = QStringLiteral(" ") + Where;
+      Sentencia = QStringLiteral("SELECT TOP ") + QString::number(n) + QStringLiteral(" ") + columnas +
+                  QStringLiteral(" FROM ") + Sql + (rt::Trim(filtro).isEmpty() ? QString() : QStringLiteral(" WHERE ")) +
+                  filtro + QStringLiteral(" ORDER BY ") + CampoBusqueda;
+    });
+  });
+  return muestra;
+}
+
+void Lib_ClsCons3::ConsultaSearch(const QString& Sql, std::optional<QStringList>* CmpsDevueltosLlamador,
+                                  const QString& Clave, QString& CampoBusqueda, QString& Where,
+                                  const QString& SentenciaOpcional, bool TreeView, const QString& ValoresDefault) {
+  rt::StepRunner paso = silencioso(QStringLiteral("ConsultaSearch"));
+  paso.ejecuta([&] {
+    paso([&] {
+      if (gConnString.isEmpty()) gConnString = data::gDB().gConnString;
+    });
+    QString sentencia;
+    bool muestra = true;
+    paso([&] { muestra = ArmaSentencia(Sql, CampoBusqueda, Where, SentenciaOpcional, sentencia); });
+    if (!muestra) {
+      ValorDevuelto = QString();
+      Valores.reset();
+      Cantidades.reset();
+      return;
+    }
+    if (TreeView) {
+      Lib_FrmCons3Tree arbol;
+      paso([&] {
+        arbol.Sql = sentencia;
+        arbol.CampoDevuelto = CampoDevuelto;
+        arbol.CheckBoxes = Checks;
+        Valores.reset();
+      });
+      paso([&] {
+        arbol.Carga();
+        ui::dialogs().showModal(arbol);
+      });
+      paso([&] {
+        ValorDevuelto = arbol.ValorDevuelto;
+        Valores = arbol.Valores;
+        Checks = false;
+      });
+      paso([&] { arbol.Form_Unload(); });
+      return;
+    }
+    Lib_FrmCons3 lista;
+    paso([&] {
+      lista.StkNivel1 = StkNivel1;
+      lista.StkNivel2 = StkNivel2;
+      lista.StkNivel3 = StkNivel3;
+      lista.StkNivel4 = StkNivel4;
+      lista.MuestraStock = MuestraStock;
+      lista.CfgUsaConsultaLIKE = usaConsultaLike_;
+      lista.OrdenarPorLwv = !sentencia.contains(QLatin1String("ORDER BY"), Qt::CaseInsensitive);
+      lista.FiltroInicial = Clave;
+      lista.CampoBusqueda = CampoBusqueda;
+      lista.Sql = sentencia;
+      lista.gConnString = gConnString;
+      lista.CampoDevuelto = CampoDevuelto;
+      lista.CheckBoxes = Checks;
+      lista.UsaCantidades = UsaCantidades;
+      lista.ValoresDefault = ValoresDefault;
+    });
+    paso([&] {
+      Valores.reset();
+      Cantidades.reset();
+      lista.CmpsDevueltos.reset();
+      lista.Valores.reset();
+      lista.Cantidades.reset();
+      if (CmpsDevueltosLlamador) lista.CmpsDevueltos = *CmpsDevueltosLlamador;
+      lista.Valores = Valores;
+      lista.Cantidades = Cantidades;
+    });
+    paso([&] {
+      if (!Checks) return;
+      lista.Carga();
+      for (int i = 0; i < lista.ListView1->topLevelItemCount(); ++i)
+        lista.ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    });
+    paso([&] {
+      lista.Carga();
+      ui::dialogs().showModal(lista);
+    });
+    paso([&] {
+      Checks = false;
+      Valores = lista.Valores;
+      Cantidades = lista.Cantidades;
+      ValorDevuelto = lista.ValorDevuelto;
+      lista.CampoDevuelto.clear();
+    });
+    paso([&] {
+      lista.Valores.reset();
+      lista.Cantidades.reset();
+      lista.Form_Unload();
+    });
+  });
+  // After every lookup, whatever it reached.
+  CampoDevuelto.clear();
+  if (CmpsDevueltosLlamador) {
+    if (*CmpsDevueltosLlamador) (*CmpsDevueltosLlamador)->clear();
+    CmpsDevueltosLlamador->reset();
+  }
+}
+
+// ---- The query-mask file ----
 
 const QList<Lib_ClsCons3::MascaraConsulta>& Lib_ClsCons3::MascarasPorDefecto() {
   static const QList<MascaraConsulta> m = {
@@ -39,7 +308,7 @@ const QList<Lib_ClsCons3::MascaraConsulta>& Lib_ClsCons3::MascarasPorDefecto() {
       {QStringLiteral("TECNICOS"), QStringLiteral("V_TA_TECNICOS"), QStringLiteral("|NOMBRE|IDTECNICO|")},
       {QStringLiteral("MANTENIMIENTOS"), QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("|DESCRIPCION|CODIGO|")},
       {QStringLiteral("CUENTAS"), QStringLiteral("MA_CUENTAS"), QStringLiteral("|DESCRIPCION|CODIGO|")},
-      {QStringLiteral("TAREAS"), QStringLiteral("V_TA_Tareas"), QStringLiteral("|Descripcion|IdTarea|")},
+      {QStringLiteral("TAREAS"), QStringLiteral("V_TA_Tareas  "), QStringLiteral("|Descripcion|IdTarea|")},
       {QStringLiteral("UnidadNegocio"), QStringLiteral("V_TA_UnidadNegocio"), QStringLiteral("|Descripcion|Codigo|")},
       {QStringLiteral("DEPOSITO"), QStringLiteral("V_TA_DEPOSITO"), QStringLiteral("|Descripcion|IdDeposito|")},
   };
@@ -47,41 +316,31 @@ const QList<Lib_ClsCons3::MascaraConsulta>& Lib_ClsCons3::MascarasPorDefecto() {
 }
 
 QByteArray Lib_ClsCons3::RegistroMascara(const MascaraConsulta& m) {
-  QByteArray r;
-  r.reserve(kLargoRegistro);
-  r += campo(m.titulo, kLargoTitulo);
-  r += campo(m.tabla, kLargoTabla);
-  r += campo(m.campos, kLargoCampos);
-  r += campo(QString(), kLargoExtra);
-  r += "\r\n";
-  return r;
+  RegistroMascaraConsulta r;
+  r.Nombre = m.titulo;
+  r.Tabla = m.tabla;
+  r.Columnas = m.campos;
+  return r.Bytes();
 }
 
 void Lib_ClsCons3::DefineMascarasConsulta() {
-  const QString ruta = gRutaMascaraConsultas;
-  if (ruta.trimmed().isEmpty()) fallaArchivo(ruta);
-  QByteArray registros;
-  for (const MascaraConsulta& m : MascarasPorDefecto()) registros += RegistroMascara(m);
-
-  QFile existente(ruta);
-  if (existente.exists()) {
-    // Appended after the last whole record, as a random-access file grows.
-    if (!existente.open(QIODevice::ReadWrite)) fallaArchivo(ruta);
-    const qint64 enteros = existente.size() / kLargoRegistro;
-    if (!existente.seek(enteros * kLargoRegistro) || existente.write(registros) != registros.size()) fallaArchivo(ruta);
-    if (!existente.resize(enteros * kLargoRegistro + registros.size())) fallaArchivo(ruta);
-    existente.close();
-    return;
+  QList<RegistroMascaraConsulta> registros;
+  for (const MascaraConsulta& m : MascarasPorDefecto()) {
+    RegistroMascaraConsulta r;
+    r.Nombre = m.titulo;
+    r.Tabla = m.tabla;
+    r.Columnas = m.campos;
+    registros.append(r);
   }
-  QDir().mkpath(QFileInfo(ruta).absolutePath());
-  QSaveFile nuevo(ruta);
-  if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(registros) != registros.size() || !nuevo.commit())
-    fallaArchivo(ruta);
+  AgregaMascarasConsulta(gRutaMascaraConsultas, registros);
 }
 
 Lib_ClsCons3& gConsulta() {
-  static Lib_ClsCons3 c;
-  return c;
+  EstadoConsulta& e = data::estado<EstadoConsulta>();
+  if (!e.consulta) e.consulta = std::make_unique<Lib_ClsCons3>();
+  return *e.consulta;
 }
+
+void ReiniciaConsulta() { data::estado<EstadoConsulta>().consulta.reset(); }
 
 }  // namespace lookup

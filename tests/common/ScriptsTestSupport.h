@@ -102,6 +102,7 @@ class MotorEnvoltorio final : public db::Engine {
     return ok;
   }
 
+  void setBatchErrors(db::BatchErrors mode) override { real_->setBatchErrors(mode); }
   int transactionCount() override { return real_->transactionCount(); }
   bool setDefaultDatabase(const QString& d, db::Errors& e) override { return real_->setDefaultDatabase(d, e); }
   void setCommandTimeout(int s) override { real_->setCommandTimeout(s); }

@@ -256,22 +256,26 @@ TEST(GActualizarDatoScript, TrasUnaFallaLaConexionSigueSinTransaccion) {
   EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID = 5")), 1);
 }
 
-TEST(GActualizarDatoScript, UnaTransaccionAjenaAbiertaNoSeTragaLoGrabado) {
+TEST(GActualizarDatoScript, UnaTransaccionAjenaAbiertaSeRespeta) {
+  // The caller's transaction is the caller's: the batch nests inside it and closes only its own
+  // level; what the caller then commits holds both.
   SesionScripts s(kFilas, kEsquema);
   ScriptedDialogs dialogs;
-  for (const QString& sql : {QStringLiteral("BEGIN TRANSACTION"), insertCab(7, QStringLiteral("Huerfano"))}) {
+  for (const QString& sql : {QStringLiteral("BEGIN TRANSACTION"), insertCab(7, QStringLiteral("Ajeno"))}) {
     QString t = sql;
     long n = 0;
     gDB().EjecutaConsultaSQL(t, n);
   }
   const Corrida c = corre({insertCab(3, QStringLiteral("Nuevo"))});
   EXPECT_FALSE(c.huboError);
-  EXPECT_EQ(gDB().gCnn().transactionCount(), 0) << "the commit closed the outermost level";
-  // What the save reported saved is on disk; the work nobody committed is not.
-  common::CierraTransaccionesPendientes();
-  EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID = 3")), 1);
-  EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID = 7")), 0);
-  EXPECT_EQ(s.cuenta(QStringLiteral("AUX_ERR WHERE Sql = 'ROLLBACK TRANSACTION'")), 1);
+  EXPECT_EQ(gDB().gCnn().transactionCount(), 1);
+  EXPECT_EQ(s.cuenta(QStringLiteral("AUX_ERR")), 0);
+  EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID IN (3, 7)")), 0) << "nothing is committed yet";
+  QString commit = QStringLiteral("COMMIT TRANSACTION");
+  long n = 0;
+  gDB().EjecutaConsultaSQL(commit, n);
+  EXPECT_TRUE(gDB().gCnn().errors().isEmpty());
+  EXPECT_EQ(s.cuenta(QStringLiteral("PRUEBA_CAB WHERE ID IN (3, 7)")), 2) << "the caller's work and the batch's";
 }
 
 // ---- A ready script ----

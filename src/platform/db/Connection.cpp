@@ -111,6 +111,7 @@ void Connection::Open(const QString& connectionString) {
     raiseFromErrors();
   }
   engine_ = std::move(engine);
+  engine_->setBatchErrors(batchErrors_);
   explicitTransactions_ = 0;
 }
 
@@ -123,6 +124,7 @@ void Connection::Close() {
   engine_->close();  // a transaction still open is undone
   engine_.reset();
   explicitTransactions_ = 0;
+  defaultDatabase_.clear();
   if (trace::enabled()) trace::note(name, QStringLiteral("CLOSE"), errors_);
 }
 
@@ -165,6 +167,11 @@ void Connection::setIsolationLevel(int level) {
   // Read uncommitted is accepted as asked: the embedded engine's snapshot reads never block.
   isolationLevel_ = level;
   if (engine_) engine_->setIsolationLevel(level);
+}
+
+void Connection::setBatchErrors(BatchErrors mode) {
+  batchErrors_ = mode;
+  if (engine_) engine_->setBatchErrors(mode);
 }
 
 int Connection::CursorLocation() const { return cursorLocation_; }

@@ -3,7 +3,9 @@
 // Keeps the old conditions: opening an open connection fails with 3705, using a closed one
 // with 3709; every failing operation leaves all its messages in Errors(), which is cleared at
 // the start of each operation. A "BEGIN TRANSACTION" text opens a transaction that stays open
-// across calls until a later "COMMIT TRANSACTION" or "ROLLBACK TRANSACTION".
+// across calls until a later "COMMIT TRANSACTION" or "ROLLBACK TRANSACTION". Closing forgets
+// the default database: the next Open uses the one its connection text names (a reopen on
+// another company's database must not carry the last one along).
 
 #include "platform/db/Engine.h"
 #include "platform/db/Errors.h"
@@ -49,6 +51,9 @@ class Connection {
   void setIsolationLevel(int level);
   int CursorLocation() const;
   void setCursorLocation(int location);
+  // How a batch meets a failing statement (Engine.h); kept across opens. StopAtFirst by default.
+  BatchErrors batchErrors() const { return batchErrors_; }
+  void setBatchErrors(BatchErrors mode);
 
   // Runs a batch; rows affected go to `rowsAffected`; the rows of the last statement that
   // returned any come back as an open recordset (closed when none did). Raises DbError.
@@ -90,6 +95,7 @@ class Connection {
   int isolationLevel_ = adXactReadCommitted;
   int cursorLocation_ = adUseServer;
   int explicitTransactions_ = 0;
+  BatchErrors batchErrors_ = BatchErrors::StopAtFirst;
 };
 
 }  // namespace db

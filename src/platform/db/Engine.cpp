@@ -13,41 +13,6 @@ namespace db {
 
 namespace {
 
-// Splits "k1=v1;k2 = v2;..." into pairs; a value may be quoted with ' or " to hold a ";".
-QList<QPair<QString, QString>> items(const QString& text) {
-  QList<QPair<QString, QString>> out;
-  int i = 0;
-  const int n = text.size();
-  while (i < n) {
-    int eq = text.indexOf(QLatin1Char('='), i);
-    int semi = text.indexOf(QLatin1Char(';'), i);
-    if (eq < 0 || (semi >= 0 && semi < eq)) {  // an item without "=": skip it
-      if (semi < 0) break;
-      i = semi + 1;
-      continue;
-    }
-    QString key = text.mid(i, eq - i).trimmed();
-    int v = eq + 1;
-    while (v < n && text[v] == QLatin1Char(' ')) ++v;
-    QString value;
-    if (v < n && (text[v] == QLatin1Char('\'') || text[v] == QLatin1Char('"'))) {
-      QChar quote = text[v];
-      int close = text.indexOf(quote, v + 1);
-      if (close < 0) close = n;
-      value = text.mid(v + 1, close - v - 1);
-      int next = text.indexOf(QLatin1Char(';'), close);
-      i = next < 0 ? n : next + 1;
-    } else {
-      int end = text.indexOf(QLatin1Char(';'), v);
-      if (end < 0) end = n;
-      value = text.mid(v, end - v).trimmed();
-      i = end + 1;
-    }
-    out.append({key, value});
-  }
-  return out;
-}
-
 bool isSqliteFileName(const QString& path) {
   static const char* kEndings[] = {".db", ".sqlite", ".sqlite3", ".db3"};
   QString p = path.trimmed();
@@ -57,13 +22,6 @@ bool isSqliteFileName(const QString& path) {
 }
 
 }  // namespace
-
-QString connectionItem(const QString& connectionString, const QString& key) {
-  const QString wanted = key.simplified();
-  for (const auto& kv : items(connectionString))
-    if (kv.first.simplified().compare(wanted, Qt::CaseInsensitive) == 0) return kv.second;
-  return QString();
-}
 
 bool selectsSqlite(const QString& connectionString) {
   if (connectionItem(connectionString, QStringLiteral("Server")).trimmed().compare(

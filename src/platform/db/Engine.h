@@ -3,6 +3,7 @@
 // one over the unixODBC C API. The Connection keeps the old object's rules (open/closed
 // conditions, the error collection, transactions across calls); engines only run texts.
 
+#include "platform/db/ConnectionText.h"
 #include "platform/db/Errors.h"
 #include "platform/db/ResultSet.h"
 
@@ -39,6 +40,13 @@ struct SchemaColumn {
   int ordinal = 0;  // 1-based, schema order
 };
 
+// What a batch does after a statement fails. StopAtFirst: nothing after it runs. GoOnAsServer:
+// as the server runs a batch, a statement-level error (duplicate key, reference, null, value too
+// wide) ends that statement only and the next one runs; any other failure (an unknown table or
+// column, a lost or locked database) stops the batch there. Either way the batch reports every
+// error and leaves an open transaction open for the caller to judge.
+enum class BatchErrors { StopAtFirst, GoOnAsServer };
+
 class Engine {
  public:
   virtual ~Engine() = default;
@@ -52,9 +60,12 @@ class Engine {
   virtual bool isAlive() = 0;
 
   // Runs a batch in the server dialect: statements separated by line breaks, transaction
-  // statements honoured across calls. Stops at the first failing statement and leaves an
-  // open transaction open for the caller to judge. Returns false when `errors` got any.
+  // statements honoured across calls. A failing statement is met as setBatchErrors() says (by
+  // default the batch stops there); an open transaction stays open for the caller to judge.
+  // Returns false when `errors` got any.
   virtual bool execute(const QString& text, ExecResult& result, Errors& errors) = 0;
+  // The server goes on by itself; the embedded engine follows the mode.
+  virtual void setBatchErrors(BatchErrors mode) {}
 
   virtual int transactionCount() = 0;  // @@TRANCOUNT
   // Engines whose transactions are calls, not texts (Oracle through ODBC: autocommit off, then
@@ -94,9 +105,6 @@ class Engine {
                                      const rt::Value& original, QList<rt::Value>& parameters);
 };
 
-// The value of one item ("Database", "Data Source", ...) of an ADO-form connection text: keys
-// compared without regard to case or surrounding blanks ("Database =x" counts); empty when absent.
-QString connectionItem(const QString& connectionString, const QString& key);
 // True when the connection text selects the embedded engine.
 bool selectsSqlite(const QString& connectionString);
 

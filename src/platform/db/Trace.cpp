@@ -1,5 +1,6 @@
 #include "platform/db/Trace.h"
 
+#include "platform/db/ConnectionText.h"
 #include "platform/runtime/Paths.h"
 
 #include <QDateTime>
@@ -69,11 +70,17 @@ void setEnabled(bool on) { g_state.store(on ? 1 : 0); }
 QString filePath() { return rt::programFile(QStringLiteral("sqltrace.log")); }
 
 QString maskConnectionText(const QString& text) {
-  static const QRegularExpression item(
-      QStringLiteral("((?:^|;)\\s*(?:pwd|password|jet oledb:database password)\\s*=)[^;]*"),
-      QRegularExpression::CaseInsensitiveOption);
+  // Found by the one reader, so that a quoted password holding ";" is hidden whole.
   QString out = text;
-  out.replace(item, QStringLiteral("\\1****"));
+  const QList<ConnectionItem> items = connectionItems(text);
+  for (qsizetype i = items.size() - 1; i >= 0; --i) {
+    const QString key = items[i].key.simplified();
+    if (key.compare(QLatin1String("pwd"), Qt::CaseInsensitive) != 0 &&
+        key.compare(QLatin1String("password"), Qt::CaseInsensitive) != 0 &&
+        key.compare(QLatin1String("jet oledb:database password"), Qt::CaseInsensitive) != 0)
+      continue;
+    out.replace(items[i].valueBegin, items[i].valueEnd - items[i].valueBegin, QStringLiteral("****"));
+  }
   return out;
 }
 

@@ -29,8 +29,10 @@ class Value {
   Value(const QDateTime& d) : data_(d) {}
   Value(const QDate& d) : data_(QDateTime(d, QTime(0, 0))) {}
   Value(const QString& s) : data_(s) {}
+  Value(QString&& s) : data_(std::move(s)) {}
   Value(const char* s) : data_(QString::fromUtf8(s)) {}
   Value(const QByteArray& b) : data_(b) {}
+  Value(QByteArray&& b) : data_(std::move(b)) {}
 
   Kind kind() const { return static_cast<Kind>(data_.index()); }
   bool isEmpty() const { return kind() == Kind::Empty; }

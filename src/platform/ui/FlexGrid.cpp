@@ -103,11 +103,6 @@ void FlexGrid::setCol(int col) {
   col_ = col;
 }
 
-void FlexGrid::setTopRow(int row) {
-  if (row < 0 || row >= Rows()) raiseOutOfRange();
-  topRow_ = std::max(row, std::min(fixedRows_, Rows() - 1));
-}
-
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   check(row, col);
   rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(col)] = text;

@@ -53,7 +53,6 @@ class FlexGrid {
   void setRow(int row);
   void setCol(int col);
   int TopRow() const { return topRow_; }
-  void setTopRow(int row);
 
   const QString& TextMatrix(int row, int col) const {
     check(row, col);

@@ -130,53 +130,6 @@ OdbcConnectionText passThroughText(const QString& text, const QList<ConnectionIt
 
 }  // namespace
 
-QList<ConnectionItem> parseConnectionItems(const QString& text) {
-  QList<ConnectionItem> items;
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n) {
-    while (i < n && (isBlank(text[i]) || text[i] == QLatin1Char(';'))) ++i;
-    if (i >= n) break;
-    ConnectionItem item;
-    item.begin = i;
-    const qsizetype keyStart = i;
-    while (i < n && text[i] != QLatin1Char('=') && text[i] != QLatin1Char(';')) ++i;
-    item.key = text.mid(keyStart, i - keyStart).trimmed();
-    if (i >= n || text[i] == QLatin1Char(';')) {  // a key without "=": no item
-      continue;
-    }
-    ++i;  // '='
-    while (i < n && isBlank(text[i])) ++i;
-    if (i < n && (text[i] == QLatin1Char('"') || text[i] == QLatin1Char('\'') || text[i] == QLatin1Char('{'))) {
-      const QChar open = text[i];
-      const QChar close = open == QLatin1Char('{') ? QLatin1Char('}') : open;
-      item.valueBegin = i;
-      ++i;
-      QString value;
-      while (i < n) {
-        if (text[i] == close) {
-          if (i + 1 < n && text[i + 1] == close) { value += close; i += 2; continue; }
-          ++i;
-          break;
-        }
-        value += text[i++];
-      }
-      item.valueEnd = i;
-      item.value = value;
-      while (i < n && text[i] != QLatin1Char(';')) ++i;  // anything after the closing quote is ignored
-    } else {
-      const qsizetype valueStart = i;
-      while (i < n && text[i] != QLatin1Char(';')) ++i;
-      item.value = text.mid(valueStart, i - valueStart).trimmed();
-      item.valueBegin = valueStart;
-      item.valueEnd = valueStart + text.mid(valueStart, i - valueStart).trimmed().size();
-    }
-    item.end = i;
-    if (!item.key.isEmpty()) items.append(item);
-  }
-  return items;
-}
-
 QString itemValue(const QList<ConnectionItem>& items, std::initializer_list<const char*> keys) {
   for (const ConnectionItem& it : items)
     if (keyIs(it.key, keys)) return it.value.isNull() ? QString(QLatin1String("")) : it.value;

@@ -5,6 +5,8 @@
 //   "Provider=MSDASQL;..." or a text naming DRIVER= / DSN= -> the ODBC items as they stand
 // Items are found without regard to case; blanks around "=" are tolerated.
 
+#include "platform/db/ConnectionText.h"
+
 #include <QList>
 #include <QString>
 #include <initializer_list>
@@ -26,20 +28,9 @@ struct OdbcConnectionText {
   QString error;                 // when !ok: why, for the operator (never holds the password)
 };
 
-// One "key=value" item of a connection text: the key trimmed, the value unquoted and trimmed.
-// `begin`/`end` delimit the whole item in the source text.
-struct ConnectionItem {
-  QString key;
-  QString value;
-  qsizetype valueBegin = 0;
-  qsizetype valueEnd = 0;
-  qsizetype begin = 0;
-  qsizetype end = 0;
-};
-
-// Splits a connection text into items. Values may be quoted with "..." or '...' (the quote
-// doubled inside) or, ODBC style, braced {...} ("}}" inside).
-QList<ConnectionItem> parseConnectionItems(const QString& text);
+// The items of a connection text, read by the one reader of ConnectionText.h.
+using db::ConnectionItem;
+inline QList<ConnectionItem> parseConnectionItems(const QString& text) { return db::connectionItems(text); }
 
 // The value of the first item named by any of `keys` (without regard to case), or a null
 // QString when none is there.

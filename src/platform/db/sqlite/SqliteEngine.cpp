@@ -15,6 +15,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -84,6 +85,24 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
   return QDateTime(date, time);  // the zone changed under the cache
 }
 
+// Dates read again (the same rows shown again, the lines of one voucher stamped alike) come
+// from a table of the texts read lately instead of being built anew: building a local
+// date-time is the dearest part of reading a row. Direct-mapped by the text's hash; a slot
+// holds the last text that fell on it.
+struct DateSlot {
+  char text[24];
+  int length = 0;
+  QDateTime value;
+};
+constexpr uint32_t kDateSlots = 4096;
+
+DateSlot& dateSlot(const char* s, int n) {
+  thread_local std::unique_ptr<DateSlot[]> slots(new DateSlot[kDateSlots]);
+  uint32_t h = 2166136261u;
+  for (int i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
+  return slots[h & (kDateSlots - 1)];
+}
+
 // Date texts as the embedded database keeps them: "YYYY-MM-DD", optionally followed by
 // " HH:MM[:SS[.fff...]]" (or "T" instead of the blank). `exact` accepts only the stored
 // "YYYY-MM-DD HH:MM:SS[.fff]" form (for columns without a declared type).
@@ -97,6 +116,12 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
   if (n == lastLength && std::memcmp(s, lastText, static_cast<size_t>(n)) == 0 &&
       (!exact || s[10] == ' ' || n == 10)) {
     out = lastValue;
+    return true;
+  }
+  DateSlot* slot = n < static_cast<int>(sizeof DateSlot::text) ? &dateSlot(s, n) : nullptr;
+  if (slot && slot->length == n && std::memcmp(s, slot->text, static_cast<size_t>(n)) == 0 &&
+      (!exact || s[10] == ' ' || n == 10)) {
+    out = slot->value;
     return true;
   }
   int y = digits(s, 4), mo = digits(s + 5, 2), d = digits(s + 8, 2);
@@ -135,6 +160,11 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
     std::memcpy(lastText, s, static_cast<size_t>(n));
     lastLength = n;
     lastValue = out;
+  }
+  if (slot) {
+    std::memcpy(slot->text, s, static_cast<size_t>(n));
+    slot->length = n;
+    slot->value = out;
   }
   return true;
 }
@@ -324,8 +354,9 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
       break;
     }
     case rt::Value::Kind::Text: {
-      QByteArray t = v.textValue().toUtf8();
-      sqlite3_bind_text(s, index, t.constData(), t.size(), SQLITE_TRANSIENT);
+      // The value outlives the step (the caller's list): SQLite reads it in place.
+      const QString& t = v.textValue();
+      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
       break;
     }
     case rt::Value::Kind::Bytes: {
@@ -553,6 +584,25 @@ bool SqliteEngine::simple(const char* sql, Errors& errors) {
   return false;
 }
 
+// BEGIN IMMEDIATE, COMMIT and ROLLBACK kept prepared: every save runs them.
+bool SqliteEngine::control(Control which, Errors& errors) {
+  static const char* const kTexts[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  sqlite3_stmt*& stmt = control_[which];
+  if (!stmt && sqlite3_prepare_v3(db_, kTexts[which], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    stmt = nullptr;
+    return simple(kTexts[which], errors);
+  }
+  if (sqlite3_step(stmt) == SQLITE_DONE) {
+    sqlite3_reset(stmt);
+    return true;
+  }
+  const int code = sqlite3_extended_errcode(db_);
+  const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+  sqlite3_reset(stmt);
+  addErrors(code, message, errors);
+  return false;
+}
+
 bool SqliteEngine::open(const ConnectOptions& options, Errors& errors) {
   if (db_) {
     Error e;
@@ -626,8 +676,13 @@ void SqliteEngine::close() {
   if (!db_) return;
   clearStatementCache();
   tables_.clear();
+  conversions_.clear();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
+  for (sqlite3_stmt*& c : control_) {
+    sqlite3_finalize(c);
+    c = nullptr;
+  }
   schemaVersion_ = -1;
   sqlite3_close_v2(db_);  // an open transaction is undone
   db_ = nullptr;
@@ -653,7 +708,9 @@ bool SqliteEngine::checkUsable(Errors& errors) {
     errors.add(lostConnectionError(path_));
     return false;
   }
-  followSchemaChanges();
+  // Inside a transaction of its own this connection holds the write lock: nobody else can have
+  // changed the schema since the last look.
+  if (tranCount_ == 0 || sqlite3_get_autocommit(db_)) followSchemaChanges();
   return true;
 }
 
@@ -716,25 +773,67 @@ bool SqliteEngine::setDefaultDatabase(const QString& database, Errors& errors) {
 // ---------------------------------------------------------------------------------------------
 // Running texts
 
+// A save sends the same texts again and again (and a form its same queries): each is converted
+// once. Conversions read the column types, so a schema change forgets them all. Long texts (a
+// whole save's batch, with its own values) are not kept: they come once.
+Conversion SqliteEngine::converted(const QString& text) {
+  constexpr int kCapacity = 256;
+  constexpr int kLongestKept = 8192;
+  const bool keep = text.size() <= kLongestKept;
+  if (keep) {
+    auto hit = conversions_.constFind(text);
+    if (hit != conversions_.constEnd()) return *hit;
+  }
+  ++convertedTexts_;
+  Conversion conversion = convertBatch(text, lookup_);
+  if (conversion.ok && keep) {
+    if (conversions_.size() >= kCapacity) conversions_.clear();
+    conversions_.insert(text, conversion);
+  }
+  return conversion;
+}
+
+// What the server treats as the end of one statement only: the batch goes on after it.
+static bool statementLevel(const Errors& errors, int from) {
+  if (errors.Count() <= from) return false;
+  switch (errors[from].nativeError) {
+    case native::kDuplicateKey:
+    case native::kUniqueIndex:
+    case native::kReference:
+    case native::kNullNotAllowed:
+    case native::kTruncation:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
   if (!checkUsable(errors)) return false;
   armDeadline();
-  const Conversion conversion = convertBatch(text, lookup_);
+  // A copy (shared, not deep): a statement of the batch may change the schema, which empties
+  // the cache it came from.
+  const Conversion conversion = converted(text);
   if (!conversion.ok) {
     errors.add(conversionError(conversion.error, conversion.nativeError));
     return false;
   }
+  bool failed = false;
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
     // Transaction control written in the engine's own words still goes through the count.
     if (kind == Statement::Kind::Plain) kind = engineTransactionKind(st.text);
     if (kind == Statement::Kind::Plain) {
-      if (!runStatement(st, result, errors)) return false;
+      const int before = errors.Count();
+      if (!runStatement(st, result, errors)) {
+        if (batchErrors_ != BatchErrors::GoOnAsServer || doomed_ || !statementLevel(errors, before)) return false;
+        failed = true;  // that statement is undone; the next one runs
+      }
     } else if (!transactionStatement(kind, result, errors)) {
       return false;
     }
   }
-  return true;
+  return !failed;
 }
 
 bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors) {
@@ -748,7 +847,7 @@ bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result
       }
       // The write lock is taken at once so that a busy database waits here, at the start,
       // and not half-way through the batch.
-      if (tranCount_ == 0 && !simple("BEGIN IMMEDIATE", errors)) return false;
+      if (tranCount_ == 0 && !control(kBegin, errors)) return false;
       ++tranCount_;
       return true;
     case Statement::Kind::Commit:
@@ -763,7 +862,7 @@ bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result
         errors.add(transactionError(native::kUncommittable));
         return false;
       }
-      if (tranCount_ == 1 && !simple("COMMIT", errors)) {
+      if (tranCount_ == 1 && !control(kCommit, errors)) {
         if (sqlite3_get_autocommit(db_)) tranCount_ = 0;  // undone by SQLite
         return false;
       }
@@ -777,7 +876,7 @@ bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result
       }
       tranCount_ = 0;
       doomed_ = false;
-      return sqlite3_get_autocommit(db_) || simple("ROLLBACK", errors);
+      return sqlite3_get_autocommit(db_) || control(kRollback, errors);
     default:
       return true;  // nothing to run
   }
@@ -930,10 +1029,9 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
       }
     }
     if (!rs) continue;
-    QVector<rt::Value> row;
+    QVector<rt::Value>& row = rs->rows.emplaceBack();
     row.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c) row.append(readValue(stmt, c, kinds[c]));
-    rs->rows.append(std::move(row));
+    for (int c = 0; c < columnCount; ++c) row.emplaceBack(readValue(stmt, c, kinds[c]));
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);
@@ -1022,6 +1120,7 @@ void SqliteEngine::clearStatementCache() {
 
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
+  conversions_.clear();
   clearStatementCache();  // their column descriptions may have changed
 }
 

@@ -2,8 +2,10 @@
 // The embedded engine over the sqlite3 C API. A file opened in WAL mode with synchronous=FULL
 // and foreign keys enforced; the server's functions and collation registered on it. Batches in
 // the server dialect are converted, then run one statement at a time: the first failure stops
-// the batch and an open transaction stays open for the caller's ROLLBACK. Transaction nesting
-// is counted as the server counts it (an inner COMMIT only decrements, ROLLBACK undoes all).
+// the batch (or, as the server does, only a statement-level one: BatchErrors) and an open
+// transaction stays open for the caller's ROLLBACK. Transaction nesting is counted as the server
+// counts it (an inner COMMIT only decrements, ROLLBACK undoes all). Each text is converted once
+// per connection: its conversion is kept until the schema changes.
 
 #include "platform/db/Engine.h"
 #include "platform/db/sqlite/TSqlDialect.h"
@@ -42,6 +44,7 @@ class SqliteEngine final : public Engine {
   bool isAlive() override;
 
   bool execute(const QString& text, ExecResult& result, Errors& errors) override;
+  void setBatchErrors(BatchErrors mode) override { batchErrors_ = mode; }
   bool executeBound(const QString& text, const QList<rt::Value>& parameters, ExecResult& result,
                     Errors& errors) override;
   int64_t lastInsertId() override;
@@ -71,6 +74,8 @@ class SqliteEngine final : public Engine {
   const QString& filePath() const { return path_; }
   int isolationLevel() const { return isolationLevel_; }
   int cachedStatements() const { return static_cast<int>(cache_.size()); }
+  // How many texts this connection had to convert (the ones not found converted already).
+  int convertedTexts() const { return convertedTexts_; }
 
  private:
   struct TableInfo {
@@ -88,6 +93,7 @@ class SqliteEngine final : public Engine {
   };
 
   bool checkUsable(Errors& errors);
+  Conversion converted(const QString& text);
   bool runStatement(const Statement& st, ExecResult& result, Errors& errors);
   bool transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors);
   bool run(const QString& text, const QList<rt::Value>* params, ExecResult& result, Errors& errors);
@@ -95,6 +101,8 @@ class SqliteEngine final : public Engine {
             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
             Errors& errors);
   bool simple(const char* sql, Errors& errors);
+  enum Control { kBegin, kCommit, kRollback };
+  bool control(Control which, Errors& errors);
   void describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVector<int>& readers, QString& baseTable);
   void addErrors(int code, Errors& errors);
   void addErrors(int code, const QString& message, Errors& errors);
@@ -114,8 +122,12 @@ class SqliteEngine final : public Engine {
   ColumnTypeLookup lookup_;
   QHash<QString, TableInfo> tables_;
   QHash<QString, Cached> cache_;
+  QHash<QString, Conversion> conversions_;  // server text -> its conversion
+  int convertedTexts_ = 0;
+  BatchErrors batchErrors_ = BatchErrors::StopAtFirst;
   uint64_t useClock_ = 0;
   sqlite3_stmt* versionStmt_ = nullptr;  // PRAGMA schema_version, kept prepared
+  sqlite3_stmt* control_[3] = {nullptr, nullptr, nullptr};
   int schemaVersion_ = -1;
   std::chrono::steady_clock::time_point deadline_;
 };

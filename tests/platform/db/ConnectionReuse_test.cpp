@@ -1,0 +1,117 @@
+// A connection used again: closed and opened on another database, texts run again (the
+// conversion cache), and batches that meet a failing statement the way the server meets them.
+#include "DbFixture.h"
+#include "platform/db/sqlite/SqliteEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dbtest::count;
+using dbtest::Db;
+using dbtest::rawText;
+
+db::sqlite::SqliteEngine& sqliteOf(db::Connection& c) {
+  return *dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+}
+
+// Another company's database: a connection closed on one opens the other, never carrying the
+// first one's default database along (which the engine would refuse, or a server would use).
+TEST(ConnectionReuse, AClosedConnectionForgetsItsDefaultDatabase) {
+  Db first, second;
+  db::Connection c;
+  c.Open(first.connectionString());
+  c.setDefaultDatabase(first.path());
+  ASSERT_EQ(c.DefaultDatabase(), first.path());
+  c.Close();
+  c.Open(second.connectionString());
+  EXPECT_EQ(c.DefaultDatabase(), second.path());
+  EXPECT_EQ(c.Execute(QStringLiteral("SELECT COUNT(*) AS N FROM T_FAM"))->value(0), rt::Value(int32_t(2)));
+  // The same database again, the default given anew, works as before.
+  c.Close();
+  c.setDefaultDatabase(first.path());
+  c.Open(first.connectionString());
+  EXPECT_EQ(c.DefaultDatabase(), first.path());
+}
+
+TEST(ConnectionReuse, TheSameTextIsConvertedOncePerConnection) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  db::sqlite::SqliteEngine& engine = sqliteOf(c);
+  const QString query = QStringLiteral("SELECT TOP 1 CODIGO FROM T_ART with(nolock) ORDER BY CODIGO");
+  const int before = engine.convertedTexts();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Execute(query)->value(0), rt::Value("001"));
+  EXPECT_EQ(engine.convertedTexts(), before + 1);
+  c.Execute(QStringLiteral("SELECT TOP 1 CODIGO FROM T_ART ORDER BY CODIGO DESC"));
+  EXPECT_EQ(engine.convertedTexts(), before + 2);
+
+  // A conversion reads the column types: a table made anew converts the same text anew.
+  const QString insert = QStringLiteral("INSERT INTO T_X (F) VALUES ('01/02/2024')");
+  c.Execute(QStringLiteral("CREATE TABLE T_X (F varchar(20) NULL)"));
+  c.Execute(insert);
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT F FROM T_X")), QStringLiteral("01/02/2024"));
+  c.Execute(QStringLiteral("DROP TABLE T_X"));
+  c.Execute(QStringLiteral("CREATE TABLE T_X (F datetime NULL)"));
+  c.Execute(insert);
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT F FROM T_X")), QStringLiteral("2024-02-01 00:00:00"));
+
+  // So does a schema another connection changed.
+  auto other = fixture.openAnother();
+  c.Execute(query);
+  const int cached = engine.convertedTexts();
+  other->Execute(QStringLiteral("CREATE TABLE T_Y (A int NULL)"));
+  c.Execute(query);
+  EXPECT_EQ(engine.convertedTexts(), cached + 1);
+}
+
+const QString kCR = QStringLiteral("\r");
+
+QString batchOf(const QStringList& statements) {
+  QString b = QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR;
+  for (const QString& s : statements) b += kCR + s;
+  return b + kCR;
+}
+
+QString insertFam(const char* id) {
+  return QStringLiteral("INSERT INTO T_FAM (IDFAMILIA, NOMBRE) VALUES ('%1', 'x')").arg(QLatin1String(id));
+}
+
+TEST(ConnectionBatchErrors, AsTheServerAStatementErrorDoesNotStopTheBatch) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  c.setBatchErrors(db::BatchErrors::GoOnAsServer);
+  long affected = -1;
+  EXPECT_FALSE(c.tryExecute(batchOf({insertFam("C"), insertFam("A"), insertFam("D"), insertFam("B"), insertFam("E")}),
+                            &affected));
+  ASSERT_EQ(c.errors().Count(), 4) << c.errors().summary().toStdString();
+  const int32_t natives[] = {db::native::kDuplicateKey, db::native::kStatementTerminated, db::native::kDuplicateKey,
+                             db::native::kStatementTerminated};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c.errors()[i].nativeError, natives[i]) << i;
+  EXPECT_EQ(affected, 3);
+  EXPECT_EQ(c.transactionCount(), 1) << "the transaction stays open for the caller";
+  EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA IN ('C', 'D', 'E')")), 3);
+  c.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+  EXPECT_EQ(count(c, QStringLiteral("T_FAM")), 2);
+}
+
+TEST(ConnectionBatchErrors, WhatStopsTheServersBatchStopsItHere) {
+  struct Case {
+    const char* what;
+    QString failing;
+  } cases[] = {
+      {"a table that does not exist", QStringLiteral("INSERT INTO NO_EXISTE (A) VALUES (1)")},
+      {"a column that does not exist", QStringLiteral("UPDATE T_LOG SET NO_EXISTE = 1")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Db fixture;
+    db::Connection& c = fixture.connection();
+    c.setBatchErrors(db::BatchErrors::GoOnAsServer);
+    EXPECT_FALSE(c.tryExecute(batchOf({insertFam("C"), k.failing, insertFam("D")})));
+    EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA = 'C'")), 1);
+    EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA = 'D'")), 0) << "nothing after it runs";
+    c.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+  }
+}
+
+}  // namespace
