@@ -108,10 +108,17 @@ class DB_Dll {
   const QString& programa() const { return programa_; }
   void setPrograma(const QString& name) { programa_ = name; }
 
-  // The Oracle dialect: the conversion of a query and the batch runner. Oracle connections
-  // only; see DB_DllOracle.cpp.
+  // The Oracle dialect (DB_DllOracle.cpp). ORACLE_Dicc converts one text on an Oracle
+  // connection (the provider tells) and returns any other unchanged; ConvierteOracle is the
+  // conversion itself. Both raise 5 on an unclosed apostrophe or a "top" without its limit.
+  // EjecutaScriptOracle runs a batch statement by statement, the transaction statements as
+  // calls on the connection, adding every count to RecordsAffected; it consumes `sql` and
+  // raises the connection's failures.
   QString ORACLE_Dicc(const QString& sql) const;
+  static QString ConvierteOracle(const QString& sql);
   void EjecutaScriptOracle(QString& sql, long& RecordsAffected);
+  // The provider's notice that a statement returned no rows.
+  static constexpr int32_t kAvisoSinResultado = 265929;
   // A statement holding "SET NOCOUNT" or "IF NOT EXIST" becomes empty (not run); any other
   // comes back unchanged.
   static QString FiltraSentenciaOracle(const QString& sql);

@@ -60,6 +60,12 @@ class Session {
   QString CondIvaEmpresaTexto;
   int CondIvaEmpresa = 0;
   QString UnegocioSesion;
+  // The server, database, user and password that last opened the central connection from the
+  // settings (ConexionBaseRemota); empty until then.
+  struct ConexionRemota {
+    QString Servidor, Base, Usuario, Clave;
+  };
+  ConexionRemota DatosConexionRemota;
 
   // The settings load (CargaParametros) and its operator reload. The safety settings
   // (authorisation prompts, the password of the partial-text search, the account block) start

@@ -5,6 +5,7 @@
 #include "data/DB_Dll.h"
 #include "data/Login.h"
 #include "platform/runtime/StepProtocol.h"
+#include "data/MenuExes.h"
 #include "data/PasswordHash.h"
 #include "data/Secrets.h"
 #include "data/Session.h"
@@ -68,6 +69,10 @@ constexpr ClaveConfig kClavesConfig[] = {
     {"UsuarioSQL", false},          {"ClaveSQL", true},
     {"BaseEstadisticas", false},    {"UsuarioEstadisticas", false},
     {"ClaveEstadisticas", true},    {"ClaveIngresoAvalado", true},
+    {"ServidorCentral", false},     {"BaseCentral", false},
+    {"UsuarioCentral", false},      {"ClaveCentral", true},
+    {"ServidorCentral2", false},    {"BaseCentral2", false},
+    {"UsuarioCentral2", false},     {"ClaveCentral2", true},
 };
 
 const ClaveConfig* buscaClave(const QString& clave) {
@@ -256,6 +261,8 @@ ConfiguracionInstalacion::~ConfiguracionInstalacion() {
   claves::BorraTexto(ClaveSQL);
   claves::BorraTexto(ClaveEstadisticas);
   claves::BorraTexto(ClaveIngresoAvalado);
+  claves::BorraTexto(ClaveCentral);
+  claves::BorraTexto(ClaveCentral2);
 }
 
 QString ArchivoConfiguracion() { return QStringLiteral("KQ000pr.INI"); }
@@ -295,6 +302,14 @@ ConfiguracionInstalacion LeeConfiguracionInstalacion() {
   lee("UsuarioEstadisticas", cfg.UsuarioEstadisticas);
   lee("ClaveEstadisticas", cfg.ClaveEstadisticas);
   lee("ClaveIngresoAvalado", cfg.ClaveIngresoAvalado);
+  lee("ServidorCentral", cfg.ServidorCentral);
+  lee("BaseCentral", cfg.BaseCentral);
+  lee("UsuarioCentral", cfg.UsuarioCentral);
+  lee("ClaveCentral", cfg.ClaveCentral);
+  lee("ServidorCentral2", cfg.ServidorCentral2);
+  lee("BaseCentral2", cfg.BaseCentral2);
+  lee("UsuarioCentral2", cfg.UsuarioCentral2);
+  lee("ClaveCentral2", cfg.ClaveCentral2);
   return cfg;
 }
 
@@ -461,6 +476,14 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
       item(p.Usuario, [&] { in.usuario = p.Usuario.presente() ? p.Usuario.valor : QString(); });
       item(p.UsuarioLogeado, [&] { s.UsuarioLogeado = p.operador(); });
       item(p.Password, [&] {
+        // A family program that started us vouches in our environment, never on the line.
+        QString aval = TomaIngresoAvaladoDelEntorno();
+        if (!aval.isEmpty()) {
+          ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+          in.avalado = !cfg.ClaveIngresoAvalado.isEmpty() && claves::IgualesTiempoConstante(aval, cfg.ClaveIngresoAvalado);
+          claves::BorraTexto(aval);
+          if (in.avalado) return;
+        }
         if (!p.Password.presente()) return;
         in.clave = p.Password.valor;
         ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();

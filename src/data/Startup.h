@@ -17,6 +17,10 @@
 //                                                  file) or else the main database file
 //   ClaveIngresoAvalado                            "@Password" equal to it vouches for the
 //                                                  operator; without it no login is vouched
+//                                                  (a family program passes it in the
+//                                                  environment, VENTAS_VOUCHED_LOGIN)
+//   ServidorCentral, BaseCentral, UsuarioCentral,  defaults of the central server's two
+//   ClaveCentral, and the same ending in "2"       connection sets (ConexionBaseRemota)
 //
 // The services above the data layer that the start-up calls (the lookup service, the action log,
 // the statement-list runner) reach it through ServiciosInicio, which the program installs
@@ -82,6 +86,9 @@ struct ConfiguracionInstalacion {
   QString UsuarioSQL, ClaveSQL;
   QString BaseEstadisticas, UsuarioEstadisticas, ClaveEstadisticas;
   QString ClaveIngresoAvalado;
+  // Defaults of the central server's two connection sets (no built-in addresses or logins).
+  QString ServidorCentral, BaseCentral, UsuarioCentral, ClaveCentral;
+  QString ServidorCentral2, BaseCentral2, UsuarioCentral2, ClaveCentral2;
   QStringList ilegibles;  // keys whose stored value could not be decrypted
   ~ConfiguracionInstalacion();
 };

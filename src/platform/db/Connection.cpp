@@ -242,7 +242,11 @@ std::unique_ptr<Recordset> Connection::Execute(const QString& text, long* rowsAf
 int Connection::BeginTrans() {
   errors_.Clear();
   requireOpen();
-  if (!tryExecute(QStringLiteral("BEGIN TRANSACTION"))) raiseFromErrors();
+  if (engine_->transactionsByCall()) {
+    if (!engine_->beginTransaction(errors_)) raiseFromErrors();
+  } else if (!tryExecute(QStringLiteral("BEGIN TRANSACTION"))) {
+    raiseFromErrors();
+  }
   ++explicitTransactions_;
   return engine_->transactionCount();
 }
@@ -250,14 +254,22 @@ int Connection::BeginTrans() {
 void Connection::CommitTrans() {
   errors_.Clear();
   requireOpen();
-  if (!tryExecute(QStringLiteral("COMMIT TRANSACTION"))) raiseFromErrors();
+  if (engine_->transactionsByCall()) {
+    if (!engine_->endTransaction(true, errors_)) raiseFromErrors();
+  } else if (!tryExecute(QStringLiteral("COMMIT TRANSACTION"))) {
+    raiseFromErrors();
+  }
   if (explicitTransactions_ > 0) --explicitTransactions_;
 }
 
 void Connection::RollbackTrans() {
   errors_.Clear();
   requireOpen();
-  if (!tryExecute(QStringLiteral("ROLLBACK TRANSACTION"))) raiseFromErrors();
+  if (engine_->transactionsByCall()) {
+    if (!engine_->endTransaction(false, errors_)) raiseFromErrors();
+  } else if (!tryExecute(QStringLiteral("ROLLBACK TRANSACTION"))) {
+    raiseFromErrors();
+  }
   explicitTransactions_ = 0;
 }
 

@@ -86,4 +86,14 @@ QString Engine::unchangedCondition(const QString& quotedColumn, int fieldType,
   return quotedColumn + QLatin1String(" = ?");
 }
 
+bool Engine::beginTransaction(Errors& errors) {
+  ExecResult ignored;
+  return execute(QStringLiteral("BEGIN TRANSACTION"), ignored, errors);
+}
+
+bool Engine::endTransaction(bool commit, Errors& errors) {
+  ExecResult ignored;
+  return execute(commit ? QStringLiteral("COMMIT TRANSACTION") : QStringLiteral("ROLLBACK TRANSACTION"), ignored, errors);
+}
+
 }  // namespace db

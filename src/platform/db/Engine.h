@@ -68,6 +68,11 @@ class Engine {
   virtual void setBatchErrors(BatchErrors mode) {}
 
   virtual int transactionCount() = 0;  // @@TRANCOUNT
+  // Engines whose transactions are calls, not texts (Oracle through ODBC: autocommit off, then
+  // SQLEndTran). Connection::BeginTrans / CommitTrans / RollbackTrans use them when true.
+  virtual bool transactionsByCall() const { return false; }
+  virtual bool beginTransaction(Errors& errors);
+  virtual bool endTransaction(bool commit, Errors& errors);
   virtual bool setDefaultDatabase(const QString& database, Errors& errors) = 0;
   virtual void setCommandTimeout(int seconds) = 0;
   virtual void setIsolationLevel(int level) = 0;

@@ -779,6 +779,50 @@ QString OdbcEngine::unchangedCondition(const QString& quotedColumn, int fieldTyp
   return Engine::unchangedCondition(quotedColumn, fieldType, original, parameters);
 }
 
+// Oracle has no transaction statement: a transaction is the time autocommit is off.
+bool OdbcEngine::transactionsByCall() const { return d_->kind == DriverKind::Oracle; }
+
+bool OdbcEngine::beginTransaction(Errors& errors) {
+  if (!transactionsByCall()) return Engine::beginTransaction(errors);
+  if (!d_->connected) {
+    errors.add(odbc::closedConnectionError());
+    return false;
+  }
+  if (d_->trackedTransactions == 0 &&
+      !SQL_SUCCEEDED(SQLSetConnectAttr(d_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0))) {
+    d_->addDiagnostics(errors, SQL_HANDLE_DBC, d_->dbc);
+    return false;
+  }
+  ++d_->trackedTransactions;
+  return true;
+}
+
+bool OdbcEngine::endTransaction(bool commit, Errors& errors) {
+  if (!transactionsByCall()) return Engine::endTransaction(commit, errors);
+  if (!d_->connected) {
+    errors.add(odbc::closedConnectionError());
+    return false;
+  }
+  if (d_->trackedTransactions == 0) {
+    errors.add(odbc::ownError(err::kGeneralFailure, commit ? QStringLiteral("COMMIT sin transacción abierta.")
+                                                           : QStringLiteral("ROLLBACK sin transacción abierta.")));
+    return false;
+  }
+  // Nested begins share the one transaction: only the outer commit ends it; a rollback ends all.
+  if (commit && d_->trackedTransactions > 1) {
+    --d_->trackedTransactions;
+    return true;
+  }
+  const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, d_->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+  d_->trackedTransactions = 0;
+  SQLSetConnectAttr(d_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+  if (!SQL_SUCCEEDED(rc)) {
+    d_->addDiagnostics(errors, SQL_HANDLE_DBC, d_->dbc);
+    return false;
+  }
+  return true;
+}
+
 int OdbcEngine::transactionCount() {
   if (!d_->connected) return 0;
   if (d_->kind != DriverKind::SqlServer) return d_->trackedTransactions;

@@ -26,6 +26,9 @@ class OdbcEngine final : public Engine {
   bool isAlive() override;
   bool execute(const QString& text, ExecResult& result, Errors& errors) override;
   int transactionCount() override;
+  bool transactionsByCall() const override;
+  bool beginTransaction(Errors& errors) override;
+  bool endTransaction(bool commit, Errors& errors) override;
   bool setDefaultDatabase(const QString& database, Errors& errors) override;
   void setCommandTimeout(int seconds) override;
   void setIsolationLevel(int level) override;

@@ -1,0 +1,118 @@
+#include "data/MenuExes.h"
+
+#include "data/DB_Dll.h"
+#include "data/PasswordHash.h"
+#include "data/RutinaErrores.h"
+#include "data/Session.h"
+#include "data/Startup.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace data {
+
+namespace {
+
+// `nombre` in `carpeta` without regard to case, also without its ".exe"; empty when absent.
+QString buscaEn(const QString& carpeta, const QString& nombre) {
+  if (carpeta.isEmpty() || nombre.isEmpty()) return QString();
+  QStringList candidatos{nombre};
+  if (nombre.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) candidatos << nombre.left(nombre.size() - 4);
+  for (const QString& c : candidatos) {
+    const QString ruta = rt::findFileNoCase(carpeta, c);
+    const QFileInfo fi(ruta);
+    if (fi.exists() && fi.isFile()) return fi.absoluteFilePath();
+  }
+  return QString();
+}
+
+QString rutaCompleta(QString ruta) {
+  ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QFileInfo fi(ruta);
+  if (fi.exists() && fi.isFile()) return fi.absoluteFilePath();
+  return buscaEn(fi.absolutePath(), fi.fileName());
+}
+
+}  // namespace
+
+QString LineaProgramaHermano(const QString& parametroAdicional) {
+  const Session& s = Session::current();
+  const DB_Dll& base = const_cast<Session&>(s).gDB();
+  return QStringLiteral(" ; @server=") + base.gServidor + QStringLiteral("; @dbname=") + base.gDbName +
+         QStringLiteral("; @usuario=") + s.UsuarioLogeado + QStringLiteral("; @Password=") +
+         QStringLiteral("; @ParametroAdicional=") + parametroAdicional + QStringLiteral("; ") + QStringLiteral("zekt@") +
+         QStringLiteral(" ; @UsuarioLogeado = ") + s.UsuarioLogeado + QStringLiteral("; @Caja=") + s.IdCaja +
+         QLatin1Char(';');
+}
+
+QString RutaProgramaHermano(const QString& programa) {
+  const bool shell = programa.startsWith(QLatin1String("SHELL"), Qt::CaseInsensitive) ||
+                     programa.contains(QLatin1String("SHELL"), Qt::CaseInsensitive);
+  QString nombre = programa;
+  if (programa.contains(QLatin1Char('\\'))) return rutaCompleta(programa.mid(6));
+  if (shell) nombre = programa.mid(6);
+  nombre = nombre.trimmed();
+  if (nombre.startsWith(QLatin1Char('/'))) return rutaCompleta(nombre);
+  if (nombre.contains(QLatin1Char('/'))) return QString();  // a relative path is no program name
+  QString r = buscaEn(rt::programFolder(), nombre);
+  if (r.isEmpty()) r = buscaEn(QCoreApplication::applicationDirPath(), nombre);
+  return r;
+}
+
+void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tarea) {
+  tarea = 0;
+  rt::StepRunner paso(QStringLiteral("MenuExes"), [](rt::RuntimeError& e) {
+    return ManejaError(e, 18, QStringLiteral("MenuExes"));
+  });
+  QString linea, ruta;
+  paso.ejecuta([&] {
+    paso([&] {
+      const qsizetype blanco = parametroAdicional.indexOf(QLatin1Char(' '));
+      if (blanco >= 0) parametroAdicional = parametroAdicional.mid(blanco + 1);
+    });
+    paso([&] { linea = LineaProgramaHermano(parametroAdicional); });
+    paso([&] {
+      ruta = RutaProgramaHermano(programa);
+      if (ruta.isEmpty())
+        throw rt::RuntimeError(rt::kErrFileNotFound, QStringLiteral("No se encontró el archivo ") + programa);
+    });
+    paso([&] {
+      if (ruta.isEmpty()) return;  // already reported: the operator went on
+      QProcess proceso;
+      proceso.setProgram(ruta);
+      proceso.setArguments({linea});
+      proceso.setWorkingDirectory(QFileInfo(ruta).absolutePath());
+      QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+      entorno.remove(QString::fromLatin1(kVariableIngresoAvalado));
+      ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+      if (!cfg.ClaveIngresoAvalado.isEmpty())
+        entorno.insert(QString::fromLatin1(kVariableIngresoAvalado), cfg.ClaveIngresoAvalado);
+      proceso.setProcessEnvironment(entorno);
+      qint64 pid = 0;
+      if (!proceso.startDetached(&pid))
+        throw rt::RuntimeError(rt::kErrFileNotFound, QStringLiteral("No se pudo iniciar ") + ruta);
+      tarea = pid;
+    });
+    paso([&] {
+      if (tarea != 0) return;
+      ui::MsgBox(QStringLiteral("Opcion no Implementada!") + QLatin1Char('\r') +
+                     QStringLiteral("Comuniquese con su proveedor de sistemas"),
+                 ui::vbCritical, QStringLiteral("Atención"));
+    });
+  });
+}
+
+QString TomaIngresoAvaladoDelEntorno() {
+  QString valor = qEnvironmentVariable(kVariableIngresoAvalado);
+  qunsetenv(kVariableIngresoAvalado);
+  return valor;
+}
+
+}  // namespace data

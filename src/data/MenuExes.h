@@ -1,0 +1,35 @@
+#pragma once
+// MenuExes: starts another program of the family for the session's operator on the session's
+// database, with the family's command line, and hands back its process id.
+//
+// No secret goes on the command line (every local user can read it): "@Password=" stays empty,
+// and the installation's vouched-login secret, when one is configured, reaches the child only
+// in its environment (VENTAS_VOUCHED_LOGIN), which the child's start-up reads in place of
+// "@Password" and then removes.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace data {
+
+inline constexpr const char* kVariableIngresoAvalado = "VENTAS_VOUCHED_LOGIN";
+
+// The command line after the program's path; it begins with its blank.
+QString LineaProgramaHermano(const QString& parametroAdicional);
+
+// The executable a program text names: after "SHELL:" (any case) or as given, a "/..." path or
+// a text holding "\" is a full path (from the seventh character when it holds a backslash, as
+// the family writes it); a name is found in the program folder, then beside this program,
+// without regard to case, "X.exe" also matching "X". Empty when no such file exists.
+QString RutaProgramaHermano(const QString& programa);
+
+// Steps 1-5 under the common error routine as "MenuExes": a blank in the additional parameter
+// keeps only what follows it (the caller's text changes too); `tarea` gets the started process's
+// id, 0 when none started, and then "Opcion no Implementada!" is shown.
+void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tarea);
+
+// Reads, and removes from the environment, a vouched-login secret a calling program passed.
+QString TomaIngresoAvaladoDelEntorno();
+
+}  // namespace data
