@@ -25,7 +25,7 @@ INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento) VALUES ('   2', 'FLETE', 
 INSERT INTO V_Ta_Percepcion (IdPercepcion, DESCRIPCION, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   1', 'IVA', 3, 0, NULL)
 INSERT INTO V_Ta_Percepcion (IdPercepcion, DESCRIPCION, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   2', 'IIBB', 3, 2000, '1')
 INSERT INTO libroivacompras (cuenta, tc, sucursal, numero, letra, LIVA_TOTAL, liva_impnetograv, Liva_AlicIva, Liva_ImpIva) VALUES ('P''1', 'FC', '0001', '00000012', 'A', 121, 100, '21', 21)
-INSERT INTO C_PROVEEDORES_CCOMPRA (IDPROVEEDOR, IDCOND_CPRA_VTA, PorDto1, PorDto2) VALUES ('P0001', '  CC', 10, 2.5)
+INSERT INTO C_PROVEEDORES_CCOMPRA (IDPROVEEDOR, IDCOND_CPRA_VTA, PorDto1, PorDto2) VALUES ('P0001', 'CC  ', 10, 2.5)
 INSERT INTO TA_USUARIOS (NOMBRE, V_Descuentos) VALUES ('JUAN', 0)
 INSERT INTO TA_USUARIOS (NOMBRE, V_Descuentos) VALUES ('ANA', 1)
 INSERT INTO TA_USUARIOS (NOMBRE, V_Descuentos) VALUES ('LUIS', NULL)

@@ -99,7 +99,7 @@ TEST_F(TotalizarTest, FinalPricesTakeThePerceptionsOut) {
   };
   const Case cases[] = {
       {"VAT perception", {linea}, true, false, "100", "21", "3", "0"},
-      {"gross income", {linea}, false, true, "100", "21", "3", "0"},
+      {"gross income", {linea}, false, true, "100", "21", "0", "3"},
       // two rates never take a final-price branch
       {"two rates", {articulo("1", "100", "121", "21"), articulo("1", "100", "110,5", "10,5")}, true, false,
        "200", "21", "6", "0"},  // slot 1's VAT
