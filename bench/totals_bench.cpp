@@ -1,7 +1,12 @@
 // Totalling a 1,000-line article grid: the article pass of the voucher totalling, the whole
 // totals-only road (ObtieneImporte), and the re-totalling of every line. Time per line is the
-// "per_line" counter.
+// "per_line" counter. And ObtieneImporte of a 200-line voucher with both perception codes on
+// the program's environment over SQLite, as it runs on every keystroke.
 #include "common/Formato.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SchemaLoader.h"
 #include "common/LineRecord.h"
 #include "platform/runtime/Regional.h"
 #include "platform/ui/FlexGrid.h"
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QHash>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -96,6 +102,46 @@ void BM_TotalizaLineaArticulos(benchmark::State& state) {
   porLinea(state);
 }
 BENCHMARK(BM_TotalizaLineaArticulos)->Unit(benchmark::kMicrosecond);
+
+void BM_ObtieneImporteConPercepcionesSQLite(benchmark::State& state) {
+  preparaFormato();
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("totales.db"));
+  {
+    db::Connection c;
+    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
+    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    c.Execute(QStringLiteral(
+        "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'PIVA', '21')\n"
+        "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'AGENTEDERETENCIONGAN', 'SI')\n"
+        "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'AGENTEDERETENCION', 'SI')\n"
+        "INSERT INTO V_Ta_Percepcion (IdPercepcion, DESCRIPCION, Percepcion, MinimoNoImponible) VALUES ('   1', 'IVA', 3, 0)\n"
+        "INSERT INTO V_Ta_Percepcion (IdPercepcion, DESCRIPCION, Percepcion, MinimoNoImponible) VALUES ('   2', 'IIBB', 2.5, 0)"));
+    c.Close();
+  }
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = ruta;
+  base.OpenServerADODB(false, 3, QString(), true, false);
+  {
+    std::unique_ptr<totals::TotalesEntorno> e = totals::CreaTotalesEntorno();
+    totals::clsTotales t(*e);
+    ui::FlexGrid g(201, CA::kColumnas);
+    for (int r = 1; r <= 200; ++r) {
+      g.setTextMatrix(r, CA::IdArticulo, QStringLiteral("ART%1").arg(r));
+      g.setTextMatrix(r, CA::Cant, QStringLiteral("2"));
+      g.setTextMatrix(r, CA::AuxPrecioSinIVA, QStringLiteral("1.234,5678"));
+      g.setTextMatrix(r, CA::Importe, QStringLiteral("1.234,5678"));
+      g.setTextMatrix(r, CA::IVA, QStringLiteral("21"));
+    }
+    for (auto _ : state)
+      benchmark::DoNotOptimize(t.ObtieneImporte(nullptr, &g, nullptr, QStringLiteral("1"), QStringLiteral("A"),
+                                                QStringLiteral("2"), QStringLiteral("1")));
+  }
+  data::Session::reset();
+}
+BENCHMARK(BM_ObtieneImporteConPercepcionesSQLite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,7 +6,11 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace totals {
@@ -31,6 +35,27 @@ struct SesionTotales {
 // Answers of the error routine.
 inline constexpr int kReintentar = rt::kRespuestaReintentar;
 inline constexpr int kIgnorar = rt::kRespuestaIgnorar;
+
+// A perception code's row of "V_Ta_Percepcion".
+struct FilaPercepcion {
+  double Percepcion = 0;         // rate in percent
+  rt::Money MinimoNoImponible;   // no perception unless the taxed net exceeds it
+  QString CIVA_Excluir3;         // "1": the VAT perception rate is not applied (null as empty)
+};
+
+// The stored VAT book of a purchase ("libroivacompras").
+struct LibroIvaCompras {
+  rt::Money LIVA_TOTAL, liva_impnetograv, LIVA_ImpNetoNGrav;
+  QString Liva_AlicIva, Liva_AlicIva2, Liva_AlicIva3, Liva_AlicIvaRec;
+  rt::Money Liva_ImpIva, Liva_ImpIva2, Liva_ImpIva3, Liva_ImpIvaRec;
+  rt::Money Liva_Exento, Liva_Ret_IBtos, Liva_Ret_Perc;
+};
+
+// Session-wide values of the totals. The provincial gross-income rate of the voucher's
+// customer is left here as text by the provincial rate query; empty when none was obtained.
+struct EstadoTotales {
+  QString AlicuotaIIBB;
+};
 
 class TotalesEntorno {
  public:
@@ -57,7 +82,42 @@ class TotalesEntorno {
 
   // Called once per task line while the lines are totalled, where the window may repaint.
   virtual void DejaRepintar() {}
+
+  // The company perceives VAT (income-tax retention agent) / gross income, for the session's unit.
+  virtual bool EsAgenteRetencionGanancias() { return false; }
+  virtual bool EsAgentePercepcion() { return false; }
+  // The perception code's row (the code fitted to the code column); nullopt when none.
+  virtual std::optional<FilaPercepcion> Percepcion(const QString& idPercepcion) {
+    (void)idPercepcion;
+    return std::nullopt;
+  }
+  // The customer's gross-income rate from the provincial agency, as text; empty when none.
+  virtual QString AlicuotaIIBB() { return {}; }
+  // The stored VAT book row of a purchase voucher; nullopt when none.
+  virtual std::optional<LibroIvaCompras> LibroIva(const QString& cuenta, const QString& tc,
+                                                   const QString& sucursal, const QString& numero,
+                                                   const QString& letra) {
+    (void)cuenta, (void)tc, (void)sucursal, (void)numero, (void)letra;
+    return std::nullopt;
+  }
+  // PorDto1 to PorDto5 of the supplier's purchase condition; nullopt when no row.
+  virtual std::optional<std::array<double, 5>> DescuentosCondicionCompra(const QString& proveedor,
+                                                                         const QString& condicion) {
+    (void)proveedor, (void)condicion;
+    return std::nullopt;
+  }
+  // The session's operator name (empty before login).
+  virtual QString Operador() { return {}; }
+  // "V_Descuentos" of the operator's row of "TA_Usuarios"; nullopt when no row or null.
+  virtual std::optional<bool> DescuentosOperador(const QString& nombre) {
+    (void)nombre;
+    return std::nullopt;
+  }
 };
+
+// The program's own environment: settings through Cfg, master data through the main
+// DB_Dll, errors through ManejaError, the session's unit and start-up values.
+std::unique_ptr<TotalesEntorno> CreaTotalesEntorno();
 
 // The step runner of the totals' routines: a failure goes to the environment's error routine
 // under the routine's name.

@@ -1,14 +1,23 @@
 #pragma once
-// The totals and payment window (FrmMvVentasTotales) as the totals object sees it. The window
-// implements this; the totals object creates it on first use through a factory and keeps it in
-// FrmMvVTotales. Only the properties the totals object touches so far are here.
+// The totals and payment window (FrmMvVentasTotales) as the totals object sees it: the
+// properties it hands over before showing the window and reads back after the operator
+// accepted, the window's methods, and the few controls it touches. The window implements this;
+// the totals object creates it on first use through a factory and keeps it in FrmMvVTotales.
 
+#include "platform/runtime/Money.h"
+
+#include <QHash>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace totals {
+
+// The window's boxes that the read-back takes amounts from.
+enum class CajaTotales { TxtTot_Debitos, TxtTot_Cobrado, TxtTot_Creditos, TxtTot_Descuentos, TxtAnticipo };
 
 class VentanaTotales {
  public:
@@ -20,11 +29,75 @@ class VentanaTotales {
   // The customer's VAT condition, as last handed over; the VAT surcharge reads it back.
   virtual QString pCondicionIVA() const = 0;
   virtual void setPCondicionIVA(const QString& condicion) = 0;
+
+  // ---- Properties (set before showing, read back after an acceptance) ----
+  QString pIdPercepIVA, pIdPercepIB;
+  bool pesModificacion = false;
+  bool pTotalManual = false;
+  bool pNoHabilitarMediosDePago = false;
+  bool pEsProveedores = false, pEsFacturaContado = false;
+  bool pTieneTasaIVADiferencial = false;
+  bool YaPaso = false;
+  QString TcCtrol;
+  bool PEnControladorFiscal = false;
+  rt::Money pParcial;
+  rt::Money pImpuestoInterno, pimpuestoITC;
+  rt::Money pNetoGravado, pNetoGravado1, pNetoGravado2, pNetoGravado3, pNetoNoGravado;
+  rt::Money pNetoGravado1CDto, pNetoGravado2CDto, pNetoGravado3CDto;
+  rt::Money pImporteIVA, pImporteIVA2, pImporteIVA3, pImporteIVARec;
+  QString pAlicIVA, pAlicIVA2, pAlicIVA3, pAlicIVARec;
+  rt::Money pImporteFCAnticipo;
+  double pDescuento = 0, pDescuento1 = 0, pDescuento2 = 0, pDescuento3 = 0;
+  rt::Money pImporteDescuento, pImporteDescuento1, pImporteDescuento2, pImporteDescuento3;
+  rt::Money pSubtotal;
+  rt::Money pServiciosSinIVA, pRepuestosSinIVA, pOtrosSinIVA;
+  rt::Money pImporteIvaServicios, pNetoGravadoServicios, pNetoNOGravadoServicios;
+  rt::Money pImporteIvaInsumos, pNetoGravadoInsumos, pNetoNOGravadoInsumos;
+  rt::Money pImporteIvaOtrosC, pNetoGravadoOtrosC, pNetoNOGravadoOtrosC;
+  rt::Money pTotalCobrarComanda, pTotal;
+  rt::Money pCotizacion;
+  rt::Money pPercepcionIVA, pPercepcionIBrutos, pPercepcionOTRAS, pPercepcionGan;
+  QString pCtaPercepcionesOtras;
+  std::array<double, 5> PorcMDescuento{};     // PorcMDescuento1 to 5
+  std::array<rt::Money, 5> ImpMDescuento{};   // ImpMDescuento1 to 5
+  // Read back only.
+  bool pAcepto = false;
+  bool pCargoMediosDePago = false;
+  bool pImprimirRecibo = false;
+  int16_t scCuotas = 0;
+  bool esSolicitudCredito = false;
+  rt::Money scImporte;
+  rt::Money mTotalRetGan, mTotalRetIB, mTotalRetIVA, mTotalRetOTRAS;
+  QString MpNombreEfectivo, MpNombreTarjeta;
+
+  // ---- Methods ----
+  // Modal: returns when the operator closed the window (pAcepto says how).
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Unloads the window (its payments are gone); the object may still be read.
+  virtual void Unload() = 0;
+  virtual void CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) = 0;
+  virtual void InicializaGrids() = 0;
+  virtual void MediosPagoDefault() = 0;
+  // The window's totals worked out without showing it.
+  virtual void ObtieneTotales(bool lerror) = 0;
+
+  // ---- Controls ----
+  // A tab of SSTab1.
+  virtual void setTabVisible(int tab, bool visible) = 0;
+  // The TXTFIELDS box bound to a data field (letter case ignored).
+  virtual void setCampoHabilitado(const QString& dataField, bool habilitado) = 0;
+  virtual void setTextoCampo(const QString& dataField, const QString& texto) = 0;
+  virtual QString texto(CajaTotales caja) const = 0;
+  virtual void setTexto(CajaTotales caja, const QString& texto) = 0;
+  // The value of ChkNoPasarACosto, as text ("0", "1").
+  virtual QString ChkNoPasarACosto() const = 0;
 };
 
 using CreaVentanaTotales = std::function<std::unique_ptr<VentanaTotales>()>;
 
 // A window that only keeps what it is handed: for batch runs and saves without a screen.
+// Shown, it closes at once without acceptance.
 class VentanaTotalesSinPantalla : public VentanaTotales {
  public:
   void setApTC(const QString& tc) override { apTC = tc; }
@@ -32,7 +105,25 @@ class VentanaTotalesSinPantalla : public VentanaTotales {
   QString pCondicionIVA() const override { return condicionIVA; }
   void setPCondicionIVA(const QString& condicion) override { condicionIVA = condicion; }
 
+  void Show() override {}
+  void Hide() override {}
+  void Unload() override {}
+  void CalcularTotales(bool, bool) override {}
+  void InicializaGrids() override {}
+  void MediosPagoDefault() override {}
+  void ObtieneTotales(bool) override {}
+  void setTabVisible(int, bool) override {}
+  void setCampoHabilitado(const QString& campo, bool h) override { habilitados[campo.toUpper()] = h; }
+  void setTextoCampo(const QString& campo, const QString& t) override { campos[campo.toUpper()] = t; }
+  QString texto(CajaTotales caja) const override { return cajas.value(static_cast<int>(caja)); }
+  void setTexto(CajaTotales caja, const QString& t) override { cajas[static_cast<int>(caja)] = t; }
+  QString ChkNoPasarACosto() const override { return noPasarACosto; }
+
   QString apTC, apCpte, condicionIVA;
+  QHash<QString, bool> habilitados;
+  QHash<QString, QString> campos;
+  QHash<int, QString> cajas;
+  QString noPasarACosto = QStringLiteral("0");
 };
 
 }  // namespace totals

@@ -98,8 +98,8 @@ rt::Money clsTotales::ObtieneImporte(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::Fle
                                      const QString& CondivaCliente, const QString& Letra,
                                      const QString& IDPercIB, const QString& IdPercIVA,
                                      bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
-  totalizaSoloTotales(g1, g2, g3, CondivaCliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
-                      ExIvaArticulos, ExIvaOtros);
+  Totalizar(g1, g2, g3, CondivaCliente, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros, false,
+            QStringLiteral("NOENVIADO"), QString(), true, IDPercIB, IdPercIVA);
   return mTotal;
 }
 
@@ -107,67 +107,9 @@ rt::Money clsTotales::ObtieneImporteNeto(ui::FlexGrid* g1, ui::FlexGrid* g2, ui:
                                          const QString& CondivaCliente, const QString& Letra,
                                          const QString& IDPercIB, const QString& IdPercIVA,
                                          bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
-  totalizaSoloTotales(g1, g2, g3, CondivaCliente, Letra, IDPercIB, IdPercIVA, ExIvaServicios,
-                      ExIvaArticulos, ExIvaOtros);
+  Totalizar(g1, g2, g3, CondivaCliente, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros, false,
+            QStringLiteral("NOENVIADO"), QString(), true, IDPercIB, IdPercIVA);
   return mNetoGravado + mNetoNoGravado;
-}
-
-void clsTotales::totalizaSoloTotales(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
-                                     const QString& CondivaCliente, const QString& Letra,
-                                     const QString& IDPercIB, const QString& IdPercIVA,
-                                     bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
-  rt::StepRunner paso = pasos(entorno_, QStringLiteral("Totalizar"));
-  try {
-    mImprimirRecibo = false;
-    paso([&] {
-      VentanaTotales& v = ventanaTotales();
-      v.setApTC(apTC);
-      v.setApCpte(apCpte);
-      v.setPCondicionIVA(CondivaCliente);
-    });
-
-    RunningTotals t = TotalizaLineas(g1, g2, g3, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros);
-    if (t.abandoned) return;
-
-    // Total before perceptions.
-    paso([&] {
-      mTotal = t.vatTotal + t.surchargeTotal + t.taxedNet + t.nonTaxedNet + t.internalTaxTotal +
-               t.fuelTaxTotal;
-    });
-    if (!mEsProveedores) {
-      // A purchase keeps its typed perception lines as they are.
-      // The totals-only road passes no point of sale.
-      if (percepciones_) paso([&] { percepciones_->Percepciones(*this, t, IdPercIVA, IDPercIB, QString()); });
-      paso([&] {
-        const Money iva = common::RedondeaMoneda(t.vatPerception);
-        const Money ib = common::RedondeaMoneda(t.grossIncomePerception);
-        t.vatPerception = iva;
-        t.grossIncomePerception = ib;
-      });
-    }
-
-    // Totals only.
-    paso([&] {
-      mTotal = common::RedondeaMoneda(t.vatTotal + t.surchargeTotal + t.taxedNet + t.nonTaxedNet +
-                                      t.grossIncomePerception + t.vatPerception +
-                                      t.internalTaxTotal + t.fuelTaxTotal);
-    });
-    paso([&] {
-      const Money s = common::RedondeaMoneda(t.taskAmountTotal);
-      const Money r = common::RedondeaMoneda(t.articleAmountTotal);
-      const Money o = common::RedondeaMoneda(t.otherAmountTotal);
-      mServiciosSinIVA = s;
-      mRepuestosSinIVA = r;
-      mOtrosSinIVA = o;
-    });
-    paso([&] { mAlicIVA = common::FmtMoneda(celda::textoSimple(t.rateSlot[0]), -1, false); });
-    paso([&] {
-      mTotalDebitos = mTotal;
-      mNetoGravado = t.taxedNet;
-      mNetoNoGravado = t.nonTaxedNet;
-    });
-  } catch (const SalirRutina&) {
-  }
 }
 
 double clsTotales::ImporteIVA(rt::Money Importe, double TasaIVA) const {

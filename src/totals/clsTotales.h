@@ -48,15 +48,6 @@ struct RunningTotals {
   bool abandoned = false;
 };
 
-// The perception rows of the voucher total (VAT and gross-income perceptions of a perception
-// agent): adds the computed perceptions into the running totals. Installed by the program.
-class CalculoPercepciones {
- public:
-  virtual ~CalculoPercepciones() = default;
-  virtual void Percepciones(clsTotales& totales, RunningTotals& t, const QString& IdPercIVA,
-                            const QString& IDPercIB, const QString& Sucursal) = 0;
-};
-
 class clsTotales {
  public:
   // Reads its settings through `entorno`, which must outlive the object. Without a factory the
@@ -124,9 +115,6 @@ class clsTotales {
   VentanaTotales& ventanaTotales();
   void liberaVentanaTotales() { FrmMvVTotales_.reset(); }
 
-  // The perception rows of the voucher total; none installed: only typed perception lines count.
-  void setCalculoPercepciones(CalculoPercepciones* calculo) { percepciones_ = calculo; }
-
   // Rates of the last totalling that found no slot (a fourth distinct rate); empty when none.
   const std::vector<float>& unfiledVatRates() const { return unfiledRates_; }
 
@@ -181,6 +169,19 @@ class clsTotales {
                                bool ExIvaServicios = false, bool ExIvaArticulos = false,
                                bool ExIvaOtros = false);
 
+  // Totals the voucher: the line passes, the total and the perceptions, then either the totals
+  // only, or the hand-over to the totals window (shown or unseen) and the read-back of what the
+  // operator accepted. `Totalmanual` (null: false) may be written back by a purchase being
+  // changed whose stored VAT book is reloaded.
+  void Totalizar(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2, ui::FlexGrid* MSFlexGrid3,
+                 const QString& CondivaCliente, const QString& Letra, bool ExIvaServicios = false,
+                 bool ExIvaArticulos = false, bool ExIvaOtros = false, bool MuestraFormTotales = true,
+                 const QString& Proveedor = QStringLiteral("NOENVIADO"),
+                 const QString& CondicionCpra = QString(), bool SoloTotalizar = false,
+                 const QString& IDPercIB = QString(), const QString& IdPercIVA = QString(),
+                 bool* Totalmanual = nullptr, const QString& TcCtrol = QString(),
+                 const QString& Sucursal = QString(), bool TotalizaTarjeta = false);
+
   static rt::Money ImportePercep5329() { return {}; }
   void TotalizaLineaTareas(ui::FlexGrid& MSFlexGrid1, long Linea, const QString& Letra,
                            const QString& IDTAREA, bool TotalFinal = false,
@@ -208,17 +209,14 @@ class clsTotales {
  private:
   class Pasadas;
 
-  // The totals-only road of the voucher totalling, as ObtieneImporte runs it.
-  void totalizaSoloTotales(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
-                           const QString& CondivaCliente, const QString& Letra,
-                           const QString& IDPercIB, const QString& IdPercIVA, bool ExIvaServicios,
-                           bool ExIvaArticulos, bool ExIvaOtros);
+  // The voucher total before perceptions and the VAT and gross-income perceptions.
+  void percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
+                    const QString& IdPercIVA, const QString& Sucursal);
   bool esSI(const QString& clave);
 
   TotalesEntorno& entorno_;
   CreaVentanaTotales creaVentana_;
   std::unique_ptr<VentanaTotales> FrmMvVTotales_;
-  CalculoPercepciones* percepciones_ = nullptr;
   std::vector<float> unfiledRates_;
 
   int16_t mClasePrecioOferta = 0;

@@ -400,7 +400,7 @@ TEST_F(ObtieneImporteTest, TotalsOnly) {
   EXPECT_TRUE(t->mTienePagos);
   EXPECT_FALSE(t->mImprimirRecibo);
   ASSERT_NE(b.ventana, nullptr);
-  EXPECT_EQ(b.ventana->condicion, QStringLiteral("1"));
+  EXPECT_EQ(b.ventana->condicionIVA, QStringLiteral("1"));
   EXPECT_EQ(b.ventana->apTC, QStringLiteral("FC"));
   EXPECT_EQ(b.ventana->apCpte, QStringLiteral("0001-00000012"));
   EXPECT_NE(t->FrmMvVTotales(), nullptr);  // left in place
@@ -419,28 +419,16 @@ TEST_F(ObtieneImporteTest, SurchargeOfTheCustomerCondition) {
   EXPECT_EQ(t->ObtieneImporte(&g1, nullptr, nullptr, "1", "A"), M("121"));
 }
 
-class PercepcionFija : public CalculoPercepciones {
- public:
-  void Percepciones(clsTotales&, RunningTotals& t, const QString& iva, const QString& ib,
-                    const QString&) override {
-    ++llamadas;
-    codigos = iva + "/" + ib;
-    t.vatPerception = t.vatPerception + M("30");
-  }
-  int llamadas = 0;
-  QString codigos;
-};
-
 TEST_F(ObtieneImporteTest, PerceptionStep) {
-  PercepcionFija p;
-  t->setCalculoPercepciones(&p);
-  EXPECT_EQ(t->ObtieneImporte(&g1, &g2, &g3, "1", "A", "IB1", "IV1"), M("289.1"));
-  EXPECT_EQ(p.llamadas, 1);
-  EXPECT_EQ(p.codigos, QStringLiteral("IV1/IB1"));
+  b.entorno.agenteIVA = true;
+  b.entorno.percepciones["IV1"] = FilaPercepcion{10, Money(), QString()};
+  // 10 % of the taxed net 210, over the typed "RB" line
+  EXPECT_EQ(t->ObtieneImporte(&g1, &g2, &g3, "1", "A", "IB1", "IV1"), M("280.1"));
+  EXPECT_EQ(b.entorno.codigosLeidos, std::vector<QString>{"IV1"});
   // a purchase keeps its typed perception lines only
   t->mEsProveedores = true;
   EXPECT_EQ(t->ObtieneImporte(&g1, &g2, &g3, "1", "A", "IB1", "IV1"), M("259.1"));
-  EXPECT_EQ(p.llamadas, 1);
+  EXPECT_EQ(b.entorno.codigosLeidos.size(), 1u);
 }
 
 TEST_F(ObtieneImporteTest, LeavingKeepsThePreviousTotal) {

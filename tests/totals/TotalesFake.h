@@ -52,6 +52,28 @@ class EntornoFalso : public TotalesEntorno {
     return 3;
   }
   void DejaRepintar() override { ++repintados; }
+  bool EsAgenteRetencionGanancias() override { return agenteIVA; }
+  bool EsAgentePercepcion() override { return agenteIB; }
+  std::optional<FilaPercepcion> Percepcion(const QString& id) override {
+    codigosLeidos.push_back(id);
+    auto it = percepciones.find(id);
+    if (it == percepciones.end()) return std::nullopt;
+    return *it;
+  }
+  QString AlicuotaIIBB() override { return alicuotaIIBB; }
+  std::optional<LibroIvaCompras> LibroIva(const QString& cuenta, const QString& tc, const QString& suc,
+                                          const QString& num, const QString& letra) override {
+    claveLibro = cuenta + "|" + tc + "|" + suc + "|" + num + "|" + letra;
+    return libro;
+  }
+  std::optional<std::array<double, 5>> DescuentosCondicionCompra(const QString& prov, const QString& cond) override {
+    claveCondicion = prov + "|" + cond;
+    auto it = condiciones.find(prov + "|" + cond);
+    if (it == condiciones.end()) return std::nullopt;
+    return *it;
+  }
+  QString Operador() override { return operador; }
+  std::optional<bool> DescuentosOperador(const QString&) override { return vDescuentos; }
 
   struct Error {
     long numero;
@@ -60,6 +82,15 @@ class EntornoFalso : public TotalesEntorno {
   QHash<QString, QString> cuits;  // business unit -> Cuit
   QHash<QString, bool> tareas;    // task code -> Exento
   std::function<int(const rt::RuntimeError&, const QString&)> alFallar;
+  bool agenteIVA = false, agenteIB = false;
+  QHash<QString, FilaPercepcion> percepciones;  // by code as passed (trimmed)
+  std::vector<QString> codigosLeidos;
+  QString alicuotaIIBB;
+  std::optional<LibroIvaCompras> libro;
+  QString claveLibro, claveCondicion;
+  QHash<QString, std::array<double, 5>> condiciones;  // "proveedor|condicion"
+  QString operador;
+  std::optional<bool> vDescuentos;
   std::vector<Error> errores;
   int repintados = 0;
   int lecturas = 0;
@@ -68,24 +99,64 @@ class EntornoFalso : public TotalesEntorno {
   QHash<QString, QString> settings_;
 };
 
-class VentanaFalsa : public VentanaTotales {
+// What a fake window went through; it outlives the window.
+struct RegistroVentana {
+  std::vector<QString> llamadas;
+  std::optional<VentanaTotalesSinPantalla> alMostrar;  // the properties when shown
+  std::optional<VentanaTotalesSinPantalla> alFinal;    // when the object went
+  bool destruida = false;
+};
+
+// Records what the totals object did to the window; Show (and ObtieneTotales) run a scripted
+// operator, who may change properties and set pAcepto.
+class VentanaFalsa : public VentanaTotalesSinPantalla {
  public:
-  void setApTC(const QString& tc) override { apTC = tc; }
-  void setApCpte(const QString& c) override { apCpte = c; }
-  QString pCondicionIVA() const override { return condicion; }
-  void setPCondicionIVA(const QString& c) override { condicion = c; }
-  QString apTC, apCpte, condicion;
+  explicit VentanaFalsa(std::shared_ptr<RegistroVentana> r = std::make_shared<RegistroVentana>())
+      : registro(std::move(r)) {}
+  ~VentanaFalsa() override {
+    registro->alFinal = static_cast<const VentanaTotalesSinPantalla&>(*this);
+    registro->destruida = true;
+  }
+  void Show() override {
+    registro->llamadas.push_back("Show");
+    registro->alMostrar = static_cast<const VentanaTotalesSinPantalla&>(*this);
+    if (operador) operador(*this);
+  }
+  void Hide() override { registro->llamadas.push_back("Hide"); }
+  void Unload() override { registro->llamadas.push_back("Unload"); }
+  void CalcularTotales(bool a, bool b) override {
+    registro->llamadas.push_back(QStringLiteral("CalcularTotales(%1,%2)").arg(a).arg(b));
+  }
+  void InicializaGrids() override { registro->llamadas.push_back("InicializaGrids"); }
+  void MediosPagoDefault() override { registro->llamadas.push_back("MediosPagoDefault"); }
+  // Works out the total from what it was handed, as the window does.
+  void ObtieneTotales(bool e) override {
+    registro->llamadas.push_back(QStringLiteral("ObtieneTotales(%1)").arg(e));
+    pTotal = pNetoGravado + pNetoNoGravado + pImporteIVA + pImporteIVA2 + pImporteIVA3 + pImporteIVARec +
+             pImpuestoInterno + pimpuestoITC + pPercepcionIVA + pPercepcionIBrutos;
+    if (operador) operador(*this);
+  }
+  void setTabVisible(int tab, bool v) override {
+    registro->llamadas.push_back(QStringLiteral("Tab%1=%2").arg(tab).arg(v));
+  }
+
+  std::shared_ptr<RegistroVentana> registro;
+  std::function<void(VentanaFalsa&)> operador;
 };
 
 // A fixture-friendly bundle: the fake environment, the last window created, and a factory.
 struct Banco {
   EntornoFalso entorno;
-  VentanaFalsa* ventana = nullptr;
+  VentanaFalsa* ventana = nullptr;  // the last created; check registro->destruida first
+  std::shared_ptr<RegistroVentana> registro;
   int ventanasCreadas = 0;
+  std::function<void(VentanaFalsa&)> operador;  // given to each window created
 
   CreaVentanaTotales fabrica() {
     return [this] {
-      auto v = std::make_unique<VentanaFalsa>();
+      registro = std::make_shared<RegistroVentana>();
+      auto v = std::make_unique<VentanaFalsa>(registro);
+      v->operador = operador;
       ventana = v.get();
       ++ventanasCreadas;
       return v;

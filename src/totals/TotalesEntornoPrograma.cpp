@@ -1,0 +1,167 @@
+// The program's environment of the totals: the settings table, the main data-access object,
+// the common error routine and the session.
+#include "common/ManejaError.h"
+#include "data/CargaParametros.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "totals/TotalesEntorno.h"
+
+#include <QCoreApplication>
+
+namespace totals {
+namespace {
+
+constexpr int kAnchoCodigo = 4;
+
+QString texto(const db::Recordset& rs, const char* campo) {
+  const rt::Value& v = rs.value(QLatin1String(campo));
+  return v.isNull() ? QString() : rt::toText(v);
+}
+
+rt::Money importe(const db::Recordset& rs, const char* campo) {
+  const rt::Value& v = rs.value(QLatin1String(campo));
+  return v.isNull() ? rt::Money() : rt::toMoney(v);
+}
+
+class EntornoPrograma : public TotalesEntorno {
+ public:
+  EntornoPrograma() {
+    const data::Session& s = data::Session::current();
+    // This is the sales program: the family's other programs set their own.
+    sesion.programa = Programa::Ventas;
+    sesion.UnidadMedidaM3 = s.UnidadM3;
+    sesion.UnidadMedidaBL = s.UnidadBL;
+    sesion.UnidadMedidaKG = s.UnidadKG;
+    sesion.ModoMaderera = s.ModoMaderera;
+  }
+
+  QString Cfg(const QString& clave) override { return data::Cfg(clave); }
+
+  std::optional<QString> CuitUnidadNegocio(const QString& unidad) override {
+    db::Recordset rs;
+    if (!data::gDB().ExisteEnTabla(QStringLiteral("v_ta_unidadNegocio"), codigo(unidad), QStringLiteral("codigo"), &rs))
+      return std::nullopt;
+    const QString cuit = texto(rs, "Cuit");
+    data::gDB().CierraRecordset(rs);
+    return cuit;
+  }
+
+  std::optional<bool> TareaExenta(const QString& idTarea) override {
+    db::Recordset rs;
+    if (!data::gDB().ExisteEnTabla(QStringLiteral("V_TA_TAREAS"), codigo(idTarea), QStringLiteral("IDTAREA"), &rs))
+      return std::nullopt;
+    const rt::Value& v = rs.value(QStringLiteral("Exento"));
+    const bool exenta = !v.isNull() && !rt::toText(v).isEmpty() && rt::toBool(v);
+    data::gDB().CierraRecordset(rs);
+    return exenta;
+  }
+
+  int ManejaError(const rt::RuntimeError& error, const QString& rutina) override {
+    return common::ManejaError(error, 18, rutina);
+  }
+
+  void DejaRepintar() override {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+  bool EsAgenteRetencionGanancias() override { return data::EsAgenteRetencionGanancias(); }
+  bool EsAgentePercepcion() override { return data::EsAgentePercepcion(); }
+
+  std::optional<FilaPercepcion> Percepcion(const QString& idPercepcion) override {
+    data::DB_Dll& db = data::gDB();
+    QString sql = QStringLiteral("SELECT * FROM V_Ta_Percepcion with(nolock) WHERE IdPercepcion = ") +
+                  literal(helper::utiles().AjustaCodigo(idPercepcion, kAnchoCodigo));
+    db::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() == 0 || rs.EOF()) {
+      if (rs.State() != 0) db.CierraRecordset(rs);
+      return std::nullopt;
+    }
+    FilaPercepcion f;
+    const rt::Value& p = rs.value(QStringLiteral("Percepcion"));
+    f.Percepcion = p.isNull() ? 0 : rt::toDouble(p);
+    f.MinimoNoImponible = importe(rs, "MinimoNoImponible");
+    f.CIVA_Excluir3 = texto(rs, "CIVA_Excluir3");
+    db.CierraRecordset(rs);
+    return f;
+  }
+
+  QString AlicuotaIIBB() override { return data::estado<EstadoTotales>().AlicuotaIIBB; }
+
+  std::optional<LibroIvaCompras> LibroIva(const QString& cuenta, const QString& tc, const QString& sucursal,
+                                          const QString& numero, const QString& letra) override {
+    data::DB_Dll& db = data::gDB();
+    QString sql = QStringLiteral("SELECT * FROM libroivacompras WHERE cuenta = ") + literal(cuenta) +
+                  QStringLiteral(" AND tc = ") + literal(tc) + QStringLiteral(" AND sucursal = ") + literal(sucursal) +
+                  QStringLiteral(" AND numero = ") + literal(numero) + QStringLiteral(" AND letra = ") + literal(letra);
+    db::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() == 0 || rs.EOF()) {
+      if (rs.State() != 0) db.CierraRecordset(rs);
+      return std::nullopt;
+    }
+    LibroIvaCompras l;
+    l.LIVA_TOTAL = importe(rs, "LIVA_TOTAL");
+    l.liva_impnetograv = importe(rs, "liva_impnetograv");
+    l.LIVA_ImpNetoNGrav = importe(rs, "LIVA_ImpNetoNGrav");
+    l.Liva_AlicIva = texto(rs, "Liva_AlicIva");
+    l.Liva_AlicIva2 = texto(rs, "Liva_AlicIva2");
+    l.Liva_AlicIva3 = texto(rs, "Liva_AlicIva3");
+    l.Liva_AlicIvaRec = texto(rs, "Liva_AlicIvaRec");
+    l.Liva_ImpIva = importe(rs, "Liva_ImpIva");
+    l.Liva_ImpIva2 = importe(rs, "Liva_ImpIva2");
+    l.Liva_ImpIva3 = importe(rs, "Liva_ImpIva3");
+    l.Liva_ImpIvaRec = importe(rs, "Liva_ImpIvaRec");
+    l.Liva_Exento = importe(rs, "Liva_Exento");
+    l.Liva_Ret_IBtos = importe(rs, "Liva_Ret_IBtos");
+    l.Liva_Ret_Perc = importe(rs, "Liva_Ret_Perc");
+    db.CierraRecordset(rs);
+    return l;
+  }
+
+  std::optional<std::array<double, 5>> DescuentosCondicionCompra(const QString& proveedor,
+                                                                 const QString& condicion) override {
+    data::DB_Dll& db = data::gDB();
+    QString sql = QStringLiteral("SELECT * FROM C_PROVEEDORES_CCOMPRA with(nolock) WHERE IDPROVEEDOR = ") +
+                  literal(proveedor) + QStringLiteral(" AND IDCOND_CPRA_VTA = ") +
+                  literal(helper::utiles().AjustaCodigo(condicion, kAnchoCodigo));
+    db::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() == 0 || rs.EOF()) {
+      if (rs.State() != 0) db.CierraRecordset(rs);
+      return std::nullopt;
+    }
+    std::array<double, 5> d{};
+    const char* campos[] = {"PorDto1", "PorDto2", "PorDto3", "PorDto4", "PorDto5"};
+    for (int i = 0; i < 5; ++i) d[i] = importe(rs, campos[i]).toDouble();
+    db.CierraRecordset(rs);
+    return d;
+  }
+
+  QString Operador() override { return data::Session::current().UsuarioLogeado; }
+
+  std::optional<bool> DescuentosOperador(const QString& nombre) override {
+    db::Recordset rs;
+    if (!data::gDB().ExisteEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs))
+      return std::nullopt;
+    const rt::Value& v = rs.value(QStringLiteral("V_Descuentos"));
+    std::optional<bool> r;
+    if (!v.isNull()) r = rt::toBool(v);
+    data::gDB().CierraRecordset(rs);
+    return r;
+  }
+
+ private:
+  static QString codigo(const QString& c) { return helper::utiles().AjustaCodigo(rt::Trim(c), kAnchoCodigo); }
+  static QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
+};
+
+}  // namespace
+
+std::unique_ptr<TotalesEntorno> CreaTotalesEntorno() { return std::make_unique<EntornoPrograma>(); }
+
+}  // namespace totals

@@ -1,0 +1,132 @@
+// The program's environment of the totals on SQLite: settings, the unit's tax number, the task
+// exemption, the perception rows, the stored VAT book, the purchase condition's discounts and
+// the operator's right; and a voucher totalled on the demo database.
+#include "TotalesFake.h"
+
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/SchemaLoader.h"
+#include "platform/runtime/Conversions.h"
+#include "support/TestDatabase.h"
+
+using rt::Money;
+
+namespace totals::test {
+namespace {
+
+const char kFilas[] = R"(
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'PIVA', '21')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'AGENTEDERETENCIONGAN', 'SI')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'AGENTEDERETENCION', 'SI')
+INSERT INTO v_ta_unidadNegocio (codigo, descripcion, Cuit) VALUES ('   2', 'Sucursal', '30-1')
+INSERT INTO v_ta_unidadNegocio (codigo, descripcion, Cuit) VALUES ('   3', 'Sin CUIT', NULL)
+INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento) VALUES ('   1', 'MANO DE OBRA', 1)
+INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento) VALUES ('   2', 'FLETE', NULL)
+INSERT INTO V_Ta_Percepcion (IdPercepcion, DESCRIPCION, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   1', 'IVA', 3, 0, NULL)
+INSERT INTO V_Ta_Percepcion (IdPercepcion, DESCRIPCION, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   2', 'IIBB', 3, 2000, '1')
+INSERT INTO libroivacompras (cuenta, tc, sucursal, numero, letra, LIVA_TOTAL, liva_impnetograv, Liva_AlicIva, Liva_ImpIva) VALUES ('P''1', 'FC', '0001', '00000012', 'A', 121, 100, '21', 21)
+INSERT INTO C_PROVEEDORES_CCOMPRA (IDPROVEEDOR, IDCOND_CPRA_VTA, PorDto1, PorDto2) VALUES ('P0001', 'CC  ', 10, 2.5)
+INSERT INTO TA_USUARIOS (NOMBRE, V_Descuentos) VALUES ('JUAN', 0)
+INSERT INTO TA_USUARIOS (NOMBRE, V_Descuentos) VALUES ('ANA', 1)
+INSERT INTO TA_USUARIOS (NOMBRE, V_Descuentos) VALUES ('LUIS', NULL)
+)";
+
+class EntornoProgramaTest : public TotalesTest {
+ protected:
+  explicit EntornoProgramaTest(const QString& filas = QString::fromUtf8(kFilas)) : db(filas) {
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
+    base.gServidor = QStringLiteral("SQLITE");
+    base.gDbName = db.path();
+    base.OpenServerADODB(false, 3, QString(), true, false);
+    entorno = CreaTotalesEntorno();
+  }
+  ~EntornoProgramaTest() override { data::Session::reset(); }
+
+  testsupport::TestDatabase db;
+  std::unique_ptr<TotalesEntorno> entorno;
+};
+
+TEST_F(EntornoProgramaTest, MasterData) {
+  EXPECT_EQ(rt::Trim(entorno->Cfg("piva")), "21");
+  EXPECT_EQ(entorno->CuitUnidadNegocio("2"), std::optional<QString>("30-1"));
+  EXPECT_EQ(entorno->CuitUnidadNegocio("3"), std::optional<QString>(""));
+  EXPECT_EQ(entorno->CuitUnidadNegocio("9"), std::nullopt);
+  EXPECT_EQ(entorno->TareaExenta(" 1"), std::optional<bool>(true));
+  EXPECT_EQ(entorno->TareaExenta("2"), std::optional<bool>(false));
+  EXPECT_EQ(entorno->TareaExenta("99"), std::nullopt);
+  EXPECT_TRUE(entorno->EsAgenteRetencionGanancias());
+  EXPECT_TRUE(entorno->EsAgentePercepcion());
+
+  const auto iva = entorno->Percepcion("1");
+  ASSERT_TRUE(iva);
+  EXPECT_EQ(iva->Percepcion, 3);
+  EXPECT_EQ(iva->MinimoNoImponible, Money());
+  EXPECT_EQ(iva->CIVA_Excluir3, "");
+  const auto ib = entorno->Percepcion("2");
+  ASSERT_TRUE(ib);
+  EXPECT_EQ(ib->MinimoNoImponible, M("2000"));
+  EXPECT_EQ(ib->CIVA_Excluir3, "1");
+  EXPECT_FALSE(entorno->Percepcion("7"));
+  EXPECT_FALSE(entorno->Percepcion("1' OR '1'='1"));
+
+  const auto libro = entorno->LibroIva("P'1", "FC", "0001", "00000012", "A");
+  ASSERT_TRUE(libro);
+  EXPECT_EQ(libro->LIVA_TOTAL, M("121"));
+  EXPECT_EQ(libro->liva_impnetograv, M("100"));
+  EXPECT_EQ(libro->Liva_AlicIva, "21");
+  EXPECT_EQ(libro->Liva_ImpIva, M("21"));
+  EXPECT_EQ(libro->Liva_ImpIva2, Money());
+  EXPECT_FALSE(entorno->LibroIva("P'1", "FC", "0001", "00000013", "A"));
+
+  const auto dtos = entorno->DescuentosCondicionCompra("P0001", "CC");
+  ASSERT_TRUE(dtos);
+  EXPECT_EQ(*dtos, (std::array<double, 5>{10, 2.5, 0, 0, 0}));
+  EXPECT_FALSE(entorno->DescuentosCondicionCompra("P0002", "CC"));
+
+  EXPECT_EQ(entorno->DescuentosOperador("JUAN"), std::optional<bool>(false));
+  EXPECT_EQ(entorno->DescuentosOperador("ANA"), std::optional<bool>(true));
+  EXPECT_EQ(entorno->DescuentosOperador("LUIS"), std::nullopt);
+  EXPECT_EQ(entorno->DescuentosOperador("NADIE"), std::nullopt);
+
+  EXPECT_EQ(entorno->AlicuotaIIBB(), "");
+  data::estado<EstadoTotales>().AlicuotaIIBB = "2.5";
+  EXPECT_EQ(entorno->AlicuotaIIBB(), "2.5");
+}
+
+TEST_F(EntornoProgramaTest, PerceptionsOnTheDatabase) {
+  clsTotales t(*entorno);
+  ui::FlexGrid g2 = grilla(CA::kColumnas, {articulo("1", "1000", "1000", "21")});
+  // 3 % of 1000; the gross-income row's minimum of 2000 gives none
+  EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, nullptr, "1", "A", "2", "1"), M("1240"));
+  EXPECT_EQ(t.mPorcentajeRetIVA, M("3"));
+  EXPECT_EQ(t.mPorcentajeRetIB, Money());
+  // the provincial rate overrides the row's, still under its minimum
+  data::estado<EstadoTotales>().AlicuotaIIBB = "2,5";
+  ui::FlexGrid g3 = grilla(CA::kColumnas, {articulo("1", "3000", "3000", "21")});
+  EXPECT_EQ(t.ObtieneImporte(nullptr, &g3, nullptr, "1", "A", "2", ""), M("3705"));
+  EXPECT_EQ(t.mPorcentajeRetIB, M("2.5"));
+}
+
+class DemoTest : public EntornoProgramaTest {
+ protected:
+  DemoTest() : EntornoProgramaTest(QString()) {
+    db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
+  }
+};
+
+TEST_F(DemoTest, FinalPriceVoucherWithTheDemoVatPerception) {
+  db.execute("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'PreciosFinales', 'SI')");
+  clsTotales t(*entorno);
+  ui::FlexGrid g2 = grilla(CA::kColumnas, {articulo("1", "102,4793", "124", "21")});
+  t.Totalizar(nullptr, &g2, nullptr, "1", "B", false, false, false, false, "NOENVIADO", QString(), false,
+              QString(), "1");
+  EXPECT_EQ(t.mNetoGravado, M("100"));
+  EXPECT_EQ(t.mImporteIVA, M("21"));
+  EXPECT_EQ(t.mPercepcionIVA, M("3"));
+  EXPECT_EQ(t.mPercepcionIBrutos, Money());
+  EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, nullptr, "1", "B", "", "1"), M("124"));
+}
+
+}  // namespace
+}  // namespace totals::test
