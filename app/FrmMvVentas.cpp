@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+using namespace data;
+
 FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));

@@ -14,7 +14,7 @@ class FrmMvVentas : public QMainWindow {
 
   // The start-up, then the common set-up, the skin and the status bar. When the result is not
   // a start the window must not be shown: the program ends with its code.
-  ResultadoInicio Form_Load();
+  data::ResultadoInicio Form_Load();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -20,6 +20,9 @@
 #include <memory>
 #include <vector>
 
+using namespace data;
+using namespace lookup;
+
 namespace {
 
 // The arguments in memory of the program's own: Qt and the start-up read them from here, so

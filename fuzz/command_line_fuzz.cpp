@@ -6,6 +6,8 @@
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
 
+using namespace data;
+
 namespace {
 
 const QLatin1String kClave("@Password");

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.write(in.bytes(0));
   }
   const QString section = in.text(1), key = in.text(2), value = in.text(3);
-  const ClsArchivoIni ini;
+  const helper::ClsArchivoIni ini;
 
   // Every section and key the file names, and what each reads before the write.
   QStringList sections, keys;

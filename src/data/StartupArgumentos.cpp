@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace data {
+
 namespace {
 
 const QLatin1String kItemClave("@Password");
@@ -74,3 +76,5 @@ void BorraSecretosArgumentos(int argc, char** argv) {
     if (o != argumentos[i - 1]) std::memcpy(argv[i], o.constData(), static_cast<size_t>(o.size()));
   }
 }
+
+}  // namespace data

@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QString>
 
+namespace data {
+
 // The [start, end) ranges of a command-line text that hold secrets: after every occurrence of
 // "@Password" (found as the start-up finds items, without regard to case), from the first
 // character that is neither "=" nor a blank up to the next ";" (the end of the text without one).
@@ -26,3 +28,5 @@ QList<QByteArray> OcultaSecretosArgumentos(const QList<QByteArray>& argumentos);
 
 // Writes over the secrets of argv[1] .. argv[argc - 1] in place.
 void BorraSecretosArgumentos(int argc, char** argv);
+
+}  // namespace data

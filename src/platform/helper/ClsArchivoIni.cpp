@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+namespace helper {
+
 namespace {
 
 QStringList leeLineas(const QString& ruta, bool* existe = nullptr) {
@@ -151,3 +153,5 @@ ClsArchivoIni& archivoIni() {
   static ClsArchivoIni instance;
   return instance;
 }
+
+}  // namespace helper
