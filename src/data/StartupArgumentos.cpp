@@ -56,7 +56,9 @@ QList<QByteArray> OcultaSecretosArgumentos(const QList<QByteArray>& argumentos) 
       const qsizetype desde = std::max(inicio, a), hasta = std::min(fin, b);
       if (desde >= hasta) continue;
       if (!exacto) {
-        salida[i].fill('x');
+        // Its ";" stay: they end items, and the items after the secret must still end where they did.
+        for (char& b : salida[i])
+          if (b != ';') b = 'x';
         break;
       }
       const qsizetype byteDesde = textos[i].left(desde - a).toLocal8Bit().size();

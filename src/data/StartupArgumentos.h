@@ -23,7 +23,7 @@ QString OcultaSecretosLinea(const QString& linea);
 // The same on the arguments as the process holds them (bytes in the local encoding, joined by
 // blanks into the command-line text): each argument keeps its length, the bytes of its secrets
 // become "x". An argument that does not decode exactly and holds part of a secret is written
-// over whole.
+// over whole, its ";" kept.
 QList<QByteArray> OcultaSecretosArgumentos(const QList<QByteArray>& argumentos);
 
 // Writes over the secrets of argv[1] .. argv[argc - 1] in place.
