@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/WidgetRegistry.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -156,12 +157,7 @@ bool ClsUtiles::ValidaNumero(const QString& texto) const {
 
 bool ClsUtiles::EstaEnLista(const QString& valor, const QStringList& lista) const { return lista.contains(valor); }
 
-bool ClsUtiles::EsArregloControl(const QWidget* control) const {
-  if (!control) return false;
-  bool ok = false;
-  const int indice = control->property("Index").toInt(&ok);
-  return ok && indice >= 0;
-}
+bool ClsUtiles::EsArregloControl(const QWidget* control) const { return control && ui::Index(control) >= 0; }
 
 PartesRuta ClsUtiles::SeparaRuta(const QString& ruta) const {
   PartesRuta p;

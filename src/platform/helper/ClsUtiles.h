@@ -76,8 +76,7 @@ class ClsUtiles {
   bool ValidaNumero(const QString& texto) const;
   // Whether the value is one of the texts, compared exactly.
   bool EstaEnLista(const QString& valor, const QStringList& lista) const;
-  // Whether the control belongs to a control array (TXTFIELDS(i)): it carries its place in the
-  // array, the "Index" the form's widget registry gives it.
+  // Whether the control belongs to a control array (TXTFIELDS(i)) of its form's widget registry.
   bool EsArregloControl(const QWidget* control) const;
   // The parts of a path written with "/" or "\\".
   PartesRuta SeparaRuta(const QString& ruta) const;

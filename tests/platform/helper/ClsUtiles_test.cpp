@@ -1,10 +1,12 @@
 #include "platform/helper/ClsDialogoArchivo.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -163,12 +165,13 @@ TEST(ClsUtiles, ValidaNumeroYEstaEnLista) {
 
 TEST(ClsUtiles, EsArregloControlPorSuLugarEnElArreglo) {
   QWidget formulario;
-  QWidget suelto(&formulario), primero(&formulario), otro(&formulario);
-  primero.setProperty("Index", 0);
-  otro.setProperty("Index", 3);
-  EXPECT_FALSE(utiles().EsArregloControl(&suelto));
-  EXPECT_TRUE(utiles().EsArregloControl(&primero));
-  EXPECT_TRUE(utiles().EsArregloControl(&otro));
+  auto& registro = ui::WidgetRegistry::of(&formulario);
+  QWidget* suelto = registro.add(new QLineEdit(&formulario), QStringLiteral("TxtNombre"));
+  QWidget* primero = registro.add(new QLineEdit(&formulario), QStringLiteral("TXTFIELDS"), 0);
+  QWidget* otro = registro.add(new QLineEdit(&formulario), QStringLiteral("TXTFIELDS"), 3);
+  EXPECT_FALSE(utiles().EsArregloControl(suelto));
+  EXPECT_TRUE(utiles().EsArregloControl(primero));
+  EXPECT_TRUE(utiles().EsArregloControl(otro));
   EXPECT_FALSE(utiles().EsArregloControl(nullptr));
 }
 
