@@ -207,6 +207,12 @@ int ComandoSetConfig(const QString& clave) {
   if (!leeLinea(clave + QStringLiteral(": "), EsClaveConfiguracionSecreta(clave), valor)) valor.clear();
   QString texto = QString::fromStdString(valor);
   borra(valor);
+  if (texto.contains(QLatin1Char('\r')) || texto.contains(QLatin1Char('\n'))) {
+    // A line break would write lines of its own into the configuration file.
+    claves::BorraTexto(texto);
+    error(QStringLiteral("El valor de ") + clave + QStringLiteral(" no puede contener saltos de línea (CR o LF)."));
+    return 2;
+  }
   const bool ok = GrabaConfiguracionInstalacion(clave, texto);
   claves::BorraTexto(texto);
   if (!ok) {

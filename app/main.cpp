@@ -6,20 +6,40 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Startup.h"
+#include "data/StartupArgumentos.h"
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/DialogService.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QStringList>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using namespace data;
 using namespace lookup;
 
 namespace {
+
+// The arguments in memory of the program's own: Qt and the start-up read them from here, so
+// the process's argument memory can lose its secrets before anything else runs.
+struct ArgumentosPropios {
+  ArgumentosPropios(int n, char** v) : argc(n) {
+    for (int i = 0; i < n; ++i) copias.emplace_back(v[i]);
+    for (QByteArray& c : copias) punteros.push_back(c.data());
+    punteros.push_back(nullptr);
+    BorraSecretosArgumentos(n, v);
+  }
+  // Once the start-up has its command line, the copies lose the secrets too.
+  void borra() { BorraSecretosArgumentos(argc, punteros.data()); }
+  int argc;
+  std::vector<QByteArray> copias;
+  std::vector<char*> punteros;
+};
 
 QStringList argumentos(int argc, char** argv) {
   QStringList l;
@@ -42,10 +62,11 @@ QString resumenSesion() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QStringList args = argumentos(argc, argv);
+  ArgumentosPropios propios(argc, argv);
+  const QStringList args = argumentos(propios.argc, propios.punteros.data());
   if (!args.isEmpty() && (args.first() == QLatin1String("--set-password") || args.first() == QLatin1String("--set-config") ||
                           args.first() == QLatin1String("--help"))) {
-    QCoreApplication app(argc, argv);
+    QCoreApplication app(propios.argc, propios.punteros.data());
     QCoreApplication::setApplicationName(QStringLiteral("ventas"));
     const QString orden = args.first();
     if (orden == QLatin1String("--help")) {
@@ -60,9 +81,10 @@ int main(int argc, char** argv) {
     return ComandoSetPassword(args[1], args.mid(2));
   }
 
-  QApplication app(argc, argv);
+  QApplication app(propios.argc, propios.punteros.data());
   QCoreApplication::setApplicationName(QStringLiteral("ventas"));
   QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
 
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))
@@ -86,11 +108,13 @@ int main(int argc, char** argv) {
   } else {
     setLineaComandosProceso(resto.join(QLatin1Char(' ')));
   }
+  propios.borra();
 
   int codigo = 0;
   {
     FrmMvVentas ventana;
     const ResultadoInicio r = ventana.Form_Load();
+    setLineaComandosProceso(OcultaSecretosLinea(LineaComandosProceso()));  // read once; kept no longer
     if (!r.iniciado()) {
       if (guion) guion->anota(QStringLiteral("fin\t") + QString::number(r.codigoSalida()));
       Session::reset();

@@ -847,6 +847,7 @@ QString cFormulas::NextToken(QString& text, QString& symbol) const {
 QString cFormulas::ParseFormula(const QString& sF) {
   DepthGuard guard(depth_);
   QString P = sF, result;
+  bool substituted = false;
   do {
     QString symbol;
     QString token = NextToken(P, symbol);
@@ -871,21 +872,23 @@ QString cFormulas::ParseFormula(const QString& sF) {
         QString V = FunctionVal(formula);
         if (!V.isEmpty()) formula = ParseFormula(V);
       }
-      if (symbol != QStringLiteral("\"")) {
-        QString E = formula + symbol + P;
-        if (result == QStringLiteral("(")) {
-          E.prepend(u'(');
-          result.clear();
-        }
-        result += Calcular(ParseFormula(E));
-      } else {
+      if (symbol == QStringLiteral("\"")) {
         result += Calcular(formula) + symbol + P;
+        return result;
       }
-      return result;
+      // The call (or the variable) is one operand: its value stands in its place, in
+      // parentheses, and the rest of the text is read on, so that "Sum(1,2)*2" multiplies the
+      // sum and "2^Sum(1,2)*2" raises before it multiplies.
+      if (!formula.isEmpty()) result += u'(' + Calcular(ParseFormula(formula)) + u')';
+      result += symbol;
+      substituted = true;
+      continue;
     }
     result += token + symbol;
   } while (!P.isEmpty());
-  return result;
+  // With a value put in, the text is worked out here, as a whole, so that the operators around
+  // the value keep their ranks.
+  return substituted ? Calcular(result) : result;
 }
 
 QString cFormulas::TakeGroup(QString& text) {

@@ -57,9 +57,12 @@ Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const 
   Lectura r;
   db::Recordset rs;
   QString sql;
+  // Ignore goes on with the next step; any other answer (Retry too: the step would read the
+  // recordset that could not be opened) closes the recordset and returns "".
   rt::StepRunner paso(rutina, [&](const rt::RuntimeError& e) {
     r.fallo = true;
-    return data::ManejaError(e, ui::vbAbortRetryIgnore | ui::vbCritical, rutina);
+    const int respuesta = data::ManejaError(e, ui::vbAbortRetryIgnore | ui::vbCritical, rutina);
+    return respuesta == ui::vbIgnore ? respuesta : 0;
   });
   try {
     paso([&] {

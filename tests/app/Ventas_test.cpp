@@ -59,7 +59,8 @@ class Programa : public ::testing::Test {
     return QStringLiteral("@Server=SQLITE;@DbName=") + db.path() + QStringLiteral(";") + resto;
   }
 
-  Corrida corre(const QStringList& args, const QStringList& guion = {}, const QByteArray& entrada = {}) {
+  // Starts the program with its dialogs answered from `guion`; returns the dialog log's file.
+  QString arranca(QProcess& p, const QStringList& args, const QStringList& guion) {
     static int n = 0;
     ++n;
     const QString archivoGuion = QDir(tmp).filePath(QStringLiteral("guion-%1.txt").arg(n));
@@ -69,7 +70,6 @@ class Programa : public ::testing::Test {
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(guion.join(QLatin1Char('\n')).toUtf8());
     }
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VENTAS_HOME"), home);
     env.insert(QStringLiteral("VENTAS_TMP"), tmp);
@@ -79,6 +79,12 @@ class Programa : public ::testing::Test {
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VENTAS_BINARY), args);
     EXPECT_TRUE(p.waitForStarted(10000));
+    return archivoRegistro;
+  }
+
+  Corrida corre(const QStringList& args, const QStringList& guion = {}, const QByteArray& entrada = {}) {
+    QProcess p;
+    const QString archivoRegistro = arranca(p, args, guion);
     if (!entrada.isEmpty()) p.write(entrada);
     p.closeWriteChannel();
     if (!p.waitForFinished(120000)) {
@@ -150,6 +156,70 @@ TEST_F(Programa, IngresoAvaladoConElSecretoConfigurado) {
   EXPECT_EQ(c.registro.size(), 1) << c.registro.join(QLatin1Char('\n')).toStdString();  // nothing asked
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("UsuarioLogeado=JEFA\t")));
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("gEsAdmin=1\t")));
+}
+
+// What `ps` shows of a running program: its argument memory, as /proc and ps read it.
+QByteArray lineaDelProceso(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  QProcess ps;
+  ps.start(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("args="), QStringLiteral("-p"), QString::number(pid)});
+  if (ps.waitForFinished(10000)) b += '\n' + ps.readAllStandardOutput();
+  return b;
+}
+
+TEST_F(Programa, LasClavesNoSeVenEnLaLineaDelProcesoMientrasCorre) {
+  const QByteArray secreto = "secreto-de-la-familia";
+  ASSERT_EQ(corre({QStringLiteral("--set-config"), QStringLiteral("ClaveIngresoAvalado")}, {}, secreto + "\n").codigo, 0);
+  struct Caso {
+    const char* que;
+    QStringList args;
+    QByteArray clave;
+  } casos[] = {
+      {"clave del operador", {linea(QStringLiteral("@Usuario=JUAN;@Password=clave1;@Caja=2;"))}, "clave1"},
+      {"secreto de un ingreso avalado",
+       {linea(QStringLiteral("@Usuario=VENTAS;@Password=") + QString::fromUtf8(secreto) + QStringLiteral(";@UsuarioLogeado=JEFA;"))},
+       secreto},
+      {"items en varios argumentos",
+       {QStringLiteral("@Server=SQLITE;"), QStringLiteral("@DbName=") + db.path() + QStringLiteral(";"),
+        QStringLiteral("@Usuario=JUAN;"), QStringLiteral("@PASSWORD ="), QStringLiteral("clave1;")},
+       "clave1"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    QProcess p;
+    const QString registro = arranca(p, k.args, {});
+    // Once started (the log's "inicio" line) the program waits on its main window.
+    QByteArray log;
+    for (int i = 0; i < 1200 && !log.contains("inicio\t"); ++i) {
+      if (p.state() == QProcess::NotRunning) break;
+      p.waitForFinished(50);
+      QFile r(registro);
+      if (r.open(QIODevice::ReadOnly)) log = r.readAll();
+    }
+    ASSERT_TRUE(log.contains("inicio\t")) << log.toStdString() << p.readAllStandardError().toStdString();
+    const QByteArray vista = lineaDelProceso(p.processId());
+    EXPECT_TRUE(vista.contains("@Server=SQLITE;")) << vista.toStdString();
+    EXPECT_FALSE(vista.contains(k.clave)) << vista.toStdString();
+    p.terminate();
+    if (!p.waitForFinished(10000)) {
+      p.kill();
+      p.waitForFinished();
+    }
+  }
+}
+
+TEST_F(Programa, SetConfigNoAceptaSaltosDeLinea) {
+  // A bare CR inside the value used to add a line: the vouching secret injected through UsuarioSQL.
+  for (const QByteArray entrada : {QByteArray("ventas\rClaveIngresoAvalado=abc\n"), QByteArray("ventas\r\rClaveIngresoAvalado=abc\n")}) {
+    const Corrida c = corre({QStringLiteral("--set-config"), QStringLiteral("UsuarioSQL")}, {}, entrada);
+    EXPECT_EQ(c.codigo, 2);
+    EXPECT_TRUE(c.error.contains(QStringLiteral("saltos de línea"))) << c.error.toStdString();
+    EXPECT_FALSE(archivo(QStringLiteral("KQ000pr.INI")).contains("ClaveIngresoAvalado"));
+  }
+  const Corrida c = corre({linea(QStringLiteral("@Usuario=VENTAS;@Password=abc;@UsuarioLogeado=JEFA;"))},
+                          {QStringLiteral("msgbox"), QStringLiteral("modal frmAcceso click=CmdCancelar")});
+  EXPECT_EQ(c.codigo, 4);  // not vouched: the login dialog, cancelled
 }
 
 TEST_F(Programa, TresClavesMalasTerminanElPrograma) {

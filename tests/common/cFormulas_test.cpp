@@ -324,6 +324,26 @@ TEST_P(Formula, EvaluatesAssignmentsVariablesAndBuiltIns) {
   for (const Case& c : cases) EXPECT_EQ(f.Formula(QString::fromUtf8(c.in)), loc(c.out)) << c.in;
 }
 
+TEST_P(Formula, AFunctionCallOrAVariableIsOneOperand) {
+  f.NewFunction(QStringLiteral("F"), QStringLiteral("a,b"), QStringLiteral("a+b"));
+  const Case cases[] = {
+      {"Sum(1,2)*2", "6"},
+      {"Subs(10,3)*2", "14"},
+      {"Sum(1,2,3)*2", "12"},
+      {"Sum(1,2)^2", "9"},
+      {"F(1,2)*10", "30"},
+      {"10-Sum(1,2)*2", "4"},
+      {"2^Sum(1,2)*2", "16"},            // the power before the product
+      {"Sum(1,2)+Sum(3,4)*2", "17"},
+      {"(Sum(1,2))*2", "6"},
+      {"Int(3.7)*2", "6"},
+      {"a=1+2:a*2", "6"},                // a variable holding a formula
+      {"a=1+2:2^a*2", "16"},
+      {"2*3+Sum(1,1)^3", "14"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.Formula(QString::fromUtf8(c.in)), loc(c.out)) << c.in;
+}
+
 TEST_P(Formula, ReadsANumberWithADecimalCommaAsOneArgument) {
   // On a decimal-comma workstation 6,25 is one number; elsewhere the comma separates arguments
   // and a one-parameter function takes the first.

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -170,6 +173,20 @@ TEST(Skin, HojaPropiaJuntoAlPaquete) {
   EXPECT_EQ(HojaEstiloSkin(SkinDeNumero(1)), QStringLiteral("QWidget { color: red; }"));
   EXPECT_NE(HojaEstiloSkin(SkinDeNumero(2)), HojaEstiloSkin(SkinDeNumero(1)));
   QDir(carpeta).removeRecursively();
+}
+
+TEST(ConfiguraFormulario, ElIconoDelPrograma) {
+  ASSERT_TRUE(QFile::exists(QStringLiteral(":/ICONKELVARO")));
+  const QImage icono = QIcon(QStringLiteral(":/ICONKELVARO")).pixmap(32, 32).toImage();
+  ASSERT_FALSE(icono.isNull());
+  QWidget formulario;
+  QDialog dialogo;
+  QMainWindow principal;
+  for (QWidget* w : {&formulario, static_cast<QWidget*>(&dialogo), static_cast<QWidget*>(&principal)}) {
+    ASSERT_TRUE(w->windowIcon().isNull());
+    ConfiguraFormulario(*w);
+    EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), icono);
+  }
 }
 
 TEST(ConfiguraFormulario, EstiloDeLaBarraDeAcciones) {

@@ -103,6 +103,39 @@ TEST(Cfg, UnaFallaVaALaRutinaComunYNoPasaPorValor) {
   EXPECT_TRUE(rutina.recibidos.empty());
 }
 
+TEST(Cfg, CualquierRespuestaSalvoIgnorarCierraYDevuelveVacio) {
+  SesionPrueba s(fila("CLAVE", "valor", "aux"));
+  testsupport::TestDatabase estadisticas(fila("CLAVE", "valor", "aux"));
+  const auto scriptKV = settingstest::abre(gDBEstadisticas(), estadisticas);
+  testsupport::ScriptedDialogs dialogos;
+  struct Lector {
+    const char* rutina;
+    QString (*lee)();
+    dbtest::EngineScript* script;
+  } lectores[] = {
+      {"Cfg", [] { return Cfg(QStringLiteral("CLAVE")); }, s.script.get()},
+      {"CfgAux", [] { return CfgAux(QStringLiteral("CLAVE")); }, s.script.get()},
+      {"CfgKV", [] { return CfgKV(QStringLiteral("CLAVE")); }, scriptKV.get()},
+  };
+  for (const Lector& l : lectores) {
+    for (const int respuesta : {int(ui::vbAbort), int(ui::vbRetry), int(ui::vbCancel), int(ui::vbNo)}) {
+      SCOPED_TRACE(std::string(l.rutina) + " " + std::to_string(respuesta));
+      RutinaGrabada rutina;
+      rutina.respuestas = {respuesta};
+      l.script->failNext = {dbtest::TestEngine::error(db::err::kSyntax, 102, "42000", "Sintaxis incorrecta")};
+      dialogos.expectMsgBox().promptContains("AbrirRecordset").answer(ui::vbAbort);
+      EXPECT_EQ(l.lee(), QString());
+      // Asked once: no step is run again on the recordset that could not be opened.
+      ASSERT_EQ(rutina.recibidos.size(), 1u) << rutina.rutinas().join(QLatin1Char(' ')).toStdString();
+      EXPECT_EQ(rutina.recibidos[0].rutina, QString::fromLatin1(l.rutina));
+    }
+  }
+  RutinaGrabada rutina;
+  EXPECT_EQ(CfgKV(QStringLiteral("CLAVE")), QStringLiteral("valor"));
+  EXPECT_TRUE(rutina.recibidos.empty());
+  Session::reset();
+}
+
 TEST(CfgAux, PorClaveYPorClaveYValor) {
   SesionPrueba s(fila("PAR", "uno", "aux1") + fila("PAR", "dos", "aux2") + fila("NULA", "x", QString()));
   struct Caso {

@@ -51,6 +51,26 @@ bool esClave(const QString& linea, QString& clave, QString& valor) {
 
 bool mismo(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
+bool cortaLinea(const QString& t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')); }
+
+bool enCp1252(const QString& t) {
+  for (QChar c : t) {
+    bool ok = false;
+    rt::charToCp1252(c, &ok);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// The value as its line holds it: between double quotes when the reader would otherwise trim
+// its blanks or take its own quotes off.
+QString valorEnLinea(const QString& valor) {
+  const bool entreComillas = valor.size() >= 2 && (valor.front() == QLatin1Char('"') || valor.front() == QLatin1Char('\'')) &&
+                             valor.back() == valor.front();
+  if (valor != valor.trimmed() || entreComillas) return QLatin1Char('"') + valor + QLatin1Char('"');
+  return valor;
+}
+
 }  // namespace
 
 QString ClsArchivoIni::RutaArchivo(const QString& archivo) {
@@ -84,9 +104,10 @@ QString ClsArchivoIni::LeeIni(const QString& archivo, const QString& seccion, co
 
 bool ClsArchivoIni::GrabaIni(const QString& archivo, const QString& seccion, const QString& clave,
                              const QString& valor) const {
+  if (!Grabable(seccion, clave, valor)) return false;
   const QString ruta = RutaArchivo(archivo);
   QStringList lineas = leeLineas(ruta);
-  const QString nueva = clave.trimmed() + QLatin1Char('=') + valor;
+  const QString nueva = clave.trimmed() + QLatin1Char('=') + valorEnLinea(valor);
   qsizetype finSeccion = -1;  // where a key of the section would be added
   bool dentro = false;
   bool hecho = false;
@@ -118,6 +139,14 @@ bool ClsArchivoIni::GrabaIni(const QString& archivo, const QString& seccion, con
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write(rt::toCp1252(lineas.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
   return f.commit();
+}
+
+bool ClsArchivoIni::Grabable(const QString& seccion, const QString& clave, const QString& valor) {
+  const QString k = clave.trimmed();
+  if (cortaLinea(seccion) || cortaLinea(clave) || cortaLinea(valor)) return false;
+  if (!enCp1252(seccion) || !enCp1252(clave) || !enCp1252(valor)) return false;
+  if (seccion.contains(QLatin1Char(']'))) return false;
+  return !k.isEmpty() && !k.contains(QLatin1Char('=')) && !k.startsWith(QLatin1Char(';')) && !k.startsWith(QLatin1Char('['));
 }
 
 ClsArchivoIni& archivoIni() {

@@ -16,8 +16,15 @@ class ClsArchivoIni {
   QString LeeIni(const QString& archivo, const QString& seccion, const QString& clave,
                  const QString& defecto = QString()) const;
   // Writes the key (replacing its value, adding it at the end of its section, or adding the
-  // section at the end of the file). Returns false when the file cannot be written.
+  // section at the end of the file), so that LeeIni gives the value back exactly: a value with
+  // blanks at either end, or within quotes of its own, is written between double quotes.
+  // Returns false, the file untouched, when the file cannot be written or cannot hold the entry
+  // (see Grabable): a line break in a value would add lines of its own to the file.
   bool GrabaIni(const QString& archivo, const QString& seccion, const QString& clave, const QString& valor) const;
+  // Whether a file of this format holds the entry as given: no line break (CR or LF) anywhere,
+  // only characters of Windows-1252, no "]" in the section, and a key that is not blank, holds
+  // no "=" and does not begin with ";" (a comment) or "[" (a section).
+  static bool Grabable(const QString& seccion, const QString& clave, const QString& valor);
 
   // Where a file name given to LeeIni / GrabaIni is read and written.
   static QString RutaArchivo(const QString& archivo);

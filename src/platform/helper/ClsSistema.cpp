@@ -2,7 +2,11 @@
 
 #include "platform/runtime/Paths.h"
 
+#include <QAbstractScrollArea>
+#include <QDir>
 #include <QFont>
+#include <QProcess>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QWidget>
 #include <QtGlobal>
@@ -46,6 +50,30 @@ void ClsSistema::PreparaVentana(QWidget& formulario) const {
   };
   prepara(formulario);
   for (QWidget* hijo : formulario.findChildren<QWidget*>()) prepara(*hijo);
+}
+
+bool ClsSistema::AbreDocumento(const QString& documento) const {
+  QString d = documento.trimmed();
+  if (d.isEmpty()) return false;
+  // A name beginning with "-" would read as an option of the opener: it goes as a full path.
+  if (d.startsWith(QLatin1Char('-'))) d = QDir::current().absoluteFilePath(d);
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {d});
+}
+
+long ClsSistema::EnviaMensaje(QWidget* ventana, int mensaje, long wParam, long) const {
+  auto* area = qobject_cast<QAbstractScrollArea*>(ventana);
+  if (!area || (mensaje != WM_VSCROLL && mensaje != WM_HSCROLL)) return -1;
+  QScrollBar* barra = mensaje == WM_VSCROLL ? area->verticalScrollBar() : area->horizontalScrollBar();
+  switch (wParam & 0xFFFF) {
+    case 0: barra->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case 1: barra->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case 2: barra->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case 3: barra->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case 6: barra->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case 7: barra->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    default: return -1;
+  }
+  return 0;
 }
 
 ClsSistema& sistema() {

@@ -2,12 +2,19 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/WidgetRegistry.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -131,6 +138,57 @@ void ClsUtiles::RelojArena(int estado) {
       --busy_;
     }
   }
+}
+
+QString ClsUtiles::LimpiaTexto(const QString& texto) const {
+  QString out;
+  out.reserve(texto.size());
+  for (QChar c : texto) {
+    if (c.category() == QChar::Other_Control || c == QLatin1Char('\'') || c == QLatin1Char('"')) continue;
+    out += c;
+  }
+  return out.trimmed();
+}
+
+bool ClsUtiles::ValidaNumero(const QString& texto) const {
+  const QString t = texto.trimmed();
+  return !t.isEmpty() && rt::IsNumeric(rt::Value(t));
+}
+
+bool ClsUtiles::EstaEnLista(const QString& valor, const QStringList& lista) const { return lista.contains(valor); }
+
+bool ClsUtiles::EsArregloControl(const QWidget* control) const { return control && ui::Index(control) >= 0; }
+
+PartesRuta ClsUtiles::SeparaRuta(const QString& ruta) const {
+  PartesRuta p;
+  const qsizetype barra = std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+  p.Carpeta = ruta.left(barra + 1);
+  p.Archivo = ruta.mid(barra + 1);
+  const qsizetype punto = p.Archivo.lastIndexOf(QLatin1Char('.'));
+  p.Nombre = punto > 0 ? p.Archivo.left(punto) : p.Archivo;
+  p.Extension = punto > 0 ? p.Archivo.mid(punto + 1) : QString();
+  return p;
+}
+
+void ClsUtiles::PideFecha(QString& fecha) const {
+  const QString formato = QStringLiteral("dd/MM/yyyy");
+  QDate propuesta = QDate::fromString(fecha.trimmed(), formato);
+  if (!propuesta.isValid()) propuesta = QDate::currentDate();
+  QDialog dialogo;
+  dialogo.setObjectName(QStringLiteral("FrmPideFecha"));
+  dialogo.setWindowTitle(QStringLiteral("Fecha"));
+  auto* calendario = new QCalendarWidget(&dialogo);
+  calendario->setObjectName(QStringLiteral("Calendario"));
+  calendario->setSelectedDate(propuesta);
+  auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+  QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+  QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+  QObject::connect(calendario, &QCalendarWidget::activated, &dialogo, &QDialog::accept);
+  auto* capa = new QVBoxLayout(&dialogo);
+  capa->addWidget(calendario);
+  capa->addWidget(botones);
+  const int resultado = ui::dialogs().showModal(dialogo);
+  fecha = resultado == QDialog::Accepted ? calendario->selectedDate().toString(formato) : QString();
 }
 
 int ClsUtiles::MuestraError(const rt::RuntimeError& error, const QString& procedimiento) const {

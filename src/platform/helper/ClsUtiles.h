@@ -8,12 +8,21 @@
 #include "platform/runtime/Value.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QWidget;
 
 namespace helper {
 
+
+// A path in its parts (SeparaRuta).
+struct PartesRuta {
+  QString Carpeta;    // up to and with the last separator ("/" or "\\"); empty without one
+  QString Archivo;    // the file's name with its extension
+  QString Nombre;     // the name without the extension
+  QString Extension;  // after the name's last ".", without it; empty without one
+};
 
 class ClsUtiles {
  public:
@@ -48,6 +57,11 @@ class ClsUtiles {
   // The same without regard to letter case.
   QString ReemplazaEn(const QString& texto, const QString& buscado, const QString& reemplazo) const;
 
+  // A text read from outside (a file field, a scale frame, a typed card number, a code the
+  // set-up wrote between quotes) reduced to its value: control characters and quotes (' and ")
+  // removed, blanks at both ends trimmed.
+  QString LimpiaTexto(const QString& texto) const;
+
   // A folder path ending in exactly one separator ("/" on this platform; a path written with
   // backslashes keeps its backslash).
   QString AgregaBarra(const QString& ruta) const;
@@ -57,11 +71,25 @@ class ClsUtiles {
   // A fixed-width field read as text: blanks at both ends removed.
   QString TextoFijo(const QString& campo) const;
   bool EsNumerico(const rt::Value& valor) const;
+  // Whether a text is a number in the regional format (blanks around ignored; a blank text is
+  // none).
+  bool ValidaNumero(const QString& texto) const;
+  // Whether the value is one of the texts, compared exactly.
+  bool EstaEnLista(const QString& valor, const QStringList& lista) const;
+  // Whether the control belongs to a control array (TXTFIELDS(i)) of its form's widget registry.
+  bool EsArregloControl(const QWidget* control) const;
+  // The parts of a path written with "/" or "\\".
+  PartesRuta SeparaRuta(const QString& ruta) const;
 
   // Places a window in the middle of the screen it is on.
   void CentraFormulario(QWidget& formulario) const;
   // Busy pointer: 1 on, 0 off. Nested calls are balanced.
   void RelojArena(int estado);
+
+  // The date dialog ("FrmPideFecha", through the dialog service): proposes the date `fecha`
+  // holds ("dd/mm/yyyy"; today when it holds none); afterwards `fecha` holds the chosen date in
+  // that form, or is empty when the dialog was closed without one.
+  void PideFecha(QString& fecha) const;
 
   // The error dialog: the error and the procedure where it happened, with Abort, Retry and
   // Ignore. Returns the answer: 4 repeat the step, 5 go on with the next, anything else leave.

@@ -60,4 +60,47 @@ TEST(ClsArchivoIni, GrabaReemplazaAgregaYCreaLaSeccion) {
   QFile::remove(ruta());
 }
 
+TEST(ClsArchivoIni, LoQueSeGrabaSeLeeIgual) {
+  escribe("[A]\r\nuno=1\r\n");
+  const char* valores[] = {"  con blancos ", "\"entre comillas\"", "'simples'", "\"", "", "a=b;c", "\t"};
+  for (const char* v : valores) {
+    SCOPED_TRACE(v);
+    ASSERT_TRUE(archivoIni().GrabaIni(QStringLiteral("prueba.ini"), QStringLiteral("A"), QStringLiteral("k"), QString::fromUtf8(v)));
+    EXPECT_EQ(archivoIni().LeeIni(QStringLiteral("prueba.ini"), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("def")),
+              QString::fromUtf8(v));
+    EXPECT_EQ(archivoIni().LeeIni(QStringLiteral("prueba.ini"), QStringLiteral("A"), QStringLiteral("uno")), QStringLiteral("1"));
+  }
+  QFile::remove(ruta());
+}
+
+TEST(ClsArchivoIni, NoGrabaLoQueElArchivoNoPuedeGuardar) {
+  // A line break in a value would add lines: "x\rClaveIngresoAvalado=..." would vouch for anyone.
+  struct Caso {
+    const char* que;
+    const char* seccion;
+    const char* clave;
+    QString valor;
+  } casos[] = {
+      {"CR en el valor", "Instalacion", "UsuarioSQL", QStringLiteral("x\rClaveIngresoAvalado=abc")},
+      {"LF en el valor", "Instalacion", "UsuarioSQL", QStringLiteral("x\nClaveIngresoAvalado=abc")},
+      {"CR LF en el valor", "Instalacion", "UsuarioSQL", QStringLiteral("x\r\n[Otra]")},
+      {"salto en la clave", "Instalacion", "Usuario\rSQL", QStringLiteral("x")},
+      {"salto en la sección", "Insta\nlacion", "UsuarioSQL", QStringLiteral("x")},
+      {"fuera de Windows-1252", "Instalacion", "UsuarioSQL", QStringLiteral("\u4e2d")},
+      {"clave vacía", "Instalacion", " ", QStringLiteral("x")},
+      {"clave con =", "Instalacion", "a=b", QStringLiteral("x")},
+      {"clave comentario", "Instalacion", ";a", QStringLiteral("x")},
+      {"clave sección", "Instalacion", "[a]", QStringLiteral("x")},
+      {"sección con ]", "Insta]lacion", "UsuarioSQL", QStringLiteral("x")},
+  };
+  const QByteArray antes("[Instalacion]\r\nUsuarioSQL=ventas\r\n");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    escribe(antes);
+    EXPECT_FALSE(archivoIni().GrabaIni(QStringLiteral("prueba.ini"), QString::fromUtf8(c.seccion), QString::fromUtf8(c.clave), c.valor));
+    EXPECT_EQ(contenido(), antes);
+  }
+  QFile::remove(ruta());
+}
+
 }  // namespace

@@ -1,7 +1,13 @@
 #include "platform/helper/ClsDialogoArchivo.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace helper;
@@ -125,6 +131,88 @@ TEST(ClsDialogoArchivo, DevuelveElArchivoElegidoOVacioAlCancelar) {
   EXPECT_EQ(d.NombreArchivo, QStringLiteral("/tmp/a.db"));
   EXPECT_FALSE(d.MuestraAbrir());
   EXPECT_TRUE(d.NombreArchivo.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClsUtiles, LimpiaTextoDejaSoloElValor) {
+  const struct {
+    const char* en;
+    const char* sale;
+  } casos[] = {
+      {"\x02 0012.5\x03\r\n", "0012.5"},  // a scale frame
+      {"'FC'", "FC"},                     // a code the set-up quoted
+      {" \"Juan Perez\" ", "Juan Perez"},
+      {"4509 1234\t", "4509 1234"},
+      {"", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(utiles().LimpiaTexto(QString::fromUtf8(c.en)), QString::fromUtf8(c.sale)) << c.en;
+}
+
+TEST(ClsUtiles, ValidaNumeroYEstaEnLista) {
+  EXPECT_TRUE(utiles().ValidaNumero(QStringLiteral(" 123 ")));
+  EXPECT_TRUE(utiles().ValidaNumero(QStringLiteral("1.234,5")));  // es-AR
+  EXPECT_FALSE(utiles().ValidaNumero(QStringLiteral("12A")));
+  EXPECT_FALSE(utiles().ValidaNumero(QStringLiteral("  ")));
+  const QStringList tipos{QStringLiteral("FP"), QStringLiteral("FC"), QStringLiteral("TK")};
+  EXPECT_TRUE(utiles().EstaEnLista(QStringLiteral("FC"), tipos));
+  EXPECT_FALSE(utiles().EstaEnLista(QStringLiteral("fc"), tipos));  // matched exactly
+  EXPECT_FALSE(utiles().EstaEnLista(QStringLiteral("FC "), tipos));
+  EXPECT_FALSE(utiles().EstaEnLista(QString(), {}));
+}
+
+TEST(ClsUtiles, EsArregloControlPorSuLugarEnElArreglo) {
+  QWidget formulario;
+  auto& registro = ui::WidgetRegistry::of(&formulario);
+  QWidget* suelto = registro.add(new QLineEdit(&formulario), QStringLiteral("TxtNombre"));
+  QWidget* primero = registro.add(new QLineEdit(&formulario), QStringLiteral("TXTFIELDS"), 0);
+  QWidget* otro = registro.add(new QLineEdit(&formulario), QStringLiteral("TXTFIELDS"), 3);
+  EXPECT_FALSE(utiles().EsArregloControl(suelto));
+  EXPECT_TRUE(utiles().EsArregloControl(primero));
+  EXPECT_TRUE(utiles().EsArregloControl(otro));
+  EXPECT_FALSE(utiles().EsArregloControl(nullptr));
+}
+
+TEST(ClsUtiles, SeparaRutaEnSusPartes) {
+  const struct {
+    const char* ruta;
+    const char* carpeta;
+    const char* archivo;
+    const char* nombre;
+    const char* extension;
+  } casos[] = {
+      {"/home/ana/fotos/art 1.JPG", "/home/ana/fotos/", "art 1.JPG", "art 1", "JPG"},
+      {"C:\\Fotos\\logo.bmp", "C:\\Fotos\\", "logo.bmp", "logo", "bmp"},
+      {"lista.v1.csv", "", "lista.v1.csv", "lista.v1", "csv"},
+      {"/tmp/sin_extension", "/tmp/", "sin_extension", "sin_extension", ""},
+      {"/tmp/.oculto", "/tmp/", ".oculto", ".oculto", ""},
+      {"/tmp/", "/tmp/", "", "", ""},
+  };
+  for (const auto& c : casos) {
+    const PartesRuta p = utiles().SeparaRuta(QString::fromUtf8(c.ruta));
+    EXPECT_EQ(p.Carpeta, QString::fromUtf8(c.carpeta)) << c.ruta;
+    EXPECT_EQ(p.Archivo, QString::fromUtf8(c.archivo)) << c.ruta;
+    EXPECT_EQ(p.Nombre, QString::fromUtf8(c.nombre)) << c.ruta;
+    EXPECT_EQ(p.Extension, QString::fromUtf8(c.extension)) << c.ruta;
+  }
+}
+
+TEST(ClsUtiles, PideFechaDevuelveLaElegidaOVacio) {
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectModal().form("FrmPideFecha").answer([](QDialog& f) {
+    auto* calendario = f.findChild<QCalendarWidget*>(QStringLiteral("Calendario"));
+    EXPECT_EQ(calendario->selectedDate(), QDate(2024, 3, 15));  // proposes the date it was given
+    calendario->setSelectedDate(QDate(2024, 2, 29));
+    return int(QDialog::Accepted);
+  });
+  QString fecha = QStringLiteral("15/03/2024");
+  utiles().PideFecha(fecha);
+  EXPECT_EQ(fecha, QStringLiteral("29/02/2024"));
+  dialogos.expectModal().form("FrmPideFecha").cancel();
+  utiles().PideFecha(fecha);
+  EXPECT_EQ(fecha, QString());
 }
 
 }  // namespace
