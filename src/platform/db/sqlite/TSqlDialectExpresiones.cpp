@@ -1,0 +1,622 @@
+// Expressions: operators, comparisons and predicates, CASE, function calls and date literals.
+#include "platform/db/sqlite/TSqlDialectPrivate.h"
+
+namespace db::sqlite::dialect {
+
+bool Converter::dateCandidate(const Node& n) const {
+  if (!isString(n)) return false;
+  const QStringView s = stringBody(n);
+  return s.trimmed().isEmpty() || looksLikeDate(s);
+}
+
+QString Converter::quotedDate(const SrvDateTime& d) {
+  QString s;
+  s.reserve(21);
+  s += u'\'';
+  s += canonicalDateTime(d);
+  s += u'\'';
+  return s;
+}
+
+void Converter::dateLiteral(Node& n) const {
+  if (!isString(n)) return;
+  const QStringView s = stringBody(n);
+  if (s.trimmed().isEmpty()) {
+    n = makeRaw(quotedDate(serverZeroDate()), n.sp);
+    return;
+  }
+  if (!looksLikeDate(s)) return;
+  SrvDateTime d;
+  if (!parseDateLiteral(s, d)) fail(QStringLiteral("Fecha no válida ('%1')").arg(stringValue(n)));
+  n = makeRaw(quotedDate(d), n.sp);
+}
+
+void Converter::dateLiteralIn(Nodes& v) const {
+  if (v.size() == 1) dateLiteral(v[0]);
+}
+
+bool Converter::needsNumWrap(const Info& i) const {
+  if (i.kind == EK_Text) return true;
+  if (i.kind == EK_Unknown) return !(i.column && !hasLookup());
+  return false;
+}
+
+void Converter::wrapCall(Nodes& v, const QString& fn, EK type) const {
+  if (v.empty()) return;
+  const bool sp = v[0].sp;
+  v[0].sp = false;
+  Nodes kids;
+  kids.push_back(makeRaw(fn + u'(', false));
+  append(kids, std::move(v));
+  kids.push_back(makeRaw(QStringLiteral(")"), false));
+  v.clear();
+  v.push_back(makeSeq(std::move(kids), sp, type));
+}
+
+void Converter::addCollate(Nodes& v) const {
+  if (v.empty()) return;
+  if (!isPrimary(v)) {
+    const bool sp = v[0].sp;
+    v[0].sp = false;
+    Node g = makeGroup(std::move(v), sp);
+    v.clear();
+    v.push_back(std::move(g));
+  }
+  v.push_back(makeRaw(QStringLiteral("COLLATE ") + QLatin1String(kServerCollation), true));
+}
+
+void Converter::resolveAgainst(Info& col, const Info& other, const Nodes& otherNodes) const {
+  if (!col.pending || !other.literal) return;
+  if (other.kind == EK_Num || (other.kind == EK_Text && otherNodes.size() == 1 && dateCandidate(otherNodes[0]))) resolve(col);
+}
+
+void Converter::applyCompare(Nodes& l, Info& li, Nodes& r, Info& ri) const {
+  resolveAgainst(li, ri, r);
+  resolveAgainst(ri, li, l);
+  if (li.kind == EK_Date && ri.literal && ri.kind == EK_Text) dateLiteralIn(r);
+  else if (ri.kind == EK_Date && li.literal && li.kind == EK_Text) dateLiteralIn(l);
+  else if (ri.literal && ri.kind == EK_Num && needsNumWrap(li)) wrapCall(l, QStringLiteral("__num"), EK_Num);
+  else if (li.literal && li.kind == EK_Num && needsNumWrap(ri)) wrapCall(r, QStringLiteral("__num"), EK_Num);
+  else if (!li.column && !ri.column && plainKind(li.kind) && plainKind(ri.kind) && !hasCollate(l) && !hasCollate(r))
+    addCollate(l);
+}
+
+Nodes Converter::convertPredicate(Nodes seg, Info* info) {
+  const int n = int(seg.size());
+  int k = -1;
+  for (int i = 0; i < n && k < 0; ++i) {
+    const Node& x = seg[size_t(i)];
+    if (x.kind == Node::Tok && tk(x).type == TokType::Op) {
+      const QStringView s = text(x);
+      if (s == QLatin1String("=") || s == QLatin1String("<>") || s == QLatin1String("!=") || s == QLatin1String("<") ||
+          s == QLatin1String(">") || s == QLatin1String("<=") || s == QLatin1String(">=") || s == QLatin1String("!<") ||
+          s == QLatin1String("!>"))
+        k = i;
+    } else {
+      const uint16_t w = kw(x);
+      if (w == K_BETWEEN || w == K_IN || w == K_LIKE || w == K_IS) k = i;
+    }
+  }
+  if (k < 0) {
+    Info i = convertOperand(seg);
+    if (info) *info = i;
+    return seg;
+  }
+  const uint16_t w = kw(seg[size_t(k)]);
+  const int kk = (k > 0 && isKw(seg[size_t(k - 1)], K_NOT)) ? k - 1 : k;
+  Nodes out;
+  if (w == K_NONE) {  // comparison
+    Nodes r = take(seg, k + 1, n);
+    Node op = std::move(seg[size_t(k)]);
+    Nodes l = take(seg, 0, k);
+    Info li = convertOperand(l), ri = convertOperand(r);
+    applyCompare(l, li, r, ri);
+    append(out, std::move(l));
+    out.push_back(std::move(op));
+    append(out, std::move(r));
+    return out;
+  }
+  if (w == K_BETWEEN) {
+    int a = findKw(seg, K_AND, k + 1);
+    if (a < 0) fail(QStringLiteral("BETWEEN sin AND"));
+    Nodes hi = take(seg, a + 1, n);
+    Node andNode = std::move(seg[size_t(a)]);
+    Nodes lo = take(seg, k + 1, a);
+    Nodes mid = take(seg, kk, k + 1);
+    Nodes l = take(seg, 0, kk);
+    Info li = convertOperand(l), loi = convertOperand(lo), hii = convertOperand(hi);
+    resolveAgainst(li, loi, lo);
+    resolveAgainst(li, hii, hi);
+    if (li.kind == EK_Date) {
+      if (loi.literal) dateLiteralIn(lo);
+      if (hii.literal) dateLiteralIn(hi);
+    } else if ((loi.kind == EK_Date || hii.kind == EK_Date) && li.literal) {
+      dateLiteralIn(l);
+    } else if (loi.literal && loi.kind == EK_Num && hii.literal && hii.kind == EK_Num && needsNumWrap(li)) {
+      wrapCall(l, QStringLiteral("__num"), EK_Num);
+    } else if (!li.column && plainKind(li.kind) && !loi.column && plainKind(loi.kind) && !hasCollate(l)) {
+      addCollate(l);
+    }
+    append(out, std::move(l));
+    append(out, std::move(mid));
+    append(out, std::move(lo));
+    out.push_back(std::move(andNode));
+    append(out, std::move(hi));
+    return out;
+  }
+  if (w == K_IN) {
+    Nodes rest = take(seg, k, n);
+    Nodes mid = take(seg, kk, k);
+    Nodes l = take(seg, 0, kk);
+    Info li = convertOperand(l);
+    if (rest.size() >= 2 && isGroup(rest[1]) && !startsQuery(rest[1].kids)) {
+      Node& g = rest[1];
+      resolve(li);
+      bool allNum = !g.kids.empty();
+      bool anyText = false;
+      for (size_t i = 0; i < g.kids.size(); ++i) {
+        Node& x = g.kids[i];
+        if (isTok(x, TokType::Comma)) continue;
+        const bool single = (i + 1 >= g.kids.size() || isTok(g.kids[i + 1], TokType::Comma)) &&
+                            (i == 0 || isTok(g.kids[i - 1], TokType::Comma));
+        if (li.kind == EK_Date && single) dateLiteral(x);
+        Info xi = infoOfNode(x);
+        if (!(single && xi.literal && xi.kind == EK_Num)) allNum = false;
+        if (!single || xi.kind != EK_Num) anyText = true;
+      }
+      if (allNum && needsNumWrap(li)) wrapCall(l, QStringLiteral("__num"), EK_Num);
+      else if (anyText && !li.column && plainKind(li.kind) && !hasCollate(l)) addCollate(l);
+    }
+    append(out, std::move(l));
+    append(out, std::move(mid));
+    append(out, std::move(rest));
+    return out;
+  }
+  if (w == K_LIKE) {
+    int esc = findKw(seg, K_ESCAPE, k + 1);
+    Nodes tail = esc >= 0 ? take(seg, esc, n) : Nodes();
+    Nodes pat = take(seg, k + 1, int(seg.size()));
+    Nodes mid = take(seg, kk, k + 1);
+    Nodes l = take(seg, 0, kk);
+    convertOperand(l);
+    convertOperand(pat);
+    append(out, std::move(l));
+    append(out, std::move(mid));
+    append(out, std::move(pat));
+    append(out, std::move(tail));
+    return out;
+  }
+  // IS [NOT] NULL
+  Nodes rest = take(seg, k, n);
+  Nodes l = take(seg, 0, k);
+  convertOperand(l);
+  append(out, std::move(l));
+  append(out, std::move(rest));
+  return out;
+}
+
+bool Converter::isAdditive(const Node& n) const {
+  return isOp(n, "+") || isOp(n, "-") || isOp(n, "&") || isOp(n, "|") || isOp(n, "^");
+}
+
+Node Converter::joinTexts(Nodes a, Nodes b) const {
+  const bool sp = a.empty() ? false : a[0].sp;
+  auto wrap = [&](Nodes& x) {
+    if (!isPrimary(x)) {
+      x[0].sp = false;
+      Node g = makeGroup(std::move(x), false);
+      x.clear();
+      x.push_back(std::move(g));
+    }
+  };
+  a[0].sp = false;
+  wrap(a);
+  wrap(b);
+  b[0].sp = true;
+  Nodes kids;
+  kids.push_back(makeRaw(QStringLiteral("("), false));
+  append(kids, std::move(a));
+  kids.push_back(makeRaw(QStringLiteral("||"), true));
+  append(kids, std::move(b));
+  kids.push_back(makeRaw(QStringLiteral(")"), false));
+  return makeSeq(std::move(kids), sp, EK_Text);
+}
+
+Node Converter::addCall(Nodes a, Nodes b, EK type) const {
+  const bool sp = a[0].sp;
+  a[0].sp = false;
+  Nodes kids;
+  kids.push_back(makeRaw(QStringLiteral("__add("), false));
+  append(kids, std::move(a));
+  kids.push_back(makeRaw(QStringLiteral(","), false));
+  b[0].sp = true;
+  append(kids, std::move(b));
+  kids.push_back(makeRaw(QStringLiteral(")"), false));
+  return makeSeq(std::move(kids), sp, type);
+}
+
+Info Converter::convertOperand(Nodes& v) {
+  std::vector<int> ops;
+  bool anyPlus = false;
+  for (int i = 1; i < int(v.size()); ++i) {
+    if (isAdditive(v[size_t(i)]) && endsOperand(v[size_t(i - 1)])) {
+      ops.push_back(i);
+      anyPlus = anyPlus || isOp(v[size_t(i)], "+");
+    }
+  }
+  if (!anyPlus) {
+    if (ops.empty()) return infoOf(v);
+    Info r;
+    r.kind = EK_Num;
+    return r;
+  }
+  std::vector<Nodes> parts;
+  Nodes opNodes;
+  int b = 0;
+  for (int o : ops) {
+    Nodes p;
+    for (int i = b; i < o; ++i) p.push_back(std::move(v[size_t(i)]));
+    parts.push_back(std::move(p));
+    opNodes.push_back(std::move(v[size_t(o)]));
+    b = o + 1;
+  }
+  {
+    Nodes p;
+    for (int i = b; i < int(v.size()); ++i) p.push_back(std::move(v[size_t(i)]));
+    parts.push_back(std::move(p));
+  }
+  for (const Nodes& p : parts)
+    if (p.empty()) fail(QStringLiteral("Expresión incompleta"));
+  Nodes acc = std::move(parts[0]);
+  Info ai = infoOf(acc);
+  resolve(ai);
+  for (size_t j = 0; j < opNodes.size(); ++j) {
+    Node& op = opNodes[j];
+    Nodes& p = parts[j + 1];
+    Info pi = infoOf(p);
+    resolve(pi);
+    if (isOp(op, "+")) {
+      if (ai.kind == EK_Null || pi.kind == EK_Null || (ai.kind == EK_Num && pi.kind == EK_Num)) {
+        acc.push_back(std::move(op));
+        append(acc, std::move(p));
+        ai.kind = (ai.kind == EK_Null || pi.kind == EK_Null) ? EK_Null : EK_Num;
+      } else if (ai.kind == EK_Text && pi.kind == EK_Text) {
+        Node j2 = joinTexts(std::move(acc), std::move(p));
+        acc.clear();
+        acc.push_back(std::move(j2));
+        ai.kind = EK_Text;
+      } else {
+        const EK type = (ai.kind == EK_Num || pi.kind == EK_Num) ? EK_Num : EK_Unknown;
+        Node call = addCall(std::move(acc), std::move(p), type);
+        acc.clear();
+        acc.push_back(std::move(call));
+        ai.kind = type;
+      }
+    } else {
+      if (isOp(op, "^")) fail(QStringLiteral("Operador ^ no soportado en SQLite"));
+      acc.push_back(std::move(op));
+      append(acc, std::move(p));
+      ai.kind = EK_Num;
+    }
+    ai.column = ai.literal = false;
+  }
+  v = std::move(acc);
+  return ai;
+}
+
+Nodes Converter::convertExpr(Nodes in, Info* info) {
+  // Most values are one token or one call: nothing to split.
+  if (in.size() == 1 && in[0].kind == Node::Tok) {
+    if (info) *info = infoOfNode(in[0]);
+    return in;
+  }
+  convertNested(in);
+  if (in.size() == 2 && in[1].kind == Node::Group && isFunctionName(in[0])) {
+    if (info) *info = infoOf(in);
+    return in;
+  }
+  Nodes out;
+  out.reserve(in.size());
+  Nodes seg;
+  seg.reserve(in.size());
+  bool between = false;
+  int connectives = 0;
+  for (Node& n : in) {
+    const uint16_t k = kw(n);
+    bool conn = false;
+    if (k == K_BETWEEN) between = true;
+    if (k == K_AND) {
+      if (between) between = false;
+      else conn = true;
+    } else if (k == K_OR) {
+      conn = true;
+    } else if (k == K_NOT && seg.empty()) {
+      conn = true;
+    }
+    if (conn) {
+      if (!seg.empty()) append(out, convertPredicate(std::move(seg), nullptr));
+      seg.clear();
+      out.push_back(std::move(n));
+      ++connectives;
+    } else {
+      seg.push_back(std::move(n));
+    }
+  }
+  Info last;
+  if (!seg.empty()) append(out, convertPredicate(std::move(seg), &last));
+  if (info) *info = connectives == 0 ? last : Info{};
+  return out;
+}
+
+void Converter::convertList(Node& g) {
+  std::vector<Nodes> items;
+  Nodes commas;
+  splitCommas(std::move(g.kids), items, commas);
+  for (Nodes& it : items) it = convertExpr(std::move(it));
+  g.kids = joinCommas(std::move(items), std::move(commas));
+}
+
+void Converter::convertCase(Node& c) {
+  // kids: CASE ... END; regions between CASE / WHEN / THEN / ELSE / END
+  Nodes out;
+  Nodes region;
+  EK result = EK_Unknown;
+  bool resultSet = false, mixed = false;
+  uint16_t regionKw = K_CASE;
+  auto flush = [&]() {
+    Info inf;
+    if (!region.empty()) {
+      Nodes conv = convertExpr(std::move(region), &inf);
+      if (regionKw == K_THEN || regionKw == K_ELSE) {
+        if (inf.kind != EK_Null) {
+          if (!resultSet) {
+            result = inf.kind;
+            resultSet = true;
+          } else if (result != inf.kind) {
+            mixed = true;
+          }
+        }
+      }
+      append(out, std::move(conv));
+    }
+    region.clear();
+  };
+  for (Node& n : c.kids) {
+    const uint16_t k = kw(n);
+    if (k == K_CASE || k == K_WHEN || k == K_THEN || k == K_ELSE || k == K_END) {
+      flush();
+      regionKw = k;
+      out.push_back(std::move(n));
+    } else {
+      region.push_back(std::move(n));
+    }
+  }
+  flush();
+  c.kids = std::move(out);
+  c.etype = mixed ? EK_Unknown : result;
+}
+
+void Converter::convertNested(Nodes& v) {
+  for (int i = 0; i < int(v.size()); ++i) {
+    Node& n = v[size_t(i)];
+    if (n.kind == Node::Case) {
+      convertCase(n);
+    } else if (n.kind == Node::Group) {
+      if (startsQuery(n.kids)) {
+        convertQuery(n.kids);
+        n.etype = EK_Unknown;
+      } else if (i > 0 && isFunctionName(v[size_t(i - 1)]) && v[size_t(i - 1)].kind == Node::Tok) {
+        convertCall(v, i - 1, i);
+      } else if (i > 0 && (isKw(v[size_t(i - 1)], K_IN) || isKw(v[size_t(i - 1)], K_VALUES))) {
+        convertList(n);
+      } else {
+        bool comma = false;
+        for (const Node& k : n.kids) comma = comma || isTok(k, TokType::Comma);
+        if (comma) {
+          convertList(n);
+        } else {
+          Info inf;
+          n.kids = convertExpr(std::move(n.kids), &inf);
+          resolve(inf);
+          n.etype = inf.kind;
+        }
+      }
+    }
+  }
+}
+
+QString Converter::typeSpec(const Nodes& a) const {
+  if (a.empty() || !(isName(a[0]) || isTok(a[0], TokType::Word))) fail(QStringLiteral("Tipo de dato esperado"));
+  QString type = nameText(a[0]).toLower();
+  if (a.size() >= 2) {
+    if (!isGroup(a[1]) || a.size() > 2) fail(QStringLiteral("Tipo de dato no reconocido"));
+    type += u'(';
+    for (const Node& k : a[1].kids) type += emitAll(Nodes{k});
+    type += u')';
+  }
+  const tsql::ServerType* t = typeOf(type);
+  if (!t || !t->serverName || t->kind == tsql::TypeKind::Binary || t->kind == tsql::TypeKind::Other)
+    fail(QStringLiteral("Tipo no soportado en la conversión (%1)").arg(type));
+  return type;
+}
+
+QString Converter::datePartName(const Nodes& a) const {
+  if (a.size() != 1 || !(a[0].kind == Node::Tok && (tk(a[0]).type == TokType::Word || isString(a[0]))))
+    fail(QStringLiteral("Parte de fecha esperada"));
+  const QString p = (isString(a[0]) ? stringValue(a[0]) : nameText(a[0])).toLower();
+  const tsql::DatePart part = tsql::datePartOf(p);
+  if (part != tsql::DatePart::None) return QLatin1String(tsql::datePartName(part));
+  fail(QStringLiteral("Parte de fecha no soportada (%1)").arg(p));
+}
+
+EK Converter::functionKind(uint16_t k, QStringView name) {
+  switch (k) {
+    case K_RTRIM: case K_LTRIM: case K_TRIM: case K_UPPER: case K_LOWER: case K_REPLACE: case K_REPLICATE:
+    case K_SPACE: case K_STR: case K_CHAR: case K_CONCAT: case K_SUBSTRING: case K_LEFT: case K_RIGHT:
+    case K_DATENAME:
+      return EK_Text;
+    case K_LEN: case K_CHARINDEX: case K_COUNT: case K_SUM: case K_AVG: case K_DATEDIFF: case K_DATEPART:
+    case K_YEAR: case K_MONTH: case K_DAY: case K_ROUND: case K_FLOOR: case K_CEILING: case K_ISNUMERIC:
+    case K_ISDATE: case K_SCOPE_IDENTITY:
+      return EK_Num;
+    case K_GETDATE: case K_GETUTCDATE: case K_SYSDATETIME: case K_FN_SOLO_FECHA: case K_DATEADD:
+      return EK_Date;
+    default:
+      break;
+  }
+  static const char* texts[] = {"substr", "reverse", "stuff", "nchar"};
+  static const char* nums[] = {"abs", "length", "ascii", "unicode", "sign", "power", "sqrt", "patindex"};
+  for (const char* t : texts)
+    if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return EK_Text;
+  for (const char* t : nums)
+    if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return EK_Num;
+  return EK_Unknown;
+}
+
+void Converter::convertCall(Nodes& v, int fi, int gi) {
+  Node& fn = v[size_t(fi)];
+  Node& g = v[size_t(gi)];
+  const uint16_t k = kw(fn);
+  const QString fname = fn.kind == Node::Tok ? text(fn).toString() : fn.raw;
+  std::vector<Nodes> args;
+  Nodes commas;
+  if (!g.kids.empty()) splitCommas(std::move(g.kids), args, commas);
+  g.kids.clear();
+  auto convertArgs = [&](size_t from, std::vector<Info>* infos) {
+    for (size_t j = from; j < args.size(); ++j) {
+      Info inf;
+      args[j] = convertExpr(std::move(args[j]), &inf);
+      if (infos) infos->push_back(inf);
+    }
+  };
+  auto need = [&](size_t lo, size_t hi) {
+    if (args.size() < lo || args.size() > hi)
+      fail(QStringLiteral("Cantidad de argumentos no válida en %1").arg(fname.toUpper()));
+  };
+  EK type = EK_Unknown;
+  switch (k) {
+    case K_CONVERT: {
+      need(2, 3);
+      const QString ts = typeSpec(args[0]);
+      type = kindOfType(ts);
+      convertArgs(1, nullptr);
+      args[0] = Nodes{makeRaw(sqlQuote(ts), false)};
+      fn = makeRaw(QStringLiteral("__convert"), fn.sp);
+      break;
+    }
+    case K_CAST: {
+      need(1, 1);
+      const int as = findKw(args[0], K_AS);
+      if (as < 0) fail(QStringLiteral("CAST sin AS"));
+      Nodes typeNodes = take(args[0], as + 1, int(args[0].size()));
+      const QString ts = typeSpec(typeNodes);
+      type = kindOfType(ts);
+      Nodes x = take(args[0], 0, as);
+      x = convertExpr(std::move(x));
+      if (!x.empty()) x[0].sp = true;
+      args.clear();
+      commas.clear();
+      args.push_back(Nodes{makeRaw(sqlQuote(ts), false)});
+      args.push_back(std::move(x));
+      fn = makeRaw(QStringLiteral("__convert"), fn.sp);
+      break;
+    }
+    case K_DATEADD:
+    case K_DATEDIFF:
+    case K_DATEPART:
+    case K_DATENAME: {
+      need(k == K_DATEPART || k == K_DATENAME ? 2 : 3, k == K_DATEPART || k == K_DATENAME ? 2 : 3);
+      const bool sp0 = args[0].empty() ? false : args[0][0].sp;
+      args[0] = Nodes{makeRaw(sqlQuote(datePartName(args[0])), sp0)};
+      convertArgs(1, nullptr);
+      fn = makeRaw(fname.toLower(), fn.sp);
+      type = functionKind(k, fname);
+      break;
+    }
+    case K_ISNULL:
+    case K_IFNULL:
+    case K_COALESCE:
+    case K_NULLIF:
+    case K_MAX:
+    case K_MIN: {
+      std::vector<Info> infos;
+      convertArgs(0, &infos);
+      for (Info& i : infos) {
+        resolve(i);
+        if (i.kind != EK_Unknown && i.kind != EK_Null) {
+          type = i.kind;
+          break;
+        }
+      }
+      if (k == K_ISNULL) {
+        need(2, 2);
+        fn = makeRaw(QStringLiteral("IFNULL"), fn.sp);
+      }
+      // ISNULL(FECHA, '01/01/1900'): the other texts stand for dates too.
+      if (type == EK_Date && k != K_MAX && k != K_MIN)
+        for (Nodes& a : args)
+          if (a.size() == 1 && dateCandidate(a[0])) dateLiteral(a[0]);
+      break;
+    }
+    case K_LEN: {
+      need(1, 1);
+      convertArgs(0, nullptr);
+      fn = makeRaw(QStringLiteral("length"), fn.sp);
+      Node inner = makeGroup(std::move(args[0]), false);
+      g.kids.push_back(makeRaw(QStringLiteral("rtrim"), false));
+      g.kids.push_back(std::move(inner));
+      g.etype = EK_Num;
+      return;
+    }
+    case K_GETDATE:
+    case K_SYSDATETIME:
+    case K_GETUTCDATE: {
+      if (!(args.empty() || (args.size() == 1 && args[0].empty())))
+        fail(QStringLiteral("%1 no lleva argumentos").arg(fname.toUpper()));
+      fn = makeRaw(QStringLiteral("datetime"), fn.sp);
+      g.kids.push_back(makeRaw(k == K_GETUTCDATE ? QStringLiteral("'now'") : QStringLiteral("'now','localtime'"), false));
+      g.spClose = false;
+      g.etype = EK_Date;
+      return;
+    }
+    case K_SCOPE_IDENTITY: {
+      fn = makeRaw(QStringLiteral("last_insert_rowid"), fn.sp);
+      g.etype = EK_Num;
+      return;
+    }
+    case K_SUBSTRING: {
+      need(3, 3);
+      convertArgs(0, nullptr);
+      fn = makeRaw(QStringLiteral("substr"), fn.sp);
+      type = EK_Text;
+      break;
+    }
+    case K_LEFT: {
+      need(2, 2);
+      convertArgs(0, nullptr);
+      fn = makeRaw(QStringLiteral("substr"), fn.sp);
+      args.insert(args.begin() + 1, Nodes{makeRaw(QStringLiteral("1"), true)});
+      commas.insert(commas.begin(), makeRaw(QStringLiteral(","), false));
+      type = EK_Text;
+      break;
+    }
+    case K_RIGHT: {
+      need(2, 2);
+      convertArgs(0, nullptr);
+      fn = makeRaw(QStringLiteral("__right"), fn.sp);
+      type = EK_Text;
+      break;
+    }
+    default: {
+      std::vector<Info> infos;
+      convertArgs(0, &infos);
+      type = functionKind(k, fname);
+      break;
+    }
+  }
+  if (args.size() == 1 && args[0].empty()) args.clear();
+  g.kids = joinCommas(std::move(args), std::move(commas));
+  g.etype = type;
+}
+
+}  // namespace db::sqlite::dialect
