@@ -2,12 +2,14 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/WidgetRegistry.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -144,6 +146,34 @@ int ClsUtiles::MuestraError(const rt::RuntimeError& error, const QString& proced
 ClsUtiles& utiles() {
   static ClsUtiles instance;
   return instance;
+}
+
+}  // namespace helper
+
+namespace helper {
+
+bool ClsUtiles::EstaEnLista(const QString& valor, const QStringList& lista) const {
+  for (const QString& item : lista)
+    if (valor.compare(item, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool ClsUtiles::EsArregloControl(const QWidget* control) const {
+  return control && ui::Index(control) >= 0;
+}
+
+void ClsUtiles::SeparaRuta(const QString& ruta, QString& carpeta, QString& nombre, QString& extension) const {
+  const qsizetype barra = std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+  carpeta = ruta.left(barra + 1);
+  const QString archivo = ruta.mid(barra + 1);
+  const qsizetype punto = archivo.lastIndexOf(QLatin1Char('.'));
+  if (punto < 0) {
+    nombre = archivo;
+    extension.clear();
+  } else {
+    nombre = archivo.left(punto);
+    extension = archivo.mid(punto + 1);
+  }
 }
 
 }  // namespace helper

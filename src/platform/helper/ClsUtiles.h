@@ -8,6 +8,7 @@
 #include "platform/runtime/Value.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QWidget;
@@ -57,6 +58,13 @@ class ClsUtiles {
   // A fixed-width field read as text: blanks at both ends removed.
   QString TextoFijo(const QString& campo) const;
   bool EsNumerico(const rt::Value& valor) const;
+  // Whether `valor` equals one of the texts of `lista`, without regard to case.
+  bool EstaEnLista(const QString& valor, const QStringList& lista) const;
+  // Whether the control is an element of a control array (it has an Index).
+  bool EsArregloControl(const QWidget* control) const;
+  // A path split into its folder (with its last separator), file name without extension and
+  // extension without the dot; "/" and "\" both count as separators.
+  void SeparaRuta(const QString& ruta, QString& carpeta, QString& nombre, QString& extension) const;
 
   // Places a window in the middle of the screen it is on.
   void CentraFormulario(QWidget& formulario) const;
