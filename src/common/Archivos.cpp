@@ -47,7 +47,8 @@ bool puedeLeerse(const QString& ruta) {
 
 bool EjecutaYEspera(const QString& comando, QString& error, bool noEspera) {
   QStringList partes = QProcess::splitCommand(comando);
-  const QString programa = partes.isEmpty() ? QString() : RutaEnDisco(partes.takeFirst());
+  QString programa = partes.isEmpty() ? QString() : partes.takeFirst();
+  if (programa.contains(QLatin1Char('/')) || programa.contains(QLatin1Char('\\'))) programa = RutaEnDisco(programa);
   const QString ruta = programa.isEmpty() ? QString() : buscaPrograma(programa);
   if (ruta.isEmpty()) throw rt::RuntimeError(rt::kErrFileNotFound, QStringLiteral("No se encontró el archivo"));
   if (!QFileInfo(ruta).isExecutable()) {

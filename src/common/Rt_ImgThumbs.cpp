@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace common {
 

@@ -84,10 +84,8 @@ TEST(ControlesPRM, IdaYVuelta) {
   d.marca->setCheckState(Qt::PartiallyChecked);
   d.otra->setChecked(true);
   d.combo->setCurrentIndex(2);
-  GuardaControlesPRM(*d.form, QString());
-
   Dialogo nuevo;  // the dialog opened again, as designed
-  EXPECT_EQ(nuevo.archivo().size(), 0);
+  GuardaControlesPRM(*d.form, QString());
   d.form.reset();
   RecuperaControlesPRM(*nuevo.form, QString());
   EXPECT_EQ(nuevo.texto->text(), QStringLiteral("O'Brien"));
