@@ -111,7 +111,7 @@ std::vector<Fila> filasDe(QWidget* w, Clase c, bool incluyeListas) {
       if (!esCajaClave(w)) agrega(QStringLiteral("Text"), df, ui::Text(w));
       break;
     case Clase::marca:
-      if (auto* m = qobject_cast<QCheckBox*>(w)) agrega(QStringLiteral("Value"), df, QString::number(int(m->checkState())));
+      if (auto* m = qobject_cast<QCheckBox*>(w)) agrega(QStringLiteral("Value"), df, QString::number(ValorMarca(*m)));
       break;
     case Clase::opcion:
       if (auto* o = qobject_cast<QRadioButton*>(w)) agrega(QStringLiteral("Value"), df, textoBooleano(o->isChecked()));
@@ -205,16 +205,13 @@ void restaura(QWidget* w, Clase c, const QString& formulario, const QString& usu
     case Clase::marca:
       if (auto* m = qobject_cast<QCheckBox*>(w)) {
         if (auto v = lee(QStringLiteral("Value"))) {
-          const int n = numero(*v);
-          if (n < 0 || n > 2) throw rt::RuntimeError(380, QStringLiteral("Valor de propiedad no válido"));
-          if (n == 2) m->setTristate(true);
-          m->setCheckState(static_cast<Qt::CheckState>(n));
+          setValorMarca(*m, numero(*v));
         }
       }
       break;
     case Clase::opcion:
       if (auto* o = qobject_cast<QRadioButton*>(w))
-        if (auto v = lee(QStringLiteral("Value"))) o->setChecked(TextoABooleano(v->trimmed(), true));
+        if (auto v = lee(QStringLiteral("Value"))) setValorOpcion(*o, TextoABooleano(v->trimmed(), true));
       break;
     case Clase::combo:
       // The template box keeps what its form loaded into it.

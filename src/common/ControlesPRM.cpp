@@ -50,7 +50,7 @@ QString valorDe(const QWidget* w) {
     case Clase::texto: return ui::Text(w);
     case Clase::marca: {
       const auto* c = qobject_cast<const QCheckBox*>(w);
-      return QString::number(c ? static_cast<int>(c->checkState()) : 0);
+      return QString::number(c ? ValorMarca(*c) : 0);
     }
     case Clase::opcion: {
       const auto* o = qobject_cast<const QRadioButton*>(w);
@@ -99,14 +99,11 @@ void aplica(QWidget* w, const QString& valor) {
     case Clase::texto: ui::setText(w, valor.trimmed()); break;
     case Clase::marca:
       if (auto* c = qobject_cast<QCheckBox*>(w)) {
-        const int v = numero(valor);
-        if (v < 0 || v > 2) throw rt::RuntimeError(380, QStringLiteral("Valor de propiedad no válido"));
-        if (v == 2) c->setTristate(true);
-        c->setCheckState(static_cast<Qt::CheckState>(v));
+        setValorMarca(*c, numero(valor));
       }
       break;
     case Clase::opcion:
-      if (auto* o = qobject_cast<QRadioButton*>(w)) o->setChecked(TextoABooleano(valor.trimmed(), true));
+      if (auto* o = qobject_cast<QRadioButton*>(w)) setValorOpcion(*o, TextoABooleano(valor.trimmed(), true));
       break;
     case Clase::combo:
       if (auto* c = qobject_cast<QComboBox*>(w)) {

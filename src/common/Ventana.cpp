@@ -2,7 +2,11 @@
 
 #include "platform/runtime/Units.h"
 
+#include "platform/runtime/RuntimeError.h"
+
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVariant>
 
@@ -34,5 +38,34 @@ bool BordeFijo(const QWidget* formulario) {
 
 int AnchoPantalla(const QWidget* formulario) { return rt::pixelsToTwips(pantalla(formulario).width()); }
 int AltoPantalla(const QWidget* formulario) { return rt::pixelsToTwips(pantalla(formulario).height()); }
+
+int ValorMarca(const QCheckBox& marca) {
+  switch (marca.checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+void setValorMarca(QCheckBox& marca, int valor) {
+  if (valor < 0 || valor > 2) throw rt::RuntimeError(380, QStringLiteral("Valor de propiedad no válido"));
+  if (valor == 2) {
+    marca.setTristate(true);
+    marca.setCheckState(Qt::PartiallyChecked);
+  } else {
+    marca.setCheckState(valor == 1 ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void setValorOpcion(QRadioButton& opcion, bool valor) {
+  if (valor || !opcion.autoExclusive()) {
+    opcion.setChecked(valor);
+    return;
+  }
+  // An exclusive button refuses to be cleared directly.
+  opcion.setAutoExclusive(false);
+  opcion.setChecked(false);
+  opcion.setAutoExclusive(true);
+}
 
 }  // namespace common

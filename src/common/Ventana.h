@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+class QCheckBox;
+class QRadioButton;
+
 namespace common {
 
 // The old BorderStyle values.
@@ -25,5 +28,11 @@ bool BordeFijo(const QWidget* formulario);
 // twips.
 int AnchoPantalla(const QWidget* formulario);
 int AltoPantalla(const QWidget* formulario);
+
+// Values as the old controls had them: a check box 0 unchecked, 1 checked, 2 greyed (other
+// values raise 380); an option button may be cleared even when it is the checked one of its group.
+int ValorMarca(const QCheckBox& marca);
+void setValorMarca(QCheckBox& marca, int valor);
+void setValorOpcion(QRadioButton& opcion, bool valor);
 
 }  // namespace common

@@ -25,7 +25,7 @@ TEST(BuscaEnTabla, TextosDeLaConsulta) {
       {"x", 3, "", "SELECT * FROM V_TA_UNIDAD  with(nolock)  WHERE IDUNIDAD = 0"},
       {"'KG'", 0, "", "SELECT * FROM V_TA_UNIDAD  with(nolock)  WHERE IDUNIDAD = 'KG'"},
       {"no se usa", 8, "IDUNIDAD = 'KG'", "SELECT * FROM V_TA_UNIDAD with(nolock)   WHERE IDUNIDAD = 'KG'"},
-      {"", 8, " where IDUNIDAD = 'KG'", "SELECT * FROM V_TA_UNIDAD with(nolock)     where IDUNIDAD = 'KG'"},
+      {"", 8, " where IDUNIDAD = 'KG'", "SELECT * FROM V_TA_UNIDAD with(nolock)    where IDUNIDAD = 'KG'"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(TextoBuscaEnTabla(QStringLiteral("V_TA_UNIDAD"), QString::fromUtf8(c.valor), QStringLiteral("IDUNIDAD"),

@@ -126,10 +126,10 @@ TEST(ControlesPRM, UnSoloControlYArchivoAusente) {
 TEST(ControlesPRM, NombreConIndiceDeMasDe25NoSeEncuentra) {
   Dialogo d;
   auto* largo = ui::WidgetRegistry::of(d.form.get())
-                    .add(new QLineEdit(d.form.get()), QStringLiteral("TxtNombreDeControlLargo"), 12);
+                    .add(new QLineEdit(d.form.get()), QStringLiteral("TxtNombreDeControlMuyLargo"), 12);
   largo->setText(QStringLiteral("guardado"));
   GuardaControlesPRM(*d.form, QString());
-  EXPECT_TRUE(d.archivo().contains("TxtNombreDeControlLargo12"));
+  EXPECT_TRUE(d.archivo().contains("TxtNombreDeControlMuyLarg "));
   largo->setText(QStringLiteral("actual"));
   RecuperaControlesPRM(*d.form, QString());
   EXPECT_EQ(largo->text(), QStringLiteral("actual"));
