@@ -86,7 +86,7 @@ bool esElMismo(const QString& origen, const QString& destino, bool exacto) {
 bool GeneraThumbsArticulo(const QString& carpeta, const QString& origen, const QString& codigo, int16_t numero,
                           QString& destino, bool jpg) {
   QString dir, nombre, extension;
-  helper::utiles().SeparaRuta(origen, dir, nombre, extension);
+  helper::utiles().SeparaRuta(origen.trimmed(), dir, nombre, extension);
   if (jpg) extension = QStringLiteral("jpg");
   destino = nombreImagen(carpeta, codigo, numero, extension);
   const bool mismo = esElMismo(origen, destino, false);
@@ -103,7 +103,7 @@ bool GeneraThumbsArticulo(const QString& carpeta, const QString& origen, const Q
 bool GeneraThumbMedida(const QString& carpeta, const QString& origen, const QString& codigo, int16_t numero,
                        QString& destino, int16_t anchoMaximo, int16_t altoMaximo) {
   QString dir, nombre, extension;
-  helper::utiles().SeparaRuta(origen, dir, nombre, extension);
+  helper::utiles().SeparaRuta(origen.trimmed(), dir, nombre, extension);
   destino = nombreImagen(carpeta, codigo, numero, extension);
   const bool mismo = esElMismo(origen, destino, true);
   creaCarpetas(carpeta, {QString::fromLatin1(kCarpetaThumbMedida)});

@@ -129,7 +129,7 @@ TEST(ControlesPRM, NombreConIndiceDeMasDe25NoSeEncuentra) {
                     .add(new QLineEdit(d.form.get()), QStringLiteral("TxtNombreDeControlMuyLargo"), 12);
   largo->setText(QStringLiteral("guardado"));
   GuardaControlesPRM(*d.form, QString());
-  EXPECT_TRUE(d.archivo().contains("TxtNombreDeControlMuyLarg "));
+  EXPECT_TRUE(d.archivo().contains("TxtNombreDeControlMuyLargguardado"));
   largo->setText(QStringLiteral("actual"));
   RecuperaControlesPRM(*d.form, QString());
   EXPECT_EQ(largo->text(), QStringLiteral("actual"));

@@ -142,7 +142,7 @@ TEST_F(Thumbs, ElOrigenYaEnSuLugarNoSeCopia) {
   QFile::remove(thumb(1));
   const QString enSuLugar = QStringLiteral("  ") + (programa() + QStringLiteral("imagenes/a1.JPG")) + QStringLiteral(" ");
   ASSERT_TRUE(GeneraThumbsArticulo(QStringLiteral("IMAGENES\\"), enSuLugar, QStringLiteral("A1"), 0, destino, false));
-  EXPECT_TRUE(QFile::exists(thumb(1)));
+  EXPECT_TRUE(QFile::exists(thumb(1))) << QDir(programa() + QStringLiteral("IMAGENES/thumbs1")).entryList().join(",").toStdString() << " " << destino.toStdString();
   EXPECT_EQ(tamanio(programa() + QStringLiteral("IMAGENES/A1.jpg")), QSize(64, 48));
 }
 
