@@ -155,10 +155,6 @@ bool ClsUtiles::ValidaNumero(const QString& texto) const {
   return !t.isEmpty() && rt::IsNumeric(rt::Value(t));
 }
 
-bool ClsUtiles::EstaEnLista(const QString& valor, const QStringList& lista) const { return lista.contains(valor); }
-
-bool ClsUtiles::EsArregloControl(const QWidget* control) const { return control && ui::Index(control) >= 0; }
-
 PartesRuta ClsUtiles::SeparaRuta(const QString& ruta) const {
   PartesRuta p;
   const qsizetype barra = std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
@@ -202,6 +198,27 @@ int ClsUtiles::MuestraError(const rt::RuntimeError& error, const QString& proced
 ClsUtiles& utiles() {
   static ClsUtiles instance;
   return instance;
+}
+
+}  // namespace helper
+
+namespace helper {
+
+bool ClsUtiles::EstaEnLista(const QString& valor, const QStringList& lista) const {
+  for (const QString& item : lista)
+    if (valor.compare(item, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool ClsUtiles::EsArregloControl(const QWidget* control) const {
+  return control && ui::Index(control) >= 0;
+}
+
+void ClsUtiles::SeparaRuta(const QString& ruta, QString& carpeta, QString& nombre, QString& extension) const {
+  const PartesRuta p = SeparaRuta(ruta);
+  carpeta = p.Carpeta;
+  nombre = p.Nombre;
+  extension = p.Extension;
 }
 
 }  // namespace helper

@@ -74,12 +74,14 @@ class ClsUtiles {
   // Whether a text is a number in the regional format (blanks around ignored; a blank text is
   // none).
   bool ValidaNumero(const QString& texto) const;
-  // Whether the value is one of the texts, compared exactly.
+  // Whether `valor` equals one of the texts of `lista`, without regard to case.
   bool EstaEnLista(const QString& valor, const QStringList& lista) const;
-  // Whether the control belongs to a control array (TXTFIELDS(i)) of its form's widget registry.
+  // Whether the control is an element of a control array (TXTFIELDS(i)): it has an Index.
   bool EsArregloControl(const QWidget* control) const;
-  // The parts of a path written with "/" or "\\".
+  // The parts of a path written with "/" or "\": folder (with its last separator), file name
+  // without extension and extension without the dot.
   PartesRuta SeparaRuta(const QString& ruta) const;
+  void SeparaRuta(const QString& ruta, QString& carpeta, QString& nombre, QString& extension) const;
 
   // Places a window in the middle of the screen it is on.
   void CentraFormulario(QWidget& formulario) const;

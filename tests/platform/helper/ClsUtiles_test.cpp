@@ -158,7 +158,7 @@ TEST(ClsUtiles, ValidaNumeroYEstaEnLista) {
   EXPECT_FALSE(utiles().ValidaNumero(QStringLiteral("  ")));
   const QStringList tipos{QStringLiteral("FP"), QStringLiteral("FC"), QStringLiteral("TK")};
   EXPECT_TRUE(utiles().EstaEnLista(QStringLiteral("FC"), tipos));
-  EXPECT_FALSE(utiles().EstaEnLista(QStringLiteral("fc"), tipos));  // matched exactly
+  EXPECT_TRUE(utiles().EstaEnLista(QStringLiteral("fc"), tipos));  // without regard to case
   EXPECT_FALSE(utiles().EstaEnLista(QStringLiteral("FC "), tipos));
   EXPECT_FALSE(utiles().EstaEnLista(QString(), {}));
 }

@@ -1,0 +1,167 @@
+#include "common/Archivos.h"
+
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace common {
+
+namespace {
+
+// The program as QProcess would look for it: a name without a separator along PATH.
+QString buscaPrograma(const QString& programa) {
+  if (programa.contains(QLatin1Char('/'))) {
+    const QFileInfo fi(programa);
+    return fi.exists() && !fi.isDir() ? fi.absoluteFilePath() : QString();
+  }
+  // Any match on PATH, executable or not, tells a missing program from a forbidden one.
+  const QString ejecutable = QStandardPaths::findExecutable(programa);
+  if (!ejecutable.isEmpty()) return ejecutable;
+  const QStringList carpetas = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  for (const QString& carpeta : carpetas) {
+    const QFileInfo fi(QDir(carpeta).filePath(programa));
+    if (fi.exists() && !fi.isDir()) return fi.absoluteFilePath();
+  }
+  return QString();
+}
+
+bool puedeLeerse(const QString& ruta) {
+  const QString enDisco = RutaEnDisco(ruta);
+  if (enDisco.isEmpty() || QFileInfo(enDisco).isDir()) return false;
+  QFile f(enDisco);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  f.close();
+  return true;
+}
+
+}  // namespace
+
+bool EjecutaYEspera(const QString& comando, QString& error, bool noEspera) {
+  QStringList partes = QProcess::splitCommand(comando);
+  QString programa = partes.isEmpty() ? QString() : partes.takeFirst();
+  if (programa.contains(QLatin1Char('/')) || programa.contains(QLatin1Char('\\'))) programa = RutaEnDisco(programa);
+  const QString ruta = programa.isEmpty() ? QString() : buscaPrograma(programa);
+  if (ruta.isEmpty()) throw rt::RuntimeError(rt::kErrFileNotFound, QStringLiteral("No se encontró el archivo"));
+  if (!QFileInfo(ruta).isExecutable()) {
+    error = QStringLiteral("Acceso denegado");
+    return false;
+  }
+  if (noEspera) {
+    if (QProcess::startDetached(ruta, partes)) return true;
+    error = QStringLiteral("Error desconocido");
+    return false;
+  }
+  QProcess proceso;
+  proceso.setProcessChannelMode(QProcess::ForwardedChannels);
+  proceso.start(ruta, partes);
+  if (!proceso.waitForStarted(-1)) {
+    error = QStringLiteral("Error desconocido");
+    return false;
+  }
+  // A local loop, not a busy one: the windows keep working while the program runs.
+  QEventLoop espera;
+  QObject::connect(&proceso, &QProcess::finished, &espera, &QEventLoop::quit);
+  if (proceso.state() != QProcess::NotRunning) espera.exec();
+  return true;
+}
+
+bool ExisteArchivo(const QString& ruta) { return puedeLeerse(ruta); }
+
+bool VerificaArchivo(const QString& ruta) {
+  QString sinComillas = ruta;
+  sinComillas.remove(QLatin1Char('"'));
+  return puedeLeerse(sinComillas);
+}
+
+bool CopiaArchivo(const QString& origen, const QString& destino) { return CopiaArchivo(origen, destino, {}); }
+
+bool CopiaArchivo(const QString& origen, const QString& destino, const std::function<bool(int64_t)>& alAvanzar) {
+  if (!VerificaArchivo(origen)) return false;
+  QString sinComillas = origen;
+  sinComillas.remove(QLatin1Char('"'));
+  QFile fuente(RutaEnDisco(sinComillas));
+  if (!fuente.open(QIODevice::ReadOnly)) return false;
+  QSaveFile salida(RutaEnDisco(destino));
+  if (!salida.open(QIODevice::WriteOnly)) return false;
+
+  constexpr int64_t kBloque = 16384;
+  const int64_t largo = fuente.size();
+  // The remainder of a double block first, then whole blocks, as the stored copies were made;
+  // 64-bit counts, so no size is refused.
+  int64_t bloque = largo % (2 * kBloque);
+  if (bloque == 0) bloque = kBloque;
+  int64_t copiados = 0;
+  while (copiados < largo) {
+    const int64_t n = std::min(bloque, largo - copiados);
+    const QByteArray buffer = fuente.read(n);
+    if (buffer.size() != n || salida.write(buffer) != n) {
+      salida.cancelWriting();
+      return false;
+    }
+    copiados += n;
+    if (alAvanzar && !alAvanzar(copiados)) {
+      salida.cancelWriting();
+      return false;
+    }
+    bloque = kBloque;
+  }
+  fuente.close();
+  return salida.commit();
+}
+
+bool EsRutaAbsoluta(const QString& ruta) {
+  return ruta.startsWith(QLatin1String("\\\\")) || ruta.startsWith(QLatin1Char('/')) ||
+         (ruta.size() >= 2 && ruta.at(1) == QLatin1Char(':'));
+}
+
+QString RutaAbsoluta(const QString& ruta) {
+  if (ruta.size() < 3) return QString();
+  const helper::ClsUtiles& u = helper::utiles();
+  const qsizetype punto = ruta.indexOf(QLatin1Char('.'));
+  const bool esArchivo = punto >= 1;
+  const QString programa = u.AgregaBarra(rt::programFolder());
+  if (!esArchivo) return EsRutaAbsoluta(ruta) ? u.AgregaBarra(ruta) : u.AgregaBarra(programa + ruta);
+  return EsRutaAbsoluta(ruta) ? ruta : programa + ruta;
+}
+
+QString RutaEnDisco(const QString& ruta) {
+  QString r = ruta;
+  r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (r.isEmpty() || QFileInfo::exists(r)) return r;
+  // Part by part: the first existing name that matches without regard to case.
+  const bool absoluta = r.startsWith(QLatin1Char('/'));
+  const QStringList partes = r.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  QString actual = absoluta ? QStringLiteral("/") : QString();
+  bool perdido = false;
+  for (const QString& parte : partes) {
+    QString siguiente = actual.isEmpty() || actual.endsWith(QLatin1Char('/')) ? actual + parte
+                                                                              : actual + QLatin1Char('/') + parte;
+    if (!perdido && !QFileInfo::exists(siguiente) && parte != QLatin1String(".") && parte != QLatin1String("..")) {
+      const QDir dir(actual.isEmpty() ? QStringLiteral(".") : actual);
+      const QStringList nombres = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      bool hallado = false;
+      for (const QString& n : nombres) {
+        if (n.compare(parte, Qt::CaseInsensitive) == 0) {
+          siguiente = actual.isEmpty() || actual.endsWith(QLatin1Char('/')) ? actual + n : actual + QLatin1Char('/') + n;
+          hallado = true;
+          break;
+        }
+      }
+      if (!hallado) perdido = true;
+    }
+    actual = siguiente;
+  }
+  if (r.endsWith(QLatin1Char('/')) && !actual.endsWith(QLatin1Char('/'))) actual += QLatin1Char('/');
+  return actual;
+}
+
+}  // namespace common

@@ -1,0 +1,188 @@
+#include "common/Rt_ImgThumbs.h"
+
+#include "common/Archivos.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Paths.h"
+#include "platform/ui/DialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace common {
+
+namespace {
+
+const QStringList kExtensiones = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                  QStringLiteral("gif"), QStringLiteral("png")};
+
+QString programa() { return helper::utiles().AgregaBarra(rt::programFolder()); }
+
+// A code that names a folder would reach outside the picture folder.
+bool codigoSeguro(const QString& codigo) {
+  return !codigo.contains(QLatin1Char('/')) && !codigo.contains(QLatin1Char('\\'));
+}
+
+QString nombreImagen(const QString& carpeta, const QString& codigo, int16_t numero, const QString& extension) {
+  QString d = carpeta + codigo.trimmed();
+  if (numero != 0) d += QLatin1Char('_') + QString::number(numero);
+  return d + QLatin1Char('.') + extension;
+}
+
+QString conBarras(const QString& ruta) {
+  QString r = ruta;
+  r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return r;
+}
+
+// The picture folder and the given subfolders under the program folder, each made when missing.
+void creaCarpetas(const QString& carpeta, std::initializer_list<QString> subcarpetas) {
+  const QString base = programa() + carpeta;
+  if (!ExisteCarpeta(base)) CreaCarpeta(base);
+  for (const QString& s : subcarpetas)
+    if (!ExisteCarpeta(base + s)) CreaCarpeta(base + s);
+}
+
+bool copia(const QString& origen, const QString& destino, const QString& codigo, bool mismo) {
+  if (codigoSeguro(codigo) && (mismo || CopiaArchivo(origen, programa() + destino))) return true;
+  ui::MsgBox(QStringLiteral("No se pudo cargar la imagen ") + origen + QStringLiteral("\r\nen ") + destino, ui::vbOKOnly);
+  return false;
+}
+
+QImage leeImagen(const QString& ruta) {
+  QImageReader lector(RutaEnDisco(ruta));
+  // The content decides: a PNG saved under ".jpg" is still read.
+  lector.setDecideFormatFromContent(true);
+  return lector.read();
+}
+
+void haceThumb(const QImage& imagen, const QString& carpeta, const QString& subcarpeta, const QString& codigo,
+               int anchoMaximo, int altoMaximo) {
+  if (imagen.isNull() || anchoMaximo <= 0 || altoMaximo <= 0) return;
+  float w = 0, h = 0;
+  AjustaProporcional(float(imagen.width()), float(imagen.height()), float(anchoMaximo), float(altoMaximo), w, h);
+  // Halves to the even pixel (the default rounding mode).
+  const int ancho = std::max(1, int(std::nearbyint(w)));
+  const int alto = std::max(1, int(std::nearbyint(h)));
+  const QImage thumb =
+      ImagenDesdeBitmap(imagen.scaled(ancho, alto, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const QString archivo = programa() + carpeta + subcarpeta + QLatin1Char('\\') + codigo + QStringLiteral(".bmp");
+  thumb.save(RutaEnDisco(archivo), "BMP");
+}
+
+bool esElMismo(const QString& origen, const QString& destino, bool exacto) {
+  if (origen == destino) return true;
+  if (exacto) return conBarras(programa() + destino) == conBarras(origen);
+  return conBarras(programa() + destino).trimmed().toUpper() == conBarras(origen).trimmed().toUpper();
+}
+
+}  // namespace
+
+bool GeneraThumbsArticulo(const QString& carpeta, const QString& origen, const QString& codigo, int16_t numero,
+                          QString& destino, bool jpg) {
+  QString dir, nombre, extension;
+  helper::utiles().SeparaRuta(origen.trimmed(), dir, nombre, extension);
+  if (jpg) extension = QStringLiteral("jpg");
+  destino = nombreImagen(carpeta, codigo, numero, extension);
+  const bool mismo = esElMismo(origen, destino, false);
+  creaCarpetas(carpeta, {QStringLiteral("thumbs0"), QStringLiteral("thumbs1"), QStringLiteral("thumbs2"),
+                         QStringLiteral("thumbs3"), QStringLiteral("thumbs4")});
+  if (!copia(origen, destino, codigo, mismo)) return false;
+  // Read once: every box is made from the same picture.
+  const QImage imagen = leeImagen(programa() + destino);
+  for (const CajaThumb& caja : kCajasThumbs)
+    haceThumb(imagen, carpeta, QString::fromLatin1(caja.carpeta), codigo, caja.ancho, caja.alto);
+  return true;
+}
+
+bool GeneraThumbMedida(const QString& carpeta, const QString& origen, const QString& codigo, int16_t numero,
+                       QString& destino, int16_t anchoMaximo, int16_t altoMaximo) {
+  QString dir, nombre, extension;
+  helper::utiles().SeparaRuta(origen.trimmed(), dir, nombre, extension);
+  destino = nombreImagen(carpeta, codigo, numero, extension);
+  const bool mismo = esElMismo(origen, destino, true);
+  creaCarpetas(carpeta, {QString::fromLatin1(kCarpetaThumbMedida)});
+  if (!copia(origen, destino, codigo, mismo)) return false;
+  haceThumb(leeImagen(programa() + destino), carpeta, QString::fromLatin1(kCarpetaThumbMedida), codigo, anchoMaximo,
+            altoMaximo);
+  return true;
+}
+
+void BorraImagenArticulo(const QString& carpeta, const QString& codigo, int16_t numero) {
+  if (!codigoSeguro(codigo)) return;
+  QString base = carpeta + codigo.trimmed();
+  if (numero != 0) base += QLatin1Char('_') + QString::number(numero);
+  base = RutaImagenAbsoluta(base + QLatin1Char('.'));
+  for (const QString& ext : kExtensiones)
+    if (ExisteArchivo(base + ext)) QFile::remove(RutaEnDisco(base + ext));
+  for (const char* sub : {"thumbs4", "thumbs3", "thumbs2", "thumbs1", "thumbs0"}) {
+    const QString thumb = RutaImagenAbsoluta(carpeta + QString::fromLatin1(sub) + QLatin1Char('\\') +
+                                             codigo.trimmed() + QStringLiteral(".bmp"));
+    if (ExisteArchivo(thumb)) QFile::remove(RutaEnDisco(thumb));
+  }
+}
+
+QString RutaImagenAbsoluta(const QString& ruta) { return RutaAbsoluta(ruta); }
+
+QString NombreArchivoImagen(const QString& texto) {
+  QString stem = texto;
+  QString extension;
+  if (texto.endsWith(QLatin1String(".jpeg"))) {
+    stem.chop(5);
+    extension = QStringLiteral(".jpeg");
+  } else {
+    for (const char* e : {".bmp", ".jpg", ".png", ".gif"}) {
+      if (texto.endsWith(QLatin1String(e))) {
+        stem.chop(4);
+        extension = QString::fromLatin1(e);
+        break;
+      }
+    }
+  }
+  stem.replace(QLatin1Char('.'), QLatin1Char('_'));
+  return stem + extension;
+}
+
+void AjustaProporcional(float ancho, float alto, float anchoMaximo, float altoMaximo, float& anchoAjustado,
+                        float& altoAjustado) {
+  float w = ancho, h = alto;
+  // Each step brings one side to its limit; two steps at most, a few more allowed for rounding.
+  for (int vuelta = 0; vuelta < 8; ++vuelta) {
+    const bool anchoExcede = w > anchoMaximo;
+    const bool altoExcede = h > altoMaximo;
+    if (!anchoExcede && !altoExcede) break;
+    const bool porAlto = anchoExcede && altoExcede ? w < h : altoExcede;
+    if (porAlto) ReduceProporcional(h, w, h - altoMaximo);
+    else ReduceProporcional(w, h, w - anchoMaximo);
+  }
+  anchoAjustado = w;
+  altoAjustado = h;
+}
+
+void ReduceProporcional(float& a, float& b, float paso) {
+  const float razon = a > 0 ? b * 100.0f / a : 0.0f;
+  a = a - paso;
+  b = a * razon / 100.0f;
+}
+
+QImage ImagenDesdeBitmap(const QImage& bitmap) {
+  if (bitmap.isNull()) return QImage();
+  return bitmap.convertToFormat(QImage::Format_RGB888);
+}
+
+bool ExisteCarpeta(const QString& ruta) { return QFileInfo(RutaEnDisco(ruta)).isDir(); }
+
+bool CreaCarpeta(const QString& ruta) {
+  QString r = conBarras(ruta);
+  while (r.size() > 1 && r.endsWith(QLatin1Char('/'))) r.chop(1);
+  const QFileInfo fi(r);
+  const QString padre = RutaEnDisco(fi.path());
+  return QDir(padre).mkdir(fi.fileName());
+}
+
+}  // namespace common
