@@ -101,6 +101,7 @@ void FrmMvVentas::construyeControles() {
   ChkStockDeposito->setObjectName(QStringLiteral("ChkStockDeposito"));
   grilla->addWidget(ChkStockDeposito, 0, 4);
   grilla->setColumnStretch(5, 1);
+  construyeCabecera(encabezado, grilla);
   cuerpo->addWidget(encabezado);
 
   // Detail area (the grids' views come with the grid layout).

@@ -37,6 +37,8 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -108,6 +110,10 @@ class FrmMvVentas : public QMainWindow {
   void CmbTC_Click();
   QStringList EntradasTC() const;
 
+  // ---- Header ----
+  // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.
+  QLineEdit* CampoCabecera(const QString& DataField) const;
+
   // ---- Actions and unload ----
   void UtilKit1_click(const QString& Accion);
   void Form_Unload(int Cancel);
@@ -168,6 +174,7 @@ class FrmMvVentas : public QMainWindow {
   void construyeControles();
   void aplicaModoTrabajoControles();
   void eligeCodigo(ui::CodeSearchPopup& caja);
+  void construyeCabecera(QWidget* contenedor, QGridLayout* grilla);
   // The point-of-sale box of a counted delivery note or proforma.
   void CampoSucursal9999();
 

@@ -74,6 +74,5 @@ void FrmMvVentas::SucursalEFC() { mCmnCptes.esElectronica = true; }
 void FrmMvVentas::SucursalFP() {}
 void FrmMvVentas::GrabaAnchoColumnas() {}
 void FrmMvVentas::GrabaConfigFormulario() {}
-void FrmMvVentas::CampoSucursal9999() {}  // the point-of-sale box lands with the header fields
 
 }  // namespace voucher
