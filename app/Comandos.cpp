@@ -20,6 +20,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+using namespace data;
+
 namespace {
 
 void error(const QString& texto) {

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+using namespace data;
+using namespace lookup;
+
 namespace {
 
 QStringList argumentos(int argc, char** argv) {

@@ -9,6 +9,9 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 
+using namespace helper;
+using namespace data;
+
 
 namespace common {
 

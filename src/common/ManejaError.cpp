@@ -11,6 +11,9 @@
 
 #include <QFile>
 
+using namespace helper;
+using namespace data;
+
 namespace common {
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+using namespace data;
+
 namespace common {
 
 namespace {

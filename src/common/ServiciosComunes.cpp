@@ -7,6 +7,8 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 
+using namespace data;
+
 namespace common {
 
 void InstalaServiciosComunes() {

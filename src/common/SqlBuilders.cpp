@@ -11,6 +11,9 @@
 
 #include <QRegularExpression>
 
+using namespace helper;
+using namespace data;
+
 namespace common {
 
 namespace {

@@ -7,15 +7,8 @@
 namespace common {
 
 StepRunner::StepRunner(QString rutina, int botones, Rutina manejador)
-    : rutina_(std::move(rutina)), botones_(botones), manejador_(std::move(manejador)) {}
-
-int StepRunner::reporta(const rt::RuntimeError& e) {
-  ++fallas_;
-  rt::RuntimeError error = e;
-  if (error.source().isEmpty()) error.setSource(gDB().programa());
-  ultimaRespuesta_ = manejador_ ? manejador_(error, botones_, rutina_) : ManejaError(error, botones_, rutina_);
-  if (ultimaRespuesta_ != kReintentar && ultimaRespuesta_ != kIgnorar) fallaFinal_ = error;
-  return ultimaRespuesta_;
-}
+    : rt::StepRunner(rutina, [botones, rutina, manejador = std::move(manejador)](rt::RuntimeError& e) {
+        return manejador ? manejador(e, botones, rutina) : ManejaError(e, botones, rutina);
+      }, data::gDB().programa()) {}
 
 }  // namespace common

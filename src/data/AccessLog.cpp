@@ -10,6 +10,10 @@
 
 #include <QStringList>
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 QDateTime relojSistema() { return QDateTime::currentDateTime(); }
@@ -161,3 +165,5 @@ void CierraSesion() {
   }
   base.gOpenFlag = false;
 }
+
+}  // namespace data

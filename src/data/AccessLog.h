@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace data {
+
 // The process name the family's menu knows a program by: "QB_V_MV_VENTAS" and "QB_V_MV_VENTASh"
 // are "V_MV_VENTAS"; any other name as it is (trimmed, upper case).
 QString ProcesoDePrograma(const QString& programa);
@@ -34,3 +36,5 @@ void RegistraIngreso(const QString& programa = QString());
 void RegistraEgreso();
 // RegistraEgreso, then the main connection is closed.
 void CierraSesion();
+
+}  // namespace data

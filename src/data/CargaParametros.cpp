@@ -17,6 +17,10 @@
 #include <ctime>
 #include <optional>
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 const QString kUnidadPorDefecto = QStringLiteral("   1");
@@ -397,3 +401,5 @@ bool EsAgenteRetencionGanancias() {
   if (empresa) return !m.hayFilas || m.unidadMarcada;
   return m.unidadMarcada;
 }
+
+}  // namespace data

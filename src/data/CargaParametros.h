@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace data {
+
 class Session;
 
 struct ResultadoCargaParametros {
@@ -58,3 +60,5 @@ bool EsAdminCentral(const QString& Usuario);
 // For the session's business unit.
 bool EsAgentePercepcion();
 bool EsAgenteRetencionGanancias();
+
+}  // namespace data

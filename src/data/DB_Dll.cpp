@@ -1,7 +1,7 @@
 // DB_Dll: state, connection texts, opening and reconnecting.
 #include "data/DB_Dll.h"
 
-#include "data/PasosDB.h"
+#include "platform/runtime/StepProtocol.h"
 #include "data/frmAcceso.h"
 #include "platform/db/Errors.h"
 #include "platform/helper/ClsDialogoArchivo.h"
@@ -11,6 +11,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+using namespace helper;
+
+namespace data {
 
 namespace {
 
@@ -245,7 +249,7 @@ bool DB_Dll::reconecta(db::Connection& c) {
   const int tiempo = c.CommandTimeout();
   const int aislamiento = c.IsolationLevel();
   try {
-    dbdll::Pasos paso([&](const rt::RuntimeError& e) -> int {
+    rt::StepRunner paso(QString(), [&](const rt::RuntimeError& e) -> int {
       if (e.number() == db::err::kObjectClosed) return ui::vbIgnore;  // already closed: no failure
       ok = false;
       if (e.number() == db::err::kGeneralFailure) return 0;  // ends silently
@@ -256,7 +260,7 @@ bool DB_Dll::reconecta(db::Connection& c) {
     paso([&] { c.Close(); });
     paso([&] { c.Open(QString()); });
     paso([&] { ok = c.State() == db::adStateOpen; });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
   }
   // The statements after a reconnection keep the session's time-out and isolation level; the
   // default database travels with the connection into the new open.
@@ -331,3 +335,5 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
     }
   }
 }
+
+}  // namespace data

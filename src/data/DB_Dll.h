@@ -12,7 +12,11 @@
 #include <memory>
 #include <optional>
 
+namespace helper {
 class ClsDialogoArchivo;
+}
+
+namespace data {
 
 class DB_Dll {
  public:
@@ -22,7 +26,7 @@ class DB_Dll {
   DB_Dll& operator=(const DB_Dll&) = delete;
 
   // Public variables, in the order the class declares them.
-  ClsDialogoArchivo& CmdDlg();  // created on first use
+  helper::ClsDialogoArchivo& CmdDlg();  // created on first use
   bool gOpenFlag = false;
   rt::Value gIgnoraPassWord;
   QString gProveedor;
@@ -144,8 +148,10 @@ class DB_Dll {
   void anotaTransacciones();
 
   std::unique_ptr<db::Connection> cnn_;
-  std::unique_ptr<ClsDialogoArchivo> cmdDlg_;
+  std::unique_ptr<helper::ClsDialogoArchivo> cmdDlg_;
   bool confidencialidad_ = false;
   QString programa_ = programaVentas();
   int transaccionesConocidas_ = 0;  // last level seen after a transaction statement
 };
+
+}  // namespace data

@@ -1,13 +1,17 @@
 // DB_Dll: single-fact lookups, aggregates, schema probes and the object's settings reader.
 #include "data/DB_Dll.h"
 
-#include "data/PasosDB.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 
 #include <QRegularExpression>
+
+using namespace helper;
+
+namespace data {
 
 namespace {
 
@@ -118,7 +122,7 @@ bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, co
   bool encontrado = false;
   QString sql;
   try {
-    dbdll::Pasos paso(cajaAviso);
+    rt::StepRunner paso(QStringLiteral("ExisteEnTabla"), cajaAviso);
     paso([&] { sql = SS_TSinonimos(consultaExiste(*this, false, Tabla, ValorBuscado, Campo, Tipodato, Condicion)); });
     if (Lrcs) {
       paso([&] { CierraRecordset(*Lrcs); });
@@ -136,7 +140,7 @@ bool DB_Dll::ExisteEnTabla(const QString& Tabla, const QString& ValorBuscado, co
       paso([&] { encontrado = !rs.EOF(); });
       paso([&] { CierraRecordset(rs); });
     }
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
   }
   return encontrado;
 }
@@ -146,7 +150,7 @@ bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, 
   bool encontrado = false;
   QString sql;
   try {
-    dbdll::Pasos paso(cajaAviso);
+    rt::StepRunner paso(QStringLiteral("ExisteEnTablaST"), cajaAviso);
     paso([&] { sql = consultaExiste(*this, true, Tabla, ValorBuscado, Campo, Tipodato, Condicion); });
     if (Lrcs) {
       paso([&] { CierraRecordset(*Lrcs); });
@@ -161,7 +165,7 @@ bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, 
       paso([&] { encontrado = !rs.EOF(); });
       paso([&] { CierraRecordset(rs); });
     }
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
   }
   return encontrado;
 }
@@ -176,7 +180,7 @@ QString DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, co
   db::Recordset rs;
   bool callado = false;
   try {
-    dbdll::Pasos paso([&](const rt::RuntimeError& e) -> int {
+    rt::StepRunner paso(QStringLiteral("DatosTabla"), [&](const rt::RuntimeError& e) -> int {
       if (IgnoraError) {
         callado = true;
         return ui::vbAbort;
@@ -208,7 +212,7 @@ QString DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, co
     if (!gOpenFlag) return QString();
     paso([&] { resultado = rs.EOF() ? QString() : texto(rs.Fields(CampoDevuelto).Value()); });
     paso([&] { CierraRecordset(rs); });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
     if (callado) return QString();
   }
   return resultado;
@@ -258,10 +262,10 @@ bool DB_Dll::ExisteTablaDB(const QString& Tabla) {
   bool existe = false;
   std::unique_ptr<db::Recordset> rs;
   try {
-    dbdll::Pasos paso([this](const rt::RuntimeError& e) { return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")); });
+    rt::StepRunner paso(QStringLiteral("ExisteTablaDB"), [this](const rt::RuntimeError& e) { return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")); });
     paso([&] { rs = gCnn().OpenSchema(db::adSchemaTables); });
     paso([&] { existe = hayFila(rs.get(), QStringLiteral("TABLE_NAME"), Tabla); });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
   }
   return existe;
 }
@@ -271,10 +275,10 @@ bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo) {
   bool existe = false;
   std::unique_ptr<db::Recordset> rs;
   try {
-    dbdll::Pasos paso([this](const rt::RuntimeError& e) { return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")); });
+    rt::StepRunner paso(QStringLiteral("ExisteCampoDB"), [this](const rt::RuntimeError& e) { return TratamientoErrores(e, 18, QStringLiteral("VerificaCampos")); });
     paso([&] { rs = gCnn().OpenSchema(db::adSchemaColumns, Tabla.trimmed()); });
     paso([&] { existe = hayFila(rs.get(), QStringLiteral("COLUMN_NAME"), Campo); });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
   }
   return existe;
 }
@@ -293,7 +297,7 @@ QString DB_Dll::Cfg(const QString& Campo, QString& ValorAux) {
   QString sql;
   db::Recordset rs;
   try {
-    dbdll::Pasos paso([](const rt::RuntimeError& e) {
+    rt::StepRunner paso(QStringLiteral("Cfg"), [](const rt::RuntimeError& e) {
       return utiles().MuestraError(e, QStringLiteral("Cfg")) == ui::vbIgnore ? ui::vbIgnore : ui::vbAbort;
     });
     paso([&] {
@@ -321,9 +325,11 @@ QString DB_Dll::Cfg(const QString& Campo, QString& ValorAux) {
       if (clave.compare(QLatin1String("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())
         resultado = QStringLiteral("1");
     });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
     CierraRecordset(rs);
     return QString();
   }
   return resultado;
 }
+
+}  // namespace data

@@ -1,7 +1,7 @@
 // DB_Dll: recordsets, statements and the object's own error dialog and log.
 #include "data/DB_Dll.h"
 
-#include "data/PasosDB.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/db/Errors.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
@@ -10,6 +10,10 @@
 
 #include <QDateTime>
 #include <QFile>
+
+using namespace helper;
+
+namespace data {
 
 namespace {
 
@@ -281,3 +285,5 @@ int DB_Dll::TratamientoErrores(const rt::RuntimeError& CodErr, int Botones, cons
   }
   return respuesta;
 }
+
+}  // namespace data

@@ -9,6 +9,10 @@
 
 #include <QRegularExpression>
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 // A plain or bracketed name of a table or column; nothing else reaches ALTER TABLE.
@@ -141,3 +145,5 @@ QString DB_Dll::StripFileName(const QString& rsFileName) {
   if (barra < 0) return QString();
   return rsFileName.left(barra);
 }
+
+}  // namespace data

@@ -3,6 +3,8 @@
 // loudly on what Oracle does not understand). The embedded engine never comes here.
 #include "data/DB_Dll.h"
 
+namespace data {
+
 QString DB_Dll::ORACLE_Dicc(const QString& sql) const { return sql; }
 
 void DB_Dll::EjecutaScriptOracle(QString& sql, long& RecordsAffected) {
@@ -18,3 +20,5 @@ QString DB_Dll::FiltraSentenciaOracle(const QString& sql) {
     return QString();
   return sql;
 }
+
+}  // namespace data

@@ -2,6 +2,8 @@
 // through SS_ objects of the database; "@Admin_" before a name keeps the real table.
 #include "data/DB_Dll.h"
 
+namespace data {
+
 namespace {
 
 struct Sinonimo {
@@ -55,3 +57,5 @@ QString DB_Dll::SS_TSinonimos(const QString& sql) const {
   }
   return quitaMarca(t);
 }
+
+}  // namespace data

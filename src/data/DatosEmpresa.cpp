@@ -7,6 +7,10 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 bool vacio(const QString& s) { return rt::Trim(s).isEmpty(); }
@@ -56,3 +60,5 @@ void ObtieneDatosEmpresa(const QString& UNegocio, QString& RazonSocial, QString&
   s.CondIvaEmpresaTexto = CondicionIva;
   s.CondIvaEmpresa = rt::CInt(rt::Value(CondicionIva));
 }
+
+}  // namespace data

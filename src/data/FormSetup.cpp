@@ -20,6 +20,10 @@
 #include <QVersionNumber>
 #include <QWidget>
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 // Runs one step of a set-up routine; its failure leaves the step undone and the rest runs.
@@ -225,3 +229,5 @@ void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
       if (QLabel* p = panel(Barra, clave)) p->setToolTip(p->text());
   });
 }
+
+}  // namespace data

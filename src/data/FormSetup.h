@@ -9,6 +9,9 @@
 class QStatusBar;
 class QWidget;
 
+namespace data {
+
+
 // Every step passes over its own failure.
 void ConfiguraFormulario(QWidget& Formulario);
 
@@ -43,3 +46,5 @@ QString VersionPrograma();
 // exist is created ("CAJA " and its code) only when the operator is an administrator; otherwise
 // the operator is told that it does not exist and nothing is written.
 void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje);
+
+}  // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 // The operator's login check against TA_USUARIOS (ValidaUsuarioClave, behind the start-up's
-// login) and the change-of-operator dialog Frm_LoginV.
+// login, and the checks of the change-of-operator dialog Frm_LoginV, whose window is in
+// Frm_LoginV.h).
 //
 // Passwords are stored as salted one-way hashes (PasswordHash.h) and compared exactly; an empty
 // entry never passes. Only the rows of this program's system codes count: "kq000pr" and the
@@ -10,15 +11,12 @@
 // the administrator flag (gEsAdmin) are reloaded for that operator (RecargaDatosOperador).
 // The typed password is checked and dropped: neither the session nor the dialog keeps it.
 
-#include <QDialog>
 #include <QString>
+#include <QStringList>
 
-class QLabel;
-class QGroupBox;
-class QKeyEvent;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+
+namespace data {
+
 
 // Whether the row of `nombre` (trimmed) of this program exists and `clave` is its password. On
 // success `nombre` becomes the session's UsuarioLogeado; on failure the session is left as it
@@ -47,45 +45,18 @@ void RecargaDatosOperador();
 QString TextoDemasiadosIntentos();  // "Demasiados intentos para iniciar sesión!" CR LF ...
 inline constexpr int kIntentosIngreso = 3;
 
-// "Introduzca contraseña": the operators of the program in a list, the password below.
-class Frm_LoginV : public QDialog {
-  Q_OBJECT
+// The operators the change-of-operator dialog lists (rows of "KQ000PR", no groups), by name;
+// a read failure leaves the list with what was read.
+QStringList OperadoresDelPrograma();
 
- public:
-  explicit Frm_LoginV(QWidget* parent = nullptr);
-
-  // Results, read by whoever opened it.
-  bool OK = false;        // true after a successful check
-  bool Cancelar = false;  // true after "Cancelar"; false after a successful check
-  QString Usuario;        // the checked operator's name, trimmed
-  // True when the third wrong password closed the dialog; the caller ends the program as the
-  // start-up does.
-  bool DemasiadosIntentos = false;
-  // (The typed password is not handed back: it is not kept past the check.)
-
-  QGroupBox* FraUsuarios;
-  QLabel* ImgUsuarios;
-  QLabel* LblUsuarios;
-  QListWidget* LstUsuarios;
-  QGroupBox* FraClave;
-  QLabel* LblContrasenia;
-  QLineEdit* txtContrasenia;
-  QPushButton* CmdAceptar;
-  QPushButton* CmdCancelar;
-
-  // Wrong passwords so far.
-  int intentos() const { return intentos_; }
-
- public Q_SLOTS:
-  void reject() override;  // Escape and "Cancelar"
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void Form_Load();
-  void CmdAceptar_Click();
-  void CmdCancelar_Click();
-
-  int intentos_ = 0;
+// The dialog's check of `tecleada` for operator `nombre` of "KQ000PR". The typed text is wiped
+// whatever happens; a failure to read the table raises (nothing admitted, nothing counted).
+struct VerificacionOperador {
+  bool hayFila = false;  // the operator's row exists
+  bool ok = false;       // and the password is his
+  QString usuario;       // the row's name, trimmed
+  QString caja;          // its IdCaja, as stored
 };
+VerificacionOperador VerificaClaveOperador(const QString& nombre, QString& tecleada);
+
+}  // namespace data

@@ -11,6 +11,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+namespace data {
+
 namespace claves {
 
 namespace {
@@ -113,3 +115,5 @@ void BorraTexto(QString& texto) {
 }
 
 }  // namespace claves
+
+}  // namespace data

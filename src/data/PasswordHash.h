@@ -12,6 +12,8 @@
 
 #include <QString>
 
+namespace data {
+
 namespace claves {
 
 // The count new hashes get.
@@ -38,3 +40,5 @@ bool IgualesTiempoConstante(const QString& a, const QString& b);
 void BorraTexto(QString& texto);
 
 }  // namespace claves
+
+}  // namespace data

@@ -2,6 +2,8 @@
 
 #include "platform/helper/ClsUtiles.h"
 
+using namespace helper;
+
 namespace data {
 
 namespace {

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace data {
+
 namespace secretos {
 
 namespace {
@@ -182,3 +184,5 @@ void OlvidaClaveEnMemoria() {
 }
 
 }  // namespace secretos
+
+}  // namespace data

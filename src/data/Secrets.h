@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace data {
+
 namespace secretos {
 
 // Settings keys holding credentials, compared trimmed and without regard to case:
@@ -32,3 +34,5 @@ bool EstaCifrado(const QString& guardado);
 void OlvidaClaveEnMemoria();
 
 }  // namespace secretos
+
+}  // namespace data

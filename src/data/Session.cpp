@@ -2,6 +2,8 @@
 
 #include "data/DB_Dll.h"
 
+namespace data {
+
 namespace {
 
 std::unique_ptr<Session>& actual() {
@@ -38,3 +40,5 @@ DB_Dll& gDBRemoto() { return Session::current().gDBRemoto(); }
 DB_Dll& gDBCentral() { return Session::current().gDBCentral(); }
 DB_Dll& gDBEstadisticas() { return Session::current().gDBEstadisticas(); }
 DB_Dll& gDBGrupo() { return Session::current().gDBGrupo(); }
+
+}  // namespace data

@@ -1,6 +1,11 @@
 #pragma once
 // What the system keeps in globals, one instance for the run: the operator, cash box, business
 // unit, work mode, the settings loaded at start and the data-access objects. Tests make a fresh one.
+//
+// Each higher subsystem keeps its own session-wide values in a plain struct of its own folder
+// (default-constructible), held here by type and made on first use, so adding a subsystem's
+// globals rebuilds only that subsystem:
+//     auto& e = data::Session::current().estado<voucher::EstadoVentas>();
 
 #include "platform/runtime/Money.h"
 
@@ -8,6 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace data {
 
 class DB_Dll;
 
@@ -26,6 +35,15 @@ class Session {
   DB_Dll& gDBCentral();
   DB_Dll& gDBEstadisticas();
   DB_Dll& gDBGrupo();
+
+  // A subsystem's state struct, made on first use and dropped with the session.
+  template <typename T>
+  T& estado() {
+    const std::type_index clave(typeid(T));
+    auto it = estados_.find(clave);
+    if (it == estados_.end()) it = estados_.emplace(clave, std::shared_ptr<void>(std::make_shared<T>())).first;
+    return *static_cast<T*>(it->second.get());
+  }
 
   // Start-up fields.
   QString UsuarioLogeado;
@@ -79,7 +97,14 @@ class Session {
 
  private:
   std::unique_ptr<DB_Dll> gDB_, gDBRemoto_, gDBCentral_, gDBEstadisticas_, gDBGrupo_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> estados_;
 };
+
+// The run's state struct of a subsystem.
+template <typename T>
+T& estado() {
+  return Session::current().estado<T>();
+}
 
 // The old global names.
 DB_Dll& gDB();
@@ -87,3 +112,5 @@ DB_Dll& gDBRemoto();
 DB_Dll& gDBCentral();
 DB_Dll& gDBEstadisticas();
 DB_Dll& gDBGrupo();
+
+}  // namespace data

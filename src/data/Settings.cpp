@@ -1,7 +1,7 @@
 #include "data/Settings.h"
 
 #include "data/DB_Dll.h"
-#include "data/PasosDB.h"
+#include "platform/runtime/StepProtocol.h"
 #include "data/RutinaErrores.h"
 #include "data/Secrets.h"
 #include "data/Session.h"
@@ -12,6 +12,10 @@
 #include "platform/ui/DialogService.h"
 
 #include <cmath>
+
+using namespace helper;
+
+namespace data {
 
 namespace {
 
@@ -53,7 +57,7 @@ Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const 
   Lectura r;
   db::Recordset rs;
   QString sql;
-  dbdll::Pasos paso([&](const rt::RuntimeError& e) {
+  rt::StepRunner paso(rutina, [&](const rt::RuntimeError& e) {
     r.fallo = true;
     return data::ManejaError(e, ui::vbAbortRetryIgnore | ui::vbCritical, rutina);
   });
@@ -82,7 +86,7 @@ Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const 
       r.auxLeido = true;
     });
     paso([&] { base.CierraRecordset(rs); });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
     cierraSinFalla(base, rs);
     r.valor = QString();
     return r;
@@ -101,7 +105,7 @@ bool escribe(DB_Dll& base, const QString& tabla, const QString& clave, const rt:
   db::Recordset rs;
   QString sql;
   bool borrado = false;
-  dbdll::Pasos paso([&](const rt::RuntimeError& e) {
+  rt::StepRunner paso(rutina, [&](const rt::RuntimeError& e) {
     const int r = data::ManejaError(e, ui::vbRetryCancel | ui::vbCritical, rutina);
     return r == ui::vbRetry ? r : 0;
   });
@@ -140,7 +144,7 @@ bool escribe(DB_Dll& base, const QString& tabla, const QString& clave, const rt:
       paso([&] { rs.Update(); });
     }
     paso([&] { base.CierraRecordset(rs); });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
     cierraSinFalla(base, rs);
     return false;
   }
@@ -218,3 +222,5 @@ bool CfgNoEsNo(const QString& texto) {
 double CfgNumero(const QString& texto) { return rt::Val(texto); }
 
 int32_t CfgEntero(const QString& texto) { return rt::CLng(rt::Value(rt::Val(texto))); }
+
+}  // namespace data

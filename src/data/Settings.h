@@ -15,6 +15,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace data {
+
 class DB_Dll;
 
 // ---- Readers ----
@@ -61,3 +63,5 @@ bool CfgNoEsNo(const QString& texto);
 double CfgNumero(const QString& texto);
 // That number rounded to a whole number, halves to even. Out of range raises an overflow.
 int32_t CfgEntero(const QString& texto);
+
+}  // namespace data

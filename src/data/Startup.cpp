@@ -4,7 +4,7 @@
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Login.h"
-#include "data/PasosDB.h"
+#include "platform/runtime/StepProtocol.h"
 #include "data/PasswordHash.h"
 #include "data/Secrets.h"
 #include "data/Session.h"
@@ -26,6 +26,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QtGlobal>
+
+using namespace helper;
+
+namespace data {
 
 namespace {
 
@@ -403,7 +407,7 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
 
   // An error 5 closes the wait window and the next step runs; any other ends the program at
   // once, with no box of its own.
-  dbdll::Pasos paso([&](const rt::RuntimeError& e) -> int {
+  rt::StepRunner paso(QStringLiteral("IniciaAplicacion"), [&](const rt::RuntimeError& e) -> int {
     espera.close();
     if (e.number() == rt::kErrInvalidProcedureCall) return 5;
     qWarning("IniciaAplicacion: error %ld: %s", e.number(), qUtf8Printable(e.description()));
@@ -413,7 +417,7 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
   const auto termina = [&](FinInicio fin) {
     espera.close();
     r.fin = fin;
-    throw dbdll::Salir{};
+    throw rt::SalirRutina{};
   };
   // The operator's password lives no longer than the login.
   struct BorraClave {
@@ -580,9 +584,11 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
     });
     paso([&] { RegistraIngreso(QString()); });
     paso([&] { espera.close(); });
-  } catch (const dbdll::Salir&) {
+  } catch (const rt::SalirRutina&) {
     espera.close();
     if (r.fin == FinInicio::Ninguno) r.fin = FinInicio::ErrorInesperado;
   }
   return r;
 }
+
+}  // namespace data

@@ -26,6 +26,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace data {
+
 // ---- Command line ----
 
 // One item of the parameter text. `sinCierre`: the item is there but no ";" follows it (the old
@@ -136,3 +138,5 @@ QString ArchivoAyuda();
 // session's operator is checked again and another access-log row is written.
 ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos);
 ResultadoInicio IniciaAplicacion(long lCursor = 3);
+
+}  // namespace data

@@ -13,6 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace helper;
+
+namespace data {
+
 namespace {
 
 QLabel* etiqueta(const QString& texto, const char* nombre, QWidget* parent) {
@@ -146,3 +150,5 @@ void frmAcceso::buscaBaseDatos() {
   dialogo.NombreArchivo = TxtDbName->text().trimmed();
   if (dialogo.MuestraAbrir()) TxtDbName->setText(dialogo.NombreArchivo);
 }
+
+}  // namespace data

@@ -12,6 +12,9 @@ class QPushButton;
 class QShowEvent;
 class QToolButton;
 
+namespace data {
+
+
 class frmAcceso : public QDialog {
   Q_OBJECT
 
@@ -48,3 +51,5 @@ class frmAcceso : public QDialog {
   QString servidorTecleado_;  // what the server box held before "SQLite" was chosen
   int plataformaAnterior_ = kSqlServer;
 };
+
+}  // namespace data

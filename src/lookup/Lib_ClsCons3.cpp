@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace lookup {
+
 namespace {
 
 constexpr long kErrAccesoArchivo = 75;
@@ -81,3 +83,5 @@ Lib_ClsCons3& gConsulta() {
   static Lib_ClsCons3 c;
   return c;
 }
+
+}  // namespace lookup

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+namespace lookup {
+
 class Lib_ClsCons3 {
  public:
   QString gConnString;
@@ -41,3 +43,5 @@ class Lib_ClsCons3 {
 
 // The one shared instance, created on first use.
 Lib_ClsCons3& gConsulta();
+
+}  // namespace lookup

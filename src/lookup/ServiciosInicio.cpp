@@ -6,6 +6,10 @@
 #include "data/Startup.h"
 #include "lookup/Lib_ClsCons3.h"
 
+using namespace data;
+
+namespace lookup {
+
 void InstalaServiciosInicio() {
   ServiciosInicio s;
   s.PreparaConsultas = [](const QString& connString, const QString& archivoMascaras) {
@@ -32,3 +36,5 @@ void InstalaServiciosInicio() {
   };
   setServiciosInicio(std::move(s));
 }
+
+}  // namespace lookup

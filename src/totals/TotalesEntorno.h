@@ -59,4 +59,12 @@ class TotalesEntorno {
   virtual void DejaRepintar() {}
 };
 
+// The step runner of the totals' routines: a failure goes to the environment's error routine
+// under the routine's name.
+inline rt::StepRunner pasos(TotalesEntorno& entorno, const QString& rutina) {
+  return rt::StepRunner(rutina, [&entorno, rutina](rt::RuntimeError& e) { return entorno.ManejaError(e, rutina); });
+}
+
+using rt::SalirRutina;
+
 }  // namespace totals

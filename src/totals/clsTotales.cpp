@@ -5,7 +5,6 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/Celdas.h"
-#include "totals/Pasos.h"
 
 #include <cmath>
 
@@ -117,7 +116,7 @@ void clsTotales::totalizaSoloTotales(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::Fle
                                      const QString& CondivaCliente, const QString& Letra,
                                      const QString& IDPercIB, const QString& IdPercIVA,
                                      bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros) {
-  Pasos paso(entorno_, QStringLiteral("Totalizar"));
+  rt::StepRunner paso = pasos(entorno_, QStringLiteral("Totalizar"));
   try {
     mImprimirRecibo = false;
     paso([&] {

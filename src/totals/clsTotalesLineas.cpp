@@ -4,7 +4,6 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/Celdas.h"
-#include "totals/Pasos.h"
 #include "totals/clsTotales.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ const QString kMenosUno = QStringLiteral("-1");
 class clsTotales::Pasadas {
  public:
   Pasadas(clsTotales& o, const QString& letra)
-      : o_(o), paso_(o.entorno_, QStringLiteral("Totalizar")), letra_(letra) {}
+      : o_(o), paso_(pasos(o.entorno_, QStringLiteral("Totalizar"))), letra_(letra) {}
 
   RunningTotals t;
 
@@ -66,7 +65,7 @@ class clsTotales::Pasadas {
   }
 
   clsTotales& o_;
-  Pasos paso_;
+  rt::StepRunner paso_;
   const QString& letra_;
 };
 
@@ -373,7 +372,7 @@ RunningTotals clsTotales::TotalizaLineas(ui::FlexGrid* g1, ui::FlexGrid* g2, ui:
 void clsTotales::TotalizaLineaTareas(ui::FlexGrid& g, long Linea, const QString& Letra,
                                      const QString& IDTAREA, bool TotalFinal,
                                      bool EsExentoDeIvaServicios) {
-  Pasos paso(entorno_, QStringLiteral("TotalizaLineaTareas"));
+  rt::StepRunner paso = pasos(entorno_, QStringLiteral("TotalizaLineaTareas"));
   const int r = static_cast<int>(Linea);
   try {
     double tasa = gAlicIVA;
@@ -417,7 +416,7 @@ void clsTotales::TotalizaLineaTareas(ui::FlexGrid& g, long Linea, const QString&
 void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Letra, const QString&,
                                         bool TotalFinal, bool, bool EsExentoDeIvaArticulos,
                                         bool Redondear, const QString& TC, bool RobaIvaProforma) {
-  Pasos paso(entorno_, QStringLiteral("TotalizarLineaArticulos"));
+  rt::StepRunner paso = pasos(entorno_, QStringLiteral("TotalizarLineaArticulos"));
   const int r = static_cast<int>(Linea);
   auto celdaTexto = [&](int col) -> const QString& { return g.TextMatrix(r, col); };
   auto pon = [&](int col, const QString& v) { g.setTextMatrix(r, col, v); };
@@ -521,7 +520,7 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Le
 
 void clsTotales::TotalizaLineaOtrosConceptos(ui::FlexGrid& g, long Linea, const QString&,
                                              bool TotalFinal, bool, bool ExentoIva) {
-  Pasos paso(entorno_, QStringLiteral("TotalizaLineaOtrosConceptos"));
+  rt::StepRunner paso = pasos(entorno_, QStringLiteral("TotalizaLineaOtrosConceptos"));
   const int r = static_cast<int>(Linea);
   try {
     const double tasa = gAlicIVA;

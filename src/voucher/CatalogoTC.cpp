@@ -7,6 +7,9 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 
+using namespace data;
+using namespace helper;
+
 namespace voucher {
 
 namespace {

@@ -1,10 +1,11 @@
 #include "voucher/EstadoVentas.h"
 
+#include "data/Session.h"
+
+using namespace data;
+
 namespace voucher {
 
-EstadoVentas& estadoVentas() {
-  static EstadoVentas e;  // replaced by the session's store
-  return e;
-}
+EstadoVentas& estadoVentas() { return data::Session::current().estado<EstadoVentas>(); }
 
 }  // namespace voucher

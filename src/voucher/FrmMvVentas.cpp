@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace data;
+
 namespace voucher {
 
 namespace {

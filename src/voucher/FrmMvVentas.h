@@ -140,12 +140,13 @@ class FrmMvVentas : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
 
-  // Start-up steps that are more than a line (Form_Load lists them all).
-  void FechaOperativaLimite();
-  void VerificaEsquema();
-  void PreparaFechaOperativa();
-  void CaptionsEmpresa();
-  void MonedasVentas();
+  // Start-up steps that are more than a line (Form_Load lists them all); virtual so that tests
+  // make one fail.
+  virtual void FechaOperativaLimite();
+  virtual void VerificaEsquema();
+  virtual void PreparaFechaOperativa();
+  virtual void CaptionsEmpresa();
+  virtual void MonedasVentas();
   // The form's header recordset on the first row of the table.
   void AbrirRecordset(const QString& Tabla);
 

@@ -7,6 +7,8 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 
+using namespace data;
+
 namespace voucher {
 
 void FrmMvVentas::UtilKit1_click(const QString& Accion) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+
 namespace voucher {
 
 namespace {

@@ -24,6 +24,9 @@
 #include <QLabel>
 #include <QToolBar>
 
+using namespace data;
+using namespace helper;
+
 namespace voucher {
 
 namespace {

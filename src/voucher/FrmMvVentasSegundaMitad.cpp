@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+using namespace data;
+
 namespace voucher {
 
 void FrmMvVentas::CpteLineaComandoOrigen() {}

@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QDate>
 
+using namespace data;
+using namespace helper;
+
 namespace voucher {
 
 void FrmMvVentas::FrmFhOperativa() {

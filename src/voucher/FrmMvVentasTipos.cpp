@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+using namespace data;
+using namespace helper;
+
 namespace voucher {
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common/SqlBuilders.h"
 #include "platform/runtime/Conversions.h"
 
+
 namespace voucher {
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace data;
+
 namespace voucher {
 
 namespace {

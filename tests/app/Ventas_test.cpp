@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace data;
+
 namespace {
 
 constexpr int kLargoRegistro = 1202;

@@ -6,6 +6,8 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+using namespace data;
+
 namespace {
 
 using scriptstest::Fila;

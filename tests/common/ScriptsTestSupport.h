@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+using namespace data;
+
 namespace scriptstest {
 
 inline db::Error error(int32_t native, const QString& description) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace data;
+
 namespace {
 
 using common::ParesSQL;

@@ -10,6 +10,8 @@
 
 #include <deque>
 
+using namespace data;
+
 namespace {
 
 // Three steps, the second failing `fallas` times; the answers come from the list.

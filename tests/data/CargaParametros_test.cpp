@@ -9,6 +9,8 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+using namespace data;
+
 using settingstest::fila;
 using settingstest::RutinaGrabada;
 using settingstest::SesionPrueba;

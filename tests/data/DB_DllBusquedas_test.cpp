@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace helper;
+
 namespace {
 
 using dbtest::EngineScript;

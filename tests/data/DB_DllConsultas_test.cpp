@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace data;
+
 namespace {
 
 using dbtest::EngineScript;

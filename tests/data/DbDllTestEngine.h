@@ -16,6 +16,8 @@
 
 #include <ostream>
 
+using namespace data;
+
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 

@@ -16,6 +16,9 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
+using namespace helper;
+using namespace data;
+
 using settingstest::SesionPrueba;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+using namespace data;
+
 namespace iniciotest {
 
 // Few iterations: the tests check the scheme, not its cost.

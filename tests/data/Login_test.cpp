@@ -1,4 +1,5 @@
 #include "InicioFixture.h"
+#include "data/Frm_LoginV.h"
 #include "data/Login.h"
 #include "support/ScriptedDialogs.h"
 
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace data;
 
 using iniciotest::Escenario;
 using iniciotest::Operador;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace data;
+
 namespace {
 
 using claves::EsHashClave;

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+using namespace data;
+
 namespace settingstest {
 
 struct ErrorRecibido {

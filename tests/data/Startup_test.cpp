@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace helper;
+using namespace data;
+
 using iniciotest::Escenario;
 using iniciotest::Operador;
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace lookup;
+
 namespace {
 
 QByteArray lee(const QString& ruta) {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace data;
+using namespace lookup;
+
 namespace {
 
 class Servicios : public ::testing::Test {

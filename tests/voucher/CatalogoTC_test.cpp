@@ -10,6 +10,8 @@ using vouchertest::SesionVentas;
 using vouchertest::tipo;
 using voucher::FormState;
 
+using namespace data;
+
 namespace {
 
 QString e(const char* descripcion, const char* codigo) {

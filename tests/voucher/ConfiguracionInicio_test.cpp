@@ -7,6 +7,8 @@
 using vouchertest::SesionVentas;
 using voucher::FormState;
 
+using namespace data;
+
 namespace {
 
 TEST(ConfiguracionInicio, ValoresLeidosYAusentes) {

@@ -6,6 +6,7 @@
 
 using voucher::FormState;
 
+
 namespace {
 
 TEST(ModoTrabajo, LeidoDeLaLineaDeOtroFormulario) {

@@ -6,6 +6,8 @@
 
 using voucher::FormState;
 
+using namespace data;
+
 namespace {
 
 TEST(FNTC, CadaCodigo) {

@@ -3,11 +3,13 @@
 // db/schema plus the test's rows, and helpers to write settings and voucher types.
 
 #include "data/DB_Dll.h"
+#include "data/Settings.h"
 #include "data/Session.h"
 #include "support/TestDatabase.h"
 #include "voucher/EstadoVentas.h"
 
 #include <QString>
+#include <ostream>
 
 namespace vouchertest {
 
@@ -33,14 +35,14 @@ inline QString tipo(const QString& codigo, const QString& letras, const QString&
 class SesionVentas {
  public:
   explicit SesionVentas(const QString& filas = QString()) : db(filas) {
-    Session::reset();
-    DB_Dll& base = gDB();
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
     base.gCnn().Open(db.connectionString());
     base.gServidor = QStringLiteral("SQLITE");
     base.gDbName = db.path();
     base.gOpenFlag = true;
   }
-  ~SesionVentas() { Session::reset(); }
+  ~SesionVentas() { data::Session::reset(); }
 
   void ejecuta(const QString& sql) { db.execute(sql); }
   void setCfg(const QString& clave, const QString& valor) {
@@ -53,3 +55,8 @@ class SesionVentas {
 };
 
 }  // namespace vouchertest
+
+// Failures print texts, not code units.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+namespace helper {
+
 namespace {
 
 QStringList leeLineas(const QString& ruta, bool* existe = nullptr) {
@@ -122,3 +124,5 @@ ClsArchivoIni& archivoIni() {
   static ClsArchivoIni instance;
   return instance;
 }
+
+}  // namespace helper

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace helper {
+
 class ClsArchivoIni {
  public:
   // The key's value, or `defecto` when the file, the section or the key is missing.
@@ -23,3 +25,5 @@ class ClsArchivoIni {
 
 // The shared instance.
 ClsArchivoIni& archivoIni();
+
+}  // namespace helper

@@ -2,6 +2,8 @@
 
 #include "platform/ui/DialogService.h"
 
+namespace helper {
+
 bool ClsDialogoArchivo::MuestraAbrir() {
   ui::FileDialogRequest request;
   request.title = Titulo;
@@ -16,3 +18,5 @@ ClsDialogoArchivo& dialogoArchivo() {
   static ClsDialogoArchivo instance;
   return instance;
 }
+
+}  // namespace helper

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace helper {
+
 class ClsDialogoArchivo {
  public:
   QString Filtro;          // "description|pattern|description|pattern"
@@ -16,3 +18,5 @@ class ClsDialogoArchivo {
 
 // The shared instance, created on first use.
 ClsDialogoArchivo& dialogoArchivo();
+
+}  // namespace helper

@@ -1,6 +1,10 @@
 #include "platform/helper/ClsReportes.h"
 
+namespace helper {
+
 ClsReportes& reportes() {
   static ClsReportes instancia;
   return instancia;
 }
+
+}  // namespace helper

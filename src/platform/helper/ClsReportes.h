@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace helper {
+
 class ClsReportes {
  public:
   QString CarpetaReportes;  // folder of the report files
@@ -13,3 +15,5 @@ class ClsReportes {
 
 // The shared instance, created on first use.
 ClsReportes& reportes();
+
+}  // namespace helper

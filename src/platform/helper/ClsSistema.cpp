@@ -10,6 +10,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace helper {
+
 QString ClsSistema::NombreEquipo() const { return QSysInfo::machineHostName(); }
 
 QString ClsSistema::UsuarioWindows() const {
@@ -50,3 +52,5 @@ ClsSistema& sistema() {
   static ClsSistema instancia;
   return instancia;
 }
+
+}  // namespace helper

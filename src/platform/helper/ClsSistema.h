@@ -6,6 +6,9 @@
 
 class QWidget;
 
+namespace helper {
+
+
 class ClsSistema {
  public:
   QString NombreEquipo() const;     // the host name
@@ -19,3 +22,5 @@ class ClsSistema {
 
 // The shared instance, created on first use.
 ClsSistema& sistema();
+
+}  // namespace helper

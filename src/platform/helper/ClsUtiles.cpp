@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace helper {
+
 namespace {
 
 // The regional reading, 0 for a text that is not a number. Overflow still raises: a value that
@@ -143,3 +145,5 @@ ClsUtiles& utiles() {
   static ClsUtiles instance;
   return instance;
 }
+
+}  // namespace helper

@@ -12,6 +12,9 @@
 
 class QWidget;
 
+namespace helper {
+
+
 class ClsUtiles {
  public:
   // The width AjustaCodigo uses when the caller gives none (voucher types, sellers, the
@@ -70,3 +73,5 @@ class ClsUtiles {
 
 // The shared instance, created on first use.
 ClsUtiles& utiles();
+
+}  // namespace helper

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace helper;
+
 namespace {
 
 QString ruta() { return QDir(rt::programFolder()).filePath(QStringLiteral("Prueba.INI")); }

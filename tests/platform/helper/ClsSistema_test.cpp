@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace helper;
+
 TEST(ClsSistema, MachineFactsAreAnswered) {
   EXPECT_FALSE(sistema().NombreEquipo().isEmpty());
   EXPECT_FALSE(sistema().UsuarioWindows().isEmpty());

@@ -1,0 +1,3 @@
+// A lower folder reaching up: the layering check must refuse this file.
+#include "voucher/Formulario.h"
+#include "platform/runtime/Money.h"
