@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ QString describeAsked(const AskedDialog& a) {
     case DialogKind::modal:
       out += QStringLiteral(" %1 titled %2").arg(quoted(a.prompt), quoted(a.title));
       break;
+    case DialogKind::popupMenu:
+      out += QStringLiteral(" %1 (%2)").arg(quoted(a.prompt), quoted(a.title));
+      break;
   }
   return out;
 }
@@ -44,6 +49,7 @@ QString dialogKindName(DialogKind kind) {
     case DialogKind::inputBox: return QStringLiteral("input box");
     case DialogKind::openFile: return QStringLiteral("open-file dialog");
     case DialogKind::modal: return QStringLiteral("modal form");
+    case DialogKind::popupMenu: return QStringLiteral("popup menu");
   }
   return QString();
 }
@@ -59,6 +65,12 @@ Expectation& Expectation::title(const QString& exact) { title_ = exact; return *
 Expectation& Expectation::password(bool masked) { password_ = masked; return *this; }
 Expectation& Expectation::filter(const QString& exact) { filter_ = exact; return *this; }
 Expectation& Expectation::form(const QString& name) { form_ = name; return *this; }
+Expectation& Expectation::menu(const QString& name) { form_ = name; return *this; }
+Expectation& Expectation::item(const QString& name, int index) {
+  item_ = name;
+  itemIndex_ = index;
+  return *this;
+}
 Expectation& Expectation::times(int count) { times_ = std::max(1, count); return *this; }
 Expectation& Expectation::answer(int code) { code_ = code; return *this; }
 Expectation& Expectation::answer(const QString& text) { text_ = text; return *this; }
@@ -83,6 +95,7 @@ QString Expectation::describe() const {
   if (prompt_) out += QStringLiteral(" prompt ") + quoted(*prompt_);
   if (promptPart_) out += QStringLiteral(" prompt containing ") + quoted(*promptPart_);
   if (filter_) out += QStringLiteral(" filter ") + quoted(*filter_);
+  if (item_) out += QStringLiteral(" choosing ") + quoted(*item_);
   return out;
 }
 
@@ -102,6 +115,7 @@ Expectation& ScriptedDialogs::expectMsgBox() { return queue_.emplace_back(Expect
 Expectation& ScriptedDialogs::expectInputBox() { return queue_.emplace_back(Expectation(DialogKind::inputBox)); }
 Expectation& ScriptedDialogs::expectOpenFile() { return queue_.emplace_back(Expectation(DialogKind::openFile)); }
 Expectation& ScriptedDialogs::expectModal() { return queue_.emplace_back(Expectation(DialogKind::modal)); }
+Expectation& ScriptedDialogs::expectPopupMenu() { return queue_.emplace_back(Expectation(DialogKind::popupMenu)); }
 
 std::vector<AskedDialog> ScriptedDialogs::asked(DialogKind kind) const {
   std::vector<AskedDialog> out;
@@ -158,7 +172,8 @@ std::optional<Expectation> ScriptedDialogs::take(AskedDialog& asked, const QStri
     wrong << QStringLiteral("filter should be ") + quoted(*e.filter_);
   if (e.form_ && asked.prompt.compare(*e.form_, Qt::CaseInsensitive) != 0 &&
       formClass.compare(*e.form_, Qt::CaseInsensitive) != 0)
-    wrong << QStringLiteral("form should be ") + quoted(*e.form_);
+    wrong << (e.kind_ == DialogKind::popupMenu ? QStringLiteral("menu should be ") : QStringLiteral("form should be ")) +
+             quoted(*e.form_);
   if (!wrong.isEmpty()) {
     ADD_FAILURE() << str(describeAsked(asked)) << ":\n  "
                   << str(wrong.join(QStringLiteral("\n  ")));
@@ -242,6 +257,56 @@ int ScriptedDialogs::showModal(QDialog& form) {
   const int result = e->script_(form);
   if (form.isVisible()) form.hide();
   return result;
+}
+
+namespace {
+
+QString captionOf(const QAction* action) { return action->text().remove(QLatin1Char('&')).trimmed(); }
+
+// The items an operator can reach in `menu` and its submenus, in order (hidden ones left out).
+void collectItems(const QMenu& menu, QList<QAction*>& out) {
+  for (QAction* a : menu.actions()) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    if (a->menu()) collectItems(*a->menu(), out);
+    else out << a;
+  }
+}
+
+}  // namespace
+
+QAction* ScriptedDialogs::popupMenu(QMenu& menu, const QPoint&) {
+  AskedDialog a;
+  a.kind = DialogKind::popupMenu;
+  a.prompt = menu.objectName();
+  a.title = menu.title();
+  const std::optional<Expectation> e = take(a);
+  asked_.push_back(a);
+  if (!e || e->cancel_ || !e->item_) return nullptr;
+
+  QList<QAction*> items;
+  collectItems(menu, items);
+  QAction* chosen = nullptr;
+  for (QAction* item : items) {
+    if (item->objectName().compare(*e->item_, Qt::CaseInsensitive) != 0) continue;
+    if (e->itemIndex_ >= 0 && item->property("Index").toInt() != e->itemIndex_) continue;
+    chosen = item;
+    break;
+  }
+  if (!chosen && e->itemIndex_ < 0) {
+    for (QAction* item : items)
+      if (captionOf(item).compare(e->item_->trimmed(), Qt::CaseInsensitive) == 0) {
+        chosen = item;
+        break;
+      }
+  }
+  if (!chosen || !chosen->isEnabled()) {
+    asked_.back().expected = false;
+    ADD_FAILURE() << str(describeAsked(a)) << ":\n  has no item " << str(quoted(*e->item_))
+                  << (chosen ? " that can be chosen (disabled)" : "");
+    return nullptr;
+  }
+  chosen->trigger();
+  return chosen;
 }
 
 }  // namespace testsupport

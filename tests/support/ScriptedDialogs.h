@@ -6,6 +6,7 @@
 //   testsupport::ScriptedDialogs dialogs;   // installed until it goes out of scope
 //   dialogs.expectMsgBox().promptContains("Desea Intentarlo").style(20).answer(ui::vbNo);
 //   dialogs.expectModal().form("frmAcceso").answer([](QDialog& f) { ...; return 1; });
+//   dialogs.expectPopupMenu().menu("MNU_EmergenteII").item("MNU_EmergenteII_Reimprimir");
 //
 // Expectations left unasked when it is destroyed fail the test too, unless allowUnasked().
 
@@ -21,13 +22,14 @@
 
 namespace testsupport {
 
-enum class DialogKind { msgBox, inputBox, openFile, modal };
+enum class DialogKind { msgBox, inputBox, openFile, modal, popupMenu };
 QString dialogKindName(DialogKind kind);
 
 // One dialog the code under test asked for.
 struct AskedDialog {
   DialogKind kind = DialogKind::msgBox;
-  QString prompt;       // message or input prompt; file dialog: its filter; form: its name
+  QString prompt;       // message or input prompt; file dialog: its filter; form and popup
+                        // menu: its name
   int style = 0;        // message boxes
   QString title;        // boxes: as shown (the application's title when the caller gave none);
                         // file dialog: as given; form: its window title
@@ -48,6 +50,7 @@ class ScriptedDialogs : public ui::DialogService {
     Expectation& password(bool masked);       // input boxes
     Expectation& filter(const QString& exact);  // file dialogs, the old "desc|pattern" text
     Expectation& form(const QString& name);   // modal forms: object name or class name
+    Expectation& menu(const QString& name);   // popup menus: the menu's object name
     // The same expectation answers this many dialogs in a row.
     Expectation& times(int count);
 
@@ -57,6 +60,10 @@ class ScriptedDialogs : public ui::DialogService {
     Expectation& answer(const QString& text);  // input box text (accepted), or the chosen file
     Expectation& answer(const char* text) { return answer(QString::fromUtf8(text)); }
     Expectation& cancel();                     // any kind: the operator cancels
+    // Popup menus: the item chosen, by its object name (and index, for an element of an item
+    // array), else by its caption without "&" and surrounding blanks; without regard to case.
+    // Without one the popup closes with no choice.
+    Expectation& item(const QString& name, int index = -1);
     // Modal forms: the script drives the shown form (fills controls, presses buttons) and
     // returns the result exec() would have.
     Expectation& answer(std::function<int(QDialog&)> script);
@@ -81,6 +88,8 @@ class ScriptedDialogs : public ui::DialogService {
     std::optional<QString> text_;
     bool cancel_ = false;
     std::function<int(QDialog&)> script_;
+    std::optional<QString> item_;
+    int itemIndex_ = -1;
   };
 
   ScriptedDialogs();
@@ -92,6 +101,7 @@ class ScriptedDialogs : public ui::DialogService {
   Expectation& expectInputBox();
   Expectation& expectOpenFile();
   Expectation& expectModal();
+  Expectation& expectPopupMenu();
 
   // Every dialog asked so far, in order; expected or not.
   const std::vector<AskedDialog>& asked() const { return asked_; }
@@ -109,6 +119,7 @@ class ScriptedDialogs : public ui::DialogService {
   ui::InputBoxResult inputBox(const ui::InputBoxRequest& request) override;
   QString openFile(const ui::FileDialogRequest& request) override;
   int showModal(QDialog& form) override;
+  QAction* popupMenu(QMenu& menu, const QPoint& globalPos) override;
 
  private:
   // The expectation that answers `asked` (consumed from the queue), or nothing after the

@@ -2,6 +2,8 @@
 
 #include "platform/db/sqlite/SqliteEngine.h"
 
+#include <QRegularExpression>
+
 #if __has_include("platform/db/odbc/OdbcEngine.h")
 #include "platform/db/odbc/OdbcEngine.h"
 #define VENTAS_HAS_ODBC_ENGINE 1
@@ -93,6 +95,26 @@ bool Engine::executeBound(const QString&, const QList<rt::Value>&, ExecResult&, 
   e.source = name();
   errors.add(e);
   return false;
+}
+
+bool Engine::callProcedure(const QString& procedure, const QList<rt::Value>& parameters,
+                           ExecResult& result, Errors& errors) {
+  // The name goes into the call text: only an identifier, possibly owner-qualified.
+  static const QRegularExpression kIdentifier(QStringLiteral("^[A-Za-z_#@][A-Za-z0-9_#@$]*(\\.[A-Za-z_#@][A-Za-z0-9_#@$]*)?$"));
+  if (!kIdentifier.match(procedure).hasMatch()) {
+    Error e;
+    e.number = err::kSyntax;
+    e.description = QStringLiteral("Nombre de procedimiento no válido: %1").arg(procedure);
+    e.source = name();
+    errors.add(e);
+    return false;
+  }
+  QStringList markers;
+  for (qsizetype i = 0; i < parameters.size(); ++i) markers << QStringLiteral("?");
+  const QString call = QStringLiteral("{call ") + procedure +
+                       (markers.isEmpty() ? QString() : QLatin1Char('(') + markers.join(QStringLiteral(", ")) + QLatin1Char(')')) +
+                       QLatin1Char('}');
+  return executeBound(call, parameters, result, errors);
 }
 
 QString Engine::unchangedCondition(const QString& quotedColumn, int fieldType,

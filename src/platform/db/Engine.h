@@ -75,6 +75,11 @@ class Engine {
   // bound in order to `parameters`. The recordset write-back and the schema loader use it.
   virtual bool executeBound(const QString& text, const QList<rt::Value>& parameters,
                             ExecResult& result, Errors& errors);
+  // Runs the stored procedure `name` with its input values in order (the old stored-procedure
+  // command). By default the ODBC call escape "{call name(?, ...)}" through executeBound; the
+  // embedded engine answers from its procedure registry.
+  virtual bool callProcedure(const QString& name, const QList<rt::Value>& parameters,
+                             ExecResult& result, Errors& errors);
   // The identity (row id) of the row the last INSERT of this connection added; 0 when unknown.
   virtual int64_t lastInsertId() { return 0; }
   // The condition, in the engine's SQL, that holds while `quotedColumn` still has the value it

@@ -2,6 +2,9 @@
 
 #include "platform/ui/QtDialogService.h"
 
+#include <QCursor>
+#include <QMenu>
+
 namespace ui {
 
 namespace {
@@ -39,6 +42,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   const InputBoxResult result = dialogs().inputBox(request);
   return result.accepted ? result.text : QString();
 }
+
+QAction* DialogService::popupMenu(QMenu&, const QPoint&) { return nullptr; }
+
+QAction* PopupMenu(QMenu& menu) { return dialogs().popupMenu(menu, QCursor::pos()); }
 
 QString applicationTitle() { return titleStore(); }
 

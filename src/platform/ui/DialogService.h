@@ -9,7 +9,10 @@
 
 #include <vector>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace ui {
@@ -55,6 +58,10 @@ class DialogService {
   // Shows a form modally; returns QDialog::exec's result. The scripted responder runs the
   // form's script (which may fill controls and press buttons) instead of an event loop.
   virtual int showModal(QDialog& form) = 0;
+  // Pops `menu` up at `globalPos` (screen pixels) and returns the item chosen, already
+  // triggered, or nullptr when the popup closed without a choice. A service without menus
+  // (unattended runs) answers nullptr, as an operator who closes the popup.
+  virtual QAction* popupMenu(QMenu& menu, const QPoint& globalPos);
 };
 
 // The service in use. Unless one was installed, the Qt implementation.
@@ -66,6 +73,8 @@ DialogService* installDialogService(DialogService* service);
 // Shortcuts with the old signatures.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+// The menu at the pointer.
+QAction* PopupMenu(QMenu& menu);
 
 // The title a box gets when the caller gives none: "ventas" unless the program sets another.
 QString applicationTitle();

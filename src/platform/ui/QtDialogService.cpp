@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -166,5 +167,7 @@ QString QtDialogService::openFile(const FileDialogRequest& request) {
 }
 
 int QtDialogService::showModal(QDialog& form) { return form.exec(); }
+
+QAction* QtDialogService::popupMenu(QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); }
 
 }  // namespace ui

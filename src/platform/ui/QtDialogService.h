@@ -14,6 +14,7 @@ class QtDialogService : public DialogService {
   InputBoxResult inputBox(const InputBoxRequest& request) override;
   QString openFile(const FileDialogRequest& request) override;
   int showModal(QDialog& form) override;
+  QAction* popupMenu(QMenu& menu, const QPoint& globalPos) override;
 };
 
 // The button text the boxes show for an answer code ("Aceptar", "Cancelar", "Anular",

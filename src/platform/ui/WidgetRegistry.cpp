@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace ui {
@@ -27,8 +28,9 @@ constexpr const char* kPropDataField = "DataField";
 constexpr const char* kPropTag = "Tag";
 constexpr const char* kPropTypeName = "TypeName";
 
-// Qt's own ceiling of a line edit's length, which stands for "no limit".
-constexpr int kSinLimite = 32767;
+// "No limit": the largest length; Qt's default length (32767) counts as never limited too.
+constexpr int kSinLimite = std::numeric_limits<int>::max();
+constexpr int kLargoQtPorDefecto = 32767;
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -85,11 +87,12 @@ void setTag(QWidget* control, const QString& tag) {
   if (control) control->setProperty(kPropTag, tag);
 }
 
-int MaxLength(const QLineEdit& box) { return box.maxLength() >= kSinLimite ? 0 : box.maxLength(); }
-
-void setMaxLength(QLineEdit& box, int maxLength) {
-  box.setMaxLength(maxLength <= 0 || maxLength > kSinLimite ? kSinLimite : maxLength);
+int MaxLength(const QLineEdit& box) {
+  const int n = box.maxLength();
+  return n >= kSinLimite || n == kLargoQtPorDefecto ? 0 : n;
 }
+
+void setMaxLength(QLineEdit& box, int maxLength) { box.setMaxLength(maxLength <= 0 ? kSinLimite : maxLength); }
 
 QString Text(const QWidget* control) {
   if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();

@@ -58,7 +58,8 @@ void setTag(QWidget* control, const QString& tag);
 // "ListBox", buttons "CommandButton", group boxes and frames "Frame"; else the Qt class name.
 QString guessTypeName(const QWidget* control);
 
-// MaxLength as the old text box had it: 0 means no limit (Qt's largest length).
+// MaxLength as the old text box had it: 0 means no limit. A box whose length was never set
+// (Qt's default 32767) reads 0.
 int MaxLength(const QLineEdit& box);
 void setMaxLength(QLineEdit& box, int maxLength);
 

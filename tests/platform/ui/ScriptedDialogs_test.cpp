@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -269,6 +270,61 @@ TEST(ScriptedDialogs, InstallsItselfAndRestoresThePreviousService) {
     EXPECT_EQ(&ui::dialogs(), &outer);
   }
   EXPECT_EQ(&ui::dialogs(), qt);
+}
+
+}  // namespace
+
+namespace {
+
+// A popup with an item, a hidden item, a disabled one and a submenu.
+struct Popup {
+  Popup() : menu(QStringLiteral("Emergente")) {
+    menu.setObjectName(QStringLiteral("mnuPrueba"));
+    menu.addAction(QStringLiteral("&Ver Asiento"))->setObjectName(QStringLiteral("mnuVer"));
+    QAction* oculto = menu.addAction(QStringLiteral("Oculto"));
+    oculto->setObjectName(QStringLiteral("mnuOculto"));
+    oculto->setVisible(false);
+    QAction* apagado = menu.addAction(QStringLiteral("Apagado"));
+    apagado->setObjectName(QStringLiteral("mnuApagado"));
+    apagado->setEnabled(false);
+    QMenu* sub = menu.addMenu(QStringLiteral("Vistas"));
+    sub->addAction(QStringLiteral("Lista"))->setObjectName(QStringLiteral("mnuLista"));
+    QObject::connect(&menu, &QMenu::triggered, [this](QAction* a) { elegidos << a->objectName(); });
+  }
+  QMenu menu;
+  QStringList elegidos;
+};
+
+TEST(ScriptedDialogs, PopupMenusChooseAnItemByNameOrCaption) {
+  Popup p;
+  ScriptedDialogs dialogs;
+  dialogs.expectPopupMenu().menu(QStringLiteral("MNUPRUEBA")).item(QStringLiteral("mnuver"));
+  dialogs.expectPopupMenu().item(QStringLiteral("mnuLista"));  // inside a submenu
+  dialogs.expectPopupMenu().item(QStringLiteral("ver asiento"));  // by its caption
+  dialogs.expectPopupMenu().cancel();
+  EXPECT_EQ(str(ui::PopupMenu(p.menu)->objectName()), "mnuVer");
+  EXPECT_EQ(str(ui::PopupMenu(p.menu)->objectName()), "mnuLista");
+  EXPECT_EQ(str(ui::PopupMenu(p.menu)->objectName()), "mnuVer");
+  EXPECT_EQ(ui::PopupMenu(p.menu), nullptr);
+  EXPECT_EQ(str(p.elegidos.join(' ')), "mnuVer mnuLista mnuVer");
+  ASSERT_EQ(dialogs.asked(DialogKind::popupMenu).size(), 4u);
+  EXPECT_EQ(str(dialogs.asked()[0].prompt), "mnuPrueba");
+  EXPECT_EQ(str(dialogs.asked()[0].title), "Emergente");
+}
+
+TEST(ScriptedDialogs, PopupItemsAnOperatorCannotReachFailTheTest) {
+  for (const char* item : {"mnuOculto", "mnuApagado", "mnuNoEsta"}) {
+    SCOPED_TRACE(item);
+    Popup p;
+    EXPECT_NONFATAL_FAILURE(
+        {
+          ScriptedDialogs dialogs;
+          dialogs.expectPopupMenu().item(QString::fromLatin1(item));
+          EXPECT_EQ(ui::PopupMenu(p.menu), nullptr);
+        },
+        "has no item");
+    EXPECT_TRUE(p.elegidos.isEmpty());
+  }
 }
 
 }  // namespace

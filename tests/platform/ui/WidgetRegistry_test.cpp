@@ -83,10 +83,13 @@ TEST(WidgetRegistry, ControlPropertiesLiveOnTheWidget) {
   EXPECT_EQ(ui::Container(box), frame);
   EXPECT_EQ(ui::Container(&form), nullptr);
 
-  // MaxLength 0 is no limit, not an empty box.
+  // MaxLength 0 is no limit, not an empty box; a box never limited reads 0.
+  EXPECT_EQ(ui::MaxLength(*box), 0);
+  ui::setMaxLength(*box, 50000);
+  EXPECT_EQ(ui::MaxLength(*box), 50000);
   ui::setMaxLength(*box, 0);
-  box->setText(QString(200, 'x'));
-  EXPECT_EQ(box->text().size(), 200);
+  box->setText(QString(40000, 'x'));
+  EXPECT_EQ(box->text().size(), 40000);
   EXPECT_EQ(ui::MaxLength(*box), 0);
   ui::setMaxLength(*box, 10);
   EXPECT_EQ(ui::MaxLength(*box), 10);

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/SqliteEngine.h"
 
 #include "platform/db/Trace.h"
+#include "platform/db/sqlite/ProcedureRegistry.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/runtime/Paths.h"
@@ -1182,6 +1183,11 @@ bool SqliteEngine::columns(const QString& table, QList<SchemaColumn>& out, Error
 QStringList SqliteEngine::primaryKey(const QString& table, Errors& errors) {
   if (!checkUsable(errors)) return {};
   return tableInfo(table).primaryKey;
+}
+
+bool SqliteEngine::callProcedure(const QString& name, const QList<rt::Value>& parameters, ExecResult& result,
+                                 Errors& errors) {
+  return callRegisteredProcedure(*this, name, parameters, result, errors);
 }
 
 }  // namespace db::sqlite

@@ -45,6 +45,9 @@ class SqliteEngine final : public Engine {
   bool executeBound(const QString& text, const QList<rt::Value>& parameters, ExecResult& result,
                     Errors& errors) override;
   int64_t lastInsertId() override;
+  // Stored procedures are answered by the procedure registry (ProcedureRegistry.h).
+  bool callProcedure(const QString& name, const QList<rt::Value>& parameters, ExecResult& result,
+                     Errors& errors) override;
   QString unchangedCondition(const QString& quotedColumn, int fieldType, const rt::Value& original,
                              QList<rt::Value>& parameters) override;
 

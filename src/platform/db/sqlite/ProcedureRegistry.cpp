@@ -1,0 +1,59 @@
+#include "platform/db/sqlite/ProcedureRegistry.h"
+
+#include "platform/db/Literals.h"
+#include "platform/runtime/Conversions.h"
+
+namespace db::sqlite {
+
+namespace {
+
+// The settings row of a key, as the settings reader's query finds it. The key arrives as an
+// adChar(50) value: the server pads it, and its comparison ignores trailing blanks.
+bool sp1_getCfg(Engine& engine, const QList<rt::Value>& parameters, ExecResult& result, Errors& errors) {
+  const QString campo = parameters.isEmpty() ? QString() : rt::toText(parameters.first());
+  const QString sql = QStringLiteral("SELECT Valor, ValorAux FROM TA_CONFIGURACION with(nolock) WHERE CLAVE = ") +
+                      textLiteral(rt::RTrim(campo));
+  return engine.execute(sql, result, errors);
+}
+
+}  // namespace
+
+ProcedureRegistry::ProcedureRegistry() { add(QStringLiteral("sp1_getCfg"), sp1_getCfg); }
+
+ProcedureRegistry& ProcedureRegistry::instance() {
+  static ProcedureRegistry registry;
+  return registry;
+}
+
+QString ProcedureRegistry::key(const QString& name) {
+  QString k = name.trimmed();
+  k.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  if (k.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive)) k = k.mid(4);
+  return k.toLower();
+}
+
+void ProcedureRegistry::add(const QString& name, Procedure procedure) { procedures_.insert(key(name), std::move(procedure)); }
+
+const Procedure* ProcedureRegistry::find(const QString& name) const {
+  const auto it = procedures_.constFind(key(name));
+  return it == procedures_.constEnd() ? nullptr : &it.value();
+}
+
+bool callRegisteredProcedure(Engine& engine, const QString& name, const QList<rt::Value>& parameters,
+                             ExecResult& result, Errors& errors) {
+  const Procedure* procedure = ProcedureRegistry::instance().find(name);
+  if (!procedure) {
+    Error e;
+    e.number = err::kSyntax;
+    e.nativeError = kNativeProcedureNotFound;
+    e.sqlState = QStringLiteral("42000");
+    e.description = QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(name);
+    e.source = engine.name();
+    errors.add(e);
+    return false;
+  }
+  const int before = errors.Count();
+  return (*procedure)(engine, parameters, result, errors) && errors.Count() == before;
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,128 @@
+#include "platform/db/Command.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Errors.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/db/sqlite/ProcedureRegistry.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+const QString kSettings = QStringLiteral(
+    "INSERT INTO TA_CONFIGURACION (Clave, Valor, ValorAux) VALUES ('DeshabilitaBusquedaCodigo', 'SI', 'aux')\n"
+    "INSERT INTO TA_CONFIGURACION (Clave, Valor, ValorAux) VALUES ('D''Angelo', 'con apostrofe', NULL)\n");
+
+std::unique_ptr<db::Recordset> llama(db::Connection& c, const QString& campo, int size = 50) {
+  db::Command cmd;
+  cmd.ActiveConnection = &c;
+  cmd.CommandText = QStringLiteral("sp1_getCfg");
+  cmd.CommandType = db::adCmdStoredProc;
+  cmd.addParameter(QStringLiteral("@Campo"), db::adChar, db::adParamInput, size, rt::Value(campo));
+  return cmd.Execute();
+}
+
+int32_t errorDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const db::DbError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(Command, SettingsProcedureOnTheEmbeddedEngine) {
+  testsupport::TestDatabase base(kSettings);
+  auto rs = llama(base.connection(), QStringLiteral("deshabilitabusquedacodigo"));
+  ASSERT_FALSE(rs->EOF());
+  EXPECT_EQ(rs->fieldCount(), 2);
+  EXPECT_EQ(str(rt::toText(rs->value(QStringLiteral("Valor")))), "SI");
+  EXPECT_EQ(str(rt::toText(rs->value(QStringLiteral("ValorAux")))), "aux");
+
+  // The key arrives padded as an adChar(50) value would.
+  rs = llama(base.connection(), QStringLiteral("D'Angelo").leftJustified(50));
+  ASSERT_FALSE(rs->EOF());
+  EXPECT_EQ(str(rt::toText(rs->value(QStringLiteral("Valor")))), "con apostrofe");
+  EXPECT_TRUE(rs->value(QStringLiteral("ValorAux")).isNull());
+
+  EXPECT_TRUE(llama(base.connection(), QStringLiteral("NoExiste"))->EOF());
+  // A value is never SQL: this one looks its own text up.
+  EXPECT_TRUE(llama(base.connection(), QStringLiteral("x' OR '1'='1"))->EOF());
+}
+
+TEST(Command, FailuresLeaveTheirMessages) {
+  testsupport::TestDatabase base(kSettings);
+  db::Connection& c = base.connection();
+
+  db::Command desconocido;
+  desconocido.ActiveConnection = &c;
+  desconocido.CommandText = QStringLiteral("dbo.sp_NoExiste");
+  EXPECT_EQ(errorDe([&] { desconocido.Execute(); }), db::err::kSyntax);
+  ASSERT_EQ(c.errors().Count(), 1);
+  EXPECT_EQ(c.errors().first().nativeError, db::sqlite::kNativeProcedureNotFound);
+
+  EXPECT_EQ(errorDe([&] { llama(c, QString(51, 'x')); }), db::err::kMultipleStep);  // longer than its size
+  EXPECT_EQ(c.errors().Count(), 1);
+
+  db::Connection cerrada;
+  EXPECT_EQ(errorDe([&] { llama(cerrada, QStringLiteral("x")); }), db::err::kConnectionClosed);
+
+  // A procedure whose query fails passes the engine's messages on.
+  db::sqlite::ProcedureRegistry::instance().add(
+      QStringLiteral("sp_Roto"), [](db::Engine& e, const QList<rt::Value>&, db::ExecResult& r, db::Errors& errors) {
+        return e.execute(QStringLiteral("SELECT * FROM NO_HAY_TABLA"), r, errors);
+      });
+  db::Command roto;
+  roto.ActiveConnection = &c;
+  roto.CommandText = QStringLiteral("[dbo].[SP_ROTO]");
+  EXPECT_NE(errorDe([&] { roto.Execute(); }), 0);
+  EXPECT_GE(c.errors().Count(), 1);
+}
+
+// What a server engine is sent: the call escape with every value bound.
+class EngineGrabado : public db::Engine {
+ public:
+  QString name() const override { return QStringLiteral("Grabado"); }
+  bool open(const db::ConnectOptions&, db::Errors&) override { return true; }
+  void close() override {}
+  bool isOpen() const override { return true; }
+  bool isAlive() override { return true; }
+  bool execute(const QString&, db::ExecResult&, db::Errors&) override { return true; }
+  int transactionCount() override { return 0; }
+  bool setDefaultDatabase(const QString&, db::Errors&) override { return true; }
+  void setCommandTimeout(int) override {}
+  void setIsolationLevel(int) override {}
+  bool tables(QStringList&, db::Errors&) override { return true; }
+  bool columns(const QString&, QList<db::SchemaColumn>&, db::Errors&) override { return true; }
+  QStringList primaryKey(const QString&, db::Errors&) override { return {}; }
+  QString rowIdColumn() const override { return QString(); }
+  bool executeBound(const QString& text, const QList<rt::Value>& parameters, db::ExecResult&,
+                    db::Errors&) override {
+    textos << text;
+    valores = parameters;
+    return true;
+  }
+  QStringList textos;
+  QList<rt::Value> valores;
+};
+
+TEST(Command, ServerEnginesGetTheCallEscape) {
+  EngineGrabado e;
+  db::ExecResult r;
+  db::Errors errors;
+  EXPECT_TRUE(e.callProcedure(QStringLiteral("sp1_getCfg"), {rt::Value(QStringLiteral("Clave'1"))}, r, errors));
+  EXPECT_TRUE(e.callProcedure(QStringLiteral("dbo.sp_Dos"), {rt::Value(1), rt::Value(2)}, r, errors));
+  EXPECT_TRUE(e.callProcedure(QStringLiteral("sp_Nada"), {}, r, errors));
+  EXPECT_EQ(str(e.textos.join(QStringLiteral(" | "))), "{call sp1_getCfg(?)} | {call dbo.sp_Dos(?, ?)} | {call sp_Nada}");
+  EXPECT_TRUE(errors.isEmpty());
+
+  // Only a procedure's name goes into the text.
+  EXPECT_FALSE(e.callProcedure(QStringLiteral("sp1_getCfg(?)}; DROP TABLE x; {call y"), {}, r, errors));
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_EQ(e.textos.size(), 3);
+}
+
+}  // namespace
