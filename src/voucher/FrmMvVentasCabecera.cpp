@@ -2,6 +2,11 @@
 // Tag (the table its lookups read) and its maximum length, and the label beside it.
 #include "voucher/FrmMvVentas.h"
 
+#include "common/BuscaCodigo.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 
 #include <QGridLayout>
@@ -64,6 +69,22 @@ constexpr DefinicionCampo kCampos[] = {
 
 void FrmMvVentas::construyeCabecera(QWidget* contenedor, QGridLayout* grilla) {
   ui::WidgetRegistry& registro = ui::WidgetRegistry::of(this);
+  // The code search of the header boxes: the box's text before its validation, then on key up
+  // the search over the box (every use of the search box passes its failures over).
+  ui::KeyHandlers teclas;
+  teclas.KeyDown = [this](QWidget* control, int&, int) { BusquedaCodigo1->TextoKeyDown = ui::Text(control); };
+  teclas.KeyUp = [this](QWidget* control, int& KeyCode, int) {
+    try {
+      ui::CodeSearchPopup& caja = *BusquedaCodigo1;
+      caja.CadenaConexion = data::gDB().gConnString;
+      caja.Usuario = data::Session::current().UsuarioLogeado;
+      caja.TextoBusqueda = ui::Text(control);
+      estado.mCampoActivo = control;
+      common::BuscaCodigoTabla(caja, *control, KeyCode);
+    } catch (const rt::RuntimeError&) {
+    }
+  };
+  auto* eventos = new ui::KeyEvents(std::move(teclas), this);
   int n = 0;
   for (const DefinicionCampo& c : kCampos) {
     auto* caja = registro.add(new QLineEdit(contenedor), QStringLiteral("TXTFIELDS"), c.indice, QLatin1String(ui::kTextBox));
@@ -71,6 +92,7 @@ void FrmMvVentas::construyeCabecera(QWidget* contenedor, QGridLayout* grilla) {
     ui::setDataField(caja, QString::fromLatin1(c.dataField));
     ui::setTag(caja, QString::fromLatin1(c.tag));
     ui::setMaxLength(*caja, c.largo);
+    eventos->attach(caja);
     const QString titulo = QString::fromUtf8(c.titulo);
     caja->setToolTip(titulo);
     const int fila = 1 + n / 4;

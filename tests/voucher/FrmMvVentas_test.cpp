@@ -302,3 +302,33 @@ TEST(BusquedaCodigo, LaEleccionLlenaElCampoYMandaEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BusquedaCodigo, TecleoEnUnCampoConTablaAbreLaBusqueda) {
+  Carga c(QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   1', 'Central')\n"
+                         "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   2', 'Norte')\n"));
+  c.carga();
+  c.form.show();
+  c.form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&c.form));
+  QLineEdit* deposito = c.form.CampoCabecera(QStringLiteral("IDDEPOSITO"));
+  deposito->setFocus();
+  QTest::keyClick(deposito, Qt::Key_N);
+  ui::CodeSearchPopup& caja = *c.form.BusquedaCodigo1;
+  EXPECT_TRUE(caja.isVisible());
+  EXPECT_EQ(caja.Tabla(), QStringLiteral("V_TA_DEPOSITO"));
+  EXPECT_EQ(caja.TextoBusqueda, QStringLiteral("n"));
+  ASSERT_EQ(caja.filas(), 1);
+  QTest::keyClick(caja.focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(deposito->text(), QStringLiteral("2"));
+  EXPECT_FALSE(caja.isVisible());
+
+  // A box without a table tag never opens it.
+  QLineEdit* nombre = c.form.CampoCabecera(QStringLiteral("Nombre"));
+  nombre->setFocus();
+  QTest::keyClick(nombre, Qt::Key_A);
+  EXPECT_FALSE(caja.isVisible());
+}
+
+}  // namespace

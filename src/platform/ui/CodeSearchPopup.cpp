@@ -1,5 +1,7 @@
 #include "platform/ui/CodeSearchPopup.h"
 
+#include "platform/runtime/Units.h"
+
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,11 +29,21 @@ CodeSearchPopup::CodeSearchPopup(QWidget* parent) : QFrame(parent) {
   hide();
 }
 
-bool CodeSearchPopup::BusquedaDisponible(const QString& tabla) const {
+bool CodeSearchPopup::BusquedaDisponible(const QString& tabla) {
   if (DeshabilitaBusqueda || !fuente_ || tabla.trimmed().isEmpty()) return false;
   if (DeshabilitaArticulos && tabla.trimmed().compare(TablaArticulos, Qt::CaseInsensitive) == 0) return false;
   return fuente_->puedeBuscar(tabla.trimmed());
 }
+
+void CodeSearchPopup::setVisible(bool visible) {
+  if (visible) raise();
+  QFrame::setVisible(visible);
+}
+
+void CodeSearchPopup::Move(int left, int top) { move(rt::twipsToPixels(QPoint(left, top))); }
+void CodeSearchPopup::setWidth(int width) { resize(rt::twipsToPixels(width), height()); }
+void CodeSearchPopup::setHeight(int height) { resize(width(), rt::twipsToPixels(height)); }
+void CodeSearchPopup::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void CodeSearchPopup::Busqueda() {
   lista_->clear();

@@ -1,10 +1,12 @@
 #pragma once
-// The code-search box: a type-ahead list shown over a text box bound to a code table. The form
-// places it (Move, 10 times the field's height), names the table and the text, runs the search
-// and reads the code back; the operator's choice (Enter or a double click) raises Elegido, after
+// The code-search box: a type-ahead list shown over a text box bound to a code table. The shared
+// search (common::BuscaCodigoTabla, through BusquedaCodigoControl) places it over the field,
+// names the table and the text, runs the search and reads the code back; the operator's choice (Enter or a double click) raises Elegido, after
 // which the form takes CodigoElegido into the field. The box hides itself when it loses the
 // focus or on Escape. It reads nothing itself: the rows come from the FuenteBusquedaCodigo the
 // form gives it, so the search works on whatever connection the form uses.
+
+#include "platform/ui/BusquedaCodigoControl.h"
 
 #include <QFrame>
 #include <QString>
@@ -28,7 +30,7 @@ class FuenteBusquedaCodigo {
   virtual std::vector<Fila> busca(const QString& tabla, const QString& texto, const QString& listaPrecios) = 0;
 };
 
-class CodeSearchPopup : public QFrame {
+class CodeSearchPopup : public QFrame, public BusquedaCodigoControl {
   Q_OBJECT
 
  public:
@@ -51,15 +53,23 @@ class CodeSearchPopup : public QFrame {
   QString ListaPrecios;
 
   // Whether the box can search `tabla` (the field's table tag).
-  bool BusquedaDisponible(const QString& tabla) const;
+  bool BusquedaDisponible(const QString& tabla) override;
 
-  QString Tabla() const { return tabla_; }
-  void setTabla(const QString& tabla) { tabla_ = tabla; }
-  void setBuscar(const QString& texto) { buscar_ = texto; }
+  // Geometry in twips, in the coordinates of the box's parent.
+  bool Visible() const override { return isVisible(); }
+  void setVisible(bool visible) override;
+  void Move(int left, int top) override;
+  void setWidth(int width) override;
+  void setHeight(int height) override;
+  void SetFocus() override;
+
+  QString Tabla() const override { return tabla_; }
+  void setTabla(const QString& tabla) override { tabla_ = tabla; }
+  void setBuscar(const QString& texto) override { buscar_ = texto; }
   // Runs the search on Tabla with the Buscar text; the first row becomes current.
-  void Busqueda();
+  void Busqueda() override;
   // The text the field keeps while the box is shown.
-  QString CodigoAnt() const { return buscar_; }
+  QString CodigoAnt() const override { return buscar_; }
 
   // The operator's choice, the current row's code for F5 and for a load from pending vouchers.
   QString CodigoElegido() const { return elegido_; }
