@@ -8,9 +8,10 @@ function(ventas_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# One GoogleTest program per test folder; each TEST becomes one CTest case.
+# One GoogleTest program per test folder (its own files only: a subfolder mirrors a source
+# subfolder and is a program of its own); each TEST becomes one CTest case.
 function(ventas_test name dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*.h)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*.h)
   if(NOT srcs)
     return()
   endif()

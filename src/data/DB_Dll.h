@@ -91,8 +91,13 @@ class DB_Dll {
   static QString StripOwner(QString& rsTblName);
   static QString StripFileName(const QString& rsFileName);
 
-  // Confidentiality synonyms.
+  // Confidentiality synonyms, applied to the statement and never inside its quoted texts; the
+  // "@Admin_" marker likewise.
   QString SS_TSinonimos(const QString& sql) const;
+  static bool TieneMarcaAdmin(const QString& sql);
+  static QString QuitaMarcaAdmin(const QString& sql);
+  // The text with every quoted literal left empty (''), for looking at its words.
+  static QString SinTextos(const QString& sql);
   bool confidencialidad() const { return confidencialidad_; }
   void setConfidencialidad(bool on) { confidencialidad_ = on; }
   // The family program running (the stock-card and stock-report programs keep the real

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/StepProtocol.h"
 #include "platform/db/Errors.h"
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Paths.h"
@@ -25,31 +26,6 @@ bool esCondicionSilenciosa(long numero) {
          numero == db::err::kNoSuchTable || numero == db::err::kSyntax;
 }
 
-QString quitaMarca(const QString& sql) {
-  QString t = sql;
-  return t.remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive);
-}
-
-bool esLetra(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-
-QString palabra(const QString& s, int& i) {
-  const int n = s.size();
-  while (i < n && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t'))) ++i;
-  const int from = i;
-  while (i < n && esLetra(s[i])) ++i;
-  return s.mid(from, i - from).toUpper();
-}
-
-bool empiezaTransaccion(const QString& s, int i) {
-  const QString w1 = palabra(s, i);
-  if (w1 == QLatin1String("COMMIT") || w1 == QLatin1String("ROLLBACK")) return true;
-  if (w1 != QLatin1String("BEGIN") && w1 != QLatin1String("SAVE") && w1 != QLatin1String("SET")) return false;
-  QString w2 = palabra(s, i);
-  if (w1 == QLatin1String("BEGIN") && w2 == QLatin1String("DISTRIBUTED")) w2 = palabra(s, i);
-  if (w1 == QLatin1String("SET")) return w2 == QLatin1String("TRANSACTION");
-  return w2 == QLatin1String("TRAN") || w2 == QLatin1String("TRANSACTION");
-}
-
 QString nombreRespuesta(int respuesta) {
   switch (respuesta) {
     case ui::vbRetry: return QStringLiteral("Reintentar");
@@ -65,49 +41,11 @@ QString nombreRespuesta(int respuesta) {
 }  // namespace
 
 bool DB_Dll::EsSentenciaTransaccion(const QString& sql) {
-  const int n = sql.size();
-  bool inicio = true;  // at the start of a statement
-  int i = 0;
-  while (i < n) {
-    const QChar c = sql[i];
-    if (c == QLatin1Char('\'')) {
-      for (++i; i < n; ++i) {
-        if (sql[i] != QLatin1Char('\'')) continue;
-        if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) {
-          ++i;
-          continue;
-        }
-        break;
-      }
-      ++i;
-      inicio = false;
-      continue;
-    }
-    if (c == QLatin1Char('[')) {
-      while (i < n && sql[i] != QLatin1Char(']')) ++i;
-      ++i;
-      inicio = false;
-      continue;
-    }
-    if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-      while (i < n && sql[i] != QLatin1Char('\r') && sql[i] != QLatin1Char('\n')) ++i;
-      continue;
-    }
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(';')) {
-      inicio = true;
-      ++i;
-      continue;
-    }
-    if (c.isSpace()) {
-      ++i;
-      continue;
-    }
-    if (inicio) {
-      if (empiezaTransaccion(sql, i)) return true;
-      inicio = false;
-    }
-    ++i;
-  }
+  std::vector<db::tsql::Token> tokens;
+  QString abierto;  // an unterminated text is the server's error to report
+  db::tsql::tokenize(sql, tokens, abierto);
+  for (const db::tsql::StatementRange& r : db::tsql::splitStatements(tokens))
+    if (db::tsql::transactionStatementOf(sql, tokens, r, false) != db::tsql::TransactionStatement::None) return true;
   return false;
 }
 
@@ -217,12 +155,14 @@ void DB_Dll::CierraRecordset(db::Recordset& LrcsTemp) {
 void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db::Recordset* Lrcs) {
   bool transaccion = false;
   try {
-    const bool drop = SentenciaSQL.contains(QLatin1String("DROP"), Qt::CaseInsensitive);
-    const bool create = SentenciaSQL.contains(QLatin1String("CREATE"), Qt::CaseInsensitive);
-    const bool borra = SentenciaSQL.contains(QLatin1String("DELETE"), Qt::CaseInsensitive);
-    const bool marca = SentenciaSQL.contains(QLatin1String("@ADMIN_"), Qt::CaseInsensitive);
+    // The words of the statement, not those of its quoted texts.
+    const QString fuera = SinTextos(SentenciaSQL);
+    const bool drop = fuera.contains(QLatin1String("DROP"), Qt::CaseInsensitive);
+    const bool create = fuera.contains(QLatin1String("CREATE"), Qt::CaseInsensitive);
+    const bool borra = fuera.contains(QLatin1String("DELETE"), Qt::CaseInsensitive);
+    const bool marca = TieneMarcaAdmin(SentenciaSQL);
     if (drop && create && !borra && !marca) SentenciaSQL = SS_TSinonimos(SentenciaSQL);
-    else SentenciaSQL = quitaMarca(SentenciaSQL);
+    else SentenciaSQL = QuitaMarcaAdmin(SentenciaSQL);
     transaccion = EsSentenciaTransaccion(SentenciaSQL);
 
     if (EsOracle(gCnn())) {

@@ -2,6 +2,10 @@
 // through SS_ objects of the database; "@Admin_" before a name keeps the real table.
 #include "data/DB_Dll.h"
 
+#include "platform/db/TSqlTokenizer.h"
+
+#include <vector>
+
 namespace data {
 
 namespace {
@@ -29,33 +33,102 @@ struct Contexto {
 
 constexpr Contexto kContextos[] = {{" ", " "}, {"(", " "}, {" ", "."}, {"(", "."}, {",", "."}};
 
-QString quitaMarca(QString sql) { return sql.remove(QStringLiteral("@Admin_"), Qt::CaseInsensitive); }
+constexpr QLatin1String kMarca("@Admin_");
+
+using db::tsql::Token;
+using db::tsql::TokType;
+
+std::vector<Token> tokensOf(const QString& sql) {
+  std::vector<Token> t;
+  QString abierto;  // what is left open stays as written
+  db::tsql::tokenize(sql, t, abierto);
+  return t;
+}
+
+bool esTexto(const Token& t) { return t.type == TokType::String || t.type == TokType::NString; }
+
+bool esMarca(const QString& sql, const Token& t) {
+  return t.type == TokType::Var && QStringView(sql).mid(t.pos, t.len).startsWith(kMarca, Qt::CaseInsensitive);
+}
+
+// The text with the tokens of `nuevos` written in their place and the marker taken off names.
+QString reescribe(const QString& sql, const std::vector<Token>& t, const std::vector<const char*>& nuevos) {
+  QString out;
+  out.reserve(sql.size() + 16);
+  int copiado = 0;
+  for (size_t k = 0; k < t.size(); ++k) {
+    if (nuevos[k]) {
+      out += QStringView(sql).mid(copiado, t[k].pos - copiado);
+      out += QLatin1String(nuevos[k]);
+      copiado = t[k].pos + t[k].len;
+    } else if (esMarca(sql, t[k])) {
+      out += QStringView(sql).mid(copiado, t[k].pos - copiado);
+      copiado = t[k].pos + int(kMarca.size());
+    }
+  }
+  out += QStringView(sql).mid(copiado);
+  return out;
+}
 
 }  // namespace
 
+bool DB_Dll::TieneMarcaAdmin(const QString& sql) {
+  if (!sql.contains(kMarca, Qt::CaseInsensitive)) return false;
+  for (const Token& t : tokensOf(sql))
+    if (esMarca(sql, t)) return true;
+  return false;
+}
+
+QString DB_Dll::QuitaMarcaAdmin(const QString& sql) {
+  if (!sql.contains(kMarca, Qt::CaseInsensitive)) return sql;
+  const std::vector<Token> t = tokensOf(sql);
+  return reescribe(sql, t, std::vector<const char*>(t.size(), nullptr));
+}
+
+QString DB_Dll::SinTextos(const QString& sql) {
+  QString out;
+  int copiado = 0;
+  for (const Token& t : tokensOf(sql)) {
+    if (!esTexto(t)) continue;
+    out += QStringView(sql).mid(copiado, t.pos - copiado);
+    out += QLatin1String("''");
+    copiado = t.pos + t.len;
+  }
+  out += QStringView(sql).mid(copiado);
+  return out;
+}
+
+// The names of the list stand in the statement as words with one of the contexts around them;
+// each context is looked for from left to right, a character taken by one match not starting
+// the next (as the old text replacement did). Quoted texts, bracketed names and comments are
+// never touched.
 QString DB_Dll::SS_TSinonimos(const QString& sql) const {
-  if (gEsAdmin) return quitaMarca(sql);
-  if (sql.contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) && !confidencialidad_) return quitaMarca(sql);
+  if (gEsAdmin) return QuitaMarcaAdmin(sql);
+  if (SinTextos(sql).contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) && !confidencialidad_)
+    return QuitaMarcaAdmin(sql);
   const bool programaDeStock = programa_.compare(programaFichaStock(), Qt::CaseInsensitive) == 0 ||
                                programa_.compare(programaInformeStock(), Qt::CaseInsensitive) == 0;
-  QString t = sql;
+  const std::vector<Token> t = tokensOf(sql);
+  std::vector<const char*> nuevos(t.size(), nullptr);
+  const int n = int(sql.size());
+  auto pasada = [&](const Sinonimo& s, QChar antes, QChar despues) {
+    int libreDesde = 0;
+    for (size_t k = 0; k < t.size(); ++k) {
+      const Token& w = t[k];
+      if (w.type != TokType::Word || nuevos[k] || w.pos < 1 || w.pos + w.len >= n) continue;
+      if (w.pos - 1 < libreDesde || sql[w.pos - 1] != antes || sql[w.pos + w.len] != despues) continue;
+      if (QStringView(sql).mid(w.pos, w.len).compare(QLatin1String(s.tabla), Qt::CaseInsensitive) != 0) continue;
+      nuevos[k] = s.sinonimo;
+      libreDesde = w.pos + w.len + 1;
+    }
+  };
   for (const Sinonimo& s : kSinonimos) {
-    const QString tabla = QLatin1String(s.tabla);
-    const QString sinonimo = QLatin1String(s.sinonimo);
-    if (programaDeStock && tabla == QLatin1String("V_TA_DEPOSITO")) continue;
-    for (const Contexto& c : kContextos) {
-      const QString antes = QLatin1String(c.antes);
-      const QString despues = QLatin1String(c.despues);
-      t.replace(antes + tabla + despues, antes + sinonimo + despues, Qt::CaseInsensitive);
-    }
-    if (tabla == QLatin1String("MA_CUENTAS")) {
-      // A field of a report selection formula.
-      t.replace(QStringLiteral("{") + tabla + QStringLiteral("."), QStringLiteral("{") + sinonimo + QStringLiteral("."),
-                Qt::CaseInsensitive);
-      t.replace(QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"), Qt::CaseInsensitive);
-    }
+    if (programaDeStock && QLatin1String(s.tabla) == QLatin1String("V_TA_DEPOSITO")) continue;
+    for (const Contexto& c : kContextos) pasada(s, QLatin1Char(c.antes[0]), QLatin1Char(c.despues[0]));
+    // A field of a report selection formula.
+    if (QLatin1String(s.tabla) == QLatin1String("MA_CUENTAS")) pasada(s, u'{', u'.');
   }
-  return quitaMarca(t);
+  return reescribe(sql, t, nuevos);
 }
 
 }  // namespace data

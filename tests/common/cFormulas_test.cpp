@@ -3,6 +3,7 @@
 #include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include "support/Raised.h"
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -10,15 +11,7 @@ using common::cFormulas;
 
 namespace {
 
-template <class F>
-long raised(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::raisedNumber;
 
 // Each case runs on a decimal-comma (es-AR) and on a decimal-point workstation. Texts are
 // written in es-AR notation; loc() exchanges "," and "." for the decimal-point run.
@@ -177,7 +170,7 @@ TEST_P(Calcular, RaisesWhatTheDecimalTypeCannotHold) {
       {"0^-1", rt::kErrInvalidProcedureCall},
   };
   for (const Raise& c : cases) {
-    EXPECT_EQ(raised([&] { f.Calcular(loc(c.in)); }), c.number) << c.in;
+    EXPECT_EQ(raisedNumber([&] { f.Calcular(loc(c.in)); }), c.number) << c.in;
   }
   EXPECT_EQ(f.Calcular(QStringLiteral("10^30")), QStringLiteral("1E+30"));  // a power alone is a double
 }
@@ -372,7 +365,7 @@ TEST_P(Formula, RaisesWhatTheFunctionsCannotWork) {
       {"Hex2Dec(XY)", rt::kErrTypeMismatch},
   };
   for (const Raise& c : cases) {
-    EXPECT_EQ(raised([&] { f.Formula(QString::fromLatin1(c.in)); }), c.number) << c.in;
+    EXPECT_EQ(raisedNumber([&] { f.Formula(QString::fromLatin1(c.in)); }), c.number) << c.in;
   }
   EXPECT_TRUE(f.NotacionCientifica());
 }
@@ -397,9 +390,9 @@ TEST_P(Formula, UserFunctions) {
 
 TEST_P(Formula, SelfReferenceRaisesInsteadOfExhaustingTheStack) {
   f.NewVariable(QStringLiteral("a"), QStringLiteral("a+1"));
-  EXPECT_EQ(raised([&] { f.Formula(QStringLiteral("a")); }), 28);
+  EXPECT_EQ(raisedNumber([&] { f.Formula(QStringLiteral("a")); }), 28);
   f.NewFunction(QStringLiteral("R"), QStringLiteral("x"), QStringLiteral("R(x)"));
-  EXPECT_EQ(raised([&] { f.Formula(QStringLiteral("R(1)")); }), 28);
+  EXPECT_EQ(raisedNumber([&] { f.Formula(QStringLiteral("R(1)")); }), 28);
   EXPECT_EQ(f.Formula(QStringLiteral("2*3")), QStringLiteral("6"));  // still usable
 }
 
@@ -509,5 +502,5 @@ TEST(cFormulasBinary, Dec2BinAndBin2Dec) {
   EXPECT_EQ(cFormulas::Bin2Dec(QStringLiteral("1x1")), 5);  // any other character is a 0
   EXPECT_EQ(cFormulas::Bin2Dec(QString()), 0);
   EXPECT_EQ(cFormulas::Bin2Dec(QString(31, u'1')), INT32_MAX);
-  EXPECT_EQ(raised([] { cFormulas::Bin2Dec(u'1' + QString(31, u'0')); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([] { cFormulas::Bin2Dec(u'1' + QString(31, u'0')); }), rt::kErrOverflow);
 }

@@ -316,7 +316,7 @@ TEST(DatosEmpresa, PorUnidadODeLaEmpresa) {
   const QString empresa = fila("NOMBRE", "Empresa SA") + fila("cuit", "30-99999999-9") + fila("CONDIVAEMPRESA", "1") +
                           fila("INICIOACTIVIDADES", " 01/01/2000 ") + fila("NROINGRESOSBRUTOS", "901") +
                           fila("CALLE", "Mitre") + fila("NUMERO", "100") + fila("PISO", "2") + fila("Departamento", "B");
-  const QString unidades = unidad("   2", "Unidad Dos", "'30-22222222-2'", " 0002 ") + unidad("   3", "Sin Cuit", "NULL", "0003") +
+  const QString unidades = unidad("   2", "Unidad Dos", "'30-22222222-2'", "0002  ") + unidad("   3", "Sin Cuit", "NULL", "0003") +
                            fila("INICIO_ACTIVIDADES_UN_2", "02/02/2002") + fila("INGRESOS_BRUTOS_UN_2", "902") +
                            fila("CONDICIONIVA_UN_2", " 4 ") + fila("DOMICILIO_UN_2", "Belgrano 2");
   struct Caso {

@@ -160,6 +160,10 @@ TEST(EsSentenciaTransaccion, PorLasPalabrasIniciales) {
       {"INSERT INTO T VALUES ('a\rCOMMIT')", false},
       {"INSERT INTO [x\rCOMMIT] VALUES (1)", false},
       {"-- COMMIT\rSELECT 1", false},
+      {"/* COMMIT */ SELECT 1", false},
+      {"/* una /* nota */ COMMIT */ SELECT 1", false},
+      {"/* nota */ COMMIT TRANSACTION", true},
+      {"SELECT 1 COMMIT", true},
       {"BEGIN\rSELECT 1\rEND", false},
       {"", false},
   };

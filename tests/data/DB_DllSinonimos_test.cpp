@@ -48,6 +48,13 @@ TEST(SS_TSinonimos, Reescritura) {
       {false, true, "SELECT * FROM AC_CUENTASDIARIO C", "SELECT * FROM SS_AC_CUENTASDIARIO C"},
       {false, true, "SELECT * FROM AC_CUENTASDIARIO_CCOSTO C", "SELECT * FROM SS_AC_CUENTAS_DIARIO_CCOSTO C"},
       {false, true, "SELECT * FROM V_TA_DEPOSITO_MM D", "SELECT * FROM V_TA_DEPOSITO_MM D"},
+      // Quoted texts are values: never rewritten.
+      {false, true, "SELECT * FROM MA_CUENTAS C WHERE V = 'pago de MA_CUENTAS varias'",
+       "SELECT * FROM SS_MA_CUENTAS C WHERE V = 'pago de MA_CUENTAS varias'"},
+      {false, true, "UPDATE T SET NOTA = 'con @admin_ adentro' WHERE X IN (SELECT C FROM @Admin_MA_CUENTAS Z)",
+       "UPDATE T SET NOTA = 'con @admin_ adentro' WHERE X IN (SELECT C FROM MA_CUENTAS Z)"},
+      {true, true, "INSERT INTO T (NOTA) VALUES (N'con @Admin_ adentro')", "INSERT INTO T (NOTA) VALUES (N'con @Admin_ adentro')"},
+      {false, false, "SELECT * FROM MA_CUENTAS D WHERE N = 'MV_ASIENTOS'", "SELECT * FROM SS_MA_CUENTAS D WHERE N = 'MV_ASIENTOS'"},
   };
   for (const Caso& c : casos) {
     DB_Dll d;
@@ -88,6 +95,9 @@ TEST(SS_TSinonimos, AbrirRecordsetYEjecutaConsultaSQL) {
   const Caso casos[] = {
       {"INSERT INTO @Admin_MA_CUENTAS (CODIGO) VALUES ('1')", "INSERT INTO MA_CUENTAS (CODIGO) VALUES ('1')"},
       {"UPDATE MA_CUENTAS SET X = 1", "UPDATE MA_CUENTAS SET X = 1"},
+      {"INSERT INTO T (NOTA) VALUES ('con @admin_ adentro')", "INSERT INTO T (NOTA) VALUES ('con @admin_ adentro')"},
+      {"DROP VIEW V1\nCREATE VIEW V1 AS SELECT * FROM MA_CUENTAS WHERE N <> 'DELETE'",
+       "DROP VIEW V1\nCREATE VIEW V1 AS SELECT * FROM SS_MA_CUENTAS WHERE N <> 'DELETE'"},
       {"DROP VIEW V1\nCREATE VIEW V1 AS SELECT * FROM MA_CUENTAS WHERE 1=1",
        "DROP VIEW V1\nCREATE VIEW V1 AS SELECT * FROM SS_MA_CUENTAS WHERE 1=1"},
       {"DROP VIEW V1\nCREATE VIEW V1 AS SELECT * FROM MA_CUENTAS WHERE 1=1\nDELETE FROM T",

@@ -41,6 +41,7 @@ constexpr int32_t kTruncation = 8152;
 constexpr int32_t kInvalidObject = 208;    // invalid object name
 constexpr int32_t kInvalidColumn = 207;
 constexpr int32_t kSyntax = 102;
+constexpr int32_t kSyntaxNearKeyword = 156;
 constexpr int32_t kDeadlockOrBusy = 1205;
 constexpr int32_t kStatementTerminated = 3621;  // follows a constraint violation
 constexpr int32_t kObjectExists = 2714;
@@ -62,7 +63,6 @@ class Errors {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
   bool isEmpty() const { return items_.isEmpty(); }
-  const Error& Item(int index) const { return items_.at(index); }
   const Error& operator[](int index) const { return items_.at(index); }
   const Error& first() const { return items_.first(); }
   void Clear() { items_.clear(); }

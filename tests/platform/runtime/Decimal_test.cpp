@@ -1,6 +1,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include "support/Raised.h"
 #include <gtest/gtest.h>
 
 using rt::Decimal;
@@ -17,15 +18,7 @@ Decimal dec(const char* text) {
 
 QString str(const Decimal& d) { return d.toString(kComma); }
 
-template <class F>
-long raised(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::raisedNumber;
 
 }  // namespace
 
@@ -102,19 +95,19 @@ TEST(Decimal, ArithmeticRoundsOnlyWhatDoesNotFit) {
 
 TEST(Decimal, OverflowAndDivisionByZeroRaise) {
   const Decimal max = Decimal::max(), one = Decimal::fromInt64(1);
-  EXPECT_EQ(raised([&] { (void)(max + one); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)(Decimal::min() - one); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)(max * Decimal::fromInt64(2)); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)(max / dec("0,5")); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)(max + dec("0,5")); }), rt::kErrOverflow);  // rounds up past max
-  EXPECT_EQ(raised([&] { (void)Decimal::parse(u"79228162514264337593543950336", kComma); }),
+  EXPECT_EQ(raisedNumber([&] { (void)(max + one); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)(Decimal::min() - one); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)(max * Decimal::fromInt64(2)); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)(max / dec("0,5")); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)(max + dec("0,5")); }), rt::kErrOverflow);  // rounds up past max
+  EXPECT_EQ(raisedNumber([&] { (void)Decimal::parse(u"79228162514264337593543950336", kComma); }),
             rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)Decimal::parse(u"1E+29", kComma); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)Decimal::parse(u"1E+99999999", kComma); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)(one / Decimal()); }), rt::kErrDivisionByZero);
-  EXPECT_EQ(raised([&] { (void)Decimal::wholeQuotient(one, Decimal()); }), rt::kErrDivisionByZero);
-  EXPECT_EQ(raised([&] { (void)Decimal::fromParts(1, 0, 0, 29, false); }), rt::kErrOverflow);
-  EXPECT_EQ(raised([&] { (void)(max - one + one); }), 0);
+  EXPECT_EQ(raisedNumber([&] { (void)Decimal::parse(u"1E+29", kComma); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)Decimal::parse(u"1E+99999999", kComma); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)(one / Decimal()); }), rt::kErrDivisionByZero);
+  EXPECT_EQ(raisedNumber([&] { (void)Decimal::wholeQuotient(one, Decimal()); }), rt::kErrDivisionByZero);
+  EXPECT_EQ(raisedNumber([&] { (void)Decimal::fromParts(1, 0, 0, 29, false); }), rt::kErrOverflow);
+  EXPECT_EQ(raisedNumber([&] { (void)(max - one + one); }), 0);
 }
 
 TEST(Decimal, RoundingTruncationAndWholeQuotient) {

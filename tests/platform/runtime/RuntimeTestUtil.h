@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
+#include "support/Raised.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -12,16 +13,7 @@
 
 namespace rttest {
 
-// 0 when the call raises nothing.
-template <class F>
-long raisedNumber(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::raisedNumber;
 
 class InBothFormats : public ::testing::TestWithParam<bool> {
  protected:

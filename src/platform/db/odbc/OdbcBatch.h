@@ -1,20 +1,23 @@
 #pragma once
-// Reading batch texts without converting them: splitting a batch into statements for drivers
-// that take one statement per call (the SQLite driver), telling transaction statements apart,
-// and finding the one table a plain SELECT reads.
+// Reading batch texts without converting them, through the one scanner (TSqlTokenizer.h):
+// splitting a batch into statements for drivers that take one statement per call (the SQLite
+// driver), telling transaction statements apart, and finding the one table a plain SELECT reads.
+
+#include "platform/db/TSqlTokenizer.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace db::odbc {
 
-// Statements separated by ";" or by a line break before a word that starts a statement.
-// Never splits inside quoted texts, bracketed names, comments, parentheses or a trigger body;
-// a line break does not split where the text so far asks for more ("AS", "UNION", an INSERT
-// waiting for its SELECT ...).
+// The batch's statements, as the scanner splits them (never inside quoted texts, bracketed
+// names, comments, parentheses or a trigger body). An unterminated quoted text or comment is
+// left to the driver, which reports it.
 QStringList splitStatements(const QString& batch);
 
-enum class TransactionStatement { None, Begin, Commit, Rollback };
+// What a statement does to the transaction, read as the drivers read it: a lone "BEGIN" and
+// "END [TRANSACTION]" are SQLite's words for starting and committing one.
+using TransactionStatement = tsql::TransactionStatement;
 TransactionStatement transactionStatementOf(const QString& statement);
 
 // The table of "SELECT ... FROM <table> [alias] [WHERE ...]" when the statement reads exactly

@@ -701,7 +701,7 @@ bool OdbcEngine::execute(const QString& text, ExecResult& result, Errors& errors
       case odbc::TransactionStatement::Begin: ++d_->trackedTransactions; break;
       case odbc::TransactionStatement::Commit: d_->trackedTransactions = std::max(0, d_->trackedTransactions - 1); break;
       case odbc::TransactionStatement::Rollback: d_->trackedTransactions = 0; break;
-      case odbc::TransactionStatement::None: break;
+      default: break;  // no change to the level
     }
   };
 

@@ -1,6 +1,7 @@
 #include "platform/db/odbc/OdbcTypes.h"
 
 #include "platform/db/ResultSet.h"
+#include "platform/db/ServerTypes.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QRegularExpression>
@@ -12,8 +13,8 @@ namespace db::odbc {
 
 namespace {
 
-constexpr int kLongSize = 2147483647;   // text, varchar(max), image
-constexpr int kLongWide = 1073741823;   // ntext, nvarchar(max)
+using tsql::kLongText;
+using tsql::kLongWide;
 
 bool isLongSize(qint64 size) { return size <= 0 || size >= (qint64(1) << 30); }
 
@@ -43,14 +44,14 @@ FieldFacts fieldFacts(const SqlColumnFacts& c, DriverKind driver) {
   const int sqlType = c.sqlType;
   const bool money = typeName == QLatin1String("money") || typeName == QLatin1String("smallmoney");
   FieldFacts f;
-  const int textSize = isLongSize(size) ? kLongSize : static_cast<int>(size);
+  const int textSize = isLongSize(size) ? kLongText : static_cast<int>(size);
   switch (sqlType) {
     case SQL_CHAR: f.type = adChar; f.definedSize = textSize; break;
     case SQL_VARCHAR:
-      if (isLongSize(size)) { f.type = adLongVarChar; f.definedSize = kLongSize; }
+      if (isLongSize(size)) { f.type = adLongVarChar; f.definedSize = kLongText; }
       else { f.type = adVarChar; f.definedSize = textSize; }
       break;
-    case SQL_LONGVARCHAR: f.type = adLongVarChar; f.definedSize = kLongSize; break;
+    case SQL_LONGVARCHAR: f.type = adLongVarChar; f.definedSize = kLongText; break;
     case SQL_WCHAR: f.type = adWChar; f.definedSize = textSize; break;
     case SQL_WVARCHAR:
       if (isLongSize(size)) { f.type = adLongVarWChar; f.definedSize = kLongWide; }
@@ -82,12 +83,12 @@ FieldFacts fieldFacts(const SqlColumnFacts& c, DriverKind driver) {
     case SQL_TYPE_TIME: f.type = adDBTime; f.definedSize = 6; break;
     case SQL_BINARY: f.type = adBinary; f.definedSize = textSize; break;
     case SQL_VARBINARY:
-      if (isLongSize(size)) { f.type = adLongVarBinary; f.definedSize = kLongSize; }
+      if (isLongSize(size)) { f.type = adLongVarBinary; f.definedSize = kLongText; }
       else { f.type = adVarBinary; f.definedSize = textSize; }
       break;
-    case SQL_LONGVARBINARY: f.type = adLongVarBinary; f.definedSize = kLongSize; break;
+    case SQL_LONGVARBINARY: f.type = adLongVarBinary; f.definedSize = kLongText; break;
     case SQL_GUID: f.type = adGUID; f.definedSize = 16; break;
-    default: f.type = adVariant; f.definedSize = size > 0 && size < kLongSize ? static_cast<int>(size) : 0; break;
+    default: f.type = adVariant; f.definedSize = size > 0 && size < kLongText ? static_cast<int>(size) : 0; break;
   }
 
   // The declared form, as the schema writes it.

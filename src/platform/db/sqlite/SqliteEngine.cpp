@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/SqliteEngine.h"
 
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/db/Trace.h"
 #include "platform/db/sqlite/ProcedureRegistry.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -336,14 +337,7 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
 }
 
 // The first word of a statement (a view into the text, no copy).
-QStringView firstKeyword(const QString& text) {
-  int i = 0;
-  const int n = text.size();
-  while (i < n && (text[i].isSpace() || text[i] == QLatin1Char('('))) ++i;
-  int start = i;
-  while (i < n && text[i].isLetter()) ++i;
-  return QStringView(text).mid(start, i - start);
-}
+QStringView firstKeyword(const QString& text) { return tsql::firstWord(text); }
 
 inline bool is(QStringView word, const char* keyword) {
   return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
@@ -358,36 +352,20 @@ bool cacheable(QStringView keyword) {
          is(keyword, "DELETE") || is(keyword, "WITH") || is(keyword, "REPLACE") || is(keyword, "VALUES");
 }
 
-// "@@TRANCOUNT" outside quoted texts and bracketed names, replaced by the count.
-QString withTranCount(const QString& text, int count) {
-  static const QLatin1String kName("@@TRANCOUNT");
-  if (!text.contains(QLatin1Char('@')) || !text.contains(kName, Qt::CaseInsensitive)) return text;
-  QString out;
-  out.reserve(text.size());
-  const int n = text.size();
-  for (int i = 0; i < n;) {
-    QChar c = text[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
-      QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-      int j = text.indexOf(close, i + 1);
-      j = j < 0 ? n : j + 1;
-      out += QStringView(text).mid(i, j - i);
-      i = j;
-      continue;
-    }
-    if (c == QLatin1Char('@') && QStringView(text).mid(i, kName.size()).compare(kName, Qt::CaseInsensitive) == 0) {
-      out += QString::number(count);
-      i += kName.size();
-      continue;
-    }
-    out += c;
-    ++i;
+// Transaction control written in the engine's own words ("BEGIN", "END", ...).
+Statement::Kind engineTransactionKind(const QString& text) {
+  const QStringView word = firstKeyword(text);
+  if (!is(word, "BEGIN") && !is(word, "COMMIT") && !is(word, "END") && !is(word, "ROLLBACK"))
+    return Statement::Kind::Plain;
+  std::vector<tsql::Token> tokens;
+  QString ignored;
+  tsql::tokenize(text, tokens, ignored);
+  switch (tsql::transactionStatementOf(text, tokens, {0, int(tokens.size())}, true)) {
+    case tsql::TransactionStatement::Begin: return Statement::Kind::Begin;
+    case tsql::TransactionStatement::Commit: return Statement::Kind::Commit;
+    case tsql::TransactionStatement::Rollback: return Statement::Kind::Rollback;
+    default: return Statement::Kind::Plain;
   }
-  return out;
-}
-
-inline bool identifierChar(QChar c) {
-  return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
 }  // namespace
@@ -397,129 +375,105 @@ inline bool identifierChar(QChar c) {
 // ORDER BY position) or a literal this reading does not know (blobs, hexadecimal) leaves the
 // statement as it is.
 bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values) {
-  const QStringView keyword = firstKeyword(sql);
-  if (!is(keyword, "INSERT") && !is(keyword, "REPLACE")) return false;
+  using tsql::TokType;
+  tsql::Scanner scanner(sql);
+  tsql::Token t;
+  if (!scanner.next(t) || (t.kw != tsql::K_INSERT && t.kw != tsql::K_REPLACE)) return false;
   const QChar* p = sql.constData();
-  const int n = sql.size();
   normalized.clear();
-  normalized.reserve(n);
+  normalized.reserve(sql.size());
   values.clear();
   values.reserve(16);
   bool inValues = false;
   int depth = 0;
-  int copied = 0;  // sql[copied, i) still to be copied into `normalized`
-  // Replaces sql[from, to) by a "?" marker.
-  auto mark = [&](int from, int to) {
-    normalized.append(p + copied, from - copied);
+  int copied = 0;  // sql[copied, token) still to be copied into `normalized`
+  // Replaces the token by a "?" marker.
+  auto mark = [&](const tsql::Token& k) {
+    normalized.append(p + copied, k.pos - copied);
     normalized += QLatin1Char('?');
-    copied = to;
+    copied = k.pos + k.len;
   };
-  auto previousIsIdentifier = [&](int at) { return at > 0 && identifierChar(p[at - 1]); };
-  int i = 0;
-  while (i < n) {
-    const QChar c = p[i];
-    const char16_t u = c.unicode();
-    if (u == '\'') {
-      int j = i + 1;
-      bool doubled = false;
-      for (;;) {
-        if (j >= n) return false;  // unterminated: let the engine report it
-        if (p[j].unicode() == '\'') {
-          if (j + 1 < n && p[j + 1].unicode() == '\'') {
-            doubled = true;
-            j += 2;
-            continue;
+  // Comments are left to the engine: the gap before a token holds one when it holds more than
+  // blanks.
+  auto commentIn = [&](int from, int to) {
+    for (int k = from; k < to; ++k)
+      if (p[k] == QLatin1Char('-') || p[k] == QLatin1Char('/')) return true;
+    return false;
+  };
+  tsql::Token prev = t;
+  while (scanner.next(t)) {
+    if (!scanner.error().isEmpty()) return false;  // unterminated: let the engine report it
+    if (t.sp && commentIn(prev.pos + prev.len, t.pos)) return false;
+    // A literal glued to a word ("X'..'" blobs, "12abc") is no plain value.
+    const bool glued = !t.sp && (prev.type == TokType::Word || prev.type == TokType::Number ||
+                                 prev.type == TokType::String);
+    switch (t.type) {
+      case TokType::Word:
+        if (inValues && glued) return false;
+        if (depth == 0 && t.kw == tsql::K_VALUES) inValues = true;
+        else if (inValues && t.kw == tsql::K_SELECT) return false;
+        break;
+      case TokType::String:
+        if (inValues) {
+          if (glued) return false;
+          QString text(p + t.pos + 1, t.len - 2);
+          if (text.contains(QLatin1Char('\''))) text.replace(QLatin1String("''"), QLatin1String("'"));
+          values.append(rt::Value(text));
+          mark(t);
+        }
+        break;
+      case TokType::Number:
+        if (inValues) {
+          if (glued) return false;
+          const QStringView number = scanner.text(t);
+          bool real = false;
+          int64_t whole = 0;
+          bool overflow = false;
+          for (QChar c : number) {
+            const char16_t u = c.unicode();
+            if (u < '0' || u > '9') {
+              real = true;
+              continue;
+            }
+            const int d = u - '0';
+            if (whole > (INT64_MAX - d) / 10) overflow = true;
+            else whole = whole * 10 + d;
           }
-          break;
+          if (real) {
+            char digits[64];
+            const int length = int(number.size());
+            if (length >= static_cast<int>(sizeof digits)) return false;
+            for (int k = 0; k < length; ++k) digits[k] = static_cast<char>(number[k].unicode());
+            double d = 0;
+            const auto parsed = std::from_chars(digits, digits + length, d);
+            if (parsed.ec != std::errc() || parsed.ptr != digits + length) return false;
+            values.append(rt::Value(d));
+          } else {
+            if (overflow) return false;  // beyond 64 bits the engine reads it as a real
+            values.append(rt::Value(whole));
+          }
+          mark(t);
         }
-        ++j;
-      }
-      if (inValues) {
-        if (previousIsIdentifier(i)) return false;  // X'..' blob and the like
-        QString text(p + i + 1, j - i - 1);
-        if (doubled) text.replace(QLatin1String("''"), QLatin1String("'"));
-        values.append(rt::Value(text));
-        mark(i, j + 1);
-      }
-      i = j + 1;
-      continue;
+        break;
+      case TokType::NString:
+      case TokType::Hex:
+      case TokType::HashDate:
+        if (inValues) return false;  // literals this reading does not know
+        break;
+      case TokType::LParen:
+        ++depth;
+        break;
+      case TokType::RParen:
+        --depth;
+        break;
+      default:
+        break;
     }
-    if (u == '"' || u == '[' || u == '`') {
-      const char16_t close = u == '[' ? u']' : u;
-      int j = i + 1;
-      while (j < n && p[j].unicode() != close) ++j;
-      if (j >= n) return false;
-      i = j + 1;
-      continue;
-    }
-    if ((u == '-' && i + 1 < n && p[i + 1].unicode() == '-') ||
-        (u == '/' && i + 1 < n && p[i + 1].unicode() == '*'))
-      return false;  // comments: left to the engine
-    const bool digit = u >= '0' && u <= '9';
-    if (!digit && identifierChar(c)) {
-      int j = i;
-      while (j < n && identifierChar(p[j])) ++j;
-      const QStringView word(p + i, j - i);
-      if (word.size() == 6) {
-        if (depth == 0 && word.compare(QLatin1String("VALUES"), Qt::CaseInsensitive) == 0) inValues = true;
-        else if (inValues && word.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0) return false;
-      }
-      i = j;
-      continue;
-    }
-    const bool number = digit || (u == '.' && i + 1 < n && p[i + 1].isDigit());
-    if (number && !previousIsIdentifier(i)) {
-      int j = i;
-      bool real = false;
-      if (u == '0' && j + 1 < n && (p[j + 1].unicode() == 'x' || p[j + 1].unicode() == 'X')) return false;
-      int64_t whole = 0;
-      bool overflow = false;
-      while (j < n && p[j].unicode() >= '0' && p[j].unicode() <= '9') {
-        const int d = p[j].unicode() - '0';
-        if (whole > (INT64_MAX - d) / 10) overflow = true;
-        else whole = whole * 10 + d;
-        ++j;
-      }
-      if (j < n && p[j].unicode() == '.') {
-        real = true;
-        ++j;
-        while (j < n && p[j].isDigit()) ++j;
-      }
-      if (j < n && (p[j].unicode() == 'e' || p[j].unicode() == 'E')) {
-        int k = j + 1;
-        if (k < n && (p[k].unicode() == '+' || p[k].unicode() == '-')) ++k;
-        if (k < n && p[k].isDigit()) {
-          real = true;
-          j = k;
-          while (j < n && p[j].isDigit()) ++j;
-        }
-      }
-      if (j < n && identifierChar(p[j])) return false;  // "12abc": not a number token
-      if (inValues) {
-        if (real) {
-          char digits[64];
-          const int length = j - i;
-          if (length >= static_cast<int>(sizeof digits)) return false;
-          for (int k = 0; k < length; ++k) digits[k] = static_cast<char>(p[i + k].unicode());
-          double d = 0;
-          const auto parsed = std::from_chars(digits, digits + length, d);
-          if (parsed.ec != std::errc() || parsed.ptr != digits + length) return false;
-          values.append(rt::Value(d));
-        } else {
-          if (overflow) return false;  // beyond 64 bits the engine reads it as a real
-          values.append(rt::Value(whole));
-        }
-        mark(i, j);
-      }
-      i = j;
-      continue;
-    }
-    if (u == '(') ++depth;
-    else if (u == ')') --depth;
-    ++i;
+    prev = t;
   }
+  if (!scanner.error().isEmpty() || commentIn(prev.pos + prev.len, int(sql.size()))) return false;
   if (values.isEmpty() || values.size() > 999) return false;
-  normalized.append(p + copied, n - copied);
+  normalized.append(p + copied, sql.size() - copied);
   return true;
 }
 
@@ -527,15 +481,13 @@ namespace {
 
 // A table name as the server writes it ("[dbo].[T]", "dbo.T", "T") reduced to "T".
 QString bareName(const QString& name) {
-  QString t = name.trimmed();
-  int dot = -1;
-  bool inBracket = false;
-  for (int i = 0; i < t.size(); ++i) {
-    if (t[i] == QLatin1Char('[')) inBracket = true;
-    else if (t[i] == QLatin1Char(']')) inBracket = false;
-    else if (t[i] == QLatin1Char('.') && !inBracket) dot = i;
-  }
-  if (dot >= 0) t = t.mid(dot + 1);
+  std::vector<tsql::Token> tokens;
+  QString ignored;
+  tsql::tokenize(name, tokens, ignored);
+  int from = 0;
+  for (const tsql::Token& t : tokens)
+    if (t.type == tsql::TokType::Dot) from = t.pos + 1;
+  QString t = name.mid(from).trimmed();
   if (t.size() >= 2 && ((t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) ||
                         (t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))))
     t = t.mid(1, t.size() - 2);
@@ -769,19 +721,13 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
   armDeadline();
   const Conversion conversion = convertBatch(text, lookup_);
   if (!conversion.ok) {
-    errors.add(conversionError(conversion.error));
+    errors.add(conversionError(conversion.error, conversion.nativeError));
     return false;
   }
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
-    if (kind == Statement::Kind::Plain) {
-      // Transaction control written in the engine's own words still goes through the count.
-      const QStringView word = firstKeyword(st.text);
-      if (is(word, "BEGIN")) kind = Statement::Kind::Begin;
-      else if (is(word, "COMMIT") || is(word, "END")) kind = Statement::Kind::Commit;
-      else if (is(word, "ROLLBACK") && !st.text.contains(QLatin1String(" TO "), Qt::CaseInsensitive))
-        kind = Statement::Kind::Rollback;
-    }
+    // Transaction control written in the engine's own words still goes through the count.
+    if (kind == Statement::Kind::Plain) kind = engineTransactionKind(st.text);
     if (kind == Statement::Kind::Plain) {
       if (!runStatement(st, result, errors)) return false;
     } else if (!transactionStatement(kind, result, errors)) {
@@ -842,9 +788,8 @@ bool SqliteEngine::runStatement(const Statement& st, ExecResult& result, Errors&
     errors.add(transactionError(native::kUncommittable));
     return false;
   }
-  const QString text = withTranCount(st.text, tranCount_);
-  if (trace::enabled()) result.sentTexts << text;
-  return run(text, nullptr, result, errors);
+  if (trace::enabled()) result.sentTexts << st.text;
+  return run(st.text, nullptr, result, errors);
 }
 
 bool SqliteEngine::executeBound(const QString& text, const QList<rt::Value>& parameters,

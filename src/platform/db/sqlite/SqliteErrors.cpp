@@ -1,5 +1,7 @@
 #include "platform/db/sqlite/SqliteErrors.h"
 
+#include "platform/db/sqlite/TSqlDialect.h"
+
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -70,7 +72,14 @@ QList<Error> constraint(int code, const QString& message) {
     }
     case SQLITE_CONSTRAINT_CHECK: {
       QString name = after(message, QStringLiteral("constraint failed:"));
-      // A length check stands for the server's declared text length.
+      // A length check stands for the server's declared text length; the one the conversion
+      // writes for a declared width gets the server's own words.
+      if (name.startsWith(QLatin1String(kWidthCheckPrefix), Qt::CaseInsensitive)) {
+        out << make(err::kDataTruncated, native::kTruncation, "22001",
+                    QStringLiteral("Los datos de cadena o binarios se truncarían."));
+        out << terminated(err::kDataTruncated);
+        return out;
+      }
       if (name.contains(QLatin1String("length("), Qt::CaseInsensitive) ||
           name.contains(QLatin1String("len("), Qt::CaseInsensitive) ||
           name.startsWith(QLatin1String("CK_LEN"), Qt::CaseInsensitive)) {
@@ -215,7 +224,9 @@ Error lostConnectionError(const QString& filePath) {
                   .arg(filePath));
 }
 
-Error conversionError(const QString& message) {
+Error conversionError(const QString& message, int nativeError) {
+  // A text the server refuses as well gets the server's own number and words.
+  if (nativeError != 0) return make(err::kSyntax, nativeError, "42000", message);
   return make(err::kSyntax, 0, "42000",
               QStringLiteral("La instrucción no se puede convertir: %1").arg(message));
 }

@@ -26,7 +26,8 @@ QList<Error> mapError(int extendedCode, const QString& message, const ErrorConte
 // Conditions the engine detects itself.
 Error closedConnectionError();
 Error lostConnectionError(const QString& filePath);
-Error conversionError(const QString& message);
+// A text the conversion refuses; `nativeError` when the server refuses it too (156, ...).
+Error conversionError(const QString& message, int nativeError = 0);
 Error transactionError(int native);  // 3902, 3903, 3930
 
 }  // namespace db::sqlite

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/SqliteFunctions.h"
 
-#include "platform/db/sqlite/TSqlDate.h"
+#include "platform/db/ServerTypes.h"
+#include "platform/db/TSqlDate.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include <QChar>
@@ -714,46 +715,22 @@ void numFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 // ---- CONVERT / CAST ------------------------------------------------------------------------------
 
-struct TypeSpec {
-  QString base;
-  int length = -1;  // -1: not given
-  int scale = -1;
-  bool max = false;
-};
-
-TypeSpec parseType(const QString& text) {
-  TypeSpec t;
-  const QString s = text.trimmed().toLower();
-  const qsizetype p = s.indexOf(u'(');
-  t.base = (p < 0 ? s : s.left(p)).trimmed();
-  if (p >= 0) {
-    const QString args = s.mid(p + 1, s.indexOf(u')', p) - p - 1);
-    const QStringList parts = args.split(u',');
-    if (parts.value(0).trimmed() == QLatin1String("max")) t.max = true;
-    else t.length = parts.value(0).trimmed().toInt();
-    if (parts.size() > 1) t.scale = parts.value(1).trimmed().toInt();
-  }
-  return t;
-}
-
-bool isOneOf(const QString& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == QLatin1String(n)) return true;
-  return false;
-}
-
 void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  const TypeSpec type = parseType(argText(argv[0]));
+  const tsql::DeclaredType type = tsql::parseDeclaredType(argText(argv[0]));
   sqlite3_value* v = argv[1];
   const int style = (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) ? int(sqlite3_value_int64(argv[2])) : -1;
   if (sqlite3_value_type(v) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
   }
-  const QString& b = type.base;
+  using tsql::TypeId;
+  const tsql::ServerType* t = type.type && type.type->serverName ? type.type : nullptr;
+  const tsql::TypeKind kind = t ? t->kind : tsql::TypeKind::Other;
+  const TypeId id = t ? t->id : TypeId::SqlVariant;
+  const bool max = type.length == tsql::DeclaredType::kMax;
   int64_t i = 0;
   double d = 0;
-  if (isOneOf(b, {"varchar", "nvarchar", "char", "nchar", "text", "ntext", "sysname"})) {
+  if (kind == tsql::TypeKind::Text) {
     QString out;
     SrvDateTime dt;
     if (style >= 0 && sqlite3_value_type(v) == SQLITE_TEXT && tsql::parseStoredDate(argText(v), dt)) {
@@ -765,26 +742,31 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     } else {
       out = valueText(v);
     }
-    int len = type.max ? -1 : type.length;
-    if (len < 0 && !type.max && b != QLatin1String("text") && b != QLatin1String("ntext")) len = 30;
+    // Without a length the server gives 30 characters; the long types and uniqueidentifier
+    // keep the value whole.
+    int len = max || !t->sized ? -1 : type.length;
+    if (len < 0 && !max && t->sized) len = 30;
+    if (id == TypeId::SysName) len = t->size;
     if (len >= 0 && out.size() > len) out.truncate(len);
-    if (len >= 0 && (b == QLatin1String("char") || b == QLatin1String("nchar"))) out = out.leftJustified(len, u' ');
+    if (len >= 0 && (id == TypeId::Char || id == TypeId::NChar)) out = out.leftJustified(len, u' ');
     resultText(ctx, out);
     return;
   }
-  if (isOneOf(b, {"int", "integer", "smallint", "tinyint", "bigint", "bit"})) {
+  const bool integer = id == TypeId::Int || id == TypeId::SmallInt || id == TypeId::TinyInt ||
+                       id == TypeId::BigInt || id == TypeId::Bit;
+  if (kind == tsql::TypeKind::Number && integer) {
     const Num k = numberOf(v, i, d);
     if (k == Num::None) {
-      const QString t = valueText(v).trimmed().toLower();
-      if (b == QLatin1String("bit") && (t == QLatin1String("true") || t == QLatin1String("false"))) {
-        sqlite3_result_int(ctx, t == QLatin1String("true") ? 1 : 0);
+      const QString text = valueText(v).trimmed().toLower();
+      if (id == TypeId::Bit && (text == QLatin1String("true") || text == QLatin1String("false"))) {
+        sqlite3_result_int(ctx, text == QLatin1String("true") ? 1 : 0);
         return;
       }
       resultError(ctx, conversionFailed(v, "entero"));
       return;
     }
     if (k == Num::Real) {
-      if (sqlite3_value_type(v) == SQLITE_TEXT && b != QLatin1String("bit")) {
+      if (sqlite3_value_type(v) == SQLITE_TEXT && id != TypeId::Bit) {
         resultError(ctx, conversionFailed(v, "entero"));  // the server reads no decimals into an int
         return;
       }
@@ -793,14 +775,14 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return;
       }
       i = int64_t(std::trunc(d));
-      if (b == QLatin1String("bit") && d != 0) i = 1;
+      if (id == TypeId::Bit && d != 0) i = 1;
     }
-    if (b == QLatin1String("bit")) {
+    if (id == TypeId::Bit) {
       sqlite3_result_int(ctx, i != 0 ? 1 : 0);
       return;
     }
-    const int64_t lo = b == QLatin1String("tinyint") ? 0 : b == QLatin1String("smallint") ? -32768 : b == QLatin1String("bigint") ? std::numeric_limits<int64_t>::min() : -2147483648LL;
-    const int64_t hi = b == QLatin1String("tinyint") ? 255 : b == QLatin1String("smallint") ? 32767 : b == QLatin1String("bigint") ? std::numeric_limits<int64_t>::max() : 2147483647LL;
+    const int64_t lo = id == TypeId::TinyInt ? 0 : id == TypeId::SmallInt ? -32768 : id == TypeId::BigInt ? std::numeric_limits<int64_t>::min() : -2147483648LL;
+    const int64_t hi = id == TypeId::TinyInt ? 255 : id == TypeId::SmallInt ? 32767 : id == TypeId::BigInt ? std::numeric_limits<int64_t>::max() : 2147483647LL;
     if (i < lo || i > hi) {
       sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
       return;
@@ -808,7 +790,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, i);
     return;
   }
-  if (isOneOf(b, {"money", "smallmoney", "decimal", "numeric", "float", "real", "double"})) {
+  if (kind == tsql::TypeKind::Number) {
     const Num k = numberOf(v, i, d);
     if (k == Num::None) {
       resultError(ctx, conversionFailed(v, "número"));
@@ -816,8 +798,8 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     double x = k == Num::Int ? double(i) : d;
     int scale = -1;
-    if (b == QLatin1String("money") || b == QLatin1String("smallmoney")) scale = 4;
-    else if (b == QLatin1String("decimal") || b == QLatin1String("numeric")) scale = type.scale < 0 ? 0 : type.scale;
+    if (id == TypeId::Money || id == TypeId::SmallMoney) scale = 4;
+    else if (id == TypeId::Decimal) scale = type.scale < 0 ? 0 : type.scale;
     if (scale == 0) {
       if (k == Num::Int) {
         sqlite3_result_int64(ctx, i);
@@ -837,22 +819,22 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_double(ctx, x);
     return;
   }
-  if (isOneOf(b, {"datetime", "smalldatetime", "date", "datetime2", "time"})) {
+  if (kind == tsql::TypeKind::Date || kind == tsql::TypeKind::Time) {
     SrvDateTime dt;
     if (!valueToDate(v, dt, style)) {
       resultError(ctx, conversionFailed(v, "fecha"));
       return;
     }
-    if (b == QLatin1String("date")) dt.secs = 0;
-    if (b == QLatin1String("smalldatetime") && dt.secs % 60 >= 30) {
+    if (id == TypeId::Date) dt.secs = 0;
+    if (id == TypeId::SmallDateTime && dt.secs % 60 >= 30) {
       dt.secs += 60 - dt.secs % 60;
       if (dt.secs >= 86400) {
         dt.secs -= 86400;
         dt.date = dt.date.addDays(1);
       }
     }
-    if (b == QLatin1String("smalldatetime")) dt.secs -= dt.secs % 60;
-    if (b == QLatin1String("time")) {
+    if (id == TypeId::SmallDateTime) dt.secs -= dt.secs % 60;
+    if (id == TypeId::Time) {
       resultText(ctx, tsql::formatDateStyle(dt, 108));
       return;
     }
@@ -864,24 +846,9 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // ---- dates ---------------------------------------------------------------------------------------
 
-enum class Part { Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Minute, Second, Millisecond, None };
+using Part = tsql::DatePart;
 
-Part partOf(sqlite3_value* v) {
-  const QString p = argText(v).trimmed().toLower();
-  static const struct { const char* name; Part part; } names[] = {
-      {"year", Part::Year}, {"yy", Part::Year}, {"yyyy", Part::Year}, {"quarter", Part::Quarter},
-      {"qq", Part::Quarter}, {"q", Part::Quarter}, {"month", Part::Month}, {"mm", Part::Month},
-      {"m", Part::Month}, {"dayofyear", Part::DayOfYear}, {"dy", Part::DayOfYear}, {"y", Part::DayOfYear},
-      {"day", Part::Day}, {"dd", Part::Day}, {"d", Part::Day}, {"week", Part::Week}, {"wk", Part::Week},
-      {"ww", Part::Week}, {"weekday", Part::Weekday}, {"dw", Part::Weekday}, {"w", Part::Weekday},
-      {"hour", Part::Hour}, {"hh", Part::Hour}, {"minute", Part::Minute}, {"mi", Part::Minute},
-      {"n", Part::Minute}, {"second", Part::Second}, {"ss", Part::Second}, {"s", Part::Second},
-      {"millisecond", Part::Millisecond}, {"ms", Part::Millisecond},
-  };
-  for (const auto& n : names)
-    if (p == QLatin1String(n.name)) return n.part;
-  return Part::None;
-}
+Part partOf(sqlite3_value* v) { return tsql::datePartOf(argText(v)); }
 
 bool dateArg(sqlite3_context* ctx, sqlite3_value* v, SrvDateTime& dt) {
   if (valueToDate(v, dt)) return true;

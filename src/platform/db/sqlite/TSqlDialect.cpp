@@ -4,10 +4,13 @@
 // touches are written exactly as they stand in the source.
 #include "platform/db/sqlite/TSqlDialect.h"
 
-#include "platform/db/sqlite/TSqlDate.h"
-#include "platform/db/sqlite/TSqlTokenizer.h"
+#include "platform/db/Errors.h"
+#include "platform/db/ServerTypes.h"
+#include "platform/db/TSqlDate.h"
+#include "platform/db/TSqlTokenizer.h"
 
 #include <QHash>
+#include <climits>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -16,7 +19,7 @@ namespace db::sqlite {
 
 namespace {
 
-using namespace tsql;
+using namespace db::tsql;
 
 // What an expression yields, as far as the text shows.
 enum EK : uint8_t { EK_Unknown = 0, EK_Text, EK_Num, EK_Date, EK_Null };
@@ -45,9 +48,16 @@ struct Info {
 
 struct Failure {
   QString what;
+  int native = 0;  // the server's number when the server refuses the text too
 };
 
 [[noreturn]] void fail(const QString& what) { throw Failure{what}; }
+
+// What the server answers for a keyword where its grammar allows none.
+[[noreturn]] void failNearKeyword(QStringView keyword) {
+  throw Failure{QStringLiteral("Sintaxis incorrecta cerca de la palabra clave '%1'").arg(keyword.toString().toUpper()),
+                native::kSyntaxNearKeyword};
+}
 
 Node makeRaw(const QString& text, bool sp = true) {
   Node n;
@@ -90,45 +100,27 @@ void put(Nodes& v, int at, Nodes&& part) {
   v.insert(v.begin() + at, std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
 }
 
-QString baseTypeName(const QString& type) {
-  QString t = type.trimmed().toLower();
-  const qsizetype p = t.indexOf(u'(');
-  if (p >= 0) t.truncate(p);
-  return t.trimmed();
+// The catalogue's entry of a declared type ("varchar(20)" gives varchar's); nullptr if unknown.
+const tsql::ServerType* typeOf(QStringView declared) {
+  declared = declared.trimmed();
+  const qsizetype p = declared.indexOf(u'(');
+  if (p >= 0) declared = declared.left(p).trimmed();
+  return tsql::findServerType(declared);
 }
 
-bool isTextTypeName(const QString& b) {
-  return b == QLatin1String("varchar") || b == QLatin1String("nvarchar") || b == QLatin1String("char") ||
-         b == QLatin1String("nchar") || b == QLatin1String("text") || b == QLatin1String("ntext") ||
-         b == QLatin1String("sysname") || b == QLatin1String("character") ||
-         b == QLatin1String("uniqueidentifier") || b == QLatin1String("xml");
-}
-
-bool isDateTypeName(const QString& b) {
-  return b.startsWith(QLatin1String("datetime")) || b == QLatin1String("smalldatetime") ||
-         b == QLatin1String("date");
-}
-
-bool isNumTypeName(const QString& b) {
-  static const char* names[] = {"int", "integer", "smallint", "tinyint", "bigint", "bit", "money",
-                                "smallmoney", "decimal", "numeric", "float", "real", "double"};
-  for (const char* n : names)
-    if (b == QLatin1String(n)) return true;
-  return false;
-}
-
-bool isBinaryTypeName(const QString& b) {
-  return b == QLatin1String("image") || b == QLatin1String("varbinary") || b == QLatin1String("binary") ||
-         b == QLatin1String("timestamp") || b == QLatin1String("rowversion");
+tsql::TypeKind typeKind(QStringView declared) {
+  const tsql::ServerType* t = typeOf(declared);
+  return t ? t->kind : tsql::TypeKind::Other;
 }
 
 EK kindOfType(const QString& declared) {
   if (declared.isEmpty()) return EK_Unknown;
-  const QString b = baseTypeName(declared);
-  if (isTextTypeName(b)) return EK_Text;
-  if (isDateTypeName(b)) return EK_Date;
-  if (isNumTypeName(b)) return EK_Num;
-  return EK_Unknown;
+  switch (typeKind(declared)) {
+    case tsql::TypeKind::Text: return EK_Text;
+    case tsql::TypeKind::Date: return EK_Date;
+    case tsql::TypeKind::Number: return EK_Num;
+    default: return EK_Unknown;
+  }
 }
 
 QString sqlQuote(const QString& text) {
@@ -151,177 +143,7 @@ struct Dml {
   int where = -1;   // index of WHERE of an UPDATE / DELETE
 };
 
-struct Piece {
-  int b = 0;
-  int e = 0;
-};
-
-// ----------------------------------------------------------------------------------------------
-// Splitting a batch into statements.
-
-bool isStatementKeyword(uint16_t k) {
-  switch (k) {
-    case K_SELECT: case K_INSERT: case K_UPDATE: case K_DELETE: case K_BEGIN: case K_COMMIT:
-    case K_ROLLBACK: case K_IF: case K_CREATE: case K_DROP: case K_ALTER: case K_SET: case K_EXEC:
-    case K_EXECUTE: case K_DECLARE: case K_TRUNCATE: case K_MERGE: case K_PRINT: case K_GRANT:
-    case K_REVOKE: case K_DENY: case K_USE: case K_WHILE: case K_RAISERROR: case K_RETURN:
-    case K_SAVE: case K_OPEN: case K_FETCH: case K_CLOSE: case K_DEALLOCATE: case K_DBCC:
-    case K_BACKUP: case K_RESTORE: case K_KILL: case K_CHECKPOINT: case K_WAITFOR: case K_BULK:
-    case K_BREAK: case K_CONTINUE: case K_GOTO:
-      return true;
-    default:
-      return false;
-  }
-}
-
-class Splitter {
- public:
-  explicit Splitter(const std::vector<Token>& t) : t_(t) {}
-
-  std::vector<Piece> run() {
-    std::vector<Piece> out;
-    const int n = int(t_.size());
-    int start = -1;
-    int depth = 0;
-    int caseDepth = 0;
-    for (int i = 0; i < n; ++i) {
-      const Token& tk = t_[size_t(i)];
-      const uint16_t k = tk.type == TokType::Word ? tk.kw : uint16_t(K_NONE);
-      if (start < 0) {
-        if (tk.type == TokType::Semicolon) continue;
-        start = i;
-        depth = caseDepth = 0;
-        begin(k);
-        if (k == K_GO) {  // GO stands alone, with an optional count
-          int e = i + 1;
-          if (e < n && t_[size_t(e)].type == TokType::Number && !t_[size_t(e)].nl) ++e;
-          out.push_back({start, e});
-          start = -1;
-          i = e - 1;
-        }
-        continue;
-      }
-      if (depth == 0 && caseDepth == 0) {
-        if (tk.type == TokType::Semicolon) {
-          out.push_back({start, i});
-          start = -1;
-          continue;
-        }
-        const bool go = k == K_GO && tk.nl;
-        if (go || (isStatementKeyword(k) && !continues(k, i))) {
-          out.push_back({start, i});
-          start = -1;
-          --i;  // this token starts the next statement
-          continue;
-        }
-        track(k);
-      }
-      if (tk.type == TokType::LParen) ++depth;
-      else if (tk.type == TokType::RParen) {
-        if (depth > 0) --depth;
-      } else if (k == K_CASE) ++caseDepth;
-      else if (k == K_END && caseDepth > 0) --caseDepth;
-    }
-    if (start >= 0) out.push_back({start, n});
-    return out;
-  }
-
- private:
-  enum IfPhase { NoIf, Cond, Body1, AfterElse, Body2 };
-
-  void begin(uint16_t head) {
-    ifPhase_ = head == K_IF ? Cond : NoIf;
-    sub(head);
-  }
-
-  void sub(uint16_t head) {
-    head_ = head;
-    sawSource_ = sawSet_ = sawAction_ = sawSelect_ = sawMain_ = sawTable_ = view_ = false;
-  }
-
-  uint16_t prevKw(int i) const {
-    if (i == 0) return K_NONE;
-    const Token& p = t_[size_t(i - 1)];
-    return p.type == TokType::Word ? p.kw : uint16_t(K_NONE);
-  }
-
-  // A statement keyword that belongs to the statement being read.
-  bool continues(uint16_t k, int i) {
-    if (ifPhase_ == Cond || ifPhase_ == AfterElse) {
-      ifPhase_ = ifPhase_ == Cond ? Body1 : Body2;
-      sub(k);
-      return true;
-    }
-    const uint16_t prev = prevKw(i);
-    if (head_ == K_GRANT || head_ == K_REVOKE || head_ == K_DENY) return k != K_GRANT && k != K_REVOKE && k != K_DENY && k != K_BEGIN && k != K_COMMIT && k != K_ROLLBACK && k != K_IF;
-    switch (k) {
-      case K_SELECT:
-        if (prev == K_UNION || prev == K_ALL || prev == K_EXCEPT || prev == K_INTERSECT) return true;
-        if (head_ == K_WITH && !sawMain_) return true;
-        if (head_ == K_INSERT && !sawSource_) return true;
-        if ((head_ == K_CREATE || head_ == K_ALTER) && view_ && !sawSelect_) return true;  // VIEW v AS SELECT
-        return false;
-      case K_SET:
-        if (head_ == K_UPDATE && !sawSet_) return true;
-        if (prev == K_DELETE || prev == K_UPDATE) return true;  // ON DELETE SET NULL
-        if (head_ == K_ALTER && !sawAction_) return true;
-        return false;
-      case K_INSERT:
-      case K_UPDATE:
-      case K_DELETE:
-        if (head_ == K_WITH && !sawMain_) return true;
-        return prev == K_ON;  // ON DELETE CASCADE
-      case K_EXEC:
-      case K_EXECUTE:
-        return head_ == K_INSERT && !sawSource_;
-      case K_DROP:
-      case K_ALTER:
-        return head_ == K_ALTER && !sawAction_;
-      default:
-        return false;
-    }
-  }
-
-  void track(uint16_t k) {
-    if (k == K_ELSE && ifPhase_ == Body1) {
-      ifPhase_ = AfterElse;
-      return;
-    }
-    switch (head_) {
-      case K_INSERT:
-        if (k == K_VALUES || k == K_SELECT || k == K_EXEC || k == K_EXECUTE || k == K_DEFAULT) sawSource_ = true;
-        break;
-      case K_UPDATE:
-        if (k == K_SET) sawSet_ = true;
-        break;
-      case K_ALTER:
-        if (!sawTable_ && k == K_VIEW) view_ = sawAction_ = true;
-        if (k == K_ADD || k == K_DROP || k == K_SET || k == K_WITH || k == K_CHECK || k == K_NOCHECK ||
-            (k == K_ALTER && sawTable_))
-          sawAction_ = true;
-        if (k == K_SELECT) sawSelect_ = true;
-        sawTable_ = true;
-        break;
-      case K_CREATE:
-        if (!sawTable_ && k == K_VIEW) view_ = true;
-        if (k == K_SELECT) sawSelect_ = true;
-        sawTable_ = true;
-        break;
-      case K_WITH:
-        if (k == K_SELECT || k == K_INSERT || k == K_UPDATE || k == K_DELETE) sawMain_ = true;
-        break;
-      default:
-        break;
-    }
-  }
-
-  const std::vector<Token>& t_;
-  IfPhase ifPhase_ = NoIf;
-  uint16_t head_ = K_NONE;
-  bool sawSource_ = false, sawSet_ = false, sawAction_ = false, sawSelect_ = false, sawMain_ = false;
-  bool sawTable_ = false;  // the word after the head has been read
-  bool view_ = false;      // CREATE / ALTER VIEW: its SELECT belongs to it
-};
+using Piece = StatementRange;
 
 // ----------------------------------------------------------------------------------------------
 
@@ -349,7 +171,7 @@ class Converter {
     try {
       convertStatement(p, out);
     } catch (const Failure& f) {
-      throw Failure{f.what + QStringLiteral(". Sentencia: ") + original_};
+      throw Failure{f.what + QStringLiteral(". Sentencia: ") + original_, f.native};
     }
   }
 
@@ -779,8 +601,18 @@ class Converter {
   void writeNode(const Node& n, QString& out) const {
     if (n.sp && !out.isEmpty() && !out.endsWith(u' ')) out += u' ';
     switch (n.kind) {
-      case Node::Tok: emitTok(n, out); break;
-      case Node::Raw: out += n.raw; break;
+      case Node::Tok: {
+        const qsizetype at = out.size();
+        emitTok(n, out);
+        keepApart(out, at);
+        break;
+      }
+      case Node::Raw: {
+        const qsizetype at = out.size();
+        out += n.raw;
+        keepApart(out, at);
+        break;
+      }
       case Node::Group:
         out += u'(';
         for (const Node& k : n.kids) writeNode(k, out);
@@ -792,6 +624,14 @@ class Converter {
         for (const Node& k : n.kids) writeNode(k, out);
         break;
     }
+  }
+
+  // Two quoted tokens written one against the other would read as one with a doubled quote
+  // inside ("'a'N'b'" would become 'a''b'): a blank keeps them two, as the server reads them.
+  static void keepApart(QString& out, qsizetype at) {
+    if (at <= 0 || at >= out.size()) return;
+    const QChar a = out[at - 1], b = out[at];
+    if (a == b && (a == u'\'' || a == u'"')) out.insert(at, u' ');
   }
 
   QString emitAll(const Nodes& v) const {
@@ -1326,9 +1166,8 @@ class Converter {
       for (const Node& k : a[1].kids) type += emitAll(Nodes{k});
       type += u')';
     }
-    const QString b = baseTypeName(type);
-    if (!isTextTypeName(b) && !isNumTypeName(b) && !isDateTypeName(b) && b != QLatin1String("time") &&
-        b != QLatin1String("datetime2"))
+    const tsql::ServerType* t = typeOf(type);
+    if (!t || !t->serverName || t->kind == tsql::TypeKind::Binary || t->kind == tsql::TypeKind::Other)
       fail(QStringLiteral("Tipo no soportado en la conversión (%1)").arg(type));
     return type;
   }
@@ -1337,19 +1176,8 @@ class Converter {
     if (a.size() != 1 || !(a[0].kind == Node::Tok && (tk(a[0]).type == TokType::Word || isString(a[0]))))
       fail(QStringLiteral("Parte de fecha esperada"));
     const QString p = (isString(a[0]) ? stringValue(a[0]) : nameText(a[0])).toLower();
-    static const struct { const char* name; const char* aliases[3]; } parts[] = {
-        {"year", {"yy", "yyyy", nullptr}},  {"quarter", {"qq", "q", nullptr}},
-        {"month", {"mm", "m", nullptr}},    {"dayofyear", {"dy", "y", nullptr}},
-        {"day", {"dd", "d", nullptr}},      {"week", {"wk", "ww", nullptr}},
-        {"weekday", {"dw", "w", nullptr}},  {"hour", {"hh", nullptr, nullptr}},
-        {"minute", {"mi", "n", nullptr}},   {"second", {"ss", "s", nullptr}},
-        {"millisecond", {"ms", nullptr, nullptr}},
-    };
-    for (const auto& e : parts) {
-      if (p == QLatin1String(e.name)) return p;
-      for (const char* al : e.aliases)
-        if (al && p == QLatin1String(al)) return QLatin1String(e.name);
-    }
+    const tsql::DatePart part = tsql::datePartOf(p);
+    if (part != tsql::DatePart::None) return QLatin1String(tsql::datePartName(part));
     fail(QStringLiteral("Parte de fecha no soportada (%1)").arg(p));
   }
 
@@ -1773,15 +1601,22 @@ class Converter {
       const int from = findKw(v, K_FROM, listStart);
       if (from >= 0) v.erase(v.begin() + from, v.end());
     }
-    // Clause positions at this level.
+    // Clause positions at this level, in the one order the server reads them: a clause out of
+    // place or written twice is its syntax error (the rules below rely on that order).
     int from = -1, where = -1, group = -1, having = -1, order = -1;
+    int last = -1;  // rank of the last clause read
+    auto clause = [&](int& at, int rank, int k) {
+      if (rank <= last) failNearKeyword(text(v[size_t(k)]));
+      at = k;
+      last = rank;
+    };
     for (int k = listStart; k < int(v.size()); ++k) {
       switch (kw(v[size_t(k)])) {
-        case K_FROM: if (from < 0) from = k; break;
-        case K_WHERE: if (where < 0) where = k; break;
-        case K_GROUP: if (group < 0) group = k; break;
-        case K_HAVING: if (having < 0) having = k; break;
-        case K_ORDER: if (order < 0) order = k; break;
+        case K_FROM: clause(from, 0, k); break;
+        case K_WHERE: clause(where, 1, k); break;
+        case K_GROUP: clause(group, 2, k); break;
+        case K_HAVING: clause(having, 3, k); break;
+        case K_ORDER: clause(order, 4, k); break;
         case K_INTO: fail(QStringLiteral("SELECT ... INTO no soportado en SQLite"));
         case K_FOR: fail(QStringLiteral("SELECT ... FOR no soportado en SQLite"));
         case K_OPTION: fail(QStringLiteral("OPTION no soportado en SQLite"));
@@ -2430,13 +2265,20 @@ class Converter {
       s += u' ' + c.type;
       if (c.pk) s += demotePk ? QLatin1String(" UNIQUE") : QLatin1String(" PRIMARY KEY");
     }
-    const QString base = baseTypeName(c.type);
-    if (!rowid && isTextTypeName(base) && base != QLatin1String("uniqueidentifier"))
+    const tsql::ServerType* t = typeOf(c.type);
+    if (!rowid && t && t->kind == tsql::TypeKind::Text && t->id != tsql::TypeId::UniqueIdentifier)
       s += QStringLiteral(" COLLATE ") + (c.collation.isEmpty() ? QLatin1String(kServerCollation) : c.collation);
     if (c.notNull) s += QLatin1String(" NOT NULL");
     if (!c.defaultText.isEmpty()) s += QStringLiteral(" DEFAULT ") + c.defaultText;
     if (c.unique && !rowid && !(c.pk && demotePk)) s += QLatin1String(" UNIQUE");
     if (!c.extra.isEmpty()) s += u' ' + c.extra.join(u' ');
+    // The server refuses a text wider than its column (trailing blanks aside); SQLite would keep
+    // it. The check's name tells the error mapping to answer with the server's 8152.
+    const int width = rowid ? -1 : tsql::enforcedWidth(tsql::parseDeclaredType(c.type));
+    if (width >= 0)
+      s += QStringLiteral(" CONSTRAINT [%1%2] CHECK (length(rtrim(%3, ' ')) <= %4)")
+               .arg(QLatin1String(kWidthCheckPrefix), QString(c.plain).replace(u']', QLatin1String("]]")), c.name)
+               .arg(width);
     return s;
   }
 
@@ -2586,10 +2428,12 @@ class Converter {
   }
 
   static QString zeroDefault(const QString& type) {
-    const QString b = baseTypeName(type);
-    if (isDateTypeName(b)) return QStringLiteral("'1900-01-01 00:00:00'");
-    if (isNumTypeName(b)) return QStringLiteral("0");
-    if (isBinaryTypeName(b)) return QStringLiteral("X''");
+    switch (typeKind(type)) {
+      case tsql::TypeKind::Date: return QStringLiteral("'1900-01-01 00:00:00'");
+      case tsql::TypeKind::Number: return QStringLiteral("0");
+      case tsql::TypeKind::Binary: return QStringLiteral("X''");
+      default: break;
+    }
     return QStringLiteral("''");
   }
 
@@ -2617,6 +2461,13 @@ class Converter {
     const uint16_t action = kw(v[size_t(i)]);
     if (action == K_NOCHECK || action == K_CHECK) {
       if (i + 1 < int(v.size()) && isKw(v[size_t(i + 1)], K_CONSTRAINT)) {
+        // "CONSTRAINT ALL" or a list of names, nothing else.
+        std::vector<Nodes> names;
+        Nodes commas;
+        splitCommas(take(v, i + 2, int(v.size())), names, commas);
+        for (const Nodes& n : names)
+          if (n.size() != 1 || !(isName(n[0]) || isKw(n[0], K_ALL)))
+            fail(QStringLiteral("ALTER TABLE ... CONSTRAINT no reconocido"));
         noop();
         return;
       }
@@ -2637,8 +2488,11 @@ class Converter {
           dropColumn = false;
           j = 1;
         }
-        if (j + 1 < int(it.size()) && isKw(it[size_t(j)], K_IF)) j += 2;  // IF EXISTS
-        if (j >= int(it.size())) fail(QStringLiteral("DROP sin nombre"));
+        if (j + 1 < int(it.size()) && isKw(it[size_t(j)], K_IF) && isKw(it[size_t(j + 1)], K_EXISTS)) j += 2;
+        if (j >= int(it.size()) || !isName(it[size_t(j)])) fail(QStringLiteral("DROP sin nombre"));
+        // One name an item: anything after it is no drop the conversion understands.
+        if (j + 1 != int(it.size()))
+          fail(QStringLiteral("DROP no reconocido (%1)").arg(emitAll(Nodes(it.begin() + j + 1, it.end()))));
         if (dropColumn) plain(QStringLiteral("ALTER TABLE ") + tableText + QStringLiteral(" DROP COLUMN ") + emitAll(Nodes{it[size_t(j)]}));
         else noop();  // SQLite keeps its constraints with the table
       }
@@ -2660,7 +2514,14 @@ class Converter {
             TableConstraint t = parseTableConstraint(std::move(it));
             const QString idx = consName.isEmpty() ? QStringLiteral("UX_") + table + u'_' + t.columns.join(u'_') : consName;
             plain(QStringLiteral("CREATE UNIQUE INDEX ") + idx + QStringLiteral(" ON ") + tableText + u' ' + t.text);
+          } else if (j < int(it.size()) && isKw(it[size_t(j)], K_DEFAULT)) {
+            // DEFAULT value FOR column
+            const int n = int(it.size());
+            if (n < j + 4 || !isKw(it[size_t(n - 2)], K_FOR) || !isName(it[size_t(n - 1)]))
+              fail(QStringLiteral("DEFAULT ... FOR no reconocido"));
+            noop();
           } else {
+            parseTableConstraint(std::move(it));  // read for its errors only
             noop();
           }
           continue;
@@ -2747,26 +2608,70 @@ class Converter {
     out.append(st);
   }
 
+  // Session settings SQLite has no use for are left out, each only in the form the server
+  // reads: anything else is no text the conversion understands.
   void setStatement(const Piece& p, QList<Statement>& out) {
     if (p.b + 1 >= p.e) fail(QStringLiteral("SET incompleto"));
-    const Token& w = t_[size_t(p.b + 1)];
-    if (w.type == TokType::Var) fail(QStringLiteral("Variables no soportadas en SQLite"));
+    if (t_[size_t(p.b + 1)].type == TokType::Var) fail(QStringLiteral("Variables no soportadas en SQLite"));
+    static const char* const switches[] = {"NOCOUNT", "ANSI_NULLS", "ANSI_PADDING", "ANSI_WARNINGS",
+                                           "ANSI_NULL_DFLT_ON", "ARITHABORT", "CONCAT_NULL_YIELDS_NULL",
+                                           "QUOTED_IDENTIFIER", "NUMERIC_ROUNDABORT", "XACT_ABORT",
+                                           "ANSI_DEFAULTS", "CURSOR_CLOSE_ON_COMMIT"};
+    auto isSwitch = [&](int i) {
+      for (const char* n : switches)
+        if (tokText(i).compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
+      return false;
+    };
     const QString opt = tokText(p.b + 1).toString().toUpper();
-    const QString value = p.b + 2 < p.e ? tokText(p.e - 1).toString().toUpper() : QString();
-    static const char* noops[] = {"NOCOUNT", "ANSI_NULLS", "ANSI_PADDING", "ANSI_WARNINGS", "ANSI_NULL_DFLT_ON",
-                                  "ARITHABORT", "CONCAT_NULL_YIELDS_NULL", "QUOTED_IDENTIFIER",
-                                  "NUMERIC_ROUNDABORT", "XACT_ABORT", "DEADLOCK_PRIORITY", "LOCK_TIMEOUT",
-                                  "IDENTITY_INSERT", "TRANSACTION", "LANGUAGE", "DATEFIRST", "TEXTSIZE",
-                                  "ANSI_DEFAULTS", "CURSOR_CLOSE_ON_COMMIT"};
-    for (const char* n : noops)
-      if (opt == QLatin1String(n)) {
-        noop(out);
-        return;
-      }
-    if (opt == QLatin1String("DATEFORMAT") && value == QLatin1String("DMY")) return noop(out);
-    if (opt == QLatin1String("IMPLICIT_TRANSACTIONS") && value == QLatin1String("OFF")) return noop(out);
-    if (opt == QLatin1String("ROWCOUNT") && value == QLatin1String("0")) return noop(out);
-    fail(QStringLiteral("SET %1 no soportado en SQLite").arg(opt));
+    QStringList words;  // what follows the option, upper case
+    for (int i = p.b + 2; i < p.e; ++i) words << tokText(i).toString().toUpper();
+    const QString value = words.join(u' ');
+    auto number = [&](int lo, int hi) {
+      bool ok = false;
+      const int n = QString(value).remove(u' ').toInt(&ok);
+      return ok && n >= lo && n <= hi;
+    };
+    bool known = false;
+    if (isSwitch(p.b + 1)) {
+      // "SET NOCOUNT ON", also "SET ANSI_NULLS, QUOTED_IDENTIFIER ON"
+      int i = p.b + 2;
+      while (i + 1 < p.e && t_[size_t(i)].type == TokType::Comma && isSwitch(i + 1)) i += 2;
+      const QString last = i + 1 == p.e ? tokText(i).toString().toUpper() : QString();
+      known = last == QLatin1String("ON") || last == QLatin1String("OFF");
+    } else if (opt == QLatin1String("DEADLOCK_PRIORITY")) {
+      known = value == QLatin1String("LOW") || value == QLatin1String("NORMAL") || value == QLatin1String("HIGH") ||
+              number(-10, 10);
+    } else if (opt == QLatin1String("LOCK_TIMEOUT")) {
+      known = number(-1, INT_MAX);
+    } else if (opt == QLatin1String("IDENTITY_INSERT")) {
+      QString table;
+      Nodes v = build(p.b + 2, p.e);
+      known = !v.empty() && readNameChain(v, 0, table) == int(v.size()) - 1 &&
+              (isWord(v.back(), "ON") || isWord(v.back(), "OFF"));
+    } else if (opt == QLatin1String("TRANSACTION")) {
+      static const char* const levels[] = {"READ UNCOMMITTED", "READ COMMITTED", "REPEATABLE READ", "SNAPSHOT",
+                                           "SERIALIZABLE"};
+      for (const char* l : levels) known = known || value == QStringLiteral("ISOLATION LEVEL ") + QLatin1String(l);
+    } else if (opt == QLatin1String("LANGUAGE")) {
+      known = words.size() == 1;
+    } else if (opt == QLatin1String("DATEFIRST")) {
+      known = number(1, 7);
+    } else if (opt == QLatin1String("TEXTSIZE")) {
+      known = number(-1, INT_MAX);
+    } else if (opt == QLatin1String("DATEFORMAT")) {
+      if (value != QLatin1String("DMY")) fail(QStringLiteral("SET DATEFORMAT %1 no soportado en SQLite").arg(value));
+      known = true;
+    } else if (opt == QLatin1String("IMPLICIT_TRANSACTIONS")) {
+      if (value != QLatin1String("OFF")) fail(QStringLiteral("SET IMPLICIT_TRANSACTIONS %1 no soportado en SQLite").arg(value));
+      known = true;
+    } else if (opt == QLatin1String("ROWCOUNT")) {
+      if (value != QLatin1String("0")) fail(QStringLiteral("SET ROWCOUNT %1 no soportado en SQLite").arg(value));
+      known = true;
+    } else {
+      fail(QStringLiteral("SET %1 no soportado en SQLite").arg(opt));
+    }
+    if (!known) fail(QStringLiteral("SET %1 no reconocido").arg(opt));
+    noop(out);
   }
 
   // The batches of the saves are mostly INSERT ... VALUES of literals: those are written
@@ -2867,11 +2772,15 @@ class Converter {
       if (t.sp && !text.isEmpty()) text += u' ';
       if (j == p.b + 1 && !into) text += QLatin1String("INTO ");
       if (next < replaced.size() && replaced[next].first == j) {
+        const qsizetype at = text.size();
         text += replaced[next++].second;
+        keepApart(text, at);
         continue;
       }
       const QStringView s = tokText(j);
+      const qsizetype at = text.size();
       text += t.type == TokType::NString ? s.mid(1) : s;
+      keepApart(text, at);
     }
     Statement st;
     st.original = original_;
@@ -2888,7 +2797,11 @@ class Converter {
       case K_COMMIT: return transaction(p, Statement::Kind::Commit, out);
       case K_ROLLBACK: return transaction(p, Statement::Kind::Rollback, out);
       case K_SET: return setStatement(p, out);
-      case K_GO: case K_PRINT: case K_GRANT: case K_REVOKE: case K_DENY: case K_CHECKPOINT:
+      case K_CHECKPOINT:
+        if (p.e - p.b > 2 || (p.e - p.b == 2 && t_[size_t(p.b + 1)].type != TokType::Number))
+          fail(QStringLiteral("CHECKPOINT no reconocido"));
+        return noop(out);
+      case K_GO: case K_PRINT: case K_GRANT: case K_REVOKE: case K_DENY:
         return noop(out);
       case K_USE:
         if (schema_) return noop(out);
@@ -2922,7 +2835,9 @@ class Converter {
       case K_UPDATE: v = convertUpdate(std::move(v)).nodes; break;
       case K_DELETE: v = convertDelete(std::move(v)).nodes; break;
       case K_TRUNCATE: {
-        if (v.size() < 3 || !isKw(v[1], K_TABLE)) fail(QStringLiteral("TRUNCATE no reconocido"));
+        QString table;
+        if (v.size() < 3 || !isKw(v[1], K_TABLE) || readNameChain(v, 2, table) != int(v.size()))
+          fail(QStringLiteral("TRUNCATE no reconocido"));
         v[0] = makeRaw(QStringLiteral("DELETE"), false);
         v[1] = makeRaw(QStringLiteral("FROM"), true);
         break;
@@ -2982,13 +2897,14 @@ Conversion run(const QString& text, const ColumnTypeLookup& lookup, bool schema)
     c.error = error + QStringLiteral(". Sentencia: ") + text.trimmed();
     return c;
   }
-  const std::vector<Piece> pieces = Splitter(toks).run();
+  const std::vector<Piece> pieces = splitStatements(toks);
   Converter conv(text, toks, lookup, schema);
   try {
     for (const Piece& p : pieces) conv.convertPiece(p, c.statements);
   } catch (const Failure& f) {
     c.ok = false;
     c.error = f.what;
+    c.nativeError = f.native;
     c.statements.clear();
   }
   return c;

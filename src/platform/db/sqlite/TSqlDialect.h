@@ -58,6 +58,7 @@ struct Statement {
 struct Conversion {
   bool ok = true;
   QString error;         // when !ok: what could not be converted, with the statement
+  int nativeError = 0;   // when !ok and the server refuses the text too: its number (156, ...)
   QList<Statement> statements;  // empty when !ok: nothing of a failed batch is to run
 };
 
@@ -71,6 +72,11 @@ Conversion convertBatch(const QString& serverText, const ColumnTypeLookup& looku
 // declared key of other columns is kept as UNIQUE). Tables created earlier in the same text
 // answer the column types for the later statements.
 Conversion convertSchema(const QString& serverText);
+
+// Declared widths: a text column declared varchar(n), nvarchar(n), char(n) or nchar(n) gets a
+// CHECK named with this prefix and the column's name, so that a value too wide for it fails as
+// on the server (the error mapping answers native 8152).
+inline constexpr const char* kWidthCheckPrefix = "CK_LEN_";
 
 // Name of the collation registered on every connection: case-insensitive, trailing blanks
 // ignored, as the server compares texts by default.

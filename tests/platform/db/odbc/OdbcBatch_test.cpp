@@ -48,6 +48,7 @@ const SplitCase kSplits[] = {
      {"DELETE FROM t WHERE a IN (\nSELECT a FROM u)", "SELECT 1"}},
     {"trigger_body", "CREATE TRIGGER tr AFTER INSERT ON t\nBEGIN\n UPDATE u SET n = CASE WHEN 1 THEN 2 END;\n INSERT INTO l VALUES (1);\nEND;\nSELECT 1",
      {"CREATE TRIGGER tr AFTER INSERT ON t\nBEGIN\n UPDATE u SET n = CASE WHEN 1 THEN 2 END;\n INSERT INTO l VALUES (1);\nEND", "SELECT 1"}},
+    {"nested_comments", "SELECT 1 /* a /* b */\nSELECT 3 */\nSELECT 2", {"SELECT 1", "SELECT 2"}},
     {"values_after_insert_line", "INSERT INTO t (a)\nVALUES (1)\nINSERT INTO t (a) VALUES (2)",
      {"INSERT INTO t (a)\nVALUES (1)", "INSERT INTO t (a) VALUES (2)"}},
 };

@@ -1,8 +1,8 @@
-#include "platform/db/sqlite/TSqlDate.h"
+#include "platform/db/TSqlDate.h"
 
 #include <cmath>
 
-namespace db::sqlite::tsql {
+namespace db::tsql {
 
 namespace {
 
@@ -284,4 +284,4 @@ SrvDateTime serverZeroDate() {
   return v;
 }
 
-}  // namespace db::sqlite::tsql
+}  // namespace db::tsql

@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "platform/db/DbFixture.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -107,4 +107,52 @@ TEST(SqliteEngineStatements, DatesAcrossSummerTimeChanges) {
   if (saved.isEmpty()) qunsetenv("TZ");
   else qputenv("TZ", saved);
   tzset();
+}
+
+// A text wider than its declared column fails as on the server (native 8152) and writes
+// nothing; trailing blanks do not count, and widths count characters, not bytes.
+TEST(SqliteEngineWidths, DeclaredWidthsAreEnforced) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  ASSERT_TRUE(c.tryExecute(QStringLiteral(
+      "CREATE TABLE T_W (ID int NOT NULL PRIMARY KEY, C varchar(5) NULL, N nvarchar(3) NULL, K char(2) NULL, "
+      "NK nchar(2) NULL, X text NULL)")))
+      << c.errors().summary().toStdString();
+  ASSERT_TRUE(c.tryExecute(QStringLiteral(
+      "INSERT INTO T_W (ID, C, N, K, NK, X) VALUES (1, 'abcde', 'ñañ', 'ab', 'xy', '%1')")
+                               .arg(QString(300, u'z'))))
+      << c.errors().summary().toStdString();
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_W (ID, C) VALUES (2, 'abc    ')")))
+      << c.errors().summary().toStdString();
+
+  const char* tooWide[] = {
+      "INSERT INTO T_W (ID, C) VALUES (3, 'abcdef')",
+      "INSERT INTO T_W (ID, N) VALUES (3, 'ñaña')",
+      "INSERT INTO T_W (ID, K) VALUES (3, 'abc')",
+      "INSERT INTO T_W (ID, NK) VALUES (3, 'xyz')",
+      "INSERT INTO T_W (ID, C) SELECT 3, 'abcdef'",
+      "UPDATE T_W SET C = 'abcdef' WHERE ID = 1",
+      "UPDATE T_W SET C = C + 'x' WHERE ID = 1",
+  };
+  for (const char* sql : tooWide) {
+    SCOPED_TRACE(sql);
+    EXPECT_FALSE(c.tryExecute(QString::fromUtf8(sql)));
+    ASSERT_FALSE(c.errors().isEmpty());
+    EXPECT_EQ(c.errors().first().nativeError, db::native::kTruncation);
+    EXPECT_EQ(c.errors().first().number, db::err::kDataTruncated);
+    EXPECT_EQ(c.errors().first().description, QStringLiteral("Los datos de cadena o binarios se truncarían."));
+  }
+  EXPECT_EQ(count(c, QStringLiteral("T_W")), 2);
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT C FROM T_W WHERE ID = 1")), QStringLiteral("abcde"));
+}
+
+// A clause the server refuses where it stands is the server's syntax error, never a rewrite.
+TEST(SqliteEngineConversion, ClausesOutOfOrderAreTheServersSyntaxError) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  EXPECT_FALSE(c.tryExecute(QStringLiteral("SELECT MENSAJE FROM T_LOG ORDER BY CANT + CANT WHERE CANT = 1")));
+  ASSERT_FALSE(c.errors().isEmpty());
+  EXPECT_EQ(c.errors().first().number, db::err::kSyntax);
+  EXPECT_EQ(c.errors().first().nativeError, 156);
+  EXPECT_TRUE(c.errors().first().description.contains(QStringLiteral("'WHERE'")));
 }

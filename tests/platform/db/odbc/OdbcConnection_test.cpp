@@ -1,11 +1,12 @@
 // The connection object and its recordsets over the ODBC engine (the SQLite ODBC driver):
 // what the callers see, the error collection and the recordsets' write-back.
-#include "DbFixture.h"
+#include "platform/db/DbFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/odbc/OdbcEngine.h"
 #include "support/TestEnvironment.h"
 
+#include "platform/db/odbc/OdbcDrivers.h"
 #include <gtest/gtest.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -14,27 +15,11 @@ using namespace db;
 
 namespace {
 
-bool sqliteDriverRegistered() {
-  SQLHENV env = SQL_NULL_HENV;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return false;
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  bool found = false;
-  SQLCHAR name[256], attributes[1024];
-  SQLSMALLINT nameLength = 0, attributesLength = 0;
-  SQLUSMALLINT direction = SQL_FETCH_FIRST;
-  while (SQL_SUCCEEDED(SQLDrivers(env, direction, name, sizeof name, &nameLength, attributes, sizeof attributes,
-                                  &attributesLength))) {
-    direction = SQL_FETCH_NEXT;
-    if (qstricmp(reinterpret_cast<char*>(name), "SQLite3") == 0) found = true;
-  }
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
-  return found;
-}
 
 class OdbcConnection : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!sqliteDriverRegistered()) GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
+    if (!dbtest::driverRegistered("SQLite3")) GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
     const QString path = testsupport::freshFolder(QStringLiteral("odbc-cnn")) + QStringLiteral("/ventas.db");
     cnn_.setEngineFactory([](const QString&) { return createOdbcEngine(); });
     cnn_.Open(QStringLiteral("Driver=SQLite3;Database=%1;").arg(path));
@@ -99,7 +84,7 @@ TEST_F(OdbcConnection, TransactionsAcrossCalls) {
 // engine over the SQLite driver leave the same collection: number, native error and state of
 // every message, in order.
 TEST(OdbcAndSqlite, SameFailuresLeaveTheSameCollection) {
-  if (!sqliteDriverRegistered()) GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
+  if (!dbtest::driverRegistered("SQLite3")) GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
   struct Case {
     const char* name;
     const char* setup;  // run on both first, if any

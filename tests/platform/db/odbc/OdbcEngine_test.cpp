@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include "platform/db/odbc/OdbcDrivers.h"
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sql.h>
@@ -18,23 +19,6 @@ using namespace db;
 
 namespace {
 
-bool driverRegistered(const char* wanted) {
-  SQLHENV env = SQL_NULL_HENV;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return false;
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  bool found = false;
-  SQLCHAR name[256], attributes[1024];
-  SQLSMALLINT nameLength = 0, attributesLength = 0;
-  SQLUSMALLINT direction = SQL_FETCH_FIRST;
-  while (SQL_SUCCEEDED(SQLDrivers(env, direction, name, sizeof name, &nameLength, attributes, sizeof attributes,
-                                  &attributesLength))) {
-    direction = SQL_FETCH_NEXT;
-    if (QString::fromUtf8(reinterpret_cast<char*>(name)).compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0)
-      found = true;
-  }
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
-  return found;
-}
 
 // The same file through the sqlite3 API, to check what the engine did.
 class RawSqlite {
@@ -77,7 +61,7 @@ const char* kFixture =
 class OdbcSqlite : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!driverRegistered("SQLite3"))
+    if (!dbtest::driverRegistered("SQLite3"))
       GTEST_SKIP() << "The SQLite3 ODBC driver is not registered (install libsqliteodbc)";
     path_ = testsupport::freshFolder(QStringLiteral("odbc")) + QStringLiteral("/ventas.db");
     ConnectOptions o;
@@ -515,7 +499,7 @@ int unusedPort() {
 }
 
 TEST(OdbcEngine, UnreachableSqlServerFailsWithErrors) {
-  if (!driverRegistered("FreeTDS")) GTEST_SKIP() << "The FreeTDS ODBC driver is not registered (install tdsodbc)";
+  if (!dbtest::driverRegistered("FreeTDS")) GTEST_SKIP() << "The FreeTDS ODBC driver is not registered (install tdsodbc)";
   OdbcEngine engine;
   engine.setLoginTimeout(2);
   ConnectOptions o;
@@ -540,7 +524,7 @@ TEST(OdbcEngine, UnreachableSqlServerFailsWithErrors) {
 
 // A server that takes the connection and never answers: the login time-out of the text ends it.
 TEST(OdbcEngine, SilentSqlServerGivesUpAtTheLoginTimeout) {
-  if (!driverRegistered("FreeTDS")) GTEST_SKIP() << "The FreeTDS ODBC driver is not registered (install tdsodbc)";
+  if (!dbtest::driverRegistered("FreeTDS")) GTEST_SKIP() << "The FreeTDS ODBC driver is not registered (install tdsodbc)";
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace db::sqlite::tsql {
+namespace db::tsql {
 
 struct SrvDateTime {
   QDate date;
@@ -45,4 +45,4 @@ QString formatDateStyle(const SrvDateTime& v, int style);
 // The server's first canonical day (1900-01-01 00:00:00), what an empty text means as a date.
 SrvDateTime serverZeroDate();
 
-}  // namespace db::sqlite::tsql
+}  // namespace db::tsql

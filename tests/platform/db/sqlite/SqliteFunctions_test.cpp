@@ -380,6 +380,18 @@ TEST_F(ServerSql, LikeFollowsTheServer) {
   });
 }
 
+// Every text type the conversion accepts, CONVERT and CAST accept too.
+TEST_F(ServerSql, ConversionsToEveryTextType) {
+  expectValues({
+      {"CONVERT(xml, '<a/>')", "<a/>"},
+      {"CONVERT(character(3), 'abcd')", "abc"},
+      {"CAST('ab' AS character(3)) + '|'", "ab |"},
+      {"CONVERT(uniqueidentifier, '6F9619FF-8B86-D011-B42D-00C04FC964FF')", "6F9619FF-8B86-D011-B42D-00C04FC964FF"},
+      {"CONVERT(sysname, 'tabla')", "tabla"},
+      {"CONVERT(ntext, 12)", "12"},
+  });
+}
+
 TEST_F(ServerSql, ConversionsWithTheServerStyles) {
   expectValues({
       {"CONVERT(varchar(10), '2024-03-05 07:08:09', 103)", "05/03/2024"},

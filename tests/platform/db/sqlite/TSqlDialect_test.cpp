@@ -232,7 +232,7 @@ const RuleCase kRules[] = {
     {"alter add with named default", "ALTER TABLE dbo.MA_X ADD StockOferta money Null CONSTRAINT DF_MA_X_StockOferta DEFAULT (0)",
      "ALTER TABLE MA_X ADD COLUMN StockOferta money DEFAULT (0)"},
     {"alter add not null text", "ALTER TABLE dbo.MA_X ADD NUEVO varchar(10) Not Null CONSTRAINT DF_MA_X_NUEVO DEFAULT ('x')",
-     "ALTER TABLE MA_X ADD COLUMN NUEVO varchar(10) COLLATE SRVCI NOT NULL DEFAULT ('x')"},
+     "ALTER TABLE MA_X ADD COLUMN NUEVO varchar(10) COLLATE SRVCI NOT NULL DEFAULT ('x') CONSTRAINT [CK_LEN_NUEVO] CHECK (length(rtrim(NUEVO, ' ')) <= 10)"},
     {"alter add not null without default", "ALTER TABLE MA_X ADD CANT int NOT NULL",
      "ALTER TABLE MA_X ADD COLUMN CANT int NOT NULL DEFAULT 0"},
     {"alter add date not null without default", "ALTER TABLE MA_X ADD FECHA datetime NOT NULL",
@@ -447,6 +447,73 @@ TEST(TSqlDialectFailures, UnsupportedConstructsFailWithTheStatement) {
   }
 }
 
+// Texts the server refuses as well, or that the conversion would otherwise run as nothing: each
+// is an error of the batch, never a rewrite that means something else.
+TEST(TSqlDialectFailures, TextsWithoutSenseAreErrors) {
+  const struct {
+    const char* in;
+    const char* what;  // part of the message
+    int native;        // the server's number when the server refuses the text too
+  } cases[] = {
+      {"SELECT A FROM T ORDER BY A + B WHERE N = 1", "'WHERE'", 156},
+      {"SELECT A FROM T GROUP BY A WHERE N = 1", "'WHERE'", 156},
+      {"SELECT A FROM T HAVING COUNT(*) > 1 WHERE N = 1", "'WHERE'", 156},
+      {"SELECT A FROM T ORDER BY A GROUP BY A", "'GROUP'", 156},
+      {"SELECT A FROM T WHERE A = 1 WHERE B = 2", "'WHERE'", 156},
+      {"SELECT * FROM (SELECT A FROM T ORDER BY A WHERE B = 1) x", "'WHERE'", 156},
+      {"SELECT A FROM T UNION SELECT B FROM U ORDER BY B WHERE B = 1", "'WHERE'", 156},
+      {"ALTER TABLE T DROP X Y Z", "DROP", 0},
+      {"ALTER TABLE T DROP COLUMN A B", "DROP", 0},
+      {"ALTER TABLE T NOCHECK CONSTRAINT A B", "CONSTRAINT", 0},
+      {"ALTER TABLE T ADD CONSTRAINT DF_T_A DEFAULT 0", "DEFAULT", 0},
+      {"ALTER TABLE T ADD CONSTRAINT FK_T FOREIGN KEY (A) B", "REFERENCES", 0},
+      {"SET NOCOUNT ON OFF", "NOCOUNT", 0},
+      {"SET NOCOUNT", "NOCOUNT", 0},
+      {"SET TRANSACTION ISOLATION LEVEL FAST", "TRANSACTION", 0},
+      {"SET DATEFIRST 9", "DATEFIRST", 0},
+      {"TRUNCATE TABLE T X", "TRUNCATE", 0},
+      {"CHECKPOINT T", "CHECKPOINT", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    const Conversion conv = convertBatch(QString::fromUtf8(c.in), kLookup);
+    EXPECT_FALSE(conv.ok);
+    EXPECT_TRUE(conv.statements.isEmpty());
+    EXPECT_EQ(conv.nativeError, c.native);
+    EXPECT_TRUE(conv.error.contains(QString::fromUtf8(c.what), Qt::CaseInsensitive)) << conv.error.toStdString();
+  }
+  // The same words where they belong still convert.
+  for (const char* ok : {"SELECT A, COUNT(*) FROM T WHERE N = 1 GROUP BY A HAVING COUNT(*) > 1 ORDER BY A",
+                         "ALTER TABLE T DROP CONSTRAINT FK_1, COLUMN B", "ALTER TABLE T DROP FK_1",
+                         "ALTER TABLE T NOCHECK CONSTRAINT ALL", "ALTER TABLE T CHECK CONSTRAINT FK_1, FK_2",
+                         "ALTER TABLE T ADD CONSTRAINT DF_T_A DEFAULT (0) FOR A",
+                         "SET ANSI_NULLS, QUOTED_IDENTIFIER ON", "SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED",
+                         "SET IDENTITY_INSERT dbo.T ON", "SET DEADLOCK_PRIORITY LOW", "SET LOCK_TIMEOUT -1",
+                         "TRUNCATE TABLE dbo.T", "CHECKPOINT"}) {
+    const Conversion conv = convertBatch(QString::fromUtf8(ok), kLookup);
+    EXPECT_TRUE(conv.ok) << ok << ": " << conv.error.toStdString();
+  }
+}
+
+// Two literals one against the other are two tokens, as the server reads them.
+TEST(TSqlDialectRules, AdjacentLiteralsStayApart) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"SELECT 'a'N'b' FROM T", "SELECT 'a' 'b' FROM T"},
+      {"INSERT INTO T (A, B) VALUES ('a'N'b', 1)", "INSERT INTO T (A, B) VALUES ('a' 'b', 1)"},
+      {"SELECT N'a'N'b'", "SELECT 'a' 'b'"},
+      {"SELECT 'it''s'", "SELECT 'it''s'"},
+  };
+  for (const auto& c : cases) {
+    const Conversion conv = convertBatch(QString::fromUtf8(c.in), kLookup);
+    ASSERT_TRUE(conv.ok) << c.in << ": " << conv.error.toStdString();
+    ASSERT_EQ(conv.statements.size(), 1);
+    EXPECT_EQ(conv.statements.first().text.toStdString(), c.out);
+  }
+}
+
 TEST(TSqlDialectFailures, AFailingStatementFailsTheWholeBatch) {
   const Conversion conv = convertBatch("BEGIN TRANSACTION \r\r\rINSERT INTO T (A) VALUES (1)\rEXEC sp_x\rDELETE T", kLookup);
   EXPECT_FALSE(conv.ok);
@@ -469,22 +536,22 @@ TEST(TSqlDialectSchema, ConvertsTheServerSchema) {
        "  [TASA] decimal(18, 4) NULL, [FOTO] image NULL, [CANT] smallint NULL, [GRANDE] bigint NULL, [CHICO] tinyint NULL,\n"
        "  [VF] float NULL, [VR] real NULL, [VN] numeric(10,2) NULL, [SD] smalldatetime NULL, [VB] varbinary(50) NULL,\n"
        "  CONSTRAINT [PK_MA_CUENTAS_SALDOS] PRIMARY KEY CLUSTERED ([ID])\n) ON [PRIMARY]",
-       "CREATE TABLE [MA_CUENTAS_SALDOS] ([ID] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [CUENTA] varchar(10) COLLATE SRVCI NOT NULL, "
-       "[SALDO] money DEFAULT (0), [LETRA] char(1) COLLATE SRVCI, [DESCRIPCION] nvarchar(60) COLLATE SRVCI, [OBS] text COLLATE SRVCI, "
+       "CREATE TABLE [MA_CUENTAS_SALDOS] ([ID] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [CUENTA] varchar(10) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CUENTA] CHECK (length(rtrim([CUENTA], ' ')) <= 10), "
+       "[SALDO] money DEFAULT (0), [LETRA] char(1) COLLATE SRVCI CONSTRAINT [CK_LEN_LETRA] CHECK (length(rtrim([LETRA], ' ')) <= 1), [DESCRIPCION] nvarchar(60) COLLATE SRVCI CONSTRAINT [CK_LEN_DESCRIPCION] CHECK (length(rtrim([DESCRIPCION], ' ')) <= 60), [OBS] text COLLATE SRVCI, "
        "[ALTA] datetime DEFAULT (datetime('now','localtime')), [ACTIVO] bit NOT NULL DEFAULT ((1)), [TASA] decimal(18,4), [FOTO] image, "
        "[CANT] smallint, [GRANDE] bigint, [CHICO] tinyint, [VF] float, [VR] real, [VN] numeric(10,2), [SD] smalldatetime, [VB] varbinary(50))"},
       {"identity that is not the key: the key becomes unique",
        "CREATE TABLE AUX_MV_CPTE (Id int IDENTITY(1,1) NOT NULL, USUARIO varchar(20) NOT NULL, TC varchar(4) NOT NULL,\n"
        "CONSTRAINT PK_AUX PRIMARY KEY NONCLUSTERED (USUARIO, TC))",
-       "CREATE TABLE AUX_MV_CPTE (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, USUARIO varchar(20) COLLATE SRVCI NOT NULL, "
-       "TC varchar(4) COLLATE SRVCI NOT NULL, CONSTRAINT PK_AUX UNIQUE (USUARIO, TC))"},
+       "CREATE TABLE AUX_MV_CPTE (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, USUARIO varchar(20) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_USUARIO] CHECK (length(rtrim(USUARIO, ' ')) <= 20), "
+       "TC varchar(4) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_TC] CHECK (length(rtrim(TC, ' ')) <= 4), CONSTRAINT PK_AUX UNIQUE (USUARIO, TC))"},
       {"inline key, unique, foreign key, check, accent-insensitive column",
        "CREATE TABLE MV_X (CODIGO varchar(10) NOT NULL PRIMARY KEY, NOMBRE varchar(40) COLLATE Latin1_General_CI_AI NULL UNIQUE,\n"
        "IDCUENTA varchar(10) NULL REFERENCES MA_CUENTAS (CODIGO), IMPORTE money NOT NULL CHECK (IMPORTE >= 0),\n"
        "DESDE datetime NOT NULL DEFAULT ('01/01/2000'),\n"
        "CONSTRAINT FK_MV_X FOREIGN KEY (IDCUENTA) REFERENCES dbo.MA_CUENTAS (CODIGO) ON DELETE CASCADE NOT FOR REPLICATION)",
-       "CREATE TABLE MV_X (CODIGO varchar(10) PRIMARY KEY COLLATE SRVCI NOT NULL, NOMBRE varchar(40) COLLATE SRVCIAI UNIQUE, "
-       "IDCUENTA varchar(10) COLLATE SRVCI REFERENCES MA_CUENTAS (CODIGO), IMPORTE money NOT NULL CHECK (IMPORTE >= 0), "
+       "CREATE TABLE MV_X (CODIGO varchar(10) PRIMARY KEY COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CODIGO] CHECK (length(rtrim(CODIGO, ' ')) <= 10), NOMBRE varchar(40) COLLATE SRVCIAI UNIQUE CONSTRAINT [CK_LEN_NOMBRE] CHECK (length(rtrim(NOMBRE, ' ')) <= 40), "
+       "IDCUENTA varchar(10) COLLATE SRVCI REFERENCES MA_CUENTAS (CODIGO) CONSTRAINT [CK_LEN_IDCUENTA] CHECK (length(rtrim(IDCUENTA, ' ')) <= 10), IMPORTE money NOT NULL CHECK (IMPORTE >= 0), "
        "DESDE datetime NOT NULL DEFAULT ('2000-01-01 00:00:00'), "
        "CONSTRAINT FK_MV_X FOREIGN KEY (IDCUENTA) REFERENCES MA_CUENTAS (CODIGO) ON DELETE CASCADE)"},
       {"index", "CREATE UNIQUE NONCLUSTERED INDEX [IX_MV_X] ON [dbo].[MV_X] ([NOMBRE] ASC, [CODIGO]) INCLUDE (IMPORTE) WITH (PAD_INDEX = OFF) ON [PRIMARY]",

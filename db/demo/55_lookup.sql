@@ -1,0 +1,20 @@
+-- Demo articles with barcodes (codes fitted to 25 characters as the master stores them), a
+-- weighed cheese sold by the kilogram for the scale labels of the demo's label mask, customers,
+-- a customer branch, a supplier with its purchase list, and two tasks.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'TIPOEAN', '2CCCCCTTTTTT0', 'Mascara de las etiquetas de balanza', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'DECIMALESEAN', '2', 'Decimales del importe de las etiquetas de balanza', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'UNIDADDEMEDIDA_KG', 'KG', 'Unidad de los articulos vendidos por kilo', 0, NULL)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, CODIGOBARRADUN, UD_TTE, IDUNIDAD, idTipo, SUSPENDIDO, pesable) VALUES ('                     1001', 'YERBA MATE 1 KG', '            7790001000017', '            1779000100001', 'CJ10', 'UN  ', '   1', 0, 0)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, CODIGOBARRA1, UMCB1, IDUNIDAD, idTipo, SUSPENDIDO, pesable) VALUES ('                     1002', 'AZUCAR 1 KG', '            7790002000014', '            7790002000021', 'PAQ ', 'UN  ', '   1', 0, 0)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, IDUNIDAD, idTipo, SUSPENDIDO, pesable, CodigoArtProveedor, CuentaProveedor) VALUES ('                     1003', 'ACEITE GIRASOL 900 CC', '            7790003000011', 'UN  ', '   1', 0, 0, 'DN.1003                  ', 'P0001')
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, IDUNIDAD, idTipo, SUSPENDIDO, pesable) VALUES ('                    01234', 'QUESO CREMOSO (POR KILO)', NULL, 'KG  ', '   1', 0, 1)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, IDUNIDAD, idTipo, SUSPENDIDO, pesable) VALUES ('                     2001', 'CAFE MOLIDO 500 G', '            7790004000018', 'UN  ', '   2', 0, 0)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, IDARTICULOPROVEEDOR, idunidad, TIPOLISTA, PRECIO) VALUES ('   9', '                     1001', 'DN-1001                  ', 'UN  ', 'C', 1500)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, IDARTICULOPROVEEDOR, idunidad, TIPOLISTA, PRECIO) VALUES ('   9', '                     1002', 'DN-1002                  ', 'UN  ', 'C', 900)
+INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, CODIGOOPCIONAL, TIPOVISTA, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('C0001', 'Juan Perez', 'Juan Perez', 'Juan Perez', 'JPEREZ', 'CL', '20-12345678-6', 0)
+INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, CODIGOOPCIONAL, TIPOVISTA, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('C0002', 'Almacen San Jose', 'Almacen San Jose', 'Almacen San Jose S.R.L.', 'SANJOSE', 'CL', '30712345671', 0)
+INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, CODIGOOPCIONAL, TIPOVISTA, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('C9999', 'Consumidor Final', 'Consumidor Final', 'Consumidor Final', NULL, 'CL', NULL, 0)
+INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, CODIGOOPCIONAL, TIPOVISTA, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES ('P0001', 'Distribuidora Norte', 'Distribuidora Norte', 'Distribuidora Norte S.A.', 'DNORTE', 'PR', '30-70000001-6', 0)
+INSERT INTO MA_CUENTASSUC (CODIGO, SUCURSAL, DESCRIPCION, DIRECCION) VALUES ('C0002', 1, 'Deposito Ruta 9', 'Ruta 9 km 12')
+INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, modificavalor) VALUES ('   1', 'MANO DE OBRA', 1)
+INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, modificavalor) VALUES ('   2', 'FLETE', 0)
