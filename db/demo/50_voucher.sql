@@ -1,4 +1,4 @@
--- Demo voucher types (with their letters), two currencies and the voucher form's settings.
+-- Demo voucher types (with their letters) and the voucher form's settings.
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('FC', 1, 'Factura', 'ventas', 'ABC', 'D')
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('NC', 1, 'Nota de Credito', 'ventas', 'ABC', 'H')
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('ND', 1, 'Nota de Debito', 'ventas', 'ABC', 'D')
@@ -8,9 +8,6 @@ INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHabe
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('OT', 1, 'Orden de Trabajo', 'ventas', 'X', 'D')
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('TK', 1, 'Ticket', 'ventas', 'B', 'D')
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('TKFC', 1, 'Ticket Factura', 'ventas', 'AB', 'D')
-
-INSERT INTO TA_MONEDAS (CODIGO, Descripcion) VALUES ('1', 'Pesos')
-INSERT INTO TA_MONEDAS (CODIGO, Descripcion) VALUES ('2', 'Dolares')
 
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'LOCALIDAD', 'Springfield', NULL, 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TELEFONO', '0800-555-0100', NULL, 0, NULL)

@@ -1,5 +1,5 @@
 -- The voucher form: what its start-up reads of the voucher types, the header columns whose sizes
--- limit the header boxes, the article column the schema check looks for, and the currency list.
+-- limit the header boxes, and the article column the schema check looks for.
 
 -- Voucher types: the program that uses the type, the letters it is issued with (a type without
 -- letters is not offered) and its side of the customer's account.
@@ -88,11 +88,4 @@ GO
 
 -- The offer stock of an article; its absence tells an out-of-date database.
 ALTER TABLE V_MA_ARTICULOS ADD StockOferta money NULL
-GO
-
--- Currencies: the position in the list, counted from 1, is the currency code.
-CREATE TABLE TA_MONEDAS (
-  CODIGO varchar(4) NOT NULL PRIMARY KEY,
-  Descripcion varchar(50) NULL
-)
 GO
