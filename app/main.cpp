@@ -1,6 +1,5 @@
 // ventas: the sales and point-of-sale program.
 #include "Comandos.h"
-#include "FrmMvVentas.h"
 #include "GuionDialogos.h"
 #include "common/ServiciosComunes.h"
 #include "data/DB_Dll.h"
@@ -9,6 +8,7 @@
 #include "data/StartupArgumentos.h"
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/DialogService.h"
+#include "voucher/FrmMvVentas.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
 
   int codigo = 0;
   {
-    FrmMvVentas ventana;
-    const ResultadoInicio r = ventana.Form_Load();
+    voucher::FrmMvVentas ventana;
+    const voucher::ResultadoCarga r = ventana.Form_Load();
     setLineaComandosProceso(OcultaSecretosLinea(LineaComandosProceso()));  // read once; kept no longer
     if (!r.iniciado()) {
       if (guion) guion->anota(QStringLiteral("fin\t") + QString::number(r.codigoSalida()));

@@ -7,11 +7,7 @@
 -- TALONARIO). LETRAS lists the letters the series serves, its first one being the default. Per
 -- letter L: L_SUC_DEFAULT point of sale, L_ULTIMO_NRO the next number to issue (0: none issued
 -- yet), L_NRO_DESDE / L_NRO_HASTA the range, VenceL the range's expiry.
-ALTER TABLE V_TA_CPTE ADD LETRAS varchar(7) NULL
-GO
 ALTER TABLE V_TA_CPTE ADD UNEGOCIO varchar(4) NULL
-GO
-ALTER TABLE V_TA_CPTE ADD SISTEMA varchar(20) NULL
 GO
 ALTER TABLE V_TA_CPTE ADD Externo varchar(2) NULL
 GO
@@ -296,9 +292,7 @@ GO
 CREATE INDEX IX_C_MV_CPTE_Numero ON C_MV_CPTE (TC, SUCURSAL, LETRA, NUMERO)
 GO
 
--- The side of a sales voucher type: "D" debits the customer, "H" credits it.
-ALTER TABLE V_TA_CPTE ADD DebeHaber varchar(1) NULL
-GO
+-- (Letras, Sistema and DebeHaber of V_TA_CPTE are the voucher form's: 50_voucher.sql.)
 
 -- The tax-account row: the accounts the sales and purchase entries, receipts and payment orders
 -- post VAT, perceptions, internal taxes, retentions and discounts to.

@@ -1,0 +1,17 @@
+-- Demo voucher types (with their letters) and the voucher form's settings.
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('FC', 1, 'Factura', 'ventas', 'ABC', 'D')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('NC', 1, 'Nota de Credito', 'ventas', 'ABC', 'H')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('ND', 1, 'Nota de Debito', 'ventas', 'ABC', 'D')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('RM', 1, 'Remito', 'ventas', 'R', 'D')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('NP', 1, 'Nota de Pedido', 'ventas', 'X', NULL)
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('PR', 1, 'Presupuesto', 'ventas', 'X', NULL)
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('OT', 1, 'Orden de Trabajo', 'ventas', 'X', 'D')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('TK', 1, 'Ticket', 'ventas', 'B', 'D')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('TKFC', 1, 'Ticket Factura', 'ventas', 'AB', 'D')
+
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'LOCALIDAD', 'Springfield', NULL, 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TELEFONO', '0800-555-0100', NULL, 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'USAMULTILESMONEDAS', 'SI', 'Comprobantes en varias monedas', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'MONEDAVENTAS', '1', 'Moneda por omision de las ventas', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'VIGENCIAPRESUPUESTOS', '15', 'Dias de vigencia de los presupuestos', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'MOTIVOSTOCKDEFAULT', '1', 'Motivo de stock por omision', 0, NULL)

@@ -1,0 +1,32 @@
+#pragma once
+// The voucher subsystem's module-wide values: those the old program kept as globals of its
+// voucher modules. They live on the session (one per run; tests get a fresh one with
+// Session::reset) so that adding one does not rebuild the layers below. The work mode itself,
+// `ParametroAdicional`, stays on the session where the start-up leaves it.
+
+#include <QString>
+#include <cstdint>
+
+namespace voucher {
+
+struct EstadoVentas {
+  // Start-up of the voucher form.
+  QString FechaOperativa;          // operating date "DD/MM/YYYY" of a point-of-sale workstation
+  bool ModoPruebaFiscal = false;   // fiscal-printer test mode; every load clears it
+  bool ModoAutomatico = false;     // the voucher form runs unattended
+  bool NDAutoEnCurso = false;      // the supplier-debit batch runs
+  bool HayServidorTPV = false;     // a point-of-sale server is configured
+  int16_t LargoDescripcion = 100;  // longest article description of a line ("LenDescripcion")
+  QString TipoEAN;                 // layout of scale-label barcodes ("TIPOEAN", as read)
+  QString DecimalesEAN;            // decimals carried in such a barcode ("DECIMALESEAN", trimmed)
+
+  // Variant flags of the selected voucher type, recomputed by every FNTC.
+  bool gEsElectronica = false;
+  bool gEsMiPyMEsFCE = false;
+  bool gEsExportacion = false;
+};
+
+// The run's values (Session::current()'s).
+EstadoVentas& estadoVentas();
+
+}  // namespace voucher

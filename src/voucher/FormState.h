@@ -1,0 +1,133 @@
+#pragma once
+// The voucher form's state: every member the system names, with its names and types, grouped by
+// the routine family that sets it. A plain struct so that the logic that needs no window (the
+// command-line reader, the voucher-type list, FNTC, the settings readers) works on it alone,
+// and tests build one directly. The window's controls are not here (FrmMvVentas.h); the
+// module-wide values are on the session (EstadoVentas.h).
+//
+// Names that other documents give differently are listed in docs/voucher.md.
+
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Value.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace voucher {
+
+struct FormState {
+  // ---- Public members: set by a form that opens the voucher form, or read back by it ----
+  bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again
+  QString gLineaDeComando;           // the parameter string (the program's own when not opened by a form)
+  QString gIdForm;                   // an order-form template a calling form names
+  bool PEsModificacionCpte = false;  // voucher-change mode
+  bool gAutorizacionNP = false;      // opened to authorise an order
+  QString gUnegocioDestino;          // destination business unit, emptied at load
+  bool CancelNDAuto = false;         // stops the supplier-debit batch
+  bool pAceptar = false;             // results for the opening form
+  bool pCancelar = false;
+  bool EsModoTrabajoTPV = false;     // the workstation works in point-of-sale mode
+
+  // ---- Form flags shared by every routine of the form ----
+  bool mCargandoGrilla = false;   // the program itself fills or walks the article grid
+  bool mRevalidando = false;      // every field and line is validated again
+  bool mImportando = false;       // lines are inserted in bulk
+  bool mErrorValidacion = false;  // the last field validation refused its field
+  QWidget* mCampoActivo = nullptr;  // the control the validation and the search command work on
+  int16_t mIndiceCampo = 0;       // TXTFIELDS index of the header field that last got the focus
+
+  // ---- Start-up sequence (Form_Load) ----
+  bool PrimeraActivacion = false;
+  bool DesdeNPPreparada = false;
+  QString UnegocioUsuario;
+  bool ModificaListaPrecios = false;
+  QString TablaCabecera;
+  QString SucursalDefault;          // 4 digits
+  bool HayControladorFiscal = false;
+  bool OTNoDescargaStock = false;
+  bool ProcesaParametro = false;    // set right before ProcesaParametroAdicional, which may clear it
+
+  // ---- Work modes and voucher items of the command line ----
+  bool SoloRemitos = false;
+  bool RemitosReparto = false;
+  bool RemitoTR = false;
+  bool EnvioRepuesto = false;
+  bool EnvioMantenimiento = false;
+  bool SoloNotasPedido = false;
+  bool ModificacionRemitos = false;
+  bool ModificacionPedidos = false;
+  bool ModificacionRecepcion = false;
+  bool ModificacionFacturas = false;
+  bool SoloNotasPedidoCD = false;
+  bool RemitoTransferencia = false;
+  bool DevolucionProveedores = false;
+  bool DebitosProveedores = false;
+  bool EDebitosProveedores = false;
+  QString TablaCuentas;   // "VT_ClientesVs" or "VT_Proveedores"
+  QString SistemaCuenta;  // "V" or "C"
+  QString TablaMotivos;   // "V_TA_MotivoVta" or "V_TA_MotivoCpra"
+  // The voucher named by the items "@TC", "@Sucursal", "@Numero", "@Letra", "@Cliente".
+  QString TCLinea, SucursalLinea, NumeroLinea, LetraLinea, ClienteLinea;
+  QString TCForzado;  // the voucher-type override: empty, "FP" ("*" before the type) or "TKFC" ("#")
+  bool CpteDeLineaComando = false;
+  bool EsDescuentoFinanciero = false;  // "@EsDescuentoFinanciero" is "1"
+  rt::Money ImporteAplicarNCDF;
+
+  // ---- Start-up settings, in the order they are read ----
+  bool ModificaArtLuegoDeCargado = true;  // "HabilitaGridTPV" not "NO"
+  QString CodigoCigarrillo;
+  int16_t VigenciaPresupuestos = 15;
+  bool MostrarStockenConsultas = false;
+  bool FacturacionPedidosPlinto = false;
+  bool FacturacionPedidosGorve = false;
+  bool NPSinAprobar = false;
+  bool FacturaNPPreparadas = false;
+  bool DescargaStockxReparto = false;
+  bool MaestroArticuloCostoConIVA = false;
+  bool RevalorizaRemitos = false;
+  rt::Value StkNivel1 = rt::Value(int32_t(0));
+  rt::Value StkNivel2 = rt::Value(int32_t(0));
+  rt::Value StkNivel3 = rt::Value(int32_t(0));
+  rt::Value StkNivel4 = rt::Value(int32_t(0));
+  bool TransporteCombustibles = false;
+  bool NoFacturaVencidos = false;
+  QString MotivoStockDefault;
+  rt::Money TopeMPEfectivoCF;
+  rt::Money TopeMPElectronicoCF;
+  bool AsignacionAutomaticaDeLoteING = false;
+  double PIVA = 0;
+  double PIVAREC = 0;
+  int16_t ChkStockDepositoValor = 0;  // the value ChkStockDeposito shows ("MuestraStockDeposito")
+  bool LimiteCreditoSoloAviso = false;
+  bool PideLugarEntrega = false;
+  bool VendedorObligatorio = false;
+  bool ListaObligatorio = false;
+  bool PFValidaNumeroAlGrabar = false;
+  bool SoloPedidosPreparados = false;
+  bool RecargoTJTSinIVA = false;
+  bool ConsultaPorCodigo = false;
+  bool NoFacturaSinStock = false;
+  bool ModificaDescArt = false;
+  bool PreciosFinales = false;
+  bool PreciosFinalesNeto = false;
+  QString RutaImagenes;
+  int16_t IndiceMonedaVentas = -1;  // the CmbMoneda entry "MonedaVentas" selects; -1 keeps the list's
+
+  // ---- Variant flags of the selected voucher type (FNTC) ----
+  bool EsFacturaContado = false;
+  bool EsFacturaYRemito = false;
+  bool EsFacturaAnticipo = false;
+  bool EsRemitoTransporte = false;
+  bool EsRemitoOProformaContado = false;
+
+  // ---- Operator rights (a null right counts as granted) ----
+  bool PermiteModificarPrecio = true;
+  bool PermiteCantidadNegativa = true;
+  bool PermiteDescuentos = true;
+  bool PermiteRecargos = true;
+  QString VendedorUsuario;
+};
+
+}  // namespace voucher

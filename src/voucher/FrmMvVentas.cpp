@@ -1,0 +1,193 @@
+#include "voucher/FrmMvVentas.h"
+
+#include "data/AccessLog.h"
+#include "data/FormSetup.h"
+#include "voucher/FuenteBusquedaVentas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+// The maker's contact line of the third company label.
+const char kContacto[] = "Sistema de Gestión Comercial\r\nSoporte: soporte@ventas.local";
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = QString()) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  return l;
+}
+
+}  // namespace
+
+FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FrmMvVentas"));
+  setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
+  construyeControles();
+  resize(1000, 680);
+}
+
+FrmMvVentas::~FrmMvVentas() = default;
+
+EstadoVentas& FrmMvVentas::modulo() const { return estadoVentas(); }
+
+void FrmMvVentas::construyeControles() {
+  auto* centro = new QWidget(this);
+  centro->setObjectName(QStringLiteral("Centro"));
+  setCentralWidget(centro);
+  auto* fila = new QHBoxLayout(centro);
+  fila->setContentsMargins(4, 4, 4, 4);
+
+  UtilKit1 = new ui::ActionBar(centro);
+  UtilKit1->setObjectName(QStringLiteral("UtilKit1"));
+  UtilKit1->setNuevovisible(false);
+  UtilKit1->setBorrarvisible(false);
+  UtilKit1->setReportevisible(false);
+  connect(UtilKit1, &ui::ActionBar::click, this, [this](const QString& a) { UtilKit1_click(a); });
+  fila->addWidget(UtilKit1);
+
+  auto* cuerpo = new QVBoxLayout;
+  fila->addLayout(cuerpo, 1);
+
+  // Company area.
+  auto* empresa = new QFrame(centro);
+  empresa->setObjectName(QStringLiteral("FrmEmpresa"));
+  auto* cajaEmpresa = new QHBoxLayout(empresa);
+  for (int i = 0; i < 3; ++i) {
+    LblEmpresa[static_cast<size_t>(i)] = etiqueta(empresa, QStringLiteral("LblEmpresa_%1").arg(i));
+    cajaEmpresa->addWidget(LblEmpresa[static_cast<size_t>(i)], i == 0 ? 2 : 1);
+  }
+  LblEmpresa[2]->setText(QString::fromUtf8(kContacto));
+  LblEmpresa[0]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  cuerpo->addWidget(empresa);
+
+  lblplinto = etiqueta(centro, QStringLiteral("lblplinto"));
+  lblplinto->setAutoFillBackground(true);
+  lblplinto->hide();
+  cuerpo->addWidget(lblplinto);
+
+  // Header: voucher type and currency.
+  auto* encabezado = new QFrame(centro);
+  encabezado->setObjectName(QStringLiteral("FrmEnc"));
+  auto* grilla = new QGridLayout(encabezado);
+  grilla->addWidget(etiqueta(encabezado, QStringLiteral("LblCpte"), QStringLiteral("CPTE:")), 0, 0);
+  CmbTC = new QComboBox(encabezado);
+  CmbTC->setObjectName(QStringLiteral("CmbTC"));
+  CmbTC->setEditable(false);
+  CmbTC->setMinimumContentsLength(40);
+  connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbTC_Click(); });
+  grilla->addWidget(CmbTC, 0, 1);
+  lblTC = etiqueta(encabezado, QStringLiteral("lblTC"), QStringLiteral(".."));
+  grilla->addWidget(lblTC, 0, 2);
+  CmbMoneda = new QComboBox(encabezado);
+  CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
+  grilla->addWidget(CmbMoneda, 0, 3);
+  ChkStockDeposito = new QCheckBox(QStringLiteral("Stock del depósito"), encabezado);
+  ChkStockDeposito->setObjectName(QStringLiteral("ChkStockDeposito"));
+  grilla->addWidget(ChkStockDeposito, 0, 4);
+  grilla->setColumnStretch(5, 1);
+  construyeCabecera(encabezado, grilla);
+  cuerpo->addWidget(encabezado);
+
+  // Detail area (the grids' views come with the grid layout).
+  auto* detalle = new QFrame(centro);
+  detalle->setObjectName(QStringLiteral("FrmDetalle"));
+  detalle->setFrameShape(QFrame::StyledPanel);
+  cuerpo->addWidget(detalle, 1);
+
+  PctPercepciones = new QFrame(centro);
+  PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));
+  PctPercepciones->hide();
+  cuerpo->addWidget(PctPercepciones);
+
+  // The code-search boxes float over the form, designed invisible.
+  fuenteBusqueda_ = std::make_unique<FuenteBusquedaVentas>();
+  BusquedaCodigo1 = new ui::CodeSearchPopup(centro);
+  BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
+  BusquedaCodigo2 = new ui::CodeSearchPopup(centro);
+  BusquedaCodigo2->setObjectName(QStringLiteral("BusquedaCodigo2"));
+  for (ui::CodeSearchPopup* caja : {BusquedaCodigo1, BusquedaCodigo2}) {
+    caja->setFuente(fuenteBusqueda_.get());
+    connect(caja, &ui::CodeSearchPopup::Elegido, this, [this, caja] { eligeCodigo(*caja); });
+  }
+
+  // Load-from toolbar: eight buttons; the eighth only for transfer delivery notes.
+  TbrCargaCpte = new QToolBar(this);
+  TbrCargaCpte->setObjectName(QStringLiteral("TbrCargaCpte"));
+  const char* const kBotones[] = {"Presupuestos", "Ordenes de Trabajo", "Remitos", "Notas de Pedido",
+                                  "Bonos pendientes de facturar", "Mutual", "Proformas", "Cargar desde Factura"};
+  for (const char* b : kBotones) TbrCargaCpte->addAction(QString::fromUtf8(b))->setToolTip(QString::fromUtf8(b));
+  addToolBar(Qt::TopToolBarArea, TbrCargaCpte);
+
+  mnuComprobantes = menuBar()->addMenu(QStringLiteral("&Comprobantes"));
+  mnuComprobantes->setObjectName(QStringLiteral("mnuComprobantes"));
+  mnuFacturasTr = mnuComprobantes->addAction(QStringLiteral("Entregas"));
+  mnuFacturasTr->setObjectName(QStringLiteral("mnuFacturasTr"));
+
+  sbStatusBar = statusBar();
+  sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+  CreaPanelesBarraEstado(*sbStatusBar);
+}
+
+void FrmMvVentas::eligeCodigo(ui::CodeSearchPopup& caja) {
+  // The field the box serves takes the code and an Enter; the header binding lands with the
+  // header fields.
+  if (QWidget* campo = estado.mCampoActivo) {
+    if (auto* edit = qobject_cast<QLineEdit*>(campo)) {
+      edit->setText(caja.CodigoElegido().trimmed());
+      edit->setFocus();
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(edit, &enter);
+    }
+  }
+  caja.hide();
+}
+
+void FrmMvVentas::TerminaPrograma(int codigo) {
+  if (terminado_) return;
+  terminado_ = true;
+  codigoFin_ = codigo;
+  CierraSesion();
+  hide();
+  QCoreApplication::exit(codigo);
+}
+
+void FrmMvVentas::closeEvent(QCloseEvent* event) {
+  if (terminado_) {
+    event->accept();
+    return;
+  }
+  // QueryUnload: the "CERRAR" action may refuse and keep the window.
+  estado.mErrorValidacion = false;
+  if (!modulo().ModoAutomatico) {
+    UtilKit1_click(QStringLiteral("CERRAR"));
+  } else {
+    inicializa();
+    Form_Unload(0);
+  }
+  if (estado.mErrorValidacion) {
+    event->ignore();
+    return;
+  }
+  if (!estado.pLlamadaInterna && !modulo().ModoAutomatico) TerminaPrograma(0);
+  event->accept();
+}
+
+}  // namespace voucher

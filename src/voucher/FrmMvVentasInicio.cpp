@@ -1,0 +1,252 @@
+// Form_Load: the program's start, in the fixed order later routines rely on.
+#include "voucher/FrmMvVentas.h"
+
+#include "common/ManejaError.h"
+#include "common/Scripts.h"
+#include "common/StepRunner.h"
+#include "data/CargaParametros.h"
+#include "data/DB_Dll.h"
+#include "data/FormSetup.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "data/Startup.h"
+#include "platform/helper/ClsSistema.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "voucher/CatalogoTC.h"
+#include "voucher/ConfiguracionInicio.h"
+#include "voucher/ModosTrabajo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+
+using namespace data;
+using namespace helper;
+
+namespace voucher {
+
+namespace {
+
+// Errors the load passes over without a word: an invalid picture, a missing file.
+constexpr long kErrImagenInvalida = 481;
+constexpr long kErrArchivoNoEncontrado = 53;
+
+int manejaErrorCarga(const rt::RuntimeError& e, int botones, const QString& rutina) {
+  if (e.number() == kErrImagenInvalida || e.number() == kErrArchivoNoEncontrado) return rt::kRespuestaIgnorar;
+  return common::ManejaError(e, botones, rutina);
+}
+
+}  // namespace
+
+ResultadoCarga FrmMvVentas::Form_Load() {
+  pasosEjecutados_.clear();
+  ResultadoCarga resultado;
+  Session& sesion = Session::current();
+  EstadoVentas& m = modulo();
+  QString linea;  // the program's command line (step 2), read again at step 17
+
+  common::StepRunner paso(QStringLiteral("Form_Load"), 18, manejaErrorCarga);
+  const auto corre = [&](const char* nombre, auto&& f) {
+    pasosEjecutados_ << QString::fromLatin1(nombre);
+    paso(f);
+    if (terminado_) throw common::SalirRutina{};
+  };
+
+  paso.ejecuta([&] {
+    corre("PrimeraActivacion", [&] {
+      estado.PrimeraActivacion = true;
+      m.ModoPruebaFiscal = false;
+    });
+    corre("LineaComandos", [&] {
+      linea = LineaComandosProceso();
+      estado.TCForzado.clear();
+      estado.DesdeNPPreparada = false;
+    });
+    corre("IniciaAplicacion", [&] {
+      if (estado.pLlamadaInterna) return;
+      const ResultadoInicio r = IniciaAplicacion(3);
+      if (r.iniciado()) return;
+      // The program ended inside the start-up: no login, no leaving time.
+      resultado.termina = true;
+      resultado.codigo = r.codigoSalida();
+      throw common::SalirRutina{};
+    });
+    corre("FechaOperativaLimite", [&] { FechaOperativaLimite(); });
+    corre("AplicaSkin", [&] { AplicaSkin(*this); });
+    corre("BanderasInicio", [&] {
+      for (int i = 1; i <= 3; ++i) UtilKit1->setInicio(i, false);
+    });
+    corre("VerificaEsquema", [&] { VerificaEsquema(); });
+    corre("ConfigGrillaTPV", [&] { LeeConfigGrillaTPV(estado); });
+    corre("FechaOperativa", [&] { PreparaFechaOperativa(); });
+    corre("UnegocioUsuario", [&] { estado.UnegocioUsuario = sesion.UnegocioSesion; });
+    corre("ConfiguraFormulario", [&] {
+      utiles().CentraFormulario(*this);
+      ConfiguraFormulario(*this);
+    });
+    corre("ConfigVigencia", [&] { LeeConfigVigencia(estado, m); });
+    corre("CaptionsEmpresa", [&] { CaptionsEmpresa(); });
+    corre("ConfigPrimerBloque", [&] {
+      LeeConfigPrimerBloque(estado, m, sesion.CondIvaEmpresa);
+      ChkStockDeposito->setChecked(false);
+      ChkStockDeposito->setChecked(estado.ChkStockDepositoValor == 1);
+    });
+    corre("PermiteModificarLista", [&] { estado.ModificaListaPrecios = PermiteModificarLista(sesion.UsuarioLogeado); });
+    corre("TablaCuentas", [&] { estado.TablaCuentas = QStringLiteral("VT_ClientesVs"); });
+    corre("ItemsLineaComando", [&] {
+      if (estado.pLlamadaInterna) {
+        sesion.ParametroAdicional = ObtieneModoTrabajo(estado.gLineaDeComando);
+      } else {
+        estado.gLineaDeComando = linea;
+      }
+      LeeItemsComprobante(estado.gLineaDeComando, estado, sesion.ParametroAdicional);
+    });
+    corre("ModosDeTrabajo", [&] {
+      AsignaModoTrabajo(sesion.ParametroAdicional, estado);
+      aplicaModoTrabajoControles();
+    });
+    corre("CpteDeLineaComando", [&] { estado.CpteDeLineaComando = CalculaCpteDeLineaComando(estado); });
+    corre("TablaCabecera", [&] { estado.TablaCabecera = QStringLiteral("V_MV_CPTE"); });
+    corre("SucursalDefault", [&] {
+      if (estado.SoloNotasPedidoCD && VerificaCpteReposicion())
+        estado.SucursalDefault = rt::Format(rt::Value(Cfg(QStringLiteral("TPV_CODIGO")).trimmed()), QStringLiteral("0000"));
+    });
+    corre("AbrirRecordset", [&] { AbrirRecordset(estado.TablaCabecera); });
+    corre("ConfigSegundoBloque", [&] { LeeConfigSegundoBloque(estado); });
+    corre("ModoIdForm", [&] {
+      if (EsModoIdForm(sesion.ParametroAdicional)) estado.SoloNotasPedidoCD = true;
+    });
+    corre("ListaTiposComprobante", [&] {
+      const QStringList lista = ArmaListaTC(estado);
+      CmbTC->clear();
+      CmbTC->addItems(lista);
+    });
+    corre("ConfigSinStock", [&] {
+      LeeConfigSinStock(estado);
+      estado.OTNoDescargaStock = true;
+    });
+    corre("ControladorFiscal", [&] {
+      estado.HayControladorFiscal = TieneControladorFiscal();
+      if (estado.HayControladorFiscal) AsignarCom();
+    });
+    corre("TiposTicketYElectronicos", [&] {
+      QStringList lista = EntradasTC();
+      const int antes = lista.size();
+      AgregaTiposTicketYElectronicos(lista, estado, gDB().programa());
+      CmbTC->addItems(lista.mid(antes));
+    });
+    corre("PrimeraSeleccion", [&] {
+      SeleccionaTC(0);
+      const int i = PrimeraSeleccionTC(EntradasTC(), estado);
+      if (i >= 0) SeleccionaTC(i);
+    });
+    corre("ObtieneTabIndex", [&] { ObtieneTabIndex(true); });
+    corre("ConfigPrecios", [&] { LeeConfigPrecios(estado); });
+    corre("RecuperaConfigFormulario", [&] { RecuperaConfigFormulario(); });
+    corre("RutaImagenes", [&] { LeeRutaImagenes(estado); });
+    corre("inicializa", [&] { inicializa(); });
+    corre("LeeAnchoColumnas", [&] { LeeAnchoColumnas(); });
+    corre("CaptionModo", [&] { setWindowTitle(CaptionPorModo(estado)); });
+    corre("CargaMonedas", [&] { MonedasVentas(); });
+    corre("PctPercepciones", [&] { PctPercepciones->setVisible(EsAgentePercepcion()); });
+    corre("SeleccionInicialTC", [&] {
+      if (!estado.TCForzado.isEmpty()) SeleccionaTC(ObtieneIndexTC(estado.TCForzado));
+      else BuscaCpteDefault();
+    });
+    // The second half, in this order; each its own step.
+    corre("CpteLineaComandoOrigen", [&] { CpteLineaComandoOrigen(); });
+    corre("DatosUsuario", [&] { DatosUsuario(); });
+    corre("EstadosGuardados", [&] { EstadosGuardados(); });
+    corre("ModosSegundaMitad", [&] { ModosSegundaMitad(); });
+    corre("FacturacionConsolidada", [&] { FacturacionConsolidada(); });
+    corre("ComprobanteAplicado", [&] { ComprobanteAplicado(); });
+    corre("ProcesaParametroAdicional", [&] {
+      estado.ProcesaParametro = true;
+      ProcesaParametroAdicional();
+    });
+    corre("AvisoModificacionFacturas", [&] { AvisoModificacionFacturas(); });
+    corre("MuestraBarraEstado", [&] { BarraEstado(); });
+    corre("ServidorTPVYPlantilla", [&] { ServidorTPVYPlantilla(); });
+    corre("ListasDeUnTipo", [&] { ListasDeUnTipo(); });
+    corre("ViajeLineaComando", [&] { ViajeLineaComando(); });
+    corre("VerificaTPVenta", [&] { VerificaTPVenta(); });
+    corre("LetraCentroDistribucion", [&] { LetraCentroDistribucion(); });
+    corre("ConfirmaPrecioYUnegocio", [&] { ConfirmaPrecioYUnegocio(); });
+    corre("VerificaNumeracionFE", [&] { VerificaNumeracionFE(); });
+    corre("CodPidePrecio", [&] { CodPidePrecio(); });
+    corre("DescuentoFinanciero", [&] { DescuentoFinanciero(); });
+    corre("BarraLista", [&] { BarraLista(); });
+  });
+  if (terminado_) {
+    resultado.termina = true;
+    resultado.codigo = codigoFin_;
+  }
+  return resultado;
+}
+
+void FrmMvVentas::FechaOperativaLimite() {
+  const QString equipo = sistema().NombreEquipo();
+  const bool supervisor = equipo.compare(Cfg(QStringLiteral("Monitor_Activo")), Qt::CaseInsensitive) == 0 ||
+                          equipo.compare(Cfg(QStringLiteral("Supervisor_Activo")), Qt::CaseInsensitive) == 0;
+  if (supervisor && CfgEsSi(Cfg(QStringLiteral("UTILIZARFECHADIA"))))
+    GrabaCfg(QStringLiteral("FECHAOPERHASTA"), rt::Value(rt::CStr(rt::Value(common::FechaServidor()))), QString(), false,
+             QStringLiteral("DATOS"), true, false);
+}
+
+void FrmMvVentas::VerificaEsquema() {
+  if (gDB().ExisteCampoDB(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("StockOferta"))) return;
+  const int r = ui::MsgBox(QStringLiteral("Base de datos desactualizada, por favor comuniquese con el Administrador del sistema") +
+                               QStringLiteral("\r\n") + QStringLiteral("-Desea continuar"),
+                           ui::vbYesNo + ui::vbCritical, QStringLiteral("ATENCION"));
+  if (r == ui::vbNo) {
+    TerminaPrograma(kSalidaBaseDesactualizada);
+    return;
+  }
+  ui::MsgBox(QStringLiteral("Si continua probablemente no podra ver los precios, le recomendamos salir de esta opcion y "
+                            "comunicarse con el Administrador del sistema, Informar: Falta el campo StockOferta"),
+             ui::vbOKOnly);
+}
+
+void FrmMvVentas::PreparaFechaOperativa() {
+  EstadoVentas& m = modulo();
+  m.FechaOperativa.clear();
+  const QString clave = QStringLiteral("ModoTpv_") + sistema().NombreEquipo().toUpper().trimmed();
+  if (Cfg(clave).trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) != 0) return;
+  if (CfgEsSi(Cfg(QStringLiteral("FechaOperativaDiaria"))))
+    m.FechaOperativa = common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
+  else
+    FrmFhOperativa();
+}
+
+void FrmMvVentas::CaptionsEmpresa() {
+  const TextosEmpresa t = LeeTextosEmpresa();
+  LblEmpresa[0]->setText(t.nombre);
+  LblEmpresa[1]->setText(t.domicilio);
+}
+
+void FrmMvVentas::MonedasVentas() {
+  CargaMonedas();
+  const int16_t i = LeeIndiceMonedaVentas(Session::current().MultiplesMonedas);
+  if (i < 0) return;
+  if (i >= CmbMoneda->count())
+    throw rt::RuntimeError(380, QStringLiteral("El valor de la propiedad no es válido"), QStringLiteral("CmbMoneda"));
+  CmbMoneda->setCurrentIndex(i);
+}
+
+void FrmMvVentas::AbrirRecordset(const QString& Tabla) {
+  QString sql = QStringLiteral("SELECT TOP 1 * FROM ") + Tabla;
+  gDB().AbrirRecordset(sql, LrcsCabecera, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+}
+
+void FrmMvVentas::aplicaModoTrabajoControles() {
+  const QList<QAction*> botones = TbrCargaCpte->actions();
+  mnuFacturasTr->setVisible(estado.RemitoTR);
+  if (botones.size() >= 8) botones[7]->setVisible(estado.RemitoTR);
+  if (estado.DebitosProveedores && botones.size() >= 5) botones[4]->setToolTip(QStringLiteral("Notas de Credito Pendiente"));
+}
+
+}  // namespace voucher

@@ -1,0 +1,62 @@
+#pragma once
+// A fresh session whose main connection is open on a temporary SQLite database built from
+// db/schema plus the test's rows, and helpers to write settings and voucher types.
+
+#include "data/DB_Dll.h"
+#include "data/Settings.h"
+#include "data/Session.h"
+#include "support/TestDatabase.h"
+#include "voucher/EstadoVentas.h"
+
+#include <QString>
+#include <ostream>
+
+namespace vouchertest {
+
+inline QString lit(const QString& s) {
+  return s.isNull() ? QStringLiteral("NULL")
+                    : QStringLiteral("'") + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QStringLiteral("'");
+}
+
+// A settings row.
+inline QString cfg(const QString& clave, const QString& valor) {
+  return QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', ") + lit(clave) +
+         QStringLiteral(", ") + lit(valor) + QStringLiteral(", 0)\n");
+}
+
+// A voucher-type row.
+inline QString tipo(const QString& codigo, const QString& letras, const QString& descripcion = QStringLiteral("Tipo"),
+                    const QString& debeHaber = QStringLiteral("D"), int talonario = 1) {
+  return QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES (") +
+         lit(codigo) + QStringLiteral(", ") + QString::number(talonario) + QStringLiteral(", ") + lit(descripcion) +
+         QStringLiteral(", 'ventas', ") + lit(letras) + QStringLiteral(", ") + lit(debeHaber) + QStringLiteral(")\n");
+}
+
+class SesionVentas {
+ public:
+  explicit SesionVentas(const QString& filas = QString()) : db(filas) {
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
+    base.gCnn().Open(db.connectionString());
+    base.gServidor = QStringLiteral("SQLITE");
+    base.gDbName = db.path();
+    base.gOpenFlag = true;
+  }
+  ~SesionVentas() { data::Session::reset(); }
+
+  void ejecuta(const QString& sql) { db.execute(sql); }
+  void setCfg(const QString& clave, const QString& valor) {
+    db.execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE Clave = ") + lit(clave));
+    if (!valor.isNull()) db.execute(cfg(clave, valor));
+  }
+  voucher::EstadoVentas& modulo() { return voucher::estadoVentas(); }
+
+  testsupport::TestDatabase db;
+};
+
+}  // namespace vouchertest
+
+// Failures print texts, not code units.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
