@@ -362,7 +362,7 @@ GO
 
 -- The payment-method class of an account: EF cash, RI RG RB RO retentions, CH cheque, DC, DB,
 -- TJ card; empty for an account that is no means of payment.
-ALTER TABLE MA_CUENTAS ADD MedioDePago varchar(2) NULL
+ALTER TABLE MA_CUENTAS ADD MedioDePago varchar(4) NULL
 GO
 
 -- The cheque books of the own bank accounts.

@@ -34,8 +34,8 @@ TEST(BuscaEnTabla, TextosDeLaConsulta) {
         << c.valor << " / " << c.filtro;
 }
 
-const char* kUnidades =
-    "CREATE TABLE V_TA_UNIDAD (IDUNIDAD varchar(4) NOT NULL PRIMARY KEY, DESCRIPCION varchar(50) NULL)";
+// V_TA_UNIDAD (IDUNIDAD varchar(4) key, DESCRIPCION) is in the schema.
+const char* kUnidades = "";
 const char* kFilas =
     "INSERT INTO V_TA_UNIDAD VALUES ('  KG', 'Kilogramo'); INSERT INTO V_TA_UNIDAD VALUES ('O''B', 'Con comilla');";
 
