@@ -17,6 +17,9 @@ QString consultaLarga() {
 }
 
 void ConvierteOracle2000(benchmark::State& state) {
+  // The program's connections fix the time zone once (the SQLite engine does); without it the C
+  // library reads the zone file at every date conversion.
+  if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
   const QString sql = consultaLarga();
   for (auto _ : state) benchmark::DoNotOptimize(data::DB_Dll::ConvierteOracle(sql));
   state.SetLabel(std::to_string(sql.size()) + " caracteres (meta: menos de 50 us)");

@@ -144,7 +144,10 @@ void fechas(Enmascarado& e) {
     bool plano = false;
     const QString valor = contenido(e.literales.value(m.captured(1).toInt()), &plano);
     const bool yaConvertida = out.trimmed().endsWith(QLatin1String("TO_DATE("), Qt::CaseInsensitive);
-    if (!plano || yaConvertida || valor.trimmed().isEmpty() || soloHora.match(valor).hasMatch() ||
+    // A date holds a digit and something else; codes and words never reach the date test.
+    bool digito = false, otro = false;
+    for (QChar c : valor) (c.isDigit() ? digito : otro) = true;
+    if (!plano || yaConvertida || !digito || !otro || valor.trimmed().isEmpty() || soloHora.match(valor).hasMatch() ||
         !rt::IsDate(rt::Value(valor))) {
       out += m.captured(0);
       continue;
