@@ -1,5 +1,5 @@
 // Number series: the choice of a series, and the checks of a typed point of sale and number.
-#include "accounting/BuscaEnTabla.h"
+#include "common/BuscaEnTabla.h"
 #include "accounting/EstadoAst.h"
 #include "accounting/ast.h"
 #include "accounting/astComun.h"
@@ -49,8 +49,8 @@ void Obtener_Nro_Comprobante_Contable(const QString& TC, QString& Sucursal, QStr
     paso([&] {
       if (!esUno(tipo, {"OT", "FC", "NC", "ND"}) || !Sucursal.trimmed().isEmpty()) return;
       db::Recordset usuario;
-      if (BuscaEnTabla(QStringLiteral("TA_USUARIOS"), data::Session::current().UsuarioLogeado, QStringLiteral("Nombre"),
-                       usuario)) {
+      if (common::BuscaEnTabla(QStringLiteral("TA_USUARIOS"), data::Session::current().UsuarioLogeado,
+                               QStringLiteral("Nombre"), &usuario)) {
         const QString sucot = Texto(usuario.value(QStringLiteral("sucot"))).trimmed();
         const QString letot = Texto(usuario.value(QStringLiteral("letot")));
         if (!sucot.isEmpty() && sucot != QLatin1String("0000")) {
