@@ -25,3 +25,20 @@ CREATE TABLE V_MA_ARTICULOS (
   DESCRIPCION varchar(100) NULL
 )
 GO
+
+-- Print settings per voucher type and letter, for one workstation (USUARIO = machine name, "|",
+-- login user) or for all (USUARIO null): printer, copies, lines of the printed form, default
+-- destination. Read by the line-capacity check, the type change and the print flow.
+CREATE TABLE TA_CONFIG_IMP_CPTE (
+  ID int NOT NULL PRIMARY KEY,
+  TC varchar(4) NOT NULL,
+  LETRA varchar(1) NULL,
+  USUARIO varchar(100) NULL,
+  impresora varchar(255) NULL,
+  CantCopias smallint NULL,
+  CANTLINEAS int NULL,
+  DestinoDefault varchar(50) NULL
+)
+GO
+CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA, ID)
+GO
