@@ -1,12 +1,16 @@
 // The lookup dialogs on an embedded database built from db/schema: the list dialog loading
 // 1,000 rows of 8 columns (goal: under 100 ms) and one type-ahead keystroke over them (under
 // 2 ms); the tree dialog's automatic tree over 30,000 coded rows (under 300 ms, items included)
-// and its family tree over 5,000 families (under 500 ms).
+// and its family tree over 5,000 families (under 500 ms); the partial-text article search over
+// 200,000 articles returning 1,000 rows (under 150 ms: statement built, run and read).
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "lookup/Lib_ClsCons3.h"
 #include "lookup/Lib_FrmCons3.h"
 #include "lookup/Lib_FrmCons3Tree.h"
+#include "lookup/SubConsultaLike.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 
 #include <QApplication>
@@ -77,6 +81,36 @@ void preparaBase() {
   base.OpenServerADODB(false, 3, QString(), true, false);
 }
 
+// 200,000 articles in 200 families; the articles of one family are spread over the whole table,
+// so the search reads it all to find its 1,000 rows.
+void preparaArticulos() {
+  static bool hecho = false;
+  if (hecho) return;
+  hecho = true;
+  preparaBase();
+  data::DB_Dll& base = data::gDB();
+  QString sql = QStringLiteral("BEGIN TRANSACTION");
+  long n = 0;
+  base.EjecutaConsultaSQL(sql, n, nullptr);
+  for (int b = 0; b < 400; ++b) {
+    QString lote = QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ");
+    for (int j = 0; j < 500; ++j) {
+      const int i = b * 500 + j;
+      if (j) lote += QLatin1Char(',');
+      lote += QStringLiteral("('%1', 'ARTICULO %2 FAMILIA %3', 0)").arg(i, 25, 10, QLatin1Char(' ')).arg(i).arg(i % 200);
+    }
+    base.EjecutaConsultaSQL(lote, n, nullptr);
+  }
+  sql = QStringLiteral("INSERT INTO TA_CONFIGURACION (Clave, Valor) VALUES ('UsaConsultaLIKE', 'SI')");
+  base.EjecutaConsultaSQL(sql, n, nullptr);
+  sql = QStringLiteral("COMMIT TRANSACTION");
+  base.EjecutaConsultaSQL(sql, n, nullptr);
+  lookup::Lib_ClsCons3& c = lookup::gConsulta();
+  c.gUsarMascarasConsultas = true;
+  c.gRutaMascaraConsultas = carpeta().filePath(QStringLiteral("consultas.kvw"));
+  c.DefineMascarasConsulta();
+}
+
 const QString kSqlLista = QStringLiteral("SELECT C1, C2, C3, C4, C5, C6, C7, C8 FROM BENCH_LISTA");
 
 void BM_ListaCarga1000x8(benchmark::State& state) {
@@ -127,6 +161,25 @@ void BM_ArbolFamilias5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ArbolFamilias5000)->Unit(benchmark::kMillisecond);
+
+void BM_ConsultaLikeArticulos200000(benchmark::State& state) {
+  preparaArticulos();
+  for (auto _ : state) {
+    const lookup::ConsultaLike c =
+        lookup::ArmaConsultaLike(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("familia 199"), false, QString());
+    QString sql = lookup::Lib_ClsCons3::VistaArticulos(c.Sentencia);
+    db::Recordset rs;
+    data::gDB().AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+    int filas = 0;
+    for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) {
+      benchmark::DoNotOptimize(rs.value(1));
+      ++filas;
+    }
+    data::gDB().CierraRecordset(rs);
+    if (filas != 1000) state.SkipWithError("filas");
+  }
+}
+BENCHMARK(BM_ConsultaLikeArticulos200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "lookup/Lib_ClsCons3.h"
 
+#include "common/Archivos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -7,13 +8,19 @@
 #include "lookup/Lib_FrmCons3Tree.h"
 #include "lookup/RegistroMascaraConsulta.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Units.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QComboBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 namespace lookup {
@@ -293,6 +300,119 @@ void Lib_ClsCons3::ConsultaSearch(const QString& Sql, std::optional<QStringList>
     if (*CmpsDevueltosLlamador) (*CmpsDevueltosLlamador)->clear();
     CmpsDevueltosLlamador->reset();
   }
+}
+
+// ---- Pick lists ----
+
+double Lib_ClsCons3::AnchoLista(int caracteres) {
+  const double ancho = double(caracteres) * 120;
+  const double pantalla = Lib_FrmCons3::AnchoPantalla();
+  return ancho < pantalla ? ancho : pantalla;
+}
+
+QString Lib_ClsCons3::eligeDeLista(Lista tipo, const QString& Titulo, const QList<Opcion>& opciones, int ancho) {
+  rt::StepRunner paso = silencioso(QStringLiteral("Lib_ClsCons3"));
+  QString elegida;
+  Lib_FrmCons3 lista;
+  const bool checks = tipo == Lista::checks;
+  paso.ejecuta([&] {
+    paso([&] {
+      lista.setWindowTitle(Titulo);
+      lista.CmdNueva->hide();
+      lista.OrdenarPorLwv = true;
+      lista.Sql.clear();
+      lista.gConnString.clear();
+      lista.CampoDevuelto = Titulo;
+      lista.CheckBoxes = checks;
+      lista.Carga();  // without a statement it only places the window
+    });
+    paso([&] {
+      QRectF caja = lista.Twips(lista.CmbSearch(0));
+      caja.setWidth(lista.Twips(lista.ListView1).width());
+      lista.PonTwips(lista.CmbSearch(0), caja);
+    });
+    paso([&] {
+      lista.ListView1->clear();
+      lista.ListView1->setColumnCount(1);
+      lista.ListView1->setHeaderLabels({Titulo});
+      lista.ListView1->header()->resizeSection(0, rt::twipsToPixels(lista.Twips(lista.ListView1).width()));
+    });
+    paso([&] {
+      QList<QTreeWidgetItem*> filas;
+      filas.reserve(opciones.size());
+      for (const Opcion& o : opciones) {
+        auto* fila = new QTreeWidgetItem(QStringList{o.texto});
+        if (checks) fila->setCheckState(0, o.marcada ? Qt::Checked : Qt::Unchecked);
+        filas.append(fila);
+      }
+      lista.ListView1->addTopLevelItems(filas);
+    });
+    paso([&] {
+      lista.PonAnchoVentana(AnchoLista(ancho));
+      lista.update();
+    });
+    paso([&] { ui::dialogs().showModal(lista); });
+    paso([&] {
+      if (checks)
+        Valores = lista.Valores;
+      else
+        elegida = rt::toText(lista.ValorDevuelto);
+    });
+    paso([&] { lista.Form_Unload(); });
+  });
+  return elegida;
+}
+
+QString Lib_ClsCons3::MenuOpciones(const QString& Titulo, const QStringList& Opc) {
+  QList<Opcion> opciones;
+  int ancho = int(Titulo.size());
+  for (const QString& o : Opc) {
+    opciones.append({o, false});
+    ancho = std::max(ancho, int(o.size()));
+  }
+  return eligeDeLista(Lista::menu, Titulo, opciones, ancho);
+}
+
+QString Lib_ClsCons3::CheckOpciones(const QString& Titulo, std::optional<QStringList>* /*CmpsDevueltos*/,
+                                    const QStringList& Opc) {
+  QList<Opcion> opciones;
+  int ancho = int(Titulo.size());
+  for (const QString& o : Opc) {
+    // The width counts the flag too.
+    opciones.append({o.mid(1), o.startsWith(QLatin1Char('1'))});
+    ancho = std::max(ancho, int(o.size()));
+  }
+  eligeDeLista(Lista::checks, Titulo, opciones, ancho);
+  return QString();
+}
+
+QString Lib_ClsCons3::ConsultaDesdeArchivo(const QString& Titulo, const QString& QueArchivo, const QString&) {
+  if (!common::VerificaArchivo(QueArchivo)) {
+    ui::MsgBox(QStringLiteral("No existe el archivo ") + QueArchivo + QStringLiteral(" que desea consultar consulta "),
+               ui::vbOKOnly);
+    return QString();
+  }
+  QList<Opcion> opciones;
+  int ancho = int(Titulo.size());
+  QFile f(common::RutaEnDisco(QString(QueArchivo).remove(QLatin1Char('"'))));
+  if (f.open(QIODevice::ReadOnly)) {
+    while (!f.atEnd()) {
+      QByteArray linea = f.readLine();
+      if (linea.endsWith('\n')) linea.chop(1);
+      if (linea.endsWith('\r')) linea.chop(1);
+      const QString texto = rt::fromCp1252(linea);
+      opciones.append({texto, false});
+      ancho = std::max(ancho, int(texto.size()));
+    }
+  }
+  return eligeDeLista(Lista::archivo, Titulo, opciones, ancho);
+}
+
+// ---- Mask columns ----
+
+void Lib_ClsCons3::ColumnasMascara(const QString& Tabla, QString& Columnas, QString& ColumnaBusqueda) const {
+  lookup::ColumnasMascara(gRutaMascaraConsultas, Tabla, data::Session::current().VerStockEnConsultas, Columnas,
+                          ColumnaBusqueda);
 }
 
 // ---- The query-mask file ----

@@ -55,6 +55,33 @@ class Lib_ClsCons3 {
                       bool TreeView = false, const QString& ValoresDefault = QString());
   void GrabaConsultaDefault() {}
 
+  // ---- Pick lists (the list dialog filled with texts, no query) ----
+  // One option out of a list; the chosen text with its blanks, or "" when cancelled.
+  QString MenuOpciones(const QString& Titulo, const QStringList& Opc);
+  template <typename... Mas>
+  QString MenuOpciones(const QString& Titulo, const QString& primera, const Mas&... resto) {
+    return MenuOpciones(Titulo, QStringList{primera, QString(resto)...});
+  }
+  // Several options with check boxes: an option's first character "1" shows it checked, the rest
+  // is its text. Returns ""; the checked texts are left in Valores (nothing after a cancel).
+  QString CheckOpciones(const QString& Titulo, std::optional<QStringList>* CmpsDevueltos, const QStringList& Opc);
+  template <typename... Mas>
+  QString CheckOpciones(const QString& Titulo, std::optional<QStringList>* CmpsDevueltos, const QString& primera,
+                        const Mas&... resto) {
+    return CheckOpciones(Titulo, CmpsDevueltos, QStringList{primera, QString(resto)...});
+  }
+  // One line out of a Windows-1252 text file (each whole line an option; `Separador` is not
+  // read). A file that cannot be opened gives its message and "".
+  QString ConsultaDesdeArchivo(const QString& Titulo, const QString& QueArchivo, const QString& Separador = QString());
+  // The dialog width in twips for a list `caracteres` wide: 120 twips a character, at most the
+  // screen's width.
+  static double AnchoLista(int caracteres);
+
+  // ---- Mask columns ----
+  // `Tabla`'s mask in gRutaMascaraConsultas as SQL columns and search column ("*" and "" when it
+  // has none); stock columns for "STK_MA_ARTICULOS" as the session shows stock in lookups.
+  void ColumnasMascara(const QString& Tabla, QString& Columnas, QString& ColumnaBusqueda) const;
+
   // The statement ConsultaSearch hands its dialog (steps 1 to 6), with CampoBusqueda and Where
   // rewritten as the lookup does. Returns false when the lookup ends without a dialog (a mask
   // that names no search column, after its message).
@@ -82,6 +109,14 @@ class Lib_ClsCons3 {
   void DefineMascarasConsulta();
 
  private:
+  struct Opcion {
+    QString texto;
+    bool marcada = false;
+  };
+  enum class Lista { menu, checks, archivo };
+  // Steps 2 to 6 shared by the three pick lists.
+  QString eligeDeLista(Lista tipo, const QString& Titulo, const QList<Opcion>& opciones, int ancho);
+
   bool usaConsultaLike_ = false;
 };
 

@@ -126,6 +126,9 @@ class Lib_FrmCons3 : public QDialog {
   // Column widths in twips, from column 0.
   double AnchoColumna(int columna) const { return anchos_.value(columna); }
   void setAnchoColumna(int columna, double twips);
+  // Places a control, or sizes the window, in twips (the pick lists lay the dialog out).
+  void PonTwips(QWidget* control, const QRectF& twips) { ponTwips(control, twips); }
+  void PonAnchoVentana(double twips) { ponAnchoVentana(twips); }
   double IzquierdaColumna(int columna) const;
   // A control's place in twips, relative to its parent.
   QRectF Twips(const QWidget* control) const { return twips_.value(control); }

@@ -83,6 +83,51 @@ bool BuscaMascaraConsulta(const QString& archivo, const QString& tabla, Registro
   });
 }
 
+namespace {
+
+bool mismaTabla(const QString& a, const char* b) { return rt::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The record's column list as SQL columns and the first of them.
+void columnasDeRegistro(const RegistroMascaraConsulta& r, const QString& tabla, QString& columnas, QString& busqueda) {
+  QString l = r.Columnas;
+  if (mismaTabla(tabla, "STK_MA_ARTICULOS") || mismaTabla(tabla, "V_MA_ARTICULOS")) {
+    l = rt::Trim(l);
+    if (l.endsWith(QLatin1Char('|'))) l.chop(1);
+    l = rt::Trim(l.replace(QLatin1Char('|'), QLatin1Char(',') + rt::Trim(tabla).toUpper() + QLatin1Char('.')));
+  } else {
+    l = rt::Trim(l.replace(QLatin1Char('|'), QLatin1Char(',')));
+  }
+  if (l.startsWith(QLatin1Char(','))) l.remove(0, 1);
+  if (l.endsWith(QLatin1Char(','))) l.chop(1);
+  columnas = l;
+  const int coma = l.indexOf(QLatin1Char(','));
+  busqueda = coma < 0 ? l : l.left(coma);
+}
+
+}  // namespace
+
+void ColumnasMascara(const QString& archivo, const QString& tabla, bool conStock, QString& Columnas,
+                     QString& ColumnaBusqueda) {
+  ColumnaBusqueda.clear();
+  Columnas.clear();
+  const QString buscada = rt::Trim(tabla);
+  const bool stock = mismaTabla(tabla, "STK_MA_ARTICULOS");
+  RecorreMascarasConsulta(archivo, [&](const RegistroMascaraConsulta& r) {
+    const QString propia = r.TablaLimpia();
+    if (propia.compare(buscada, Qt::CaseInsensitive) == 0) {
+      columnasDeRegistro(r, tabla, Columnas, ColumnaBusqueda);
+      return true;
+    }
+    if (stock && mismaTabla(propia, "V_MA_ARTICULOS")) {
+      columnasDeRegistro(r, tabla, Columnas, ColumnaBusqueda);
+      Columnas += conStock ? QStringLiteral(",Deposito,Stock,PuntoPedido") : QStringLiteral(",Deposito");
+      return true;
+    }
+    return false;
+  });
+  if (rt::Trim(Columnas).isEmpty()) Columnas = QStringLiteral("*");
+}
+
 void AgregaMascarasConsulta(const QString& ruta, const QList<RegistroMascaraConsulta>& nuevos) {
   if (ruta.trimmed().isEmpty()) fallaArchivo(ruta);
   QByteArray registros;

@@ -48,6 +48,14 @@ bool RecorreMascarasConsulta(const QString& archivo,
 // The first record whose cleaned table field equals `tabla` trimmed (any case).
 bool BuscaMascaraConsulta(const QString& archivo, const QString& tabla, RegistroMascaraConsulta& registro);
 
+// A table's mask as a column list and its search column, for the partial-text search. The first
+// record for `tabla`, or, for "STK_MA_ARTICULOS", the first for "V_MA_ARTICULOS" when that comes
+// first (then the warehouse columns follow: ",Deposito,Stock,PuntoPedido" with `conStock`, else
+// ",Deposito"). Article columns come qualified with the table's name in capitals. No record, or a
+// blank list, gives "*" and an empty search column; a missing file is no error.
+void ColumnasMascara(const QString& archivo, const QString& tabla, bool conStock, QString& Columnas,
+                     QString& ColumnaBusqueda);
+
 // Appends records at number n + 1, n the file's whole records; a file that did not exist
 // appears whole or not at all.
 void AgregaMascarasConsulta(const QString& archivo, const QList<RegistroMascaraConsulta>& registros);

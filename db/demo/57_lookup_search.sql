@@ -1,0 +1,11 @@
+-- Demo technicians, a sale price list (list 5) over the demo articles, and two postal codes.
+INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('   1', 'Carlos Gomez')
+INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('   2', 'Marta Ruiz')
+INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('   3', 'Oscar Ledesma')
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   5', '                     1001', 'UN  ', 'V', 2450)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   5', '                     1002', 'UN  ', 'V', 1320)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   5', '                     1003', 'UN  ', 'V', 2875.5)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   5', '                    01234', 'KG  ', 'V', 8900)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   5', '                     2001', 'UN  ', 'V', 3100)
+INSERT INTO TA_CODIGOSPOSTALES (cp, LOCALIDAD) VALUES ('5000', 'Cordoba')
+INSERT INTO TA_CODIGOSPOSTALES (cp, LOCALIDAD) VALUES ('2000', 'Rosario')
