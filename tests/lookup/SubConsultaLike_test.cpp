@@ -28,9 +28,9 @@ const char* kFilas =
     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('A4', 'D''ALESSANDRO CLAVO', 0);"
     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('A5', 'TOR M8 ESPECIAL', 0);"
     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('A9', 'TORNILLO VIEJO', 1);"
-    "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   1', 'A1', 100);"
-    "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   1', 'A3', 300);"
-    "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   2', 'A1', 111);"
+    "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('1', 'A1', 100);"
+    "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('1', 'A3', 300);"
+    "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('2', 'A1', 111);"
     "INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, DESCRIPCION, Stock, PuntoPedido, SUSPENDIDO, PRECIO) "
     "VALUES ('A1', '1', 'TORNILLO M8 X 20', 10, 2, 0, 50);"
     "INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, DESCRIPCION, Stock, PuntoPedido, SUSPENDIDO, PRECIO) "
@@ -98,6 +98,7 @@ class ConsultaLikeTest : public consultatest::BaseConsulta {
   QString mascaras;
 };
 
+// Blanks between the pieces do not count (the literals of these cases hold no runs of blanks).
 QString simple(const QString& s) { return s.simplified(); }
 
 TEST_F(ConsultaLikeTest, SentenciasYFilasPorTabla) {
@@ -231,26 +232,26 @@ TEST_F(ConsultaLikeTest, FiltroGuardadoEnLaMascara) {
 TEST_F(ConsultaLikeTest, ListaDePreciosImagenYPorCodigo) {
   mascara("V_MA_ARTICULOS", "|DESCRIPCION|IDARTICULO|PRECIO|");
   setting("UsaConsultaLIKE", "SI");
-  const QString lista = QStringLiteral("V_MA_PRECIOS.IDLISTA = '   1'");
+  const QString lista = QStringLiteral("V_MA_PRECIOS.IDLISTA = '1'");
   // The price of the chosen list, through the join.
   ConsultaLike c = ArmaConsultaLike(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("m8"), false, lista);
   EXPECT_EQ(simple(c.Sentencia),
             simple(QStringLiteral("SELECT top 1000 V_MA_ARTICULOS.DESCRIPCION,V_MA_ARTICULOS.IDARTICULO,V_MA_PRECIOS.PRECIO "
                                   "FROM V_MA_ARTICULOS with(nolock) LEFT OUTER JOIN V_MA_Precios ON "
                                   "V_MA_ARTICULOS.IdArticulo = V_MA_Precios.IdArticulo WHERE V_MA_ARTICULOS.DESCRIPCION "
-                                  "LIKE '%m8%' AND V_MA_PRECIOS.IDLISTA = '   1'")));
+                                  "LIKE '%m8%' AND V_MA_PRECIOS.IDLISTA = '1'")));
   EXPECT_EQ(filas(c), (QStringList{QStringLiteral("A1"), QStringLiteral("A3")})) << "A5 has no price in list 1";
 
   // By code with a price list: qualified columns, the list kept beside the suspension test, one
   // row per article at that list's price.
-  c = ArmaConsultaLike(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("A1"), true, QStringLiteral("V_MA_PRECIOS.IDLISTA = '   2'"));
+  c = ArmaConsultaLike(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("A1"), true, QStringLiteral("V_MA_PRECIOS.IDLISTA = '2'"));
   EXPECT_TRUE(simple(c.Sentencia).endsWith(
       QStringLiteral("WHERE V_MA_ARTICULOS.IdArticulo LIKE '%A1%' AND V_MA_ARTICULOS.SUSPENDIDO = 0 AND "
-                     "V_MA_PRECIOS.IDLISTA = '   2'")))
+                     "V_MA_PRECIOS.IDLISTA = '2'")))
       << c.Sentencia.toStdString();
   EXPECT_TRUE(c.Sentencia.contains(QStringLiteral("V_MA_PRECIOS.PRECIO")));
   EXPECT_EQ(filas(c), QStringList{QStringLiteral("A1")});
-  EXPECT_DOUBLE_EQ(db.firstValue(Lib_ClsCons3::VistaArticulos(c.Sentencia), QStringLiteral("PRECIO")).toDouble(), 111);
+  EXPECT_DOUBLE_EQ(rt::toDouble(db.firstValue(Lib_ClsCons3::VistaArticulos(c.Sentencia), QStringLiteral("PRECIO"))), 111);
 
   // The picture column, qualified on the stock view.
   setting("ConsultaArticuloConImagen", "si");
