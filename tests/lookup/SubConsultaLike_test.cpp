@@ -265,6 +265,16 @@ TEST_F(ConsultaLikeTest, ListaDePreciosImagenYPorCodigo) {
   EXPECT_EQ(filas(c), QStringList{QStringLiteral("A3")});
 }
 
+TEST_F(ConsultaLikeTest, ArticulosSinMascaraBuscanEnLaDescripcion) {
+  mascara("VT_CLIENTES", "|RAZON_SOCIAL|CODIGO|");
+  for (const char* tabla : {"V_MA_ARTICULOS", "STK_MA_ARTICULOS"}) {
+    const ConsultaLike c = ArmaConsultaLike(QString::fromUtf8(tabla), QStringLiteral("TUER"), false, QString());
+    EXPECT_EQ(simple(c.Sentencia), simple(QStringLiteral("SELECT top 1000 * FROM %1 with(nolock) WHERE %1.DESCRIPCION LIKE 'TUER%'")
+                                              .arg(QString::fromUtf8(tabla))));
+    EXPECT_EQ(filas(c), QStringList{QStringLiteral("A3")}) << tabla;
+  }
+}
+
 // ---- Through the dialog ----
 
 TEST_F(ConsultaLikeTest, ElegidoVuelveEnResultado) {
@@ -341,6 +351,22 @@ TEST_F(ConsultaLikeTest, ClientesSinMascaraMuestraTodoSinDevolver) {
   QString resultado = QStringLiteral("sigue");
   lookup::SubConsultaLike(QStringLiteral("VT_CLIENTES"), QStringLiteral("acme"), resultado);
   EXPECT_EQ(resultado, QStringLiteral("sigue"));
+}
+
+// A failing step goes to the common error routine: Ignore goes on, any other answer ends it.
+TEST_F(ConsultaLikeTest, ErroresAlManejadorComun) {
+  mascarasPorDefecto();
+  setting("TopConsArt", "99999999999");  // out of range for the row limit
+  dialogos.expectMsgBox().promptContains(QStringLiteral("Ha ocurrido el Siguiente Error")).answer(ui::vbIgnore);
+  const ConsultaLike c = ArmaConsultaLike(QStringLiteral("V_TA_TECNICOS"), QStringLiteral("mar"), false, QString());
+  EXPECT_TRUE(c.Sentencia.startsWith(QStringLiteral("SELECT top 1000 "))) << c.Sentencia.toStdString();
+  EXPECT_TRUE(dialogos.asked().back().title.contains(QStringLiteral("SubConsultaLike"))) << dialogos.asked().back().title.toStdString();
+
+  dialogos.expectMsgBox().promptContains(QStringLiteral("Ha ocurrido el Siguiente Error")).answer(ui::vbAbort);
+  QString resultado = QStringLiteral("sigue");
+  lookup::SubConsultaLike(QStringLiteral("V_TA_TECNICOS"), QStringLiteral("mar"), resultado);
+  EXPECT_EQ(resultado, QStringLiteral("sigue"));
+  EXPECT_TRUE(dialogos.asked(testsupport::DialogKind::modal).empty());
 }
 
 // On the demo database with the masks the start-up writes.
