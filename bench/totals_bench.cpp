@@ -143,6 +143,59 @@ void BM_ObtieneImporteConPercepcionesSQLite(benchmark::State& state) {
 }
 BENCHMARK(BM_ObtieneImporteConPercepcionesSQLite)->Unit(benchmark::kMicrosecond);
 
+// ImporteLista of one article of a 200,000-row price list with the voucher date given, as the
+// field validation of an article line prices it (a line grid, a quantity below the breaks).
+void BM_ImporteListaLista200000(benchmark::State& state) {
+  preparaFormato();
+  constexpr int kFilas = 200000;
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("precios.db"));
+  {
+    db::Connection c;
+    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
+    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+    for (int i = 0; i < kFilas; ++i) {
+      const QString codigo = QStringLiteral("%1").arg(i, 25);
+      c.Execute(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, "
+                               "cantidadof2, cantidadof3, precio9, precio10, IdMoneda, ConIva, Exento, Impuestos) VALUES ('%1', "
+                               "'   1', 'V', %2, %3, %4, 6, 12, 50, 90, '1', 1, 0, 0)")
+                    .arg(codigo)
+                    .arg(100 + i % 977)
+                    .arg(110 + i % 977)
+                    .arg(60 + i % 977));
+    }
+    c.Execute(QStringLiteral("COMMIT TRANSACTION"));
+    c.Close();
+  }
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = ruta;
+  base.OpenServerADODB(false, 3, QString(), true, false);
+  {
+    std::unique_ptr<totals::TotalesEntorno> e = totals::CreaTotalesEntorno();
+    totals::clsTotales t(*e);
+    ui::FlexGrid g(2, CA::kColumnas);
+    g.setRow(1);
+    int n = 0;
+    for (auto _ : state) {
+      int16_t clase = 1;
+      bool tieneIva = false;
+      rt::Money conIva;
+      QString fecha = QStringLiteral("15/03/2024");
+      QString codPro;
+      rt::Money lista;
+      const QString codigo = QString::number((n++ * 7919) % kFilas);
+      benchmark::DoNotOptimize(t.ImporteLista(QStringLiteral("1"), clase, codigo, &tieneIva, &conIva,
+                                              QStringLiteral("V"), 21, &fecha, 0, QStringLiteral("1"), &codPro,
+                                              &lista, false, &g, false, 2));
+    }
+  }
+  data::Session::reset();
+}
+BENCHMARK(BM_ImporteListaLista200000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
