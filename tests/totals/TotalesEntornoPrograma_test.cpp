@@ -179,6 +179,14 @@ TEST_F(DemoTest, DemoArticlesPricedFromEachDemoList) {
   EXPECT_EQ(t.ImporteLista("1", clase, "01234", nullptr, nullptr, "V", 21, &fecha), M("8000"));
 }
 
+TEST_F(EntornoProgramaTest, ProgramIdentityFromTheDataAccessObject) {
+  EXPECT_EQ(entorno->sesion.programa, Programa::Ventas);
+  for (const char* nombre : {"V_MA_ARTICULOS", "qb_v_ma_articulos"}) {
+    data::gDB().setPrograma(nombre);
+    EXPECT_EQ(CreaTotalesEntorno()->sesion.programa, Programa::MaestroArticulos) << nombre;
+  }
+}
+
 TEST_F(EntornoProgramaTest, QuotationOfADate) {
   db.execute(
       "INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, moneda3, moneda4, moneda5) VALUES ('2024-03-15T00:00:00', 1, 1000, 0, 0, 0)\n"
