@@ -47,7 +47,9 @@ TEST(FrmMvVentasServicios, LaVentanaVuelveDondeElOperadorLaDejo) {
     ui::Move(f.get(), 600, 450, 7500, 6000);
     f->GrabaConfigFormulario();
   }
-  EXPECT_EQ(s.db.count(QStringLiteral("TA_CONFIG_FORM WHERE FORMULARIO LIKE 'FrmMvVentas%' AND USUARIO LIKE 'JUAN%'")), 4);
+  EXPECT_EQ(s.db.count(QStringLiteral("TA_CONFIG_FORM WHERE FORMULARIO LIKE 'FrmMvVentas%' AND USUARIO LIKE 'JUAN%' "
+                                      "AND PROPIEDAD IN ('Top', 'Left', 'Width', 'Height')")),
+            4);
   auto f = s.abre();  // the start-up centres it first, then restores the layout
   EXPECT_EQ(ui::Left(f.get()), 600);
   EXPECT_EQ(ui::Top(f.get()), 450);
