@@ -16,7 +16,10 @@ namespace {
 
 struct Sesion : SesionVentas {
   explicit Sesion(const QString& filas = QString())
-      : SesionVentas(tipo(QStringLiteral("FC"), QStringLiteral("AB"), QStringLiteral("Factura")) + filas) {
+      : SesionVentas(tipo(QStringLiteral("FC"), QStringLiteral("AB"), QStringLiteral("Factura")) +
+                     "INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   1', 'CAJA UNO')\n"
+                     "INSERT INTO TA_MONEDAS (CODIGO, Descripcion) VALUES ('1', 'pesos')\n" +
+                     filas) {
     data::Session::current().UsuarioLogeado = QStringLiteral("JUAN");
   }
   // A form opened as another form opens it, loaded.
