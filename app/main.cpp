@@ -1,6 +1,7 @@
 // ventas: the sales and point-of-sale program.
 #include "Comandos.h"
 #include "GuionDialogos.h"
+#include "LanzadorProgramas.h"
 #include "common/ServiciosComunes.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
 
   common::InstalaServiciosComunes();
   InstalaServiciosInicio();
+  InstalaLanzadorProgramas();
 
   // The start-up's command line: the arguments QApplication left, without the program's options.
   QStringList resto = QCoreApplication::arguments().mid(1);

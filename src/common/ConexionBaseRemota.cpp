@@ -22,6 +22,11 @@ namespace {
 
 constexpr long kErrObjetoCerrado = 3704;
 
+AbreConexionRemota& abridor() {
+  static AbreConexionRemota a;
+  return a;
+}
+
 struct Rol {
   const char* programa;
   RolProgramaFamilia rol;
@@ -49,6 +54,12 @@ void ejecutaPrincipal(const QString& sql) {
 
 }  // namespace
 
+AbreConexionRemota setAbreConexionRemota(AbreConexionRemota nuevo) {
+  AbreConexionRemota antes = std::move(abridor());
+  abridor() = std::move(nuevo);
+  return antes;
+}
+
 RolProgramaFamilia RolDelPrograma(const QString& programa) {
   for (const Rol& r : kRoles)
     if (programa.compare(QLatin1String(r.programa), Qt::CaseInsensitive) == 0) return r.rol;
@@ -75,7 +86,10 @@ bool ConexionBaseRemota(const QString& Servidor, const QString& Base, const QStr
       central.gUserPassWord = pwd.trimmed();
     });
     paso([&] { repinta(); });
-    paso([&] { central.OpenServerADODB(false, 3, QString(), true, false); });
+    paso([&] {
+      if (abridor()) abridor()(central);
+      else central.OpenServerADODB(false, 3, QString(), true, false);
+    });
     return central.gOpenFlag;
   };
   auto ajustaAbierta = [&] {

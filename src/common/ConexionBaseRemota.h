@@ -12,12 +12,23 @@
 // repeats it, anything else gives false); 3704 is passed over.
 
 #include <QString>
+#include <functional>
+
+namespace data {
+class DB_Dll;
+}
 
 namespace common {
 
 bool ConexionBaseRemota(const QString& Servidor, const QString& Base, const QString& Usuario,
                         const QString& Clave, const QString& CodigoTPV = QString(),
                         const QString& sinUso1 = QString(), bool sinUso2 = true);
+
+// The open of each attempt, once gDBCentral has its server, database and login; it raises on a
+// failure of the step and leaves gOpenFlag telling whether the server was reached. Empty: the
+// real open. Returns the one it replaces (tests put in one that fails).
+using AbreConexionRemota = std::function<void(data::DB_Dll& central)>;
+AbreConexionRemota setAbreConexionRemota(AbreConexionRemota abridor);
 
 // What a family program marks as pending for a point of sale it could not reach, by the
 // program's identity; this program marks nothing.

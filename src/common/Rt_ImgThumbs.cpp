@@ -54,18 +54,43 @@ bool copia(const QString& origen, const QString& destino, const QString& codigo,
   return false;
 }
 
-QImage leeImagen(const QString& ruta) {
+// The picture and the size it has in its file.
+struct ImagenLeida {
+  QImage imagen;
+  QSize original;
+};
+
+// `mayor`: the largest thumbnail box it is read for. A JPEG of at least twice that box in every
+// direction is decoded at 1/2, 1/4 or 1/8 of its size, keeping twice the box: the decoder gives
+// each pixel the mean of its block, the smooth scaling averages on from there, and a camera
+// picture is not decoded and averaged whole five times.
+ImagenLeida leeImagen(const QString& ruta, QSize mayor = QSize()) {
   QImageReader lector(RutaEnDisco(ruta));
   // The content decides: a PNG saved under ".jpg" is still read.
   lector.setDecideFormatFromContent(true);
-  return lector.read();
+  ImagenLeida r;
+  r.original = lector.size();
+  if (mayor.isValid() && r.original.isValid() && lector.format() == "jpeg") {
+    for (int k : {8, 4, 2}) {
+      const QSize reducido(r.original.width() / k, r.original.height() / k);
+      if (reducido.width() >= 2 * mayor.width() && reducido.height() >= 2 * mayor.height()) {
+        lector.setScaledSize(reducido);
+        break;
+      }
+    }
+  }
+  r.imagen = lector.read();
+  if (!r.original.isValid() || lector.scaledSize().isEmpty()) r.original = r.imagen.size();
+  return r;
 }
 
-void haceThumb(const QImage& imagen, const QString& carpeta, const QString& subcarpeta, const QString& codigo,
+void haceThumb(const ImagenLeida& leida, const QString& carpeta, const QString& subcarpeta, const QString& codigo,
                int anchoMaximo, int altoMaximo) {
+  const QImage& imagen = leida.imagen;
   if (imagen.isNull() || anchoMaximo <= 0 || altoMaximo <= 0) return;
   float w = 0, h = 0;
-  AjustaProporcional(float(imagen.width()), float(imagen.height()), float(anchoMaximo), float(altoMaximo), w, h);
+  AjustaProporcional(float(leida.original.width()), float(leida.original.height()), float(anchoMaximo),
+                     float(altoMaximo), w, h);
   // Halves to the even pixel (the default rounding mode).
   const int ancho = std::max(1, int(std::nearbyint(w)));
   const int alto = std::max(1, int(std::nearbyint(h)));
@@ -94,7 +119,9 @@ bool GeneraThumbsArticulo(const QString& carpeta, const QString& origen, const Q
                          QStringLiteral("thumbs3"), QStringLiteral("thumbs4")});
   if (!copia(origen, destino, codigo, mismo)) return false;
   // Read once: every box is made from the same picture.
-  const QImage imagen = leeImagen(programa() + destino);
+  QSize mayor(0, 0);
+  for (const CajaThumb& caja : kCajasThumbs) mayor = mayor.expandedTo(QSize(caja.ancho, caja.alto));
+  const ImagenLeida imagen = leeImagen(programa() + destino, mayor);
   for (const CajaThumb& caja : kCajasThumbs)
     haceThumb(imagen, carpeta, QString::fromLatin1(caja.carpeta), codigo, caja.ancho, caja.alto);
   return true;

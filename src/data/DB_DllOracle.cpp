@@ -9,14 +9,13 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/TSqlTokenizer.h"
-#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <utility>
 #include <vector>
-
-using namespace helper;
 
 namespace data {
 
@@ -38,37 +37,58 @@ struct Enmascarado {
                          QStringLiteral("ORACLE_Dicc"));
 }
 
-QString marca(int n) { return QString(kMarcaInicio) + QString::number(n) + QString(kMarcaFin); }
+// One mark found in a text: where it starts, where it ends (past U+E001) and its number.
+struct Marca {
+  qsizetype inicio = -1;
+  qsizetype fin = -1;
+  int numero = 0;
+};
+
+// The next mark at or after `desde`; false when none. A hand scan: this runs for every quoted
+// text of every query of an Oracle installation.
+bool proximaMarca(QStringView t, qsizetype desde, Marca& m) {
+  for (qsizetype i = t.indexOf(kMarcaInicio, desde); i >= 0; i = t.indexOf(kMarcaInicio, i + 1)) {
+    qsizetype k = i + 1;
+    int n = 0;
+    while (k < t.size() && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9')) n = n * 10 + (t[k++].unicode() - '0');
+    if (k == i + 1 || k >= t.size() || t[k] != kMarcaFin) continue;
+    m = {i, k + 1, n};
+    return true;
+  }
+  return false;
+}
 
 Enmascarado enmascara(const QString& sql) {
   std::vector<tsql::Token> tokens;
   QString error;
   if (!tsql::tokenize(sql, tokens, error)) argumentoInvalido(error);
   Enmascarado r;
-  int desde = 0;
+  r.texto.reserve(sql.size());
+  const QStringView fuente(sql);
+  qsizetype desde = 0;
   for (const tsql::Token& t : tokens) {
     if (t.type != tsql::TokType::String && t.type != tsql::TokType::NString) continue;
-    r.texto += sql.mid(desde, t.pos - desde);
-    r.texto += marca(int(r.literales.size()));
+    r.texto += fuente.mid(desde, t.pos - desde);
+    r.texto += kMarcaInicio;
+    r.texto += QString::number(r.literales.size());
+    r.texto += kMarcaFin;
     r.literales << sql.mid(t.pos, t.len);
     desde = t.pos + t.len;
   }
-  r.texto += sql.mid(desde);
+  r.texto += fuente.mid(desde);
   return r;
 }
 
 QString desenmascara(const Enmascarado& e) {
-  static const QRegularExpression re(QStringLiteral("\\x{E000}(\\d+)\\x{E001}"));
+  const QStringView t(e.texto);
   QString out;
   out.reserve(e.texto.size() + 64);
   qsizetype desde = 0;
-  for (auto it = re.globalMatch(e.texto); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    out += QStringView(e.texto).mid(desde, m.capturedStart() - desde);
-    out += e.literales.value(m.captured(1).toInt());
-    desde = m.capturedEnd();
+  for (Marca m; proximaMarca(t, desde, m); desde = m.fin) {
+    out += t.mid(desde, m.inicio - desde);
+    if (m.numero < e.literales.size()) out += e.literales.at(m.numero);
   }
-  out += QStringView(e.texto).mid(desde);
+  out += t.mid(desde);
   return out;
 }
 
@@ -80,14 +100,91 @@ QString contenido(const QString& literal, bool* plano = nullptr) {
   return literal.mid(1, literal.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
+// Case-blind search as QString's, done by hand: the library's own case-blind search is the main
+// cost of a long query. ASCII folds by arithmetic, the rest by the Unicode table.
+inline char32_t pliega(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 128) return (u >= u'A' && u <= u'Z') ? char32_t(u + 32) : char32_t(u);
+  return QChar::toCaseFolded(char32_t(u));
+}
+
+// The few code units outside ASCII whose folding is an ASCII letter (the long s, the Kelvin sign).
+const std::vector<std::pair<char16_t, char16_t>>& plieganAAscii() {
+  static const std::vector<std::pair<char16_t, char16_t>> lista = [] {
+    std::vector<std::pair<char16_t, char16_t>> r;
+    for (char32_t u = 128; u < 0x10000; ++u)
+      if (const char32_t f = QChar::toCaseFolded(u); f < 128) r.emplace_back(char16_t(u), char16_t(f));
+    return r;
+  }();
+  return lista;
+}
+
+qsizetype buscaSinCaso(QStringView t, QStringView w, qsizetype desde = 0) {
+  const qsizetype m = w.size();
+  desde = std::max<qsizetype>(desde, 0);
+  if (m == 0) return desde <= t.size() ? desde : -1;
+  // The candidates are found with the library's fast search of one code unit: each form of the
+  // first character, then the rest is compared folded.
+  const char32_t primero = pliega(w[0]);
+  char16_t formas[4];
+  int n = 0;
+  formas[n++] = char16_t(primero);
+  if (const char16_t alto = QChar(char16_t(primero)).toUpper().unicode(); alto != formas[0]) formas[n++] = alto;
+  if (primero < 128)
+    for (const auto& [u, f] : plieganAAscii())
+      if (f == primero && n < 4) formas[n++] = u;
+  qsizetype proxima[4];
+  for (int k = 0; k < n; ++k) proxima[k] = t.indexOf(QChar(formas[k]), desde);
+  for (;;) {
+    int mejor = -1;
+    for (int k = 0; k < n; ++k)
+      if (proxima[k] >= 0 && (mejor < 0 || proxima[k] < proxima[mejor])) mejor = k;
+    if (mejor < 0) return -1;
+    const qsizetype i = proxima[mejor];
+    if (i + m > t.size()) return -1;
+    qsizetype k = 1;
+    while (k < m && pliega(t[i + k]) == pliega(w[k])) ++k;
+    if (k == m) return i;
+    proxima[mejor] = t.indexOf(QChar(formas[mejor]), i + 1);
+  }
+}
+
+void reemplazaSinCaso(QString& t, QStringView de, QStringView por) {
+  qsizetype i = buscaSinCaso(t, de);
+  if (i < 0) return;
+  QString out;
+  out.reserve(t.size() + 16);
+  qsizetype desde = 0;
+  for (; i >= 0; i = buscaSinCaso(t, de, desde)) {
+    out += QStringView(t).mid(desde, i - desde);
+    out += por;
+    desde = i + de.size();
+  }
+  out += QStringView(t).mid(desde);
+  t = std::move(out);
+}
+
+// Whether the text holds two words or more, words being split at ASCII white space (tab to CR
+// and the blank), as the count of words splits them.
+bool dosPalabrasOMas(QStringView t) {
+  int palabras = 0;
+  bool enPalabra = false;
+  for (QChar c : t) {
+    const char16_t u = c.unicode();
+    const bool blanco = u == u' ' || (u >= 9 && u <= 13);
+    if (!blanco && !enPalabra && ++palabras == 2) return true;
+    enPalabra = !blanco;
+  }
+  return false;
+}
+
 // A whole word: no letter, digit or underscore on either side.
 bool esLetra(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#') || c == QLatin1Char('@'); }
 
 // First whole-word occurrence of `palabra` (case ignored) at or after `desde`; -1 when none.
 // `finAbierto`: the word may be followed by more letters ("IF EXIST" finds "IF EXISTS").
 qsizetype buscaPalabra(const QString& texto, const QString& palabra, qsizetype desde = 0, bool finAbierto = false) {
-  for (qsizetype i = texto.indexOf(palabra, desde, Qt::CaseInsensitive); i >= 0;
-       i = texto.indexOf(palabra, i + 1, Qt::CaseInsensitive)) {
+  for (qsizetype i = buscaSinCaso(texto, palabra, desde); i >= 0; i = buscaSinCaso(texto, palabra, i + 1)) {
     const bool antes = i == 0 || !esLetra(texto[i - 1]) || esLetra(palabra[0]) == false;
     const qsizetype fin = i + palabra.size();
     const bool ultimaLetra = esLetra(palabra.back());
@@ -116,52 +213,136 @@ void limiteDeFilas(QString& t) {
   const QString limite = resto.left(blanco);
   QString cuerpo = resto.mid(blanco + 1);
   QString grupo, orden;
-  const qsizetype g = t.indexOf(QLatin1String(" GROUP BY "), 0, Qt::CaseInsensitive);
+  const qsizetype g = buscaSinCaso(t, u" GROUP BY ");
   if (g >= 0) {
     grupo = t.mid(g);
   } else {
-    const qsizetype o = t.indexOf(QLatin1String("ORDER BY "), 0, Qt::CaseInsensitive);
+    const qsizetype o = buscaSinCaso(t, u"ORDER BY ");
     if (o >= 0) orden = t.mid(o);
   }
-  const QString clausula = (t.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" AND ROWNUM <= ")
+  const QString clausula = (buscaSinCaso(t, u" WHERE ") >= 0 ? QStringLiteral(" AND ROWNUM <= ")
                                                                                       : QStringLiteral(" WHERE ROWNUM <= ")) +
                            limite;
-  if (!grupo.trimmed().isEmpty()) cuerpo.replace(grupo.trimmed(), QStringLiteral(" "), Qt::CaseInsensitive);
-  if (!orden.trimmed().isEmpty()) cuerpo.replace(orden.trimmed(), QStringLiteral(" "), Qt::CaseInsensitive);
+  if (!grupo.trimmed().isEmpty()) reemplazaSinCaso(cuerpo, grupo.trimmed(), u" ");
+  if (!orden.trimmed().isEmpty()) reemplazaSinCaso(cuerpo, orden.trimmed(), u" ");
   t = cabeza + QLatin1Char(' ') + cuerpo + QLatin1Char(' ') + clausula + QLatin1Char(' ') + grupo + QLatin1Char(' ') + orden;
+}
+
+// Whether `t` ends, blanks aside, with "TO_DATE(" (any case).
+bool terminaEnToDate(QStringView t) {
+  qsizetype fin = t.size();
+  while (fin > 0 && t[fin - 1].isSpace()) --fin;
+  return fin >= 8 && t.mid(fin - 8, 8).compare(QLatin1String("TO_DATE("), Qt::CaseInsensitive) == 0;
+}
+
+// A time alone: h:mm or h:mm:ss, then AM/PM (with or without points), blanks around.
+bool esSoloHora(QStringView v) {
+  qsizetype i = 0;
+  const qsizetype n = v.size();
+  const auto blancos = [&] {
+    while (i < n && v[i].isSpace()) ++i;
+  };
+  const auto digitos = [&](int minimo, int maximo) {
+    int k = 0;
+    while (i < n && k < maximo && v[i] >= QLatin1Char('0') && v[i] <= QLatin1Char('9')) ++i, ++k;
+    return k >= minimo;
+  };
+  blancos();
+  if (!digitos(1, 2) || i >= n || v[i] != QLatin1Char(':') || (++i, !digitos(2, 2))) return false;
+  if (i < n && v[i] == QLatin1Char(':') && (++i, !digitos(2, 2))) return false;
+  blancos();
+  if (i < n && QStringLiteral("AaPp").contains(v[i])) {
+    ++i;
+    if (i < n && v[i] == QLatin1Char('.')) ++i;
+    if (i >= n || (v[i] != QLatin1Char('M') && v[i] != QLatin1Char('m'))) return false;
+    ++i;
+    if (i < n && v[i] == QLatin1Char('.')) ++i;
+    blancos();
+  }
+  return i == n;
+}
+
+// "dd/MM/yyyy", and " HH:mm:ss" with the time, without the locale machinery.
+void agregaFecha(QString& out, const QDateTime& f, bool conHora) {
+  const auto dos = [&out](int n) {
+    out += QChar(u'0' + n / 10 % 10);
+    out += QChar(u'0' + n % 10);
+  };
+  const QDate d = f.date();
+  dos(d.day());
+  out += QLatin1Char('/');
+  dos(d.month());
+  out += QLatin1Char('/');
+  dos(d.year() / 100);
+  dos(d.year() % 100);
+  if (!conHora) return;
+  const QTime h = f.time();
+  out += QLatin1Char(' ');
+  dos(h.hour());
+  out += QLatin1Char(':');
+  dos(h.minute());
+  out += QLatin1Char(':');
+  dos(h.second());
 }
 
 // Rule 4: a quoted date becomes TO_DATE, its time kept; a time alone stays a text.
 void fechas(Enmascarado& e) {
-  static const QRegularExpression re(QStringLiteral("\\x{E000}(\\d+)\\x{E001}"));
-  static const QRegularExpression soloHora(QStringLiteral("^\\s*\\d{1,2}:\\d{2}(:\\d{2})?\\s*([AaPp]\\.?[Mm]\\.?)?\\s*$"));
-  QString out;
+  const QString entrada = e.texto;
+  const QStringView t(entrada);
+  QString& out = e.texto;
+  out.clear();
+  out.reserve(entrada.size() + 64);
+  // A query repeats its dates (a range, one date per branch): each distinct text is read once.
+  std::vector<std::pair<QString, QString>> vistas;
   qsizetype desde = 0;
-  for (auto it = re.globalMatch(e.texto); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    out += QStringView(e.texto).mid(desde, m.capturedStart() - desde);
-    desde = m.capturedEnd();
-    bool plano = false;
-    const QString valor = contenido(e.literales.value(m.captured(1).toInt()), &plano);
-    const bool yaConvertida = out.trimmed().endsWith(QLatin1String("TO_DATE("), Qt::CaseInsensitive);
+  for (Marca m; proximaMarca(t, desde, m); desde = m.fin) {
+    out += t.mid(desde, m.inicio - desde);
+    const QStringView marcaTexto = t.mid(m.inicio, m.fin - m.inicio);
+    const QString& literal = m.numero < e.literales.size() ? e.literales.at(m.numero) : QString();
     // A date holds a digit and something else; codes and words never reach the date test.
     bool digito = false, otro = false;
-    for (QChar c : valor) (c.isDigit() ? digito : otro) = true;
-    if (!plano || yaConvertida || !digito || !otro || valor.trimmed().isEmpty() || soloHora.match(valor).hasMatch() ||
-        !rt::IsDate(rt::Value(valor))) {
-      out += m.captured(0);
+    const bool plano = literal.startsWith(QLatin1Char('\''));
+    if (plano)
+      for (qsizetype k = 1; k + 1 < literal.size(); ++k) (literal[k].isDigit() ? digito : otro) = true;
+    if (!plano || !digito || !otro || terminaEnToDate(out)) {
+      out += marcaTexto;
       continue;
     }
-    const QDateTime f = rt::CDate(rt::Value(valor));
+    // Every date text the run-time reads begins with a digit.
+    qsizetype primero = 1;
+    while (primero + 1 < literal.size() && literal[primero].isSpace()) ++primero;
+    if (primero + 1 >= literal.size() || literal[primero] < QLatin1Char('0') || literal[primero] > QLatin1Char('9')) {
+      out += marcaTexto;
+      continue;
+    }
+    const auto vista = std::find_if(vistas.begin(), vistas.end(), [&](const auto& v) { return v.first == literal; });
+    if (vista != vistas.end()) {
+      out += vista->second.isEmpty() ? marcaTexto : QStringView(vista->second);
+      continue;
+    }
+    const QString valor = contenido(literal);
+    QDateTime f;
+    bool esFecha = !esSoloHora(valor);
+    if (esFecha) {
+      try {
+        f = rt::CDate(rt::Value(valor));
+      } catch (const rt::RuntimeError&) {
+        esFecha = false;
+      }
+    }
+    if (!esFecha) {
+      vistas.emplace_back(literal, QString());
+      out += marcaTexto;
+      continue;
+    }
     const bool conHora = f.time() != QTime(0, 0) || valor.contains(QLatin1Char(':'));
-    if (conHora)
-      out += QStringLiteral("TO_DATE('") + f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
-             QStringLiteral("','DD/MM/YYYY HH24:MI:SS')");
-    else
-      out += QStringLiteral("TO_DATE('") + f.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("','DD/MM/YYYY')");
+    QString conversion = QStringLiteral("TO_DATE('");
+    agregaFecha(conversion, f, conHora);
+    conversion += conHora ? QLatin1String("','DD/MM/YYYY HH24:MI:SS')") : QLatin1String("','DD/MM/YYYY')");
+    out += conversion;
+    vistas.emplace_back(literal, std::move(conversion));
   }
-  out += QStringView(e.texto).mid(desde);
-  e.texto = out;
+  out += t.mid(desde);
 }
 
 // Index of the closing bracket of the one opened at `abre`; -1 when unbalanced.
@@ -215,19 +396,27 @@ void posicionDeTexto(QString& t) {
 void textosVacios(Enmascarado& e) {
   const qsizetype w = buscaPalabra(e.texto, QStringLiteral("WHERE"));
   if (w < 0) return;
-  QString cola = e.texto.mid(w);
-  static const QRegularExpression re(QStringLiteral("(?<![<>!])= ?\\x{E000}(\\d+)\\x{E001}"));
-  QString out;
-  qsizetype desde = 0;
-  for (auto it = re.globalMatch(cola); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    out += QStringView(cola).mid(desde, m.capturedStart() - desde);
-    desde = m.capturedEnd();
-    const QString lit = e.literales.value(m.captured(1).toInt());
-    out += lit == QLatin1String("''") ? QStringLiteral(" IS NULL ") : m.captured(0);
+  const QString entrada = e.texto;
+  const QStringView t(entrada);
+  QString& out = e.texto;
+  out.truncate(w);
+  qsizetype desde = w;
+  for (Marca m; proximaMarca(t, desde, m); desde = m.fin) {
+    // "=" then at most one blank right before the mark, and no "<", ">" or "!" before the "=".
+    qsizetype igual = m.inicio - 1;
+    if (igual >= w && t[igual] == QLatin1Char(' ')) --igual;
+    const bool comparacion = igual >= w && t[igual] == QLatin1Char('=') &&
+                             (igual == 0 || (t[igual - 1] != QLatin1Char('<') && t[igual - 1] != QLatin1Char('>') &&
+                                             t[igual - 1] != QLatin1Char('!')));
+    const bool vacio = m.numero < e.literales.size() && e.literales.at(m.numero) == QLatin1String("''");
+    if (comparacion && vacio) {
+      out += t.mid(desde, igual - desde);
+      out += QLatin1String(" IS NULL ");
+    } else {
+      out += t.mid(desde, m.fin - desde);
+    }
   }
-  out += QStringView(cola).mid(desde);
-  e.texto = e.texto.left(w) + out;
+  out += t.mid(desde);
 }
 
 // Rule 8: style 103 of a TO_CHAR becomes the day-month-year picture.
@@ -248,7 +437,7 @@ QString DB_Dll::ORACLE_Dicc(const QString& Valor) const {
 }
 
 QString DB_Dll::ConvierteOracle(const QString& Valor) {
-  if (utiles().CantidadPalabras(Valor) < 2)
+  if (!dosPalabrasOMas(Valor))
     return Valor.trimmed().compare(QLatin1String("LEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("LENGTH") : Valor;
 
   Enmascarado e = enmascara(Valor);
@@ -257,19 +446,20 @@ QString DB_Dll::ConvierteOracle(const QString& Valor) {
   // Hints SQL Server reads and Oracle refuses; the server's clock.
   static const QRegularExpression sinBloqueo(QStringLiteral("\\s*with\\s*\\(\\s*nolock\\s*\\)"),
                                              QRegularExpression::CaseInsensitiveOption);
-  t.remove(sinBloqueo);
+  // Each pattern only runs where its word is (a scan of the whole text per pattern is the cost).
+  if (buscaSinCaso(t, u"nolock") >= 0) t.remove(sinBloqueo);
   static const QRegularExpression fechaServidor(QStringLiteral("(?<![\\w@#])getdate\\s*\\(\\s*\\)"),
                                                 QRegularExpression::CaseInsensitiveOption);
-  t.replace(fechaServidor, QStringLiteral("SYSDATE"));
+  if (buscaSinCaso(t, u"getdate") >= 0) t.replace(fechaServidor, QStringLiteral("SYSDATE"));
 
   limiteDeFilas(t);                                                                       // 1
   static const QRegularExpression largo(QStringLiteral("(?<![\\w@#])LEN {0,4}\\("), QRegularExpression::CaseInsensitiveOption);
-  t.replace(largo, QStringLiteral("LENGTH("));                                            // 2
+  if (buscaSinCaso(t, u"LEN") >= 0) t.replace(largo, QStringLiteral("LENGTH("));                                          // 2
   t.replace(QLatin1Char('['), QLatin1Char('"')).replace(QLatin1Char(']'), QLatin1Char('"'));  // 3
   fechas(e);                                                                              // 4
   posicionDeTexto(t);                                                                     // 5
-  t.replace(QLatin1String("CONVERT(NVARCHAR,"), QLatin1String("TO_CHAR("), Qt::CaseInsensitive);   // 6
-  t.replace(QLatin1String("CONVERT(INT,"), QLatin1String("TO_NUMBER("), Qt::CaseInsensitive);
+  reemplazaSinCaso(t, u"CONVERT(NVARCHAR,", u"TO_CHAR(");                               // 6
+  reemplazaSinCaso(t, u"CONVERT(INT,", u"TO_NUMBER(");
   textosVacios(e);                                                                        // 7
   estiloFecha(t);                                                                         // 8
   reemplazaPalabra(t, QStringLiteral("SUBSTRING("), QStringLiteral("SUBSTR("));           // 9

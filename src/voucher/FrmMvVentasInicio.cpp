@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
+#include "lookup/EstadoLookup.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -92,6 +93,7 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("CaptionsEmpresa", [&] { CaptionsEmpresa(); });
     corre("ConfigPrimerBloque", [&] {
       LeeConfigPrimerBloque(estado, m, sesion.CondIvaEmpresa);
+      lookup::CargaEstadoLookup(sesion);  // the article lookup's barcode settings
       ChkStockDeposito->setChecked(false);
       ChkStockDeposito->setChecked(estado.ChkStockDepositoValor == 1);
     });

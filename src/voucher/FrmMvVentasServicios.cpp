@@ -3,6 +3,7 @@
 // so that tests record the calls).
 #include "voucher/FrmMvVentas.h"
 
+#include "common/ConfigFormulario.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -68,7 +69,7 @@ void FrmMvVentas::CargaMonedas() {
 bool FrmMvVentas::PermiteModificarLista(const QString&) { return false; }  // no right recorded yet
 
 void FrmMvVentas::ObtieneTabIndex(bool) {}
-void FrmMvVentas::RecuperaConfigFormulario() {}
+void FrmMvVentas::RecuperaConfigFormulario() { common::RecuperaConfigFormulario(*this, QString()); }
 void FrmMvVentas::inicializa() {}
 void FrmMvVentas::LeeAnchoColumnas() {}
 void FrmMvVentas::DetalleAplicacion() {}
@@ -76,6 +77,6 @@ void FrmMvVentas::DetalleOn(bool) {}
 void FrmMvVentas::SucursalEFC() { mCmnCptes.esElectronica = true; }
 void FrmMvVentas::SucursalFP() {}
 void FrmMvVentas::GrabaAnchoColumnas() {}
-void FrmMvVentas::GrabaConfigFormulario() {}
+void FrmMvVentas::GrabaConfigFormulario() { common::GrabaConfigFormulario(*this, QString()); }
 
 }  // namespace voucher

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/DialogService.h"
 #include <gtest/gtest.h>
 
 using namespace data;
@@ -100,6 +102,56 @@ TEST_F(Remota, SinValoresNiDefectosNoSeEscribeNadaNiSeIntenta) {
   EXPECT_FALSE(common::ConexionBaseRemota(QString(), QString(), QString(), QString()));
   EXPECT_EQ(estadisticas->count(QStringLiteral("TA_CONFIGURACION WHERE Clave LIKE 'gr%'")), 0);
   EXPECT_TRUE(Session::current().DatosConexionRemota.Servidor.isEmpty());
+}
+
+// The open of the point of sale fails the way a broken link does; the operator's answer decides.
+class RemotaConFalla : public Remota {
+ protected:
+  void SetUp() override {
+    Remota::SetUp();
+    anterior = common::setAbreConexionRemota([this](DB_Dll& central) {
+      ++intentos;
+      if (intentos <= fallas) throw rt::RuntimeError(numero, QStringLiteral("Se perdio el enlace"));
+      central.OpenServerADODB(false, 3, QString(), true, false);
+      if (numero == 3704 && intentos == 1) throw rt::RuntimeError(numero, QStringLiteral("Objeto cerrado"));
+    });
+  }
+  void TearDown() override {
+    common::setAbreConexionRemota(anterior);
+    Remota::TearDown();
+  }
+  common::AbreConexionRemota anterior;
+  int intentos = 0;
+  int fallas = 1;
+  long numero = 5;
+};
+
+TEST_F(RemotaConFalla, ReintentarRepiteLaApertura) {
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().promptContains(QStringLiteral("Se perdio el enlace")).style(ui::vbRetryCancel).answer(ui::vbRetry);
+  principal->execute(QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 0"));
+  EXPECT_TRUE(common::ConexionBaseRemota(QStringLiteral("SQLITE"), tpv->path(), QString(), QString(), QStringLiteral("0001")));
+  EXPECT_EQ(intentos, 2);
+  EXPECT_EQ(rt::toText(fila(QStringLiteral("CONECTADO"))), QStringLiteral("1"));
+}
+
+TEST_F(RemotaConFalla, CancelarDevuelveFalsoSinMarcarNada) {
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().promptContains(QStringLiteral("Se perdio el enlace")).answer(ui::vbCancel);
+  EXPECT_FALSE(common::ConexionBaseRemota(QStringLiteral("SQLITE"), tpv->path(), QString(), QString(), QStringLiteral("0001")));
+  EXPECT_EQ(intentos, 1);
+  EXPECT_EQ(rt::toText(fila(QStringLiteral("CONECTADO"))), QStringLiteral("1"));
+  EXPECT_TRUE(fila(QStringLiteral("ULTIMA_DETECCION")).isNull());
+}
+
+TEST_F(RemotaConFalla, ObjetoCerradoSePasaPorAltoSinAviso) {
+  fallas = 0;
+  numero = 3704;
+  testsupport::ScriptedDialogs dialogos;  // no box at all
+  principal->execute(QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 0"));
+  EXPECT_TRUE(common::ConexionBaseRemota(QStringLiteral("SQLITE"), tpv->path(), QString(), QString(), QStringLiteral("0001")));
+  EXPECT_EQ(intentos, 1);  // not repeated: the routine went on
+  EXPECT_EQ(rt::toText(fila(QStringLiteral("CONECTADO"))), QStringLiteral("1"));
 }
 
 TEST(RolDelPrograma, EsteProgramaNoMarcaPendientes) {

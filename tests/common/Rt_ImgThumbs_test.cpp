@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -98,6 +101,36 @@ TEST_F(Thumbs, CincoMiniaturasPorCaja) {
     }
   }
   EXPECT_EQ(tamanio(thumb(2)), QSize(10, 10));
+}
+
+TEST_F(Thumbs, FotoGrandeDaLasMismasMiniaturas) {
+  // A camera-sized picture of odd sides: its thumbnails keep the sizes of the whole picture and
+  // look as the whole picture averaged down does.
+  QImage img(2411, 1813, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(x / 10 & 255, y / 8 & 255, (x + y) / 17 & 255));
+  QDir().mkpath(programa() + QStringLiteral("origen"));
+  const QString origen = programa() + QStringLiteral("origen/grande.jpg");
+  ASSERT_TRUE(img.save(origen, "JPG", 95));
+  const QImage entera = QImage(origen).convertToFormat(QImage::Format_RGB32);
+  QString destino;
+  ASSERT_TRUE(GeneraThumbsArticulo(QStringLiteral("IMAGENES\\"), origen, QStringLiteral("A1"), 0, destino, false));
+  for (int i = 0; i < 5; ++i) {
+    const CajaThumb& caja = kCajasThumbs[i];
+    float w = 0, h = 0;
+    AjustaProporcional(2411, 1813, float(caja.ancho), float(caja.alto), w, h);
+    const QSize esperado(int(std::nearbyint(w)), int(std::nearbyint(h)));
+    const QImage t = QImage(thumb(i)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(t.size(), esperado) << i;
+    const QImage referencia = entera.scaled(esperado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double suma = 0;
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x) {
+        const QRgb a = t.pixel(x, y), b = referencia.pixel(x, y);
+        suma += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      }
+    EXPECT_LT(suma / (3.0 * t.width() * t.height()), 2.0) << i;
+  }
 }
 
 TEST_F(Thumbs, ImagenNumeradaYBorrado) {

@@ -53,6 +53,11 @@ TEST(ConvierteOracle, ReglasEnOrden) {
        "SELECT * FROM T WHERE N = 'top 5 [x] LEN( ISNULL( Charindex getdate() with(nolock)' AND M = ''",
        "SELECT * FROM T WHERE N = 'top 5 [x] LEN( ISNULL( Charindex getdate() with(nolock)' AND M  IS NULL "},
       {"an apostrophe inside a text", "SELECT * FROM T WHERE N = 'O''Brien = '''", "SELECT * FROM T WHERE N = 'O''Brien = '''"},
+      {"more than ten texts", "SELECT * FROM T WHERE A IN ('a','b','c','d','e','f','g','h','i','j') AND F >= '01/02/2024' AND B = ''",
+       "SELECT * FROM T WHERE A IN ('a','b','c','d','e','f','g','h','i','j') AND F >= TO_DATE('01/02/2024','DD/MM/YYYY') AND B  IS NULL "},
+      {"a time of day stays a text", "SELECT * FROM T WHERE H = ' 8:30 p.m. ' OR H = '18:30:05'",
+       "SELECT * FROM T WHERE H = ' 8:30 p.m. ' OR H = '18:30:05'"},
+      {"an empty text two blanks away stays", "SELECT * FROM T WHERE A =  '' OR B >= ''", "SELECT * FROM T WHERE A =  '' OR B >= ''"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(DB_Dll::ConvierteOracle(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.regla;
