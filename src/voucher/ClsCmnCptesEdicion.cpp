@@ -86,7 +86,10 @@ void ClsCmnCptes::TextPropiedades(QLineEdit& Texto, int32_t Columna) {
 
   ui::setDataField(&Texto, QString::fromLatin1(v->dataField));
   ui::setTag(&Texto, QString::fromLatin1(v->tag));
-  ui::setMaxLength(Texto, v->maxLength);
+  // The limit is for typing: a Qt box would cut the text it already holds (a cell's longer
+  // description, say), so such a text keeps its length as the limit and stays whole.
+  const int largo = static_cast<int>(Texto.text().size());
+  ui::setMaxLength(Texto, v->maxLength > 0 && largo > v->maxLength ? largo : v->maxLength);
 }
 
 }  // namespace voucher

@@ -281,7 +281,7 @@ void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
   c.ancho(A::CodProveedor, c.medida("XXXXXXXXXXX"));
   c.titulo(A::CodProveedor, "Cod.Proveedor");
   c.ocultaSinTitulo(A::CANT_M3);
-  c.ocultaRango(A::CANT_KG, A::IDCOMPULSA);
+  c.ocultaRango(A::CANT_KG, A::IdFamilia);
 
   if (e.ventas && data::Session::current().ModoMaderera) {
     c.ancho(A::Espesor, c.medida("XXXXXXX"));

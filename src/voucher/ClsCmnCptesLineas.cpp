@@ -21,9 +21,7 @@ namespace {
 
 constexpr long kErrDesbordamiento = 6;
 
-[[noreturn]] void desborda(const char* rutina) {
-  throw rt::RuntimeError(kErrDesbordamiento, QStringLiteral("Desbordamiento"), QString::fromLatin1(rutina));
-}
+[[noreturn]] void desborda() { throw rt::RuntimeError(kErrDesbordamiento, QStringLiteral("Desbordamiento")); }
 
 // Blank as Trim sees it: nothing but spaces.
 bool enBlanco(const QString& s) {
@@ -33,7 +31,10 @@ bool enBlanco(const QString& s) {
 }
 
 rt::StepRunner protocolo(const QString& rutina) {
-  return rt::StepRunner(rutina, [rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); });
+  // Failures without a source carry the program's name, as the old run-time errors did.
+  return rt::StepRunner(
+      rutina, [rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); },
+      data::gDB().programa());
 }
 
 // The counted lines of a grid: rows 1 to Rows - 1 whose column 0 is not blank.
@@ -91,14 +92,14 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
         const int32_t suma = int32_t{CantLineasUsadas} + lineasContadas(*g);
         if (suma > std::numeric_limits<int16_t>::max()) {
           CantLineasUsadas = std::numeric_limits<int16_t>::max();  // as far as the count went
-          desborda("ValidaCantidadLineasCpte");
+          desborda();
         }
         CantLineasUsadas = static_cast<int16_t>(suma);
       });
     }
     paso([&] {
       const int64_t total = int64_t{CantLineasUsadas} + Agragarle;
-      if (total > std::numeric_limits<int32_t>::max()) desborda("ValidaCantidadLineasCpte");
+      if (total > std::numeric_limits<int32_t>::max()) desborda();
       resultado = total <= CantLineas;
     });
   });
@@ -135,7 +136,7 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
     if (MSFlexGrid3) paso([&] { CantOtrosConceptos = lineasContadas(*MSFlexGrid3); });
     paso([&] {
       const int64_t total = int64_t{CantTareas} + CantArticulos + CantOtrosConceptos;
-      if (total > std::numeric_limits<int32_t>::max()) desborda("CuentaItems&");
+      if (total > std::numeric_limits<int32_t>::max()) desborda();
       resultado = static_cast<int32_t>(total);
     });
   });
