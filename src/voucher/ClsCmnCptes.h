@@ -16,6 +16,7 @@
 
 #include <QFont>
 #include <QString>
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Value.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ class MedidorVentana : public MedidorTexto {
  private:
   QFont fuente_;
 };
+
+// The quantity of an article line as ClsUtiles::TextoACurrency reads it (a fast path for plain
+// numbers, the helper for the rest).
+rt::Money CantidadDeLinea(const QString& texto);
 
 class ClsCmnCptes {
  public:

@@ -10,6 +10,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 
@@ -29,6 +30,46 @@ bool enBlanco(const QString& s) {
     if (c != u' ') return false;
   return true;
 }
+
+}  // namespace
+
+// The plain quantities typed in a grid (digits, a leading minus, up to four decimals after the
+// regional separator) read straight into an amount; anything else goes to TextoACurrency, so
+// the result is always the helper's. It keeps the count cheap enough for every cell move.
+rt::Money CantidadDeLinea(const QString& texto) {
+  const qsizetype n = texto.size();
+  const QChar separador = rt::regional().decimalSeparator;
+  qsizetype i = 0;
+  const bool negativo = n > 0 && texto[0] == u'-';
+  if (negativo) ++i;
+  int64_t entero = 0;
+  int digitosEnteros = 0, decimales = 0;
+  bool enDecimales = false;
+  int64_t fraccion = 0;
+  for (; i < n; ++i) {
+    const QChar c = texto[i];
+    if (c >= u'0' && c <= u'9') {
+      const int d = c.unicode() - u'0';
+      if (enDecimales) {
+        if (++decimales > 4) return helper::utiles().TextoACurrency(texto);
+        fraccion = fraccion * 10 + d;
+      } else {
+        if (++digitosEnteros > 14) return helper::utiles().TextoACurrency(texto);
+        entero = entero * 10 + d;
+      }
+    } else if (c == separador && !enDecimales && digitosEnteros > 0) {
+      enDecimales = true;
+    } else {
+      return helper::utiles().TextoACurrency(texto);
+    }
+  }
+  if (digitosEnteros == 0 || (enDecimales && decimales == 0)) return helper::utiles().TextoACurrency(texto);
+  for (int k = decimales; k < 4; ++k) fraccion *= 10;
+  const int64_t raw = entero * rt::Money::kScale + fraccion;
+  return rt::Money::fromRaw(negativo ? -raw : raw);
+}
+
+namespace {
 
 rt::StepRunner protocolo(const QString& rutina) {
   // Failures without a source carry the program's name, as the old run-time errors did.
@@ -120,16 +161,17 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
     if (MSFlexGrid1) paso([&] { CantTareas = lineasContadas(*MSFlexGrid1); });
     if (MSFlexGrid2) {
       const ui::FlexGrid& g = *MSFlexGrid2;
-      const helper::ClsUtiles& u = helper::utiles();
+      // Summed in four-decimal fixed point, so the total never carries binary residue.
+      rt::Money suma;
       for (int r = 1; r < g.Rows(); ++r) {
         bool contada = false;
         paso([&] { contada = !enBlanco(g.TextMatrix(r, common::ColArticulo::IdArticulo)); });
         if (!contada) continue;
         paso([&] { ++CantArticulos; });
         paso([&] {
-          // Summed in four-decimal fixed point, so the total never carries binary residue.
-          const rt::Money cantidad = u.TextoACurrency(rt::Trim(g.TextMatrix(r, common::ColArticulo::Cant)));
-          TotUnidades = (rt::Money::fromDouble(TotUnidades) + cantidad).toDouble();
+          const rt::Money nueva = suma + CantidadDeLinea(g.TextMatrix(r, common::ColArticulo::Cant));
+          suma = nueva;
+          TotUnidades = nueva.toDouble();
         });
       }
     }

@@ -1,6 +1,9 @@
 // Line counts against the printed form's capacity, and the per-grid counts of the status bar.
 #include "ClsCmnCptesFixture.h"
 #include "common/LineRecord.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
 
@@ -201,6 +204,33 @@ TEST(CuentaItems, UnaFallaVaAlProtocoloConSuNombre) {
   s.dialogs.expectMsgBox().answer(ui::vbIgnore);
   EXPECT_EQ(cmn.CuentaItems(nullptr, &a, nullptr, tareas, articulos, otros, unidades), 3);
   EXPECT_EQ(unidades, 6);
+}
+
+TEST(CuentaItems, LaCantidadSeLeeComoLaLeeElAyudante) {
+  const char* textos[] = {"0",     "7",      "-7",   "1,5",   "1,25",    "0,0001", "12,34567", "1.5",   "1.234,5",
+                          " 2 ",   "2 ",     "",     "   ",   "abc",     "1,",     ",5",       "-",     "--1",
+                          "1e3",   "+3",     "1,2,3", "99999999999999", "999999999999999", "-0,5", "00012", "3,10"};
+  for (const rt::Regional& r : {rt::Regional::esAR(), rt::Regional::decimalPoint()}) {
+    const rt::RegionalGuard g(r);
+    for (const char* t : textos) {
+      SCOPED_TRACE(std::string(t) + " separador " + std::string(1, r.decimalSeparator.toLatin1()));
+      const QString texto = QString::fromLatin1(t);
+      long errorAyudante = 0, errorPropio = 0;
+      rt::Money ayudante, propio;
+      try {
+        ayudante = helper::utiles().TextoACurrency(texto);
+      } catch (const rt::RuntimeError& e) {
+        errorAyudante = e.number();
+      }
+      try {
+        propio = voucher::CantidadDeLinea(texto);
+      } catch (const rt::RuntimeError& e) {
+        errorPropio = e.number();
+      }
+      EXPECT_EQ(propio.raw(), ayudante.raw());
+      EXPECT_EQ(errorPropio, errorAyudante);
+    }
+  }
 }
 
 }  // namespace
