@@ -16,7 +16,6 @@
 
 #include <QFont>
 #include <QString>
-#include "platform/runtime/Money.h"
 #include "platform/runtime/Value.h"
 
 #include <cstdint>
