@@ -1,11 +1,16 @@
 // Form_Load of the voucher form as another form opens it (pLlamadaInterna: no start-up of its
 // own) on the demo database, offscreen: the settings, the command line, the voucher-type list,
 // the currencies and the status bar. Goal: under 300 ms.
+// The grid services run at every cell move: CuentaItems and ValidaCantidadLineasCpte over 1,000
+// lines under 100 us each; InicializaGrids of the four grids under 1 ms.
+#include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
+#include "voucher/ClsCmnCptes.h"
 #include "voucher/FrmMvVentas.h"
 
 #include <benchmark/benchmark.h>
@@ -60,6 +65,90 @@ void FormLoad(benchmark::State& state) {
   data::Session::reset();
 }
 BENCHMARK(FormLoad)->Unit(benchmark::kMillisecond);
+
+// The demo database on the main connection, for the grid services.
+class BaseDemo {
+ public:
+  BaseDemo() {
+    const QString archivo = QDir(carpeta_.path()).filePath(QStringLiteral("demo.db"));
+    {
+      db::Connection c;
+      c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
+      db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+      c.Close();
+    }
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
+    base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
+    base.gServidor = QStringLiteral("SQLITE");
+    base.gDbName = archivo;
+    base.gOpenFlag = true;
+    ui::installDialogService(&dialogos_);
+  }
+  ~BaseDemo() {
+    ui::installDialogService(nullptr);
+    data::Session::reset();
+  }
+
+ private:
+  QTemporaryDir carpeta_;
+  SinDialogos dialogos_;
+};
+
+// 1,000 article lines with codes and quantities, and their empty last line.
+ui::FlexGrid milLineas() {
+  ui::FlexGrid g(1, common::ColArticulo::kColumnas);
+  for (int i = 0; i < 1000; ++i) {
+    g.AddItem(QStringLiteral("ART%1\tArticulo %1").arg(i));
+    g.setTextMatrix(g.Rows() - 1, common::ColArticulo::Cant, QStringLiteral("%1,25").arg(i % 7));
+  }
+  g.AddItem(QString());
+  return g;
+}
+
+void CuentaItemsMilLineas(benchmark::State& state) {
+  voucher::ClsCmnCptes cmn;
+  const ui::FlexGrid tareas(2, common::ColTarea::kColumnas), otros(2, common::ColOtroConcepto::kColumnas);
+  const ui::FlexGrid articulos = milLineas();
+  int32_t t = 0, a = 0, o = 0;
+  double unidades = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(cmn.CuentaItems(&tareas, &articulos, &otros, t, a, o, unidades));
+  state.counters["lineas"] = a;
+}
+BENCHMARK(CuentaItemsMilLineas)->Unit(benchmark::kMicrosecond);
+
+void ValidaCantidadLineasMilLineas(benchmark::State& state) {
+  BaseDemo demo;
+  voucher::ClsCmnCptes cmn;
+  const ui::FlexGrid tareas(2, common::ColTarea::kColumnas), otros(2, common::ColOtroConcepto::kColumnas);
+  const ui::FlexGrid articulos = milLineas();
+  // Read from the table (the demo invoice A holds 30 lines) or with the capacity already known.
+  const bool anteriores = state.range(0) != 0;
+  int16_t cant = 0, usadas = 0;
+  for (auto _ : state) {
+    cant = 30;
+    benchmark::DoNotOptimize(cmn.ValidaCantidadLineasCpte(QStringLiteral("FC"), QStringLiteral("A"), &tareas, &articulos,
+                                                          &otros, cant, usadas, 1, anteriores));
+  }
+  state.counters["capacidad"] = cant;
+  state.counters["usadas"] = usadas;
+}
+BENCHMARK(ValidaCantidadLineasMilLineas)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+struct MedidorFijo : voucher::MedidorTexto {
+  int TextWidth(const QString& texto) const override { return 100 * static_cast<int>(texto.size()); }
+};
+
+void InicializaGridsCuatroGrillas(benchmark::State& state) {
+  BaseDemo demo;
+  voucher::ClsCmnCptes cmn;
+  ui::FlexGrid tareas, articulos, otros, resumen;
+  const MedidorFijo medidor;
+  for (auto _ : state)
+    cmn.InicializaGrids(&tareas, &articulos, &otros, nullptr, nullptr, nullptr, medidor, QStringLiteral("FC"), &resumen);
+  state.counters["columnas"] = articulos.Cols();
+}
+BENCHMARK(InicializaGridsCuatroGrillas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -150,7 +150,12 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("ConfigPrecios", [&] { LeeConfigPrecios(estado); });
     corre("RecuperaConfigFormulario", [&] { RecuperaConfigFormulario(); });
     corre("RutaImagenes", [&] { LeeRutaImagenes(estado); });
-    corre("inicializa", [&] { inicializa(); });
+    corre("inicializa", [&] {
+      mCmnCptes.LeeConfiguracion();
+      const MedidorVentana medidor(this);
+      mCmnCptes.InicializaGrids(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, nullptr, nullptr, nullptr, medidor, FNTC());
+      inicializa();
+    });
     corre("LeeAnchoColumnas", [&] { LeeAnchoColumnas(); });
     corre("CaptionModo", [&] { setWindowTitle(CaptionPorModo(estado)); });
     corre("CargaMonedas", [&] { MonedasVentas(); });
