@@ -12,8 +12,6 @@ class QPushButton;
 namespace voucher {
 
 class FrmMarca : public QFrame {
-  Q_OBJECT
-
  public:
   explicit FrmMarca(QWidget* parent = nullptr);
 

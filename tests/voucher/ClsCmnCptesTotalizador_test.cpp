@@ -165,7 +165,7 @@ TEST(TotalizadorControl, UnaConsultaDeDescripcionPorGrupoDespuesDelRecorrido) {
   const QString traza = QString::fromUtf8(f.readAll());
   int consultas = 0;  // statements as sent (">" lines), not as the engine ran them
   for (const QString& linea : traza.split(QLatin1Char('\n')))
-    if (linea.startsWith(QLatin1Char('>')) && linea.contains(QStringLiteral("V_ta_Rubros"), Qt::CaseInsensitive)) ++consultas;
+    if (linea.trimmed().startsWith(QLatin1Char('>')) && linea.contains(QStringLiteral("V_ta_Rubros"), Qt::CaseInsensitive)) ++consultas;
   // The entry without a rubro, 7 and 12: three groups, each asked once.
   EXPECT_EQ(consultas, 3) << traza.toStdString();
   EXPECT_EQ(t.cmn.ListaTotalizador.size(), 3u);
