@@ -16,20 +16,12 @@ namespace voucher {
 
 namespace {
 
+namespace CR = common::ColResumen;
+
 // Row colours (0x00BBGGRR).
 constexpr ui::FlexGrid::OleColor kColorResumen = 0xC0FFFF;  // light yellow
 constexpr ui::FlexGrid::OleColor kColorGrupo = 0xC0E0FF;    // light orange
 constexpr ui::FlexGrid::OleColor kColorFinal = 0xFF0000;    // blue
-
-// Columns of the article grid the groups are keyed by.
-constexpr int kColTipoArticulo = 26;   // AuxTipoArticulo
-constexpr int kColRubroArticulo = 27;  // AuxRubroArticulo
-
-// Every cell of the row in the colour, the row left current.
-void pintaFila(ui::FlexGrid& g, int fila, ui::FlexGrid::OleColor color) {
-  for (int c = 0; c < g.Cols(); ++c) g.setCellBackColor(fila, c, color);
-  g.setRow(fila);
-}
 
 QString sinNulos(const QString& texto) {
   return helper::utiles().QuitaCaracteres(texto, QString(QChar(255)), QString(QChar(0)));
@@ -46,9 +38,9 @@ struct Agrupamiento {
 };
 
 Agrupamiento agrupamiento(bool porRubro, bool porTipo) {
-  if (porRubro) return {kColRubroArticulo, QStringLiteral("V_ta_Rubros"), QStringLiteral("IdRubro")};
+  if (porRubro) return {common::ColArticulo::AuxRubroArticulo, QStringLiteral("V_ta_Rubros"), QStringLiteral("IdRubro")};
   // The article types are keyed by IdTipo (the one table of brands, see db/schema).
-  if (porTipo) return {kColTipoArticulo, QStringLiteral("V_ta_TipoArticulo"), QStringLiteral("IdTipo")};
+  if (porTipo) return {common::ColArticulo::AuxTipoArticulo, QStringLiteral("V_ta_TipoArticulo"), QStringLiteral("IdTipo")};
   return {common::ColArticulo::IdArticulo, QString(), QString()};
 }
 
@@ -75,7 +67,7 @@ void ClsCmnCptes::TotalizadorControl(ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MS
   // Writes into the last row, colours it and opens the next one: an empty row always ends it.
   auto cierraFila = [&](ui::FlexGrid::OleColor color) {
     const int fila = g.Rows() - 1;
-    pintaFila(g, fila, color);
+    PintarFila(fila, g, color);
     g.setRows(fila + 2);
   };
 
@@ -99,9 +91,9 @@ void ClsCmnCptes::TotalizadorControl(ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MS
       }
       paso([&] {
         const int fila = g.Rows() - 1;
-        g.setTextMatrix(fila, 0, SSTab1.TabCaption(0));
-        g.setTextMatrix(fila, 1, QString::number(lineas));
-        g.setTextMatrix(fila, 2, QString::number(minutos / 60) + QLatin1Char(':') + QString::number(minutos % 60));
+        g.setTextMatrix(fila, CR::Descripcion, SSTab1.TabCaption(0));
+        g.setTextMatrix(fila, CR::CantidadItems, QString::number(lineas));
+        g.setTextMatrix(fila, CR::Cantidad, QString::number(minutos / 60) + QLatin1Char(':') + QString::number(minutos % 60));
         cierraFila(kColorResumen);
       });
     }
@@ -129,9 +121,9 @@ void ClsCmnCptes::TotalizadorControl(ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MS
       }
       paso([&] {
         const int fila = g.Rows() - 1;
-        g.setTextMatrix(fila, 0, SSTab1.TabCaption(1));
-        g.setTextMatrix(fila, 1, QString::number(lineas));
-        g.setTextMatrix(fila, 2, textoNumero(total));
+        g.setTextMatrix(fila, CR::Descripcion, SSTab1.TabCaption(1));
+        g.setTextMatrix(fila, CR::CantidadItems, QString::number(lineas));
+        g.setTextMatrix(fila, CR::Cantidad, textoNumero(total));
         cierraFila(kColorResumen);
       });
       if (lineas > 0) {
@@ -143,8 +135,8 @@ void ClsCmnCptes::TotalizadorControl(ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MS
               descripcion = base.DatosTabla(a.tabla, rt::Trim(sinNulos(grupo.Clave)), QStringLiteral("Descripcion"),
                                             a.clave, rt::Value(int32_t(8)), QString(), true, false);
             const int fila = g.Rows() - 1;
-            g.setTextMatrix(fila, 0, grupo.Clave + QLatin1Char('-') + descripcion);
-            g.setTextMatrix(fila, 2, grupo.Total);
+            g.setTextMatrix(fila, CR::Descripcion, grupo.Clave + QLatin1Char('-') + descripcion);
+            g.setTextMatrix(fila, CR::Cantidad, grupo.Total);
             cierraFila(kColorGrupo);
           });
         }
@@ -157,13 +149,13 @@ void ClsCmnCptes::TotalizadorControl(ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MS
         if (cuenta(MSFlexGrid3, r)) ++lineas;
       paso([&] {
         const int fila = g.Rows() - 1;
-        g.setTextMatrix(fila, 0, SSTab1.TabCaption(2));
-        g.setTextMatrix(fila, 1, QString::number(lineas));
+        g.setTextMatrix(fila, CR::Descripcion, SSTab1.TabCaption(2));
+        g.setTextMatrix(fila, CR::CantidadItems, QString::number(lineas));
         cierraFila(kColorResumen);
       });
     }
 
-    paso([&] { pintaFila(g, g.Rows() - 1, kColorFinal); });
+    paso([&] { PintarFila(g.Rows() - 1, g, kColorFinal); });
   });
 }
 

@@ -2,6 +2,7 @@
 // the operator types, "Agregar", and the current line's brand shown while the frame is on.
 #include "voucher/FrmMarca.h"
 
+#include "common/LineRecord.h"
 #include "common/Rt_BusquedaTextual.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -31,8 +32,8 @@ namespace voucher {
 
 namespace {
 
-constexpr int kColCodigo = 0;
-constexpr int kColCantidad = 8;
+constexpr int kColCodigo = common::ColArticulo::IdArticulo;
+constexpr int kColCantidad = common::ColArticulo::Cant;
 constexpr int kAnchoArticulo = 25;
 const char kTipMarca[] = "MARCA";
 
@@ -365,7 +366,7 @@ void FrmMvVentas::AgregaCodigoMarca() {
       }
     });
     paso([&] {
-      ui::setDataField(TxtAux1, QStringLiteral("IdArticulo"));
+      mCmnCptes.TextPropiedades(*TxtAux1, kColCodigo);
       estado.mCampoActivo = TxtAux1;
       CampoValida(*TxtAux1);
     });

@@ -3,6 +3,7 @@
 // (column 89), the article's thumbnail, and a repeated timber line aligned with the first one.
 #include "common/Archivos.h"
 #include "common/Formato.h"
+#include "common/LineRecord.h"
 #include "common/Rt_ImgThumbs.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -27,27 +28,7 @@ namespace voucher {
 
 namespace {
 
-// Columns of the article line read or written here.
-namespace col {
-constexpr int IdArticulo = 0;
-constexpr int Descripcion = 1;
-constexpr int Ancho = 4;
-constexpr int UD = 5;
-constexpr int Cant = 8;
-constexpr int AuxCoeficiente = 9;
-constexpr int Ud_Pr = 14;
-constexpr int Importe_Ud = 15;
-constexpr int Importe = 16;
-constexpr int AuxNroLote = 23;
-constexpr int AuxNroSerie = 24;
-constexpr int AuxTipoCoeficiente = 32;
-constexpr int IdUnidadBase = 43;
-constexpr int Marca = 61;
-constexpr int Presentacion = 62;
-constexpr int CantidadBase = 76;
-constexpr int CodigoBarras = 79;
-constexpr int ControladoPor = 89;  // timber "ML/M2"
-}  // namespace col
+namespace col = common::ColArticulo;
 
 constexpr int kMadTiras = 0;  // session's UnidadesMaderera: "MAD_TIRAS"
 constexpr int kMadMlM2 = 7;   // "MAD_ML_M2"
