@@ -3,6 +3,7 @@
 #include "VoucherFixture.h"
 #include "common/Formato.h"
 #include "data/Session.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Money.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -221,6 +223,32 @@ TEST(UnificaLineaRepetida, CopiaDeLaPrimeraLineaDelArticulo) {
   solo.fila(2, {{0, QStringLiteral("T2")}, {9, QStringLiteral("1")}});
   solo.form.UnificaLineaRepetida(QStringLiteral("T2"), 2);
   EXPECT_EQ(solo.celda(2, 9), QStringLiteral("1"));
+}
+
+// On the demo database: the fourth tab sums the lines by rubro, and an article line shows its
+// details and the demo's thumbnail.
+TEST(DetalleDemo, TotalizadorYArticuloActual) {
+  Form f;
+  db::SchemaLoader::applyDemo(f.db.connection(), db::SchemaLoader::sourceDemoFolder());
+  f.form.estado.RutaImagenes = QStringLiteral(VENTAS_SOURCE_DIR "/db/demo/");
+  f.form.MSFlexGrid2.setRows(4);
+  f.fila(1, {{0, QStringLiteral("1001")}, {1, QStringLiteral("YERBA MATE 1 KG")}, {8, QStringLiteral("2")}, {27, QStringLiteral("12")},
+             {5, QStringLiteral("UN")}, {79, QStringLiteral("7790001000017")}});
+  f.fila(2, {{0, QStringLiteral("3001")}, {1, QStringLiteral("MARTILLO CARPINTERO 500 G")}, {8, QStringLiteral("1")},
+             {27, QStringLiteral("9")}});
+  f.form.SSTab1->setCurrentIndex(3);
+  std::vector<std::string> filas;
+  for (int r = 1; r < f.form.MSFlexGrid4.Rows(); ++r)
+    filas.push_back((f.form.MSFlexGrid4.TextMatrix(r, 0) + QLatin1Char('|') + f.form.MSFlexGrid4.TextMatrix(r, 2)).toStdString());
+  EXPECT_EQ(filas, (std::vector<std::string>{"&Tareas|0:0", "&Artículos|3", "-|", "12-BEBIDAS|2", "9-FERRETERIA|1", "&Otros Conceptos|", "|"}));
+
+  f.form.MSFlexGrid2.setRow(1);
+  f.form.MuestraMarca();
+  EXPECT_EQ(f.form.LBLDetalle->text(), QStringLiteral("2        YERBA MATE 1 KG"));
+  EXPECT_EQ(f.info(0), QStringLiteral("7790001000017"));
+  EXPECT_FALSE(f.form.PicLogo->isHidden());
+  EXPECT_FALSE(f.form.PicLogo->pixmap().isNull());
+  EXPECT_EQ(f.form.empresa, 0);
 }
 
 }  // namespace
