@@ -200,7 +200,7 @@ void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int) {
   pasa([&] { ListBuscaTextual->setToolTip(QString::fromLatin1(kTipMarca)); });
   pasa([&] {
     const QPoint arriba = marca->mapTo(ListBuscaTextual->parentWidget(), QPoint(0, marca->height()));
-    ListBuscaTextual->move(arriba.x(), ListBuscaTextual->y() > 0 ? ListBuscaTextual->y() : arriba.y());
+    ListBuscaTextual->move(arriba);
     ListBuscaTextual->resize(std::max(ListBuscaTextual->width(), 2 * marca->width()), 160);
     ListBuscaTextual->show();
     ListBuscaTextual->raise();
@@ -273,7 +273,8 @@ void FrmMvVentas::CmdAceptarMarca_Click() {
     const int pendiente = estado.mFilaMarcaPendiente;
     const bool sigueLinea = pendiente > 0 && pendiente < g.Rows() && marca == estado.mMarcaPendiente &&
                             codigo == estado.mCodArtProvPendiente &&
-                            !rt::Trim(g.TextMatrix(pendiente, kColCodigo)).isEmpty();
+                            !rt::Trim(TxtAux1->text()).isEmpty() &&
+                            rt::Trim(g.TextMatrix(pendiente, kColCodigo)) == rt::Trim(TxtAux1->text());
     estado.mFilaMarcaPendiente = 0;
     if (sigueLinea) {
       paso([&] { g.setRow(pendiente); });

@@ -252,7 +252,8 @@ void FrmMvVentas::MostrarImagen(const QString& Articulo) {
   QString ruta;
   muestra([&] {
     if (!codigoDeArchivo(codigo)) return;
-    const QDir carpeta(QDir(common::RutaEnDisco(common::RutaImagenAbsoluta(estado.RutaImagenes))).filePath(QStringLiteral("thumbs3")));
+    const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(estado.RutaImagenes)));
+    const QDir carpeta(imagenes.filePath(QStringLiteral("thumbs3")));
     ruta = common::RutaEnDisco(carpeta.filePath(codigo + QStringLiteral(".bmp")));
   });
   if (!ruta.isEmpty() && common::VerificaArchivo(ruta)) {
