@@ -96,8 +96,24 @@ bool abreBase(const QString& linea) {
 
 QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
 
+namespace {
+
+// The demo's article thumbnails, into the default picture folder when it has none of them.
+void CopiaImagenesDemo() {
+  const QDir origen(QStringLiteral(":/db/demo/thumbs3"));
+  const QString destino = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/thumbs3"));
+  if (!QDir().mkpath(destino)) return;
+  for (const QString& nombre : origen.entryList(QDir::Files)) {
+    const QString copia = QDir(destino).filePath(nombre);
+    if (!QFileInfo::exists(copia)) QFile::copy(origen.filePath(nombre), copia);
+  }
+}
+
+}  // namespace
+
 bool PreparaBaseDemo(QString& motivo) {
   const QString archivo = ArchivoBaseDemo();
+  CopiaImagenesDemo();
   if (QFileInfo::exists(archivo)) return true;
   if (archivo.contains(QLatin1Char(';')) || archivo.contains(QLatin1Char('='))) {
     motivo = QStringLiteral("La carpeta del programa no puede contener ';' ni '=': ") + archivo;

@@ -6,11 +6,7 @@
 CREATE VIEW VT_CLIENTESvs AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'
 GO
 
-CREATE TABLE V_TA_RUBROS (
-  IDRubro varchar(4) NOT NULL PRIMARY KEY,
-  DESCRIPCION varchar(50) NULL
-)
-GO
+-- V_TA_RUBROS comes with the voucher's article tables (52_voucher_articles.sql).
 
 CREATE TABLE V_TA_ORIGEN (
   IDorigen varchar(4) NOT NULL PRIMARY KEY,

@@ -128,6 +128,15 @@ struct FormState {
   bool PermiteDescuentos = true;
   bool PermiteRecargos = true;
   QString VendedorUsuario;
+
+  // ---- Current article picture and brand entry ----
+  QString mUltimoArticuloImagen;  // the article MostrarImagen handled last; never reset
+  bool mAgregandoMarca = false;   // "Agregar" runs: one started meanwhile adds nothing
+  // The line "Agregar" added whose quantity was refused, and the brand and code it was added
+  // for: the next "Agregar" of the same brand and code validates the quantity there.
+  int mFilaMarcaPendiente = 0;
+  QString mMarcaPendiente, mCodArtProvPendiente;
+  // ---- end of the current article picture and brand entry ----
 };
 
 }  // namespace voucher

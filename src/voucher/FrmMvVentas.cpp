@@ -111,6 +111,7 @@ void FrmMvVentas::construyeControles() {
   detalle->setObjectName(QStringLiteral("FrmDetalle"));
   detalle->setFrameShape(QFrame::StyledPanel);
   cuerpo->addWidget(detalle, 1);
+  construyeDetalle(detalle);
 
   PctPercepciones = new QFrame(centro);
   PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));

@@ -26,6 +26,7 @@
 #include "voucher/FormState.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,9 @@
 
 class QAction;
 class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -58,6 +62,7 @@ struct ResultadoCarga {
 inline constexpr int kSalidaBaseDesactualizada = 6;
 
 class FuenteBusquedaVentas;
+class FrmMarca;
 
 class FrmMvVentas : public QMainWindow {
   Q_OBJECT
@@ -186,6 +191,55 @@ class FrmMvVentas : public QMainWindow {
   bool terminado_ = false;
   int codigoFin_ = 0;
   bool cerrando_ = false;
+
+ public:
+  // ---- Detail tabs, current article and picture, brand entry (FrmMvVentasMarca.cpp,
+  // FrmMarca.cpp) ----
+  QTabWidget* SSTab1 = nullptr;   // tasks, articles, other concepts, totals
+  ui::FlexGrid MSFlexGrid4;       // the totals grid of the fourth tab
+  QLabel* LBLDetalle = nullptr;   // quantity and description of the current line
+  std::array<QLabel*, 5> lblStockInfo{};  // barcode, brand, presentation or lot, unit, unit price
+  QPixmap imglogo;                // the article picture last loaded
+  QLabel* PicLogo = nullptr;      // paints imglogo scaled and centred
+  QCheckBox* chkDatosImg = nullptr;  // "Info": the article data window instead of PicLogo
+  QCheckBox* ChkMarca = nullptr;     // "Marca": the brand frame shows
+  voucher::FrmMarca* FrmMarca = nullptr;
+  QListWidget* ListBuscaTextual = nullptr;  // the matching brands while typing one
+  QLineEdit* TxtAux1 = nullptr;   // quick entry: article code
+  QLineEdit* TxtAux2 = nullptr;   // quick entry: quantity
+
+  // Information of the current article line: caption, labels, columns 76 and 89, picture.
+  void MuestraMarca();
+  void MostrarImagen(const QString& Articulo);
+  // A repeated timber line takes length, unit and prices of the first line of its article.
+  void UnificaLineaRepetida(const QString& Articulo, int16_t Fila);
+  // Paints the picture into the box, reduced to fit with its proportions and centred.
+  void Escalar_Imagen(const QPixmap& imagen, QLabel* caja);
+  // The fourth tab was selected: its totals grid is built again.
+  void SSTab1_Click(int PreviousTab);
+
+  // Brand and supplier-code entry.
+  void TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_Cantidad_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_Cantidad_Validate(bool& Cancel);
+  void ListBuscaTextual_KeyDown(int& KeyCode, int Shift);
+  void CmdAceptarMarca_Click();
+  void ValidaMarca_CodArtProv();
+  void AgregaCodigoMarca();
+  void MostrarMarcaCodArtProv(const QString& Articulo);
+
+  // Services of other subsystems, least form until theirs land.
+  // Field validation: here the text goes into the article grid's current cell as it stands.
+  virtual bool CampoValida(QLineEdit& Control);
+  // The company picture instead of the article's: hides the article picture box.
+  virtual void MostrarEmpresa();
+
+ private:
+  void construyeDetalle(QWidget* contenedor);
+  void construyeMarca(QWidget* pagina);
+  void focoMarca(QLineEdit* caja, bool entra);
+  // ---- end of the detail tabs, current article and brand entry ----
 };
 
 }  // namespace voucher
