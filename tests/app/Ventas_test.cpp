@@ -158,6 +158,27 @@ TEST_F(Programa, IngresoAvaladoConElSecretoConfigurado) {
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("gEsAdmin=1\t")));
 }
 
+// The cancellation key goes to the shared settings as the hash of its trimmed, upper-cased
+// text; what was typed is nowhere.
+TEST_F(Programa, ClaveCancelarSeGuardaComoHash) {
+  const Corrida c = corre({QStringLiteral("--set-config"), QStringLiteral("TPV_ClaveCancelar"), linea(QString())}, {},
+                          "  Abre Caja \n");
+  ASSERT_EQ(c.codigo, 0) << c.error.toStdString();
+  const QString guardada = rt::toText(valor(QStringLiteral("SELECT Valor FROM TA_CONFIGURACION WHERE Clave = 'TPV_CLAVECANCELAR'"),
+                                            QStringLiteral("Valor")));
+  EXPECT_TRUE(data::claves::EsHashClave(guardada)) << guardada.toStdString();
+  EXPECT_TRUE(data::claves::VerificaClaveCancelar(QStringLiteral("abre caja"), guardada));
+  EXPECT_FALSE(guardada.contains(QStringLiteral("Abre"), Qt::CaseInsensitive));
+  EXPECT_FALSE(c.error.contains(QStringLiteral("Abre"), Qt::CaseInsensitive));
+  EXPECT_TRUE(archivo(QStringLiteral("KQ000pr.INI")).isEmpty());
+
+  const Corrida vacia = corre({QStringLiteral("--set-config"), QStringLiteral("TPV_ClaveCancelar"), linea(QString())}, {}, "   \n");
+  EXPECT_EQ(vacia.codigo, 2);
+  EXPECT_EQ(rt::toText(valor(QStringLiteral("SELECT Valor FROM TA_CONFIGURACION WHERE Clave = 'TPV_CLAVECANCELAR'"),
+                             QStringLiteral("Valor"))),
+            guardada);
+}
+
 // What `ps` shows of a running program: its argument memory, as /proc and ps read it.
 QByteArray lineaDelProceso(qint64 pid) {
   QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
