@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/helper/ClsSistema.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/ui/FrmInputContrasenia.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
@@ -52,6 +53,7 @@ const char* const kEntradas[][2] = {
     {"Nota de Pedido", "NP"},
     {"Factura Contado", "FC-C"},
     {"Ticket Factura", "TKFC"},
+    {"Remito p/Transporte", "RM-O"},
 };
 
 // The form with the services of other subsystems recorded.
@@ -89,8 +91,11 @@ class FormTipo : public voucher::FrmMvVentas {
       }
     ADD_FAILURE() << "sin entrada " << descripcion;
   }
+  using QWidget::focusNextPrevChild;
   QLineEdit* caja(const char* campo) const { return CampoCabecera(QLatin1String(campo)); }
-  bool habilitada(const char* campo) const { return caja(campo)->isEnabled(); }
+  // The box's own state (the remarks lie in a frame of their own, disabled while the header is
+  // closed).
+  bool habilitada(const char* campo) const { return !caja(campo)->testAttribute(Qt::WA_ForceDisabled); }
 };
 
 struct Fixture : SesionVentas {
@@ -212,8 +217,7 @@ TEST(DetalleAplicacion, DestinoDeImpresion) {
   Session::current().ClaveEstacion = QStringLiteral("PC2|ana");
   f.form.elige("Factura");
   EXPECT_EQ(f.form.LblDestinoDefault->text(), QStringLiteral("Destino: Impresora"));
-  f.form.estado.RemitoTR = true;
-  f.form.elige("Factura");
+  f.form.elige("Remito p/Transporte");
   EXPECT_EQ(f.form.estado.LetraDestino, QStringLiteral("R"));
 }
 
@@ -227,9 +231,9 @@ TEST(DetalleAplicacion, CasillaDeReparto) {
     bool visible, marcada, habilitada;
   } casos[] = {
       {"Factura", true, nullptr, nullptr, nullptr, false, false, true},
-      {"Factura", true, "SI", nullptr, nullptr, true, false, true},
+      {"Factura", true, "SI", nullptr, nullptr, true, true, true},  // shown, its mark kept
       {"Factura", true, "si", "SI", nullptr, true, true, false},
-      {"Nota de Credito", false, "SI", nullptr, "SI", true, false, true},
+      {"Nota de Credito", false, "SI", nullptr, "SI", true, true, true},
       {"Nota de Crédito Proforma", false, "SI", "SI", "SI", true, true, false},
       {"Nota de Credito", false, nullptr, nullptr, "SI", false, false, true},
       {"Nota de Pedido", false, "SI", nullptr, "SI", false, false, true},
@@ -246,7 +250,9 @@ TEST(DetalleAplicacion, CasillaDeReparto) {
     f.form.elige(k.entrada);
     EXPECT_EQ(f.form.ChkReparto->isVisibleTo(&f.form), k.visible);
     EXPECT_EQ(f.form.ChkReparto->isChecked(), k.marcada && k.visible);
-    if (k.visible) EXPECT_EQ(f.form.ChkReparto->isEnabled(), k.habilitada);
+    if (k.visible) {
+      EXPECT_EQ(f.form.ChkReparto->isEnabled(), k.habilitada);
+    }
   }
   // Delivery notes of a distribution run: always included.
   Fixture f;
@@ -413,6 +419,10 @@ TEST(DetalleOn, BarraDeCargaYPestanias) {
   EXPECT_FALSE(boton(4));  // the distribution centre loads no orders
   EXPECT_TRUE(boton(5) && boton(6));
   f.form.caja("CUENTA")->setText(QStringLiteral("C0001"));
+  f.form.elige("Factura");
+  EXPECT_FALSE(boton(4));  // an invoice only hides it
+  f.form.elige("Nota de Credito");
+  EXPECT_TRUE(boton(3) && boton(4));
   f.form.elige("Factura");
   EXPECT_TRUE(boton(4));
 
@@ -678,7 +688,7 @@ TEST(ObtieneTabIndex, ClavesYValores) {
       {cfg(QStringLiteral("Sec_Fecha"), QStringLiteral("abc")), "Fecha", -1},
       {cfg(QStringLiteral("Sec_Fecha"), QStringLiteral("1000")), "Fecha", 1000},  // past the last: last
       // A later row displaces an earlier one.
-      {cfg(QStringLiteral("Sec_CUENTA"), QStringLiteral("1")) + cfg(QStringLiteral("Sec_Cpte"), QStringLiteral("1")), "CUENTA", 1},
+      {cfg(QStringLiteral("Sec_CUENTA"), QStringLiteral("1")) + cfg(QStringLiteral("Sec_Fecha"), QStringLiteral("1")), "CUENTA", 1},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.filas.toStdString());
@@ -782,12 +792,15 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
   Session::current().IdCaja = QStringLiteral("1");
   {
     ScriptedDialogs dialogos;
-    voucher::FrmMvVentas form;
+    // A workstation with its fiscal printer: tickets are offered.
+    struct FormDemo : voucher::FrmMvVentas {
+      bool TieneControladorFiscal() override { return true; }
+    } form;
     form.estado.pLlamadaInterna = true;
     ASSERT_TRUE(form.Form_Load().iniciado());
     const auto elige = [&](const char* descripcion) {
       for (int i = 0; i < form.CmbTC->count(); ++i)
-        if (form.CmbTC->itemText(i).left(30).trimmed() == QLatin1String(descripcion)) return form.SeleccionaTC(i);
+        if (form.CmbTC->itemText(i).left(30).trimmed() == QString::fromUtf8(descripcion)) return form.SeleccionaTC(i);
       ADD_FAILURE() << descripcion;
     };
     QLabel* usuarioPanel = form.sbStatusBar->findChild<QLabel*>(QStringLiteral("USUARIO"));
@@ -800,14 +813,14 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
 
     // The credit-note password, once per voucher.
     respondeClave(dialogos, QStringLiteral("demo"));
-    elige("Nota de Credito");
+    elige("Nota de Crédito");
     EXPECT_EQ(form.FNTC(), QStringLiteral("NC"));
     elige("Factura");
-    elige("Nota de Credito");
+    elige("Nota de Crédito");
     EXPECT_EQ(dialogos.asked(testsupport::DialogKind::modal).size(), 1u);
     form.inicializa();
     respondeClave(dialogos, std::nullopt);
-    elige("Nota de Credito");
+    elige("Nota de Crédito");
     EXPECT_EQ(form.FNTC(), QStringLiteral("FC"));
     EXPECT_EQ(dialogos.asked(testsupport::DialogKind::modal).size(), 2u);
 
