@@ -3,7 +3,6 @@
 // tests record the calls).
 #include "voucher/FrmMvVentas.h"
 
-#include "accounting/ast.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -90,26 +89,13 @@ bool FrmMvVentas::PermiteModificarCondicion(const QString& Usuario) {
   }
 }
 
-void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
-  QLineEdit* sucursal = CampoCabecera(QStringLiteral("SUCURSAL"));
-  QLineEdit* numero = CampoCabecera(QStringLiteral("NUMERO"));
-  QLineEdit* letra = CampoCabecera(QStringLiteral("LETRA"));
-  if (!sucursal || !numero || !letra) return;
-  const QString tc = FNTC();
-  if (estado.EsRemitoOProformaContado) {
-    sucursal->setText(QStringLiteral("9999"));
-    letra->setText(QStringLiteral("X"));
-  }
-  QString s = sucursal->text(), n = numero->text(), l = letra->text();
-  bool modifica = false;
-  QLineEdit* fecha = CampoCabecera(QStringLiteral("Fecha"));
-  accounting::Obtener_Nro_Comprobante(tc, s, n, l, modifica, Reasignar, fecha ? fecha->text() : QString(),
-                                      Session::current().UnegocioSesion, false);
-  if (!estado.EsRemitoOProformaContado) {
-    sucursal->setText(s);
-    letra->setText(l);
-  }
-  numero->setText(n);
+void FrmMvVentas::AsignarNumeroComprobante(bool) {
+  // Counted delivery notes and proformas take point of sale "9999" and letter "X"; the number
+  // series of the other types come with the voucher save statements.
+  FNTC();
+  if (!estado.EsRemitoOProformaContado) return;
+  if (QLineEdit* sucursal = CampoCabecera(QStringLiteral("SUCURSAL"))) sucursal->setText(QStringLiteral("9999"));
+  if (QLineEdit* letra = CampoCabecera(QStringLiteral("LETRA"))) letra->setText(QStringLiteral("X"));
 }
 
 void FrmMvVentas::ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,

@@ -117,7 +117,8 @@ TEST_F(Programa, OperadorYClaveCorrectos) {
   ASSERT_EQ(c.codigo, 0) << c.error.toStdString();
   EXPECT_TRUE(c.lineas(QStringLiteral("inesperado")).isEmpty()) << c.registro.join(QLatin1Char('\n')).toStdString();
   const QString inicio = c.inicio();
-  for (const char* parte : {"UsuarioLogeado=JUAN\t", "IdCaja=2\t", "SegundosTimeOut=90\t", "gEsAdmin=0\t",
+  // The operator's own cash box (his row's "   2") replaces the command line's.
+  for (const char* parte : {"UsuarioLogeado=JUAN\t", "IdCaja=   2\t", "SegundosTimeOut=90\t", "gEsAdmin=0\t",
                             "ClaveUsuarioLogeado=vacia"})
     EXPECT_TRUE(inicio.contains(QString::fromUtf8(parte))) << parte << " en " << inicio.toStdString();
   // One access row, closed when the window closed.
@@ -274,7 +275,7 @@ TEST_F(Programa, LineaVaciaPideLaConexionPrimero) {
   EXPECT_TRUE(c.registro.first().startsWith(QStringLiteral("modal\tfrmAcceso\tControl de Acceso")));
   EXPECT_TRUE(c.lineas(QStringLiteral("inesperado")).isEmpty()) << c.registro.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("UsuarioLogeado=JUAN\t")));
-  EXPECT_TRUE(c.inicio().contains(QStringLiteral("IdCaja=1\t")));
+  EXPECT_TRUE(c.inicio().contains(QStringLiteral("IdCaja=   2\t"))) << c.inicio().toStdString();  // the operator's own
 }
 
 TEST_F(Programa, BaseDeEstadisticas) {
