@@ -4,6 +4,7 @@
 #include "data/DB_Dll.h"
 #include "data/PasswordHash.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "data/Startup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Literals.h"
@@ -92,6 +93,57 @@ bool abreBase(const QString& linea) {
   return true;
 }
 
+// The connection items of a command that writes to the database: the demo database's with
+// "--demo", else the items given.
+bool lineaDeBase(const QStringList& resto, QString& linea) {
+  if (resto.contains(QStringLiteral("--demo"))) {
+    QString motivo;
+    if (!PreparaBaseDemo(motivo)) {
+      error(QStringLiteral("No se pudo crear la base de demostración: ") + motivo);
+      return false;
+    }
+    linea = QStringLiteral("@Server=SQLITE;@DbName=") + ArchivoBaseDemo() + QStringLiteral(";");
+  } else {
+    linea = resto.join(QLatin1Char(' '));
+  }
+  return true;
+}
+
+// The cancellation key of the shared settings: stored as the one-way hash of its trimmed,
+// upper-cased text, never as typed.
+int ComandoClaveCancelar(const QStringList& resto) {
+  GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));
+  QString linea;
+  if (!lineaDeBase(resto, linea)) return 1;
+  std::string valor;
+  if (!leeLinea(QStringLiteral("TPV_ClaveCancelar: "), true, valor)) valor.clear();
+  QString clave = QString::fromStdString(valor);
+  borra(valor);
+  if (clave.trimmed().isEmpty()) {
+    claves::BorraTexto(clave);
+    error(QStringLiteral("La clave no puede quedar vacía."));
+    return 2;
+  }
+  QString hash;
+  try {
+    hash = claves::HashClaveCancelar(clave);
+  } catch (const rt::RuntimeError& e) {
+    claves::BorraTexto(clave);
+    error(e.description());
+    return 1;
+  }
+  claves::BorraTexto(clave);
+  if (!abreBase(linea)) return 1;
+  const bool ok = GrabaCfg(QStringLiteral("TPV_ClaveCancelar"), rt::Value(hash), QString(), false, QStringLiteral("DATOS")) &&
+                  Cfg(QStringLiteral("TPV_ClaveCancelar")).trimmed() == hash;
+  Session::reset();
+  if (!ok) {
+    error(QStringLiteral("No se pudo grabar TPV_ClaveCancelar en la base de datos."));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
@@ -154,16 +206,7 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto) {
   }
   GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));  // nothing is asked: any box goes to stderr
   QString linea;
-  if (resto.contains(QStringLiteral("--demo"))) {
-    QString motivo;
-    if (!PreparaBaseDemo(motivo)) {
-      error(QStringLiteral("No se pudo crear la base de demostración: ") + motivo);
-      return 1;
-    }
-    linea = QStringLiteral("@Server=SQLITE;@DbName=") + ArchivoBaseDemo() + QStringLiteral(";");
-  } else {
-    linea = resto.join(QLatin1Char(' '));
-  }
+  if (!lineaDeBase(resto, linea)) return 1;
   std::string uno, dos;
   if (!leeLinea(QStringLiteral("Nueva contraseña para ") + operador + QStringLiteral(": "), true, uno)) {
     error(QStringLiteral("No se leyó ninguna contraseña."));
@@ -214,7 +257,8 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto) {
   return 0;
 }
 
-int ComandoSetConfig(const QString& clave) {
+int ComandoSetConfig(const QString& clave, const QStringList& resto) {
+  if (clave.trimmed().compare(QLatin1String("TPV_ClaveCancelar"), Qt::CaseInsensitive) == 0) return ComandoClaveCancelar(resto);
   if (!ClavesConfiguracion().contains(clave.trimmed(), Qt::CaseInsensitive)) {
     error(QStringLiteral("Clave desconocida. Claves: ") + ClavesConfiguracion().join(QStringLiteral(", ")));
     return 2;
@@ -245,6 +289,7 @@ void MuestraAyuda() {
       "     ventas --demo\n"
       "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
-      "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n",
+      "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n"
+      "     ventas --set-config TPV_ClaveCancelar [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n",
       stdout);
 }

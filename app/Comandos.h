@@ -7,7 +7,9 @@
 //                               standard input (twice, without echo, at a terminal). The database
 //                               is the one of --demo or of the connection items that follow.
 //   --set-config <clave>        writes one value of the installation's configuration (secrets
-//                               encrypted); the value is read from the standard input
+//                               encrypted); the value is read from the standard input.
+//                               "TPV_ClaveCancelar" goes to the database's settings (the one of
+//                               --demo or of the items that follow) as a one-way hash.
 
 #include <QString>
 #include <QStringList>
@@ -23,5 +25,5 @@ inline constexpr char kClaveDemo[] = "demo";
 
 // The commands; each returns the process exit code.
 int ComandoSetPassword(const QString& operador, const QStringList& resto);
-int ComandoSetConfig(const QString& clave);
+int ComandoSetConfig(const QString& clave, const QStringList& resto = {});
 void MuestraAyuda();

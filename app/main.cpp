@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
       MuestraAyuda();
       return 2;
     }
-    if (orden == QLatin1String("--set-config")) return ComandoSetConfig(args[1]);
+    if (orden == QLatin1String("--set-config")) return ComandoSetConfig(args[1], args.mid(2));
     return ComandoSetPassword(args[1], args.mid(2));
   }
 

@@ -4,6 +4,8 @@
 // The grid services run at every cell move: CuentaItems and ValidaCantidadLineasCpte over 1,000
 // lines under 100 us each; InicializaGrids of the four grids under 1 ms.
 #include "common/LineRecord.h"
+// TipoComprobante: a change of voucher type in CmbTC on the loaded form (the click: FNTC, the
+// adaptation, the header closed). Goal: under 20 ms.
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -149,6 +152,49 @@ void InicializaGridsCuatroGrillas(benchmark::State& state) {
   state.counters["columnas"] = articulos.Cols();
 }
 BENCHMARK(InicializaGridsCuatroGrillas)->Unit(benchmark::kMicrosecond);
+void TipoComprobante(benchmark::State& state) {
+  QTemporaryDir carpeta;
+  qputenv("VENTAS_HOME", carpeta.path().toUtf8());
+  qputenv("VENTAS_TMP", carpeta.path().toUtf8());
+  const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("demo.db"));
+  {
+    db::Connection c;
+    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
+    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    c.Close();
+  }
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = archivo;
+  base.gOpenFlag = true;
+  base.gEsAdmin = true;
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  data::Session::current().IdCaja = QStringLiteral("1");
+  SinDialogos dialogos;
+  ui::installDialogService(&dialogos);
+  {
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    form.Form_Load();
+    // Invoice and ticket in turn (the credit note would stop at its password prompt).
+    QList<int> indices;
+    for (int i = 0; i < form.CmbTC->count(); ++i) {
+      const QString codigo = form.CmbTC->itemText(i).right(4).trimmed();
+      if (codigo == QLatin1String("FC") || codigo == QLatin1String("TK")) indices << i;
+    }
+    int n = 0;
+    for (auto _ : state) {
+      form.SeleccionaTC(indices[n++ % indices.size()]);
+      benchmark::ClobberMemory();
+    }
+    state.counters["tipos"] = indices.size();
+  }
+  ui::installDialogService(nullptr);
+  data::Session::reset();
+}
+BENCHMARK(TipoComprobante)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -114,6 +114,25 @@ void BorraTexto(QString& texto) {
   texto.clear();
 }
 
+QString HashClaveCancelar(const QString& clave, int iteraciones) { return HashClave(clave.trimmed().toUpper(), iteraciones); }
+
+bool VerificaClaveCancelar(const QString& entrada, const QString& guardado) {
+  QString tecleada = entrada.trimmed().toUpper();
+  const QString referencia = guardado.trimmed();
+  bool valida = false;
+  if (!tecleada.isEmpty() && !referencia.isEmpty()) {
+    if (EsHashClave(referencia)) {
+      valida = VerificaClave(tecleada, referencia);
+    } else {
+      QString plana = referencia.toUpper();
+      valida = IgualesTiempoConstante(tecleada, plana);
+      BorraTexto(plana);
+    }
+  }
+  BorraTexto(tecleada);
+  return valida;
+}
+
 }  // namespace claves
 
 }  // namespace data

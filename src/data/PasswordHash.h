@@ -36,6 +36,15 @@ bool EsHashClave(const QString& guardado);
 // Both texts equal, byte for byte, in a time that does not depend on where they differ.
 bool IgualesTiempoConstante(const QString& a, const QString& b);
 
+// The authorisation key of cancellations and credit notes ("TPV_ClaveCancelar", a shared
+// setting): typed keys are compared trimmed and without regard to case, so the stored hash is
+// of the trimmed, upper-cased text. Raises as HashClave does.
+QString HashClaveCancelar(const QString& clave, int iteraciones = kIteraciones);
+// Whether the typed `entrada` is the key `guardado` holds: a hash made by HashClaveCancelar,
+// or, as the family's other programs keep it, the key itself (then compared trimmed, without
+// regard to case, in constant time). An empty entry or an empty stored value never passes.
+bool VerificaClaveCancelar(const QString& entrada, const QString& guardado);
+
 // Overwrites a text's characters before it is dropped (a password once it has been checked).
 void BorraTexto(QString& texto);
 

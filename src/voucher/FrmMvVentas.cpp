@@ -2,6 +2,9 @@
 
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
 #include "voucher/FuenteBusquedaVentas.h"
 
 #include <QAction>
@@ -41,6 +44,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
   construyeControles();
+  construyeControlesTipo();
   resize(1000, 680);
 }
 
@@ -84,7 +88,7 @@ void FrmMvVentas::construyeControles() {
   cuerpo->addWidget(lblplinto);
 
   // Header: voucher type and currency.
-  auto* encabezado = new QFrame(centro);
+  auto* encabezado = FrmEnc = new QFrame(centro);
   encabezado->setObjectName(QStringLiteral("FrmEnc"));
   auto* grilla = new QGridLayout(encabezado);
   grilla->addWidget(etiqueta(encabezado, QStringLiteral("LblCpte"), QStringLiteral("CPTE:")), 0, 0);
@@ -94,6 +98,7 @@ void FrmMvVentas::construyeControles() {
   CmbTC->setMinimumContentsLength(40);
   connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbTC_Click(); });
   grilla->addWidget(CmbTC, 0, 1);
+  ui::WidgetRegistry::of(this).add(CmbTC, QStringLiteral("CmbTC"));
   lblTC = etiqueta(encabezado, QStringLiteral("lblTC"), QStringLiteral(".."));
   grilla->addWidget(lblTC, 0, 2);
   CmbMoneda = new QComboBox(encabezado);
@@ -107,7 +112,7 @@ void FrmMvVentas::construyeControles() {
   cuerpo->addWidget(encabezado);
 
   // Detail area (the grids' views come with the grid layout).
-  auto* detalle = new QFrame(centro);
+  auto* detalle = FrmDetalle = new QFrame(centro);
   detalle->setObjectName(QStringLiteral("FrmDetalle"));
   detalle->setFrameShape(QFrame::StyledPanel);
   cuerpo->addWidget(detalle, 1);

@@ -46,7 +46,14 @@ class QLineEdit;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QTabWidget;
+class QTableView;
 class QToolBar;
+
+namespace totals {
+class TotalesEntorno;
+class clsTotales;
+}  // namespace totals
 
 namespace voucher {
 
@@ -157,7 +164,6 @@ class FrmMvVentas : public QMainWindow {
 
   // The second half of the start-up, one routine per step; each later subsystem fills its own.
   void CpteLineaComandoOrigen();
-  void DatosUsuario();
   void EstadosGuardados();
   void ModosSegundaMitad();
   void FacturacionConsolidada();
@@ -240,6 +246,64 @@ class FrmMvVentas : public QMainWindow {
   void construyeMarca(QWidget* pagina);
   void focoMarca(QLineEdit* caja, bool entra);
   // ---- end of the detail tabs, current article and brand entry ----
+  // ==== Voucher-type adaptation, header opening, operator and tab order ====
+  // FrmMvVentasTipos.cpp (DetalleAplicacion), FrmMvVentasDetalle.cpp (DetalleOn and these
+  // controls), FrmMvVentasUsuario.cpp (DatosUsuario, change of operator),
+  // FrmMvVentasTabIndex.cpp (ObtieneTabIndex), FrmMvVentasValidaCodigo.cpp (ValidaCodigoTabla).
+ public:
+  QFrame* FrmEnc = nullptr;
+  QFrame* FrmDetalle = nullptr;
+  QFrame* FrmObserv = nullptr;
+  QCheckBox* ChkMiPymeRechazado = nullptr;
+  QCheckBox* ChkServiciosExentos = nullptr;
+  QCheckBox* ChkInsumosExentos = nullptr;
+  QCheckBox* ChkOtrosExentos = nullptr;
+  QCheckBox* ChkReparto = nullptr;
+  QLineEdit* txtReparto = nullptr;
+  QLabel* LblDestinoDefault = nullptr;
+  QToolBar* TBPedidos = nullptr;  // its buttons keyed "TomaPedido" and "Reposicion"
+  QToolBar* TbarImp = nullptr;    // 1 print, 2 fixed date, 3 fixed customer, 4 change of operator, 5 message
+  // The grids' views, in tab order as the grids (named MSFlexGrid1..3).
+  std::array<QTableView*, 3> VistasGrillas{};
+  QAction* Mnu_CambiarUsuarios = nullptr;
+  QAction* MnuComprobante6 = nullptr;  // "Abrir Cajon "
+  std::array<QAction*, 3> MnuComprobante1{};
+  QAction* MnuOperRemitosPendientes = nullptr;
+  QAction* MnuOperRemitosPendientesContado = nullptr;
+  QAction* MnuPresupuestos = nullptr;
+  QAction* MnuBonos = nullptr;
+  QAction* MnuMutuales = nullptr;
+  QAction* MnuProforma = nullptr;
+  QAction* MnuNotasdePedido = nullptr;
+  QAction* MnuOrdenesdeTrabajo = nullptr;
+  // The form's totals object, over the program's environment.
+  std::unique_ptr<totals::TotalesEntorno> mEntornoTotales;
+  std::unique_ptr<totals::clsTotales> mTotales;
+
+  // Button n (from 1) of a toolbar; nullptr past its last.
+  static QAction* Boton(QToolBar* barra, int n);
+  // The element of the title-label array LblTitulo whose data field is `DataField`.
+  QLabel* TituloCampo(const QString& DataField) const;
+
+  void DatosUsuario();
+  // The change of operator of the menu "Cambiar de Usuario" and button 4 of TbarImp.
+  void CambiaUsuario();
+  void ValidaCodigoTabla(const QString& DtF, const QString& Campo, const QString& Tag, bool& lHayError,
+                         QString& Mensaje, QLineEdit* Texto, db::Recordset& LrcsTemp);
+  // The workstation's password prompt of a credit note: whether it was accepted, with the text.
+  virtual bool PideClave(QString& Texto);
+
+  // Services of other subsystems, least form until theirs land.
+  virtual bool EsEgresoStock(const QString& TC);
+  virtual void MnuComprobante1_Click(int Index);
+  virtual bool PermiteModificarCondicion(const QString& Usuario);
+  virtual void AsignarNumeroComprobante(bool Reasignar);
+  virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
+                                           int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
+                                           QString& Usuario);
+
+ private:
+  void construyeControlesTipo();
 };
 
 }  // namespace voucher

@@ -17,7 +17,6 @@ using namespace data;
 namespace voucher {
 
 void FrmMvVentas::CpteLineaComandoOrigen() {}
-void FrmMvVentas::DatosUsuario() {}
 void FrmMvVentas::EstadosGuardados() {}
 void FrmMvVentas::ModosSegundaMitad() {}
 void FrmMvVentas::FacturacionConsolidada() {}

@@ -68,12 +68,23 @@ void FrmMvVentas::CargaMonedas() {
 
 bool FrmMvVentas::PermiteModificarLista(const QString&) { return false; }  // no right recorded yet
 
-void FrmMvVentas::ObtieneTabIndex(bool) {}
 void FrmMvVentas::RecuperaConfigFormulario() { common::RecuperaConfigFormulario(*this, QString()); }
-void FrmMvVentas::inicializa() {}
+void FrmMvVentas::inicializa() {
+  // The reset's settings of the voucher-type change and header, then the header closed and the
+  // kept tab order applied again.
+  estado.ClaveNCDada.clear();
+  estado.EncabezadoBloqueado = false;
+  estado.CuentaCtroDist = Cfg(QStringLiteral("CuentaCtroDist")).trimmed();
+  estado.RobaIvaProforma = CfgEsSi(Cfg(QStringLiteral("RobaIvaProforma")));
+  estado.UsaServicios = !CfgEsSi(Cfg(QStringLiteral("NoUsaServicios")));
+  estado.UsaArticulos = !CfgEsSi(Cfg(QStringLiteral("NoUsaArticulos")));
+  estado.UsaOtrosConceptos = !CfgEsSi(Cfg(QStringLiteral("NoUsaOtrosConceptos")));
+  estado.ClaveCancelar = Cfg(QStringLiteral("TPV_ClaveCancelar")).trimmed();
+  estado.PedirClaveNC = CfgEsSi(Cfg(QStringLiteral("TPV_PedirClaveNC")).trimmed());
+  DetalleOn(false);
+  ObtieneTabIndex(false);
+}
 void FrmMvVentas::LeeAnchoColumnas() {}
-void FrmMvVentas::DetalleAplicacion() {}
-void FrmMvVentas::DetalleOn(bool) {}
 void FrmMvVentas::SucursalEFC() { mCmnCptes.esElectronica = true; }
 void FrmMvVentas::SucursalFP() {}
 void FrmMvVentas::GrabaAnchoColumnas() {}

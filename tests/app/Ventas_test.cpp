@@ -117,7 +117,8 @@ TEST_F(Programa, OperadorYClaveCorrectos) {
   ASSERT_EQ(c.codigo, 0) << c.error.toStdString();
   EXPECT_TRUE(c.lineas(QStringLiteral("inesperado")).isEmpty()) << c.registro.join(QLatin1Char('\n')).toStdString();
   const QString inicio = c.inicio();
-  for (const char* parte : {"UsuarioLogeado=JUAN\t", "IdCaja=2\t", "SegundosTimeOut=90\t", "gEsAdmin=0\t",
+  // The operator's own cash box (his row's "   2") replaces the command line's.
+  for (const char* parte : {"UsuarioLogeado=JUAN\t", "IdCaja=   2\t", "SegundosTimeOut=90\t", "gEsAdmin=0\t",
                             "ClaveUsuarioLogeado=vacia"})
     EXPECT_TRUE(inicio.contains(QString::fromUtf8(parte))) << parte << " en " << inicio.toStdString();
   // One access row, closed when the window closed.
@@ -156,6 +157,27 @@ TEST_F(Programa, IngresoAvaladoConElSecretoConfigurado) {
   EXPECT_EQ(c.registro.size(), 1) << c.registro.join(QLatin1Char('\n')).toStdString();  // nothing asked
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("UsuarioLogeado=JEFA\t")));
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("gEsAdmin=1\t")));
+}
+
+// The cancellation key goes to the shared settings as the hash of its trimmed, upper-cased
+// text; what was typed is nowhere.
+TEST_F(Programa, ClaveCancelarSeGuardaComoHash) {
+  const Corrida c = corre({QStringLiteral("--set-config"), QStringLiteral("TPV_ClaveCancelar"), linea(QString())}, {},
+                          "  Abre Caja \n");
+  ASSERT_EQ(c.codigo, 0) << c.error.toStdString();
+  const QString guardada = rt::toText(valor(QStringLiteral("SELECT Valor FROM TA_CONFIGURACION WHERE Clave = 'TPV_CLAVECANCELAR'"),
+                                            QStringLiteral("Valor")));
+  EXPECT_TRUE(data::claves::EsHashClave(guardada)) << guardada.toStdString();
+  EXPECT_TRUE(data::claves::VerificaClaveCancelar(QStringLiteral("abre caja"), guardada));
+  EXPECT_FALSE(guardada.contains(QStringLiteral("Abre"), Qt::CaseInsensitive));
+  EXPECT_FALSE(c.error.contains(QStringLiteral("Abre"), Qt::CaseInsensitive));
+  EXPECT_TRUE(archivo(QStringLiteral("KQ000pr.INI")).isEmpty());
+
+  const Corrida vacia = corre({QStringLiteral("--set-config"), QStringLiteral("TPV_ClaveCancelar"), linea(QString())}, {}, "   \n");
+  EXPECT_EQ(vacia.codigo, 2);
+  EXPECT_EQ(rt::toText(valor(QStringLiteral("SELECT Valor FROM TA_CONFIGURACION WHERE Clave = 'TPV_CLAVECANCELAR'"),
+                             QStringLiteral("Valor"))),
+            guardada);
 }
 
 // What `ps` shows of a running program: its argument memory, as /proc and ps read it.
@@ -253,7 +275,7 @@ TEST_F(Programa, LineaVaciaPideLaConexionPrimero) {
   EXPECT_TRUE(c.registro.first().startsWith(QStringLiteral("modal\tfrmAcceso\tControl de Acceso")));
   EXPECT_TRUE(c.lineas(QStringLiteral("inesperado")).isEmpty()) << c.registro.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(c.inicio().contains(QStringLiteral("UsuarioLogeado=JUAN\t")));
-  EXPECT_TRUE(c.inicio().contains(QStringLiteral("IdCaja=1\t")));
+  EXPECT_TRUE(c.inicio().contains(QStringLiteral("IdCaja=   2\t"))) << c.inicio().toStdString();  // the operator's own
 }
 
 TEST_F(Programa, BaseDeEstadisticas) {

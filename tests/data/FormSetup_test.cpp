@@ -67,6 +67,15 @@ TEST(BarraEstado, PanelesDeLaSesion) {
   MuestraBarraEstado(p.barra, QStringLiteral("Otro"));
   EXPECT_EQ(panel(p.barra, "MENSAJE"), QStringLiteral("Otro"));
   EXPECT_EQ(panel(p.barra, "USUARIO"), QStringLiteral("Uid: ana"));
+
+  // With "SERVER" emptied (a change of operator) every panel is filled again.
+  p.barra.findChild<QLabel*>(QStringLiteral("SERVER"))->clear();
+  Session::current().IdCaja = QStringLiteral("   2");
+  MuestraBarraEstado(p.barra, QString());
+  EXPECT_EQ(panel(p.barra, "USUARIO"), QStringLiteral("Uid: beto"));
+  EXPECT_EQ(panel(p.barra, "SERVER"), QStringLiteral("Srv: SQLITE"));
+  EXPECT_EQ(panel(p.barra, "CAJA"), QStringLiteral("   2 CAJA MOSTRADOR"));
+  EXPECT_TRUE(panel(p.barra, "MENSAJE").isEmpty());
 }
 
 TEST(BarraEstado, SinOperadorElUsuarioDeLaConexionYCajaUno) {

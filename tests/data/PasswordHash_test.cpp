@@ -105,4 +105,32 @@ TEST(PasswordHash, ComparacionEnTiempoConstante) {
     EXPECT_EQ(claves::IgualesTiempoConstante(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.iguales) << c.a << c.b;
 }
 
+// The cancellation key: typed trimmed and without regard to case, against the stored hash or
+// the key as the family's other programs keep it.
+TEST(PasswordHash, ClaveCancelarGuardadaComoHashOComoTexto) {
+  const QString hash = claves::HashClaveCancelar(QStringLiteral(" Abre Caja "), kPocas);
+  EXPECT_TRUE(EsHashClave(hash));
+  EXPECT_TRUE(VerificaClave(QStringLiteral("ABRE CAJA"), hash));  // the hash is of the trimmed upper case
+  struct Caso {
+    QString guardada;
+    const char* tecleada;
+    bool admite;
+  } casos[] = {
+      {hash, "abre caja", true},
+      {hash, "  ABRE CAJA  ", true},
+      {hash, "abrecaja", false},
+      {hash, "", false},
+      {hash, "   ", false},
+      {hash, hash.toUtf8().constData(), false},  // the stored text itself is no key
+      {QStringLiteral(" Abre Caja "), "ABRE caja", true},
+      {QStringLiteral("Abre Caja"), "Abre Caja 1", false},
+      {QStringLiteral("Abre Caja"), "", false},
+      {QString(), "", false},
+      {QStringLiteral("   "), "   ", false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(claves::VerificaClaveCancelar(QString::fromUtf8(c.tecleada), c.guardada), c.admite)
+        << c.guardada.left(20).toStdString() << " / '" << c.tecleada << "'";
+}
+
 }  // namespace

@@ -312,6 +312,7 @@ TEST(BusquedaCodigo, TecleoEnUnCampoConTablaAbreLaBusqueda) {
   c.form.show();
   c.form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&c.form));
+  c.form.DetalleOn(true);  // the header open for entry
   QLineEdit* deposito = c.form.CampoCabecera(QStringLiteral("IDDEPOSITO"));
   deposito->setFocus();
   QTest::keyClick(deposito, Qt::Key_N);
