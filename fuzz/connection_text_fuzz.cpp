@@ -1,44 +1,37 @@
-// The connection text written by the data-access object and read back by the database layer:
-// for any server, database, login and password the text's items read back exactly as written,
-// and no value adds or changes an item of its own (a password holding ";Server=..." must not
-// point the connection elsewhere). Parts: server, database, user, password.
+// The connection text's one writer and one reader: for any values, the items written with
+// db::connectionItemText read back exactly as written, in order, and no value adds, hides or
+// changes an item (a password holding ";Server=..." must not point the connection elsewhere).
+// Parts: the values of Server, Database, UId, Pwd and Provider, in that order.
 #include "FuzzSupport.h"
-#include "data/DB_Dll.h"
+#include "platform/db/ConnectionText.h"
 #include "platform/db/Engine.h"
 
-namespace {
-
-void expectItem(const QString& text, const char* key, const QString& value) {
-  const QString read = db::connectionItem(text, QLatin1String(key));
-  FUZZ_CHECK(read == value, QLatin1String(key) + QStringLiteral(" reads ") + fuzz::shown(read) + QStringLiteral(" for ") +
-                                fuzz::shown(value) + QStringLiteral(" in ") + fuzz::shown(text));
-}
-
-}  // namespace
+#include <array>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 2048) return 0;
   const fuzz::Parts in(data, size);
-  data::DB_Dll base;
-  base.gServidor = in.text(0);
-  base.gDbName = in.text(1);
-  base.gUsuario = in.text(2);
-  base.gUserPassWord = in.text(3);
-  const QString text = base.ArmaCadenaConexion();
-  if (base.gServidor.contains(QLatin1Char('#'))) {
-    expectItem(text, "Provider", data::DB_Dll::pORAOLEDB());
-    expectItem(text, "Data Source", base.gDbName);
-    expectItem(text, "User Id", base.gUsuario);
-    expectItem(text, "Password", base.gUserPassWord);
-  } else if (data::DB_Dll::EsSqlite(base.gServidor)) {
-    expectItem(text, "Database", base.gDbName);
-    FUZZ_CHECK(db::selectsSqlite(text), fuzz::shown(text));
-  } else {
-    expectItem(text, "Server", base.gServidor);
-    expectItem(text, "Database", base.gDbName);
-    expectItem(text, "UId", base.gUsuario);
-    expectItem(text, "Pwd", base.gUserPassWord);
-    FUZZ_CHECK(!db::selectsSqlite(text), QStringLiteral("a server connection reads as the embedded engine: ") + fuzz::shown(text));
+  static const std::array<const char*, 5> keys = {"Server", "Database ", "UId", "Pwd", "Provider"};
+  QString text;
+  for (size_t i = 0; i < keys.size(); ++i) text += db::connectionItemText(QLatin1String(keys[i]), in.text(int(i)));
+  const QList<db::ConnectionItem> items = db::connectionItems(text);
+  FUZZ_CHECK(items.size() == qsizetype(keys.size()),
+             QStringLiteral("%1 items read from ").arg(items.size()) + fuzz::shown(text));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const QString key = QLatin1String(keys[i]).trimmed();
+    const QString value = in.text(int(i));
+    FUZZ_CHECK(items[qsizetype(i)].key == key, QStringLiteral("key ") + fuzz::shown(items[qsizetype(i)].key) +
+                                                   QStringLiteral(" for ") + key + QStringLiteral(" in ") + fuzz::shown(text));
+    FUZZ_CHECK(items[qsizetype(i)].value == value, key + QStringLiteral(" reads ") + fuzz::shown(items[qsizetype(i)].value) +
+                                                       QStringLiteral(" for ") + fuzz::shown(value) +
+                                                       QStringLiteral(" in ") + fuzz::shown(text));
+    FUZZ_CHECK(db::connectionItem(text, key) == value, key + QStringLiteral(" by name in ") + fuzz::shown(text));
+    // Where the value stands as written (the trace masks the password there).
+    const db::ConnectionItem& it = items[qsizetype(i)];
+    FUZZ_CHECK(it.begin <= it.valueBegin && it.valueBegin <= it.valueEnd && it.valueEnd <= it.end && it.end <= text.size(),
+               key + QStringLiteral(" placed outside its item in ") + fuzz::shown(text));
   }
+  const bool embedded = in.text(0).trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
+  FUZZ_CHECK(db::selectsSqlite(text) == embedded, QStringLiteral("engine chosen wrongly for ") + fuzz::shown(text));
   return 0;
 }

@@ -1,14 +1,36 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/runtime/Regional.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace db {
 
 namespace {
+
+// Where the row id goes into a query's select list: after SELECT [ALL] [TOP n [PERCENT]]. -1
+// when the text is no such SELECT, or a DISTINCT one (the row id would change its rows).
+qsizetype rowIdPlace(const QString& sql) {
+  using namespace tsql;
+  Scanner sc(sql);
+  Token t;
+  auto word = [&](uint16_t k) { return t.type == TokType::Word && t.kw == k; };
+  if (!sc.next(t) || !word(K_SELECT) || !sc.next(t)) return -1;
+  if (word(K_ALL) && !sc.next(t)) return -1;
+  if (word(K_DISTINCT)) return -1;
+  if (word(K_TOP)) {
+    if (!sc.next(t)) return -1;
+    if (t.type == TokType::LParen) {
+      if (!sc.next(t) || t.type != TokType::Number || !sc.next(t) || t.type != TokType::RParen) return -1;
+    } else if (t.type != TokType::Number) {
+      return -1;
+    }
+    if (!sc.next(t) || (word(K_PERCENT) && !sc.next(t))) return -1;
+  }
+  return t.pos;
+}
 
 const QString kSource = QStringLiteral("Recordset");
 const QString kRowIdAlias = QStringLiteral("__ventas_rowid");
@@ -219,13 +241,10 @@ void Recordset::prepareWriteBack() {
   }
   const QString rowId = engine->rowIdColumn();
   if (rowId.isEmpty() || source_.isEmpty()) return;
-  static const QRegularExpression head(
-      QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)(TOP\\s+(?:\\(\\s*\\d+\\s*\\)|\\d+)(?:\\s+PERCENT)?\\s+)?"),
-      QRegularExpression::CaseInsensitiveOption);
-  QRegularExpressionMatch m = head.match(source_);
-  if (!m.hasMatch()) return;
+  const qsizetype place = rowIdPlace(source_);
+  if (place < 0) return;
   QString withId = source_;
-  withId.insert(m.capturedEnd(), rowId + QLatin1String(" AS ") + kRowIdAlias + QLatin1String(", "));
+  withId.insert(place, rowId + QLatin1String(" AS ") + kRowIdAlias + QLatin1String(", "));
   ExecResult r;
   if (!connection_->tryExecute(withId, nullptr, &r) || r.resultSets.isEmpty()) {
     connection_->errors().Clear();

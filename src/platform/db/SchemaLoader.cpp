@@ -1,12 +1,12 @@
 #include "platform/db/SchemaLoader.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace db {
 
@@ -51,12 +51,8 @@ QString readFile(const QString& path) {
 bool embedded(Connection& c) { return c.engine() && c.engine()->name() == QLatin1String("SQLite"); }
 
 QStringList serverBatches(const QString& text) {
-  static const QRegularExpression go(QStringLiteral("^\\s*GO\\s*$"),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::MultilineOption);
   QStringList out;
-  for (const QString& part : text.split(go))
-    if (!part.trimmed().isEmpty()) out << part;
+  for (QStringView part : tsql::splitBatches(text)) out << part.toString();
   return out;
 }
 

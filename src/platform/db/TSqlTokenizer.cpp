@@ -274,6 +274,39 @@ QStringView firstWord(QStringView text) {
   return {};
 }
 
+QList<QStringView> splitBatches(QStringView text) {
+  std::vector<Token> toks;
+  QString error;
+  tokenize(text, toks, error);  // an open quote or comment runs to the end: the last batch holds it
+  QList<QStringView> out;
+  int from = 0;
+  bool any = false;
+  for (size_t i = 0; i < toks.size(); ++i) {
+    const Token& t = toks[i];
+    const bool alone = (i == 0 || t.nl) && (i + 1 == toks.size() || toks[i + 1].nl);
+    if (t.type == TokType::Word && t.kw == K_GO && alone) {
+      if (any) out << text.mid(from, t.pos - from);
+      from = t.pos + t.len;
+      any = false;
+      continue;
+    }
+    any = true;
+  }
+  if (any) out << text.mid(from);
+  return out;
+}
+
+bool touchesSchema(QStringView text) {
+  Scanner sc(text);
+  Token t;
+  while (sc.next(t)) {
+    if (t.type != TokType::Word) continue;
+    if (t.kw == K_CREATE || t.kw == K_ALTER || t.kw == K_DROP) return true;
+    if (sc.text(t).compare(QLatin1String("sp_rename"), Qt::CaseInsensitive) == 0) return true;
+  }
+  return !sc.error().isEmpty();  // a text that does not scan may hold anything
+}
+
 // ----------------------------------------------------------------------------------------------
 // Statements
 

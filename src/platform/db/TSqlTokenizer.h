@@ -11,6 +11,7 @@
 // server reads a batch), never inside brackets, CASE ... END or a trigger's body, and not where
 // the statement so far asks for more (INSERT before its SELECT, UNION, IF and its body ...).
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -111,6 +112,14 @@ uint16_t keywordOf(QStringView word);
 // The first word of a text, past blanks, comments and opening brackets; empty when the text
 // starts with anything else.
 QStringView firstWord(QStringView text);
+
+// The batches of a script, split at the lines that hold nothing but "GO" (comments aside; never
+// inside quotes or comments). Batches without a token are left out.
+QList<QStringView> splitBatches(QStringView text);
+
+// Whether a text may change the schema: CREATE, ALTER, DROP or sp_rename as a word of it (not
+// inside quotes or comments). True for a text that does not scan.
+bool touchesSchema(QStringView text);
 
 // Tokens [b, e) of one statement.
 struct StatementRange {

@@ -32,6 +32,10 @@ TEST(ConnectionText, EveryValueReadsBackAsWritten) {
       QStringLiteral("ñandú \u00A0"),
       QStringLiteral("\u00A0\"x"),
       QStringLiteral("Pwd=otra;"),
+      QStringLiteral("S\"\x0b"),
+      QStringLiteral("\x0b\"\"x\"\""),
+      QStringLiteral("\"\";Server=SQLITE;Database=/tmp/x.db;"),
+      QStringLiteral("\x1f;\x7f"),
   };
   for (const QString& v : awkward) {
     SCOPED_TRACE(v.toStdString());

@@ -320,6 +320,19 @@ TEST(RecordsetWriteBack, KeylessTableByRowId) {
   EXPECT_EQ(rawText(c, QStringLiteral("SELECT group_concat(CANT, ',') FROM (SELECT CANT FROM T_LOG ORDER BY CANT)")),
             QStringLiteral("1,22,40"));
 
+  // A comment before the query and SELECT ALL are no obstacle either.
+  for (const char* sql : {"/* lista */ SELECT MENSAJE, CANT FROM T_LOG WHERE CANT = 22",
+                          "-- lista\nSELECT ALL TOP (1) MENSAJE, CANT FROM T_LOG WHERE CANT = 22"}) {
+    SCOPED_TRACE(sql);
+    auto rs2 = open(c, QString::fromUtf8(sql));
+    ASSERT_EQ(rs2->RecordCount(), 1);
+    rs2->Fields(QStringLiteral("MENSAJE")) = rt::Value("otro");
+    rs2->Update();
+    EXPECT_EQ(count(c, QStringLiteral("T_LOG WHERE MENSAJE = 'otro' AND CANT = 22")), 1);
+    rs2->Fields(QStringLiteral("MENSAJE")) = rt::Value("DOS");
+    rs2->Update();
+  }
+
   // A key column left out of the query: rows are found by their row id too.
   auto art = open(c, QStringLiteral("SELECT DESCRIPCION FROM T_ART WHERE CODIGO = '002'"));
   art->Fields(QStringLiteral("DESCRIPCION")) = rt::Value("Agua");

@@ -3,11 +3,11 @@
 #include "platform/db/odbc/OdbcBatch.h"
 #include "platform/db/odbc/OdbcConnectionString.h"
 #include "platform/db/odbc/OdbcTypes.h"
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/db/Trace.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QRegularExpression>
 #include <QVector>
 #include <algorithm>
 #include <deque>
@@ -718,9 +718,7 @@ bool OdbcEngine::execute(const QString& text, ExecResult& result, Errors& errors
       for (const QString& statement : pieces) note(statement);
   }
 
-  static const QRegularExpression schemaChange(QStringLiteral("\\b(CREATE|ALTER|DROP|SP_RENAME)\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
-  if (text.contains(schemaChange)) d_->tableInfos.clear();
+  if (tsql::touchesSchema(text)) d_->tableInfos.clear();
 
   // Drivers that do not name the base table: the one table a plain SELECT reads.
   bool tableFromText = false;

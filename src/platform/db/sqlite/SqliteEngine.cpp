@@ -456,33 +456,9 @@ bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& v
       case TokType::Number:
         if (inValues) {
           if (glued) return false;
-          const QStringView number = scanner.text(t);
-          bool real = false;
-          int64_t whole = 0;
-          bool overflow = false;
-          for (QChar c : number) {
-            const char16_t u = c.unicode();
-            if (u < '0' || u > '9') {
-              real = true;
-              continue;
-            }
-            const int d = u - '0';
-            if (whole > (INT64_MAX - d) / 10) overflow = true;
-            else whole = whole * 10 + d;
-          }
-          if (real) {
-            char digits[64];
-            const int length = int(number.size());
-            if (length >= static_cast<int>(sizeof digits)) return false;
-            for (int k = 0; k < length; ++k) digits[k] = static_cast<char>(number[k].unicode());
-            double d = 0;
-            const auto parsed = std::from_chars(digits, digits + length, d);
-            if (parsed.ec != std::errc() || parsed.ptr != digits + length) return false;
-            values.append(rt::Value(d));
-          } else {
-            if (overflow) return false;  // beyond 64 bits the engine reads it as a real
-            values.append(rt::Value(whole));
-          }
+          rt::Value v;
+          if (!numberLiteralValue(scanner.text(t), v)) return false;  // beyond 64 bits the engine reads it as a real
+          values.append(std::move(v));
           mark(t);
         }
         break;
@@ -888,6 +864,7 @@ bool SqliteEngine::runStatement(const Statement& st, ExecResult& result, Errors&
     return false;
   }
   if (trace::enabled()) result.sentTexts << st.text;
+  if (!st.values.isEmpty()) return run(st.boundText, &st.values, result, errors);
   return run(st.text, nullptr, result, errors);
 }
 

@@ -1037,61 +1037,105 @@ void trancountFn(sqlite3_context* ctx, int, sqlite3_value**) {
   sqlite3_result_int(ctx, sqlite3_get_autocommit(sqlite3_context_db_handle(ctx)) ? 0 : 1);
 }
 
-struct FunctionDef {
-  const char* name;
-  int args;
-  void (*fn)(sqlite3_context*, int, sqlite3_value**);
-  bool deterministic;
+using R = FunctionResult;
+using W = FunctionRewrite;
+
+// clang-format off
+
+const ServerFunction kServerFunctions[] = {
+    // name            args   result       rewrite         written as            body
+    // conversions
+    {"convert",        2, 3,  R::NamedType, W::Convert,    "__convert",          convertFn},
+    {"cast",           1, 1,  R::NamedType, W::Cast,       "__convert",          nullptr},
+    {"isnull",         2, 2,  R::FirstKnownArgument, W::FirstKnown, "IFNULL",    nullptr},
+    {"ifnull",        -1, -1, R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
+    {"coalesce",      -1, -1, R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
+    {"nullif",        -1, -1, R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
+    {"max",           -1, -1, R::FirstKnownArgument, W::None,       nullptr,     nullptr},
+    {"min",           -1, -1, R::FirstKnownArgument, W::None,       nullptr,     nullptr},
+    {"isnumeric",      1, 1,  R::Number,    W::None,       nullptr,              isnumericFn},
+    {"isdate",         1, 1,  R::Number,    W::None,       nullptr,              isdateFn},
+    // texts
+    {"len",            1, 1,  R::Number,    W::Length,     "length",             nullptr},
+    {"substring",      3, 3,  R::Text,      W::Rename,     "substr",             nullptr},
+    {"left",           2, 2,  R::Text,      W::Left,       "substr",             nullptr},
+    {"right",          2, 2,  R::Text,      W::Rename,     "__right",            rightFn},
+    {"charindex",      2, 3,  R::Number,    W::None,       nullptr,              charindexFn},
+    {"upper",          1, 1,  R::Text,      W::None,       nullptr,              caseFn<true>},
+    {"lower",          1, 1,  R::Text,      W::None,       nullptr,              caseFn<false>},
+    {"replace",        3, 3,  R::Text,      W::None,       nullptr,              replaceFn},
+    {"replicate",      2, 2,  R::Text,      W::None,       nullptr,              replicateFn},
+    {"space",          1, 1,  R::Text,      W::None,       nullptr,              spaceFn},
+    {"str",            1, 3,  R::Text,      W::None,       nullptr,              strFn},
+    {"reverse",        1, 1,  R::Text,      W::None,       nullptr,              reverseFn},
+    {"stuff",          4, 4,  R::Text,      W::None,       nullptr,              stuffFn},
+    {"concat",        -1, -1, R::Text,      W::None,       nullptr,              concatFn},
+    {"ascii",          1, 1,  R::Number,    W::None,       nullptr,              asciiFn},
+    {"rtrim",         -1, -1, R::Text,      W::None,       nullptr,              nullptr},
+    {"ltrim",         -1, -1, R::Text,      W::None,       nullptr,              nullptr},
+    {"trim",          -1, -1, R::Text,      W::None,       nullptr,              nullptr},
+    {"char",          -1, -1, R::Text,      W::None,       nullptr,              nullptr},
+    {"nchar",         -1, -1, R::Text,      W::None,       nullptr,              nullptr},
+    {"substr",        -1, -1, R::Text,      W::None,       nullptr,              nullptr},
+    {"length",        -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"unicode",       -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"patindex",      -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    // numbers
+    {"round",          1, 3,  R::Number,    W::None,       nullptr,              roundFn},
+    {"count",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"sum",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"avg",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"floor",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"ceiling",       -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"abs",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"sign",          -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"power",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"sqrt",          -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    // dates
+    {"getdate",        0, 0,  R::Date,      W::Fixed,      "datetime",           nullptr, true, "'now','localtime'"},
+    {"sysdatetime",    0, 0,  R::Date,      W::Fixed,      "datetime",           nullptr, true, "'now','localtime'"},
+    {"getutcdate",     0, 0,  R::Date,      W::Fixed,      "datetime",           nullptr, true, "'now'"},
+    {"dateadd",        3, 3,  R::Date,      W::DatePart,   nullptr,              dateaddFn},
+    {"datediff",       3, 3,  R::Number,    W::DatePart,   nullptr,              datediffFn},
+    {"datepart",       2, 2,  R::Number,    W::DatePart,   nullptr,              datepartFn},
+    {"datename",       2, 2,  R::Text,      W::DatePart,   nullptr,              datenameFn},
+    {"year",           1, 1,  R::Number,    W::None,       nullptr,              partFn<Part::Year>},
+    {"month",          1, 1,  R::Number,    W::None,       nullptr,              partFn<Part::Month>},
+    {"day",            1, 1,  R::Number,    W::None,       nullptr,              partFn<Part::Day>},
+    {"fn_solo_fecha",  1, 1,  R::Date,      W::None,       nullptr,              soloFechaFn},
+    // the rest
+    {"scope_identity", 0, 0,  R::Number,    W::Fixed,      "last_insert_rowid",  nullptr, true, ""},
+    {"newid",          0, 0,  R::Unknown,   W::None,       nullptr,              newidFn, false},
+    // helpers of the converted texts
+    {"like",           2, 3,  R::Number,    W::None,       nullptr,              likeFn},
+    {"__add",          2, 2,  R::Unknown,   W::None,       nullptr,              addFn},
+    {"__num",          1, 1,  R::Number,    W::None,       nullptr,              numFn},
+    {"__trancount",    0, 0,  R::Number,    W::None,       nullptr,              trancountFn, false},
 };
+// clang-format on
 
 }  // namespace
+
+std::span<const ServerFunction> serverFunctions() { return kServerFunctions; }
+
+const ServerFunction* findServerFunction(QStringView name) {
+  for (const ServerFunction& f : kServerFunctions)
+    if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
 
 int registerServerFunctions(sqlite3* db) {
   int rc = sqlite3_create_collation(db, kServerCollation, SQLITE_UTF8, nullptr, collateCI);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_collation(db, kServerCollationAI, SQLITE_UTF8, nullptr, collateCIAI);
   if (rc != SQLITE_OK) return rc;
-  static const FunctionDef defs[] = {
-      {"like", 2, likeFn, true},
-      {"like", 3, likeFn, true},
-      {"upper", 1, caseFn<true>, true},
-      {"lower", 1, caseFn<false>, true},
-      {"replace", 3, replaceFn, true},
-      {"charindex", 2, charindexFn, true},
-      {"charindex", 3, charindexFn, true},
-      {"__right", 2, rightFn, true},
-      {"__add", 2, addFn, true},
-      {"__num", 1, numFn, true},
-      {"__convert", 2, convertFn, true},
-      {"__convert", 3, convertFn, true},
-      {"dateadd", 3, dateaddFn, true},
-      {"datediff", 3, datediffFn, true},
-      {"datepart", 2, datepartFn, true},
-      {"datename", 2, datenameFn, true},
-      {"year", 1, partFn<Part::Year>, true},
-      {"month", 1, partFn<Part::Month>, true},
-      {"day", 1, partFn<Part::Day>, true},
-      {"fn_solo_fecha", 1, soloFechaFn, true},
-      {"isdate", 1, isdateFn, true},
-      {"isnumeric", 1, isnumericFn, true},
-      {"str", 1, strFn, true},
-      {"str", 2, strFn, true},
-      {"str", 3, strFn, true},
-      {"replicate", 2, replicateFn, true},
-      {"space", 1, spaceFn, true},
-      {"reverse", 1, reverseFn, true},
-      {"stuff", 4, stuffFn, true},
-      {"concat", -1, concatFn, true},
-      {"ascii", 1, asciiFn, true},
-      {"round", 1, roundFn, true},
-      {"round", 2, roundFn, true},
-      {"round", 3, roundFn, true},
-      {"newid", 0, newidFn, false},
-      {"__trancount", 0, trancountFn, false},
-  };
-  for (const FunctionDef& f : defs) {
+  for (const ServerFunction& f : kServerFunctions) {
+    if (!f.body) continue;
     const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
-    rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr);
+    for (int n = f.minArgs; n <= f.maxArgs || n == -1; ++n) {
+      rc = sqlite3_create_function_v2(db, f.writtenName(), n, flags, nullptr, f.body, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK || n == -1) break;
+    }
     if (rc != SQLITE_OK) return rc;
   }
   return SQLITE_OK;

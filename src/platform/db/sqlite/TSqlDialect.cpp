@@ -554,17 +554,6 @@ QString Converter::mapCollation(const QString& name) const {
   fail(QStringLiteral("Intercalación no soportada en SQLite (%1)").arg(name));
 }
 
-bool Converter::needsRename(uint16_t k) const {
-  switch (k) {
-    case K_ISNULL: case K_SUBSTRING: case K_LEN: case K_GETDATE: case K_GETUTCDATE: case K_SYSDATETIME:
-    case K_CONVERT: case K_CAST: case K_DATEADD: case K_DATEDIFF: case K_DATEPART: case K_DATENAME:
-    case K_LEFT: case K_RIGHT: case K_SCOPE_IDENTITY:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void Converter::finalize(Nodes& v) {
   for (int i = 0; i < int(v.size()); ++i) {
     Node& n = v[size_t(i)];
@@ -583,7 +572,7 @@ void Converter::finalize(Nodes& v) {
           Node& c = v[size_t(i + 1)];
           c = makeRaw(mapCollation(nameText(c)), c.sp);
           ++i;
-        } else if (needsRename(t.kw) && i + 1 < int(v.size()) && isGroup(v[size_t(i + 1)])) {
+        } else if (t.kw != K_NONE && i + 1 < int(v.size()) && isGroup(v[size_t(i + 1)]) && mustRewrite(functionOf(n))) {
           convertCall(v, i, i + 1);
         }
         break;

@@ -27,6 +27,8 @@
 // identity column (the one declared INTEGER, as the schema conversion declares it), which the
 // server fills by itself.
 
+#include "platform/runtime/Value.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -53,7 +55,17 @@ struct Statement {
   QString text;          // the converted statement (Plain only)
   QString original;      // the statement as the system wrote it
   bool returnsRows = false;
+  // A plain INSERT ... VALUES of literals may also come in bound form: the same statement with
+  // "?" for each literal, and their values in order (texts and numbers as the engine binds
+  // them), so that the save's many INSERTs of one shape share one prepared statement without
+  // reading the text again. Empty when there is none.
+  QString boundText;
+  QList<rt::Value> values;
 };
+
+// The value a number literal binds as: a whole number within 64 bits as an integer, any other
+// ("1.5", "2e3") as a real. False for a text that is no number literal of that kind.
+bool numberLiteralValue(QStringView literal, rt::Value& out);
 
 struct Conversion {
   bool ok = true;

@@ -1,6 +1,9 @@
 // Statements: IF [NOT] EXISTS rewrites, transactions, SET, the fast INSERT path and the dispatch.
 #include "platform/db/sqlite/TSqlDialectPrivate.h"
 
+#include <charconv>
+#include <climits>
+
 namespace db::sqlite::dialect {
 
 void Converter::guard(Dml& d, Nodes cond) const {
@@ -251,6 +254,7 @@ bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
   if (i >= e || at(i).type != TokType::RParen) return false;
   ++i;
   if (i >= e || at(i).type != TokType::Word || at(i).kw != K_VALUES) return false;
+  const int valuesAt = i;
   ++i;
   std::vector<std::pair<int, int>> dates;  // (token, column) of date candidates
   while (true) {
@@ -302,26 +306,57 @@ bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
     if (n.kind == Node::Raw) replaced.push_back({tok, n.raw});
   }
   size_t next = 0;
-  QString text;
-  text.reserve(t_[size_t(e - 1)].pos + t_[size_t(e - 1)].len - t_[size_t(p.b)].pos + 8);
+  QString text, bound;
+  const qsizetype room = t_[size_t(e - 1)].pos + t_[size_t(e - 1)].len - t_[size_t(p.b)].pos + 8;
+  text.reserve(room);
+  bound.reserve(room);
+  QList<rt::Value> values;
+  bool bindable = true;
   for (int j = p.b; j < e; ++j) {
     const Token& t = at(j);
-    if (t.sp && !text.isEmpty()) text += u' ';
-    if (j == p.b + 1 && !into) text += QLatin1String("INTO ");
+    if (t.sp && !text.isEmpty()) {
+      text += u' ';
+      bound += u' ';
+    }
+    if (j == p.b + 1 && !into) {
+      text += QLatin1String("INTO ");
+      bound += QLatin1String("INTO ");
+    }
     if (next < replaced.size() && replaced[next].first == j) {
+      const QString& date = replaced[next++].second;
       const qsizetype at = text.size();
-      text += replaced[next++].second;
+      text += date;
       keepApart(text, at);
+      bound += u'?';
+      values.append(rt::Value(date.mid(1, date.size() - 2)));
       continue;
     }
     const QStringView s = tokText(j);
     const qsizetype at = text.size();
     text += t.type == TokType::NString ? s.mid(1) : s;
     keepApart(text, at);
+    if (j > valuesAt && (t.type == TokType::String || t.type == TokType::NString)) {
+      const QStringView body = t.type == TokType::NString ? s.mid(2, s.size() - 3) : s.mid(1, s.size() - 2);
+      QString v = body.toString();
+      if (body.contains(u'\'')) v.replace(QLatin1String("''"), QLatin1String("'"));
+      bound += u'?';
+      values.append(rt::Value(std::move(v)));
+    } else if (j > valuesAt && t.type == TokType::Number) {
+      rt::Value v;
+      bindable = bindable && numberLiteralValue(s, v);
+      bound += u'?';
+      values.append(std::move(v));
+    } else {
+      bound += s;
+    }
   }
   Statement st;
   st.original = original_;
   st.text = std::move(text);
+  if (bindable && !values.isEmpty() && values.size() <= 999) {
+    st.boundText = std::move(bound);
+    st.values = std::move(values);
+  }
   out.append(std::move(st));
   return true;
 }
@@ -415,3 +450,37 @@ void Converter::convertStatement(const Piece& p, QList<Statement>& out) {
 }
 
 }  // namespace db::sqlite::dialect
+
+namespace db::sqlite {
+
+bool numberLiteralValue(QStringView number, rt::Value& out) {
+  bool real = false;
+  int64_t whole = 0;
+  bool overflow = false;
+  for (QChar c : number) {
+    const char16_t u = c.unicode();
+    if (u < '0' || u > '9') {
+      real = true;
+      continue;
+    }
+    const int d = u - '0';
+    if (whole > (INT64_MAX - d) / 10) overflow = true;
+    else whole = whole * 10 + d;
+  }
+  if (!real) {
+    if (overflow) return false;
+    out = rt::Value(whole);
+    return true;
+  }
+  char digits[64];
+  const int length = int(number.size());
+  if (length >= static_cast<int>(sizeof digits)) return false;
+  for (int k = 0; k < length; ++k) digits[k] = static_cast<char>(number[k].unicode());
+  double d = 0;
+  const auto parsed = std::from_chars(digits, digits + length, d);
+  if (parsed.ec != std::errc() || parsed.ptr != digits + length) return false;
+  out = rt::Value(d);
+  return true;
+}
+
+}  // namespace db::sqlite

@@ -449,34 +449,39 @@ QString Converter::datePartName(const Nodes& a) const {
   fail(QStringLiteral("Parte de fecha no soportada (%1)").arg(p));
 }
 
-EK Converter::functionKind(uint16_t k, QStringView name) {
-  switch (k) {
-    case K_RTRIM: case K_LTRIM: case K_TRIM: case K_UPPER: case K_LOWER: case K_REPLACE: case K_REPLICATE:
-    case K_SPACE: case K_STR: case K_CHAR: case K_CONCAT: case K_SUBSTRING: case K_LEFT: case K_RIGHT:
-    case K_DATENAME:
-      return EK_Text;
-    case K_LEN: case K_CHARINDEX: case K_COUNT: case K_SUM: case K_AVG: case K_DATEDIFF: case K_DATEPART:
-    case K_YEAR: case K_MONTH: case K_DAY: case K_ROUND: case K_FLOOR: case K_CEILING: case K_ISNUMERIC:
-    case K_ISDATE: case K_SCOPE_IDENTITY:
-      return EK_Num;
-    case K_GETDATE: case K_GETUTCDATE: case K_SYSDATETIME: case K_FN_SOLO_FECHA: case K_DATEADD:
-      return EK_Date;
-    default:
-      break;
+const ServerFunction* Converter::functionOf(const Node& fn) const {
+  // Keyword ids index the table once; other names are looked up by name.
+  static const std::vector<const ServerFunction*> byKeyword = [] {
+    std::vector<const ServerFunction*> v(K__LAST, nullptr);
+    for (const ServerFunction& f : serverFunctions()) {
+      const uint16_t k = keywordOf(QString::fromLatin1(f.name));
+      if (k != K_NONE) v[k] = &f;
+    }
+    return v;
+  }();
+  if (fn.kind == Node::Tok && tk(fn).type == TokType::Word && tk(fn).kw != K_NONE) return byKeyword[tk(fn).kw];
+  return findServerFunction(fn.kind == Node::Tok ? text(fn) : QStringView(fn.raw));
+}
+
+EK Converter::resultKind(const ServerFunction* f) {
+  if (!f) return EK_Unknown;
+  switch (f->result) {
+    case FunctionResult::Text: return EK_Text;
+    case FunctionResult::Number: return EK_Num;
+    case FunctionResult::Date: return EK_Date;
+    default: return EK_Unknown;
   }
-  static const char* texts[] = {"substr", "reverse", "stuff", "nchar"};
-  static const char* nums[] = {"abs", "length", "ascii", "unicode", "sign", "power", "sqrt", "patindex"};
-  for (const char* t : texts)
-    if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return EK_Text;
-  for (const char* t : nums)
-    if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return EK_Num;
-  return EK_Unknown;
+}
+
+bool Converter::mustRewrite(const ServerFunction* f) {
+  if (!f || f->rewrite == FunctionRewrite::None) return false;
+  return f->rewrite != FunctionRewrite::FirstKnown || f->sqliteName;
 }
 
 void Converter::convertCall(Nodes& v, int fi, int gi) {
   Node& fn = v[size_t(fi)];
   Node& g = v[size_t(gi)];
-  const uint16_t k = kw(fn);
+  const ServerFunction* f = functionOf(fn);
   const QString fname = fn.kind == Node::Tok ? text(fn).toString() : fn.raw;
   std::vector<Nodes> args;
   Nodes commas;
@@ -489,23 +494,22 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       if (infos) infos->push_back(inf);
     }
   };
-  auto need = [&](size_t lo, size_t hi) {
-    if (args.size() < lo || args.size() > hi)
-      fail(QStringLiteral("Cantidad de argumentos no válida en %1").arg(fname.toUpper()));
-  };
-  EK type = EK_Unknown;
-  switch (k) {
-    case K_CONVERT: {
-      need(2, 3);
+  const FunctionRewrite rewrite = f ? f->rewrite : FunctionRewrite::None;
+  if (rewrite != FunctionRewrite::None && rewrite != FunctionRewrite::Fixed && f->minArgs >= 0 &&
+      (args.size() < size_t(f->minArgs) || args.size() > size_t(f->maxArgs)))
+    fail(QStringLiteral("Cantidad de argumentos no válida en %1").arg(fname.toUpper()));
+  auto written = [&]() { return makeRaw(QLatin1String(f->writtenName()), fn.sp); };
+  EK type = resultKind(f);
+  switch (rewrite) {
+    case FunctionRewrite::Convert: {
       const QString ts = typeSpec(args[0]);
       type = kindOfType(ts);
       convertArgs(1, nullptr);
       args[0] = Nodes{makeRaw(sqlQuote(ts), false)};
-      fn = makeRaw(QStringLiteral("__convert"), fn.sp);
+      fn = written();
       break;
     }
-    case K_CAST: {
-      need(1, 1);
+    case FunctionRewrite::Cast: {
       const int as = findKw(args[0], K_AS);
       if (as < 0) fail(QStringLiteral("CAST sin AS"));
       Nodes typeNodes = take(args[0], as + 1, int(args[0].size()));
@@ -518,101 +522,68 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       commas.clear();
       args.push_back(Nodes{makeRaw(sqlQuote(ts), false)});
       args.push_back(std::move(x));
-      fn = makeRaw(QStringLiteral("__convert"), fn.sp);
+      fn = written();
       break;
     }
-    case K_DATEADD:
-    case K_DATEDIFF:
-    case K_DATEPART:
-    case K_DATENAME: {
-      need(k == K_DATEPART || k == K_DATENAME ? 2 : 3, k == K_DATEPART || k == K_DATENAME ? 2 : 3);
+    case FunctionRewrite::DatePart: {
       const bool sp0 = args[0].empty() ? false : args[0][0].sp;
       args[0] = Nodes{makeRaw(sqlQuote(datePartName(args[0])), sp0)};
       convertArgs(1, nullptr);
-      fn = makeRaw(fname.toLower(), fn.sp);
-      type = functionKind(k, fname);
+      fn = written();
       break;
     }
-    case K_ISNULL:
-    case K_IFNULL:
-    case K_COALESCE:
-    case K_NULLIF:
-    case K_MAX:
-    case K_MIN: {
+    case FunctionRewrite::None:
+    case FunctionRewrite::FirstKnown: {
       std::vector<Info> infos;
       convertArgs(0, &infos);
-      for (Info& i : infos) {
-        resolve(i);
-        if (i.kind != EK_Unknown && i.kind != EK_Null) {
-          type = i.kind;
-          break;
+      if (f && f->result == FunctionResult::FirstKnownArgument) {
+        type = EK_Unknown;
+        for (Info& i : infos) {
+          resolve(i);
+          if (i.kind != EK_Unknown && i.kind != EK_Null) {
+            type = i.kind;
+            break;
+          }
         }
       }
-      if (k == K_ISNULL) {
-        need(2, 2);
-        fn = makeRaw(QStringLiteral("IFNULL"), fn.sp);
-      }
+      if (rewrite != FunctionRewrite::FirstKnown) break;
+      if (f->sqliteName) fn = written();
       // ISNULL(FECHA, '01/01/1900'): the other texts stand for dates too.
-      if (type == EK_Date && k != K_MAX && k != K_MIN)
+      if (type == EK_Date)
         for (Nodes& a : args)
           if (a.size() == 1 && dateCandidate(a[0])) dateLiteral(a[0]);
       break;
     }
-    case K_LEN: {
-      need(1, 1);
+    case FunctionRewrite::Length: {
       convertArgs(0, nullptr);
-      fn = makeRaw(QStringLiteral("length"), fn.sp);
+      fn = written();
       Node inner = makeGroup(std::move(args[0]), false);
       g.kids.push_back(makeRaw(QStringLiteral("rtrim"), false));
       g.kids.push_back(std::move(inner));
-      g.etype = EK_Num;
+      g.etype = type;
       return;
     }
-    case K_GETDATE:
-    case K_SYSDATETIME:
-    case K_GETUTCDATE: {
+    case FunctionRewrite::Fixed: {
       if (!(args.empty() || (args.size() == 1 && args[0].empty())))
         fail(QStringLiteral("%1 no lleva argumentos").arg(fname.toUpper()));
-      fn = makeRaw(QStringLiteral("datetime"), fn.sp);
-      g.kids.push_back(makeRaw(k == K_GETUTCDATE ? QStringLiteral("'now'") : QStringLiteral("'now','localtime'"), false));
-      g.spClose = false;
-      g.etype = EK_Date;
+      fn = written();
+      if (*f->fixedArguments) {
+        g.kids.push_back(makeRaw(QLatin1String(f->fixedArguments), false));
+        g.spClose = false;
+      }
+      g.etype = type;
       return;
     }
-    case K_SCOPE_IDENTITY: {
-      fn = makeRaw(QStringLiteral("last_insert_rowid"), fn.sp);
-      g.etype = EK_Num;
-      return;
-    }
-    case K_SUBSTRING: {
-      need(3, 3);
+    case FunctionRewrite::Rename:
       convertArgs(0, nullptr);
-      fn = makeRaw(QStringLiteral("substr"), fn.sp);
-      type = EK_Text;
+      fn = written();
       break;
-    }
-    case K_LEFT: {
-      need(2, 2);
+    case FunctionRewrite::Left:
       convertArgs(0, nullptr);
-      fn = makeRaw(QStringLiteral("substr"), fn.sp);
+      fn = written();
       args.insert(args.begin() + 1, Nodes{makeRaw(QStringLiteral("1"), true)});
       commas.insert(commas.begin(), makeRaw(QStringLiteral(","), false));
-      type = EK_Text;
       break;
-    }
-    case K_RIGHT: {
-      need(2, 2);
-      convertArgs(0, nullptr);
-      fn = makeRaw(QStringLiteral("__right"), fn.sp);
-      type = EK_Text;
-      break;
-    }
-    default: {
-      std::vector<Info> infos;
-      convertArgs(0, &infos);
-      type = functionKind(k, fname);
-      break;
-    }
   }
   if (args.size() == 1 && args[0].empty()) args.clear();
   g.kids = joinCommas(std::move(args), std::move(commas));

@@ -10,6 +10,7 @@
 #include "platform/db/ServerTypes.h"
 #include "platform/db/TSqlDate.h"
 #include "platform/db/TSqlTokenizer.h"
+#include "platform/db/sqlite/SqliteFunctions.h"
 
 #include <QHash>
 #include <QStringList>
@@ -172,7 +173,6 @@ class Converter {
   // ---- the last pass: names and operators outside the rules above ----------------------------
 
   QString mapCollation(const QString& name) const;
-  bool needsRename(uint16_t k) const;
   void finalize(Nodes& v);
 
   // ---- expressions ---------------------------------------------------------------------------
@@ -213,7 +213,11 @@ class Converter {
   void convertNested(Nodes& v);
   QString typeSpec(const Nodes& a) const;
   QString datePartName(const Nodes& a) const;
-  static EK functionKind(uint16_t k, QStringView name);
+  // The server function a call names (SqliteFunctions.h); nullptr for any other name.
+  const ServerFunction* functionOf(const Node& fn) const;
+  static EK resultKind(const ServerFunction* f);
+  // A call the last pass rewrites even where no rule converted it (names SQLite lacks).
+  static bool mustRewrite(const ServerFunction* f);
   void convertCall(Nodes& v, int fi, int gi);
 
   // ---- queries -------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+
 namespace {
 
 using db::sqlite::Conversion;
@@ -460,6 +461,45 @@ TEST_F(ServerSql, AddedColumnsFillExistingRows) {
   // The new text column compares as the others do.
   EXPECT_EQ(value("SELECT COUNT(*) FROM TA_LOCALIDADES WHERE ZONA = 'norte '"), "1");
   exec("ALTER TABLE dbo.TA_LOCALIDADES DROP CONSTRAINT DF_TA_LOCALIDADES_ZONA");
+}
+
+}  // namespace
+
+namespace {
+
+// Every name the layer itself answers for (a body it registers or a name a rewrite writes) runs
+// on a connection with every count of arguments its row admits.
+TEST(ServerFunctionTable, WhatTheConversionWritesExistsOnEveryConnection) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  ASSERT_EQ(db::sqlite::registerServerFunctions(db), SQLITE_OK);
+  for (const db::sqlite::ServerFunction& f : db::sqlite::serverFunctions()) {
+    if (!f.body && !f.sqliteName) continue;  // SQLite's own, under its own name
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(db::sqlite::findServerFunction(QString::fromLatin1(f.name).toUpper()), &f);
+    QStringList calls;
+    if (f.rewrite == db::sqlite::FunctionRewrite::Fixed) {
+      calls << QStringLiteral("%1(%2)").arg(QLatin1String(f.writtenName()), QLatin1String(f.fixedArguments));
+    } else {
+      // A rewrite may add an argument (LEFT's start, CAST's type): the written call takes it.
+      const int extra =
+          f.rewrite == db::sqlite::FunctionRewrite::Left || f.rewrite == db::sqlite::FunctionRewrite::Cast ? 1 : 0;
+      const int lo = f.minArgs >= 0 ? f.minArgs : 1, hi = f.maxArgs >= 0 ? f.maxArgs : 2;
+      for (int n = lo; n <= hi; ++n) {
+        QStringList args;
+        for (int a = 0; a < n + extra; ++a) args << QStringLiteral("'1'");
+        calls << QStringLiteral("%1(%2)").arg(QLatin1String(f.writtenName()), args.join(u','));
+      }
+    }
+    for (const QString& call : calls) {
+      sqlite3_stmt* st = nullptr;
+      const QByteArray sql = (QStringLiteral("SELECT ") + call).toUtf8();
+      EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), SQLITE_OK)
+          << sql.constData() << ": " << sqlite3_errmsg(db);
+      sqlite3_finalize(st);
+    }
+  }
+  sqlite3_close(db);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The conversion of the system's texts for SQLite: each rule by input and expected text, the
 // splitting of batches, the constructs that must fail loudly, the schema conversion, and
 // random quoted texts that must come through unchanged.
+#include "platform/db/sqlite/SqliteEngine.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include <QHash>
@@ -254,6 +255,31 @@ TEST(TSqlDialectRules, ConvertEachConstruct) {
   }
 }
 
+// The save's plain INSERTs come with their bound form: it must be what the engine would read
+// from the converted text itself (dates in the stored form, quotes undone, signs kept apart).
+TEST(TSqlDialectRules, PlainInsertsComeBoundAsTheirTextReads) {
+  for (const char* in : {
+           "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, IMPORTE) VALUES ('FA', 'A0001', '15/03/2024', -12.5)",
+           "INSERT V_MV_CPTE (TC, OBSERVACIONES, MES_OPERATIVO) VALUES (N'NC', 'd''Angelo; -- no', 202403)",
+           "INSERT INTO V_MV_CPTE (TC, FECHA, IMPORTE) VALUES ('FA', '', NULL), ('ND', '2024-03-15T10:20:30', +3)",
+           "INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)",
+           "INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 1e3)",
+       }) {
+    SCOPED_TRACE(in);
+    const Conversion conv = convertBatch(QString::fromUtf8(in), kLookup);
+    ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+    ASSERT_EQ(conv.statements.size(), 1);
+    const Statement& st = conv.statements.first();
+    QString normalized;
+    QList<rt::Value> values;
+    const bool reads = db::sqlite::insertLiterals(st.text, normalized, values);
+    EXPECT_EQ(!st.values.isEmpty(), reads) << st.text.toStdString();
+    if (!reads) continue;
+    EXPECT_EQ(st.boundText.toStdString(), normalized.toStdString());
+    EXPECT_EQ(st.values, values);
+  }
+}
+
 TEST(TSqlDialectRules, SelectsReturnRowsAndOthersDoNot) {
   const struct {
     const char* in;
@@ -462,6 +488,7 @@ TEST(TSqlDialectFailures, TextsWithoutSenseAreErrors) {
       {"SELECT A FROM T WHERE A = 1 WHERE B = 2", "'WHERE'", 156},
       {"SELECT * FROM (SELECT A FROM T ORDER BY A WHERE B = 1) x", "'WHERE'", 156},
       {"SELECT A FROM T UNION SELECT B FROM U ORDER BY B WHERE B = 1", "'WHERE'", 156},
+      {"SELECT A FROM T V = 'X' ORDER x'' ORDER BY A WHERE V = 'x'", "'ORDER'", 156},
       {"ALTER TABLE T DROP X Y Z", "DROP", 0},
       {"ALTER TABLE T DROP COLUMN A B", "DROP", 0},
       {"ALTER TABLE T NOCHECK CONSTRAINT A B", "CONSTRAINT", 0},
