@@ -2,6 +2,8 @@
 
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
 #include "voucher/FuenteBusquedaVentas.h"
 
 #include <QAction>
@@ -44,7 +46,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   resize(1000, 680);
 }
 
-FrmMvVentas::~FrmMvVentas() = default;
+FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
 
 EstadoVentas& FrmMvVentas::modulo() const { return estadoVentas(); }
 
@@ -111,6 +113,7 @@ void FrmMvVentas::construyeControles() {
   detalle->setObjectName(QStringLiteral("FrmDetalle"));
   detalle->setFrameShape(QFrame::StyledPanel);
   cuerpo->addWidget(detalle, 1);
+  construyeGrillas(detalle, new QVBoxLayout(detalle));
 
   PctPercepciones = new QFrame(centro);
   PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));

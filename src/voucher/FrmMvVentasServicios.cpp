@@ -10,6 +10,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "voucher/ReglasEdicion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -69,7 +70,8 @@ bool FrmMvVentas::PermiteModificarLista(const QString&) { return false; }  // no
 
 void FrmMvVentas::ObtieneTabIndex(bool) {}
 void FrmMvVentas::RecuperaConfigFormulario() {}
-void FrmMvVentas::inicializa() {}
+// A new voucher: the grids' settings read again (the rest of the new voucher lands with its own code).
+void FrmMvVentas::inicializa() { LeeConfigEdicion(estado); }
 void FrmMvVentas::LeeAnchoColumnas() {}
 void FrmMvVentas::DetalleAplicacion() {}
 void FrmMvVentas::DetalleOn(bool) {}

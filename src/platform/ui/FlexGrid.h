@@ -23,6 +23,11 @@ class FlexGridListener {
   virtual void rowsRemoved(int first, int count) = 0;
   // Rows, columns, fixed rows or columns, widths or every text changed at once.
   virtual void layoutChanged() = 0;
+  // Before and after the current cell moves to another row or column (by code too), as the
+  // old control raised LeaveCell and EnterCell; and after the top row changed.
+  virtual void leavingCell() {}
+  virtual void enteredCell() {}
+  virtual void topRowChanged() {}
 };
 
 class FlexGrid {
@@ -53,6 +58,9 @@ class FlexGrid {
   void setRow(int row);
   void setCol(int col);
   int TopRow() const { return topRow_; }
+  // Kept between the first non-fixed row and the last row (a value past either end is taken
+  // as that end).
+  void setTopRow(int row);
 
   const QString& TextMatrix(int row, int col) const {
     check(row, col);
