@@ -69,25 +69,6 @@ class AlRecibirFoco : public QObject {
   std::function<void(QWidget*)> f_;
 };
 
-struct Propiedad {
-  int col;
-  const char* campo;
-  const char* tag;
-  int largo;
-};
-
-constexpr Propiedad kTareas[] = {
-    {0, "IdTarea", "v_ta_tareas", 4}, {1, "Descripcion", "", 100}, {2, "HorasEstimadas", "", 0},
-    {3, "ValorHora", "", 0},          {4, "Total", "", 0},
-};
-constexpr Propiedad kArticulos[] = {
-    {0, "IdArticulo", "v_ma_articulos", 35}, {1, "Descripcion", "", 50}, {2, "IdListaPrecioArticulo", "", 4},
-    {5, "IdUnidad", "", 4},                  {6, "IdDepositoArt", "", 4}, {8, "Cantidad", "", 0},
-    {9, "Largo", "", 0},                     {10, "IdUnidadEquiv", "", 4}, {11, "CantidadEquiv", "", 0},
-    {13, "PorcDtoArticulo", "", 0},          {16, "ArtImporte", "", 0},
-};
-constexpr Propiedad kOtros[] = {{0, "OCDescripcion", "", 100}, {1, "OCImporteSinIva", "", 0}, {2, "OCImporte", "", 0}};
-
 // What the rules ask of the form.
 class EntornoForm : public EntornoEdicion {
  public:
@@ -405,43 +386,16 @@ void FrmMvVentas::TXTFIELDS_GotFocus(int Index) {
 
 // ---- Neighbours' services, least form ----
 
-void FrmMvVentas::TextPropiedades(QLineEdit& Caja, int Columna) {
-  ui::setDataField(&Caja, QString());
-  ui::setMaxLength(Caja, 0);
-  ui::setTag(&Caja, QString());
-  const QString nombre = ui::Name(&Caja);
-  auto aplica = [&](const auto& tabla) {
-    for (const Propiedad& p : tabla) {
-      if (p.col != Columna) continue;
-      ui::setDataField(&Caja, QLatin1String(p.campo));
-      ui::setTag(&Caja, QLatin1String(p.tag));
-      ui::setMaxLength(Caja, p.largo);
-    }
-  };
-  if (igual(nombre, QStringLiteral("TxtEdit"))) aplica(kTareas);
-  else if (igual(nombre, QStringLiteral("txtEdit2"))) aplica(kArticulos);
-  else if (igual(nombre, QStringLiteral("txtEdit3"))) aplica(kOtros);
-}
+void FrmMvVentas::TextPropiedades(QLineEdit& Caja, int Columna) { mCmnCptes.TextPropiedades(Caja, Columna); }
 
 bool FrmMvVentas::ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, int& CantLineas, int& CantLineasUsadas,
                                            int Agragarle, int LineasAnteriores) {
-  if (mCmnCptes.esElectronica) return true;
-  if (LineasAnteriores != -1) {
-    DB_Dll& db = gDB();
-    QString sql = QStringLiteral("SELECT TOP 1 CANTLINEAS FROM TA_CONFIG_IMP_CPTE with(nolock) WHERE TC = ") +
-                        db.SQLValue(rt::Value(TC), QStringLiteral("'")) + QStringLiteral(" AND LETRA = ") +
-                        db.SQLValue(rt::Value(Letra), QStringLiteral("'")) + QStringLiteral(" ORDER BY ID");
-    db::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-    CantLineas = (rs.State() != 0 && !rs.EOF()) ? rt::toLong(utiles().ValorCampo(rs.value(QStringLiteral("CANTLINEAS")))) : 0;
-    db.CierraRecordset(rs);
-  }
-  if (CantLineas == 0) return true;
-  CantLineasUsadas = 0;
-  for (const ui::FlexGrid* g : {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3})
-    for (int r = 1; r < g->Rows(); ++r)
-      if (g->Cols() > 0 && !g->TextMatrix(r, 0).trimmed().isEmpty()) ++CantLineasUsadas;
-  return CantLineas >= CantLineasUsadas + Agragarle;
+  int16_t cant = static_cast<int16_t>(CantLineas), usadas = static_cast<int16_t>(CantLineasUsadas);
+  const bool r = mCmnCptes.ValidaCantidadLineasCpte(TC, Letra, &MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, cant, usadas,
+                                                    Agragarle, LineasAnteriores != 0);
+  CantLineas = cant;
+  CantLineasUsadas = usadas;
+  return r;
 }
 
 void FrmMvVentas::MuestraImporte(const QString& Importe, const QString& neto) {

@@ -115,7 +115,7 @@ class Movimiento {
         else if (s_.PideDepositoEnCptes) g_.setCol(ColArticulo::Dep);
         else if (s_.V_ListaPreciosPorItemArticulos) g_.setCol(ColArticulo::Lista);
         else pasoTrasCodigo();
-        if (c_.CodigoBarra && g_.TextMatrix(fila, ColEdicion::AuxPideSerie) != QLatin1String("-1")) lineaSiguiente();
+        if (c_.CodigoBarra && g_.TextMatrix(fila, ColArticulo::AuxPideSerie) != QLatin1String("-1")) lineaSiguiente();
         break;
       case ColArticulo::Descripcion:
         if (s_.PideDepositoEnCptes) g_.setCol(ColArticulo::Dep);
@@ -125,14 +125,14 @@ class Movimiento {
       case ColArticulo::Lista:
         if (s_.V_ListaPreciosPorItemArticulos) pasoTrasCodigo();
         break;
-      case ColEdicion::Ancho:
+      case ColArticulo::Ancho:
         g_.setCol(ColArticulo::UD);
         break;
       case ColArticulo::UD:
         e_.ObtieneCoeficienteEquivalencia(fila);
         if (c_.Maderera) {
-          const bool medidas = g_.TextMatrix(fila, ColEdicion::PideMedidas) == QLatin1String("1") && unidadTirasOHojas(fila);
-          g_.setCellForeColor(fila, ColEdicion::Largo, medidas ? 0 : kColorCeldaBloqueada);
+          const bool medidas = g_.TextMatrix(fila, ColArticulo::PideMedidas) == QLatin1String("1") && unidadTirasOHojas(fila);
+          g_.setCellForeColor(fila, ColArticulo::AuxCoeficiente, medidas ? 0 : kColorCeldaBloqueada);
         }
         g_.setCol(ColArticulo::Cant);
         break;
@@ -142,22 +142,22 @@ class Movimiento {
       case ColArticulo::Cant:
         reglaCantidad(fila);
         break;
-      case ColEdicion::Largo:
+      case ColArticulo::AuxCoeficiente:
         if (!s_.PermiteModificarPrecio) lineaSiguiente();
-        else g_.setCol(c_.Maderera ? ColEdicion::UDP : ColArticulo::Importe);
+        else g_.setCol(c_.Maderera ? ColArticulo::Ud_Pr : ColArticulo::Importe);
         break;
       case ColArticulo::UDEquiv:
         e_.ObtieneCoeficienteEquivalencia(fila);
         g_.setCol(ColArticulo::CantEquiv);
         break;
       case ColArticulo::CantEquiv:
-        g_.setCol(c_.Maderera ? ColEdicion::UDP : ColArticulo::Importe);
+        g_.setCol(c_.Maderera ? ColArticulo::Ud_Pr : ColArticulo::Importe);
         break;
       case ColArticulo::PorcDto:
         if (esCero(g_, fila, ColArticulo::Importe) || s_.VentasModificaPrecio) g_.setCol(ColArticulo::Importe);
         else lineaSiguiente();
         break;
-      case ColEdicion::ImporteUDP:
+      case ColArticulo::Importe_Ud:
       case ColArticulo::Importe:
       case ColArticulo::Total:
         lineaSiguiente();
@@ -197,9 +197,9 @@ class Movimiento {
 
   void pasoTrasCodigo() {
     const int fila = g_.Row();
-    if (c_.Maderera && g_.TextMatrix(fila, ColEdicion::PideMedidas) == QLatin1String("1")) {
-      if (esCero(g_, fila, ColEdicion::Espesor)) g_.setCol(ColEdicion::Espesor);
-      else if (esCero(g_, fila, ColEdicion::Ancho)) g_.setCol(ColEdicion::Ancho);
+    if (c_.Maderera && g_.TextMatrix(fila, ColArticulo::PideMedidas) == QLatin1String("1")) {
+      if (esCero(g_, fila, ColArticulo::Espesor)) g_.setCol(ColArticulo::Espesor);
+      else if (esCero(g_, fila, ColArticulo::Ancho)) g_.setCol(ColArticulo::Ancho);
       else g_.setCol(ColArticulo::UD);
     } else if (c_.Maderera) {
       g_.setCol(ColArticulo::UD);
@@ -211,7 +211,7 @@ class Movimiento {
   void columnaTrasCantidad(int fila) {
     const QString ud = recortado(g_, fila, ColArticulo::UD);
     if (s_.ConfirmaUDEquiv && !igual(recortado(g_, fila, ColArticulo::UDEquiv), ud)) g_.setCol(ColArticulo::CantEquiv);
-    else if (c_.Maderera) g_.setCol(esCero(g_, fila, ColEdicion::Largo) && unidadTirasOHojas(fila) ? ColEdicion::Largo : ColEdicion::UDP);
+    else if (c_.Maderera) g_.setCol(esCero(g_, fila, ColArticulo::AuxCoeficiente) && unidadTirasOHojas(fila) ? ColArticulo::AuxCoeficiente : ColArticulo::Ud_Pr);
     else g_.setCol(ColArticulo::Importe);
   }
 
@@ -230,10 +230,10 @@ class Movimiento {
       return;
     }
     if (terminado_) return;
-    if (g_.Col() == ColArticulo::Importe && c_.Maderera && g_.TextMatrix(fila, ColEdicion::PideMedidas) == QLatin1String("1") &&
-        esCero(g_, fila, ColEdicion::Largo) && igual(recortado(g_, fila, ColArticulo::UD), c_.MadTiras))
-      g_.setCol(ColEdicion::Largo);
-    if (g_.Col() != ColEdicion::Largo && !s_.PermiteModificarPrecio) lineaSiguiente();
+    if (g_.Col() == ColArticulo::Importe && c_.Maderera && g_.TextMatrix(fila, ColArticulo::PideMedidas) == QLatin1String("1") &&
+        esCero(g_, fila, ColArticulo::AuxCoeficiente) && igual(recortado(g_, fila, ColArticulo::UD), c_.MadTiras))
+      g_.setCol(ColArticulo::AuxCoeficiente);
+    if (g_.Col() != ColArticulo::AuxCoeficiente && !s_.PermiteModificarPrecio) lineaSiguiente();
     if (terminado_) return;
     e_.ObtieneCoeficienteEquivalencia(fila);
   }
@@ -260,7 +260,7 @@ bool CeldaEditable(Grilla grilla, const ui::FlexGrid& g, const FormState& s, Ent
   const int fila = g.Row();
   if (grilla == Grilla::Articulos) {
     if (s.DevolucionComodato && g.Col() != ColArticulo::Cant) return false;
-    for (int col : {ColEdicion::Espesor, ColEdicion::Ancho}) {
+    for (int col : {ColArticulo::Espesor, ColArticulo::Ancho}) {
       const QString t = g.TextMatrix(fila, col).trimmed();
       if (g.Col() == col && !(t.isEmpty() || t == QLatin1String("0"))) return false;
     }

@@ -24,17 +24,6 @@ enum class Grilla { Ninguna, Tareas, Articulos, OtrosConceptos };
 // case); any other name none.
 Grilla GrillaDeNombre(const QString& nombre);
 
-// Column numbers of the line record these rules read beyond common/LineRecord.h.
-namespace ColEdicion {
-constexpr int Espesor = 3;       // lumber-yard thickness
-constexpr int Ancho = 4;         // lumber-yard width
-constexpr int Largo = 9;         // lumber-yard length
-constexpr int UDP = 14;          // price unit (lumber yard)
-constexpr int ImporteUDP = 15;   // price per that unit (lumber yard)
-constexpr int AuxPideSerie = 21;
-constexpr int PideMedidas = 85;
-}  // namespace ColEdicion
-
 // The fore colour that locks a cell (white).
 inline constexpr long long kColorCeldaBloqueada = 16777215;
 

@@ -30,6 +30,7 @@ FlexGrid::FlexGrid(int rows, int cols) {
   if (rows < 0 || cols < 0) raiseInvalidValue();
   cols_ = cols;
   widths_.assign(static_cast<size_t>(cols), -1);
+  colAlign_.assign(static_cast<size_t>(cols), static_cast<signed char>(flexAlignGeneral));
   rows_.reserve(static_cast<size_t>(rows));
   for (int r = 0; r < rows; ++r) rows_.push_back(newRow());
   fixedRows_ = std::min(1, rows);
@@ -46,6 +47,8 @@ FlexGrid::RowData FlexGrid::newRow() const {
 void FlexGrid::clampCursor() {
   row_ = std::clamp(row_, 0, std::max(0, Rows() - 1));
   col_ = std::clamp(col_, 0, std::max(0, cols_ - 1));
+  rowSel_ = std::clamp(rowSel_, 0, std::max(0, Rows() - 1));
+  colSel_ = std::clamp(colSel_, 0, std::max(0, cols_ - 1));
   topRow_ = std::clamp(topRow_, std::min(fixedRows_, std::max(0, Rows() - 1)), std::max(0, Rows() - 1));
 }
 
@@ -74,8 +77,10 @@ void FlexGrid::setCols(int cols) {
     d.texts.resize(static_cast<size_t>(cols));
     if (!d.fore.empty()) d.fore.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.back.empty()) d.back.resize(static_cast<size_t>(cols), kDefaultColor);
+    if (!d.align.empty()) d.align.resize(static_cast<size_t>(cols), -1);
   }
   widths_.resize(static_cast<size_t>(cols), -1);
+  colAlign_.resize(static_cast<size_t>(cols), static_cast<signed char>(flexAlignGeneral));
   clampCursor();
   if (listener_) listener_->layoutChanged();
 }
@@ -95,17 +100,25 @@ void FlexGrid::setFixedCols(int n) {
 
 void FlexGrid::setRow(int row) {
   if (row < 0 || row >= Rows()) raiseOutOfRange();
-  if (row == row_) return;
+  if (row == row_) {
+    rowSel_ = row;
+    return;
+  }
   if (listener_) listener_->leavingCell();
   row_ = row;
+  rowSel_ = row;
   if (listener_) listener_->enteredCell();
 }
 
 void FlexGrid::setCol(int col) {
   checkCol(col);
-  if (col == col_) return;
+  if (col == col_) {
+    colSel_ = col;
+    return;
+  }
   if (listener_) listener_->leavingCell();
   col_ = col;
+  colSel_ = col;
   if (listener_) listener_->enteredCell();
 }
 
@@ -115,6 +128,16 @@ void FlexGrid::setTopRow(int row) {
   topRow_ = row;
   clampCursor();
   if (topRow_ != before && listener_) listener_->topRowChanged();
+}
+
+void FlexGrid::setRowSel(int row) {
+  if (row < 0 || row >= Rows()) raiseOutOfRange();
+  rowSel_ = row;
+}
+
+void FlexGrid::setColSel(int col) {
+  checkCol(col);
+  colSel_ = col;
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
@@ -194,6 +217,93 @@ void FlexGrid::setCellBackColor(int row, int col, OleColor color) {
   if (d.back.empty()) d.back.assign(static_cast<size_t>(cols_), kDefaultColor);
   d.back[static_cast<size_t>(col)] = color;
   if (listener_) listener_->cellChanged(row, col);
+}
+
+void FlexGrid::setFillStyle(int style) {
+  if (style != flexFillSingle && style != flexFillRepeat) raiseInvalidValue();
+  fillStyle_ = style;
+}
+
+void FlexGrid::checkAlignment(int alignment) {
+  if (alignment < flexAlignLeftTop || alignment > flexAlignGeneral) raiseInvalidValue();
+}
+
+int FlexGrid::cellAlignment(int row, int col) const {
+  check(row, col);
+  const RowData& d = rows_[static_cast<size_t>(row)];
+  const int a = d.align.empty() ? -1 : d.align[static_cast<size_t>(col)];
+  return a < 0 ? colAlign_[static_cast<size_t>(col)] : a;
+}
+
+void FlexGrid::setCellAlignment(int row, int col, int alignment) {
+  check(row, col);
+  checkAlignment(alignment);
+  RowData& d = rows_[static_cast<size_t>(row)];
+  if (d.align.empty()) d.align.assign(static_cast<size_t>(cols_), -1);
+  d.align[static_cast<size_t>(col)] = static_cast<signed char>(alignment);
+  if (listener_) listener_->cellChanged(row, col);
+}
+
+void FlexGrid::setCellAlignment(int alignment) {
+  if (fillStyle_ == flexFillSingle) {
+    setCellAlignment(row_, col_, alignment);
+    return;
+  }
+  checkAlignment(alignment);
+  FlexGridListener* const listener = listener_;
+  listener_ = nullptr;  // one layout notice for the whole selection
+  const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+  const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) setCellAlignment(r, c, alignment);
+  listener_ = listener;
+  if (listener_) listener_->layoutChanged();
+}
+
+int FlexGrid::ColAlignment(int col) const {
+  checkCol(col);
+  return colAlign_[static_cast<size_t>(col)];
+}
+
+void FlexGrid::setColAlignment(int col, int alignment) {
+  checkAlignment(alignment);
+  if (col == -1) {
+    std::fill(colAlign_.begin(), colAlign_.end(), static_cast<signed char>(alignment));
+  } else {
+    checkCol(col);
+    colAlign_[static_cast<size_t>(col)] = static_cast<signed char>(alignment);
+  }
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setFontName(const QString& name) {
+  fontName_ = name;
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setFontSize(double points) {
+  if (!(points > 0)) raiseInvalidValue();
+  fontSize_ = points;
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setFontBold(bool bold) {
+  fontBold_ = bold;
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setGridColor(OleColor color) {
+  gridColor_ = color;
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::setGridColorFixed(OleColor color) {
+  gridColorFixed_ = color;
+  if (listener_) listener_->layoutChanged();
+}
+
+void FlexGrid::Refresh() {
+  if (listener_) listener_->refreshed();
 }
 
 }  // namespace ui

@@ -21,8 +21,11 @@ class FlexGridListener {
   virtual void cellChanged(int row, int col) = 0;
   virtual void rowsInserted(int first, int count) = 0;
   virtual void rowsRemoved(int first, int count) = 0;
-  // Rows, columns, fixed rows or columns, widths or every text changed at once.
+  // Rows, columns, fixed rows or columns, widths, the font, the grid colours, alignments of a
+  // whole selection or every text changed at once.
   virtual void layoutChanged() = 0;
+  // The program asked for a repaint (Refresh).
+  virtual void refreshed() {}
   // Before and after the current cell moves to another row or column (by code too), as the
   // old control raised LeaveCell and EnterCell; and after the top row changed.
   virtual void leavingCell() {}
@@ -38,6 +41,25 @@ class FlexGrid {
   static constexpr OleColor kDefaultColor = 0;
   static constexpr int kDefaultColWidth = 960;  // twips
 
+  // FillStyle: whether a cell property set on the current cell goes to it alone or to every
+  // cell of the selection (Row/Col to RowSel/ColSel).
+  enum FillStyleValue { flexFillSingle = 0, flexFillRepeat = 1 };
+  // Cell and column alignments, numbered as the old control numbered them.
+  enum AlignmentValue {
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,  // texts left, numbers right, vertically centred
+  };
+  static constexpr OleColor kDefaultGridColor = 0xC0C0C0;
+  static constexpr OleColor kDefaultGridColorFixed = 0x000000;
+
   FlexGrid();  // 2 rows, 2 columns, one fixed row and one fixed column
   FlexGrid(int rows, int cols);
 
@@ -52,7 +74,8 @@ class FlexGrid {
   void setFixedRows(int n);
   void setFixedCols(int n);
 
-  // The current cell.
+  // The current cell. Setting Row or Col also moves RowSel or ColSel there, so the selection
+  // becomes the current cell, as with the old control.
   int Row() const { return row_; }
   int Col() const { return col_; }
   void setRow(int row);
@@ -61,6 +84,11 @@ class FlexGrid {
   // Kept between the first non-fixed row and the last row (a value past either end is taken
   // as that end).
   void setTopRow(int row);
+  // The other corner of the selection.
+  int RowSel() const { return rowSel_; }
+  int ColSel() const { return colSel_; }
+  void setRowSel(int row);
+  void setColSel(int col);
 
   const QString& TextMatrix(int row, int col) const {
     check(row, col);
@@ -92,12 +120,47 @@ class FlexGrid {
   void setCellForeColor(OleColor color) { setCellForeColor(row_, col_, color); }
   void setCellBackColor(OleColor color) { setCellBackColor(row_, col_, color); }
 
+  int FillStyle() const { return fillStyle_; }
+  void setFillStyle(int style);  // 0 or 1, else 380
+
+  // Alignment of one cell; a cell never given one reads its column's alignment.
+  int cellAlignment(int row, int col) const;
+  void setCellAlignment(int row, int col, int alignment);
+  // Of the current cell; setting it under flexFillRepeat aligns the whole selection.
+  int CellAlignment() const { return cellAlignment(row_, col_); }
+  void setCellAlignment(int alignment);
+  // Alignment of a column (flexAlignGeneral until set); column -1 sets every column.
+  int ColAlignment(int col) const;
+  void setColAlignment(int col, int alignment);
+
+  // The grid's font (one for all its cells); empty name and size 0 leave the view's own.
+  const QString& FontName() const { return fontName_; }
+  double FontSize() const { return fontSize_; }
+  bool FontBold() const { return fontBold_; }
+  void setFontName(const QString& name);
+  void setFontSize(double points);  // above 0, else 380
+  void setFontBold(bool bold);
+
+  // Colours of the lines between cells, in the scrollable and in the fixed part.
+  OleColor GridColor() const { return gridColor_; }
+  OleColor GridColorFixed() const { return gridColorFixed_; }
+  void setGridColor(OleColor color);
+  void setGridColorFixed(OleColor color);
+
+  // The control's width in twips, as its view keeps it; 0 while no view has told it.
+  int Width() const { return width_; }
+  void setWidth(int twips) { width_ = twips < 0 ? 0 : twips; }
+
+  // Asks the view to repaint now; the store itself has nothing to do.
+  void Refresh();
+
   void setListener(FlexGridListener* listener) { listener_ = listener; }
 
  private:
   struct RowData {
     std::vector<QString> texts;
     std::vector<OleColor> fore, back;  // empty until a colour is set in the row
+    std::vector<signed char> align;    // empty until an alignment is set; -1 = the column's
   };
 
   void check(int row, int col) const {
@@ -108,17 +171,28 @@ class FlexGrid {
   }
   [[noreturn]] static void raiseOutOfRange();
   [[noreturn]] static void raiseInvalidValue();
+  static void checkAlignment(int alignment);
   void clampCursor();
   RowData newRow() const;
 
   std::vector<RowData> rows_;
   std::vector<int> widths_;  // -1 = default
+  std::vector<signed char> colAlign_;
   int cols_ = 0;
   int fixedRows_ = 1;
   int fixedCols_ = 1;
   int row_ = 1;
   int col_ = 1;
   int topRow_ = 1;
+  int rowSel_ = 1;
+  int colSel_ = 1;
+  int fillStyle_ = flexFillSingle;
+  int width_ = 0;
+  QString fontName_;     // empty: the view's own font
+  double fontSize_ = 0;  // 0: the view's own size
+  bool fontBold_ = false;
+  OleColor gridColor_ = kDefaultGridColor;
+  OleColor gridColorFixed_ = kDefaultGridColorFixed;
   FlexGridListener* listener_ = nullptr;
 };
 

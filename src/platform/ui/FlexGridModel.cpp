@@ -10,6 +10,24 @@
 
 namespace ui {
 
+namespace {
+
+// The old alignment numbers (left, centre, right by three; 9 texts left and numbers right).
+Qt::Alignment alineacion(int a, const QString& texto) {
+  if (a == FlexGrid::flexAlignGeneral) {
+    bool numero = false;
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+    return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  }
+  const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  if (a < 0 || a > 8) return Qt::AlignLeft | Qt::AlignVCenter;
+  return h[a / 3] | v[a % 3];
+}
+
+}  // namespace
+
 FlexGridModel::FlexGridModel(FlexGrid& store, QObject* parent) : QAbstractTableModel(parent), store_(store) {
   recount();
   store_.setListener(this);
@@ -34,6 +52,8 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return store_.TextMatrix(r, c);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(alineacion(store_.cellAlignment(r, c), store_.TextMatrix(r, c)));
     case Qt::ForegroundRole: {
       const FlexGrid::OleColor fore = store_.cellForeColor(r, c);
       if (fore != FlexGrid::kDefaultColor) return QBrush(rt::colorFromBgr(fore));
@@ -117,6 +137,7 @@ void FlexGridModel::layoutChanged() {
   Q_EMIT widthsChanged();
 }
 
+void FlexGridModel::refreshed() { Q_EMIT refresh(); }
 void FlexGridModel::leavingCell() { Q_EMIT leaveCell(); }
 void FlexGridModel::enteredCell() { Q_EMIT enterCell(); }
 void FlexGridModel::topRowChanged() { Q_EMIT topRow(); }

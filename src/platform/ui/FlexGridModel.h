@@ -40,6 +40,7 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
   void rowsInserted(int first, int count) override;
   void rowsRemoved(int first, int count) override;
   void layoutChanged() override;
+  void refreshed() override;
   void leavingCell() override;
   void enteredCell() override;
   void topRowChanged() override;
@@ -49,6 +50,7 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
   void enterCell();
   void topRow();
   void widthsChanged();
+  void refresh();
 
  private:
   void recount();

@@ -53,6 +53,7 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   });
   connect(model_, &FlexGridModel::topRow, this, [this] { followTopRow(); });
   connect(model_, &FlexGridModel::widthsChanged, this, [this] { applyWidths(); });
+  connect(model_, &FlexGridModel::refresh, this, [this] { viewport()->update(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     applyWidths();
     followCursor();
@@ -71,8 +72,20 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
 
 FlexGridView::~FlexGridView() = default;
 
+void FlexGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  store_.setWidth(rt::pixelsToTwips(width()));
+}
+
 void FlexGridView::applyWidths() {
   Guard g(syncing_);
+  if (!store_.FontName().isEmpty() || store_.FontSize() > 0 || store_.FontBold()) {
+    QFont f = font();
+    if (!store_.FontName().isEmpty()) f.setFamily(store_.FontName());
+    if (store_.FontSize() > 0) f.setPointSizeF(store_.FontSize());
+    f.setBold(store_.FontBold());
+    if (f != font()) setFont(f);
+  }
   for (int c = 0; c < store_.Cols(); ++c) {
     const int twips = store_.ColWidth(c);
     if (twips == 0) {

@@ -145,6 +145,7 @@ class Registro : public ui::FlexGridListener {
   void rowsInserted(int f, int n) override { eventos.push_back("ins " + std::to_string(f) + "+" + std::to_string(n)); }
   void rowsRemoved(int f, int n) override { eventos.push_back("del " + std::to_string(f) + "+" + std::to_string(n)); }
   void layoutChanged() override { eventos.push_back("layout"); }
+  void refreshed() override { eventos.push_back("refresh"); }
   std::vector<std::string> eventos;
 };
 
@@ -164,6 +165,75 @@ TEST(FlexGrid, ListenerSeesEveryChange) {
   g.Clear();
   const std::vector<std::string> esperado = {"cell 1,1", "cell 1,1", "ins 2+2", "ins 1+1", "del 2+1",
                                              "del 2+2", "layout", "layout", "cell 1,0", "layout"};
+  EXPECT_EQ(r.eventos, esperado);
+}
+
+TEST(FlexGrid, AlignmentGoesToTheCellOrTheSelectionByFillStyle) {
+  FlexGrid g(4, 4);
+  EXPECT_EQ(g.CellAlignment(), FlexGrid::flexAlignGeneral);
+  g.setColAlignment(2, FlexGrid::flexAlignRightCenter);
+  EXPECT_EQ(g.cellAlignment(3, 2), FlexGrid::flexAlignRightCenter);  // unset cells read the column's
+
+  g.setRow(1);
+  g.setCol(1);
+  g.setRowSel(2);
+  g.setColSel(3);
+  g.setCellAlignment(FlexGrid::flexAlignCenterTop);  // single: only the current cell
+  EXPECT_EQ(g.cellAlignment(1, 1), FlexGrid::flexAlignCenterTop);
+  EXPECT_EQ(g.cellAlignment(2, 3), FlexGrid::flexAlignGeneral);
+
+  g.setFillStyle(FlexGrid::flexFillRepeat);
+  g.setCellAlignment(FlexGrid::flexAlignLeftTop);
+  g.setFillStyle(FlexGrid::flexFillSingle);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.cellAlignment(r, c), FlexGrid::flexAlignLeftTop) << r << "," << c;
+  EXPECT_EQ(g.cellAlignment(3, 2), FlexGrid::flexAlignRightCenter);  // outside the selection
+  EXPECT_EQ(g.cellAlignment(0, 1), FlexGrid::flexAlignGeneral);
+
+  g.setCol(0);  // moving the cursor collapses the selection
+  EXPECT_EQ(g.ColSel(), 0);
+  EXPECT_EQ(g.RowSel(), 2);
+  g.setRow(3);
+  EXPECT_EQ(g.RowSel(), 3);
+
+  EXPECT_EQ(errorDe([&] { g.setFillStyle(2); }), 380);
+  EXPECT_EQ(errorDe([&] { g.setCellAlignment(10); }), 380);
+  EXPECT_EQ(errorDe([&] { g.setColAlignment(4, 1); }), 381);
+  EXPECT_EQ(errorDe([&] { g.setRowSel(4); }), 381);
+  EXPECT_EQ(errorDe([&] { g.setFontSize(0); }), 380);
+}
+
+TEST(FlexGrid, ShrinkingKeepsTheSelectionInside) {
+  FlexGrid g(6, 6);
+  g.setRowSel(5);
+  g.setColSel(5);
+  g.setRows(3);
+  g.setCols(2);
+  EXPECT_EQ(g.RowSel(), 2);
+  EXPECT_EQ(g.ColSel(), 1);
+  g.setCols(5);
+  EXPECT_EQ(g.cellAlignment(1, 4), FlexGrid::flexAlignGeneral);
+}
+
+TEST(FlexGrid, FontGridColoursAndRefreshReachTheListener) {
+  FlexGrid g(2, 2);
+  EXPECT_EQ(g.GridColor(), FlexGrid::kDefaultGridColor);
+  EXPECT_EQ(g.GridColorFixed(), FlexGrid::kDefaultGridColorFixed);
+  Registro r;
+  g.setListener(&r);
+  g.setFontSize(10);
+  g.setFontName("Liberation Sans");
+  g.setFontBold(true);
+  g.setGridColor(0xFF);
+  g.setGridColorFixed(0xFF00);
+  g.setCellAlignment(1, 0, FlexGrid::flexAlignLeftCenter);
+  g.Refresh();
+  EXPECT_EQ(g.FontSize(), 10);
+  EXPECT_EQ(g.FontName(), QStringLiteral("Liberation Sans"));
+  EXPECT_TRUE(g.FontBold());
+  EXPECT_EQ(g.GridColor(), 0xFF);
+  EXPECT_EQ(g.GridColorFixed(), 0xFF00);
+  const std::vector<std::string> esperado = {"layout", "layout", "layout", "layout", "layout", "cell 1,0", "refresh"};
   EXPECT_EQ(r.eventos, esperado);
 }
 
