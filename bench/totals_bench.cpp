@@ -143,6 +143,68 @@ void BM_ObtieneImporteConPercepcionesSQLite(benchmark::State& state) {
 }
 BENCHMARK(BM_ObtieneImporteConPercepcionesSQLite)->Unit(benchmark::kMicrosecond);
 
+// ImporteLista of one article of a 200,000-row price list with the voucher date given, as the
+// field validation of an article line prices it (a line grid, a quantity below the breaks).
+// Argument 0: a different article each call; 1: the same article again (its statement text
+// repeats, so the engine's prepared statement is reused).
+constexpr int kFilasLista = 200000;
+
+const QString& listaDePrecios() {
+  static QTemporaryDir carpeta;
+  static const QString ruta = [] {
+    const QString r = carpeta.filePath(QStringLiteral("precios.db"));
+    db::Connection c;
+    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(r));
+    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+    for (int i = 0; i < kFilasLista; ++i) {
+      c.Execute(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, "
+                               "cantidadof2, cantidadof3, precio9, precio10, IdMoneda, ConIva, Exento, Impuestos) VALUES ('%1', "
+                               "'   1', 'V', %2, %3, %4, 6, 12, 50, 90, '1', 1, 0, 0)")
+                    .arg(i, 25)
+                    .arg(100 + i % 977)
+                    .arg(110 + i % 977)
+                    .arg(60 + i % 977));
+    }
+    c.Execute(QStringLiteral("COMMIT TRANSACTION"));
+    c.Close();
+    return r;
+  }();
+  return ruta;
+}
+
+void BM_ImporteListaLista200000(benchmark::State& state) {
+  preparaFormato();
+  const QString& ruta = listaDePrecios();
+  const bool mismo = state.range(0) == 1;
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = ruta;
+  base.OpenServerADODB(false, 3, QString(), true, false);
+  {
+    std::unique_ptr<totals::TotalesEntorno> e = totals::CreaTotalesEntorno();
+    totals::clsTotales t(*e);
+    ui::FlexGrid g(2, CA::kColumnas);
+    g.setRow(1);
+    int n = 0;
+    for (auto _ : state) {
+      int16_t clase = 1;
+      bool tieneIva = false;
+      rt::Money conIva;
+      QString fecha = QStringLiteral("15/03/2024");
+      QString codPro;
+      rt::Money lista;
+      const QString codigo = QString::number(mismo ? 4242 : (n++ * 7919) % kFilasLista);
+      benchmark::DoNotOptimize(t.ImporteLista(QStringLiteral("1"), clase, codigo, &tieneIva, &conIva,
+                                              QStringLiteral("V"), 21, &fecha, 0, QStringLiteral("1"), &codPro,
+                                              &lista, false, &g, false, 2));
+    }
+  }
+  data::Session::reset();
+}
+BENCHMARK(BM_ImporteListaLista200000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

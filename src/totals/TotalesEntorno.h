@@ -8,10 +8,15 @@
 
 #include "platform/runtime/Money.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <memory>
 #include <optional>
+
+namespace db {
+class Recordset;
+}
 
 namespace totals {
 
@@ -20,6 +25,9 @@ enum class Programa {
   Ventas,        // this program
   Compras,       // the purchases program: prices never final
   PuntoDeVenta,  // either point-of-sale edition: prices always final
+  // The data-editing programs of articles: the master's offer class is never preferred there.
+  MaestroArticulos,   // the article-master program
+  PlanillaArticulos,  // the spreadsheet editor of articles
 };
 
 // Values the start-up load keeps for the run.
@@ -30,6 +38,7 @@ struct SesionTotales {
   QString UnidadMedidaBL;  // "UNIDADDEMEDIDA_BL"
   QString UnidadMedidaKG;  // "UNIDADDEMEDIDA_KG"
   bool ModoMaderera = false;  // lumber-yard mode ("MADERERA")
+  bool MultiplesMonedas = false;  // prices in foreign currencies are converted ("UsaMultilesMonedas")
 };
 
 // Answers of the error routine.
@@ -106,6 +115,18 @@ class TotalesEntorno {
     (void)proveedor, (void)condicion;
     return std::nullopt;
   }
+  // The article's row of "V_MA_ARTICULOS" into `rs` (open and empty when there is none), as the
+  // article lookup finds it. By default the code, fitted to the article column, on the main
+  // data-access object; failures reach the caller.
+  virtual void BuscaArticulo(const QString& codigo, db::Recordset& rs);
+  // The quotation of a currency on a date ("TA_COTIZACION"): the row of that moment, else the
+  // latest before it. On the row of the moment codes 2 to 5 give their column and any other 1;
+  // on an earlier row codes 1 to 5 give theirs and any other 0; an empty code or no row gives 1.
+  // An empty date is today's. Failures reach the caller.
+  virtual rt::Money ObtieneCotizacion(const QString& moneda, const QString& fecha);
+  // The server's date and time.
+  virtual QDateTime FechaServidor();
+
   // The session's operator name (empty before login).
   virtual QString Operador() { return {}; }
   // "V_Descuentos" of the operator's row of "TA_Usuarios"; nullopt when no row or null.
@@ -114,6 +135,10 @@ class TotalesEntorno {
     return std::nullopt;
   }
 };
+
+// The row of "TA_COTIZACION" in force at a moment: recorded at it, else the latest before it
+// (the later recorded of two at one moment). `rs` is left empty when there is none.
+void LeeFilaCotizacion(const QDateTime& momento, db::Recordset& rs);
 
 // The program's own environment: settings through Cfg, master data through the main
 // DB_Dll, errors through ManejaError, the session's unit and start-up values.

@@ -1,6 +1,7 @@
 // The program's environment of the totals: the settings table, the main data-access object,
 // the common error routine and the session.
 #include "common/ManejaError.h"
+#include "common/Scripts.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -27,16 +28,25 @@ rt::Money importe(const db::Recordset& rs, const char* campo) {
   return v.isNull() ? rt::Money() : rt::toMoney(v);
 }
 
+// The family's article-master program is known by its name in both editions; any other name is
+// this program.
+Programa programaDe(const QString& nombre) {
+  const QString n = nombre.trimmed().toUpper();
+  if (n == QLatin1String("V_MA_ARTICULOS") || n == QLatin1String("QB_V_MA_ARTICULOS")) return Programa::MaestroArticulos;
+  return Programa::Ventas;
+}
+
 class EntornoPrograma : public TotalesEntorno {
  public:
   EntornoPrograma() {
     const data::Session& s = data::Session::current();
     // This is the sales program: the family's other programs set their own.
-    sesion.programa = Programa::Ventas;
+    sesion.programa = programaDe(data::gDB().programa());
     sesion.UnidadMedidaM3 = s.UnidadM3;
     sesion.UnidadMedidaBL = s.UnidadBL;
     sesion.UnidadMedidaKG = s.UnidadKG;
     sesion.ModoMaderera = s.ModoMaderera;
+    sesion.MultiplesMonedas = s.MultiplesMonedas;
   }
 
   QString Cfg(const QString& clave) override { return data::Cfg(clave); }
@@ -161,6 +171,47 @@ class EntornoPrograma : public TotalesEntorno {
 };
 
 }  // namespace
+
+void TotalesEntorno::BuscaArticulo(const QString& codigo, db::Recordset& rs) {
+  data::DB_Dll& db = data::gDB();
+  QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
+                db.SQLValue(rt::Value(helper::utiles().AjustaCodigo(rt::Trim(codigo), 25)), QStringLiteral("'"));
+  db.AbrirRecordset(sql, rs);
+}
+
+void LeeFilaCotizacion(const QDateTime& momento, db::Recordset& rs) {
+  data::DB_Dll& db = data::gDB();
+  QString sql = QStringLiteral("SELECT TOP 1 * FROM TA_COTIZACION with(nolock) WHERE FECHA_HORA <= ") +
+                db.SQLValue(rt::Value(momento), QStringLiteral("'")) + QStringLiteral(" ORDER BY FECHA_HORA DESC, ID DESC");
+  db.AbrirRecordset(sql, rs);
+}
+
+rt::Money TotalesEntorno::ObtieneCotizacion(const QString& moneda, const QString& fecha) {
+  const rt::Money uno = rt::Money::fromUnits(1);
+  const QString codigo = rt::Trim(moneda);
+  if (codigo.isEmpty()) return uno;
+  const QDateTime momento =
+      rt::Trim(fecha).isEmpty() ? QDateTime(FechaServidor().date(), QTime(0, 0)) : rt::CDate(rt::Value(fecha));
+  db::Recordset rs;
+  LeeFilaCotizacion(momento, rs);
+  if (rs.EOF()) {
+    data::gDB().CierraRecordset(rs);
+    return uno;
+  }
+  const bool delMomento = rt::CDate(rs.value(QStringLiteral("FECHA_HORA"))) == momento;
+  const double n = rt::Val(codigo);
+  const bool entero = n == static_cast<int>(n) && codigo == QString::number(static_cast<int>(n));
+  rt::Money c;
+  if (entero && n >= (delMomento ? 2 : 1) && n <= 5) {
+    c = importe(rs, QStringLiteral("Moneda%1").arg(static_cast<int>(n)).toLatin1().constData());
+  } else {
+    c = delMomento ? uno : rt::Money();
+  }
+  data::gDB().CierraRecordset(rs);
+  return c;
+}
+
+QDateTime TotalesEntorno::FechaServidor() { return common::FechaServidor(); }
 
 std::unique_ptr<TotalesEntorno> CreaTotalesEntorno() { return std::make_unique<EntornoPrograma>(); }
 

@@ -31,7 +31,7 @@ clsTotales::clsTotales(TotalesEntorno& entorno, CreaVentanaTotales creaVentana)
   switch (entorno_.sesion.programa) {
     case Programa::Compras: mPreciosFinales = false; break;
     case Programa::PuntoDeVenta: mPreciosFinales = true; break;
-    case Programa::Ventas: break;
+    default: break;
   }
   mCompraImporteListaBruto = esSI(QStringLiteral("CompraImporteListaBruto"));
   MpNombreEfectivo.clear();

@@ -13,8 +13,15 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
+
+namespace db {
+class Recordset;
+}
+
 namespace ui {
 class FlexGrid;
+class StatusPanels;
 }
 
 namespace totals {
@@ -201,6 +208,29 @@ class clsTotales {
   // Amount to show by letter: VAT added for letter B only.
   rt::Money ImporteConIvaSegunLetra(rt::Money Importe, const QString& Letra, bool Exento = false,
                                     bool ClienteExentoIVA = false, double Alic = 0) const;
+  // The unit net price of an article from a price list (an empty list: the article master) at a
+  // price class; `ClasePR` receives the class used. The optional out-values may be null. With a
+  // grid, its current row receives the offer breaks, the offer discount and the list's
+  // discounts and surcharges. Reads the database, writes nothing to it.
+  rt::Money ImporteLista(const QString& IdLista, int16_t& ClasePR, const QString& CodArticulo,
+                         bool* TieneIVA = nullptr, rt::Money* PrecioConIVA = nullptr,
+                         const QString& TipoLista = {}, double TasaIVA = 0, QString* FechaCPte = nullptr,
+                         double MPorcRecargo = 0, const QString& MonedaCpte = {},
+                         QString* CodArtPro = nullptr, rt::Money* Precio_Lista = nullptr,
+                         bool esproveedores = false, ui::FlexGrid* MsFlexGrid = nullptr,
+                         bool SinMensajeError = false, double CantidadOferta = 0,
+                         db::Recordset* RsArt23 = nullptr);
+  // An amount in a currency converted by a quotation: the given one, or with -1 the stored one
+  // of `fecha` (handed back with its row's ID). Without a stored quotation the operator is told,
+  // `lHayError` becomes true and the result is 0. Left out: the local currency, the stored
+  // quotation, the server's present moment.
+  rt::Money ImporteMoneda(rt::Money Importe, bool& lHayError, const QString& Moneda = QStringLiteral("1"),
+                          rt::Money* Cotizacion = nullptr, int32_t* IdCotizacion = nullptr,
+                          QString* fecha = nullptr);
+  // Shows the voucher total on the status bar (its last panel, the one before when `neto` is
+  // given) with the quantity and net panels, and on the total label; either may be null.
+  void MuestraImporte(const QString& Importe, ui::StatusPanels* StatB, QLabel* LblBlack,
+                      const QString& neto = {});
   static rt::Money ImporteConIva(rt::Money Importe, double Alic);
   static rt::Money ImporteSinAlicIva(rt::Money Importe, double Alic);
   static rt::Money ImportePorcentajeDto(rt::Money Importe, double PorcDto);

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Conversions.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
 using rt::Money;
@@ -126,6 +127,80 @@ TEST_F(DemoTest, FinalPriceVoucherWithTheDemoVatPerception) {
   EXPECT_EQ(t.mPercepcionIVA, M("3"));
   EXPECT_EQ(t.mPercepcionIBrutos, Money());
   EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, nullptr, "1", "B", "", "1"), M("124"));
+}
+
+TEST_F(DemoTest, DemoArticlesPricedFromEachDemoList) {
+  data::Session::current().MultiplesMonedas = true;
+  std::unique_ptr<TotalesEntorno> programa = CreaTotalesEntorno();
+  EXPECT_TRUE(programa->sesion.MultiplesMonedas);
+  EXPECT_EQ(programa->sesion.programa, Programa::Ventas);
+  clsTotales t(*programa);
+  struct Caso {
+    const char* lista;
+    const char* articulo;
+    const char* fecha;
+    double cantidad;
+    const char* precio;
+    const char* conIva;
+    int16_t clase;
+  } casos[] = {
+      {"1", "1001", "15/03/2024 10:30", 0, "1500", "0", 1},
+      {"1", "1002", "15/03/2024 10:30", 0, "750", "0", 8},  // the March offer
+      {"1", "1002", "15/04/2024", 0, "900", "0", 1},
+      {"1", "1003", "15/03/2024 10:30", 0, "2100", "0", 1},
+      {"1", "1001", "15/03/2024", 6, "1400", "0", 9},   // a pack of 6
+      {"1", "1001", "15/03/2024", 12, "1350", "0", 10},  // a pack of 12
+      {"2", "1001", "15/03/2024 10:30", 0, "1500", "1815", 1},
+      {"2", "1002", "15/03/2024 10:30", 0, "900", "1089", 1},
+      {"2", "1003", "15/03/2024 10:30", 0, "2100", "2541", 1},
+      {"3", "1001", "15/03/2024 10:30", 0, "1515", "0", 1},  // the 10:00 quotation
+      {"3", "2001", "15/03/2024 10:30", 0, "4040", "0", 1},
+      {"3", "2001", "15/03/2024", 0, "4000", "0", 1},  // the 00:00 one
+      {"", "1003", "15/03/2024 10:30", 0, "2100", "0", 1},
+      {"", "2001", "15/03/2024 10:30", 0, "4040", "0", 1},
+  };
+  for (const Caso& c : casos) {
+    int16_t clase = 1;
+    bool tieneIva = false;
+    Money conIva;
+    QString fecha = c.fecha;
+    const Money p = t.ImporteLista(c.lista, clase, c.articulo, &tieneIva, &conIva, "V", 21, &fecha, 0, "1", nullptr,
+                                   nullptr, false, nullptr, false, c.cantidad);
+    const std::string que = std::string(c.lista) + "/" + c.articulo + " " + c.fecha;
+    EXPECT_EQ(p, M(c.precio)) << que;
+    EXPECT_EQ(conIva, M(c.conIva)) << que;
+    EXPECT_EQ(clase, c.clase) << que;
+  }
+  // not in the list: the master's price, said so
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().promptContains("se tomaran los precios de la lista base");
+  int16_t clase = 1;
+  QString fecha = "15/03/2024 10:30";
+  EXPECT_EQ(t.ImporteLista("1", clase, "01234", nullptr, nullptr, "V", 21, &fecha), M("8000"));
+}
+
+TEST_F(EntornoProgramaTest, ProgramIdentityFromTheDataAccessObject) {
+  EXPECT_EQ(entorno->sesion.programa, Programa::Ventas);
+  for (const char* nombre : {"V_MA_ARTICULOS", "qb_v_ma_articulos"}) {
+    data::gDB().setPrograma(nombre);
+    EXPECT_EQ(CreaTotalesEntorno()->sesion.programa, Programa::MaestroArticulos) << nombre;
+  }
+}
+
+TEST_F(EntornoProgramaTest, QuotationOfADate) {
+  db.execute(
+      "INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, moneda3, moneda4, moneda5) VALUES ('2024-03-15T00:00:00', 1, 1000, 0, 0, 0)\n"
+      "INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, moneda3, moneda4, moneda5) VALUES ('2024-03-15T10:00:00', 2, 1010, 0, 0, 0)");
+  struct Caso {
+    const char* moneda;
+    const char* fecha;
+    const char* cotizacion;
+  } casos[] = {
+      {"2", "15/03/2024 10:00", "1010"}, {"2", "15/03/2024 10:30", "1010"}, {"2", "15/03/2024", "1000"},
+      {"1", "15/03/2024 10:00", "1"},    {"1", "15/03/2024 10:30", "2"},    {"7", "15/03/2024 10:00", "1"},
+      {"7", "15/03/2024 10:30", "0"},    {"2", "14/03/2024", "1"},          {"", "15/03/2024", "1"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(entorno->ObtieneCotizacion(c.moneda, c.fecha), M(c.cotizacion)) << c.moneda << " " << c.fecha;
 }
 
 }  // namespace
