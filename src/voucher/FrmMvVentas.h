@@ -236,7 +236,8 @@ class FrmMvVentas : public QMainWindow {
   // The form's totals object, created on first use.
   totals::clsTotales& Totales();
 
-  // Services of neighbours, least form until theirs land (virtual: tests fake them).
+  // Services of the voucher-services object and the totals, reached through the form
+  // (virtual: tests fake them).
   virtual void TextPropiedades(QLineEdit& Caja, int Columna);
   virtual bool ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, int& CantLineas, int& CantLineasUsadas,
                                         int Agragarle, int LineasAnteriores);

@@ -399,10 +399,7 @@ bool FrmMvVentas::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
 }
 
 void FrmMvVentas::MuestraImporte(const QString& Importe, const QString& neto) {
-  const int n = StatB.Count();
-  const int panel = neto.trimmed().isEmpty() ? n : n - 1;
-  StatB.SetText(panel, common::FmtMoneda(Importe, -1, false));
-  LblTotal->setText(common::FmtMoneda(Importe, 2, true));
+  Totales().MuestraImporte(Importe, &StatB, LblTotal, neto);
 }
 
 bool FrmMvVentas::PuedeModificarImporte(const QString& IdTarea) { return lookup::PuedeModificarImporte(IdTarea); }
