@@ -3,6 +3,7 @@
 #include "VoucherFixture.h"
 #include "common/Formato.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -58,8 +59,19 @@ void disponeGrillas(voucher::FrmMvVentas& f, int lineas = 1) {
   }
 }
 
-struct Form : SesionVentas {
-  explicit Form(const QString& filas = QString()) : SesionVentas(tipos() + filas) {
+// The form with its column binding made to fail.
+class FormConFalla : public voucher::FrmMvVentas {
+ public:
+  long falla = 0;
+  void TextPropiedades(QLineEdit& Caja, int Columna) override {
+    if (falla) throw rt::RuntimeError(falla, QStringLiteral("falla de prueba"));
+    FrmMvVentas::TextPropiedades(Caja, Columna);
+  }
+};
+
+template <class F = voucher::FrmMvVentas>
+struct FormDe : SesionVentas {
+  explicit FormDe(const QString& filas = QString()) : SesionVentas(tipos() + filas) {
     rt::setLogicalDpi(96);
     f.estado.pLlamadaInterna = true;
     EXPECT_TRUE(f.Form_Load().iniciado());
@@ -68,7 +80,7 @@ struct Form : SesionVentas {
     f.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
   }
-  ~Form() { rt::setLogicalDpi(0); }
+  ~FormDe() { rt::setLogicalDpi(0); }
   ui::FlexGridView& vista() { return *f.VistaMSFlexGrid2; }
   ui::FlexGrid& art() { return f.MSFlexGrid2; }
   int16_t abre(int fila, int col, int16_t key, ui::FlexGridView* v = nullptr) {
@@ -83,8 +95,29 @@ struct Form : SesionVentas {
                  rt::twipsToPixels(g.CellWidth()), rt::twipsToPixels(g.CellHeight()));
   }
   ScriptedDialogs dialogs;
-  voucher::FrmMvVentas f;
+  F f;
 };
+using Form = FormDe<>;
+
+TEST(MsflexGridEdt, ErroresDeUnPaso) {
+  struct Caso {
+    long numero;
+    int respuesta;  // 0: no dialog
+    bool enfocado;
+  } casos[] = {{5, 0, true}, {13, ui::vbIgnore, true}, {13, ui::vbAbort, false}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.numero * 10 + k.respuesta);
+    FormDe<FormConFalla> t;
+    t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
+    t.f.falla = k.numero;
+    if (k.respuesta)
+      t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13) falla de prueba")).title(QStringLiteral("MsflexGridEdt - MsflexGridEdt Aviso al operador!!! ")).answer(k.respuesta);
+    t.vista().setFocus();
+    t.abre(1, 8, 32);
+    EXPECT_TRUE(t.f.txtEdit2->isVisible());  // placed before the failing step
+    EXPECT_EQ(QApplication::focusWidget() == t.f.txtEdit2, k.enfocado);
+  }
+}
 
 TEST(MsflexGridEdt, AbreSobreLaCeldaConSuTextoOLaTeclaEscrita) {
   Form t;
