@@ -3,6 +3,8 @@
 // the currencies and the status bar. Goal: under 300 ms.
 // The grid services run at every cell move: CuentaItems and ValidaCantidadLineasCpte over 1,000
 // lines under 100 us each; InicializaGrids of the four grids under 1 ms.
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
 #include "common/LineRecord.h"
 // TipoComprobante: a change of voucher type in CmbTC on the loaded form (the click: FNTC, the
 // adaptation, the header closed). Goal: under 20 ms.
@@ -125,11 +127,11 @@ void ValidaCantidadLineasMilLineas(benchmark::State& state) {
   voucher::ClsCmnCptes cmn;
   const ui::FlexGrid tareas(2, common::ColTarea::kColumnas), otros(2, common::ColOtroConcepto::kColumnas);
   const ui::FlexGrid articulos = milLineas();
-  // Read from the table (the demo invoice A holds 30 lines) or with the capacity already known.
+  // Read from the table (the demo invoice A holds 10 lines) or with the capacity already known.
   const bool anteriores = state.range(0) != 0;
   int16_t cant = 0, usadas = 0;
   for (auto _ : state) {
-    cant = 30;
+    cant = 10;
     benchmark::DoNotOptimize(cmn.ValidaCantidadLineasCpte(QStringLiteral("FC"), QStringLiteral("A"), &tareas, &articulos,
                                                           &otros, cant, usadas, 1, anteriores));
   }
@@ -195,6 +197,66 @@ void TipoComprobante(benchmark::State& state) {
   data::Session::reset();
 }
 BENCHMARK(TipoComprobante)->Unit(benchmark::kMillisecond);
+
+
+// ---- Cell editor keys ----
+// Enter on the price of the last line of a 1,000-line article grid, on the shown form: the
+// editor's text written back, one line added, the voucher re-totalled and the total shown.
+// Goal: under 3 ms.
+void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
+  QTemporaryDir carpeta;
+  qputenv("VENTAS_HOME", carpeta.path().toUtf8());
+  qputenv("VENTAS_TMP", carpeta.path().toUtf8());
+  const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("demo.db"));
+  {
+    db::Connection c;
+    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
+    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    c.Close();
+  }
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = archivo;
+  base.gOpenFlag = true;
+  SinDialogos dialogos;
+  ui::installDialogService(&dialogos);
+  {
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    form.Form_Load();
+    constexpr int kLineas = 1000;
+    ui::FlexGrid& g = form.MSFlexGrid2;
+    g.setFixedCols(0);
+    g.setCols(117);
+    g.setRows(kLineas + 1);
+    for (int r = 1; r <= kLineas; ++r) {
+      g.setTextMatrix(r, 0, QStringLiteral("1001"));
+      g.setTextMatrix(r, 1, QStringLiteral("YERBA MATE 1 KG"));
+      g.setTextMatrix(r, 8, QStringLiteral("2"));
+      for (int c : {16, 19, 29}) g.setTextMatrix(r, c, QStringLiteral("100"));
+      for (int c : {17, 20}) g.setTextMatrix(r, c, QStringLiteral("200"));
+      g.setTextMatrix(r, 35, QStringLiteral("21"));
+    }
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+      state.PauseTiming();
+      g.setRows(kLineas + 1);
+      g.setRow(kLineas);
+      g.setCol(16);
+      form.txtEdit2->setText(QStringLiteral("100"));
+      form.txtEdit2->show();
+      state.ResumeTiming();
+      form.EditKeyCode(*form.VistaMSFlexGrid2, *form.txtEdit2, 13, 0);
+    }
+    state.counters["filas"] = g.Rows();
+  }
+  ui::installDialogService(nullptr);
+  data::Session::reset();
+}
+BENCHMARK(EnterUltimaCeldaDeMilLineas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

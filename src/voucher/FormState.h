@@ -156,6 +156,32 @@ struct FormState {
   QString LetraDestino;              // the letter the print destination was read for
   // The 24 "Sec_" tab positions, in the order they are applied (0: the control stays).
   std::array<int16_t, 24> PosicionesTab{};
+  // ---- Detail grids and cell editors: line locks, work modes, settings and rights ----
+  // (ValidacionFinal is mRevalidando, ErrorValidacion mErrorValidacion, TextoActivo
+  // mCampoActivo, CampoActivo mIndiceCampo, EditaDetalleCargado ModificaArtLuegoDeCargado,
+  // V_ModificaPrecio PermiteModificarPrecio, V_Descuentos PermiteDescuentos,
+  // TRANSPORTECOMBUSTIBLES TransporteCombustibles.)
+  bool DetalleBloqueado = false;      // lines from a source voucher: not changed
+  bool CodigosBloqueados = false;     // article codes not changed
+  bool CantidadesBloqueadas = false;  // quantities from the source vouchers
+  bool EnReparto = false;             // the delivery notes of a delivery run
+  bool FacturaNPPreparada = false;    // a prepared order is being invoiced
+  bool DevolucionComodato = false;    // work mode "DevolucionEnComodato"
+  bool ModoNCBonos = false;           // work mode "NCBONOS"
+  bool InsertandoSeleccion = false;   // a lookup inserts the articles of a selection
+  bool AgregandoLinea = false;        // code adds an article line through the grid's events
+  bool RecorriendoArticulos = false;  // code walks the article lines
+  bool AceptandoBultos = false;       // the packages and kilos pop-up is being accepted
+  double TotUnidades = 0;             // units as CuentaItems last counted them
+  rt::Money CoefEquivalencia;         // coefficient of the last unit equivalence
+  int16_t mLineasAnteriores = 0;      // the line-limit marker: 0 after every change of voucher type
+  bool AcotaLargoOCenFC = false;      // detail-width flag ("AcotaLargoOCenFC")
+  // Read for each new voucher (LeeConfigEdicion), each true when "SI".
+  bool VentasModificaPrecio = false;
+  bool PideDepositoEnCptes = false;
+  bool V_ListaPreciosPorItemArticulos = false;
+  bool ConfirmaUDEquiv = false;
+  bool VentasModificaDescuento = false;  // read only when "V_DescuentoPorArticulos" is "SI"
 };
 
 }  // namespace voucher

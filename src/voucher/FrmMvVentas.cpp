@@ -48,7 +48,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   resize(1000, 680);
 }
 
-FrmMvVentas::~FrmMvVentas() = default;
+FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
 
 EstadoVentas& FrmMvVentas::modulo() const { return estadoVentas(); }
 
@@ -117,6 +117,7 @@ void FrmMvVentas::construyeControles() {
   detalle->setFrameShape(QFrame::StyledPanel);
   cuerpo->addWidget(detalle, 1);
   construyeDetalle(detalle);
+  construyeGrillas(detalle, detalle->layout());
 
   PctPercepciones = new QFrame(centro);
   PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));

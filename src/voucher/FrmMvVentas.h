@@ -21,6 +21,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/StatusPanels.h"
 #include "voucher/ClsCmnCptes.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormState.h"
@@ -44,11 +45,17 @@ class QFrame;
 class QGridLayout;
 class QLineEdit;
 class QLabel;
+class QLayout;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
 class QToolBar;
+
+namespace ui {
+class FlexGridEditor;
+class FlexGridView;
+}  // namespace ui
 
 namespace totals {
 class TotalesEntorno;
@@ -304,6 +311,55 @@ class FrmMvVentas : public QMainWindow {
 
  private:
   void construyeControlesTipo();
+  // ---- Detail grids and cell editors (FrmMvVentasGrillas.cpp) ----
+ public:
+  // The grids' views on their stores, named "MSFlexGrid1" to "MSFlexGrid3", each with its
+  // floating editor.
+  ui::FlexGridView* VistaMSFlexGrid1 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid2 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid3 = nullptr;
+  ui::FlexGridEditor* TxtEdit = nullptr;
+  ui::FlexGridEditor* txtEdit2 = nullptr;
+  ui::FlexGridEditor* txtEdit3 = nullptr;
+  QLabel* PicCalc = nullptr;
+  QFrame* PctBLKG = nullptr;
+  QCheckBox* ChkCodigoBarra = nullptr;
+  QLabel* LblTotal = nullptr;
+  ui::StatusPanels StatB;
+  QStatusBar* BarraStatB = nullptr;  // where StatB shows
+
+  // The editor over the grid's current cell (KeyAscii may change, see the key mask).
+  void MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t& KeyAscii);
+  // Where Enter (13), Up (38) and Down (40) send the cursor when an editor is left.
+  void EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int Shift);
+  // Column 11 and CoefEquivalencia of the current article line.
+  void ObtieneCoeficienteEquivalencia();
+  void ObtieneCoeficienteEquivalencia(int Fila);
+  void txtEdit3_GotFocus();
+  void txtEdit3_LostFocus();
+  void TXTFIELDS_GotFocus(int Index);
+  // The view of a store (nullptr for another grid).
+  ui::FlexGridView* Vista(const ui::FlexGrid& Grilla) const;
+  // The editor of a grid's view.
+  ui::FlexGridEditor* EditorDe(const ui::FlexGridView& Grilla) const;
+  // The form's totals object, created on first use.
+  totals::clsTotales& Totales();
+
+  // Services of the voucher-services object and the totals, reached through the form
+  // (virtual: tests fake them).
+  virtual void TextPropiedades(QLineEdit& Caja, int Columna);
+  virtual bool ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, int& CantLineas, int& CantLineasUsadas,
+                                        int Agragarle, int LineasAnteriores);
+  virtual void MuestraImporte(const QString& Importe, const QString& neto);
+  virtual bool PuedeModificarImporte(const QString& IdTarea);
+
+ private:
+  void construyeGrillas(QWidget* contenedor, QLayout* cuerpo);
+  // The views go before the stores they show (members die before the child widgets).
+  void liberaGrillas();
+  // The editor's text back into its cell and the editor hidden (what the grid's got-focus does).
+  void DevuelveEditor(ui::FlexGridView& Grilla);
+  void pintaFoco(QLineEdit& Caja);
 };
 
 }  // namespace voucher

@@ -3,6 +3,7 @@
 // the detail tabs with the grids' views, the observations frame and the menus.
 #include "voucher/FrmMvVentas.h"
 #include "voucher/FrmMarca.h"
+#include "platform/ui/FlexGridView.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -106,16 +107,11 @@ void FrmMvVentas::construyeControlesTipo() {
   LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
   grilla->addWidget(LblDestinoDefault, fila, 6, 1, 2);
 
-  // The grids' views go into the first three pages of the detail tabs (the article page keeps
-  // its quick-entry bar and brand frame above the grid).
-  for (int i = 0; i < 3; ++i) {
-    QWidget* pagina = SSTab1->widget(i);
-    auto* caja = qobject_cast<QVBoxLayout*>(pagina->layout());
-    auto* vista = new QTableView(pagina);
-    vista->setObjectName(QStringLiteral("MSFlexGrid%1").arg(i + 1));
-    VistasGrillas[static_cast<size_t>(i)] = vista;
-    const int despuesDe = FrmMarca && pagina == FrmMarca->parentWidget() ? caja->indexOf(FrmMarca) + 1 : 0;
-    caja->insertWidget(despuesDe, vista, 1);
+  // The grids' views (built with the detail tabs) join the form's registry.
+  int n = 0;
+  for (QTableView* vista : {static_cast<QTableView*>(VistaMSFlexGrid1), static_cast<QTableView*>(VistaMSFlexGrid2),
+                            static_cast<QTableView*>(VistaMSFlexGrid3)}) {
+    VistasGrillas[static_cast<size_t>(n++)] = vista;
     registro.add(vista, vista->objectName());
   }
 

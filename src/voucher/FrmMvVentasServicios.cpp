@@ -11,6 +11,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "voucher/ReglasEdicion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -81,6 +82,7 @@ void FrmMvVentas::inicializa() {
   estado.UsaOtrosConceptos = !CfgEsSi(Cfg(QStringLiteral("NoUsaOtrosConceptos")));
   estado.ClaveCancelar = Cfg(QStringLiteral("TPV_ClaveCancelar")).trimmed();
   estado.PedirClaveNC = CfgEsSi(Cfg(QStringLiteral("TPV_PedirClaveNC")).trimmed());
+  LeeConfigEdicion(estado);
   DetalleOn(false);
   ObtieneTabIndex(false);
 }

@@ -119,10 +119,7 @@ void FrmMvVentas::DetalleAplicacion() {
   Session& sesion = Session::current();
   const QString tc = FNTC();
 
-  if (!mTotales) {
-    mEntornoTotales = totals::CreaTotalesEntorno();
-    mTotales = std::make_unique<totals::clsTotales>(*mEntornoTotales);
-  }
+  Totales();
   mTotales->mTc = tc;
   mTotales->mUnegocio = sesion.UnegocioSesion;
   mTotales->VerAlicIVA();

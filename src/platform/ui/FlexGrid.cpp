@@ -100,14 +100,34 @@ void FlexGrid::setFixedCols(int n) {
 
 void FlexGrid::setRow(int row) {
   if (row < 0 || row >= Rows()) raiseOutOfRange();
+  if (row == row_) {
+    rowSel_ = row;
+    return;
+  }
+  if (listener_) listener_->leavingCell();
   row_ = row;
   rowSel_ = row;
+  if (listener_) listener_->enteredCell();
 }
 
 void FlexGrid::setCol(int col) {
   checkCol(col);
+  if (col == col_) {
+    colSel_ = col;
+    return;
+  }
+  if (listener_) listener_->leavingCell();
   col_ = col;
   colSel_ = col;
+  if (listener_) listener_->enteredCell();
+}
+
+void FlexGrid::setTopRow(int row) {
+  // Past either end the grid scrolls as far as it can, as the old control did.
+  const int before = topRow_;
+  topRow_ = row;
+  clampCursor();
+  if (topRow_ != before && listener_) listener_->topRowChanged();
 }
 
 void FlexGrid::setRowSel(int row) {

@@ -26,6 +26,11 @@ class FlexGridListener {
   virtual void layoutChanged() = 0;
   // The program asked for a repaint (Refresh).
   virtual void refreshed() {}
+  // Before and after the current cell moves to another row or column (by code too), as the
+  // old control raised LeaveCell and EnterCell; and after the top row changed.
+  virtual void leavingCell() {}
+  virtual void enteredCell() {}
+  virtual void topRowChanged() {}
 };
 
 class FlexGrid {
@@ -76,6 +81,9 @@ class FlexGrid {
   void setRow(int row);
   void setCol(int col);
   int TopRow() const { return topRow_; }
+  // Kept between the first non-fixed row and the last row (a value past either end is taken
+  // as that end).
+  void setTopRow(int row);
   // The other corner of the selection.
   int RowSel() const { return rowSel_; }
   int ColSel() const { return colSel_; }

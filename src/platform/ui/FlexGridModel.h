@@ -1,0 +1,65 @@
+#pragma once
+// The item model over one FlexGrid store: the store's caption row (row 0) is the horizontal
+// header, its other rows are the model's rows; texts, fore and back colours come from the store
+// (fixed columns painted as buttons). The model is the store's listener and follows every
+// change; the cursor moves of the store come out as signals for the view.
+//
+// The store must outlive the model; only one model listens to a store at a time.
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QAbstractTableModel>
+
+namespace ui {
+
+class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
+  Q_OBJECT
+
+ public:
+  explicit FlexGridModel(FlexGrid& store, QObject* parent = nullptr);
+  ~FlexGridModel() override;
+
+  FlexGrid& store() const { return store_; }
+  // Store rows above the model's first row (the caption row; 0 without fixed rows).
+  int headerRows() const { return headerRows_; }
+  int storeRow(int modelRow) const { return modelRow + headerRows_; }
+  int modelRow(int storeRow) const { return storeRow - headerRows_; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // A width the view changed (the operator dragged a column edge): written to the store
+  // without resetting the model.
+  void setWidthFromView(int col, int twips);
+
+  // FlexGridListener
+  void cellChanged(int row, int col) override;
+  void rowsInserted(int first, int count) override;
+  void rowsRemoved(int first, int count) override;
+  void layoutChanged() override;
+  void refreshed() override;
+  void leavingCell() override;
+  void enteredCell() override;
+  void topRowChanged() override;
+
+ Q_SIGNALS:
+  void leaveCell();
+  void enterCell();
+  void topRow();
+  void widthsChanged();
+  void refresh();
+
+ private:
+  void recount();
+
+  FlexGrid& store_;
+  int headerRows_ = 1;
+  int rows_ = 0;  // model rows as last told (the store changes before it tells)
+  int cols_ = 0;
+  bool widthFromView_ = false;
+};
+
+}  // namespace ui

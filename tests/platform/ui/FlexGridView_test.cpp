@@ -1,0 +1,281 @@
+// The grid control over its store and the floating editor, as real widgets under offscreen.
+#include "platform/runtime/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridModel.h"
+#include "platform/ui/FlexGridView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ui::FlexGrid;
+using ui::FlexGridView;
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// A store of `lines` lines under captions "C0".."Cn" and texts "r,c".
+std::unique_ptr<FlexGrid> store(int lines, int cols) {
+  auto g = std::make_unique<FlexGrid>(lines + 1, cols);
+  g->setFixedCols(0);
+  for (int c = 0; c < cols; ++c) g->setTextMatrix(0, c, QStringLiteral("C%1").arg(c));
+  for (int r = 1; r <= lines; ++r)
+    for (int c = 0; c < cols; ++c) g->setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+  return g;
+}
+
+struct Shown {
+  explicit Shown(int lines = 5, int cols = 4) : g(store(lines, cols)) {
+    rt::setLogicalDpi(96);
+    window.resize(600, 300);
+    view = new FlexGridView(*g, &window);
+    view->setObjectName(QStringLiteral("MSFlexGrid2"));
+    view->setGeometry(10, 20, 500, 250);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  ~Shown() { rt::setLogicalDpi(0); }
+  QPoint centre(int row, int col) const {
+    return view->visualRect(view->gridModel()->index(row - 1, col)).center();
+  }
+  std::unique_ptr<FlexGrid> g;
+  QWidget window;
+  FlexGridView* view = nullptr;
+};
+
+TEST(FlexGridStore, TellsLeaveBeforeAndEnterAfterEveryCursorMove) {
+  struct Listener : ui::FlexGridListener {
+    FlexGrid* g = nullptr;
+    QStringList log;
+    void cellChanged(int, int) override {}
+    void rowsInserted(int, int) override {}
+    void rowsRemoved(int, int) override {}
+    void layoutChanged() override {}
+    void leavingCell() override { log << QStringLiteral("L%1,%2").arg(g->Row()).arg(g->Col()); }
+    void enteredCell() override { log << QStringLiteral("E%1,%2").arg(g->Row()).arg(g->Col()); }
+    void topRowChanged() override { log << QStringLiteral("T%1").arg(g->TopRow()); }
+  } l;
+  auto g = store(5, 3);
+  l.g = g.get();
+  g->setListener(&l);
+  g->setRow(3);
+  g->setCol(2);
+  g->setRow(3);  // no move, nothing told
+  g->setTopRow(4);
+  g->setTopRow(4);  // the same top row: nothing told
+  EXPECT_EQ(str(l.log.join(' ')), "L1,1 E3,1 L3,1 E3,2 T4");
+  g->setListener(nullptr);
+}
+
+TEST(FlexGridModel, CaptionRowIsTheHeaderAndRowsFollowTheStore) {
+  auto g = store(3, 3);
+  ui::FlexGridModel m(*g);
+  EXPECT_EQ(m.rowCount(), 3);
+  EXPECT_EQ(m.columnCount(), 3);
+  EXPECT_EQ(str(m.headerData(1, Qt::Horizontal).toString()), "C1");
+  EXPECT_EQ(str(m.data(m.index(0, 2)).toString()), "1,2");
+  EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
+
+  g->AddItem(QStringLiteral("a\tb"));
+  g->setRows(g->Rows() + 1);
+  EXPECT_EQ(m.rowCount(), 5);
+  EXPECT_EQ(str(m.data(m.index(3, 1)).toString()), "b");
+  g->RemoveItem(1);
+  EXPECT_EQ(m.rowCount(), 4);
+  EXPECT_EQ(str(m.data(m.index(0, 0)).toString()), "2,0");
+
+  g->setCellForeColor(2, 1, 16777215);
+  g->setCellBackColor(2, 1, 255);
+  EXPECT_EQ(m.data(m.index(1, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+  EXPECT_EQ(m.data(m.index(1, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
+  EXPECT_FALSE(m.data(m.index(1, 2), Qt::ForegroundRole).isValid());  // the grid's own colour
+
+  g->setTextMatrix(0, 0, QStringLiteral("Código"));
+  EXPECT_EQ(str(m.headerData(0, Qt::Horizontal).toString()), "Código");
+}
+
+TEST(FlexGridView, WidthsInTwipsAndZeroHides) {
+  rt::setLogicalDpi(96);
+  auto g = store(2, 3);
+  FlexGridView v(*g);
+  g->setColWidth(0, 1500);
+  g->setColWidth(1, 0);
+  EXPECT_EQ(v.columnWidth(0), 100);
+  EXPECT_TRUE(v.isColumnHidden(1));
+  g->setColWidth(1, 600);
+  EXPECT_FALSE(v.isColumnHidden(1));
+  EXPECT_EQ(v.columnWidth(1), 40);
+  // The operator's drag goes back to the store.
+  v.horizontalHeader()->resizeSection(2, 80);
+  EXPECT_EQ(g->ColWidth(2), 1200);
+  rt::setLogicalDpi(0);
+}
+
+TEST(FlexGridView, CellRectangleInTwipsIsTheVisibleCell) {
+  Shown s(30, 4);
+  s.g->setColWidth(0, 900);
+  s.g->setColWidth(1, 0);
+  s.g->setRow(3);
+  s.g->setCol(2);
+  const QRect cell = s.view->visualRect(s.view->gridModel()->index(2, 2)).translated(s.view->viewport()->pos());
+  EXPECT_EQ(s.view->CellLeft(), rt::pixelsToTwips(cell.left()));
+  EXPECT_EQ(s.view->CellTop(), rt::pixelsToTwips(cell.top()));
+  // Width and height take the whole column and line, the grid line included (CellWidth is the
+  // column's width, as ColWidth gives it).
+  EXPECT_EQ(s.view->CellWidth(), rt::pixelsToTwips(cell.width() + 1));
+  EXPECT_EQ(s.view->CellWidth(), s.g->ColWidth(2));
+  EXPECT_EQ(s.view->CellHeight(), rt::pixelsToTwips(cell.height() + 1));
+  EXPECT_EQ(s.view->Left(), 150);
+  EXPECT_EQ(s.view->Top(), 300);
+  EXPECT_EQ(s.view->Height(), 250 * 15);
+  // Scrolled by one line, the same cell is one line higher.
+  const int top = s.view->CellTop();
+  s.g->setTopRow(2);
+  EXPECT_EQ(s.view->verticalScrollBar()->value(), 1);
+  EXPECT_EQ(s.view->CellTop(), top - s.view->CellHeight());
+}
+
+TEST(FlexGridView, ClicksAndScrollingWriteTheStoreWithTheirEvents) {
+  Shown s(30, 4);
+  QStringList log;
+  s.view->LeaveCell = [&] { log << QStringLiteral("Leave%1,%2").arg(s.g->Row()).arg(s.g->Col()); };
+  s.view->EnterCell = [&] { log << QStringLiteral("Enter%1,%2").arg(s.g->Row()).arg(s.g->Col()); };
+  s.view->Click = [&] { log << QStringLiteral("Click"); };
+  s.view->DblClick = [&] { log << QStringLiteral("DblClick"); };
+  QTest::mouseClick(s.view->viewport(), Qt::LeftButton, {}, s.centre(2, 3));
+  EXPECT_EQ(s.g->Row(), 2);
+  EXPECT_EQ(s.g->Col(), 3);
+  EXPECT_EQ(str(log.join(' ')), "Leave1,1 Enter2,1 Leave2,1 Enter2,3 Click");
+  log.clear();
+  QTest::mouseDClick(s.view->viewport(), Qt::LeftButton, {}, s.centre(2, 3));
+  EXPECT_TRUE(log.contains(QStringLiteral("DblClick")));
+
+  // Code moves the view's current cell, and does not scroll it.
+  s.g->setRow(25);
+  EXPECT_EQ(s.view->currentIndex().row(), 24);
+  EXPECT_EQ(s.view->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(s.g->TopRow(), 1);
+  // The operator's scroll is the store's top row.
+  s.view->verticalScrollBar()->setValue(4);
+  EXPECT_EQ(s.g->TopRow(), 5);
+  // Growing the store and scrolling to the new last line in one go: the view stops at its
+  // last page, and the store with it.
+  s.g->setRows(s.g->Rows() + 10);
+  s.g->setTopRow(40);
+  EXPECT_GT(s.view->verticalScrollBar()->value(), 25);
+  EXPECT_EQ(s.view->verticalScrollBar()->value(), s.g->TopRow() - 1);
+}
+
+TEST(FlexGridView, KeysInTheOldCodesAndSwallowing) {
+  Shown s(5, 4);
+  s.view->setFocus();
+  QStringList log;
+  int eatDown = -1, eatPress = -1;
+  s.view->KeyDown = [&](int& KeyCode, int Shift) {
+    log << QStringLiteral("D%1/%2").arg(KeyCode).arg(Shift);
+    if (KeyCode == eatDown) KeyCode = 0;
+  };
+  s.view->KeyPress = [&](int& KeyAscii) {
+    log << QStringLiteral("P%1").arg(KeyAscii);
+    if (KeyAscii == eatPress) KeyAscii = 0;
+  };
+  QTest::keyClick(s.view, Qt::Key_A, Qt::ShiftModifier);
+  QTest::keyClick(s.view, Qt::Key_Down);
+  EXPECT_EQ(str(log.join(' ')), "D16/1 D65/1 P97 D40/0");  // Shift itself comes down first
+  EXPECT_EQ(s.g->Row(), 2);  // the arrow moved the cell
+  log.clear();
+  eatDown = 40;
+  QTest::keyClick(s.view, Qt::Key_Down);
+  EXPECT_EQ(s.g->Row(), 2);  // swallowed by KeyDown
+  eatDown = 13;
+  QTest::keyClick(s.view, Qt::Key_Return);
+  EXPECT_EQ(str(log.join(' ')), "D40/0 D13/0");  // no KeyPress after a swallowed KeyDown
+  log.clear();
+  eatPress = 32;
+  QTest::keyClick(s.view, Qt::Key_Space);
+  EXPECT_EQ(str(log.join(' ')), "D32/0 P32");
+}
+
+TEST(FlexGridEditor, OldMembers) {
+  ui::FlexGridEditor e;
+  e.setText(QStringLiteral("12345"));
+  e.setSelStart(1000);
+  EXPECT_EQ(e.SelStart(), 5);
+  e.setSelStart(1);
+  EXPECT_EQ(e.SelStart(), 1);
+  EXPECT_FALSE(e.hasSelectedText());
+  e.setMaxLength(0);
+  EXPECT_EQ(e.MaxLength(), 0);
+  e.setMaxLength(4);
+  EXPECT_EQ(e.MaxLength(), 4);
+  e.setDataField(QStringLiteral("Cantidad"));
+  e.setTag(QStringLiteral("v_ma_articulos"));
+  EXPECT_EQ(str(e.DataField()), "Cantidad");
+  EXPECT_EQ(str(e.Tag()), "v_ma_articulos");
+  EXPECT_TRUE(e.CausesValidation());
+  EXPECT_FALSE(e.hasFrame());
+  EXPECT_TRUE(e.isHidden());
+}
+
+TEST(FlexGridEditor, EscapeAndEnterTypeNothingAndHandlersSeeTheOldCodes) {
+  QWidget w;
+  auto* e = new ui::FlexGridEditor(&w);
+  e->show();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  e->setFocus();
+  QStringList log;
+  e->KeyDown = [&](int& k, int) { log << QStringLiteral("D%1").arg(k); };
+  e->KeyPress = [&](int& a) {
+    log << QStringLiteral("P%1").arg(a);
+    if (a == ',') a = '.';
+  };
+  e->setText(QStringLiteral("7"));
+  QTest::keyClick(e, Qt::Key_Escape);
+  QTest::keyClick(e, Qt::Key_Return);
+  QTest::keyClick(e, Qt::Key_Comma);
+  EXPECT_EQ(str(e->text()), "7.");
+  EXPECT_EQ(str(log.join(' ')), "D27 P27 D13 P13 D188 P44");
+}
+
+TEST(FlexGridEditor, ValidateRunsOnlyTowardsACausesValidationControlAndARefusalKeepsTheFocus) {
+  QWidget w;
+  auto* e = new ui::FlexGridEditor(&w);
+  auto* conValidacion = new QLineEdit(&w);
+  auto* sinValidacion = new QLineEdit(&w);
+  ui::setCausesValidation(sinValidacion, false);
+  e->show();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  int corridas = 0;
+  bool rechaza = false;
+  e->Validate = [&](bool& Cancel) {
+    ++corridas;
+    Cancel = rechaza;
+  };
+  e->setFocus();
+  sinValidacion->setFocus();
+  EXPECT_EQ(corridas, 0);
+  EXPECT_EQ(QApplication::focusWidget(), sinValidacion);
+
+  e->setFocus();
+  rechaza = true;
+  conValidacion->setFocus();
+  EXPECT_EQ(corridas, 1);
+  EXPECT_EQ(QApplication::focusWidget(), e);
+
+  rechaza = false;
+  conValidacion->setFocus();
+  EXPECT_EQ(corridas, 2);
+  EXPECT_EQ(QApplication::focusWidget(), conValidacion);
+}
+
+}  // namespace
