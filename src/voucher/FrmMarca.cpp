@@ -1,6 +1,7 @@
 // Lines added by brand and supplier code: the brand frame's controls, the brand list filled as
 // the operator types, "Agregar", and the current line's brand shown while the frame is on.
 #include "voucher/FrmMarca.h"
+#include "platform/ui/FlexGridView.h"
 
 #include "common/LineRecord.h"
 #include "common/Rt_BusquedaTextual.h"
@@ -298,6 +299,9 @@ void FrmMvVentas::CmdAceptarMarca_Click() {
     paso([&] {
       g.setRows(g.Rows() + 1);
       g.setRow(g.Rows() - 1);
+      // The new empty line stays in view: one row down when it falls below the grid's bottom.
+      if (VistaMSFlexGrid2 && VistaMSFlexGrid2->Height() < VistaMSFlexGrid2->CellTop() + VistaMSFlexGrid2->CellHeight())
+        g.setTopRow(g.TopRow() + 1);
     });
     paso([&] { FrmMarca->TxtMarca_Nombre->setFocus(); });
     paso([&] {

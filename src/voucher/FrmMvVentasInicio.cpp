@@ -1,5 +1,6 @@
 // Form_Load: the program's start, in the fixed order later routines rely on.
 #include "voucher/FrmMvVentas.h"
+#include "platform/ui/FlexGridEditor.h"
 
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
@@ -153,7 +154,8 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("inicializa", [&] {
       mCmnCptes.LeeConfiguracion();
       const MedidorVentana medidor(this);
-      mCmnCptes.InicializaGrids(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, nullptr, nullptr, nullptr, medidor, FNTC());
+      mCmnCptes.InicializaGrids(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, TxtEdit, txtEdit2, txtEdit3, medidor, FNTC(),
+                                &MSFlexGrid4);
       inicializa();
     });
     corre("LeeAnchoColumnas", [&] { LeeAnchoColumnas(); });

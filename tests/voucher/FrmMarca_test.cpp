@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 #include "voucher/FrmMarca.h"
 #include "voucher/FrmMvVentas.h"
+#include "platform/ui/FlexGridView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -226,6 +227,26 @@ TEST(FrmMarca, LaLineaActualMuestraSuMarcaCodigoYDescripcion) {
   m.form.MostrarMarcaCodArtProv(QString());
   EXPECT_TRUE(m.marca()->text().isEmpty());
   EXPECT_TRUE(m.codigo()->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Lines added by brand on a grid four rows high: the new empty line is always in view.
+TEST(FrmMarca, LaLineaVaciaNuevaQuedaALaVista) {
+  Marca m;
+  ui::FlexGridView& v = *m.form.VistaMSFlexGrid2;
+  v.setFixedHeight(v.rowHeightPixels() * 4 + 2 * v.frameWidth());
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    m.llena("ACME", "M-500", "1");
+    m.form.CmdAceptarMarca_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.form.MSFlexGrid2.Row(), m.form.MSFlexGrid2.Rows() - 1);
+    EXPECT_LE(v.CellTop() + v.CellHeight(), v.Height());
+  }
 }
 
 }  // namespace
