@@ -993,7 +993,8 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
               errors);
     return false;
   }
-  if (!sqlite3_stmt_readonly(stmt) && fileMoved()) {
+  // Inside an open transaction the COMMIT looks (control) before anything is kept.
+  if (!sqlite3_stmt_readonly(stmt) && sqlite3_get_autocommit(db_) && fileMoved()) {
     errors.add(lostConnectionError(path_));
     return false;
   }
