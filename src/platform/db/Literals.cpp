@@ -31,11 +31,52 @@ QString dateLiteral(const QDate& date) {
          QLatin1String("T00:00:00'");
 }
 
+namespace {
+
+// Significant digits of a 'g' text: its mantissa's digits without the leading zeros.
+int significantDigits(const QString& text) {
+  int digits = 0;
+  for (QChar c : text) {
+    if (c == QLatin1Char('e')) break;
+    if (c.isDigit() && (digits > 0 || c != QLatin1Char('0'))) ++digits;
+  }
+  return digits;
+}
+
+// "d.ddde-05" as a plain decimal: the point moved in the text, so the value stays exactly the same.
+QString plainDecimal(const QString& exponentForm) {
+  const qsizetype e = exponentForm.indexOf(QLatin1Char('e'));
+  QString mantissa = exponentForm.left(e);
+  const int exponent = exponentForm.mid(e + 1).toInt();
+  QString sign;
+  if (mantissa.startsWith(QLatin1Char('-'))) {
+    sign = QStringLiteral("-");
+    mantissa.remove(0, 1);
+  }
+  mantissa.remove(QLatin1Char('.'));
+  const qsizetype before = exponent + 1;  // digits before the point
+  QString out;
+  if (before <= 0) out = QStringLiteral("0.") + QString(-before, QLatin1Char('0')) + mantissa;
+  else if (before >= mantissa.size()) out = mantissa + QString(before - mantissa.size(), QLatin1Char('0'));
+  else out = mantissa.left(before) + QLatin1Char('.') + mantissa.mid(before);
+  return sign + out;
+}
+
+}  // namespace
+
 QString numberLiteral(double value) {
   if (!std::isfinite(value)) rt::raiseOverflow(QStringLiteral("numberLiteral"));
   if (value == 0) return QStringLiteral("0");  // also for -0
   // Shortest text that reads back as the same double; a plain decimal when that is short.
   QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+  if (significantDigits(shortest) >= 15) {
+    // SQLite reads some 15- and 16-digit texts one unit in the last place off; 17 digits put the
+    // text close enough to the double that its reading lands on it.
+    const QString full = QString::number(value, 'g', 17);
+    const double magnitude = std::fabs(value);
+    if (full.contains(QLatin1Char('e')) && magnitude >= 1e-12 && magnitude < 1e21) return plainDecimal(full);
+    return full;
+  }
   if (!shortest.contains(QLatin1Char('e'))) return shortest;
   double magnitude = std::fabs(value);
   if (magnitude >= 1e-12 && magnitude < 1e21) {

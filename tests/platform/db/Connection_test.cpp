@@ -353,6 +353,42 @@ TEST(ConnectionFailures, LostConnection) {
   }
 }
 
+// Reads may trust the last look at the file for a moment, but no write goes into a file that
+// was removed or replaced since, however soon after the last statement it comes.
+TEST(ConnectionFailures, WritesNoticeTheFileGoneAtOnce) {
+  struct Case {
+    const char* name;
+    bool replace;      // another file put in its place instead of removing it
+    bool inTransaction;  // the INSERT ran before; the COMMIT is what comes after
+  };
+  const Case cases[] = {
+      {"removed, INSERT", false, false},
+      {"replaced, INSERT", true, false},
+      {"removed, COMMIT", false, true},
+      {"replaced, COMMIT", true, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Db fixture;
+    db::Connection& c = fixture.connection();
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("SELECT COUNT(*) FROM T_LOG")));
+    if (k.inTransaction)
+      ASSERT_TRUE(c.tryExecute(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO T_LOG (MENSAJE) VALUES ('en curso')")));
+    ASSERT_TRUE(QFile::remove(fixture.path()));
+    if (k.replace) {
+      QFile other(fixture.path());
+      ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+      other.write("otro");
+    }
+    const QString text = k.inTransaction ? QStringLiteral("COMMIT TRANSACTION")
+                                         : QStringLiteral("INSERT INTO T_LOG (MENSAJE) VALUES ('perdido')");
+    EXPECT_FALSE(c.tryExecute(text));
+    ASSERT_FALSE(c.errors().isEmpty());
+    EXPECT_EQ(c.errors().first().sqlState, QStringLiteral("08S01"));
+    EXPECT_TRUE(c.errors().first().description.contains(QStringLiteral("Se perdió la conexión")));
+  }
+}
+
 // A text the conversion cannot handle runs nothing at all, not even the statements before it,
 // and says which statement it was.
 TEST(ConnectionFailures, StatementsTheConversionCannotHandle) {

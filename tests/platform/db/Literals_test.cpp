@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -86,6 +87,39 @@ TEST(Literals, TextsSurviveTheTripThroughTheEngine) {
     EXPECT_EQ(found->value(0), rt::Value(expected)) << literal.toStdString();
   }
   EXPECT_EQ(count(c, QStringLiteral("T_LOG")), 153);
+}
+
+// Doubles whose shortest text has 15 or 16 digits, which SQLite reads one unit in the last place
+// off; the literal must bring back the very same bits.
+TEST(Literals, LongNumbersReadBackToTheSameBits) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  auto bits = [](double d) {
+    uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+  };
+  auto check = [&](double d) {
+    const QString literal = db::numberLiteral(d);
+    auto rs = c.Execute(QStringLiteral("SELECT ") + literal + QStringLiteral(" AS V"));
+    const rt::Value& v = rs->value(0);
+    // A whole number written without a point comes back as an integer.
+    const bool whole = v.kind() == rt::Value::Kind::LongLong && d == std::trunc(d);
+    ASSERT_TRUE(v.kind() == rt::Value::Kind::Double || whole) << literal.toStdString();
+    EXPECT_EQ(bits(whole ? double(v.intValue()) : v.doubleValue()), bits(d)) << literal.toStdString();
+  };
+  const double misread[] = {1607336411.912974,     -419105592.6120058,    278515880.4288176,
+                            -42142.79476568061,    4.441130609988067e-06, -2.483221463642411e-06,
+                            2.050353316211855e-09, 1.646797801330202e-12, 5.790699589088418e+217,
+                            6.535095410578676e+255, 4.899873332674003e+298};
+  for (double d : misread) check(d);
+  // Across the range SQLite reads without loss (below about 1e-291 it divides twice and may land
+  // a unit off whatever the text).
+  QRandomGenerator random(11);
+  for (int i = 0; i < 300; ++i) {
+    const double d = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-290, 308));
+    check(d);
+  }
 }
 
 TEST(Literals, NumbersAndDatesSurviveTheTripThroughTheEngine) {

@@ -563,6 +563,10 @@ bool SqliteEngine::simple(const char* sql, Errors& errors) {
 // BEGIN IMMEDIATE, COMMIT and ROLLBACK kept prepared: every save runs them.
 bool SqliteEngine::control(Control which, Errors& errors) {
   static const char* const kTexts[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  if (which == kCommit && fileMoved()) {  // the transaction's rows would go nowhere
+    errors.add(lostConnectionError(path_));
+    return false;
+  }
   sqlite3_stmt*& stmt = control_[which];
   if (!stmt && sqlite3_prepare_v3(db_, kTexts[which], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
     stmt = nullptr;
@@ -666,21 +670,30 @@ void SqliteEngine::close() {
   doomed_ = false;
 }
 
-bool SqliteEngine::isAlive() {
-  if (!db_) return false;
+namespace {
+// How long a read goes on trusting the last look at the database file.
+constexpr auto kFileCheckInterval = std::chrono::milliseconds(250);
+}  // namespace
+
+// The file at the path is no longer the one open (deleted, renamed or replaced): one stat().
+bool SqliteEngine::fileMoved() {
+  nextFileCheck_ = std::chrono::steady_clock::now() + kFileCheckInterval;
   int moved = 0;
-  if (path_ != QLatin1String(":memory:") &&
-      sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
-    return false;
-  return true;
+  return path_ != QLatin1String(":memory:") &&
+         sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
 }
+
+bool SqliteEngine::isAlive() { return db_ && !fileMoved(); }
 
 bool SqliteEngine::checkUsable(Errors& errors) {
   if (!db_) {
     errors.add(closedConnectionError());
     return false;
   }
-  if (!isAlive()) {
+  // Reads look at the file at most every kFileCheckInterval (a list read row by row runs many
+  // a statement per millisecond); a statement that writes always looks first (step), so nothing
+  // is written into a file no longer there.
+  if (std::chrono::steady_clock::now() >= nextFileCheck_ && fileMoved()) {
     errors.add(lostConnectionError(path_));
     return false;
   }
@@ -978,6 +991,11 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
     addErrors(SQLITE_RANGE,
               QStringLiteral("la instrucción espera %1 valores y recibió %2").arg(expected).arg(given),
               errors);
+    return false;
+  }
+  // Inside an open transaction the COMMIT looks (control) before anything is kept.
+  if (!sqlite3_stmt_readonly(stmt) && sqlite3_get_autocommit(db_) && fileMoved()) {
+    errors.add(lostConnectionError(path_));
     return false;
   }
   for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i));

@@ -93,6 +93,7 @@ class SqliteEngine final : public Engine {
   };
 
   bool checkUsable(Errors& errors);
+  bool fileMoved();
   Conversion converted(const QString& text);
   bool runStatement(const Statement& st, ExecResult& result, Errors& errors);
   bool transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors);
@@ -130,6 +131,7 @@ class SqliteEngine final : public Engine {
   sqlite3_stmt* control_[3] = {nullptr, nullptr, nullptr};
   int schemaVersion_ = -1;
   std::chrono::steady_clock::time_point deadline_;
+  std::chrono::steady_clock::time_point nextFileCheck_;  // before it, a read skips the file check
 };
 
 }  // namespace db::sqlite
