@@ -37,6 +37,9 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   // cell by code does not scroll.
   setAutoScroll(false);
   setWordWrap(false);
+  // Opaque: a repaint of the frame or the scroll bars (a line added, the focus coming in) stops
+  // here instead of repainting the tab page and its frame behind, a large fill on every Enter.
+  setAutoFillBackground(true);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using ui::FlexGrid;
@@ -201,6 +202,50 @@ TEST(FlexGridView, KeysInTheOldCodesAndSwallowing) {
   eatPress = 32;
   QTest::keyClick(s.view, Qt::Key_Space);
   EXPECT_EQ(str(log.join(' ')), "D32/0 P32");
+}
+
+// The container behind the grid: counts how often it has to paint.
+class Fondo : public QWidget {
+ public:
+  int pintadas = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++pintadas; }
+};
+
+// A repaint inside the grid must not reach the container: on a voucher form that is the tab
+// page and its frame, repainted at every Enter on a long grid.
+TEST(FlexGridView, RepaintsInsideTheGridDoNotRepaintTheContainer) {
+  const struct {
+    const char* caso;
+    std::function<void(FlexGrid&, FlexGridView&, QWidget& editor)> accion;
+  } casos[] = {
+      {"a line added", [](FlexGrid& g, FlexGridView&, QWidget&) { g.setRows(g.Rows() + 1); }},
+      {"the editor over a cell hidden", [](FlexGrid&, FlexGridView&, QWidget& e) { e.hide(); }},
+      {"the whole control updated", [](FlexGrid&, FlexGridView& v, QWidget&) { v.update(); }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    auto g = store(40, 4);
+    Fondo fondo;
+    fondo.resize(600, 300);
+    auto* view = new FlexGridView(*g, &fondo);
+    view->setGeometry(10, 20, 500, 250);
+    auto* editor = new ui::FlexGridEditor(&fondo);
+    fondo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fondo));
+    QApplication::processEvents();
+    const QRect celda = view->visualRect(view->gridModel()->index(2, 1));
+    ASSERT_TRUE(celda.isValid());
+    editor->setGeometry(QRect(view->viewport()->mapTo(&fondo, celda.topLeft()), celda.size()));
+    editor->show();
+    editor->raise();
+    QApplication::processEvents();
+    fondo.pintadas = 0;
+    caso.accion(*g, *view, *editor);
+    QApplication::processEvents();
+    EXPECT_EQ(fondo.pintadas, 0);
+  }
 }
 
 TEST(FlexGridEditor, OldMembers) {
