@@ -95,6 +95,20 @@ bool abreBase(const QString& linea) {
 
 // The connection items of a command that writes to the database: the demo database's with
 // "--demo", else the items given.
+// The typed key made into its stored hash, the key wiped either way; a failure is told.
+template <class Hash>
+bool hashYBorra(QString& clave, Hash hashDe, QString& hash) {
+  try {
+    hash = hashDe(clave);
+  } catch (const rt::RuntimeError& e) {
+    claves::BorraTexto(clave);
+    error(e.description());
+    return false;
+  }
+  claves::BorraTexto(clave);
+  return true;
+}
+
 bool lineaDeBase(const QStringList& resto, QString& linea) {
   if (resto.contains(QStringLiteral("--demo"))) {
     QString motivo;
@@ -125,14 +139,7 @@ int ComandoClaveCancelar(const QStringList& resto) {
     return 2;
   }
   QString hash;
-  try {
-    hash = claves::HashClaveCancelar(clave);
-  } catch (const rt::RuntimeError& e) {
-    claves::BorraTexto(clave);
-    error(e.description());
-    return 1;
-  }
-  claves::BorraTexto(clave);
+  if (!hashYBorra(clave, [](const QString& c) { return claves::HashClaveCancelar(c); }, hash)) return 1;
   if (!abreBase(linea)) return 1;
   const bool ok = GrabaCfg(QStringLiteral("TPV_ClaveCancelar"), rt::Value(hash), QString(), false, QStringLiteral("DATOS")) &&
                   Cfg(QStringLiteral("TPV_ClaveCancelar")).trimmed() == hash;
@@ -229,14 +236,7 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto) {
     return 2;
   }
   QString hash;
-  try {
-    hash = claves::HashClave(clave);
-  } catch (const rt::RuntimeError& e) {
-    claves::BorraTexto(clave);
-    error(e.description());
-    return 1;
-  }
-  claves::BorraTexto(clave);
+  if (!hashYBorra(clave, [](const QString& c) { return claves::HashClave(c); }, hash)) return 1;
   if (!abreBase(linea)) return 1;
   const QString sql = QStringLiteral("UPDATE TA_USUARIOS SET Password = ") + db::textLiteral(hash) +
                       QStringLiteral(" WHERE NOMBRE = ") + db::textLiteral(operador.trimmed()) +

@@ -35,46 +35,13 @@ class SinDialogos : public ui::DialogService {
   int showModal(QDialog&) override { return 0; }
 };
 
-void FormLoad(benchmark::State& state) {
-  QTemporaryDir carpeta;
-  qputenv("VENTAS_HOME", carpeta.path().toUtf8());
-  qputenv("VENTAS_TMP", carpeta.path().toUtf8());
-  const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("demo.db"));
-  {
-    db::Connection c;
-    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
-    c.Close();
-  }
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.gOpenFlag = true;
-  base.gEsAdmin = true;
-  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-  data::Session::current().IdCaja = QStringLiteral("1");
-  data::Session::current().MultiplesMonedas = true;
-  SinDialogos dialogos;
-  ui::installDialogService(&dialogos);
-  int tipos = 0;
-  for (auto _ : state) {
-    voucher::FrmMvVentas form;
-    form.estado.pLlamadaInterna = true;
-    benchmark::DoNotOptimize(form.Form_Load());
-    tipos = form.EntradasTC().size();
-  }
-  state.counters["tipos"] = tipos;
-  ui::installDialogService(nullptr);
-  data::Session::reset();
-}
-BENCHMARK(FormLoad)->Unit(benchmark::kMillisecond);
-
-// The demo database on the main connection, for the grid services.
+// The demo database, new in a temporary program folder, on the main connection; any box answered
+// with its default.
 class BaseDemo {
  public:
   BaseDemo() {
+    qputenv("VENTAS_HOME", carpeta_.path().toUtf8());
+    qputenv("VENTAS_TMP", carpeta_.path().toUtf8());
     const QString archivo = QDir(carpeta_.path()).filePath(QStringLiteral("demo.db"));
     {
       db::Connection c;
@@ -99,6 +66,25 @@ class BaseDemo {
   QTemporaryDir carpeta_;
   SinDialogos dialogos_;
 };
+
+void FormLoad(benchmark::State& state) {
+  BaseDemo demo;
+  data::DB_Dll& base = data::gDB();
+  base.gEsAdmin = true;
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  data::Session::current().IdCaja = QStringLiteral("1");
+  data::Session::current().MultiplesMonedas = true;
+  int tipos = 0;
+  for (auto _ : state) {
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    benchmark::DoNotOptimize(form.Form_Load());
+    tipos = form.EntradasTC().size();
+  }
+  state.counters["tipos"] = tipos;
+}
+BENCHMARK(FormLoad)->Unit(benchmark::kMillisecond);
+
 
 // 1,000 article lines with codes and quantities, and their empty last line.
 ui::FlexGrid milLineas() {
@@ -154,28 +140,13 @@ void InicializaGridsCuatroGrillas(benchmark::State& state) {
   state.counters["columnas"] = articulos.Cols();
 }
 BENCHMARK(InicializaGridsCuatroGrillas)->Unit(benchmark::kMicrosecond);
+
 void TipoComprobante(benchmark::State& state) {
-  QTemporaryDir carpeta;
-  qputenv("VENTAS_HOME", carpeta.path().toUtf8());
-  qputenv("VENTAS_TMP", carpeta.path().toUtf8());
-  const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("demo.db"));
-  {
-    db::Connection c;
-    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
-    c.Close();
-  }
-  data::Session::reset();
+  BaseDemo demo;
   data::DB_Dll& base = data::gDB();
-  base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.gOpenFlag = true;
   base.gEsAdmin = true;
   data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
   data::Session::current().IdCaja = QStringLiteral("1");
-  SinDialogos dialogos;
-  ui::installDialogService(&dialogos);
   {
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
@@ -193,35 +164,15 @@ void TipoComprobante(benchmark::State& state) {
     }
     state.counters["tipos"] = indices.size();
   }
-  ui::installDialogService(nullptr);
-  data::Session::reset();
 }
 BENCHMARK(TipoComprobante)->Unit(benchmark::kMillisecond);
-
 
 // ---- Cell editor keys ----
 // Enter on the price of the last line of a 1,000-line article grid, on the shown form: the
 // editor's text written back, one line added, the voucher re-totalled and the total shown.
 // Goal: under 3 ms.
 void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
-  QTemporaryDir carpeta;
-  qputenv("VENTAS_HOME", carpeta.path().toUtf8());
-  qputenv("VENTAS_TMP", carpeta.path().toUtf8());
-  const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("demo.db"));
-  {
-    db::Connection c;
-    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
-    c.Close();
-  }
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.gOpenFlag = true;
-  SinDialogos dialogos;
-  ui::installDialogService(&dialogos);
+  BaseDemo demo;
   {
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
@@ -253,8 +204,6 @@ void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
     }
     state.counters["filas"] = g.Rows();
   }
-  ui::installDialogService(nullptr);
-  data::Session::reset();
 }
 BENCHMARK(EnterUltimaCeldaDeMilLineas)->Unit(benchmark::kMillisecond);
 
