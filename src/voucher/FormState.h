@@ -182,6 +182,18 @@ struct FormState {
   bool V_ListaPreciosPorItemArticulos = false;
   bool ConfirmaUDEquiv = false;
   bool VentasModificaDescuento = false;  // read only when "V_DescuentoPorArticulos" is "SI"
+
+  // ==== Grid keys and events, the packages pop-up, the last prices ====
+  // ---- end of the grid keys and events ----
+
+  // ==== The new empty voucher and its per-voucher settings ====
+  // ---- end of the new voucher ----
+
+  // ==== Window events, key preview, column widths and closing ====
+  // ---- end of the window events ----
+
+  // ==== The voucher named at start, the work modes of the start-up, the point-of-sale link ====
+  // ---- end of the voucher named at start ----
 };
 
 }  // namespace voucher

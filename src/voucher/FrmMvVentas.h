@@ -134,8 +134,8 @@ class FrmMvVentas : public QMainWindow {
   QLineEdit* CampoCabecera(const QString& DataField) const;
 
   // ---- Actions and unload ----
-  void UtilKit1_click(const QString& Accion);
-  void Form_Unload(int Cancel);
+  virtual void UtilKit1_click(const QString& Accion);
+  virtual void Form_Unload(int Cancel);
 
   // ---- Services of other subsystems, least form until theirs land ----
   // Operating-date dialog of a point-of-sale workstation: sets FechaOperativa when accepted.
@@ -360,6 +360,28 @@ class FrmMvVentas : public QMainWindow {
   // The editor's text back into its cell and the editor hidden (what the grid's got-focus does).
   void DevuelveEditor(ui::FlexGridView& Grilla);
   void pintaFoco(QLineEdit& Caja);
+
+  // ==== Grid keys, grid and editor events, the packages pop-up, the last prices
+  // (FrmMvVentasEventos.cpp, FrmMvVentasBultos.cpp, FrmMvVentasUltimosPrecios.cpp) ====
+ public:
+  QListWidget* List3 = nullptr;         // the last prices, under the price editor
+  QCheckBox* ChkUltimosDiez = nullptr;  // "10": the last ten prices are read
+  // ---- end of the grid keys and events ----
+
+  // ==== The new empty voucher and its per-voucher settings
+  // (FrmMvVentasInicializa.cpp, FrmMvVentasConfigCpte.cpp) ====
+ public:
+  // ---- end of the new voucher ----
+
+  // ==== Window events, key preview, column widths and closing
+  // (FrmMvVentasVentana.cpp, FrmMvVentasAnchos.cpp) ====
+ public:
+  // ---- end of the window events ----
+
+  // ==== The voucher named at start, the work modes of the start-up, the point-of-sale link
+  // (FrmMvVentasOrigen.cpp, FrmMvVentasSegundaMitad.cpp) ====
+ public:
+  // ---- end of the voucher named at start ----
 };
 
 }  // namespace voucher

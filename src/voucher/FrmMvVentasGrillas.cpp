@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -142,7 +143,14 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   LblTotal->setObjectName(QStringLiteral("LblTotal"));
   LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LblTotal->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+  ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), contenedor);
+  ChkUltimosDiez->setObjectName(QStringLiteral("ChkUltimosDiez"));
+  // The last prices show under the price editor, over the grid.
+  List3 = new QListWidget(VistaMSFlexGrid2->parentWidget());
+  List3->setObjectName(QStringLiteral("List3"));
+  List3->hide();
   pie->addWidget(ChkCodigoBarra);
+  pie->addWidget(ChkUltimosDiez);
   pie->addStretch(1);
   pie->addWidget(LblTotal);
   if (auto* v = qobject_cast<QBoxLayout*>(cuerpo)) v->addLayout(pie);
