@@ -366,6 +366,9 @@ class FrmMvVentas : public QMainWindow {
  public:
   QListWidget* List3 = nullptr;         // the last prices, under the price editor
   QCheckBox* ChkUltimosDiez = nullptr;  // "10": the last ten prices are read
+  // Line entry by code goes through these, as the operator's keys do.
+  virtual void MSFlexGrid2_DblClick();
+  virtual void TxtEdit2_KeyDown(int& KeyCode, int Shift);
   // ---- end of the grid keys and events ----
 
   // ==== The new empty voucher and its per-voucher settings
