@@ -190,6 +190,8 @@ struct FormState {
   // ---- end of the new voucher ----
 
   // ==== Window events, key preview, column widths and closing ====
+  // The detail frame's height in twips the last resize gave it (0: the layout's until then).
+  int AltoFrmDetalle = 0;
   // ---- end of the window events ----
 
   // ==== The voucher named at start, the work modes of the start-up, the point-of-sale link ====

@@ -45,6 +45,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
   construyeControles();
   construyeControlesTipo();
+  construyeVentana();
   resize(1000, 680);
 }
 
@@ -181,20 +182,15 @@ void FrmMvVentas::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // QueryUnload: the "CERRAR" action may refuse and keep the window.
-  estado.mErrorValidacion = false;
-  if (!modulo().ModoAutomatico) {
-    UtilKit1_click(QStringLiteral("CERRAR"));
-  } else {
-    inicializa();
-    Form_Unload(0);
-  }
-  if (estado.mErrorValidacion) {
+  int Cancel = 0;
+  Form_QueryUnload(Cancel, 0);
+  if (Cancel != 0) {
     event->ignore();
     return;
   }
-  if (!estado.pLlamadaInterna && !modulo().ModoAutomatico) TerminaPrograma(0);
   event->accept();
+  // The window goes: without another form owning it, so does the program, through its end.
+  if (!estado.pLlamadaInterna) TerminaPrograma(0);
 }
 
 }  // namespace voucher

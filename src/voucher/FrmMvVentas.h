@@ -39,6 +39,8 @@ class QAction;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+class QKeyEvent;
+class QResizeEvent;
 class QTabWidget;
 class QComboBox;
 class QFrame;
@@ -379,6 +381,51 @@ class FrmMvVentas : public QMainWindow {
   // ==== Window events, key preview, column widths and closing
   // (FrmMvVentasVentana.cpp, FrmMvVentasAnchos.cpp) ====
  public:
+  QPushButton* CMdPesar = nullptr;        // "Pesar F11"
+  QLabel* Label2 = nullptr;               // "Total", before LblTotal
+  QAction* mnuGrabarAnchocol = nullptr;   // "Grabar configuracion Ancho Columnas actual"
+  // The electronic-invoicing progress window while one is open (its subsystem sets it).
+  QWidget* FrmDisplayFacturacionElectronica = nullptr;
+
+  // Each time the window becomes active.
+  void Form_Activate();
+  // The point-of-sale screen.
+  void LimpioPantalla();
+  // The key preview: the form sees every key before the focused control; KeyCode 0 on return
+  // swallows the key. Shift: 1 Shift, 2 Ctrl, 4 Alt, summed.
+  void Form_KeyDown(int& KeyCode, int Shift);
+  // Enter takes the chosen last price into the article editor.
+  void List3_KeyDown(int& KeyCode, int Shift);
+  // The detail area laid out for the window's size, in twips at the logical DPI.
+  void Form_Resize();
+  // The closing asked for (the window's close): Cancel set keeps the window.
+  void Form_QueryUnload(int& Cancel, int UnloadMode);
+  // Saves the article grid's widths and tells so.
+  void mnuGrabarAnchocol_Click();
+  // Whether the key preview is installed (the window is the active one).
+  bool VistaPreviaActiva() const { return filtroTeclas_ != nullptr; }
+
+  // Services of other subsystems, least form until theirs land.
+  // The action bar's key method.
+  virtual void TeclaBarra(int16_t KeyCode);
+  // The article data panel prepared ("inicializa" of the article data window).
+  virtual void frmDatosImagen_inicializa();
+  // Company name, address and logo in the company area.
+  virtual void DatosEmpresaPantalla();
+
+ protected:
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  friend class FiltroVistaPrevia;
+  void construyeVentana();
+  void instalaVistaPrevia(bool instala);
+  // A key of a control of this window, before the control; true when it is swallowed.
+  bool previaTecla(QKeyEvent& e);
+  QObject* filtroTeclas_ = nullptr;
+  bool enQueryUnload_ = false;
+  bool ajustandoTamano_ = false;
   // ---- end of the window events ----
 
   // ==== The voucher named at start, the work modes of the start-up, the point-of-sale link

@@ -86,10 +86,8 @@ void FrmMvVentas::inicializa() {
   DetalleOn(false);
   ObtieneTabIndex(false);
 }
-void FrmMvVentas::LeeAnchoColumnas() {}
 void FrmMvVentas::SucursalEFC() { mCmnCptes.esElectronica = true; }
 void FrmMvVentas::SucursalFP() {}
-void FrmMvVentas::GrabaAnchoColumnas() {}
 void FrmMvVentas::GrabaConfigFormulario() { common::GrabaConfigFormulario(*this, QString()); }
 
 }  // namespace voucher
