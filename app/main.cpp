@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     if (guion && guion->tomaDirectiva(QStringLiteral("cerrar")))
       QTimer::singleShot(0, &ventana, [&ventana] { ventana.close(); });
     codigo = app.exec();
+    // However the event loop ended, the run ends through the form's end (the leaving time).
+    ventana.TerminaPrograma(codigo);
   }
   Session::reset();
   return codigo;

@@ -65,10 +65,10 @@ void FrmMvVentas::Form_Unload(int) {
                             return gDB().TratamientoErrores(e, botones, rutina);
                           });
   paso.ejecuta([&] {
-    paso([&] { GrabaAnchoColumnas(); });
     // A transaction still open here was left by a save that did not finish: rolled back and
-    // logged, never committed.
+    // logged, never committed; before the widths are written, so that they are not undone with it.
     paso([&] { common::CierraTransaccionesPendientes(); });
+    paso([&] { GrabaAnchoColumnas(); });
     paso([&] { GrabaConfigFormulario(); });
     paso([&] { mTotales.reset(); });
     paso([&] {

@@ -199,13 +199,13 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
         const int siguiente = SiguientePestanaVisible(SSTab1->currentIndex(), visibles);
         if (siguiente >= 0) SSTab1->setCurrentIndex(siguiente);
       });
+      const int tab = SSTab1->currentIndex();
+      if (tab < 0 || tab > 2) break;
+      ui::FlexGrid* grillas[] = {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3};
+      ui::FlexGridView* vistas[] = {VistaMSFlexGrid1, VistaMSFlexGrid2, VistaMSFlexGrid3};
+      salta([&] { grillas[tab]->setRow(1); });
+      salta([&] { grillas[tab]->setCol(0); });
       salta([&] {
-        const int tab = SSTab1->currentIndex();
-        if (tab < 0 || tab > 2) return;
-        ui::FlexGrid* grillas[] = {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3};
-        ui::FlexGridView* vistas[] = {VistaMSFlexGrid1, VistaMSFlexGrid2, VistaMSFlexGrid3};
-        grillas[tab]->setRow(1);
-        grillas[tab]->setCol(0);
         if (vistas[tab]) vistas[tab]->setFocus();
       });
       break;

@@ -47,7 +47,7 @@ TEST(FrmMvVentasServicios, LaVentanaVuelveDondeElOperadorLaDejo) {
   Sesion s;
   {
     auto f = s.abre();
-    ui::Move(f.get(), 600, 450, 7500, 6000);
+    ui::Move(f.get(), 600, 450, 10500, 9000);  // above the window's smallest size
     f->GrabaConfigFormulario();
   }
   EXPECT_EQ(s.db.count(QStringLiteral("TA_CONFIG_FORM WHERE FORMULARIO LIKE 'FrmMvVentas%' AND USUARIO LIKE 'JUAN%' "
@@ -56,8 +56,8 @@ TEST(FrmMvVentasServicios, LaVentanaVuelveDondeElOperadorLaDejo) {
   auto f = s.abre();  // the start-up centres it first, then restores the layout
   EXPECT_EQ(ui::Left(f.get()), 600);
   EXPECT_EQ(ui::Top(f.get()), 450);
-  EXPECT_EQ(ui::Width(f.get()), 7500);
-  EXPECT_EQ(ui::Height(f.get()), 6000);
+  EXPECT_EQ(ui::Width(f.get()), 10500);
+  EXPECT_EQ(ui::Height(f.get()), 9000);
 }
 
 TEST(FrmMvVentasServicios, OtroOperadorNoTomaLaVentanaAjena) {
@@ -66,7 +66,7 @@ TEST(FrmMvVentasServicios, OtroOperadorNoTomaLaVentanaAjena) {
   {
     auto f = s.abre();
     centrada = f->geometry();
-    ui::Move(f.get(), 600, 450, 7500, 6000);
+    ui::Move(f.get(), 600, 450, 10500, 9000);  // above the window's smallest size
     f->GrabaConfigFormulario();
   }
   data::Session::current().UsuarioLogeado = QStringLiteral("PEDRO");
