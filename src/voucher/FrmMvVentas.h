@@ -408,9 +408,9 @@ class FrmMvVentas : public QMainWindow {
   // Services of other subsystems, least form until theirs land.
   // The action bar's key method.
   virtual void TeclaBarra(int16_t KeyCode);
-  // The article data panel prepared ("inicializa" of the article data window).
-  virtual void frmDatosImagen_inicializa();
-  // Company name, address and logo in the company area.
+  // The article data panel prepared ("inicializa" of the article data window), and the company
+  // data on the form; the new voucher's reset calls them too (one declaration is enough).
+  virtual void InicializaDatosImagen();
   virtual void DatosEmpresaPantalla();
 
  protected:

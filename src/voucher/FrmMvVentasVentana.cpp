@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -134,7 +133,7 @@ void FrmMvVentas::instalaVistaPrevia(bool instala) {
 
 void FrmMvVentas::Form_Activate() {
   salta([&] {
-    if (chkDatosImg && chkDatosImg->isChecked()) frmDatosImagen_inicializa();
+    if (chkDatosImg && chkDatosImg->isChecked()) InicializaDatosImagen();
   });
   salta([&] { DatosEmpresaPantalla(); });
   bool puntoDeVenta = false;
@@ -170,7 +169,7 @@ void FrmMvVentas::LimpioPantalla() {
     if (QAction* b = Boton(TbarImp, n)) b->setVisible(false);
 }
 
-void FrmMvVentas::frmDatosImagen_inicializa() {}  // the article data window comes with its panels
+void FrmMvVentas::InicializaDatosImagen() {}  // the article data window comes with its panels
 
 void FrmMvVentas::DatosEmpresaPantalla() { CaptionsEmpresa(); }
 

@@ -4,6 +4,7 @@
 #include "VoucherFixture.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
@@ -525,6 +526,27 @@ TEST(Cierre, FallaDeUnPasoDeDescargaSegunLaRespuesta) {
   v.f.close();
   EXPECT_EQ(v.f.llamadas.count(QStringLiteral("GrabaAnchoColumnas")), 2);
   EXPECT_TRUE(v.f.estado.pAceptar);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database keeps the widths the operator VENDEDOR left; the start-up brings them back.
+TEST(AnchoColumnas, ElOperadorDemoRecuperaSusAnchosAlIniciar) {
+  SesionVentas s;
+  db::SchemaLoader::applyDemo(s.db.connection(), db::SchemaLoader::sourceDemoFolder());
+  ScriptedDialogs dialogs;
+  dialogs.allowUnasked();
+  for (const char* operador : {"VENDEDOR", "DEMO"}) {
+    Session::current().UsuarioLogeado = QLatin1String(operador);
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    ASSERT_TRUE(form.Form_Load().iniciado());
+    const bool propios = QLatin1String(operador) == QLatin1String("VENDEDOR");
+    EXPECT_EQ(form.MSFlexGrid2.ColWidth(0) == 1500, propios) << operador;
+    EXPECT_EQ(form.MSFlexGrid2.ColWidth(1) == 5200, propios) << operador;
+  }
 }
 
 }  // namespace
