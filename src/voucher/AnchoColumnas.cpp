@@ -83,10 +83,10 @@ bool RestauraAnchoColumnas(ui::FlexGrid& Grilla, const QString& Texto) {
   try {
     for (int i = 0; !resto.isEmpty(); ++i) {
       const qsizetype corte = resto.indexOf(QLatin1Char('|'));
-      if (corte < 0) return false;  // a last piece without its "|"
+      if (corte < 0) return false;  // a last entry without its "|"
       rt::Money w = helper::utiles().TextoACurrency(resto.left(corte));
       if (Grilla.Width() > 0) w = std::min(w, AnchoMaximoArticulo(Grilla.Width(), i));
-      if (i >= Grilla.Cols()) return false;  // more pieces than columns
+      if (i >= Grilla.Cols()) return false;  // more entries than columns
       if (Grilla.ColWidth(i) > 0) {
         if (w > rt::Money()) Grilla.setColWidth(i, twipsEnteros(w));
         const int minimo = AnchoMinimoArticulo(i);

@@ -1,6 +1,6 @@
 #pragma once
 // Column widths of the detail grids: the article grid's widths kept per operator as a text of
-// twips ("870|4300|...|", one piece per column, the last one closed too), restored inside the
+// twips ("870|4300|...|", one entry per column, the last one closed too), restored inside the
 // caps of the current grid width, and the caps of the task and other-concept grids. Works on the
 // grids' stores alone, so the rules run without a window. Widths stay twips in the stored text,
 // so a text means the same on every workstation whatever its screen.
@@ -33,8 +33,8 @@ int AnchoMinimoArticulo(int Columna);
 //
 // Restores the article grid's widths from a stored text (already trimmed or not). A shown column
 // takes the stored width, capped, when above 0, and then at least its smallest width; a hidden
-// one stays hidden. Returns false when the text ended the restore early (a piece past the last
-// column, a last piece without "|" after it, a width out of range): what was set stays.
+// one stays hidden. Returns false when the text ended the restore early (an entry past the last
+// column, a last entry without "|" after it, a width out of range): what was set stays.
 bool RestauraAnchoColumnas(ui::FlexGrid& Grilla, const QString& Texto);
 
 // Every column wider than its cap takes the cap, rounded to a whole twip.

@@ -22,7 +22,7 @@ ui::FlexGrid articulos(int ancho = 10200) {
   return g;
 }
 
-QString piezas(std::initializer_list<const char*> l) {
+QString entradas(std::initializer_list<const char*> l) {
   QString t;
   for (const char* p : l) t += QLatin1String(p) + QLatin1Char('|');
   return t;
@@ -49,25 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
     AnchoColumnas, Restaura,
     ::testing::Values(
         // Wider than the grid allows: cut to 20 % and 70 % of 10,000.
-        CasoRestaura{"TopeCodigo", piezas({"2500", "9000"}), 10200, 0, 2000},
-        CasoRestaura{"TopeDescripcion", piezas({"2500", "9000"}), 10200, 1, 7000},
+        CasoRestaura{"TopeCodigo", entradas({"2500", "9000"}), 10200, 0, 2000},
+        CasoRestaura{"TopeDescripcion", entradas({"2500", "9000"}), 10200, 1, 7000},
         // Narrower than the floors.
-        CasoRestaura{"PisoCodigo", piezas({"500", "3000"}), 10200, 0, 870},
-        CasoRestaura{"PisoDescripcion", piezas({"500", "3000"}), 10200, 1, 4300},
-        CasoRestaura{"PisoColumna16", piezas({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+        CasoRestaura{"PisoCodigo", entradas({"500", "3000"}), 10200, 0, 870},
+        CasoRestaura{"PisoDescripcion", entradas({"500", "3000"}), 10200, 1, 4300},
+        CasoRestaura{"PisoColumna16", entradas({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                                               "0", "900"}),
                      10200, 16, 1215},
         // 0 and a word keep the layout's width, the floor still applies.
-        CasoRestaura{"CeroConservaElAncho", piezas({"0"}), 10200, 0, 1000},
-        CasoRestaura{"TextoNoNumerico", piezas({"abc"}), 10200, 0, 1000},
-        CasoRestaura{"VacioConservaElAncho", piezas({""}), 10200, 0, 1000},
+        CasoRestaura{"CeroConservaElAncho", entradas({"0"}), 10200, 0, 1000},
+        CasoRestaura{"TextoNoNumerico", entradas({"abc"}), 10200, 0, 1000},
+        CasoRestaura{"VacioConservaElAncho", entradas({""}), 10200, 0, 1000},
         // A hidden column stays hidden whatever is stored.
-        CasoRestaura{"OcultaSigueOculta", piezas({"1000", "5000", "3000"}), 10200, 2, 0},
+        CasoRestaura{"OcultaSigueOculta", entradas({"1000", "5000", "3000"}), 10200, 2, 0},
         // Column 5's cap of 6 % of 10,075 is 604.5: rounded half to even.
-        CasoRestaura{"TopeRedondeadoAPar", piezas({"0", "0", "0", "0", "0", "9999"}), 10275, 5, 604},
+        CasoRestaura{"TopeRedondeadoAPar", entradas({"0", "0", "0", "0", "0", "9999"}), 10275, 5, 604},
         // Columns without a rule take up to the whole width.
-        CasoRestaura{"SinRegla", piezas({"0", "0", "0", "7777"}), 10200, 3, 7777},
-        CasoRestaura{"SinReglaTopeTotal", piezas({"0", "0", "0", "12000"}), 10200, 3, 10000}),
+        CasoRestaura{"SinRegla", entradas({"0", "0", "0", "7777"}), 10200, 3, 7777},
+        CasoRestaura{"SinReglaTopeTotal", entradas({"0", "0", "0", "12000"}), 10200, 3, 10000}),
     [](const ::testing::TestParamInfo<CasoRestaura>& i) { return std::string(i.param.nombre); });
 
 TEST(AnchoColumnas, UnaColumnaOcultaSeRestauraOcultaYSeGuardaEnCero) {
@@ -75,7 +75,7 @@ TEST(AnchoColumnas, UnaColumnaOcultaSeRestauraOcultaYSeGuardaEnCero) {
   g.setColWidth(1, 5000);
   const QString texto = TextoAnchoColumnas(g);
   const QStringList partes = texto.split(QLatin1Char('|'));
-  ASSERT_EQ(partes.size(), common::ColArticulo::kColumnas + 1);  // the last piece closed too
+  ASSERT_EQ(partes.size(), common::ColArticulo::kColumnas + 1);  // the last entry closed too
   EXPECT_TRUE(texto.endsWith(QLatin1Char('|')));
   EXPECT_EQ(partes.mid(0, 3), (QStringList{QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("0")}));
 
@@ -87,20 +87,20 @@ TEST(AnchoColumnas, UnaColumnaOcultaSeRestauraOcultaYSeGuardaEnCero) {
 }
 
 TEST(AnchoColumnas, LaRestauracionTerminaDondeElTextoSeCorta) {
-  // A last piece without "|": column 0 taken, column 1 untouched, and the caller is told.
+  // A last entry without "|": column 0 taken, column 1 untouched, and the caller is told.
   ui::FlexGrid g = articulos();
   EXPECT_FALSE(RestauraAnchoColumnas(g, QStringLiteral("870|4300")));
   EXPECT_EQ(g.ColWidth(0), 870);
   EXPECT_EQ(g.ColWidth(1), 1000);
 
-  // One piece more than the grid's columns: every column taken, then the end.
+  // One entry more than the grid's columns: every column taken, then the end.
   ui::FlexGrid h = articulos();
   QString largo;
   for (int i = 0; i <= common::ColArticulo::kColumnas; ++i) largo += QStringLiteral("1100|");
   EXPECT_FALSE(RestauraAnchoColumnas(h, largo));
   EXPECT_EQ(h.ColWidth(common::ColArticulo::kColumnas - 1), 1100);
 
-  // Blanks around the text are not pieces; an empty text changes nothing.
+  // Blanks around the text are not entries; an empty text changes nothing.
   ui::FlexGrid k = articulos();
   EXPECT_TRUE(RestauraAnchoColumnas(k, QStringLiteral("  1200|  ")));
   EXPECT_EQ(k.ColWidth(0), 1200);
