@@ -3,6 +3,8 @@
 // subsystems are recording fakes; the scripted dialogs fail on any box not expected.
 #include "VoucherFixture.h"
 #include "common/AccionesCpte.h"
+#include "data/CargaParametros.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/helper/ClsArchivoIni.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
@@ -53,6 +55,12 @@ class FormNuevo : public voucher::FrmMvVentas {
     return deposito(++llamadasDeposito);
   }
   bool fnEsModoTrabajoTPV() override { return tpv ? *tpv : FrmMvVentas::fnEsModoTrabajoTPV(); }
+  QStringList servicios;  // the other subsystems' services called, in order
+  void InicializaDatosImagen() override { servicios << QStringLiteral("DatosImagen"); }
+  void CierraControladorFiscal() override { servicios << QStringLiteral("CierraControladorFiscal"); }
+  void AsignarCom() override { servicios << QStringLiteral("AsignarCom"); }
+  void LeeAnchoColumnas() override { servicios << QStringLiteral("LeeAnchoColumnas"); }
+  void DatosEmpresaPantalla() override { servicios << QStringLiteral("DatosEmpresaPantalla"); }
 
   QLineEdit* caja(const char* campo) const { return CampoCabecera(QLatin1String(campo)); }
   QAction* imp(int n) const { return Boton(TbarImp, n); }
@@ -303,6 +311,12 @@ TEST(Inicializa, UnCambioDeConfiguracionValeDesdeElComprobanteSiguiente) {
   t.setCfg(QStringLiteral("AsignacionAutomaticaDeLote"), QStringLiteral("SI"));
   t.setCfg(QStringLiteral("UsaSucursalCliente"), QStringLiteral("SI"));
   t.setCfg(QStringLiteral("PideNroReparto"), QStringLiteral("SI"));
+  t.setCfg(QStringLiteral("UsaItemDevoluciones"), QStringLiteral("SI"));
+  t.setCfg(QStringLiteral("PideOrdenDeCompraFC"), QStringLiteral("SI"));
+  t.setCfg(QStringLiteral("UsaListasDePreciosProveedores"), QStringLiteral("SI"));
+  t.setCfg(QStringLiteral("NombreClases"), QStringLiteral("Categoría"));
+  EXPECT_TRUE(f.caja("Devoluciones")->isHidden());
+  EXPECT_TRUE(f.lblOC->isHidden());
   EXPECT_TRUE(f.SSTab1->isTabVisible(0));  // the voucher on the form keeps what it started with
   f.ChkLote->setChecked(false);
   f.inicializa();
@@ -316,6 +330,30 @@ TEST(Inicializa, UnCambioDeConfiguracionValeDesdeElComprobanteSiguiente) {
   EXPECT_TRUE(f.caja("SucursalCuenta")->isEnabled());
   EXPECT_FALSE(f.txtReparto->isHidden());
   EXPECT_FALSE(f.lblReparto->isHidden());
+  EXPECT_FALSE(f.caja("Devoluciones")->isHidden());
+  EXPECT_FALSE(f.lblDevoluciones->isHidden());
+  EXPECT_FALSE(f.caja("NroComprobanteAsociado")->isHidden());
+  EXPECT_FALSE(f.lblOC->isHidden());
+  EXPECT_TRUE(f.MnuTipoConsulta->actions()[2]->isVisible());
+  EXPECT_EQ(f.TituloCampo(QStringLiteral("NombreClases"))->text(), QStringLiteral("Categoría"));
+}
+
+TEST(Inicializa, LosServiciosDeOtrosSubsistemasEnSuOrden) {
+  Nuevo t;
+  t.carga();
+  FormNuevo& f = t.form;
+  f.servicios.clear();
+  f.inicializa();
+  EXPECT_EQ(f.servicios, (QStringList{QStringLiteral("LeeAnchoColumnas"), QStringLiteral("DatosEmpresaPantalla")}));
+
+  // The article data panel while "Info" is ticked; the fiscal printer connected again.
+  f.chkDatosImg->setChecked(true);
+  f.estado.HayControladorFiscal = true;
+  f.servicios.clear();
+  f.inicializa();
+  EXPECT_EQ(f.servicios, (QStringList{QStringLiteral("DatosImagen"), QStringLiteral("LeeAnchoColumnas"),
+                                      QStringLiteral("CierraControladorFiscal"), QStringLiteral("AsignarCom"),
+                                      QStringLiteral("DatosEmpresaPantalla")}));
 }
 
 TEST(Inicializa, LosPedidosAlCentroDeDistribucion) {
@@ -459,6 +497,45 @@ TEST(Inicializa, UnPasoQueFallaSegunSuError) {
       EXPECT_TRUE(t.dialogs.asked().empty()) << c.nombre;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database, its settings loaded as the start-up loads them: the form starts on an
+// empty voucher without a box.
+TEST(InicializaDemo, ElFormularioEmpiezaEnUnComprobanteVacio) {
+  testsupport::TestDatabase base;
+  db::SchemaLoader::applyDemo(base.connection(), db::SchemaLoader::sourceDemoFolder());
+  data::Session::reset();
+  data::DB_Dll& gdb = data::gDB();
+  gdb.gCnn().Open(base.connectionString());
+  gdb.gConnString = base.connectionString();
+  gdb.gServidor = QStringLiteral("SQLITE");
+  gdb.gDbName = base.path();
+  gdb.gOpenFlag = true;
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  ASSERT_TRUE(data::CargaParametros().completa());
+  {
+    ScriptedDialogs dialogs;
+    voucher::FrmMvVentas f;
+    f.estado.pLlamadaInterna = true;
+    ASSERT_TRUE(f.Form_Load().iniciado());
+    EXPECT_EQ(f.CampoCabecera(QStringLiteral("FECHA"))->text(), hoy());
+    // The load's choice of voucher type then puts the final-consumer account in; a new voucher
+    // on the same type starts with the customers' prefix.
+    EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA"))->text(), QStringLiteral("C9999"));
+    f.inicializa();
+    EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA"))->text(), QStringLiteral("Clientes"));
+    EXPECT_EQ(data::Session::current().TextoClientes, QStringLiteral("Clientes"));
+    EXPECT_EQ(f.SSTab1->tabText(0), QStringLiteral("Detalle De Servicios"));
+    EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
+    EXPECT_EQ(f.SSTab1->tabText(2), QStringLiteral("Detalle De Otros Conceptos"));
+    EXPECT_EQ(voucher::estadoVentas().MaxDto, rt::Money::fromUnits(20));
+    EXPECT_TRUE(dialogs.asked().empty());
+  }
+  data::Session::reset();
 }
 
 }  // namespace
