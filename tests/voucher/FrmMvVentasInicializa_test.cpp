@@ -407,6 +407,10 @@ TEST(Inicializa, SinTipoElegidoElTituloQuedaYElRestoSigue) {
 
 TEST(Inicializa, LosBotonesDeImpresionYMensajeDeLaEstacion) {
   const QString ini = helper::ClsArchivoIni::RutaArchivo(QLatin1String(voucher::kIniVentas));
+  struct Borra {
+    QString archivo;
+    ~Borra() { QFile::remove(archivo); }
+  } borra{ini};
   {
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -424,7 +428,6 @@ TEST(Inicializa, LosBotonesDeImpresionYMensajeDeLaEstacion) {
   f.inicializa();
   EXPECT_FALSE(f.imp(1)->isChecked());
   EXPECT_TRUE(f.imp(5)->isChecked());
-  QFile::remove(ini);
 }
 
 TEST(Inicializa, LaTerminalPuntoDeVentaYElCodigoDeBarras) {
