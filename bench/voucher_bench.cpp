@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "common/LineRecord.h"
+// Inicializa: a new empty voucher on the loaded form. Goal: under 50 ms.
 // TipoComprobante: a change of voucher type in CmbTC on the loaded form (the click: FNTC, the
 // adaptation, the header closed). Goal: under 20 ms.
 #include "data/DB_Dll.h"
@@ -52,6 +53,7 @@ class BaseDemo {
     data::Session::reset();
     data::DB_Dll& base = data::gDB();
     base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));
+    base.gConnString = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";");
     base.gServidor = QStringLiteral("SQLITE");
     base.gDbName = archivo;
     base.gOpenFlag = true;
@@ -206,6 +208,30 @@ void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
   }
 }
 BENCHMARK(EnterUltimaCeldaDeMilLineas)->Unit(benchmark::kMillisecond);
+
+// ---- New voucher ----
+// inicializa on the loaded form, shown offscreen, on the demo database: the per-voucher flags,
+// the settings rows and INI entries read again, the header cleared and limited, the grids laid
+// out, the defaults put back. Goal: under 50 ms.
+void Inicializa(benchmark::State& state) {
+  BaseDemo demo;
+  data::gDB().gEsAdmin = true;
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  data::Session::current().IdCaja = QStringLiteral("1");
+  {
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    form.Form_Load();
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+      form.inicializa();
+      benchmark::ClobberMemory();
+    }
+    state.counters["columnas"] = form.MSFlexGrid2.Cols();
+  }
+}
+BENCHMARK(Inicializa)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

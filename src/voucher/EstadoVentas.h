@@ -4,6 +4,8 @@
 // Session::reset) so that adding one does not rebuild the layers below. The work mode itself,
 // `ParametroAdicional`, stays on the session where the start-up leaves it.
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -19,6 +21,11 @@ struct EstadoVentas {
   int16_t LargoDescripcion = 100;  // longest article description of a line ("LenDescripcion")
   QString TipoEAN;                 // layout of scale-label barcodes ("TIPOEAN", as read)
   QString DecimalesEAN;            // decimals carried in such a barcode ("DECIMALESEAN", trimmed)
+
+  // Discount caps of ordinary vouchers and of proformas ("MaxDto", "MaxDtoProforma"), read
+  // again for every new voucher; the price and discount checks read them.
+  rt::Money MaxDto;
+  rt::Money MaxDtoProforma;
 
   // Variant flags of the selected voucher type, recomputed by every FNTC.
   bool gEsElectronica = false;

@@ -23,6 +23,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include "voucher/ClsCmnCptes.h"
+#include "voucher/ConfigCpte.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormState.h"
 
@@ -375,7 +376,51 @@ class FrmMvVentas : public QMainWindow {
 
   // ==== The new empty voucher and its per-voucher settings
   // (FrmMvVentasInicializa.cpp, FrmMvVentasConfigCpte.cpp) ====
+  // inicializa (declared with the services above) runs its steps under "Inicializa": errors
+  // 481, 53 and 5 skip the failing step, any other goes to the data layer's error box (Retry
+  // repeats the step, Ignore goes on, Abort leaves the form as far as the reset got).
  public:
+  QLabel* LblClasificacion = nullptr;    // the customer's classification
+  QLabel* LblMsj = nullptr;              // message label
+  QLabel* lblDescVencimiento = nullptr;  // the due date's description
+  QLabel* LblDescAux = nullptr;          // the quick-entry article's description
+  QLabel* lblDevoluciones = nullptr;     // title of the box "Devoluciones"
+  QLabel* lblOC = nullptr;               // title of the box "NroComprobanteAsociado"
+  QLabel* lblReparto = nullptr;          // title of txtReparto
+  QLabel* LblUneg = nullptr;             // the session's business unit
+  std::array<QLabel*, 4> lblEncabezadoTAB{};  // the detail tabs' captions over the grids
+  QLineEdit* TxtAux3 = nullptr;          // quick entry: price
+  QLineEdit* TxtCliente = nullptr;       // the customer's notes
+  QPushButton* CmdSaldo = nullptr;       // the customer's balance
+  QPushButton* cmdRecalComision = nullptr;
+  QPushButton* CmdLista = nullptr;       // the price-list search beside "IDLISTA"
+  QPushButton* cmdAbrirInfoRep = nullptr;
+  QFrame* frmInfoRep = nullptr;          // replenishment information
+  QCheckBox* ChkLote = nullptr;          // "Lote": lots asked for on the lines
+  QToolBar* TBarTipoConsulta = nullptr;  // article search; its Tag is the kind "CONSULTAR" opens
+  QMenu* MnuTipoConsulta = nullptr;      // the menu of its first button, one entry per kind
+  QAction* MnuImportar = nullptr;
+  QAction* MnuInsertar = nullptr;
+  QAction* MnuInsertarBorrador = nullptr;
+  QAction* Mnu_LeerBalanza = nullptr;
+  QAction* MnuUltimosPrecios = nullptr;
+  // What the last reset's settings rows did to the controls.
+  ControlesConfigCpte ControlesConfig;
+
+  // Services of other subsystems, least form until theirs land.
+  virtual void InicializaDatosImagen();  // inicializa of the article data panel frmDatosImagen
+  virtual bool fnEsModoTrabajoTPV();
+  virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
+  virtual void CargaMonedaCotizacion();
+  virtual void CierraControladorFiscal();
+  virtual void DatosEmpresaPantalla();
+  virtual bool EsAgentePercepcion();
+
+ private:
+  // The controls of the reset that no other part of the form builds (once).
+  void construyeControlesNuevo();
+  // Settings rows desde..hasta into the form's state and ControlesConfig.
+  void LeeConfigCpte(int desde, int hasta);
   // ---- end of the new voucher ----
 
   // ==== Window events, key preview, column widths and closing
@@ -408,10 +453,7 @@ class FrmMvVentas : public QMainWindow {
   // Services of other subsystems, least form until theirs land.
   // The action bar's key method.
   virtual void TeclaBarra(int16_t KeyCode);
-  // The article data panel prepared ("inicializa" of the article data window), and the company
-  // data on the form; the new voucher's reset calls them too (one declaration is enough).
-  virtual void InicializaDatosImagen();
-  virtual void DatosEmpresaPantalla();
+  // InicializaDatosImagen and DatosEmpresaPantalla are declared with the new voucher's members.
 
  protected:
   bool event(QEvent* e) override;

@@ -153,10 +153,7 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("RutaImagenes", [&] { LeeRutaImagenes(estado); });
     corre("inicializa", [&] {
       mCmnCptes.LeeConfiguracion();
-      const MedidorVentana medidor(this);
-      mCmnCptes.InicializaGrids(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, TxtEdit, txtEdit2, txtEdit3, medidor, FNTC(),
-                                &MSFlexGrid4);
-      inicializa();
+      inicializa();  // lays the grids out too
     });
     corre("LeeAnchoColumnas", [&] { LeeAnchoColumnas(); });
     corre("CaptionModo", [&] { setWindowTitle(CaptionPorModo(estado)); });

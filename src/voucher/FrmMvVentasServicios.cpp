@@ -11,7 +11,6 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
-#include "voucher/ReglasEdicion.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -70,22 +69,6 @@ void FrmMvVentas::CargaMonedas() {
 bool FrmMvVentas::PermiteModificarLista(const QString&) { return false; }  // no right recorded yet
 
 void FrmMvVentas::RecuperaConfigFormulario() { common::RecuperaConfigFormulario(*this, QString()); }
-void FrmMvVentas::inicializa() {
-  // The reset's settings of the voucher-type change and header, then the header closed and the
-  // kept tab order applied again.
-  estado.ClaveNCDada.clear();
-  estado.EncabezadoBloqueado = false;
-  estado.CuentaCtroDist = Cfg(QStringLiteral("CuentaCtroDist")).trimmed();
-  estado.RobaIvaProforma = CfgEsSi(Cfg(QStringLiteral("RobaIvaProforma")));
-  estado.UsaServicios = !CfgEsSi(Cfg(QStringLiteral("NoUsaServicios")));
-  estado.UsaArticulos = !CfgEsSi(Cfg(QStringLiteral("NoUsaArticulos")));
-  estado.UsaOtrosConceptos = !CfgEsSi(Cfg(QStringLiteral("NoUsaOtrosConceptos")));
-  estado.ClaveCancelar = Cfg(QStringLiteral("TPV_ClaveCancelar")).trimmed();
-  estado.PedirClaveNC = CfgEsSi(Cfg(QStringLiteral("TPV_PedirClaveNC")).trimmed());
-  LeeConfigEdicion(estado);
-  DetalleOn(false);
-  ObtieneTabIndex(false);
-}
 void FrmMvVentas::SucursalEFC() { mCmnCptes.esElectronica = true; }
 void FrmMvVentas::SucursalFP() {}
 void FrmMvVentas::GrabaConfigFormulario() { common::GrabaConfigFormulario(*this, QString()); }

@@ -90,13 +90,17 @@ void FrmMvVentas::ObtieneTabIndex(bool Leer) {
   if (pos[kOtros] == 0) pos[kOtros] = 98;
 
   const int16_t s = pos[kServicios], a = pos[kArticulos], o = pos[kOtros];
+  // A hidden tab is never selected (its page would show without its tab).
+  const auto elige = [this](int tab) {
+    if (SSTab1->isTabVisible(tab)) SSTab1->setCurrentIndex(tab);
+  };
   sinError([&] {
     if (s < a && s < o)
-      SSTab1->setCurrentIndex(0);
+      elige(0);
     else if (a < s && a < o)
-      SSTab1->setCurrentIndex(1);
+      elige(1);
     else if (o < s && o < a)
-      SSTab1->setCurrentIndex(2);
+      elige(2);
   });
 }
 

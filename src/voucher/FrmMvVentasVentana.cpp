@@ -169,10 +169,6 @@ void FrmMvVentas::LimpioPantalla() {
     if (QAction* b = Boton(TbarImp, n)) b->setVisible(false);
 }
 
-void FrmMvVentas::InicializaDatosImagen() {}  // the article data window comes with its panels
-
-void FrmMvVentas::DatosEmpresaPantalla() { CaptionsEmpresa(); }
-
 // ---- Key preview ----
 
 bool FrmMvVentas::previaTecla(QKeyEvent& e) {

@@ -1,4 +1,5 @@
 #include "voucher/ReglasEdicion.h"
+#include "voucher/ConfigCpte.h"
 
 #include "common/LineRecord.h"
 #include "data/Settings.h"
@@ -296,12 +297,10 @@ FinMovimiento MueveCursor(Grilla grilla, ui::FlexGrid& grid, int KeyCode, FormSt
 }
 
 void LeeConfigEdicion(FormState& s) {
-  auto si = [](const char* clave) { return data::CfgEsSi(data::Cfg(QLatin1String(clave))); };
-  s.VentasModificaPrecio = si("VentasModificaPrecio");
-  s.PideDepositoEnCptes = si("PideDepositoEnCptes");
-  s.V_ListaPreciosPorItemArticulos = si("V_ListaPreciosPorItemArticulos");
-  s.ConfirmaUDEquiv = si("ConfirmaUDEquiv");
-  if (si("V_DescuentoPorArticulos")) s.VentasModificaDescuento = si("VentasModificaDescuento");
+  // The rows of the new voucher's settings that the editors read.
+  ControlesConfigCpte c;
+  DestinoConfig d{s, c, estadoVentas()};
+  for (int fila : {25, 26, 27, 34, 22, 23}) LeeFilasConfigCpte(fila, fila, d);
 }
 
 }  // namespace voucher

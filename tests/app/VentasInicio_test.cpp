@@ -20,6 +20,7 @@ QString fixture() {
          claves::HashClave(QStringLiteral("clave1"), claves::kIteracionesMinimas) +
          QStringLiteral("', '   1', 0)\n"
                         "INSERT INTO V_TA_CAJAS VALUES ('   1', 'CAJA UNO')\n"
+                        "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 0)\n"
                         "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('FC', 1, 'Factura', 'ventas', 'A', 'D')\n");
 }
 

@@ -79,6 +79,8 @@ struct FormDe : SesionVentas {
     f.SSTab1->setCurrentIndex(1);  // the article tab
     f.estado.PermiteModificarPrecio = true;  // the fixture's operator has no rights row
     disponeGrillas(f);
+    f.LblTotal->clear();  // the new voucher's zero total out of the way, so that a re-total shows
+    f.resize(1024, 768);  // an operator's screen: the article grid shows several lines
     f.show();
     f.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -364,6 +366,7 @@ TEST(DemoGrillas, EnterRecorreCodigoCantidadPrecioYAbreLaLinea2) {
   data::Session::reset();
   data::DB_Dll& gdb = data::gDB();
   gdb.gCnn().Open(base.connectionString());
+  gdb.gConnString = base.connectionString();
   gdb.gServidor = QStringLiteral("SQLITE");
   gdb.gDbName = base.path();
   gdb.gOpenFlag = true;

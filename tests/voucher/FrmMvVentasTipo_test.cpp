@@ -784,6 +784,7 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
   Session::reset();
   DB_Dll& base = gDB();
   base.gCnn().Open(testsupport::sqliteConnectionString(archivo));
+  base.gConnString = testsupport::sqliteConnectionString(archivo);
   base.gServidor = QStringLiteral("SQLITE");
   base.gDbName = archivo;
   base.gOpenFlag = true;

@@ -420,7 +420,10 @@ TEST(Cierre, ModoAutomaticoReiniciaPrimero) {
     v.f.estado.pLlamadaInterna = llamada;
     v.modulo().ModoAutomatico = true;
     EXPECT_TRUE(v.f.close());
-    EXPECT_EQ(v.f.llamadas.mid(0, 2), (QStringList{QStringLiteral("inicializa"), QStringLiteral("GrabaAnchoColumnas")}));
+    // The reset reads the widths back itself; what matters is that it runs before they are saved.
+    QStringList llamadas = v.f.llamadas;
+    llamadas.removeAll(QStringLiteral("LeeAnchoColumnas"));
+    EXPECT_EQ(llamadas.mid(0, 2), (QStringList{QStringLiteral("inicializa"), QStringLiteral("GrabaAnchoColumnas")}));
     EXPECT_FALSE(v.f.estado.pAceptar);
     // Nobody else owns the form: the program ends through its end, with the leaving time.
     EXPECT_EQ(v.f.Terminado(), !llamada);

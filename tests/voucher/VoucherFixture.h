@@ -34,10 +34,13 @@ inline QString tipo(const QString& codigo, const QString& letras, const QString&
 
 class SesionVentas {
  public:
-  explicit SesionVentas(const QString& filas = QString()) : db(filas) {
+  // Every installation has the company's VAT condition (the new voucher reads it).
+  explicit SesionVentas(const QString& filas = QString())
+      : db(cfg(QStringLiteral("CONDIVAEMPRESA"), QStringLiteral("1")) + filas) {
     data::Session::reset();
     data::DB_Dll& base = data::gDB();
     base.gCnn().Open(db.connectionString());
+    base.gConnString = db.connectionString();
     base.gServidor = QStringLiteral("SQLITE");
     base.gDbName = db.path();
     base.gOpenFlag = true;
