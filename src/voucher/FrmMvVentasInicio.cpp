@@ -170,7 +170,12 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("CpteLineaComandoOrigen", [&] { CpteLineaComandoOrigen(); });
     corre("DatosUsuario", [&] { DatosUsuario(); });
     corre("EstadosGuardados", [&] { EstadosGuardados(); });
-    corre("ModosSegundaMitad", [&] { ModosSegundaMitad(); });
+    corre("ModoNP", [&] { ModoNP(); });
+    corre("ModosComodato", [&] { ModosComodato(); });
+    corre("NCBonos", [&] { NCBonos(); });
+    corre("LoteDebitosProveedores", [&] {
+      if (!LoteDebitosProveedores()) throw common::SalirRutina{};  // CancelNDAuto ends the load
+    });
     corre("FacturacionConsolidada", [&] { FacturacionConsolidada(); });
     corre("ComprobanteAplicado", [&] { ComprobanteAplicado(); });
     corre("ProcesaParametroAdicional", [&] {
@@ -182,7 +187,7 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("ServidorTPVYPlantilla", [&] { ServidorTPVYPlantilla(); });
     corre("ListasDeUnTipo", [&] { ListasDeUnTipo(); });
     corre("ViajeLineaComando", [&] { ViajeLineaComando(); });
-    corre("VerificaTPVenta", [&] { VerificaTPVenta(); });
+    corre("EnlaceServidorTPV", [&] { EnlaceServidorTPV(); });
     corre("LetraCentroDistribucion", [&] { LetraCentroDistribucion(); });
     corre("ConfirmaPrecioYUnegocio", [&] { ConfirmaPrecioYUnegocio(); });
     corre("VerificaNumeracionFE", [&] { VerificaNumeracionFE(); });
