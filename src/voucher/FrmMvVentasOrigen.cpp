@@ -77,10 +77,8 @@ bool FrmMvVentas::construyeControlesOrigen() {
   barra->addPermanentWidget(ChkLote);
   barra->addPermanentWidget(LblUneg);
   barra->addPermanentWidget(LblMsj);
-  ui::WidgetRegistry& registro = ui::WidgetRegistry::of(this);
-  registro.add(ChkLote, QStringLiteral("ChkLote"));
-  registro.add(LblMsj, QStringLiteral("LblMsj"));
-  registro.add(LblUneg, QStringLiteral("LblUneg"));
+  // ChkLote joins the form's registry when the load restores it (EstadosGuardados), after the
+  // controls the tab positions count.
   return true;
 }
 
@@ -150,6 +148,9 @@ void FrmMvVentas::CargaDatosNPPreparada(const QString& TC, const QString& SucNro
       if (rt::toDouble(cantidad) != 0) {
         MSFlexGrid2.setTextMatrix(fila, Cant, rt::CStr(cantidad));
       } else if (MSFlexGrid2.Rows() - MSFlexGrid2.FixedRows() > 1) {
+        // The cursor leaves the line first: the grid's view moves its own current cell off a
+        // removed row, onto a row the store no longer has when the line was the last but one.
+        MSFlexGrid2.setRow(fila == MSFlexGrid2.Rows() - 1 ? fila - 1 : MSFlexGrid2.Rows() - 1);
         MSFlexGrid2.RemoveItem(fila);
       } else {
         // The grid keeps one line at least: the only one is emptied instead.

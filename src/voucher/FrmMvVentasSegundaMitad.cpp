@@ -19,6 +19,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/KeyCodes.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "voucher/CatalogoTC.h"
 #include "voucher/ConfiguracionInicio.h"
 #include "voucher/FrmCpteXLote.h"
@@ -47,6 +48,8 @@ int manejaErrorPaso(const rt::RuntimeError& e, int botones, const QString& rutin
 }  // namespace
 
 void FrmMvVentas::EstadosGuardados() {
+  ui::WidgetRegistry& registro = ui::WidgetRegistry::of(this);
+  if (!registro.control(QStringLiteral("ChkLote"))) registro.add(ChkLote, QStringLiteral("ChkLote"));
   common::RecuperaConfigFormulario(*this, QString(), QStringLiteral("ChkCodigoBarra"));
   if (Cfg(QStringLiteral("UsaNroLote")).compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0) {
     ChkLote->hide();

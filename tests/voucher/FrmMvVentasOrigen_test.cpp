@@ -3,10 +3,12 @@
 // trip and applied-voucher items, the settings of the second half and the point-of-sale link.
 // The services of other subsystems are recorded; the form opens as another form opens it.
 #include "VoucherFixture.h"
+#include "common/ConfigFormulario.h"
 #include "common/LineRecord.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
@@ -459,6 +461,23 @@ TEST(ConfigSegundaMitad, ValoresLeidos) {
   EXPECT_FALSE(s.FacPRConsOpcional);  // "SI" as it stands, not trimmed
   EXPECT_TRUE(s.ConfirmaPrecio);
   EXPECT_EQ(c.form.LblUneg->text(), QStringLiteral("   2"));
+}
+
+TEST(ConfigSegundaMitad, LoteGuardadoPorElOperador) {
+  Carga c;
+  Session::current().UsuarioLogeado = QStringLiteral("ANA");
+  c.carga();
+  c.form.ChkLote->setChecked(true);
+  common::GrabaConfigFormulario(c.form, QString(), QStringLiteral("ChkLote"));
+  for (const char* usa : {static_cast<const char*>(nullptr), "NO"}) {
+    SCOPED_TRACE(usa ? usa : "ausente");
+    if (usa) c.setCfg(QStringLiteral("UsaNroLote"), QLatin1String(usa));
+    FormPrueba otro;
+    otro.estado.pLlamadaInterna = true;
+    otro.Form_Load();
+    EXPECT_EQ(otro.ChkLote->isChecked(), usa == nullptr);  // restored only while it shows
+    EXPECT_EQ(otro.ChkLote->isHidden(), usa != nullptr);
+  }
 }
 
 TEST(ConfigSegundaMitad, ControlDeNumeracionElectronica) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "voucher/TextosPosicionales.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace voucher;
