@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace voucher {
 
@@ -66,6 +67,7 @@ void FrmCpteXLote::PreparaGrillasLote() {
 }
 
 void FrmCpteXLote::Form_Load(const QString& modo) {
+  if (const QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
   PreparaGrillasLote();
   // The window takes the mode name out as written.
   QString lista = ListaLoteND(modo, Qt::CaseSensitive);

@@ -248,6 +248,23 @@ TEST(CpteLineaComando, LaCantidadCeroDeLaUnicaLineaLaVacia) {
   EXPECT_TRUE(c.form.MSFlexGrid2.TextMatrix(1, col::Descripcion).isEmpty());
 }
 
+TEST(CpteLineaComando, StockDelArticuloPorDepositoYUnidad) {
+  Carga c(pedidoPreparado());
+  struct Caso {
+    const char* deposito;
+    const char* articulo;
+    const char* unidad;
+    double esperado;
+  } casos[] = {{"1", "1001", "UN", 12}, {"   2", "1001", "UN  ", 100}, {"", "1001", "UN", 112},
+               {"1", "1001", "KG", 0},  {"1", "9999", "UN", 0},         {"1", "", "UN", -1}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.deposito) + "/" + k.articulo + "/" + k.unidad);
+    double stock = -1;  // a blank article leaves it as it was
+    c.form.ControlStock(QLatin1String(k.deposito), QLatin1String(k.articulo), QLatin1String(k.unidad), stock);
+    EXPECT_EQ(stock, k.esperado);
+  }
+}
+
 TEST(LoteDebitos, ItemsDelModo) {
   const QString item1 = QStringLiteral("FC  000100000123AP0001          ");
   const QString item2 = QStringLiteral("NC  000200000007BP0002");
