@@ -236,6 +236,20 @@ struct FormState {
   // ---- end of the window events ----
 
   // ==== The voucher named at start, the work modes of the start-up, the point-of-sale link ====
+  // (ModoComodato is above; the loan return is DevolucionComodato, DesdeNPPreparada the start-up's.)
+  QString TCOrigenNDAuto;    // base type of the source voucher of the current batch item
+  QString CpteOrigenNDAuto;  // its branch, number and letter run together
+  QString PendientesNDAuto;  // the batch list still to process
+  QString CpteViaje;         // the trip voucher of "@VIAJE=" (13 characters), empty without one
+  // Settings of the second half of the start-up, kept for the life of the form.
+  bool MarkUpBase = false;         // "MarkUpBase" is "SI"
+  int16_t LimiteMemFac = 0;        // "LimiteMemFac", rounded: saves before the program restarts
+  bool FacRMConsDefault = false;   // "FacRMConsDefault" is "SI"
+  bool FacRMConsOpcional = false;  // "FacRMConsOpcional" is "SI"
+  bool FacOTConsOpcional = false;  // "FacOTConsOpcional" is "SI"
+  bool FacPRConsOpcional = false;  // "FacPRConsOpcional" is "SI"
+  bool ConfirmaPrecio = false;     // "ConfirmaPrecio" is "SI"
+  QString CodPidePrecio = QStringLiteral("A");  // "CodPidePrecio" trimmed, "A" when empty
   // ---- end of the voucher named at start ----
 };
 

@@ -46,6 +46,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeControles();
   construyeControlesTipo();
   construyeVentana();
+  construyeControlesNuevo();
   resize(1000, 680);
 }
 

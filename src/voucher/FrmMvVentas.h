@@ -80,6 +80,7 @@ inline constexpr int kSalidaBaseDesactualizada = 6;
 
 class FuenteBusquedaVentas;
 class FrmMarca;
+class FrmCpteXLote;
 
 class FrmMvVentas : public QMainWindow {
   Q_OBJECT
@@ -175,16 +176,14 @@ class FrmMvVentas : public QMainWindow {
   // The second half of the start-up, one routine per step; each later subsystem fills its own.
   void CpteLineaComandoOrigen();
   void EstadosGuardados();
-  void ModosSegundaMitad();
   void FacturacionConsolidada();
   void ComprobanteAplicado();
-  void ProcesaParametroAdicional();
+  virtual void ProcesaParametroAdicional();
   void AvisoModificacionFacturas();
   void BarraEstado();
   void ServidorTPVYPlantilla();
   void ListasDeUnTipo();
   void ViajeLineaComando();
-  void VerificaTPVenta();
   void LetraCentroDistribucion();
   void ConfirmaPrecioYUnegocio();
   void VerificaNumeracionFE();
@@ -417,7 +416,7 @@ class FrmMvVentas : public QMainWindow {
   virtual bool EsAgentePercepcion();
 
  private:
-  // The controls of the reset that no other part of the form builds (once).
+  // The controls of the reset that no other part of the form builds (made with the form; once).
   void construyeControlesNuevo();
   // Settings rows desde..hasta into the form's state and ControlesConfig.
   void LeeConfigCpte(int desde, int hasta);
@@ -473,6 +472,45 @@ class FrmMvVentas : public QMainWindow {
   // ==== The voucher named at start, the work modes of the start-up, the point-of-sale link
   // (FrmMvVentasOrigen.cpp, FrmMvVentasSegundaMitad.cpp) ====
  public:
+  // The supplier-debit batch window, shown when a batch starts (a child window of the form).
+  voucher::FrmCpteXLote* FrmCpteXLote = nullptr;
+
+  // The order named at start was prepared: its quantities to invoice, then the lots and series
+  // of its finished preparations, into the article lines.
+  void CargaDatosNPPreparada(const QString& TC, const QString& SucNroLetra);
+
+  // Services of other subsystems, least form until theirs land (tests record the calls).
+  // The stored voucher TC + SucNroLetra into the grids, its header row into LrcsCpte.
+  virtual void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
+                                       bool Inicializar, db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
+                                       int32_t IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
+                                       const QString& CpteDestino, const QString& LetraDestino, bool esModificacion,
+                                       const QString& WhrInsumos);
+  virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
+  virtual void CargarNCBonos();
+  virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
+  virtual void VerificaNumeracionFE(const QString& TC);
+  // The article's stock in the warehouse for the unit (STK_SALDOS_UNIDADES); a blank article
+  // leaves Stock as it was, a blank warehouse sums them all.
+  virtual void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock);
+  virtual void CmbTC_KeyDown(int& KeyCode, int Shift);
+  virtual void TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift);
+  virtual void CargarDescUnegocio(const QString& Sucursal);
+  // The link to the point-of-sale server: the terminal's point of sale, then gDBRemoto opened.
+  virtual void VerificaTPVenta();
+
+ protected:
+  // Steps of the second half that are more than a line.
+  void ModoNP();
+  void ModosComodato();
+  void NCBonos();
+  // The supplier-debit batch; false when CancelNDAuto stopped it (the load ends there).
+  bool LoteDebitosProveedores();
+  void EnlaceServidorTPV();
+
+ private:
+  // The TXTFIELDS index of the box with that DataField (-1 when none).
+  int IndiceCampo(const QString& DataField) const;
   // ---- end of the voucher named at start ----
 };
 

@@ -167,7 +167,12 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("CpteLineaComandoOrigen", [&] { CpteLineaComandoOrigen(); });
     corre("DatosUsuario", [&] { DatosUsuario(); });
     corre("EstadosGuardados", [&] { EstadosGuardados(); });
-    corre("ModosSegundaMitad", [&] { ModosSegundaMitad(); });
+    corre("ModoNP", [&] { ModoNP(); });
+    corre("ModosComodato", [&] { ModosComodato(); });
+    corre("NCBonos", [&] { NCBonos(); });
+    corre("LoteDebitosProveedores", [&] {
+      if (!LoteDebitosProveedores()) throw common::SalirRutina{};  // CancelNDAuto ends the load
+    });
     corre("FacturacionConsolidada", [&] { FacturacionConsolidada(); });
     corre("ComprobanteAplicado", [&] { ComprobanteAplicado(); });
     corre("ProcesaParametroAdicional", [&] {
@@ -179,7 +184,7 @@ ResultadoCarga FrmMvVentas::Form_Load() {
     corre("ServidorTPVYPlantilla", [&] { ServidorTPVYPlantilla(); });
     corre("ListasDeUnTipo", [&] { ListasDeUnTipo(); });
     corre("ViajeLineaComando", [&] { ViajeLineaComando(); });
-    corre("VerificaTPVenta", [&] { VerificaTPVenta(); });
+    corre("EnlaceServidorTPV", [&] { EnlaceServidorTPV(); });
     corre("LetraCentroDistribucion", [&] { LetraCentroDistribucion(); });
     corre("ConfirmaPrecioYUnegocio", [&] { ConfirmaPrecioYUnegocio(); });
     corre("VerificaNumeracionFE", [&] { VerificaNumeracionFE(); });

@@ -117,7 +117,8 @@ TEST(Inicializa, UnComprobanteNuevoVacioConLaFechaElPrefijoYLasSolapas) {
   EXPECT_EQ(f.LblTotal->text(), QStringLiteral("0,00"));
   EXPECT_EQ(f.lblTC->text(), QStringLiteral("..."));
   EXPECT_EQ(f.TxtCliente->text(), QStringLiteral("..."));
-  EXPECT_EQ(f.LblMsj->text(), QStringLiteral("..."));
+  // The reset shows "..."; the load's point-of-sale link step then empties it (no server set).
+  EXPECT_EQ(f.LblMsj->text(), QString());
   EXPECT_EQ(f.CmdSaldo->text(), QStringLiteral("0.00"));
   EXPECT_EQ(f.LblUneg->text(), QStringLiteral("   1"));
   EXPECT_EQ(f.TBarTipoConsulta->property("Tag").toString(), QStringLiteral("NAA"));

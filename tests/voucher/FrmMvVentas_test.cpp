@@ -79,9 +79,9 @@ const QStringList& pasosCarga() {
       "TablaCabecera SucursalDefault AbrirRecordset ConfigSegundoBloque ModoIdForm ListaTiposComprobante "
       "ConfigSinStock ControladorFiscal TiposTicketYElectronicos PrimeraSeleccion ObtieneTabIndex ConfigPrecios "
       "RecuperaConfigFormulario RutaImagenes inicializa LeeAnchoColumnas CaptionModo CargaMonedas PctPercepciones "
-      "SeleccionInicialTC CpteLineaComandoOrigen DatosUsuario EstadosGuardados ModosSegundaMitad "
-      "FacturacionConsolidada ComprobanteAplicado ProcesaParametroAdicional AvisoModificacionFacturas "
-      "MuestraBarraEstado ServidorTPVYPlantilla ListasDeUnTipo ViajeLineaComando VerificaTPVenta "
+      "SeleccionInicialTC CpteLineaComandoOrigen DatosUsuario EstadosGuardados ModoNP ModosComodato NCBonos "
+      "LoteDebitosProveedores FacturacionConsolidada ComprobanteAplicado ProcesaParametroAdicional AvisoModificacionFacturas "
+      "MuestraBarraEstado ServidorTPVYPlantilla ListasDeUnTipo ViajeLineaComando EnlaceServidorTPV "
       "LetraCentroDistribucion ConfirmaPrecioYUnegocio VerificaNumeracionFE CodPidePrecio DescuentoFinanciero BarraLista")
       .split(QLatin1Char(' '));
   return p;
