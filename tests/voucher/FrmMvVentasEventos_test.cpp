@@ -206,6 +206,30 @@ TEST(MsflexKey, InsertaBajoLaActualDentroDelLimite) {
   }
 }
 
+// An electronic voucher has no line limit, whoever asked for the voucher type last.
+TEST(MsflexKey, ComprobanteElectronicoSinLimite) {
+  for (const char* entrada : {"Factura                                    FC", "Factura Electronica                       EFC"}) {
+    SCOPED_TRACE(entrada);
+    Form t;
+    {
+      QSignalBlocker quieto(t.f.CmbTC);
+      t.f.CmbTC->addItem(QLatin1String(entrada));
+      t.f.CmbTC->setCurrentIndex(t.f.CmbTC->count() - 1);
+    }
+    t.f.CmbTC_Click();
+    t.f.DetalleOn(true);
+    t.letra(QStringLiteral("A"));
+    disponeGrillas(t.f, 10);
+    for (int r = 1; r <= 10; ++r) t.art().setTextMatrix(r, 0, QStringLiteral("1001"));
+    t.enfoca(t.vista(), 10, 0);
+    const bool electronico = QString::fromLatin1(entrada).endsWith(QLatin1String("EFC"));
+    if (!electronico) t.dialogs.expectMsgBox().promptContains(QStringLiteral("Comprobantes 10")).answer(ui::vbOK);
+    QTest::keyClick(&t.vista(), Qt::Key_Insert);
+    EXPECT_EQ(t.art().Rows(), electronico ? 12 : 11);
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+  }
+}
+
 // The locks and modes of the form against each key and grid.
 TEST(MsflexKey, SegunElEstadoDelFormulario) {
   enum Modo { Libre, SinEdicion, Comodato, Bloqueado, BloqueadoEnReparto, NPPreparada, CuentaYOrden };
@@ -515,6 +539,21 @@ TEST(EventosGrilla, DetalleDeOtroConceptoAcotadoAlAnchoDeSuColumna) {
   QTest::keyClick(t.f.txtEdit3, 'S');
   EXPECT_EQ(str(t.f.txtEdit3->text()), str(lleno + "S"));
   EXPECT_TRUE(t.dialogs.asked().empty());
+}
+
+// The window closed while an editor holds the focus: its lost-focus must not reach the grids,
+// which go first.
+TEST(EventosGrilla, ElFormularioSeCierraConUnEditorEnfocado) {
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    Form t;
+    t.f.MSFlexGrid1.setTextMatrix(1, 0, QStringLiteral("   1"));
+    t.f.MSFlexGrid3.setTextMatrix(1, 0, QStringLiteral("Flete"));
+    t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
+    t.enfoca(t.vista(n), 1, n == 3 ? 1 : 0);
+    QTest::keyClick(&t.vista(n), Qt::Key_1);
+    EXPECT_EQ(QApplication::focusWidget(), t.f.EditorDe(t.vista(n)));
+  }
 }
 
 TEST(EventosGrilla, CierraBusquedaCodigoOcultaAmbas) {

@@ -116,8 +116,9 @@ TEST(MsflexGridEdt, ErroresDeUnPaso) {
     t.art().setCol(8);
     t.vista().setFocus();
     t.f.falla = k.numero;
+    // Ignored, the focus step fails once more: the editor's got-focus binds it again.
     if (k.respuesta)
-      t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13) falla de prueba")).title(QStringLiteral("MsflexGridEdt - MsflexGridEdt Aviso al operador!!! ")).answer(k.respuesta);
+      t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13) falla de prueba")).title(QStringLiteral("MsflexGridEdt - MsflexGridEdt Aviso al operador!!! ")).answer(k.respuesta).times(k.respuesta == ui::vbIgnore ? 2 : 1);
     t.abre(1, 8, 32);
     EXPECT_TRUE(t.f.txtEdit2->isVisible());  // placed before the failing step
     EXPECT_EQ(QApplication::focusWidget() == t.f.txtEdit2, k.enfocado);
