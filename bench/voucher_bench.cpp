@@ -233,6 +233,49 @@ void Inicializa(benchmark::State& state) {
 }
 BENCHMARK(Inicializa)->Unit(benchmark::kMillisecond);
 
+// ---- Grid keys ----
+// Delete on a line of a 1,000-line article grid, on the shown form: the line removed, the lines
+// and units counted into the status bar, the voucher re-totalled and the total shown.
+// Goal: under 3 ms.
+void DeleteEnMilLineas(benchmark::State& state) {
+  BaseDemo demo;
+  {
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    form.Form_Load();
+    constexpr int kLineas = 1000;
+    ui::FlexGrid& g = form.MSFlexGrid2;
+    g.setFixedCols(0);
+    g.setCols(117);
+    auto llena = [&](int r) {
+      g.setTextMatrix(r, 0, QStringLiteral("1001"));
+      g.setTextMatrix(r, 1, QStringLiteral("YERBA MATE 1 KG"));
+      g.setTextMatrix(r, 8, QStringLiteral("2"));
+      for (int c : {16, 19, 29}) g.setTextMatrix(r, c, QStringLiteral("100"));
+      for (int c : {17, 20}) g.setTextMatrix(r, c, QStringLiteral("200"));
+      g.setTextMatrix(r, 35, QStringLiteral("21"));
+    };
+    g.setRows(kLineas + 1);
+    for (int r = 1; r <= kLineas; ++r) llena(r);
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+      state.PauseTiming();
+      if (g.Rows() <= kLineas) {
+        g.AddItem(QString(), kLineas / 2);
+        llena(kLineas / 2);
+      }
+      g.setRow(kLineas / 2);
+      g.setCol(0);
+      int tecla = 46;
+      state.ResumeTiming();
+      form.MsflexKey(*form.VistaMSFlexGrid2, tecla);
+    }
+    state.counters["filas"] = g.Rows();
+  }
+}
+BENCHMARK(DeleteEnMilLineas)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -368,9 +368,73 @@ class FrmMvVentas : public QMainWindow {
  public:
   QListWidget* List3 = nullptr;         // the last prices, under the price editor
   QCheckBox* ChkUltimosDiez = nullptr;  // "10": the last ten prices are read
+  // The packages and kilos pop-up (inside PctBLKG): the captions of the packaging unit and of
+  // the line's unit, and the boxes of the packages (0) and of the quantity (1).
+  QLabel* LBLEQ1 = nullptr;
+  QLabel* LBLEQ2 = nullptr;
+  std::array<QLineEdit*, 2> txtBlKG{};
+  // The rows of the last prices read, until the price cell's list is filled from them.
+  db::Recordset LrcsUltimosPrecios;
+
   // Line entry by code goes through these, as the operator's keys do.
   virtual void MSFlexGrid2_DblClick();
   virtual void TxtEdit2_KeyDown(int& KeyCode, int Shift);
+
+  // Delete, End and Insert on a grid that has the focus (no editor open).
+  void MsflexKey(ui::FlexGridView& Grilla, int& KeyCode);
+  // The grids' events.
+  void MSFlexGrid1_Click();
+  void MSFlexGrid1_EnterCell();
+  void MSFlexGrid1_LeaveCell();
+  void MSFlexGrid1_GotFocus();
+  void MSFlexGrid1_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid1_KeyPress(int& KeyAscii);
+  void MSFlexGrid1_DblClick();
+  void MSFlexGrid2_Click();
+  void MSFlexGrid2_EnterCell();
+  void MSFlexGrid2_LeaveCell();
+  void MSFlexGrid2_GotFocus();
+  void MSFlexGrid2_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid2_KeyPress(int& KeyAscii);
+  void MSFlexGrid3_Click();
+  void MSFlexGrid3_EnterCell();
+  void MSFlexGrid3_LeaveCell();
+  void MSFlexGrid3_GotFocus();
+  void MSFlexGrid3_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid3_KeyPress(int& KeyAscii);
+  void MSFlexGrid3_DblClick();
+  // The cell editors' events (the other-concepts editor's focus is with the grids' code).
+  void txtEdit_GotFocus();
+  void txtEdit_LostFocus();
+  void txtEdit_KeyDown(int& KeyCode, int Shift);
+  void txtEdit_KeyPress(int& KeyAscii);
+  void TxtEdit2_GotFocus();
+  void TxtEdit2_LostFocus();
+  void TxtEdit2_KeyPress(int& KeyAscii);
+  void TxtEdit2_Change();
+  void txtEdit3_KeyDown(int& KeyCode, int Shift);
+  void txtEdit3_KeyPress(int& KeyAscii);
+  void List3_KeyDown(int& KeyCode, int Shift);
+  // Both code-search pop-ups hidden; never fails.
+  void CierraBusquedaCodigo();
+  // The packages and kilos pop-up over the quantity cell of the current article line.
+  void PideBLKG();
+  // The customer's last ten lines of the current article in this voucher type.
+  void UltimosDiezPrecios();
+
+  // Services of other subsystems, least form until theirs land.
+  // The article data panel beside the voucher: the article last handed to it.
+  virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
+  QString ArticuloDatosImagen;
+
+ private:
+  void prepara(ui::FlexGridView& Grilla);
+  void panelesLaterales();
+  // Panel 2 with the items text and n; `unidades` counts into TotUnidades.
+  int32_t muestraItems(const QString& texto, bool unidades);
+  void retotaliza();
+  void construyeBultos();
+  void conectaEventos();
   // ---- end of the grid keys and events ----
 
   // ==== The new empty voucher and its per-voucher settings

@@ -118,7 +118,6 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
     editor->raise();
     *p.vista = vista;
     *p.editor = editor;
-    vista->GotFocus = [this, vista] { DevuelveEditor(*vista); };
   }
   SSTab1->setCurrentIndex(1);
 
@@ -135,6 +134,7 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   PctBLKG = new QFrame(contenedor);
   PctBLKG->setObjectName(QStringLiteral("PctBLKG"));
   PctBLKG->hide();
+  construyeBultos();
 
   auto* pie = new QHBoxLayout;
   ChkCodigoBarra = new QCheckBox(QStringLiteral("Cod.Barra"), contenedor);
@@ -149,6 +149,7 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   List3 = new QListWidget(VistaMSFlexGrid2->parentWidget());
   List3->setObjectName(QStringLiteral("List3"));
   List3->hide();
+  conectaEventos();
   pie->addWidget(ChkCodigoBarra);
   pie->addWidget(ChkUltimosDiez);
   pie->addStretch(1);
@@ -170,8 +171,60 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   for (int i : txt.indexes()) txt(i)->installEventFilter(foco);
 }
 
+void FrmMvVentas::conectaEventos() {
+  // The controls' events go to the form's handlers.
+  ui::FlexGridView& g1 = *VistaMSFlexGrid1;
+  g1.Click = [this] { MSFlexGrid1_Click(); };
+  g1.DblClick = [this] { MSFlexGrid1_DblClick(); };
+  g1.EnterCell = [this] { MSFlexGrid1_EnterCell(); };
+  g1.LeaveCell = [this] { MSFlexGrid1_LeaveCell(); };
+  g1.GotFocus = [this] { MSFlexGrid1_GotFocus(); };
+  g1.KeyDown = [this](int& k, int s) { MSFlexGrid1_KeyDown(k, s); };
+  g1.KeyPress = [this](int& k) { MSFlexGrid1_KeyPress(k); };
+  ui::FlexGridView& g2 = *VistaMSFlexGrid2;
+  g2.Click = [this] { MSFlexGrid2_Click(); };
+  g2.DblClick = [this] { MSFlexGrid2_DblClick(); };
+  g2.EnterCell = [this] { MSFlexGrid2_EnterCell(); };
+  g2.LeaveCell = [this] { MSFlexGrid2_LeaveCell(); };
+  g2.GotFocus = [this] { MSFlexGrid2_GotFocus(); };
+  g2.KeyDown = [this](int& k, int s) { MSFlexGrid2_KeyDown(k, s); };
+  g2.KeyPress = [this](int& k) { MSFlexGrid2_KeyPress(k); };
+  ui::FlexGridView& g3 = *VistaMSFlexGrid3;
+  g3.Click = [this] { MSFlexGrid3_Click(); };
+  g3.DblClick = [this] { MSFlexGrid3_DblClick(); };
+  g3.EnterCell = [this] { MSFlexGrid3_EnterCell(); };
+  g3.LeaveCell = [this] { MSFlexGrid3_LeaveCell(); };
+  g3.GotFocus = [this] { MSFlexGrid3_GotFocus(); };
+  g3.KeyDown = [this](int& k, int s) { MSFlexGrid3_KeyDown(k, s); };
+  g3.KeyPress = [this](int& k) { MSFlexGrid3_KeyPress(k); };
+  TxtEdit->GotFocus = [this] { txtEdit_GotFocus(); };
+  TxtEdit->LostFocus = [this] { txtEdit_LostFocus(); };
+  TxtEdit->KeyDown = [this](int& k, int s) { txtEdit_KeyDown(k, s); };
+  TxtEdit->KeyPress = [this](int& k) { txtEdit_KeyPress(k); };
+  txtEdit2->GotFocus = [this] { TxtEdit2_GotFocus(); };
+  txtEdit2->LostFocus = [this] { TxtEdit2_LostFocus(); };
+  txtEdit2->KeyDown = [this](int& k, int s) { TxtEdit2_KeyDown(k, s); };
+  txtEdit2->KeyPress = [this](int& k) { TxtEdit2_KeyPress(k); };
+  txtEdit2->Change = [this] { TxtEdit2_Change(); };
+  txtEdit3->KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); };
+  txtEdit3->KeyPress = [this](int& k) { txtEdit3_KeyPress(k); };
+  ui::KeyHandlers teclas;
+  teclas.KeyDown = [this](QWidget*, int& k, int s) { List3_KeyDown(k, s); };
+  (new ui::KeyEvents(teclas, List3))->attach(List3);
+}
+
 void FrmMvVentas::liberaGrillas() {
   StatB.Attach(nullptr);
+  // The editors lose their focus while the window goes: their handlers must not reach the
+  // members already gone.
+  for (ui::FlexGridEditor* e : {TxtEdit, txtEdit2, txtEdit3}) {
+    if (!e) continue;
+    e->GotFocus = nullptr;
+    e->LostFocus = nullptr;
+    e->Change = nullptr;
+    e->KeyDown = nullptr;
+    e->KeyPress = nullptr;
+  }
   for (ui::FlexGridView** v : {&VistaMSFlexGrid1, &VistaMSFlexGrid2, &VistaMSFlexGrid3}) {
     delete *v;
     *v = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/ControlPestanias.h"
 #include "voucher/FrmMarca.h"
@@ -289,10 +290,15 @@ void FrmMvVentas::UnificaLineaRepetida(const QString& Articulo, int16_t Fila) {
 }
 
 bool FrmMvVentas::CampoValida(QLineEdit& Control) {
+  CierraBusquedaCodigo();
   estado.mErrorValidacion = false;
-  // Grid-bound boxes: the text into the article grid's current cell.
+  // Grid-bound boxes: the text into the article grid's current cell; a cell editor's into its
+  // own grid's.
   if (&Control == TxtAux1 || &Control == TxtAux2 || (FrmMarca && &Control == FrmMarca->TxtMarca_Cantidad))
     MSFlexGrid2.setText(rt::Trim(Control.text()));
+  else if (&Control == TxtEdit) MSFlexGrid1.setText(Control.text());
+  else if (&Control == txtEdit2) MSFlexGrid2.setText(Control.text());
+  else if (&Control == txtEdit3) MSFlexGrid3.setText(Control.text());
   return true;
 }
 

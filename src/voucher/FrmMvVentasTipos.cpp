@@ -54,7 +54,8 @@ QStringList FrmMvVentas::EntradasTC() const {
 
 QString FrmMvVentas::FNTC() {
   const ResultadoFNTC r = voucher::FNTC(CmbTC->currentText(), estado, modulo());
-  mCmnCptes.esElectronica = false;
+  // The line limit of the printed form does not bind an electronic voucher.
+  mCmnCptes.esElectronica = modulo().gEsElectronica;
   if (r.sucursal9999) CampoSucursal9999();
   return r.tc;
 }

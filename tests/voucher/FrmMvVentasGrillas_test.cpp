@@ -114,10 +114,13 @@ TEST(MsflexGridEdt, ErroresDeUnPaso) {
     SCOPED_TRACE(k.numero * 10 + k.respuesta);
     FormDe<FormConFalla> t;
     t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
-    t.f.falla = k.numero;
-    if (k.respuesta)
-      t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13) falla de prueba")).title(QStringLiteral("MsflexGridEdt - MsflexGridEdt Aviso al operador!!! ")).answer(k.respuesta);
+    // The cell entered and the grid focused first: their events bind the editor too.
+    t.art().setCol(8);
     t.vista().setFocus();
+    t.f.falla = k.numero;
+    // Ignored, the focus step fails once more: the editor's got-focus binds it again.
+    if (k.respuesta)
+      t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13) falla de prueba")).title(QStringLiteral("MsflexGridEdt - MsflexGridEdt Aviso al operador!!! ")).answer(k.respuesta).times(k.respuesta == ui::vbIgnore ? 2 : 1);
     t.abre(1, 8, 32);
     EXPECT_TRUE(t.f.txtEdit2->isVisible());  // placed before the failing step
     EXPECT_EQ(QApplication::focusWidget() == t.f.txtEdit2, k.enfocado);

@@ -1,0 +1,15 @@
+-- Article lines of stored vouchers: what the customer's last prices of an article read (unit,
+-- quantity, net price and VAT rate of each line), indexed for the lines of one article.
+
+ALTER TABLE V_MV_CPTEINSUMOS ADD IDUNIDAD varchar(4) NULL
+GO
+ALTER TABLE V_MV_CPTEINSUMOS ADD CANTIDAD money NULL
+GO
+ALTER TABLE V_MV_CPTEINSUMOS ADD IMPORTE_S_IVA money NULL
+GO
+ALTER TABLE V_MV_CPTEINSUMOS ADD AlicIVA float NULL
+GO
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO ON V_MV_CPTEINSUMOS (IDARTICULO, TC, IDCOMPROBANTE)
+GO
+CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, TC, FECHA)
+GO
