@@ -27,7 +27,7 @@ struct Sencillo {
 
 bool sencillo(const QString& t, Sencillo& s) {
   const qsizetype n = t.size();
-  if (n == 0 || n > 16) return false;
+  if (n == 0 || n > 16) return false;  // empty: blank
   const QChar sep = rt::regional().decimalSeparator;
   qsizetype i = 0;
   if (t[0] == u'-') {
@@ -57,17 +57,16 @@ constexpr int64_t kPotencias[] = {1, 10, 100, 1000, 10000};
 }  // namespace
 
 rt::Money importe(const QString& texto) {
-  if (blanco(texto)) return {};
   Sencillo s;
   if (sencillo(texto, s)) {
     const int64_t raw = s.entero * kPotencias[4 - s.decimales];
     return rt::Money::fromRaw(s.negativo ? -raw : raw);
   }
+  if (blanco(texto)) return {};
   return rt::CCur(rt::Value(texto));
 }
 
 double numero(const QString& texto) {
-  if (blanco(texto)) return 0;
   Sencillo s;
   if (sencillo(texto, s)) {
     if (s.entero == 0) return 0;
@@ -76,6 +75,7 @@ double numero(const QString& texto) {
     const double v = static_cast<double>(s.entero) / static_cast<double>(kPotencias[s.decimales]);
     return s.negativo ? -v : v;
   }
+  if (blanco(texto)) return 0;
   return rt::CDbl(rt::Value(texto));
 }
 
