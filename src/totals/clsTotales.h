@@ -244,10 +244,21 @@ class clsTotales {
                     const QString& IdPercIVA, const QString& Sucursal);
   bool esSI(const QString& clave);
 
+  // The numeric cells of one article line as the article pass reads them, kept between
+  // totallings while the line's texts stay (stamp 0: not kept, read cell by cell).
+  struct LineaArticuloLeida {
+    uint64_t stamp = 0;
+    QChar decimal, miles;  // the regional separators it was read with
+    bool codigo = false;
+    double exento = 0, cantidad = 0, descuento = 0, tasa = 0;
+    rt::Money m3, bl, cant, kg, unitario, precioSinIva, impuesto, extra, itc;
+  };
+
   TotalesEntorno& entorno_;
   CreaVentanaTotales creaVentana_;
   std::unique_ptr<VentanaTotales> FrmMvVTotales_;
   std::vector<float> unfiledRates_;
+  std::vector<LineaArticuloLeida> lineasLeidas_;
 
   int16_t mClasePrecioOferta = 0;
   bool mOfertaCantidadPrecioUnitario = false;

@@ -2,6 +2,8 @@
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/Celdas.h"
 #include "totals/clsTotales.h"
@@ -58,6 +60,10 @@ class clsTotales::Pasadas {
 
  private:
   void archiva(double tasa, Money iva, Money neto);
+  using LineaArticuloLeida = clsTotales::LineaArticuloLeida;
+  // Every numeric cell of article line r, as the pass reads them; stamp 0 when one of them
+  // does not read (the pass then reads that line cell by cell, errors and all).
+  static void lee(const ui::FlexGrid& g, int r, LineaArticuloLeida& l);
   bool tieneCodigo(const ui::FlexGrid& g, int r) {
     bool si = false;
     paso_([&] { si = !enBlanco(g.TextMatrix(r, 0)); });
@@ -95,6 +101,32 @@ void clsTotales::Pasadas::archiva(double tasaDoble, Money iva, Money neto) {
       std::find(t.unfiledRates.begin(), t.unfiledRates.end(), r) != t.unfiledRates.end())
     return;
   t.unfiledRates.push_back(r);
+}
+
+void clsTotales::Pasadas::lee(const ui::FlexGrid& g, int r, LineaArticuloLeida& l) {
+  const rt::Regional& regional = rt::regional();
+  l.decimal = regional.decimalSeparator;
+  l.miles = regional.thousandsSeparator;
+  try {
+    auto texto = [&](int col) -> const QString& { return g.TextMatrix(r, col); };
+    l.codigo = !enBlanco(texto(0));
+    l.exento = numero(rt::Trim(texto(CA::AuxEsExento)));
+    l.m3 = importe(texto(CA::CANT_M3));
+    l.bl = importe(texto(CA::CANT_BL));
+    l.cant = importe(texto(CA::Cant));
+    l.kg = importe(texto(CA::CANT_KG));
+    l.unitario = importe(texto(CA::Importe));
+    l.cantidad = numero(texto(CA::Cant));
+    l.descuento = numero(texto(CA::PorcDto));
+    l.precioSinIva = importe(texto(CA::AuxPrecioSinIVA));
+    l.impuesto = importe(texto(CA::Impuestos));
+    l.tasa = numero(texto(CA::IVA));
+    l.extra = importe(texto(CA::AuxRedondeoLinea));
+    l.itc = importe(texto(CA::ITC));
+    l.stamp = g.TextStamp(r);
+  } catch (const rt::RuntimeError&) {
+    l.stamp = 0;
+  }
 }
 
 void clsTotales::Pasadas::tareas(const ui::FlexGrid& g, bool exIvaServicios) {
@@ -171,27 +203,41 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
       !o_.mPreciosFinalesNeto && (igual(letra_, kB) || o_.mPreciosFinales) &&
       !esTipo(o_.mTc, {"FP", "NCFP", "NP"});
 
+  // A re-total after one line changed reads the other lines from what was kept of them.
+  std::vector<LineaArticuloLeida>& leidas = o_.lineasLeidas_;
+  if (leidas.size() < static_cast<size_t>(g.Rows())) leidas.resize(static_cast<size_t>(g.Rows()));
+  const rt::Regional& regional = rt::regional();
   for (int r = 1; r < g.Rows(); ++r) {
-    if (!tieneCodigo(g, r)) continue;
+    LineaArticuloLeida& leida = leidas[static_cast<size_t>(r)];
+    if (leida.stamp == 0 || leida.stamp != g.TextStamp(r) || leida.decimal != regional.decimalSeparator ||
+        leida.miles != regional.thousandsSeparator)
+      lee(g, r, leida);
+    // Checked at every read: an error routine may change the line in between.
+    auto vale = [&] { return leida.stamp != 0 && r < g.Rows() && leida.stamp == g.TextStamp(r); };
+    auto imp = [&](int col, Money LineaArticuloLeida::*m) { return vale() ? leida.*m : importe(g.TextMatrix(r, col)); };
+    auto num = [&](int col, double LineaArticuloLeida::*m) { return vale() ? leida.*m : numero(g.TextMatrix(r, col)); };
+    if (!(vale() ? leida.codigo : tieneCodigo(g, r))) continue;
     bool exento = false;
     Money unitario, precio, impuesto, ivaLinea, recargoLinea, netoLinea, precioPorCant;
     double cantidad = 0, descuento = 0, tasa = 0;
-    paso_([&] { exento = numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento))) != 0 || exIvaArticulos; });
     paso_([&] {
-      const Money a = m3 ? o_.mTotalM3 + importe(g.TextMatrix(r, CA::CANT_M3)) : o_.mTotalM3;
-      const Money b = o_.mTotalBL + importe(g.TextMatrix(r, bl ? CA::CANT_BL : CA::Cant));
-      const Money k = kg ? o_.mTotalKG + importe(g.TextMatrix(r, CA::CANT_KG)) : o_.mTotalKG;
+      exento = (vale() ? leida.exento : numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento)))) != 0 || exIvaArticulos;
+    });
+    paso_([&] {
+      const Money a = m3 ? o_.mTotalM3 + imp(CA::CANT_M3, &LineaArticuloLeida::m3) : o_.mTotalM3;
+      const Money b = o_.mTotalBL + (bl ? imp(CA::CANT_BL, &LineaArticuloLeida::bl) : imp(CA::Cant, &LineaArticuloLeida::cant));
+      const Money k = kg ? o_.mTotalKG + imp(CA::CANT_KG, &LineaArticuloLeida::kg) : o_.mTotalKG;
       o_.mTotalM3 = a;
       o_.mTotalBL = b;
       o_.mTotalKG = k;
     });
     paso_([&] {
-      unitario = importe(g.TextMatrix(r, CA::Importe));
-      cantidad = numero(g.TextMatrix(r, CA::Cant));
-      descuento = numero(g.TextMatrix(r, CA::PorcDto));
-      precio = ImporteMenosPorcDto(importe(g.TextMatrix(r, CA::AuxPrecioSinIVA)), descuento);
-      impuesto = importe(g.TextMatrix(r, CA::Impuestos));
-      tasa = numero(g.TextMatrix(r, CA::IVA));
+      unitario = imp(CA::Importe, &LineaArticuloLeida::unitario);
+      cantidad = num(CA::Cant, &LineaArticuloLeida::cantidad);
+      descuento = num(CA::PorcDto, &LineaArticuloLeida::descuento);
+      precio = ImporteMenosPorcDto(imp(CA::AuxPrecioSinIVA, &LineaArticuloLeida::precioSinIva), descuento);
+      impuesto = imp(CA::Impuestos, &LineaArticuloLeida::impuesto);
+      tasa = num(CA::IVA, &LineaArticuloLeida::tasa);
       if (o_.mPreciosFinales) unitario = unitario - impuesto;
     });
     if (!exento) {
@@ -209,10 +255,10 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
       });
     }
     paso_([&] {
-      const Money extra = importe(g.TextMatrix(r, CA::AuxRedondeoLinea));
+      const Money extra = imp(CA::AuxRedondeoLinea, &LineaArticuloLeida::extra);
       const Money pq = amt(precio.toDouble() * cantidad);
       const Money it = t.internalTaxTotal + amt(impuesto.toDouble() * cantidad);
-      const Money ft = t.fuelTaxTotal + amt(importe(g.TextMatrix(r, CA::ITC)).toDouble() * cantidad);
+      const Money ft = t.fuelTaxTotal + amt(imp(CA::ITC, &LineaArticuloLeida::itc).toDouble() * cantidad);
       const Money ex = t.articleExtraTotal + extra;
       const Money gt = t.grossTotal + pq + extra;
       const Money at = t.articleAmountTotal + pq + extra;

@@ -1,7 +1,10 @@
 // The passes over the three line grids, the VAT-rate slots, and the totals-only voucher total.
 #include "TotalesFake.h"
 
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
+
+#include <functional>
 
 using rt::Money;
 
@@ -436,6 +439,77 @@ TEST_F(ObtieneImporteTest, LeavingKeepsThePreviousTotal) {
   g2.setTextMatrix(1, CA::Cant, "x");
   b.entorno.alFallar = [](const rt::RuntimeError&, const QString&) { return 3; };
   EXPECT_EQ(t->ObtieneImporte(&g1, &g2, &g3, "1", "A"), M("12"));
+}
+
+
+// The article pass keeps what it read of each line between totallings: whatever changes in the
+// grid, a re-total with the same object gives what a new object gives on the same lines.
+TEST_F(PasadasTest, ARetotalFollowsEveryChangeOfTheLines) {
+  auto lineas = [] {
+    return grilla(CA::kColumnas, {articulo("2", "100", "121", "21", {{CA::Impuestos, "5"}, {CA::ITC, "1,5"}}),
+                                  articulo("1", "50", "60,5", "21", {{CA::PorcDto, "10"}}),
+                                  articulo("3", "10", "10", "10,5", {{CA::AuxRedondeoLinea, "0,01"}})});
+  };
+  const struct {
+    const char* caso;
+    std::function<void(ui::FlexGrid&)> cambio;
+  } casos[] = {
+      {"nothing", [](ui::FlexGrid&) {}},
+      {"a price", [](ui::FlexGrid& g) { g.setTextMatrix(2, CA::AuxPrecioSinIVA, "70"); }},
+      {"a quantity", [](ui::FlexGrid& g) { g.setTextMatrix(1, CA::Cant, "4"); }},
+      {"a rate", [](ui::FlexGrid& g) { g.setTextMatrix(3, CA::IVA, "27"); }},
+      {"a code emptied", [](ui::FlexGrid& g) { g.setTextMatrix(1, CA::IdArticulo, " "); }},
+      {"exempt", [](ui::FlexGrid& g) { g.setTextMatrix(2, CA::AuxEsExento, "1"); }},
+      {"a line added at the end", [](ui::FlexGrid& g) {
+         g.AddItem(QString());
+         for (const auto& [c, t] : articulo("5", "3", "3", "21")) g.setTextMatrix(g.Rows() - 1, c, t);
+       }},
+      {"the first line removed", [](ui::FlexGrid& g) { g.RemoveItem(1); }},
+      {"a line inserted first", [](ui::FlexGrid& g) {
+         g.AddItem(QStringLiteral("NUEVO"), 1);
+         g.setTextMatrix(1, CA::Cant, "7");
+         g.setTextMatrix(1, CA::AuxPrecioSinIVA, "9");
+       }},
+      {"lines dropped", [](ui::FlexGrid& g) { g.setRows(2); }},
+      {"everything cleared", [](ui::FlexGrid& g) { g.Clear(); }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    ui::FlexGrid g = lineas();
+    t->TotalizaLineas(nullptr, &g, nullptr, "A");
+    caso.cambio(g);
+    const RunningTotals despues = t->TotalizaLineas(nullptr, &g, nullptr, "A");
+    ui::FlexGrid copia = g;
+    const RunningTotals nuevo = b.crea()->TotalizaLineas(nullptr, &copia, nullptr, "A");
+    EXPECT_EQ(despues.grossTotal, nuevo.grossTotal);
+    EXPECT_EQ(despues.taxedNet, nuevo.taxedNet);
+    EXPECT_EQ(despues.nonTaxedNet, nuevo.nonTaxedNet);
+    EXPECT_EQ(despues.vatTotal, nuevo.vatTotal);
+    EXPECT_EQ(despues.internalTaxTotal, nuevo.internalTaxTotal);
+    EXPECT_EQ(despues.fuelTaxTotal, nuevo.fuelTaxTotal);
+    EXPECT_EQ(despues.articleExtraTotal, nuevo.articleExtraTotal);
+    EXPECT_EQ(despues.rateSlot[1], nuevo.rateSlot[1]);
+  }
+}
+
+TEST_F(PasadasTest, ARetotalReadsTheLinesAgainInAnotherRegionalFormat) {
+  ui::FlexGrid g = grilla(CA::kColumnas, {articulo("1.5", "100", "121", "21")});
+  EXPECT_EQ(t->TotalizaLineas(nullptr, &g, nullptr, "A").taxedNet, M("1500"));  // "1.5" reads 15
+  rt::RegionalGuard punto(rt::Regional::decimalPoint());
+  EXPECT_EQ(t->TotalizaLineas(nullptr, &g, nullptr, "A").taxedNet, M("150"));
+}
+
+TEST_F(PasadasTest, ALineThatDoesNotReadReportsAtEveryTotalling) {
+  b.entorno.alFallar = [](const rt::RuntimeError&, const QString&) { return kIgnorar; };
+  ui::FlexGrid g = grilla(CA::kColumnas, {articulo("1", "abc", "100", "21"), articulo("1", "50", "50", "21")});
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_EQ(t->TotalizaLineas(nullptr, &g, nullptr, "A").taxedNet, M("50"));
+    EXPECT_EQ(b.entorno.errores.size(), static_cast<size_t>(vez));
+  }
+  g.setTextMatrix(1, CA::AuxPrecioSinIVA, "100");
+  EXPECT_EQ(t->TotalizaLineas(nullptr, &g, nullptr, "A").taxedNet, M("150"));
+  EXPECT_EQ(b.entorno.errores.size(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 
 namespace ui {
 
@@ -12,6 +13,10 @@ namespace {
 constexpr long kErrInvalidPropertyValue = 380;
 constexpr long kErrSubscript = 381;
 constexpr long kErrLastNonFixedRow = 30015;
+
+// Shared by every grid, so that a stamp never stands for two different texts.
+std::atomic<uint64_t> gSello{0};
+uint64_t nuevoSello() { return gSello.fetch_add(1, std::memory_order_relaxed) + 1; }
 }  // namespace
 
 void FlexGrid::raiseOutOfRange() {
@@ -41,6 +46,7 @@ FlexGrid::FlexGrid(int rows, int cols) {
 FlexGrid::RowData FlexGrid::newRow() const {
   RowData d;
   d.texts.resize(static_cast<size_t>(cols_));
+  d.stamp = nuevoSello();
   return d;
 }
 
@@ -75,6 +81,7 @@ void FlexGrid::setCols(int cols) {
   cols_ = cols;
   for (RowData& d : rows_) {
     d.texts.resize(static_cast<size_t>(cols));
+    d.stamp = nuevoSello();
     if (!d.fore.empty()) d.fore.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.back.empty()) d.back.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.align.empty()) d.align.resize(static_cast<size_t>(cols), -1);
@@ -142,13 +149,17 @@ void FlexGrid::setColSel(int col) {
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   check(row, col);
-  rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(col)] = text;
+  RowData& d = rows_[static_cast<size_t>(row)];
+  d.texts[static_cast<size_t>(col)] = text;
+  d.stamp = nuevoSello();
   if (listener_) listener_->cellChanged(row, col);
 }
 
 void FlexGrid::Clear() {
-  for (RowData& d : rows_)
+  for (RowData& d : rows_) {
     for (QString& t : d.texts) t.clear();
+    d.stamp = nuevoSello();
+  }
   if (listener_) listener_->layoutChanged();
 }
 

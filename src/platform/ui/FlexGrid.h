@@ -100,6 +100,12 @@ class FlexGrid {
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }
   // Empties every cell, captions included; rows, columns and widths stay.
   void Clear();
+  // A number that changes whenever a text of the row changes (never 0): equal stamps, on any
+  // grid, mean equal texts, so that a reader can keep what it made of a row.
+  uint64_t TextStamp(int row) const {
+    if (row < 0 || row >= Rows()) raiseOutOfRange();
+    return rows_[static_cast<size_t>(row)].stamp;
+  }
 
   // Width in twips; -1 resets to the default. Column -1 sets every column.
   int ColWidth(int col) const;
@@ -161,6 +167,7 @@ class FlexGrid {
     std::vector<QString> texts;
     std::vector<OleColor> fore, back;  // empty until a colour is set in the row
     std::vector<signed char> align;    // empty until an alignment is set; -1 = the column's
+    uint64_t stamp = 0;
   };
 
   void check(int row, int col) const {

@@ -9,8 +9,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -20,6 +23,77 @@ struct Guard {
   int& n;
   explicit Guard(int& c) : n(c) { ++n; }
   ~Guard() { --n; }
+};
+
+// What a tab widget's own layout is made of: while none of it changes, laying it out again
+// would set the same geometries.
+struct TabLayoutInputs {
+  QSize size, barHint, barMinimumHint, leftHint, rightHint;
+  int count = 0, current = 0, position = 0, shape = 0;
+  bool barShown = false, leftShown = false, rightShown = false, documentMode = false;
+  const QWidget *left = nullptr, *right = nullptr;
+  const QStyle* style = nullptr;
+
+  static TabLayoutInputs of(const QTabWidget& t) {
+    TabLayoutInputs i;
+    i.size = t.size();
+    i.barHint = t.tabBar()->sizeHint();
+    i.barMinimumHint = t.tabBar()->minimumSizeHint();
+    i.barShown = t.tabBar()->isVisibleTo(&t);
+    i.left = t.cornerWidget(Qt::TopLeftCorner);
+    i.right = t.cornerWidget(Qt::TopRightCorner);
+    if (i.left) {
+      i.leftShown = i.left->isVisibleTo(&t);
+      i.leftHint = i.left->sizeHint();
+    }
+    if (i.right) {
+      i.rightShown = i.right->isVisibleTo(&t);
+      i.rightHint = i.right->sizeHint();
+    }
+    i.count = t.count();
+    i.current = t.currentIndex();
+    i.position = t.tabPosition();
+    i.shape = t.tabShape();
+    i.documentMode = t.documentMode();
+    i.style = t.style();
+    return i;
+  }
+  bool operator==(const TabLayoutInputs&) const = default;
+};
+
+// A tab widget answers every layout request by laying itself out and repainting whole, and a
+// widget shown or hidden on one of its pages sends one up through the page and the stack.
+// This filter lets a request through only when something the tab widget lays out changed;
+// otherwise it only passes the news on to the container, as the tab widget would.
+class TabLayoutGuard : public QObject {
+ public:
+  static constexpr const char* kName = "FlexGridViewTabLayoutGuard";
+
+  explicit TabLayoutGuard(QTabWidget* tabs) : QObject(tabs), tabs_(tabs) {
+    setObjectName(QLatin1String(kName));
+    tabs->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != tabs_ || event->type() != QEvent::LayoutRequest) return false;
+    if (!tabs_->isVisible()) {
+      // Laid out again when shown; compare from the next request on.
+      last_.reset();
+      return false;
+    }
+    const TabLayoutInputs now = TabLayoutInputs::of(*tabs_);
+    if (last_ && *last_ == now) {
+      // What the tab widget would still do: tell its container that its hints may have changed.
+      tabs_->updateGeometry();
+      return true;
+    }
+    last_ = now;
+    return false;
+  }
+
+ private:
+  QTabWidget* tabs_;
+  std::optional<TabLayoutInputs> last_;
 };
 
 }  // namespace
@@ -62,8 +136,20 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
     followCursor();
     followTopRow();
   });
-  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { followCursor(); });
-  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { followCursor(); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    if (last == model_->rowCount() - 1) endChangeFrom_ = endChangeFrom_ < 0 ? first : std::min(endChangeFrom_, first);
+    else wholeLayout_ = true;
+    followCursor();
+  });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int) {
+    if (first == model_->rowCount()) endChangeFrom_ = endChangeFrom_ < 0 ? first : std::min(endChangeFrom_, first);
+    else wholeLayout_ = true;
+    followCursor();
+  });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { wholeLayout_ = true; });
+  connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { wholeLayout_ = true; });
+  connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { wholeLayout_ = true; });
+  connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { wholeLayout_ = true; });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
     if (syncing_) return;
@@ -71,9 +157,52 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   });
   applyWidths();
   followCursor();
+  guardTabWidget();
 }
 
 FlexGridView::~FlexGridView() = default;
+
+void FlexGridView::guardTabWidget() {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    auto* tabs = qobject_cast<QTabWidget*>(w);
+    if (!tabs) continue;
+    if (!tabs->findChild<QObject*>(QLatin1String(TabLayoutGuard::kName), Qt::FindDirectChildrenOnly))
+      new TabLayoutGuard(tabs);
+    return;
+  }
+}
+
+bool FlexGridView::event(QEvent* event) {
+  const bool r = QTableView::event(event);
+  if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) guardTabWidget();
+  return r;
+}
+
+void FlexGridView::changeEvent(QEvent* event) {
+  // Item sizes may change with these: lay every line out again.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) wholeLayout_ = true;
+  QTableView::changeEvent(event);
+}
+
+void FlexGridView::doItemsLayout() {
+  const int from = endChangeFrom_;
+  const bool whole = wholeLayout_ || from < 0;
+  endChangeFrom_ = -1;
+  wholeLayout_ = false;
+  if (whole) {
+    QTableView::doItemsLayout();
+    return;
+  }
+  // Only lines added or dropped at the end: the lines above stay as they were painted.
+  updateGeometries();
+  if (!verticalHeader()->updatesEnabled()) verticalHeader()->setUpdatesEnabled(true);
+  const int rows = model_->rowCount();
+  int top = 0;
+  if (from < rows) top = rowViewportPosition(from);
+  else if (rows > 0) top = rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+  top = std::max(0, top);
+  if (top < viewport()->height()) viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+}
 
 void FlexGridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);

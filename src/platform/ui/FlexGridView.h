@@ -12,6 +12,11 @@
 // LeaveCell (also for code moves: LeaveCell before the store's cursor changes, EnterCell after),
 // GotFocus, KeyDown(KeyCode, Shift) and KeyPress(KeyAscii) in the old key codes
 // (platform/ui/KeyCodes.h); a handler setting the code to 0 swallows the key.
+//
+// Lines added or dropped at the end repaint only from the first of them down, not every
+// visible cell. On a tab page, the layout requests that would leave the tab widget's layout as
+// it is (a floating editor shown or hidden over the grid) stop at the tab widget, which would
+// otherwise lay itself out and repaint whole at each of them.
 
 #include "platform/ui/FlexGrid.h"
 
@@ -64,6 +69,7 @@ class FlexGridView : public QTableView {
   std::function<void(int& KeyAscii)> KeyPress;
 
   void keyboardSearch(const QString&) override {}  // typing never jumps to a line
+  void doItemsLayout() override;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +78,8 @@ class FlexGridView : public QTableView {
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void applyWidths();
@@ -80,10 +88,15 @@ class FlexGridView : public QTableView {
   void scrolled(int value);
   int cellLeftPixels() const;
   int cellTopPixels() const;
+  void guardTabWidget();
 
   FlexGrid& store_;
   FlexGridModel* model_ = nullptr;
   int syncing_ = 0;  // the view is being set from the store: its own signals write nothing back
+  // Since the last items layout: the first model row of the lines added or dropped at the end
+  // (-1: none), and whether anything else asked for a whole layout.
+  int endChangeFrom_ = -1;
+  bool wholeLayout_ = false;
 };
 
 }  // namespace ui

@@ -6,13 +6,21 @@
 #include "platform/ui/FlexGridView.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 
 using ui::FlexGrid;
 using ui::FlexGridView;
@@ -245,6 +253,159 @@ TEST(FlexGridView, RepaintsInsideTheGridDoNotRepaintTheContainer) {
     caso.accion(*g, *view, *editor);
     QApplication::processEvents();
     EXPECT_EQ(fondo.pintadas, 0);
+  }
+}
+
+// Records the model rows it paints.
+class FilasPintadas : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  mutable std::set<int> filas;
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    filas.insert(i.row());
+    QStyledItemDelegate::paint(p, o, i);
+  }
+};
+
+// What the window shows (its backing store) of one line's strip of the viewport: model row
+// `row`, whether or not the model has it.
+QImage franjaMostrada(QWidget& window, FlexGridView& view, int row) {
+  auto* imagen = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+  if (!imagen) return {};
+  const int h = view.rowHeightPixels();
+  const int y = view.rowViewportPosition(0) + row * h;
+  const QPoint origen = view.viewport()->mapTo(&window, QPoint(0, y));
+  return imagen->copy(QRect(origen, QSize(view.viewport()->width(), h - 1)));
+}
+
+TEST(FlexGridView, LinesAddedOrDroppedAtTheEndRepaintFromThemDown) {
+  const struct {
+    const char* caso;
+    std::function<void(FlexGrid&)> accion;
+    std::set<int> pintadas;  // model rows painted
+    int lineas;              // model rows after
+  } casos[] = {
+      {"a line added at the end", [](FlexGrid& g) { g.AddItem(QStringLiteral("nueva\tlinea")); }, {5}, 6},
+      {"two lines by the row count", [](FlexGrid& g) { g.setRows(g.Rows() + 2); }, {5, 6}, 7},
+      {"the last line dropped", [](FlexGrid& g) { g.setRows(g.Rows() - 1); }, {}, 4},
+      {"the last line removed", [](FlexGrid& g) { g.RemoveItem(g.Rows() - 1); }, {}, 4},
+      {"added, then dropped before a paint", [](FlexGrid& g) {
+         g.setRows(g.Rows() + 1);
+         g.setRows(g.Rows() - 2);
+       }, {}, 4},
+      // Anything else still lays out and repaints every line.
+      {"a line inserted in the middle", [](FlexGrid& g) { g.AddItem(QStringLiteral("x"), 2); }, {0, 1, 2, 3, 4, 5}, 6},
+      {"a line removed in the middle", [](FlexGrid& g) { g.RemoveItem(2); }, {0, 1, 2, 3}, 4},
+      {"a reset (a column added)", [](FlexGrid& g) { g.setCols(g.Cols() + 1); }, {0, 1, 2, 3, 4}, 5},
+      {"a line added and a column added", [](FlexGrid& g) {
+         g.setRows(g.Rows() + 1);
+         g.setCols(g.Cols() + 1);
+       }, {0, 1, 2, 3, 4, 5}, 6},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Shown s(5, 4);
+    auto* delegado = new FilasPintadas(s.view);
+    s.view->setItemDelegate(delegado);
+    // Activation repaints every line: let it pass first.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+    QTest::qWait(20);
+    const QImage vacia = franjaMostrada(s.window, *s.view, 8);  // below every line
+    ASSERT_FALSE(vacia.isNull());
+    delegado->filas.clear();
+    caso.accion(*s.g);
+    QTest::qWait(20);  // the delayed layout, then the paint
+    EXPECT_EQ(s.view->gridModel()->rowCount(), caso.lineas);
+    EXPECT_EQ(delegado->filas, caso.pintadas);
+    // Every line shows, and the strips of dropped lines show nothing any more.
+    for (int r = 0; r < 8; ++r) {
+      SCOPED_TRACE(r);
+      if (r < caso.lineas) EXPECT_NE(franjaMostrada(s.window, *s.view, r), vacia);
+      else EXPECT_EQ(franjaMostrada(s.window, *s.view, r), vacia);
+    }
+  }
+}
+
+// A tab widget with the grid on its first page, inside a laid-out window, as the voucher form
+// has its detail grids.
+struct EnPestanias {
+  EnPestanias() : g(store(5, 4)) {
+    rt::setLogicalDpi(96);
+    window.resize(600, 400);
+    auto* caja = new QVBoxLayout(&window);
+    tabs = new Pestanias;
+    caja->addWidget(tabs);
+    pagina = new QWidget;
+    auto* enPagina = new QVBoxLayout(pagina);
+    rotulo = new QLabel(QStringLiteral("Artículos"), pagina);
+    enPagina->addWidget(rotulo);
+    view = new FlexGridView(*g, pagina);
+    enPagina->addWidget(view, 1);
+    tabs->addTab(pagina, QStringLiteral("Artículos"));
+    tabs->addTab(new QWidget, QStringLiteral("Otros"));
+    editor = new ui::FlexGridEditor(pagina);
+    editor->setGeometry(20, 40, 80, 18);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+  }
+  ~EnPestanias() { rt::setLogicalDpi(0); }
+
+  struct Pestanias : QTabWidget {
+    int pintadas = 0;
+    void paintEvent(QPaintEvent* e) override {
+      ++pintadas;
+      QTabWidget::paintEvent(e);
+    }
+  };
+
+  std::unique_ptr<FlexGrid> g;
+  QWidget window;
+  Pestanias* tabs = nullptr;
+  QWidget* pagina = nullptr;
+  QLabel* rotulo = nullptr;
+  FlexGridView* view = nullptr;
+  ui::FlexGridEditor* editor = nullptr;
+};
+
+TEST(FlexGridView, AnEditorShownOrHiddenOnTheGridsPageDoesNotRepaintTheTabs) {
+  EnPestanias e;
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE(vez);
+    e.tabs->pintadas = 0;
+    e.editor->show();
+    QApplication::processEvents();
+    e.editor->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(e.tabs->pintadas, 0);
+  }
+}
+
+TEST(FlexGridView, TheTabsStillFollowWhatChangesTheirLayout) {
+  const struct {
+    const char* caso;
+    std::function<void(EnPestanias&)> accion;
+    std::function<bool(EnPestanias&)> seguida;
+  } casos[] = {
+      {"a longer tab caption widens its tab",
+       [](EnPestanias& e) { e.tabs->setTabText(1, QStringLiteral("Otros conceptos de la factura")); },
+       [](EnPestanias& e) { return e.tabs->tabBar()->width() >= e.tabs->tabBar()->sizeHint().width(); }},
+      {"a page needing more room grows the tabs in the window",
+       [](EnPestanias& e) { e.rotulo->setMinimumHeight(500); },
+       [](EnPestanias& e) { return e.tabs->height() > 500; }},
+      {"the caption row hidden",
+       [](EnPestanias& e) { e.tabs->tabBar()->hide(); },
+       [](EnPestanias& e) { return e.tabs->currentWidget()->y() < 5; }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    EnPestanias e;
+    e.editor->show();  // a request that changes nothing comes first
+    QApplication::processEvents();
+    caso.accion(e);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(caso.seguida(e));
   }
 }
 

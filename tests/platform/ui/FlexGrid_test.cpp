@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -235,6 +237,66 @@ TEST(FlexGrid, FontGridColoursAndRefreshReachTheListener) {
   EXPECT_EQ(g.GridColorFixed(), 0xFF00);
   const std::vector<std::string> esperado = {"layout", "layout", "layout", "layout", "layout", "cell 1,0", "refresh"};
   EXPECT_EQ(r.eventos, esperado);
+}
+
+
+TEST(FlexGrid, TextStampChangesWithTheRowsTextsOnly) {
+  const struct {
+    const char* caso;
+    std::function<void(FlexGrid&)> accion;
+    std::vector<bool> cambian;  // rows 0..3 of the grid before
+  } casos[] = {
+      {"a cell written", [](FlexGrid& g) { g.setTextMatrix(2, 1, "x"); }, {false, false, true, false}},
+      {"the same text written again", [](FlexGrid& g) { g.setTextMatrix(2, 1, g.TextMatrix(2, 1)); },
+       {false, false, true, false}},
+      {"the current cell's text", [](FlexGrid& g) {
+         g.setRow(3);
+         g.setText("y");
+       }, {false, false, false, true}},
+      {"colours and alignment", [](FlexGrid& g) {
+         g.setCellBackColor(1, 1, 255);
+         g.setCellForeColor(1, 1, 255);
+         g.setCellAlignment(1, 1, FlexGrid::flexAlignRightCenter);
+         g.setColWidth(1, 0);
+       }, {false, false, false, false}},
+      {"a line added and one removed", [](FlexGrid& g) {
+         g.AddItem("a\tb", 1);
+         g.RemoveItem(1);
+         g.setRows(g.Rows() + 2);
+       }, {false, false, false, false}},
+      {"everything cleared", [](FlexGrid& g) { g.Clear(); }, {true, true, true, true}},
+      {"a column added", [](FlexGrid& g) { g.setCols(g.Cols() + 1); }, {true, true, true, true}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    FlexGrid g(4, 3);
+    for (int r = 0; r < 4; ++r) g.setTextMatrix(r, 0, QString::number(r));
+    std::vector<uint64_t> antes;
+    for (int r = 0; r < 4; ++r) antes.push_back(g.TextStamp(r));
+    caso.accion(g);
+    for (int r = 0; r < 4; ++r) {
+      SCOPED_TRACE(r);
+      EXPECT_NE(g.TextStamp(r), 0u);
+      EXPECT_EQ(g.TextStamp(r) != antes[static_cast<size_t>(r)], caso.cambian[static_cast<size_t>(r)]);
+    }
+  }
+}
+
+TEST(FlexGrid, TextStampsOfNewRowsAndOtherGridsNeverRepeat) {
+  FlexGrid a(3, 2), b(3, 2);
+  a.AddItem("x");
+  a.setRows(a.Rows() + 1);
+  std::vector<uint64_t> vistos;
+  for (const FlexGrid* g : {&a, &b})
+    for (int r = 0; r < g->Rows(); ++r) vistos.push_back(g->TextStamp(r));
+  std::sort(vistos.begin(), vistos.end());
+  EXPECT_EQ(std::adjacent_find(vistos.begin(), vistos.end()), vistos.end());
+  // A copy has the same texts, so the same stamps, until one of them changes.
+  FlexGrid c = a;
+  EXPECT_EQ(c.TextStamp(3), a.TextStamp(3));
+  c.setTextMatrix(3, 0, "otro");
+  EXPECT_NE(c.TextStamp(3), a.TextStamp(3));
+  EXPECT_THROW(a.TextStamp(a.Rows()), rt::RuntimeError);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// Cell texts read as the totals read them: every text gives what the runtime's CCur and CDbl
+// give (the same value, or the same error), in both regional formats, short cut or not.
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/RuntimeError.h"
+#include "totals/Celdas.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace totals::test {
+namespace {
+
+// The value's bits, or "error N".
+template <typename F>
+std::string lee(F&& f) {
+  try {
+    return f();
+  } catch (const rt::RuntimeError& e) {
+    return "error " + std::to_string(e.number());
+  }
+}
+
+std::string bits(double v) { return std::to_string(std::bit_cast<uint64_t>(v)); }
+
+TEST(CeldasNumericas, ReadAsTheRuntimeConversionsReadThem) {
+  const char* textos[] = {
+      "0", "-0", "7", "007", "100", "-3", "21", "12,5", ",5", "-,5", "7,", "0,0001", "0,1", "0,3", "2,675",
+      "-1234,5678", "1,23456",  // five decimals: rounded half to even as an amount
+      "99999999999999", "999999999999999", "1234567890123456", "922337203685477,5807", "922337203685477,5808",
+      "1.5", "1.500,25", "1,5E3", "2e-2", " 2", "2 ", "(3)", "3-", "+4", "$5", "-", "--1", "1,2,3", "abc", ",",
+      "&H10", "0,30000000000000004"};
+  const struct {
+    const char* nombre;
+    rt::Regional regional;
+  } formatos[] = {{"es-AR", rt::Regional::esAR()}, {"decimal point", rt::Regional::decimalPoint()}};
+  for (const auto& formato : formatos) {
+    rt::RegionalGuard guard(formato.regional);
+    for (const char* t : textos) {
+      SCOPED_TRACE(std::string(formato.nombre) + " \"" + t + "\"");
+      const QString texto = QString::fromLatin1(t);
+      EXPECT_EQ(lee([&] { return std::to_string(celda::importe(texto).raw()); }),
+                lee([&] { return std::to_string(rt::CCur(rt::Value(texto)).raw()); }));
+      EXPECT_EQ(lee([&] { return bits(celda::numero(texto)); }),
+                lee([&] { return bits(rt::CDbl(rt::Value(texto))); }));
+    }
+  }
+}
+
+TEST(CeldasNumericas, BlankCellsReadZero) {
+  for (const char* t : {"", " ", "   ", "\t"}) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(celda::importe(QString::fromLatin1(t)).raw(), 0);
+    EXPECT_EQ(bits(celda::numero(QString::fromLatin1(t))), bits(0.0));
+  }
+}
+
+}  // namespace
+}  // namespace totals::test
