@@ -325,7 +325,16 @@ void settleDynamicColumn(ResultSet& rs, int c) {
   }
 }
 
-void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
+// Room for the texts of one statement's values, kept until its step is done.
+struct BindScratch {
+  static constexpr qsizetype kSize = 2048;
+  char bytes[kSize];
+  qsizetype used = 0;
+  qsizetype free() const { return kSize - used; }
+  char* end() { return bytes + used; }
+};
+
+void bindValue(sqlite3_stmt* s, int index, const rt::Value& v, BindScratch* scratch) {
   switch (v.kind()) {
     case rt::Value::Kind::Empty:
     case rt::Value::Kind::Null:
@@ -354,9 +363,27 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
       break;
     }
     case rt::Value::Kind::Text: {
-      // The value outlives the step (the caller's list): SQLite reads it in place.
       const QString& t = v.textValue();
-      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
+      const qsizetype n = t.size();
+      // A plain ASCII text goes in the database's own encoding, from the step's scratch (it
+      // lives until the step is done): SQLite reads it without translating it. Any other text
+      // goes as it is (the value outlives the step, the caller's list) and SQLite reads it in
+      // place.
+      if (scratch && n <= scratch->free()) {
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+        char* w = scratch->end();
+        qsizetype i = 0;
+        while (i < n && u[i] < 0x80) {
+          w[i] = char(u[i]);
+          ++i;
+        }
+        if (i == n) {
+          scratch->used += n;
+          sqlite3_bind_text(s, index, w, int(n), SQLITE_STATIC);
+          break;
+        }
+      }
+      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(n * 2), SQLITE_STATIC);
       break;
     }
     case rt::Value::Kind::Bytes: {
@@ -810,8 +837,9 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
   bool failed = false;
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
-    // Transaction control written in the engine's own words still goes through the count.
-    if (kind == Statement::Kind::Plain) kind = engineTransactionKind(st.text);
+    // Transaction control written in the engine's own words still goes through the count (a
+    // statement in bound form is an INSERT).
+    if (kind == Statement::Kind::Plain && st.values.isEmpty()) kind = engineTransactionKind(st.text);
     if (kind == Statement::Kind::Plain) {
       const int before = errors.Count();
       if (!runStatement(st, result, errors)) {
@@ -998,7 +1026,8 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
     errors.add(lostConnectionError(path_));
     return false;
   }
-  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i));
+  BindScratch scratch;
+  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i), &scratch);
 
   int columnCount = sqlite3_column_count(stmt);
   ResultSet* rs = nullptr;
