@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <atomic>
 #include <mutex>
@@ -84,22 +83,126 @@ QString maskConnectionText(const QString& text) {
   return out;
 }
 
+namespace {
+
+// A word character as the server's texts are read for the quoted form (any letter, mark or
+// digit, "_") and for the bare form (ASCII ones only).
+bool wordChar(QChar c) { return c == u'_' || c.isLetterOrNumber() || c.isMark(); }
+bool asciiWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 0x80 && (u == '_' || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'));
+}
+bool asciiBlank(QChar c) {
+  const char16_t u = c.unicode();
+  return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+}
+
+// The length of the first of `words` written at `at` (any case), or 0.
+qsizetype wordAt(QStringView s, qsizetype at, std::initializer_list<QStringView> words) {
+  for (QStringView w : words)
+    if (s.size() - at >= w.size() && s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0) return w.size();
+  return 0;
+}
+
+// The end of the quoted text opening at `open` (after its closing quote; '' stands for one
+// quote). Left open, it runs to the end of the text, as the scanner reads it: nothing after an
+// open quote is shown.
+qsizetype quotedEnd(QStringView s, qsizetype open) {
+  qsizetype k = open + 1;
+  while (k < s.size()) {
+    if (s[k] != u'\'') ++k;
+    else if (k + 1 < s.size() && s[k + 1] == u'\'') k += 2;
+    else return k + 1;
+  }
+  return s.size();
+}
+
+// "password = '...'" (and Pwd=, contraseña=, clave_acceso=) with its value masked.
+QString maskQuotedItems(const QString& text) {
+  static const QString kEnye = QStringLiteral("contrase\u00f1a");
+  const QStringView s = text;
+  QString out;
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (i > 0 && wordChar(s[i - 1])) continue;
+    const qsizetype n = wordAt(s, i, {u"pwd", u"password", kEnye, u"contrasena", u"clave_acceso"});
+    if (n == 0) continue;
+    qsizetype k = i + n;
+    while (k < s.size() && s[k].isSpace()) ++k;
+    if (k >= s.size() || s[k] != u'=') continue;
+    ++k;
+    while (k < s.size() && s[k].isSpace()) ++k;
+    if (k >= s.size() || s[k] != u'\'') continue;
+    const qsizetype end = quotedEnd(s, k);
+    out += s.mid(copied, k - copied);
+    out += QLatin1String("'****'");
+    copied = end;
+    i = end - 1;
+  }
+  if (copied == 0) return text;
+  out += s.mid(copied);
+  return out;
+}
+
+// "Pwd=value" (and Password=) with a value that is not quoted nor masked already.
+QString maskBareItems(const QString& text) {
+  const QStringView s = text;
+  QString out;
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (i > 0 && asciiWordChar(s[i - 1])) continue;
+    const qsizetype n = wordAt(s, i, {u"pwd", u"password"});
+    if (n == 0) continue;
+    qsizetype k = i + n;
+    while (k < s.size() && asciiBlank(s[k])) ++k;
+    if (k >= s.size() || s[k] != u'=') continue;
+    ++k;
+    while (k < s.size() && asciiBlank(s[k])) ++k;
+    if (s.mid(k).startsWith(QLatin1String("****"))) continue;
+    qsizetype end = k;
+    while (end < s.size() && s[end] != u';' && s[end] != u'\'' && !asciiBlank(s[end])) ++end;
+    if (end == k) continue;
+    out += s.mid(copied, k - copied);
+    out += QLatin1String("****");
+    copied = end;
+    i = end - 1;
+  }
+  if (copied == 0) return text;
+  out += s.mid(copied);
+  return out;
+}
+
+// Every quoted text masked.
+QString maskQuotedTexts(const QString& text) {
+  const QStringView s = text;
+  QString out;
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] != u'\'') continue;
+    const qsizetype end = quotedEnd(s, i);
+    out += s.mid(copied, i - copied);
+    out += QLatin1String("'****'");
+    copied = end;
+    i = end - 1;
+  }
+  if (copied == 0) return text;
+  out += s.mid(copied);
+  return out;
+}
+
+}  // namespace
+
+bool namesSecret(QStringView text) {
+  return text.contains(QLatin1String("pass"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("pwd"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("contrase"), Qt::CaseInsensitive);
+}
+
 QString maskStatement(const QString& text) {
-  static const QRegularExpression quoted(
-      QStringLiteral("\\b((?:pwd|password|contrase(?:ñ|n)a|clave_acceso)\\s*=\\s*)'(?:[^']|'')*'"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-  static const QRegularExpression bare(
-      QStringLiteral("\\b((?:pwd|password)\\s*=\\s*)(?!'|\\*\\*\\*\\*)[^;\\s']+"),
-      QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression secretColumn(QStringLiteral("pass|pwd|contrase"),
-                                                QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
-  QString out = text;
-  out.replace(quoted, QStringLiteral("\\1'****'"));
-  out.replace(bare, QStringLiteral("\\1****"));
+  QString out = maskBareItems(maskQuotedItems(text));
   // A text that names a password column (an INSERT's values cannot be told apart): no quoted
   // value of it is shown.
-  if (out.contains(secretColumn)) out.replace(literal, QStringLiteral("'****'"));
+  if (namesSecret(out)) out = maskQuotedTexts(out);
   return out;
 }
 
