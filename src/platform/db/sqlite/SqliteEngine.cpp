@@ -187,7 +187,16 @@ inline QString columnText(sqlite3_stmt* s, int i) {
 // sqlite3_column_* functions (the connection is used by one thread only).
 inline QString valueText(sqlite3_value* v) {
   const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  return QString::fromUtf8(t, sqlite3_value_bytes(v));
+  const int n = sqlite3_value_bytes(v);
+  // Most stored texts are plain ASCII: widened as they are read, one pass.
+  QString out(n, Qt::Uninitialized);
+  char16_t* w = reinterpret_cast<char16_t*>(out.data());
+  for (int i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c >= 0x80) return QString::fromUtf8(t, n);
+    w[i] = c;
+  }
+  return out;
 }
 
 inline QByteArray valueBytes(sqlite3_value* v) {
@@ -1053,9 +1062,9 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
       }
     }
     if (!rs) continue;
-    QVector<rt::Value>& row = rs->rows.emplaceBack();
-    row.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c) row.emplaceBack(readValue(stmt, c, kinds[c]));
+    QVector<rt::Value>& row = rs->rows.emplaceBack(columnCount);
+    rt::Value* cells = row.data();
+    for (int c = 0; c < columnCount; ++c) cells[c] = readValue(stmt, c, kinds[c]);
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);
