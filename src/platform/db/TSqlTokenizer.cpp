@@ -255,36 +255,26 @@ bool Scanner::next(Token& out) {
       if (j < n && s[j] == '#' && parseDateLiteral(s_.mid(i + 1, j - i - 1), d)) return give(TokType::HashDate, i, j + 1);
     }
     if (isIdentStart(c)) {
-      // The keyword's key is gathered while the word is read.
-      char key[kLongestKeyword];
-      uint32_t h = 2166136261u;
-      bool keyword = c < 0x80 && (kAscii[c] & CKeyword);
-      if (keyword) {
-        key[0] = upperAscii(c);
-        h = (h ^ uint8_t(key[0])) * 16777619u;
-      }
       int j = i + 1;
-      while (j < n) {
-        const char16_t d = s[j];
-        if (d < 0x80) {
-          const uint8_t k = kAscii[d];
-          if (!(k & CIdentPart)) break;
-          if (keyword) {
-            if ((k & CKeyword) && j - i < kLongestKeyword) {
-              key[j - i] = upperAscii(d);
-              h = (h ^ uint8_t(key[j - i])) * 16777619u;
-            } else {
-              keyword = false;
-            }
-          }
-        } else {
-          if (!isIdentPart(d)) break;
-          keyword = false;
-        }
+      while (j < n && s[j] < 0x80 && (kAscii[s[j]] & CIdentPart)) ++j;
+      bool plain = true;  // a word with other than ASCII characters is no keyword
+      while (j < n && isIdentPart(s[j])) {
+        plain = plain && s[j] < 0x80;
         ++j;
       }
       give(TokType::Word, i, j, false);
-      if (keyword && j - i >= 2) out.kw = keywordOfKey(std::string_view(key, size_t(j - i)), h);
+      const int len = j - i;
+      if (plain && c < 0x80 && len >= 2 && len <= kLongestKeyword) {
+        char key[kLongestKeyword];
+        uint32_t h = 2166136261u;
+        for (int k = 0; k < len; ++k) {
+          const char16_t d = s[i + k];
+          if (!(kAscii[d] & CKeyword)) return true;
+          key[k] = upperAscii(d);
+          h = (h ^ uint8_t(key[k])) * 16777619u;
+        }
+        out.kw = keywordOfKey(std::string_view(key, size_t(len)), h);
+      }
       return true;
     }
     switch (c) {

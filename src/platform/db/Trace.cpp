@@ -117,77 +117,66 @@ qsizetype quotedEnd(QStringView s, qsizetype open) {
   return s.size();
 }
 
-// "password = '...'" (and Pwd=, contraseña=, clave_acceso=) with its value masked.
-QString maskQuotedItems(const QString& text) {
+struct Span {
+  qsizetype from = -1;  // none when negative
+  qsizetype end = -1;
+};
+
+// The text with every span `find` gives at a place replaced by `mask`; the search goes on
+// after the span.
+template <typename Find>
+QString maskEach(const QString& text, QLatin1String mask, Find find) {
+  const QStringView s = text;
+  QString out;
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const Span span = find(s, i);
+    if (span.from < 0) continue;
+    out += s.mid(copied, span.from - copied);
+    out += mask;
+    copied = span.end;
+    i = span.end - 1;
+  }
+  if (copied == 0) return text;
+  out += s.mid(copied);
+  return out;
+}
+
+// "password = '...'" (and Pwd=, contraseña=, clave_acceso=): the quoted value.
+Span quotedItemAt(QStringView s, qsizetype i) {
   static const QString kEnye = QStringLiteral("contrase\u00f1a");
-  const QStringView s = text;
-  QString out;
-  qsizetype copied = 0;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (i > 0 && wordChar(s[i - 1])) continue;
-    const qsizetype n = wordAt(s, i, {u"pwd", u"password", kEnye, u"contrasena", u"clave_acceso"});
-    if (n == 0) continue;
-    qsizetype k = i + n;
-    while (k < s.size() && s[k].isSpace()) ++k;
-    if (k >= s.size() || s[k] != u'=') continue;
-    ++k;
-    while (k < s.size() && s[k].isSpace()) ++k;
-    if (k >= s.size() || s[k] != u'\'') continue;
-    const qsizetype end = quotedEnd(s, k);
-    out += s.mid(copied, k - copied);
-    out += QLatin1String("'****'");
-    copied = end;
-    i = end - 1;
-  }
-  if (copied == 0) return text;
-  out += s.mid(copied);
-  return out;
+  if (i > 0 && wordChar(s[i - 1])) return {};
+  const qsizetype n = wordAt(s, i, {u"pwd", u"password", kEnye, u"contrasena", u"clave_acceso"});
+  if (n == 0) return {};
+  qsizetype k = i + n;
+  while (k < s.size() && s[k].isSpace()) ++k;
+  if (k >= s.size() || s[k] != u'=') return {};
+  ++k;
+  while (k < s.size() && s[k].isSpace()) ++k;
+  if (k >= s.size() || s[k] != u'\'') return {};
+  return {k, quotedEnd(s, k)};
 }
 
-// "Pwd=value" (and Password=) with a value that is not quoted nor masked already.
-QString maskBareItems(const QString& text) {
-  const QStringView s = text;
-  QString out;
-  qsizetype copied = 0;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (i > 0 && asciiWordChar(s[i - 1])) continue;
-    const qsizetype n = wordAt(s, i, {u"pwd", u"password"});
-    if (n == 0) continue;
-    qsizetype k = i + n;
-    while (k < s.size() && asciiBlank(s[k])) ++k;
-    if (k >= s.size() || s[k] != u'=') continue;
-    ++k;
-    while (k < s.size() && asciiBlank(s[k])) ++k;
-    if (s.mid(k).startsWith(QLatin1String("****"))) continue;
-    qsizetype end = k;
-    while (end < s.size() && s[end] != u';' && s[end] != u'\'' && !asciiBlank(s[end])) ++end;
-    if (end == k) continue;
-    out += s.mid(copied, k - copied);
-    out += QLatin1String("****");
-    copied = end;
-    i = end - 1;
-  }
-  if (copied == 0) return text;
-  out += s.mid(copied);
-  return out;
+// "Pwd=value" (and Password=): a value that is not quoted nor masked already.
+Span bareItemAt(QStringView s, qsizetype i) {
+  if (i > 0 && asciiWordChar(s[i - 1])) return {};
+  const qsizetype n = wordAt(s, i, {u"pwd", u"password"});
+  if (n == 0) return {};
+  qsizetype k = i + n;
+  while (k < s.size() && asciiBlank(s[k])) ++k;
+  if (k >= s.size() || s[k] != u'=') return {};
+  ++k;
+  while (k < s.size() && asciiBlank(s[k])) ++k;
+  if (s.mid(k).startsWith(QLatin1String("****"))) return {};
+  qsizetype end = k;
+  while (end < s.size() && s[end] != u';' && s[end] != u'\'' && !asciiBlank(s[end])) ++end;
+  if (end == k) return {};
+  return {k, end};
 }
 
-// Every quoted text masked.
-QString maskQuotedTexts(const QString& text) {
-  const QStringView s = text;
-  QString out;
-  qsizetype copied = 0;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] != u'\'') continue;
-    const qsizetype end = quotedEnd(s, i);
-    out += s.mid(copied, i - copied);
-    out += QLatin1String("'****'");
-    copied = end;
-    i = end - 1;
-  }
-  if (copied == 0) return text;
-  out += s.mid(copied);
-  return out;
+Span quotedTextAt(QStringView s, qsizetype i) {
+  if (s[i] != u'\'') return {};
+  return {i, quotedEnd(s, i)};
 }
 
 }  // namespace
@@ -199,10 +188,11 @@ bool namesSecret(QStringView text) {
 }
 
 QString maskStatement(const QString& text) {
-  QString out = maskBareItems(maskQuotedItems(text));
+  const QLatin1String quoted("'****'");
+  QString out = maskEach(maskEach(text, quoted, quotedItemAt), QLatin1String("****"), bareItemAt);
   // A text that names a password column (an INSERT's values cannot be told apart): no quoted
   // value of it is shown.
-  if (namesSecret(out)) out = maskQuotedTexts(out);
+  if (namesSecret(out)) out = maskEach(out, quoted, quotedTextAt);
   return out;
 }
 
