@@ -4,7 +4,8 @@
 // statement; (b) a 1,000-row SELECT fetched into a Recordset against a step loop that copies
 // the values out. The ratios (layer / bare) are printed at the end; the goal is at most 1.5.
 // The SELECT reads the same rows every round, as a form showing them again does: the layer's
-// conversion of the text and its dates read lately are answered from what it kept.
+// conversion of the text and its dates read lately are answered from what it kept. Both sides
+// run the same untimed rounds first.
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
@@ -76,22 +77,40 @@ QString insertText(int n) {
       .arg(n % 60, 2, 10, QLatin1Char('0'));
 }
 
+// Untimed rounds before the measured ones, the same on both sides: the first rounds on a new
+// file grow its write-ahead log (file extension, new pages), which would weigh on whichever
+// side runs fewer rounds.
+constexpr int kWarmUpRounds = 30;
+
+// A save's batch of kBatchRows INSERTs from row `next` on, as the layer receives it.
+QString insertBatch(int& next) {
+  const QString cr = QStringLiteral("\r");
+  QString batch = QStringLiteral("BEGIN TRANSACTION ") + cr + cr;
+  for (int i = 0; i < kBatchRows; ++i) batch += cr + insertText(next++);
+  batch += cr;
+  return batch;
+}
+
 void BM_InsertBatch_Connection(benchmark::State& state) {
   auto c = openLayer(freshFile("insert-layer.db"));
   int next = 1;
-  const QString cr = QStringLiteral("\r");
+  auto round = [&](const QString& batch) {
+    long affected = 0;
+    c->Execute(batch, &affected);
+    c->Execute(QStringLiteral("COMMIT TRANSACTION"));
+    return affected == kBatchRows;
+  };
+  for (int w = 0; w < kWarmUpRounds; ++w) {
+    c->tryExecuteBound(QStringLiteral("DELETE FROM MV_BENCH"), {});
+    round(insertBatch(next));
+  }
   for (auto _ : state) {
     state.PauseTiming();
     // Every round starts on an empty table, so both sides write into the same file size.
     c->tryExecuteBound(QStringLiteral("DELETE FROM MV_BENCH"), {});
-    QString batch = QStringLiteral("BEGIN TRANSACTION ") + cr + cr;
-    for (int i = 0; i < kBatchRows; ++i) batch += cr + insertText(next++);
-    batch += cr;
+    const QString batch = insertBatch(next);
     state.ResumeTiming();
-    long affected = 0;
-    c->Execute(batch, &affected);
-    c->Execute(QStringLiteral("COMMIT TRANSACTION"));
-    if (affected != kBatchRows) state.SkipWithError("rows affected");
+    if (!round(batch)) state.SkipWithError("rows affected");
   }
   state.SetItemsProcessed(state.iterations() * kBatchRows);
 }
@@ -105,10 +124,8 @@ void BM_InsertBatch_Raw(benchmark::State& state) {
                      -1, &st, nullptr);
   int next = 1;
   char code[32], text[64], date[32];
-  for (auto _ : state) {
-    state.PauseTiming();
-    sqlite3_exec(h, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr);
-    state.ResumeTiming();
+  auto round = [&] {
+    bool ok = true;
     sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < kBatchRows; ++i, ++next) {
       std::snprintf(code, sizeof code, "ART%06d", next);
@@ -121,10 +138,21 @@ void BM_InsertBatch_Raw(benchmark::State& state) {
       sqlite3_bind_double(st, 4, next % 1000 + 0.25);
       sqlite3_bind_int(st, 5, next % 7);
       sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("insert");
+      ok = sqlite3_step(st) == SQLITE_DONE && ok;
       sqlite3_reset(st);
     }
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    return ok;
+  };
+  for (int w = 0; w < kWarmUpRounds; ++w) {
+    sqlite3_exec(h, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr);
+    round();
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3_exec(h, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr);
+    state.ResumeTiming();
+    if (!round()) state.SkipWithError("insert");
   }
   state.SetItemsProcessed(state.iterations() * kBatchRows);
   sqlite3_finalize(st);
@@ -150,12 +178,15 @@ void BM_Select_Recordset(benchmark::State& state) {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;").arg(readFile()));
   const QString sql = QString::fromLatin1(kSelect);
-  for (auto _ : state) {
+  auto round = [&] {
     db::Recordset rs;
     rs.Open(sql, &c);
-    if (rs.RecordCount() != kReadRows) state.SkipWithError("rows");
     benchmark::DoNotOptimize(rs.value(0));
-  }
+    return rs.RecordCount() == kReadRows;
+  };
+  for (int w = 0; w < kWarmUpRounds; ++w) round();
+  for (auto _ : state)
+    if (!round()) state.SkipWithError("rows");
   state.SetItemsProcessed(state.iterations() * kReadRows);
 }
 
@@ -175,7 +206,7 @@ void BM_Select_Raw(benchmark::State& state) {
     const unsigned char* t = sqlite3_column_text(st, i);
     return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
   };
-  for (auto _ : state) {
+  auto round = [&] {
     std::vector<RawRow> rows;
     while (sqlite3_step(st) == SQLITE_ROW) {
       rows.push_back(RawRow{sqlite3_column_int64(st, 0), text(1), text(2), text(5),
@@ -183,9 +214,12 @@ void BM_Select_Raw(benchmark::State& state) {
                             sqlite3_column_int(st, 6) != 0});
     }
     sqlite3_reset(st);
-    if (rows.size() != kReadRows) state.SkipWithError("rows");
     benchmark::DoNotOptimize(rows.data());
-  }
+    return rows.size() == kReadRows;
+  };
+  for (int w = 0; w < kWarmUpRounds; ++w) round();
+  for (auto _ : state)
+    if (!round()) state.SkipWithError("rows");
   state.SetItemsProcessed(state.iterations() * kReadRows);
   sqlite3_finalize(st);
   sqlite3_close_v2(h);

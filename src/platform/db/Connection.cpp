@@ -4,7 +4,6 @@
 #include "platform/db/Trace.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 
 namespace db {
 
@@ -218,9 +217,7 @@ bool Connection::tryExecuteBound(const QString& text, const QList<rt::Value>& pa
                                 QStringLiteral("La instrucción falló sin que el motor informara la causa.")));
   if (tracing) {
     // A statement that names a password column shows none of its texts.
-    static const QRegularExpression secret(QStringLiteral("pass|pwd|contrase"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const bool hide = text.contains(secret);
+    const bool hide = trace::namesSecret(text);
     QStringList values;
     for (const rt::Value& v : parameters)
       values << (hide && v.isText() ? QStringLiteral("Text(****)") : v.debugString());

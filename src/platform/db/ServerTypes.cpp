@@ -2,6 +2,8 @@
 
 #include "platform/db/ResultSet.h"
 
+#include <array>
+#include <cstring>
 #include <iterator>
 
 namespace db::tsql {
@@ -86,8 +88,18 @@ bool sameName(QStringView a, const char* b) { return a.compare(QLatin1String(b),
 }  // namespace
 
 const ServerType* findServerType(QStringView baseName) {
-  for (const ServerType& t : kTypes)
-    if (sameName(baseName, t.name)) return &t;
+  // Looked up for every date candidate a batch stores: the length and the first letter sort
+  // out nearly every entry before the names are compared.
+  static const auto lengths = [] {
+    std::array<qsizetype, std::size(kTypes)> n{};
+    for (size_t i = 0; i < n.size(); ++i) n[i] = qsizetype(std::strlen(kTypes[i].name));
+    return n;
+  }();
+  if (baseName.isEmpty()) return nullptr;
+  const char16_t first = baseName[0].toCaseFolded().unicode();
+  for (size_t i = 0; i < lengths.size(); ++i)
+    if (lengths[i] == baseName.size() && kTypes[i].name[0] == first && sameName(baseName, kTypes[i].name))
+      return &kTypes[i];
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/db/TSqlDate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace db::tsql {
 
@@ -184,19 +186,19 @@ SrvDateTime fromServerDays(double days) {
 }
 
 QString canonicalDateTime(const SrvDateTime& v) {
-  QString s;
-  s.reserve(19);
-  four(s, v.date.year());
-  s += u'-';
-  two(s, v.date.month());
-  s += u'-';
-  two(s, v.date.day());
-  s += u' ';
-  two(s, v.secs / 3600);
-  s += u':';
-  two(s, (v.secs / 60) % 60);
-  s += u':';
-  two(s, v.secs % 60);
+  // Written in place: every date a save stores passes here.
+  int y = 0, m = 0, d = 0;
+  v.date.getDate(&y, &m, &d);
+  const int hh = v.secs / 3600, mi = (v.secs / 60) % 60, ss = v.secs % 60;
+  QString s(19, Qt::Uninitialized);
+  char16_t* w = reinterpret_cast<char16_t*>(s.data());
+  auto digit = [](int n) { return char16_t(u'0' + n % 10); };
+  const char16_t text[19] = {digit(y / 1000), digit(y / 100), digit(y / 10), digit(y), u'-',
+                             digit(m / 10),   digit(m),       u'-',          digit(d / 10),
+                             digit(d),        u' ',           digit(hh / 10), digit(hh),
+                             u':',            digit(mi / 10), digit(mi),     u':',
+                             digit(ss / 10),  digit(ss)};
+  std::copy(std::begin(text), std::end(text), w);
   return s;
 }
 

@@ -39,23 +39,37 @@ const std::array<bool, K__LAST>& reservedTable() {
   return table;
 }
 
+// Classes of the ASCII characters, so that the hot loops test one table entry.
+enum : uint8_t { CBlank = 1, CIdentStart = 2, CIdentPart = 4, CKeyword = 8 };
+
+constexpr std::array<uint8_t, 128> kAscii = [] {
+  std::array<uint8_t, 128> t{};
+  for (char c : {' ', '\t', '\r', '\n', '\f', '\v'}) t[size_t(c)] = CBlank;
+  for (int c = 'a'; c <= 'z'; ++c) t[size_t(c)] = CIdentStart | CIdentPart | CKeyword;
+  for (int c = 'A'; c <= 'Z'; ++c) t[size_t(c)] = CIdentStart | CIdentPart | CKeyword;
+  for (int c = '0'; c <= '9'; ++c) t[size_t(c)] = CIdentPart;
+  t[size_t('_')] = CIdentStart | CIdentPart | CKeyword;
+  t[size_t('#')] = CIdentStart | CIdentPart;
+  t[size_t('@')] = CIdentPart;
+  t[size_t('$')] = CIdentPart;
+  return t;
+}();
+
 inline bool isIdentStart(char16_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '#';
+  if (c < 0x80) return kAscii[c] & CIdentStart;
   return QChar(c).isLetter() || QChar::isHighSurrogate(c);
 }
 
 inline bool isIdentPart(char16_t c) {
-  if (c < 0x80)
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '#' || c == '@' || c == '$';
+  if (c < 0x80) return kAscii[c] & CIdentPart;
   return QChar(c).isLetterOrNumber() || QChar(c).isMark() || QChar::isSurrogate(c);
 }
 
 inline bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
 
 inline bool isBlank(char16_t c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v' || c == 0xA0 ||
-         (c > 0x7F && QChar(c).isSpace());
+  if (c < 0x80) return kAscii[c] & CBlank;
+  return c == 0xA0 || QChar(c).isSpace();
 }
 
 }  // namespace
@@ -90,24 +104,36 @@ const KwHashTable& kwHash() {
 
 }  // namespace
 
-uint16_t keywordOf(QStringView word) {
-  const qsizetype n = word.size();
-  if (n < 2 || n > 17) return K_NONE;  // CURRENT_TIMESTAMP is the longest
-  char buf[17];
-  for (qsizetype i = 0; i < n; ++i) {
-    char16_t c = word[i].unicode();
-    if (c >= 'a' && c <= 'z') c = char16_t(c - 32);
-    else if (!((c >= 'A' && c <= 'Z') || c == '_')) return K_NONE;
-    buf[i] = char(c);
-  }
-  const std::string_view key(buf, size_t(n));
+namespace {
+
+constexpr int kLongestKeyword = 17;  // CURRENT_TIMESTAMP
+
+inline char upperAscii(char16_t c) { return char(c >= 'a' && c <= 'z' ? c - 32 : c); }
+
+// The keyword of an upper-case key of letters and "_" and its hash.
+uint16_t keywordOfKey(std::string_view key, uint32_t hash) {
   const KwHashTable& t = kwHash();
-  uint32_t i = keyHash(key) & (KwHashTable::kSize - 1);
+  uint32_t i = hash & (KwHashTable::kSize - 1);
   while (const KwEntry* e = t.entries[i]) {
     if (e->name == key) return e->id;
     i = (i + 1) & (KwHashTable::kSize - 1);
   }
   return K_NONE;
+}
+
+}  // namespace
+
+uint16_t keywordOf(QStringView word) {
+  const qsizetype n = word.size();
+  if (n < 2 || n > kLongestKeyword) return K_NONE;
+  char buf[kLongestKeyword];
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = word[i].unicode();
+    if (c >= 0x80 || !(kAscii[c] & CKeyword)) return K_NONE;
+    buf[i] = upperAscii(c);
+  }
+  const std::string_view key(buf, size_t(n));
+  return keywordOfKey(key, keyHash(key));
 }
 
 bool Scanner::next(Token& out) {
@@ -116,13 +142,13 @@ bool Scanner::next(Token& out) {
   bool sp = false;
   bool nl = false;
   int i = i_;
-  auto give = [&](TokType type, int start, int end) {
+  auto give = [&](TokType type, int start, int end, bool lookKeyword = true) {
     out.type = type;
     out.sp = sp;
     out.nl = nl;
     out.pos = start;
     out.len = end - start;
-    out.kw = type == TokType::Word ? keywordOf(s_.mid(start, end - start)) : uint16_t(K_NONE);
+    out.kw = lookKeyword && type == TokType::Word ? keywordOf(s_.mid(start, end - start)) : uint16_t(K_NONE);
     i_ = end;
     return true;
   };
@@ -230,8 +256,26 @@ bool Scanner::next(Token& out) {
     }
     if (isIdentStart(c)) {
       int j = i + 1;
-      while (j < n && isIdentPart(s[j])) ++j;
-      return give(TokType::Word, i, j);
+      while (j < n && s[j] < 0x80 && (kAscii[s[j]] & CIdentPart)) ++j;
+      bool plain = true;  // a word with other than ASCII characters is no keyword
+      while (j < n && isIdentPart(s[j])) {
+        plain = plain && s[j] < 0x80;
+        ++j;
+      }
+      give(TokType::Word, i, j, false);
+      const int len = j - i;
+      if (plain && c < 0x80 && len >= 2 && len <= kLongestKeyword) {
+        char key[kLongestKeyword];
+        uint32_t h = 2166136261u;
+        for (int k = 0; k < len; ++k) {
+          const char16_t d = s[i + k];
+          if (!(kAscii[d] & CKeyword)) return true;
+          key[k] = upperAscii(d);
+          h = (h ^ uint8_t(key[k])) * 16777619u;
+        }
+        out.kw = keywordOfKey(std::string_view(key, size_t(len)), h);
+      }
+      return true;
     }
     switch (c) {
       case '(': return give(TokType::LParen, i, i + 1);

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <atomic>
 #include <mutex>
@@ -84,22 +83,116 @@ QString maskConnectionText(const QString& text) {
   return out;
 }
 
+namespace {
+
+// A word character as the server's texts are read for the quoted form (any letter, mark or
+// digit, "_") and for the bare form (ASCII ones only).
+bool wordChar(QChar c) { return c == u'_' || c.isLetterOrNumber() || c.isMark(); }
+bool asciiWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 0x80 && (u == '_' || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'));
+}
+bool asciiBlank(QChar c) {
+  const char16_t u = c.unicode();
+  return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+}
+
+// The length of the first of `words` written at `at` (any case), or 0.
+qsizetype wordAt(QStringView s, qsizetype at, std::initializer_list<QStringView> words) {
+  for (QStringView w : words)
+    if (s.size() - at >= w.size() && s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0) return w.size();
+  return 0;
+}
+
+// The end of the quoted text opening at `open` (after its closing quote; '' stands for one
+// quote). Left open, it runs to the end of the text, as the scanner reads it: nothing after an
+// open quote is shown.
+qsizetype quotedEnd(QStringView s, qsizetype open) {
+  qsizetype k = open + 1;
+  while (k < s.size()) {
+    if (s[k] != u'\'') ++k;
+    else if (k + 1 < s.size() && s[k + 1] == u'\'') k += 2;
+    else return k + 1;
+  }
+  return s.size();
+}
+
+struct Span {
+  qsizetype from = -1;  // none when negative
+  qsizetype end = -1;
+};
+
+// The text with every span `find` gives at a place replaced by `mask`; the search goes on
+// after the span.
+template <typename Find>
+QString maskEach(const QString& text, QLatin1String mask, Find find) {
+  const QStringView s = text;
+  QString out;
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const Span span = find(s, i);
+    if (span.from < 0) continue;
+    out += s.mid(copied, span.from - copied);
+    out += mask;
+    copied = span.end;
+    i = span.end - 1;
+  }
+  if (copied == 0) return text;
+  out += s.mid(copied);
+  return out;
+}
+
+// "password = '...'" (and Pwd=, contraseña=, clave_acceso=): the quoted value.
+Span quotedItemAt(QStringView s, qsizetype i) {
+  static const QString kEnye = QStringLiteral("contrase\u00f1a");
+  if (i > 0 && wordChar(s[i - 1])) return {};
+  const qsizetype n = wordAt(s, i, {u"pwd", u"password", kEnye, u"contrasena", u"clave_acceso"});
+  if (n == 0) return {};
+  qsizetype k = i + n;
+  while (k < s.size() && s[k].isSpace()) ++k;
+  if (k >= s.size() || s[k] != u'=') return {};
+  ++k;
+  while (k < s.size() && s[k].isSpace()) ++k;
+  if (k >= s.size() || s[k] != u'\'') return {};
+  return {k, quotedEnd(s, k)};
+}
+
+// "Pwd=value" (and Password=): a value that is not quoted nor masked already.
+Span bareItemAt(QStringView s, qsizetype i) {
+  if (i > 0 && asciiWordChar(s[i - 1])) return {};
+  const qsizetype n = wordAt(s, i, {u"pwd", u"password"});
+  if (n == 0) return {};
+  qsizetype k = i + n;
+  while (k < s.size() && asciiBlank(s[k])) ++k;
+  if (k >= s.size() || s[k] != u'=') return {};
+  ++k;
+  while (k < s.size() && asciiBlank(s[k])) ++k;
+  if (s.mid(k).startsWith(QLatin1String("****"))) return {};
+  qsizetype end = k;
+  while (end < s.size() && s[end] != u';' && s[end] != u'\'' && !asciiBlank(s[end])) ++end;
+  if (end == k) return {};
+  return {k, end};
+}
+
+Span quotedTextAt(QStringView s, qsizetype i) {
+  if (s[i] != u'\'') return {};
+  return {i, quotedEnd(s, i)};
+}
+
+}  // namespace
+
+bool namesSecret(QStringView text) {
+  return text.contains(QLatin1String("pass"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("pwd"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("contrase"), Qt::CaseInsensitive);
+}
+
 QString maskStatement(const QString& text) {
-  static const QRegularExpression quoted(
-      QStringLiteral("\\b((?:pwd|password|contrase(?:ñ|n)a|clave_acceso)\\s*=\\s*)'(?:[^']|'')*'"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-  static const QRegularExpression bare(
-      QStringLiteral("\\b((?:pwd|password)\\s*=\\s*)(?!'|\\*\\*\\*\\*)[^;\\s']+"),
-      QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression secretColumn(QStringLiteral("pass|pwd|contrase"),
-                                                QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
-  QString out = text;
-  out.replace(quoted, QStringLiteral("\\1'****'"));
-  out.replace(bare, QStringLiteral("\\1****"));
+  const QLatin1String quoted("'****'");
+  QString out = maskEach(maskEach(text, quoted, quotedItemAt), QLatin1String("****"), bareItemAt);
   // A text that names a password column (an INSERT's values cannot be told apart): no quoted
   // value of it is shown.
-  if (out.contains(secretColumn)) out.replace(literal, QStringLiteral("'****'"));
+  if (namesSecret(out)) out = maskEach(out, quoted, quotedTextAt);
   return out;
 }
 

@@ -21,6 +21,9 @@ QString filePath();
 QString maskConnectionText(const QString& text);
 // An SQL text with password values (password = '...', Pwd=...) masked.
 QString maskStatement(const QString& text);
+// Whether a text names a password column or item ("pass", "pwd", "contrase" in any case): none
+// of its quoted values is shown.
+bool namesSecret(QStringView text);
 
 // One entry: what the caller sent, what the engine ran, how long it took, what failed.
 void write(const QString& engine, const QString& sent, const QStringList& ran,

@@ -46,6 +46,18 @@ TEST(Trace, PasswordsAreMasked) {
       {"INSERT INTO T (CNN) VALUES ('Server=s;Pwd=xyz;')", "INSERT INTO T (CNN) VALUES ('****')"},
       {"Server=s;Pwd=xyz", "Server=s;Pwd=****"},
       {"SELECT * FROM T_FAM WHERE NOMBRE = 'Bebidas'", "SELECT * FROM T_FAM WHERE NOMBRE = 'Bebidas'"},
+      // An access key's value alone; a name that only ends like it is no key.
+      {"UPDATE T SET CLAVE_ACCESO = 'x''1', NOMBRE = 'ana'", "UPDATE T SET CLAVE_ACCESO = '****', NOMBRE = 'ana'"},
+      {"UPDATE T SET XCLAVE_ACCESO = 'x', NOMBRE = 'ana'", "UPDATE T SET XCLAVE_ACCESO = 'x', NOMBRE = 'ana'"},
+      {"UPDATE T SET CONTRASEÑA = 'x'", "UPDATE T SET CONTRASEÑA = '****'"},
+      // Bare values end at a blank or ";"; one masked already stays as it is.
+      {"Server=s; PWD =  abc def", "Server=s; PWD =  **** def"},
+      {"Server=s;Pwd=****;Uid=u", "Server=s;Pwd=****;Uid=u"},
+      {"Server=s;Pwd=;Uid=u", "Server=s;Pwd=;Uid=u"},
+      // A quoted text left open hides everything after its quote.
+      {"SET PASSWORD = 'abc", "SET PASSWORD = '****'"},
+      {"UPDATE T SET CLAVE_ACCESO = 'a''b", "UPDATE T SET CLAVE_ACCESO = '****'"},
+      {"INSERT INTO T (Password) VALUES ('a', 'b", "INSERT INTO T (Password) VALUES ('****', '****'"},
   };
   for (const Case& c : statements)
     EXPECT_EQ(db::trace::maskStatement(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));

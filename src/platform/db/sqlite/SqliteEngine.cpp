@@ -187,7 +187,16 @@ inline QString columnText(sqlite3_stmt* s, int i) {
 // sqlite3_column_* functions (the connection is used by one thread only).
 inline QString valueText(sqlite3_value* v) {
   const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  return QString::fromUtf8(t, sqlite3_value_bytes(v));
+  const int n = sqlite3_value_bytes(v);
+  // Most stored texts are plain ASCII: widened as they are read, one pass.
+  QString out(n, Qt::Uninitialized);
+  char16_t* w = reinterpret_cast<char16_t*>(out.data());
+  for (int i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c >= 0x80) return QString::fromUtf8(t, n);
+    w[i] = c;
+  }
+  return out;
 }
 
 inline QByteArray valueBytes(sqlite3_value* v) {
@@ -325,7 +334,16 @@ void settleDynamicColumn(ResultSet& rs, int c) {
   }
 }
 
-void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
+// Room for the texts of one statement's values, kept until its step is done.
+struct BindScratch {
+  static constexpr qsizetype kSize = 2048;
+  char bytes[kSize];
+  qsizetype used = 0;
+  qsizetype free() const { return kSize - used; }
+  char* end() { return bytes + used; }
+};
+
+void bindValue(sqlite3_stmt* s, int index, const rt::Value& v, BindScratch* scratch) {
   switch (v.kind()) {
     case rt::Value::Kind::Empty:
     case rt::Value::Kind::Null:
@@ -354,9 +372,27 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v) {
       break;
     }
     case rt::Value::Kind::Text: {
-      // The value outlives the step (the caller's list): SQLite reads it in place.
       const QString& t = v.textValue();
-      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_STATIC);
+      const qsizetype n = t.size();
+      // A plain ASCII text goes in the database's own encoding, from the step's scratch (it
+      // lives until the step is done): SQLite reads it without translating it. Any other text
+      // goes as it is (the value outlives the step, the caller's list) and SQLite reads it in
+      // place.
+      if (scratch && n <= scratch->free()) {
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+        char* w = scratch->end();
+        qsizetype i = 0;
+        while (i < n && u[i] < 0x80) {
+          w[i] = char(u[i]);
+          ++i;
+        }
+        if (i == n) {
+          scratch->used += n;
+          sqlite3_bind_text(s, index, w, int(n), SQLITE_STATIC);
+          break;
+        }
+      }
+      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(n * 2), SQLITE_STATIC);
       break;
     }
     case rt::Value::Kind::Bytes: {
@@ -810,8 +846,9 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
   bool failed = false;
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
-    // Transaction control written in the engine's own words still goes through the count.
-    if (kind == Statement::Kind::Plain) kind = engineTransactionKind(st.text);
+    // Transaction control written in the engine's own words still goes through the count (a
+    // statement in bound form is an INSERT).
+    if (kind == Statement::Kind::Plain && st.values.isEmpty()) kind = engineTransactionKind(st.text);
     if (kind == Statement::Kind::Plain) {
       const int before = errors.Count();
       if (!runStatement(st, result, errors)) {
@@ -998,7 +1035,8 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
     errors.add(lostConnectionError(path_));
     return false;
   }
-  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i));
+  BindScratch scratch;
+  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i), &scratch);
 
   int columnCount = sqlite3_column_count(stmt);
   ResultSet* rs = nullptr;
@@ -1024,9 +1062,9 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
       }
     }
     if (!rs) continue;
-    QVector<rt::Value>& row = rs->rows.emplaceBack();
-    row.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c) row.emplaceBack(readValue(stmt, c, kinds[c]));
+    QVector<rt::Value>& row = rs->rows.emplaceBack(columnCount);
+    rt::Value* cells = row.data();
+    for (int c = 0; c < columnCount; ++c) cells[c] = readValue(stmt, c, kinds[c]);
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);

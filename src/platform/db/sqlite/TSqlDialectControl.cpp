@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstring>
 
 namespace db::sqlite::dialect {
 
@@ -227,24 +228,24 @@ QString Converter::plainNameText(int i) const {
   return t_[size_t(i)].type == TokType::Bracket ? s.mid(1, s.size() - 2).toString() : s.toString();
 }
 
-bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
+bool Converter::insertHead(const Piece& p, InsertShape& shape) const {
   int i = p.b + 1;
   const int e = p.e;
   auto at = [&](int j) -> const Token& { return t_[size_t(j)]; };
-  const bool into = i < e && at(i).kw == K_INTO && at(i).type == TokType::Word;
-  if (into) ++i;
+  shape.into = i < e && at(i).kw == K_INTO && at(i).type == TokType::Word;
+  if (shape.into) ++i;
   const int nameStart = i;
   if (i >= e || !isPlainName(i)) return false;
   ++i;
   while (i + 1 < e && at(i).type == TokType::Dot && isPlainName(i + 1)) i += 2;
   if (i - nameStart != 1) return false;  // owner or database prefixes take the general way
-  const QString table = plainNameText(nameStart);
+  shape.table = plainNameText(nameStart);
   if (i >= e || at(i).type != TokType::LParen) return false;
-  std::vector<int> colTok;
+  shape.columns.clear();
   ++i;
   while (true) {
     if (i >= e || !isPlainName(i)) return false;
-    colTok.push_back(i++);
+    shape.columns << plainNameText(i++);
     if (i < e && at(i).type == TokType::Comma) {
       ++i;
       continue;
@@ -254,8 +255,43 @@ bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
   if (i >= e || at(i).type != TokType::RParen) return false;
   ++i;
   if (i >= e || at(i).type != TokType::Word || at(i).kw != K_VALUES) return false;
-  const int valuesAt = i;
-  ++i;
+  shape.tokens = i - p.b + 1;
+  const Token& first = at(p.b);
+  shape.source = src_.mid(first.pos, at(i).pos + at(i).len - first.pos);
+  shape.written.clear();
+  for (int j = p.b; j <= i; ++j) {
+    if (at(j).sp && !shape.written.isEmpty()) shape.written += u' ';
+    if (j == p.b + 1 && !shape.into) shape.written += QLatin1String("INTO ");
+    const qsizetype from = shape.written.size();
+    shape.written += tokText(j);
+    keepApart(shape.written, from);
+  }
+  shape.dateColumn.assign(size_t(shape.columns.size()), -1);
+  return true;
+}
+
+bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
+  const int e = p.e;
+  auto at = [&](int j) -> const Token& { return t_[size_t(j)]; };
+  // The save's INSERTs into one table repeat their head: it is read once per batch.
+  InsertShape& shape = shape_;
+  bool known = false;
+  if (shape.tokens > 0 && p.b + shape.tokens <= e) {
+    const Token& values = at(p.b + shape.tokens - 1);
+    const int from = at(p.b).pos, to = values.pos + values.len;
+    known = values.type == TokType::Word && values.kw == K_VALUES && to - from == shape.source.size() &&
+            QStringView(src_).mid(from, to - from) == shape.source;
+  }
+  if (!known) {
+    shape.tokens = 0;
+    if (!insertHead(p, shape)) {
+      shape.tokens = 0;
+      return false;
+    }
+  }
+  const int valuesAt = p.b + shape.tokens - 1;
+  int i = valuesAt + 1;
+  const size_t columnCount = size_t(shape.columns.size());
   std::vector<std::pair<int, int>> dates;  // (token, column) of date candidates
   while (true) {
     if (i >= e || at(i).type != TokType::LParen) return false;
@@ -265,7 +301,7 @@ bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
       if (i >= e) return false;
       const Token& v = at(i);
       if (v.type == TokType::String || v.type == TokType::NString) {
-        if (col < colTok.size()) {
+        if (col < columnCount && shape.dateColumn[col] != 0) {
           Node lit;
           lit.tok = i;
           if (dateCandidate(lit)) dates.push_back({i, int(col)});
@@ -273,7 +309,7 @@ bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
         ++i;
       } else if (v.type == TokType::Number || (v.type == TokType::Word && v.kw == K_NULL)) {
         ++i;
-      } else if (v.type == TokType::Op && (tokText(i) == QLatin1String("-") || tokText(i) == QLatin1String("+")) &&
+      } else if (v.type == TokType::Op && v.len == 1 && (src_[v.pos] == u'-' || src_[v.pos] == u'+') &&
                  i + 1 < e && at(i + 1).type == TokType::Number) {
         i += 2;
       } else {
@@ -298,58 +334,67 @@ bool Converter::fastInsert(const Piece& p, QList<Statement>& out) {
   // Date literals for date columns, in token order.
   std::vector<std::pair<int, QString>> replaced;
   for (const auto& [tok, col] : dates) {
-    const QString column = plainNameText(colTok[size_t(col)]);
-    if (!isDateColumn(table, column)) continue;
+    int8_t& isDate = shape.dateColumn[size_t(col)];
+    if (isDate < 0) isDate = isDateColumn(shape.table, shape.columns[col]) ? 1 : 0;
+    if (!isDate) continue;
     Node n;
     n.tok = tok;
     dateLiteral(n);
     if (n.kind == Node::Raw) replaced.push_back({tok, n.raw});
   }
-  size_t next = 0;
-  QString text, bound;
-  const qsizetype room = t_[size_t(e - 1)].pos + t_[size_t(e - 1)].len - t_[size_t(p.b)].pos + 8;
-  text.reserve(room);
-  bound.reserve(room);
+  // Both texts are the head followed by the values; written in place, as the batch writes
+  // hundreds of them.
+  const Token& last = at(e - 1);
+  const qsizetype room = shape.written.size() + (last.pos + last.len - at(valuesAt).pos) + (e - valuesAt) +
+                         qsizetype(replaced.size()) * 32 + 8;
+  QString text(room, Qt::Uninitialized), bound(room, Qt::Uninitialized);
+  QChar* tw = text.data();
+  QChar* bw = bound.data();
+  std::memcpy(tw, shape.written.constData(), size_t(shape.written.size()) * sizeof(QChar));
+  std::memcpy(bw, shape.written.constData(), size_t(shape.written.size()) * sizeof(QChar));
+  qsizetype tn = shape.written.size(), bn = tn;
+  // Two quotes that would meet are kept apart by a blank, as keepApart does.
+  auto put = [](QChar* w, qsizetype& n, QStringView s) {
+    if (n > 0 && !s.isEmpty() && w[n - 1] == s[0] && (s[0] == u'\'' || s[0] == u'"')) w[n++] = u' ';
+    std::memcpy(w + n, s.data(), size_t(s.size()) * sizeof(QChar));
+    n += s.size();
+  };
   QList<rt::Value> values;
+  values.reserve(qsizetype(columnCount));
+  size_t next = 0;
   bool bindable = true;
-  for (int j = p.b; j < e; ++j) {
+  for (int j = valuesAt + 1; j < e; ++j) {
     const Token& t = at(j);
-    if (t.sp && !text.isEmpty()) {
-      text += u' ';
-      bound += u' ';
-    }
-    if (j == p.b + 1 && !into) {
-      text += QLatin1String("INTO ");
-      bound += QLatin1String("INTO ");
+    if (t.sp) {
+      tw[tn++] = u' ';
+      bw[bn++] = u' ';
     }
     if (next < replaced.size() && replaced[next].first == j) {
       const QString& date = replaced[next++].second;
-      const qsizetype at = text.size();
-      text += date;
-      keepApart(text, at);
-      bound += u'?';
+      put(tw, tn, date);
+      bw[bn++] = u'?';
       values.append(rt::Value(date.mid(1, date.size() - 2)));
       continue;
     }
     const QStringView s = tokText(j);
-    const qsizetype at = text.size();
-    text += t.type == TokType::NString ? s.mid(1) : s;
-    keepApart(text, at);
-    if (j > valuesAt && (t.type == TokType::String || t.type == TokType::NString)) {
+    put(tw, tn, t.type == TokType::NString ? s.mid(1) : s);
+    if (t.type == TokType::String || t.type == TokType::NString) {
       const QStringView body = t.type == TokType::NString ? s.mid(2, s.size() - 3) : s.mid(1, s.size() - 2);
       QString v = body.toString();
       if (body.contains(u'\'')) v.replace(QLatin1String("''"), QLatin1String("'"));
-      bound += u'?';
+      bw[bn++] = u'?';
       values.append(rt::Value(std::move(v)));
-    } else if (j > valuesAt && t.type == TokType::Number) {
+    } else if (t.type == TokType::Number) {
       rt::Value v;
       bindable = bindable && numberLiteralValue(s, v);
-      bound += u'?';
+      bw[bn++] = u'?';
       values.append(std::move(v));
     } else {
-      bound += s;
+      put(bw, bn, s);
     }
   }
+  text.truncate(tn);
+  bound.truncate(bn);
   Statement st;
   st.original = original_;
   st.text = std::move(text);

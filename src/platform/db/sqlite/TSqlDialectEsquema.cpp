@@ -265,6 +265,7 @@ void Converter::remember(const QString& table, const QList<Column>& cols) {
   }
   localTypes_.insert(table.toUpper(), types);
   localColumns_.insert(table.toUpper(), names);
+  shape_ = InsertShape{};  // its date columns may have changed
 }
 
 QString Converter::createTable(Nodes& v) {
@@ -509,6 +510,7 @@ void Converter::alterTable(Nodes& v, QList<Statement>& out) {
           types.insert(c.plain.toUpper(), c.type);
           localTypes_.insert(table.toUpper(), types);
           localColumns_[table.toUpper()] << c.plain;
+          shape_ = InsertShape{};
         }
       }
       plain(QStringLiteral("ALTER TABLE ") + tableText + QStringLiteral(" ADD COLUMN ") + columnText(c, false, false));

@@ -311,6 +311,16 @@ class Converter {
   // straight from the tokens, with the same result the tree would give.
   bool isPlainName(int i) const;
   QString plainNameText(int i) const;
+  struct InsertShape {
+    int tokens = 0;      // INSERT to VALUES, both included; 0: none read yet
+    QString source;      // their text as written
+    QString written;     // and as converted
+    bool into = false;
+    QString table;
+    QStringList columns;
+    std::vector<int8_t> dateColumn;  // per column: -1 not looked up yet, 0 no date, 1 date
+  };
+  bool insertHead(const Piece& p, InsertShape& shape) const;
   bool fastInsert(const Piece& p, QList<Statement>& out);
   void convertStatement(const Piece& p, QList<Statement>& out);
 
@@ -323,6 +333,7 @@ class Converter {
   // Tables created earlier in the same text.
   QHash<QString, QHash<QString, QString>> localTypes_;
   QHash<QString, QStringList> localColumns_;
+  InsertShape shape_;  // the last INSERT head read; forgotten when a table of the text changes
 };
 
 Conversion run(const QString& text, const ColumnTypeLookup& lookup, bool schema);

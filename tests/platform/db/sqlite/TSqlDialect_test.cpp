@@ -280,6 +280,66 @@ TEST(TSqlDialectRules, PlainInsertsComeBoundAsTheirTextReads) {
   }
 }
 
+// A batch reads the head of repeated INSERTs once: each statement must still come out as it
+// would alone, whatever its values and whichever head came before it.
+TEST(TSqlDialectRules, RepeatedInsertHeadsConvertAsEachAlone) {
+  const char* statements[] = {
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FA', '15/03/2024', '16/03/2024')",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FB', 'texto', '')",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FC', NULL, NULL)",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES (N'FD', 'x''y', '2024-03-15T10:20:30')",
+      "INSERT INTO V_MV_CPTE (TC, FECHA, OBSERVACIONES) VALUES ('FE', '17/03/2024', '18/03/2024')",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FF', '19/03/2024', '20/03/2024'), ('FG', '', '')",
+      "INSERT INTO V_MV_CPTE  (TC, OBSERVACIONES, FECHA) VALUES ('FH', '', '21/03/2024')",
+      "INSERT V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FI', '', '22/03/2024')",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FJ', -1, 2)",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FK', 'a', GETDATE())",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FL', 'b', '23/03/2024')",
+      "INSERT INTO TA_COTIZACION (ID, FECHA_HORA) VALUES (1, '24/03/2024 10:00')",
+      "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, FECHA) VALUES ('FM', 'c', '25/03/2024')",
+  };
+  QString batch;
+  QList<Statement> alone;
+  for (const char* in : statements) {
+    const Conversion one = convertBatch(QString::fromUtf8(in), kLookup);
+    ASSERT_TRUE(one.ok) << one.error.toStdString();
+    ASSERT_EQ(one.statements.size(), 1);
+    alone << one.statements.first();
+    batch += QString::fromUtf8(in) + u'\r';
+  }
+  const Conversion all = convertBatch(batch, kLookup);
+  ASSERT_TRUE(all.ok) << all.error.toStdString();
+  ASSERT_EQ(all.statements.size(), alone.size());
+  for (qsizetype i = 0; i < alone.size(); ++i) {
+    SCOPED_TRACE(statements[i]);
+    EXPECT_EQ(all.statements[i].text.toStdString(), alone[i].text.toStdString());
+    EXPECT_EQ(all.statements[i].boundText.toStdString(), alone[i].boundText.toStdString());
+    EXPECT_EQ(all.statements[i].values, alone[i].values);
+    EXPECT_EQ(all.statements[i].original, alone[i].original);
+  }
+}
+
+// A table made again in the same text with another type for a column: the INSERTs after it
+// read the new type, not the one of the same head before.
+TEST(TSqlDialectRules, InsertHeadAfterTheTableChangesReadsTheNewTypes) {
+  const Conversion conv = convertBatch(QStringLiteral(
+      "CREATE TABLE T_HEAD (F varchar(20))\r"
+      "INSERT INTO T_HEAD (F) VALUES ('15/03/2024')\r"
+      "DROP TABLE T_HEAD\r"
+      "CREATE TABLE T_HEAD (F datetime)\r"
+      "INSERT INTO T_HEAD (F) VALUES ('15/03/2024')\r"
+      "ALTER TABLE T_HEAD ADD G datetime NULL\r"
+      "INSERT INTO T_HEAD (F) VALUES ('16/03/2024')"), kLookup);
+  ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+  QStringList inserts;
+  for (const Statement& st : conv.statements)
+    if (st.text.startsWith(QLatin1String("INSERT"))) inserts << st.text;
+  ASSERT_EQ(inserts.size(), 3);
+  EXPECT_EQ(inserts[0].toStdString(), "INSERT INTO T_HEAD (F) VALUES ('15/03/2024')");
+  EXPECT_EQ(inserts[1].toStdString(), "INSERT INTO T_HEAD (F) VALUES ('2024-03-15 00:00:00')");
+  EXPECT_EQ(inserts[2].toStdString(), "INSERT INTO T_HEAD (F) VALUES ('2024-03-16 00:00:00')");
+}
+
 TEST(TSqlDialectRules, SelectsReturnRowsAndOthersDoNot) {
   const struct {
     const char* in;
