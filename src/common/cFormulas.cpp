@@ -5,6 +5,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -100,7 +101,7 @@ QString generalText(double v, QChar sep, int precision = 15) {
 
 // A number written with `sep` (no thousands separators), with an optional exponent.
 std::optional<double> parseDouble(const QString& text, QChar sep) {
-  QString t = text.trimmed();
+  const QString t = text.trimmed();  // const: reading it must not copy the caller's text
   std::string a;
   qsizetype i = 0;
   bool negative = false;
@@ -468,6 +469,7 @@ cFormulas::cFormulas() : random_(std::random_device{}()) {
   Operators = QStringLiteral(":= < > = >= <= ( ) ^ * / \\ - + $ ! # @ { } [ ] ");
   Separators = QStringLiteral("; ' // ");
   delimiters_ = (Operators + Separators + QStringLiteral(" \" ")).split(u' ', Qt::SkipEmptyParts);
+  delimiterFirsts_ = foldedFirsts(delimiters_);
   auto builtIn = [this](const char* name, const char* params, const QString& formula) {
     Functions.append({QString::fromLatin1(name), QString::fromLatin1(params), formula});
   };
@@ -667,15 +669,34 @@ int cFormulas::MultInStr(const QString& String1, const QString& String2, QString
   return earliestSymbol(String1, String2.split(u' ', Qt::SkipEmptyParts), sSimb, Start);
 }
 
+QVector<int> cFormulas::foldedFirsts(const QStringList& symbols) {
+  QVector<int> firsts;
+  firsts.reserve(symbols.size());
+  for (const QString& symbol : symbols) {
+    firsts.append(symbol.isEmpty() || symbol[0].isSurrogate() ? -1 : int(symbol[0].toCaseFolded().unicode()));
+  }
+  return firsts;
+}
+
 int cFormulas::earliestSymbol(const QString& String1, const QStringList& symbols, QString& sSimb,
                               int Start) {
+  return earliestSymbol(String1, symbols, foldedFirsts(symbols), sSimb, Start);
+}
+
+int cFormulas::earliestSymbol(const QString& String1, const QStringList& symbols,
+                              const QVector<int>& firsts, QString& sSimb, int Start) {
   sSimb.clear();
   if (Start < 1) Start = 1;
   if (Start > String1.size()) return 0;
-  // Position by position, so that the search ends at the earliest symbol.
+  // Position by position, so that the search ends at the earliest symbol; only a position
+  // holding a symbol's first character is compared further.
+  const int* first = firsts.constData();
   for (qsizetype at = Start - 1; at < String1.size(); ++at) {
+    const int here = String1[at].toCaseFolded().unicode();
     QStringView rest = QStringView(String1).mid(at);
-    for (const QString& symbol : symbols) {
+    for (qsizetype k = 0; k < symbols.size(); ++k) {
+      if (first[k] >= 0 && first[k] != here) continue;
+      const QString& symbol = symbols[k];
       if (rest.startsWith(symbol, Qt::CaseInsensitive)) {
         sSimb = symbol;
         return int(at + 1);
@@ -804,19 +825,30 @@ QString cFormulas::AsignarVariables(const QString& sVar, const QString& NoEval) 
 }
 
 QString cFormulas::NextToken(QString& text, QString& symbol) const {
-  if (text.trimmed().isEmpty()) {
+  bool quotes = true;
+  return NextToken(text, symbol, quotes);
+}
+
+// The text is taken from its front in place (Qt moves the start of an unshared string instead
+// of copying what remains), so reading a text token by token costs its length once and not once
+// per token: a self-calling function reads a growing text at every one of its levels.
+// `quotes` false says the text holds no double quote (nothing it is cut to gains one); it is
+// cleared once a search finds none.
+QString cFormulas::NextToken(QString& text, QString& symbol, bool& quotes) const {
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); })) {
     text.clear();
     return QString();
   }
   QString found;
-  int at = earliestSymbol(text, delimiters_, found, 1);
+  int at = earliestSymbol(text, delimiters_, delimiterFirsts_, found, 1);
   if (at == 0) {
     QString token = text;
     text.clear();
     symbol.clear();
     return token;
   }
-  qsizetype open = text.indexOf(u'"');
+  qsizetype open = quotes ? text.indexOf(u'"') : -1;
+  if (open < 0) quotes = false;
   if (open >= 0) {
     qsizetype close = text.indexOf(u'"', open + 1);
     if (close < 0) {
@@ -824,20 +856,20 @@ QString cFormulas::NextToken(QString& text, QString& symbol) const {
       close = text.size() - 1;
     }
     QString token = text.mid(open, close - open + 1);
-    text = text.left(open) + text.mid(close + 1);
+    text.remove(open, close - open + 1);
     symbol.clear();
     return token;
   }
   QString token = text.left(at - 1);
   symbol = found;
-  text = text.mid(at - 1 + found.size());
+  text.remove(0, at - 1 + found.size());
   if (token.size() > 1 && (token.endsWith(u'E') || token.endsWith(u'e'))) {
     bool digits = true;
     for (qsizetype i = 0; i + 1 < token.size(); ++i) digits = digits && isDigit(token[i]);
     if (digits) {
       // A number with an exponent ("1E+05") is one token.
       token += symbol + text.left(2);
-      text = text.mid(2);
+      text.remove(0, 2);
       symbol.clear();
     }
   }
@@ -848,9 +880,10 @@ QString cFormulas::ParseFormula(const QString& sF) {
   DepthGuard guard(depth_);
   QString P = sF, result;
   bool substituted = false;
+  bool quotes = true;
   do {
     QString symbol;
-    QString token = NextToken(P, symbol);
+    QString token = NextToken(P, symbol, quotes);
     if (!token.isEmpty() && IsFuncOrVar(token)) {
       QString formula = token;
       if (int v = IsVariable(token)) {
@@ -884,7 +917,8 @@ QString cFormulas::ParseFormula(const QString& sF) {
       substituted = true;
       continue;
     }
-    result += token + symbol;
+    result += token;
+    result += symbol;
   } while (!P.isEmpty());
   // With a value put in, the text is worked out here, as a whole, so that the operators around
   // the value keep their ranks.
@@ -892,7 +926,13 @@ QString cFormulas::ParseFormula(const QString& sF) {
 }
 
 QString cFormulas::TakeGroup(QString& text) {
-  text = text.trimmed();
+  // Trimmed in place: the caller's text is read on from here.
+  qsizetype lead = 0;
+  while (lead < text.size() && text[lead].isSpace()) ++lead;
+  text.remove(0, lead);
+  qsizetype trail = 0;
+  while (trail < text.size() && text[text.size() - 1 - trail].isSpace()) ++trail;
+  text.chop(trail);
   if (!text.startsWith(u'(')) return QString();
   text.remove(0, 1);
   int depth = 1;
@@ -900,7 +940,7 @@ QString cFormulas::TakeGroup(QString& text) {
     if (text[i] == u'(') ++depth;
     if (text[i] == u')' && --depth == 0) {
       QString inside = text.left(i);
-      text = text.mid(i + 1);
+      text.remove(0, i + 1);
       return inside;
     }
   }

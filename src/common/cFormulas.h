@@ -108,7 +108,12 @@ class cFormulas {
   void ScanNumber(QString& text, QString& value) const;
   static int earliestSymbol(const QString& String1, const QStringList& symbols, QString& sSimb,
                             int Start);
+  // `firsts`: the symbols' first characters case-folded, -1 where any position may match.
+  static int earliestSymbol(const QString& String1, const QStringList& symbols,
+                            const QVector<int>& firsts, QString& sSimb, int Start);
+  static QVector<int> foldedFirsts(const QStringList& symbols);
   QString NextToken(QString& text, QString& symbol) const;
+  QString NextToken(QString& text, QString& symbol, bool& quotes) const;
   static QString TakeGroup(QString& text);
   QString applyBuiltIn(const QString& name, const QString& value);
   QString randomText();
@@ -120,6 +125,7 @@ class cFormulas {
   QString Operators;
   QString Separators;
   QStringList delimiters_;  // the token delimiters: both lists and a double quote
+  QVector<int> delimiterFirsts_;
   QVector<Variable> Variables;
   QVector<Function> Functions;
   int builtInCount_ = 0;
