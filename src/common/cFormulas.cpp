@@ -5,6 +5,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -100,7 +101,7 @@ QString generalText(double v, QChar sep, int precision = 15) {
 
 // A number written with `sep` (no thousands separators), with an optional exponent.
 std::optional<double> parseDouble(const QString& text, QChar sep) {
-  QString t = text.trimmed();
+  const QString t = text.trimmed();  // const: reading it must not copy the caller's text
   std::string a;
   qsizetype i = 0;
   bool negative = false;
@@ -467,7 +468,7 @@ cFormulas::cFormulas() : random_(std::random_device{}()) {
   notacionCientifica_ = true;
   Operators = QStringLiteral(":= < > = >= <= ( ) ^ * / \\ - + $ ! # @ { } [ ] ");
   Separators = QStringLiteral("; ' // ");
-  delimiters_ = (Operators + Separators + QStringLiteral(" \" ")).split(u' ', Qt::SkipEmptyParts);
+  delimiters_ = SymbolSet((Operators + Separators + QStringLiteral(" \" ")).split(u' ', Qt::SkipEmptyParts));
   auto builtIn = [this](const char* name, const char* params, const QString& formula) {
     Functions.append({QString::fromLatin1(name), QString::fromLatin1(params), formula});
   };
@@ -667,15 +668,48 @@ int cFormulas::MultInStr(const QString& String1, const QString& String2, QString
   return earliestSymbol(String1, String2.split(u' ', Qt::SkipEmptyParts), sSimb, Start);
 }
 
+cFormulas::SymbolSet::SymbolSet(const QStringList& list) : symbols(list) {
+  firsts.reserve(symbols.size());
+  for (const QString& symbol : symbols) {
+    const int first = symbol.isEmpty() || symbol[0].isSurrogate() ? -1 : int(symbol[0].toCaseFolded().unicode());
+    firsts.append(first);
+    if (first < 0) {
+      asciiStarts.set();
+      otherStarts = true;
+    } else if (first < 128) {
+      asciiStarts.set(size_t(first));
+    } else {
+      otherStarts = true;
+    }
+  }
+}
+
 int cFormulas::earliestSymbol(const QString& String1, const QStringList& symbols, QString& sSimb,
                               int Start) {
+  return earliestSymbol(String1, SymbolSet(symbols), sSimb, Start);
+}
+
+int cFormulas::earliestSymbol(const QString& String1, const SymbolSet& set, QString& sSimb, int Start) {
   sSimb.clear();
   if (Start < 1) Start = 1;
   if (Start > String1.size()) return 0;
-  // Position by position, so that the search ends at the earliest symbol.
+  // Position by position, so that the search ends at the earliest symbol; only a position whose
+  // character, case-folded, starts a symbol is compared further.
+  const int* first = set.firsts.constData();
+  const qsizetype count = set.symbols.size();
   for (qsizetype at = Start - 1; at < String1.size(); ++at) {
+    const char16_t u = String1[at].unicode();
+    int here = u;
+    if (u < 128) {
+      if (u >= u'A' && u <= u'Z') here = u + 32;
+    } else {
+      here = QChar(u).toCaseFolded().unicode();  // "ſ" folds to "s", the Kelvin sign to "k"
+    }
+    if (here < 128 ? !set.asciiStarts.test(size_t(here)) : !set.otherStarts) continue;
     QStringView rest = QStringView(String1).mid(at);
-    for (const QString& symbol : symbols) {
+    for (qsizetype k = 0; k < count; ++k) {
+      if (first[k] >= 0 && first[k] != here) continue;
+      const QString& symbol = set.symbols[k];
       if (rest.startsWith(symbol, Qt::CaseInsensitive)) {
         sSimb = symbol;
         return int(at + 1);
@@ -804,87 +838,110 @@ QString cFormulas::AsignarVariables(const QString& sVar, const QString& NoEval) 
 }
 
 QString cFormulas::NextToken(QString& text, QString& symbol) const {
-  if (text.trimmed().isEmpty()) {
-    text.clear();
-    return QString();
+  bool quotes = true;
+  return NextToken(text, symbol, quotes);
+}
+
+// The text is taken from its front in place (Qt moves the start of an unshared string instead
+// of copying what remains), so reading a text token by token costs its length once and not once
+// per token: a self-calling function reads a growing text at every one of its levels.
+QString cFormulas::NextToken(QString& text, QString& symbol, bool& quotes) const {
+  const TokenSpan span = scanToken(text, symbol, quotes);
+  QString token = text.mid(span.start, span.length);
+  text.remove(span.start, span.taken);
+  return token;
+}
+
+// Where the next token lies and what reading it takes off the text; the text itself changes
+// only when an unclosed quote gets its closing one. `quotes` false says the text holds no
+// double quote (nothing it is cut to gains one); it is cleared once a search finds none.
+cFormulas::TokenSpan cFormulas::scanToken(QString& text, QString& symbol, bool& quotes) const {
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); })) {
+    return {0, 0, text.size()};
   }
   QString found;
   int at = earliestSymbol(text, delimiters_, found, 1);
   if (at == 0) {
-    QString token = text;
-    text.clear();
     symbol.clear();
-    return token;
+    return {0, text.size(), text.size()};
   }
-  qsizetype open = text.indexOf(u'"');
+  qsizetype open = quotes ? text.indexOf(u'"') : -1;
+  if (open < 0) quotes = false;
   if (open >= 0) {
     qsizetype close = text.indexOf(u'"', open + 1);
     if (close < 0) {
       text += u'"';
       close = text.size() - 1;
     }
-    QString token = text.mid(open, close - open + 1);
-    text = text.left(open) + text.mid(close + 1);
     symbol.clear();
-    return token;
+    return {open, close - open + 1, close - open + 1};
   }
-  QString token = text.left(at - 1);
+  const qsizetype tokenLength = at - 1;
   symbol = found;
-  text = text.mid(at - 1 + found.size());
-  if (token.size() > 1 && (token.endsWith(u'E') || token.endsWith(u'e'))) {
+  qsizetype taken = tokenLength + found.size();
+  const QChar last = tokenLength > 1 ? text.at(tokenLength - 1) : QChar();
+  if (last == u'E' || last == u'e') {
     bool digits = true;
-    for (qsizetype i = 0; i + 1 < token.size(); ++i) digits = digits && isDigit(token[i]);
+    for (qsizetype i = 0; i + 1 < tokenLength; ++i) digits = digits && isDigit(text.at(i));
     if (digits) {
-      // A number with an exponent ("1E+05") is one token.
-      token += symbol + text.left(2);
-      text = text.mid(2);
+      // A number with an exponent ("1E+05") is one token: it runs on over the symbol (which
+      // stands in the text as listed: no delimiter has a case) and the next two characters.
+      taken = std::min(text.size(), taken + 2);
       symbol.clear();
+      return {0, taken, taken};
     }
   }
-  return token;
+  return {0, tokenLength, taken};
 }
 
 QString cFormulas::ParseFormula(const QString& sF) {
   DepthGuard guard(depth_);
   QString P = sF, result;
   bool substituted = false;
+  bool quotes = true;
   do {
     QString symbol;
-    QString token = NextToken(P, symbol);
-    if (!token.isEmpty() && IsFuncOrVar(token)) {
-      QString formula = token;
-      if (int v = IsVariable(token)) {
-        // A variable holds a formula, evaluated where it is used; an empty one stands for nothing.
-        QString value = Variables[v - 1].Value;
-        token = value.isEmpty() ? QString() : Calcular(ParseFormula(value));
-        formula = token;
-      }
-      if (int f = token.isEmpty() ? 0 : IsFunction(token)) {
-        const Function fn = Functions[f - 1];
-        formula = fn.FormulaText;
-        if (!fn.Params.isEmpty()) {
-          if (symbol == QStringLiteral("(")) {
-            P.prepend(u'(');
-            symbol.clear();
-          }
-          formula = ConvertirParametros(formula, fn.Params, P);
-        }
-        QString V = FunctionVal(formula);
-        if (!V.isEmpty()) formula = ParseFormula(V);
-      }
-      if (symbol == QStringLiteral("\"")) {
-        result += Calcular(formula) + symbol + P;
-        return result;
-      }
-      // The call (or the variable) is one operand: its value stands in its place, in
-      // parentheses, and the rest of the text is read on, so that "Sum(1,2)*2" multiplies the
-      // sum and "2^Sum(1,2)*2" raises before it multiplies.
-      if (!formula.isEmpty()) result += u'(' + Calcular(ParseFormula(formula)) + u')';
+    const TokenSpan span = scanToken(P, symbol, quotes);
+    const QStringView view = QStringView(P).mid(span.start, span.length);
+    if (view.isEmpty() || !isFuncOrVar(view)) {
+      // Most tokens name nothing: copied on to the result straight from the text.
+      result += view;
       result += symbol;
-      substituted = true;
+      P.remove(span.start, span.taken);
       continue;
     }
-    result += token + symbol;
+    QString token = view.toString();
+    P.remove(span.start, span.taken);
+    QString formula = token;
+    if (int v = IsVariable(token)) {
+      // A variable holds a formula, evaluated where it is used; an empty one stands for nothing.
+      QString value = Variables[v - 1].Value;
+      token = value.isEmpty() ? QString() : Calcular(ParseFormula(value));
+      formula = token;
+    }
+    if (int f = token.isEmpty() ? 0 : IsFunction(token)) {
+      const Function fn = Functions[f - 1];
+      formula = fn.FormulaText;
+      if (!fn.Params.isEmpty()) {
+        if (symbol == QStringLiteral("(")) {
+          P.prepend(u'(');
+          symbol.clear();
+        }
+        formula = ConvertirParametros(formula, fn.Params, P);
+      }
+      QString V = FunctionVal(formula);
+      if (!V.isEmpty()) formula = ParseFormula(V);
+    }
+    if (symbol == QStringLiteral("\"")) {
+      result += Calcular(formula) + symbol + P;
+      return result;
+    }
+    // The call (or the variable) is one operand: its value stands in its place, in
+    // parentheses, and the rest of the text is read on, so that "Sum(1,2)*2" multiplies the
+    // sum and "2^Sum(1,2)*2" raises before it multiplies.
+    if (!formula.isEmpty()) result += u'(' + Calcular(ParseFormula(formula)) + u')';
+    result += symbol;
+    substituted = true;
   } while (!P.isEmpty());
   // With a value put in, the text is worked out here, as a whole, so that the operators around
   // the value keep their ranks.
@@ -892,7 +949,13 @@ QString cFormulas::ParseFormula(const QString& sF) {
 }
 
 QString cFormulas::TakeGroup(QString& text) {
-  text = text.trimmed();
+  // Trimmed in place: the caller's text is read on from here.
+  qsizetype lead = 0;
+  while (lead < text.size() && text[lead].isSpace()) ++lead;
+  text.remove(0, lead);
+  qsizetype trail = 0;
+  while (trail < text.size() && text[text.size() - 1 - trail].isSpace()) ++trail;
+  text.chop(trail);
   if (!text.startsWith(u'(')) return QString();
   text.remove(0, 1);
   int depth = 1;
@@ -900,7 +963,7 @@ QString cFormulas::TakeGroup(QString& text) {
     if (text[i] == u'(') ++depth;
     if (text[i] == u')' && --depth == 0) {
       QString inside = text.left(i);
-      text = text.mid(i + 1);
+      text.remove(0, i + 1);
       return inside;
     }
   }
@@ -1062,23 +1125,32 @@ void cFormulas::NewVariable(const QString& sName, const QString& sValue) {
   Variables.append({name, sValue.trimmed()});
 }
 
-int cFormulas::IsVariable(const QString& sName) const {
-  QString name = sName.trimmed();
+// Entry number (from 1) of the name in a table; 0 none. Texts equal without regard to case
+// have the same length, and two ASCII first characters that differ as lower case differ: these
+// sort out most entries before the full comparison.
+template <class Entries>
+static int entryNamed(const Entries& entries, QStringView sName) {
+  const QStringView name = sName.trimmed();
   if (name.isEmpty()) return 0;
-  for (qsizetype i = 0; i < Variables.size(); ++i) {
-    if (Variables[i].Name.compare(name, Qt::CaseInsensitive) == 0) return int(i + 1);
+  auto asciiLower = [](QChar c) -> int {
+    const char16_t u = c.unicode();
+    if (u >= 128) return -1;
+    return u >= u'A' && u <= u'Z' ? u + 32 : u;
+  };
+  const int first = asciiLower(name[0]);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const QString& entry = entries[i].Name;
+    if (entry.size() != name.size()) continue;
+    const int entryFirst = asciiLower(entry[0]);
+    if (first >= 0 && entryFirst >= 0 && first != entryFirst) continue;
+    if (QStringView(entry).compare(name, Qt::CaseInsensitive) == 0) return int(i + 1);
   }
   return 0;
 }
 
-int cFormulas::IsFunction(const QString& sName) const {
-  QString name = sName.trimmed();
-  if (name.isEmpty()) return 0;
-  for (qsizetype i = 0; i < Functions.size(); ++i) {
-    if (Functions[i].Name.compare(name, Qt::CaseInsensitive) == 0) return int(i + 1);
-  }
-  return 0;
-}
+int cFormulas::IsVariable(const QString& sName) const { return entryNamed(Variables, sName); }
+
+int cFormulas::IsFunction(const QString& sName) const { return entryNamed(Functions, sName); }
 
 QString cFormulas::VariableVal(const QString& sName) const {
   int i = IsVariable(sName);
@@ -1095,9 +1167,12 @@ QString cFormulas::FunctionFormula(const QString& sName) const {
   return i ? Functions[i - 1].FormulaText : QString();
 }
 
-bool cFormulas::IsFuncOrVar(const QString& sName) const {
-  if (parseDouble(sName, wsDecimal())) return false;
-  return IsFunction(sName) > 0 || IsVariable(sName) > 0;
+bool cFormulas::IsFuncOrVar(const QString& sName) const { return isFuncOrVar(sName); }
+
+bool cFormulas::isFuncOrVar(QStringView sName) const {
+  // Names first: most tokens name nothing, and reading one as a number costs more.
+  if (entryNamed(Functions, sName) == 0 && entryNamed(Variables, sName) == 0) return false;
+  return !parseDouble(sName.toString(), wsDecimal());
 }
 
 bool cFormulas::IsFunVB(const QString& sName) const {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <bitset>
 #include <cstdint>
 #include <random>
 
@@ -106,9 +107,26 @@ class cFormulas {
 
   QString evaluate(QString T);
   void ScanNumber(QString& text, QString& value) const;
+  // A symbol list ready for the earliest-symbol search: each symbol's first character
+  // case-folded (-1: compared at every position), and which characters may start a symbol.
+  struct SymbolSet {
+    explicit SymbolSet(const QStringList& list = {});
+    QStringList symbols;
+    QVector<int> firsts;
+    std::bitset<128> asciiStarts;
+    bool otherStarts = false;  // a symbol may start at a character beyond ASCII
+  };
   static int earliestSymbol(const QString& String1, const QStringList& symbols, QString& sSimb,
                             int Start);
+  static int earliestSymbol(const QString& String1, const SymbolSet& set, QString& sSimb, int Start);
   QString NextToken(QString& text, QString& symbol) const;
+  QString NextToken(QString& text, QString& symbol, bool& quotes) const;
+  // The next token: `length` characters from `start`; reading it takes `taken` from there.
+  struct TokenSpan {
+    qsizetype start = 0, length = 0, taken = 0;
+  };
+  TokenSpan scanToken(QString& text, QString& symbol, bool& quotes) const;
+  bool isFuncOrVar(QStringView sName) const;
   static QString TakeGroup(QString& text);
   QString applyBuiltIn(const QString& name, const QString& value);
   QString randomText();
@@ -119,7 +137,7 @@ class cFormulas {
   bool notacionCientifica_ = true;
   QString Operators;
   QString Separators;
-  QStringList delimiters_;  // the token delimiters: both lists and a double quote
+  SymbolSet delimiters_;  // the token delimiters: both lists and a double quote
   QVector<Variable> Variables;
   QVector<Function> Functions;
   int builtInCount_ = 0;

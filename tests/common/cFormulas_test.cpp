@@ -524,3 +524,41 @@ TEST(cFormulasBinary, Dec2BinAndBin2Dec) {
   EXPECT_EQ(cFormulas::Bin2Dec(QString(31, u'1')), INT32_MAX);
   EXPECT_EQ(raisedNumber([] { cFormulas::Bin2Dec(u'1' + QString(31, u'0')); }), rt::kErrOverflow);
 }
+
+// The reader takes tokens off the front of the text in place; what it hands on is what the
+// token-by-token reading gave before: quoted parts, blanks, exponents and names around them.
+TEST(cFormulasParts, ParseFormulaReadsQuotesBlanksAndExponentsAroundNames) {
+  rt::RegionalGuard point(rt::Regional::decimalPoint());
+  cFormulas f;
+  f.NewVariable(QStringLiteral("b"), QStringLiteral("2"));
+  f.NewFunction(QStringLiteral("G"), QStringLiteral("x"), QStringLiteral("x*3"));
+  const Case cases[] = {
+      {"1+2", "1+2"},
+      {"1+2   ", "1+2   "},                // a blank is no delimiter: the last token keeps it
+      {"1+   ", "1+"},                      // only blanks after the last symbol: dropped
+      {"\"a b\"+1", "\"a b\"+1"},
+      {"1+\"q\"+2", "\"q\"1++2"},           // a quoted part is read first, wherever it stands
+      {"1+\"q", "\"q\"1+"},                  // an unclosed one is closed
+      {"b+1", "3"},
+      {"\"x\"+b", "\"x\"2"},
+      {"G(2)+1", "7"},
+      {"1E+05*b", "200000"},
+      {"2e-3*b", "0.004"},
+      {"SIN(0)+b", "2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(f.ParseFormula(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+  }
+}
+
+// Names are compared as the rest of the program compares them: by case folding, so "ſ" (long s)
+// reads as "s" and the Kelvin sign as "k".
+TEST(cFormulasText, MultInStrComparesByCaseFolding) {
+  cFormulas f;
+  QString symbol;
+  EXPECT_EQ(f.MultInStr(QString::fromUtf8("2+ſin(1)"), QStringLiteral("Sin( Cos("), symbol, 1), 3);
+  EXPECT_EQ(symbol, QStringLiteral("Sin("));
+  EXPECT_EQ(f.MultInStr(QString::fromUtf8("\u212Aa"), QStringLiteral("ka"), symbol, 1), 1);
+  EXPECT_EQ(f.MultInStr(QString::fromUtf8("a\U0001F600b"), QString::fromUtf8("\U0001F600"), symbol, 1), 2);
+  EXPECT_EQ(f.MultInStr(QStringLiteral("abc"), QString::fromUtf8("\U0001F600"), symbol, 1), 0);
+}
