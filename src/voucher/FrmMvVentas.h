@@ -414,7 +414,6 @@ class FrmMvVentas : public QMainWindow {
   void TxtEdit2_Change();
   void txtEdit3_KeyDown(int& KeyCode, int Shift);
   void txtEdit3_KeyPress(int& KeyAscii);
-  void List3_KeyDown(int& KeyCode, int Shift);
   // Both code-search pop-ups hidden; never fails.
   void CierraBusquedaCodigo();
   // The packages and kilos pop-up over the quantity cell of the current article line.

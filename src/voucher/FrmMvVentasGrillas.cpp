@@ -148,6 +148,7 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   // The last prices show under the price editor, over the grid.
   List3 = new QListWidget(VistaMSFlexGrid2->parentWidget());
   List3->setObjectName(QStringLiteral("List3"));
+  List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // each entry's price sits past what shows
   List3->hide();
   conectaEventos();
   pie->addWidget(ChkCodigoBarra);
@@ -208,9 +209,7 @@ void FrmMvVentas::conectaEventos() {
   txtEdit2->Change = [this] { TxtEdit2_Change(); };
   txtEdit3->KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); };
   txtEdit3->KeyPress = [this](int& k) { txtEdit3_KeyPress(k); };
-  ui::KeyHandlers teclas;
-  teclas.KeyDown = [this](QWidget*, int& k, int s) { List3_KeyDown(k, s); };
-  (new ui::KeyEvents(teclas, List3))->attach(List3);
+  // List3's keys are wired with the window's events.
 }
 
 void FrmMvVentas::liberaGrillas() {

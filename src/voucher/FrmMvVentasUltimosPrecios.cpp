@@ -1,6 +1,6 @@
 // The last ten prices: on leaving an article cell with "10" ticked, the customer's ten newest
 // lines of the article in this voucher type are read; while the operator types the price they
-// are listed under the price editor, and Enter in the list takes the chosen price.
+// are listed under the price editor.
 #include "voucher/FrmMvVentas.h"
 
 #include "common/LineRecord.h"
@@ -54,39 +54,26 @@ void FrmMvVentas::TxtEdit2_Change() {
   const helper::ClsUtiles& u = helper::utiles();
   auto campo = [&](int i) { return rt::toText(u.ValorCampo(rs.value(i))).trimmed(); };
   List3->addItem(QStringLiteral("Fecha       Comprobante          Cantidad     Precio"));
+  int anchoTexto = List3->fontMetrics().horizontalAdvance(List3->item(0)->text());
   rs.MoveFirst();
   for (; !rs.EOF(); rs.MoveNext()) {
     const rt::Value fecha = rs.value(2);
     const QString dia = fecha.isNull() ? QString() : rt::Format(fecha, QStringLiteral("dd/mm/yyyy"));
-    auto* fila = new QListWidgetItem(dia + QStringLiteral("  ") + campo(0) + QLatin1Char(' ') + campo(1) +
-                                     QStringLiteral("  ") + campo(6) + QStringLiteral("  ") + campo(7));
-    fila->setData(Qt::UserRole, campo(7));
-    List3->addItem(fila);
+    // Each entry holds its price again from its 400th character on, where Enter takes it.
+    const QString visible = dia + QStringLiteral("  ") + campo(0) + QLatin1Char(' ') + campo(1) + QStringLiteral("  ") +
+                            campo(6) + QStringLiteral("  ") + campo(7);
+    List3->addItem(visible.leftJustified(399, QLatin1Char(' '), true) + campo(7));
+    anchoTexto = std::max(anchoTexto, List3->fontMetrics().horizontalAdvance(visible));
   }
   if (List3->count() < 2) {
     List3->hide();
     return;
   }
-  const int ancho = std::max(txtEdit2->width(), List3->sizeHintForColumn(0) + 8);
+  const int ancho = std::max(txtEdit2->width(), anchoTexto + 16);
   List3->setGeometry(txtEdit2->x(), txtEdit2->y() + txtEdit2->height(), ancho,
                      List3->sizeHintForRow(0) * std::min(List3->count(), 11) + 4);
   List3->show();
   List3->raise();
-}
-
-void FrmMvVentas::List3_KeyDown(int& KeyCode, int) {
-  if (KeyCode != ui::vbKeyReturn) return;
-  const QListWidgetItem* elegida = List3->currentItem();
-  const QString precio = elegida ? elegida->data(Qt::UserRole).toString() : QString();
-  List3->hide();
-  if (precio.isEmpty()) {
-    txtEdit2->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  txtEdit2->setText(precio);
-  txtEdit2->setFocus(Qt::OtherFocusReason);
-  int enter = ui::vbKeyReturn;
-  TxtEdit2_KeyDown(enter, 0);
 }
 
 }  // namespace voucher

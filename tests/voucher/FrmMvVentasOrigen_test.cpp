@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
 #include "voucher/CatalogoTC.h"
 #include "voucher/FrmCpteXLote.h"
 #include "voucher/FrmMvVentas.h"
@@ -622,7 +623,7 @@ TEST(Demo, PedidoPendienteYServidorDePuntoDeVenta) {
   Session::reset();
   DB_Dll& base = gDB();
   abre(base.gCnn(), archivo, false);
-  base.gConnString = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";");
+  base.gConnString = testsupport::sqliteConnectionString(archivo);
   base.gServidor = QStringLiteral("SQLITE");
   base.gDbName = archivo;
   base.gOpenFlag = true;
