@@ -752,15 +752,7 @@ TEST(UltimosDiezPrecios, UnaLecturaFallidaDejaLaListaVacia) {
 // ---- The demo: the operator's line ----
 
 TEST(DemoEventos, CodigoEnterCuentaEnterMuestraCantidadItemsYTotal) {
-  testsupport::TestDatabase base;
-  db::SchemaLoader::applyDemo(base.connection(), db::SchemaLoader::sourceDemoFolder());
-  data::Session::reset();
-  data::DB_Dll& gdb = data::gDB();
-  gdb.gCnn().Open(base.connectionString());
-  gdb.gConnString = base.connectionString();
-  gdb.gServidor = QStringLiteral("SQLITE");
-  gdb.gDbName = base.path();
-  gdb.gOpenFlag = true;
+  vouchertest::SesionDemo demo;
   rt::setLogicalDpi(96);
   {
     ScriptedDialogs dialogs;

@@ -364,15 +364,7 @@ TEST(ObtieneCoeficienteEquivalencia, UnCodigoConApostrofoLlegaComoValor) {
 
 // The demo database: the form shown, line 1's code opened, and Enter walking the line.
 TEST(DemoGrillas, EnterRecorreCodigoCantidadPrecioYAbreLaLinea2) {
-  testsupport::TestDatabase base;
-  db::SchemaLoader::applyDemo(base.connection(), db::SchemaLoader::sourceDemoFolder());
-  data::Session::reset();
-  data::DB_Dll& gdb = data::gDB();
-  gdb.gCnn().Open(base.connectionString());
-  gdb.gConnString = base.connectionString();
-  gdb.gServidor = QStringLiteral("SQLITE");
-  gdb.gDbName = base.path();
-  gdb.gOpenFlag = true;
+  vouchertest::SesionDemo demo;
   rt::setLogicalDpi(96);
   {
     ScriptedDialogs dialogs;

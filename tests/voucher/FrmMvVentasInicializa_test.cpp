@@ -510,15 +510,7 @@ namespace {
 // The demo database, its settings loaded as the start-up loads them: the form starts on an
 // empty voucher without a box.
 TEST(InicializaDemo, ElFormularioEmpiezaEnUnComprobanteVacio) {
-  testsupport::TestDatabase base;
-  db::SchemaLoader::applyDemo(base.connection(), db::SchemaLoader::sourceDemoFolder());
-  data::Session::reset();
-  data::DB_Dll& gdb = data::gDB();
-  gdb.gCnn().Open(base.connectionString());
-  gdb.gConnString = base.connectionString();
-  gdb.gServidor = QStringLiteral("SQLITE");
-  gdb.gDbName = base.path();
-  gdb.gOpenFlag = true;
+  vouchertest::SesionDemo demo;
   data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
   ASSERT_TRUE(data::CargaParametros().completa());
   {

@@ -4,6 +4,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/Settings.h"
+#include "platform/db/SchemaLoader.h"
 #include "data/Session.h"
 #include "support/TestDatabase.h"
 #include "voucher/EstadoVentas.h"
@@ -57,9 +58,22 @@ class SesionVentas {
   testsupport::TestDatabase db;
 };
 
-}  // namespace vouchertest
+// The demo database, built fresh, as the main connection of a fresh session.
+class SesionDemo {
+ public:
+  SesionDemo() {
+    db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
+    base.gCnn().Open(db.connectionString());
+    base.gConnString = db.connectionString();
+    base.gServidor = QStringLiteral("SQLITE");
+    base.gDbName = db.path();
+    base.gOpenFlag = true;
+  }
+  ~SesionDemo() { data::Session::reset(); }
 
-// Failures print texts, not code units.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
+  testsupport::TestDatabase db;
+};
+
+}  // namespace vouchertest
