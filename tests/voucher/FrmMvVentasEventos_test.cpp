@@ -1,5 +1,6 @@
 // The detail grids' keys and events on the real form, shown and active under offscreen, driven
 // by real key and mouse events; the scripted dialogs fail on any box they did not expect.
+#include "FormFixture.h"
 #include "VoucherFixture.h"
 #include "common/Formato.h"
 #include "platform/db/SchemaLoader.h"
@@ -28,6 +29,7 @@
 
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
+using vouchertest::disponeGrillas;
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
@@ -75,20 +77,6 @@ class FormGuionada : public voucher::FrmMvVentas {
   }
 };
 
-void disponeGrillas(voucher::FrmMvVentas& f, int lineas = 1) {
-  struct {
-    ui::FlexGrid* g;
-    int cols;
-  } grillas[] = {{&f.MSFlexGrid1, 24}, {&f.MSFlexGrid2, 117}, {&f.MSFlexGrid3, 7}};
-  for (auto& x : grillas) {
-    x.g->setFixedCols(0);
-    x.g->setCols(x.cols);
-    x.g->setRows(lineas + 1);
-    x.g->setColWidth(-1, 600);
-    x.g->setRow(1);
-    x.g->setCol(0);
-  }
-}
 
 struct Form : SesionVentas {
   explicit Form(const QString& filas = QString()) : SesionVentas(filasBase() + filas) {

@@ -1,5 +1,6 @@
 // The detail grids and their cell editors on the real form, shown and active under offscreen,
 // with the scripted dialogs failing on any box they did not expect.
+#include "FormFixture.h"
 #include "VoucherFixture.h"
 #include "common/Formato.h"
 #include "platform/db/SchemaLoader.h"
@@ -23,6 +24,7 @@
 
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
+using vouchertest::disponeGrillas;
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
@@ -42,22 +44,6 @@ QString tipos() {
          "INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, CANTLINEAS) VALUES (2, 'FC', 'A', 50)\n";
 }
 
-// The grids laid out as the voucher's line record has them (the layout's own routine fills
-// more), every column 600 twips wide.
-void disponeGrillas(voucher::FrmMvVentas& f, int lineas = 1) {
-  struct {
-    ui::FlexGrid* g;
-    int cols;
-  } grillas[] = {{&f.MSFlexGrid1, 24}, {&f.MSFlexGrid2, 117}, {&f.MSFlexGrid3, 7}};
-  for (auto& x : grillas) {
-    x.g->setFixedCols(0);
-    x.g->setCols(x.cols);
-    x.g->setRows(lineas + 1);
-    x.g->setColWidth(-1, 600);
-    x.g->setRow(1);
-    x.g->setCol(0);
-  }
-}
 
 // The form with its column binding made to fail.
 class FormConFalla : public voucher::FrmMvVentas {

@@ -33,18 +33,23 @@ inline QString tipo(const QString& codigo, const QString& letras, const QString&
          QStringLiteral(", 'ventas', ") + lit(letras) + QStringLiteral(", ") + lit(debeHaber) + QStringLiteral(")\n");
 }
 
+// A fresh session whose main connection is the database.
+inline void abreComoPrincipal(testsupport::TestDatabase& db) {
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gCnn().Open(db.connectionString());
+  base.gConnString = db.connectionString();
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = db.path();
+  base.gOpenFlag = true;
+}
+
 class SesionVentas {
  public:
   // Every installation has the company's VAT condition (the new voucher reads it).
   explicit SesionVentas(const QString& filas = QString())
       : db(cfg(QStringLiteral("CONDIVAEMPRESA"), QStringLiteral("1")) + filas) {
-    data::Session::reset();
-    data::DB_Dll& base = data::gDB();
-    base.gCnn().Open(db.connectionString());
-    base.gConnString = db.connectionString();
-    base.gServidor = QStringLiteral("SQLITE");
-    base.gDbName = db.path();
-    base.gOpenFlag = true;
+    abreComoPrincipal(db);
   }
   ~SesionVentas() { data::Session::reset(); }
 
@@ -63,13 +68,7 @@ class SesionDemo {
  public:
   SesionDemo() {
     db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
-    data::Session::reset();
-    data::DB_Dll& base = data::gDB();
-    base.gCnn().Open(db.connectionString());
-    base.gConnString = db.connectionString();
-    base.gServidor = QStringLiteral("SQLITE");
-    base.gDbName = db.path();
-    base.gOpenFlag = true;
+    abreComoPrincipal(db);
   }
   ~SesionDemo() { data::Session::reset(); }
 
