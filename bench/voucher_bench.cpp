@@ -169,6 +169,16 @@ void TipoComprobante(benchmark::State& state) {
 }
 BENCHMARK(TipoComprobante)->Unit(benchmark::kMillisecond);
 
+// An article line as the benchmarks' grids hold it: code, description, quantity, prices, VAT.
+void llenaLineaArticulo(ui::FlexGrid& g, int r) {
+  g.setTextMatrix(r, 0, QStringLiteral("1001"));
+  g.setTextMatrix(r, 1, QStringLiteral("YERBA MATE 1 KG"));
+  g.setTextMatrix(r, 8, QStringLiteral("2"));
+  for (int c : {16, 19, 29}) g.setTextMatrix(r, c, QStringLiteral("100"));
+  for (int c : {17, 20}) g.setTextMatrix(r, c, QStringLiteral("200"));
+  g.setTextMatrix(r, 35, QStringLiteral("21"));
+}
+
 // ---- Cell editor keys ----
 // Enter on the price of the last line of a 1,000-line article grid, on the shown form: the
 // editor's text written back, one line added, the voucher re-totalled and the total shown.
@@ -184,14 +194,7 @@ void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
     g.setFixedCols(0);
     g.setCols(117);
     g.setRows(kLineas + 1);
-    for (int r = 1; r <= kLineas; ++r) {
-      g.setTextMatrix(r, 0, QStringLiteral("1001"));
-      g.setTextMatrix(r, 1, QStringLiteral("YERBA MATE 1 KG"));
-      g.setTextMatrix(r, 8, QStringLiteral("2"));
-      for (int c : {16, 19, 29}) g.setTextMatrix(r, c, QStringLiteral("100"));
-      for (int c : {17, 20}) g.setTextMatrix(r, c, QStringLiteral("200"));
-      g.setTextMatrix(r, 35, QStringLiteral("21"));
-    }
+    for (int r = 1; r <= kLineas; ++r) llenaLineaArticulo(g, r);
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -247,14 +250,7 @@ void DeleteEnMilLineas(benchmark::State& state) {
     ui::FlexGrid& g = form.MSFlexGrid2;
     g.setFixedCols(0);
     g.setCols(117);
-    auto llena = [&](int r) {
-      g.setTextMatrix(r, 0, QStringLiteral("1001"));
-      g.setTextMatrix(r, 1, QStringLiteral("YERBA MATE 1 KG"));
-      g.setTextMatrix(r, 8, QStringLiteral("2"));
-      for (int c : {16, 19, 29}) g.setTextMatrix(r, c, QStringLiteral("100"));
-      for (int c : {17, 20}) g.setTextMatrix(r, c, QStringLiteral("200"));
-      g.setTextMatrix(r, 35, QStringLiteral("21"));
-    };
+    auto llena = [&](int r) { llenaLineaArticulo(g, r); };
     g.setRows(kLineas + 1);
     for (int r = 1; r <= kLineas; ++r) llena(r);
     form.show();
