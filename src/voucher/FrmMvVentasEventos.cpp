@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,9 +72,6 @@ void FrmMvVentas::MsflexKey(ui::FlexGridView& Grilla, int& KeyCode) {
   // A grid always keeps one line: the last one is emptied instead of removed.
   auto quita = [&] {
     if (g.Rows() > 2) {
-      // The view must not carry its current cell into the removed row's place on its own: the
-      // store's cursor decides where it goes.
-      if (QItemSelectionModel* s = Grilla.selectionModel()) s->clearCurrentIndex();
       g.RemoveItem(g.Row());
     } else {
       common::LimpiaFilaGrilla(g, g.Row(), 0);

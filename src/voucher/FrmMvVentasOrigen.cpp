@@ -129,9 +129,6 @@ void FrmMvVentas::CargaDatosNPPreparada(const QString& TC, const QString& SucNro
       if (rt::toDouble(cantidad) != 0) {
         MSFlexGrid2.setTextMatrix(fila, Cant, rt::CStr(cantidad));
       } else if (MSFlexGrid2.Rows() - MSFlexGrid2.FixedRows() > 1) {
-        // The cursor leaves the line first: the grid's view moves its own current cell off a
-        // removed row, onto a row the store no longer has when the line was the last but one.
-        MSFlexGrid2.setRow(fila == MSFlexGrid2.Rows() - 1 ? fila - 1 : MSFlexGrid2.Rows() - 1);
         MSFlexGrid2.RemoveItem(fila);
       } else {
         // The grid keeps one line at least: the only one is emptied instead.

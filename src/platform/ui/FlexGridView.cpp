@@ -100,6 +100,10 @@ class TabLayoutGuard : public QObject {
 
 FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent), store_(store) {
   model_ = new FlexGridModel(store_, this);
+  // Connected before the view and its selection model hear of the removal: they move the
+  // current cell off the removed lines, a row the store has already dropped or moved.
+  connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++removing_; });
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++removing_; });
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -132,6 +136,7 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   connect(model_, &FlexGridModel::widthsChanged, this, [this] { applyWidths(); });
   connect(model_, &FlexGridModel::refresh, this, [this] { viewport()->update(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    removing_ = std::max(0, removing_ - 1);
     applyWidths();
     followCursor();
     followTopRow();
@@ -142,6 +147,7 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
     followCursor();
   });
   connect(model_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int) {
+    removing_ = std::max(0, removing_ - 1);
     if (first == model_->rowCount()) endChangeFrom_ = endChangeFrom_ < 0 ? first : std::min(endChangeFrom_, first);
     else wholeLayout_ = true;
     followCursor();
@@ -258,7 +264,9 @@ void FlexGridView::scrolled(int value) {
 
 void FlexGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (syncing_ || !current.isValid()) return;
+  // During a removal the store's cursor is already where the store put it; followCursor
+  // shows it once the view has the new row count.
+  if (syncing_ || removing_ || !current.isValid()) return;
   // The operator moved: the store takes the cell (and raises LeaveCell / EnterCell).
   const int row = model_->storeRow(current.row());
   const int col = current.column();

@@ -93,6 +93,7 @@ class FlexGridView : public QTableView {
   FlexGrid& store_;
   FlexGridModel* model_ = nullptr;
   int syncing_ = 0;  // the view is being set from the store: its own signals write nothing back
+  int removing_ = 0;  // lines are being removed or the model reset: the view's moves stay its own
   // Since the last items layout: the first model row of the lines added or dropped at the end
   // (-1: none), and whether anything else asked for a whole layout.
   int endChangeFrom_ = -1;

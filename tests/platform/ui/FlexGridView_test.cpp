@@ -182,6 +182,41 @@ TEST(FlexGridView, ClicksAndScrollingWriteTheStoreWithTheirEvents) {
   EXPECT_EQ(s.view->verticalScrollBar()->value(), s.g->TopRow() - 1);
 }
 
+TEST(FlexGridView, ARemovedCurrentLineLeavesTheCursorToTheStore) {
+  // The store has already dropped the line when the view hears of it: whatever cell the view
+  // would move its current to must not reach the store.
+  const struct {
+    const char* caso;
+    int fila;                                // current line before
+    std::function<void(FlexGrid&)> accion;
+    int filaDespues;                         // the store's own row after
+  } casos[] = {
+      {"the last but one removed", 4, [](FlexGrid& g) { g.RemoveItem(4); }, 4},
+      {"a middle line removed", 3, [](FlexGrid& g) { g.RemoveItem(3); }, 3},
+      {"the last line removed", 5, [](FlexGrid& g) { g.RemoveItem(5); }, 4},
+      {"the first line removed", 1, [](FlexGrid& g) { g.RemoveItem(1); }, 1},
+      {"the row count below the current line", 4, [](FlexGrid& g) { g.setRows(3); }, 2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Shown s(5, 4);
+    s.g->setRow(c.fila);
+    s.g->setCol(2);
+    QStringList log;
+    s.view->LeaveCell = [&] { log << QStringLiteral("Leave%1").arg(s.g->Row()); };
+    s.view->EnterCell = [&] { log << QStringLiteral("Enter%1").arg(s.g->Row()); };
+    EXPECT_NO_THROW(c.accion(*s.g));
+    EXPECT_EQ(s.g->Row(), c.filaDespues);
+    EXPECT_EQ(s.g->Col(), 2);
+    EXPECT_EQ(str(log.join(' ')), "");
+    // The view shows the store's cell, and the operator's next move starts from it.
+    EXPECT_EQ(s.view->currentIndex().row(), c.filaDespues - 1);
+    EXPECT_EQ(s.view->currentIndex().column(), 2);
+    QTest::keyClick(s.view, Qt::Key_Up);
+    EXPECT_EQ(s.g->Row(), std::max(1, c.filaDespues - 1));
+  }
+}
+
 TEST(FlexGridView, KeysInTheOldCodesAndSwallowing) {
   Shown s(5, 4);
   s.view->setFocus();
