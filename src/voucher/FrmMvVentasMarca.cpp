@@ -169,7 +169,7 @@ void FrmMvVentas::MuestraMarca() {
     const int fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r;
     LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
                         rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
-    LBLDetalle->repaint();
+    LBLDetalle->update();
   });
   muestra([&] { lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
   muestra([&] { lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });
