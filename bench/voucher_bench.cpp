@@ -250,16 +250,15 @@ void DeleteEnMilLineas(benchmark::State& state) {
     ui::FlexGrid& g = form.MSFlexGrid2;
     g.setFixedCols(0);
     g.setCols(117);
-    auto llena = [&](int r) { llenaLineaArticulo(g, r); };
     g.setRows(kLineas + 1);
-    for (int r = 1; r <= kLineas; ++r) llena(r);
+    for (int r = 1; r <= kLineas; ++r) llenaLineaArticulo(g, r);
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
       state.PauseTiming();
       if (g.Rows() <= kLineas) {
         g.AddItem(QString(), kLineas / 2);
-        llena(kLineas / 2);
+        llenaLineaArticulo(g, kLineas / 2);
       }
       g.setRow(kLineas / 2);
       g.setCol(0);

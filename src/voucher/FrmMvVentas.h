@@ -291,6 +291,8 @@ class FrmMvVentas : public QMainWindow {
 
   // Button n (from 1) of a toolbar; nullptr past its last.
   static QAction* Boton(QToolBar* barra, int n);
+  // A menu entry with its control name.
+  static QAction* EntradaMenu(QMenu* menu, const char* nombre, const char* texto);
   // The element of the title-label array LblTitulo whose data field is `DataField`.
   QLabel* TituloCampo(const QString& DataField) const;
 

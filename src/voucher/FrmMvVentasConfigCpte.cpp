@@ -162,11 +162,7 @@ void FrmMvVentas::construyeControlesNuevo() {
   // Entries of the insertion menu the reset enables again.
   QMenu* insertar = menuBar()->addMenu(QStringLiteral("&Insertar"));
   insertar->setObjectName(QStringLiteral("mnuInsertarArticulos"));
-  const auto entrada = [&](const char* nombre, const char* texto) {
-    QAction* a = insertar->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    return a;
-  };
+  const auto entrada = [&](const char* nombre, const char* texto) { return EntradaMenu(insertar, nombre, texto); };
   MnuImportar = entrada("MnuImportar", "Importar desde Archivo");
   MnuInsertar = entrada("MnuInsertar", "Insertar Artículos");
   MnuInsertarBorrador = entrada("MnuInsertarBorrador", "Insertar desde Borrador");

@@ -48,6 +48,12 @@ QAction* accion(QWidget* padre, const char* nombre, const QString& texto, bool p
 
 }  // namespace
 
+QAction* FrmMvVentas::EntradaMenu(QMenu* menu, const char* nombre, const char* texto) {
+  QAction* a = menu->addAction(QString::fromUtf8(texto));
+  a->setObjectName(QLatin1String(nombre));
+  return a;
+}
+
 QAction* FrmMvVentas::Boton(QToolBar* barra, int n) {
   if (!barra) return nullptr;
   const QList<QAction*> botones = barra->actions();
@@ -171,11 +177,7 @@ void FrmMvVentas::construyeControlesTipo() {
 
   QMenu* operaciones = menuBar()->addMenu(QStringLiteral("&Operaciones"));
   operaciones->setObjectName(QStringLiteral("mnuOperaciones"));
-  const auto entrada = [&](const char* nombre, const char* texto) {
-    QAction* a = operaciones->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(nombre));
-    return a;
-  };
+  const auto entrada = [&](const char* nombre, const char* texto) { return EntradaMenu(operaciones, nombre, texto); };
   MnuPresupuestos = entrada("MnuPresupuestos", "Cargar desde Presupuestos");
   MnuOrdenesdeTrabajo = entrada("MnuOrdenesdeTrabajo", "Cargar desde Orden de Trabajo");
   MnuOperRemitosPendientes = entrada("MnuOperRemitosPendientes", "Cargar desde Remitos");
