@@ -175,6 +175,13 @@ struct FormState {
   double TotUnidades = 0;             // units as CuentaItems last counted them
   rt::Money CoefEquivalencia;         // coefficient of the last unit equivalence
   int16_t mLineasAnteriores = 0;      // the line-limit marker: 0 after every change of voucher type
+  // The printed form's line capacity (CANTLINEAS) as last read for a voucher type and letter;
+  // each new voucher reads it again.
+  struct CapacidadLineas {
+    QString TC, Letra;
+    int CantLineas = 0;
+    bool leida = false;
+  } mCapacidadLineas;
   bool AcotaLargoOCenFC = false;      // detail-width flag ("AcotaLargoOCenFC")
   // Read for each new voucher (LeeConfigEdicion), each true when "SI".
   bool VentasModificaPrecio = false;

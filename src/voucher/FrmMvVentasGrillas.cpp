@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
+#include "platform/ui/LayoutFence.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "totals/TotalesEntorno.h"
 #include "totals/clsTotales.h"
@@ -79,9 +80,18 @@ class EntornoForm : public EntornoEdicion {
   bool AdmiteLinea() override {
     if (f_.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) return true;
     QLineEdit* letra = f_.CampoCabecera(QStringLiteral("LETRA"));
-    int CantLineas = 0, CantLineasUsadas = 0;
-    return f_.ValidaCantidadLineasCpte(f_.FNTC(), letra ? letra->text().trimmed() : QString(), CantLineas,
-                                       CantLineasUsadas, 1, f_.estado.mLineasAnteriores);
+    const QString tc = f_.FNTC(), l = letra ? letra->text().trimmed() : QString();
+    // With the marker at 0 the capacity comes from its table: read once per voucher for each
+    // type and letter, then passed in as known (-1).
+    FormState& e = f_.estado;
+    FormState::CapacidadLineas& cap = e.mCapacidadLineas;
+    const bool conocida = e.mLineasAnteriores == 0 && cap.leida && cap.TC == tc && cap.Letra == l;
+    int CantLineas = conocida ? cap.CantLineas : 0, CantLineasUsadas = 0;
+    const bool admite = f_.ValidaCantidadLineasCpte(tc, l, CantLineas, CantLineasUsadas, 1,
+                                                    conocida ? -1 : e.mLineasAnteriores);
+    // An electronic voucher reads nothing (it has no limit).
+    if (!conocida && e.mLineasAnteriores == 0 && !f_.mCmnCptes.esElectronica) cap = {tc, l, CantLineas, true};
+    return admite;
   }
   void ObtieneCoeficienteEquivalencia(int Fila) override { f_.ObtieneCoeficienteEquivalencia(Fila); }
 
@@ -107,12 +117,17 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
     const Pagina& p = paginas[i];
     QWidget* hoja = SSTab1->widget(i);
     auto* caja = qobject_cast<QVBoxLayout*>(hoja->layout());
-    auto* vista = new ui::FlexGridView(*p.store, hoja);
+    // The view and what floats over it (editor, calculation marker, last prices, packages)
+    // share a holder without a layout: showing or hiding a floating box lays nothing out again.
+    auto* marco = new ui::LayoutFence(hoja);
+    marco->setObjectName(QLatin1String(p.nombre) + QStringLiteral("_Marco"));
+    auto* vista = new ui::FlexGridView(*p.store, marco);
     vista->setObjectName(QLatin1String(p.nombre));
+    marco->setWidget(vista);
     const int despuesDe = FrmMarca && hoja == FrmMarca->parentWidget() ? caja->indexOf(FrmMarca) + 1 : 0;
-    caja->insertWidget(despuesDe, vista, 1);
-    // The editor floats over the view, in the same container, outside the layout.
-    auto* editor = new ui::FlexGridEditor(hoja);
+    caja->insertWidget(despuesDe, marco, 1);
+    // The editor floats over the view, in the same container, outside any layout.
+    auto* editor = new ui::FlexGridEditor(marco);
     editor->setObjectName(QLatin1String(p.editorNombre));
     editor->setFixedHeight(vista->rowHeightPixels());
     editor->raise();
@@ -159,10 +174,16 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
 
   // StatB: 1 message, 2 items, 3 units, 4 detail of the line, then the keyed panels and the
   // amount last.
-  BarraStatB = new QStatusBar(contenedor);
+  // A panel's new text lays out the bar alone, not the window: the bar takes the width it is
+  // given (panels past it are cut off at the right edge).
+  auto* marcoStatB = new ui::LayoutFence(contenedor);
+  marcoStatB->setObjectName(QStringLiteral("StatB_Marco"));
+  marcoStatB->setPassedHints(Qt::Vertical);
+  BarraStatB = new QStatusBar(marcoStatB);
   BarraStatB->setObjectName(QStringLiteral("StatB"));
   BarraStatB->setSizeGripEnabled(false);
-  cuerpo->addWidget(BarraStatB);
+  marcoStatB->setWidget(BarraStatB);
+  cuerpo->addWidget(marcoStatB);
   for (const char* k : {"", "", "", "", "Stock", "M3", "BL", "KG", "NETO", "Total"}) StatB.Add(QLatin1String(k));
   StatB.Attach(BarraStatB);
 

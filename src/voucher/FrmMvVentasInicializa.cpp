@@ -147,6 +147,7 @@ void FrmMvVentas::inicializa() {
       estado.LineasBloqueadasOT = false;
       estado.CargadoPorParametro = false;
       estado.EncabezadoBloqueado = false;
+      estado.mCapacidadLineas = {};
     });
     paso([&] { estado.EsModoTrabajoTPV = fnEsModoTrabajoTPV(); });
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/LayoutFence.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/ControlPestanias.h"
 #include "voucher/FrmMarca.h"
@@ -57,7 +58,9 @@ QString texto(double d) { return rt::CStr(rt::Value(d)); }
 QString texto(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
 void colores(QLabel* l, const QString& fondo, const QString& letra) {
-  l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fondo, letra));
+  // A new style sheet re-polishes and repaints the label even when it is the same one.
+  const QString hoja = QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fondo, letra);
+  if (l->styleSheet() != hoja) l->setStyleSheet(hoja);
 }
 
 // A code names one file of the thumbnail folder, never another folder.
@@ -90,7 +93,12 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   arriba->addWidget(PicLogo);
   caja->addLayout(arriba);
 
-  SSTab1 = new QTabWidget(contenedor);
+  // What changes on a page (a label's new text, a box shown over a grid) is laid out inside the
+  // tabs, not up to the window: the tabs take the width the detail frame gives them.
+  auto* marcoTabs = new ui::LayoutFence(contenedor);
+  marcoTabs->setObjectName(QStringLiteral("SSTab1_Marco"));
+  marcoTabs->setPassedHints(Qt::Vertical);
+  SSTab1 = new QTabWidget(marcoTabs);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   const char* const kPaginas[] = {"&Tareas", "&Artículos", "&Otros Conceptos", "&Totalizador"};
   for (int i = 0; i < 4; ++i) {
@@ -99,7 +107,8 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
     new QVBoxLayout(pagina);
     SSTab1->addTab(pagina, QString::fromUtf8(kPaginas[i]));
   }
-  caja->addWidget(SSTab1, 1);
+  marcoTabs->setWidget(SSTab1);
+  caja->addWidget(marcoTabs, 1);
 
   // Article tab: the quick-entry bar and "Marca" above the grid, the brand frame, the labels.
   QWidget* articulos = SSTab1->widget(1);
@@ -167,9 +176,9 @@ void FrmMvVentas::MuestraMarca() {
   muestra([&] { MostrarImagen(rt::Trim(celda(col::IdArticulo))); });
   muestra([&] {
     const int fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r;
+    // A changed text repaints the label; the same text would paint the same pixels again.
     LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
                         rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
-    LBLDetalle->update();
   });
   muestra([&] { lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
   muestra([&] { lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });

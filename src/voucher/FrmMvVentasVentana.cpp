@@ -267,8 +267,9 @@ void FrmMvVentas::Form_Resize() {
     m.AnchoBarra = twips(UtilKit1->width());
     m.AltoFrmDetalle = estado.AltoFrmDetalle > 0 ? estado.AltoFrmDetalle : twips(FrmDetalle->height());
     m.AltoLBLDetalle = altoSiVisible(LBLDetalle);
-    m.TopSSTab1 = twips(SSTab1->y());
-    m.TopMSFlexGrid2 = VistaMSFlexGrid2 ? twips(VistaMSFlexGrid2->y()) : 0;
+    m.TopSSTab1 = twips(SSTab1->parentWidget()->y() + SSTab1->y());  // the top of its holder
+    // The grid's top on its page: it sits at the top of its holder.
+    m.TopMSFlexGrid2 = VistaMSFlexGrid2 ? twips(VistaMSFlexGrid2->parentWidget()->y() + VistaMSFlexGrid2->y()) : 0;
     m.AltoChkMarca = twips(ChkMarca->height());
     m.LeftChkMarca = twips(ChkMarca->x());
     m.AnchoChkMarca = twips(ChkMarca->width());

@@ -296,6 +296,33 @@ TEST(EditKeyCode, LimiteDeLineasDelComprobante) {
   }
 }
 
+// The capacity is read once per voucher for its type and letter: a change of the table shows
+// in the next voucher; another letter reads its own.
+TEST(EditKeyCode, LaCapacidadSeLeeUnaVezPorComprobanteTipoYLetra) {
+  Form t;
+  const int i = t.f.CmbTC->findText(QStringLiteral("Factura"), Qt::MatchStartsWith);
+  ASSERT_GE(i, 0);
+  auto enterAlFinal = [&](const char* letra, int usadas) {
+    t.f.CampoCabecera(QStringLiteral("LETRA"))->setText(QLatin1String(letra));
+    disponeGrillas(t.f, usadas);
+    for (int r = 1; r <= usadas; ++r) t.art().setTextMatrix(r, 0, QStringLiteral("1001"));
+    t.art().setRow(usadas);
+    t.art().setCol(16);
+    t.f.EditKeyCode(t.vista(), *t.f.txtEdit2, 13, 0);
+    return t.art().Rows() == usadas + 2;  // a line added
+  };
+  t.f.SeleccionaTC(i);
+  EXPECT_TRUE(enterAlFinal("A", 9));
+  t.ejecuta(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 20 WHERE ID = 1"));
+  EXPECT_FALSE(enterAlFinal("A", 10));  // still the 10 read for this voucher
+  EXPECT_TRUE(enterAlFinal("B", 10));   // no row for B: no limit
+  t.f.inicializa();
+  t.f.DetalleOn(true);
+  EXPECT_TRUE(enterAlFinal("A", 10));  // the next voucher reads 20
+  EXPECT_FALSE(enterAlFinal("A", 20));
+  EXPECT_TRUE(t.dialogs.asked().empty());
+}
+
 TEST(ObtieneCoeficienteEquivalencia, PorLaTablaDeEquivalencias) {
   struct Caso {
     const char* articulo;
