@@ -326,14 +326,20 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
 }
 
 void clsTotales::Pasadas::otros(const ui::FlexGrid& g, bool exIvaOtros) {
+  // The surcharge account is never blank: a row without an account cannot be the surcharge,
+  // so the setting is read once the first row with an account comes.
   QString cuenta;
-  paso_([&] {
-    cuenta = rt::Trim(o_.entorno_.Cfg(QStringLiteral("CtaRecargo")));
-    if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
-  });
+  bool cuentaLeida = false;
   for (int r = 1; r < g.Rows(); ++r) {
+    if (!cuentaLeida && !rt::Trim(g.TextMatrix(r, CO::Cuenta)).isEmpty()) {
+      cuentaLeida = true;
+      paso_([&] {
+        cuenta = rt::Trim(o_.entorno_.Cfg(QStringLiteral("CtaRecargo")));
+        if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
+      });
+    }
     paso_([&] {
-      if (igual(rt::Trim(g.TextMatrix(r, CO::Cuenta)), cuenta))
+      if (cuentaLeida && igual(rt::Trim(g.TextMatrix(r, CO::Cuenta)), cuenta))
         t.cardSurchargeAmount = t.cardSurchargeAmount + importe(g.TextMatrix(r, CO::ImporteSIva));
     });
     if (!tieneCodigo(g, r)) continue;

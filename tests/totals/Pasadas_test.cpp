@@ -286,6 +286,19 @@ TEST_F(PasadasTest, CardSurchargeAccountFromSettings) {
   EXPECT_EQ(r.cardSurchargeAmount, M("4"));
 }
 
+// No row with an account: nothing can be the surcharge and the setting is not read. With
+// accounts, it is read once, and a blank setting means "43101".
+TEST_F(PasadasTest, CardSurchargeSettingReadOnceARowHasAnAccount) {
+  b.entorno.unset("CtaRecargo");
+  b.entorno.lecturas = 0;
+  RunningTotals r = otros({otro("10"), otro("5")});
+  EXPECT_EQ(b.entorno.lecturas, 0);
+  EXPECT_EQ(r.cardSurchargeAmount, Money());
+  r = otros({otro("10"), otro("7", {{CO::Cuenta, "43101"}}), otro("3", {{CO::Cuenta, " 43101 "}})});
+  EXPECT_EQ(b.entorno.lecturas, 1);
+  EXPECT_EQ(r.cardSurchargeAmount, M("10"));
+}
+
 TEST_F(PasadasTest, CompanyCondition5Or7ChargesNoDefaultVat) {
   for (const char* cond : {"5", "7"}) {
     b.entorno.set("CONDIVAEMPRESA", cond);
