@@ -233,7 +233,7 @@ const RuleCase kRules[] = {
     {"alter add with named default", "ALTER TABLE dbo.MA_X ADD StockOferta money Null CONSTRAINT DF_MA_X_StockOferta DEFAULT (0)",
      "ALTER TABLE MA_X ADD COLUMN StockOferta money DEFAULT (0)"},
     {"alter add not null text", "ALTER TABLE dbo.MA_X ADD NUEVO varchar(10) Not Null CONSTRAINT DF_MA_X_NUEVO DEFAULT ('x')",
-     "ALTER TABLE MA_X ADD COLUMN NUEVO varchar(10) COLLATE SRVCI NOT NULL DEFAULT ('x') CONSTRAINT [CK_LEN_NUEVO] CHECK (length(rtrim(NUEVO, ' ')) <= 10)"},
+     "ALTER TABLE MA_X ADD COLUMN NUEVO varchar(10) COLLATE SRVCI NOT NULL DEFAULT ('x') CONSTRAINT [CK_LEN_NUEVO] CHECK (length(NUEVO) <= 10 OR length(rtrim(NUEVO, ' ')) <= 10)"},
     {"alter add not null without default", "ALTER TABLE MA_X ADD CANT int NOT NULL",
      "ALTER TABLE MA_X ADD COLUMN CANT int NOT NULL DEFAULT 0"},
     {"alter add date not null without default", "ALTER TABLE MA_X ADD FECHA datetime NOT NULL",
@@ -623,22 +623,22 @@ TEST(TSqlDialectSchema, ConvertsTheServerSchema) {
        "  [TASA] decimal(18, 4) NULL, [FOTO] image NULL, [CANT] smallint NULL, [GRANDE] bigint NULL, [CHICO] tinyint NULL,\n"
        "  [VF] float NULL, [VR] real NULL, [VN] numeric(10,2) NULL, [SD] smalldatetime NULL, [VB] varbinary(50) NULL,\n"
        "  CONSTRAINT [PK_MA_CUENTAS_SALDOS] PRIMARY KEY CLUSTERED ([ID])\n) ON [PRIMARY]",
-       "CREATE TABLE [MA_CUENTAS_SALDOS] ([ID] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [CUENTA] varchar(10) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CUENTA] CHECK (length(rtrim([CUENTA], ' ')) <= 10), "
-       "[SALDO] money DEFAULT (0), [LETRA] char(1) COLLATE SRVCI CONSTRAINT [CK_LEN_LETRA] CHECK (length(rtrim([LETRA], ' ')) <= 1), [DESCRIPCION] nvarchar(60) COLLATE SRVCI CONSTRAINT [CK_LEN_DESCRIPCION] CHECK (length(rtrim([DESCRIPCION], ' ')) <= 60), [OBS] text COLLATE SRVCI, "
+       "CREATE TABLE [MA_CUENTAS_SALDOS] ([ID] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [CUENTA] varchar(10) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CUENTA] CHECK (length([CUENTA]) <= 10 OR length(rtrim([CUENTA], ' ')) <= 10), "
+       "[SALDO] money DEFAULT (0), [LETRA] char(1) COLLATE SRVCI CONSTRAINT [CK_LEN_LETRA] CHECK (length([LETRA]) <= 1 OR length(rtrim([LETRA], ' ')) <= 1), [DESCRIPCION] nvarchar(60) COLLATE SRVCI CONSTRAINT [CK_LEN_DESCRIPCION] CHECK (length([DESCRIPCION]) <= 60 OR length(rtrim([DESCRIPCION], ' ')) <= 60), [OBS] text COLLATE SRVCI, "
        "[ALTA] datetime DEFAULT (datetime('now','localtime')), [ACTIVO] bit NOT NULL DEFAULT ((1)), [TASA] decimal(18,4), [FOTO] image, "
        "[CANT] smallint, [GRANDE] bigint, [CHICO] tinyint, [VF] float, [VR] real, [VN] numeric(10,2), [SD] smalldatetime, [VB] varbinary(50))"},
       {"identity that is not the key: the key becomes unique",
        "CREATE TABLE AUX_MV_CPTE (Id int IDENTITY(1,1) NOT NULL, USUARIO varchar(20) NOT NULL, TC varchar(4) NOT NULL,\n"
        "CONSTRAINT PK_AUX PRIMARY KEY NONCLUSTERED (USUARIO, TC))",
-       "CREATE TABLE AUX_MV_CPTE (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, USUARIO varchar(20) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_USUARIO] CHECK (length(rtrim(USUARIO, ' ')) <= 20), "
-       "TC varchar(4) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_TC] CHECK (length(rtrim(TC, ' ')) <= 4), CONSTRAINT PK_AUX UNIQUE (USUARIO, TC))"},
+       "CREATE TABLE AUX_MV_CPTE (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, USUARIO varchar(20) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_USUARIO] CHECK (length(USUARIO) <= 20 OR length(rtrim(USUARIO, ' ')) <= 20), "
+       "TC varchar(4) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_TC] CHECK (length(TC) <= 4 OR length(rtrim(TC, ' ')) <= 4), CONSTRAINT PK_AUX UNIQUE (USUARIO, TC))"},
       {"inline key, unique, foreign key, check, accent-insensitive column",
        "CREATE TABLE MV_X (CODIGO varchar(10) NOT NULL PRIMARY KEY, NOMBRE varchar(40) COLLATE Latin1_General_CI_AI NULL UNIQUE,\n"
        "IDCUENTA varchar(10) NULL REFERENCES MA_CUENTAS (CODIGO), IMPORTE money NOT NULL CHECK (IMPORTE >= 0),\n"
        "DESDE datetime NOT NULL DEFAULT ('01/01/2000'),\n"
        "CONSTRAINT FK_MV_X FOREIGN KEY (IDCUENTA) REFERENCES dbo.MA_CUENTAS (CODIGO) ON DELETE CASCADE NOT FOR REPLICATION)",
-       "CREATE TABLE MV_X (CODIGO varchar(10) PRIMARY KEY COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CODIGO] CHECK (length(rtrim(CODIGO, ' ')) <= 10), NOMBRE varchar(40) COLLATE SRVCIAI UNIQUE CONSTRAINT [CK_LEN_NOMBRE] CHECK (length(rtrim(NOMBRE, ' ')) <= 40), "
-       "IDCUENTA varchar(10) COLLATE SRVCI REFERENCES MA_CUENTAS (CODIGO) CONSTRAINT [CK_LEN_IDCUENTA] CHECK (length(rtrim(IDCUENTA, ' ')) <= 10), IMPORTE money NOT NULL CHECK (IMPORTE >= 0), "
+       "CREATE TABLE MV_X (CODIGO varchar(10) PRIMARY KEY COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CODIGO] CHECK (length(CODIGO) <= 10 OR length(rtrim(CODIGO, ' ')) <= 10), NOMBRE varchar(40) COLLATE SRVCIAI UNIQUE CONSTRAINT [CK_LEN_NOMBRE] CHECK (length(NOMBRE) <= 40 OR length(rtrim(NOMBRE, ' ')) <= 40), "
+       "IDCUENTA varchar(10) COLLATE SRVCI REFERENCES MA_CUENTAS (CODIGO) CONSTRAINT [CK_LEN_IDCUENTA] CHECK (length(IDCUENTA) <= 10 OR length(rtrim(IDCUENTA, ' ')) <= 10), IMPORTE money NOT NULL CHECK (IMPORTE >= 0), "
        "DESDE datetime NOT NULL DEFAULT ('2000-01-01 00:00:00'), "
        "CONSTRAINT FK_MV_X FOREIGN KEY (IDCUENTA) REFERENCES MA_CUENTAS (CODIGO) ON DELETE CASCADE)"},
       {"index", "CREATE UNIQUE NONCLUSTERED INDEX [IX_MV_X] ON [dbo].[MV_X] ([NOMBRE] ASC, [CODIGO]) INCLUDE (IMPORTE) WITH (PAD_INDEX = OFF) ON [PRIMARY]",
