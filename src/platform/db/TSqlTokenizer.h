@@ -76,6 +76,9 @@ bool kwReserved(uint16_t kw);
 
 // Words that start a statement (SELECT, INSERT, BEGIN, IF, ...).
 bool isStatementKeyword(uint16_t kw);
+// SQLite's own statement words (PRAGMA, VACUUM, ...): a statement of their own at the start of
+// a line.
+bool isEngineStatementKeyword(uint16_t kw);
 
 struct Token {
   TokType type = TokType::Word;

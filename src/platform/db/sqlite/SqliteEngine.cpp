@@ -693,6 +693,7 @@ void SqliteEngine::close() {
   clearStatementCache();
   tables_.clear();
   conversions_.clear();
+  plain_.forget();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
   for (sqlite3_stmt*& c : control_) {
@@ -836,6 +837,9 @@ static bool statementLevel(const Errors& errors, int from) {
 bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
   if (!checkUsable(errors)) return false;
   armDeadline();
+  // A save's batch of INSERTs is bound straight from its text (a trace wants the statements
+  // as converted: those take the conversion).
+  if (!trace::enabled() && plain_.read(text, lookup_)) return runPlainBatch(result, errors);
   // A copy (shared, not deep): a statement of the batch may change the schema, which empties
   // the cache it came from.
   const Conversion conversion = converted(text);
@@ -860,6 +864,112 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
     }
   }
   return !failed;
+}
+
+// The statements of a plain batch, met as execute() meets a converted one.
+bool SqliteEngine::runPlainBatch(ExecResult& result, Errors& errors) {
+  plainStatement_ = nullptr;  // the cache may have changed since the last batch
+  bool failed = false;
+  for (const PlainInsertBatch::Item& item : plain_.items()) {
+    if (item.kind != Statement::Kind::Plain) {
+      if (!transactionStatement(item.kind, result, errors)) return false;
+      continue;
+    }
+    const int before = errors.Count();
+    if (!runPlainInsert(item, result, errors)) {
+      if (batchErrors_ != BatchErrors::GoOnAsServer || doomed_ || !statementLevel(errors, before)) return false;
+      failed = true;
+    }
+  }
+  return !failed;
+}
+
+namespace {
+
+// A literal's characters bound without a copy of their own: from the step's scratch when they
+// are plain ASCII and there is room, otherwise where they stand (the batch's text and the
+// reader's dates live until the step is done).
+void bindChars(sqlite3_stmt* s, int index, QStringView chars, BindScratch& scratch) {
+  const qsizetype n = chars.size();
+  const char16_t* u = chars.utf16();
+  if (n <= scratch.free()) {
+    char* w = scratch.end();
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80) {
+      w[i] = char(u[i]);
+      ++i;
+    }
+    if (i == n) {
+      scratch.used += n;
+      sqlite3_bind_text(s, index, w, int(n), SQLITE_STATIC);
+      return;
+    }
+  }
+  sqlite3_bind_text16(s, index, u, int(n * 2), SQLITE_STATIC);
+}
+
+void bindLiteral(sqlite3_stmt* s, int index, const PlainInsertBatch& batch, const PlainInsertBatch::Literal& l,
+                 BindScratch& scratch) {
+  switch (l.kind) {
+    case PlainInsertBatch::Literal::Integer:
+      sqlite3_bind_int64(s, index, l.integer);
+      return;
+    case PlainInsertBatch::Literal::Real:
+      sqlite3_bind_double(s, index, l.real);
+      return;
+    default:
+      if (!l.doubledQuotes) {
+        bindChars(s, index, batch.chars(l), scratch);
+      } else {
+        const QString text = batch.value(l).textValue();
+        sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+      }
+      return;
+  }
+}
+
+}  // namespace
+
+bool SqliteEngine::runPlainInsert(const PlainInsertBatch::Item& item, ExecResult& result, Errors& errors) {
+  if (doomed_) {
+    errors.add(transactionError(native::kUncommittable));
+    return false;
+  }
+  // The INSERTs of one shape share their bound text: the statement found for the last one
+  // serves the next without looking it up again.
+  if (!plainStatement_ || item.bound != plainBound_) {
+    const QStringView text = plain_.boundText(item);
+    plainKey_.resize(text.size());
+    std::memcpy(plainKey_.data(), text.data(), size_t(text.size()) * sizeof(QChar));
+    auto hit = cache_.find(plainKey_);
+    if (hit == cache_.end()) {
+      sqlite3_stmt* stmt = nullptr;
+      const QByteArray utf8 = plainKey_.toUtf8();
+      if (sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+          SQLITE_OK) {
+        plainStatement_ = nullptr;
+        addErrors(sqlite3_extended_errcode(db_), errors);
+        return false;
+      }
+      if (cache_.size() >= kCacheCapacity) evictOldest();
+      hit = cache_.insert(plainKey_, Cached{});
+      hit->stmt = stmt;
+      describe(stmt, hit->columns, hit->readers, hit->baseTable);
+    }
+    plainStatement_ = &*hit;
+    plainBound_ = item.bound;
+  }
+  Cached& c = *plainStatement_;
+  c.lastUse = ++useClock_;
+  if (!readyToStep(c.stmt, item.literalCount, errors)) return false;
+  BindScratch scratch;
+  const PlainInsertBatch::Literal* literals = plain_.literals(item);
+  for (int i = 0; i < item.literalCount; ++i) bindLiteral(c.stmt, i + 1, plain_, literals[i], scratch);
+  const bool wasInTransaction = !sqlite3_get_autocommit(db_);
+  const bool ok = stepBound(c.stmt, item.literalCount, &c.columns, &c.readers, c.baseTable, result, errors);
+  if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
+    doomed_ = true;  // SQLite undid the whole transaction (disk full, I/O error, ...)
+  return ok;
 }
 
 bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors) {
@@ -1022,8 +1132,16 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
 bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
                         const QVector<Column>* columns, const QVector<int>* readers,
                         const QString& baseTable, ExecResult& result, Errors& errors) {
-  const int expected = sqlite3_bind_parameter_count(stmt);
   const int given = params ? static_cast<int>(params->size()) : 0;
+  if (!readyToStep(stmt, given, errors)) return false;
+  BindScratch scratch;
+  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i), &scratch);
+  return stepBound(stmt, given, columns, readers, baseTable, result, errors);
+}
+
+// As many values as the statement has markers, and a file still there to write into.
+bool SqliteEngine::readyToStep(sqlite3_stmt* stmt, int given, Errors& errors) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != given) {
     addErrors(SQLITE_RANGE,
               QStringLiteral("la instrucción espera %1 valores y recibió %2").arg(expected).arg(given),
@@ -1035,9 +1153,13 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
     errors.add(lostConnectionError(path_));
     return false;
   }
-  BindScratch scratch;
-  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i), &scratch);
+  return true;
+}
 
+// Runs a statement whose `given` values are bound; its rows go to `result`.
+bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column>* columns,
+                             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
+                             Errors& errors) {
   int columnCount = sqlite3_column_count(stmt);
   ResultSet* rs = nullptr;
   if (columnCount > 0) {
@@ -1154,6 +1276,7 @@ void SqliteEngine::clearStatementCache() {
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
   conversions_.clear();
+  plain_.forget();
   clearStatementCache();  // their column descriptions may have changed
 }
 
