@@ -319,6 +319,72 @@ TEST(TSqlDialectRules, RepeatedInsertHeadsConvertAsEachAlone) {
   }
 }
 
+// A save's batch read without the conversion gives what the conversion gives: the same
+// statements, each INSERT in the same bound text with the same values. Anything else is left
+// to the conversion, also what the splitter would cut elsewhere.
+TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
+  struct Case {
+    const char* batch;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"BEGIN TRANSACTION \r\r\rINSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, IMPORTE) VALUES ('FA', 'A0001', "
+       "'15/03/2024', -12.5)\rINSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, IMPORTE) VALUES ('FB', 'A0002', '', "
+       "- 3)\r",
+       true},
+      {"INSERT V_MV_CPTE (TC, OBSERVACIONES, MES_OPERATIVO) VALUES (N'NC', 'd''Angelo; -- no', 202403);;"
+       "INSERT INTO V_MV_CPTE (TC,FECHA) VALUES (N'ñandú',N'2024-03-15T10:20:30'); COMMIT TRAN",
+       true},
+      {"INSERT INTO V_MV_CPTE (TC, FECHA, IMPORTE) VALUES ('FA', '', NULL), ('ND', '2024-03-15T10:20:30', +3)\r"
+       "INSERT INTO [V_MV_CPTE] ([TC], FECHA) /* nota */ VALUES ('FA' , '16/03/2024')",
+       true},
+      {"BEGIN DISTRIBUTED TRAN t1 INSERT INTO TA_COTIZACION (ID, FECHA_HORA) VALUES (1, '24/03/2024 10:00') "
+       "COMMIT WORK\rCOMMIT",
+       true},
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 1e3)\rINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FB', .5)",
+       true},
+      // Left to the conversion.
+      {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)", false},
+      {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')", false},
+      {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', GETDATE())", false},
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', NULL)\rUPDATE V_MV_CPTE SET IMPORTE = 1", false},
+      {"INSERT INTO V_MV_CPTE (TC) SELECT 'FA'", false},
+      {"INSERT INTO dbo.V_MV_CPTE (TC) VALUES ('FA')", false},
+      {"INSERT INTO V_MV_CPTE (TC) VALUES (NULL)", false},
+      {"INSERT INTO V_MV_CPTE (TC) VALUES ('FA') WHERE 1 = 1", false},
+      {"INSERT INTO V_MV_CPTE (TC) VALUES ('sin cerrar)", false},
+      {"INSERT INTO\rGO (TC) VALUES ('FA')", false},
+      {"BEGIN\rINSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rEND", false},
+      {"ROLLBACK TRANSACTION", false},
+      {"SELECT 1", false},
+      {"", false},
+  };
+  db::sqlite::PlainInsertBatch reader;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batch);
+    const QString batch = QString::fromUtf8(c.batch);
+    const bool read = reader.read(batch, kLookup);
+    EXPECT_EQ(read, c.plain);
+    if (!read) continue;
+    const Conversion conv = convertBatch(batch, kLookup);
+    ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+    QList<Statement> statements;
+    for (const Statement& st : conv.statements)
+      if (st.kind != Kind::Noop) statements << st;
+    ASSERT_EQ(reader.items().size(), size_t(statements.size()));
+    for (size_t i = 0; i < reader.items().size(); ++i) {
+      const auto& item = reader.items()[i];
+      const Statement& st = statements[qsizetype(i)];
+      EXPECT_EQ(int(item.kind), int(st.kind)) << i;
+      if (item.kind != Kind::Plain) continue;
+      EXPECT_EQ(reader.boundText(item).toString().toStdString(), st.boundText.toStdString());
+      QList<rt::Value> values;
+      for (int k = 0; k < item.literalCount; ++k) values << reader.value(reader.literals(item)[k]);
+      EXPECT_EQ(values, st.values);
+    }
+  }
+}
+
 // A table made again in the same text with another type for a column: the INSERTs after it
 // read the new type, not the one of the same head before.
 TEST(TSqlDialectRules, InsertHeadAfterTheTableChangesReadsTheNewTypes) {
