@@ -169,6 +169,42 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
   return true;
 }
 
+// The stored form "YYYY-MM-DD HH:MM:SS" (what the engine writes for dates) as one number, its
+// digits side by side; -1 for a text of any other form. Dates read again are found by it in a
+// table of their own: reading the digits costs less than hashing and comparing the text.
+int64_t storedDateKey(const char* s) {
+  if (s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':') return -1;
+  static constexpr int kDigits[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  int64_t key = 0;
+  for (int i : kDigits) {
+    const unsigned d = unsigned(static_cast<unsigned char>(s[i])) - '0';
+    if (d > 9) return -1;
+    key = key * 10 + d;
+  }
+  return key;
+}
+
+struct DateKeySlot {
+  int64_t key = -1;
+  QDateTime value;
+};
+
+// The date of a stored-form text of 19 characters, or nullptr (another form, or no date).
+const QDateTime* storedDate(const char* s, int n) {
+  if (n != 19) return nullptr;
+  const int64_t key = storedDateKey(s);
+  if (key < 0) return nullptr;
+  thread_local std::unique_ptr<DateKeySlot[]> slots(new DateKeySlot[kDateSlots]);
+  DateKeySlot& slot = slots[(uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 52];
+  static_assert(kDateSlots == 4096, "the slot is the hash's top 12 bits");
+  if (slot.key == key) return &slot.value;
+  QDateTime dt;
+  if (!parseDate(s, n, dt, false)) return nullptr;
+  slot.key = key;
+  slot.value = dt;
+  return &slot.value;
+}
+
 QString storedDateText(const QDateTime& dt) {
   QString text = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   int ms = dt.time().msec();
@@ -267,6 +303,7 @@ rt::Value readValue(sqlite3_stmt* s, int i, int reader) {
     case RDate:
       if (storage == SQLITE_TEXT) {
         const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (const QDateTime* stored = storedDate(text, sqlite3_value_bytes(v))) return rt::Value(*stored);
         QDateTime dt;
         if (parseDate(text, sqlite3_value_bytes(v), dt, false)) return rt::Value(dt);
         return rt::Value(valueText(v));
@@ -1186,7 +1223,10 @@ bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column
     if (!rs) continue;
     QVector<rt::Value>& row = rs->rows.emplaceBack(columnCount);
     rt::Value* cells = row.data();
-    for (int c = 0; c < columnCount; ++c) cells[c] = readValue(stmt, c, kinds[c]);
+    // Each value is made in its cell (the empty value there needs no undoing): no move.
+    for (int c = 0; c < columnCount; ++c) {
+      std::construct_at(cells + c, readValue(stmt, c, kinds[c]));
+    }
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);
