@@ -98,6 +98,8 @@ class Scanner {
   bool next(Token& t);  // false at the end
   const QString& error() const { return error_; }
   QStringView text(const Token& t) const { return s_.mid(t.pos, t.len); }
+  // Goes on from `pos`, a place where a token ends (a text already read is not read again).
+  void resumeAt(int pos) { i_ = pos; }
 
  private:
   QStringView s_;

@@ -129,6 +129,7 @@ class PlainInsertBatch {
   bool readInsert(Stream& in, const ColumnTypeLookup& lookup);
   bool readTransaction(Stream& in);
   Head* headFor(const ColumnTypeLookup& lookup);
+  Head* knownHeadAt(int pos);
 
   QStringView src_;
   const QString* batch_ = nullptr;

@@ -114,25 +114,48 @@ PlainInsertBatch::Head* PlainInsertBatch::headFor(const ColumnTypeLookup& lookup
   return head.get();
 }
 
-bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
-  // The head, up to VALUES outside brackets.
-  head_.clear();
-  head_.push_back(in.t);
-  in.next();
-  int depth = 0;
-  for (; in.more; in.next()) {
-    const Token& k = in.t;
-    if (k.type == TokType::Semicolon) return false;
-    if (depth == 0 && k.type == TokType::Word && (k.kw == K_VALUES || splitsHere(k) || isStatementKeyword(k.kw)))
-      break;
-    if (k.type == TokType::LParen) ++depth;
-    else if (k.type == TokType::RParen) --depth;
-    head_.push_back(k);
+// A head read before, written the same at `pos` and ending there (VALUES not glued to what
+// follows): its tokens need no reading again.
+PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
+  for (const auto& h : heads_) {
+    const QString& source = h->shape.source;
+    const qsizetype end = pos + source.size();
+    if (end > src_.size() || src_.mid(pos, source.size()) != source) continue;
+    if (end < src_.size()) {
+      const QChar next = src_[end];
+      if (next.isLetterOrNumber() || next.isMark() || next.isSurrogate() || next == u'_' || next == u'@' ||
+          next == u'$' || next == u'#')
+        continue;
+    }
+    return h.get();
   }
-  if (!in.isWord(K_VALUES)) return false;
-  head_.push_back(in.t);
-  Head* head = headFor(lookup);
-  if (!head) return false;
+  return nullptr;
+}
+
+bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
+  Head* head = knownHeadAt(in.t.pos);
+  if (head) {
+    in.scanner.resumeAt(in.t.pos + int(head->shape.source.size()));
+  } else {
+    // The head, up to VALUES outside brackets.
+    head_.clear();
+    head_.push_back(in.t);
+    in.next();
+    int depth = 0;
+    for (; in.more; in.next()) {
+      const Token& k = in.t;
+      if (k.type == TokType::Semicolon) return false;
+      if (depth == 0 && k.type == TokType::Word && (k.kw == K_VALUES || splitsHere(k) || isStatementKeyword(k.kw)))
+        break;
+      if (k.type == TokType::LParen) ++depth;
+      else if (k.type == TokType::RParen) --depth;
+      head_.push_back(k);
+    }
+    if (!in.isWord(K_VALUES)) return false;
+    head_.push_back(in.t);
+    head = headFor(lookup);
+    if (!head) return false;
+  }
   Converter::InsertShape& shape = head->shape;
   in.next();
 
