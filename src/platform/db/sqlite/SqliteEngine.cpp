@@ -194,15 +194,22 @@ const QDateTime* storedDate(const char* s, int n) {
   if (n != 19) return nullptr;
   const int64_t key = storedDateKey(s);
   if (key < 0) return nullptr;
+  // Two slots per hash, the one used last first: two dates of one hash do not push each other
+  // out on every read.
   thread_local std::unique_ptr<DateKeySlot[]> slots(new DateKeySlot[kDateSlots]);
-  DateKeySlot& slot = slots[(uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 52];
-  static_assert(kDateSlots == 4096, "the slot is the hash's top 12 bits");
-  if (slot.key == key) return &slot.value;
+  static_assert(kDateSlots == 4096, "the pair is the hash's top 11 bits");
+  DateKeySlot* pair = &slots[((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 53) * 2];
+  if (pair[0].key == key) return &pair[0].value;
+  if (pair[1].key == key) {
+    std::swap(pair[0], pair[1]);
+    return &pair[0].value;
+  }
   QDateTime dt;
   if (!parseDate(s, n, dt, false)) return nullptr;
-  slot.key = key;
-  slot.value = dt;
-  return &slot.value;
+  pair[1] = std::move(pair[0]);
+  pair[0].key = key;
+  pair[0].value = dt;
+  return &pair[0].value;
 }
 
 QString storedDateText(const QDateTime& dt) {
@@ -1110,7 +1117,11 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
   if (hit != cache_.end()) {
     hit->lastUse = ++useClock_;
     Cached& c = *hit;
-    return step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
+    const bool wasInTransaction = !sqlite3_get_autocommit(db_);
+    const bool ok = step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
+    if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
+      doomed_ = true;  // as for a statement prepared anew (below)
+    return ok;
   }
 
   const QStringView keyword = firstKeyword(text);
@@ -1224,9 +1235,7 @@ bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column
     QVector<rt::Value>& row = rs->rows.emplaceBack(columnCount);
     rt::Value* cells = row.data();
     // Each value is made in its cell (the empty value there needs no undoing): no move.
-    for (int c = 0; c < columnCount; ++c) {
-      std::construct_at(cells + c, readValue(stmt, c, kinds[c]));
-    }
+    for (int c = 0; c < columnCount; ++c) ::new (static_cast<void*>(cells + c)) rt::Value(readValue(stmt, c, kinds[c]));
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);

@@ -4,6 +4,8 @@
 // bound texts and values are the ones convertBatch gives.
 #include "platform/db/sqlite/TSqlDialectPrivate.h"
 
+#include <cstring>
+
 namespace db::sqlite {
 
 using namespace db::tsql;
@@ -122,10 +124,12 @@ PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
     const qsizetype end = pos + source.size();
     if (end > src_.size() || src_.mid(pos, source.size()) != source) continue;
     if (end < src_.size()) {
-      const QChar next = src_[end];
-      if (next.isLetterOrNumber() || next.isMark() || next.isSurrogate() || next == u'_' || next == u'@' ||
-          next == u'$' || next == u'#')
-        continue;
+      const char16_t next = src_[end].unicode();
+      const bool glued = next < 0x80 ? (next >= u'0' && next <= u'9') || (next >= u'A' && next <= u'Z') ||
+                                           (next >= u'a' && next <= u'z') || next == u'_' || next == u'@' ||
+                                           next == u'$' || next == u'#'
+                                     : QChar(next).isLetterOrNumber() || QChar(next).isMark() || QChar::isSurrogate(next);
+      if (glued) continue;
     }
     return h.get();
   }
@@ -247,7 +251,7 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
   for (auto it = items_.rbegin(); it != items_.rend() && !previous; ++it)
     if (it->kind == Statement::Kind::Plain) previous = &*it;
   if (previous && size_t(previous->boundLength) == text_.size() &&
-      bound_.compare(size_t(previous->bound), text_.size(), text_) == 0) {
+      std::memcmp(bound_.data() + previous->bound, text_.data(), text_.size() * sizeof(char16_t)) == 0) {
     item.bound = previous->bound;
   } else {
     item.bound = int(bound_.size());
