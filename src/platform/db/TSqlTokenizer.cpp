@@ -369,8 +369,6 @@ bool isStatementKeyword(uint16_t k) {
   }
 }
 
-namespace {
-
 // SQLite's own statements, as texts sent through its ODBC driver write them: a statement of
 // their own only at the start of a line.
 bool isEngineStatementKeyword(uint16_t k) {
@@ -382,6 +380,8 @@ bool isEngineStatementKeyword(uint16_t k) {
       return false;
   }
 }
+
+namespace {
 
 class Splitter {
  public:

@@ -76,6 +76,9 @@ bool kwReserved(uint16_t kw);
 
 // Words that start a statement (SELECT, INSERT, BEGIN, IF, ...).
 bool isStatementKeyword(uint16_t kw);
+// SQLite's own statement words (PRAGMA, VACUUM, ...): a statement of their own at the start of
+// a line.
+bool isEngineStatementKeyword(uint16_t kw);
 
 struct Token {
   TokType type = TokType::Word;
@@ -95,6 +98,8 @@ class Scanner {
   bool next(Token& t);  // false at the end
   const QString& error() const { return error_; }
   QStringView text(const Token& t) const { return s_.mid(t.pos, t.len); }
+  // Goes on from `pos`, a place where a token ends (a text already read is not read again).
+  void resumeAt(int pos) { i_ = pos; }
 
  private:
   QStringView s_;

@@ -450,6 +450,27 @@ TEST(ConnectionFailures, LockedDatabaseGivesAClearError) {
   EXPECT_EQ(count(c, QStringLiteral("T_LOG")), 5);
 }
 
+// A statement kept prepared that SQLite stops half-way undoes the whole open transaction, as
+// one prepared anew does: what follows fails until the caller's ROLLBACK, nothing is written
+// outside the transaction.
+TEST(ConnectionFailures, AKeptStatementStoppedInATransactionDoomsIt) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  const QString fill = QStringLiteral(
+      "INSERT INTO T_LOG (MENSAJE, CANT) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+      "WHERE x < ?) SELECT 'n', x FROM n");
+  ASSERT_TRUE(c.tryExecuteBound(fill, {rt::Value(int64_t(2))})) << c.errors().summary().toStdString();
+  EXPECT_EQ(count(c, QStringLiteral("T_LOG")), 5);
+  c.setCommandTimeout(1);
+  c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+  c.Execute(QStringLiteral("INSERT INTO T_LOG (MENSAJE, CANT) VALUES ('antes', 1)"));
+  EXPECT_FALSE(c.tryExecuteBound(fill, {rt::Value(int64_t(1000000000000))}));
+  EXPECT_FALSE(c.tryExecute(QStringLiteral("INSERT INTO T_LOG (MENSAJE, CANT) VALUES ('despues', 2)")));
+  c.tryExecute(QStringLiteral("ROLLBACK TRANSACTION"));
+  EXPECT_EQ(c.transactionCount(), 0);
+  EXPECT_EQ(count(c, QStringLiteral("T_LOG")), 5);
+}
+
 TEST(ConnectionFailures, LongStatementStopsAtTheCommandTimeout) {
   Db fixture;
   db::Connection& c = fixture.connection();

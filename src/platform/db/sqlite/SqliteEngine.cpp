@@ -169,6 +169,49 @@ bool parseDate(const char* s, int n, QDateTime& out, bool exact) {
   return true;
 }
 
+// The stored form "YYYY-MM-DD HH:MM:SS" (what the engine writes for dates) as one number, its
+// digits side by side; -1 for a text of any other form. Dates read again are found by it in a
+// table of their own: reading the digits costs less than hashing and comparing the text.
+int64_t storedDateKey(const char* s) {
+  if (s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':') return -1;
+  static constexpr int kDigits[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  int64_t key = 0;
+  for (int i : kDigits) {
+    const unsigned d = unsigned(static_cast<unsigned char>(s[i])) - '0';
+    if (d > 9) return -1;
+    key = key * 10 + d;
+  }
+  return key;
+}
+
+struct DateKeySlot {
+  int64_t key = -1;
+  QDateTime value;
+};
+
+// The date of a stored-form text of 19 characters, or nullptr (another form, or no date).
+const QDateTime* storedDate(const char* s, int n) {
+  if (n != 19) return nullptr;
+  const int64_t key = storedDateKey(s);
+  if (key < 0) return nullptr;
+  // Two slots per hash, the one used last first: two dates of one hash do not push each other
+  // out on every read.
+  thread_local std::unique_ptr<DateKeySlot[]> slots(new DateKeySlot[kDateSlots]);
+  static_assert(kDateSlots == 4096, "the pair is the hash's top 11 bits");
+  DateKeySlot* pair = &slots[((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 53) * 2];
+  if (pair[0].key == key) return &pair[0].value;
+  if (pair[1].key == key) {
+    std::swap(pair[0], pair[1]);
+    return &pair[0].value;
+  }
+  QDateTime dt;
+  if (!parseDate(s, n, dt, false)) return nullptr;
+  pair[1] = std::move(pair[0]);
+  pair[0].key = key;
+  pair[0].value = dt;
+  return &pair[0].value;
+}
+
 QString storedDateText(const QDateTime& dt) {
   QString text = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   int ms = dt.time().msec();
@@ -267,6 +310,7 @@ rt::Value readValue(sqlite3_stmt* s, int i, int reader) {
     case RDate:
       if (storage == SQLITE_TEXT) {
         const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (const QDateTime* stored = storedDate(text, sqlite3_value_bytes(v))) return rt::Value(*stored);
         QDateTime dt;
         if (parseDate(text, sqlite3_value_bytes(v), dt, false)) return rt::Value(dt);
         return rt::Value(valueText(v));
@@ -693,6 +737,7 @@ void SqliteEngine::close() {
   clearStatementCache();
   tables_.clear();
   conversions_.clear();
+  plain_.forget();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
   for (sqlite3_stmt*& c : control_) {
@@ -836,6 +881,9 @@ static bool statementLevel(const Errors& errors, int from) {
 bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
   if (!checkUsable(errors)) return false;
   armDeadline();
+  // A save's batch of INSERTs is bound straight from its text (a trace wants the statements
+  // as converted: those take the conversion).
+  if (!trace::enabled() && plain_.read(text, lookup_)) return runPlainBatch(result, errors);
   // A copy (shared, not deep): a statement of the batch may change the schema, which empties
   // the cache it came from.
   const Conversion conversion = converted(text);
@@ -860,6 +908,112 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
     }
   }
   return !failed;
+}
+
+// The statements of a plain batch, met as execute() meets a converted one.
+bool SqliteEngine::runPlainBatch(ExecResult& result, Errors& errors) {
+  plainStatement_ = nullptr;  // the cache may have changed since the last batch
+  bool failed = false;
+  for (const PlainInsertBatch::Item& item : plain_.items()) {
+    if (item.kind != Statement::Kind::Plain) {
+      if (!transactionStatement(item.kind, result, errors)) return false;
+      continue;
+    }
+    const int before = errors.Count();
+    if (!runPlainInsert(item, result, errors)) {
+      if (batchErrors_ != BatchErrors::GoOnAsServer || doomed_ || !statementLevel(errors, before)) return false;
+      failed = true;
+    }
+  }
+  return !failed;
+}
+
+namespace {
+
+// A literal's characters bound without a copy of their own: from the step's scratch when they
+// are plain ASCII and there is room, otherwise where they stand (the batch's text and the
+// reader's dates live until the step is done).
+void bindChars(sqlite3_stmt* s, int index, QStringView chars, BindScratch& scratch) {
+  const qsizetype n = chars.size();
+  const char16_t* u = chars.utf16();
+  if (n <= scratch.free()) {
+    char* w = scratch.end();
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80) {
+      w[i] = char(u[i]);
+      ++i;
+    }
+    if (i == n) {
+      scratch.used += n;
+      sqlite3_bind_text(s, index, w, int(n), SQLITE_STATIC);
+      return;
+    }
+  }
+  sqlite3_bind_text16(s, index, u, int(n * 2), SQLITE_STATIC);
+}
+
+void bindLiteral(sqlite3_stmt* s, int index, const PlainInsertBatch& batch, const PlainInsertBatch::Literal& l,
+                 BindScratch& scratch) {
+  switch (l.kind) {
+    case PlainInsertBatch::Literal::Integer:
+      sqlite3_bind_int64(s, index, l.integer);
+      return;
+    case PlainInsertBatch::Literal::Real:
+      sqlite3_bind_double(s, index, l.real);
+      return;
+    default:
+      if (!l.doubledQuotes) {
+        bindChars(s, index, batch.chars(l), scratch);
+      } else {
+        const QString text = batch.value(l).textValue();
+        sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+      }
+      return;
+  }
+}
+
+}  // namespace
+
+bool SqliteEngine::runPlainInsert(const PlainInsertBatch::Item& item, ExecResult& result, Errors& errors) {
+  if (doomed_) {
+    errors.add(transactionError(native::kUncommittable));
+    return false;
+  }
+  // The INSERTs of one shape share their bound text: the statement found for the last one
+  // serves the next without looking it up again.
+  if (!plainStatement_ || item.bound != plainBound_) {
+    const QStringView text = plain_.boundText(item);
+    plainKey_.resize(text.size());
+    std::memcpy(plainKey_.data(), text.data(), size_t(text.size()) * sizeof(QChar));
+    auto hit = cache_.find(plainKey_);
+    if (hit == cache_.end()) {
+      sqlite3_stmt* stmt = nullptr;
+      const QByteArray utf8 = plainKey_.toUtf8();
+      if (sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+          SQLITE_OK) {
+        plainStatement_ = nullptr;
+        addErrors(sqlite3_extended_errcode(db_), errors);
+        return false;
+      }
+      if (cache_.size() >= kCacheCapacity) evictOldest();
+      hit = cache_.insert(plainKey_, Cached{});
+      hit->stmt = stmt;
+      describe(stmt, hit->columns, hit->readers, hit->baseTable);
+    }
+    plainStatement_ = &*hit;
+    plainBound_ = item.bound;
+  }
+  Cached& c = *plainStatement_;
+  c.lastUse = ++useClock_;
+  if (!readyToStep(c.stmt, item.literalCount, errors)) return false;
+  BindScratch scratch;
+  const PlainInsertBatch::Literal* literals = plain_.literals(item);
+  for (int i = 0; i < item.literalCount; ++i) bindLiteral(c.stmt, i + 1, plain_, literals[i], scratch);
+  const bool wasInTransaction = !sqlite3_get_autocommit(db_);
+  const bool ok = stepBound(c.stmt, item.literalCount, &c.columns, &c.readers, c.baseTable, result, errors);
+  if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
+    doomed_ = true;  // SQLite undid the whole transaction (disk full, I/O error, ...)
+  return ok;
 }
 
 bool SqliteEngine::transactionStatement(Statement::Kind kind, ExecResult& result, Errors& errors) {
@@ -963,7 +1117,11 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
   if (hit != cache_.end()) {
     hit->lastUse = ++useClock_;
     Cached& c = *hit;
-    return step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
+    const bool wasInTransaction = !sqlite3_get_autocommit(db_);
+    const bool ok = step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
+    if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
+      doomed_ = true;  // as for a statement prepared anew (below)
+    return ok;
   }
 
   const QStringView keyword = firstKeyword(text);
@@ -1022,8 +1180,16 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
 bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
                         const QVector<Column>* columns, const QVector<int>* readers,
                         const QString& baseTable, ExecResult& result, Errors& errors) {
-  const int expected = sqlite3_bind_parameter_count(stmt);
   const int given = params ? static_cast<int>(params->size()) : 0;
+  if (!readyToStep(stmt, given, errors)) return false;
+  BindScratch scratch;
+  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i), &scratch);
+  return stepBound(stmt, given, columns, readers, baseTable, result, errors);
+}
+
+// As many values as the statement has markers, and a file still there to write into.
+bool SqliteEngine::readyToStep(sqlite3_stmt* stmt, int given, Errors& errors) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != given) {
     addErrors(SQLITE_RANGE,
               QStringLiteral("la instrucción espera %1 valores y recibió %2").arg(expected).arg(given),
@@ -1035,9 +1201,13 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
     errors.add(lostConnectionError(path_));
     return false;
   }
-  BindScratch scratch;
-  for (int i = 0; i < given; ++i) bindValue(stmt, i + 1, params->at(i), &scratch);
+  return true;
+}
 
+// Runs a statement whose `given` values are bound; its rows go to `result`.
+bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column>* columns,
+                             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
+                             Errors& errors) {
   int columnCount = sqlite3_column_count(stmt);
   ResultSet* rs = nullptr;
   if (columnCount > 0) {
@@ -1064,7 +1234,8 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
     if (!rs) continue;
     QVector<rt::Value>& row = rs->rows.emplaceBack(columnCount);
     rt::Value* cells = row.data();
-    for (int c = 0; c < columnCount; ++c) cells[c] = readValue(stmt, c, kinds[c]);
+    // Each value is made in its cell (the empty value there needs no undoing): no move.
+    for (int c = 0; c < columnCount; ++c) ::new (static_cast<void*>(cells + c)) rt::Value(readValue(stmt, c, kinds[c]));
   }
   if (rc != SQLITE_DONE) {
     const int code = sqlite3_extended_errcode(db_);
@@ -1154,6 +1325,7 @@ void SqliteEngine::clearStatementCache() {
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
   conversions_.clear();
+  plain_.forget();
   clearStatementCache();  // their column descriptions may have changed
 }
 

@@ -101,6 +101,11 @@ class SqliteEngine final : public Engine {
   bool step(sqlite3_stmt* stmt, const QList<rt::Value>* params, const QVector<Column>* columns,
             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
             Errors& errors);
+  bool readyToStep(sqlite3_stmt* stmt, int given, Errors& errors);
+  bool stepBound(sqlite3_stmt* stmt, int given, const QVector<Column>* columns, const QVector<int>* readers,
+                 const QString& baseTable, ExecResult& result, Errors& errors);
+  bool runPlainBatch(ExecResult& result, Errors& errors);
+  bool runPlainInsert(const PlainInsertBatch::Item& item, ExecResult& result, Errors& errors);
   bool simple(const char* sql, Errors& errors);
   enum Control { kBegin, kCommit, kRollback };
   bool control(Control which, Errors& errors);
@@ -124,6 +129,10 @@ class SqliteEngine final : public Engine {
   QHash<QString, TableInfo> tables_;
   QHash<QString, Cached> cache_;
   QHash<QString, Conversion> conversions_;  // server text -> its conversion
+  PlainInsertBatch plain_;                  // the last plain batch read, and the heads it knows
+  QString plainKey_;                        // the bound text of the INSERT being run
+  Cached* plainStatement_ = nullptr;        // its statement, for the batch's next INSERTs
+  int plainBound_ = -1;
   int convertedTexts_ = 0;
   BatchErrors batchErrors_ = BatchErrors::StopAtFirst;
   uint64_t useClock_ = 0;

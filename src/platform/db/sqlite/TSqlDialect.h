@@ -27,11 +27,16 @@
 // identity column (the one declared INTEGER, as the schema conversion declares it), which the
 // server fills by itself.
 
+#include "platform/db/TSqlTokenizer.h"
 #include "platform/runtime/Value.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 
 namespace db::sqlite {
 
@@ -77,6 +82,65 @@ struct Conversion {
 // Splits a batch (statements separated by line breaks or ";", as the system writes them) and
 // converts each statement.
 Conversion convertBatch(const QString& serverText, const ColumnTypeLookup& lookup = {});
+
+// The batches of a save: nothing but BEGIN / COMMIT TRAN[SACTION] and INSERT ... VALUES rows of
+// literals into a plain table and column list. read() takes such a batch in one scan, without
+// building its statements: each INSERT comes in the bound form convertBatch gives it (the same
+// text with "?" for each literal, and the same values), with its literals as places in the
+// text, so that the engine binds them straight from it. Any other batch is left to
+// convertBatch (read() is false, nothing is kept). The INSERT heads read are kept for the next
+// batches (their date columns were looked up): forget() them when the schema changes. What a
+// batch leaves (items, literals) is reused by the next one without freeing it.
+class PlainInsertBatch {
+ public:
+  struct Literal {
+    enum Kind : uint8_t { Text, Integer, Real, Date };
+    Kind kind = Text;
+    bool doubledQuotes = false;  // Text: a '' inside stands for one quote
+    int pos = 0;                 // Text: the body in the batch; Date: the stored form in dates()
+    int len = 0;
+    int64_t integer = 0;
+    double real = 0;
+  };
+  struct Item {
+    Statement::Kind kind = Statement::Kind::Plain;  // Begin, Commit, or Plain (an INSERT)
+    int bound = 0;                                  // the INSERT's bound text in boundTexts()
+    int boundLength = 0;
+    int firstLiteral = 0;
+    int literalCount = 0;
+  };
+
+  bool read(const QString& batch, const ColumnTypeLookup& lookup);
+  void forget();
+
+  const std::vector<Item>& items() const { return items_; }
+  const Literal* literals(const Item& item) const { return literals_.data() + item.firstLiteral; }
+  QStringView boundText(const Item& item) const {
+    return QStringView(bound_.data() + item.bound, item.boundLength);
+  }
+  // The characters a Text or Date literal stands for, before doubled quotes are undone.
+  QStringView chars(const Literal& l) const;
+  // The value as convertBatch's bound form holds it.
+  rt::Value value(const Literal& l) const;
+
+ private:
+  struct Head;
+  struct Stream;
+  bool readInsert(Stream& in, const ColumnTypeLookup& lookup);
+  bool readTransaction(Stream& in);
+  Head* headFor(const ColumnTypeLookup& lookup);
+  Head* knownHeadAt(int pos);
+
+  QStringView src_;
+  const QString* batch_ = nullptr;
+  std::vector<Item> items_;
+  std::vector<Literal> literals_;
+  std::u16string bound_;  // the bound texts one after another (a repeated one is kept once)
+  std::u16string text_;   // the bound text of the INSERT being read
+  QString dates_;         // the stored forms of the date literals
+  std::vector<tsql::Token> head_;  // the tokens of the INSERT head being read
+  std::vector<std::shared_ptr<Head>> heads_;
+};
 
 // Converts a schema file in the server dialect (CREATE TABLE / INDEX / VIEW, ...) into SQLite
 // statements, declaring the server collation on text columns. Declared types are kept as

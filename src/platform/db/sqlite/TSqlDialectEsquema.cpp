@@ -247,10 +247,12 @@ QString Converter::columnText(const Column& c, bool rowid, bool demotePk) const 
   if (c.unique && !rowid && !(c.pk && demotePk)) s += QLatin1String(" UNIQUE");
   if (!c.extra.isEmpty()) s += u' ' + c.extra.join(u' ');
   // The server refuses a text wider than its column (trailing blanks aside); SQLite would keep
-  // it. The check's name tells the error mapping to answer with the server's 8152.
+  // it. The check's name tells the error mapping to answer with the server's 8152. The plain
+  // length is asked first: it settles nearly every row without building the trimmed copy
+  // (whatever fits untrimmed fits trimmed).
   const int width = rowid ? -1 : tsql::enforcedWidth(tsql::parseDeclaredType(c.type));
   if (width >= 0)
-    s += QStringLiteral(" CONSTRAINT [%1%2] CHECK (length(rtrim(%3, ' ')) <= %4)")
+    s += QStringLiteral(" CONSTRAINT [%1%2] CHECK (length(%3) <= %4 OR length(rtrim(%3, ' ')) <= %4)")
              .arg(QLatin1String(kWidthCheckPrefix), QString(c.plain).replace(u']', QLatin1String("]]")), c.name)
              .arg(width);
   return s;

@@ -18,17 +18,24 @@ QString Converter::quotedDate(const SrvDateTime& d) {
   return s;
 }
 
+bool Converter::storedDate(QStringView body, QString& out) {
+  out.clear();
+  if (body.trimmed().isEmpty()) {
+    out = canonicalDateTime(serverZeroDate());
+    return true;
+  }
+  if (!looksLikeDate(body)) return true;
+  SrvDateTime d;
+  if (!parseDateLiteral(body, d)) return false;
+  out = canonicalDateTime(d);
+  return true;
+}
+
 void Converter::dateLiteral(Node& n) const {
   if (!isString(n)) return;
-  const QStringView s = stringBody(n);
-  if (s.trimmed().isEmpty()) {
-    n = makeRaw(quotedDate(serverZeroDate()), n.sp);
-    return;
-  }
-  if (!looksLikeDate(s)) return;
-  SrvDateTime d;
-  if (!parseDateLiteral(s, d)) fail(QStringLiteral("Fecha no válida ('%1')").arg(stringValue(n)));
-  n = makeRaw(quotedDate(d), n.sp);
+  QString stored;
+  if (!storedDate(stringBody(n), stored)) fail(QStringLiteral("Fecha no válida ('%1')").arg(stringValue(n)));
+  if (!stored.isEmpty()) n = makeRaw(u'\'' + stored + u'\'', n.sp);
 }
 
 void Converter::dateLiteralIn(Nodes& v) const {

@@ -3,7 +3,7 @@
 // Converter class whose members live in the file of what they convert (TSqlDialect.cpp: tokens,
 // the tree, column types and writing back; TSqlDialectExpresiones.cpp; TSqlDialectConsultas.cpp;
 // TSqlDialectDml.cpp: INSERT / UPDATE / DELETE; TSqlDialectControl.cpp: IF, transactions, SET
-// and the statement dispatch; TSqlDialectEsquema.cpp). Only those files include it.
+// and the statement dispatch; TSqlDialectEsquema.cpp; TSqlDialectLote.cpp: the plain batches). Only those files include it.
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include "platform/db/Errors.h"
@@ -92,6 +92,20 @@ class Converter {
   Converter(const QString& src, const std::vector<Token>& toks, const ColumnTypeLookup& lookup, bool schema)
       : src_(src), t_(toks), lookup_(lookup), schema_(schema) {}
 
+  struct InsertShape {
+    int tokens = 0;      // INSERT to VALUES, both included; 0: none read yet
+    QString source;      // their text as written
+    QString written;     // and as converted
+    bool into = false;
+    QString table;
+    QStringList columns;
+    std::vector<int8_t> dateColumn;  // per column: -1 not looked up yet, 0 no date, 1 date
+  };
+  // For the plain batches (PlainInsertBatch): the head of the INSERT at token `b` as the fast
+  // INSERT reads it, and whether a column is a date column.
+  bool plainInsertHead(int b, InsertShape& shape) const { return insertHead({b, int(t_.size())}, shape); }
+  bool dateColumn(const QString& table, const QString& column) const { return isDateColumn(table, column); }
+
   void convertPiece(const Piece& p, QList<Statement>& out) {
     const Token& first = t_[size_t(p.b)];
     const Token& last = t_[size_t(p.e - 1)];
@@ -179,6 +193,12 @@ class Converter {
 
   bool dateCandidate(const Node& n) const;
   static QString quotedDate(const SrvDateTime& d);
+ public:
+  // A quoted text stored into a date column, in the stored form (without quotes): the server's
+  // first day for a blank text, the date read for a text that looks like one; `out` stays
+  // empty for any other text. False for a text that looks like a date and is none.
+  static bool storedDate(QStringView body, QString& out);
+ private:
 
   // A quoted literal in a date context, in the stored form.
   void dateLiteral(Node& n) const;
@@ -311,15 +331,6 @@ class Converter {
   // straight from the tokens, with the same result the tree would give.
   bool isPlainName(int i) const;
   QString plainNameText(int i) const;
-  struct InsertShape {
-    int tokens = 0;      // INSERT to VALUES, both included; 0: none read yet
-    QString source;      // their text as written
-    QString written;     // and as converted
-    bool into = false;
-    QString table;
-    QStringList columns;
-    std::vector<int8_t> dateColumn;  // per column: -1 not looked up yet, 0 no date, 1 date
-  };
   bool insertHead(const Piece& p, InsertShape& shape) const;
   bool fastInsert(const Piece& p, QList<Statement>& out);
   void convertStatement(const Piece& p, QList<Statement>& out);

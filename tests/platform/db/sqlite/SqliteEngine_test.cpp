@@ -146,6 +146,45 @@ TEST(SqliteEngineWidths, DeclaredWidthsAreEnforced) {
   EXPECT_EQ(rawText(c, QStringLiteral("SELECT C FROM T_W WHERE ID = 1")), QStringLiteral("abcde"));
 }
 
+// The width check asks the plain length first; it refuses exactly what the trimmed-only form
+// (the one older files carry) refuses, on the values at the edge of the width.
+TEST(SqliteEngineWidths, PlainLengthFirstRefusesWhatTheTrimmedFormRefuses) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("CREATE TABLE T_NEW (ID int NOT NULL PRIMARY KEY, C varchar(3) NULL)")))
+      << c.errors().summary().toStdString();
+  ASSERT_TRUE(c.tryExecuteBound(
+      QStringLiteral("CREATE TABLE T_OLD (ID int NOT NULL PRIMARY KEY, C varchar(3) COLLATE SRVCI "
+                     "CONSTRAINT [CK_LEN_C] CHECK (length(rtrim(C, ' ')) <= 3))"),
+      {}));
+  struct Case {
+    const char* literal;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"'abc'", true},   {"'abcd'", false}, {"'abc   '", true}, {"'abcd '", false}, {"' abc'", false},
+      {"'ñañ'", true},   {"'ñaña'", false}, {"''", true},       {"NULL", true},     {"123", true},
+      {"1234", false},   {"1.5", true},     {"-1.5", false},
+  };
+  int id = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.literal);
+    ++id;
+    for (const char* table : {"T_NEW", "T_OLD"}) {
+      const bool stored = c.tryExecute(QStringLiteral("INSERT INTO %1 (ID, C) VALUES (%2, %3)")
+                                           .arg(QLatin1String(table))
+                                           .arg(id)
+                                           .arg(QString::fromUtf8(k.literal)));
+      EXPECT_EQ(stored, k.fits) << table;
+      if (!stored) {
+        ASSERT_FALSE(c.errors().isEmpty());
+        EXPECT_EQ(c.errors().first().nativeError, db::native::kTruncation) << table;
+      }
+    }
+  }
+  EXPECT_EQ(count(c, QStringLiteral("T_NEW")), count(c, QStringLiteral("T_OLD")));
+}
+
 // A clause the server refuses where it stands is the server's syntax error, never a rewrite.
 TEST(SqliteEngineConversion, ClausesOutOfOrderAreTheServersSyntaxError) {
   Db fixture;

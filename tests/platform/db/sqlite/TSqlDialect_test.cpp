@@ -233,7 +233,7 @@ const RuleCase kRules[] = {
     {"alter add with named default", "ALTER TABLE dbo.MA_X ADD StockOferta money Null CONSTRAINT DF_MA_X_StockOferta DEFAULT (0)",
      "ALTER TABLE MA_X ADD COLUMN StockOferta money DEFAULT (0)"},
     {"alter add not null text", "ALTER TABLE dbo.MA_X ADD NUEVO varchar(10) Not Null CONSTRAINT DF_MA_X_NUEVO DEFAULT ('x')",
-     "ALTER TABLE MA_X ADD COLUMN NUEVO varchar(10) COLLATE SRVCI NOT NULL DEFAULT ('x') CONSTRAINT [CK_LEN_NUEVO] CHECK (length(rtrim(NUEVO, ' ')) <= 10)"},
+     "ALTER TABLE MA_X ADD COLUMN NUEVO varchar(10) COLLATE SRVCI NOT NULL DEFAULT ('x') CONSTRAINT [CK_LEN_NUEVO] CHECK (length(NUEVO) <= 10 OR length(rtrim(NUEVO, ' ')) <= 10)"},
     {"alter add not null without default", "ALTER TABLE MA_X ADD CANT int NOT NULL",
      "ALTER TABLE MA_X ADD COLUMN CANT int NOT NULL DEFAULT 0"},
     {"alter add date not null without default", "ALTER TABLE MA_X ADD FECHA datetime NOT NULL",
@@ -316,6 +316,72 @@ TEST(TSqlDialectRules, RepeatedInsertHeadsConvertAsEachAlone) {
     EXPECT_EQ(all.statements[i].boundText.toStdString(), alone[i].boundText.toStdString());
     EXPECT_EQ(all.statements[i].values, alone[i].values);
     EXPECT_EQ(all.statements[i].original, alone[i].original);
+  }
+}
+
+// A save's batch read without the conversion gives what the conversion gives: the same
+// statements, each INSERT in the same bound text with the same values. Anything else is left
+// to the conversion, also what the splitter would cut elsewhere.
+TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
+  struct Case {
+    const char* batch;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"BEGIN TRANSACTION \r\r\rINSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, IMPORTE) VALUES ('FA', 'A0001', "
+       "'15/03/2024', -12.5)\rINSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, IMPORTE) VALUES ('FB', 'A0002', '', "
+       "- 3)\r",
+       true},
+      {"INSERT V_MV_CPTE (TC, OBSERVACIONES, MES_OPERATIVO) VALUES (N'NC', 'd''Angelo; -- no', 202403);;"
+       "INSERT INTO V_MV_CPTE (TC,FECHA) VALUES (N'ñandú',N'2024-03-15T10:20:30'); COMMIT TRAN",
+       true},
+      {"INSERT INTO V_MV_CPTE (TC, FECHA, IMPORTE) VALUES ('FA', '', NULL), ('ND', '2024-03-15T10:20:30', +3)\r"
+       "INSERT INTO [V_MV_CPTE] ([TC], FECHA) /* nota */ VALUES ('FA' , '16/03/2024')",
+       true},
+      {"BEGIN DISTRIBUTED TRAN t1 INSERT INTO TA_COTIZACION (ID, FECHA_HORA) VALUES (1, '24/03/2024 10:00') "
+       "COMMIT WORK\rCOMMIT",
+       true},
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 1e3)\rINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FB', .5)",
+       true},
+      // Left to the conversion.
+      {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)", false},
+      {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')", false},
+      {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', GETDATE())", false},
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', NULL)\rUPDATE V_MV_CPTE SET IMPORTE = 1", false},
+      {"INSERT INTO V_MV_CPTE (TC) SELECT 'FA'", false},
+      {"INSERT INTO dbo.V_MV_CPTE (TC) VALUES ('FA')", false},
+      {"INSERT INTO V_MV_CPTE (TC) VALUES (NULL)", false},
+      {"INSERT INTO V_MV_CPTE (TC) VALUES ('FA') WHERE 1 = 1", false},
+      {"INSERT INTO V_MV_CPTE (TC) VALUES ('sin cerrar)", false},
+      {"INSERT INTO\rGO (TC) VALUES ('FA')", false},
+      {"BEGIN\rINSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rEND", false},
+      {"ROLLBACK TRANSACTION", false},
+      {"SELECT 1", false},
+      {"", false},
+  };
+  db::sqlite::PlainInsertBatch reader;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.batch);
+    const QString batch = QString::fromUtf8(c.batch);
+    const bool read = reader.read(batch, kLookup);
+    EXPECT_EQ(read, c.plain);
+    if (!read) continue;
+    const Conversion conv = convertBatch(batch, kLookup);
+    ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+    QList<Statement> statements;
+    for (const Statement& st : conv.statements)
+      if (st.kind != Kind::Noop) statements << st;
+    ASSERT_EQ(reader.items().size(), size_t(statements.size()));
+    for (size_t i = 0; i < reader.items().size(); ++i) {
+      const auto& item = reader.items()[i];
+      const Statement& st = statements[qsizetype(i)];
+      EXPECT_EQ(int(item.kind), int(st.kind)) << i;
+      if (item.kind != Kind::Plain) continue;
+      EXPECT_EQ(reader.boundText(item).toString().toStdString(), st.boundText.toStdString());
+      QList<rt::Value> values;
+      for (int k = 0; k < item.literalCount; ++k) values << reader.value(reader.literals(item)[k]);
+      EXPECT_EQ(values, st.values);
+    }
   }
 }
 
@@ -623,22 +689,22 @@ TEST(TSqlDialectSchema, ConvertsTheServerSchema) {
        "  [TASA] decimal(18, 4) NULL, [FOTO] image NULL, [CANT] smallint NULL, [GRANDE] bigint NULL, [CHICO] tinyint NULL,\n"
        "  [VF] float NULL, [VR] real NULL, [VN] numeric(10,2) NULL, [SD] smalldatetime NULL, [VB] varbinary(50) NULL,\n"
        "  CONSTRAINT [PK_MA_CUENTAS_SALDOS] PRIMARY KEY CLUSTERED ([ID])\n) ON [PRIMARY]",
-       "CREATE TABLE [MA_CUENTAS_SALDOS] ([ID] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [CUENTA] varchar(10) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CUENTA] CHECK (length(rtrim([CUENTA], ' ')) <= 10), "
-       "[SALDO] money DEFAULT (0), [LETRA] char(1) COLLATE SRVCI CONSTRAINT [CK_LEN_LETRA] CHECK (length(rtrim([LETRA], ' ')) <= 1), [DESCRIPCION] nvarchar(60) COLLATE SRVCI CONSTRAINT [CK_LEN_DESCRIPCION] CHECK (length(rtrim([DESCRIPCION], ' ')) <= 60), [OBS] text COLLATE SRVCI, "
+       "CREATE TABLE [MA_CUENTAS_SALDOS] ([ID] INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, [CUENTA] varchar(10) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CUENTA] CHECK (length([CUENTA]) <= 10 OR length(rtrim([CUENTA], ' ')) <= 10), "
+       "[SALDO] money DEFAULT (0), [LETRA] char(1) COLLATE SRVCI CONSTRAINT [CK_LEN_LETRA] CHECK (length([LETRA]) <= 1 OR length(rtrim([LETRA], ' ')) <= 1), [DESCRIPCION] nvarchar(60) COLLATE SRVCI CONSTRAINT [CK_LEN_DESCRIPCION] CHECK (length([DESCRIPCION]) <= 60 OR length(rtrim([DESCRIPCION], ' ')) <= 60), [OBS] text COLLATE SRVCI, "
        "[ALTA] datetime DEFAULT (datetime('now','localtime')), [ACTIVO] bit NOT NULL DEFAULT ((1)), [TASA] decimal(18,4), [FOTO] image, "
        "[CANT] smallint, [GRANDE] bigint, [CHICO] tinyint, [VF] float, [VR] real, [VN] numeric(10,2), [SD] smalldatetime, [VB] varbinary(50))"},
       {"identity that is not the key: the key becomes unique",
        "CREATE TABLE AUX_MV_CPTE (Id int IDENTITY(1,1) NOT NULL, USUARIO varchar(20) NOT NULL, TC varchar(4) NOT NULL,\n"
        "CONSTRAINT PK_AUX PRIMARY KEY NONCLUSTERED (USUARIO, TC))",
-       "CREATE TABLE AUX_MV_CPTE (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, USUARIO varchar(20) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_USUARIO] CHECK (length(rtrim(USUARIO, ' ')) <= 20), "
-       "TC varchar(4) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_TC] CHECK (length(rtrim(TC, ' ')) <= 4), CONSTRAINT PK_AUX UNIQUE (USUARIO, TC))"},
+       "CREATE TABLE AUX_MV_CPTE (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, USUARIO varchar(20) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_USUARIO] CHECK (length(USUARIO) <= 20 OR length(rtrim(USUARIO, ' ')) <= 20), "
+       "TC varchar(4) COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_TC] CHECK (length(TC) <= 4 OR length(rtrim(TC, ' ')) <= 4), CONSTRAINT PK_AUX UNIQUE (USUARIO, TC))"},
       {"inline key, unique, foreign key, check, accent-insensitive column",
        "CREATE TABLE MV_X (CODIGO varchar(10) NOT NULL PRIMARY KEY, NOMBRE varchar(40) COLLATE Latin1_General_CI_AI NULL UNIQUE,\n"
        "IDCUENTA varchar(10) NULL REFERENCES MA_CUENTAS (CODIGO), IMPORTE money NOT NULL CHECK (IMPORTE >= 0),\n"
        "DESDE datetime NOT NULL DEFAULT ('01/01/2000'),\n"
        "CONSTRAINT FK_MV_X FOREIGN KEY (IDCUENTA) REFERENCES dbo.MA_CUENTAS (CODIGO) ON DELETE CASCADE NOT FOR REPLICATION)",
-       "CREATE TABLE MV_X (CODIGO varchar(10) PRIMARY KEY COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CODIGO] CHECK (length(rtrim(CODIGO, ' ')) <= 10), NOMBRE varchar(40) COLLATE SRVCIAI UNIQUE CONSTRAINT [CK_LEN_NOMBRE] CHECK (length(rtrim(NOMBRE, ' ')) <= 40), "
-       "IDCUENTA varchar(10) COLLATE SRVCI REFERENCES MA_CUENTAS (CODIGO) CONSTRAINT [CK_LEN_IDCUENTA] CHECK (length(rtrim(IDCUENTA, ' ')) <= 10), IMPORTE money NOT NULL CHECK (IMPORTE >= 0), "
+       "CREATE TABLE MV_X (CODIGO varchar(10) PRIMARY KEY COLLATE SRVCI NOT NULL CONSTRAINT [CK_LEN_CODIGO] CHECK (length(CODIGO) <= 10 OR length(rtrim(CODIGO, ' ')) <= 10), NOMBRE varchar(40) COLLATE SRVCIAI UNIQUE CONSTRAINT [CK_LEN_NOMBRE] CHECK (length(NOMBRE) <= 40 OR length(rtrim(NOMBRE, ' ')) <= 40), "
+       "IDCUENTA varchar(10) COLLATE SRVCI REFERENCES MA_CUENTAS (CODIGO) CONSTRAINT [CK_LEN_IDCUENTA] CHECK (length(IDCUENTA) <= 10 OR length(rtrim(IDCUENTA, ' ')) <= 10), IMPORTE money NOT NULL CHECK (IMPORTE >= 0), "
        "DESDE datetime NOT NULL DEFAULT ('2000-01-01 00:00:00'), "
        "CONSTRAINT FK_MV_X FOREIGN KEY (IDCUENTA) REFERENCES MA_CUENTAS (CODIGO) ON DELETE CASCADE)"},
       {"index", "CREATE UNIQUE NONCLUSTERED INDEX [IX_MV_X] ON [dbo].[MV_X] ([NOMBRE] ASC, [CODIGO]) INCLUDE (IMPORTE) WITH (PAD_INDEX = OFF) ON [PRIMARY]",

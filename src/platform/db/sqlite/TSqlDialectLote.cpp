@@ -1,0 +1,265 @@
+// The plain batches of the saves (BEGIN TRAN, INSERT ... VALUES rows of literals, COMMIT),
+// read in one scan into bound texts and the places of their literals. What qualifies is what
+// the fast INSERT of the conversion takes, split where the statement splitter splits; the
+// bound texts and values are the ones convertBatch gives.
+#include "platform/db/sqlite/TSqlDialectPrivate.h"
+
+#include <cstring>
+
+namespace db::sqlite {
+
+using namespace db::tsql;
+using dialect::Converter;
+
+struct PlainInsertBatch::Head {
+  Converter::InsertShape shape;
+};
+
+// The batch's tokens one at a time: nothing of the whole batch is kept.
+struct PlainInsertBatch::Stream {
+  explicit Stream(QStringView text) : scanner(text) { next(); }
+  void next() { more = scanner.next(t); }
+  bool is(TokType type) const { return more && t.type == type; }
+  bool isWord(uint16_t kw) const { return more && t.type == TokType::Word && t.kw == kw; }
+  Scanner scanner;
+  Token t;
+  bool more = false;
+};
+
+namespace {
+
+// A word at the start of a line that the splitter takes as a statement of its own, wherever
+// it stands; such a batch is left to the conversion.
+bool splitsHere(const Token& t) {
+  return t.nl && t.type == TokType::Word && (t.kw == K_GO || isEngineStatementKeyword(t.kw));
+}
+
+bool startsNext(const Token& t) {
+  return t.type == TokType::Semicolon ||
+         (t.type == TokType::Word && (t.kw == K_INSERT || t.kw == K_BEGIN || t.kw == K_COMMIT));
+}
+
+}  // namespace
+
+void PlainInsertBatch::forget() { heads_.clear(); }
+
+QStringView PlainInsertBatch::chars(const Literal& l) const {
+  return l.kind == Literal::Date ? QStringView(dates_).mid(l.pos, l.len) : src_.mid(l.pos, l.len);
+}
+
+rt::Value PlainInsertBatch::value(const Literal& l) const {
+  switch (l.kind) {
+    case Literal::Integer: return rt::Value(l.integer);
+    case Literal::Real: return rt::Value(l.real);
+    default: {
+      QString text = chars(l).toString();
+      if (l.doubledQuotes) text.replace(QLatin1String("''"), QLatin1String("'"));
+      return rt::Value(std::move(text));
+    }
+  }
+}
+
+bool PlainInsertBatch::read(const QString& batch, const ColumnTypeLookup& lookup) {
+  src_ = batch;
+  batch_ = &batch;
+  items_.clear();
+  literals_.clear();
+  bound_.clear();
+  dates_.resize(0);
+  Stream in(batch);
+  while (in.more) {
+    if (in.t.type == TokType::Semicolon) {
+      in.next();
+      continue;
+    }
+    bool ok = false;
+    if (in.isWord(K_INSERT)) ok = readInsert(in, lookup);
+    else if (in.isWord(K_BEGIN) || in.isWord(K_COMMIT)) ok = readTransaction(in);
+    if (!ok || (in.more && !startsNext(in.t))) return false;
+  }
+  return in.scanner.error().isEmpty() && !items_.empty();
+}
+
+// [DISTRIBUTED] TRAN|TRANSACTION [name] after BEGIN; [TRAN|TRANSACTION|WORK] [name] after COMMIT.
+bool PlainInsertBatch::readTransaction(Stream& in) {
+  const bool begin = in.t.kw == K_BEGIN;
+  in.next();
+  if (begin) {
+    if (in.isWord(K_DISTRIBUTED)) in.next();
+    if (!in.isWord(K_TRAN) && !in.isWord(K_TRANSACTION)) return false;
+    in.next();
+  } else if (in.isWord(K_TRAN) || in.isWord(K_TRANSACTION) || in.isWord(K_WORK)) {
+    in.next();
+  }
+  if ((in.is(TokType::Word) || in.is(TokType::Bracket)) && !kwReserved(in.t.kw)) {
+    if (splitsHere(in.t)) return false;
+    in.next();
+  }
+  Item item;
+  item.kind = begin ? Statement::Kind::Begin : Statement::Kind::Commit;
+  items_.push_back(item);
+  return true;
+}
+
+PlainInsertBatch::Head* PlainInsertBatch::headFor(const ColumnTypeLookup& lookup) {
+  const Token& first = head_.front();
+  const Token& values = head_.back();
+  const QStringView source = src_.mid(first.pos, values.pos + values.len - first.pos);
+  const int tokens = int(head_.size());
+  for (const auto& h : heads_)
+    if (h->shape.tokens == tokens && h->shape.source == source) return h.get();
+  auto head = std::make_shared<Head>();
+  if (!Converter(*batch_, head_, lookup, false).plainInsertHead(0, head->shape) || head->shape.tokens != tokens)
+    return nullptr;
+  if (heads_.size() >= 32) heads_.clear();
+  heads_.push_back(head);
+  return head.get();
+}
+
+// A head read before, written the same at `pos` and ending there (VALUES not glued to what
+// follows): its tokens need no reading again.
+PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
+  for (const auto& h : heads_) {
+    const QString& source = h->shape.source;
+    const qsizetype end = pos + source.size();
+    if (end > src_.size() || src_.mid(pos, source.size()) != source) continue;
+    if (end < src_.size()) {
+      const char16_t next = src_[end].unicode();
+      const bool glued = next < 0x80 ? (next >= u'0' && next <= u'9') || (next >= u'A' && next <= u'Z') ||
+                                           (next >= u'a' && next <= u'z') || next == u'_' || next == u'@' ||
+                                           next == u'$' || next == u'#'
+                                     : QChar(next).isLetterOrNumber() || QChar(next).isMark() || QChar::isSurrogate(next);
+      if (glued) continue;
+    }
+    return h.get();
+  }
+  return nullptr;
+}
+
+bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
+  Head* head = knownHeadAt(in.t.pos);
+  if (head) {
+    in.scanner.resumeAt(in.t.pos + int(head->shape.source.size()));
+  } else {
+    // The head, up to VALUES outside brackets.
+    head_.clear();
+    head_.push_back(in.t);
+    in.next();
+    int depth = 0;
+    for (; in.more; in.next()) {
+      const Token& k = in.t;
+      if (k.type == TokType::Semicolon) return false;
+      if (depth == 0 && k.type == TokType::Word && (k.kw == K_VALUES || splitsHere(k) || isStatementKeyword(k.kw)))
+        break;
+      if (k.type == TokType::LParen) ++depth;
+      else if (k.type == TokType::RParen) --depth;
+      head_.push_back(k);
+    }
+    if (!in.isWord(K_VALUES)) return false;
+    head_.push_back(in.t);
+    head = headFor(lookup);
+    if (!head) return false;
+  }
+  Converter::InsertShape& shape = head->shape;
+  in.next();
+
+  Item item;
+  item.firstLiteral = int(literals_.size());
+  text_.assign(reinterpret_cast<const char16_t*>(shape.written.utf16()), size_t(shape.written.size()));
+  const size_t columnCount = size_t(shape.columns.size());
+  auto write = [&](char16_t c) {
+    if (in.t.sp) text_ += u' ';
+    text_ += c;
+  };
+  while (true) {
+    if (!in.is(TokType::LParen)) return false;
+    write(u'(');
+    in.next();
+    size_t col = 0;
+    while (true) {
+      if (!in.more) return false;
+      const Token& v = in.t;
+      if (v.type == TokType::String || v.type == TokType::NString) {
+        Literal l;
+        const int open = v.type == TokType::NString ? 2 : 1;
+        l.pos = v.pos + open;
+        l.len = v.len - open - 1;
+        const QStringView body = src_.mid(l.pos, l.len);
+        if (col < columnCount && shape.dateColumn[col] != 0 && (body.trimmed().isEmpty() || looksLikeDate(body))) {
+          int8_t& isDate = shape.dateColumn[col];
+          if (isDate < 0)
+            isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
+          if (isDate) {
+            QString stored;
+            if (!Converter::storedDate(body, stored)) return false;  // the conversion reports it
+            l.kind = Literal::Date;
+            l.pos = int(dates_.size());
+            l.len = int(stored.size());
+            dates_ += stored;
+          }
+        }
+        if (l.kind == Literal::Text) l.doubledQuotes = body.contains(u'\'');
+        literals_.push_back(l);
+        write(u'?');
+      } else if (v.type == TokType::Number) {
+        rt::Value number;
+        if (!numberLiteralValue(src_.mid(v.pos, v.len), number)) return false;  // no bound form
+        Literal l;
+        if (number.kind() == rt::Value::Kind::Double) {
+          l.kind = Literal::Real;
+          l.real = number.doubleValue();
+        } else {
+          l.kind = Literal::Integer;
+          l.integer = number.intValue();
+        }
+        literals_.push_back(l);
+        write(u'?');
+      } else if (v.type == TokType::Word && v.kw == K_NULL) {
+        if (v.sp) text_ += u' ';
+        text_.append(reinterpret_cast<const char16_t*>(src_.data()) + v.pos, size_t(v.len));
+      } else if (v.type == TokType::Op && v.len == 1 && (src_[v.pos] == u'-' || src_[v.pos] == u'+')) {
+        write(src_[v.pos].unicode());
+        in.next();
+        if (!in.is(TokType::Number)) return false;
+        continue;  // the number is read next, in the same column
+      } else {
+        return false;
+      }
+      in.next();
+      ++col;
+      if (in.is(TokType::Comma)) {
+        write(u',');
+        in.next();
+        continue;
+      }
+      break;
+    }
+    if (!in.is(TokType::RParen)) return false;
+    write(u')');
+    in.next();
+    if (in.is(TokType::Comma)) {
+      write(u',');
+      in.next();
+      continue;
+    }
+    break;
+  }
+  item.literalCount = int(literals_.size()) - item.firstLiteral;
+  if (item.literalCount == 0 || item.literalCount > 999) return false;
+  // The INSERTs of one shape write one bound text: kept once.
+  const Item* previous = nullptr;
+  for (auto it = items_.rbegin(); it != items_.rend() && !previous; ++it)
+    if (it->kind == Statement::Kind::Plain) previous = &*it;
+  if (previous && size_t(previous->boundLength) == text_.size() &&
+      std::memcmp(bound_.data() + previous->bound, text_.data(), text_.size() * sizeof(char16_t)) == 0) {
+    item.bound = previous->bound;
+  } else {
+    item.bound = int(bound_.size());
+    bound_ += text_;
+  }
+  item.boundLength = int(text_.size());
+  items_.push_back(item);
+  return true;
+}
+
+}  // namespace db::sqlite
