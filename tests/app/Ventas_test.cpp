@@ -235,7 +235,7 @@ TEST_F(Programa, LasClavesNoSeVenEnLaLineaDelProcesoMientrasCorre) {
 
 TEST_F(Programa, SetConfigNoAceptaSaltosDeLinea) {
   // A bare CR inside the value used to add a line: the vouching secret injected through UsuarioSQL.
-  for (const QByteArray entrada : {QByteArray("ventas\rClaveIngresoAvalado=abc\n"), QByteArray("ventas\r\rClaveIngresoAvalado=abc\n")}) {
+  for (const QByteArray& entrada : {QByteArray("ventas\rClaveIngresoAvalado=abc\n"), QByteArray("ventas\r\rClaveIngresoAvalado=abc\n")}) {
     const Corrida c = corre({QStringLiteral("--set-config"), QStringLiteral("UsuarioSQL")}, {}, entrada);
     EXPECT_EQ(c.codigo, 2);
     EXPECT_TRUE(c.error.contains(QStringLiteral("saltos de línea"))) << c.error.toStdString();

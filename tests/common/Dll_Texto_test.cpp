@@ -104,7 +104,7 @@ TEST_F(DllTexto, MasksAndNumericFilterKeyByKey) {
     box->setCursorPosition(c.caret);
     teclea(box, c.keys);
     EXPECT_EQ(str(box->text()), c.text) << c.tag << " typing " << c.keys << " over \"" << c.before << '"';
-    if (c.caretAfter >= 0) EXPECT_EQ(box->cursorPosition(), c.caretAfter) << c.tag << " typing " << c.keys;
+    if (c.caretAfter >= 0) { EXPECT_EQ(box->cursorPosition(), c.caretAfter) << c.tag << " typing " << c.keys; }
   }
 }
 

@@ -250,10 +250,11 @@ TEST_F(Apertura, AdministradorSegunTA_USUARIOS) {
     otro.OpenServerADODB(false, 3, QString(), c.validaAdmin, c.muestraError);
     EXPECT_TRUE(otro.gOpenFlag);
     EXPECT_EQ(otro.gEsAdmin, c.esAdmin) << c.validaAdmin << c.muestraError << c.hayTabla;
-    if (c.validaAdmin && c.muestraError && c.hayTabla)
+    if (c.validaAdmin && c.muestraError && c.hayTabla) {
       EXPECT_TRUE(sc->sent.contains(QStringLiteral(
           "SELECT TOP 1 * FROM ta_usuarios with(nolock)  WHERE LTRIM(RTRIM(nombre)) ='O''Hara' ")));
-    if (c.validaAdmin) EXPECT_EQ(sc->defaultDatabase, QStringLiteral("VENTAS"));
+    }
+    if (c.validaAdmin) { EXPECT_EQ(sc->defaultDatabase, QStringLiteral("VENTAS")); }
   }
 }
 

@@ -234,7 +234,7 @@ TEST(ArranqueAvalado, SoloConElSecretoConfigurado) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     Escenario e(operadores());
-    if (*c.secreto) ASSERT_TRUE(GrabaConfiguracionInstalacion(QStringLiteral("ClaveIngresoAvalado"), QString::fromUtf8(c.secreto)));
+    if (*c.secreto) { ASSERT_TRUE(GrabaConfiguracionInstalacion(QStringLiteral("ClaveIngresoAvalado"), QString::fromUtf8(c.secreto))); }
     testsupport::ScriptedDialogs dialogos;
     if (!c.avalado) {
       dialogos.expectMsgBox().prompt(kAvisoLogin);
@@ -331,7 +331,7 @@ TEST_F(Arranque, SinConexionTermina) {
 TEST_F(Arranque, SqlServerSinLoginConfiguradoNoSeAdivina) {
   for (bool conUsuario : {false, true}) {
     SCOPED_TRACE(conUsuario);
-    if (conUsuario) ASSERT_TRUE(GrabaConfiguracionInstalacion(QStringLiteral("UsuarioSQL"), QStringLiteral("ventas")));
+    if (conUsuario) { ASSERT_TRUE(GrabaConfiguracionInstalacion(QStringLiteral("UsuarioSQL"), QStringLiteral("ventas"))); }
     dialogos.expectMsgBox().promptContains(QStringLiteral("UsuarioSQL, ClaveSQL")).style(ui::vbCritical).title(QStringLiteral("Atencion!"));
     const ResultadoInicio r =
         IniciaAplicacion(3, QStringLiteral("@Server=SERV01;@DbName=VENTAS;@Usuario=JUAN;@Password=VENTAS;"));

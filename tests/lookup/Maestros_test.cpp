@@ -370,7 +370,7 @@ TEST_F(Depositos, ElDepositoAProponer) {
     bool bloquea = false;
     EXPECT_EQ(lookup::ObtieneDepositoDefault(QLatin1String(c.usuario), false, motivo, bloquea), QLatin1String(c.deposito))
         << c.usuario << " centro " << c.centro << " defecto " << c.porDefecto;
-    if (QLatin1String(c.usuario) != QLatin1String("NORTE")) EXPECT_EQ(motivo, QStringLiteral("sin tocar"));
+    if (QLatin1String(c.usuario) != QLatin1String("NORTE")) { EXPECT_EQ(motivo, QStringLiteral("sin tocar")); }
   }
 }
 

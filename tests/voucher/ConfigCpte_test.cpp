@@ -136,8 +136,9 @@ TEST_F(ConfigCpte, CadaFilaSeEnciendeSolaConSiSinImportarMayusculasYNoConUnBlanc
       // Every other row keeps the value of its absent key.
       for (const Fila& otra : kFilas)
         if (&otra != &f && !(QLatin1String(f.clave) == QLatin1String("PideSerie") &&
-                             QLatin1String(otra.clave) == QLatin1String("AsignacionAutomaticaDeLote")))
+                             QLatin1String(otra.clave) == QLatin1String("AsignacionAutomaticaDeLote"))) {
           EXPECT_EQ(otra.lee(l), otra.ausente) << otra.clave << " with " << f.clave << " on";
+        }
     }
     Lectura l;
     Tabla t;

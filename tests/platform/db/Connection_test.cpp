@@ -372,8 +372,9 @@ TEST(ConnectionFailures, WritesNoticeTheFileGoneAtOnce) {
     Db fixture;
     db::Connection& c = fixture.connection();
     ASSERT_TRUE(c.tryExecute(QStringLiteral("SELECT COUNT(*) FROM T_LOG")));
-    if (k.inTransaction)
+    if (k.inTransaction) {
       ASSERT_TRUE(c.tryExecute(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO T_LOG (MENSAJE) VALUES ('en curso')")));
+    }
     ASSERT_TRUE(QFile::remove(fixture.path()));
     if (k.replace) {
       QFile other(fixture.path());

@@ -41,7 +41,7 @@ class ServerSql : public ::testing::Test {
     const Conversion schema = db::sqlite::convertSchema(QString::fromUtf8(kSchema));
     ASSERT_TRUE(schema.ok) << schema.error.toStdString();
     for (const Statement& s : schema.statements)
-      if (s.kind == Statement::Kind::Plain) ASSERT_EQ(execRaw(s.text), QString()) << s.text.toStdString();
+      if (s.kind == Statement::Kind::Plain) { ASSERT_EQ(execRaw(s.text), QString()) << s.text.toStdString(); }
   }
   void TearDown() override { sqlite3_close(db_); }
 
