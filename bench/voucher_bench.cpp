@@ -179,6 +179,20 @@ void llenaLineaArticulo(ui::FlexGrid& g, int r) {
   g.setTextMatrix(r, 35, QStringLiteral("21"));
 }
 
+// The loaded form shown with `lineas` article lines, as the operator has it before the key.
+ui::FlexGrid& muestraConLineas(voucher::FrmMvVentas& form, int lineas) {
+  form.estado.pLlamadaInterna = true;
+  form.Form_Load();
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  g.setFixedCols(0);
+  g.setCols(117);
+  g.setRows(lineas + 1);
+  for (int r = 1; r <= lineas; ++r) llenaLineaArticulo(g, r);
+  form.show();
+  QApplication::processEvents();
+  return g;
+}
+
 // ---- Cell editor keys ----
 // Enter on the price of the last line of a 1,000-line article grid, on the shown form: the
 // editor's text written back, one line added, the voucher re-totalled and the total shown.
@@ -187,16 +201,8 @@ void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
   BaseDemo demo;
   {
     voucher::FrmMvVentas form;
-    form.estado.pLlamadaInterna = true;
-    form.Form_Load();
     constexpr int kLineas = 1000;
-    ui::FlexGrid& g = form.MSFlexGrid2;
-    g.setFixedCols(0);
-    g.setCols(117);
-    g.setRows(kLineas + 1);
-    for (int r = 1; r <= kLineas; ++r) llenaLineaArticulo(g, r);
-    form.show();
-    QApplication::processEvents();
+    ui::FlexGrid& g = muestraConLineas(form, kLineas);
     for (auto _ : state) {
       state.PauseTiming();
       g.setRows(kLineas + 1);
@@ -244,16 +250,8 @@ void DeleteEnMilLineas(benchmark::State& state) {
   BaseDemo demo;
   {
     voucher::FrmMvVentas form;
-    form.estado.pLlamadaInterna = true;
-    form.Form_Load();
     constexpr int kLineas = 1000;
-    ui::FlexGrid& g = form.MSFlexGrid2;
-    g.setFixedCols(0);
-    g.setCols(117);
-    g.setRows(kLineas + 1);
-    for (int r = 1; r <= kLineas; ++r) llenaLineaArticulo(g, r);
-    form.show();
-    QApplication::processEvents();
+    ui::FlexGrid& g = muestraConLineas(form, kLineas);
     for (auto _ : state) {
       state.PauseTiming();
       if (g.Rows() <= kLineas) {

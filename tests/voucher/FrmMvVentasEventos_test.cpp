@@ -29,7 +29,9 @@
 
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
+using vouchertest::abreParaEntrada;
 using vouchertest::disponeGrillas;
+using vouchertest::muestraActivo;
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
@@ -81,15 +83,8 @@ class FormGuionada : public voucher::FrmMvVentas {
 struct Form : SesionVentas {
   explicit Form(const QString& filas = QString()) : SesionVentas(filasBase() + filas) {
     rt::setLogicalDpi(96);
-    f.estado.pLlamadaInterna = true;
-    EXPECT_TRUE(f.Form_Load().iniciado());
-    f.DetalleOn(true);
-    f.SSTab1->setCurrentIndex(1);
-    f.estado.PermiteModificarPrecio = true;
-    disponeGrillas(f);
-    f.show();
-    f.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_TRUE(abreParaEntrada(f));
+    EXPECT_TRUE(muestraActivo(f));
     letra(QStringLiteral("A"));
   }
   ~Form() { rt::setLogicalDpi(0); }
@@ -745,15 +740,8 @@ TEST(DemoEventos, CodigoEnterCuentaEnterMuestraCantidadItemsYTotal) {
   {
     ScriptedDialogs dialogs;
     voucher::FrmMvVentas f;
-    f.estado.pLlamadaInterna = true;
-    ASSERT_TRUE(f.Form_Load().iniciado());
-    f.DetalleOn(true);
-    f.SSTab1->setCurrentIndex(1);
-    f.estado.PermiteModificarPrecio = true;
-    disponeGrillas(f);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(abreParaEntrada(f));
+    ASSERT_TRUE(muestraActivo(f));
     ui::FlexGridView& v = *f.VistaMSFlexGrid2;
     v.setFocus();
     QTest::keyClick(&v, '1');

@@ -24,7 +24,9 @@
 
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
+using vouchertest::abreParaEntrada;
 using vouchertest::disponeGrillas;
+using vouchertest::muestraActivo;
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
@@ -59,17 +61,10 @@ template <class F = voucher::FrmMvVentas>
 struct FormDe : SesionVentas {
   explicit FormDe(const QString& filas = QString()) : SesionVentas(tipos() + filas) {
     rt::setLogicalDpi(96);
-    f.estado.pLlamadaInterna = true;
-    EXPECT_TRUE(f.Form_Load().iniciado());
-    f.DetalleOn(true);  // the voucher open for entry (the load leaves it closed)
-    f.SSTab1->setCurrentIndex(1);  // the article tab
-    f.estado.PermiteModificarPrecio = true;  // the fixture's operator has no rights row
-    disponeGrillas(f);
+    EXPECT_TRUE(abreParaEntrada(f));
     f.LblTotal->clear();  // the new voucher's zero total out of the way, so that a re-total shows
     f.resize(1024, 768);  // an operator's screen: the article grid shows several lines
-    f.show();
-    f.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_TRUE(muestraActivo(f));
   }
   ~FormDe() { rt::setLogicalDpi(0); }
   ui::FlexGridView& vista() { return *f.VistaMSFlexGrid2; }
@@ -382,15 +377,8 @@ TEST(DemoGrillas, EnterRecorreCodigoCantidadPrecioYAbreLaLinea2) {
   {
     ScriptedDialogs dialogs;
     voucher::FrmMvVentas f;
-    f.estado.pLlamadaInterna = true;
-    ASSERT_TRUE(f.Form_Load().iniciado());
-    f.DetalleOn(true);  // the voucher open for entry (the load leaves it closed)
-    f.SSTab1->setCurrentIndex(1);  // the article tab
-    f.estado.PermiteModificarPrecio = true;  // the fixture's operator has no rights row
-    disponeGrillas(f);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(abreParaEntrada(f));
+    ASSERT_TRUE(muestraActivo(f));
     ui::FlexGridView& v = *f.VistaMSFlexGrid2;
     ui::FlexGrid& g = f.MSFlexGrid2;
     int16_t key = 32;
