@@ -10,6 +10,7 @@
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/startup/Arranque.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
   int codigo = 0;
   {
     voucher::FrmMvVentas ventana;
-    const voucher::ResultadoCarga r = ventana.Form_Load();
+    const voucher::ResultadoCarga r = ventana.arranque().Form_Load();
     setLineaComandosProceso(OcultaSecretosLinea(LineaComandosProceso()));  // read once; kept no longer
     if (!r.iniciado()) {
       if (guion) guion->anota(QStringLiteral("fin\t") + QString::number(r.codigoSalida()));

@@ -15,8 +15,12 @@
 #include "platform/db/SchemaLoader.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
-#include "voucher/ClsCmnCptes.h"
+#include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/startup/Arranque.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/reset/Reinicio.h"
+#include "voucher/grids/Grillas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +84,8 @@ void FormLoad(benchmark::State& state) {
   for (auto _ : state) {
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
-    benchmark::DoNotOptimize(form.Form_Load());
-    tipos = form.EntradasTC().size();
+    benchmark::DoNotOptimize(form.arranque().Form_Load());
+    tipos = form.tipos().EntradasTC().size();
   }
   state.counters["tipos"] = tipos;
 }
@@ -152,7 +156,7 @@ void TipoComprobante(benchmark::State& state) {
   {
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
-    form.Form_Load();
+    form.arranque().Form_Load();
     // Invoice and ticket in turn (the credit note would stop at its password prompt).
     QList<int> indices;
     for (int i = 0; i < form.CmbTC->count(); ++i) {
@@ -161,7 +165,7 @@ void TipoComprobante(benchmark::State& state) {
     }
     int n = 0;
     for (auto _ : state) {
-      form.SeleccionaTC(indices[n++ % indices.size()]);
+      form.tipos().SeleccionaTC(indices[n++ % indices.size()]);
       benchmark::ClobberMemory();
     }
     state.counters["tipos"] = indices.size();
@@ -182,7 +186,7 @@ void llenaLineaArticulo(ui::FlexGrid& g, int r) {
 // The loaded form shown with `lineas` article lines, as the operator has it before the key.
 ui::FlexGrid& muestraConLineas(voucher::FrmMvVentas& form, int lineas) {
   form.estado.pLlamadaInterna = true;
-  form.Form_Load();
+  form.arranque().Form_Load();
   ui::FlexGrid& g = form.MSFlexGrid2;
   g.setFixedCols(0);
   g.setCols(117);
@@ -211,7 +215,7 @@ void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
       form.txtEdit2->setText(QStringLiteral("100"));
       form.txtEdit2->show();
       state.ResumeTiming();
-      form.EditKeyCode(*form.VistaMSFlexGrid2, *form.txtEdit2, 13, 0);
+      form.grillas().EditKeyCode(*form.VistaMSFlexGrid2, *form.txtEdit2, 13, 0);
     }
     state.counters["filas"] = g.Rows();
   }
@@ -230,11 +234,11 @@ void Inicializa(benchmark::State& state) {
   {
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
-    form.Form_Load();
+    form.arranque().Form_Load();
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
-      form.inicializa();
+      form.reinicio().inicializa();
       benchmark::ClobberMemory();
     }
     state.counters["columnas"] = form.MSFlexGrid2.Cols();
@@ -262,7 +266,7 @@ void DeleteEnMilLineas(benchmark::State& state) {
       g.setCol(0);
       int tecla = 46;
       state.ResumeTiming();
-      form.MsflexKey(*form.VistaMSFlexGrid2, tecla);
+      form.grillas().MsflexKey(*form.VistaMSFlexGrid2, tecla);
     }
     state.counters["filas"] = g.Rows();
   }

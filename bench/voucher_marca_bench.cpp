@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
-#include "voucher/ClsCmnCptes.h"
+#include "voucher/grids/ClsCmnCptes.h"
 
 #include <benchmark/benchmark.h>
 

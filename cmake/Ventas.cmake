@@ -11,10 +11,11 @@ endfunction()
 # One GoogleTest program per test folder (its own files only: a subfolder mirrors a source
 # subfolder and is a program of its own); each TEST becomes one CTest case.
 function(ventas_test name dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*.h)
-  if(NOT srcs)
+  file(GLOB _tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(NOT _tests)
     return()
   endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*.h)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter)
   target_link_libraries(${name} PRIVATE test_support ${ARGN})

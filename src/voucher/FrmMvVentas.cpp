@@ -1,24 +1,43 @@
+// The window: its subsystems made, its controls built (FrmMvVentasControles*.cpp), its events
+// handed to the subsystems, the control lookups every subsystem uses, and its closing.
 #include "voucher/FrmMvVentas.h"
 
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "totals/TotalesEntorno.h"
 #include "totals/clsTotales.h"
-#include "voucher/FuenteBusquedaVentas.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/Subsistema.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/grids/Grillas.h"
+#include "voucher/grids/ReglasEdicion.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/header/FuenteBusquedaVentas.h"
+#include "voucher/reset/Reinicio.h"
+#include "voucher/save/Grabacion.h"
+#include "voucher/services/Servicios.h"
+#include "voucher/startup/Arranque.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -41,6 +60,15 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = Q
 }  // namespace
 
 FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
+  instala<Arranque>();
+  instala<Tipos>();
+  instala<Reinicio>();
+  instala<Grillas>();
+  instala<Cabecera>();
+  instala<Acciones>();
+  instala<Validacion>();
+  instala<Grabacion>();
+  instala<Servicios>();
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
   construyeControles();
@@ -52,7 +80,19 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
 
 FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
 
-EstadoVentas& FrmMvVentas::modulo() const { return estadoVentas(); }
+void FrmMvVentas::pon(std::unique_ptr<Arranque> o) { arranque_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Tipos> o) { tipos_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Reinicio> o) { reinicio_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Grillas> o) { grillas_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Cabecera> o) { cabecera_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Acciones> o) { acciones_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Validacion> o) { validacion_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Grabacion> o) { grabacion_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o); }
+
+Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
+Subsistema::~Subsistema() = default;
+EstadoVentas& Subsistema::modulo() const { return estadoVentas(); }
 
 void FrmMvVentas::construyeControles() {
   auto* centro = new QWidget(this);
@@ -66,7 +106,7 @@ void FrmMvVentas::construyeControles() {
   UtilKit1->setNuevovisible(false);
   UtilKit1->setBorrarvisible(false);
   UtilKit1->setReportevisible(false);
-  connect(UtilKit1, &ui::ActionBar::click, this, [this](const QString& a) { UtilKit1_click(a); });
+  connect(UtilKit1, &ui::ActionBar::click, this, [this](const QString& a) { acciones().UtilKit1_click(a); });
   fila->addWidget(UtilKit1);
 
   auto* cuerpo = new QVBoxLayout;
@@ -98,7 +138,7 @@ void FrmMvVentas::construyeControles() {
   CmbTC->setObjectName(QStringLiteral("CmbTC"));
   CmbTC->setEditable(false);
   CmbTC->setMinimumContentsLength(40);
-  connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CmbTC_Click(); });
+  connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { tipos().CmbTC_Click(); });
   grilla->addWidget(CmbTC, 0, 1);
   ui::WidgetRegistry::of(this).add(CmbTC, QStringLiteral("CmbTC"));
   lblTC = etiqueta(encabezado, QStringLiteral("lblTC"), QStringLiteral(".."));
@@ -184,7 +224,7 @@ void FrmMvVentas::closeEvent(QCloseEvent* event) {
     return;
   }
   int Cancel = 0;
-  Form_QueryUnload(Cancel, 0);
+  reinicio().Form_QueryUnload(Cancel, 0);
   if (Cancel != 0) {
     event->ignore();
     return;
@@ -192,6 +232,98 @@ void FrmMvVentas::closeEvent(QCloseEvent* event) {
   event->accept();
   // The window goes: without another form owning it, so does the program, through its end.
   if (!estado.pLlamadaInterna) TerminaPrograma(0);
+}
+
+QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
+  const ui::ControlArray txt = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this)).array(QStringLiteral("TXTFIELDS"));
+  for (int i : txt.indexes())
+    if (ui::DataField(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) return txt.as<QLineEdit>(i);
+  return nullptr;
+}
+
+QAction* FrmMvVentas::EntradaMenu(QMenu* menu, const char* nombre, const char* texto) {
+  QAction* a = menu->addAction(QString::fromUtf8(texto));
+  a->setObjectName(QLatin1String(nombre));
+  return a;
+}
+
+QAction* FrmMvVentas::Boton(QToolBar* barra, int n) {
+  if (!barra) return nullptr;
+  const QList<QAction*> botones = barra->actions();
+  return n >= 1 && n <= botones.size() ? botones[n - 1] : nullptr;
+}
+
+QLabel* FrmMvVentas::TituloCampo(const QString& DataField) const {
+  const ui::ControlArray titulos = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this)).array(QStringLiteral("LblTitulo"));
+  for (int i : titulos.indexes())
+    if (ui::DataField(titulos(i)).compare(DataField, Qt::CaseInsensitive) == 0) return titulos.as<QLabel>(i);
+  return nullptr;
+}
+
+void FrmMvVentas::liberaGrillas() {
+  StatB.Attach(nullptr);
+  // The editors lose their focus while the window goes: their handlers must not reach the
+  // members already gone.
+  for (ui::FlexGridEditor* e : {TxtEdit, txtEdit2, txtEdit3}) {
+    if (!e) continue;
+    e->GotFocus = nullptr;
+    e->LostFocus = nullptr;
+    e->Change = nullptr;
+    e->KeyDown = nullptr;
+    e->KeyPress = nullptr;
+  }
+  for (ui::FlexGridView** v : {&VistaMSFlexGrid1, &VistaMSFlexGrid2, &VistaMSFlexGrid3}) {
+    delete *v;
+    *v = nullptr;
+  }
+}
+
+ui::FlexGridView* FrmMvVentas::Vista(const ui::FlexGrid& Grilla) const {
+  if (&Grilla == &MSFlexGrid1) return VistaMSFlexGrid1;
+  if (&Grilla == &MSFlexGrid2) return VistaMSFlexGrid2;
+  if (&Grilla == &MSFlexGrid3) return VistaMSFlexGrid3;
+  return nullptr;
+}
+
+ui::FlexGridEditor* FrmMvVentas::EditorDe(const ui::FlexGridView& Grilla) const {
+  switch (GrillaDeNombre(Grilla.Name())) {
+    case voucher::Grilla::Tareas: return TxtEdit;
+    case voucher::Grilla::Articulos: return txtEdit2;
+    case voucher::Grilla::OtrosConceptos: return txtEdit3;
+    case voucher::Grilla::Ninguna: break;
+  }
+  return nullptr;
+}
+
+totals::clsTotales& FrmMvVentas::Totales() {
+  if (!mTotales) {
+    mEntornoTotales = totals::CreaTotalesEntorno();
+    mTotales = std::make_unique<totals::clsTotales>(*mEntornoTotales);
+  }
+  return *mTotales;
+}
+
+int FrmMvVentas::IndiceCampo(const QString& DataField) const {
+  const ui::ControlArray txt = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this)).array(QStringLiteral("TXTFIELDS"));
+  for (int i : txt.indexes())
+    if (ui::DataField(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+bool FrmMvVentas::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    reinicio().instalaVistaPrevia(true);
+    const bool r = QMainWindow::event(e);
+    reinicio().Form_Activate();
+    return r;
+  }
+  if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::Hide) reinicio().instalaVistaPrevia(false);
+  return QMainWindow::event(e);
+}
+
+void FrmMvVentas::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  reinicio().Form_Resize();
 }
 
 }  // namespace voucher

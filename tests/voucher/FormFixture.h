@@ -3,6 +3,8 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/startup/Arranque.h"
+#include "voucher/types/Tipos.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -31,8 +33,8 @@ inline void disponeGrillas(voucher::FrmMvVentas& f, int lineas = 1) {
 // load failed.
 inline bool abreParaEntrada(voucher::FrmMvVentas& f) {
   f.estado.pLlamadaInterna = true;
-  const bool cargado = f.Form_Load().iniciado();
-  f.DetalleOn(true);  // the load leaves the voucher closed
+  const bool cargado = f.arranque().Form_Load().iniciado();
+  f.tipos().DetalleOn(true);  // the load leaves the voucher closed
   f.SSTab1->setCurrentIndex(1);
   f.estado.PermiteModificarPrecio = true;
   disponeGrillas(f);

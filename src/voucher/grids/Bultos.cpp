@@ -1,0 +1,46 @@
+#include "voucher/grids/Grillas.h"
+
+#include "common/LineRecord.h"
+#include "common/StepRunner.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "voucher/FrmMvVentas.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace voucher {
+
+namespace col = common::ColArticulo;
+
+void Grillas::PideBLKG() {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  common::StepRunner paso(QStringLiteral("PideBLKG"));
+  paso.ejecuta([&] {
+    if (estado.AceptandoBultos || estado.mRevalidando || estado.FacturaNPPreparada) return;
+    QString empaque, unidad;
+    paso([&] { empaque = g.TextMatrix(g.Row(), col::UMCB4).trimmed(); });
+    if (empaque.isEmpty()) return;  // the article has no packaging unit
+    paso([&] { unidad = g.TextMatrix(g.Row(), col::UD).trimmed(); });
+    if (unidad.compare(empaque, Qt::CaseInsensitive) == 0) return;  // already counted in it
+    paso([&] {
+      form.LBLEQ1->setText(empaque);
+      form.LBLEQ2->setText(unidad);
+    });
+    paso([&] {
+      form.txtBlKG[0]->setText(g.TextMatrix(g.Row(), col::CANT_BL).trimmed());
+      form.txtBlKG[1]->setText(g.TextMatrix(g.Row(), col::Cant).trimmed());
+    });
+    paso([&] {
+      ui::FlexGridView& v = *form.VistaMSFlexGrid2;
+      form.PctBLKG->show();
+      form.PctBLKG->raise();
+      ui::Move(form.PctBLKG, v.Left() + v.CellLeft() - 40, v.Top() + v.CellTop() - 40);
+    });
+    paso([&] { form.txtBlKG[0]->setFocus(Qt::OtherFocusReason); });
+  });
+}
+
+}  // namespace voucher

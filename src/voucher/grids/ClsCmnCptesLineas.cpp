@@ -1,0 +1,188 @@
+// Line counts: against the printed form's capacity, and per grid for the status bar. Both run
+// under the data-access error dialog; a step that fails is retried, skipped or ends the service.
+
+#include "voucher/grids/ClsCmnCptes.h"
+
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
+
+#include <limits>
+
+namespace voucher {
+
+namespace {
+
+constexpr long kErrDesbordamiento = 6;
+
+[[noreturn]] void desborda() { throw rt::RuntimeError(kErrDesbordamiento, QStringLiteral("Desbordamiento")); }
+
+// Blank as Trim sees it: nothing but spaces.
+bool enBlanco(const QString& s) {
+  for (QChar c : s)
+    if (c != u' ') return false;
+  return true;
+}
+
+}  // namespace
+
+// The plain quantities typed in a grid (digits, a leading minus, up to four decimals after the
+// regional separator) read straight into an amount; anything else goes to TextoACurrency, so
+// the result is always the helper's. It keeps the count cheap enough for every cell move.
+rt::Money CantidadDeLinea(const QString& texto) {
+  const qsizetype n = texto.size();
+  const QChar separador = rt::regional().decimalSeparator;
+  qsizetype i = 0;
+  const bool negativo = n > 0 && texto[0] == u'-';
+  if (negativo) ++i;
+  int64_t entero = 0;
+  int digitosEnteros = 0, decimales = 0;
+  bool enDecimales = false;
+  int64_t fraccion = 0;
+  for (; i < n; ++i) {
+    const QChar c = texto[i];
+    if (c >= u'0' && c <= u'9') {
+      const int d = c.unicode() - u'0';
+      if (enDecimales) {
+        if (++decimales > 4) return helper::utiles().TextoACurrency(texto);
+        fraccion = fraccion * 10 + d;
+      } else {
+        if (++digitosEnteros > 14) return helper::utiles().TextoACurrency(texto);
+        entero = entero * 10 + d;
+      }
+    } else if (c == separador && !enDecimales && digitosEnteros > 0) {
+      enDecimales = true;
+    } else {
+      return helper::utiles().TextoACurrency(texto);
+    }
+  }
+  if (digitosEnteros == 0 || (enDecimales && decimales == 0)) return helper::utiles().TextoACurrency(texto);
+  for (int k = decimales; k < 4; ++k) fraccion *= 10;
+  const int64_t raw = entero * rt::Money::kScale + fraccion;
+  return rt::Money::fromRaw(negativo ? -raw : raw);
+}
+
+namespace {
+
+rt::StepRunner protocolo(const QString& rutina) {
+  // Failures without a source carry the program's name, as the old run-time errors did.
+  return rt::StepRunner(
+      rutina, [rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); },
+      data::gDB().programa());
+}
+
+// The counted lines of a grid: rows 1 to Rows - 1 whose column 0 is not blank.
+int32_t lineasContadas(const ui::FlexGrid& g) {
+  int32_t n = 0;
+  for (int r = 1; r < g.Rows(); ++r)
+    if (!enBlanco(g.TextMatrix(r, 0))) ++n;
+  return n;
+}
+
+}  // namespace
+
+bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, const ui::FlexGrid* MSFlexGrid1,
+                                           const ui::FlexGrid* MSFlexGrid2, const ui::FlexGrid* MSFlexGrid3,
+                                           int16_t& CantLineas, int16_t& CantLineasUsadas, int32_t Agragarle,
+                                           bool LineasAnteriores) {
+  static const QString kRutina = QStringLiteral("ValidaCantidadLineasCpte");
+  rt::StepRunner paso = protocolo(kRutina);
+  bool resultado = false;
+  const bool completa = paso.ejecuta([&] {
+    if (esElectronica) {
+      paso([&] { CantLineas = 0; });
+      resultado = true;
+      return;
+    }
+    if (!LineasAnteriores) {
+      data::DB_Dll& base = data::gDB();
+      db::Recordset rs;
+      paso([&] {
+        QString sql = QStringLiteral("SELECT CANTLINEAS FROM TA_CONFIG_IMP_CPTE WHERE TC = ") +
+                      base.SQLValue(rt::Value(TC), QStringLiteral("'")) + QStringLiteral(" AND LETRA = ") +
+                      base.SQLValue(rt::Value(Letra), QStringLiteral("'")) + QStringLiteral(" ORDER BY ID");
+        base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+      });
+      paso([&] {
+        if (!rs.EOF()) {
+          const QString texto = rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("CantLineas"))));
+          CantLineas = rt::CInt(rt::Value(helper::utiles().TextoACurrency(texto)));
+        } else {
+          CantLineas = 0;
+        }
+      });
+      paso([&] {
+        if (rs.State() != 0) base.CierraRecordset(rs);
+      });
+    }
+    if (CantLineas == 0) {
+      resultado = true;
+      return;
+    }
+    paso([&] { CantLineasUsadas = 0; });
+    for (const ui::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) {
+      if (!g) continue;
+      paso([&] {
+        const int32_t suma = int32_t{CantLineasUsadas} + lineasContadas(*g);
+        if (suma > std::numeric_limits<int16_t>::max()) {
+          CantLineasUsadas = std::numeric_limits<int16_t>::max();  // as far as the count went
+          desborda();
+        }
+        CantLineasUsadas = static_cast<int16_t>(suma);
+      });
+    }
+    paso([&] {
+      const int64_t total = int64_t{CantLineasUsadas} + Agragarle;
+      if (total > std::numeric_limits<int32_t>::max()) desborda();
+      resultado = total <= CantLineas;
+    });
+  });
+  return completa && resultado;
+}
+
+int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::FlexGrid* MSFlexGrid2,
+                                 const ui::FlexGrid* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
+                                 int32_t& CantOtrosConceptos, double& TotUnidades) {
+  static const QString kRutina = QStringLiteral("CuentaItems&");
+  rt::StepRunner paso = protocolo(kRutina);
+  int32_t resultado = 0;
+  const bool completa = paso.ejecuta([&] {
+    CantTareas = 0;
+    CantArticulos = 0;
+    CantOtrosConceptos = 0;
+    TotUnidades = 0;
+    if (MSFlexGrid1) paso([&] { CantTareas = lineasContadas(*MSFlexGrid1); });
+    if (MSFlexGrid2) {
+      const ui::FlexGrid& g = *MSFlexGrid2;
+      // Summed in four-decimal fixed point, so the total never carries binary residue.
+      rt::Money suma;
+      for (int r = 1; r < g.Rows(); ++r) {
+        bool contada = false;
+        paso([&] { contada = !enBlanco(g.TextMatrix(r, common::ColArticulo::IdArticulo)); });
+        if (!contada) continue;
+        paso([&] { ++CantArticulos; });
+        paso([&] {
+          const rt::Money nueva = suma + CantidadDeLinea(g.TextMatrix(r, common::ColArticulo::Cant));
+          suma = nueva;
+          TotUnidades = nueva.toDouble();
+        });
+      }
+    }
+    if (MSFlexGrid3) paso([&] { CantOtrosConceptos = lineasContadas(*MSFlexGrid3); });
+    paso([&] {
+      const int64_t total = int64_t{CantTareas} + CantArticulos + CantOtrosConceptos;
+      if (total > std::numeric_limits<int32_t>::max()) desborda();
+      resultado = static_cast<int32_t>(total);
+    });
+  });
+  return completa ? resultado : 0;
+}
+
+}  // namespace voucher

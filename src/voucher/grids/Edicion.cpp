@@ -1,0 +1,277 @@
+// The detail grids and their floating cell editors: the views on the grids' stores, opening an
+// editor over a cell (MsflexGridEdt), leaving it with Enter, Up or Down (EditKeyCode), the
+// unit equivalence of an article line, and the focus handling of the other-concepts editor
+// and of the header boxes. The rules themselves are in ReglasEdicion (no window needed).
+#include "voucher/grids/Grillas.h"
+
+#include "common/Dll_Texto.h"
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "lookup/ExisteCliPro.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/runtime/Units.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/LayoutFence.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/grids/FrmMarca.h"
+#include "voucher/grids/ReglasEdicion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace data;
+using namespace helper;
+
+namespace voucher {
+
+namespace {
+
+// The form's error protocol of these routines: error 5 passes silently, any other goes to the
+// data-access error dialog under the routine's name.
+rt::StepRunner pasosDe(const QString& rutina) {
+  return rt::StepRunner(rutina, [rutina](rt::RuntimeError& e) -> int {
+    if (e.number() == 5) return rt::kRespuestaIgnorar;
+    return gDB().TratamientoErrores(e, 18, rutina);
+  });
+}
+
+bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// What the rules ask of the form.
+class EntornoForm : public EntornoEdicion {
+ public:
+  explicit EntornoForm(FrmMvVentas& f) : f_(f) {}
+  bool PuedeModificarImporte(const QString& IdTarea) override { return f_.grillas().PuedeModificarImporte(IdTarea); }
+  bool AdmiteLinea() override {
+    if (f_.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) return true;
+    QLineEdit* letra = f_.CampoCabecera(QStringLiteral("LETRA"));
+    const QString tc = f_.tipos().FNTC(), l = letra ? letra->text().trimmed() : QString();
+    // With the marker at 0 the capacity comes from its table: read once per voucher for each
+    // type and letter, then passed in as known (-1).
+    FormState& e = f_.estado;
+    EstadoGrillas::CapacidadLineas& cap = e.mCapacidadLineas;
+    const bool conocida = e.mLineasAnteriores == 0 && cap.leida && cap.TC == tc && cap.Letra == l;
+    int CantLineas = conocida ? cap.CantLineas : 0, CantLineasUsadas = 0;
+    const bool admite = f_.grillas().ValidaCantidadLineasCpte(tc, l, CantLineas, CantLineasUsadas, 1,
+                                                    conocida ? -1 : e.mLineasAnteriores);
+    // An electronic voucher reads nothing (it has no limit).
+    if (!conocida && e.mLineasAnteriores == 0 && !f_.mCmnCptes.esElectronica) cap = {tc, l, CantLineas, true};
+    return admite;
+  }
+  void ObtieneCoeficienteEquivalencia(int Fila) override { f_.grillas().ObtieneCoeficienteEquivalencia(Fila); }
+
+ private:
+  FrmMvVentas& f_;
+};
+
+void pintaBlanco(QLineEdit& Caja) {
+  QPalette p = Caja.palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  Caja.setPalette(p);
+}
+
+}  // namespace
+
+void Grillas::pintaFoco(QLineEdit& Caja) {
+  const Session& s = Session::current();
+  QPalette p = Caja.palette();
+  p.setColor(QPalette::Base, rt::colorFromBgr(s.ColorFondoFoco == 0 ? 0xFFFF00 : s.ColorFondoFoco));
+  p.setColor(QPalette::Text, rt::colorFromBgr(s.ColorTextoFoco));
+  Caja.setPalette(p);
+}
+
+// ---- Opening an editor ----
+
+void Grillas::MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t& KeyAscii) {
+  const voucher::Grilla cual = GrillaDeNombre(Grilla.Name());
+  ui::FlexGrid& g = Grilla.grid();
+  EntornoForm entorno(form);
+  rt::StepRunner paso = pasosDe(QStringLiteral("MsflexGridEdt"));
+  paso.ejecuta([&] {
+    bool editable = false;
+    paso([&] { editable = CeldaEditable(cual, g, estado, entorno); });
+    if (!editable) return;  // a refused cell says nothing and keeps the key
+    paso([&] {
+      int k = KeyAscii;
+      common::gTexto().ClsDatosOk(Editor, k);
+      KeyAscii = static_cast<int16_t>(k);
+    });
+    paso([&] {
+      if (KeyAscii >= 0 && KeyAscii <= 32) {
+        Editor.setText(g.Text());
+        Editor.deselect();
+        Editor.setCursorPosition(static_cast<int>(Editor.text().size()));  // SelStart 1000
+      } else {
+        Editor.setText(QString(QChar(static_cast<char16_t>(KeyAscii))));
+        Editor.deselect();
+        Editor.setCursorPosition(1);
+      }
+    });
+    paso([&] {
+      ui::Move(&Editor, Grilla.Left() + Grilla.CellLeft(), Grilla.Top() + Grilla.CellTop(), Grilla.CellWidth(),
+               ui::Height(&Editor));
+      Editor.show();
+      Editor.raise();
+    });
+    paso([&] { TextPropiedades(Editor, g.Col()); });
+    paso([&] {
+      if (Grilla.Height() < Grilla.CellTop() + Grilla.CellHeight()) g.setTopRow(g.TopRow() + 1);
+    });
+    paso([&] { Editor.setFocus(Qt::OtherFocusReason); });
+    paso([&] {
+      const QString campo = ui::DataField(&Editor);
+      if (igual(campo, QStringLiteral("ArtImporte")) || igual(campo, QStringLiteral("Cantidad"))) {
+        if (form.PicCalc->parentWidget() != Editor.parentWidget()) form.PicCalc->setParent(Editor.parentWidget());
+        ui::Move(form.PicCalc, ui::Left(&Editor) + ui::Width(&Editor), ui::Top(&Editor));
+        form.PicCalc->show();
+        form.PicCalc->raise();
+      }
+    });
+  });
+}
+
+// ---- Leaving an editor ----
+
+void Grillas::DevuelveEditor(ui::FlexGridView& Grilla) {
+  ui::FlexGridEditor* editor = form.EditorDe(Grilla);
+  if (!editor || !editor->isVisible()) return;
+  ui::FlexGrid& g = Grilla.grid();
+  const bool generada = GrillaDeNombre(Grilla.Name()) == voucher::Grilla::OtrosConceptos &&
+                        !g.TextMatrix(g.Row(), common::ColOtroConcepto::IdBono).trimmed().isEmpty();
+  if (!generada) g.setText(editor->text());
+  editor->hide();
+  if (editor == form.txtEdit2) form.PicCalc->hide();
+}
+
+void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int) {
+  Q_UNUSED(Editor);
+  if (!estado.ModificaArtLuegoDeCargado) return;
+  const voucher::Grilla cual = GrillaDeNombre(Grilla.Name());
+  ui::FlexGrid& g = Grilla.grid();
+  EntornoForm entorno(form);
+  const Session& sesion = Session::current();
+  ContextoEdicion c;
+  c.Maderera = sesion.ModoMaderera;
+  c.MadTiras = sesion.UnidadesMaderera[0].trimmed();
+  c.MadHojas = sesion.UnidadesMaderera[4].trimmed();
+  c.CodigoBarra = form.ChkCodigoBarra->checkState() != Qt::Unchecked;
+  rt::StepRunner paso = pasosDe(QStringLiteral("EditKeyCode"));
+  paso.ejecuta([&] {
+    paso([&] {
+      Grilla.setFocus(Qt::OtherFocusReason);
+      QCoreApplication::processEvents();
+      DevuelveEditor(Grilla);
+    });
+    FinMovimiento fin = FinMovimiento::Cierre;
+    paso([&] { fin = MueveCursor(cual, g, KeyCode, estado, c, entorno); });
+    if (fin != FinMovimiento::Cierre) return;
+    paso([&] {
+      if (Grilla.Height() < Grilla.CellTop() + Grilla.CellHeight()) g.setTopRow(g.TopRow() + 1);
+    });
+    paso([&] {
+      const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+      common::Dll_Texto& t = common::gTexto();
+      auto campo = [&](const char* nombre) { return ui::Text(txt(t.ClsID(QLatin1String(nombre), txt))); };
+      const rt::Money total = form.Totales().ObtieneImporte(
+          &form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, campo("CONDICIONIVA"), campo("LETRA"), campo("RETIBR_IDRetencion"),
+          campo("RETIVA_IDRetencion"), form.ChkServiciosExentos->checkState() != Qt::Unchecked,
+          form.ChkInsumosExentos->checkState() != Qt::Unchecked, form.ChkOtrosExentos->checkState() != Qt::Unchecked);
+      MuestraImporte(rt::CStr(rt::Value(total)), QString());
+    });
+  });
+}
+
+// ---- Unit equivalence ----
+
+void Grillas::ObtieneCoeficienteEquivalencia() { ObtieneCoeficienteEquivalencia(form.MSFlexGrid2.Row()); }
+
+void Grillas::ObtieneCoeficienteEquivalencia(int Fila) {
+  using namespace common;
+  if (!estado.ConfirmaUDEquiv) return;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  DB_Dll& db = gDB();
+  const QString codigo = utiles().AjustaCodigo(g.TextMatrix(Fila, ColArticulo::IdArticulo).trimmed(), 25);
+  const QString ud = utiles().AjustaCodigo(g.TextMatrix(Fila, ColArticulo::UD).trimmed(), 4);
+  const QString udEquiv = utiles().AjustaCodigo(g.TextMatrix(Fila, ColArticulo::UDEquiv).trimmed(), 4);
+  auto lee = [&](const QString& de, const QString& a) {
+    const QString condicion = QStringLiteral("idunidad = ") + db.SQLValue(rt::Value(de), QStringLiteral("'")) +
+                              QStringLiteral(" AND idunidad_equiv = ") + db.SQLValue(rt::Value(a), QStringLiteral("'"));
+    return db.DatosTabla(QStringLiteral("s_ta_equiv"), codigo, QStringLiteral("Coeficiente"), QStringLiteral("idarticulo"),
+                         rt::Value(int32_t(8)), condicion, true);
+  };
+  QString texto = lee(ud, udEquiv);
+  bool invertido = false;
+  if (texto.isEmpty()) {
+    texto = lee(udEquiv, ud);
+    invertido = true;
+  }
+  rt::Money coef = utiles().TextoACurrency(texto);
+  if (coef.isZero()) {
+    coef = rt::Money::fromDouble(1);
+    invertido = false;
+  }
+  estado.CoefEquivalencia = coef;
+  const rt::Money cantidad = utiles().TextoACurrency(g.TextMatrix(Fila, ColArticulo::Cant).trimmed());
+  if (invertido) g.setTextMatrix(Fila, ColArticulo::CantEquiv, rt::CStr(rt::Value(cantidad.toDouble() / coef.toDouble())));
+  else g.setTextMatrix(Fila, ColArticulo::CantEquiv, rt::CStr(rt::Value(cantidad * coef)));
+}
+
+// ---- Focus of the other-concepts editor and of the header boxes ----
+
+void Grillas::txtEdit3_GotFocus() {
+  form.txtEdit3->setCausesValidation(true);
+  pintaFoco(*form.txtEdit3);
+  estado.mCampoActivo = form.txtEdit3;
+  TextPropiedades(*form.txtEdit3, form.MSFlexGrid3.Col());
+}
+
+void Grillas::txtEdit3_LostFocus() {
+  pintaBlanco(*form.txtEdit3);
+  if (form.MSFlexGrid3.TextMatrix(form.MSFlexGrid3.Row(), common::ColOtroConcepto::IdBono).trimmed().isEmpty())
+    form.MSFlexGrid3.setText(form.txtEdit3->text());
+}
+
+// ---- Neighbours' services, least form ----
+
+void Grillas::TextPropiedades(QLineEdit& Caja, int Columna) { form.mCmnCptes.TextPropiedades(Caja, Columna); }
+
+bool Grillas::ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, int& CantLineas, int& CantLineasUsadas,
+                                           int Agragarle, int LineasAnteriores) {
+  int16_t cant = static_cast<int16_t>(CantLineas), usadas = static_cast<int16_t>(CantLineasUsadas);
+  const bool r = form.mCmnCptes.ValidaCantidadLineasCpte(TC, Letra, &form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, cant, usadas,
+                                                    Agragarle, LineasAnteriores != 0);
+  CantLineas = cant;
+  CantLineasUsadas = usadas;
+  return r;
+}
+
+void Grillas::MuestraImporte(const QString& Importe, const QString& neto) {
+  form.Totales().MuestraImporte(Importe, &form.StatB, form.LblTotal, neto);
+}
+
+bool Grillas::PuedeModificarImporte(const QString& IdTarea) { return lookup::PuedeModificarImporte(IdTarea); }
+
+}  // namespace voucher

@@ -1,0 +1,126 @@
+#pragma once
+// The detail grids of the voucher form and their cell editors: the editor over a cell
+// (MsflexGridEdt) and where the cursor goes when it is left (EditKeyCode), the grids' and
+// editors' events and keys, the packages pop-up, the last prices, the totals tab, the current
+// article's information and picture, and the brand entry. The rules that need no window are
+// ReglasEdicion and ClsCmnCptes (the voucher services over the grids' stores). State in
+// EstadoGrillas.
+
+#include "voucher/Subsistema.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPixmap;
+
+namespace ui {
+class FlexGridView;
+}
+
+namespace voucher {
+
+class Grillas : public Subsistema {
+ public:
+  using Subsistema::Subsistema;
+
+  // ---- The cell editors ----
+  // The editor over the grid's current cell (KeyAscii may change, see the key mask).
+  void MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t& KeyAscii);
+  // Where Enter (13), Up (38) and Down (40) send the cursor when an editor is left.
+  void EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int Shift);
+  // The editor's text back into its cell and the editor hidden (what the grid's got-focus does).
+  void DevuelveEditor(ui::FlexGridView& Grilla);
+  void pintaFoco(QLineEdit& Caja);
+  // Column 11 and CoefEquivalencia of the current article line.
+  void ObtieneCoeficienteEquivalencia();
+  void ObtieneCoeficienteEquivalencia(int Fila);
+  void txtEdit3_GotFocus();
+  void txtEdit3_LostFocus();
+
+  // Services of the voucher-services object and the totals, reached through here (virtual:
+  // tests fake them).
+  virtual void TextPropiedades(QLineEdit& Caja, int Columna);
+  virtual bool ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, int& CantLineas, int& CantLineasUsadas,
+                                        int Agragarle, int LineasAnteriores);
+  virtual void MuestraImporte(const QString& Importe, const QString& neto);
+  virtual bool PuedeModificarImporte(const QString& IdTarea);
+
+  // ---- Grid keys, the grids' and editors' events ----
+  // Line entry by code goes through these, as the operator's keys do.
+  virtual void MSFlexGrid2_DblClick();
+  virtual void TxtEdit2_KeyDown(int& KeyCode, int Shift);
+  // Delete, End and Insert on a grid that has the focus (no editor open).
+  void MsflexKey(ui::FlexGridView& Grilla, int& KeyCode);
+  void MSFlexGrid1_Click();
+  void MSFlexGrid1_EnterCell();
+  void MSFlexGrid1_LeaveCell();
+  void MSFlexGrid1_GotFocus();
+  void MSFlexGrid1_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid1_KeyPress(int& KeyAscii);
+  void MSFlexGrid1_DblClick();
+  void MSFlexGrid2_Click();
+  void MSFlexGrid2_EnterCell();
+  void MSFlexGrid2_LeaveCell();
+  void MSFlexGrid2_GotFocus();
+  void MSFlexGrid2_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid2_KeyPress(int& KeyAscii);
+  void MSFlexGrid3_Click();
+  void MSFlexGrid3_EnterCell();
+  void MSFlexGrid3_LeaveCell();
+  void MSFlexGrid3_GotFocus();
+  void MSFlexGrid3_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid3_KeyPress(int& KeyAscii);
+  void MSFlexGrid3_DblClick();
+  // The cell editors' events (the other-concepts editor's focus is with the editors above).
+  void txtEdit_GotFocus();
+  void txtEdit_LostFocus();
+  void txtEdit_KeyDown(int& KeyCode, int Shift);
+  void txtEdit_KeyPress(int& KeyAscii);
+  void TxtEdit2_GotFocus();
+  void TxtEdit2_LostFocus();
+  void TxtEdit2_KeyPress(int& KeyAscii);
+  void TxtEdit2_Change();
+  void txtEdit3_KeyDown(int& KeyCode, int Shift);
+  void txtEdit3_KeyPress(int& KeyAscii);
+  // Both code-search pop-ups hidden; never fails.
+  void CierraBusquedaCodigo();
+  // The packages and kilos pop-up over the quantity cell of the current article line.
+  void PideBLKG();
+  // The customer's last ten lines of the current article in this voucher type.
+  void UltimosDiezPrecios();
+
+  // ---- Detail tabs, current article and picture ----
+  // Information of the current article line: caption, labels, columns 76 and 89, picture.
+  void MuestraMarca();
+  void MostrarImagen(const QString& Articulo);
+  // A repeated timber line takes length, unit and prices of the first line of its article.
+  void UnificaLineaRepetida(const QString& Articulo, int16_t Fila);
+  // Paints the picture into the box, reduced to fit with its proportions and centred.
+  void Escalar_Imagen(const QPixmap& imagen, QLabel* caja);
+  // The fourth tab was selected: its totals grid is built again.
+  void SSTab1_Click(int PreviousTab);
+
+  // ---- Brand and supplier-code entry ----
+  void TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_Cantidad_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_Cantidad_Validate(bool& Cancel);
+  void ListBuscaTextual_KeyDown(int& KeyCode, int Shift);
+  void CmdAceptarMarca_Click();
+  void ValidaMarca_CodArtProv();
+  void AgregaCodigoMarca();
+  void MostrarMarcaCodArtProv(const QString& Articulo);
+  void focoMarca(QLineEdit* caja, bool entra);
+
+ private:
+  void prepara(ui::FlexGridView& Grilla);
+  void panelesLaterales();
+  // Panel 2 with the items text and n; `unidades` counts into TotUnidades.
+  int32_t muestraItems(const QString& texto, bool unidades);
+  void retotaliza();
+};
+
+}  // namespace voucher

@@ -1,0 +1,216 @@
+// The detail tabs and what the form shows of the current article line: the large caption, the
+// five labels under the article grid, the base-unit quantity (column 76) and the timber text
+// (column 89), the article's thumbnail, and a repeated timber line aligned with the first one.
+#include "voucher/grids/Grillas.h"
+
+#include "common/Archivos.h"
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "common/Rt_ImgThumbs.h"
+#include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/LayoutFence.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/ControlPestanias.h"
+#include "voucher/grids/FrmMarca.h"
+#include "voucher/startup/Arranque.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace voucher {
+
+namespace {
+
+namespace col = common::ColArticulo;
+
+constexpr int kMadTiras = 0;  // session's UnidadesMaderera: "MAD_TIRAS"
+constexpr int kMadMlM2 = 7;   // "MAD_ML_M2"
+
+// The tab widget as the voucher services read it.
+class PestaniasForm : public ControlPestanias {
+ public:
+  explicit PestaniasForm(const QTabWidget& t) : t_(t) {}
+  bool TabVisible(int i) const override { return t_.isTabVisible(i); }
+  QString TabCaption(int i) const override { return t_.tabText(i); }
+
+ private:
+  const QTabWidget& t_;
+};
+
+// A routine that only shows information: a failing step is passed over.
+template <typename F>
+void muestra(F&& paso) {
+  rt::intentaPaso(std::forward<F>(paso), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
+}
+
+bool igual(const QString& a, const QString& b) { return rt::Trim(a).compare(rt::Trim(b), Qt::CaseInsensitive) == 0; }
+
+QString texto(double d) { return rt::CStr(rt::Value(d)); }
+QString texto(rt::Money m) { return rt::CStr(rt::Value(m)); }
+
+void colores(QLabel* l, const QString& fondo, const QString& letra) {
+  // A new style sheet re-polishes and repaints the label even when it is the same one.
+  const QString hoja = QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fondo, letra);
+  if (l->styleSheet() != hoja) l->setStyleSheet(hoja);
+}
+
+// A code names one file of the thumbnail folder, never another folder.
+bool codigoDeArchivo(const QString& codigo) {
+  return !codigo.contains(QLatin1Char('/')) && !codigo.contains(QLatin1Char('\\')) &&
+         !codigo.contains(QLatin1String("..")) && codigo != QLatin1String(".");
+}
+
+}  // namespace
+
+void Grillas::SSTab1_Click(int) {
+  if (form.SSTab1->currentIndex() != 3) return;
+  const PestaniasForm pestanias(*form.SSTab1);
+  form.mCmnCptes.TotalizadorControl(form.MSFlexGrid1, form.MSFlexGrid2, form.MSFlexGrid3, form.MSFlexGrid4, pestanias, true, false);
+}
+
+void Grillas::MuestraMarca() {
+  if (estado.mCargandoGrilla) return;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const helper::ClsUtiles& u = helper::utiles();
+  const data::Session& s = data::Session::current();
+  const int r = g.Row();
+  auto celda = [&](int c) { return g.TextMatrix(r, c); };
+
+  muestra([&] { MostrarImagen(rt::Trim(celda(col::IdArticulo))); });
+  muestra([&] {
+    const int fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r;
+    // A changed text repaints the label; the same text would paint the same pixels again.
+    form.LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
+                        rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
+  });
+  muestra([&] { form.lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
+  muestra([&] { form.lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });
+  muestra([&] {
+    // A lot without a serial number shows on red instead of the presentation.
+    if (rt::Trim(celda(col::AuxNroSerie)).isEmpty() && !rt::Trim(celda(col::AuxNroLote)).isEmpty()) {
+      form.lblStockInfo[2]->setText(u.QuitaCaracteres(rt::Trim(celda(col::AuxNroLote)), QString(QChar(255)),
+                                                 QStringLiteral("|")));
+      colores(form.lblStockInfo[2], QStringLiteral("rgb(255, 0, 0)"), QStringLiteral("white"));
+    } else {
+      form.lblStockInfo[2]->setText(rt::Trim(celda(col::Presentacion)));
+      colores(form.lblStockInfo[2], form.palette().color(QPalette::Button).name(), QStringLiteral("black"));
+    }
+  });
+  muestra([&] { form.lblStockInfo[4]->setText(rt::Trim(celda(col::Importe))); });
+
+  bool equivalencia = false;
+  muestra([&] {
+    const QString base = rt::Trim(celda(col::IdUnidadBase));
+    equivalencia = !base.isEmpty() && !igual(base, celda(col::UD));
+  });
+  if (equivalencia) {
+    rt::Money coeficiente;
+    bool conCoeficiente = false;
+    muestra([&] {
+      coeficiente = u.TextoACurrency(celda(col::AuxCoeficiente));
+      conCoeficiente = coeficiente > rt::Money();
+      if (!conCoeficiente) g.setTextMatrix(r, col::CantidadBase, celda(col::Cant));
+    });
+    if (conCoeficiente) {
+      muestra([&] {
+        const double cantidad = u.TextoADouble(celda(col::Cant));
+        const double factor = u.TextoADouble(celda(col::AuxCoeficiente));
+        const rt::Money precio = u.TextoACurrency(celda(col::Importe));
+        QString base, unitario;
+        if (celda(col::AuxTipoCoeficiente) == QLatin1String("*")) {
+          base = texto(factor * cantidad);
+          unitario = common::FmtMoneda(rt::Money::fromDouble(precio / coeficiente), -1, false, 0);
+        } else {
+          base = texto(cantidad / factor);
+          unitario = common::FmtMoneda(precio * coeficiente, -1, false, 0);
+        }
+        g.setTextMatrix(r, col::CantidadBase, base);
+        form.lblStockInfo[4]->setText(unitario);
+      });
+      muestra([&] {
+        form.lblStockInfo[3]->setText(QStringLiteral("Equiv. ") + texto(u.TextoACurrency(celda(col::CantidadBase))) +
+                                 QLatin1Char(' ') + rt::Trim(celda(col::IdUnidadBase)));
+      });
+    }
+  } else {
+    muestra([&] { g.setTextMatrix(r, col::CantidadBase, celda(col::Cant)); });
+    muestra([&] { form.lblStockInfo[3]->setText(rt::Trim(celda(col::UD))); });
+    return;
+  }
+
+  if (!s.ModoMaderera) return;
+  muestra([&] {
+    if (!igual(celda(col::UD), s.UnidadesMaderera[kMadTiras])) return;
+    const rt::Money ml = u.TextoACurrency(celda(col::AuxCoeficiente)) * u.TextoACurrency(celda(col::Cant));
+    const double m2 = (u.TextoACurrency(celda(col::Ancho)) * u.TextoACurrency(rt::Trim(s.UnidadesMaderera[kMadMlM2])))
+                          .toDouble() *
+                      ml.toDouble();
+    const QString metros = QStringLiteral("ML= ") + texto(ml) + QStringLiteral(" M2=") + texto(m2);
+    form.lblStockInfo[3]->setText(metros);
+    g.setTextMatrix(r, col::ControladoPor, metros);
+  });
+}
+
+void Grillas::MostrarImagen(const QString& Articulo) {
+  if (estado.mRevalidando || estado.mCargandoGrilla) return;
+  const QString codigo = rt::Trim(Articulo);
+  // The picture on screen is this article's already: no file is read again.
+  if (igual(codigo, estado.mUltimoArticuloImagen)) return;
+  estado.mUltimoArticuloImagen = Articulo;
+  if (codigo.isEmpty()) return;
+  if (form.chkDatosImg->isChecked()) {
+    form.arranque().MostrarEmpresa();
+    return;
+  }
+  QString ruta;
+  muestra([&] {
+    if (!codigoDeArchivo(codigo)) return;
+    const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(estado.RutaImagenes)));
+    const QDir carpeta(imagenes.filePath(QStringLiteral("thumbs3")));
+    ruta = common::RutaEnDisco(carpeta.filePath(codigo + QStringLiteral(".bmp")));
+  });
+  if (!ruta.isEmpty() && common::VerificaArchivo(ruta)) {
+    muestra([&] {
+      form.PicLogo->show();
+      QPixmap leida;
+      // A file that cannot be read leaves the picture before it.
+      if (leida.load(ruta)) form.imglogo = leida;
+      Escalar_Imagen(form.imglogo, form.PicLogo);
+    });
+    return;
+  }
+  form.imglogo = QPixmap();
+  form.arranque().MostrarEmpresa();
+}
+
+void Grillas::Escalar_Imagen(const QPixmap& imagen, QLabel* caja) {
+  if (imagen.isNull() || !caja) return;
+  caja->clear();
+  caja->setAlignment(Qt::AlignCenter);
+  const bool cabe = imagen.width() <= caja->width() && imagen.height() <= caja->height();
+  caja->setPixmap(cabe ? imagen : imagen.scaled(caja->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void Grillas::UnificaLineaRepetida(const QString& Articulo, int16_t Fila) {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  for (int i = 1; i < g.Rows(); ++i) {
+    if (i == Fila || !igual(g.TextMatrix(i, col::IdArticulo), Articulo)) continue;
+    for (int c : {col::AuxCoeficiente, col::UD, col::Importe, col::Ud_Pr, col::Importe_Ud})
+      g.setTextMatrix(Fila, c, g.TextMatrix(i, c));
+    return;
+  }
+}
+
+}  // namespace voucher

@@ -1,0 +1,185 @@
+// Services of other subsystems that the voucher-type adaptation and the header reach, each in the
+// least form their contract allows until their subsystem brings the real one (virtual, so that
+// tests record the calls).
+#include "voucher/header/Cabecera.h"
+
+#include "common/BuscaCodigo.h"
+#include "common/ConfigFormulario.h"
+#include "common/Dll_Texto.h"
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/CargaParametros.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "data/Startup.h"
+#include "lookup/Depositos.h"
+#include "lookup/ExisteCliPro.h"
+#include "lookup/Monedas.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsSistema.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/runtime/Units.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/LayoutFence.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/FrmMarca.h"
+#include "voucher/grids/Grillas.h"
+#include "voucher/grids/ReglasEdicion.h"
+#include "voucher/startup/ConfiguracionInicio.h"
+#include "voucher/startup/TextosPosicionales.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace data;
+using namespace helper;
+
+namespace voucher {
+
+namespace {
+
+bool es(const QString& tc, const char* codigo) { return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
+
+// The first row of a query, silently: false when there is none or the query fails.
+bool primeraFila(const QString& sql, db::Recordset& rs) {
+  QString texto = sql;
+  long filas = 0;
+  gDB().EjecutaConsultaSQL(texto, filas, &rs);
+  return gDB().gCnn().errors().isEmpty() && rs.State() != 0 && !rs.EOF();
+}
+
+QString texto(const db::Recordset& rs, const char* campo) {
+  const rt::Value& v = rs.value(QLatin1String(campo));
+  return v.isNull() ? QString() : rt::toText(v);
+}
+
+}  // namespace
+
+void Cabecera::CampoSucursal9999() {
+  if (QLineEdit* sucursal = form.CampoCabecera(QStringLiteral("Sucursal"))) sucursal->setText(QStringLiteral("9999"));
+}
+
+void Cabecera::CargaMonedaCotizacion() {
+  // The voucher's currency is the selected entry's position plus one, at the header's date.
+  if (form.CmbMoneda->currentIndex() >= 0) estado.MonedaCpte = QString::number(form.CmbMoneda->currentIndex() + 1);
+  QString moneda = estado.MonedaCpte;
+  QString fecha;
+  if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("FECHA"))) fecha = caja->text();
+  estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+  form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
+                        estado.CotizacionCpte.toPlainString());
+}
+
+void Cabecera::TXTFIELDS_GotFocus(int Index) {
+  QLineEdit* caja = ui::WidgetRegistry::of(&form).as<QLineEdit>(QStringLiteral("TXTFIELDS"), Index);
+  if (!caja) return;
+  ui::setCausesValidation(caja, true);
+  form.UtilKit1->setPermiteConsulta(!ui::Tag(caja).isEmpty());
+  estado.mIndiceCampo = static_cast<int16_t>(Index);
+  form.PctBLKG->hide();
+  estado.mCampoActivo = caja;
+  form.grillas().pintaFoco(*caja);
+  caja->setSelection(0, static_cast<int>(caja->text().trimmed().size()));
+}
+
+void Cabecera::CmbTC_KeyDown(int& KeyCode, int) {
+  // Enter goes on as Tab does, which confirms the type.
+  if (KeyCode == ui::vbKeyReturn) form.focusNextPrevChild(true);
+}
+
+void Cabecera::TXTFIELDS_KeyDown(int Index, int& KeyCode, int) {
+  if (KeyCode != ui::vbKeyReturn) return;
+  const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+  if (QLineEdit* caja = txt.as<QLineEdit>(Index)) {
+    estado.mErrorValidacion = false;
+    form.validacion().CampoValida(*caja);
+  }
+}
+
+bool Cabecera::PermiteModificarLista(const QString&) { return false; }  // no right recorded yet
+void Cabecera::SucursalEFC() { form.mCmnCptes.esElectronica = true; }
+void Cabecera::SucursalFP() {}
+
+bool Cabecera::EsEgresoStock(const QString& TC) {
+  if (es(TC, "NC") || es(TC, "NCFP") || es(TC, "NP")) return false;
+  if (!es(TC, "FC") && !es(TC, "TK") && !es(TC, "TKFC")) return true;
+  // The voucher applied in the header; a trailing "S" marks lines taken from pending ones.
+  QString aplicado = form.lblTC->text().trimmed();
+  if (aplicado.size() > 2 && aplicado.endsWith(QLatin1Char('S'), Qt::CaseInsensitive)) aplicado.chop(1);
+  if (es(aplicado, "OT")) return !estado.OTNoDescargaStock;
+  if (es(aplicado, "NP")) return true;
+  if (es(aplicado, "RM")) return !CfgEsSi(Cfg(QStringLiteral("DescargaStockRemitos")));
+  return true;
+}
+
+void Cabecera::MnuComprobante1_Click(int Index) {
+  estado.RemitoTransferencia = false;
+  estado.SoloNotasPedidoCD = false;
+  const bool electronica = CfgEsSi(Cfg(QStringLiteral("USAFCELECTRONICA")));
+  QString codigo;
+  switch (Index) {
+    case 0: codigo = electronica ? QStringLiteral("EFC") : QStringLiteral("FC"); break;
+    case 1:
+      if (!Session::current().PermiteProforma) {
+        ui::MsgBox(QStringLiteral("Opcion no Disponible!!"));
+        return;
+      }
+      codigo = QStringLiteral("FP");
+      break;
+    case 2: codigo = electronica ? QStringLiteral("eNC") : QStringLiteral("NC"); break;
+    default: return;
+  }
+  form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(codigo.toUpper()));
+  form.tipos().DetalleAplicacion();
+  if (Index == 0 || Index == 1)
+    GrabaCfg(helper::sistema().NombreEquipo().toUpper() + QStringLiteral("_VELM_CPTE_PC"), rt::Value(codigo), QString(),
+             false, QStringLiteral("DATOS"));
+}
+
+bool Cabecera::PermiteModificarCondicion(const QString& Usuario) {
+  db::Recordset rs;
+  if (!primeraFila(QStringLiteral("SELECT CondicionVenta FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
+                       db::textLiteral(Usuario.trimmed()),
+                   rs))
+    return true;
+  try {
+    const rt::Value& v = rs.value(QStringLiteral("CondicionVenta"));
+    return v.isNull() || rt::toBool(v);
+  } catch (const rt::RuntimeError&) {
+    return true;
+  }
+}
+
+}  // namespace voucher

@@ -1,0 +1,269 @@
+// The window's own events: activation, the key preview, the last-prices list's Enter, the layout
+// on resize and the closing asked for. These handlers skip a failing statement and go on, as
+// the window's events always did; the unload steps (FrmMvVentasAcciones.cpp) report theirs.
+#include "voucher/reset/Reinicio.h"
+
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Units.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/grids/FrmMarca.h"
+#include "voucher/reset/DisposicionVentana.h"
+#include "voucher/reset/VistaPreviaTeclas.h"
+#include "voucher/services/Servicios.h"
+#include "voucher/startup/Arranque.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <exception>
+#include <vector>
+
+namespace voucher {
+
+namespace {
+
+// One statement of a window event: its failure is passed over.
+template <typename F>
+void salta(F&& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError&) {
+  } catch (const std::exception&) {
+  }
+}
+
+int twips(int pixeles) { return rt::pixelsToTwips(pixeles); }
+int altoSiVisible(const QWidget* w) { return w && !w->isHidden() ? twips(w->height()) : 0; }
+
+}  // namespace
+
+// The form sees each key before the control it goes to: installed on the application while the
+// window is the active one. A key event climbs from the focused control to its parents and passes
+// here at each step; only the first receiver counts.
+class FiltroVistaPrevia : public QObject {
+ public:
+  explicit FiltroVistaPrevia(FrmMvVentas& f) : QObject(&f), f_(f) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w != &f_ && !f_.isAncestorOf(w)) return false;
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && (foco == &f_ || f_.isAncestorOf(foco)) ? w != foco : w != &f_) return false;
+    return f_.reinicio().previaTecla(*static_cast<QKeyEvent*>(e));
+  }
+
+ private:
+  FrmMvVentas& f_;
+};
+
+bool Reinicio::VistaPreviaActiva() const { return estado.FiltroTeclas != nullptr; }
+
+void Reinicio::instalaVistaPrevia(bool instala) {
+  if (instala == (estado.FiltroTeclas != nullptr)) return;
+  if (instala) {
+    estado.FiltroTeclas = new FiltroVistaPrevia(form);
+    qApp->installEventFilter(estado.FiltroTeclas);
+  } else {
+    qApp->removeEventFilter(estado.FiltroTeclas);
+    delete estado.FiltroTeclas;
+    estado.FiltroTeclas = nullptr;
+  }
+}
+
+void Reinicio::Form_Activate() {
+  salta([&] {
+    if (form.chkDatosImg && form.chkDatosImg->isChecked()) form.servicios().InicializaDatosImagen();
+  });
+  salta([&] { form.arranque().DatosEmpresaPantalla(); });
+  bool puntoDeVenta = false;
+  salta([&] {
+    QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("Cuenta"));
+    puntoDeVenta = cuenta && !cuenta->text().trimmed().isEmpty() && estado.EsModoTrabajoTPV;
+  });
+  if (!puntoDeVenta) return;
+  salta([&] { LimpioPantalla(); });
+  salta([&] { form.tipos().DetalleAplicacion(); });
+  salta([&] {
+    if (!estado.PrimeraActivacion) return;
+    estado.PrimeraActivacion = false;
+    const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+    if (QLineEdit* primero = txt.as<QLineEdit>(0)) {
+      primero->setFocus();
+      form.validacion().CampoValida(*primero);
+    }
+  });
+  salta([&] { form.ChkCodigoBarra->setChecked(true); });
+  salta([&] { form.TxtAux1->setFocus(); });
+  salta([&] { LeeAnchoColumnas(); });
+}
+
+void Reinicio::LimpioPantalla() {
+  // The search-type toolbar comes with the article search; found by name until then.
+  QWidget* tipoConsulta = form.findChild<QWidget*>(QStringLiteral("TBarTipoConsulta"));
+  for (QWidget* w : {static_cast<QWidget*>(form.TbrCargaCpte), static_cast<QWidget*>(form.TBPedidos),
+                     static_cast<QWidget*>(form.ChkUltimosDiez), static_cast<QWidget*>(form.chkDatosImg), tipoConsulta})
+    if (w) w->hide();
+  if (form.CMdPesar) form.CMdPesar->show();
+  for (int n : {2, 3})
+    if (QAction* b = form.Boton(form.TbarImp, n)) b->setVisible(false);
+}
+
+// ---- Key preview ----
+
+bool Reinicio::previaTecla(QKeyEvent& e) {
+  int KeyCode = ui::keyCodeOf(e);
+  if (KeyCode == 0) return false;
+  Form_KeyDown(KeyCode, ui::shiftOf(e.modifiers()));
+  return KeyCode == 0;
+}
+
+void Reinicio::Form_KeyDown(int& KeyCode, int Shift) {
+  EstadoVistaPrevia visto;
+  salta([&] { visto.BusquedaCabecera = form.BusquedaCodigo1 && !form.BusquedaCodigo1->isHidden(); });
+  salta([&] { visto.BusquedaGrilla = form.BusquedaCodigo2 && !form.BusquedaCodigo2->isHidden(); });
+  const int16_t codigo = static_cast<int16_t>(KeyCode);
+  switch (VistaPreviaTecla(KeyCode, Shift, visto)) {
+    case AccionTecla::SiguientePestana: {
+      KeyCode = 0;
+      salta([&] {
+        std::vector<bool> visibles;
+        for (int i = 0; i < form.SSTab1->count(); ++i) visibles.push_back(form.SSTab1->isTabVisible(i));
+        const int siguiente = SiguientePestanaVisible(form.SSTab1->currentIndex(), visibles);
+        if (siguiente >= 0) form.SSTab1->setCurrentIndex(siguiente);
+      });
+      const int tab = form.SSTab1->currentIndex();
+      if (tab < 0 || tab > 2) break;
+      ui::FlexGrid* grillas[] = {&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3};
+      ui::FlexGridView* vistas[] = {form.VistaMSFlexGrid1, form.VistaMSFlexGrid2, form.VistaMSFlexGrid3};
+      salta([&] { grillas[tab]->setRow(1); });
+      salta([&] { grillas[tab]->setCol(0); });
+      salta([&] {
+        if (vistas[tab]) vistas[tab]->setFocus();
+      });
+      break;
+    }
+    case AccionTecla::Ninguna:
+      break;
+    case AccionTecla::Barra:
+      salta([&] { form.acciones().TeclaBarra(codigo); });
+      break;
+    case AccionTecla::F5Cabecera:
+      salta([&] {
+        const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+        if (QLineEdit* campo = txt.as<QLineEdit>(estado.mIndiceCampo)) campo->setText(form.BusquedaCodigo1->CodigoF5());
+      });
+      salta([&] { form.acciones().TeclaBarra(codigo); });
+      break;
+    case AccionTecla::F5Grilla:
+      for (QLineEdit* editor : {static_cast<QLineEdit*>(form.TxtEdit), static_cast<QLineEdit*>(form.txtEdit2)})
+        salta([&] {
+          if (!editor || editor->isHidden()) return;
+          editor->setFocus();
+          editor->setText(form.BusquedaCodigo2->CodigoF5());
+        });
+      salta([&] { form.acciones().TeclaBarra(codigo); });
+      break;
+  }
+}
+
+void Reinicio::List3_KeyDown(int& KeyCode, int) {
+  if (KeyCode != ui::vbKeyReturn) return;
+  salta([&] {
+    QListWidgetItem* elegido = form.List3->currentItem();
+    form.txtEdit2->setText(elegido ? elegido->text().mid(399).trimmed() : QString());
+  });
+  salta([&] {
+    QPalette p = form.txtEdit2->palette();
+    p.setColor(QPalette::Base, rt::colorFromBgr(0xFFFFFF));
+    form.txtEdit2->setPalette(p);
+  });
+  salta([&] { form.List3->hide(); });
+  salta([&] { form.txtEdit2->setFocus(); });
+  salta([&] { form.validacion().CampoValida(*form.txtEdit2); });
+}
+
+void Reinicio::Form_Resize() {
+  if (estado.AjustandoTamano) return;
+  estado.AjustandoTamano = true;
+  salta([&] {
+    const QSize marco = form.frameGeometry().size() - form.size();
+    MedidasVentana m;
+    m.Ancho = twips(form.frameGeometry().width());
+    m.Alto = twips(form.frameGeometry().height());
+    m.AltoStatB = altoSiVisible(form.BarraStatB);
+    m.AltoSbStatusBar = altoSiVisible(form.sbStatusBar);
+    m.AltoFrmEnc = altoSiVisible(form.FrmEnc);
+    m.AltoFrmMarca = altoSiVisible(form.FrmMarca);
+    m.AnchoBarra = twips(form.UtilKit1->width());
+    m.AltoFrmDetalle = estado.AltoFrmDetalle > 0 ? estado.AltoFrmDetalle : twips(form.FrmDetalle->height());
+    m.AltoLBLDetalle = altoSiVisible(form.LBLDetalle);
+    m.TopSSTab1 = twips(form.SSTab1->parentWidget()->y() + form.SSTab1->y());  // the top of its holder
+    // The grid's top on its page: it sits at the top of its holder.
+    m.TopMSFlexGrid2 = form.VistaMSFlexGrid2 ? twips(form.VistaMSFlexGrid2->parentWidget()->y() + form.VistaMSFlexGrid2->y()) : 0;
+    m.AltoChkMarca = twips(form.ChkMarca->height());
+    m.LeftChkMarca = twips(form.ChkMarca->x());
+    m.AnchoChkMarca = twips(form.ChkMarca->width());
+    m.AnchoLblTotal = twips(form.LblTotal->width());
+    m.AnchoLabel2 = form.Label2 ? twips(form.Label2->width()) : 0;
+    const DisposicionVentana d = CalculaDisposicion(m);
+    estado.AltoFrmDetalle = d.AltoFrmDetalle;
+    // Too small a window snaps back to the smallest size.
+    if (d.Ancho != m.Ancho || d.Alto != m.Alto) {
+      const QSize exterior = rt::twipsToPixels(QSize(d.Ancho, d.Alto));
+      form.resize(exterior.expandedTo(form.minimumSize() + marco) - marco);
+    }
+    // The frames, tabs and grids inside are placed by the detail area's layouts, which give them
+    // the room these twips describe.
+  });
+  estado.AjustandoTamano = false;
+}
+
+// ---- Closing ----
+
+void Reinicio::Form_QueryUnload(int& Cancel, int) {
+  salta([&] {
+    if (form.FrmDisplayFacturacionElectronica) {
+      QWidget* w = form.FrmDisplayFacturacionElectronica;
+      form.FrmDisplayFacturacionElectronica = nullptr;
+      w->close();
+    }
+  });
+  estado.mErrorValidacion = false;
+  estado.EnQueryUnload = true;
+  salta([&] {
+    if (!modulo().ModoAutomatico) {
+      form.acciones().UtilKit1_click(QStringLiteral("CERRAR"));
+    } else {
+      inicializa();
+      Form_Unload(0);
+    }
+  });
+  estado.EnQueryUnload = false;
+  if (estado.mErrorValidacion) {
+    Cancel = 1;
+    return;
+  }
+  if (!estado.pLlamadaInterna && !modulo().ModoAutomatico) form.TerminaPrograma(0);
+}
+
+}  // namespace voucher

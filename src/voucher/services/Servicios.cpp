@@ -1,0 +1,167 @@
+// The controls a new voucher resets that the rest of the form does not build, the settings rows
+// read for each voucher, and the least form of the services the reset calls in other
+// subsystems (virtual: tests fake them, the subsystems replace them).
+#include "voucher/services/Servicios.h"
+
+#include "common/ConfigFormulario.h"
+#include "common/Dll_Texto.h"
+#include "common/Formato.h"
+#include "common/Grillas.h"
+#include "common/LineRecord.h"
+#include "common/cFormulas.h"
+#include "data/CargaParametros.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "lookup/Depositos.h"
+#include "lookup/Monedas.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsSistema.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/runtime/Units.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/ReglasEdicion.h"
+#include "voucher/startup/ConfiguracionInicio.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace data;
+using namespace helper;
+
+namespace voucher {
+
+namespace {
+
+// The first row of a query, silently: false when there is none or the query fails.
+bool primeraFila(const QString& sql, db::Recordset& rs) {
+  QString texto = sql;
+  long filas = 0;
+  gDB().EjecutaConsultaSQL(texto, filas, &rs);
+  return gDB().gCnn().errors().isEmpty() && rs.State() != 0 && !rs.EOF();
+}
+
+QString texto(const db::Recordset& rs, const char* campo) {
+  const rt::Value& v = rs.value(QLatin1String(campo));
+  return v.isNull() ? QString() : rt::toText(v);
+}
+
+}  // namespace
+
+void Servicios::InicializaDatosImagen() {}  // the article data panel lands with its subsystem
+
+QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias) {
+  QString motivo;
+  bool bloquea = false;
+  return lookup::ObtieneDepositoDefault(Usuario, DepositoDiferencias, motivo, bloquea);
+}
+
+void Servicios::CierraControladorFiscal() {}  // no fiscal printer until its driver lands
+
+bool Servicios::EsAgentePercepcion() { return data::EsAgentePercepcion(); }
+
+// ---- Neighbours' services, least form ----
+
+void Servicios::cargarArticulo(const QString& IdArticulo, bool lValidacionfinal) {
+  if (lValidacionfinal || IdArticulo.trimmed().isEmpty()) return;
+  estado.ArticuloDatosImagen = IdArticulo.trimmed();
+}
+
+void Servicios::FrmFhOperativa() {
+  // The operating date, proposed as today's; a text that is no date is refused.
+  for (;;) {
+    ui::InputBoxRequest pedido;
+    pedido.prompt = QStringLiteral("Fecha Operativa");
+    pedido.title = QStringLiteral("Fecha Operativa");
+    pedido.defaultText = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const ui::InputBoxResult r = ui::dialogs().inputBox(pedido);
+    if (!r.accepted) return;
+    const QDate fecha = QDate::fromString(r.text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (fecha.isValid()) {
+      modulo().FechaOperativa = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+      return;
+    }
+    ui::MsgBox(QStringLiteral("FECHA INCORRECTA"));
+  }
+}
+
+bool Servicios::VerificaCpteReposicion() {
+  // False without the terminal's branch; the order type's row for the branch is checked with
+  // the replication to points of sale.
+  if (Cfg(QStringLiteral("TPV_SUCURSAL")).trimmed().isEmpty()) return false;
+  return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
+}
+
+bool Servicios::TieneControladorFiscal() { return false; }  // no fiscal printer until its driver lands
+void Servicios::AsignarCom() {}
+
+void Servicios::CargaMonedas() {
+  const bool varias = Session::current().MultiplesMonedas;
+  form.CmbMoneda->setVisible(varias);
+  form.CmbMoneda->clear();
+  if (varias) {
+    QString sql = QStringLiteral("SELECT * FROM TA_MONEDAS with(nolock) ORDER BY CODIGO");
+    db::Recordset rs;
+    gDB().AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    while (rs.State() != 0 && !rs.EOF()) {
+      form.CmbMoneda->addItem(rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().toUpper());
+      rs.MoveNext();
+    }
+    gDB().CierraRecordset(rs);
+    if (form.CmbMoneda->count() > 0) form.CmbMoneda->setCurrentIndex(0);
+  }
+  form.CmbMoneda->setVisible(varias);
+}
+
+void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
+                                              int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
+                                              QString& Usuario) {
+  Impresora.clear();
+  Copias = 0;
+  Lineas = 0;
+  DestinoDefault.clear();
+  if (Usuario.isEmpty()) Usuario = Session::current().ClaveEstacion;
+  const QString base = QStringLiteral("SELECT TOP 1 * FROM TA_CONFIG_IMP_CPTE with(nolock) WHERE TC = ") +
+                       db::textLiteral(TC.trimmed()) + QStringLiteral(" AND LETRA = ") + db::textLiteral(Letra.trimmed());
+  db::Recordset rs;
+  if (!primeraFila(base + QStringLiteral(" AND USUARIO = ") + db::textLiteral(Usuario) + QStringLiteral(" ORDER BY ID"), rs) &&
+      !primeraFila(base + QStringLiteral(" AND USUARIO IS NULL ORDER BY ID"), rs))
+    return;
+  try {
+    Impresora = texto(rs, "impresora");
+    const rt::Value& copias = rs.value(QStringLiteral("CantCopias"));
+    const rt::Value& lineas = rs.value(QStringLiteral("CantLineas"));
+    Copias = copias.isNull() ? 0 : static_cast<int16_t>(rt::CLng(copias));
+    Lineas = lineas.isNull() ? 0 : rt::CLng(lineas);
+    DestinoDefault = texto(rs, "DestinoDefault");
+  } catch (const rt::RuntimeError&) {
+  }
+}
+
+}  // namespace voucher

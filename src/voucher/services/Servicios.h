@@ -1,0 +1,63 @@
+#pragma once
+// Services of subsystems that live outside the form's folders (other libraries, and subsystems
+// of the form not built yet), reached through this one object: each in the least form its
+// contract allows until its subsystem brings the real one; virtual, so that tests record the
+// calls. When a subsystem lands, its routine replaces the least form here whole, or the form's
+// callers call it directly and the member goes.
+
+#include "voucher/Subsistema.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace db {
+class Recordset;
+}
+
+namespace voucher {
+
+class Servicios : public Subsistema {
+ public:
+  using Subsistema::Subsistema;
+
+  // Cash register: the operating-date dialog of a point-of-sale workstation, setting
+  // FechaOperativa when accepted.
+  virtual void FrmFhOperativa();
+  // Replication to points of sale.
+  virtual bool VerificaCpteReposicion();
+  // Fiscal printer.
+  virtual bool TieneControladorFiscal();
+  virtual void AsignarCom();
+  virtual void CierraControladorFiscal();
+  // Lookups and master data.
+  virtual void CargaMonedas();
+  virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
+  virtual bool EsAgentePercepcion();
+  // Voucher printing.
+  virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
+                                           int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
+                                           QString& Usuario);
+  // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
+  // handed to it.
+  virtual void InicializaDatosImagen();
+  virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
+  // Electronic invoicing: the numbering check of a voucher type.
+  virtual void VerificaNumeracionFE(const QString& TC);
+  // Stock: the article's stock in the warehouse for the unit (STK_SALDOS_UNIDADES); a blank
+  // article leaves Stock as it was, a blank warehouse sums them all.
+  virtual void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock);
+
+  // Stored and pending voucher loading.
+  // The stored voucher TC + SucNroLetra into the grids, its header row into LrcsCpte.
+  virtual void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
+                                       bool Inicializar, db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
+                                       int32_t IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
+                                       const QString& CpteDestino, const QString& LetraDestino, bool esModificacion,
+                                       const QString& WhrInsumos);
+  virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
+  virtual void CargarNCBonos();
+  virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
+};
+
+}  // namespace voucher

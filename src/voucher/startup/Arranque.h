@@ -1,0 +1,83 @@
+#pragma once
+// The start-up of the voucher form: Form_Load, one named step list run by the one step runner
+// under "Form_Load" (errors 481 and 53 pass silently, any other goes to the common error routine:
+// Retry repeats the step, Ignore goes on, anything else leaves with the state reached), and its
+// second half, one routine per step, each later subsystem filling its own; the voucher named at
+// start, the work modes, the terminal's point of sale and business unit, the company data shown.
+// State in EstadoArranque.
+
+#include "voucher/Subsistema.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace voucher {
+
+// How the load ended: the window shows, or the program ends with the code.
+struct ResultadoCarga {
+  bool termina = false;
+  int codigo = 0;
+  bool iniciado() const { return !termina; }
+  int codigoSalida() const { return codigo; }
+};
+
+// The exit code of a run ended at the schema check.
+inline constexpr int kSalidaBaseDesactualizada = 6;
+
+class Arranque : public Subsistema {
+ public:
+  using Subsistema::Subsistema;
+
+  ResultadoCarga Form_Load();
+  // The names of the start-up steps run, in order (a repeated step once per run).
+  const QStringList& PasosEjecutados() const;
+
+  // Start-up steps that are more than a line (Form_Load lists them all); virtual so that tests
+  // make one fail.
+  virtual void FechaOperativaLimite();
+  virtual void VerificaEsquema();
+  virtual void PreparaFechaOperativa();
+  virtual void CaptionsEmpresa();
+  virtual void MonedasVentas();
+  void aplicaModoTrabajoControles();
+
+  // The second half of the start-up, one routine per step.
+  void CpteLineaComandoOrigen();
+  void EstadosGuardados();
+  void ModoNP();
+  void ModosComodato();
+  void NCBonos();
+  // The supplier-debit batch; false when CancelNDAuto stopped it (the load ends there).
+  bool LoteDebitosProveedores();
+  void FacturacionConsolidada();
+  void ComprobanteAplicado();
+  virtual void ProcesaParametroAdicional();
+  void AvisoModificacionFacturas();
+  void BarraEstado();
+  void ServidorTPVYPlantilla();
+  void ListasDeUnTipo();
+  void ViajeLineaComando();
+  void EnlaceServidorTPV();
+  void LetraCentroDistribucion();
+  void ConfirmaPrecioYUnegocio();
+  void VerificaNumeracionFE();
+  void CodPidePrecio();
+  void DescuentoFinanciero();
+  void BarraLista();
+
+  // The order named at start was prepared: its quantities to invoice, then the lots and series
+  // of its finished preparations, into the article lines.
+  void CargaDatosNPPreparada(const QString& TC, const QString& SucNroLetra);
+
+  // Work modes and where the form sells, least form where its routine has not landed.
+  // The link to the point-of-sale server: the terminal's point of sale, then gDBRemoto opened.
+  virtual void VerificaTPVenta();
+  virtual void CargarDescUnegocio(const QString& Sucursal);
+  virtual bool fnEsModoTrabajoTPV();
+  // The company's names and address on the form.
+  virtual void DatosEmpresaPantalla();
+  // The company picture instead of the article's: hides the article picture box.
+  virtual void MostrarEmpresa();
+};
+
+}  // namespace voucher

@@ -1,0 +1,119 @@
+// The logged-in operator's rights and defaults (DatosUsuario) and the change of operator.
+//
+// A right is granted by its column being true or null (the shared schema's convention). An
+// operator without a row, or a right column that cannot be read, is refused that right: an
+// unknown operator must not sell with every right.
+#include "voucher/types/Tipos.h"
+
+#include "common/BuscaEnTabla.h"
+#include "data/DB_Dll.h"
+#include "data/FormSetup.h"
+#include "data/Frm_LoginV.h"
+#include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "voucher/FrmMvVentas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+// A step whose failure is passed over.
+template <typename F>
+void paso(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+QString textoCampo(const db::Recordset& rs, const char* campo) {
+  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
+}
+
+// A right: its column true or null grants it; a column that cannot be read refuses it.
+bool derecho(const db::Recordset& rs, const char* campo) {
+  try {
+    const rt::Value& v = rs.value(QLatin1String(campo));
+    return v.isNull() || rt::toBool(v);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void Tipos::DatosUsuario() {
+  Session& s = Session::current();
+  const QString nombre = s.UsuarioLogeado;
+  QAction* cambio = form.Boton(form.TbarImp, 4);
+  db::Recordset rs;
+  bool encontrado = false;
+  paso([&] { encontrado = common::BuscaEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs); });
+
+  if (!encontrado) {
+    paso([&] {
+      cambio->setEnabled(false);
+      cambio->setToolTip(QStringLiteral("Usuario: ") + nombre + QStringLiteral("(Inexistente)"));
+    });
+    estado.PermiteModificarPrecio = false;
+    estado.PermiteCantidadNegativa = false;
+    estado.PermiteDescuentos = false;
+    estado.PermiteRecargos = false;
+  } else {
+    paso([&] { cambio->setToolTip(QStringLiteral("Usuario: ") + nombre); });
+    paso([&] { estado.VendedorUsuario = textoCampo(rs, "IdVendedor"); });
+    estado.PermiteModificarPrecio = derecho(rs, "V_ModificaPrecio");
+    estado.PermiteCantidadNegativa = derecho(rs, "V_CantidadNegativa");
+    estado.PermiteDescuentos = derecho(rs, "V_Descuentos");
+    estado.PermiteRecargos = derecho(rs, "V_Recargos");
+    paso([&] { s.IdCaja = textoCampo(rs, "IdCaja"); });
+    paso([&] {
+      const rt::Value& v = rs.value(QStringLiteral("V_ModificaArtLuegoDeCargado"));
+      estado.ModificaArtLuegoDeCargado = v.isNull() || rt::toBool(v);
+    });
+    paso([&] {
+      const QString deposito = textoCampo(rs, "IdDeposito");
+      if (!deposito.isEmpty())
+        if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("IdDeposito"))) caja->setText(deposito.trimmed());
+    });
+    paso([&] {
+      const rt::Value& v = rs.value(QStringLiteral("V_Abrircajon"));
+      if (!v.isNull()) form.MnuComprobante6->setEnabled(rt::toBool(v));
+    });
+    paso([&] {
+      if (s.IdCaja.trimmed().isEmpty()) s.IdCaja = QStringLiteral("   1");
+    });
+    paso([&] {
+      if (auto* servidor = form.sbStatusBar->findChild<QLabel*>(QStringLiteral("SERVER"))) servidor->clear();
+      gDB().gUsuario = nombre;
+      MuestraBarraEstado(*form.sbStatusBar, QString());
+    });
+  }
+  paso([&] {
+    if (QLineEdit* recargo = form.CampoCabecera(QStringLiteral("PorcRecargo"))) recargo->setEnabled(estado.PermiteRecargos);
+  });
+  paso([&] { gDB().CierraRecordset(rs); });
+}
+
+void Tipos::CambiaUsuario() {
+  Frm_LoginV login(&form);
+  ui::dialogs().showModal(login);
+  if (login.DemasiadosIntentos) {
+    form.TerminaPrograma(0);
+    return;
+  }
+  DatosUsuario();
+}
+
+}  // namespace voucher

@@ -1,0 +1,44 @@
+#include "voucher/validation/Validacion.h"
+
+#include "common/Archivos.h"
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "common/Rt_ImgThumbs.h"
+#include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/LayoutFence.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/ControlPestanias.h"
+#include "voucher/grids/FrmMarca.h"
+#include "voucher/grids/Grillas.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace voucher {
+
+bool Validacion::CampoValida(QLineEdit& Control) {
+  form.grillas().CierraBusquedaCodigo();
+  estado.mErrorValidacion = false;
+  // Grid-bound boxes: the text into the article grid's current cell; a cell editor's into its
+  // own grid's.
+  if (&Control == form.TxtAux1 || &Control == form.TxtAux2 || (form.FrmMarca && &Control == form.FrmMarca->TxtMarca_Cantidad))
+    form.MSFlexGrid2.setText(rt::Trim(Control.text()));
+  else if (&Control == form.TxtEdit) form.MSFlexGrid1.setText(Control.text());
+  else if (&Control == form.txtEdit2) form.MSFlexGrid2.setText(Control.text());
+  else if (&Control == form.txtEdit3) form.MSFlexGrid3.setText(Control.text());
+  return true;
+}
+
+}  // namespace voucher
