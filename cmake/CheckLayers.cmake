@@ -1,6 +1,10 @@
 # Checks every #include "folder/..." of the source tree against the allowed dependencies of the
 # including file's folder. Run as: cmake -DROOT=<tree> -P CheckLayers.cmake
-# A folder is the first one or two path parts under src/ (platform/db, data, voucher) or app.
+# A folder is the first one or two path parts under src/ (platform/db, data, voucher,
+# voucher/grids) or app.
+# The voucher form is split by subsystem: each src/voucher/<sub>/ is a folder voucher/<sub>. It
+# may include the lower libraries, voucher's root headers and its own files; the window
+# (src/voucher/ itself), the other subfolders and app see only its public headers, listed below.
 # Fails listing every offending line.
 
 # folder -> the folders it may include besides itself.
@@ -23,10 +27,34 @@ foreach(sub fiscal einvoice printing articles customers sending cash replication
 endforeach()
 set(allowed_app "${_top}")
 
+# voucher subfolder -> its public headers, the rest is private to it. Every subfolder of
+# src/voucher/ needs a row; a row may come before its folder.
+set(public_voucher/startup "Arranque.h;EstadoArranque.h")
+set(public_voucher/types "Tipos.h;EstadoTipos.h;TiposComprobante.h")
+set(public_voucher/reset "Reinicio.h;EstadoReinicio.h")
+set(public_voucher/grids "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h")
+set(public_voucher/header "Cabecera.h;EstadoCabecera.h")
+set(public_voucher/actions "Acciones.h;EstadoAcciones.h")
+set(public_voucher/validation "Validacion.h;EstadoValidacion.h")
+set(public_voucher/rules "Reglas.h;EstadoReglas.h")
+set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
+set(public_voucher/save "Grabacion.h;EstadoGrabacion.h")
+set(public_voucher/services "Servicios.h")
+
+# Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
+get_cmake_property(_vars VARIABLES)
+foreach(v ${_vars})
+  if(v MATCHES "^public_(voucher/.+)$")
+    set(allowed_${CMAKE_MATCH_1} "voucher;${allowed_voucher}")
+  endif()
+endforeach()
+
 function(folder_of path out)
   if(path MATCHES "^app/")
     set(${out} app PARENT_SCOPE)
   elseif(path MATCHES "^src/(platform/[^/]+)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  elseif(path MATCHES "^src/(voucher/[^/]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^src/([^/]+)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -38,26 +66,53 @@ endfunction()
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: ROOT not given")
 endif()
-file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 set(offences "")
+
+# A subfolder without a row would have no public headers: say so once, not per include.
+file(GLOB _subs LIST_DIRECTORIES true RELATIVE ${ROOT}/src/voucher ${ROOT}/src/voucher/*)
+foreach(sub ${_subs})
+  if(IS_DIRECTORY ${ROOT}/src/voucher/${sub} AND NOT DEFINED public_voucher/${sub})
+    list(APPEND offences
+         "src/voucher/${sub}: folder 'voucher/${sub}' has no row in the public-header table")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 foreach(f ${files})
   folder_of(${f} from)
   if(from STREQUAL "")
     continue()
   endif()
+  if(from MATCHES "^voucher/" AND NOT DEFINED public_${from})
+    continue()  # reported above
+  endif()
   if(NOT DEFINED allowed_${from})
     list(APPEND offences "${f}: folder '${from}' has no row in the dependency table")
     continue()
   endif()
+  get_filename_component(dir ${f} DIRECTORY)
   file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${lines})
     if(NOT line MATCHES "\"([^\"]+)\"")
       continue()
     endif()
     set(inc ${CMAKE_MATCH_1})
-    if(inc MATCHES "^platform/([^/]+)/")
+    # The path judged. The compiler looks next to the including file first, so in voucher
+    # "grids/X.h" from the window is voucher/grids/X.h.
+    set(path ${inc})
+    if(from MATCHES "^voucher(/|$)" AND NOT inc MATCHES "^\\.\\./" AND EXISTS ${ROOT}/${dir}/${inc})
+      string(REGEX REPLACE "^src/" "" path "${dir}/${inc}")
+    endif()
+    # Matched apart: ${CMAKE_MATCH_1} in the same condition would be expanded before the match.
+    set(sub "")
+    if(path MATCHES "^voucher/([^/]+)/")
+      set(sub ${CMAKE_MATCH_1})
+    endif()
+    if(path MATCHES "^platform/([^/]+)/")
       set(to platform/${CMAKE_MATCH_1})
-    elseif(inc MATCHES "^([^/]+)/")
+    elseif(NOT sub STREQUAL "" AND IS_DIRECTORY ${ROOT}/src/voucher/${sub})
+      set(to voucher/${sub})
+    elseif(path MATCHES "^([^/]+)/")
       set(to ${CMAKE_MATCH_1})
     else()
       continue()  # same folder
@@ -69,14 +124,29 @@ foreach(f ${files})
     if(NOT IS_DIRECTORY ${ROOT}/src/${to})
       continue()
     endif()
-    list(FIND allowed_${from} ${to} idx)
-    if(idx EQUAL -1)
+    # A subfolder is reached by whoever may reach voucher, and then only through its public headers.
+    set(reach ${to})
+    if(to MATCHES "^voucher/")
+      set(reach voucher)
+    endif()
+    list(FIND allowed_${from} ${reach} idx)
+    if(NOT reach STREQUAL from AND idx EQUAL -1)
       list(APPEND offences "${f}: ${from} may not include ${inc}")
+    elseif(to MATCHES "^voucher/")
+      string(LENGTH "${to}/" n)
+      string(SUBSTRING "${path}" ${n} -1 name)
+      list(FIND public_${to} "${name}" idx)
+      if(idx EQUAL -1)
+        list(APPEND offences "${f}: ${from} may not include ${inc} (private to ${to})")
+      endif()
+    elseif(to STREQUAL "voucher" AND path MATCHES "^voucher/.+/")  # a subfolder the tree lacks
+      list(APPEND offences "${f}: ${from} may not include ${inc} (not a root header of voucher)")
     endif()
   endforeach()
 endforeach()
 if(offences)
-  list(JOIN offences "\n" text)
-  message(FATAL_ERROR "Includes against the layering:\n${text}")
+  # Indented, so message() keeps each line whole for the tests that match it.
+  list(JOIN offences "\n  " text)
+  message(FATAL_ERROR "Includes against the layering:\n  ${text}")
 endif()
 message(STATUS "CheckLayers: ${ROOT}: every include follows the layering")

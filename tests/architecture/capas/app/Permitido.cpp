@@ -1,0 +1,3 @@
+// app: voucher's root and a subfolder's public header.
+#include "voucher/Formulario.h"
+#include "voucher/grids/Grillas.h"

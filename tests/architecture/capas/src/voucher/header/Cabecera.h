@@ -1,0 +1,3 @@
+#pragma once
+// Public header of voucher/header.
+#include "voucher/Formulario.h"
