@@ -30,10 +30,11 @@ set(allowed_app "${_top}")
 # voucher subfolder -> its public headers, the rest is private to it. Every subfolder of
 # src/voucher/ needs a row; a row may come before its folder.
 set(public_voucher/startup "Arranque.h;EstadoArranque.h")
-set(public_voucher/types "Tipos.h;EstadoTipos.h;TiposComprobante.h")
-set(public_voucher/reset "Reinicio.h;EstadoReinicio.h")
-set(public_voucher/grids "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h")
-set(public_voucher/header "Cabecera.h;EstadoCabecera.h")
+set(public_voucher/types "Tipos.h;EstadoTipos.h;TiposComprobante.h;CatalogoTC.h")
+set(public_voucher/reset "Reinicio.h;EstadoReinicio.h;ConfigCpte.h;DisposicionVentana.h")
+set(public_voucher/grids 
+    "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h;ControlPestanias.h;ReglasEdicion.h;FrmMarca.h")
+set(public_voucher/header "Cabecera.h;EstadoCabecera.h;FuenteBusquedaVentas.h")
 set(public_voucher/actions "Acciones.h;EstadoAcciones.h")
 set(public_voucher/validation "Validacion.h;EstadoValidacion.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")

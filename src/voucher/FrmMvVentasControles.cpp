@@ -1,28 +1,20 @@
-// The header controls: the text-box array TXTFIELDS, each box known by its DataField, with its
-// Tag (the table its lookups read) and its maximum length, and the label beside it.
+// The window's controls outside the detail area, built once with the window: the header's text-box
+// array TXTFIELDS (each box known by its DataField, with its Tag, the table its lookups read, its
+// maximum length and the label beside it), the controls the voucher-type adaptation works on
+// (exemption and distribution boxes, print destination, the order and print toolbars, the
+// observations frame, the menus), those the new voucher resets, and the window's own.
 #include "voucher/FrmMvVentas.h"
 
 #include "common/BuscaCodigo.h"
-#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "lookup/Depositos.h"
-#include "lookup/Monedas.h"
-#include "platform/helper/ClsSistema.h"
-#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
-#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
-#include "totals/TotalesEntorno.h"
-#include "totals/clsTotales.h"
-#include "voucher/grids/FrmMarca.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/DisposicionVentana.h"
 #include "voucher/reset/Reinicio.h"
-#include "voucher/reset/VistaPreviaTeclas.h"
-#include "voucher/startup/ConfiguracionInicio.h"
 #include "voucher/types/Tipos.h"
 
 #include <QAction>

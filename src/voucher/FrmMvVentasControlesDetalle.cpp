@@ -1,37 +1,19 @@
-// The packages and kilos pop-up: for an article whose packaging unit differs from the line's
-// unit, a small frame over the quantity cell asks for the packages and the quantity. Accepting
-// its two values into the line is the pop-up's own handlers' work.
+// The detail area's controls, built once with the window: the detail tabs with the grids' views
+// and their floating editors, the packages and kilos pop-up, the current article's labels and
+// picture, the brand frame, the status bar StatB; and the wiring of their events to the grids'
+// subsystem (each handler reached through the form when the event comes).
 #include "voucher/FrmMvVentas.h"
 
-#include "common/Archivos.h"
-#include "common/Dll_Texto.h"
-#include "common/Formato.h"
 #include "common/LineRecord.h"
-#include "common/Rt_BusquedaTextual.h"
-#include "common/Rt_ImgThumbs.h"
-#include "common/StepRunner.h"
-#include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "lookup/ExisteCliPro.h"
-#include "platform/db/Literals.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
-#include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/StepProtocol.h"
-#include "platform/runtime/Units.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/LayoutFence.h"
 #include "platform/ui/WidgetRegistry.h"
-#include "totals/TotalesEntorno.h"
-#include "totals/clsTotales.h"
-#include "voucher/grids/ControlPestanias.h"
 #include "voucher/grids/FrmMarca.h"
 #include "voucher/grids/Grillas.h"
-#include "voucher/grids/ReglasEdicion.h"
 #include "voucher/header/Cabecera.h"
 
 #include <QCheckBox>

@@ -1,26 +1,13 @@
-// The action bar's handler and the unload steps. Only the closing is here so far; each action
-// lands with its subsystem.
+// The action bar's handler and key method. Only the closing is here so far; each action lands
+// with its routine.
 #include "voucher/actions/Acciones.h"
 
-#include "common/Scripts.h"
-#include "common/StepRunner.h"
-#include "data/DB_Dll.h"
 #include "data/PasswordHash.h"
-#include "data/Session.h"
 #include "data/Settings.h"
-#include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FlexGridEditor.h"
-#include "platform/ui/FlexGridView.h"
-#include "platform/ui/KeyCodes.h"
-#include "platform/ui/WidgetRegistry.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/grids/FrmMarca.h"
-#include "voucher/reset/DisposicionVentana.h"
 #include "voucher/reset/Reinicio.h"
-#include "voucher/reset/VistaPreviaTeclas.h"
 #include "voucher/types/Tipos.h"
 
 #include <QAction>

@@ -1,3 +1,6 @@
+// The packages and kilos pop-up: for an article whose packaging unit differs from the line's
+// unit, a small frame over the quantity cell asks for the packages and the quantity. Accepting
+// its two values into the line is the pop-up's own handlers' work.
 #include "voucher/grids/Grillas.h"
 
 #include "common/LineRecord.h"

@@ -1,32 +1,23 @@
-// The detail grids and their floating cell editors: the views on the grids' stores, opening an
-// editor over a cell (MsflexGridEdt), leaving it with Enter, Up or Down (EditKeyCode), the
-// unit equivalence of an article line, and the focus handling of the other-concepts editor
-// and of the header boxes. The rules themselves are in ReglasEdicion (no window needed).
+// The detail grids' floating cell editors: opening an editor over a cell (MsflexGridEdt), leaving
+// it with Enter, Up or Down (EditKeyCode), the unit equivalence of an article line, and the focus
+// handling of the other-concepts editor. The rules themselves are in ReglasEdicion (no window
+// needed).
 #include "voucher/grids/Grillas.h"
 
 #include "common/Dll_Texto.h"
-#include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/ExisteCliPro.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
-#include "platform/ui/KeyCodes.h"
-#include "platform/ui/LayoutFence.h"
-#include "platform/ui/WidgetRegistry.h"
-#include "totals/TotalesEntorno.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/types/Tipos.h"
-#include "voucher/grids/FrmMarca.h"
 #include "voucher/grids/ReglasEdicion.h"
+#include "voucher/types/Tipos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

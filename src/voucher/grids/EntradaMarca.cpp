@@ -1,5 +1,5 @@
-// Lines added by brand and supplier code: the brand frame's controls, the brand list filled as
-// the operator types, "Agregar", and the current line's brand shown while the frame is on.
+// Lines added by brand and supplier code: the brand list filled as the operator types,
+// "Agregar", and the current line's brand shown while the frame is on.
 #include "voucher/grids/Grillas.h"
 
 #include "common/LineRecord.h"

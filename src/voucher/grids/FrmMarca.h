@@ -1,7 +1,8 @@
 #pragma once
 // The brand frame of the voucher form's article tab: lines are added by brand (an article type)
 // and the supplier's article code instead of the article code. The frame only holds its
-// controls; what they do is the voucher form's (FrmMarca.cpp), as the form's other handlers.
+// controls; what they do is the grids' subsystem's (EntradaMarca.cpp), as with the form's other
+// handlers.
 
 #include <QFrame>
 

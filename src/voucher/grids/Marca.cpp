@@ -10,13 +10,7 @@
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/StepProtocol.h"
-#include "platform/ui/FlexGridEditor.h"
-#include "platform/ui/LayoutFence.h"
-#include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/grids/ControlPestanias.h"
-#include "voucher/grids/FrmMarca.h"
 #include "voucher/startup/Arranque.h"
 
 #include <QCheckBox>

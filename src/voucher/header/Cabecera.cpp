@@ -1,43 +1,22 @@
-// Services of other subsystems that the voucher-type adaptation and the header reach, each in the
-// least form their contract allows until their subsystem brings the real one (virtual, so that
-// tests record the calls).
+// The header boxes' focus and keys, the voucher-type list's keys, and the header's services in the
+// least form their contract allows until their own routine lands (virtual, so that tests record
+// the calls): the point of sale of electronic vouchers and proformas, the currency, the voucher
+// menu, the stock-exit rule and the operator's rights the header asks for.
 #include "voucher/header/Cabecera.h"
 
-#include "common/BuscaCodigo.h"
-#include "common/ConfigFormulario.h"
-#include "common/Dll_Texto.h"
-#include "common/Formato.h"
-#include "common/LineRecord.h"
-#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "data/Startup.h"
-#include "lookup/Depositos.h"
-#include "lookup/ExisteCliPro.h"
 #include "lookup/Monedas.h"
 #include "platform/db/Literals.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsSistema.h"
-#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/StepProtocol.h"
-#include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
-#include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
-#include "platform/ui/LayoutFence.h"
 #include "platform/ui/WidgetRegistry.h"
-#include "totals/TotalesEntorno.h"
-#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/grids/FrmMarca.h"
 #include "voucher/grids/Grillas.h"
-#include "voucher/grids/ReglasEdicion.h"
-#include "voucher/startup/ConfiguracionInicio.h"
-#include "voucher/startup/TextosPosicionales.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -78,11 +57,6 @@ bool primeraFila(const QString& sql, db::Recordset& rs) {
   long filas = 0;
   gDB().EjecutaConsultaSQL(texto, filas, &rs);
   return gDB().gCnn().errors().isEmpty() && rs.State() != 0 && !rs.EOF();
-}
-
-QString texto(const db::Recordset& rs, const char* campo) {
-  const rt::Value& v = rs.value(QLatin1String(campo));
-  return v.isNull() ? QString() : rt::toText(v);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/AnchoColumnas.h"

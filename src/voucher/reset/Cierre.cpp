@@ -1,16 +1,11 @@
+// The closing's unload steps, and the form's layout kept per operator.
 #include "voucher/reset/Reinicio.h"
 
 #include "common/ConfigFormulario.h"
 #include "common/Scripts.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
-#include "data/PasswordHash.h"
 #include "data/Session.h"
-#include "data/Settings.h"
-#include "platform/db/Recordset.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
-#include "platform/ui/DialogService.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 

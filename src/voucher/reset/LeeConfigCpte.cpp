@@ -1,13 +1,8 @@
+// The settings rows read for each voucher, into the form's state and what they do to the controls
+// (ControlesConfig).
 #include "voucher/reset/Reinicio.h"
 
-#include "data/CargaParametros.h"
-#include "data/Session.h"
-#include "lookup/Depositos.h"
-#include "lookup/Monedas.h"
-#include "platform/helper/ClsSistema.h"
-#include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/startup/ConfiguracionInicio.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,8 @@
 // The window's own events: activation, the key preview, the last-prices list's Enter, the layout
 // on resize and the closing asked for. These handlers skip a failing statement and go on, as
-// the window's events always did; the unload steps (FrmMvVentasAcciones.cpp) report theirs.
+// the window's events always did; the unload steps (Cierre.cpp) report theirs.
 #include "voucher/reset/Reinicio.h"
 
-#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"

@@ -1,26 +1,10 @@
+// The voucher's number and the form's header recordset, in their least form until the save
+// statements land.
 #include "voucher/save/Grabacion.h"
 
-#include "common/ManejaError.h"
-#include "common/Scripts.h"
-#include "common/StepRunner.h"
-#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
-#include "data/FormSetup.h"
 #include "data/Session.h"
-#include "data/Settings.h"
-#include "data/Startup.h"
-#include "lookup/EstadoLookup.h"
-#include "platform/db/Literals.h"
-#include "platform/db/Recordset.h"
-#include "platform/helper/ClsSistema.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/FlexGridEditor.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/startup/ConfiguracionInicio.h"
-#include "voucher/startup/ModosTrabajo.h"
-#include "voucher/types/CatalogoTC.h"
 #include "voucher/types/Tipos.h"
 
 #include <QAction>

@@ -1,20 +1,15 @@
-// The voucher named at start as the origin of the new one: the customer validated, the stored
-// voucher loaded into the grids with its header, the prepared order's quantities, lots and
-// series or the order's stock, and the voucher it becomes the one applied to. Also the least
-// forms of the services of other subsystems the start-up's second half calls.
+// Stored and pending voucher loading, electronic-voucher numbering and stock, in the least form
+// the start-up's second half needs until their subsystems land: the stored voucher's header row
+// and article lines, its header boxes, the order's stock.
 #include "voucher/services/Servicios.h"
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "data/Startup.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/startup/TextosPosicionales.h"
 
 #include <QCheckBox>
 #include <QComboBox>

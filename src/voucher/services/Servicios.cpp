@@ -1,37 +1,18 @@
-// The controls a new voucher resets that the rest of the form does not build, the settings rows
-// read for each voucher, and the least form of the services the reset calls in other
-// subsystems (virtual: tests fake them, the subsystems replace them).
+// Services of subsystems outside the form's folders, each in the least form its contract allows
+// until its subsystem brings the real one (virtual, so that tests record the calls).
 #include "voucher/services/Servicios.h"
 
-#include "common/ConfigFormulario.h"
-#include "common/Dll_Texto.h"
-#include "common/Formato.h"
-#include "common/Grillas.h"
-#include "common/LineRecord.h"
-#include "common/cFormulas.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/Depositos.h"
-#include "lookup/Monedas.h"
 #include "platform/db/Literals.h"
-#include "platform/db/Recordset.h"
-#include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/StepProtocol.h"
-#include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FlexGridEditor.h"
-#include "platform/ui/FlexGridView.h"
-#include "platform/ui/KeyCodes.h"
-#include "platform/ui/WidgetRegistry.h"
-#include "totals/clsTotales.h"
+#include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/grids/ReglasEdicion.h"
-#include "voucher/startup/ConfiguracionInicio.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,24 +1,10 @@
+// Where the form sells and whose company it shows: the point-of-sale work mode of the workstation,
+// the company's names and address, the company picture.
 #include "voucher/startup/Arranque.h"
 
-#include "common/Archivos.h"
-#include "common/Formato.h"
-#include "common/LineRecord.h"
-#include "common/Rt_ImgThumbs.h"
-#include "data/CargaParametros.h"
-#include "data/Session.h"
-#include "lookup/Depositos.h"
-#include "lookup/Monedas.h"
 #include "platform/helper/ClsSistema.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
-#include "platform/runtime/StepProtocol.h"
-#include "platform/ui/FlexGridEditor.h"
-#include "platform/ui/LayoutFence.h"
-#include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/ConfigCpte.h"
-#include "voucher/grids/ControlPestanias.h"
-#include "voucher/grids/FrmMarca.h"
 #include "voucher/startup/ConfiguracionInicio.h"
 
 #include <QAction>

@@ -1,14 +1,14 @@
+// The voucher named at start as the origin of the new one: the customer validated, the stored
+// voucher loaded into the grids with its header, the prepared order's quantities, lots and
+// series, the voucher it becomes the one applied to, and the business unit of the point of sale.
 #include "voucher/startup/Arranque.h"
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Startup.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/ui/KeyCodes.h"
-#include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/TextosPosicionales.h"

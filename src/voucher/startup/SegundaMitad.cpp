@@ -2,7 +2,7 @@
 // operator's saved check boxes and the settings of the second half, the work modes that prepare
 // the form (the order type, the loan delivery notes, the bonus credit notes, the supplier-debit
 // batch, the single-type lists, the trip), the point-of-sale link and the code-search flags.
-// The voucher named at start and the voucher applied to are in FrmMvVentasOrigen.cpp.
+// The voucher named at start and the voucher applied to are in Origen.cpp.
 #include "voucher/startup/Arranque.h"
 
 #include "common/BuscaCodigo.h"

@@ -1,13 +1,11 @@
+// The header's open and closed states (DetalleOn): boxes found by data field, later steps
+// overriding earlier ones.
 #include "voucher/types/Tipos.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
-#include "totals/TotalesEntorno.h"
-#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/grids/FrmMarca.h"
 #include "voucher/header/Cabecera.h"
 
 #include <QAction>

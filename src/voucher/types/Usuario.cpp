@@ -10,7 +10,6 @@
 #include "data/FormSetup.h"
 #include "data/Frm_LoginV.h"
 #include "data/Session.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"

@@ -7,7 +7,6 @@
 #include "common/BuscaEnTabla.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"

@@ -1,18 +1,10 @@
+// Field validation, in its least form until the validation lands: a cell editor's text goes into
+// its grid's current cell.
 #include "voucher/validation/Validacion.h"
 
-#include "common/Archivos.h"
-#include "common/Formato.h"
-#include "common/LineRecord.h"
-#include "common/Rt_ImgThumbs.h"
-#include "data/Session.h"
-#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/FlexGridEditor.h"
-#include "platform/ui/LayoutFence.h"
-#include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/grids/ControlPestanias.h"
 #include "voucher/grids/FrmMarca.h"
 #include "voucher/grids/Grillas.h"
 
