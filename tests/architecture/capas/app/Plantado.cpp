@@ -1,3 +1,3 @@
 // app reaching a subfolder's private header, and a voucher path that is no root header.
-#include "voucher/grids/ReglasEdicion.h"
+#include "voucher/grids/Interno.h"
 #include "voucher/ausente/Algo.h"

@@ -1,4 +1,4 @@
 #pragma once
 // Public header of voucher/grids: reaches its own private header and voucher's root.
-#include "ReglasEdicion.h"
+#include "Interno.h"
 #include "voucher/Formulario.h"
