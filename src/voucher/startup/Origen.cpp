@@ -28,13 +28,10 @@ namespace voucher {
 
 namespace {
 
-using common::ColArticulo::AuxCpteOrigen;
-using common::ColArticulo::AuxIdCpteOrigen;
 using common::ColArticulo::AuxNroLote;
 using common::ColArticulo::AuxNroSerie;
 using common::ColArticulo::AuxStockDisponible;
 using common::ColArticulo::Cant;
-using common::ColArticulo::Descripcion;
 using common::ColArticulo::IdArticulo;
 using common::ColArticulo::IdUnidadBase;
 
