@@ -10,10 +10,14 @@
 //
 // Names that other documents give differently are listed in docs/voucher.md.
 
+#include "voucher/actions/EstadoAcciones.h"
 #include "voucher/grids/EstadoGrillas.h"
+#include "voucher/header/EstadoCabecera.h"
 #include "voucher/reset/EstadoReinicio.h"
+#include "voucher/save/EstadoGrabacion.h"
 #include "voucher/startup/EstadoArranque.h"
 #include "voucher/types/EstadoTipos.h"
+#include "voucher/validation/EstadoValidacion.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,7 +26,15 @@ class QWidget;
 
 namespace voucher {
 
-struct FormState : EstadoArranque, EstadoTipos, EstadoReinicio, EstadoGrillas {
+// One base per line, so that a subsystem's section comes and goes without touching another's.
+struct FormState : EstadoArranque,
+                   EstadoTipos,
+                   EstadoReinicio,
+                   EstadoGrillas,
+                   EstadoCabecera,
+                   EstadoAcciones,
+                   EstadoValidacion,
+                   EstadoGrabacion {
   // ---- Public members: set by a form that opens the voucher form, or read back by it ----
   bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again
   QString gLineaDeComando;           // the parameter string (the program's own when not opened by a form)

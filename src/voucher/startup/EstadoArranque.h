@@ -6,9 +6,10 @@
 #include "platform/runtime/Value.h"
 
 #include <QString>
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
-#include <QStringList>
 
 namespace voucher {
 

@@ -1,0 +1,9 @@
+#pragma once
+// The actions' section of the voucher form's state (FormState): what its routines keep
+// between calls. Empty until its first routine needs a member.
+
+namespace voucher {
+
+struct EstadoAcciones {};
+
+}  // namespace voucher
