@@ -1,0 +1,55 @@
+// The window hands its controls' events to the subsystems' objects in place when the event comes:
+// an object put in place after the window was built gets them, and the one it replaced is gone.
+#include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/grids/Grillas.h"
+
+#include "platform/ui/FlexGridView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Registro {
+  QStringList llamadas;
+  int vivos = 0;  // objects of the fakes alive
+};
+
+class AccionesRegistro : public voucher::Acciones {
+ public:
+  AccionesRegistro(voucher::FrmMvVentas& f, Registro& r) : Acciones(f), r_(r) { ++r_.vivos; }
+  ~AccionesRegistro() override { --r_.vivos; }
+  void UtilKit1_click(const QString& Accion) override { r_.llamadas << QStringLiteral("UtilKit1:") + Accion; }
+
+ private:
+  Registro& r_;
+};
+
+class GrillasRegistro : public voucher::Grillas {
+ public:
+  GrillasRegistro(voucher::FrmMvVentas& f, Registro& r, const char* nombre) : Grillas(f), r_(r), nombre_(nombre) {}
+  void MSFlexGrid2_DblClick() override { r_.llamadas << QStringLiteral("DblClick:") + QLatin1String(nombre_); }
+
+ private:
+  Registro& r_;
+  const char* nombre_;
+};
+
+TEST(Subsistemas, LosEventosLleganAlObjetoPuestoDespues) {
+  Registro r;
+  voucher::FrmMvVentas f;
+  f.instala<GrillasRegistro>(r, "primero");
+  f.VistaMSFlexGrid2->DblClick();
+  GrillasRegistro& segundo = f.instala<GrillasRegistro>(r, "segundo");
+  EXPECT_EQ(&f.grillas(), &segundo);
+  f.VistaMSFlexGrid2->DblClick();
+  Q_EMIT f.UtilKit1->click(QStringLiteral("CONSULTAR"));  // the form's own actions: not recorded
+  f.instala<AccionesRegistro>(r);
+  Q_EMIT f.UtilKit1->click(QStringLiteral("CONSULTAR"));
+  EXPECT_EQ(r.llamadas, (QStringList{QStringLiteral("DblClick:primero"), QStringLiteral("DblClick:segundo"),
+                                     QStringLiteral("UtilKit1:CONSULTAR")}));
+  f.instala<voucher::Acciones>();
+  EXPECT_EQ(r.vivos, 0);  // a replaced object is destroyed
+}
+
+}  // namespace
