@@ -66,7 +66,7 @@ class EntornoForm : public EntornoEdicion {
     const bool conocida = e.mLineasAnteriores == 0 && cap.leida && cap.TC == tc && cap.Letra == l;
     int CantLineas = conocida ? cap.CantLineas : 0, CantLineasUsadas = 0;
     const bool admite = f_.grillas().ValidaCantidadLineasCpte(tc, l, CantLineas, CantLineasUsadas, 1,
-                                                    conocida ? -1 : e.mLineasAnteriores);
+                                                              conocida ? -1 : e.mLineasAnteriores);
     // An electronic voucher reads nothing (it has no limit).
     if (!conocida && e.mLineasAnteriores == 0 && !f_.mCmnCptes.esElectronica) cap = {tc, l, CantLineas, true};
     return admite;
@@ -253,7 +253,7 @@ bool Grillas::ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, 
                                            int Agragarle, int LineasAnteriores) {
   int16_t cant = static_cast<int16_t>(CantLineas), usadas = static_cast<int16_t>(CantLineasUsadas);
   const bool r = form.mCmnCptes.ValidaCantidadLineasCpte(TC, Letra, &form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, cant, usadas,
-                                                    Agragarle, LineasAnteriores != 0);
+                                                         Agragarle, LineasAnteriores != 0);
   CantLineas = cant;
   CantLineasUsadas = usadas;
   return r;

@@ -126,7 +126,7 @@ void Grillas::MsflexKey(ui::FlexGridView& Grilla, int& KeyCode) {
     paso([&] {
       int32_t tareas = 0, articulos = 0, otros = 0;
       const int32_t n = form.mCmnCptes.CuentaItems(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, tareas, articulos, otros,
-                                              estado.TotUnidades);
+                                                   estado.TotUnidades);
       form.mCmnCptes.MuestraDetalle(QStringLiteral("Items: ") + QString::number(n), form.StatB, 2);
       form.mCmnCptes.MuestraDetalle(QStringLiteral("Uds: ") + rt::CStr(rt::Value(estado.TotUnidades)), form.StatB, 3);
     });
@@ -166,7 +166,7 @@ int32_t Grillas::muestraItems(const QString& texto, bool unidades) {
   int32_t tareas = 0, articulos = 0, otros = 0;
   double otrasUnidades = 0;
   const int32_t n = form.mCmnCptes.CuentaItems(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, tareas, articulos, otros,
-                                          unidades ? estado.TotUnidades : otrasUnidades);
+                                               unidades ? estado.TotUnidades : otrasUnidades);
   form.mCmnCptes.MuestraDetalle(texto + QString::number(n), form.StatB, 2);
   return n;
 }

@@ -87,7 +87,7 @@ void Grillas::MuestraMarca() {
     const int fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r;
     // A changed text repaints the label; the same text would paint the same pixels again.
     form.LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
-                        rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
+                             rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
   });
   muestra([&] { form.lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
   muestra([&] { form.lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });
@@ -95,7 +95,7 @@ void Grillas::MuestraMarca() {
     // A lot without a serial number shows on red instead of the presentation.
     if (rt::Trim(celda(col::AuxNroSerie)).isEmpty() && !rt::Trim(celda(col::AuxNroLote)).isEmpty()) {
       form.lblStockInfo[2]->setText(u.QuitaCaracteres(rt::Trim(celda(col::AuxNroLote)), QString(QChar(255)),
-                                                 QStringLiteral("|")));
+                                                      QStringLiteral("|")));
       colores(form.lblStockInfo[2], QStringLiteral("rgb(255, 0, 0)"), QStringLiteral("white"));
     } else {
       form.lblStockInfo[2]->setText(rt::Trim(celda(col::Presentacion)));
@@ -135,7 +135,7 @@ void Grillas::MuestraMarca() {
       });
       muestra([&] {
         form.lblStockInfo[3]->setText(QStringLiteral("Equiv. ") + texto(u.TextoACurrency(celda(col::CantidadBase))) +
-                                 QLatin1Char(' ') + rt::Trim(celda(col::IdUnidadBase)));
+                                      QLatin1Char(' ') + rt::Trim(celda(col::IdUnidadBase)));
       });
     }
   } else {

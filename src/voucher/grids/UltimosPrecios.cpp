@@ -68,7 +68,7 @@ void Grillas::TxtEdit2_Change() {
   }
   const int ancho = std::max(form.txtEdit2->width(), anchoTexto + 16);
   form.List3->setGeometry(form.txtEdit2->x(), form.txtEdit2->y() + form.txtEdit2->height(), ancho,
-                     form.List3->sizeHintForRow(0) * std::min(form.List3->count(), 11) + 4);
+                          form.List3->sizeHintForRow(0) * std::min(form.List3->count(), 11) + 4);
   form.List3->show();
   form.List3->raise();
 }

@@ -73,7 +73,7 @@ void Cabecera::CargaMonedaCotizacion() {
   if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("FECHA"))) fecha = caja->text();
   estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
-                        estado.CotizacionCpte.toPlainString());
+                             estado.CotizacionCpte.toPlainString());
 }
 
 void Cabecera::TXTFIELDS_GotFocus(int Index) {

@@ -118,7 +118,7 @@ void Reinicio::inicializa() {
       if (t.size() < 4)
         throw rt::RuntimeError(kErrArgumentoInvalido, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
       form.setWindowTitle(QStringLiteral("Carga de Comprobantes") + QString(25, QLatin1Char(' ')) +
-                     t.left(t.size() - 4).toUpper().trimmed());
+                          t.left(t.size() - 4).toUpper().trimmed());
     });
     paso([&] {
       estado.LugarEntrega.clear();
@@ -233,7 +233,7 @@ void Reinicio::inicializa() {
     paso([&] {
       const MedidorVentana medidor(&form);
       form.mCmnCptes.InicializaGrids(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, form.TxtEdit, form.txtEdit2, form.txtEdit3, medidor, form.tipos().FNTC(),
-                                &form.MSFlexGrid4);
+                                     &form.MSFlexGrid4);
     });
     paso([&] { LeeAnchoColumnas(); });
     paso([&] {

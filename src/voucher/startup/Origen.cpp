@@ -73,8 +73,8 @@ void Arranque::CpteLineaComandoOrigen() {
   const QLineEdit* letra = form.CampoCabecera(QStringLiteral("LETRA"));
   db::Recordset cabecera;
   form.servicios().AsignarDatosComprobante(estado.TCLinea, sucNroLetra, QStringLiteral("0"), true, cabecera, false, QString(), 0, false,
-                          QString(), form.tipos().FNTC(), letra ? letra->text() : QString(),
-                          estado.ModificacionPedidos || estado.ModificacionRemitos, QString());
+                                           QString(), form.tipos().FNTC(), letra ? letra->text() : QString(),
+                                           estado.ModificacionPedidos || estado.ModificacionRemitos, QString());
   form.servicios().AsignaDatosEncabezadoCpte(cabecera);
 
   const bool esPedido = estado.TCLinea.compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0;
@@ -87,7 +87,7 @@ void Arranque::CpteLineaComandoOrigen() {
       if (articulo.isEmpty()) continue;  // the empty line for a new article
       double stock = 0;
       form.servicios().ControlStock(deposito ? deposito->text() : QString(), articulo, form.MSFlexGrid2.TextMatrix(fila, IdUnidadBase).trimmed(),
-                   stock);
+                                    stock);
       const QString t = rt::CStr(rt::Value(stock));
       form.MSFlexGrid2.setTextMatrix(fila, AuxStockDisponible, stock >= 0 ? QStringLiteral(" ") + t : t);
     }
@@ -169,7 +169,7 @@ void Arranque::ComprobanteAplicado() {
   const QLineEdit* letra = form.CampoCabecera(QStringLiteral("LETRA"));
   db::Recordset cabecera;
   form.servicios().AsignarDatosComprobante(ap.TC, ap.Sucursal + ap.Numero + ap.Letra, QStringLiteral("0"), false, cabecera, false, QString(),
-                          0, true, QString(), form.tipos().FNTC(), letra ? letra->text() : QString(), false, QString());
+                                           0, true, QString(), form.tipos().FNTC(), letra ? letra->text() : QString(), false, QString());
   if (deLineaComandos && !estado.ClienteLinea.trimmed().isEmpty())
     if (QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"))) cuenta->setText(estado.ClienteLinea);
 }

@@ -89,7 +89,7 @@ void Arranque::ModosComodato() {
   estado.ModoComodato = true;
   if (devolucion) estado.DevolucionComodato = true;
   form.CmbTC->addItem(EntradaTC(prestamo ? QStringLiteral("Remito Comodato") : QStringLiteral("Remito Dev. Comodato"),
-                           QStringLiteral("RM")));
+                                QStringLiteral("RM")));
   form.tipos().SeleccionaTC(form.CmbTC->count() - 1);
   form.CmbTC->setEnabled(false);
 }
@@ -266,7 +266,7 @@ void Arranque::EnlaceServidorTPV() {
     remoto.EjecutaConsultaSQL(sql, filas);
   } else {
     form.LblMsj->setText(QStringLiteral("NO CONECTADO Srv: ") + Cfg(QStringLiteral("TPV_SERVER")) + QStringLiteral(" db: ") +
-                    Cfg(QStringLiteral("TPV_DBNAME")).trimmed());
+                         Cfg(QStringLiteral("TPV_DBNAME")).trimmed());
   }
 }
 
