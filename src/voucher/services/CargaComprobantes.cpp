@@ -24,11 +24,7 @@ namespace voucher {
 
 namespace {
 
-using common::ColArticulo::AuxCpteOrigen;
-using common::ColArticulo::AuxIdCpteOrigen;
-using common::ColArticulo::Descripcion;
-using common::ColArticulo::IdArticulo;
-using common::ColArticulo::IdUnidadBase;
+namespace col = common::ColArticulo;
 
 constexpr int kAnchoArticulo = 25;
 
@@ -65,11 +61,11 @@ void Servicios::AsignarDatosComprobante(const QString& TC, const QString& SucNro
   int fila = 1;
   while (rs.State() != 0 && !rs.EOF()) {
     if (form.MSFlexGrid2.Rows() <= fila + 1) form.MSFlexGrid2.setRows(fila + 2);  // the empty line stays last
-    form.MSFlexGrid2.setTextMatrix(fila, IdArticulo, texto(rs, "IDARTICULO"));
-    form.MSFlexGrid2.setTextMatrix(fila, Descripcion, texto(rs, "DESCRIPCION").trimmed());
-    form.MSFlexGrid2.setTextMatrix(fila, IdUnidadBase, texto(rs, "IDUNIDAD"));
-    form.MSFlexGrid2.setTextMatrix(fila, AuxCpteOrigen, TC);
-    form.MSFlexGrid2.setTextMatrix(fila, AuxIdCpteOrigen, SucNroLetra);
+    form.MSFlexGrid2.setTextMatrix(fila, col::IdArticulo, texto(rs, "IDARTICULO"));
+    form.MSFlexGrid2.setTextMatrix(fila, col::Descripcion, texto(rs, "DESCRIPCION").trimmed());
+    form.MSFlexGrid2.setTextMatrix(fila, col::IdUnidadBase, texto(rs, "IDUNIDAD"));
+    form.MSFlexGrid2.setTextMatrix(fila, col::AuxCpteOrigen, TC);
+    form.MSFlexGrid2.setTextMatrix(fila, col::AuxIdCpteOrigen, SucNroLetra);
     ++fila;
     rs.MoveNext();
   }
