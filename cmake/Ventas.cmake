@@ -177,6 +177,18 @@ function(ventas_library name dir)
   _ventas_unity(${name})
 endfunction()
 
+# Test code (not the libraries it tests, which keep the build type's flags): optimized for
+# debugging, which compiles in about half the time of -O2, and the Qt, GoogleTest and standard
+# headers from one precompiled header, made once by test_support.
+function(ventas_test_code name)
+  target_compile_options(${name} PRIVATE -Og)
+  if(name STREQUAL "test_support")
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
+  else()
+    target_precompile_headers(${name} REUSE_FROM test_support)
+  endif()
+endfunction()
+
 # One GoogleTest program per test folder (its own files only: a subfolder mirrors a source
 # subfolder and is a program of its own); each TEST becomes one CTest case.
 function(ventas_test name dir)
@@ -187,6 +199,7 @@ function(ventas_test name dir)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter)
   target_link_libraries(${name} PRIVATE test_support ${ARGN})
+  ventas_test_code(${name})
   _ventas_unity(${name})
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
