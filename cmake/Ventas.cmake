@@ -177,11 +177,12 @@ function(ventas_library name dir)
   _ventas_unity(${name})
 endfunction()
 
-# Test code (not the libraries it tests, which keep the build type's flags): optimized for
-# debugging, which compiles in about half the time of -O2, and the Qt, GoogleTest and standard
-# headers from one precompiled header, made once by test_support.
+# Test code (not the libraries it tests, which keep the build type's flags): not optimized, which
+# compiles in about half the time of -O2 and keeps the full debug information, and the Qt,
+# GoogleTest and standard headers from one precompiled header, made once by test_support (the
+# programs' flags must match its own for it to be used).
 function(ventas_test_code name)
-  target_compile_options(${name} PRIVATE -Og)
+  target_compile_options(${name} PRIVATE -O0)
   if(name STREQUAL "test_support")
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
   else()
