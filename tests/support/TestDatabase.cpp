@@ -4,8 +4,12 @@
 #include "platform/db/SchemaLoader.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 #include <stdexcept>
 
 namespace testsupport {
@@ -16,12 +20,27 @@ namespace {
   throw std::runtime_error((what + QStringLiteral(":\n") + errors.summary()).toStdString());
 }
 
-// The schema is built once per program into a template file that each test copies.
-const QString& templateFile() {
-  static QString path;
-  static QString failure;
-  if (!path.isEmpty()) return path;
-  if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
+// Building the schema takes most of a small test's time, and every test case runs in a process
+// of its own; so the template is kept beside the test program, named after the schema files and
+// the program file (a changed schema or a rebuilt program makes a new one), and the processes of
+// one program build it once between them.
+QString sharedTemplateName() {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const QString& name : db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceSchemaFolder())) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    hash.addData(name.toUtf8());
+    hash.addData(f.readAll());
+  }
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  hash.addData(program.absoluteFilePath().toUtf8());
+  hash.addData(QByteArray::number(program.size()));
+  hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+  return program.fileName() + QStringLiteral("-") + QString::fromLatin1(hash.result().toHex().left(16)) +
+         QStringLiteral(".db");
+}
+
+QString buildTemplate() {
   const QString candidate = freshFolder(QStringLiteral("db-template")) + QStringLiteral("/schema.db");
   db::Connection c;
   try {
@@ -29,10 +48,45 @@ const QString& templateFile() {
     db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
     c.Close();  // checkpoints the journal into the file
   } catch (const db::DbError&) {
-    failure = QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n") + c.errors().summary();
-    throw std::runtime_error(failure.toStdString());
+    throw std::runtime_error(
+        (QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n") + c.errors().summary()).toStdString());
   }
-  path = candidate;
+  return candidate;
+}
+
+// The shared template, made when missing (written aside and renamed, so that a process never
+// copies half a file); the process's own one when the program's folder can't be written.
+QString sharedTemplate() {
+  const QString name = sharedTemplateName();
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/test-db-template");
+  const QString path = folder + QStringLiteral("/") + name;
+  if (name.isEmpty() || QFile::exists(path)) return name.isEmpty() ? buildTemplate() : path;
+  const QString built = buildTemplate();
+  if (!QDir().mkpath(folder)) return built;
+  const QString partial = path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
+  if (!QFile::copy(built, partial)) return built;
+  if (!QFile::rename(partial, path)) {  // another process was first
+    QFile::remove(partial);
+    return QFile::exists(path) ? path : built;
+  }
+  // Templates of earlier builds of this program.
+  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  for (const QString& old : QDir(folder).entryList({program + QStringLiteral("-*.db")}, QDir::Files))
+    if (old != name) QFile::remove(folder + QStringLiteral("/") + old);
+  return path;
+}
+
+const QString& templateFile() {
+  static QString path;
+  static QString failure;
+  if (!path.isEmpty()) return path;
+  if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
+  try {
+    path = sharedTemplate();
+  } catch (const std::runtime_error& e) {
+    failure = QString::fromStdString(e.what());
+    throw;
+  }
   return path;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh temporary SQLite database for one test: built from db/schema (the schema is built once
-// per test program and copied), plus tables and rows the test gives as SQL text. Removed when
-// the object goes.
+// A fresh temporary SQLite database for one test: a copy of a template built from db/schema (once
+// per build of a test program, shared by its processes), plus tables and rows the test gives as
+// SQL text. Removed when the object goes.
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Value.h"
