@@ -178,16 +178,11 @@ function(ventas_library name dir)
 endfunction()
 
 # Test code (not the libraries it tests, which keep the build type's flags): not optimized, which
-# compiles in about half the time of -O2 and keeps the full debug information, and the Qt,
-# GoogleTest and standard headers from one precompiled header, made once by test_support (the
-# programs' flags must match its own for it to be used).
+# compiles in about half the time of -O2 and keeps the full debug information. (A precompiled
+# header of the Qt and GoogleTest headers saved nothing on top of the unity batches: loading its
+# 250 MB costs about what parsing them once per batch does, and ccache hashes it for every user.)
 function(ventas_test_code name)
   target_compile_options(${name} PRIVATE -O0)
-  if(name STREQUAL "test_support")
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestPch.h)
-  else()
-    target_precompile_headers(${name} REUSE_FROM test_support)
-  endif()
 endfunction()
 
 # One GoogleTest program per test folder (its own files only: a subfolder mirrors a source
