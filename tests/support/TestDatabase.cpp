@@ -36,8 +36,8 @@ QString sharedTemplateName() {
   hash.addData(program.absoluteFilePath().toUtf8());
   hash.addData(QByteArray::number(program.size()));
   hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-  return program.fileName() + QStringLiteral("-") + QString::fromLatin1(hash.result().toHex().left(16)) +
-         QStringLiteral(".db");
+  const QString key = QString::fromLatin1(hash.result().toHex().left(16));
+  return program.fileName() + QStringLiteral("-") + key + QStringLiteral(".db");
 }
 
 QString buildTemplate() {
@@ -48,8 +48,8 @@ QString buildTemplate() {
     db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
     c.Close();  // checkpoints the journal into the file
   } catch (const db::DbError&) {
-    throw std::runtime_error(
-        (QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n") + c.errors().summary()).toStdString());
+    const QString failure = QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n");
+    throw std::runtime_error((failure + c.errors().summary()).toStdString());
   }
   return candidate;
 }
