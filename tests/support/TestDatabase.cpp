@@ -60,7 +60,8 @@ QString sharedTemplate() {
   const QString name = sharedTemplateName();
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/test-db-template");
   const QString path = folder + QStringLiteral("/") + name;
-  if (name.isEmpty() || QFile::exists(path)) return name.isEmpty() ? buildTemplate() : path;
+  if (name.isEmpty()) return buildTemplate();
+  if (QFile::exists(path)) return path;
   const QString built = buildTemplate();
   if (!QDir().mkpath(folder)) return built;
   const QString partial = path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
