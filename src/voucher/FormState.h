@@ -13,7 +13,9 @@
 #include "voucher/actions/EstadoAcciones.h"
 #include "voucher/grids/EstadoGrillas.h"
 #include "voucher/header/EstadoCabecera.h"
+#include "voucher/pricing/EstadoPrecios.h"
 #include "voucher/reset/EstadoReinicio.h"
+#include "voucher/rules/EstadoReglas.h"
 #include "voucher/save/EstadoGrabacion.h"
 #include "voucher/startup/EstadoArranque.h"
 #include "voucher/types/EstadoTipos.h"
@@ -34,6 +36,8 @@ struct FormState : EstadoArranque,
                    EstadoCabecera,
                    EstadoAcciones,
                    EstadoValidacion,
+                   EstadoReglas,
+                   EstadoPrecios,
                    EstadoGrabacion {
   // ---- Public members: set by a form that opens the voucher form, or read back by it ----
   bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again

@@ -13,7 +13,9 @@
 #include "voucher/grids/ReglasEdicion.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/header/FuenteBusquedaVentas.h"
+#include "voucher/pricing/Precios.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
@@ -64,6 +66,8 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Cabecera>();
   instala<Acciones>();
   instala<Validacion>();
+  instala<Reglas>();
+  instala<Precios>();
   instala<Grabacion>();
   instala<Servicios>();
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -84,6 +88,8 @@ void FrmMvVentas::pon(std::unique_ptr<Grillas> o) { grillas_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Cabecera> o) { cabecera_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Acciones> o) { acciones_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Validacion> o) { validacion_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Reglas> o) { reglas_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Precios> o) { precios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Grabacion> o) { grabacion_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o); }
 

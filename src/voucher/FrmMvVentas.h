@@ -9,6 +9,8 @@
 //   header/      Cabecera     the header boxes and their keys, the header's menu commands
 //   actions/     Acciones     the action bar's commands
 //   validation/  Validacion   field-by-field validation (CampoValida)
+//   rules/       Reglas       whole-voucher checks and entry rules
+//   pricing/     Precios      line pricing and line totals
 //   save/        Grabacion    numbering and the save
 //   services/    Servicios    services of subsystems that live outside these folders
 // A subsystem reaches the controls and the other subsystems through the form
@@ -77,6 +79,8 @@ class Grillas;
 class Cabecera;
 class Acciones;
 class Validacion;
+class Reglas;
+class Precios;
 class Grabacion;
 class Servicios;
 
@@ -97,6 +101,8 @@ class FrmMvVentas : public QMainWindow {
   Cabecera& cabecera() const { return *cabecera_; }
   Acciones& acciones() const { return *acciones_; }
   Validacion& validacion() const { return *validacion_; }
+  Reglas& reglas() const { return *reglas_; }
+  Precios& precios() const { return *precios_; }
   Grabacion& grabacion() const { return *grabacion_; }
   Servicios& servicios() const { return *servicios_; }
 
@@ -266,6 +272,8 @@ class FrmMvVentas : public QMainWindow {
   void pon(std::unique_ptr<Cabecera> o);
   void pon(std::unique_ptr<Acciones> o);
   void pon(std::unique_ptr<Validacion> o);
+  void pon(std::unique_ptr<Reglas> o);
+  void pon(std::unique_ptr<Precios> o);
   void pon(std::unique_ptr<Grabacion> o);
   void pon(std::unique_ptr<Servicios> o);
 
@@ -291,6 +299,8 @@ class FrmMvVentas : public QMainWindow {
   std::unique_ptr<Cabecera> cabecera_;
   std::unique_ptr<Acciones> acciones_;
   std::unique_ptr<Validacion> validacion_;
+  std::unique_ptr<Reglas> reglas_;
+  std::unique_ptr<Precios> precios_;
   std::unique_ptr<Grabacion> grabacion_;
   std::unique_ptr<Servicios> servicios_;
 
