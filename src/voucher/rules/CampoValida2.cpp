@@ -138,7 +138,7 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
           }
           if (!lookup::CuentaHabilitadaUsuario(Session::current().UsuarioLogeado, Valor))
             rechaza(Mensaje, QStringLiteral("La Cuenta: ") + Valor + QStringLiteral(" está reservada."));
-          if (rt::toLong(helper::utiles().ValorCampo(rs.value(QStringLiteral("Titulo")))) == 1)
+          if (rt::Val(textoCampo(rs, "Titulo")) == 1)
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no Imputable"));
           if (!textoCampo(rs, "TipoVista").isEmpty())
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "

@@ -49,7 +49,10 @@ QString literalTexto(const QString& texto) { return gDB().SQLValue(rt::Value(tex
 // A date as the list's validity columns give it: a date value, or a text in dd/mm/yyyy.
 QString textoFecha(const rt::Value& v) {
   if (v.kind() == rt::Value::Kind::Date) return v.dateValue().date().toString(QStringLiteral("dd/MM/yyyy"));
-  return rt::toText(helper::utiles().ValorCampo(v));
+  const QString texto = rt::toText(helper::utiles().ValorCampo(v));
+  // The embedded engine keeps dates as ISO text.
+  const QDate iso = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
+  return iso.isValid() ? iso.toString(QStringLiteral("dd/MM/yyyy")) : texto;
 }
 
 QDate leeFecha(const QString& texto) {
