@@ -6,8 +6,12 @@
 #include "data/DB_Dll.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/KeyCodes.h"
+#include "data/Session.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using validaciontest::Form;
@@ -223,4 +227,31 @@ TEST(AchicoCampoValida, CopiaLasColumnasDeLaLinea) {
     EXPECT_EQ(g.TextMatrix(1, 14), QLatin1String(maderera) == QLatin1String("NO") ? QStringLiteral("KG") : QStringLiteral("M2"));
     EXPECT_EQ(g.TextMatrix(1, 15), QStringLiteral("100"));
   }
+}
+
+// The demo database: price class 9 typed in the header and Enter: refused, the operator stays.
+TEST(DemoValidacion, ClaseDePrecioFueraDeRangoRetieneElFoco) {
+  vouchertest::SesionDemo demo;
+  {
+    testsupport::ScriptedDialogs dialogs;
+    voucher::FrmMvVentas f;
+    data::Session::current().ModificaClasePrecio = true;  // the operator may change the class
+    ASSERT_TRUE(vouchertest::abreParaEntrada(f));
+    ASSERT_TRUE(vouchertest::muestraActivo(f));
+    QLineEdit& clase = *f.CampoCabecera(QStringLiteral("CLASEPR"));
+    clase.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clase.hasFocus(); }, 5000));
+    clase.setText(QStringLiteral("9"));
+    dialogs.expectMsgBox()
+        .prompt(QStringLiteral("La Clase de Precio Informada es Incorrecta Debe ser de 1 a 8 o 0 para el costo"))
+        .style(ui::vbCritical)
+        .title(QStringLiteral("Aviso al operador"));
+    int tecla = ui::vbKeyReturn;
+    f.cabecera().TXTFIELDS_KeyDown(f.IndiceCampo(QStringLiteral("CLASEPR")), tecla, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.estado.mErrorValidacion);
+    EXPECT_TRUE(clase.hasFocus());
+    EXPECT_EQ(clase.text(), QStringLiteral("9"));
+  }
+  data::Session::reset();
 }
