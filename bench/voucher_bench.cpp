@@ -286,14 +286,14 @@ void ValidaCodigoCabecera(benchmark::State& state) {
     db::Connection& c = data::gDB().gCnn();
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     for (int i = 0; i < 10000; ++i)
-      c.Execute(QStringLiteral("INSERT INTO TA_ESTADOS (CODIGO, Descripcion) VALUES ('P%1', 'PROVINCIA %1')").arg(i));
+      c.Execute(QStringLiteral("INSERT INTO TA_ESTADOS (CODIGO, Descripcion) VALUES ('P%1', 'PROVINCIA %1')").arg(i, 3, 36, QLatin1Char('0')));
     c.Execute(QStringLiteral("COMMIT TRANSACTION"));
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
     form.arranque().Form_Load();
     form.estado.CondicionIVAEmpresa = QStringLiteral("1");
     QLineEdit* provincia = form.CampoCabecera(QStringLiteral("IDPROVINCIA"));
-    provincia->setText(QStringLiteral("P9990"));
+    provincia->setText(QStringLiteral("P7PI"));  // near the end: 9,990 in base 36
     bool aceptado = false;
     for (auto _ : state) aceptado = form.validacion().CampoValida(*provincia);
     state.counters["aceptado"] = aceptado;
