@@ -197,6 +197,23 @@ TEST(CampoValida, UnErrorSigueElProtocoloYSiTerminaRechaza) {
   }
 }
 
+TEST(CampoValida, UnErrorEnCargaAutomaticaDejaSuMensajeEnLaLinea) {
+  Form f;
+  f.form.estado.mCargaAutomatica = true;
+  f.cabecera.fallaRelacion = true;
+  f.form.MSFlexGrid2.setRow(1);
+  f.form.MSFlexGrid2.setCol(5);
+  ui::setDataField(f.form.txtEdit2, QStringLiteral("IdUnidad"));
+  ui::setTag(f.form.txtEdit2, QStringLiteral("V_TA_UNIDAD"));
+  f.form.txtEdit2->setText(QStringLiteral("KG "));
+  EXPECT_FALSE(f.form.validacion().CampoValida(*f.form.txtEdit2));
+  EXPECT_TRUE(f.form.estado.mErrorValidacion);
+  EXPECT_EQ(f.form.MSFlexGrid2.TextMatrix(1, 1), QStringLiteral("Error en validacion del campo IdUnidad valor KG"));
+  EXPECT_TRUE(f.form.MSFlexGrid2.cellFontBold(1, 5));
+  // Logged, since nobody was asked.
+  EXPECT_EQ(f.db.count(QStringLiteral("AUX_ERR WHERE Proceso = 'CAMPO_VALIDA'")), 1);
+}
+
 TEST(CampoValida, UnaValidacionAnidadaNoTocaElContextoDeLaExterior) {
   Form f(QStringLiteral("INSERT INTO V_TA_MOTIVOVTA (IdMotivoVta, Descripcion) VALUES ('01', 'VENTA')"));
   bool anidada = false;

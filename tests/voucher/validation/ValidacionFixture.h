@@ -39,7 +39,11 @@ class CabeceraRegistra : public voucher::Cabecera {
   // ValidacionesFactura refuses with this message when it is not empty.
   QString rechazoFactura;
 
-  void VerRelacion() override { registro << QStringLiteral("VerRelacion"); }
+  bool fallaRelacion = false;  // VerRelacion raises
+  void VerRelacion() override {
+    registro << QStringLiteral("VerRelacion");
+    if (fallaRelacion) throw rt::RuntimeError(438, QStringLiteral("El objeto no admite esta propiedad o metodo"));
+  }
   void CargarDeposito() override { registro << QStringLiteral("CargarDeposito"); }
   void ObtieneCuentaImputacion(const QString& Motivo, QString& Mensaje, bool& Resultado) override {
     registro << QStringLiteral("ObtieneCuentaImputacion ") + Motivo;
