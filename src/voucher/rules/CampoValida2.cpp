@@ -50,7 +50,7 @@ constexpr const char* kPuntosElectronicos[] = {"PV_eFacturaCredito", "PV_EFACTUR
 
 QString literal(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
-QString textoCampo(const db::Recordset& rs, const char* columna) {
+QString textoDe(const db::Recordset& rs, const char* columna) {
   return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(columna))));
 }
 
@@ -133,20 +133,20 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
           if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGO"), &rs)) {
             if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGOOPCIONAL"), &rs))
               rechaza(Mensaje, QStringLiteral("Codigo de Cuenta Inexistente "));
-            Texto.setText(textoCampo(rs, "Codigo"));
+            Texto.setText(textoDe(rs, "Codigo"));
             Valor = Texto.text();
           }
           if (!lookup::CuentaHabilitadaUsuario(Session::current().UsuarioLogeado, Valor))
             rechaza(Mensaje, QStringLiteral("La Cuenta: ") + Valor + QStringLiteral(" está reservada."));
-          if (rt::Val(textoCampo(rs, "Titulo")) == 1)
+          if (rt::Val(textoDe(rs, "Titulo")) == 1)
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no Imputable"));
-          if (!textoCampo(rs, "TipoVista").isEmpty())
+          if (!textoDe(rs, "TipoVista").isEmpty())
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
                                             "Proveedor o de Bancos"));
-          if (!textoCampo(rs, "MedioDePago").isEmpty())
+          if (!textoDe(rs, "MedioDePago").isEmpty())
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como "
                                             "medios de pago"));
-          if (form.LblImputacion) form.LblImputacion->setText(textoCampo(rs, "Descripcion"));
+          if (form.LblImputacion) form.LblImputacion->setText(textoDe(rs, "Descripcion"));
         });
       } else if (es(Campo, "CLASEPR")) {
         paso([&] {
@@ -159,7 +159,7 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
             if (!common::BuscaEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + Valor.trimmed(),
                                       QStringLiteral("CLAVE"), &rs))
               rechaza(Mensaje, QStringLiteral("La clase informada no existe!!!"));
-            if (nombre) nombre->setText(textoCampo(rs, "Valor").trimmed());
+            if (nombre) nombre->setText(textoDe(rs, "Valor").trimmed());
           } else if (nombre) {
             nombre->setText(QStringLiteral("Costo"));
           }
