@@ -4,11 +4,22 @@
 
 #include "voucher/Subsistema.h"
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace voucher {
 
 class Reglas : public Subsistema {
  public:
   using Subsistema::Subsistema;
+
+  // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
+  // At most three distinct VAT rates on the article lines of `Grilla`.
+  virtual bool ValidaCantidadAlicuotas(ui::FlexGrid& Grilla);
+  // The whole-voucher check's step: a fourth rate is refused with its message and
+  // mErrorValidacion set; false then, and the save stops.
+  bool VerificaAlicuotasCpte();
 };
 
 }  // namespace voucher
