@@ -17,6 +17,10 @@ namespace db {
 class Recordset;
 }
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace voucher {
 
 class Reglas : public Subsistema {
@@ -59,6 +63,13 @@ class Reglas : public Subsistema {
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);
   bool porCuentaYOrden() const;
+
+  // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
+  // At most three distinct VAT rates on the article lines of `Grilla`.
+  virtual bool ValidaCantidadAlicuotas(ui::FlexGrid& Grilla);
+  // The whole-voucher check's step: a fourth rate is refused with its message and
+  // mErrorValidacion set; false then, and the save stops.
+  bool VerificaAlicuotasCpte();
 };
 
 }  // namespace voucher
