@@ -60,16 +60,16 @@ class Reglas : public Subsistema {
   // The applied-voucher boxes emptied.
   virtual void BlanqueaAP();
 
- private:
-  [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);
-  bool porCuentaYOrden() const;
-
   // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
   // At most three distinct VAT rates on the article lines of `Grilla`.
   virtual bool ValidaCantidadAlicuotas(ui::FlexGrid& Grilla);
   // The whole-voucher check's step: a fourth rate is refused with its message and
   // mErrorValidacion set; false then, and the save stops.
   bool VerificaAlicuotasCpte();
+
+ private:
+  [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);
+  bool porCuentaYOrden() const;
 };
 
 }  // namespace voucher
