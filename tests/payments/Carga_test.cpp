@@ -3,6 +3,7 @@
 #include "PagosFixture.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -115,7 +116,12 @@ TEST_F(CargaTest, ExchangeRateOnThePaymentsTab) {
     EXPECT_EQ(v.Label2->text(), c.rotulo);
     EXPECT_EQ(v.Label2->palette().color(QPalette::Window), c.fondo);
     EXPECT_EQ(v.pTotalCobrarComanda, M(c.aCobrar)) << c.cotizacion;
-    if (M(c.cotizacion) > Money::fromUnits(1)) EXPECT_EQ(v.LBLTOTAL->text(), "Total :   181,50");
+    if (M(c.cotizacion) > Money::fromUnits(1)) {
+      // the load ends showing the voucher's total; a tab change shows the converted amount
+      v.SSTab1->setCurrentIndex(0);
+      v.SSTab1->setCurrentIndex(1);
+      EXPECT_EQ(v.LBLTOTAL->text(), "Total :   181,50");
+    }
     EXPECT_EQ(v.windowTitle(), "Totales - Carga de Medios de Pago");
   }
 }
@@ -157,7 +163,9 @@ TEST_F(CargaTest, FieldsByKindOfVoucher) {
     EXPECT_EQ(v.campo("NetoGravado")->isReadOnly(), !c.proveedores);
     EXPECT_EQ(v.campo("Parcial")->isEnabled(), c.proveedores);
     EXPECT_EQ(!v.CmdCargaPercepciones->isHidden(), c.proveedores);
-    if (!c.proveedores) EXPECT_EQ(!v.campo("AlicIVA2")->isHidden(), M(c.iva2) > Money()) << c.iva2;
+    if (!c.proveedores) {
+      EXPECT_EQ(!v.campo("AlicIVA2")->isHidden(), M(c.iva2) > Money()) << c.iva2;
+    }
   }
 }
 
