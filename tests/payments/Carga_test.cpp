@@ -150,6 +150,35 @@ TEST_F(CargaTest, ShiftEnterGoesToTheNextTabAndWraps) {
   EXPECT_EQ(enter, 13);
 }
 
+TEST_F(CargaTest, UnattendedModesAcceptOnTheirOwn) {
+  // the supplier-debit batch accepts whenever the window is activated
+  comprobante.debitosProveedores = true;
+  FrmMvVentasTotales& v = nueva();
+  v.pNoHabilitarMediosDePago = true;
+  v.MSFlexGrid2();
+  v.Form_Activate();
+  EXPECT_TRUE(v.pAcepto);
+  // automatic vouchers get an F2 queued by the load
+  comprobante.debitosProveedores = false;
+  comprobante.automatico = true;
+  FrmMvVentasTotales& w = nueva();
+  w.pNoHabilitarMediosDePago = true;
+  w.MSFlexGrid2();
+  EXPECT_FALSE(w.pAcepto);
+  QTRY_VERIFY_WITH_TIMEOUT(w.pAcepto, 5000);
+}
+
+TEST_F(CargaTest, UnloadDropsThePaymentsAndTheNextTouchLoadsAgain) {
+  FrmMvVentasTotales& v = nueva();
+  v.MSFlexGrid2().setTextMatrix(1, 0, "01");
+  v.Unload();
+  EXPECT_FALSE(v.Cargado());
+  EXPECT_EQ(v.SSTab1, nullptr);
+  EXPECT_EQ(v.MSFlexGrid2().TextMatrix(1, 0), "");
+  EXPECT_TRUE(v.Cargado());
+  EXPECT_EQ(campo("TOTAL"), "0,00");
+}
+
 TEST_F(CargaTest, FieldsByKindOfVoucher) {
   struct Caso {
     bool proveedores;
