@@ -4,6 +4,7 @@
 
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
+#include "lookup/ExisteArticulo.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -300,7 +301,18 @@ ui::FlexGridEditor* FrmMvVentas::EditorDe(const ui::FlexGridView& Grilla) const 
 
 totals::clsTotales& FrmMvVentas::Totales() {
   if (!mTotales) {
-    mEntornoTotales = totals::CreaTotalesEntorno();
+    // The article's master row is found as the article lookup finds it (barcodes, supplier
+    // codes, scale labels), the code passed by value.
+    mEntornoTotales = totals::CreaTotalesEntorno([](const QString& codigo, db::Recordset& rs) {
+      QString cod = codigo, desc, unidad;
+      bool porBarra = false;
+      double cantidad = 0;
+      rt::Money etiqueta;
+      QString lote;
+      int16_t aviso = 0;
+      lookup::ExisteArticulo(cod, rs, true, porBarra, desc, QString(), unidad, QString(), cantidad, etiqueta, lote,
+                             QString(), aviso);
+    });
     mTotales = std::make_unique<totals::clsTotales>(*mEntornoTotales);
   }
   return *mTotales;

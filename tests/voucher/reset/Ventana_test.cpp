@@ -16,6 +16,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/reset/AnchoColumnas.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
@@ -407,6 +408,25 @@ TEST(AnchoColumnas, CadaOperadorRecuperaLosSuyos) {
   v.f.reinicio().LeeAnchoColumnas();
   EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(0), 2000);
   EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(1), 5000);
+}
+
+// Widths restored before the grid has a width are capped once it gets one: a stored 999999
+// does not hide the other columns.
+TEST(AnchoColumnas, LosGuardadosSeTopanCuandoLaGrillaTieneAncho) {
+  Ventana v;
+  v.ejecuta(vouchertest::cfg(QStringLiteral("CFG_GRIDART_JUAN"), QString()));
+  v.ejecuta(QStringLiteral("UPDATE TA_CONFIGURACION SET ValorAux = '999999|999999|' WHERE Clave = 'CFG_GRIDART_JUAN'"));
+  v.f.MSFlexGrid2.setWidth(0);
+  v.f.reinicio().LeeAnchoColumnas();
+  EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(0), 999999);  // nothing to cap against yet
+  v.muestra();
+  v.f.resize(rt::twipsToPixels(QSize(15000, 10000)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f.MSFlexGrid2.Width() > 0; }, 5000));
+  const int ancho = v.f.MSFlexGrid2.Width();
+  for (int c : {0, 1}) {
+    EXPECT_LE(v.f.MSFlexGrid2.ColWidth(c), voucher::AnchoMaximoArticulo(ancho, c).toDouble() + 1) << c;
+    EXPECT_LT(v.f.MSFlexGrid2.ColWidth(c), ancho) << c;
+  }
 }
 
 TEST(AnchoColumnas, UnTextoCortadoNoPintaNiTopa) {
