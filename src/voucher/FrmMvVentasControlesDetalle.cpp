@@ -179,7 +179,13 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   conectaEventos();
   pie->addWidget(ChkCodigoBarra);
   pie->addWidget(ChkUltimosDiez);
-  pie->addStretch(1);
+  // The current line's quantity and description, on the line of the total and to its left.
+  // Its new text on each line is laid out inside its holder, not up to the window.
+  auto* marcoDetalle = new ui::LayoutFence(contenedor);
+  marcoDetalle->setObjectName(QStringLiteral("LBLDetalle_Marco"));
+  marcoDetalle->setPassedHints(Qt::Vertical);
+  marcoDetalle->setWidget(LBLDetalle);
+  pie->addWidget(marcoDetalle, 1);
   pie->addWidget(LblTotal);
   if (auto* v = qobject_cast<QBoxLayout*>(cuerpo)) v->addLayout(pie);
 
@@ -253,7 +259,8 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   LBLDetalle->setObjectName(QStringLiteral("LBLDetalle"));
   LBLDetalle->setFont(QFont(QStringLiteral("Times New Roman"), 18, QFont::Bold));
   colores(LBLDetalle, QStringLiteral("black"), QStringLiteral("white"));
-  arriba->addWidget(LBLDetalle, 1);
+  // LBLDetalle goes under the tabs, left of the total (construyeGrillas).
+  arriba->addStretch(1);
   chkDatosImg = new QCheckBox(QStringLiteral("Info"), contenedor);
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));
   arriba->addWidget(chkDatosImg);
