@@ -38,6 +38,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -77,7 +79,33 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeControlesTipo();
   construyeVentana();
   construyeControlesNuevo();
-  resize(1000, 680);
+  tamanoInicial();
+}
+
+void FrmMvVentas::tamanoInicial() {
+  // The header and at least ten article lines (and the grid's heading) show: the layouts' own
+  // hint with the article grid given the room of those lines. A screen smaller than that gets
+  // the window maximised.
+  constexpr int kLineas = 10;
+  ensurePolished();
+  QSize tam(1000, 680);
+  if (VistaMSFlexGrid2) {
+    const ui::FlexGridView& g = *VistaMSFlexGrid2;
+    const int grilla = g.sizeHint().height();
+    const int necesaria = (kLineas + 1) * g.rowHeightPixels() + g.horizontalScrollBar()->sizeHint().height() +
+                          2 * g.frameWidth() + 4;
+    const QSize hint = sizeHint();
+    tam = tam.expandedTo(QSize(hint.width(), hint.height() - grilla + std::max(grilla, necesaria)));
+  }
+  if (const QScreen* pantalla = screen()) {
+    const QSize libre = pantalla->availableGeometry().size();
+    if (tam.width() > libre.width() || tam.height() > libre.height()) {
+      resize(tam.boundedTo(libre));
+      setWindowState(windowState() | Qt::WindowMaximized);
+      return;
+    }
+  }
+  resize(tam);
 }
 
 FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }

@@ -29,7 +29,7 @@ QString creaHermano(const QString& nombre, const QString& salida) {
 }
 
 QString espera(const QString& archivo) {
-  for (int i = 0; i < 100 && !QFile::exists(archivo); ++i) QTest::qWait(50);
+  QTest::qWaitFor([&] { return QFile::exists(archivo); }, 20000);
   QFile f(archivo);
   if (!f.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(f.readAll());

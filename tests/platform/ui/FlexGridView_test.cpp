@@ -344,12 +344,20 @@ TEST(FlexGridView, LinesAddedOrDroppedAtTheEndRepaintFromThemDown) {
     s.view->setItemDelegate(delegado);
     // Activation repaints every line: let it pass first.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegado->filas.size() >= 5; }, 10000));
     const QImage vacia = franjaMostrada(s.window, *s.view, 8);  // below every line
     ASSERT_FALSE(vacia.isNull());
     delegado->filas.clear();
     caso.accion(*s.g);
-    QTest::qWait(20);  // the delayed layout, then the paint
+    // The delayed layout, then the paint: waited for until every strip shows what it should,
+    // however busy the machine is.
+    const auto pintado = [&] {
+      if (s.view->gridModel()->rowCount() != caso.lineas) return false;
+      for (int r = 0; r < 8; ++r)
+        if ((franjaMostrada(s.window, *s.view, r) == vacia) != (r >= caso.lineas)) return false;
+      return true;
+    };
+    QTest::qWaitFor(pintado, 10000);
     EXPECT_EQ(s.view->gridModel()->rowCount(), caso.lineas);
     EXPECT_EQ(delegado->filas, caso.pintadas);
     // Every line shows, and the strips of dropped lines show nothing any more.

@@ -356,7 +356,11 @@ TEST(Resize, UnaVentanaMasChicaVuelveAlMinimo) {
   Ventana v;
   v.muestra();
   v.f.resize(rt::twipsToPixels(QSize(9000, 7000)));
-  QTest::qWait(20);
+  // The snap back comes with the resize's events: waited for, however busy the machine.
+  QTest::qWaitFor([&] {
+    const QSize t = rt::pixelsToTwips(v.f.frameGeometry().size());
+    return t.width() >= 9450 && t.height() >= 8055;
+  }, 10000);
   const QSize tw = rt::pixelsToTwips(v.f.frameGeometry().size());
   EXPECT_GE(tw.width(), 9450);
   EXPECT_GE(tw.height(), 8055);
