@@ -1,6 +1,7 @@
 // The voucher form's window events on a SQLite fixture under offscreen: activation, the key
 // preview on the shown form, the last-prices list, the resize, the column widths per operator
 // and the closing cases.
+#include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -351,6 +353,39 @@ TEST(Activate, FueraDelPuntoDeVentaOSinCuentaSoloLosDatosDeLaEmpresa) {
 }
 
 // ---- Resize ----
+
+// Without a stored layout the window opens showing the header and ten article lines, or
+// maximised on a screen too small for them.
+TEST(Resize, LaPrimeraVentanaMuestraLaCabeceraYDiezLineas) {
+  Ventana v;
+  vouchertest::disponeGrillas(v.f, 40);
+  v.muestra();
+  QApplication::processEvents();
+  ui::FlexGridView& g = *v.f.VistaMSFlexGrid2;
+  const QSize libre = v.f.screen()->availableGeometry().size();
+  if (v.f.isMaximized()) {
+    EXPECT_TRUE(v.f.width() <= libre.width() && v.f.height() <= libre.height());
+    EXPECT_LT(libre.height(), 11 * g.rowHeightPixels() + v.f.FrmEnc->height());  // it could not fit
+  } else {
+    EXPECT_GE(g.viewport()->height(), 10 * g.rowHeightPixels());
+  }
+  // The header shows whole.
+  EXPECT_GE(v.f.FrmEnc->height(), v.f.FrmEnc->minimumSizeHint().height());
+}
+
+// The current line's detail stands under the tabs, on the line of the total, to its left.
+TEST(Resize, ElDetalleDeLaLineaBajoLasSolapasJuntoAlTotal) {
+  Ventana v;
+  v.muestra();
+  QApplication::processEvents();
+  const QRect detalle(v.f.LBLDetalle->mapTo(&v.f, QPoint()), v.f.LBLDetalle->size());
+  const QRect total(v.f.LblTotal->mapTo(&v.f, QPoint()), v.f.LblTotal->size());
+  const QRect tabs(v.f.SSTab1->mapTo(&v.f, QPoint()), v.f.SSTab1->size());
+  EXPECT_TRUE(v.f.LBLDetalle->isVisible());
+  EXPECT_GE(detalle.top(), tabs.bottom());
+  EXPECT_LE(detalle.right(), total.left());
+  EXPECT_TRUE(detalle.top() <= total.center().y() && total.center().y() <= detalle.bottom());
+}
 
 TEST(Resize, UnaVentanaMasChicaVuelveAlMinimo) {
   Ventana v;
