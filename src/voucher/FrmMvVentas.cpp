@@ -84,8 +84,9 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
 
 void FrmMvVentas::tamanoInicial() {
   // The header and at least ten article lines (and the grid's heading) show: the layouts' own
-  // hint with the article grid given the room of those lines. A screen smaller than that gets
-  // the window maximised.
+  // hint with the article grid given the room of those lines. On a screen smaller than that the
+  // window takes the whole free area (as maximised, but a stored layout restored afterwards
+  // still places it as it was).
   constexpr int kLineas = 10;
   ensurePolished();
   QSize tam(1000, 680);
@@ -98,10 +99,11 @@ void FrmMvVentas::tamanoInicial() {
     tam = tam.expandedTo(QSize(hint.width(), hint.height() - grilla + std::max(grilla, necesaria)));
   }
   if (const QScreen* pantalla = screen()) {
-    const QSize libre = pantalla->availableGeometry().size();
+    const QRect libre = pantalla->availableGeometry();
     if (tam.width() > libre.width() || tam.height() > libre.height()) {
-      resize(tam.boundedTo(libre));
-      setWindowState(windowState() | Qt::WindowMaximized);
+      const QSize marco = frameGeometry().size() - size();
+      resize(tam.boundedTo(libre.size() - marco));
+      move(libre.topLeft());
       return;
     }
   }

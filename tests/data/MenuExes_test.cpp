@@ -29,7 +29,7 @@ QString creaHermano(const QString& nombre, const QString& salida) {
 }
 
 QString espera(const QString& archivo) {
-  QTest::qWaitFor([&] { return QFile::exists(archivo); }, 20000);
+  (void)QTest::qWaitFor([&] { return QFile::exists(archivo); }, 20000);  // the read below tells
   QFile f(archivo);
   if (!f.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(f.readAll());

@@ -94,7 +94,7 @@ TEST(EsEtiquetaBalanza, SoloDigitos) {
     const char* codigo;
     bool etiqueta;
   } casos[] = {
-      {"2000001002508", true},   {"0000010002500", true},  {"-0000010002500", true}, {"-2000001002508", true},
+      {"2000001002508", true},   {"0000010002500", true},  {"-000001000250", true}, {"-2000001002508", true},
       {"000000010002", true},    {"000000010E200", false}, {"2000001E02508", false}, {"0000010002.50", false},
       {"-000001000E+2", false},  {"ABCDEFGHIJKL", false},  {"1234", false},
   };

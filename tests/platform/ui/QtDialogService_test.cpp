@@ -336,7 +336,7 @@ TEST_F(QtFileDialog, PatternsMatchWithoutRegardToCase) {
         const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
         EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 3; }, 5000));
         // A wrongly listed file would come with the same listing: give it a chance to show.
-        QTest::qWaitFor([&] { return rows() > 3; }, 200);
+        (void)QTest::qWaitFor([&] { return rows() > 3; }, 200);
         for (int r = 0; r < rows(); ++r)
           listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
         clickButton(dialog, QStringLiteral("Cancelar"));

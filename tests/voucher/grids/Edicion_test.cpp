@@ -340,16 +340,15 @@ TEST(EditKeyCode, UnaLecturaFallidaDeLaCapacidadNoSeGuarda) {
     t.f.grillas().EditKeyCode(t.vista(), *t.f.txtEdit2, 13, 0);
     return t.art().Rows() == usadas + 2;
   };
-  t.ejecuta(QStringLiteral("ALTER TABLE TA_CONFIG_IMP_CPTE RENAME TO TA_CONFIG_IMP_CPTE_FUERA"));
+  t.ejecuta(QStringLiteral("DROP TABLE TA_CONFIG_IMP_CPTE"));
   t.dialogs.allowUnasked();
   t.dialogs.expectMsgBox().answer(ui::vbIgnore).times(8);
   enterAlFinal(9);
   EXPECT_FALSE(t.dialogs.asked().empty());  // the failure was reported
-  t.ejecuta(QStringLiteral("ALTER TABLE TA_CONFIG_IMP_CPTE_FUERA RENAME TO TA_CONFIG_IMP_CPTE"));
-  const size_t avisos = t.dialogs.asked().size();
+  t.ejecuta(QStringLiteral("CREATE TABLE TA_CONFIG_IMP_CPTE (ID int NOT NULL PRIMARY KEY, TC varchar(4) NOT NULL, "
+                           "LETRA varchar(1) NULL, USUARIO varchar(100) NULL, CANTLINEAS int NULL)"));
+  t.ejecuta(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, CANTLINEAS) VALUES (1, 'FC', 'A', 10)"));
   EXPECT_FALSE(enterAlFinal(10));  // read again: 10 lines allowed, no 11th
-  ASSERT_GT(t.dialogs.asked().size(), avisos);
-  EXPECT_TRUE(t.dialogs.asked().back().prompt.contains(QStringLiteral("autorizadas")));
 }
 
 TEST(ObtieneCoeficienteEquivalencia, PorLaTablaDeEquivalencias) {

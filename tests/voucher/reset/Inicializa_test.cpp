@@ -165,7 +165,9 @@ TEST(Inicializa, UnComprobanteNuevoVacioConLaFechaElPrefijoYLasSolapas) {
   EXPECT_EQ(f.TituloCampo(QStringLiteral("IdLista"))->text(), QStringLiteral("Lista"));
   EXPECT_TRUE(f.TituloCampo(QStringLiteral("IdLista"))->isHidden());
   for (QLabel* l : f.FrmEnc->findChildren<QLabel*>())
-    if (l->text() == QStringLiteral("Lista")) EXPECT_TRUE(l->isHidden());
+    if (l->text() == QStringLiteral("Lista")) {
+      EXPECT_TRUE(l->isHidden());
+    }
   EXPECT_FALSE(t.caja("SucursalCuenta")->isEnabled());
   EXPECT_EQ(t.caja("PorcRecargo")->focusPolicy(), Qt::ClickFocus);
   for (int n : {1, 2}) EXPECT_TRUE(voucher::FrmMvVentas::Boton(f.TbrCargaCpte, n)->isVisible()) << n;

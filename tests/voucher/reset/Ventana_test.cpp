@@ -363,9 +363,13 @@ TEST(Resize, LaPrimeraVentanaMuestraLaCabeceraYDiezLineas) {
   QApplication::processEvents();
   ui::FlexGridView& g = *v.f.VistaMSFlexGrid2;
   const QSize libre = v.f.screen()->availableGeometry().size();
-  if (v.f.isMaximized()) {
-    EXPECT_TRUE(v.f.width() <= libre.width() && v.f.height() <= libre.height());
-    EXPECT_LT(libre.height(), 11 * g.rowHeightPixels() + v.f.FrmEnc->height());  // it could not fit
+  const QSize exterior = v.f.frameGeometry().size();
+  if (exterior.width() >= libre.width() || exterior.height() >= libre.height()) {
+    // Only when the screen could not hold the layout with ten lines: the whole free area then.
+    EXPECT_TRUE(v.f.sizeHint().width() > libre.width() ||
+                v.f.sizeHint().height() + 10 * g.rowHeightPixels() > libre.height());
+    EXPECT_LE(v.f.width(), libre.width());
+    EXPECT_LE(v.f.height(), libre.height());
   } else {
     EXPECT_GE(g.viewport()->height(), 10 * g.rowHeightPixels());
   }
@@ -392,10 +396,10 @@ TEST(Resize, UnaVentanaMasChicaVuelveAlMinimo) {
   v.muestra();
   v.f.resize(rt::twipsToPixels(QSize(9000, 7000)));
   // The snap back comes with the resize's events: waited for, however busy the machine.
-  QTest::qWaitFor([&] {
+  EXPECT_TRUE(QTest::qWaitFor([&] {
     const QSize t = rt::pixelsToTwips(v.f.frameGeometry().size());
     return t.width() >= 9450 && t.height() >= 8055;
-  }, 10000);
+  }, 10000));
   const QSize tw = rt::pixelsToTwips(v.f.frameGeometry().size());
   EXPECT_GE(tw.width(), 9450);
   EXPECT_GE(tw.height(), 8055);
@@ -455,12 +459,12 @@ TEST(AnchoColumnas, LosGuardadosSeTopanCuandoLaGrillaTieneAncho) {
   Ventana v;
   v.ejecuta(vouchertest::cfg(QStringLiteral("CFG_GRIDART_JUAN"), QString()));
   v.ejecuta(QStringLiteral("UPDATE TA_CONFIGURACION SET ValorAux = '999999|999999|' WHERE Clave = 'CFG_GRIDART_JUAN'"));
-  v.f.MSFlexGrid2.setWidth(0);
+  v.f.MSFlexGrid2.setWidth(0);  // as at start-up: no view has measured it yet
   v.f.reinicio().LeeAnchoColumnas();
   EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(0), 999999);  // nothing to cap against yet
   v.muestra();
-  v.f.resize(rt::twipsToPixels(QSize(15000, 10000)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f.MSFlexGrid2.Width() > 0; }, 5000));
+  v.f.SSTab1->setCurrentIndex(1);  // the article grid shows: now it has a width
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f.MSFlexGrid2.Width() > 0; }, 10000));
   const int ancho = v.f.MSFlexGrid2.Width();
   for (int c : {0, 1}) {
     EXPECT_LE(v.f.MSFlexGrid2.ColWidth(c), voucher::AnchoMaximoArticulo(ancho, c).toDouble() + 1) << c;
