@@ -200,14 +200,14 @@ ui::FlexGrid& muestraConLineas(voucher::FrmMvVentas& form, int lineas) {
 }
 
 // ---- Cell editor keys ----
-// Enter on the price of the last line of a 1,000-line article grid, on the shown form: the
-// editor's text written back, one line added, the voucher re-totalled and the total shown.
-// Goal: under 3 ms.
-void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
+// Enter on the price of the last line of an article grid, on the shown form: the editor's text
+// written back, one line added, the voucher re-totalled and the total shown. Goal: under 3 ms
+// with 1,000 lines, within 1.3 times the 10-line figure (nothing on the way grows with the lines
+// but the totalling).
+void enterUltimaCelda(benchmark::State& state, int kLineas) {
   BaseDemo demo;
   {
     voucher::FrmMvVentas form;
-    constexpr int kLineas = 1000;
     ui::FlexGrid& g = muestraConLineas(form, kLineas);
     for (auto _ : state) {
       state.PauseTiming();
@@ -222,7 +222,10 @@ void EnterUltimaCeldaDeMilLineas(benchmark::State& state) {
     state.counters["filas"] = g.Rows();
   }
 }
+void EnterUltimaCeldaDeMilLineas(benchmark::State& state) { enterUltimaCelda(state, 1000); }
+void EnterUltimaCeldaDeDiezLineas(benchmark::State& state) { enterUltimaCelda(state, 10); }
 BENCHMARK(EnterUltimaCeldaDeMilLineas)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterUltimaCeldaDeDiezLineas)->Unit(benchmark::kMillisecond);
 
 // ---- New voucher ----
 // inicializa on the loaded form, shown offscreen, on the demo database: the per-voucher flags,
@@ -249,14 +252,13 @@ void Inicializa(benchmark::State& state) {
 BENCHMARK(Inicializa)->Unit(benchmark::kMillisecond);
 
 // ---- Grid keys ----
-// Delete on a line of a 1,000-line article grid, on the shown form: the line removed, the lines
-// and units counted into the status bar, the voucher re-totalled and the total shown.
-// Goal: under 3 ms.
-void DeleteEnMilLineas(benchmark::State& state) {
+// Delete on a line of an article grid, on the shown form: the line removed, the lines and units
+// counted into the status bar, the voucher re-totalled and the total shown. Goal: under 3 ms
+// with 1,000 lines, within 1.3 times the 10-line figure.
+void deleteEnLineas(benchmark::State& state, int kLineas) {
   BaseDemo demo;
   {
     voucher::FrmMvVentas form;
-    constexpr int kLineas = 1000;
     ui::FlexGrid& g = muestraConLineas(form, kLineas);
     for (auto _ : state) {
       state.PauseTiming();
@@ -273,7 +275,10 @@ void DeleteEnMilLineas(benchmark::State& state) {
     state.counters["filas"] = g.Rows();
   }
 }
+void DeleteEnMilLineas(benchmark::State& state) { deleteEnLineas(state, 1000); }
+void DeleteEnDiezLineas(benchmark::State& state) { deleteEnLineas(state, 10); }
 BENCHMARK(DeleteEnMilLineas)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteEnDiezLineas)->Unit(benchmark::kMillisecond);
 
 // ---- Field validation ----
 // Leaving the province box of the loaded form, its code found in a 10,000-row table: the

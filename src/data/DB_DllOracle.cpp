@@ -2,7 +2,8 @@
 // connection gets each query through ORACLE_Dicc and each batch through EjecutaScriptOracle.
 //
 // The rules are textual, as the family's other programs apply them, with two guards: quoted
-// texts are never altered (they are set aside before the rules run and put back after), and
+// texts and comments are never altered (they are set aside before the rules run and put back
+// after; a marker character the text itself holds is set aside the same way), and
 // "TOP" and the statement keywords match whole words only, so a column "LAPTOP" or
 // "FECHA_UPDATE" is a column.
 #include "data/DB_Dll.h"
@@ -14,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -23,13 +25,14 @@ namespace {
 
 namespace tsql = db::tsql;
 
-// A quoted text set aside: the text keeps U+E000 n U+E001 in its place.
+// A quoted text, a comment or a marker character of the text itself set aside: the text keeps
+// U+E000 n U+E001 in its place.
 constexpr QChar kMarcaInicio(0xE000);
 constexpr QChar kMarcaFin(0xE001);
 
 struct Enmascarado {
-  QString texto;             // the statement with every quoted text replaced by its mark
-  QStringList literales;     // the quoted texts, quotes included, by mark number
+  QString texto;             // the statement with every part set aside replaced by its mark
+  QStringList literales;     // the parts set aside, as written (quotes included), by mark number
 };
 
 [[noreturn]] void argumentoInvalido(const QString& detalle) {
@@ -49,13 +52,78 @@ struct Marca {
 bool proximaMarca(QStringView t, qsizetype desde, Marca& m) {
   for (qsizetype i = t.indexOf(kMarcaInicio, desde); i >= 0; i = t.indexOf(kMarcaInicio, i + 1)) {
     qsizetype k = i + 1;
+    // Marks are only ever ours (the text's own marker characters are set aside), so a number
+    // too long for an int saturates and reads as past the parts.
     int n = 0;
-    while (k < t.size() && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9')) n = n * 10 + (t[k++].unicode() - '0');
+    while (k < t.size() && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9')) {
+      const int d = t[k++].unicode() - '0';
+      n = n > (std::numeric_limits<int>::max() - d) / 10 ? std::numeric_limits<int>::max() : n * 10 + d;
+    }
     if (k == i + 1 || k >= t.size() || t[k] != kMarcaFin) continue;
     m = {i, k + 1, n};
     return true;
   }
   return false;
+}
+
+void marca(Enmascarado& r, QString parte) {
+  r.texto += kMarcaInicio;
+  r.texto += QString::number(r.literales.size());
+  r.texto += kMarcaFin;
+  r.literales << std::move(parte);
+}
+
+bool esMarcador(QChar c) { return c == kMarcaInicio || c == kMarcaFin; }
+
+// Text outside the tokens that are set aside, copied with its own marker characters set aside.
+void copiaTexto(Enmascarado& r, QStringView trozo) {
+  qsizetype desde = 0;
+  for (qsizetype i = 0; i < trozo.size(); ++i) {
+    if (!esMarcador(trozo[i])) continue;
+    r.texto += trozo.mid(desde, i - desde);
+    marca(r, trozo.mid(i, 1).toString());
+    desde = i + 1;
+  }
+  r.texto += trozo.mid(desde);
+}
+
+// The stretch between two tokens holds only blanks and comments (the tokenizer skips nothing
+// else): each comment is set aside whole, the blanks around it stay.
+void copiaHueco(Enmascarado& r, QStringView hueco) {
+  qsizetype i = 0;
+  while (i < hueco.size()) {
+    qsizetype inicio = i;
+    while (inicio < hueco.size() && (hueco[inicio].isSpace() || esMarcador(hueco[inicio])) &&
+           !(hueco[inicio] == QLatin1Char('-') || hueco[inicio] == QLatin1Char('/')))
+      ++inicio;
+    copiaTexto(r, hueco.mid(i, inicio - i));
+    if (inicio >= hueco.size()) return;
+    qsizetype fin = inicio + 2;
+    if (hueco.mid(inicio, 2) == u"--") {
+      while (fin < hueco.size() && hueco[fin] != QLatin1Char('\r') && hueco[fin] != QLatin1Char('\n')) ++fin;
+    } else if (hueco.mid(inicio, 2) == u"/*") {
+      int nivel = 1;
+      while (fin < hueco.size() && nivel > 0) {
+        if (hueco.mid(fin, 2) == u"/*") {
+          ++nivel;
+          fin += 2;
+        } else if (hueco.mid(fin, 2) == u"*/") {
+          --nivel;
+          fin += 2;
+        } else {
+          ++fin;
+        }
+      }
+    } else {
+      fin = inicio + 1;  // not a comment after all: left as text
+      copiaTexto(r, hueco.mid(inicio, 1));
+      i = fin;
+      continue;
+    }
+    fin = std::min(fin, hueco.size());
+    marca(r, hueco.mid(inicio, fin - inicio).toString());
+    i = fin;
+  }
 }
 
 Enmascarado enmascara(const QString& sql) {
@@ -67,15 +135,12 @@ Enmascarado enmascara(const QString& sql) {
   const QStringView fuente(sql);
   qsizetype desde = 0;
   for (const tsql::Token& t : tokens) {
-    if (t.type != tsql::TokType::String && t.type != tsql::TokType::NString) continue;
-    r.texto += fuente.mid(desde, t.pos - desde);
-    r.texto += kMarcaInicio;
-    r.texto += QString::number(r.literales.size());
-    r.texto += kMarcaFin;
-    r.literales << sql.mid(t.pos, t.len);
+    copiaHueco(r, fuente.mid(desde, t.pos - desde));
+    if (t.type == tsql::TokType::String || t.type == tsql::TokType::NString) marca(r, sql.mid(t.pos, t.len));
+    else copiaTexto(r, fuente.mid(t.pos, t.len));
     desde = t.pos + t.len;
   }
-  r.texto += fuente.mid(desde);
+  copiaHueco(r, fuente.mid(desde));
   return r;
 }
 
@@ -86,7 +151,16 @@ QString desenmascara(const Enmascarado& e) {
   qsizetype desde = 0;
   for (Marca m; proximaMarca(t, desde, m); desde = m.fin) {
     out += t.mid(desde, m.inicio - desde);
-    if (m.numero < e.literales.size()) out += e.literales.at(m.numero);
+    if (m.numero >= e.literales.size()) argumentoInvalido(QStringLiteral("marca sin texto apartado"));
+    const QString& parte = e.literales.at(m.numero);
+    out += parte;
+    // A line comment that a rule left with text after it on its line ends its line here, so
+    // that what follows is not taken into the comment.
+    if (parte.startsWith(QLatin1String("--"))) {
+      qsizetype k = m.fin;
+      while (k < t.size() && (t[k] == QLatin1Char(' ') || t[k] == QLatin1Char('\t'))) ++k;
+      if (k < t.size() && t[k] != QLatin1Char('\r') && t[k] != QLatin1Char('\n')) out += QLatin1Char('\n');
+    }
   }
   out += t.mid(desde);
   return out;
@@ -213,11 +287,12 @@ void limiteDeFilas(QString& t) {
   const QString limite = resto.left(blanco);
   QString cuerpo = resto.mid(blanco + 1);
   QString grupo, orden;
-  const qsizetype g = buscaSinCaso(t, u" GROUP BY ");
+  // The clauses after TOP only: one before it would be copied twice (its texts with it).
+  const qsizetype g = buscaSinCaso(t, u" GROUP BY ", top);
   if (g >= 0) {
     grupo = t.mid(g);
   } else {
-    const qsizetype o = buscaSinCaso(t, u"ORDER BY ");
+    const qsizetype o = buscaSinCaso(t, u"ORDER BY ", top);
     if (o >= 0) orden = t.mid(o);
   }
   const QString clausula = (buscaSinCaso(t, u" WHERE ") >= 0 ? QStringLiteral(" AND ROWNUM <= ")

@@ -42,6 +42,21 @@ QString rutaCompleta(QString ruta) {
 
 }  // namespace
 
+bool AgregaItemLinea(const QString& valor) {
+  return valor.contains(QLatin1Char(';')) && valor.contains(QLatin1Char('@'));
+}
+
+QString DatoInseguroLinea(const QString& parametroAdicional) {
+  const Session& s = Session::current();
+  const DB_Dll& base = const_cast<Session&>(s).gDB();
+  const std::pair<const char*, QString> datos[] = {
+      {"parámetro adicional", parametroAdicional}, {"servidor", base.gServidor}, {"nombre de la base", base.gDbName},
+      {"operador", s.UsuarioLogeado},             {"número de caja", s.IdCaja}};
+  for (const auto& [nombre, valor] : datos)
+    if (AgregaItemLinea(valor)) return QString::fromUtf8(nombre);
+  return QString();
+}
+
 QString LineaProgramaHermano(const QString& parametroAdicional) {
   const Session& s = Session::current();
   const DB_Dll& base = const_cast<Session&>(s).gDB();
@@ -77,6 +92,14 @@ void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tar
       const qsizetype blanco = parametroAdicional.indexOf(QLatin1Char(' '));
       if (blanco >= 0) parametroAdicional = parametroAdicional.mid(blanco + 1);
     });
+    // A value that could add an item of its own to the line starts nothing.
+    if (const QString dato = DatoInseguroLinea(parametroAdicional); !dato.isEmpty()) {
+      ui::MsgBox(QStringLiteral("El ") + dato +
+                     QStringLiteral(" contiene \";\" y \"@\", que agregarían datos a la línea de comandos del programa: "
+                                    "no se inicia."),
+                 ui::vbCritical, QStringLiteral("Atención"));
+      return;
+    }
     paso([&] { linea = LineaProgramaHermano(parametroAdicional); });
     paso([&] {
       ruta = RutaProgramaHermano(programa);

@@ -17,6 +17,11 @@ inline constexpr const char* kVariableIngresoAvalado = "VENTAS_VOUCHED_LOGIN";
 
 // The command line after the program's path; it begins with its blank.
 QString LineaProgramaHermano(const QString& parametroAdicional);
+// Whether a value would add an item of its own to that line (it holds ";" and "@").
+bool AgregaItemLinea(const QString& valor);
+// The name of the first value of the line that would (the additional parameter, the server, the
+// database, the operator, the cash box), empty when none would.
+QString DatoInseguroLinea(const QString& parametroAdicional);
 
 // The executable a program text names: after "SHELL:" (any case) or as given, a "/..." path or
 // a text holding "\" is a full path (from the seventh character when it holds a backslash, as
@@ -26,7 +31,8 @@ QString RutaProgramaHermano(const QString& programa);
 
 // Steps 1-5 under the common error routine as "MenuExes": a blank in the additional parameter
 // keeps only what follows it (the caller's text changes too); `tarea` gets the started process's
-// id, 0 when none started, and then "Opcion no Implementada!" is shown.
+// id, 0 when none started, and then "Opcion no Implementada!" is shown. A value that would add an
+// item to the line (DatoInseguroLinea) is refused with its own message and nothing starts.
 void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tarea);
 
 // Reads, and removes from the environment, a vouched-login secret a calling program passed.

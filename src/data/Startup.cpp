@@ -162,6 +162,19 @@ ParametrosLinea LeeParametrosLinea(const QString& linea) {
   return p;
 }
 
+QString ItemRepetidoLinea(const QString& linea) {
+  QStringList vistos;
+  for (qsizetype pos = linea.indexOf(QLatin1Char('@')); pos >= 0; pos = linea.indexOf(QLatin1Char('@'), pos + 1)) {
+    qsizetype fin = pos + 1;
+    while (fin < linea.size() && (linea.at(fin).isLetterOrNumber() || linea.at(fin) == QLatin1Char('_'))) ++fin;
+    if (fin == pos + 1) continue;  // a lone "@" (the family's marker "zekt@") names no item
+    const QString nombre = linea.mid(pos, fin - pos).toUpper();
+    if (vistos.contains(nombre)) return linea.mid(pos, fin - pos);
+    vistos << nombre;
+  }
+  return QString();
+}
+
 QString ParametrosLinea::operador() const {
   if (UsuarioLogeado.presente() && !UsuarioLogeado.valor.trimmed().isEmpty()) return UsuarioLogeado.valor;
   return Usuario.presente() ? Usuario.valor.trimmed() : QString();
@@ -345,6 +358,7 @@ int ResultadoInicio::codigoSalida() const {
     case FinInicio::ConfiguracionIncompleta: return 3;
     case FinInicio::IngresoCancelado: return 4;
     case FinInicio::DemasiadosIntentos: return 5;
+    case FinInicio::LineaInvalida: return 6;
   }
   return 1;
 }
@@ -461,6 +475,14 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
     const bool yaAbierta = base.gOpenFlag;
     bool conecta = !yaAbierta;
     if (!yaAbierta) {
+      // Each item is read at its first occurrence: a line that names one twice is refused
+      // whole, so that no value can stand in for a real item (an operator logged in unasked).
+      if (const QString repetido = ItemRepetidoLinea(linea); !repetido.isEmpty()) {
+        ui::MsgBox(QStringLiteral("La línea de comandos nombra dos veces el dato ") + repetido +
+                       QStringLiteral(": no se inicia el programa."),
+                   ui::vbCritical, QStringLiteral("Atencion!"));
+        termina(FinInicio::LineaInvalida);
+      }
       in.linea = LeeParametrosLinea(linea);
       const ParametrosLinea& p = in.linea;
       // Each item is a step of its own: one without its closing ";" closes the wait window.

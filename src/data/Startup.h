@@ -58,6 +58,10 @@ struct ParametrosLinea {
   QString servidor() const;
 };
 ParametrosLinea LeeParametrosLinea(const QString& linea);
+// The first item named twice in the line ("@Name" up to its "=", blank or ";", without regard
+// to case), empty when none is: a value that smuggled in an item of its own would otherwise be
+// read in place of the real one.
+QString ItemRepetidoLinea(const QString& linea);
 
 // The process command line as one text: the arguments after the program's name, joined by
 // blanks (the program's own options already taken out by main).
@@ -129,6 +133,7 @@ enum class FinInicio {
   IngresoCancelado,         // the login dialog was cancelled
   DemasiadosIntentos,       // three failed logins
   ErrorInesperado,          // any other failure of a step
+  LineaInvalida,            // the command line names an item twice
 };
 struct ResultadoInicio {
   FinInicio fin = FinInicio::Ninguno;

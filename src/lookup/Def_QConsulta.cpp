@@ -1,5 +1,6 @@
 #include "lookup/Def_QConsulta.h"
 
+#include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
@@ -173,7 +174,8 @@ const QStringList& ProgramasSinMascaras() {
 }
 
 bool UsaMascarasQConsulta() {
-  const QString propio = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  // The program's identity, never its file's name: a copy renamed keeps its masks.
+  const QString& propio = data::gDB().programa();
   return QFile::exists(rt::programFile(QStringLiteral("consultas.kvw"))) &&
          !ProgramasSinMascaras().contains(propio, Qt::CaseInsensitive);
 }

@@ -17,10 +17,10 @@ bool ColumnasQConsulta(QString& Tabla, QString& CamposDescripcion, QString& Camp
 // "ID" and the name after its prefix as written, a final "s" off ("v_ta_origen" -> "IDorigen").
 QString ClaveDesdeNombre(const QString& tabla, int largoPrefijo);
 
-// Programs of the family that never use the query masks here, by executable name.
+// Programs of the family that never use the query masks here, by their identity.
 const QStringList& ProgramasSinMascaras();
-// Whether the query-mask path runs: the file is in the program folder and this program is not
-// one of those.
+// Whether the query-mask path runs: the file is in the program folder and this program (the
+// data-access object's programa(), whatever the executable's file is called) is not one of those.
 bool UsaMascarasQConsulta();
 
 // `Where` is a whole clause with its keyword (" WHERE ...") or empty; the lookup service is

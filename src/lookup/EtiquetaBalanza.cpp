@@ -57,7 +57,9 @@ bool EsEtiquetaBalanza(const QString& CodArticulo) {
   const int L = CodArticulo.size();
   const int T = t.size();
   if (T == 12) return soloDigitos(t);
-  if (!rt::IsNumeric(rt::Value(CodArticulo))) return false;
+  // A label holds digits only (a return label's "-" before them): a code that merely reads as a
+  // number ("000000010E200", an exponent) is searched as it is.
+  if (!soloDigitos(t.startsWith(QLatin1Char('-')) ? t.mid(1) : t)) return false;
   return (L == 13 && CodArticulo.startsWith(QLatin1Char('2'))) ||
          (L == 14 && CodArticulo.startsWith(QLatin1String("-2"))) ||
          (T == 13 && CodArticulo.startsWith(QLatin1String("-0"))) ||

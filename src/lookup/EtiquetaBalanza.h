@@ -37,8 +37,9 @@ inline constexpr const char* kMascarasEtiqueta[] = {
 // 10 ^ the trimmed decimals: blank or 0 gives 1 ... 4 gives 10000; anything else 0 (no divisor).
 int32_t DivisorEtiqueta(const QString& DecimalesEan);
 
-// Whether the code is a scale label (the length and first-character test). A 12-character code
-// must be all digits: an article code of twelve letters is searched whole.
+// Whether the code is a scale label (the length and first-character test). A label holds digits
+// only, after a return label's "-": an article code of letters, or one that reads as a number
+// with an exponent ("000000010E200"), is searched whole.
 bool EsEtiquetaBalanza(const QString& CodArticulo);
 
 // Run before the search chain while EtiquetaActiva: drops a return label's "-", cuts the code to

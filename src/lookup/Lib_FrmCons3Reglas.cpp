@@ -120,10 +120,13 @@ ProgramaAlta ProgramaNuevoRegistro(const QString& tabla) {
 }
 
 double LeeCantidad(const QString& texto) {
-  // The longest leading run that reads as a regional number: the cell holds what the dialog
-  // wrote with Format ("1,5" under es-AR), or what the statement brought.
+  // The cell holds what the statement brought (a point is the decimal mark: "2.50" is 2.5), or
+  // what the dialog wrote with Format in the regional format ("2,50" under es-AR). A text that
+  // holds the regional decimal separator, where it is not the point, is the dialog's: read as
+  // the longest leading run that reads as a regional number; any other as Val reads it.
   const QString t = rt::Trim(texto);
   const rt::Regional& r = rt::regional();
+  if (r.decimalSeparator == QLatin1Char('.') || !t.contains(r.decimalSeparator)) return rt::Val(t);
   int fin = 0;
   while (fin < t.size()) {
     const QChar c = t.at(fin);

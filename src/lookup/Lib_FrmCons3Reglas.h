@@ -53,9 +53,10 @@ struct ProgramaAlta {
 };
 ProgramaAlta ProgramaNuevoRegistro(const QString& tabla);
 
-// A quantity cell read back: the number the text begins with, in the regional format it was
-// written in ("2,50" is 2.5 under es-AR; a point is a decimal mark only where the regional format
-// says so); a text without a leading number counts 0.
+// A quantity cell read back: the number the text begins with, a point as the decimal mark
+// ("2.50" from the statement is 2.5); a text holding the regional decimal separator is read in
+// the regional format the dialog wrote it in ("2,50" and "1.234,5" under es-AR); a text without
+// a leading number counts 0.
 double LeeCantidad(const QString& texto);
 
 // The column-widths file "CONSULTASLEN.KVW": lines of two quoted fields, the table and its widths

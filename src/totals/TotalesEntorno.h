@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -142,8 +143,11 @@ class TotalesEntorno {
 void LeeFilaCotizacion(const QDateTime& momento, db::Recordset& rs);
 
 // The program's own environment: settings through Cfg, master data through the main
-// DB_Dll, errors through ManejaError, the session's unit and start-up values.
-std::unique_ptr<TotalesEntorno> CreaTotalesEntorno();
+// DB_Dll, errors through ManejaError, the session's unit and start-up values. `buscaArticulo`,
+// when given, reads the article's master row in place of the plain search by code (the
+// program passes the article lookup, which knows barcodes and supplier codes).
+using BuscadorArticulo = std::function<void(const QString& codigo, db::Recordset& rs)>;
+std::unique_ptr<TotalesEntorno> CreaTotalesEntorno(BuscadorArticulo buscaArticulo = {});
 
 // The step runner of the totals' routines: a failure goes to the environment's error routine
 // under the routine's name.

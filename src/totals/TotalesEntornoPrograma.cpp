@@ -38,7 +38,7 @@ Programa programaDe(const QString& nombre) {
 
 class EntornoPrograma : public TotalesEntorno {
  public:
-  EntornoPrograma() {
+  explicit EntornoPrograma(BuscadorArticulo buscaArticulo) : buscaArticulo_(std::move(buscaArticulo)) {
     const data::Session& s = data::Session::current();
     // This is the sales program: the family's other programs set their own.
     sesion.programa = programaDe(data::gDB().programa());
@@ -169,7 +169,13 @@ class EntornoPrograma : public TotalesEntorno {
     return r;
   }
 
+  void BuscaArticulo(const QString& codigo, db::Recordset& rs) override {
+    if (buscaArticulo_) buscaArticulo_(codigo, rs);
+    else TotalesEntorno::BuscaArticulo(codigo, rs);
+  }
+
  private:
+  BuscadorArticulo buscaArticulo_;
   static QString codigo(const QString& c) { return helper::utiles().AjustaCodigo(rt::Trim(c), kAnchoCodigo); }
   static QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 };
@@ -217,6 +223,8 @@ rt::Money TotalesEntorno::ObtieneCotizacion(const QString& moneda, const QString
 
 QDateTime TotalesEntorno::FechaServidor() { return common::FechaServidor(); }
 
-std::unique_ptr<TotalesEntorno> CreaTotalesEntorno() { return std::make_unique<EntornoPrograma>(); }
+std::unique_ptr<TotalesEntorno> CreaTotalesEntorno(BuscadorArticulo buscaArticulo) {
+  return std::make_unique<EntornoPrograma>(std::move(buscaArticulo));
+}
 
 }  // namespace totals

@@ -4,6 +4,7 @@
 
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
+#include "lookup/ExisteArticulo.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -38,6 +39,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -77,7 +80,35 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeControlesTipo();
   construyeVentana();
   construyeControlesNuevo();
-  resize(1000, 680);
+  tamanoInicial();
+}
+
+void FrmMvVentas::tamanoInicial() {
+  // The header and at least ten article lines (and the grid's heading) show: the layouts' own
+  // hint with the article grid given the room of those lines. On a screen smaller than that the
+  // window takes the whole free area (as maximised, but a stored layout restored afterwards
+  // still places it as it was).
+  constexpr int kLineas = 10;
+  ensurePolished();
+  QSize tam(1000, 680);
+  if (VistaMSFlexGrid2) {
+    const ui::FlexGridView& g = *VistaMSFlexGrid2;
+    const int grilla = g.sizeHint().height();
+    const int necesaria = (kLineas + 1) * g.rowHeightPixels() + g.horizontalScrollBar()->sizeHint().height() +
+                          2 * g.frameWidth() + 4;
+    const QSize hint = sizeHint();
+    tam = tam.expandedTo(QSize(hint.width(), hint.height() - grilla + std::max(grilla, necesaria)));
+  }
+  if (const QScreen* pantalla = screen()) {
+    const QRect libre = pantalla->availableGeometry();
+    if (tam.width() > libre.width() || tam.height() > libre.height()) {
+      const QSize marco = frameGeometry().size() - size();
+      resize(tam.boundedTo(libre.size() - marco));
+      move(libre.topLeft());
+      return;
+    }
+  }
+  resize(tam);
 }
 
 FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
@@ -301,7 +332,18 @@ ui::FlexGridEditor* FrmMvVentas::EditorDe(const ui::FlexGridView& Grilla) const 
 
 totals::clsTotales& FrmMvVentas::Totales() {
   if (!mTotales) {
-    mEntornoTotales = totals::CreaTotalesEntorno();
+    // The article's master row is found as the article lookup finds it (barcodes, supplier
+    // codes, scale labels), the code passed by value.
+    mEntornoTotales = totals::CreaTotalesEntorno([](const QString& codigo, db::Recordset& rs) {
+      QString cod = codigo, desc, unidad;
+      bool porBarra = false;
+      double cantidad = 0;
+      rt::Money etiqueta;
+      QString lote;
+      int16_t aviso = 0;
+      lookup::ExisteArticulo(cod, rs, true, porBarra, desc, QString(), unidad, QString(), cantidad, etiqueta, lote,
+                             QString(), aviso);
+    });
     mTotales = std::make_unique<totals::clsTotales>(*mEntornoTotales, [this] {
       return std::make_unique<payments::FrmMvVentasTotales>(*this, this);
     });

@@ -296,6 +296,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void construyeControlesTipo();
   void construyeVentana();
   void construyeControlesNuevo();
+  // The size the window opens at when no layout is stored (the start-up's restore keeps it then).
+  void tamanoInicial();
   void conectaEventos();
   void eligeCodigo(ui::CodeSearchPopup& caja);
   // The views go before the stores they show (members die before the child widgets).

@@ -236,14 +236,17 @@ void FrmMvVentas::construyeControlesNuevo() {
   caja->addStretch(1);
   if (grilla) grilla->addWidget(fila, grilla->rowCount(), 0, 1, grilla->columnCount());
 
-  // The price-list and price-class titles.
+  // The price-list and price-class titles. The price list's is the header's own "Lista"
+  // caption beside its box, so that hiding the title hides what the operator sees.
   int indice = 100;
   for (const char* campo : {"IdLista", "NombreClases"}) {
     if (TituloCampo(QLatin1String(campo))) continue;
-    auto* t = registro.add(new QLabel(QString(), fila), QStringLiteral("LblTitulo"), indice++, QLatin1String(ui::kLabel));
+    QLabel* propio = qstrcmp(campo, "IdLista") == 0 ? tituloDe(grilla, CampoCabecera(QStringLiteral("IDLISTA"))) : nullptr;
+    auto* t = registro.add(propio ? propio : new QLabel(QString(), fila), QStringLiteral("LblTitulo"), indice++,
+                           QLatin1String(ui::kLabel));
     t->setObjectName(QStringLiteral("LblTitulo"));
     ui::setDataField(t, QLatin1String(campo));
-    caja->insertWidget(caja->indexOf(CmdLista), t);
+    if (!propio) caja->insertWidget(caja->indexOf(CmdLista), t);
   }
 
   // Quick-entry price and the article's description, after the quantity.

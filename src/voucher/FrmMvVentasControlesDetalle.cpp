@@ -87,8 +87,10 @@ class FiltroFoco : public QObject {
 namespace col = common::ColArticulo;
 
 void FrmMvVentas::construyeBultos() {
-  // Over the article grid, in the same container, so that the grid's coordinates place it.
-  PctBLKG->setParent(VistaMSFlexGrid2->parentWidget());
+  // A child of the window, outside every layout: over the article grid and whatever lies
+  // below it, so that it shows whole on the last visible line (PideBLKG maps the grid's
+  // coordinates to the window's).
+  PctBLKG->setParent(this);
   PctBLKG->setFrameShape(QFrame::Box);
   PctBLKG->setAutoFillBackground(true);
   auto* rejilla = new QGridLayout(PctBLKG);
@@ -168,15 +170,22 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   LblTotal->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
   ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), contenedor);
   ChkUltimosDiez->setObjectName(QStringLiteral("ChkUltimosDiez"));
-  // The last prices show under the price editor, over the grid.
-  List3 = new QListWidget(VistaMSFlexGrid2->parentWidget());
+  // The last prices show under the price editor, over the grid and what lies below it: a
+  // child of the window outside the layouts, placed from the editor's coordinates.
+  List3 = new QListWidget(this);
   List3->setObjectName(QStringLiteral("List3"));
   List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // each entry's price sits past what shows
   List3->hide();
   conectaEventos();
   pie->addWidget(ChkCodigoBarra);
   pie->addWidget(ChkUltimosDiez);
-  pie->addStretch(1);
+  // The current line's quantity and description, on the line of the total and to its left.
+  // Its new text on each line is laid out inside its holder, not up to the window.
+  auto* marcoDetalle = new ui::LayoutFence(contenedor);
+  marcoDetalle->setObjectName(QStringLiteral("LBLDetalle_Marco"));
+  marcoDetalle->setPassedHints(Qt::Vertical);
+  marcoDetalle->setWidget(LBLDetalle);
+  pie->addWidget(marcoDetalle, 1);
   pie->addWidget(LblTotal);
   if (auto* v = qobject_cast<QBoxLayout*>(cuerpo)) v->addLayout(pie);
 
@@ -250,7 +259,8 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   LBLDetalle->setObjectName(QStringLiteral("LBLDetalle"));
   LBLDetalle->setFont(QFont(QStringLiteral("Times New Roman"), 18, QFont::Bold));
   colores(LBLDetalle, QStringLiteral("black"), QStringLiteral("white"));
-  arriba->addWidget(LBLDetalle, 1);
+  // LBLDetalle goes under the tabs, left of the total (construyeGrillas).
+  arriba->addStretch(1);
   chkDatosImg = new QCheckBox(QStringLiteral("Info"), contenedor);
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));
   arriba->addWidget(chkDatosImg);

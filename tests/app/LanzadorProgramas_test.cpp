@@ -55,7 +55,7 @@ TEST_F(Lanzador, ArrancaElProgramaDeLaFamiliaConLaLineaDeLaSesion) {
   QString parametro = QStringLiteral("alta 7");
   InstalaLanzadorProgramas().MenuExes(QStringLiteral("kq_lanzado.exe"), parametro);
   EXPECT_EQ(parametro, QStringLiteral("7"));  // what follows the blank, as MenuExes leaves it
-  for (int i = 0; i < 100 && !QFile::exists(salida); ++i) QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(salida); }, 20000));
   QFile r(salida);
   ASSERT_TRUE(r.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(r.readAll()), LineaProgramaHermano(QStringLiteral("7")));

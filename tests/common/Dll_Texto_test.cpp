@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -105,6 +106,30 @@ TEST_F(DllTexto, MasksAndNumericFilterKeyByKey) {
     teclea(box, c.keys);
     EXPECT_EQ(str(box->text()), c.text) << c.tag << " typing " << c.keys << " over \"" << c.before << '"';
     if (c.caretAfter >= 0) { EXPECT_EQ(box->cursorPosition(), c.caretAfter) << c.tag << " typing " << c.keys; }
+  }
+}
+
+// Ctrl+V reaches the masks as code 22: a box that takes only what it lists refuses the paste, a
+// box without a mask pastes as usual.
+TEST_F(DllTexto, PasteGoesThroughTheMask) {
+  struct Case {
+    const char* tag;
+    int maxLength;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"", 0, ""},  // numeric
+      {"FECHA", 10, "  /  /    "},
+      {"FMTHORA", 5, "  :  "},
+      {"", 20, "abc"},
+  };
+  for (const Case& c : cases) {
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    ASSERT_EQ(str(QApplication::clipboard()->text()), "abc");
+    Formulario f;
+    QLineEdit* box = f.caja(0, QStringLiteral("X"), QString::fromLatin1(c.tag), c.maxLength);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(str(box->text()), c.text) << "tag \"" << c.tag << "\" length " << c.maxLength;
   }
 }
 

@@ -74,6 +74,42 @@ TEST(ConvierteOracle, TextosQueNoSePuedenConvertir) {
   }
 }
 
+// Comments are set aside like quoted texts: no rule acts inside them and they come back as
+// written; marker characters the text itself holds read back unchanged and make no text.
+TEST(ConvierteOracle, ComentariosYMarcasDelPropioTexto) {
+  const QChar ini(0xE000), fin(0xE001);
+  const Caso casos[] = {
+      {"top in a line comment", "SELECT A FROM T -- top 5\rWHERE B = 'x'", "SELECT A FROM T -- top 5\rWHERE B = 'x'"},
+      {"rules in a block comment", "SELECT A FROM T /* LEN( ISNULL( [x] top 3 */ WHERE B = ''",
+       "SELECT A FROM T /* LEN( ISNULL( [x] top 3 */ WHERE B  IS NULL "},
+      {"a nested block comment", "SELECT A /* a /* b */ getdate() */ FROM T", "SELECT A /* a /* b */ getdate() */ FROM T"},
+      {"rules still act outside", "SELECT LEN(A) -- len(\nFROM T", "SELECT LENGTH(A) -- len(\nFROM T"},
+      {"a quote inside a comment is no text", "SELECT A FROM T -- it's\nWHERE B = ''", "SELECT A FROM T -- it's\nWHERE B  IS NULL "},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(DB_Dll::ConvierteOracle(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.regla;
+
+  // A line comment at the end keeps what a rule adds after it out of the comment.
+  EXPECT_EQ(DB_Dll::ConvierteOracle(QStringLiteral("SELECT 1 -- uno")), QStringLiteral("SELECT 1 -- uno\n FROM DUAL"));
+  EXPECT_EQ(DB_Dll::ConvierteOracle(QStringLiteral("SELECT TOP 5 A FROM T -- top 5")),
+            QStringLiteral("SELECT  A FROM T -- top 5\n  WHERE ROWNUM <= 5  "));
+
+  // The text's own marker characters: no text appears where there was none.
+  for (const QString& t : {QStringLiteral("SELECT [") + ini + QStringLiteral("0") + fin + QStringLiteral("] FROM T WHERE A = 'x'"),
+                           QStringLiteral("SELECT \"") + ini + QStringLiteral("99999999999999999999") + fin +
+                               QStringLiteral("\" FROM T WHERE A = 'x'")}) {
+    QString salida;
+    try {
+      salida = DB_Dll::ConvierteOracle(t);
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.number(), rt::kErrInvalidProcedureCall);  // refused is as good as unchanged
+      continue;
+    }
+    EXPECT_EQ(salida.count(QStringLiteral("'x'")), 1) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(ini)) << salida.toStdString();
+  }
+}
+
 TEST(ORACLE_Dicc, OtroProveedorRecibeElTextoIgual) {
   DB_Dll d;
   dbtest::abreFalso(d);  // a SQL Server connection

@@ -29,7 +29,7 @@ QString creaHermano(const QString& nombre, const QString& salida) {
 }
 
 QString espera(const QString& archivo) {
-  for (int i = 0; i < 100 && !QFile::exists(archivo); ++i) QTest::qWait(50);
+  (void)QTest::qWaitFor([&] { return QFile::exists(archivo); }, 20000);  // the read below tells
   QFile f(archivo);
   if (!f.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(f.readAll());
@@ -92,6 +92,34 @@ TEST_F(MenuExesTest, ProgramaQueFaltaAvisaYSigue) {
   int64_t tarea = -1;
   MenuExes(QStringLiteral("NO_EXISTE"), parametro, tarea);
   EXPECT_EQ(tarea, 0);
+}
+
+// A value that would add an item to the child's line is refused and nothing starts.
+TEST_F(MenuExesTest, UnValorQueAgregaDatosNoArrancaNada) {
+  creaHermano(QStringLiteral("KQ_CLIENTES"), salida);
+  struct Caso {
+    const char* parametro;
+    const char* operador;
+    const char* dato;
+  } casos[] = {
+      {"x;@UsuarioLogeado=ADMIN;", "U", "parámetro adicional"},
+      {"1", "U;@Caja=9", "operador"},
+  };
+  for (const Caso& c : casos) {
+    Session::current().UsuarioLogeado = QString::fromUtf8(c.operador);
+    testsupport::ScriptedDialogs dialogos;
+    dialogos.expectMsgBox().promptContains(QString::fromUtf8(c.dato)).style(16).title(QStringLiteral("Atención"));
+    QString parametro = QString::fromUtf8(c.parametro);
+    int64_t tarea = -1;
+    MenuExes(QStringLiteral("KQ_CLIENTES"), parametro, tarea);
+    EXPECT_EQ(tarea, 0) << c.parametro;
+    EXPECT_EQ(dialogos.remaining(), 0) << c.parametro;
+    EXPECT_FALSE(QFile::exists(salida)) << c.parametro;
+  }
+  // Either sign alone adds nothing.
+  EXPECT_FALSE(AgregaItemLinea(QStringLiteral("a;b")));
+  EXPECT_FALSE(AgregaItemLinea(QStringLiteral("juan@empresa")));
+  EXPECT_TRUE(AgregaItemLinea(QStringLiteral(";@")));
 }
 
 TEST(IngresoAvalado, SeLeeDelEntornoYSeBorra) {

@@ -255,6 +255,37 @@ TEST(ArranqueAvalado, SoloConElSecretoConfigurado) {
   }
 }
 
+TEST(LineaDeComandos, ItemRepetido) {
+  struct Caso {
+    const char* linea;
+    const char* repetido;
+  } casos[] = {
+      {"@Server=S;@DbName=D;@Usuario=U;@UsuarioLogeado=U;@Caja=1;", ""},  // "@Usuario" is not "@UsuarioLogeado"
+      {" ; @server=S; @ParametroAdicional=1; zekt@ ; @UsuarioLogeado = U; @Caja=C;", ""},
+      {"@Server=UNO;@server=DOS;", "@server"},
+      {"@ParametroAdicional=x;@UsuarioLogeado=ADMIN;; zekt@ ; @UsuarioLogeado = U;", "@UsuarioLogeado"},
+      {"", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ItemRepetidoLinea(QString::fromUtf8(c.linea)), QString::fromUtf8(c.repetido)) << c.linea;
+}
+
+// The line a family program would have built with an additional parameter that adds an item:
+// refused whole, nobody logged in, whatever the vouched-login secret.
+TEST(ArranqueAvalado, UnaLineaQueRepiteUnDatoNoInicia) {
+  Escenario e(operadores());
+  ASSERT_TRUE(GrabaConfiguracionInstalacion(QStringLiteral("ClaveIngresoAvalado"), QStringLiteral("s3cr3t-largo")));
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().promptContains(QStringLiteral("@UsuarioLogeado")).style(ui::vbCritical);
+  const ResultadoInicio r = IniciaAplicacion(
+      3, e.linea(QStringLiteral("@Usuario=VENTAS;@Password=s3cr3t-largo;@ParametroAdicional=x;@UsuarioLogeado=ADMIN;; "
+                                "zekt@ ; @UsuarioLogeado = JUAN;")));
+  EXPECT_EQ(r.fin, FinInicio::LineaInvalida);
+  EXPECT_NE(r.codigoSalida(), 0);
+  EXPECT_EQ(e.cuenta(QStringLiteral("Control_Acceso")), 0);
+  EXPECT_NE(Session::current().UsuarioLogeado, QStringLiteral("ADMIN"));
+  GrabaConfiguracionInstalacion(QStringLiteral("ClaveIngresoAvalado"), QString());
+}
+
 TEST_F(Arranque, TresIntentosFallidosTerminan) {
   dialogos.expectMsgBox().prompt(kAvisoLogin);
   for (int i = 0; i < 3; ++i) {

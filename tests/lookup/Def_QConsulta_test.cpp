@@ -1,5 +1,7 @@
 #include "ConsultaFixture.h"
 #include "lookup/Def_QConsulta.h"
+
+#include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/Lib_FrmCons3.h"
 #include "lookup/RegistroMascaraConsulta.h"
@@ -189,6 +191,24 @@ TEST_F(QConsulta, CaminoDeMascaras) {
   DefineQConsulta(tabla, desc, clave, adicional, false, where);
   EXPECT_EQ(sql, QStringLiteral("select DESCRIPCION,IDorigen from v_ta_origen  WHERE IDorigen <> '2' "));
   EXPECT_EQ(rt::Trim(clave), QStringLiteral("1"));
+}
+
+// The masks are skipped for the programs that never use them, told by the program's identity
+// and not by the executable's file name.
+TEST_F(QConsulta, MascarasSegunLaIdentidadDelPrograma) {
+  conMascaras();
+  data::DB_Dll& base = data::gDB();
+  const QString propio = base.programa();
+  struct Caso {
+    const char* programa;
+    bool usa;
+  } casos[] = {{"V_MV_VENTAS", true}, {"Personal", false}, {"TRANSFERENCIAS", false}, {"legajos", false},
+               {"V_MA_ARTICULOS", true}};
+  for (const Caso& c : casos) {
+    base.setPrograma(QLatin1String(c.programa));
+    EXPECT_EQ(lookup::UsaMascarasQConsulta(), c.usa) << c.programa;
+  }
+  base.setPrograma(propio);
 }
 
 TEST_F(QConsulta, ArticulosHabilitadosConLaMascara) {

@@ -89,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Label decimals that name no divisor do not matter to a weight.
         Caso{"0CCCCCPPPPP", "7", "0000123015004", "00123", 1.5, 0, 1, true}));
 
+TEST(EsEtiquetaBalanza, SoloDigitos) {
+  struct Caso {
+    const char* codigo;
+    bool etiqueta;
+  } casos[] = {
+      {"2000001002508", true},   {"0000010002500", true},  {"-000001000250", true}, {"-2000001002508", true},
+      {"000000010002", true},    {"000000010E200", false}, {"2000001E02508", false}, {"0000010002.50", false},
+      {"-000001000E+2", false},  {"ABCDEFGHIJKL", false},  {"1234", false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(lookup::EsEtiquetaBalanza(QLatin1String(c.codigo)), c.etiqueta) << c.codigo;
+}
+
 TEST(DivisorEtiqueta, DiezALaCantidadDeDecimales) {
   const struct {
     const char* decimales;

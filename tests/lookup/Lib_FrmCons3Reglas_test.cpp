@@ -123,7 +123,10 @@ TEST(ReglasListaConsulta, CantidadLeidaEnElFormatoEscrito) {
   struct Caso {
     const char* texto;
     double valor;
-  } casos[] = {{"", 0}, {"2,50", 2.5}, {"1,0", 1}, {"0.00", 0}, {"abc", 0}, {"3 u.", 3}, {"-1,5", -1.5}, {"1.234,5", 1234.5}};
+  } casos[] = {{"", 0},          {"2,50", 2.5},     {"1,0", 1},     {"0.00", 0},    {"abc", 0},
+               {"3 u.", 3},       {"-1,5", -1.5},    {"1.234,5", 1234.5},
+               // From the statement: a point is the decimal mark.
+               {"2.50", 2.5},     {" 12.5 ", 12.5},  {"-0.75", -0.75}, {"7", 7},       {"3.5 kg", 3.5}};
   for (const Caso& c : casos) EXPECT_DOUBLE_EQ(lookup::LeeCantidad(QString::fromUtf8(c.texto)), c.valor) << c.texto;
 }
 

@@ -5,6 +5,9 @@
 #include "voucher/grids/Grillas.h"
 
 #include "platform/ui/FlexGridView.h"
+#include "support/ScriptedDialogs.h"
+#include "totals/clsTotales.h"
+#include "voucher/VoucherFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,19 @@ TEST(Subsistemas, LosEventosLleganAlObjetoPuestoDespues) {
                                      QStringLiteral("UtilKit1:CONSULTAR")}));
   f.instala<voucher::Acciones>();
   EXPECT_EQ(r.vivos, 0);  // a replaced object is destroyed
+}
+
+// The form's totals find an article of the master (no price list) as the article lookup does:
+// by its barcodes too, not only by its own code.
+TEST(TotalesDelFormulario, ElArticuloSinListaSeEncuentraPorSuCodigoDeBarras) {
+  vouchertest::SesionDemo demo;
+  testsupport::ScriptedDialogs dialogs;
+  voucher::FrmMvVentas f;
+  for (const char* codigo : {"1002", "7790002000014", "7790002000021"}) {
+    int16_t clase = 1;
+    EXPECT_EQ(f.Totales().ImporteLista(QString(), clase, QLatin1String(codigo)), rt::Money::fromUnits(900)) << codigo;
+  }
+  EXPECT_TRUE(dialogs.asked().empty());  // no "El Artículo informado no existe!!!"
 }
 
 }  // namespace

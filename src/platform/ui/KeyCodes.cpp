@@ -73,8 +73,16 @@ int keyAsciiOf(const QKeyEvent& event) {
     case Qt::Key_Delete: return 0;
     default: break;
   }
-  // Ctrl and Meta combinations are the edit shortcuts (copy, paste), never typed characters.
-  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
+  // Ctrl with a letter reaches the handlers as the old control code (Ctrl+A 1 .. Ctrl+Z 26,
+  // Ctrl+V 22), so a mask that takes only what it lists refuses a paste; the box itself acts on
+  // the shortcut when the handler leaves the code as it came. Other Ctrl and Meta combinations
+  // type nothing.
+  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+    if ((event.modifiers() & (Qt::MetaModifier | Qt::AltModifier)) || event.key() < Qt::Key_A ||
+        event.key() > Qt::Key_Z)
+      return 0;
+    return 1 + (event.key() - Qt::Key_A);
+  }
   const QString text = event.text();
   if (text.isEmpty()) return 0;
   const char16_t c = text.at(0).unicode();

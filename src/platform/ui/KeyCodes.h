@@ -42,7 +42,8 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
 // The shift mask of Qt modifiers.
 int shiftOf(Qt::KeyboardModifiers modifiers);
 // The character code of a key press: 8 backspace, 13 Enter, 27 Escape, 9 Tab, else the first
-// character typed; 0 when the key types nothing (arrows, function keys, Ctrl combinations).
+// character typed; Ctrl with a letter its control code (Ctrl+A 1 .. Ctrl+Z 26, Ctrl+V 22); 0
+// when the key types nothing (arrows, function keys, other Ctrl combinations).
 int keyAsciiOf(const QKeyEvent& event);
 
 // Handlers of one form; each receives the control the key went to.

@@ -5,6 +5,7 @@
 
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
+#include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
@@ -37,10 +38,14 @@ void Grillas::PideBLKG() {
       form.txtBlKG[1]->setText(g.TextMatrix(g.Row(), col::Cant).trimmed());
     });
     paso([&] {
+      // 40 twips above and left of the cell, in the grid holder's coordinates, mapped to the
+      // pop-up's own parent (the window), so no holder clips it.
       ui::FlexGridView& v = *form.VistaMSFlexGrid2;
+      const QPoint enMarco(rt::twipsToPixels(v.Left() + v.CellLeft() - 40), rt::twipsToPixels(v.Top() + v.CellTop() - 40));
+      QWidget* padre = form.PctBLKG->parentWidget();
+      form.PctBLKG->move(padre && v.parentWidget() ? v.parentWidget()->mapTo(padre, enMarco) : enMarco);
       form.PctBLKG->show();
       form.PctBLKG->raise();
-      ui::Move(form.PctBLKG, v.Left() + v.CellLeft() - 40, v.Top() + v.CellTop() - 40);
     });
     paso([&] { form.txtBlKG[0]->setFocus(Qt::OtherFocusReason); });
   });

@@ -66,6 +66,9 @@ class ClsCmnCptes {
   // The selected voucher type is electronic (FNTC clears it, SucursalEFC sets it): no
   // printed-form limit applies.
   bool esElectronica = false;
+  // Set by ValidaCantidadLineasCpte: the capacity was read from its table without a failure
+  // (a failed read that was ignored leaves it false, so it is not kept).
+  bool CapacidadLeida = false;
   // Article descriptions of stock rows are cut to this length.
   int16_t gLenDesc = 100;
 

@@ -95,6 +95,7 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
   static const QString kRutina = QStringLiteral("ValidaCantidadLineasCpte");
   rt::StepRunner paso = protocolo(kRutina);
   bool resultado = false;
+  CapacidadLeida = false;
   const bool completa = paso.ejecuta([&] {
     if (esElectronica) {
       paso([&] { CantLineas = 0; });
@@ -121,6 +122,7 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
       paso([&] {
         if (rs.State() != 0) base.CierraRecordset(rs);
       });
+      CapacidadLeida = !paso.huboFallas();
     }
     if (CantLineas == 0) {
       resultado = true;

@@ -60,15 +60,18 @@ class EntornoForm : public EntornoEdicion {
     QLineEdit* letra = f_.CampoCabecera(QStringLiteral("LETRA"));
     const QString tc = f_.tipos().FNTC(), l = letra ? letra->text().trimmed() : QString();
     // With the marker at 0 the capacity comes from its table: read once per voucher for each
-    // type and letter, then passed in as known (-1).
+    // type and letter, then passed in as known (-1). Only a read that succeeded is kept: after a
+    // failure (ignored or not) the next line reads again.
     FormState& e = f_.estado;
     EstadoGrillas::CapacidadLineas& cap = e.mCapacidadLineas;
     const bool conocida = e.mLineasAnteriores == 0 && cap.leida && cap.TC == tc && cap.Letra == l;
     int CantLineas = conocida ? cap.CantLineas : 0, CantLineasUsadas = 0;
+    f_.mCmnCptes.CapacidadLeida = false;
     const bool admite = f_.grillas().ValidaCantidadLineasCpte(tc, l, CantLineas, CantLineasUsadas, 1,
                                                               conocida ? -1 : e.mLineasAnteriores);
     // An electronic voucher reads nothing (it has no limit).
-    if (!conocida && e.mLineasAnteriores == 0 && !f_.mCmnCptes.esElectronica) cap = {tc, l, CantLineas, true};
+    if (!conocida && e.mLineasAnteriores == 0 && !f_.mCmnCptes.esElectronica && f_.mCmnCptes.CapacidadLeida)
+      cap = {tc, l, CantLineas, true};
     return admite;
   }
   void ObtieneCoeficienteEquivalencia(int Fila) override { f_.grillas().ObtieneCoeficienteEquivalencia(Fila); }

@@ -67,8 +67,11 @@ void Grillas::TxtEdit2_Change() {
     return;
   }
   const int ancho = std::max(form.txtEdit2->width(), anchoTexto + 16);
-  form.List3->setGeometry(form.txtEdit2->x(), form.txtEdit2->y() + form.txtEdit2->height(), ancho,
-                          form.List3->sizeHintForRow(0) * std::min(form.List3->count(), 11) + 4);
+  // Under the editor, mapped from the editor's holder to the list's parent (the window).
+  QPoint bajo(form.txtEdit2->x(), form.txtEdit2->y() + form.txtEdit2->height());
+  if (QWidget* padre = form.List3->parentWidget(); padre && form.txtEdit2->parentWidget())
+    bajo = form.txtEdit2->parentWidget()->mapTo(padre, bajo);
+  form.List3->setGeometry(bajo.x(), bajo.y(), ancho, form.List3->sizeHintForRow(0) * std::min(form.List3->count(), 11) + 4);
   form.List3->show();
   form.List3->raise();
 }

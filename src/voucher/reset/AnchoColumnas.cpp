@@ -100,6 +100,17 @@ bool RestauraAnchoColumnas(ui::FlexGrid& Grilla, const QString& Texto) {
   return true;
 }
 
+void TopaAnchoArticulos(ui::FlexGrid& Grilla) {
+  if (Grilla.Width() <= 0) return;
+  for (int c = 0; c < Grilla.Cols(); ++c) {
+    if (Grilla.ColWidth(c) <= 0) continue;  // hidden columns stay hidden
+    const rt::Money cap = AnchoMaximoArticulo(Grilla.Width(), c);
+    if (rt::Money::fromUnits(Grilla.ColWidth(c)) > cap) Grilla.setColWidth(c, twipsEnteros(cap));
+    const int minimo = AnchoMinimoArticulo(c);
+    if (Grilla.ColWidth(c) < minimo) Grilla.setColWidth(c, minimo);
+  }
+}
+
 void TopaAnchoTareas(ui::FlexGrid& Grilla) { topa(Grilla, AnchoMaximoTarea); }
 void TopaAnchoOtrosConceptos(ui::FlexGrid& Grilla) { topa(Grilla, AnchoMaximoOtroConcepto); }
 

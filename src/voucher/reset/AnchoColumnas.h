@@ -37,7 +37,9 @@ int AnchoMinimoArticulo(int Columna);
 // column, a last entry without "|" after it, a width out of range): what was set stays.
 bool RestauraAnchoColumnas(ui::FlexGrid& Grilla, const QString& Texto);
 
-// Every column wider than its cap takes the cap, rounded to a whole twip.
+// Every column wider than its cap takes the cap, rounded to a whole twip. For the article grid a
+// shown column keeps at least its smallest width, a hidden one stays hidden.
+void TopaAnchoArticulos(ui::FlexGrid& Grilla);
 void TopaAnchoTareas(ui::FlexGrid& Grilla);
 void TopaAnchoOtrosConceptos(ui::FlexGrid& Grilla);
 

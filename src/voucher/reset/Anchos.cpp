@@ -4,9 +4,14 @@
 
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridView.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/AnchoColumnas.h"
+
+#include <QEvent>
+#include <QResizeEvent>
 
 using namespace data;
 
@@ -15,6 +20,28 @@ namespace voucher {
 namespace {
 
 QString claveOperador() { return ClaveAnchoColumnas(Session::current().UsuarioLogeado.trimmed().toUpper()); }
+
+// Tells the form when the article grid's view gets its width. The store learns the width after
+// the filter has seen the event, so it is given it here first.
+class MedidaGrillaArticulos : public QObject {
+ public:
+  MedidaGrillaArticulos(FrmMvVentas& f, QObject* padre) : QObject(padre), f_(f) {
+    setObjectName(QStringLiteral("MedidaGrillaArticulos"));
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Resize && f_.estado.AnchosArticuloPorTopar) {
+      const int ancho = static_cast<QResizeEvent*>(evento)->size().width();
+      if (ancho > 0) {
+        f_.MSFlexGrid2.setWidth(rt::pixelsToTwips(ancho));
+        f_.reinicio().TopaAnchosPendientes();
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  FrmMvVentas& f_;
+};
 
 }  // namespace
 
@@ -31,12 +58,26 @@ void Reinicio::LeeAnchoColumnas() {
   QString aux;
   Cfg(claveOperador(), aux);
   if (!RestauraAnchoColumnas(form.MSFlexGrid2, aux)) return;
+  // Not measured yet (the window is not shown): no cap applies now, so the stored widths are
+  // capped when the grid gets its width, and no stored width hides the other columns.
+  estado.AnchosArticuloPorTopar = false;
+  if (form.MSFlexGrid2.Width() <= 0 && form.VistaMSFlexGrid2) {
+    estado.AnchosArticuloPorTopar = true;
+    if (!form.VistaMSFlexGrid2->findChild<QObject*>(QStringLiteral("MedidaGrillaArticulos"), Qt::FindDirectChildrenOnly))
+      form.VistaMSFlexGrid2->installEventFilter(new MedidaGrillaArticulos(form, form.VistaMSFlexGrid2));
+  }
   if (!estado.ModificaArtLuegoDeCargado || estado.EsModoTrabajoTPV) {
     form.MSFlexGrid2.setGridColor(0xFFFFFF);
     form.MSFlexGrid2.setGridColorFixed(0xFFFFFF);
   }
   TopaAnchoTareas(form.MSFlexGrid1);
   TopaAnchoOtrosConceptos(form.MSFlexGrid3);
+}
+
+void Reinicio::TopaAnchosPendientes() {
+  if (!estado.AnchosArticuloPorTopar || form.MSFlexGrid2.Width() <= 0) return;
+  estado.AnchosArticuloPorTopar = false;
+  TopaAnchoArticulos(form.MSFlexGrid2);
 }
 
 void Reinicio::mnuGrabarAnchocol_Click() {

@@ -63,6 +63,8 @@ struct EstadoReinicio {
   // The key preview while the window is the active one; the closing asked for runs; a resize
   // lays the window out.
   QObject* FiltroTeclas = nullptr;
+  // Stored article widths restored before the grid had a width: capped at its first measure.
+  bool AnchosArticuloPorTopar = false;
   bool EnQueryUnload = false;
   bool AjustandoTamano = false;
 };

@@ -53,6 +53,9 @@ class Reinicio : public Subsistema {
   // ---- Column widths and the form's layout ----
   virtual void LeeAnchoColumnas();
   virtual void GrabaAnchoColumnas();
+  // The article widths restored before the grid was measured, capped once it is (the article
+  // grid's first resize with a width).
+  void TopaAnchosPendientes();
   // Saves the article grid's widths and tells so.
   void mnuGrabarAnchocol_Click();
   virtual void RecuperaConfigFormulario();

@@ -317,6 +317,27 @@ QImage franjaMostrada(QWidget& window, FlexGridView& view, int row) {
   return imagen->copy(QRect(origen, QSize(view.viewport()->width(), h - 1)));
 }
 
+// Counts the paint events of a widget.
+struct PinturasDe : QObject {
+  explicit PinturasDe(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+  int n = 0;
+};
+
+// Runs the posted events (delayed layouts, update requests) until a few rounds in a row paint
+// nothing more: no time passes for it, so a busy machine changes nothing.
+void asienta(const PinturasDe& pinturas) {
+  for (int quietas = 0, rondas = 0; quietas < 3 && rondas < 1000; ++rondas) {
+    const int previas = pinturas.n;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    quietas = pinturas.n == previas ? quietas + 1 : 0;
+  }
+}
+
 TEST(FlexGridView, LinesAddedOrDroppedAtTheEndRepaintFromThemDown) {
   const struct {
     const char* caso;
@@ -348,12 +369,16 @@ TEST(FlexGridView, LinesAddedOrDroppedAtTheEndRepaintFromThemDown) {
     s.view->setItemDelegate(delegado);
     // Activation repaints every line: let it pass first.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
-    QTest::qWait(20);
+    PinturasDe pinturas(s.view->viewport());
+    asienta(pinturas);
     const QImage vacia = franjaMostrada(s.window, *s.view, 8);  // below every line
     ASSERT_FALSE(vacia.isNull());
     delegado->filas.clear();
+    const int antes = pinturas.n;
     caso.accion(*s.g);
-    QTest::qWait(20);  // the delayed layout, then the paint
+    // The delayed layout, then the paint: waited for as events, however busy the machine is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pinturas.n > antes; }, 10000));
+    asienta(pinturas);
     EXPECT_EQ(s.view->gridModel()->rowCount(), caso.lineas);
     EXPECT_EQ(delegado->filas, caso.pintadas);
     // Every line shows, and the strips of dropped lines show nothing any more.

@@ -42,7 +42,12 @@ TEST(KeyCodes, CharacterCodesOfKeyPresses) {
   EXPECT_EQ(ascii(Qt::Key_Return, "\r"), 13);
   EXPECT_EQ(ascii(Qt::Key_Delete, "\x7f"), 0);
   EXPECT_EQ(ascii(Qt::Key_Left, ""), 0);
-  EXPECT_EQ(ascii(Qt::Key_C, "c", Qt::ControlModifier), 0);  // copy stays a shortcut
+  // Ctrl with a letter as the old control codes; other Ctrl combinations type nothing.
+  EXPECT_EQ(ascii(Qt::Key_C, "\x03", Qt::ControlModifier), 3);
+  EXPECT_EQ(ascii(Qt::Key_V, "\x16", Qt::ControlModifier), 22);
+  EXPECT_EQ(ascii(Qt::Key_A, "\x01", Qt::ControlModifier | Qt::ShiftModifier), 1);
+  EXPECT_EQ(ascii(Qt::Key_V, "", Qt::ControlModifier | Qt::AltModifier), 0);
+  EXPECT_EQ(ascii(Qt::Key_5, "5", Qt::ControlModifier), 0);
   EXPECT_EQ(ascii(Qt::Key_Ntilde, QStringLiteral("ñ")), 0x00F1);
 }
 

@@ -335,7 +335,8 @@ TEST_F(QtFileDialog, PatternsMatchWithoutRegardToCase) {
         ASSERT_NE(view, nullptr);
         const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
         EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 3; }, 5000));
-        QTest::qWait(100);  // let a wrongly listed file show up too
+        // A wrongly listed file would come with the same listing: give it a chance to show.
+        (void)QTest::qWaitFor([&] { return rows() > 3; }, 200);
         for (int r = 0; r < rows(); ++r)
           listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
         clickButton(dialog, QStringLiteral("Cancelar"));

@@ -324,6 +324,33 @@ TEST(EditKeyCode, LaCapacidadSeLeeUnaVezPorComprobanteTipoYLetra) {
   EXPECT_TRUE(t.dialogs.asked().empty());
 }
 
+// A read of the capacity that fails and is ignored lets that line in but is not kept: the next
+// line reads again and the limit holds.
+TEST(EditKeyCode, UnaLecturaFallidaDeLaCapacidadNoSeGuarda) {
+  Form t;
+  const int i = t.f.CmbTC->findText(QStringLiteral("Factura"), Qt::MatchStartsWith);
+  ASSERT_GE(i, 0);
+  t.f.tipos().SeleccionaTC(i);
+  auto enterAlFinal = [&](int usadas) {
+    t.f.CampoCabecera(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
+    disponeGrillas(t.f, usadas);
+    for (int r = 1; r <= usadas; ++r) t.art().setTextMatrix(r, 0, QStringLiteral("1001"));
+    t.art().setRow(usadas);
+    t.art().setCol(16);
+    t.f.grillas().EditKeyCode(t.vista(), *t.f.txtEdit2, 13, 0);
+    return t.art().Rows() == usadas + 2;
+  };
+  t.ejecuta(QStringLiteral("DROP TABLE TA_CONFIG_IMP_CPTE"));
+  t.dialogs.allowUnasked();
+  t.dialogs.expectMsgBox().answer(ui::vbIgnore).times(8);
+  enterAlFinal(9);
+  EXPECT_FALSE(t.dialogs.asked().empty());  // the failure was reported
+  t.ejecuta(QStringLiteral("CREATE TABLE TA_CONFIG_IMP_CPTE (ID int NOT NULL PRIMARY KEY, TC varchar(4) NOT NULL, "
+                           "LETRA varchar(1) NULL, USUARIO varchar(100) NULL, CANTLINEAS int NULL)"));
+  t.ejecuta(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, CANTLINEAS) VALUES (1, 'FC', 'A', 10)"));
+  EXPECT_FALSE(enterAlFinal(10));  // read again: 10 lines allowed, no 11th
+}
+
 TEST(ObtieneCoeficienteEquivalencia, PorLaTablaDeEquivalencias) {
   struct Caso {
     const char* articulo;

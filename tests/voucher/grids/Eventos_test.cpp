@@ -621,11 +621,51 @@ TEST(PideBLKG, AbreSobreLaCantidadSoloConOtraUnidadDeEmpaque) {
     EXPECT_EQ(str(t.f.txtBlKG[1]->text()), "50");
     EXPECT_EQ(QApplication::focusWidget(), t.f.txtBlKG[0]);
     ui::FlexGridView& v = t.vista();
-    EXPECT_EQ(t.f.PctBLKG->parentWidget(), v.parentWidget());
-    EXPECT_EQ(t.f.PctBLKG->pos(), QPoint(rt::twipsToPixels(v.Left() + v.CellLeft() - 40),
-                                         rt::twipsToPixels(v.Top() + v.CellTop() - 40)));
+    // 40 twips above and left of the cell, on the window.
+    EXPECT_EQ(t.f.PctBLKG->parentWidget(), &t.f);
+    EXPECT_EQ(t.f.PctBLKG->mapTo(&t.f, QPoint()),
+              v.parentWidget()->mapTo(&t.f, QPoint(rt::twipsToPixels(v.Left() + v.CellLeft() - 40),
+                                                   rt::twipsToPixels(v.Top() + v.CellTop() - 40))));
     EXPECT_TRUE(t.dialogs.asked().empty());
   }
+}
+
+// On the last line the grid shows, the pop-up and the last prices show whole: nothing of the
+// grid's holder clips them.
+TEST(PideBLKG, EnLaUltimaLineaVisibleSeVeEntero) {
+  Form t;
+  disponeGrillas(t.f, 80);
+  for (int r = 1; r <= 80; ++r) {
+    t.art().setTextMatrix(r, 0, QStringLiteral("4001"));
+    t.art().setTextMatrix(r, 5, QStringLiteral("KG"));
+    t.art().setTextMatrix(r, 102, QStringLiteral("BOLSA"));
+  }
+  // A window tall enough for several lines, whatever the screen.
+  t.f.resize(1100, 1000);
+  QApplication::processEvents();
+  t.enfoca(t.vista(), 1, 5);
+  ui::FlexGridView& v = t.vista();
+  int ultima = 1;
+  for (int r = 1; r <= 80; ++r)
+    if (v.viewport()->rect().contains(t.centro(v, r, 8)) &&
+        v.viewport()->rect().contains(t.centro(v, r, 8) + QPoint(0, v.rowHeightPixels() / 2 - 1)))
+      ultima = r;
+  ASSERT_GE(ultima, 1);
+  t.art().setRow(ultima);
+  t.art().setCol(8);
+  t.f.grillas().PideBLKG();
+  ASSERT_TRUE(t.f.PctBLKG->isVisible());
+  EXPECT_EQ(t.f.PctBLKG->visibleRegion().boundingRect().size(), t.f.PctBLKG->size());
+
+  // The last prices under an editor on that line.
+  t.f.txtEdit2->setGeometry(t.f.txtEdit2->x(), v.y() + t.centro(v, ultima, 8).y(), 80, v.rowHeightPixels());
+  t.f.List3->clear();
+  for (int i = 0; i < 11; ++i) t.f.List3->addItem(QStringLiteral("precio %1").arg(i));
+  QPoint bajo(t.f.txtEdit2->x(), t.f.txtEdit2->y() + t.f.txtEdit2->height());
+  EXPECT_EQ(t.f.List3->parentWidget(), &t.f);
+  t.f.List3->setGeometry(QRect(t.f.txtEdit2->parentWidget()->mapTo(&t.f, bajo), QSize(100, 40)));
+  t.f.List3->show();
+  EXPECT_EQ(t.f.List3->visibleRegion().boundingRect().size(), t.f.List3->size());
 }
 
 TEST(PideBLKG, AlEntrarPorCursorODobleClicYAlSalirSoloConEditor) {

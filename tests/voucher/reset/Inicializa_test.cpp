@@ -160,6 +160,14 @@ TEST(Inicializa, UnComprobanteNuevoVacioConLaFechaElPrefijoYLasSolapas) {
   EXPECT_FALSE(t.imp(5)->isChecked());
   EXPECT_TRUE(t.caja("IDLISTA")->isHidden());
   EXPECT_TRUE(f.CmdLista->isHidden());
+  // The box's own caption goes with it, and no other "Lista" caption stays.
+  ASSERT_NE(f.TituloCampo(QStringLiteral("IdLista")), nullptr);
+  EXPECT_EQ(f.TituloCampo(QStringLiteral("IdLista"))->text(), QStringLiteral("Lista"));
+  EXPECT_TRUE(f.TituloCampo(QStringLiteral("IdLista"))->isHidden());
+  for (QLabel* l : f.FrmEnc->findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("Lista")) {
+      EXPECT_TRUE(l->isHidden());
+    }
   EXPECT_FALSE(t.caja("SucursalCuenta")->isEnabled());
   EXPECT_EQ(t.caja("PorcRecargo")->focusPolicy(), Qt::ClickFocus);
   for (int n : {1, 2}) EXPECT_TRUE(voucher::FrmMvVentas::Boton(f.TbrCargaCpte, n)->isVisible()) << n;
@@ -359,6 +367,7 @@ TEST(Inicializa, UnCambioDeConfiguracionValeDesdeElComprobanteSiguiente) {
   EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Repuestos"));
   EXPECT_FALSE(t.caja("IDLISTA")->isHidden());
   EXPECT_FALSE(f.CmdLista->isHidden());
+  EXPECT_FALSE(f.TituloCampo(QStringLiteral("IdLista"))->isHidden());
   EXPECT_FALSE(voucher::FrmMvVentas::Boton(f.TbrCargaCpte, 2)->isVisible());
   EXPECT_FALSE(f.ChkLote->isHidden());
   EXPECT_TRUE(f.ChkLote->isChecked());

@@ -1,6 +1,7 @@
 // The voucher form's window events on a SQLite fixture under offscreen: activation, the key
 // preview on the shown form, the last-prices list, the resize, the column widths per operator
 // and the closing cases.
+#include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
@@ -16,6 +17,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/reset/AnchoColumnas.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -351,11 +354,52 @@ TEST(Activate, FueraDelPuntoDeVentaOSinCuentaSoloLosDatosDeLaEmpresa) {
 
 // ---- Resize ----
 
+// Without a stored layout the window opens showing the header and ten article lines, or
+// maximised on a screen too small for them.
+TEST(Resize, LaPrimeraVentanaMuestraLaCabeceraYDiezLineas) {
+  Ventana v;
+  vouchertest::disponeGrillas(v.f, 40);
+  v.muestra();
+  QApplication::processEvents();
+  ui::FlexGridView& g = *v.f.VistaMSFlexGrid2;
+  const QSize libre = v.f.screen()->availableGeometry().size();
+  const QSize exterior = v.f.frameGeometry().size();
+  if (exterior.width() >= libre.width() || exterior.height() >= libre.height()) {
+    // Only when the screen could not hold the layout with ten lines: the whole free area then.
+    EXPECT_TRUE(v.f.sizeHint().width() > libre.width() ||
+                v.f.sizeHint().height() + 10 * g.rowHeightPixels() > libre.height());
+    EXPECT_LE(v.f.width(), libre.width());
+    EXPECT_LE(v.f.height(), libre.height());
+  } else {
+    EXPECT_GE(g.viewport()->height(), 10 * g.rowHeightPixels());
+  }
+  // The header shows whole.
+  EXPECT_GE(v.f.FrmEnc->height(), v.f.FrmEnc->minimumSizeHint().height());
+}
+
+// The current line's detail stands under the tabs, on the line of the total, to its left.
+TEST(Resize, ElDetalleDeLaLineaBajoLasSolapasJuntoAlTotal) {
+  Ventana v;
+  v.muestra();
+  QApplication::processEvents();
+  const QRect detalle(v.f.LBLDetalle->mapTo(&v.f, QPoint()), v.f.LBLDetalle->size());
+  const QRect total(v.f.LblTotal->mapTo(&v.f, QPoint()), v.f.LblTotal->size());
+  const QRect tabs(v.f.SSTab1->mapTo(&v.f, QPoint()), v.f.SSTab1->size());
+  EXPECT_TRUE(v.f.LBLDetalle->isVisible());
+  EXPECT_GE(detalle.top(), tabs.bottom());
+  EXPECT_LE(detalle.right(), total.left());
+  EXPECT_TRUE(detalle.top() <= total.center().y() && total.center().y() <= detalle.bottom());
+}
+
 TEST(Resize, UnaVentanaMasChicaVuelveAlMinimo) {
   Ventana v;
   v.muestra();
   v.f.resize(rt::twipsToPixels(QSize(9000, 7000)));
-  QTest::qWait(20);
+  // The snap back comes with the resize's events: waited for, however busy the machine.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    const QSize t = rt::pixelsToTwips(v.f.frameGeometry().size());
+    return t.width() >= 9450 && t.height() >= 8055;
+  }, 10000));
   const QSize tw = rt::pixelsToTwips(v.f.frameGeometry().size());
   EXPECT_GE(tw.width(), 9450);
   EXPECT_GE(tw.height(), 8055);
@@ -407,6 +451,25 @@ TEST(AnchoColumnas, CadaOperadorRecuperaLosSuyos) {
   v.f.reinicio().LeeAnchoColumnas();
   EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(0), 2000);
   EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(1), 5000);
+}
+
+// Widths restored before the grid has a width are capped once it gets one: a stored 999999
+// does not hide the other columns.
+TEST(AnchoColumnas, LosGuardadosSeTopanCuandoLaGrillaTieneAncho) {
+  Ventana v;
+  v.ejecuta(vouchertest::cfg(QStringLiteral("CFG_GRIDART_JUAN"), QString()));
+  v.ejecuta(QStringLiteral("UPDATE TA_CONFIGURACION SET ValorAux = '999999|999999|' WHERE Clave = 'CFG_GRIDART_JUAN'"));
+  v.f.MSFlexGrid2.setWidth(0);  // as at start-up: no view has measured it yet
+  v.f.reinicio().LeeAnchoColumnas();
+  EXPECT_EQ(v.f.MSFlexGrid2.ColWidth(0), 999999);  // nothing to cap against yet
+  v.muestra();
+  v.f.SSTab1->setCurrentIndex(1);  // the article grid shows: now it has a width
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.f.MSFlexGrid2.Width() > 0; }, 10000));
+  const int ancho = v.f.MSFlexGrid2.Width();
+  for (int c : {0, 1}) {
+    EXPECT_LE(v.f.MSFlexGrid2.ColWidth(c), voucher::AnchoMaximoArticulo(ancho, c).toDouble() + 1) << c;
+    EXPECT_LT(v.f.MSFlexGrid2.ColWidth(c), ancho) << c;
+  }
 }
 
 TEST(AnchoColumnas, UnTextoCortadoNoPintaNiTopa) {
