@@ -34,6 +34,8 @@ enum class FunctionRewrite : uint8_t {
   Length,      // LEN(x) -> length(rtrim(x)): the server leaves trailing blanks out
   Left,        // LEFT(x, n) -> substr(x, 1, n)
   Fixed,       // no arguments; written as sqliteName(fixedArguments)
+  Unsupported, // a server function whose meaning SQLite cannot keep: the conversion refuses it
+  NotServer,   // SQLite's own name, no server function: refused as the server refuses it (195)
 };
 
 using SqliteFunctionBody = void (*)(sqlite3_context*, int, sqlite3_value**);

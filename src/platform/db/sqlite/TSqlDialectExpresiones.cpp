@@ -48,6 +48,46 @@ bool Converter::needsNumWrap(const Info& i) const {
   return false;
 }
 
+QString Converter::widerNumberType(const QString& a, const QString& b) {
+  auto rank = [](const QString& t) { return t == QLatin1String("float") ? 2 : t == QLatin1String("numeric") ? 1 : 0; };
+  return rank(a) >= rank(b) ? a : b;
+}
+
+// The server's type of a number literal: digits alone are an int (a numeric past its range),
+// a decimal point makes a numeric, an exponent a float.
+QString Converter::numberLiteralType(const Nodes& v) const {
+  QString type = QStringLiteral("int");
+  for (const Node& n : v) {
+    if (!isTok(n, TokType::Number)) continue;
+    const QStringView s = text(n);
+    QString t = QStringLiteral("int");
+    if (s.contains(u'e') || s.contains(u'E')) t = QStringLiteral("float");
+    else if (s.contains(u'.')) t = QStringLiteral("numeric");
+    else if (s.size() > 10 || s.toLongLong() > 2147483647LL) t = QStringLiteral("numeric");
+    type = widerNumberType(type, t);
+  }
+  return type;
+}
+
+void Converter::wrapNum(Nodes& v, const Info& vi, const QString& target) const {
+  if (v.empty()) return;
+  // The server names the text's own type in its message.
+  QString source = QStringLiteral("varchar");
+  if (v.size() == 1 && isTok(v[0], TokType::NString)) source = QStringLiteral("nvarchar");
+  if (vi.column) {
+    const QString declared = resolveType(vi.qualifier, vi.name).trimmed().toLower();
+    if (declared.startsWith(u'n')) source = QStringLiteral("nvarchar");
+  }
+  const bool sp = v[0].sp;
+  v[0].sp = false;
+  Nodes kids;
+  kids.push_back(makeRaw(QStringLiteral("__num("), false));
+  append(kids, std::move(v));
+  kids.push_back(makeRaw(QStringLiteral(", '%1', '%2')").arg(target, source), false));
+  v.clear();
+  v.push_back(makeSeq(std::move(kids), sp, EK_Num));
+}
+
 void Converter::wrapCall(Nodes& v, const QString& fn, EK type) const {
   if (v.empty()) return;
   const bool sp = v[0].sp;
@@ -82,8 +122,8 @@ void Converter::applyCompare(Nodes& l, Info& li, Nodes& r, Info& ri) const {
   resolveAgainst(ri, li, l);
   if (li.kind == EK_Date && ri.literal && ri.kind == EK_Text) dateLiteralIn(r);
   else if (ri.kind == EK_Date && li.literal && li.kind == EK_Text) dateLiteralIn(l);
-  else if (ri.literal && ri.kind == EK_Num && needsNumWrap(li)) wrapCall(l, QStringLiteral("__num"), EK_Num);
-  else if (li.literal && li.kind == EK_Num && needsNumWrap(ri)) wrapCall(r, QStringLiteral("__num"), EK_Num);
+  else if (ri.literal && ri.kind == EK_Num && needsNumWrap(li)) wrapNum(l, li, numberLiteralType(r));
+  else if (li.literal && li.kind == EK_Num && needsNumWrap(ri)) wrapNum(r, ri, numberLiteralType(l));
   else if (!li.column && !ri.column && plainKind(li.kind) && plainKind(ri.kind) && !hasCollate(l) && !hasCollate(r))
     addCollate(l);
 }
@@ -140,7 +180,7 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
     } else if ((loi.kind == EK_Date || hii.kind == EK_Date) && li.literal) {
       dateLiteralIn(l);
     } else if (loi.literal && loi.kind == EK_Num && hii.literal && hii.kind == EK_Num && needsNumWrap(li)) {
-      wrapCall(l, QStringLiteral("__num"), EK_Num);
+      wrapNum(l, li, widerNumberType(numberLiteralType(lo), numberLiteralType(hi)));
     } else if (!li.column && plainKind(li.kind) && !loi.column && plainKind(loi.kind) && !hasCollate(l)) {
       addCollate(l);
     }
@@ -161,6 +201,7 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
       resolve(li);
       bool allNum = !g.kids.empty();
       bool anyText = false;
+      QString numType = QStringLiteral("int");
       for (size_t i = 0; i < g.kids.size(); ++i) {
         Node& x = g.kids[i];
         if (isTok(x, TokType::Comma)) continue;
@@ -169,9 +210,10 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
         if (li.kind == EK_Date && single) dateLiteral(x);
         Info xi = infoOfNode(x);
         if (!(single && xi.literal && xi.kind == EK_Num)) allNum = false;
+        else numType = widerNumberType(numType, numberLiteralType(Nodes{x}));
         if (!single || xi.kind != EK_Num) anyText = true;
       }
-      if (allNum && needsNumWrap(li)) wrapCall(l, QStringLiteral("__num"), EK_Num);
+      if (allNum && needsNumWrap(li)) wrapNum(l, li, numType);
       else if (anyText && !li.column && plainKind(li.kind) && !hasCollate(l)) addCollate(l);
     }
     append(out, std::move(l));
@@ -485,6 +527,19 @@ bool Converter::mustRewrite(const ServerFunction* f) {
   return f->rewrite != FunctionRewrite::FirstKnown || f->sqliteName;
 }
 
+void Converter::refuseNumberCast(const QString& type, const Nodes& x) const {
+  const qsizetype open = type.indexOf(u'(');
+  const QString base = open < 0 ? type : type.left(open);
+  static const char* const refused[] = {"date", "datetime2", "time", "datetimeoffset", "uniqueidentifier", "xml"};
+  bool refuses = false;
+  for (const char* r : refused) refuses = refuses || base == QLatin1String(r);
+  if (!refuses) return;
+  const bool signedNumber = x.size() == 2 && (isOp(x[0], "-") || isOp(x[0], "+")) && isTok(x[1], TokType::Number);
+  if (!(x.size() == 1 && isTok(x[0], TokType::Number)) && !signedNumber) return;
+  throw Failure{QStringLiteral("No se permite la conversión explícita del tipo de datos %1 a %2.").arg(numberLiteralType(x), base),
+                529};
+}
+
 void Converter::convertCall(Nodes& v, int fi, int gi) {
   Node& fn = v[size_t(fi)];
   Node& g = v[size_t(gi)];
@@ -502,9 +557,19 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
     }
   };
   const FunctionRewrite rewrite = f ? f->rewrite : FunctionRewrite::None;
-  if (rewrite != FunctionRewrite::None && rewrite != FunctionRewrite::Fixed && f->minArgs >= 0 &&
-      (args.size() < size_t(f->minArgs) || args.size() > size_t(f->maxArgs)))
-    fail(QStringLiteral("Cantidad de argumentos no válida en %1").arg(fname.toUpper()));
+  if (rewrite == FunctionRewrite::NotServer && !schema_)
+    throw Failure{QStringLiteral("'%1' no es un nombre de función integrada reconocido.").arg(fname), native::kUnknownFunction};
+  if (rewrite == FunctionRewrite::Unsupported)
+    fail(QStringLiteral("La función %1 no está soportada en SQLite").arg(fname.toUpper()));
+  const size_t argCount = args.size() == 1 && args[0].empty() ? 0 : args.size();
+  if (f && rewrite != FunctionRewrite::Fixed && rewrite != FunctionRewrite::NotServer && f->minArgs >= 0 &&
+      (argCount < size_t(f->minArgs) || argCount > size_t(f->maxArgs))) {
+    // The server's own words: 174 for one count, 189 for a range.
+    if (f->minArgs == f->maxArgs)
+      throw Failure{QStringLiteral("La función %1 requiere %2 argumentos.").arg(fname.toLower()).arg(f->minArgs), 174};
+    throw Failure{QStringLiteral("La función %1 requiere entre %2 y %3 argumentos.").arg(fname.toLower()).arg(f->minArgs).arg(f->maxArgs),
+                  189};
+  }
   auto written = [&]() { return makeRaw(QLatin1String(f->writtenName()), fn.sp); };
   EK type = resultKind(f);
   switch (rewrite) {
@@ -512,6 +577,7 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       const QString ts = typeSpec(args[0]);
       type = kindOfType(ts);
       convertArgs(1, nullptr);
+      refuseNumberCast(ts, args[1]);
       args[0] = Nodes{makeRaw(sqlQuote(ts), false)};
       fn = written();
       break;
@@ -524,6 +590,7 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       type = kindOfType(ts);
       Nodes x = take(args[0], 0, as);
       x = convertExpr(std::move(x));
+      refuseNumberCast(ts, x);
       if (!x.empty()) x[0].sp = true;
       args.clear();
       commas.clear();
@@ -540,6 +607,8 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       break;
     }
     case FunctionRewrite::None:
+    case FunctionRewrite::NotServer:    // in a schema text: as written
+    case FunctionRewrite::Unsupported:  // refused above
     case FunctionRewrite::FirstKnown: {
       std::vector<Info> infos;
       convertArgs(0, &infos);
