@@ -765,6 +765,66 @@ void angleFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   integerOrFloat(ctx, sqlite3_value_type(argv[0]) == SQLITE_INTEGER, r);
 }
 
+// ABS and SIGN: an integer stays an integer; a text that is no number fails as on the server
+// (SQLite's own give 0 or NULL for it).
+template <bool Sign>
+void absSignFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  int64_t i;
+  double d;
+  const Num k = numberOf(argv[0], i, d);
+  if (k == Num::None) {
+    serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a float."));
+    return;
+  }
+  if (k == Num::Int) {
+    if (Sign) {
+      sqlite3_result_int64(ctx, i > 0 ? 1 : i < 0 ? -1 : 0);
+    } else if (i == std::numeric_limits<int64_t>::min()) {
+      serverFail(ctx, 8115, QStringLiteral("Error de desbordamiento aritmético al convertir expression al tipo de datos bigint."));
+    } else {
+      sqlite3_result_int64(ctx, i < 0 ? -i : i);
+    }
+    return;
+  }
+  sqlite3_result_double(ctx, Sign ? (d > 0 ? 1.0 : d < 0 ? -1.0 : 0.0) : std::fabs(d));
+}
+
+// AVG of integers: the sum divided by the count, the fraction dropped, as the server's AVG
+// over an integer column.
+struct AvgInt {
+  int64_t sum = 0;
+  int64_t count = 0;
+  bool overflow = false;
+};
+
+void avgIntStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* a = static_cast<AvgInt*>(sqlite3_aggregate_context(ctx, sizeof(AvgInt)));
+  if (!a || sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
+  int64_t i;
+  double d;
+  const Num k = numberOf(argv[0], i, d);
+  if (k != Num::Int) i = int64_t(k == Num::Real ? std::trunc(d) : 0);
+  if (__builtin_add_overflow(a->sum, i, &a->sum)) a->overflow = true;
+  ++a->count;
+}
+
+void avgIntFinal(sqlite3_context* ctx) {
+  auto* a = static_cast<AvgInt*>(sqlite3_aggregate_context(ctx, 0));
+  if (!a || a->count == 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (a->overflow) {
+    serverFail(ctx, 8115, QStringLiteral("Error de desbordamiento aritmético al convertir expression al tipo de datos bigint."));
+    return;
+  }
+  sqlite3_result_int64(ctx, a->sum / a->count);
+}
+
 // ---- characters by code ----------------------------------------------------------------------
 
 // The code as an integer, as CHAR and NCHAR convert their argument.
@@ -1362,11 +1422,11 @@ const ServerFunction kServerFunctions[] = {
     {"round",          1, 3,  R::Number,    W::None,       nullptr,              roundFn},
     {"count",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
     {"sum",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"avg",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"avg",            1, 1,  R::Number,    W::None,       nullptr,              nullptr},
     {"floor",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
     {"ceiling",       -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"abs",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"sign",          -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"abs",            1, 1,  R::Number,    W::None,       nullptr,              absSignFn<false>},
+    {"sign",           1, 1,  R::Number,    W::None,       nullptr,              absSignFn<true>},
     {"power",          2, 2,  R::Number,    W::None,       nullptr,              powerFn},
     {"sqrt",           1, 1,  R::Number,    W::None,       nullptr,              floatFn<sqrtOf>},
     {"exp",            1, 1,  R::Number,    W::None,       nullptr,              floatFn<expOf>},
@@ -1413,6 +1473,9 @@ int registerServerFunctions(sqlite3* db) {
   int rc = sqlite3_create_collation(db, kServerCollation, SQLITE_UTF8, nullptr, collateCI);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_collation(db, kServerCollationAI, SQLITE_UTF8, nullptr, collateCIAI);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "__avgint", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                  nullptr, avgIntStep, avgIntFinal, nullptr);
   if (rc != SQLITE_OK) return rc;
   for (const ServerFunction& f : kServerFunctions) {
     if (!f.body) continue;

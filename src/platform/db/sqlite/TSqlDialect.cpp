@@ -12,7 +12,7 @@ namespace db::sqlite::dialect {
 void fail(const QString& what) { throw Failure{what}; }
 
 [[noreturn]] void failNearKeyword(QStringView keyword) {
-  throw Failure{QStringLiteral("Sintaxis incorrecta cerca de la palabra clave '%1'").arg(keyword.toString().toUpper()),
+  throw Failure{QStringLiteral("Sintaxis incorrecta cerca de la palabra clave '%1'.").arg(keyword.toString().toUpper()),
                 native::kSyntaxNearKeyword};
 }
 

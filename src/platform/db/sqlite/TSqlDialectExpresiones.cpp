@@ -527,6 +527,16 @@ bool Converter::mustRewrite(const ServerFunction* f) {
   return f->rewrite != FunctionRewrite::FirstKnown || f->sqliteName;
 }
 
+bool Converter::integerColumn(const Nodes& a) const {
+  const int b = a.size() >= 2 && (isKw(a[0], K_DISTINCT) || isKw(a[0], K_ALL)) ? 1 : 0;
+  Info i = infoOf(a, b, int(a.size()));
+  if (!i.column) return false;
+  const tsql::ServerType* t = typeOf(resolveType(i.qualifier, i.name));
+  if (!t) return false;
+  using tsql::TypeId;
+  return t->id == TypeId::Int || t->id == TypeId::SmallInt || t->id == TypeId::TinyInt || t->id == TypeId::BigInt;
+}
+
 void Converter::refuseNumberCast(const QString& type, const Nodes& x) const {
   const qsizetype open = type.indexOf(u'(');
   const QString base = open < 0 ? type : type.left(open);
@@ -557,7 +567,8 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
     }
   };
   const FunctionRewrite rewrite = f ? f->rewrite : FunctionRewrite::None;
-  if (rewrite == FunctionRewrite::NotServer && !schema_)
+  // The helpers of converted texts are no server names either.
+  if (((f && f->name[0] == '_') || rewrite == FunctionRewrite::NotServer) && !schema_)
     throw Failure{QStringLiteral("'%1' no es un nombre de función integrada reconocido.").arg(fname), native::kUnknownFunction};
   if (rewrite == FunctionRewrite::Unsupported)
     fail(QStringLiteral("La función %1 no está soportada en SQLite").arg(fname.toUpper()));
@@ -622,6 +633,9 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
           }
         }
       }
+      // AVG of an integer column is an integer on the server (the sum divided, fraction dropped).
+      if (f && qstrcmp(f->name, "avg") == 0 && args.size() == 1 && integerColumn(args[0]))
+        fn = makeRaw(QStringLiteral("__avgint"), fn.sp);
       if (rewrite != FunctionRewrite::FirstKnown) break;
       if (f->sqliteName) fn = written();
       // ISNULL(FECHA, '01/01/1900'): the other texts stand for dates too.

@@ -113,6 +113,8 @@ class Converter {
     try {
       convertStatement(p, out);
     } catch (const Failure& f) {
+      // The server's own refusals keep the server's words alone.
+      if (f.native != 0) throw;
       throw Failure{f.what + QStringLiteral(". Sentencia: ") + original_, f.native};
     }
   }
@@ -246,6 +248,8 @@ class Converter {
   void convertCall(Nodes& v, int fi, int gi);
   // CAST / CONVERT of a number literal to a type the server converts no number to: its 529.
   void refuseNumberCast(const QString& type, const Nodes& x) const;
+  // An argument that is a column declared int, smallint, tinyint or bigint.
+  bool integerColumn(const Nodes& a) const;
 
   // ---- queries -------------------------------------------------------------------------------
 
