@@ -750,7 +750,13 @@ void powerFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   double x, y;
   if (!floatArg(ctx, argv[0], x) || !floatArg(ctx, argv[1], y)) return;
-  integerOrFloat(ctx, sqlite3_value_type(argv[0]) == SQLITE_INTEGER, std::pow(x, y));
+  const double r = std::pow(x, y);
+  // A third argument, written by the conversion: the scale of a decimal first argument.
+  if (argc > 2 && std::isfinite(r)) {
+    sqlite3_result_double(ctx, roundAway(r, int(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[2]), 0, 18))));
+    return;
+  }
+  integerOrFloat(ctx, sqlite3_value_type(argv[0]) == SQLITE_INTEGER, r);
 }
 
 template <bool ToDegrees>
@@ -1419,7 +1425,7 @@ const ServerFunction kServerFunctions[] = {
     {"patindex",       2, 2,  R::Number,    W::None,       nullptr,              patindexFn},
     {"format",        -1, -1, R::Text,      W::Unsupported, nullptr,             nullptr},
     // numbers
-    {"round",          1, 3,  R::Number,    W::None,       nullptr,              roundFn},
+    {"round",          2, 3,  R::Number,    W::None,       nullptr,              roundFn},
     {"count",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
     {"sum",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
     {"avg",            1, 1,  R::Number,    W::None,       nullptr,              nullptr},
@@ -1473,6 +1479,9 @@ int registerServerFunctions(sqlite3* db) {
   int rc = sqlite3_create_collation(db, kServerCollation, SQLITE_UTF8, nullptr, collateCI);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_collation(db, kServerCollationAI, SQLITE_UTF8, nullptr, collateCIAI);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "power", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, powerFn,
+                                  nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_function_v2(db, "__avgint", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                   nullptr, avgIntStep, avgIntFinal, nullptr);

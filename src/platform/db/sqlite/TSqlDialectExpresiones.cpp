@@ -527,6 +527,24 @@ bool Converter::mustRewrite(const ServerFunction* f) {
   return f->rewrite != FunctionRewrite::FirstKnown || f->sqliteName;
 }
 
+int Converter::decimalScale(const Nodes& a) const {
+  const bool signedNumber = a.size() == 2 && (isOp(a[0], "-") || isOp(a[0], "+")) && isTok(a[1], TokType::Number);
+  if ((a.size() == 1 && isTok(a[0], TokType::Number)) || signedNumber) {
+    const QStringView s = text(a.back());
+    if (s.contains(u'e') || s.contains(u'E')) return -1;
+    const qsizetype dot = s.indexOf(u'.');
+    return dot < 0 ? -1 : int(s.size() - dot - 1);
+  }
+  Info i = infoOf(a);
+  if (!i.column) return -1;
+  const tsql::DeclaredType t = tsql::parseDeclaredType(resolveType(i.qualifier, i.name));
+  if (!t.type) return -1;
+  using tsql::TypeId;
+  if (t.type->id == TypeId::Money || t.type->id == TypeId::SmallMoney) return 4;
+  if (t.type->id == TypeId::Decimal) return t.scale < 0 ? 0 : t.scale;
+  return -1;
+}
+
 bool Converter::integerColumn(const Nodes& a) const {
   const int b = a.size() >= 2 && (isKw(a[0], K_DISTINCT) || isKw(a[0], K_ALL)) ? 1 : 0;
   Info i = infoOf(a, b, int(a.size()));
@@ -636,6 +654,15 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       // AVG of an integer column is an integer on the server (the sum divided, fraction dropped).
       if (f && qstrcmp(f->name, "avg") == 0 && args.size() == 1 && integerColumn(args[0]))
         fn = makeRaw(QStringLiteral("__avgint"), fn.sp);
+      // POWER of a decimal keeps its scale on the server (POWER(2.5, 2) is 6.3): the body
+      // rounds to the scale it is given.
+      if (f && qstrcmp(f->name, "power") == 0 && args.size() == 2) {
+        const int scale = decimalScale(args[0]);
+        if (scale >= 0) {
+          commas.push_back(makeRaw(QStringLiteral(","), false));
+          args.push_back(Nodes{makeRaw(QString::number(scale), true)});
+        }
+      }
       if (rewrite != FunctionRewrite::FirstKnown) break;
       if (f->sqliteName) fn = written();
       // ISNULL(FECHA, '01/01/1900'): the other texts stand for dates too.

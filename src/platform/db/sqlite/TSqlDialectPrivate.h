@@ -250,6 +250,9 @@ class Converter {
   void refuseNumberCast(const QString& type, const Nodes& x) const;
   // An argument that is a column declared int, smallint, tinyint or bigint.
   bool integerColumn(const Nodes& a) const;
+  // The scale of a decimal literal or a column declared decimal, numeric or money; -1 for
+  // anything else.
+  int decimalScale(const Nodes& a) const;
 
   // ---- queries -------------------------------------------------------------------------------
 

@@ -223,6 +223,7 @@ const Meaning kMeanings[] = {
     {"patindex", "SELECT PATINDEX('%en_ure%', 'Please ensure the door is locked!'), PATINDEX('abc%', 'xabc')", "8|0"},
     {"format", "SELECT FORMAT(1, 'N')", "#0 La instrucción no se puede convertir: La función FORMAT no está soportada"},
     {"round", "SELECT ROUND(123.9994, 3), ROUND(123.4545, 2), ROUND(748.58, -2)", "123.999|123.45|700"},
+    {"round", "SELECT ROUND(2.5)", "#189 La función round requiere entre 2 y 3 argumentos."},
     {"count", "SELECT COUNT(*), COUNT(M) FROM T_SRV", "4|2"},
     {"sum", "SELECT SUM(N) FROM T_SRV", "17"},
     {"avg", "SELECT AVG(N), AVG(DISTINCT N) FROM T_SRV", "4|3"},
@@ -233,6 +234,8 @@ const Meaning kMeanings[] = {
     {"sign", "SELECT SIGN(-125), SIGN(0), SIGN(2.5)", "-1|0|1"},
     {"sign", "SELECT SIGN('x')", "#8114 Error al convertir el tipo de datos varchar a float."},
     {"power", "SELECT POWER(2, 10), POWER(2, -1), POWER(CAST(2 AS float), -1)", "1024|0|0.5"},
+    // A decimal keeps its scale: POWER(2.0, -100.0) is 0.0, POWER(2.5, 2) is 6.3.
+    {"power", "SELECT POWER(2.0, -100.0), POWER(2.5, 2), POWER(M, 2) FROM T_SRV WHERE ID = 1", "0|6.3|2.25"},
     {"sqrt", "SELECT SQRT(16)", "4"},
     {"sqrt", "SELECT SQRT(-1)", "#3623 Se produjo una operación de punto flotante no válida."},
     {"exp", "SELECT EXP(0), EXP(LOG(20))", "1|20"},
