@@ -944,7 +944,15 @@ void addFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
       resultText(ctx, tsql::canonicalDateTime(dt));
       return;
     }
-    resultError(ctx, conversionFailed(ka == Num::None ? argv[0] : argv[1], "número"));
+    // The text converts to the other side's type, as the server converts it.
+    sqlite3_value* text = ka == Num::None ? argv[0] : argv[1];
+    const Num other = ka == Num::None ? kb : ka;
+    if (other == Num::Int)
+      serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos int.").arg(valueText(text)));
+    else if (other == Num::Real)
+      serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a numeric."));
+    else
+      resultError(ctx, conversionFailed(text, "número"));
     return;
   }
   if (ka == Num::Int && kb == Num::Int) {
@@ -972,13 +980,19 @@ void numFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const QString target = argText(argv[1]);
     const QString source = argc > 2 ? argText(argv[2]) : QStringLiteral("varchar");
     const QString text = argText(argv[0]);
-    if (target == QLatin1String("int")) {
+    const bool integer = target == QLatin1String("int") || target == QLatin1String("bigint") ||
+                         target == QLatin1String("smallint") || target == QLatin1String("tinyint");
+    if (integer) {
       if (k != Num::Int) {
-        serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor %1 '%2' al tipo de datos int.").arg(source, text));
+        serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor %1 '%2' al tipo de datos %3.").arg(source, text, target));
         return;
       }
-      if (i < -2147483648LL || i > 2147483647LL) {
-        serverFail(ctx, 248, QStringLiteral("La conversión del valor %1 '%2' ha desbordado una columna int.").arg(source, text));
+      const bool fits = target == QLatin1String("bigint") ||
+                        (target == QLatin1String("int") && i >= -2147483648LL && i <= 2147483647LL) ||
+                        (target == QLatin1String("smallint") && i >= -32768 && i <= 32767) ||
+                        (target == QLatin1String("tinyint") && i >= 0 && i <= 255);
+      if (!fits) {
+        serverFail(ctx, 248, QStringLiteral("La conversión del valor %1 '%2' ha desbordado una columna %3.").arg(source, text, target));
         return;
       }
     } else {
@@ -1034,6 +1048,29 @@ bool guidText(const QString& text, QString& out) {
   }
   out = t.toUpper();
   return true;
+}
+
+// The server's failures of CONVERT / CAST, by the type converted to.
+void notInteger(sqlite3_context* ctx, sqlite3_value* v, const char* type) {
+  serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos %2.")
+                           .arg(valueText(v), QLatin1String(type)));
+}
+
+void integerOverflow(sqlite3_context* ctx, sqlite3_value* v, const char* type) {
+  if (sqlite3_value_type(v) == SQLITE_TEXT)
+    serverFail(ctx, 248, QStringLiteral("La conversión del valor varchar '%1' ha desbordado una columna %2.")
+                             .arg(valueText(v), QLatin1String(type)));
+  else
+    serverFail(ctx, 8115, QStringLiteral("Error de desbordamiento aritmético al convertir expression al tipo de datos %1.")
+                              .arg(QLatin1String(type)));
+}
+
+void notNumber(sqlite3_context* ctx, const char* type) {
+  serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a %1.").arg(QLatin1String(type)));
+}
+
+void notDate(sqlite3_context* ctx) {
+  serverFail(ctx, 241, QStringLiteral("Error de conversión al convertir la fecha y/u hora a partir de una cadena de caracteres."));
 }
 
 void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -1103,16 +1140,16 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_int(ctx, text == QLatin1String("true") ? 1 : 0);
         return;
       }
-      resultError(ctx, conversionFailed(v, "entero"));
+      notInteger(ctx, v, t->name);
       return;
     }
     if (k == Num::Real) {
       if (sqlite3_value_type(v) == SQLITE_TEXT && id != TypeId::Bit) {
-        resultError(ctx, conversionFailed(v, "entero"));  // the server reads no decimals into an int
+        notInteger(ctx, v, t->name);  // the server reads no decimals into an int
         return;
       }
       if (!std::isfinite(d) || std::fabs(d) > 9.2e18) {
-        sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+        integerOverflow(ctx, v, t->name);
         return;
       }
       i = int64_t(std::trunc(d));
@@ -1125,7 +1162,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const int64_t lo = id == TypeId::TinyInt ? 0 : id == TypeId::SmallInt ? -32768 : id == TypeId::BigInt ? std::numeric_limits<int64_t>::min() : -2147483648LL;
     const int64_t hi = id == TypeId::TinyInt ? 255 : id == TypeId::SmallInt ? 32767 : id == TypeId::BigInt ? std::numeric_limits<int64_t>::max() : 2147483647LL;
     if (i < lo || i > hi) {
-      sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+      integerOverflow(ctx, v, t->name);
       return;
     }
     sqlite3_result_int64(ctx, i);
@@ -1134,7 +1171,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (kind == tsql::TypeKind::Number) {
     const Num k = numberOf(v, i, d);
     if (k == Num::None) {
-      resultError(ctx, conversionFailed(v, "número"));
+      notNumber(ctx, id == TypeId::Decimal ? "numeric" : t->name);
       return;
     }
     double x = k == Num::Int ? double(i) : d;
@@ -1163,7 +1200,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (kind == tsql::TypeKind::Date || kind == tsql::TypeKind::Time) {
     SrvDateTime dt;
     if (!valueToDate(v, dt, style)) {
-      resultError(ctx, conversionFailed(v, "fecha"));
+      notDate(ctx);
       return;
     }
     if (id == TypeId::Date) dt.secs = 0;

@@ -114,7 +114,27 @@ void Converter::addCollate(Nodes& v) const {
 
 void Converter::resolveAgainst(Info& col, const Info& other, const Nodes& otherNodes) const {
   if (!col.pending || !other.literal) return;
-  if (other.kind == EK_Num || (other.kind == EK_Text && otherNodes.size() == 1 && dateCandidate(otherNodes[0]))) resolve(col);
+  // A quoted text is a date against a date column and a number against a number column.
+  if (other.kind == EK_Num || (other.kind == EK_Text && otherNodes.size() == 1 && isString(otherNodes[0]))) resolve(col);
+}
+
+QString Converter::numberTypeOf(const Info& i) const {
+  if (!i.column) return QStringLiteral("float");
+  const tsql::ServerType* t = typeOf(resolveType(i.qualifier, i.name));
+  if (!t) return QStringLiteral("float");
+  using tsql::TypeId;
+  switch (t->id) {
+    case TypeId::Bit: return QString();  // 'True' and 'False' are bits to the server
+    case TypeId::Int: case TypeId::SmallInt: case TypeId::TinyInt: case TypeId::BigInt: return QLatin1String(t->name);
+    case TypeId::Decimal: return QStringLiteral("numeric");
+    case TypeId::Money: case TypeId::SmallMoney: return QLatin1String(t->name);
+    default: return QStringLiteral("float");
+  }
+}
+
+bool Converter::numberAgainstText(const Info& num, const Info& other, const Nodes& otherNodes) const {
+  return num.kind == EK_Num && other.literal && other.kind == EK_Text && otherNodes.size() == 1 && isString(otherNodes[0]) &&
+         !numberTypeOf(num).isEmpty();
 }
 
 void Converter::applyCompare(Nodes& l, Info& li, Nodes& r, Info& ri) const {
@@ -124,6 +144,8 @@ void Converter::applyCompare(Nodes& l, Info& li, Nodes& r, Info& ri) const {
   else if (ri.kind == EK_Date && li.literal && li.kind == EK_Text) dateLiteralIn(l);
   else if (ri.literal && ri.kind == EK_Num && needsNumWrap(li)) wrapNum(l, li, numberLiteralType(r));
   else if (li.literal && li.kind == EK_Num && needsNumWrap(ri)) wrapNum(r, ri, numberLiteralType(l));
+  else if (numberAgainstText(li, ri, r)) wrapNum(r, ri, numberTypeOf(li));
+  else if (numberAgainstText(ri, li, l)) wrapNum(l, li, numberTypeOf(ri));
   else if (!li.column && !ri.column && plainKind(li.kind) && plainKind(ri.kind) && !hasCollate(l) && !hasCollate(r))
     addCollate(l);
 }

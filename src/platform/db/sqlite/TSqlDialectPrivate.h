@@ -210,6 +210,9 @@ class Converter {
   // "float"): __num reads a text as the server converts it, or fails as the server does.
   void wrapNum(Nodes& v, const Info& vi, const QString& target) const;
   QString numberLiteralType(const Nodes& v) const;
+  // The type a text converts to against a number (a column's own; empty for bit).
+  QString numberTypeOf(const Info& i) const;
+  bool numberAgainstText(const Info& num, const Info& other, const Nodes& otherNodes) const;
   static QString widerNumberType(const QString& a, const QString& b);
   void wrapCall(Nodes& v, const QString& fn, EK type) const;
   void addCollate(Nodes& v) const;

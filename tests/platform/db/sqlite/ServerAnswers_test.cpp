@@ -100,6 +100,23 @@ TEST_F(ServerAnswers, TextsComparedWithNumbersConvertOrFailAsTheServer) {
       {"SELECT ID FROM T_SRV WHERE ID IN (2, 3) AND A = 7.0 ORDER BY ID", "2;3"},
       {"SELECT ID FROM T_SRV WHERE ID = 2 AND A BETWEEN 6 AND 8", "2"},
       {"SELECT COUNT(*) FROM T_SRV WHERE A = '7'", "1"},  // text with text: no conversion
+      // A quoted text against a number column converts to the column's type.
+      {"SELECT ID FROM T_SRV WHERE N = ' 7 ' ORDER BY ID", "2;3"},
+      {"SELECT ID FROM T_SRV WHERE ID = 'x'", "#245 Error de conversión al convertir el valor varchar 'x' al tipo de datos int."},
+      {"SELECT ID FROM T_SRV WHERE '7.5' = N", "#245 Error de conversión al convertir el valor varchar '7.5' al tipo de datos int."},
+      {"SELECT ID FROM T_SRV WHERE M = '2.25'", "2"},
+      {"SELECT ID FROM T_SRV WHERE M > N'x'", "#8114 Error al convertir el tipo de datos nvarchar a money."},
+      // "+" and CONVERT convert the same way.
+      {"SELECT A + 1 FROM T_SRV WHERE ID = 1", "#245 Error de conversión al convertir el valor varchar 'aB' al tipo de datos int."},
+      {"SELECT A + 1 FROM T_SRV WHERE ID = 3", "8"},
+      {"SELECT CONVERT(int, A) FROM T_SRV WHERE ID = 1", "#245 Error de conversión al convertir el valor varchar 'aB' al tipo de datos int."},
+      {"SELECT CAST('12.5' AS int)", "#245 Error de conversión al convertir el valor varchar '12.5' al tipo de datos int."},
+      {"SELECT CAST(A AS int) FROM T_SRV WHERE ID = 4", "#248 La conversión del valor varchar '9999999999' ha desbordado una columna int."},
+      {"SELECT CAST(300 AS tinyint)", "#8115 Error de desbordamiento aritmético al convertir expression al tipo de datos tinyint."},
+      {"SELECT CAST(A AS decimal(10, 2)) FROM T_SRV WHERE ID = 1", "#8114 Error al convertir el tipo de datos varchar a numeric."},
+      {"SELECT CAST(A AS money) FROM T_SRV WHERE ID = 1", "#8114 Error al convertir el tipo de datos varchar a money."},
+      {"SELECT CAST(A AS datetime) FROM T_SRV WHERE ID = 1",
+       "#241 Error de conversión al convertir la fecha y/u hora a partir de una cadena de caracteres."},
   });
 }
 
