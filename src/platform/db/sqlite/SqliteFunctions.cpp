@@ -760,7 +760,7 @@ void powerFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 template <bool ToDegrees>
-void angleFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void angleFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
@@ -768,6 +768,10 @@ void angleFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   double x;
   if (!floatArg(ctx, argv[0], x)) return;
   const double r = ToDegrees ? x * 180.0 / M_PI : x * M_PI / 180.0;
+  if (argc > 1) {  // the scale of a decimal argument, written by the conversion
+    sqlite3_result_double(ctx, roundAway(r, int(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[1]), 0, 18))));
+    return;
+  }
   integerOrFloat(ctx, sqlite3_value_type(argv[0]) == SQLITE_INTEGER, r);
 }
 
@@ -1520,6 +1524,11 @@ int registerServerFunctions(sqlite3* db) {
   rc = sqlite3_create_function_v2(db, "power", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, powerFn,
                                   nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
+  for (const char* name : {"degrees", "radians"}) {
+    rc = sqlite3_create_function_v2(db, name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                    qstrcmp(name, "degrees") == 0 ? angleFn<true> : angleFn<false>, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
   rc = sqlite3_create_function_v2(db, "__avgint", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                   nullptr, avgIntStep, avgIntFinal, nullptr);
   if (rc != SQLITE_OK) return rc;

@@ -75,7 +75,7 @@ const ServerFunction* findServerFunction(QStringView name);
 //   char (code page 1252), nchar, newid, round(x, n[, truncate]) rounding decimal halves away
 //   from zero (2.675 -> 2.68); and, over SQLite's functions of the same names, the server's
 //   log (natural; LOG(x, base)), log10, sqrt, exp, acos, asin (3623 outside their domain),
-//   power, degrees, radians (an integer stays an integer; POWER of a decimal keeps its scale),
+//   power, degrees, radians (an integer stays an integer; a decimal keeps its scale),
 //   abs and sign (a text that is no number fails);
 // - __trancount(): 1 inside a transaction, else 0 (an engine that counts nested levels
 //   registers its own after this call).

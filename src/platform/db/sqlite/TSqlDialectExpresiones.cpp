@@ -676,9 +676,10 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       // AVG of an integer column is an integer on the server (the sum divided, fraction dropped).
       if (f && qstrcmp(f->name, "avg") == 0 && args.size() == 1 && integerColumn(args[0]))
         fn = makeRaw(QStringLiteral("__avgint"), fn.sp);
-      // POWER of a decimal keeps its scale on the server (POWER(2.5, 2) is 6.3): the body
-      // rounds to the scale it is given.
-      if (f && qstrcmp(f->name, "power") == 0 && args.size() == 2) {
+      // POWER, DEGREES and RADIANS of a decimal keep its scale on the server (POWER(2.5, 2)
+      // is 6.3): the body rounds to the scale it is given.
+      const bool keepsType = f && (qstrcmp(f->name, "degrees") == 0 || qstrcmp(f->name, "radians") == 0);
+      if (f && ((qstrcmp(f->name, "power") == 0 && args.size() == 2) || (keepsType && args.size() == 1))) {
         const int scale = decimalScale(args[0]);
         if (scale >= 0) {
           commas.push_back(makeRaw(QStringLiteral(","), false));
