@@ -203,6 +203,9 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
       dateLiteralIn(l);
     } else if (loi.literal && loi.kind == EK_Num && hii.literal && hii.kind == EK_Num && needsNumWrap(li)) {
       wrapNum(l, li, widerNumberType(numberLiteralType(lo), numberLiteralType(hi)));
+    } else if (numberAgainstText(li, loi, lo) || numberAgainstText(li, hii, hi)) {
+      if (numberAgainstText(li, loi, lo)) wrapNum(lo, loi, numberTypeOf(li));
+      if (numberAgainstText(li, hii, hi)) wrapNum(hi, hii, numberTypeOf(li));
     } else if (!li.column && plainKind(li.kind) && !loi.column && plainKind(loi.kind) && !hasCollate(l)) {
       addCollate(l);
     }
@@ -231,6 +234,17 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
                             (i == 0 || isTok(g.kids[i - 1], TokType::Comma));
         if (li.kind == EK_Date && single) dateLiteral(x);
         Info xi = infoOfNode(x);
+        // Quoted texts in the list of a number column convert to its type.
+        if (single && xi.literal && xi.kind == EK_Text && isString(x) && li.kind == EK_Num) {
+          const QString type = numberTypeOf(li);
+          if (!type.isEmpty()) {
+            Nodes one{std::move(x)};
+            wrapNum(one, xi, type);
+            x = std::move(one[0]);
+            allNum = false;
+            continue;
+          }
+        }
         if (!(single && xi.literal && xi.kind == EK_Num)) allNum = false;
         else numType = widerNumberType(numType, numberLiteralType(Nodes{x}));
         if (!single || xi.kind != EK_Num) anyText = true;

@@ -106,6 +106,10 @@ TEST_F(ServerAnswers, TextsComparedWithNumbersConvertOrFailAsTheServer) {
       {"SELECT ID FROM T_SRV WHERE '7.5' = N", "#245 Error de conversión al convertir el valor varchar '7.5' al tipo de datos int."},
       {"SELECT ID FROM T_SRV WHERE M = '2.25'", "2"},
       {"SELECT ID FROM T_SRV WHERE M > N'x'", "#8114 Error al convertir el tipo de datos nvarchar a money."},
+      {"SELECT ID FROM T_SRV WHERE N IN ('1', ' 2') ORDER BY ID", "1;4"},
+      {"SELECT ID FROM T_SRV WHERE N IN ('1', 'x')", "#245 Error de conversión al convertir el valor varchar 'x' al tipo de datos int."},
+      {"SELECT ID FROM T_SRV WHERE N BETWEEN '2' AND '6'", "4"},
+      {"SELECT ID FROM T_SRV WHERE N BETWEEN '2' AND 'x'", "#245 Error de conversión al convertir el valor varchar 'x' al tipo de datos int."},
       // "+" and CONVERT convert the same way.
       {"SELECT A + 1 FROM T_SRV WHERE ID = 1", "#245 Error de conversión al convertir el valor varchar 'aB' al tipo de datos int."},
       {"SELECT A + 1 FROM T_SRV WHERE ID = 3", "8"},
