@@ -102,7 +102,16 @@ QList<Error> constraint(int code, const QString& message) {
   return out;
 }
 
+// Marks a function's message that carries the server's number: "\x1f<number>\x1f<text>".
+constexpr char16_t kServerMark = 0x1f;
+
 QList<Error> statementError(const QString& message) {
+  if (message.startsWith(kServerMark)) {
+    const qsizetype end = message.indexOf(kServerMark, 1);
+    bool ok = false;
+    const int native = end > 1 ? QStringView(message).mid(1, end - 1).toInt(&ok) : 0;
+    if (ok) return {make(err::kSyntax, native, "22018", message.mid(end + 1))};
+  }
   static const QRegularExpression near(QStringLiteral("near \"(.*)\": syntax error"));
   if (message.startsWith(QLatin1String("no such table:")) ||
       message.startsWith(QLatin1String("no such view:"))) {
@@ -229,6 +238,10 @@ Error conversionError(const QString& message, int nativeError) {
   if (nativeError != 0) return make(err::kSyntax, nativeError, "42000", message);
   return make(err::kSyntax, 0, "42000",
               QStringLiteral("La instrucción no se puede convertir: %1").arg(message));
+}
+
+QString serverFunctionError(int nativeError, const QString& description) {
+  return QChar(kServerMark) + QString::number(nativeError) + QChar(kServerMark) + description;
 }
 
 Error transactionError(int nativeNumber) {

@@ -30,4 +30,9 @@ Error lostConnectionError(const QString& filePath);
 Error conversionError(const QString& message, int nativeError = 0);
 Error transactionError(int native);  // 3902, 3903, 3930
 
+// The message a registered function fails with when the server fails the same way (245 for a
+// text that is no number, 529 for a cast it refuses, ...): mapError gives back that number and
+// description.
+QString serverFunctionError(int nativeError, const QString& description);
+
 }  // namespace db::sqlite

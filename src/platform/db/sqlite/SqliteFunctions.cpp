@@ -2,6 +2,7 @@
 
 #include "platform/db/ServerTypes.h"
 #include "platform/db/TSqlDate.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include <QChar>
@@ -142,6 +143,15 @@ void resultText(sqlite3_context* ctx, const QString& s) {
 void resultError(sqlite3_context* ctx, const QString& message) {
   const QByteArray u = message.toUtf8();
   sqlite3_result_error(ctx, u.constData(), int(u.size()));
+}
+
+// A failure the server gives in the same place, with its number (SqliteErrors.h).
+void serverFail(sqlite3_context* ctx, int native, const QString& description) {
+  resultError(ctx, serverFunctionError(native, description));
+}
+
+void invalidFloatingPoint(sqlite3_context* ctx) {
+  serverFail(ctx, 3623, QStringLiteral("Se produjo una operación de punto flotante no válida."));
 }
 
 bool anyNull(int argc, sqlite3_value** argv) {
@@ -647,6 +657,256 @@ void roundFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   else sqlite3_result_double(ctx, r);
 }
 
+// ---- numbers the server's way: SQLite's functions of the same names differ ----------------------
+
+// The argument as a float, as the server converts it for its float functions.
+bool floatArg(sqlite3_context* ctx, sqlite3_value* v, double& x) {
+  int64_t i;
+  double d;
+  const Num k = numberOf(v, i, d);
+  if (k == Num::None) {
+    serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a float."));
+    return false;
+  }
+  x = k == Num::Int ? double(i) : d;
+  return true;
+}
+
+void floatResult(sqlite3_context* ctx, double r) {
+  if (!std::isfinite(r)) invalidFloatingPoint(ctx);
+  else sqlite3_result_double(ctx, r);
+}
+
+// LOG(x) is the natural logarithm; LOG(x, base) the logarithm of x in that base (SQLite's log
+// is base 10 and takes the base first).
+void logFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  double x, base = 0;
+  if (!floatArg(ctx, argv[0], x) || (argc > 1 && !floatArg(ctx, argv[1], base))) return;
+  if (x <= 0 || (argc > 1 && (base <= 0 || base == 1))) {
+    invalidFloatingPoint(ctx);
+    return;
+  }
+  floatResult(ctx, argc > 1 ? std::log(x) / std::log(base) : std::log(x));
+}
+
+void log10Fn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  double x;
+  if (!floatArg(ctx, argv[0], x)) return;
+  if (x <= 0) {
+    invalidFloatingPoint(ctx);
+    return;
+  }
+  floatResult(ctx, std::log10(x));
+}
+
+// SQRT, EXP, ACOS, ASIN: outside their domain the server fails where SQLite gives NULL.
+template <double (*F)(double)>
+void floatFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  double x;
+  if (!floatArg(ctx, argv[0], x)) return;
+  floatResult(ctx, F(x));
+}
+
+double sqrtOf(double x) { return std::sqrt(x); }
+double expOf(double x) { return std::exp(x); }
+double acosOf(double x) { return std::acos(x); }
+double asinOf(double x) { return std::asin(x); }
+
+// POWER, DEGREES and RADIANS give the type of their (first) argument: an integer stays an
+// integer, its fraction dropped (POWER(2, -1) is 0, RADIANS(1) is 0).
+void integerOrFloat(sqlite3_context* ctx, bool integer, double r) {
+  if (!std::isfinite(r)) {
+    invalidFloatingPoint(ctx);
+    return;
+  }
+  if (!integer) {
+    sqlite3_result_double(ctx, r);
+    return;
+  }
+  const double t = std::trunc(r);
+  if (t < -2147483648.0 || t > 2147483647.0) {
+    serverFail(ctx, 232, QStringLiteral("Error de desbordamiento aritmético para el tipo int, valor = %1.").arg(t, 0, 'f', 6));
+    return;
+  }
+  sqlite3_result_int64(ctx, int64_t(t));
+}
+
+void powerFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  double x, y;
+  if (!floatArg(ctx, argv[0], x) || !floatArg(ctx, argv[1], y)) return;
+  const double r = std::pow(x, y);
+  // A third argument, written by the conversion: the scale of a decimal first argument.
+  if (argc > 2 && std::isfinite(r)) {
+    sqlite3_result_double(ctx, roundAway(r, int(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[2]), 0, 18))));
+    return;
+  }
+  integerOrFloat(ctx, sqlite3_value_type(argv[0]) == SQLITE_INTEGER, r);
+}
+
+template <bool ToDegrees>
+void angleFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  double x;
+  if (!floatArg(ctx, argv[0], x)) return;
+  const double r = ToDegrees ? x * 180.0 / M_PI : x * M_PI / 180.0;
+  if (argc > 1) {  // the scale of a decimal argument, written by the conversion
+    sqlite3_result_double(ctx, roundAway(r, int(std::clamp<sqlite3_int64>(sqlite3_value_int64(argv[1]), 0, 18))));
+    return;
+  }
+  integerOrFloat(ctx, sqlite3_value_type(argv[0]) == SQLITE_INTEGER, r);
+}
+
+// ABS and SIGN: an integer stays an integer; a text that is no number fails as on the server
+// (SQLite's own give 0 or NULL for it).
+template <bool Sign>
+void absSignFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  int64_t i;
+  double d;
+  const Num k = numberOf(argv[0], i, d);
+  if (k == Num::None) {
+    serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a float."));
+    return;
+  }
+  if (k == Num::Int) {
+    if (Sign) {
+      sqlite3_result_int64(ctx, i > 0 ? 1 : i < 0 ? -1 : 0);
+    } else if (i == std::numeric_limits<int64_t>::min()) {
+      serverFail(ctx, 8115, QStringLiteral("Error de desbordamiento aritmético al convertir expression al tipo de datos bigint."));
+    } else {
+      sqlite3_result_int64(ctx, i < 0 ? -i : i);
+    }
+    return;
+  }
+  sqlite3_result_double(ctx, Sign ? (d > 0 ? 1.0 : d < 0 ? -1.0 : 0.0) : std::fabs(d));
+}
+
+// AVG of integers: the sum divided by the count, the fraction dropped, as the server's AVG
+// over an integer column.
+struct AvgInt {
+  int64_t sum = 0;
+  int64_t count = 0;
+  bool overflow = false;
+};
+
+void avgIntStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* a = static_cast<AvgInt*>(sqlite3_aggregate_context(ctx, sizeof(AvgInt)));
+  if (!a || sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
+  int64_t i;
+  double d;
+  const Num k = numberOf(argv[0], i, d);
+  if (k != Num::Int) i = int64_t(k == Num::Real ? std::trunc(d) : 0);
+  if (__builtin_add_overflow(a->sum, i, &a->sum)) a->overflow = true;
+  ++a->count;
+}
+
+void avgIntFinal(sqlite3_context* ctx) {
+  auto* a = static_cast<AvgInt*>(sqlite3_aggregate_context(ctx, 0));
+  if (!a || a->count == 0) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (a->overflow) {
+    serverFail(ctx, 8115, QStringLiteral("Error de desbordamiento aritmético al convertir expression al tipo de datos bigint."));
+    return;
+  }
+  sqlite3_result_int64(ctx, a->sum / a->count);
+}
+
+// ---- characters by code ----------------------------------------------------------------------
+
+// The code as an integer, as CHAR and NCHAR convert their argument.
+bool codeArg(sqlite3_context* ctx, sqlite3_value* v, int64_t& code) {
+  double d;
+  const Num k = numberOf(v, code, d);
+  if (k == Num::None || (k == Num::Real && sqlite3_value_type(v) == SQLITE_TEXT)) {
+    serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos int.").arg(valueText(v)));
+    return false;
+  }
+  if (k == Num::Real) code = int64_t(std::trunc(d));
+  return true;
+}
+
+// CHAR(n): the character of code n in the server's code page (Windows-1252); NULL outside 0-255.
+void charFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  static const char16_t k1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  int64_t code;
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (!codeArg(ctx, argv[0], code)) return;
+  if (code < 0 || code > 255) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const char16_t c = code >= 0x80 && code < 0xA0 ? k1252[code - 0x80] : char16_t(code);
+  resultText(ctx, QString(QChar(c)));
+}
+
+// NCHAR(n): the Unicode character n; NULL outside 0-65535.
+void ncharFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  int64_t code;
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (!codeArg(ctx, argv[0], code)) return;
+  if (code < 0 || code > 0xFFFF) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  resultText(ctx, QString(QChar(char16_t(code))));
+}
+
+// PATINDEX(pattern, value): where the pattern first matches, with LIKE's rules; 0 when nowhere.
+void patindexFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (anyNull(argc, argv)) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  LikePattern p;
+  p.source.assign(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])), size_t(sqlite3_value_bytes(argv[0])));
+  compileLike(p);
+  const bool anywhere = !p.toks.empty() && p.toks.front().kind == LikeTok::Any;
+  if (anywhere) p.toks.erase(p.toks.begin());
+  std::vector<char32_t> val = decodeAll(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]));
+  for (char32_t& c : val) c = fold(c);
+  for (size_t i = 0; i < val.size(); ++i) {
+    if (likeMatch(p.toks, val.data() + i, val.size() - i)) {
+      sqlite3_result_int64(ctx, int64_t(i + 1));
+      return;
+    }
+    if (!anywhere) break;
+  }
+  sqlite3_result_int(ctx, 0);
+}
+
 void newidFn(sqlite3_context* ctx, int, sqlite3_value**) {
   resultText(ctx, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
 }
@@ -688,7 +948,15 @@ void addFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
       resultText(ctx, tsql::canonicalDateTime(dt));
       return;
     }
-    resultError(ctx, conversionFailed(ka == Num::None ? argv[0] : argv[1], "número"));
+    // The text converts to the other side's type, as the server converts it.
+    sqlite3_value* text = ka == Num::None ? argv[0] : argv[1];
+    const Num other = ka == Num::None ? kb : ka;
+    if (other == Num::Int)
+      serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos int.").arg(valueText(text)));
+    else if (other == Num::Real)
+      serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a numeric."));
+    else
+      resultError(ctx, conversionFailed(text, "número"));
     return;
   }
   if (ka == Num::Int && kb == Num::Int) {
@@ -703,10 +971,44 @@ void addFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, (ka == Num::Int ? double(ia) : da) + (kb == Num::Int ? double(ib) : db));
 }
 
-void numFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  int64_t i;
-  double d;
-  switch (numberOf(argv[0], i, d)) {
+// __num(x[, type[, source]]): x compared with a number literal of the server type `type`
+// ("int", "numeric", "float"). A text converts as the server converts it to that type, and one
+// that does not convert fails with the server's error (245, 248 or 8114) naming `source`, the
+// text's own type. Without a type (texts written before it was passed) a text that is no
+// number is NULL.
+void numFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  int64_t i = 0;
+  double d = 0;
+  const Num k = numberOf(argv[0], i, d);
+  if (argc > 1 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+    const QString target = argText(argv[1]);
+    const QString source = argc > 2 ? argText(argv[2]) : QStringLiteral("varchar");
+    const QString text = argText(argv[0]);
+    const bool integer = target == QLatin1String("int") || target == QLatin1String("bigint") ||
+                         target == QLatin1String("smallint") || target == QLatin1String("tinyint");
+    if (integer) {
+      if (k != Num::Int) {
+        serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor %1 '%2' al tipo de datos %3.").arg(source, text, target));
+        return;
+      }
+      const bool fits = target == QLatin1String("bigint") ||
+                        (target == QLatin1String("int") && i >= -2147483648LL && i <= 2147483647LL) ||
+                        (target == QLatin1String("smallint") && i >= -32768 && i <= 32767) ||
+                        (target == QLatin1String("tinyint") && i >= 0 && i <= 255);
+      if (!fits) {
+        serverFail(ctx, 248, QStringLiteral("La conversión del valor %1 '%2' ha desbordado una columna %3.").arg(source, text, target));
+        return;
+      }
+    } else {
+      const bool numeric = target == QLatin1String("numeric");
+      const bool refused = k == Num::None || (numeric && (text.trimmed().isEmpty() || text.contains(u'e') || text.contains(u'E')));
+      if (refused) {
+        serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos %1 a %2.").arg(source, target));
+        return;
+      }
+    }
+  }
+  switch (k) {
     case Num::Int: sqlite3_result_int64(ctx, i); return;
     case Num::Real: sqlite3_result_double(ctx, d); return;
     case Num::None: sqlite3_result_null(ctx); return;
@@ -714,6 +1016,66 @@ void numFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // ---- CONVERT / CAST ------------------------------------------------------------------------------
+
+// The stored form, with the milliseconds when there are any ("2006-12-12 15:50:59.997").
+QString storedDateTime(const SrvDateTime& dt) {
+  QString s = tsql::canonicalDateTime(dt);
+  if (dt.msecs != 0) s += QStringLiteral(".%1").arg(dt.msecs, 3, 10, QLatin1Char('0'));
+  return s;
+}
+
+// The server's datetime keeps time in steps of 1/300 second (.000, .003, .007).
+void roundToDatetimeTicks(SrvDateTime& dt) {
+  const int ticks = int(std::lround(dt.msecs * 0.3));
+  dt.msecs = int(std::lround(ticks / 0.3));
+  if (dt.msecs >= 1000) {
+    dt.msecs -= 1000;
+    if (++dt.secs >= 86400) {
+      dt.secs -= 86400;
+      dt.date = dt.date.addDays(1);
+    }
+  }
+}
+
+// A GUID as the server reads one: 8-4-4-4-12 hexadecimal digits, optionally in braces.
+bool guidText(const QString& text, QString& out) {
+  QString t = text.trimmed();
+  if (t.startsWith(u'{') && t.endsWith(u'}')) t = t.mid(1, t.size() - 2);
+  if (t.size() != 36) return false;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (i == 8 || i == 13 || i == 18 || i == 23) {
+      if (c != u'-') return false;
+    } else if (!(c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'))) {
+      return false;
+    }
+  }
+  out = t.toUpper();
+  return true;
+}
+
+// The server's failures of CONVERT / CAST, by the type converted to.
+void notInteger(sqlite3_context* ctx, sqlite3_value* v, const char* type) {
+  serverFail(ctx, 245, QStringLiteral("Error de conversión al convertir el valor varchar '%1' al tipo de datos %2.")
+                           .arg(valueText(v), QLatin1String(type)));
+}
+
+void integerOverflow(sqlite3_context* ctx, sqlite3_value* v, const char* type) {
+  if (sqlite3_value_type(v) == SQLITE_TEXT)
+    serverFail(ctx, 248, QStringLiteral("La conversión del valor varchar '%1' ha desbordado una columna %2.")
+                             .arg(valueText(v), QLatin1String(type)));
+  else
+    serverFail(ctx, 8115, QStringLiteral("Error de desbordamiento aritmético al convertir expression al tipo de datos %1.")
+                              .arg(QLatin1String(type)));
+}
+
+void notNumber(sqlite3_context* ctx, const char* type) {
+  serverFail(ctx, 8114, QStringLiteral("Error al convertir el tipo de datos varchar a %1.").arg(QLatin1String(type)));
+}
+
+void notDate(sqlite3_context* ctx) {
+  serverFail(ctx, 241, QStringLiteral("Error de conversión al convertir la fecha y/u hora a partir de una cadena de caracteres."));
+}
 
 void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   const tsql::DeclaredType type = tsql::parseDeclaredType(argText(argv[0]));
@@ -730,6 +1092,26 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   const bool max = type.length == tsql::DeclaredType::kMax;
   int64_t i = 0;
   double d = 0;
+  // No number converts to these: the server refuses the cast itself.
+  const bool numberRefused = id == TypeId::Date || id == TypeId::DateTime2 || id == TypeId::Time ||
+                             id == TypeId::DateTimeOffset || id == TypeId::UniqueIdentifier || id == TypeId::Xml;
+  const int vt = sqlite3_value_type(v);
+  if (t && numberRefused && (vt == SQLITE_INTEGER || vt == SQLITE_FLOAT)) {
+    const int64_t n = sqlite3_value_int64(v);
+    const char* from = vt == SQLITE_FLOAT ? "float" : (n < -2147483648LL || n > 2147483647LL) ? "bigint" : "int";
+    serverFail(ctx, 529, QStringLiteral("No se permite la conversión explícita del tipo de datos %1 a %2.")
+                             .arg(QLatin1String(from), QLatin1String(t->name)));
+    return;
+  }
+  if (id == TypeId::UniqueIdentifier) {
+    QString guid;
+    if (!guidText(valueText(v), guid)) {
+      serverFail(ctx, 8169, QStringLiteral("Error de conversión al convertir una cadena de caracteres en uniqueidentifier."));
+      return;
+    }
+    resultText(ctx, guid);
+    return;
+  }
   if (kind == tsql::TypeKind::Text) {
     QString out;
     SrvDateTime dt;
@@ -762,16 +1144,16 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_int(ctx, text == QLatin1String("true") ? 1 : 0);
         return;
       }
-      resultError(ctx, conversionFailed(v, "entero"));
+      notInteger(ctx, v, t->name);
       return;
     }
     if (k == Num::Real) {
       if (sqlite3_value_type(v) == SQLITE_TEXT && id != TypeId::Bit) {
-        resultError(ctx, conversionFailed(v, "entero"));  // the server reads no decimals into an int
+        notInteger(ctx, v, t->name);  // the server reads no decimals into an int
         return;
       }
       if (!std::isfinite(d) || std::fabs(d) > 9.2e18) {
-        sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+        integerOverflow(ctx, v, t->name);
         return;
       }
       i = int64_t(std::trunc(d));
@@ -784,7 +1166,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const int64_t lo = id == TypeId::TinyInt ? 0 : id == TypeId::SmallInt ? -32768 : id == TypeId::BigInt ? std::numeric_limits<int64_t>::min() : -2147483648LL;
     const int64_t hi = id == TypeId::TinyInt ? 255 : id == TypeId::SmallInt ? 32767 : id == TypeId::BigInt ? std::numeric_limits<int64_t>::max() : 2147483647LL;
     if (i < lo || i > hi) {
-      sqlite3_result_error(ctx, "Desbordamiento aritmético", -1);
+      integerOverflow(ctx, v, t->name);
       return;
     }
     sqlite3_result_int64(ctx, i);
@@ -793,7 +1175,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (kind == tsql::TypeKind::Number) {
     const Num k = numberOf(v, i, d);
     if (k == Num::None) {
-      resultError(ctx, conversionFailed(v, "número"));
+      notNumber(ctx, id == TypeId::Decimal ? "numeric" : t->name);
       return;
     }
     double x = k == Num::Int ? double(i) : d;
@@ -822,7 +1204,7 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (kind == tsql::TypeKind::Date || kind == tsql::TypeKind::Time) {
     SrvDateTime dt;
     if (!valueToDate(v, dt, style)) {
-      resultError(ctx, conversionFailed(v, "fecha"));
+      notDate(ctx);
       return;
     }
     if (id == TypeId::Date) dt.secs = 0;
@@ -834,11 +1216,13 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
       }
     }
     if (id == TypeId::SmallDateTime) dt.secs -= dt.secs % 60;
+    if (id == TypeId::Date || id == TypeId::SmallDateTime) dt.msecs = 0;
+    if (id == TypeId::DateTime) roundToDatetimeTicks(dt);
     if (id == TypeId::Time) {
       resultText(ctx, tsql::formatDateStyle(dt, 108));
       return;
     }
-    resultText(ctx, tsql::canonicalDateTime(dt));
+    resultText(ctx, storedDateTime(dt));
     return;
   }
   resultError(ctx, QStringLiteral("Tipo no soportado en la conversión (%1)").arg(argText(argv[0])));
@@ -901,7 +1285,7 @@ void dateaddFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_error(ctx, "Fecha fuera de rango", -1);
     return;
   }
-  resultText(ctx, tsql::canonicalDateTime(dt));
+  resultText(ctx, storedDateTime(dt));
 }
 
 void datediffFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -1048,11 +1432,11 @@ const ServerFunction kServerFunctions[] = {
     {"convert",        2, 3,  R::NamedType, W::Convert,    "__convert",          convertFn},
     {"cast",           1, 1,  R::NamedType, W::Cast,       "__convert",          nullptr},
     {"isnull",         2, 2,  R::FirstKnownArgument, W::FirstKnown, "IFNULL",    nullptr},
-    {"ifnull",        -1, -1, R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
+    {"ifnull",        -1, -1, R::FirstKnownArgument, W::NotServer,  nullptr,     nullptr},
     {"coalesce",      -1, -1, R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
-    {"nullif",        -1, -1, R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
-    {"max",           -1, -1, R::FirstKnownArgument, W::None,       nullptr,     nullptr},
-    {"min",           -1, -1, R::FirstKnownArgument, W::None,       nullptr,     nullptr},
+    {"nullif",         2, 2,  R::FirstKnownArgument, W::FirstKnown, nullptr,     nullptr},
+    {"max",            1, 1,  R::FirstKnownArgument, W::None,       nullptr,     nullptr},
+    {"min",            1, 1,  R::FirstKnownArgument, W::None,       nullptr,     nullptr},
     {"isnumeric",      1, 1,  R::Number,    W::None,       nullptr,              isnumericFn},
     {"isdate",         1, 1,  R::Number,    W::None,       nullptr,              isdateFn},
     // texts
@@ -1074,23 +1458,31 @@ const ServerFunction kServerFunctions[] = {
     {"rtrim",         -1, -1, R::Text,      W::None,       nullptr,              nullptr},
     {"ltrim",         -1, -1, R::Text,      W::None,       nullptr,              nullptr},
     {"trim",          -1, -1, R::Text,      W::None,       nullptr,              nullptr},
-    {"char",          -1, -1, R::Text,      W::None,       nullptr,              nullptr},
-    {"nchar",         -1, -1, R::Text,      W::None,       nullptr,              nullptr},
-    {"substr",        -1, -1, R::Text,      W::None,       nullptr,              nullptr},
-    {"length",        -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"unicode",       -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"patindex",      -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"char",           1, 1,  R::Text,      W::None,       nullptr,              charFn},
+    {"nchar",          1, 1,  R::Text,      W::None,       nullptr,              ncharFn},
+    {"substr",        -1, -1, R::Text,      W::NotServer,  nullptr,              nullptr},
+    {"length",        -1, -1, R::Number,    W::NotServer,  nullptr,              nullptr},
+    {"unicode",        1, 1,  R::Number,    W::None,       nullptr,              nullptr},
+    {"patindex",       2, 2,  R::Number,    W::None,       nullptr,              patindexFn},
+    {"format",        -1, -1, R::Text,      W::Unsupported, nullptr,             nullptr},
     // numbers
-    {"round",          1, 3,  R::Number,    W::None,       nullptr,              roundFn},
+    {"round",          2, 3,  R::Number,    W::None,       nullptr,              roundFn},
     {"count",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
     {"sum",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"avg",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"avg",            1, 1,  R::Number,    W::None,       nullptr,              nullptr},
     {"floor",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
     {"ceiling",       -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"abs",           -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"sign",          -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"power",         -1, -1, R::Number,    W::None,       nullptr,              nullptr},
-    {"sqrt",          -1, -1, R::Number,    W::None,       nullptr,              nullptr},
+    {"abs",            1, 1,  R::Number,    W::None,       nullptr,              absSignFn<false>},
+    {"sign",           1, 1,  R::Number,    W::None,       nullptr,              absSignFn<true>},
+    {"power",          2, 2,  R::Number,    W::None,       nullptr,              powerFn},
+    {"sqrt",           1, 1,  R::Number,    W::None,       nullptr,              floatFn<sqrtOf>},
+    {"exp",            1, 1,  R::Number,    W::None,       nullptr,              floatFn<expOf>},
+    {"acos",           1, 1,  R::Number,    W::None,       nullptr,              floatFn<acosOf>},
+    {"asin",           1, 1,  R::Number,    W::None,       nullptr,              floatFn<asinOf>},
+    {"log",            1, 2,  R::Number,    W::None,       nullptr,              logFn},
+    {"log10",          1, 1,  R::Number,    W::None,       nullptr,              log10Fn},
+    {"degrees",        1, 1,  R::Number,    W::None,       nullptr,              angleFn<true>},
+    {"radians",        1, 1,  R::Number,    W::None,       nullptr,              angleFn<false>},
     // dates
     {"getdate",        0, 0,  R::Date,      W::Fixed,      "datetime",           nullptr, true, "'now','localtime'"},
     {"sysdatetime",    0, 0,  R::Date,      W::Fixed,      "datetime",           nullptr, true, "'now','localtime'"},
@@ -1109,7 +1501,7 @@ const ServerFunction kServerFunctions[] = {
     // helpers of the converted texts
     {"like",           2, 3,  R::Number,    W::None,       nullptr,              likeFn},
     {"__add",          2, 2,  R::Unknown,   W::None,       nullptr,              addFn},
-    {"__num",          1, 1,  R::Number,    W::None,       nullptr,              numFn},
+    {"__num",          1, 3,  R::Number,    W::None,       nullptr,              numFn},
     {"__trancount",    0, 0,  R::Number,    W::None,       nullptr,              trancountFn, false},
 };
 // clang-format on
@@ -1128,6 +1520,17 @@ int registerServerFunctions(sqlite3* db) {
   int rc = sqlite3_create_collation(db, kServerCollation, SQLITE_UTF8, nullptr, collateCI);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_collation(db, kServerCollationAI, SQLITE_UTF8, nullptr, collateCIAI);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "power", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, powerFn,
+                                  nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  for (const char* name : {"degrees", "radians"}) {
+    rc = sqlite3_create_function_v2(db, name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                    qstrcmp(name, "degrees") == 0 ? angleFn<true> : angleFn<false>, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  rc = sqlite3_create_function_v2(db, "__avgint", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                  nullptr, avgIntStep, avgIntFinal, nullptr);
   if (rc != SQLITE_OK) return rc;
   for (const ServerFunction& f : kServerFunctions) {
     if (!f.body) continue;

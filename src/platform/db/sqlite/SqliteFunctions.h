@@ -34,6 +34,8 @@ enum class FunctionRewrite : uint8_t {
   Length,      // LEN(x) -> length(rtrim(x)): the server leaves trailing blanks out
   Left,        // LEFT(x, n) -> substr(x, 1, n)
   Fixed,       // no arguments; written as sqliteName(fixedArguments)
+  Unsupported, // a server function whose meaning SQLite cannot keep: the conversion refuses it
+  NotServer,   // SQLite's own name, no server function: refused as the server refuses it (195)
 };
 
 using SqliteFunctionBody = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -63,17 +65,25 @@ const ServerFunction* findServerFunction(QStringView name);
 //   LIKE (case-insensitive over Unicode, with the server's [abc] / [a-z] / [^abc] classes,
 //   trailing blanks of the value ignored); upper, lower (Unicode) and replace (case-insensitive,
 //   as the server's REPLACE) overrides; the helpers the converted texts call: __add (the
-//   server's "+": two texts join, anything else adds as numbers, Null stays Null), __num (a text
-//   read as a number for a comparison; Null when it is none), __convert(type, value[, style])
-//   (CONVERT / CAST with the server's date styles), __right; and charindex, dateadd, datediff,
-//   datepart, datename, year, month, day, fn_solo_fecha, isdate, isnumeric, str, replicate,
-//   space, reverse, stuff, concat, ascii, newid, round([x, n[, truncate]]) rounding decimal
-//   halves away from zero (2.675 -> 2.68);
+//   server's "+": two texts join, anything else adds as numbers, Null stays Null),
+//   __num(x, type, source) (a text compared with a number literal of the server type `type`,
+//   converted as the server converts it or failing with its 245 / 248 / 8114),
+//   __convert(type, value[, style]) (CONVERT / CAST with the server's date styles and
+//   milliseconds, its refusals 529 and 8169), __right, __avgint (AVG of an integer column); and
+//   charindex, patindex, dateadd, datediff, datepart, datename, year, month, day,
+//   fn_solo_fecha, isdate, isnumeric, str, replicate, space, reverse, stuff, concat, ascii,
+//   char (code page 1252), nchar, newid, round(x, n[, truncate]) rounding decimal halves away
+//   from zero (2.675 -> 2.68); and, over SQLite's functions of the same names, the server's
+//   log (natural; LOG(x, base)), log10, sqrt, exp, acos, asin (3623 outside their domain),
+//   power, degrees, radians (an integer stays an integer; a decimal keeps its scale),
+//   abs and sign (a text that is no number fails);
 // - __trancount(): 1 inside a transaction, else 0 (an engine that counts nested levels
 //   registers its own after this call).
 // Dates are texts "YYYY-MM-DD HH:MM:SS"; the date functions also read "dd/mm/yyyy[ hh:mm[:ss]]"
 // and the ISO forms, and a number as days since 1900-01-01. Weeks start on Monday, as under
 // the server's Spanish language settings.
+// A function failing as the server does passes its number in the message
+// (serverFunctionError, SqliteErrors.h), so the error mapping answers that number.
 // Returns the sqlite3 result code.
 int registerServerFunctions(sqlite3* db);
 

@@ -12,7 +12,7 @@ namespace db::sqlite::dialect {
 void fail(const QString& what) { throw Failure{what}; }
 
 [[noreturn]] void failNearKeyword(QStringView keyword) {
-  throw Failure{QStringLiteral("Sintaxis incorrecta cerca de la palabra clave '%1'").arg(keyword.toString().toUpper()),
+  throw Failure{QStringLiteral("Sintaxis incorrecta cerca de la palabra clave '%1'.").arg(keyword.toString().toUpper()),
                 native::kSyntaxNearKeyword};
 }
 
@@ -392,6 +392,7 @@ Nodes Converter::build(int b, int e) const {
 bool Converter::isDbo(const Node& n) const {
   if (n.kind != Node::Tok) return false;
   if (tk(n).type == TokType::Word) return tk(n).kw == K_DBO;
+  if (tk(n).type == TokType::DQuote) return text(n).compare(QLatin1String("\"dbo\""), Qt::CaseInsensitive) == 0;
   return tk(n).type == TokType::Bracket && text(n).compare(QLatin1String("[dbo]"), Qt::CaseInsensitive) == 0;
 }
 
@@ -566,6 +567,12 @@ void Converter::finalize(Nodes& v) {
     switch (t.type) {
       case TokType::Word: {
         if (text(n).startsWith(u'#')) fail(QStringLiteral("Tablas temporales (#) no soportadas en SQLite"));
+        // TRUE and FALSE are no server literals but names: SQLite must not read them as 1 and 0.
+        if (t.kw == K_NONE && (text(n).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                               text(n).compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)) {
+          n = makeRaw(u'[' + text(n).toString() + u']', n.sp);
+          break;
+        }
         if (t.kw == K_CURRENT_TIMESTAMP) {
           n = makeRaw(QStringLiteral("datetime('now','localtime')"), n.sp);
         } else if (t.kw == K_COLLATE && i + 1 < int(v.size()) && isNameOrRaw(v[size_t(i + 1)])) {

@@ -42,8 +42,34 @@ void Converter::convertSelectItem(Nodes& item) {
     else if (endsOperand(item[size_t(n - 2)]) && !isTok(item[size_t(n - 2)], TokType::Dot)) exprEnd = n - 1;
   }
   Nodes tail = take(item, exprEnd, n);
+  refuseCondition(item);
   item = convertExpr(std::move(item));
   append(item, std::move(tail));
+}
+
+void Converter::refuseCondition(const Nodes& v) const {
+  for (size_t i = 0; i < v.size(); ++i) {
+    const Node& x = v[i];
+    if (x.kind == Node::Group) {
+      if (startsQuery(x.kids)) continue;
+      // IIF's first argument is a condition.
+      if (i > 0 && isFunctionName(v[i - 1]) && v[i - 1].kind == Node::Tok && text(v[i - 1]).compare(QLatin1String("iif"), Qt::CaseInsensitive) == 0)
+        continue;
+      refuseCondition(x.kids);
+      continue;
+    }
+    if (x.kind != Node::Tok) continue;  // CASE holds its conditions where the server takes them
+    if (tk(x).type == TokType::Op) {
+      const QStringView s = text(x);
+      for (const char* op : {"=", "<>", "!=", "<", ">", "<=", ">=", "!<", "!>"})
+        if (s == QLatin1String(op))
+          throw Failure{QStringLiteral("Sintaxis incorrecta cerca de '%1'.").arg(s.toString()), native::kSyntax};
+      continue;
+    }
+    const uint16_t k = kw(x);
+    if (k == K_IS || k == K_LIKE || k == K_BETWEEN || k == K_IN || k == K_AND || k == K_OR || k == K_NOT || k == K_EXISTS)
+      failNearKeyword(text(x));
+  }
 }
 
 void Converter::convertItems(Nodes& v, int b, int e, bool orderBy) {

@@ -48,6 +48,46 @@ bool Converter::needsNumWrap(const Info& i) const {
   return false;
 }
 
+QString Converter::widerNumberType(const QString& a, const QString& b) {
+  auto rank = [](const QString& t) { return t == QLatin1String("float") ? 2 : t == QLatin1String("numeric") ? 1 : 0; };
+  return rank(a) >= rank(b) ? a : b;
+}
+
+// The server's type of a number literal: digits alone are an int (a numeric past its range),
+// a decimal point makes a numeric, an exponent a float.
+QString Converter::numberLiteralType(const Nodes& v) const {
+  QString type = QStringLiteral("int");
+  for (const Node& n : v) {
+    if (!isTok(n, TokType::Number)) continue;
+    const QStringView s = text(n);
+    QString t = QStringLiteral("int");
+    if (s.contains(u'e') || s.contains(u'E')) t = QStringLiteral("float");
+    else if (s.contains(u'.')) t = QStringLiteral("numeric");
+    else if (s.size() > 10 || s.toLongLong() > 2147483647LL) t = QStringLiteral("numeric");
+    type = widerNumberType(type, t);
+  }
+  return type;
+}
+
+void Converter::wrapNum(Nodes& v, const Info& vi, const QString& target) const {
+  if (v.empty()) return;
+  // The server names the text's own type in its message.
+  QString source = QStringLiteral("varchar");
+  if (v.size() == 1 && isTok(v[0], TokType::NString)) source = QStringLiteral("nvarchar");
+  if (vi.column) {
+    const QString declared = resolveType(vi.qualifier, vi.name).trimmed().toLower();
+    if (declared.startsWith(u'n')) source = QStringLiteral("nvarchar");
+  }
+  const bool sp = v[0].sp;
+  v[0].sp = false;
+  Nodes kids;
+  kids.push_back(makeRaw(QStringLiteral("__num("), false));
+  append(kids, std::move(v));
+  kids.push_back(makeRaw(QStringLiteral(", '%1', '%2')").arg(target, source), false));
+  v.clear();
+  v.push_back(makeSeq(std::move(kids), sp, EK_Num));
+}
+
 void Converter::wrapCall(Nodes& v, const QString& fn, EK type) const {
   if (v.empty()) return;
   const bool sp = v[0].sp;
@@ -74,7 +114,27 @@ void Converter::addCollate(Nodes& v) const {
 
 void Converter::resolveAgainst(Info& col, const Info& other, const Nodes& otherNodes) const {
   if (!col.pending || !other.literal) return;
-  if (other.kind == EK_Num || (other.kind == EK_Text && otherNodes.size() == 1 && dateCandidate(otherNodes[0]))) resolve(col);
+  // A quoted text is a date against a date column and a number against a number column.
+  if (other.kind == EK_Num || (other.kind == EK_Text && otherNodes.size() == 1 && isString(otherNodes[0]))) resolve(col);
+}
+
+QString Converter::numberTypeOf(const Info& i) const {
+  if (!i.column) return QStringLiteral("float");
+  const tsql::ServerType* t = typeOf(resolveType(i.qualifier, i.name));
+  if (!t) return QStringLiteral("float");
+  using tsql::TypeId;
+  switch (t->id) {
+    case TypeId::Bit: return QString();  // 'True' and 'False' are bits to the server
+    case TypeId::Int: case TypeId::SmallInt: case TypeId::TinyInt: case TypeId::BigInt: return QLatin1String(t->name);
+    case TypeId::Decimal: return QStringLiteral("numeric");
+    case TypeId::Money: case TypeId::SmallMoney: return QLatin1String(t->name);
+    default: return QStringLiteral("float");
+  }
+}
+
+bool Converter::numberAgainstText(const Info& num, const Info& other, const Nodes& otherNodes) const {
+  return num.kind == EK_Num && other.literal && other.kind == EK_Text && otherNodes.size() == 1 && isString(otherNodes[0]) &&
+         !numberTypeOf(num).isEmpty();
 }
 
 void Converter::applyCompare(Nodes& l, Info& li, Nodes& r, Info& ri) const {
@@ -82,8 +142,10 @@ void Converter::applyCompare(Nodes& l, Info& li, Nodes& r, Info& ri) const {
   resolveAgainst(ri, li, l);
   if (li.kind == EK_Date && ri.literal && ri.kind == EK_Text) dateLiteralIn(r);
   else if (ri.kind == EK_Date && li.literal && li.kind == EK_Text) dateLiteralIn(l);
-  else if (ri.literal && ri.kind == EK_Num && needsNumWrap(li)) wrapCall(l, QStringLiteral("__num"), EK_Num);
-  else if (li.literal && li.kind == EK_Num && needsNumWrap(ri)) wrapCall(r, QStringLiteral("__num"), EK_Num);
+  else if (ri.literal && ri.kind == EK_Num && needsNumWrap(li)) wrapNum(l, li, numberLiteralType(r));
+  else if (li.literal && li.kind == EK_Num && needsNumWrap(ri)) wrapNum(r, ri, numberLiteralType(l));
+  else if (numberAgainstText(li, ri, r)) wrapNum(r, ri, numberTypeOf(li));
+  else if (numberAgainstText(ri, li, l)) wrapNum(l, li, numberTypeOf(ri));
   else if (!li.column && !ri.column && plainKind(li.kind) && plainKind(ri.kind) && !hasCollate(l) && !hasCollate(r))
     addCollate(l);
 }
@@ -140,7 +202,10 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
     } else if ((loi.kind == EK_Date || hii.kind == EK_Date) && li.literal) {
       dateLiteralIn(l);
     } else if (loi.literal && loi.kind == EK_Num && hii.literal && hii.kind == EK_Num && needsNumWrap(li)) {
-      wrapCall(l, QStringLiteral("__num"), EK_Num);
+      wrapNum(l, li, widerNumberType(numberLiteralType(lo), numberLiteralType(hi)));
+    } else if (numberAgainstText(li, loi, lo) || numberAgainstText(li, hii, hi)) {
+      if (numberAgainstText(li, loi, lo)) wrapNum(lo, loi, numberTypeOf(li));
+      if (numberAgainstText(li, hii, hi)) wrapNum(hi, hii, numberTypeOf(li));
     } else if (!li.column && plainKind(li.kind) && !loi.column && plainKind(loi.kind) && !hasCollate(l)) {
       addCollate(l);
     }
@@ -161,6 +226,7 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
       resolve(li);
       bool allNum = !g.kids.empty();
       bool anyText = false;
+      QString numType = QStringLiteral("int");
       for (size_t i = 0; i < g.kids.size(); ++i) {
         Node& x = g.kids[i];
         if (isTok(x, TokType::Comma)) continue;
@@ -168,10 +234,22 @@ Nodes Converter::convertPredicate(Nodes seg, Info* info) {
                             (i == 0 || isTok(g.kids[i - 1], TokType::Comma));
         if (li.kind == EK_Date && single) dateLiteral(x);
         Info xi = infoOfNode(x);
+        // Quoted texts in the list of a number column convert to its type.
+        if (single && xi.literal && xi.kind == EK_Text && isString(x) && li.kind == EK_Num) {
+          const QString type = numberTypeOf(li);
+          if (!type.isEmpty()) {
+            Nodes one{std::move(x)};
+            wrapNum(one, xi, type);
+            x = std::move(one[0]);
+            allNum = false;
+            continue;
+          }
+        }
         if (!(single && xi.literal && xi.kind == EK_Num)) allNum = false;
+        else numType = widerNumberType(numType, numberLiteralType(Nodes{x}));
         if (!single || xi.kind != EK_Num) anyText = true;
       }
-      if (allNum && needsNumWrap(li)) wrapCall(l, QStringLiteral("__num"), EK_Num);
+      if (allNum && needsNumWrap(li)) wrapNum(l, li, numType);
       else if (anyText && !li.column && plainKind(li.kind) && !hasCollate(l)) addCollate(l);
     }
     append(out, std::move(l));
@@ -485,6 +563,47 @@ bool Converter::mustRewrite(const ServerFunction* f) {
   return f->rewrite != FunctionRewrite::FirstKnown || f->sqliteName;
 }
 
+int Converter::decimalScale(const Nodes& a) const {
+  const bool signedNumber = a.size() == 2 && (isOp(a[0], "-") || isOp(a[0], "+")) && isTok(a[1], TokType::Number);
+  if ((a.size() == 1 && isTok(a[0], TokType::Number)) || signedNumber) {
+    const QStringView s = text(a.back());
+    if (s.contains(u'e') || s.contains(u'E')) return -1;
+    const qsizetype dot = s.indexOf(u'.');
+    return dot < 0 ? -1 : int(s.size() - dot - 1);
+  }
+  Info i = infoOf(a);
+  if (!i.column) return -1;
+  const tsql::DeclaredType t = tsql::parseDeclaredType(resolveType(i.qualifier, i.name));
+  if (!t.type) return -1;
+  using tsql::TypeId;
+  if (t.type->id == TypeId::Money || t.type->id == TypeId::SmallMoney) return 4;
+  if (t.type->id == TypeId::Decimal) return t.scale < 0 ? 0 : t.scale;
+  return -1;
+}
+
+bool Converter::integerColumn(const Nodes& a) const {
+  const int b = a.size() >= 2 && (isKw(a[0], K_DISTINCT) || isKw(a[0], K_ALL)) ? 1 : 0;
+  Info i = infoOf(a, b, int(a.size()));
+  if (!i.column) return false;
+  const tsql::ServerType* t = typeOf(resolveType(i.qualifier, i.name));
+  if (!t) return false;
+  using tsql::TypeId;
+  return t->id == TypeId::Int || t->id == TypeId::SmallInt || t->id == TypeId::TinyInt || t->id == TypeId::BigInt;
+}
+
+void Converter::refuseNumberCast(const QString& type, const Nodes& x) const {
+  const qsizetype open = type.indexOf(u'(');
+  const QString base = open < 0 ? type : type.left(open);
+  static const char* const refused[] = {"date", "datetime2", "time", "datetimeoffset", "uniqueidentifier", "xml"};
+  bool refuses = false;
+  for (const char* r : refused) refuses = refuses || base == QLatin1String(r);
+  if (!refuses) return;
+  const bool signedNumber = x.size() == 2 && (isOp(x[0], "-") || isOp(x[0], "+")) && isTok(x[1], TokType::Number);
+  if (!(x.size() == 1 && isTok(x[0], TokType::Number)) && !signedNumber) return;
+  throw Failure{QStringLiteral("No se permite la conversión explícita del tipo de datos %1 a %2.").arg(numberLiteralType(x), base),
+                529};
+}
+
 void Converter::convertCall(Nodes& v, int fi, int gi) {
   Node& fn = v[size_t(fi)];
   Node& g = v[size_t(gi)];
@@ -502,9 +621,20 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
     }
   };
   const FunctionRewrite rewrite = f ? f->rewrite : FunctionRewrite::None;
-  if (rewrite != FunctionRewrite::None && rewrite != FunctionRewrite::Fixed && f->minArgs >= 0 &&
-      (args.size() < size_t(f->minArgs) || args.size() > size_t(f->maxArgs)))
-    fail(QStringLiteral("Cantidad de argumentos no válida en %1").arg(fname.toUpper()));
+  // The helpers of converted texts are no server names either.
+  if (((f && f->name[0] == '_') || rewrite == FunctionRewrite::NotServer) && !schema_)
+    throw Failure{QStringLiteral("'%1' no es un nombre de función integrada reconocido.").arg(fname), native::kUnknownFunction};
+  if (rewrite == FunctionRewrite::Unsupported)
+    fail(QStringLiteral("La función %1 no está soportada en SQLite").arg(fname.toUpper()));
+  const size_t argCount = args.size() == 1 && args[0].empty() ? 0 : args.size();
+  if (f && rewrite != FunctionRewrite::Fixed && rewrite != FunctionRewrite::NotServer && f->minArgs >= 0 &&
+      (argCount < size_t(f->minArgs) || argCount > size_t(f->maxArgs))) {
+    // The server's own words: 174 for one count, 189 for a range.
+    if (f->minArgs == f->maxArgs)
+      throw Failure{QStringLiteral("La función %1 requiere %2 argumentos.").arg(fname.toLower()).arg(f->minArgs), 174};
+    throw Failure{QStringLiteral("La función %1 requiere entre %2 y %3 argumentos.").arg(fname.toLower()).arg(f->minArgs).arg(f->maxArgs),
+                  189};
+  }
   auto written = [&]() { return makeRaw(QLatin1String(f->writtenName()), fn.sp); };
   EK type = resultKind(f);
   switch (rewrite) {
@@ -512,6 +642,7 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       const QString ts = typeSpec(args[0]);
       type = kindOfType(ts);
       convertArgs(1, nullptr);
+      refuseNumberCast(ts, args[1]);
       args[0] = Nodes{makeRaw(sqlQuote(ts), false)};
       fn = written();
       break;
@@ -524,6 +655,7 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       type = kindOfType(ts);
       Nodes x = take(args[0], 0, as);
       x = convertExpr(std::move(x));
+      refuseNumberCast(ts, x);
       if (!x.empty()) x[0].sp = true;
       args.clear();
       commas.clear();
@@ -540,6 +672,8 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
       break;
     }
     case FunctionRewrite::None:
+    case FunctionRewrite::NotServer:    // in a schema text: as written
+    case FunctionRewrite::Unsupported:  // refused above
     case FunctionRewrite::FirstKnown: {
       std::vector<Info> infos;
       convertArgs(0, &infos);
@@ -551,6 +685,19 @@ void Converter::convertCall(Nodes& v, int fi, int gi) {
             type = i.kind;
             break;
           }
+        }
+      }
+      // AVG of an integer column is an integer on the server (the sum divided, fraction dropped).
+      if (f && qstrcmp(f->name, "avg") == 0 && args.size() == 1 && integerColumn(args[0]))
+        fn = makeRaw(QStringLiteral("__avgint"), fn.sp);
+      // POWER, DEGREES and RADIANS of a decimal keep its scale on the server (POWER(2.5, 2)
+      // is 6.3): the body rounds to the scale it is given.
+      const bool keepsType = f && (qstrcmp(f->name, "degrees") == 0 || qstrcmp(f->name, "radians") == 0);
+      if (f && ((qstrcmp(f->name, "power") == 0 && args.size() == 2) || (keepsType && args.size() == 1))) {
+        const int scale = decimalScale(args[0]);
+        if (scale >= 0) {
+          commas.push_back(makeRaw(QStringLiteral(","), false));
+          args.push_back(Nodes{makeRaw(QString::number(scale), true)});
         }
       }
       if (rewrite != FunctionRewrite::FirstKnown) break;

@@ -113,6 +113,8 @@ class Converter {
     try {
       convertStatement(p, out);
     } catch (const Failure& f) {
+      // The server's own refusals keep the server's words alone.
+      if (f.native != 0) throw;
       throw Failure{f.what + QStringLiteral(". Sentencia: ") + original_, f.native};
     }
   }
@@ -204,6 +206,14 @@ class Converter {
   void dateLiteral(Node& n) const;
   void dateLiteralIn(Nodes& v) const;
   bool needsNumWrap(const Info& i) const;
+  // A value compared with number literals of the server type `target` ("int", "numeric",
+  // "float"): __num reads a text as the server converts it, or fails as the server does.
+  void wrapNum(Nodes& v, const Info& vi, const QString& target) const;
+  QString numberLiteralType(const Nodes& v) const;
+  // The type a text converts to against a number (a column's own; empty for bit).
+  QString numberTypeOf(const Info& i) const;
+  bool numberAgainstText(const Info& num, const Info& other, const Nodes& otherNodes) const;
+  static QString widerNumberType(const QString& a, const QString& b);
   void wrapCall(Nodes& v, const QString& fn, EK type) const;
   void addCollate(Nodes& v) const;
 
@@ -239,11 +249,20 @@ class Converter {
   // A call the last pass rewrites even where no rule converted it (names SQLite lacks).
   static bool mustRewrite(const ServerFunction* f);
   void convertCall(Nodes& v, int fi, int gi);
+  // CAST / CONVERT of a number literal to a type the server converts no number to: its 529.
+  void refuseNumberCast(const QString& type, const Nodes& x) const;
+  // An argument that is a column declared int, smallint, tinyint or bigint.
+  bool integerColumn(const Nodes& a) const;
+  // The scale of a decimal literal or a column declared decimal, numeric or money; -1 for
+  // anything else.
+  int decimalScale(const Nodes& a) const;
 
   // ---- queries -------------------------------------------------------------------------------
 
   bool isIdentityItem(const Nodes& v, int i) const;
   void convertSelectItem(Nodes& item);
+  // A select value holding a condition (SELECT 1 < 2) is no server text: its syntax error.
+  void refuseCondition(const Nodes& v) const;
   void convertItems(Nodes& v, int b, int e, bool orderBy);
   void convertSelectList(Nodes& v, int b, int e);
   void convertRegion(Nodes& v, int b, int e);

@@ -291,11 +291,15 @@ TEST_F(ServerSql, DateTextsAgainstDateColumns) {
 }
 
 TEST_F(ServerSql, TextsReadAsNumbersWhenComparedWithANumber) {
-  for (const char* p : {" 3", "03", "3  ", "x", "4"})
+  for (const char* p : {" 3", "03", "3  ", "4"})
     exec(QStringLiteral("INSERT INTO V_TA_PERIODOS (PERIODO) VALUES ('%1')").arg(QLatin1String(p)));
   EXPECT_EQ(value("SELECT COUNT(*) FROM V_TA_PERIODOS WHERE RTRIM(LTRIM(PERIODO)) = 3"), "3");
   EXPECT_EQ(value("SELECT COUNT(*) FROM V_TA_PERIODOS WHERE PERIODO = 3"), "3");
   EXPECT_EQ(value("SELECT COUNT(*) FROM V_TA_PERIODOS WHERE PERIODO IN (3, 4)"), "4");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM V_TA_PERIODOS WHERE PERIODO = '3'"), "1");
+  // A text that is no number fails the comparison, as on the server (245), instead of not matching.
+  exec("INSERT INTO V_TA_PERIODOS (PERIODO) VALUES ('x')");
+  EXPECT_TRUE(value("SELECT COUNT(*) FROM V_TA_PERIODOS WHERE PERIODO = 3").contains("'x' al tipo de datos int"));
   EXPECT_EQ(value("SELECT COUNT(*) FROM V_TA_PERIODOS WHERE PERIODO = '3'"), "1");
 }
 
@@ -377,7 +381,7 @@ TEST_F(ServerSql, LikeFollowsTheServer) {
       {"CASE WHEN 'a_c' LIKE 'a!_c' ESCAPE '!' THEN 1 ELSE 0 END", "1"},
       {"CASE WHEN 'abc' LIKE 'a!_c' ESCAPE '!' THEN 1 ELSE 0 END", "0"},
       {"CASE WHEN 'abc' NOT LIKE 'x%' THEN 1 ELSE 0 END", "1"},
-      {"NULL LIKE 'a'", "NULL"},
+      {"CASE WHEN NULL LIKE 'a' THEN 1 WHEN NULL NOT LIKE 'a' THEN 2 ELSE 0 END", "0"},
   });
 }
 

@@ -210,9 +210,9 @@ const RuleCase kRules[] = {
      "SELECT '15/03/2024', length(rtrim('15/03/2024')) FROM T"},
     // implicit conversions and collation of expressions
     {"trimmed text compared with a number", "SELECT * FROM V_TA_PERIODOS WHERE RTRIM(LTRIM(PERIODO)) = 3",
-     "SELECT * FROM V_TA_PERIODOS WHERE __num(RTRIM(LTRIM(PERIODO))) = 3"},
+     "SELECT * FROM V_TA_PERIODOS WHERE __num(RTRIM(LTRIM(PERIODO)), 'int', 'varchar') = 3"},
     {"text column compared with a number", "SELECT * FROM V_TA_PERIODOS WHERE PERIODO = 3 OR PERIODO IN (4, 5) OR PERIODO BETWEEN 6 AND 7",
-     "SELECT * FROM V_TA_PERIODOS WHERE __num(PERIODO) = 3 OR __num(PERIODO) IN (4, 5) OR __num(PERIODO) BETWEEN 6 AND 7"},
+     "SELECT * FROM V_TA_PERIODOS WHERE __num(PERIODO, 'int', 'varchar') = 3 OR __num(PERIODO, 'int', 'varchar') IN (4, 5) OR __num(PERIODO, 'int', 'varchar') BETWEEN 6 AND 7"},
     {"number column compared with a number stays", "SELECT * FROM V_MV_CPTE WHERE MES_OPERATIVO = 3",
      "SELECT * FROM V_MV_CPTE WHERE MES_OPERATIVO = 3"},
     {"trimmed text compared with a text", "SELECT * FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) ='abc'",
@@ -226,7 +226,7 @@ const RuleCase kRules[] = {
     {"case", "SELECT CASE WHEN OBSERVACIONES IS NULL THEN  COMENTARIOS ELSE OBSERVACIONES END AS OBSERVACIONES FROM V_MV_CPTE",
      "SELECT CASE WHEN OBSERVACIONES IS NULL THEN COMENTARIOS ELSE OBSERVACIONES END AS OBSERVACIONES FROM V_MV_CPTE"},
     {"case result joined", "SELECT CASE WHEN A = 1 THEN 'x' ELSE 'y' END + 'z' FROM T",
-     "SELECT (CASE WHEN __num(A) = 1 THEN 'x' ELSE 'y' END || 'z') FROM T"},
+     "SELECT (CASE WHEN __num(A, 'int', 'varchar') = 1 THEN 'x' ELSE 'y' END || 'z') FROM T"},
     {"exists subquery", "SELECT * FROM T WHERE NOT EXISTS (SELECT TOP 1 * FROM U WITH(NOLOCK) WHERE U.A = T.A)",
      "SELECT * FROM T WHERE NOT EXISTS (SELECT * FROM U WHERE U.A = T.A LIMIT 1)"},
     // DDL at run time
@@ -426,7 +426,7 @@ TEST(TSqlDialectRules, WithoutLookupBareColumnsTrustTheirAffinity) {
   // its index; an expression still gets the number reading.
   const Conversion conv = convertBatch("SELECT A + B FROM T WHERE ID = 5 AND RTRIM(C) = 3");
   ASSERT_TRUE(conv.ok) << conv.error.toStdString();
-  EXPECT_EQ(conv.statements.first().text, "SELECT __add(A, B) FROM T WHERE ID = 5 AND __num(RTRIM(C)) = 3");
+  EXPECT_EQ(conv.statements.first().text, "SELECT __add(A, B) FROM T WHERE ID = 5 AND __num(RTRIM(C), 'int', 'varchar') = 3");
 }
 
 // ---------------------------------------------------------------------------------------------
