@@ -54,3 +54,9 @@ CREATE TABLE V_MV_CPTEINSUMOS (
 GO
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 GO
+
+-- Further data of an account (customer or supplier), one row per account code.
+CREATE TABLE MA_CUENTASADIC (
+  Codigo varchar(15) NOT NULL PRIMARY KEY
+)
+GO

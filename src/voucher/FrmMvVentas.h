@@ -71,6 +71,7 @@ class EstadoVentas;
 class FuenteBusquedaVentas;
 class FrmMarca;
 class FrmCpteXLote;
+class FrmDatosReparto;
 
 class Arranque;
 class Tipos;
@@ -189,6 +190,8 @@ class FrmMvVentas : public QMainWindow {
   QPushButton* CMdPesar = nullptr;        // "Pesar F11"
   QLabel* Label2 = nullptr;               // "Total", before LblTotal
   QAction* mnuGrabarAnchocol = nullptr;   // "Grabar configuracion Ancho Columnas actual"
+  QAction* mnuGrabar = nullptr;           // "Grabar" (F2): "GRABAR"
+  QAction* MnuSalir = nullptr;            // "&Salir": "CERRAR"
   // The electronic-invoicing progress window while one is open (its subsystem sets it).
   QWidget* FrmDisplayFacturacionElectronica = nullptr;
   // The supplier-debit batch window, shown when a batch starts (a child window of the form).
@@ -243,6 +246,10 @@ class FrmMvVentas : public QMainWindow {
   std::unique_ptr<totals::TotalesEntorno> mEntornoTotales;
   std::unique_ptr<totals::clsTotales> mTotales;
   totals::clsTotales& Totales();
+  // The delivery-data dialog: made on first use, kept while it is merely hidden, released by
+  // the save's delivery step.
+  std::unique_ptr<FrmDatosReparto> frmDatosReparto;
+  FrmDatosReparto& DatosReparto();
 
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.

@@ -58,6 +58,12 @@ class Servicios : public Subsistema {
   virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
   virtual void CargarNCBonos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
+
+  // Actions of the action bar served elsewhere (least forms until their subsystems land):
+  // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal-printer utilities
+  // window PRNFiscal ("REPORTE"), shown modally and empty until the printer's driver lands.
+  virtual void importar();
+  virtual void MuestraUtilidadesFiscal();
 };
 
 }  // namespace voucher

@@ -520,7 +520,7 @@ TEST(Cierre, ClaveDeCancelacion) {
       v.dialogs.expectMsgBox().prompt(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"));
     EXPECT_EQ(v.f.close(), c.cierra) << c.nombre;
     EXPECT_EQ(v.f.isHidden(), c.cierra) << c.nombre;
-    EXPECT_EQ(v.f.estado.mErrorValidacion, !c.cierra) << c.nombre;
+    EXPECT_EQ(v.f.estado.mDatosConError, !c.cierra) << c.nombre;
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("GrabaAnchoColumnas")), c.cierra) << c.nombre;
   }
 }

@@ -1,0 +1,8 @@
+-- Conditions of sale with their days: counted (0) and 30 days.
+UPDATE V_TA_CPRA_VTA SET CantidadDias = 0 WHERE IDCOND_CPRA_VTA = '   1'
+UPDATE V_TA_CPRA_VTA SET CantidadDias = 30 WHERE IDCOND_CPRA_VTA = '   2'
+
+-- A carrier (a supplier account), the delivery zone of customer C0002 and a driver.
+INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, TIPOVISTA, Calle, Numero, Localidad, Dada_De_Baja) VALUES ('P0100', 'Transportes del Sur', 'Transportes del Sur', 'Transportes del Sur S.A.', 'PR', 'Av. Mitre', '1450', 'Avellaneda', 0)
+INSERT INTO MA_CUENTASADIC (Codigo, ZONA) VALUES ('C0002', 'SUR')
+INSERT INTO MA_CHOFERES (CODIGO, DESCRIPCION, VEHICULO) VALUES ('   1', 'Carlos Gomez', 'Furgon AB123CD')
