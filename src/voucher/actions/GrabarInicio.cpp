@@ -137,6 +137,7 @@ bool Acciones::DatosRepartoGrabacion() {
   rt::StepRunner& paso = *paso_;
   bool corre = false;
   paso([&] {
+    form.tipos().FNTC();  // the type flags of the selected entry
     const bool enReparto = !form.ChkReparto->isHidden() && form.ChkReparto->checkState() != Qt::Unchecked &&
                            !estado.DesdeRemitosDeReparto;
     corre = estado.EsRemitoTransporte || ((enReparto || estado.PideLugarEntrega) && form.cabecera().HayArticulos());
