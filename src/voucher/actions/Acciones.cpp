@@ -201,7 +201,7 @@ bool Acciones::Borrar() {
 
 void Acciones::Cerrar() {
   rt::StepRunner& paso = *paso_;
-  bool pide = false;
+  bool pide = true;  // a check that raised asks the password
   paso([&] { pide = PideClaveCancelar(); });
   if (pide) {
     bool aceptada = false;
@@ -234,7 +234,7 @@ void Acciones::Cerrar() {
 
 void Acciones::Cancelar() {
   rt::StepRunner& paso = *paso_;
-  bool pide = false;
+  bool pide = true;  // a check that raised asks the password
   paso([&] { pide = PideClaveCancelar(); });
   bool cancela = false;
   if (pide) {

@@ -512,6 +512,7 @@ TEST(Cierre, ClaveDeCancelacion) {
   for (const Caso& c : casos) {
     Ventana v;
     v.setCfg(QStringLiteral("TPV_ClaveCancelar"), QStringLiteral("SECRETA"));
+    v.f.estado.ClaveCancelar = QStringLiteral("SECRETA");  // as the new voucher reads it
     v.muestra();
     v.seleccionaTipo(QLatin1String(c.tc));
     v.f.Totales().mTotal = rt::Money::fromUnits(c.total);
