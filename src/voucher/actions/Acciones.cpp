@@ -84,7 +84,8 @@ bool Acciones::ClaveCancelarAceptada() {
 
 int16_t Acciones::DiasCondicionVenta() {
   const QString condicion = textoCabecera(form, "IDCOND_CPRA_VTA");
-  const QString dias = gDB().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), condicion, QStringLiteral("CantidadDias"),
+  // Without a connection there is no condition to read (as the settings read empty then).
+  const QString dias = !gDB().gOpenFlag ? QString() : gDB().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), condicion, QStringLiteral("CantidadDias"),
                                         QStringLiteral("IdCond_Cpra_Vta"));
   int16_t d = helper::utiles().TextoAInteger(dias);
   if (estado.EsModoTrabajoTPV) {
