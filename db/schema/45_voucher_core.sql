@@ -55,8 +55,30 @@ GO
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 GO
 
--- Further data of an account (customer or supplier), one row per account code.
+-- Additional customer data (classification, sellers, conditions): one row per account.
 CREATE TABLE MA_CUENTASADIC (
-  Codigo varchar(15) NOT NULL PRIMARY KEY
+  CODIGO varchar(15) NOT NULL PRIMARY KEY
+)
+GO
+
+-- Sellers.
+CREATE TABLE V_TA_VENDEDORES (
+  IDVENDEDOR varchar(4) NOT NULL PRIMARY KEY,
+  DESCRIPCION varchar(50) NULL
+)
+GO
+
+-- Price-list headers.
+CREATE TABLE V_MA_PRECIOSCAB (
+  IDLISTA varchar(4) NOT NULL PRIMARY KEY,
+  DESCRIPCION varchar(50) NULL
+)
+GO
+
+-- Vouchers authorised as electronic: type and point of sale + number + letter.
+CREATE TABLE V_MV_CPTE_ELECTRONICOS (
+  tc varchar(4) NOT NULL,
+  idcomprobante varchar(13) NOT NULL,
+  CONSTRAINT PK_V_MV_CPTE_ELECTRONICOS PRIMARY KEY (tc, idcomprobante)
 )
 GO
