@@ -7,6 +7,9 @@
 #include "platform/ui/FlexGridView.h"
 #include "common/LineRecord.h"
 // Inicializa: a new empty voucher on the loaded form. Goal: under 50 ms.
+// AccionEntrada: an action that only runs the entry steps and the common end (the busy state,
+// the code searches closed, the caption, the condition-of-sale days read) on the loaded invoice.
+// Goal: under 0.5 ms.
 // TipoComprobante: a change of voucher type in CmbTC on the loaded form (the click: FNTC, the
 // adaptation, the header closed). Goal: under 20 ms.
 #include "data/DB_Dll.h"
@@ -21,6 +24,7 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/grids/Grillas.h"
+#include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +33,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -174,6 +179,22 @@ void TipoComprobante(benchmark::State& state) {
   }
 }
 BENCHMARK(TipoComprobante)->Unit(benchmark::kMillisecond);
+
+void AccionEntrada(benchmark::State& state) {
+  BaseDemo demo;
+  data::DB_Dll& base = data::gDB();
+  base.gEsAdmin = true;
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  data::Session::current().IdCaja = QStringLiteral("1");
+  voucher::FrmMvVentas form;
+  form.estado.pLlamadaInterna = true;
+  form.arranque().Form_Load();
+  form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  if (QLineEdit* condicion = form.CampoCabecera(QStringLiteral("IDCOND_CPRA_VTA"))) condicion->setText(QStringLiteral("   2"));
+  for (auto _ : state) form.acciones().UtilKit1_click(QStringLiteral("IMPRIMIR"));
+  state.counters["dias"] = form.estado.mAccion.DiasCondicionVenta;
+}
+BENCHMARK(AccionEntrada)->Unit(benchmark::kMicrosecond);
 
 // An article line as the benchmarks' grids hold it: code, description, quantity, prices, VAT.
 void llenaLineaArticulo(ui::FlexGrid& g, int r) {

@@ -19,6 +19,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
+#include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
@@ -34,6 +35,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,6 +115,11 @@ void FrmMvVentas::tamanoInicial() {
 
 FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
 
+FrmDatosReparto& FrmMvVentas::DatosReparto() {
+  if (!frmDatosReparto) frmDatosReparto = std::make_unique<FrmDatosReparto>(this);
+  return *frmDatosReparto;
+}
+
 void FrmMvVentas::pon(std::unique_ptr<Arranque> o) { arranque_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Tipos> o) { tipos_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Reinicio> o) { reinicio_ = std::move(o); }
@@ -141,7 +148,21 @@ void FrmMvVentas::construyeControles() {
   UtilKit1->setNuevovisible(false);
   UtilKit1->setBorrarvisible(false);
   UtilKit1->setReportevisible(false);
+  // The handler makes the busy refusals itself (also for F2 and code that saves).
+  UtilKit1->setFiltraAcciones(false);
   connect(UtilKit1, &ui::ActionBar::click, this, [this](const QString& a) { acciones().UtilKit1_click(a); });
+  // "Grabar" (F2) and "&Salir" reach the same handler; F2 is the save's shortcut until the
+  // form's menu bar lands.
+  mnuGrabar = new QAction(QStringLiteral("Grabar"), this);
+  mnuGrabar->setObjectName(QStringLiteral("mnuGrabar"));
+  mnuGrabar->setShortcut(QKeySequence(Qt::Key_F2));
+  mnuGrabar->setShortcutContext(Qt::WindowShortcut);
+  addAction(mnuGrabar);
+  connect(mnuGrabar, &QAction::triggered, this, [this] { acciones().UtilKit1_click(QStringLiteral("GRABAR")); });
+  MnuSalir = new QAction(QStringLiteral("&Salir"), this);
+  MnuSalir->setObjectName(QStringLiteral("MnuSalir"));
+  addAction(MnuSalir);
+  connect(MnuSalir, &QAction::triggered, this, [this] { acciones().UtilKit1_click(QStringLiteral("CERRAR")); });
   fila->addWidget(UtilKit1);
 
   auto* cuerpo = new QVBoxLayout;

@@ -72,6 +72,7 @@ class EstadoVentas;
 class FuenteBusquedaVentas;
 class FrmMarca;
 class FrmCpteXLote;
+class FrmDatosReparto;
 
 class Arranque;
 class Tipos;
@@ -191,6 +192,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QPushButton* CMdPesar = nullptr;        // "Pesar F11"
   QLabel* Label2 = nullptr;               // "Total", before LblTotal
   QAction* mnuGrabarAnchocol = nullptr;   // "Grabar configuracion Ancho Columnas actual"
+  QAction* mnuGrabar = nullptr;           // "Grabar" (F2): "GRABAR"
+  QAction* MnuSalir = nullptr;            // "&Salir": "CERRAR"
   // The electronic-invoicing progress window while one is open (its subsystem sets it).
   QWidget* FrmDisplayFacturacionElectronica = nullptr;
   // The supplier-debit batch window, shown when a batch starts (a child window of the form).
@@ -245,6 +248,10 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<totals::TotalesEntorno> mEntornoTotales;
   std::unique_ptr<totals::clsTotales> mTotales;
   totals::clsTotales& Totales();
+  // The delivery-data dialog: made on first use, kept while it is merely hidden, released by
+  // the save's delivery step.
+  std::unique_ptr<FrmDatosReparto> frmDatosReparto;
+  FrmDatosReparto& DatosReparto();
 
   // ---- The form as its totals window sees it (TotalesVentana.cpp) ----
   ui::FlexGrid& GrillaOtrosConceptos() override { return MSFlexGrid3; }

@@ -112,6 +112,10 @@ bool ActionBar::TeclaAccion(int16_t KeyCode) {
 
 void ActionBar::Dispara(const QString& Accion) {
   const QString a = Accion.toUpper();
+  if (!filtraAcciones_) {
+    Q_EMIT click(Accion);
+    return;
+  }
   if ((a == QLatin1String("GRABAR") || a == QLatin1String("BORRAR")) && !listo_) {
     MsgBox(QStringLiteral("PROCESANDO ESPERE...!"));
     return;

@@ -69,6 +69,11 @@ class ActionBar : public QWidget {
 
   // Raises the action as a press of its button would.
   void Dispara(const QString& Accion);
+  // Whether the bar itself turns away "GRABAR" and "BORRAR" while not ready and "GRABAR" while
+  // saving is not allowed (true by default). A form whose handler makes those refusals itself
+  // turns it off, so that one refusal shows one message.
+  bool FiltraAcciones() const { return filtraAcciones_; }
+  void setFiltraAcciones(bool filtra) { filtraAcciones_ = filtra; }
 
   QToolButton* boton(const QString& Accion) const;
 
@@ -82,6 +87,7 @@ class ActionBar : public QWidget {
   bool listo_ = true;
   bool permiteGrabar_ = true;
   bool permiteConsulta_ = false;
+  bool filtraAcciones_ = true;
   std::array<bool, 5> edicion_{};
   std::array<bool, 3> inicio_{};
 };

@@ -28,6 +28,11 @@ class Cabecera : public Subsistema {
   virtual void SucursalFP();
   // The selected currency and its rate, without the re-pricing question.
   virtual void CargaMonedaCotizacion();
+  // The look-up of the header box, grid cell or brand box in focus ("CONSULTAR"); least form
+  // until the consult command lands: nothing.
+  virtual void CmdConsultar();
+  // Whether some article line (rows 1 to the last) has a non-blank code in column 0.
+  virtual bool HayArticulos();
   virtual void MnuComprobante1_Click(int Index);
   virtual bool EsEgresoStock(const QString& TC);
   virtual bool PermiteModificarCondicion(const QString& Usuario);

@@ -124,6 +124,7 @@ void Reinicio::inicializa() {
       estado.LugarEntrega.clear();
       estado.FechaEntrega.clear();
       estado.Viaje.clear();
+      estado.mChoferReparto.clear();
       estado.DesdeRemitosDeReparto = false;
     });
     paso([&] {

@@ -247,7 +247,8 @@ void Reinicio::Form_QueryUnload(int& Cancel, int) {
       w->close();
     }
   });
-  estado.mErrorValidacion = false;
+  // A flag left by an earlier check must not keep the window: only this close's refusal does.
+  estado.mDatosConError = false;
   estado.EnQueryUnload = true;
   salta([&] {
     if (!modulo().ModoAutomatico) {
@@ -258,7 +259,7 @@ void Reinicio::Form_QueryUnload(int& Cancel, int) {
     }
   });
   estado.EnQueryUnload = false;
-  if (estado.mErrorValidacion) {
+  if (estado.mDatosConError) {
     Cancel = 1;
     return;
   }

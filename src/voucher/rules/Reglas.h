@@ -27,6 +27,10 @@ class Reglas : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
+  // The whole-voucher validation of a save: true when the voucher may be saved (it shows its own
+  // messages, sets mPedidoConPendientes, clears mValidandoComprobante at its end). Least form
+  // until the whole-voucher checks land: no check, valid.
+  virtual bool DatosValidos();
   // ---- Header text-box rules ----
   // The rules of the accepted header box (point of sale of electronic vouchers, letter of a
   // stored electronic voucher, imputation account, price class, CUIT, VAT condition, seller);

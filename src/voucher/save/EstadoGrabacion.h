@@ -1,9 +1,14 @@
 #pragma once
-// The save's section of the voucher form's state (FormState): what its routines keep
-// between calls. Empty until its first routine needs a member.
+// The save's section of the voucher form's state (FormState): the outcomes of the save
+// transaction that its callers read.
+
+#include <QString>
 
 namespace voucher {
 
-struct EstadoGrabacion {};
+struct EstadoGrabacion {
+  bool mRenumerar = false;  // a duplicate number met, the operator accepted a new one
+  QString mIdCpteGrabado;   // the IDCOMPROBANTE the voucher was stored under
+};
 
 }  // namespace voucher

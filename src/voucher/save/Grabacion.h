@@ -16,6 +16,10 @@ class Grabacion : public Subsistema {
   virtual void AsignarNumeroComprobante(bool Reasignar);
   // The form's header recordset on the first row of the table.
   virtual void AbrirRecordset(const QString& Tabla);
+  // The save transaction: the voucher on the form written in one transaction; the outcome in
+  // mDatosConError, mRenumerar and mIdCpteGrabado. Least form until the save statements land:
+  // nothing is written, so the voucher is reported not saved.
+  virtual void ActualizarDatos();
 };
 
 }  // namespace voucher

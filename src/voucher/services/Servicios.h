@@ -74,6 +74,12 @@ class Servicios : public Subsistema {
   virtual rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente);
   // The current row's quantities in the reporting units (columns 64 to 66); nothing yet.
   virtual void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla);
+
+  // Actions of the action bar served elsewhere (least forms until their subsystems land):
+  // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal-printer utilities
+  // window PRNFiscal ("REPORTE"), shown modally and empty until the printer's driver lands.
+  virtual void importar();
+  virtual void MuestraUtilidadesFiscal();
 };
 
 }  // namespace voucher

@@ -575,6 +575,7 @@ TEST(Cierre, ClaveDeCancelacion) {
   for (const Caso& c : casos) {
     Ventana v;
     v.setCfg(QStringLiteral("TPV_ClaveCancelar"), QStringLiteral("SECRETA"));
+    v.f.estado.ClaveCancelar = QStringLiteral("SECRETA");  // as the new voucher reads it
     v.muestra();
     v.seleccionaTipo(QLatin1String(c.tc));
     v.f.Totales().mTotal = rt::Money::fromUnits(c.total);
@@ -583,7 +584,7 @@ TEST(Cierre, ClaveDeCancelacion) {
       v.dialogs.expectMsgBox().prompt(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"));
     EXPECT_EQ(v.f.close(), c.cierra) << c.nombre;
     EXPECT_EQ(v.f.isHidden(), c.cierra) << c.nombre;
-    EXPECT_EQ(v.f.estado.mErrorValidacion, !c.cierra) << c.nombre;
+    EXPECT_EQ(v.f.estado.mDatosConError, !c.cierra) << c.nombre;
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("GrabaAnchoColumnas")), c.cierra) << c.nombre;
   }
 }
