@@ -58,7 +58,6 @@ struct FormState : EstadoArranque,
   bool mImportando = false;       // lines are inserted in bulk
   bool mErrorValidacion = false;  // the last field validation refused its field
   bool mDatosConError = false;    // the voucher failed a check or its save failed; a close is refused meanwhile
-  bool mValidandoComprobante = false;  // a save's whole-voucher validation runs: the field checks are quiet
   bool mDescuentoAutorizado = false;   // a supervisor authorised this voucher's forced prices
   QWidget* mCampoActivo = nullptr;  // the control the validation and the search command work on
   int16_t mIndiceCampo = 0;       // TXTFIELDS index of the header field that last got the focus

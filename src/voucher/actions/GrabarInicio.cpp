@@ -68,7 +68,7 @@ void Acciones::Grabar() {
 void Acciones::SigueGrabacion() { FinGrabacion(); }
 
 void Acciones::FinGrabacion() {
-  estado.mValidandoComprobante = false;
+  estado.mRevalidando = false;
   estado.Grabando = false;
   Desbloquea();
 }
@@ -262,7 +262,7 @@ bool Acciones::ContadoYValidacion() {
       a.esContado = false;
   });
   paso([&] {
-    estado.mValidandoComprobante = true;
+    estado.mRevalidando = true;
     estado.Grabando = true;
   });
   // A validation that raised is a refusal, whatever was answered.

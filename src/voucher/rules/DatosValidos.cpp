@@ -6,7 +6,7 @@
 namespace voucher {
 
 bool Reglas::DatosValidos() {
-  estado.mValidandoComprobante = false;
+  estado.mRevalidando = false;
   return true;
 }
 

@@ -28,7 +28,7 @@ class Reglas : public Subsistema {
   using Subsistema::Subsistema;
 
   // The whole-voucher validation of a save: true when the voucher may be saved (it shows its own
-  // messages, sets mPedidoConPendientes, clears mValidandoComprobante at its end). Least form
+  // messages, sets mPedidoConPendientes, clears mRevalidando at its end). Least form
   // until the whole-voucher checks land: no check, valid.
   virtual bool DatosValidos();
   // ---- Header text-box rules ----

@@ -86,11 +86,11 @@ class ReglasPrueba : public voucher::Reglas {
   bool DatosValidos() override {
     r_.llamadas << QStringLiteral("DatosValidos");
     r_.accion = estado.mAccion;
-    r_.validandoAlValidar = estado.mValidandoComprobante;
+    r_.validandoAlValidar = estado.mRevalidando;
     r_.grabandoAlValidar = estado.Grabando;
     if (r_.fallaValidacion) throw rt::RuntimeError(r_.fallaValidacion, QStringLiteral("falla de prueba"));
     estado.mPedidoConPendientes = r_.pendientes;
-    estado.mValidandoComprobante = false;
+    estado.mRevalidando = false;
     return r_.validos;
   }
 
@@ -963,7 +963,7 @@ TEST(Contado, IdentificadoresYBanderasDeLaValidacion) {
   EXPECT_TRUE(v.r.validandoAlValidar);
   EXPECT_TRUE(v.r.grabandoAlValidar);
   // The end of the save clears them.
-  EXPECT_FALSE(v.f.estado.mValidandoComprobante);
+  EXPECT_FALSE(v.f.estado.mRevalidando);
   EXPECT_FALSE(v.f.estado.Grabando);
 }
 
