@@ -19,6 +19,12 @@ CREATE TABLE V_MV_CPTE (
 )
 GO
 
+-- The accounts' additional data, one row per account of MA_CUENTAS.
+CREATE TABLE MA_CUENTASADIC (
+  Codigo varchar(15) NOT NULL PRIMARY KEY
+)
+GO
+
 -- The article master.
 CREATE TABLE V_MA_ARTICULOS (
   IDARTICULO varchar(25) NOT NULL PRIMARY KEY,
