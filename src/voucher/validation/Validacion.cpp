@@ -7,6 +7,8 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/FrmMarca.h"
 #include "voucher/grids/Grillas.h"
+#include "voucher/validation/CuentaCliente.h"
+#include "platform/ui/WidgetRegistry.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +25,9 @@ namespace voucher {
 bool Validacion::CampoValida(QLineEdit& Control) {
   form.grillas().CierraBusquedaCodigo();
   estado.mErrorValidacion = false;
+  if (ui::DataField(&Control).compare(QLatin1String("CUENTA"), Qt::CaseInsensitive) == 0 &&
+      ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS")).as<QLineEdit>(ui::Index(&Control)) == &Control)
+    return ValidaCuentaCliente(form, Control);
   // Grid-bound boxes: the text into the article grid's current cell; a cell editor's into its
   // own grid's.
   if (&Control == form.TxtAux1 || &Control == form.TxtAux2 || (form.FrmMarca && &Control == form.FrmMarca->TxtMarca_Cantidad))
