@@ -72,7 +72,7 @@ void Cabecera::CargaMonedaCotizacion() {
   QString fecha = textoCaja(form, "Fecha");
   estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
-                             estado.CotizacionCpte.toPlainString());
+                             rt::CStr(rt::Value(estado.CotizacionCpte)));
   estado.MonedaCpte = monedaElegida(*form.CmbMoneda).trimmed();
 }
 
