@@ -1,4 +1,5 @@
-// The header's controls, built once with the window, and their events: the text-box array
+// The header's controls, built once with the window, and their events (with the perception
+// codes' move to the detail panel, which is built after the header): the text-box array
 // TXTFIELDS (each box known by its DataField, with its Tag, the table its lookups read, its
 // maximum length and the label beside it), laid out as the voucher reads them: the customer
 // block, the voucher's own number, the applied voucher, the commercial terms, the remarks and the
@@ -11,6 +12,7 @@
 #include "voucher/CajaNotas.h"
 #include "voucher/header/Cabecera.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -86,7 +88,7 @@ const char* const kFilas[][6] = {
     {"CodigoImputacion", "PorcRecargo", "Devoluciones", "IDDEPOSITO", "ADICIONALDMD", nullptr},
     {"SOLICITANTE", nullptr},
     {"CONCEPTO", "recomendado_por", nullptr},
-    {"RETIVA_IdRetencion", "RETIBR_IdRetencion", nullptr},
+    {"RETIVA_IdRetencion", "RETIBR_IdRetencion", nullptr},  // moved to the detail panel
 };
 
 // The description labels: the code they describe and the column that holds the description.
@@ -203,6 +205,27 @@ QLabel* FrmMvVentas::TituloDeCaja(const QWidget* caja) {
 
 void FrmMvVentas::conectaCabecera() {
   const ui::ControlArray txt = ui::WidgetRegistry::of(this).array(QStringLiteral("TXTFIELDS"));
+
+  // The perception codes lie on the detail panel, below the grids.
+  if (auto* detalle = qobject_cast<QBoxLayout*>(FrmDetalle->layout())) {
+    auto* percepciones = new QFrame(FrmDetalle);
+    percepciones->setObjectName(QStringLiteral("FrmPercepcionesDetalle"));
+    auto* fila = new QHBoxLayout(percepciones);
+    fila->setContentsMargins(0, 0, 0, 0);
+    for (const char* campo : {"RETIVA_IdRetencion", "RETIBR_IdRetencion"}) {
+      QLineEdit* caja = CampoCabecera(QLatin1String(campo));
+      if (!caja) continue;
+      if (QLabel* titulo = TituloDeCaja(caja)) {
+        titulo->setParent(percepciones);
+        fila->addWidget(titulo);
+      }
+      caja->setParent(percepciones);
+      fila->addWidget(caja);
+      fila->addSpacing(12);
+    }
+    fila->addStretch(1);
+    detalle->addWidget(percepciones);
+  }
   ui::KeyHandlers teclas;
   teclas.KeyDown = [this](QWidget* control, int& KeyCode, int Shift) {
     if (control == CmbTC) {
