@@ -6,7 +6,7 @@
 
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/KeyCodes.h"
 #include "voucher/EstadoVentas.h"
@@ -20,53 +20,47 @@
 #include <QLineEdit>
 #include <QToolBar>
 
-#include <exception>
-
 namespace voucher {
 
 namespace {
 
-template <typename F>
-void intentaPaso(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+// A step that fails is passed over without a word.
+int pasaPorAlto(rt::RuntimeError&) { return rt::kRespuestaIgnorar; }
 
 }  // namespace
 
 void Cabecera::CmbTC_Click() {
+  rt::StepRunner paso(QStringLiteral("CmbTC_Click"), pasaPorAlto);
   QString tc;
-  intentaPaso([&] { form.UtilKit1->setPermiteConsulta(false); });
-  intentaPaso([&] { tc = form.tipos().FNTC(); });
-  intentaPaso([&] {
+  paso([&] { form.UtilKit1->setPermiteConsulta(false); });
+  paso([&] { tc = form.tipos().FNTC(); });
+  paso([&] {
     if (modulo().gEsElectronica) SucursalEFC();
   });
-  intentaPaso([&] {
+  paso([&] {
     if (tc.compare(QLatin1String("FP"), Qt::CaseInsensitive) == 0) SucursalFP();
   });
-  intentaPaso([&] { form.tipos().DetalleAplicacion(); });
+  paso([&] { form.tipos().DetalleAplicacion(); });
   const QString& estacion = data::Session::current().ClaveEstacion;
-  intentaPaso([&] {
+  paso([&] {
     if (QAction* b = form.Boton(form.TbarImp, 1)) b->setChecked(LeeIniImprime(estacion, tc));
   });
-  intentaPaso([&] {
+  paso([&] {
     if (QAction* b = form.Boton(form.TbarImp, 5)) b->setChecked(LeeIniMensaje(estacion, tc));
   });
   const QString blancos(25, QLatin1Char(' '));
   QString descripcion;
-  intentaPaso([&] {
+  paso([&] {
     const QString texto = form.CmbTC->currentText();
     descripcion = texto.left(texto.size() - 4).trimmed().toUpper();
     form.setWindowTitle(QStringLiteral("Carga de Comprobantes") + blancos + descripcion);
   });
-  intentaPaso([&] {
+  paso([&] {
     if (estado.ModificacionFacturas && form.CmbTC->currentIndex() >= 0)
       form.setWindowTitle(QStringLiteral("MODIFICACION de Comprobantes") + blancos + descripcion);
   });
-  intentaPaso([&] { form.tipos().DetalleOn(false); });
-  intentaPaso([&] {
+  paso([&] { form.tipos().DetalleOn(false); });
+  paso([&] {
     if (tc.compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0 &&
         data::Cfg(QStringLiteral("valida_recomendadopor_NP")).trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0 &&
         form.lblTituloRecomendadoPor)
@@ -75,7 +69,8 @@ void Cabecera::CmbTC_Click() {
 }
 
 void Cabecera::CmbTC_KeyDown(int& KeyCode, int) {
-  intentaPaso([&] {
+  rt::StepRunner paso(QStringLiteral("CmbTC_KeyDown"), pasaPorAlto);
+  paso([&] {
     switch (KeyCode) {
       case ui::vbKeyReturn:
         // The move is made at once, so that the account box given the focus below keeps it.
@@ -90,8 +85,8 @@ void Cabecera::CmbTC_KeyDown(int& KeyCode, int) {
       default: KeyCode = 0; break;
     }
   });
-  intentaPaso([&] { form.tipos().DetalleAplicacion(); });
-  intentaPaso([&] {
+  paso([&] { form.tipos().DetalleAplicacion(); });
+  paso([&] {
     if (KeyCode != ui::vbKeyReturn || estado.mIndiceCampo != 0) return;
     QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
     if (!cuenta) return;

@@ -5,6 +5,7 @@
 
 #include "data/Session.h"
 #include "platform/helper/ClsArchivoIni.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/KeyCodes.h"
 #include "voucher/FormFixture.h"
 #include "voucher/header/Cabecera.h"
@@ -22,8 +23,12 @@ class TiposContados : public voucher::Tipos {
  public:
   using Tipos::Tipos;
   int adaptaciones = 0;
+  bool fallaAdaptacion = false;
   QList<bool> aperturas;
-  void DetalleAplicacion() override { ++adaptaciones; }
+  void DetalleAplicacion() override {
+    ++adaptaciones;
+    if (fallaAdaptacion) throw rt::RuntimeError(5, QStringLiteral("Llamada a procedimiento no valida"));
+  }
   void DetalleOn(bool Valor) override { aperturas << Valor; }
 };
 
@@ -81,6 +86,18 @@ TEST(TipoCpte, ElPuntoDeVentaSegunElTipoYLaAdaptacion) {
     EXPECT_EQ(t.tipos.adaptaciones, 1) << c.tc;
     EXPECT_EQ(t.tipos.aperturas, QList<bool>{false}) << c.tc;
   }
+}
+
+TEST(TipoCpte, UnPasoQueFallaSeSaltaSinAviso) {
+  TipoCpte t;
+  t.tipos.fallaAdaptacion = true;
+  t.elige("NC");
+  EXPECT_TRUE(t.form.windowTitle().endsWith(QStringLiteral("NOTA DE CREDITO")));
+  EXPECT_EQ(t.tipos.aperturas, QList<bool>{false});
+  int tecla = 13;
+  t.form.cabecera().CmbTC_KeyDown(tecla, 0);
+  EXPECT_EQ(t.tipos.adaptaciones, 2);
+  EXPECT_TRUE(t.dialogs.asked().empty());
 }
 
 TEST(TipoCpte, ElTituloDeLaVentana) {
