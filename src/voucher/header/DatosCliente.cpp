@@ -40,10 +40,12 @@ QLineEdit& cajaCliente(FrmMvVentas& form, const char* campo) {
   return *caja;
 }
 
-// The single value of the account's additional data.
+// The single value of the account's additional data. Its key is compared as it stands (the
+// server ignores trailing blanks; account codes carry no leading ones), so that the key's index
+// serves it: a trimmed column would read every account.
 QString adicionalCliente(const QString& cuenta, const char* columna) {
   return data::gDB().DatosTabla(QStringLiteral("MA_CUENTASADIC"), cuenta.trimmed(), QLatin1String(columna),
-                                QStringLiteral("Codigo"));
+                                QStringLiteral("Codigo"), rt::Value(int32_t(8)), QString(), false);
 }
 
 }  // namespace

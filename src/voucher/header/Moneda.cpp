@@ -23,10 +23,10 @@ namespace voucher {
 
 namespace {
 
-// The code of the selected entry: its position plus one. A list without entries (one currency
-// only) is the local currency.
+// The code of the selected entry: its position plus one. A list without entries (an
+// installation of one currency) gives no code: the local currency, rate 1.
 QString monedaElegida(const QComboBox& lista) {
-  return lista.currentIndex() < 0 ? QStringLiteral("1") : QString::number(lista.currentIndex() + 1);
+  return lista.currentIndex() < 0 ? QString() : QString::number(lista.currentIndex() + 1);
 }
 
 QString textoCaja(FrmMvVentas& form, const char* campo) {
