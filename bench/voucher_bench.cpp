@@ -21,11 +21,13 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/grids/Grillas.h"
+#include "voucher/validation/Validacion.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -272,6 +274,32 @@ void DeleteEnMilLineas(benchmark::State& state) {
   }
 }
 BENCHMARK(DeleteEnMilLineas)->Unit(benchmark::kMillisecond);
+
+// ---- Field validation ----
+// Leaving the province box of the loaded form, its code found in a 10,000-row table: the
+// prologue, the code check against the table, the header rules. Goal: under 1 ms.
+void ValidaCodigoCabecera(benchmark::State& state) {
+  BaseDemo demo;
+  data::gDB().gEsAdmin = true;
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  {
+    db::Connection& c = data::gDB().gCnn();
+    c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+    for (int i = 0; i < 10000; ++i)
+      c.Execute(QStringLiteral("INSERT INTO TA_ESTADOS (CODIGO, Descripcion) VALUES ('P%1', 'PROVINCIA %1')").arg(i, 3, 36, QLatin1Char('0')));
+    c.Execute(QStringLiteral("COMMIT TRANSACTION"));
+    voucher::FrmMvVentas form;
+    form.estado.pLlamadaInterna = true;
+    form.arranque().Form_Load();
+    form.estado.CondicionIVAEmpresa = QStringLiteral("1");
+    QLineEdit* provincia = form.CampoCabecera(QStringLiteral("IDPROVINCIA"));
+    provincia->setText(QStringLiteral("P7PI"));  // near the end: 9,990 in base 36
+    bool aceptado = false;
+    for (auto _ : state) aceptado = form.validacion().CampoValida(*provincia);
+    state.counters["aceptado"] = aceptado;
+  }
+}
+BENCHMARK(ValidaCodigoCabecera)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -19,12 +19,6 @@ CREATE TABLE V_MV_CPTE (
 )
 GO
 
--- The accounts' additional data, one row per account of MA_CUENTAS.
-CREATE TABLE MA_CUENTASADIC (
-  Codigo varchar(15) NOT NULL PRIMARY KEY
-)
-GO
-
 -- The article master.
 CREATE TABLE V_MA_ARTICULOS (
   IDARTICULO varchar(25) NOT NULL PRIMARY KEY,
@@ -59,4 +53,32 @@ CREATE TABLE V_MV_CPTEINSUMOS (
 )
 GO
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
+GO
+
+-- Additional customer data (classification, sellers, conditions): one row per account.
+CREATE TABLE MA_CUENTASADIC (
+  CODIGO varchar(15) NOT NULL PRIMARY KEY
+)
+GO
+
+-- Sellers.
+CREATE TABLE V_TA_VENDEDORES (
+  IDVENDEDOR varchar(4) NOT NULL PRIMARY KEY,
+  DESCRIPCION varchar(50) NULL
+)
+GO
+
+-- Price-list headers.
+CREATE TABLE V_MA_PRECIOSCAB (
+  IDLISTA varchar(4) NOT NULL PRIMARY KEY,
+  DESCRIPCION varchar(50) NULL
+)
+GO
+
+-- Vouchers authorised as electronic: type and point of sale + number + letter.
+CREATE TABLE V_MV_CPTE_ELECTRONICOS (
+  tc varchar(4) NOT NULL,
+  idcomprobante varchar(13) NOT NULL,
+  CONSTRAINT PK_V_MV_CPTE_ELECTRONICOS PRIMARY KEY (tc, idcomprobante)
+)
 GO

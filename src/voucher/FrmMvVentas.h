@@ -169,6 +169,7 @@ class FrmMvVentas : public QMainWindow {
   QLabel* LblDescAux = nullptr;          // the quick-entry article's description
   QLabel* lblDevoluciones = nullptr;     // title of the box "Devoluciones"
   QLabel* lblOC = nullptr;               // title of the box "NroComprobanteAsociado"
+  QLabel* LblImputacion = nullptr;       // title of the box "CodigoImputacion": the account's name
   QLabel* lblReparto = nullptr;          // title of txtReparto
   QLabel* LblUneg = nullptr;             // the session's business unit
   std::array<QLabel*, 4> lblEncabezadoTAB{};  // the detail tabs' captions over the grids

@@ -107,6 +107,7 @@ void FrmMvVentas::construyeControlesNuevo() {
   // Titles of boxes the header already shows.
   lblDevoluciones = tituloDe(grilla, CampoCabecera(QStringLiteral("Devoluciones")));
   lblOC = tituloDe(grilla, CampoCabecera(QStringLiteral("NroComprobanteAsociado")));
+  LblImputacion = tituloDe(grilla, CampoCabecera(QStringLiteral("CodigoImputacion")));
   if (lblDevoluciones) lblDevoluciones->setObjectName(QStringLiteral("lblDevoluciones"));
   if (lblOC) lblOC->setObjectName(QStringLiteral("lblOC"));
   if (auto* reparto = FrmEnc->findChild<QFrame*>(QStringLiteral("FrmReparto")))

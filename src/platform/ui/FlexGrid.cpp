@@ -85,6 +85,7 @@ void FlexGrid::setCols(int cols) {
     if (!d.fore.empty()) d.fore.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.back.empty()) d.back.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.align.empty()) d.align.resize(static_cast<size_t>(cols), -1);
+    if (!d.bold.empty()) d.bold.resize(static_cast<size_t>(cols), false);
   }
   widths_.resize(static_cast<size_t>(cols), -1);
   colAlign_.resize(static_cast<size_t>(cols), static_cast<signed char>(flexAlignGeneral));
@@ -200,6 +201,23 @@ void FlexGrid::RemoveItem(int index) {
   rows_.erase(rows_.begin() + index);
   clampCursor();
   if (listener_) listener_->rowsRemoved(index, 1);
+}
+
+bool FlexGrid::cellFontBold(int row, int col) const {
+  check(row, col);
+  const RowData& d = rows_[static_cast<size_t>(row)];
+  return !d.bold.empty() && d.bold[static_cast<size_t>(col)];
+}
+
+void FlexGrid::setCellFontBold(int row, int col, bool bold) {
+  check(row, col);
+  RowData& d = rows_[static_cast<size_t>(row)];
+  if (d.bold.empty()) {
+    if (!bold) return;
+    d.bold.assign(static_cast<size_t>(cols_), false);
+  }
+  d.bold[static_cast<size_t>(col)] = bold;
+  if (listener_) listener_->cellChanged(row, col);
 }
 
 FlexGrid::OleColor FlexGrid::cellForeColor(int row, int col) const {

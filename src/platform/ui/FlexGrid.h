@@ -126,6 +126,12 @@ class FlexGrid {
   void setCellForeColor(OleColor color) { setCellForeColor(row_, col_, color); }
   void setCellBackColor(OleColor color) { setCellBackColor(row_, col_, color); }
 
+  // Bold text in one cell (CellFontBold); and in the current cell.
+  bool cellFontBold(int row, int col) const;
+  void setCellFontBold(int row, int col, bool bold);
+  bool CellFontBold() const { return cellFontBold(row_, col_); }
+  void setCellFontBold(bool bold) { setCellFontBold(row_, col_, bold); }
+
   int FillStyle() const { return fillStyle_; }
   void setFillStyle(int style);  // 0 or 1, else 380
 
@@ -167,6 +173,7 @@ class FlexGrid {
     std::vector<QString> texts;
     std::vector<OleColor> fore, back;  // empty until a colour is set in the row
     std::vector<signed char> align;    // empty until an alignment is set; -1 = the column's
+    std::vector<bool> bold;            // empty until a cell is made bold
     uint64_t stamp = 0;
   };
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/Units.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -58,6 +59,12 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
       const FlexGrid::OleColor fore = store_.cellForeColor(r, c);
       if (fore != FlexGrid::kDefaultColor) return QBrush(rt::colorFromBgr(fore));
       return {};
+    }
+    case Qt::FontRole: {
+      if (!store_.cellFontBold(r, c)) return {};
+      QFont f;
+      f.setBold(true);
+      return f;
     }
     case Qt::BackgroundRole: {
       const FlexGrid::OleColor back = store_.cellBackColor(r, c);

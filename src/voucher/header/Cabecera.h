@@ -61,6 +61,20 @@ class Cabecera : public Subsistema {
   virtual bool EsEgresoStock(const QString& TC);
   virtual bool PermiteModificarCondicion(const QString& Usuario);
   virtual bool PermiteModificarLista(const QString& Usuario);
+
+  // ---- Services of the header the field validation calls; least forms until they land
+  // (header/ServiciosValidacion.cpp) ----
+  // The description labels of the header code boxes: nothing yet.
+  virtual void VerRelacion();
+  // Outside the whole-voucher validation, the seller's deposit into the header deposit.
+  virtual void CargarDeposito();
+  // Whether the sale motive leads to an imputation account: accepted.
+  virtual void ObtieneCuentaImputacion(const QString& Motivo, QString& Mensaje, bool& Resultado);
+  // The credit-limit warnings of the account: none.
+  virtual void CreditoExcedido(const QString& Cuenta, bool& Resultado);
+  // The invoice a note applies, checked (and loaded): accepted, nothing loaded.
+  virtual void ValidacionesFactura(QString& Mensaje, const QString& Sucursal, const QString& Numero,
+                                   const QString& Letra, db::Recordset& Lrcs, bool SoloVerificar);
 };
 
 }  // namespace voucher

@@ -54,7 +54,7 @@ void Cabecera::CargaMonedaCotizacion() {
         }
         return;
       }
-      const int clase = static_cast<int>(std::lround(rt::Val(textoCaja(form, "CLASEPR"))));
+      const auto clase = static_cast<int16_t>(std::lround(rt::Val(textoCaja(form, "CLASEPR"))));
       form.precios().TotalizarDetalleArticulos(!estado.mRevalidando, clase,
                                                helper::utiles().AjustaCodigo(textoCaja(form, "IDLISTA"), 4));
       estado.MonedaPrecios = estado.MonedaCpte;

@@ -6,20 +6,20 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace voucher {
 
 class Precios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // Every article line and the voucher's totals again; with Recalcula each line's price first
-  // taken again from the list and class in the voucher's currency. Least form until the line
-  // pricing lands: the lines stay as they are.
-  virtual void TotalizarDetalleArticulos(bool Recalcula, int Clase, const QString& Lista) {
-    (void)Recalcula;
-    (void)Clase;
-    (void)Lista;
-  }
+  // ---- Least forms until the line totals land (pricing/TotalesMinimos.cpp): nothing is
+  // re-totalled yet ----
+  // Every article line recomputed (re-priced first with Recalcula) and the voucher totalled.
+  virtual void TotalizarDetalleArticulos(bool Recalcula, int16_t ClasePrecio, const QString& ListaPrecio);
+  virtual void TotalizarDetalleTareas();
+  virtual void TotalizarDetalleOtrosConceptos(const QString& CondIvaEmpresa, const QString& CondIvaCliente);
 };
 
 }  // namespace voucher

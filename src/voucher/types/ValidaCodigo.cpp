@@ -70,7 +70,15 @@ void Tipos::ValidaCodigoTabla(const QString& DtF, const QString& Campo, const QS
       return;
     }
   } else {
-    encontrado = common::BuscaEnTabla(Tag, Campo, columna, &LrcsTemp);
+    // A code typed without blanks is first sought as it stands, through the table's key (the
+    // server's comparison ignores case and trailing blanks, so such a row is also one the trimmed
+    // comparison finds); only a code stored with blanks around it needs that comparison, which
+    // reads every row.
+    if (!Campo.isEmpty() && Campo == Campo.trimmed()) {
+      const QString exacto = columna + QStringLiteral(" = ") + gDB().SQLValue(rt::Value(Campo), QStringLiteral("'"));
+      encontrado = common::BuscaEnTabla(Tag, QString(), QString(), &LrcsTemp, common::kTipoTexto, exacto);
+    }
+    if (!encontrado) encontrado = common::BuscaEnTabla(Tag, Campo, columna, &LrcsTemp);
     if (!encontrado) {
       sinTip();
       if (!Campo.trimmed().isEmpty()) {

@@ -1,9 +1,23 @@
 #pragma once
 // The field validation's section of the voucher form's state (FormState): what its routines keep
-// between calls. Empty until its first routine needs a member.
+// between calls. (mCampoInvalido is mErrorValidacion, mValidandoCpte mRevalidando, mCondIvaEmpresa
+// CondicionIVAEmpresa; docs/voucher.md.)
+
+#include <QString>
 
 namespace voucher {
 
-struct EstadoValidacion {};
+struct EstadoValidacion {
+  // Lines are entered by the program (imports, drafts, the QR reader, order taking, the
+  // load-from toolbar, the quick-entry boxes, the invoice pre-checks): a refusal shows no box.
+  bool mCargaAutomatica = false;
+  // Set on every validation: the voucher type, and point of sale + number + letter as typed.
+  QString mTCActual;
+  QString mCpteActual;
+  // The account box's text (untrimmed) as it stood when the general checks last passed.
+  QString mCuentaValidada;
+  // The header deposit as its rule last accepted it; empty until then.
+  QString mDepositoAnterior;
+};
 
 }  // namespace voucher

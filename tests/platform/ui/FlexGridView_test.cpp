@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QFont>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,6 +106,9 @@ TEST(FlexGridModel, CaptionRowIsTheHeaderAndRowsFollowTheStore) {
   EXPECT_EQ(m.data(m.index(1, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
   EXPECT_EQ(m.data(m.index(1, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
   EXPECT_FALSE(m.data(m.index(1, 2), Qt::ForegroundRole).isValid());  // the grid's own colour
+  g->setCellFontBold(2, 1, true);
+  EXPECT_TRUE(m.data(m.index(1, 1), Qt::FontRole).value<QFont>().bold());
+  EXPECT_FALSE(m.data(m.index(1, 2), Qt::FontRole).isValid());  // the grid's own font
 
   g->setTextMatrix(0, 0, QStringLiteral("Código"));
   EXPECT_EQ(str(m.headerData(0, Qt::Horizontal).toString()), "Código");

@@ -127,6 +127,21 @@ TEST(FlexGrid, WidthsAndColours) {
   g.setCols(5);
   EXPECT_EQ(g.cellForeColor(3, 4), FlexGrid::kDefaultColor);
   EXPECT_EQ(g.cellForeColor(3, 1), 0x0000FF);
+
+  // bold travels with its row too, and new columns start plain
+  g.setCellFontBold(2, 1, true);
+  EXPECT_TRUE(g.cellFontBold(2, 1));
+  EXPECT_FALSE(g.cellFontBold(2, 2));
+  g.AddItem("otra", 1);
+  EXPECT_TRUE(g.cellFontBold(3, 1));
+  EXPECT_FALSE(g.cellFontBold(2, 1));
+  g.setCols(6);
+  EXPECT_FALSE(g.cellFontBold(3, 5));
+  g.setRow(3);
+  g.setCol(1);
+  EXPECT_TRUE(g.CellFontBold());
+  g.setCellFontBold(false);
+  EXPECT_FALSE(g.cellFontBold(3, 1));
 }
 
 TEST(FlexGrid, ClearEmptiesTextsOnly) {

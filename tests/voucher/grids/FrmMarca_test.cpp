@@ -57,6 +57,7 @@ class ValidacionMarca : public voucher::Validacion {
 struct Marca : SesionVentas {
   Marca() : SesionVentas(QString::fromLatin1(kMarcas)) {
     form.MSFlexGrid2 = ui::FlexGrid(2, 117);
+    form.estado.CondicionIVAEmpresa = QStringLiteral("1");  // as the new voucher leaves it
     form.show();
     form.activateWindow();
     activa = QTest::qWaitForWindowActive(&form);

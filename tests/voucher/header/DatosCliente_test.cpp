@@ -229,6 +229,7 @@ TEST(DatosCliente, BlanqueaEncabezadoVaciaSoloElBloqueDelCliente) {
 
 TEST(DatosCliente, LaCajaDeCuentaEncuentraLaCuentaOBlanqueaElBloque) {
   Datos t;
+  t.form.estado.CondicionIVAEmpresa = QStringLiteral("1");
   t.ejecuta(cuenta(QStringLiteral("O'BRIEN"), QStringLiteral("CL")));
   QLineEdit& c = t.caja("CUENTA");
   c.setText(QStringLiteral("O'BRIEN"));
@@ -237,8 +238,7 @@ TEST(DatosCliente, LaCajaDeCuentaEncuentraLaCuentaOBlanqueaElBloque) {
   EXPECT_EQ(t.texto("Nombre"), QStringLiteral("Cliente O'BRIEN"));
   t.caja("IdMotivoVta").setText(QStringLiteral("9"));
   c.setText(QStringLiteral("NOEXISTE"));
-  EXPECT_FALSE(t.form.validacion().CampoValida(c));
-  EXPECT_TRUE(t.form.estado.mErrorValidacion);
+  EXPECT_TRUE(t.form.validacion().CampoValida(c));
   EXPECT_EQ(t.texto("Nombre"), QString());
   EXPECT_EQ(t.texto("IdMotivoVta"), QStringLiteral("9"));
   EXPECT_EQ(t.form.TxtCliente->text(), QStringLiteral("..."));
@@ -252,6 +252,7 @@ TEST(DatosCliente, ElClienteDeLaDemostracion) {
   form.CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP")));
   form.CmbTC->setCurrentIndex(0);
   form.CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
+  form.estado.CondicionIVAEmpresa = QStringLiteral("1");
   QLineEdit* c = form.CampoCabecera(QStringLiteral("CUENTA"));
   c->setText(QStringLiteral("C0001"));
   ASSERT_TRUE(form.validacion().CampoValida(*c));

@@ -1,0 +1,241 @@
+// The field validation frame (CampoValida): prologue, dispatch on the field name, acceptance,
+// refusal and the "CAMPO_VALIDA" error protocol. An error that ends a validation refuses the
+// field: a field is never taken as valid because its check failed to run.
+#include "voucher/validation/Validacion.h"
+
+#include "common/ManejaError.h"
+#include "common/StepRunner.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/helper/ClsProgreso.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/FrmMarca.h"
+#include "voucher/grids/Grillas.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/rules/Reglas.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/ContextoValidacion.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+bool esCampo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The fields a save requires: a field name found anywhere in this text (so "Nombre" is, and
+// "AP_NUMERO" is not).
+const QString kRequeridos = QStringLiteral(
+    "CUENTA, SUCURSAL , NUMERO , LETRA , NOMBRE , DOMICILIO , LOCALIDAD ,  CondicionIVA , DOCUMENTOTIPO , "
+    "IDCOND_CPRA_VTA ,  CLASEPR, IdMotivoVta");
+
+// The fields whose refusal goes into the article line in barcode and automatic entry.
+bool esCampoDeLinea(const QString& campo) {
+  return esCampo(campo, "IDARTICULO") || esCampo(campo, "IDUNIDAD") || esCampo(campo, "CANTIDAD");
+}
+
+}  // namespace
+
+// In the order the rules are tried; a null rule keeps the least behaviour until it lands.
+const std::vector<ReglaCampo>& TablaReglasCampo() {
+  static const std::vector<ReglaCampo> tabla = {
+      {"CodigoPostal", &Validacion::AceptaSinControl},
+      {"IDREPARTO", nullptr},
+      {"FECHA", nullptr},
+      {"CUENTA", &Validacion::ValidaCuentaMinima},
+      {"SUCURSALCUENTA", nullptr},
+      {"SUCURSAL", nullptr},
+      {"NUMERO", nullptr},
+      {"LETRA", nullptr},
+      {"IdMotivoVta", &Validacion::ValidaMotivoVta},
+      {"DOCUMENTOTIPO", &Validacion::ValidaCodigoCabecera},
+      {"IdDeposito", &Validacion::ValidaDepositoCabecera},
+      {"IDLISTA", nullptr},
+      {"IdListaPrecioArticulo", nullptr},
+      {"IdDepositoArt", nullptr},
+      {"IdUnidad", nullptr},
+      {"UD_PR", nullptr},
+      {"IdUnidadEquiv", nullptr},
+      {"IDCOND_CPRA_VTA", nullptr},
+      {"IDPROVINCIA", &Validacion::ValidaCodigoCabecera},
+      {"AP_SUCURSAL", &Validacion::ValidaAPSucursal},
+      {"AP_NUMERO", &Validacion::ValidaAPNumero},
+      {"AP_LETRA", &Validacion::ValidaAPLetra},
+      {"IDARTICULO", nullptr},
+      {"CANTIDAD", nullptr},
+      {"PorcDtoArticulo", nullptr},
+      {"ARTIMPORTE", nullptr},
+      {"Importe_Ud", nullptr},
+      {"Impuestos", nullptr},
+      {"ITC", nullptr},
+      {"LARGO", nullptr},
+      {"Espesor", nullptr},
+      {"Ancho", nullptr},
+      {"IDTAREA", nullptr},
+      {"HORASESTIMADAS", nullptr},
+      {"VALORHORA", nullptr},
+      {"OCDESCRIPCION", nullptr},
+      {"OCIMPORTESINIVA", nullptr},
+      {"OCIMPORTE", nullptr},
+  };
+  return tabla;
+}
+
+int IndiceReglaCampo(const QString& Campo) {
+  const auto& tabla = TablaReglasCampo();
+  for (size_t i = 0; i < tabla.size(); ++i)
+    if (esCampo(Campo, tabla[i].campo)) return static_cast<int>(i);
+  return -1;
+}
+
+void Validacion::Rechaza(ContextoValidacion& c, const QString& Mensaje) {
+  c.Mensaje = Mensaje;
+  estado.mErrorValidacion = true;
+  throw RechazoCampo{};
+}
+
+void Validacion::AceptaSinControl(ContextoValidacion&) {}
+
+bool Validacion::CampoValida(QLineEdit& Control) {
+  ContextoValidacion c(Control);
+  common::StepRunner paso(QStringLiteral("CAMPO_VALIDA"), 18,
+                          [this, &c](const rt::RuntimeError& e, int botones, const QString&) { return reportaError(c, e, botones); });
+  try {
+    const bool completa = paso.ejecuta([&] {
+      paso([&] { form.grillas().CierraBusquedaCodigo(); });
+      paso([&] { prologo(c); });
+      const int i = IndiceReglaCampo(c.Campo);
+      const auto regla = i >= 0 ? TablaReglasCampo()[static_cast<size_t>(i)].regla : nullptr;
+      paso([&] {
+        if (regla) (this->*regla)(c);
+        else formaMinima(c);
+      });
+      // A rule or helper that set the flag without refusing goes the refusal's way.
+      if (estado.mErrorValidacion) throw RechazoCampo{};
+      if (ui::Name(&Control).compare(QLatin1String("TXTFIELDS"), Qt::CaseInsensitive) == 0) {
+        paso([&] { form.reglas().CampoValida2(Control, c.CondicionIVACliente); });
+      }
+      paso([&] {
+        if (!ui::Tag(&form).isEmpty() && !estado.mRevalidando) form.cabecera().VerRelacion();
+      });
+    });
+    if (!completa) {
+      // An error ended the validation: the field is refused (the error was already reported).
+      estado.mErrorValidacion = true;
+      return false;
+    }
+  } catch (const RechazoCampo&) {
+    muestraRechazo(c);
+    return false;
+  }
+  return !estado.mErrorValidacion;
+}
+
+void Validacion::prologo(ContextoValidacion& c) {
+  Tipos& tipos = form.tipos();
+  const auto caja = [this](const char* campo) { return form.CampoCabecera(QLatin1String(campo)); };
+  const auto texto = [&](const char* campo) {
+    QLineEdit* b = caja(campo);
+    return b ? b->text() : QString();
+  };
+
+  const QString tc = tipos.FNTC().trimmed();
+  c.SinIncluirIVA = (esCampo(tc, "FP") || esCampo(tc, "NCFP")) && estado.PreciosFinales && !estado.RobaIvaProforma;
+  c.PrecioEsp = rt::Money();
+  estado.mErrorValidacion = false;
+
+  c.AP_SucNroLetra = texto("AP_SUCURSAL") + texto("AP_NUMERO") + texto("AP_LETRA");
+  const bool facturable = esCampo(tc, "FC") || esCampo(tc, "FP") || esCampo(tc, "TKFC") || esCampo(tc, "TK");
+  const bool aplicado = facturable && !c.AP_SucNroLetra.trimmed().isEmpty();
+  const QString tipoAplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
+  c.FacturacionRemitos = aplicado && esCampo(tipoAplicado, "RM");
+  c.FacturacionPedidos = aplicado && esCampo(tipoAplicado, "NP");
+  c.FacturacionOTS = aplicado && esCampo(tipoAplicado, "OT");
+
+  c.Valor = c.Texto.text().trimmed();
+  c.Campo = ui::DataField(&c.Texto).trimmed();
+  ui::setTag(&form, ui::Tag(&c.Texto).trimmed());
+  c.CondicionIVACliente = texto("CONDICIONIVA").trimmed();
+
+  if (estado.CondicionIVAEmpresa.trimmed().isEmpty())
+    Rechaza(c, QStringLiteral("No se ha Informado la Condición de Iva de la empresa, no podrá continuar. Infórmela en la "
+                              "configuración y vuelva a intentarlo!!!"));
+
+  estado.mTCActual = tc;
+  estado.mCpteActual = (texto("SUCURSAL") + texto("NUMERO") + texto("LETRA")).trimmed();
+  c.ClasePrecio = helper::utiles().TextoAInteger(texto("CLASEPR").trimmed());
+  c.ListaPrecio = helper::utiles().AjustaCodigo(texto("IdLista"), 4);
+
+  if (estado.mRevalidando && !c.Campo.isEmpty() && kRequeridos.contains(c.Campo, Qt::CaseInsensitive) && c.Valor.isEmpty())
+    Rechaza(c, QStringLiteral("Se debe informar el Campo: ") + c.Campo);
+
+  if (QLineEdit* cuenta = qobject_cast<QLineEdit*>(ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"))(0)))
+    estado.mCuentaValidada = cuenta->text();
+}
+
+// Until its rule lands, a grid box's text goes into its grid's current cell, as the editors and
+// the quick-entry bar expect; any other field is accepted as it stands.
+void Validacion::formaMinima(ContextoValidacion& c) {
+  QLineEdit* control = &c.Texto;
+  if (control == form.TxtAux1 || control == form.TxtAux2 || (form.FrmMarca && control == form.FrmMarca->TxtMarca_Cantidad))
+    form.MSFlexGrid2.setText(rt::Trim(control->text()));
+  else if (control == form.TxtEdit) form.MSFlexGrid1.setText(control->text());
+  else if (control == form.txtEdit2) form.MSFlexGrid2.setText(control->text());
+  else if (control == form.txtEdit3) form.MSFlexGrid3.setText(control->text());
+}
+
+void Validacion::marcaLinea(ContextoValidacion& c) {
+  if (!esCampoDeLinea(c.Campo)) return;
+  if (!(form.ChkCodigoBarra && form.ChkCodigoBarra->isChecked()) && !estado.mCargaAutomatica) return;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  if (g.Row() < 0 || g.Row() >= g.Rows() || g.Cols() < 2) return;
+  g.setCellFontBold(true);
+  g.setTextMatrix(g.Row(), 1, c.Mensaje);
+}
+
+void Validacion::muestraRechazo(ContextoValidacion& c) {
+  helper::progreso().Cierra();
+  if (c.Mensaje.trimmed().isEmpty())
+    c.Mensaje = QStringLiteral("Error en validacion del campo ") + c.Campo + QStringLiteral(" valor ") + c.Valor;
+  marcaLinea(c);
+  if (estado.mCargaAutomatica) return;
+  helper::utiles().RelojArena(0);
+  ui::MsgBox(c.Mensaje, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador"));
+}
+
+int Validacion::reportaError(ContextoValidacion& c, const rt::RuntimeError& e, int botones) {
+  helper::progreso().Cierra();
+  if (c.Mensaje.trimmed().isEmpty() || estado.mCargaAutomatica)
+    c.Mensaje = QStringLiteral("Error en validacion del campo ") + c.Campo + QStringLiteral(" valor ") + c.Valor;
+  marcaLinea(c);
+  if (estado.mCargaAutomatica) {
+    // Nobody to ask: logged, and the field refused.
+    QString proceso = QStringLiteral("CAMPO_VALIDA");
+    common::RegistraError(QString(), proceso, e.number(), e.description());
+    return 0;
+  }
+  helper::utiles().RelojArena(0);
+  return gDB().TratamientoErrores(e, botones, QStringLiteral("CAMPO_VALIDA"));
+}
+
+void Validacion::AchicoCampoValida() {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  g.setTextMatrix(r, 69, g.TextMatrix(r, 5));
+  g.setTextMatrix(r, 86, g.TextMatrix(r, 9));
+  const QString maderera = gDB().Cfg(QStringLiteral("MADERERA")).trimmed();
+  if (maderera.isEmpty() || esCampo(maderera, "NO")) g.setTextMatrix(r, 14, g.TextMatrix(r, 5));
+  g.setTextMatrix(r, 15, g.TextMatrix(r, 16));
+}
+
+}  // namespace voucher
