@@ -36,6 +36,37 @@ class Entorno : public totals::TotalesEntorno {
   int ManejaError(const rt::RuntimeError&, const QString&) override { return 3; }
 };
 
+// The totals window as a batch run has it: it keeps what it is handed and shows nothing.
+class VentanaMuda : public totals::VentanaTotales {
+ public:
+  void setApTC(const QString&) override {}
+  void setApCpte(const QString&) override {}
+  QString pCondicionIVA() const override { return condicion_; }
+  void setPCondicionIVA(const QString& c) override { condicion_ = c; }
+  void Show() override {}
+  void Hide() override {}
+  void Unload() override {}
+  void CalcularTotales(bool, bool) override {}
+  void InicializaGrids() override {}
+  void MediosPagoDefault() override {}
+  void ObtieneTotales(bool&) override {}
+  void setTabVisible(int, bool) override {}
+  void setCampoHabilitado(const QString&, bool) override {}
+  void setTextoCampo(const QString&, const QString&) override {}
+  QString texto(totals::CajaTotales) const override { return QString(); }
+  void setTexto(totals::CajaTotales, const QString&) override {}
+  QString ChkNoPasarACosto() const override { return QStringLiteral("0"); }
+  ui::FlexGrid& MSFlexGrid2() override { return pagos_; }
+
+ private:
+  QString condicion_;
+  ui::FlexGrid pagos_;
+};
+
+totals::CreaVentanaTotales muda() {
+  return [] { return std::make_unique<VentanaMuda>(); };
+}
+
 ui::FlexGrid grillaArticulos() {
   ui::FlexGrid g(kLineas + 1, CA::kColumnas);
   const char* tasas[] = {"21", "10,5", "27", "21"};
@@ -66,7 +97,7 @@ void preparaFormato() {
 void BM_ArticlePass(benchmark::State& state) {
   preparaFormato();
   Entorno e;
-  totals::clsTotales t(e);
+  totals::clsTotales t(e, muda());
   t.mTc = QStringLiteral("FC");
   ui::FlexGrid g = grillaArticulos();
   for (auto _ : state) {
@@ -80,7 +111,7 @@ BENCHMARK(BM_ArticlePass)->Unit(benchmark::kMicrosecond);
 void BM_ObtieneImporte(benchmark::State& state) {
   preparaFormato();
   Entorno e;
-  totals::clsTotales t(e);
+  totals::clsTotales t(e, muda());
   ui::FlexGrid g = grillaArticulos();
   for (auto _ : state) benchmark::DoNotOptimize(t.ObtieneImporte(nullptr, &g, nullptr, QStringLiteral("1"), QStringLiteral("A")));
   porLinea(state);
@@ -90,7 +121,7 @@ BENCHMARK(BM_ObtieneImporte)->Unit(benchmark::kMicrosecond);
 void BM_TotalizaLineaArticulos(benchmark::State& state) {
   preparaFormato();
   Entorno e;
-  totals::clsTotales t(e);
+  totals::clsTotales t(e, muda());
   ui::FlexGrid g = grillaArticulos();
   for (auto _ : state) {
     for (int r = 1; r <= kLineas; ++r) {
@@ -126,7 +157,7 @@ void BM_ObtieneImporteConPercepcionesSQLite(benchmark::State& state) {
   base.OpenServerADODB(false, 3, QString(), true, false);
   {
     std::unique_ptr<totals::TotalesEntorno> e = totals::CreaTotalesEntorno();
-    totals::clsTotales t(*e);
+    totals::clsTotales t(*e, muda());
     ui::FlexGrid g(201, CA::kColumnas);
     for (int r = 1; r <= 200; ++r) {
       g.setTextMatrix(r, CA::IdArticulo, QStringLiteral("ART%1").arg(r));
@@ -184,7 +215,7 @@ void BM_ImporteListaLista200000(benchmark::State& state) {
   base.OpenServerADODB(false, 3, QString(), true, false);
   {
     std::unique_ptr<totals::TotalesEntorno> e = totals::CreaTotalesEntorno();
-    totals::clsTotales t(*e);
+    totals::clsTotales t(*e, muda());
     ui::FlexGrid g(2, CA::kColumnas);
     g.setRow(1);
     int n = 0;

@@ -19,8 +19,11 @@ foreach(mid lookup totals accounting stock)
   set(allowed_${mid} "common;data;${_platform}")
 endforeach()
 set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
-set(allowed_voucher "${_middle}")
-set(_top "voucher;${_middle}")
+# The totals and payment window calls the lookups and the accounting services, which the
+# totals object may not.
+set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
+set(allowed_voucher "payments;${_middle}")
+set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
   list(APPEND _top ${sub})

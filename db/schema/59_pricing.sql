@@ -69,3 +69,10 @@ GO
 -- Internal taxes contained in the price.
 ALTER TABLE V_MA_ARTICULOS ADD Impuestos money NULL
 GO
+-- Origin of the article; "EXENTO LEY" marks an article exempt from VAT by law.
+ALTER TABLE V_MA_ARTICULOS ADD procedencia varchar(50) NULL
+GO
+-- Abbreviated description; on proformas "PROFORMA" makes the line exempt and "PROFORMA" with a
+-- rate after it gives the line that rate.
+ALTER TABLE V_MA_ARTICULOS ADD Descripabrev varchar(50) NULL
+GO

@@ -180,4 +180,27 @@ constexpr int kColumnas = 3;
 constexpr int kFilas = 5;
 }  // namespace ColResumen
 
+// Payment lines of the totals window (its MSFlexGrid2); the voucher save reads them too.
+namespace ColMedioPago {
+constexpr int Cpte = 0;             // payment code: the account's optional code, width 4
+constexpr int Descripcion = 1;      // the account's description
+constexpr int CodBanco = 2;         // bank code
+constexpr int Banco = 3;            // bank name
+constexpr int Serie = 4;            // cheque series
+constexpr int Numero = 5;           // cheque or document number
+constexpr int Vencimiento = 6;      // due date, DD/MM/YYYY
+constexpr int Importe = 7;          // amount; negative on a change line
+constexpr int Clearing = 8;         // clearing time in hours
+constexpr int SocioNro = 9;         // card member number
+constexpr int CuponNro = 10;        // card coupon number
+constexpr int Cuotas = 11;          // card instalments
+constexpr int Autorizacion = 12;    // card authorisation, or destination bank
+constexpr int Observaciones = 13;   // remarks; "@" + amount carries the line's card surcharge
+constexpr int AuxCuentaOrigen = 14; // account a portfolio cheque comes from
+constexpr int AuxMedioDePago = 15;  // payment class of the account ("EF", "CH", "TJ", "RI", ...)
+constexpr int Moneda = 16;          // currency of the line
+constexpr int Cotizacion = 17;      // exchange rate of the line ("1" in the local currency)
+constexpr int kColumnas = 18;
+}  // namespace ColMedioPago
+
 }  // namespace common

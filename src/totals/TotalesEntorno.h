@@ -129,7 +129,8 @@ class TotalesEntorno {
 
   // The session's operator name (empty before login).
   virtual QString Operador() { return {}; }
-  // "V_Descuentos" of the operator's row of "TA_Usuarios"; nullopt when no row or null.
+  // "V_Descuentos" of the operator's row of "TA_Usuarios"; nullopt when no row or null, false
+  // when the read failed.
   virtual std::optional<bool> DescuentosOperador(const QString& nombre) {
     (void)nombre;
     return std::nullopt;

@@ -156,8 +156,12 @@ class EntornoPrograma : public TotalesEntorno {
 
   std::optional<bool> DescuentosOperador(const QString& nombre) override {
     db::Recordset rs;
-    if (!data::gDB().ExisteEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs))
+    data::DB_Dll& base = data::gDB();
+    if (!base.ExisteEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs)) {
+      // A read that failed cannot tell the right: the fields are locked rather than left open.
+      if (base.gCnn().errors().Count() > 0) return false;
       return std::nullopt;
+    }
     const rt::Value& v = rs.value(QStringLiteral("V_Descuentos"));
     std::optional<bool> r;
     if (!v.isNull()) r = rt::toBool(v);

@@ -2,17 +2,21 @@
 // The totals and payment window (FrmMvVentasTotales) as the totals object sees it: the
 // properties it hands over before showing the window and reads back after the operator
 // accepted, the window's methods, and the few controls it touches. The window implements this;
-// the totals object creates it on first use through a factory and keeps it in FrmMvVTotales.
+// the totals object creates it on first use through the factory it was given and keeps it in
+// FrmMvVTotales.
 
 #include "platform/runtime/Money.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+namespace ui {
+class FlexGrid;
+}
 
 namespace totals {
 
@@ -69,6 +73,10 @@ class VentanaTotales {
   rt::Money scImporte;
   rt::Money mTotalRetGan, mTotalRetIB, mTotalRetIVA, mTotalRetOTRAS;
   QString MpNombreEfectivo, MpNombreTarjeta;
+  // Discounts given as payment lines; 0 after an acceptance without payments.
+  rt::Money mTotalDescuentos;
+  // Voucher date text the field checks read; the totals object does not set it.
+  QString pFechaCpte;
 
   // ---- Methods ----
   // Modal: returns when the operator closed the window (pAcepto says how).
@@ -79,8 +87,9 @@ class VentanaTotales {
   virtual void CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) = 0;
   virtual void InicializaGrids() = 0;
   virtual void MediosPagoDefault() = 0;
-  // The window's totals worked out without showing it.
-  virtual void ObtieneTotales(bool lerror) = 0;
+  // The payment totals worked out (without showing the window); `lerror` becomes true when
+  // the payment lines are refused.
+  virtual void ObtieneTotales(bool& lerror) = 0;
 
   // ---- Controls ----
   // A tab of SSTab1.
@@ -92,38 +101,11 @@ class VentanaTotales {
   virtual void setTexto(CajaTotales caja, const QString& texto) = 0;
   // The value of ChkNoPasarACosto, as text ("0", "1").
   virtual QString ChkNoPasarACosto() const = 0;
+  // The payment lines (row 0 the header, common::ColMedioPago columns). The store belongs to
+  // the window object, so the save reads it from a hidden window.
+  virtual ui::FlexGrid& MSFlexGrid2() = 0;
 };
 
 using CreaVentanaTotales = std::function<std::unique_ptr<VentanaTotales>()>;
-
-// A window that only keeps what it is handed: for batch runs and saves without a screen.
-// Shown, it closes at once without acceptance.
-class VentanaTotalesSinPantalla : public VentanaTotales {
- public:
-  void setApTC(const QString& tc) override { apTC = tc; }
-  void setApCpte(const QString& cpte) override { apCpte = cpte; }
-  QString pCondicionIVA() const override { return condicionIVA; }
-  void setPCondicionIVA(const QString& condicion) override { condicionIVA = condicion; }
-
-  void Show() override {}
-  void Hide() override {}
-  void Unload() override {}
-  void CalcularTotales(bool, bool) override {}
-  void InicializaGrids() override {}
-  void MediosPagoDefault() override {}
-  void ObtieneTotales(bool) override {}
-  void setTabVisible(int, bool) override {}
-  void setCampoHabilitado(const QString& campo, bool h) override { habilitados[campo.toUpper()] = h; }
-  void setTextoCampo(const QString& campo, const QString& t) override { campos[campo.toUpper()] = t; }
-  QString texto(CajaTotales caja) const override { return cajas.value(static_cast<int>(caja)); }
-  void setTexto(CajaTotales caja, const QString& t) override { cajas[static_cast<int>(caja)] = t; }
-  QString ChkNoPasarACosto() const override { return noPasarACosto; }
-
-  QString apTC, apCpte, condicionIVA;
-  QHash<QString, bool> habilitados;
-  QHash<QString, QString> campos;
-  QHash<int, QString> cajas;
-  QString noPasarACosto = QStringLiteral("0");
-};
 
 }  // namespace totals

@@ -3,6 +3,7 @@
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/Celdas.h"
 
@@ -47,7 +48,8 @@ bool clsTotales::esSI(const QString& clave) {
 VentanaTotales& clsTotales::ventanaTotales() {
   if (!FrmMvVTotales_) {
     if (creaVentana_) FrmMvVTotales_ = creaVentana_();
-    if (!FrmMvVTotales_) FrmMvVTotales_ = std::make_unique<VentanaTotalesSinPantalla>();
+    // Without a window there is nothing to hand the totals to: the step fails.
+    if (!FrmMvVTotales_) throw rt::RuntimeError(91, QStringLiteral("Variable de objeto o bloque With no establecido"), QStringLiteral("clsTotales"));
   }
   return *FrmMvVTotales_;
 }

@@ -57,9 +57,9 @@ struct RunningTotals {
 
 class clsTotales {
  public:
-  // Reads its settings through `entorno`, which must outlive the object. Without a factory the
-  // totals window is one that only keeps what it is handed.
-  explicit clsTotales(TotalesEntorno& entorno, CreaVentanaTotales creaVentana = {});
+  // Reads its settings through `entorno`, which must outlive the object; `creaVentana` makes
+  // its totals window when an operation first needs one.
+  clsTotales(TotalesEntorno& entorno, CreaVentanaTotales creaVentana);
   ~clsTotales();
   clsTotales(const clsTotales&) = delete;
   clsTotales& operator=(const clsTotales&) = delete;

@@ -402,7 +402,8 @@ void clsTotales::Totalizar(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
     } else {
       // 11.
       paso([&] {
-        v->ObtieneTotales(false);
+        bool lerror = false;
+        v->ObtieneTotales(lerror);
         Aceptar = true;
       });
     }

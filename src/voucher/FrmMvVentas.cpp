@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
+#include "payments/FrmMvVentasTotales.h"
 #include "totals/clsTotales.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/grids/Grillas.h"
@@ -302,7 +303,9 @@ ui::FlexGridEditor* FrmMvVentas::EditorDe(const ui::FlexGridView& Grilla) const 
 totals::clsTotales& FrmMvVentas::Totales() {
   if (!mTotales) {
     mEntornoTotales = totals::CreaTotalesEntorno();
-    mTotales = std::make_unique<totals::clsTotales>(*mEntornoTotales);
+    mTotales = std::make_unique<totals::clsTotales>(*mEntornoTotales, [this] {
+      return std::make_unique<payments::FrmMvVentasTotales>(*this, this);
+    });
   }
   return *mTotales;
 }

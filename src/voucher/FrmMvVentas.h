@@ -22,6 +22,7 @@
 // in place later gets the events. Every end of the program after the login goes through
 // TerminaPrograma, which writes the leaving time.
 
+#include "payments/ComprobanteTotales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/CodeSearchPopup.h"
@@ -85,7 +86,7 @@ class Precios;
 class Grabacion;
 class Servicios;
 
-class FrmMvVentas : public QMainWindow {
+class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
 
  public:
@@ -246,6 +247,13 @@ class FrmMvVentas : public QMainWindow {
   std::unique_ptr<totals::TotalesEntorno> mEntornoTotales;
   std::unique_ptr<totals::clsTotales> mTotales;
   totals::clsTotales& Totales();
+
+  // ---- The form as its totals window sees it (TotalesVentana.cpp) ----
+  ui::FlexGrid& GrillaOtrosConceptos() override { return MSFlexGrid3; }
+  void AgregoRegargo(rt::Money importe) override;
+  void PresionaBotonImp(int boton) override;
+  bool ModoAutomatico() const override;
+  bool DebitosProveedoresAuto() const override;
 
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.

@@ -68,7 +68,7 @@ class ImporteListaTest : public TotalesTest {
   }
   ~ImporteListaTest() override { data::Session::reset(); }
 
-  std::unique_ptr<clsTotales> crea() { return std::make_unique<clsTotales>(e); }
+  std::unique_ptr<clsTotales> crea() { return std::make_unique<clsTotales>(e, sinPantalla()); }
 
   // A voucher line priced as the field validation does; `ClasePR` comes back in `clase`.
   struct Llamada {

@@ -34,7 +34,7 @@ class ImporteMonedaTest : public TotalesTest {
     base.gServidor = QStringLiteral("SQLITE");
     base.gDbName = db.path();
     base.OpenServerADODB(false, 3, QString(), true, false);
-    t = std::make_unique<clsTotales>(e);
+    t = std::make_unique<clsTotales>(e, sinPantalla());
   }
   ~ImporteMonedaTest() override { data::Session::reset(); }
 

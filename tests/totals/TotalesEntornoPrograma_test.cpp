@@ -95,8 +95,16 @@ TEST_F(EntornoProgramaTest, MasterData) {
   EXPECT_EQ(entorno->AlicuotaIIBB(), "2.5");
 }
 
+// The operator's right fails closed: a read that cannot be made locks the fields.
+TEST_F(EntornoProgramaTest, OperatorRightOfAFailedReadIsNo) {
+  db.execute("DROP TABLE TA_USUARIOS");
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().title("Aviso al Operador").answer(ui::vbAbort);
+  EXPECT_EQ(entorno->DescuentosOperador("ANA"), std::optional<bool>(false));
+}
+
 TEST_F(EntornoProgramaTest, PerceptionsOnTheDatabase) {
-  clsTotales t(*entorno);
+  clsTotales t(*entorno, sinPantalla());
   ui::FlexGrid g2 = grilla(CA::kColumnas, {articulo("1", "1000", "1000", "21")});
   // 3 % of 1000; the gross-income row's minimum of 2000 gives none
   EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, nullptr, "1", "A", "2", "1"), M("1240"));
@@ -118,7 +126,7 @@ class DemoTest : public EntornoProgramaTest {
 
 TEST_F(DemoTest, FinalPriceVoucherWithTheDemoVatPerception) {
   db.execute("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'PreciosFinales', 'SI')");
-  clsTotales t(*entorno);
+  clsTotales t(*entorno, sinPantalla());
   ui::FlexGrid g2 = grilla(CA::kColumnas, {articulo("1", "102,4793", "124", "21")});
   t.Totalizar(nullptr, &g2, nullptr, "1", "B", false, false, false, false, "NOENVIADO", QString(), false,
               QString(), "1");
@@ -134,7 +142,7 @@ TEST_F(DemoTest, DemoArticlesPricedFromEachDemoList) {
   std::unique_ptr<TotalesEntorno> programa = CreaTotalesEntorno();
   EXPECT_TRUE(programa->sesion.MultiplesMonedas);
   EXPECT_EQ(programa->sesion.programa, Programa::Ventas);
-  clsTotales t(*programa);
+  clsTotales t(*programa, sinPantalla());
   struct Caso {
     const char* lista;
     const char* articulo;

@@ -99,6 +99,42 @@ class EntornoFalso : public TotalesEntorno {
   QHash<QString, QString> settings_;
 };
 
+// A window that only keeps what it is handed. Shown, it closes at once without acceptance.
+class VentanaTotalesSinPantalla : public VentanaTotales {
+ public:
+  void setApTC(const QString& tc) override { apTC = tc; }
+  void setApCpte(const QString& cpte) override { apCpte = cpte; }
+  QString pCondicionIVA() const override { return condicionIVA; }
+  void setPCondicionIVA(const QString& condicion) override { condicionIVA = condicion; }
+
+  void Show() override {}
+  void Hide() override {}
+  void Unload() override {}
+  void CalcularTotales(bool, bool) override {}
+  void InicializaGrids() override {}
+  void MediosPagoDefault() override {}
+  void ObtieneTotales(bool&) override {}
+  void setTabVisible(int, bool) override {}
+  void setCampoHabilitado(const QString& campo, bool h) override { habilitados[campo.toUpper()] = h; }
+  void setTextoCampo(const QString& campo, const QString& t) override { campos[campo.toUpper()] = t; }
+  QString texto(CajaTotales caja) const override { return cajas.value(static_cast<int>(caja)); }
+  void setTexto(CajaTotales caja, const QString& t) override { cajas[static_cast<int>(caja)] = t; }
+  QString ChkNoPasarACosto() const override { return noPasarACosto; }
+  ui::FlexGrid& MSFlexGrid2() override { return pagos; }
+
+  QString apTC, apCpte, condicionIVA;
+  QHash<QString, bool> habilitados;
+  QHash<QString, QString> campos;
+  QHash<int, QString> cajas;
+  QString noPasarACosto = QStringLiteral("0");
+  ui::FlexGrid pagos{2, common::ColMedioPago::kColumnas};
+};
+
+// The factory of a totals object whose window only keeps what it is handed.
+inline CreaVentanaTotales sinPantalla() {
+  return [] { return std::make_unique<VentanaTotalesSinPantalla>(); };
+}
+
 // What a fake window went through; it outlives the window.
 struct RegistroVentana {
   std::vector<QString> llamadas;
@@ -130,7 +166,7 @@ class VentanaFalsa : public VentanaTotalesSinPantalla {
   void InicializaGrids() override { registro->llamadas.push_back("InicializaGrids"); }
   void MediosPagoDefault() override { registro->llamadas.push_back("MediosPagoDefault"); }
   // Works out the total from what it was handed, as the window does.
-  void ObtieneTotales(bool e) override {
+  void ObtieneTotales(bool& e) override {
     registro->llamadas.push_back(QStringLiteral("ObtieneTotales(%1)").arg(e));
     pTotal = pNetoGravado + pNetoNoGravado + pImporteIVA + pImporteIVA2 + pImporteIVA3 + pImporteIVARec +
              pImpuestoInterno + pimpuestoITC + pPercepcionIVA + pPercepcionIBrutos;

@@ -4,9 +4,13 @@
 
 #include "voucher/Subsistema.h"
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
 
 #include <cstdint>
+
+class QLineEdit;
 
 namespace voucher {
 
@@ -14,12 +18,42 @@ class Precios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // ---- Least forms until the line totals land (pricing/TotalesMinimos.cpp): nothing is
-  // re-totalled yet ----
-  // Every article line recomputed (re-priced first with Recalcula) and the voucher totalled.
-  virtual void TotalizarDetalleArticulos(bool Recalcula, int16_t ClasePrecio, const QString& ListaPrecio);
+  // ---- One article line (CalculoLinea.cpp) ----
+  // Which computation the article grid's current line takes: 1 equivalence entered on the line,
+  // 2 lumber-yard line, 3 unit changed away from the base unit, 4 unit changed back to it,
+  // 5 line in its base unit; 0 when nothing is to be done (no unit, or a unit other than the
+  // base one that has not changed since the line was last priced).
+  int CasoLineaArticulo() const;
+  // Brings the current article line into its unit, writes its prices without and with VAT and
+  // re-totals the voucher. `Control` is the cell editor being validated (or null) and `Celda`
+  // the name of its cell; `LargoCambiado` is true right after the operator changed the length
+  // of a lumber-yard line (column 86 keeps the previous one). Traps nothing.
+  virtual void CalculaLineaArticulo(bool& LargoCambiado, QLineEdit* Control, const QString& Celda);
+  // Lumber-yard mode: the current line's quantity in its price unit into column 11.
+  virtual void CalculaMedidasLinea(bool& LargoCambiado);
+
+  // ---- The detail grids walked again (TotalesDetalle.cpp) ----
+  // Every article line re-validated (and re-priced from its list when `Calcular`), then the
+  // voucher totalled. `ClasePrecio` receives the header's price class; `IdLista` is not read.
+  virtual void TotalizarDetalleArticulos(bool& Calcular, int16_t& ClasePrecio, QString& IdLista);
   virtual void TotalizarDetalleTareas();
-  virtual void TotalizarDetalleOtrosConceptos(const QString& CondIvaEmpresa, const QString& CondIvaCliente);
+  virtual void TotalizarDetalleOtrosConceptos(QString& CondivaEmpresa, QString& CondivaCliente);
+
+  // ---- VAT treatment of a line from the article (Exenciones.cpp) ----
+  virtual void ExentoPorLey(int16_t Linea, const QString& Leyenda, const QString& CF);
+  virtual void AsignaIvaProformaEspecial(int16_t Linea, const QString& DescrAbrev);
+
+ private:
+  // The re-pricing of article line `r` from its price list, inside the article walk.
+  void RepreciaLineaArticulo(int r, int16_t ClasePrecio, const QString& Lista, double TasaLinea, const QString& CondIva);
+  // The voucher total of the three grids, with the header's letter, perceptions and exemptions.
+  rt::Money TotalComprobante(const QString& CondIva);
+  // The voucher totalled with the current line (cases 1, 2, 4, 5) and shown.
+  void RetotalizaConLinea(QString& Letra, const QString& CondIva);
+  // Only the status bar refreshed, the total taken without the header (case 3).
+  void RetotalizaSinLinea();
+  // Line completion after cases 2 and 4.
+  void CompletaLinea(QString& Letra, bool Exento, bool ExentoArticulos, const QString& CondIva);
 };
 
 }  // namespace voucher

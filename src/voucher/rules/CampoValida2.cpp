@@ -185,9 +185,14 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
         });
         paso([&] {
           Precios& precios = form.precios();
-          precios.TotalizarDetalleArticulos(false, 0, QString());
+          bool recalcular = false;
+          int16_t clase = 0;
+          QString lista;
+          precios.TotalizarDetalleArticulos(recalcular, clase, lista);
           precios.TotalizarDetalleTareas();
-          precios.TotalizarDetalleOtrosConceptos(estado.CondicionIVAEmpresa, CondicionIVACliente);
+          QString condEmpresa = estado.CondicionIVAEmpresa;
+          QString condCliente = CondicionIVACliente;
+          precios.TotalizarDetalleOtrosConceptos(condEmpresa, condCliente);
         });
       } else if (es(Campo, "IdVendedor")) {
         db::Recordset rs;

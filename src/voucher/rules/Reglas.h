@@ -17,6 +17,10 @@ namespace db {
 class Recordset;
 }
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace voucher {
 
 class Reglas : public Subsistema {
@@ -55,6 +59,13 @@ class Reglas : public Subsistema {
   virtual void validaDescVendedor(db::Recordset& LrcsVendedor);
   // The applied-voucher boxes emptied.
   virtual void BlanqueaAP();
+
+  // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
+  // At most three distinct VAT rates on the article lines of `Grilla`.
+  virtual bool ValidaCantidadAlicuotas(ui::FlexGrid& Grilla);
+  // The whole-voucher check's step: a fourth rate is refused with its message and
+  // mErrorValidacion set; false then, and the save stops.
+  bool VerificaAlicuotasCpte();
 
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);

@@ -88,15 +88,18 @@ void Reglas::ValidaClase(const QString& Campo, QString& Mensaje) {
   // The class as a 16-bit integer: half to even, as the old conversion did.
   const int16_t claseEntera = static_cast<int16_t>(std::nearbyint(std::clamp(clase, -32768.0, 32767.0)));
   const auto caja = [this](const char* campo) { return form.CampoCabecera(QLatin1String(campo)); };
-  const QString lista = helper::utiles().AjustaCodigo(caja("IdLista") ? caja("IdLista")->text() : QString(), 4);
+  QString lista = helper::utiles().AjustaCodigo(caja("IdLista") ? caja("IdLista")->text() : QString(), 4);
+  int16_t claseTotales = claseEntera;
   const QString tc = form.tipos().FNTC().trimmed();
   const QString aplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
   if ((igual(tc, "FC") || igual(tc, "FP") || igual(tc, "TKFC")) && igual(aplicado, "RM")) {
-    form.precios().TotalizarDetalleArticulos(false, claseEntera, lista);
+    bool recalcular = false;
+    form.precios().TotalizarDetalleArticulos(recalcular, claseTotales, lista);
     return;
   }
   if (QLineEdit* cl = caja("CLASEPR"); cl && rt::Val(cl->text()) == clase) return;
-  form.precios().TotalizarDetalleArticulos(!estado.mRevalidando, claseEntera, lista);
+  bool recalcular = !estado.mRevalidando;
+  form.precios().TotalizarDetalleArticulos(recalcular, claseTotales, lista);
 }
 
 bool Reglas::ValidaClasePRe(const QString& Clase) {

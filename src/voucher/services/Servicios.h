@@ -7,12 +7,17 @@
 
 #include "voucher/Subsistema.h"
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace db {
 class Recordset;
+}
+namespace ui {
+class FlexGrid;
 }
 
 namespace voucher {
@@ -58,6 +63,17 @@ class Servicios : public Subsistema {
   virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
   virtual void CargarNCBonos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
+  // Unit equivalences (least forms until the stock helpers land, services/Equivalencias.cpp).
+  // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,
+  // written back): a row stored from UnidadRef to Unidad gives its coefficient with "/", one
+  // stored the other way with "*"; false and 0 when neither exists (`SinUnidad`: no base unit).
+  virtual bool IdArticuloTieneEquivalencias(const QString& IdArticulo, QString& Unidad, QString& Operador,
+                                            QString& UnidadRef, double& Coeficiente, bool& SinUnidad);
+  // An amount brought through a coefficient: unchanged when either is 0, times it for "*",
+  // divided for "/", each rounded to four decimals; 0 for any other operator.
+  virtual rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente);
+  // The current row's quantities in the reporting units (columns 64 to 66); nothing yet.
+  virtual void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla);
 };
 
 }  // namespace voucher

@@ -87,11 +87,11 @@ class PreciosRegistra : public voucher::Precios {
  public:
   PreciosRegistra(voucher::FrmMvVentas& f, Registro& r) : Precios(f), registro(r) {}
   Registro& registro;
-  void TotalizarDetalleArticulos(bool Recalcula, int16_t ClasePrecio, const QString& ListaPrecio) override {
+  void TotalizarDetalleArticulos(bool& Recalcula, int16_t& ClasePrecio, QString& ListaPrecio) override {
     registro << QStringLiteral("TotalizarDetalleArticulos %1 %2 [%3]").arg(Recalcula).arg(ClasePrecio).arg(ListaPrecio);
   }
   void TotalizarDetalleTareas() override { registro << QStringLiteral("TotalizarDetalleTareas"); }
-  void TotalizarDetalleOtrosConceptos(const QString& Empresa, const QString& Cliente) override {
+  void TotalizarDetalleOtrosConceptos(QString& Empresa, QString& Cliente) override {
     registro << QStringLiteral("TotalizarDetalleOtrosConceptos ") + Empresa + QLatin1Char(' ') + Cliente;
   }
 };

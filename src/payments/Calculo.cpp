@@ -1,0 +1,279 @@
+// The totals computation of the totals window: discounts (multiple, per kind and global), the
+// taxed and non-taxed nets with the card surcharge kept out of the discounts, VAT at four
+// rates, the total, and the colouring of negative payment amounts.
+#include "payments/FrmMvVentasTotales.h"
+
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/Settings.h"
+#include "payments/ComprobanteTotales.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Units.h"
+#include "totals/clsTotales.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace payments {
+
+using rt::Money;
+
+namespace {
+
+Money importe(const QString& texto) { return helper::utiles().TextoACurrency(texto); }
+QString formato(Money m) { return common::FmtMoneda(m, -1, false); }
+// The plain text of a value, as the regional settings write it.
+QString plano(Money m) { return rt::CStr(rt::Value(m)); }
+QString plano(double d) { return rt::CStr(rt::Value(d)); }
+bool cfgSI(const QString& clave) {
+  return rt::Trim(data::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+}
+// The VAT of a net at a rate given as text: the Currency product, then the hundredth.
+Money ivaDe(Money neto, const QString& tasa) { return Money::fromDouble((neto * importe(tasa)).toDouble() / 100); }
+
+}  // namespace
+
+Money FrmMvVentasTotales::ImportePorcentajeDto(Money Importe, double PorcDto) {
+  return totals::clsTotales::ImportePorcentajeDto(Importe, PorcDto);
+}
+
+Money FrmMvVentasTotales::ImporteMenosPorcDto(Money Importe, double PorcDto) {
+  return totals::clsTotales::ImporteMenosPorcDto(Importe, PorcDto);
+}
+
+void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) {
+  carga();
+  EstadoTotales& s = estado;
+  auto pon = [this](const char* dataField, const QString& texto) { campo(QLatin1String(dataField))->setText(texto); };
+  auto todas = [&s] { s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = true; };
+  auto pct = [](Money base, double p) { return ImportePorcentajeDto(base, p); };
+
+  // 1. The general rate and the voucher's card surcharge lines.
+  const Money tasaGeneral = importe(data::Cfg(QStringLiteral("PIVA")));
+  {
+    Money recargo, recargoNeto;
+    ui::FlexGrid& g3 = comprobante_.GrillaOtrosConceptos();
+    namespace CO = common::ColOtroConcepto;
+    for (int f = 0; f < g3.Rows(); ++f) {
+      g3.setRow(f);
+      if (rt::Trim(g3.TextMatrix(f, CO::Detalle)).compare(QLatin1String("Recargo"), Qt::CaseInsensitive) == 0) {
+        recargo += importe(g3.TextMatrix(f, CO::Importe));
+        recargoNeto += importe(g3.TextMatrix(f, CO::ImporteSIva));
+      }
+    }
+    s.mRecargoTarjeta = recargo;
+    s.mRecargoTarjetaNeto = recargoNeto;
+  }
+  // 2.
+  const bool recargoSinIva = cfgSI(QStringLiteral("cfgRecargoTJTSinIVA"));
+  Money anticipo = pImporteFCAnticipo;
+  s.mUsaMultiplesDescuentos = cfgSI(QStringLiteral("UsaMultiplesDescuentosCompras"));
+
+  // 3. Multiple discounts of purchases: each on what the previous ones left.
+  if (pEsProveedores && s.mUsaMultiplesDescuentos) {
+    s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = true;
+    for (int k = 0; k < 5; ++k) campo(QStringLiteral("PorcMDescuento%1").arg(k + 1))->setText(plano(PorcMDescuento[k]));
+    pParcial = s.ParcialOrig;
+    pNetoGravado = s.NetoGravadoOrig;
+    pNetoGravado2 = s.NetoGravado2Orig;
+    pNetoGravado3 = s.NetoGravado3Orig;
+    pNetoNoGravado = s.NetoNoGravadoOrig;
+    Money suma;
+    double porcentajes = 0;
+    for (int k = 0; k < 5; ++k) {
+      const double p = PorcMDescuento[k];
+      porcentajes += p;
+      ImpMDescuento[k] = importe(formato(pct(pParcial, p)));
+      suma += ImpMDescuento[k];
+      pParcial = s.ParcialOrig - suma;
+      campo(QStringLiteral("ImpMDescuento%1").arg(k + 1))->setText(plano(pParcial));
+      pNetoGravado = ImporteMenosPorcDto(pNetoGravado, p);
+      pNetoNoGravado = ImporteMenosPorcDto(pNetoNoGravado, p);
+    }
+    lblTotalDescontado->setText(plano(suma));
+    if (porcentajes > 0) todas();
+  }
+
+  // 4. Per-kind discounts, side by side on the handed-over subtotals.
+  pParcial = s.ParcialOrig;
+  pImporteDescuento1 = pct(s.ServiciosSinIVAOrig, pDescuento1);
+  pParcial = pParcial - pImporteDescuento1;
+  pImporteDescuento2 = pct(s.RepuestosSinIVAOrig, pDescuento2);
+  pParcial = pParcial - pImporteDescuento2;
+  pImporteDescuento3 = pct(s.OtrosSinIVAOrig, pDescuento3);
+  pParcial = pParcial - pImporteDescuento3;
+  if (pTieneTasaIVADiferencial)
+    pImporteIVA = (pImporteIvaServicios - pct(pImporteIvaServicios, pDescuento1)) +
+                  (pImporteIvaInsumos - pct(pImporteIvaInsumos, pDescuento2)) +
+                  (pImporteIvaOtrosC - pct(pImporteIvaOtrosC, pDescuento3));
+  if (pDescuento1 != 0 || pDescuento2 != 0 || pDescuento3 != 0 || pTotalManual) todas();
+
+  // 5.
+  pon("Parcial", formato(pParcial));
+  pon("PorcentDescuento", formato(Money::fromDouble(pDescuento)));
+  // 6. The global discount.
+  pImporteDescuento = pct(pParcial, pDescuento);
+  if (pDescuento != 0 || pImporteFCAnticipo > Money()) todas();
+  // 7.
+  pon("ImpDescuento", formato(pImporteDescuento));
+  pon("PorcentDescuento1", formato(Money::fromDouble(pDescuento1)));
+  pon("PorcentDescuento2", formato(Money::fromDouble(pDescuento2)));
+  pon("PorcentDescuento3", formato(Money::fromDouble(pDescuento3)));
+  pon("ImpDescuento1", formato(pImporteDescuento1));
+  pon("ImpDescuento2", formato(pImporteDescuento2));
+  pon("ImpDescuento3", formato(pImporteDescuento3));
+  pon("SubTOTAL", formato(pParcial - pImporteDescuento - pImporteFCAnticipo));
+
+  // 8. The taxed net; the card surcharge stays out of the discounts and the advance.
+  Money NG = pNetoGravado;
+  Money NGk[3] = {pNetoGravado1, pNetoGravado2, pNetoGravado3};
+  const Money netosEntregados[3] = {pNetoGravado1, pNetoGravado2, pNetoGravado3};
+  const QString tasas[3] = {pAlicIVA, pAlicIVA2, pAlicIVA3};
+  if (!pTotalManual && ReCalcularNeto) {
+    const bool sacado = s.mRecargoTarjetaNeto > Money() && !recargoSinIva;
+    auto recargoEnTasas = [&](Money delta) {
+      NG += delta;
+      for (int k = 0; k < 3; ++k)
+        if (importe(tasas[k]) == tasaGeneral) NGk[k] += delta;
+    };
+    if (sacado) recargoEnTasas(-s.mRecargoTarjetaNeto);
+    const Money bases[3] = {pNetoGravadoServicios, pNetoGravadoInsumos, pNetoGravadoOtrosC};
+    const double dtos[3] = {pDescuento1, pDescuento2, pDescuento3};
+    for (int k = 0; k < 3; ++k)
+      if (dtos[k] != 0 && !NG.isZero()) NG -= pct(bases[k], dtos[k]);
+    for (int k = 0; k < 3; ++k)
+      for (int d = 0; d < 3; ++d)
+        if (dtos[d] != 0 && !NGk[k].isZero()) NGk[k] -= pct(netosEntregados[k], dtos[d]);
+    NG -= pct(NG, pDescuento);
+    for (int k = 0; k < 3; ++k)
+      if (!NGk[k].isZero()) NGk[k] -= pct(NGk[k], pDescuento);
+    if (!NG.isZero() && !anticipo.isZero()) {
+      if (NG >= anticipo) {
+        NG -= anticipo;
+        anticipo = Money();
+      } else {
+        anticipo -= NG;
+        NG = Money();
+      }
+    }
+    if (sacado) recargoEnTasas(s.mRecargoTarjetaNeto);
+  }
+  pon("NetoGravado", formato(NG));
+  pNetoGravado1CDto = NGk[0];
+  pNetoGravado2CDto = NGk[1];
+  pNetoGravado3CDto = NGk[2];
+
+  // 9. The non-taxed net, always from the handed-over one.
+  {
+    Money NNG = pNetoNoGravado;
+    const bool fuera = s.mRecargoTarjeta > Money() && recargoSinIva;
+    if (fuera && NNG >= s.mRecargoTarjeta) NNG -= s.mRecargoTarjeta;
+    const Money bases[3] = {pNetoNOGravadoServicios, pNetoNOGravadoInsumos, pNetoNOGravadoOtrosC};
+    const double dtos[3] = {pDescuento1, pDescuento2, pDescuento3};
+    for (int k = 0; k < 3; ++k)
+      if (dtos[k] != 0 && !NNG.isZero()) NNG -= pct(bases[k], dtos[k]);
+    NNG -= pct(NNG, pDescuento);
+    if (!NNG.isZero() && !anticipo.isZero()) {
+      if (NNG >= anticipo) {
+        NNG -= anticipo;
+        anticipo = Money();
+      } else {
+        anticipo -= NNG;
+        NNG = Money();
+      }
+    }
+    if (fuera && pNetoNoGravado >= s.mRecargoTarjeta) NNG += s.mRecargoTarjeta;
+    pon("NetoNoGravado", formato(NNG));
+  }
+
+  // 10.
+  if (pTieneTasaIVADiferencial && !pEsProveedores) pImporteIVA = pImporteIVA - pct(pImporteIVA, pDescuento);
+
+  // 11. The four rates and their VAT.
+  const bool calcula = (!pTieneTasaIVADiferencial && !pEsProveedores) || CalcularIVA;
+  pon("AlicIva", common::FmtMoneda(importe(rt::Trim(pAlicIVA).isEmpty() ? QStringLiteral("0") : pAlicIVA), -1, false));
+  if (calcula && s.mRecalcularIVA) {
+    pImporteIVA = ivaDe(NGk[0] > Money() ? NGk[0] : NG, pAlicIVA);
+    s.TextoAnterior[QStringLiteral("IMPORTEIVA")] = plano(pImporteIVA);
+  }
+  pon("ImporteIVA", formato(pImporteIVA));
+  pon("AlicIVARec", pAlicIVARec);
+  if (calcula && s.mRecalcularIVARec) {
+    pImporteIVARec = ivaDe(NG, pAlicIVARec);
+    s.TextoAnterior[QStringLiteral("IMPIVAREC")] = plano(pImporteIVARec);
+  }
+  pon("ImpIVARec", formato(pImporteIVARec));
+  pon("AlicIVA2", pAlicIVA2);
+  if (calcula && s.mRecalcularIVA2) {
+    pImporteIVA2 = ivaDe(!NGk[1].isZero() ? NGk[1] : NG, pAlicIVA2);
+    s.TextoAnterior[QStringLiteral("IMPIVA2")] = plano(pImporteIVA2);
+  }
+  pon("ImpIVA2", formato(pImporteIVA2));
+  pon("AlicIVA3", pAlicIVA3);
+  if (calcula && s.mRecalcularIVA3) {
+    pImporteIVA3 = ivaDe(!NGk[2].isZero() ? NGk[2] : NG, pAlicIVA3);
+    s.TextoAnterior[QStringLiteral("IMPIVA3")] = plano(pImporteIVA3);
+  }
+  pon("ImpIVA3", formato(pImporteIVA3));
+
+  // 12.
+  pon("PercepIVA", formato(pPercepcionIVA));
+  pon("PercepIb", formato(pPercepcionIBrutos));
+  pon("ImpuestoInt", formato(pImpuestoInterno));
+  pon("ITC", formato(pimpuestoITC));
+  pon("SubServicios", formato(pServiciosSinIVA));
+  pon("SubArticulos", formato(pRepuestosSinIVA));
+  pon("SubOtrosConceptos", formato(pOtrosSinIVA));
+
+  // 13. The total of what the fields show; two hundredths or less keep the total shown.
+  {
+    Money suma;
+    for (const char* c : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3",
+                          "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
+      suma += importeCampo(QLatin1String(c));
+    pTotal = suma;
+    const Money mostrado = importe(TxtTot_Debitos->text());
+    Money diferencia = mostrado - pTotal;
+    if (diferencia < Money()) diferencia = -diferencia;
+    if (diferencia <= Money::fromRaw(200)) pTotal = mostrado;
+    pon("TOTAL", formato(pTotal));
+    TxtTot_Debitos->setText(formato(pTotal));
+  }
+
+  // 14.
+  s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = false;
+
+  // 15. The advance, on the caption of the third rate.
+  if (pImporteFCAnticipo > Money()) {
+    const ui::ControlArray rotulos = lblTotales();
+    if (auto* l = rotulos.as<QLabel>(2)) {
+      QPalette p = l->palette();
+      p.setColor(QPalette::WindowText, QColor(255, 255, 0));
+      l->setPalette(p);
+      QFont f = l->font();
+      f.setPointSize(9);
+      f.setItalic(false);
+      l->setFont(f);
+      l->setText(QStringLiteral("(Incluye Anticipo: ") + formato(pImporteFCAnticipo) + QStringLiteral(")  SUBTOTAL: "));
+    }
+  }
+}
+
+void FrmMvVentasTotales::PintarImportes() {
+  ui::FlexGrid& g = MSFlexGrid2();
+  for (int f = 1; f < g.Rows(); ++f) {
+    const Money m = importe(g.TextMatrix(f, common::ColMedioPago::Importe));
+    g.setRow(f);
+    g.setCol(common::ColMedioPago::Importe);
+    if (m < Money()) {
+      g.setCellBackColor(rt::RGB(255, 0, 0));
+      g.setCellForeColor(rt::RGB(255, 255, 255));
+    } else {
+      g.setCellBackColor(rt::RGB(255, 255, 255));
+      g.setCellForeColor(rt::RGB(0, 0, 0));
+    }
+  }
+}
+
+}  // namespace payments

@@ -1,0 +1,159 @@
+#pragma once
+// The totals and payment window of a voucher ("Totales"): the totals tab, where the voucher's
+// discounts, nets, VAT and total are shown for a last correction, and the payments tab, where
+// the payment lines are entered. The totals object of the voucher owns it, sets its members,
+// shows it (or runs it unseen) and reads the accepted figures back.
+//
+// Loading: the window object holds only its members and its payment store until something
+// touches a control (Show, Hide, any control method of totals::VentanaTotales, any routine
+// below); that first touch builds the controls and runs Form_Load, once per object. Setting
+// members never loads it.
+
+#include "payments/EstadoTotales.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/VentanaTotales.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace ui {
+class FlexGridView;
+}
+
+namespace payments {
+
+class ComprobanteTotales;
+
+// The receipt choice is remembered under this key, whatever the executable is called.
+inline constexpr const char* kClaveImprimeRecibo = "ImprimeRecibo_V_MV_VENTAS";
+
+class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
+  Q_OBJECT
+
+ public:
+  // `comprobante` is the voucher form the window belongs to; it must outlive the window.
+  explicit FrmMvVentasTotales(ComprobanteTotales& comprobante, QWidget* parent = nullptr);
+  ~FrmMvVentasTotales() override;
+
+  // ---- totals::VentanaTotales ----
+  void setApTC(const QString& tc) override { apTC = tc; }
+  void setApCpte(const QString& cpte) override { apCpte = cpte; }
+  QString pCondicionIVA() const override { return pCondicionIVA_; }
+  void setPCondicionIVA(const QString& condicion) override { pCondicionIVA_ = condicion; }
+  void Show() override;
+  void Hide() override;
+  void Unload() override;
+  void CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) override;
+  void InicializaGrids() override;
+  void MediosPagoDefault() override;
+  void ObtieneTotales(bool& lerror) override;
+  void setTabVisible(int tab, bool visible) override;
+  void setCampoHabilitado(const QString& dataField, bool habilitado) override;
+  void setTextoCampo(const QString& dataField, const QString& texto) override;
+  QString texto(totals::CajaTotales caja) const override;
+  void setTexto(totals::CajaTotales caja, const QString& texto) override;
+  QString ChkNoPasarACosto() const override;
+  ui::FlexGrid& MSFlexGrid2() override;
+
+  QString apTC, apCpte;
+
+  // Whether the load step has run on this object.
+  bool Cargado() const { return cargado_; }
+
+  // ---- Load, activation, keys, tabs ----
+  void Form_Load();
+  void Form_Activate();
+  // The window's key preview; true when the key was consumed.
+  bool Form_KeyDown(int& KeyCode, int Shift);
+  void SSTab1_Click();
+
+  // ---- Computation ----
+  static rt::Money ImportePorcentajeDto(rt::Money Importe, double PorcDto);
+  static rt::Money ImporteMenosPorcDto(rt::Money Importe, double PorcDto);
+  void PintarImportes();
+
+  // ---- Acceptance ----
+  void CmdAceptar_Click();
+  bool ValidaAlicuotasIVA();
+  void Aceptar();
+  void CargarValores();
+  bool DatosValidos();
+  void TextPropiedades(QLineEdit& Texto, long Columna);
+  void cmdCancelar_Click();
+  void Command1_Click();
+  void Command2_Click();
+
+  // ---- Payment lines ----
+  bool CargoMediosDePago();
+  void Tot_Retenciones();
+
+  // ---- Least forms: the routines of the field checks, the payment entry, the perceptions and
+  // the lookups, which later work replaces whole ----
+  // Checks one field or the payment editor; least form until the field checks land: accepts.
+  virtual void CampoValida(QLineEdit& campo);
+  // Change or missing amount; least form until the payment entry lands: nothing.
+  virtual void MuestraVuelto();
+  // Enter in the code box and in the amount box; least forms until the payment entry lands.
+  virtual void TxtAux1_KeyPress(int& KeyAscii);
+  virtual void TxtAux2_KeyPress(int& KeyAscii);
+  // Perceptions after a discount; least form until the perceptions land: nothing.
+  virtual void RecalculaPercepcion(bool ForzarRecalcular);
+  // F5 lookup of the box in hand; least form until the lookups land: nothing.
+  virtual void CmdConsultar();
+
+  // ---- Private state and controls, for the routines' files and their tests ----
+  EstadoTotales estado;
+
+  // The field bound to `dataField` (letter case ignored); loads the window.
+  QLineEdit* campo(const QString& dataField);
+  QString textoCampo(const QString& dataField);
+  rt::Money importeCampo(const QString& dataField);
+  ui::ControlArray TxtFields();
+  ui::ControlArray lblTotales();
+
+  // Controls; null until the window is loaded.
+  QTabWidget* SSTab1 = nullptr;
+  QPushButton *Command2 = nullptr, *Command1 = nullptr, *CmdAceptar = nullptr, *CmdConsulta = nullptr,
+              *CmdCancelar = nullptr, *CmdCargaPercepciones = nullptr;
+  QGroupBox *FrameTot = nullptr, *Frame1 = nullptr, *FrmTotales = nullptr, *Frame2 = nullptr;
+  QCheckBox *ChkNoPasarACosto_ = nullptr, *ChkImprimeCobranza = nullptr;
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *lblTotalDescontado = nullptr, *lblLineaDtos = nullptr,
+         *LBLTOTAL = nullptr, *lblVuelto = nullptr, *LblDescAux = nullptr;
+  QLineEdit *TxtAux1 = nullptr, *TxtAux2 = nullptr, *txtEdit2 = nullptr;
+  QLineEdit *TxtTot_Debitos = nullptr, *TxtTot_Cobrado = nullptr, *TxtTot_Creditos = nullptr,
+            *TxtTot_Descuentos = nullptr, *TxtAnticipo = nullptr, *TxtImporteRecargo = nullptr;
+  QLineEdit *TxtTot_RetGan2 = nullptr, *TxtTot_RetIB2 = nullptr, *TxtTot_RetIVA2 = nullptr;
+  ui::FlexGridView* MSFlexGrid2View = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void reject() override;
+
+ private:
+  // Builds the controls and runs the load step, the first time only.
+  void carga() const;
+  void construyeControles();
+  void construyePestaniaTotales(QWidget* pagina);
+  void construyePestaniaPagos(QWidget* pagina);
+  // Focus moves only reach a window on screen; on a hidden one they are skipped.
+  void enfoca(QWidget* control);
+  QLineEdit* caja(totals::CajaTotales caja) const;
+  int estadoAceptado() const;
+
+  ComprobanteTotales& comprobante_;
+  QString pCondicionIVA_;
+  ui::FlexGrid pagos_{2, 18};
+  bool cargado_ = false;
+  bool cargando_ = false;
+};
+
+}  // namespace payments

@@ -1,0 +1,22 @@
+// What the voucher form offers its totals and payment window.
+#include "voucher/FrmMvVentas.h"
+
+#include "voucher/EstadoVentas.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace voucher {
+
+// Least form until the card surcharge line lands: the voucher receives no line.
+void FrmMvVentas::AgregoRegargo(rt::Money) {}
+
+void FrmMvVentas::PresionaBotonImp(int boton) {
+  if (QAction* a = Boton(TbarImp, boton)) a->setChecked(true);
+}
+
+bool FrmMvVentas::ModoAutomatico() const { return estadoVentas().ModoAutomatico; }
+
+bool FrmMvVentas::DebitosProveedoresAuto() const { return estadoVentas().NDAutoEnCurso; }
+
+}  // namespace voucher

@@ -1,0 +1,147 @@
+// The totals computation of the window: discounts, advance, card surcharge, the kept total,
+// multiple discounts and the colouring of negative payment amounts.
+#include "PagosFixture.h"
+
+#include "common/LineRecord.h"
+
+#include <QLabel>
+
+namespace payments::test {
+namespace {
+
+using rt::Money;
+
+class CalculoTest : public PagosTest {};
+
+// A sale at 21 % with a taxed net of `neto` in rate 1 and its VAT as handed over.
+void venta(FrmMvVentasTotales& v, const char* parcial, const char* neto, const char* noGravado = "0") {
+  v.pParcial = M(parcial);
+  v.pNetoGravado = M(neto);
+  v.pNetoGravado1 = M(neto);
+  v.pNetoNoGravado = M(noGravado);
+  v.pAlicIVA = QStringLiteral("21");
+  v.pImporteIVA = Money::fromDouble(M(neto).toDouble() * 0.21);
+}
+
+TEST_F(CalculoTest, GlobalDiscountAndAdvance) {
+  struct Caso {
+    const char* que;
+    const char* parcial;
+    const char* neto;
+    const char* noGravado;
+    double descuento;
+    const char* anticipo;
+    bool recalculaNeto;
+    const char* impDescuento, *subtotal, *netoGravado, *netoNoGravado, *iva;
+  };
+  const Caso casos[] = {
+      {"discount 10 on 1000", "1000", "1000", "0", 10, "0", true, "100,00", "900,00", "900,00", "0,00", "189,00"},
+      // without the net recomputed the VAT is still recomputed, from the unchanged net
+      {"discount, net as handed over", "1000", "1000", "0", 10, "0", false, "100,00", "900,00", "1000,00", "0,00",
+       "210,00"},
+      // the advance leaves the rate nets alone, so rate 1 keeps its VAT
+      {"advance 300", "1200", "1000", "200", 0, "300", true, "0,00", "900,00", "700,00", "200,00", "210,00"},
+      {"advance 1100", "1200", "1000", "200", 0, "1100", true, "0,00", "100,00", "0,00", "100,00", "210,00"},
+      {"advance 1500: 300 applied nowhere", "1200", "1000", "200", 0, "1500", true, "0,00", "-300,00", "0,00", "0,00",
+       "210,00"},
+      {"advance 300, net as handed over", "1200", "1000", "200", 0, "300", false, "0,00", "900,00", "1000,00", "0,00",
+       "210,00"},
+  };
+  for (const Caso& c : casos) {
+    FrmMvVentasTotales& v = nueva();
+    venta(v, c.parcial, c.neto, c.noGravado);
+    v.pDescuento = c.descuento;
+    v.pImporteFCAnticipo = M(c.anticipo);
+    v.CalcularTotales(true, c.recalculaNeto);
+    EXPECT_EQ(campo("ImpDescuento"), c.impDescuento) << c.que;
+    EXPECT_EQ(campo("SubTOTAL"), c.subtotal) << c.que;
+    EXPECT_EQ(campo("NetoGravado"), c.netoGravado) << c.que;
+    EXPECT_EQ(campo("NetoNoGravado"), c.netoNoGravado) << c.que;
+    EXPECT_EQ(campo("ImporteIVA"), c.iva) << c.que;
+    // the total is the sum of what the fields show
+    const Money total = v.importeCampo("NetoGravado") + v.importeCampo("NetoNoGravado") + v.importeCampo("ImporteIVA");
+    EXPECT_EQ(v.pTotal, total) << c.que;
+    EXPECT_EQ(v.TxtTot_Debitos->text(), campo("TOTAL")) << c.que;
+    if (M(c.anticipo) > Money()) {
+      EXPECT_EQ(v.lblTotales().as<QLabel>(2)->text(),
+                QStringLiteral("(Incluye Anticipo: %1)  SUBTOTAL: ").arg(QString::fromLatin1(c.anticipo) + ",00"))
+          << c.que;
+    }
+  }
+}
+
+// The card surcharge stays out of the global discount: 1100 - 100, less 10 %, plus 100.
+TEST_F(CalculoTest, TaxedSurchargeKeptOutOfTheDiscount) {
+  namespace CO = common::ColOtroConcepto;
+  comprobante.otros.setTextMatrix(1, CO::Detalle, "RECARGO");
+  comprobante.otros.setTextMatrix(1, CO::ImporteSIva, "100");
+  comprobante.otros.setTextMatrix(1, CO::Importe, "121");
+  FrmMvVentasTotales& v = nueva();
+  venta(v, "1100", "1100");
+  v.pDescuento = 10;
+  v.CalcularTotales(true, true);
+  EXPECT_EQ(campo("NetoGravado"), "1000,00");
+  EXPECT_EQ(v.pNetoGravado1CDto, M("1000"));
+  EXPECT_EQ(v.estado.mRecargoTarjeta, M("121"));
+  EXPECT_EQ(v.estado.mRecargoTarjetaNeto, M("100"));
+}
+
+TEST_F(CalculoTest, TotalWithinTwoHundredthsIsKept) {
+  struct Caso {
+    const char* mostrado;
+    const char* total;
+  } casos[] = {{"1210,02", "1210,02"}, {"1209,98", "1209,98"}, {"1210,03", "1210,00"}};
+  for (const Caso& c : casos) {
+    FrmMvVentasTotales& v = nueva();
+    venta(v, "1000", "1000");
+    v.CalcularTotales(true, true);
+    ASSERT_EQ(campo("TOTAL"), "1210,00");
+    v.TxtTot_Debitos->setText(c.mostrado);
+    v.CalcularTotales(true, true);
+    EXPECT_EQ(campo("TOTAL"), c.total) << c.mostrado;
+  }
+}
+
+TEST_F(CalculoTest, MultipleDiscountsCascadeOnPurchases) {
+  setCfg("UsaMultiplesDescuentosCompras", "SI");
+  FrmMvVentasTotales& v = nueva();
+  venta(v, "1000", "1000");
+  v.pEsProveedores = true;
+  v.PorcMDescuento = {10, 5, 0, 0, 0};
+  v.CalcularTotales(true, true);
+  EXPECT_EQ(v.ImpMDescuento[0], M("100"));
+  EXPECT_EQ(v.ImpMDescuento[1], M("45"));
+  EXPECT_EQ(campo("ImpMDescuento1"), "900");
+  EXPECT_EQ(campo("ImpMDescuento2"), "855");
+  EXPECT_EQ(v.lblTotalDescontado->text(), "145");
+  EXPECT_EQ(campo("Parcial"), "1000,00");
+  // each run starts again from the handed-over net: 1000 less 10 % less 5 %
+  EXPECT_EQ(v.pNetoGravado, M("855"));
+}
+
+TEST_F(CalculoTest, PercentageRoutinesLeaveZeroAlone) {
+  EXPECT_EQ(FrmMvVentasTotales::ImportePorcentajeDto(M("1000"), 0), Money());
+  EXPECT_EQ(FrmMvVentasTotales::ImportePorcentajeDto(Money(), 10), Money());
+  EXPECT_EQ(FrmMvVentasTotales::ImporteMenosPorcDto(M("1000"), 0), M("1000"));
+  EXPECT_EQ(FrmMvVentasTotales::ImporteMenosPorcDto(M("1000"), 12.5), M("875"));
+}
+
+TEST_F(CalculoTest, NegativePaymentAmountsPaintedRed) {
+  namespace CM = common::ColMedioPago;
+  FrmMvVentasTotales& v = nueva();
+  ui::FlexGrid& g = v.MSFlexGrid2();
+  g.setRows(4);
+  g.setTextMatrix(1, CM::Importe, "0");
+  g.setTextMatrix(2, CM::Importe, "-5");
+  g.setTextMatrix(3, CM::Importe, "7");
+  v.PintarImportes();
+  const ui::FlexGrid::OleColor blanco = 0xFFFFFF, rojo = 0x0000FF;
+  EXPECT_EQ(g.cellBackColor(1, CM::Importe), blanco);
+  EXPECT_EQ(g.cellBackColor(2, CM::Importe), rojo);
+  EXPECT_EQ(g.cellForeColor(2, CM::Importe), blanco);
+  EXPECT_EQ(g.cellBackColor(3, CM::Importe), blanco);
+  EXPECT_EQ(g.Row(), 3);  // the last cell coloured stays current
+}
+
+}  // namespace
+}  // namespace payments::test

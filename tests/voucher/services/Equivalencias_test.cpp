@@ -1,0 +1,70 @@
+// The unit equivalences of the articles in their least form, over s_ta_equiv.
+#include "voucher/VoucherFixture.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/services/Servicios.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QString filas() {
+  return QStringLiteral(
+      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) VALUES ('                     1001', 'A', 'UN  ', 0, 0)\n"
+      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) VALUES ('                     1002', 'B', NULL, 0, 0)\n"
+      "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES ('                     1001', 'CJ  ', 'UN  ', 12)\n");
+}
+
+TEST(IdArticuloTieneEquivalencias, OperadorSegunElSentidoDeLaFila) {
+  struct Caso {
+    const char* articulo;
+    const char* unidad;
+    const char* referencia;
+    bool hay;
+    const char* operador;
+    double coeficiente;
+    const char* referenciaLuego;
+    bool sinUnidad;
+  } casos[] = {
+      {"1001", "CJ", "UN", true, "*", 12, "UN", false},
+      {"1001", "UN", "CJ", true, "/", 12, "CJ", false},
+      {" 1001 ", "CJ ", "", true, "*", 12, "UN", false},  // the base unit written back
+      {"1001", "PQ", "UN", false, "", 0, "UN", false},
+      {"1002", "CJ", "", false, "", 0, "", true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.articulo) + k.unidad + k.referencia);
+    vouchertest::SesionVentas sesion(filas());
+    voucher::FrmMvVentas f;
+    QString unidad = QString::fromUtf8(k.unidad), referencia = QString::fromUtf8(k.referencia), operador;
+    double coeficiente = -1;
+    bool sinUnidad = false;
+    EXPECT_EQ(f.servicios().IdArticuloTieneEquivalencias(QString::fromUtf8(k.articulo), unidad, operador, referencia,
+                                                         coeficiente, sinUnidad),
+              k.hay);
+    EXPECT_EQ(str(operador), k.operador);
+    EXPECT_EQ(coeficiente, k.coeficiente);
+    EXPECT_EQ(str(referencia.trimmed()), k.referenciaLuego);
+    EXPECT_EQ(sinUnidad, k.sinUnidad);
+  }
+}
+
+TEST(AplicaCoeficiente, SegunOperador) {
+  struct Caso {
+    double importe;
+    const char* operador;
+    double coeficiente;
+    double resultado;
+  } casos[] = {{100, "*", 12, 1200}, {100, "/", 3, 33.3333}, {100, "*", 0, 100}, {0, "/", 3, 0}, {100, "+", 3, 0},
+               {10, "*", 1.0 / 3, 3.3333}};
+  vouchertest::SesionVentas sesion;
+  voucher::FrmMvVentas f;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.operador);
+    EXPECT_EQ(f.servicios().AplicaCoeficiente(rt::Money::fromDouble(k.importe), QString::fromUtf8(k.operador), k.coeficiente),
+              rt::Money::fromDouble(k.resultado));
+  }
+}
+
+}  // namespace
