@@ -54,9 +54,10 @@ void Cabecera::CargaMonedaCotizacion() {
         }
         return;
       }
-      const auto clase = static_cast<int16_t>(std::lround(rt::Val(textoCaja(form, "CLASEPR"))));
-      form.precios().TotalizarDetalleArticulos(!estado.mRevalidando, clase,
-                                               helper::utiles().AjustaCodigo(textoCaja(form, "IDLISTA"), 4));
+      bool recalcula = !estado.mRevalidando;
+      auto clase = static_cast<int16_t>(std::lround(rt::Val(textoCaja(form, "CLASEPR"))));
+      QString lista = helper::utiles().AjustaCodigo(textoCaja(form, "IDLISTA"), 4);
+      form.precios().TotalizarDetalleArticulos(recalcula, clase, lista);
       estado.MonedaPrecios = estado.MonedaCpte;
     }
   } else {

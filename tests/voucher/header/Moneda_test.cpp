@@ -19,7 +19,7 @@ class PreciosRegistrados : public voucher::Precios {
  public:
   using Precios::Precios;
   QStringList llamadas;
-  void TotalizarDetalleArticulos(bool Recalcula, int16_t Clase, const QString& Lista) override {
+  void TotalizarDetalleArticulos(bool& Recalcula, int16_t& Clase, QString& Lista) override {
     llamadas << QStringLiteral("%1|%2|%3").arg(Recalcula).arg(Clase).arg(Lista);
   }
 };
