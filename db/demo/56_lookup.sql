@@ -6,7 +6,7 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'DepositoDefault', '   1', 'Deposito por defecto', 0, NULL)
 INSERT INTO TA_MONEDAS (CODIGO, Descripcion, Simbolo) VALUES (1, 'Pesos', '$')
 INSERT INTO TA_MONEDAS (CODIGO, Descripcion, Simbolo) VALUES (2, 'Dolares', 'U$S')
-INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) VALUES (GETDATE(), 1, 1050.5, 0, 0, 0)
+INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) VALUES (DATEADD(dd, DATEDIFF(dd, 0, GETDATE()), 0), 1, 1050.5, 0, 0, 0)
 INSERT INTO TA_TIPODOCUMENTO (Codigo, Descripcion) VALUES ('80', 'CUIT')
 INSERT INTO TA_TIPODOCUMENTO (Codigo, Descripcion) VALUES ('86', 'CUIL')
 INSERT INTO TA_TIPODOCUMENTO (Codigo, Descripcion) VALUES ('96', 'DNI')

@@ -19,7 +19,8 @@ CREATE TABLE v_ta_unidadNegocio (
   descripcion varchar(50) NULL,
   razon_social varchar(100) NULL,
   Cuit varchar(13) NULL,
-  PDV varchar(4) NULL
+  PDV varchar(4) NULL,
+  Usaefc varchar(10) NULL
 )
 GO
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/Conversions.h"
 
 #include <QComboBox>
+#include <QDateTime>
 
 namespace lookup {
 
@@ -41,38 +42,27 @@ rt::Money ObtieneCotizacion(QString& Moneda, QString& Fecha) {
   data::DB_Dll& db = data::gDB();
   db::Recordset rs;
   rt::Money cotizacion;
-  QDate dia;
-  bool delDia = false;
+  QDateTime momento;
   auto columna = [&](int moneda) { return rt::CCur(rs.value(QStringLiteral("Moneda%1").arg(moneda))); };
-  // The date reaches the SQL as a date literal, never as day-first text a server may read
-  // month first.
-  auto fecha = [&](const QDate& d) { return db.SQLValue(rt::Value(d), QStringLiteral("'")); };
   paso.ejecuta([&] {
-    paso([&] { dia = rt::CDate(rt::Value(Fecha)).date(); });
-    // The newest row of the day, at any hour.
+    paso([&] { momento = rt::CDate(rt::Value(Fecha)); });
+    if (!momento.isValid()) return;  // a date that cannot be read: passed over
+    // The row of that moment or the latest before it. The moment reaches the SQL as a date
+    // literal, never as day-first text a server may read month first.
     paso([&] {
-      QString sql = QStringLiteral("SELECT TOP 1 * FROM TA_COTIZACION with(nolock) WHERE FECHA_HORA >= ") + fecha(dia) +
-                    QStringLiteral(" AND FECHA_HORA < ") + fecha(dia.addDays(1)) +
-                    QStringLiteral(" ORDER BY FECHA_HORA DESC, ID DESC");
-      db.AbrirRecordset(sql, rs);
-    });
-    paso([&] {
-      if (rs.EOF()) return;
-      delDia = true;
-      static const QStringList kCodigos = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
-      const int i = kCodigos.indexOf(Moneda);
-      cotizacion = i < 0 ? rt::Money::fromUnits(1) : columna(i + 2);
-    });
-    if (delDia) return;
-    // The latest earlier row.
-    paso([&] {
-      QString sql = QStringLiteral("SELECT TOP 1 * FROM TA_COTIZACION with(nolock) WHERE FECHA_HORA < ") + fecha(dia) +
-                    QStringLiteral(" ORDER BY FECHA_HORA DESC, ID DESC");
+      QString sql = QStringLiteral("SELECT TOP 1 * FROM TA_COTIZACION with(nolock) WHERE FECHA_HORA <= ") +
+                    db.SQLValue(rt::Value(momento), QStringLiteral("'")) + QStringLiteral(" ORDER BY FECHA_HORA DESC, ID DESC");
       db.AbrirRecordset(sql, rs);
     });
     paso([&] {
       if (rs.EOF()) {
         cotizacion = rt::Money::fromUnits(1);
+        return;
+      }
+      if (rt::CDate(rs.value(QStringLiteral("FECHA_HORA"))) == momento) {
+        static const QStringList kCodigos = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+        const int i = kCodigos.indexOf(Moneda);
+        cotizacion = i < 0 ? rt::Money::fromUnits(1) : columna(i + 2);
         return;
       }
       const double codigo = rt::Val(Moneda);

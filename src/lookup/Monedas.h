@@ -16,9 +16,10 @@ namespace lookup {
 void CargaMonedas(QComboBox& Combo);
 
 // The rate of `Moneda` (trimmed in place; empty gives 1) on `Fecha` ("DD/MM/YYYY" as the voucher
-// shows it; empty or blank becomes today's date, written back). The newest row recorded on that
-// day at any hour applies: code 1 and codes other than 2-5 give 1. A day without a row takes the
-// latest earlier row: codes 1-5 its column, any other 0; no earlier row gives 1. Nothing is
+// shows it, that day at 00:00; empty or blank becomes today's date, written back). A row recorded
+// at that very moment applies: code 1 and codes other than 2-5 give 1. Otherwise the latest
+// earlier row: codes 1-5 its column, any other 0; no earlier row gives 1. The totals' currency
+// conversion reads the rate the same way, so a voucher's rate and its prices agree. Nothing is
 // reported: a null rate or a failed read leaves 0.
 rt::Money ObtieneCotizacion(QString& Moneda, QString& Fecha);
 

@@ -82,6 +82,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeControlesTipo();
   construyeVentana();
   construyeControlesNuevo();
+  conectaCabecera();
   tamanoInicial();
 }
 
@@ -194,7 +195,7 @@ void FrmMvVentas::construyeControles() {
   CmbTC->setObjectName(QStringLiteral("CmbTC"));
   CmbTC->setEditable(false);
   CmbTC->setMinimumContentsLength(40);
-  connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { tipos().CmbTC_Click(); });
+  connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cabecera().CmbTC_Click(); });
   grilla->addWidget(CmbTC, 0, 1);
   ui::WidgetRegistry::of(this).add(CmbTC, QStringLiteral("CmbTC"));
   lblTC = etiqueta(encabezado, QStringLiteral("lblTC"), QStringLiteral(".."));

@@ -28,6 +28,7 @@
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/StatusPanels.h"
+#include "voucher/CajaNotas.h"
 #include "voucher/FormState.h"
 #include "voucher/grids/ClsCmnCptes.h"
 
@@ -175,7 +176,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QLabel* LblUneg = nullptr;             // the session's business unit
   std::array<QLabel*, 4> lblEncabezadoTAB{};  // the detail tabs' captions over the grids
   QLineEdit* TxtAux3 = nullptr;          // quick entry: price
-  QLineEdit* TxtCliente = nullptr;       // the customer's notes
+  CajaNotas* TxtCliente = nullptr;       // the customer's notes, several lines
+  QLabel* lblTituloRecomendadoPor = nullptr;  // the title of the box "recomendado_por"
   QPushButton* CmdSaldo = nullptr;       // the customer's balance
   QPushButton* cmdRecalComision = nullptr;
   QPushButton* CmdLista = nullptr;       // the price-list search beside "IDLISTA"
@@ -265,6 +267,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QLineEdit* CampoCabecera(const QString& DataField) const;
   // The TXTFIELDS index of the box with that DataField (-1 when none).
   int IndiceCampo(const QString& DataField) const;
+  // The label beside a header box (its buddy); nullptr when it has none of its own.
+  static QLabel* TituloDeCaja(const QWidget* caja);
   // The element of the title-label array LblTitulo whose data field is `DataField`.
   QLabel* TituloCampo(const QString& DataField) const;
   // Button n (from 1) of a toolbar; nullptr past its last.
@@ -306,6 +310,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // The size the window opens at when no layout is stored (the start-up's restore keeps it then).
   void tamanoInicial();
   void conectaEventos();
+  void conectaCabecera();
   void eligeCodigo(ui::CodeSearchPopup& caja);
   // The views go before the stores they show (members die before the child widgets).
   void liberaGrillas();

@@ -225,7 +225,7 @@ TEST(Demo, CargaYBarraSobreLaBaseDeDemostracion) {
   EXPECT_EQ(x.DecimalesImportes, QStringLiteral("2"));
   EXPECT_TRUE(x.PideClaveStockNegativo);
   EXPECT_EQ(x.CondIvaEmpresa, 1);
-  EXPECT_EQ(x.TextoClientes, QStringLiteral("Clientes"));
+  EXPECT_EQ(x.TextoClientes, QStringLiteral("C"));  // the prefix of the demo's customer codes
   QMainWindow ventana;
   CreaPanelesBarraEstado(*ventana.statusBar());
   gDB().gEsAdmin = false;

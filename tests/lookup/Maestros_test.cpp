@@ -138,8 +138,9 @@ TEST_F(Cotizaciones, LaCotizacionDelDiaODeLaUltimaFechaAnterior) {
       {"1", "01/03/2024", 1}, {"2", "01/03/2024", 100}, {" 2 ", "01/03/2024", 100}, {"6", "01/03/2024", 1},
       {"3", "01/03/2024", 0},  // a null rate
       {"", "01/03/2024", 1},
-      // Day 2: the newest row of the day, recorded at 10:00.
-      {"2", "02/03/2024", 200}, {"1", "02/03/2024", 1},
+      // Day 2: its rows at 08:00 and 10:00 come after the day's 00:00, so day 1's row applies,
+      // by column for codes 1 to 5.
+      {"2", "02/03/2024", 100}, {"1", "02/03/2024", 7},
       // Day 3: the latest earlier row, by column for codes 1 to 5.
       {"1", "03/03/2024", 8}, {"2", "03/03/2024", 200}, {"3", "03/03/2024", 3}, {"5", "03/03/2024", 5},
       {"6", "03/03/2024", 0},
@@ -165,7 +166,7 @@ TEST_F(Cotizaciones, UnaFechaVaciaEsHoyYVuelveEscrita) {
   for (const char* vacia : {"", "   "}) {
     QString moneda = QStringLiteral("2");
     QString fecha = QLatin1String(vacia);
-    EXPECT_EQ(lookup::ObtieneCotizacion(moneda, fecha), pesos(200));
+    EXPECT_EQ(lookup::ObtieneCotizacion(moneda, fecha), pesos(100));
     EXPECT_EQ(fecha, QStringLiteral("02/03/2024"));
   }
   QString moneda;

@@ -1,13 +1,11 @@
-// The header boxes' focus and keys, the voucher-type list's keys, and the header's services in the
-// least form their contract allows until their own routine lands (virtual, so that tests record
-// the calls): the point of sale of electronic vouchers and proformas, the currency, the voucher
-// menu, the stock-exit rule and the operator's rights the header asks for.
+// The header boxes' focus, and the header's services in the least form their contract allows
+// until their own routine lands (virtual, so that tests record the calls): the voucher menu, the
+// stock-exit rule and the operator's rights the header asks for.
 #include "voucher/header/Cabecera.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "lookup/Monedas.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/runtime/Conversions.h"
@@ -65,17 +63,6 @@ void Cabecera::CampoSucursal9999() {
   if (QLineEdit* sucursal = form.CampoCabecera(QStringLiteral("Sucursal"))) sucursal->setText(QStringLiteral("9999"));
 }
 
-void Cabecera::CargaMonedaCotizacion() {
-  // The voucher's currency is the selected entry's position plus one, at the header's date.
-  if (form.CmbMoneda->currentIndex() >= 0) estado.MonedaCpte = QString::number(form.CmbMoneda->currentIndex() + 1);
-  QString moneda = estado.MonedaCpte;
-  QString fecha;
-  if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("FECHA"))) fecha = caja->text();
-  estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
-  form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
-                             estado.CotizacionCpte.toPlainString());
-}
-
 void Cabecera::TXTFIELDS_GotFocus(int Index) {
   QLineEdit* caja = ui::WidgetRegistry::of(&form).as<QLineEdit>(QStringLiteral("TXTFIELDS"), Index);
   if (!caja) return;
@@ -88,23 +75,7 @@ void Cabecera::TXTFIELDS_GotFocus(int Index) {
   caja->setSelection(0, static_cast<int>(caja->text().trimmed().size()));
 }
 
-void Cabecera::CmbTC_KeyDown(int& KeyCode, int) {
-  // Enter goes on as Tab does, which confirms the type.
-  if (KeyCode == ui::vbKeyReturn) form.focusNextPrevChild(true);
-}
-
-void Cabecera::TXTFIELDS_KeyDown(int Index, int& KeyCode, int) {
-  if (KeyCode != ui::vbKeyReturn) return;
-  const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
-  if (QLineEdit* caja = txt.as<QLineEdit>(Index)) {
-    estado.mErrorValidacion = false;
-    form.validacion().CampoValida(*caja);
-  }
-}
-
 bool Cabecera::PermiteModificarLista(const QString&) { return false; }  // no right recorded yet
-void Cabecera::SucursalEFC() { form.mCmnCptes.esElectronica = true; }
-void Cabecera::SucursalFP() {}
 
 bool Cabecera::EsEgresoStock(const QString& TC) {
   if (es(TC, "NC") || es(TC, "NCFP") || es(TC, "NP")) return false;

@@ -1,9 +1,9 @@
 #pragma once
 // The voucher's header: the text-box array TXTFIELDS (each box known by its DataField, with its
 // Tag, the table its lookups read, and its maximum length), the keys of its boxes and of the
-// voucher-type list, the point of sale of electronic vouchers and proformas, the currency, and
-// the header's menu commands and the rights it asks for. Least forms where the routine has not
-// landed.
+// voucher-type list, the customer's data into the header, the point of sale of electronic
+// vouchers and proformas, the currency, and the header's menu commands and the rights it asks
+// for. Least forms where the routine has not landed.
 
 #include "voucher/Subsistema.h"
 
@@ -19,20 +19,49 @@ class Cabecera : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
+  // ---- Header boxes: focus and keys ----
   void TXTFIELDS_GotFocus(int Index);
+  // Also the entry by which other code confirms a box: (index, 13, 0).
   virtual void TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift);
+  void TXTFIELDS_KeyPress(int Index, int& KeyAscii);
+  void TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift);
+  void TXTFIELDS_LostFocus(int Index);
+  // A box left without Enter, Up or Down; never cancels the move.
+  void TXTFIELDS_Validate(int Index, bool& Cancel);
+  void txtReparto_GotFocus();
+  void txtReparto_KeyDown(int& KeyCode, int Shift);
+  void txtReparto_LostFocus();
+  void TxtCliente_KeyPress(int& KeyAscii);
+
+  // ---- The customer into the header ----
+  // The account row (the recordset on it) into the header's boxes, currency and exemptions.
+  virtual void AsignaDatosclienteTXT(db::Recordset& Rs);
+  // An unknown account: the nine boxes of the customer block empty, TxtCliente "...".
+  virtual void Blanquea_Encabezado();
+
+  // ---- Voucher type ----
+  virtual void CmbTC_Click();
   virtual void CmbTC_KeyDown(int& KeyCode, int Shift);
+  void CmbTC_KeyPress(int& KeyAscii);
   // The point-of-sale box of a counted delivery note or proforma.
   void CampoSucursal9999();
   virtual void SucursalEFC();
   virtual void SucursalFP();
-  // The selected currency and its rate, without the re-pricing question.
+
+  // ---- Currency ----
+  // The selected currency, the article lines re-priced with the operator's consent, its rate.
   virtual void CargaMonedaCotizacion();
   // The look-up of the header box, grid cell or brand box in focus ("CONSULTAR"); least form
   // until the consult command lands: nothing.
   virtual void CmdConsultar();
   // Whether some article line (rows 1 to the last) has a non-blank code in column 0.
   virtual bool HayArticulos();
+  void CmbMoneda_Click();
+  void CmbMoneda_Validate(bool& Cancel);
+  void CmbMoneda_KeyDown(int& KeyCode, int Shift);
+  void CmbMoneda_KeyPress(int& KeyAscii);
+
+  // ---- Menu commands and rights ----
   virtual void MnuComprobante1_Click(int Index);
   virtual bool EsEgresoStock(const QString& TC);
   virtual bool PermiteModificarCondicion(const QString& Usuario);

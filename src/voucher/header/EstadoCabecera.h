@@ -1,9 +1,17 @@
 #pragma once
 // The header's section of the voucher form's state (FormState): what its routines keep
-// between calls. Empty until its first routine needs a member.
+// between calls.
+
+#include <QString>
 
 namespace voucher {
 
-struct EstadoCabecera {};
+struct EstadoCabecera {
+  QString MonedaPrecios;          // mMonedaPrecios: the currency the article lines were priced in
+  QString PuntoVenta;             // mPuntoVenta: the point of sale proposed for the header
+  QString PuntoVentaElegido;      // chosen with the change of business unit; wins when set
+  QString PuntoVentaElectronico;  // the electronic point of sale found last
+  QString ListaActual;            // mListaActual: the price list last accepted in the header
+};
 
 }  // namespace voucher

@@ -91,30 +91,7 @@ void Tipos::SeleccionaTC(int indice) {
     const QSignalBlocker bloqueo(form.CmbTC);
     form.CmbTC->setCurrentIndex(indice);
   }
-  CmbTC_Click();
-}
-
-void Tipos::CmbTC_Click() {
-  QString tc;
-  sinError([&] { form.UtilKit1->setPermiteConsulta(false); });
-  sinError([&] { tc = FNTC(); });
-  sinError([&] {
-    if (modulo().gEsElectronica) form.cabecera().SucursalEFC();
-  });
-  sinError([&] {
-    if (tc == QLatin1String("FP")) form.cabecera().SucursalFP();
-  });
-  sinError([&] { DetalleAplicacion(); });
-  sinError([&] {
-    const QString texto = form.CmbTC->currentText();
-    const QString descripcion = texto.left(texto.size() - 4).trimmed().toUpper();
-    const QString blancos(25, QLatin1Char(' '));
-    if (estado.ModificacionFacturas && form.CmbTC->currentIndex() >= 0)
-      form.setWindowTitle(QStringLiteral("MODIFICACION de Comprobantes") + blancos + descripcion);
-    else
-      form.setWindowTitle(QStringLiteral("Carga de Comprobantes") + blancos + descripcion);
-  });
-  sinError([&] { DetalleOn(false); });
+  form.cabecera().CmbTC_Click();
 }
 
 void Tipos::DetalleAplicacion() {

@@ -1,7 +1,7 @@
 #pragma once
-// The voucher type and what hangs on it: the list of types and its change (CmbTC_Click,
-// DetalleAplicacion, in its order: the totals object, the final-consumer account, the exemption
-// and distribution boxes, the third-party invoice's supplier tables, the print destination, the
+// The voucher type and what hangs on it: the list of types (its change is the header's
+// CmbTC_Click), DetalleAplicacion (in its order: the totals object, the final-consumer account,
+// the exemption and distribution boxes, the third-party invoice's supplier tables, the print destination, the
 // credit-note password and the numbering), the header's open and closed states (DetalleOn), the
 // operator and rights (DatosUsuario), the tab order (ObtieneTabIndex) and the table-code check
 // (ValidaCodigoTabla). State in EstadoTipos.
@@ -31,10 +31,9 @@ class Tipos : public Subsistema {
   bool existeCpteTabla(const QString& TC);
   void BuscaCpteDefault();
   void MensajeMedio(const QString& Mensaje);
-  // Selecting an entry by program, as setting the list index did: the click runs once, also
-  // when the entry stays.
+  // Selecting an entry by program, as setting the list index did: the list's click
+  // (Cabecera::CmbTC_Click) runs once, also when the entry stays.
   void SeleccionaTC(int indice);
-  void CmbTC_Click();
   QStringList EntradasTC() const;
 
   // ---- Adaptation to the type, header opening, operator, tab order ----

@@ -52,7 +52,7 @@ const std::vector<ReglaCampo>& TablaReglasCampo() {
       {"CodigoPostal", &Validacion::AceptaSinControl},
       {"IDREPARTO", nullptr},
       {"FECHA", nullptr},
-      {"CUENTA", nullptr},
+      {"CUENTA", &Validacion::ValidaCuentaMinima},
       {"SUCURSALCUENTA", nullptr},
       {"SUCURSAL", nullptr},
       {"NUMERO", nullptr},

@@ -55,6 +55,9 @@ class Validacion : public Subsistema {
   void ValidaAPNumero(ContextoValidacion& c);
   void ValidaAPLetra(ContextoValidacion& c);
   void AceptaSinControl(ContextoValidacion& c);
+  // The account box, least form until the account rule lands (CuentaCliente.cpp): the account
+  // found fills the header (AsignaDatosclienteTXT), an unknown one blanks the customer block.
+  void ValidaCuentaMinima(ContextoValidacion& c);
 
   // Refuses the field with the message: sets it and mErrorValidacion and leaves the rule.
   [[noreturn]] void Rechaza(ContextoValidacion& c, const QString& Mensaje);

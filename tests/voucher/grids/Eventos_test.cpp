@@ -13,6 +13,7 @@
 #include "platform/ui/FlexGridView.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
 #include "voucher/validation/Validacion.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/grids/Grillas.h"
@@ -210,7 +211,7 @@ TEST(MsflexKey, ComprobanteElectronicoSinLimite) {
       t.f.CmbTC->addItem(QLatin1String(entrada));
       t.f.CmbTC->setCurrentIndex(t.f.CmbTC->count() - 1);
     }
-    t.f.tipos().CmbTC_Click();
+    t.f.cabecera().CmbTC_Click();
     t.f.tipos().DetalleOn(true);
     t.letra(QStringLiteral("A"));
     disponeGrillas(t.f, 10);

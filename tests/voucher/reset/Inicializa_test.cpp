@@ -566,8 +566,8 @@ TEST(InicializaDemo, ElFormularioEmpiezaEnUnComprobanteVacio) {
     // on the same type starts with the customers' prefix.
     EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA"))->text(), QStringLiteral("C9999"));
     f.reinicio().inicializa();
-    EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA"))->text(), QStringLiteral("Clientes"));
-    EXPECT_EQ(data::Session::current().TextoClientes, QStringLiteral("Clientes"));
+    EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA"))->text(), QStringLiteral("C"));
+    EXPECT_EQ(data::Session::current().TextoClientes, QStringLiteral("C"));
     EXPECT_EQ(f.SSTab1->tabText(0), QStringLiteral("Detalle De Servicios"));
     EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
     EXPECT_EQ(f.SSTab1->tabText(2), QStringLiteral("Detalle De Otros Conceptos"));
