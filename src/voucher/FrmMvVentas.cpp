@@ -79,7 +79,10 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   resize(1000, 680);
 }
 
-FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
+FrmMvVentas::~FrmMvVentas() {
+  quitaFiltros();
+  liberaGrillas();
+}
 
 void FrmMvVentas::pon(std::unique_ptr<Arranque> o) { arranque_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Tipos> o) { tipos_ = std::move(o); }
@@ -261,6 +264,20 @@ QLabel* FrmMvVentas::TituloCampo(const QString& DataField) const {
   for (int i : titulos.indexes())
     if (ui::DataField(titulos(i)).compare(DataField, Qt::CaseInsensitive) == 0) return titulos.as<QLabel>(i);
   return nullptr;
+}
+
+void FrmMvVentas::quitaFiltros() {
+  // A window destroyed while shown hides itself in ~QWidget, after our members are gone: the
+  // focus leaving its controls then must reach none of the filters that call into the form.
+  // The form's filters are its children; removing one that a control lacks does nothing.
+  const QList<QWidget*> controles = findChildren<QWidget*>();
+  QCoreApplication* app = QCoreApplication::instance();
+  for (QObject* hijo : children()) {
+    if (hijo->isWidgetType()) continue;
+    if (app) app->removeEventFilter(hijo);
+    removeEventFilter(hijo);
+    for (QWidget* control : controles) control->removeEventFilter(hijo);
+  }
 }
 
 void FrmMvVentas::liberaGrillas() {
