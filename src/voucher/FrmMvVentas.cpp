@@ -114,7 +114,10 @@ void FrmMvVentas::tamanoInicial() {
   resize(tam);
 }
 
-FrmMvVentas::~FrmMvVentas() { liberaGrillas(); }
+FrmMvVentas::~FrmMvVentas() {
+  quitaFiltros();
+  liberaGrillas();
+}
 
 FrmDatosReparto& FrmMvVentas::DatosReparto() {
   if (!frmDatosReparto) frmDatosReparto = std::make_unique<FrmDatosReparto>(this);
@@ -315,6 +318,20 @@ QLabel* FrmMvVentas::TituloCampo(const QString& DataField) const {
   for (int i : titulos.indexes())
     if (ui::DataField(titulos(i)).compare(DataField, Qt::CaseInsensitive) == 0) return titulos.as<QLabel>(i);
   return nullptr;
+}
+
+void FrmMvVentas::quitaFiltros() {
+  // A window destroyed while shown hides itself in ~QWidget, after our members are gone: the
+  // focus leaving its controls then must reach none of the filters that call into the form.
+  // The form's filters are its children; removing one that a control lacks does nothing.
+  const QList<QWidget*> controles = findChildren<QWidget*>();
+  QCoreApplication* app = QCoreApplication::instance();
+  for (QObject* hijo : children()) {
+    if (hijo->isWidgetType()) continue;
+    if (app) app->removeEventFilter(hijo);
+    removeEventFilter(hijo);
+    for (QWidget* control : controles) control->removeEventFilter(hijo);
+  }
 }
 
 void FrmMvVentas::liberaGrillas() {

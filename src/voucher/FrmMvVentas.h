@@ -314,6 +314,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void eligeCodigo(ui::CodeSearchPopup& caja);
   // The views go before the stores they show (members die before the child widgets).
   void liberaGrillas();
+  // Takes the form's event filters off its controls and the application.
+  void quitaFiltros();
 
   std::unique_ptr<Arranque> arranque_;
   std::unique_ptr<Tipos> tipos_;

@@ -111,6 +111,7 @@ TEST(PasswordHash, ClaveCancelarGuardadaComoHashOComoTexto) {
   const QString hash = claves::HashClaveCancelar(QStringLiteral(" Abre Caja "), kPocas);
   EXPECT_TRUE(EsHashClave(hash));
   EXPECT_TRUE(VerificaClave(QStringLiteral("ABRE CAJA"), hash));  // the hash is of the trimmed upper case
+  const QByteArray hashTecleado = hash.toUtf8();  // the cases point into it
   struct Caso {
     QString guardada;
     const char* tecleada;
@@ -121,7 +122,7 @@ TEST(PasswordHash, ClaveCancelarGuardadaComoHashOComoTexto) {
       {hash, "abrecaja", false},
       {hash, "", false},
       {hash, "   ", false},
-      {hash, hash.toUtf8().constData(), false},  // the stored text itself is no key
+      {hash, hashTecleado.constData(), false},  // the stored text itself is no key
       {QStringLiteral(" Abre Caja "), "ABRE caja", true},
       {QStringLiteral("Abre Caja"), "Abre Caja 1", false},
       {QStringLiteral("Abre Caja"), "", false},

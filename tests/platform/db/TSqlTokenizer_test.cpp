@@ -5,8 +5,10 @@
 namespace {
 
 QStringList batchesOf(const char* script) {
+  // The batches are views into the text: it must outlive them.
+  const QString text = QString::fromUtf8(script);
   QStringList out;
-  for (QStringView b : db::tsql::splitBatches(QString::fromUtf8(script))) out << b.toString().trimmed();
+  for (QStringView b : db::tsql::splitBatches(text)) out << b.toString().trimmed();
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using vouchertest::SesionVentas;
 
@@ -252,6 +253,36 @@ TEST(FrmMarca, LaLineaVaciaNuevaQuedaALaVista) {
     EXPECT_EQ(m.form.MSFlexGrid2.Row(), m.form.MSFlexGrid2.Rows() - 1);
     EXPECT_LE(v.CellTop() + v.CellHeight(), v.Height());
   }
+}
+
+// A shown, active form destroyed with the focus in a brand box: the window hides while it goes,
+// after the form's members are gone, and the focus leaving the box reaches none of its handlers
+// (the brand box's focus-out would restyle it).
+TEST(FrmMarca, LaVentanaDestruidaALaVistaNoAtiendeElFocoQueSale) {
+  struct Testigo : QObject {
+    bool salio = false;
+    int estilos = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::FocusOut) salio = true;
+      else if (salio && e->type() == QEvent::StyleChange) ++estilos;
+      return false;
+    }
+  } testigo;
+  SesionVentas sesion(QString::fromLatin1(kMarcas));
+  testsupport::ScriptedDialogs dialogs;
+  auto form = std::make_unique<voucher::FrmMvVentas>();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->SSTab1->setCurrentIndex(1);
+  form->ChkMarca->setChecked(true);
+  QLineEdit* caja = form->FrmMarca->TxtMarca_Nombre;
+  caja->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return caja->hasFocus(); }));
+  caja->installEventFilter(&testigo);
+  form.reset();
+  EXPECT_TRUE(testigo.salio);
+  EXPECT_EQ(testigo.estilos, 0);
 }
 
 }  // namespace
