@@ -5,13 +5,8 @@
 ALTER TABLE V_TA_CPRA_VTA ADD CantidadDias smallint NULL
 GO
 
--- A carrier is a supplier account: its address goes into the delivery place.
-ALTER TABLE MA_CUENTAS ADD Calle varchar(100) NULL
-GO
-ALTER TABLE MA_CUENTAS ADD Numero varchar(10) NULL
-GO
-ALTER TABLE MA_CUENTAS ADD Localidad varchar(50) NULL
-GO
+-- A carrier is a supplier account: its address (Calle, Numero, Localidad of MA_CUENTAS, added
+-- with the header's columns) goes into the delivery place.
 
 ALTER TABLE MA_CUENTASADIC ADD ZONA varchar(20) NULL
 GO
