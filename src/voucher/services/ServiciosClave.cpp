@@ -3,6 +3,7 @@
 #include "voucher/services/Servicios.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Value.h"
 

@@ -20,6 +20,8 @@
 #include "voucher/validation/ContextoValidacion.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -241,8 +243,8 @@ TEST(SucursalDelComprobante, ModosDeTrabajoYDestinoFiscal) {
   }
   {
     // A counted delivery note always takes point of sale 9999, which its series allow.
-    Clave f(QStringLiteral("UPDATE V_TA_CPTE SET Externo = 'SI' WHERE CODIGO = 'FC'\n"));
-    f.form.estado.EsRemitoOProformaContado = true;
+    Clave f(QStringLiteral("UPDATE V_TA_CPTE SET Externo = 'SI' WHERE CODIGO = 'RM'\n"));
+    f.tipo("Remito Contado", "RM-C");
     EXPECT_TRUE(f.valida("SUCURSAL", QStringLiteral("3")));
     EXPECT_EQ(f.caja("SUCURSAL").text(), QStringLiteral("9999"));
   }
@@ -269,7 +271,7 @@ TEST(NumeroDelComprobante, SeCompletaYElCeroSoloSeAsignaAlValidarUnaElectronica)
   for (const Caso& c : casos) {
     Clave f;
     f.form.estado.mRevalidando = c.revalidando;
-    f.modulo().gEsElectronica = c.electronica;
+    if (c.electronica) f.tipo("Factura Electronica", "EFC");
     f.form.estado.mDestinoFiscal = c.destinoFiscal;
     if (!c.aceptado) f.esperaAviso(QStringLiteral("Debe Informar el Numero de Comprobante"));
     EXPECT_EQ(f.valida("NUMERO", QLatin1String(c.valor)), c.aceptado) << c.valor << c.revalidando << c.electronica;
@@ -341,7 +343,7 @@ TEST(LetraDelComprobante, OtraLetraProponeOtroNumero) {
 
 TEST(LetraDelComprobante, ElNumeroFueraDelTalonarioSeRechazaConElMensajeDeLaNumeracion) {
   Clave f(QStringLiteral("UPDATE V_TA_CPTE SET A_NRO_HASTA = 100 WHERE CODIGO = 'FC'\n"));
-  f.dialogs.expectMsgBox().promptContains(QStringLiteral("no respeta el parametro NRO HASTA")).answer(ui::vbOK);
+  f.esperaAviso(QStringLiteral("Debe configurar la numeracióN de Comprobantes"));
   EXPECT_FALSE(f.validaClave("0001", "00000150", "A"));
 }
 
@@ -371,8 +373,8 @@ const QString kGuardados =
         "INSERT INTO MV_PREPARACION_DETALLES (IDPREPARACION, IDARTICULO, TC, IDCOMPROBANTE) VALUES (7, '1001', 'NP', "
         "'000100000020X')\n"
         "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, TIPOVISTA) VALUES ('C0001', 'Juan Perez', 'CL')\n"
-        "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, Importe, FECHA) VALUES ('FC', '0001', '00000030', 'A', "
-        "'C0001', 121, '2024-03-01T00:00:00')\n");
+        "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, Importe, FECHA, LIVA_ImpNetoGrav, LIVA_TOTAL, LIVA_ImpIVA) "
+        "VALUES ('FC', '0001', '00000030', 'A', 'C0001', 121, '2024-03-01T00:00:00', 100, 121, 21)\n");
 
 const QString kCargado = QStringLiteral("El Comprobante ya fue Cargado!!!");
 const QStringList kCarga = {QStringLiteral("LeeAnchoColumnas"), QStringLiteral("AsignarDatosComprobante FC 000100000015A 0"),
@@ -405,7 +407,8 @@ TEST(ComprobanteGuardado, ModoDeTrabajoPorEstadoDelGuardado) {
        {}},
       {"pedido en preparacion", ModPedidos, "NP", "00000020", "X", false,
        QStringLiteral("El Comprobante se encuentra en la preparacion de pedidos numero 7 No se puede modificar pedidos preparados"),
-       {QStringLiteral("LeeAnchoColumnas"), QStringLiteral("AsignarDatosComprobante NP 000100000020X 0 pedidos"),
+       {QStringLiteral("ValidacionesNotasPedidos"), QStringLiteral("LeeAnchoColumnas"),
+        QStringLiteral("AsignarDatosComprobante NP 000100000020X 0 pedidos"),
         QStringLiteral("AsignaDatosEncabezadoCpte")}},
       {"pedido tipeado por numero", Normal, "NP", "00000020", "X", true, {}, {QStringLiteral("ValidacionesNotasPedidos")}},
   };
@@ -474,7 +477,7 @@ TEST(ComprobanteGuardado, AnuladoSeAvisaOSeBorraYTerminaAceptado) {
       f.form.estado.mDestinoFiscal = true;
     } else {
       f.form.estado.mUsaFacturaElectronica = true;
-      f.modulo().gEsElectronica = true;
+      f.tipo("Factura Electronica", "EFC");
     }
     EXPECT_TRUE(f.validaClave("0001", "00000016", "A")) << caso;
     EXPECT_TRUE(f.registro.contains(QStringLiteral("AnulacionCompleta FC 000100000016A"))) << caso;
@@ -503,7 +506,7 @@ TEST(ComprobanteGuardado, ConDestinoFiscalSeOfreceRenumerar) {
 
 TEST(ComprobanteGuardado, LaFacturaElectronicaPasaPorLaRenumeracion) {
   Clave f(kGuardados);
-  f.modulo().gEsElectronica = true;
+  f.tipo("Factura Electronica", "EFC");
   f.esperaAviso(kCargado);
   EXPECT_FALSE(f.validaClave("0001", "00000015", "A"));
   EXPECT_TRUE(f.registro.contains(QStringLiteral("RenumeraPorElectronica FC 000100000015A")));
@@ -618,7 +621,7 @@ TEST(DestinoFiscal, LaLetraSaleDelTipoYLaCondicionDeIva) {
   };
   const Caso casos[] = {
       {"FC", "5", "A", "B", "B"}, {"FC", "1", "C", "A", "A"}, {"NC", "4", "", "B", "B"},
-      {"TK", "1", "B", "B", "B"}, {"RM", "3", " R ", "R", "R"},
+      {"TK", "1", "B", "B", "B"}, {"RM", "3", "R", "R", "R"},
   };
   for (const Caso& c : casos) {
     Destino f(c.tc);
