@@ -40,11 +40,16 @@ void FechaSobreUnMillonDeAsientos(benchmark::State& state) {
     c.Open(cadena + QStringLiteral("Create=Yes;"));
     db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
     // Ten types by ten points of sale, dated over four years.
+    c.setCommandTimeout(0);  // building a million lines takes longer than a query may
+    c.Execute(QStringLiteral("CREATE TABLE BENCH_N (i int NOT NULL)"));
+    c.Execute(QStringLiteral("BEGIN TRANSACTION"));
+    for (int i = 0; i < 1000; ++i) c.Execute(QStringLiteral("INSERT INTO BENCH_N (i) VALUES (%1)").arg(i));
+    c.Execute(QStringLiteral("COMMIT TRANSACTION"));
     c.Execute(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
         "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, Importe, FECHA) "
-        "SELECT 1, rtrim(substr('FC  NC  ND  TK  RM  NP  OT  RC  OP  AJ  ', (i % 10) * 4 + 1, 4)), printf('%04d', (i / 10) % 10 + 1), "
-        "printf('%08d', i), 'A', '1110100001', (i % 7) - 1, date('2020-01-01', '+' || (i % 1400) || ' days') FROM n"));
+        "SELECT 1, rtrim(substr('FC  NC  ND  TK  RM  NP  OT  RC  OP  AJ  ', (b.i % 10) * 4 + 1, 4)), "
+        "printf('%04d', (b.i / 10) % 10 + 1), printf('%08d', a.i * 1000 + b.i), 'A', '1110100001', (a.i % 7) - 1, "
+        "date('2020-01-01', '+' || ((a.i * 1000 + b.i) % 1400) || ' days') FROM BENCH_N a CROSS JOIN BENCH_N b"));
     c.Close();
   }
   data::Session::reset();

@@ -829,13 +829,29 @@ struct Demo : vouchertest::SesionDemo {
 
 TEST(ClaveEnLaDemo, ProponeElSiguienteNumeroYRechazaUnaFacturaGuardada) {
   Demo d;
-  d.caja("LETRA").setText(QStringLiteral("A"));
+  d.caja("LETRA").setText(QStringLiteral("B"));
   d.caja("SUCURSAL").setText(QStringLiteral("1"));
   EXPECT_TRUE(d.form.validacion().CampoValida(d.caja("SUCURSAL")));
   EXPECT_EQ(d.caja("SUCURSAL").text(), QStringLiteral("0001"));
-  EXPECT_EQ(d.caja("NUMERO").text(), QStringLiteral("00000004"));
+  EXPECT_EQ(d.caja("NUMERO").text(), QStringLiteral("00000013"));
 
   d.caja("NUMERO").setText(QStringLiteral("00000002"));
   d.dialogs.expectMsgBox().prompt(QStringLiteral("El Comprobante ya fue Cargado!!!")).title(QStringLiteral("Aviso al operador"));
   EXPECT_FALSE(d.form.validacion().CampoValida(d.caja("LETRA")));
+
+  // The annulled demo invoice tells where it was annulled, and the field is left.
+  d.caja("NUMERO").setText(QStringLiteral("00000003"));
+  d.caja("LETRA").setText(QStringLiteral("A"));
+  d.dialogs.expectMsgBox().prompt(QStringLiteral(
+      "El Comprobante Fue Anulado Previamente en la Terminal CAJA1 Por el Usuario de RedDEMO (demo) el 10/03/2024 18:40:12"));
+  EXPECT_TRUE(d.form.validacion().CampoValida(d.caja("LETRA")));
+
+  // The demo's latest invoice entry of point of sale 0001 is dated 15/03/2024.
+  d.caja("Fecha").setText(QStringLiteral("14/03/2024"));
+  d.dialogs.expectMsgBox().prompt(
+      QStringLiteral("La fecha del comprobante no puede ser menor a la ingresada en el comprobante anterior (15/03/2024)"));
+  EXPECT_FALSE(d.form.validacion().CampoValida(d.caja("Fecha")));
+
+  d.form.txtReparto->setText(QStringLiteral("000100000007X"));
+  EXPECT_TRUE(d.form.validacion().CampoValida(*d.form.txtReparto));
 }
