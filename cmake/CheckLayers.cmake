@@ -39,7 +39,7 @@ set(public_voucher/grids
     "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h;ControlPestanias.h;ReglasEdicion.h;FrmMarca.h")
 set(public_voucher/header "Cabecera.h;EstadoCabecera.h;FuenteBusquedaVentas.h")
 set(public_voucher/actions "Acciones.h;EstadoAcciones.h")
-set(public_voucher/validation "Validacion.h;EstadoValidacion.h")
+set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")
 set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
 set(public_voucher/save "Grabacion.h;EstadoGrabacion.h")

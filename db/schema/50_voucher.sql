@@ -89,3 +89,11 @@ GO
 -- The offer stock of an article; its absence tells an out-of-date database.
 ALTER TABLE V_MA_ARTICULOS ADD StockOferta money NULL
 GO
+
+-- The stored voucher was annulled; the voucher type and key it was made from.
+ALTER TABLE V_MV_CPTE ADD anulada bit NULL
+GO
+ALTER TABLE V_MV_CPTE ADD TcOrigen varchar(4) NULL
+GO
+ALTER TABLE V_MV_CPTE ADD ComprobanteOrigen varchar(13) NULL
+GO

@@ -19,6 +19,7 @@
 #include "voucher/save/EstadoGrabacion.h"
 #include "voucher/startup/EstadoArranque.h"
 #include "voucher/types/EstadoTipos.h"
+#include "voucher/validation/EstadoClave.h"
 #include "voucher/validation/EstadoValidacion.h"
 
 #include <QString>
@@ -36,6 +37,7 @@ struct FormState : EstadoArranque,
                    EstadoCabecera,
                    EstadoAcciones,
                    EstadoValidacion,
+                   EstadoClave,
                    EstadoReglas,
                    EstadoPrecios,
                    EstadoGrabacion {

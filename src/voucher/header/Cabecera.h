@@ -80,6 +80,12 @@ class Cabecera : public Subsistema {
   // The invoice a note applies, checked (and loaded): accepted, nothing loaded.
   virtual void ValidacionesFactura(QString& Mensaje, const QString& Sucursal, const QString& Numero,
                                    const QString& Letra, db::Recordset& Lrcs, bool SoloVerificar);
+  // The stored voucher deleted with all its rows, links, entries and reservations. Least form
+  // until the header's menu commands land (header/ServiciosClave.cpp): nothing is deleted.
+  virtual void AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
+  // The order typed in the number boxes opened for viewing, with the vouchers that applied it in
+  // the message. Least form until the order loading lands: nothing is opened.
+  virtual void ValidacionesNotasPedidos(QString& Mensaje);
 };
 
 }  // namespace voucher

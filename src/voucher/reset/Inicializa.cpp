@@ -103,6 +103,7 @@ void Reinicio::inicializa() {
       estado.mCargandoGrilla = false;
       estado.CargandoPendientes = false;
       estado.SaldoCliente = QStringLiteral("No Obtenido");
+      estado.mPedidoExistente = false;  // a stored order opened by its number belongs to the last voucher
     });
     paso([&] {
       for (QAction* a : {form.MnuImportar, form.MnuInsertar, form.MnuInsertarBorrador, form.Mnu_LeerBalanza, form.MnuUltimosPrecios})

@@ -23,6 +23,10 @@ class FlexGrid;
 
 namespace voucher {
 
+// The point of sale a stored voucher moves to when renumbered ("0003" gives "1003", "1003"
+// gives "1004").
+QString SucursalRenumerada(const QString& Sucursal);
+
 class Reglas : public Subsistema {
  public:
   using Subsistema::Subsistema;
@@ -63,6 +67,18 @@ class Reglas : public Subsistema {
   virtual void validaDescVendedor(db::Recordset& LrcsVendedor);
   // The applied-voucher boxes emptied.
   virtual void BlanqueaAP();
+  // The customer's gross-income perception rate obtained again when the kept one is empty.
+  // Least form until the provincial rate query lands (rules/ServiciosClave.cpp): none obtained.
+  virtual void VerificaAlicPerc();
+
+  // ---- Voucher key (rules/Renumera.cpp, rules/ServiciosClave.cpp) ----
+  // The point-of-sale, number and letter boxes enabled or disabled together.
+  virtual void NumerosEnabled(bool Habilitado);
+  // A stored voucher holding the number the electronic numbering expects, never authorised
+  // electronically, moved to another point of sale when the operator agrees. A failed read of
+  // the authorisations asks nothing and moves nothing.
+  virtual void RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                      const QString& Letra);
 
   // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
   // At most three distinct VAT rates on the article lines of `Grilla`.

@@ -80,6 +80,24 @@ class Servicios : public Subsistema {
   // window PRNFiscal ("REPORTE"), shown modally and empty until the printer's driver lands.
   virtual void importar();
   virtual void MuestraUtilidadesFiscal();
+
+  // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
+  // Fiscal printer: the controller's point of sale and next number for the type and letter; the
+  // number stays empty when the controller cannot be reached. Least form until the fiscal
+  // printer lands: no driver, so never reached.
+  virtual void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero);
+  // Printing: loads the fiscal print settings of the type and letter; always true. Least form
+  // until voucher printing lands.
+  virtual bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra);
+  // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
+  // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
+  // Invalido and the message. True when valid.
+  virtual bool ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto);
+  // Renumbering: the stored voucher with everything that hangs on it moved to the new key.
+  // Least form until the renumbering form lands: nothing is moved.
+  virtual void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                        const QString& Letra, const QString& NuevaSucursal, const QString& NuevoNumero,
+                                        const QString& NuevaLetra, bool SoloSentencias, QString& Sentencias);
 };
 
 }  // namespace voucher

@@ -83,6 +83,7 @@ void LeeConfigSegundoBloque(FormState& s) {
   s.VendedorObligatorio = si("VendedorObligatorio");
   s.ListaObligatorio = si("ListaObligatorio");
   s.PFValidaNumeroAlGrabar = si("PFValidaNumeroAlGrabar");
+  s.mUsaFacturaElectronica = si("USAFCELECTRONICA");
   s.SoloPedidosPreparados = si("V_SoloPedidosPreparados");
   s.RecargoTJTSinIVA = si("cfgRecargoTJTSinIVA");
   s.gUnegocioDestino.clear();

@@ -34,5 +34,8 @@ struct ContextoValidacion {
 
 // Thrown by a rule that refuses its field (message and flag already set); CampoValida catches it.
 struct RechazoCampo {};
+// Thrown by a rule that ends the whole validation at once: the field counts as accepted and the
+// acceptance steps (the header text-box rules, the description labels) do not run.
+struct FinValidacion {};
 
 }  // namespace voucher

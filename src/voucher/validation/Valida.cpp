@@ -50,13 +50,13 @@ bool esCampoDeLinea(const QString& campo) {
 const std::vector<ReglaCampo>& TablaReglasCampo() {
   static const std::vector<ReglaCampo> tabla = {
       {"CodigoPostal", &Validacion::AceptaSinControl},
-      {"IDREPARTO", nullptr},
-      {"FECHA", nullptr},
+      {"IDREPARTO", &Validacion::ValidaIdReparto},
+      {"FECHA", &Validacion::ValidaFecha},
       {"CUENTA", &Validacion::ValidaCuentaMinima},
       {"SUCURSALCUENTA", nullptr},
-      {"SUCURSAL", nullptr},
-      {"NUMERO", nullptr},
-      {"LETRA", nullptr},
+      {"SUCURSAL", &Validacion::ValidaSucursal},
+      {"NUMERO", &Validacion::ValidaNumero},
+      {"LETRA", &Validacion::ValidaLetra},
       {"IdMotivoVta", &Validacion::ValidaMotivoVta},
       {"DOCUMENTOTIPO", &Validacion::ValidaCodigoCabecera},
       {"IdDeposito", &Validacion::ValidaDepositoCabecera},
@@ -137,6 +137,8 @@ bool Validacion::CampoValida(QLineEdit& Control) {
   } catch (const RechazoCampo&) {
     muestraRechazo(c);
     return false;
+  } catch (const FinValidacion&) {
+    return !estado.mErrorValidacion;
   }
   return !estado.mErrorValidacion;
 }

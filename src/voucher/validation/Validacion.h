@@ -59,6 +59,26 @@ class Validacion : public Subsistema {
   // found fills the header (AsignaDatosclienteTXT), an unknown one blanks the customer block.
   void ValidaCuentaMinima(ContextoValidacion& c);
 
+  // ---- Rules of the voucher key, the date and the delivery run (validation/ValidaClave.cpp) ----
+  // The key as the letter rule reads it: type, point of sale "0000", number "00000000", letter.
+  struct ClaveCpte {
+    QString TC, Sucursal, Numero, Letra;
+  };
+  ClaveCpte LeeClaveCpte() const;
+  void ValidaSucursal(ContextoValidacion& c);
+  void ValidaNumero(ContextoValidacion& c);
+  // The letter, point of sale and number range together, a new number on a new letter, the
+  // voucher stored under the key and the fiscal destination.
+  void ValidaLetra(ContextoValidacion& c);
+  // The voucher stored under the key: refused, renumbered, given the next number at save,
+  // deleted when annulled by the controller, or loaded in the modification modes.
+  void ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k);
+  // Whether the voucher goes to the fiscal controller (mDestinoFiscal); when it does, point of
+  // sale and number come from the controller and the three boxes are locked.
+  void ControlDestinoFiscal(ContextoValidacion& c);
+  void ValidaFecha(ContextoValidacion& c);
+  void ValidaIdReparto(ContextoValidacion& c);
+
   // Refuses the field with the message: sets it and mErrorValidacion and leaves the rule.
   [[noreturn]] void Rechaza(ContextoValidacion& c, const QString& Mensaje);
 
@@ -68,6 +88,12 @@ class Validacion : public Subsistema {
   void muestraRechazo(ContextoValidacion& c);
   int reportaError(ContextoValidacion& c, const rt::RuntimeError& e, int botones);
   void marcaLinea(ContextoValidacion& c);
+  void PuntoDeVentaNoPermitido(ContextoValidacion& c);
+  // The stored voucher's first application by an invoice, delivery note, ticket or proforma:
+  // point of sale, number and letter run together (after its type and a blank with ConTipo).
+  bool AplicacionDe(const ClaveCpte& k, QString& Aplicado, bool ConTipo);
+  // The stored voucher loaded into the grids and the header for modification.
+  void CargaComprobanteExistente(const ClaveCpte& k);
 };
 
 }  // namespace voucher

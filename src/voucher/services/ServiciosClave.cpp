@@ -1,0 +1,49 @@
+// Neighbours of the voucher key's rules: the fiscal controller's numbering and print settings,
+// the delivery run and the renumbering of a stored voucher.
+#include "voucher/services/Servicios.h"
+
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Value.h"
+
+namespace voucher {
+
+namespace {
+
+QString literalClave(const QString& texto) { return data::gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
+
+}  // namespace
+
+// Least form until the fiscal printer lands: without a controller driver nothing answers.
+void Servicios::ObtieneNumeroFiscal(const QString&, const QString&, QString&, QString& Numero) { Numero.clear(); }
+
+// Least form until voucher printing lands: nothing to load.
+bool Servicios::ConfiguraImpresionFiscal(const QString&, const QString&) { return true; }
+
+bool Servicios::ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto) {
+  Invalido = false;
+  if (Valor.isEmpty()) return true;
+  QString sql = QStringLiteral("SELECT IDCOMPROBANTE FROM MV_VIAJES with(nolock) WHERE TC = 'VJ' AND IDCOMPROBANTE = ") +
+                literalClave(Valor) + QStringLiteral(" AND (ANULADO IS NULL OR ANULADO = 0)");
+  db::Recordset rs;
+  data::gDB().AbrirRecordset(sql, rs);
+  const bool hay = rs.State() == db::adStateOpen && !rs.EOF();
+  data::gDB().CierraRecordset(rs);
+  if (!hay) {
+    Invalido = true;
+    Mensaje = QStringLiteral("El reparto informado es inexistente o se encuentra finalizado!!!");
+    return false;
+  }
+  IdReparto = Valor.size() == 13 ? int16_t(0) : static_cast<int16_t>(Valor.toInt());
+  return true;
+}
+
+// Least form until the renumbering form lands: moving only part of what hangs on a voucher would
+// split it, so nothing is moved.
+void Servicios::GeneraFacturaEnBaseAOtra(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                         const QString&, const QString&, bool, QString& Sentencias) {
+  Sentencias.clear();
+}
+
+}  // namespace voucher
