@@ -263,6 +263,16 @@ TEST(AsignaRSArtic, UltimasDiezVentas) {
   }
 }
 
+TEST(AsignaRSArtic, CuentaConApostrofoSeBuscaComoSeEscribio) {
+  FormArticulo t(articulo(QStringLiteral("COSTO, TasaIVA"), QStringLiteral("1, 21")) + ventas(1) +
+                 QStringLiteral("UPDATE V_MV_CPTE SET CUENTA = 'O''BRIEN'\n"));
+  t.f.CampoCabecera(QStringLiteral("CUENTA"))->setText(QStringLiteral("O'BRIEN"));
+  t.f.ChkUltimosDiez->setCheckState(Qt::Checked);
+  t.asigna();
+  EXPECT_EQ(t.f.LrcsUltimosPrecios.RecordCount(), 1);
+  EXPECT_EQ(str(t.c(9)), "1");
+}
+
 TEST(AsignaRSArtic, FamiliaRechazadaSigueLlenando) {
   FormArticulo t(articulo(QStringLiteral("IdFamilia, COSTO, TasaIVA, Exento, procedencia"), QStringLiteral("'F2', 1, 21, 1, 'X'")));
   t.cabecera.rechaza = true;
