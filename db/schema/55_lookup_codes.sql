@@ -31,7 +31,10 @@ ALTER TABLE V_MA_ARTICULOS ADD CodigoArtProveedor varchar(25) NULL
 GO
 ALTER TABLE V_MA_ARTICULOS ADD CuentaProveedor varchar(15) NULL
 GO
--- The business unit the article belongs to.
+-- idTipo is read two ways: the article lines and the brand entry take it as the article's
+-- type (a code of V_TA_TIPOARTICULO, whose Descripcion the line shows), while the article
+-- lookup's business-unit check (with RazonSocialPorUneg on) takes it as the article's business
+-- unit. The demo keeps RazonSocialPorUneg off, so its codes are types.
 ALTER TABLE V_MA_ARTICULOS ADD idTipo varchar(4) NULL
 GO
 ALTER TABLE V_MA_ARTICULOS ADD SUSPENDIDO bit NULL

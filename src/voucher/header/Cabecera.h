@@ -66,6 +66,9 @@ class Cabecera : public Subsistema {
   virtual bool EsEgresoStock(const QString& TC);
   virtual bool PermiteModificarCondicion(const QString& Usuario);
   virtual bool PermiteModificarLista(const QString& Usuario);
+  // The family check of the article grid's current line after its family (column 84) was
+  // written; least form until the header's family rules land (header/Familia.cpp).
+  virtual void ValidaFamilia();
 
   // ---- Services of the header the field validation calls; least forms until they land
   // (header/ServiciosValidacion.cpp) ----

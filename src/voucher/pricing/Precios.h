@@ -12,6 +12,10 @@
 
 class QLineEdit;
 
+namespace db {
+class Recordset;
+}
+
 namespace voucher {
 
 class Precios : public Subsistema {
@@ -42,6 +46,25 @@ class Precios : public Subsistema {
   // ---- VAT treatment of a line from the article (Exenciones.cpp) ----
   virtual void ExentoPorLey(int16_t Linea, const QString& Leyenda, const QString& CF);
   virtual void AsignaIvaProformaEspecial(int16_t Linea, const QString& DescrAbrev);
+
+  // ---- The article against the voucher's price list (ArticuloEnLista.cpp) ----
+  // Whether the article may stay on the line: invoices and credit and debit notes always, other
+  // types only when the operator may not change the list (and not in the supplier-return mode),
+  // need a sales row of the header's list. A refusal empties txtEdit2, sets mErrorValidacion and
+  // leaves the message for the field validation to show.
+  virtual bool ValidaArticuloEnLista(QString& CodArticulo, QString& Mensaje);
+
+  // ---- The article line's cells completed (CompletaCeldas.cpp) ----
+  // Unit, presentation, type description and base unit from the article record; each step on
+  // its own, a failing one skipped silently.
+  virtual void AchicoCampoValida1(db::Recordset& LrcsTemp, const QString& UdBase);
+  // The missing VAT rate, the price rounded and the prices without and with VAT by the letter and
+  // the final-price setting; each step on its own, a failing one skipped silently.
+  virtual void AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Money PrecioEsp,
+                                  const QString& CondicionIVACliente);
+  // The prices the list or the special price gave, rounded to the amount decimals in place and
+  // written into the line. Traps nothing.
+  virtual void AchicoCampoValida3(rt::Money& ImporteSinIVA, rt::Money& PrecioConIVA, bool ListaConIVA);
 
  private:
   // The re-pricing of article line `r` from its price list, inside the article walk.

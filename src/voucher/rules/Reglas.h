@@ -4,12 +4,16 @@
 //   CampoValida2.cpp   the header text-box rules run on every accepted header box
 //   ReglasPrecio.cpp   price class, price list, label prices, the cigarette taxes, the
 //                      customer's classification colour
+//   Articulo.cpp       the article line filled from the article record (AsignaRSArtic)
+//   PrecioEspecial.cpp the special price by quantity band, scale label or offer (VerPrecioEsp)
 
 #include "voucher/Subsistema.h"
 
 #include "platform/runtime/Money.h"
 
 #include <QString>
+
+#include <cstdint>
 
 class QLineEdit;
 
@@ -61,6 +65,29 @@ class Reglas : public Subsistema {
   void EspecialCigarrillo(const QString& Campo);
   // The customer's classification colour on LblClasificacion.
   void Clasifica(const QString& Cuenta, QString& Color);
+
+  // ---- The article line from the article record (Articulo.cpp) ----
+  // Copies the article record into the article grid's current line (flags, units, family, cost
+  // in the voucher's currency), applies the proforma VAT and the exemption by law, runs the family
+  // check and reopens the customer's last ten sales. Steps under "AsignaRSArtic": 4 repeats a
+  // failing step, 5 goes on, anything else leaves the line as far as it was filled.
+  virtual void AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaEmpresa);
+
+  // ---- Special prices (PrecioEspecial.cpp) ----
+  // The current article line's unit price by the article's quantity bands (Espesor/Ancho the
+  // first band's class and from-quantity, ColorDefault/SexoDefault the second's), by the amount
+  // of a price-embedded scale label (PrecioEsp above 0), or from the list with its offers. The
+  // caller reads ImporteSinIVA, PrecioConIVA, ListaConIVA, PrecioCal and CantidadEsp. Traps
+  // nothing; does nothing while mRevalidando.
+  virtual void VerPrecioEsp(rt::Money& PrecioEsp, QString& ListaPrecio, QString& CodArticulo, bool& ListaConIVA,
+                            rt::Money& PrecioConIVA, rt::Money& ImporteSinIVA, rt::Money& PrecioCal,
+                            double& CantidadEsp, int16_t& ClasePrecio, float& Espesor, rt::Money& Ancho,
+                            QString& ColorDefault, QString& SexoDefault, db::Recordset* RsArt23);
+  // One price request of VerPrecioEsp: ImporteLista of the form's totals object with the
+  // voucher's list kind, the line's VAT rate, date, surcharge and currency; the rest as given.
+  virtual rt::Money PidePrecioLista(const QString& IdLista, int16_t ClasePR, const QString& CodArticulo,
+                                    bool& TieneIVA, rt::Money& PrecioConIVA, bool esproveedores,
+                                    ui::FlexGrid* MsFlexGrid, double CantidadOferta, db::Recordset* RsArt23);
 
   // ---- Least forms until their routines land ----
   // The seller's maximum discount: nothing yet.

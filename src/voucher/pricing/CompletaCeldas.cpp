@@ -1,0 +1,140 @@
+// The article line's cells completed for the field validation: unit, presentation, type and
+// base unit from the article record (AchicoCampoValida1), the prices of the list or the special
+// price (AchicoCampoValida3), and the VAT rate and the prices without and with VAT derived from
+// the price, the letter and the final-price setting (AchicoCampoValida2).
+#include "voucher/pricing/Precios.h"
+
+#include "accounting/ast.h"
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FlexGrid.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+
+#include <QCheckBox>
+
+namespace voucher {
+
+namespace col = common::ColArticulo;
+
+namespace {
+
+// A step whose failure is passed over without a word: the next one runs.
+template <typename F>
+void pasoSilencioso(F&& paso) {
+  try {
+    paso();
+  } catch (const rt::RuntimeError&) {
+  }
+}
+
+QString textoDe(const db::Recordset& rs, const char* campo) {
+  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
+}
+
+QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }
+
+// An amount rounded to the amount decimals, as the text FmtMoneda shows.
+QString conDecimales(const QString& importe) { return common::FmtMoneda(importe, -1, false, 0); }
+
+bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+void Precios::AchicoCampoValida1(db::Recordset& LrcsTemp, const QString& UdBase) {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  pasoSilencioso([&] { g.setTextMatrix(r, col::UD, rt::Trim(textoDe(LrcsTemp, "IdUnidad"))); });
+  pasoSilencioso([&] { g.setTextMatrix(r, col::Presentacion, rt::Trim(textoDe(LrcsTemp, "Presentacion"))); });
+  pasoSilencioso([&] {
+    const QString tipo = data::gDB().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), textoDe(LrcsTemp, "idTipo"),
+                                                QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), rt::Value(int32_t(8)),
+                                                QString(), true, false);
+    g.setTextMatrix(r, col::Marca, tipo);
+  });
+  pasoSilencioso([&] {
+    if (rt::Trim(UdBase).isEmpty()) {
+      g.setTextMatrix(r, col::IdUnidadBase, textoDe(LrcsTemp, "IdUnidad"));
+    } else {
+      // The line's prices then refer to the base unit.
+      g.setTextMatrix(r, col::IdUnidadBase, UdBase);
+      g.setTextMatrix(r, col::IdUnidadGrabada, UdBase);
+    }
+  });
+}
+
+void Precios::AchicoCampoValida3(rt::Money& ImporteSinIVA, rt::Money& PrecioConIVA, bool ListaConIVA) {
+  ImporteSinIVA = common::RedondeaMoneda(ImporteSinIVA);
+  PrecioConIVA = common::RedondeaMoneda(PrecioConIVA);
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  g.setTextMatrix(r, col::AuxPrecioSinIVA, plano(ImporteSinIVA));
+  g.setTextMatrix(r, col::PrecioSinIVAAnterior, plano(ImporteSinIVA));
+  g.setTextMatrix(r, col::AuxPrecioConIVA, plano(PrecioConIVA));
+  g.setTextMatrix(r, col::AuxListaConIVA, ListaConIVA ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+void Precios::AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Money PrecioEsp,
+                                 const QString& CondicionIVACliente) {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  const helper::ClsUtiles& u = helper::utiles();
+  const auto celda = [&](int c) { return g.TextMatrix(r, c); };
+  const auto exentoMarcado = [&] { return celda(col::AuxEsExento) == QLatin1String("1") || celda(col::AuxEsExento) == QLatin1String("-1"); };
+  const auto letraCpte = [&] { return accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, CondicionIVACliente); };
+
+  pasoSilencioso([&] {
+    if (u.TextoADouble(rt::Trim(celda(col::IVA))) != 0 || SinIncluirIVA) return;
+    const bool proformaSinIva = igual(form.tipos().FNTC(), "FP") && estado.RobaIvaProforma;
+    g.setTextMatrix(r, col::IVA, proformaSinIva ? QStringLiteral("0") : rt::CStr(rt::Value(estado.PIVA)));
+  });
+  pasoSilencioso([&] {
+    if (exentoMarcado()) g.setTextMatrix(r, col::IVA, QStringLiteral("0"));
+  });
+  pasoSilencioso([&] { g.setTextMatrix(r, col::Importe, conDecimales(celda(col::Importe))); });
+
+  QString letra;
+  double tasa = 0;
+  bool clienteExento = false;
+  pasoSilencioso([&] {
+    letra = letraCpte();
+    tasa = u.TextoADouble(celda(col::IVA));
+    clienteExento = form.ChkInsumosExentos && form.ChkInsumosExentos->checkState() == Qt::Checked;
+  });
+  pasoSilencioso([&] {
+    totals::clsTotales& t = form.Totales();
+    QString l = letra;  // the totals object may read it as another letter
+    if (estado.PreciosFinales) {
+      if (!igual(DtF, "ArtImporte") && PrecioEsp <= rt::Money()) return;
+      // A typed final price carries the internal taxes and the fuel tax: they come off first.
+      const rt::Money n =
+          u.TextoACurrency(celda(col::Importe)) - (u.TextoACurrency(celda(col::Impuestos)) + u.TextoACurrency(celda(col::ITC)));
+      g.setTextMatrix(r, col::AuxPrecioSinIVA, plano(t.ImporteSinIvaSegunLetra(n, l, SinIncluirIVA, clienteExento, tasa)));
+      g.setTextMatrix(r, col::AuxPrecioConIVA, plano(n));
+      g.setTextMatrix(r, col::Importe, plano(n));
+    } else {
+      g.setTextMatrix(r, col::AuxPrecioSinIVA,
+                      plano(t.ImporteSinIvaSegunLetra(u.TextoACurrency(celda(col::Importe)), l, SinIncluirIVA, clienteExento, tasa)));
+    }
+  });
+  pasoSilencioso([&] {
+    if (common::TextoABooleano(celda(col::AuxEsExento), true)) {
+      g.setTextMatrix(r, col::AuxPrecioConIVA, conDecimales(celda(col::AuxPrecioSinIVA)));
+    } else if (igual(rt::Trim(letraCpte()), "B")) {
+      g.setTextMatrix(r, col::AuxPrecioConIVA, celda(col::Importe));
+    } else if (celda(col::AuxListaConIVA) == QLatin1String("-1")) {
+      // The list's own price with VAT stays.
+    } else {
+      const rt::Money conIva = totals::clsTotales::ImporteConIva(u.TextoACurrency(celda(col::AuxPrecioSinIVA)), tasa);
+      g.setTextMatrix(r, col::AuxPrecioConIVA, conDecimales(plano(conIva)));
+    }
+  });
+}
+
+}  // namespace voucher

@@ -1,0 +1,179 @@
+// The article line filled from the article record (AsignaRSArtic): what the line keeps of the
+// article (flags, units, family, stock points, measures and bands), its cost in the voucher's
+// currency, the proforma VAT and the exemption by law, the family check and the customer's last
+// ten sales of the article. The line's prices and totals come afterwards.
+#include "voucher/rules/Reglas.h"
+
+#include "common/LineRecord.h"
+#include "common/StepRunner.h"
+#include "data/Session.h"
+#include "lookup/Monedas.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FlexGrid.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/Grillas.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/pricing/Precios.h"
+#include "voucher/types/Tipos.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace voucher {
+
+namespace col = common::ColArticulo;
+
+namespace {
+
+// The field's value with Null read as an empty text.
+rt::Value campoArt(const db::Recordset& rs, const char* nombre) {
+  return helper::utiles().ValorCampo(rs.value(QLatin1String(nombre)));
+}
+
+QString textoArt(const db::Recordset& rs, const char* nombre) { return rt::toText(campoArt(rs, nombre)); }
+QString recortadoArt(const db::Recordset& rs, const char* nombre) { return rt::Trim(textoArt(rs, nombre)); }
+
+// "-1" when the field holds a true (non-zero) value, "0" when it is empty, Null or false.
+QString marcaArt(const db::Recordset& rs, const char* nombre) {
+  const rt::Value v = campoArt(rs, nombre);
+  if (rt::toText(v).isEmpty()) return QStringLiteral("0");
+  return rt::CBool(v) ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+bool mismoTexto(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaEmpresa) {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  const helper::ClsUtiles& u = helper::utiles();
+  const db::Recordset& rs = LrcsTemp;
+  const bool maderera = data::Session::current().ModoMaderera;
+  const auto pon = [&](int c, const QString& texto) { g.setTextMatrix(r, c, texto); };
+  const auto celda = [&](int c) { return g.TextMatrix(r, c); };
+  const auto cabecera = [&](const char* campo) {
+    const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
+    return caja ? caja->text() : QString();
+  };
+
+  double tasa = 0;
+  rt::Money costo;
+  common::StepRunner paso(QStringLiteral("AsignaRSArtic"));
+  paso.ejecuta([&] {
+    // 1. The rate that takes VAT out of a VAT-inclusive cost: the general one for an article
+    // without a rate and for a company of condition 5 (Null is no 0 and fails the conversion).
+    paso([&] {
+      const rt::Value t = rs.value(QStringLiteral("TasaIVA"));
+      if (!t.isNull() && rt::CDbl(t) == 0) tasa = estado.PIVA;
+      else if (mismoTexto(rt::Trim(CondicionIvaEmpresa), "5")) tasa = estado.PIVA;
+      else tasa = rt::CDbl(t);
+    });
+    paso([&] {
+      pon(col::AuxCoeficiente, QStringLiteral("1"));
+      pon(col::AuxTipoCoeficiente, QStringLiteral("*"));
+    });
+    paso([&] {
+      pon(col::Impuestos, textoArt(rs, "Impuestos"));
+      pon(col::ITC, textoArt(rs, "iTc"));
+      pon(col::AuxEsExento, marcaArt(rs, "Exento"));
+      pon(col::CodProveedor, textoArt(rs, "codigoArtProveedor"));
+    });
+    paso([&] { form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), textoArt(rs, "Descripabrev")); });
+    paso([&] { form.precios().ExentoPorLey(static_cast<int16_t>(r), textoArt(rs, "procedencia"), rt::Trim(cabecera("CONDICIONIVA"))); });
+    paso([&] {
+      pon(col::AuxPideSerie, marcaArt(rs, "UsaSerie"));
+      pon(col::AuxPidelote, marcaArt(rs, "UsaLote"));
+    });
+    paso([&] {
+      if (!estado.AsignacionAutomaticaDeLoteING) return;
+      pon(col::AuxPidelote, QStringLiteral("-1"));
+      // "-0": the automatic lot switched off for an article that controls no stock.
+      if (marcaArt(rs, "NO_CONTROLA_STOCK") == QLatin1String("-1")) pon(col::AuxPidelote, QStringLiteral("-0"));
+    });
+    paso([&] {
+      pon(col::Perecedero, marcaArt(rs, "Perecedero"));
+      pon(col::UsaTalle, marcaArt(rs, "UsaTalle"));
+    });
+    paso([&] {
+      pon(col::AuxRubroArticulo, recortadoArt(rs, "idRubro"));
+      pon(col::AuxTipoArticulo, recortadoArt(rs, "idTipo"));
+      pon(col::CuentaContable, recortadoArt(rs, "CuentaContable"));
+      pon(col::CodigoBarras, recortadoArt(rs, "codigobarra"));
+    });
+    paso([&] {
+      pon(col::PIDEEQUIVALENCIA, marcaArt(rs, "PIDEEQUIVALENCIA"));
+      if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) pon(col::UD, recortadoArt(rs, "IdUnidad"));
+    });
+    paso([&] { pon(col::UMCB4, recortadoArt(rs, "UMCB4")); });
+    paso([&] {
+      // An order is taken in the transport unit, without the equivalence prompt.
+      if (!mismoTexto(form.tipos().FNTC(), "NP")) return;
+      pon(col::UD, recortadoArt(rs, "ud_tte"));
+      pon(col::PIDEEQUIVALENCIA, QStringLiteral("0"));
+    });
+    paso([&] {
+      pon(col::PuntoMaximo, rt::CStr(rt::Value(u.TextoADouble(textoArt(rs, "PuntoMaximo")))));
+      pon(col::PuntoPedido, rt::CStr(rt::Value(u.TextoADouble(textoArt(rs, "PuntoPedido")))));
+    });
+    paso([&] { pon(col::DepositoIngreso, celda(col::Dep)); });
+    paso([&] { pon(col::IdFamilia, recortadoArt(rs, "IdFamilia")); });
+    paso([&] { pon(col::EnComodato, estado.ModoComodato ? QStringLiteral("1") : QStringLiteral("0")); });
+    paso([&] {
+      pon(col::Moneda, textoArt(rs, "Moneda"));
+      pon(col::Cotizacion, QStringLiteral("1"));
+    });
+    // 18. The unit cost, without VAT when the master's costs include it (an exempt article, or
+    // one whose exemption is unknown, keeps its stored cost).
+    paso([&] {
+      const rt::Value exento = rs.value(QStringLiteral("Exento"));
+      const bool gravado = !exento.isNull() && !rt::toText(exento).isEmpty() && !rt::CBool(exento);
+      if (gravado && estado.MaestroArticuloCostoConIVA)
+        costo = totals::clsTotales::ImporteSinAlicIva(rt::CCur(rs.value(QStringLiteral("Costo"))), tasa);
+      else
+        costo = rt::CCur(rt::Value(rt::Trim(textoArt(rs, "Costo"))));
+    });
+    // 19. A cost in another currency on a voucher in pesos takes the rate of the voucher's date.
+    paso([&] {
+      QString moneda = textoArt(rs, "Moneda");
+      if (rt::Val(moneda) == 1 || rt::Trim(estado.MonedaCpte) != QLatin1String("1")) return;
+      QString fecha = cabecera("fecha");
+      rt::Money cotizacion = lookup::ObtieneCotizacion(moneda, fecha);
+      if (cotizacion.isZero()) cotizacion = rt::Money::fromUnits(1);  // no rate reads as 1
+      pon(col::Cotizacion, rt::CStr(rt::Value(cotizacion)));
+    });
+    paso([&] { pon(col::Costo, rt::CStr(rt::Value(costo * u.TextoACurrency(celda(col::Cotizacion))))); });
+    paso([&] {
+      pon(col::Espesor, textoArt(rs, "Espesor"));
+      pon(col::Ancho, textoArt(rs, "Ancho"));
+      pon(col::SexoDefault, textoArt(rs, "SexoDefault"));
+      pon(col::ColorDefault, textoArt(rs, "ColorDefault"));
+      pon(col::stockoferta, textoArt(rs, "stockoferta"));
+    });
+    paso([&] { form.cabecera().ValidaFamilia(); });
+    // 23. A skipped lookup keeps the rows of the previous one.
+    paso([&] {
+      if (estado.mRevalidando || !form.ChkUltimosDiez || form.ChkUltimosDiez->checkState() != Qt::Checked) return;
+      if (u.EstaEnLista(rt::Trim(celda(col::IdArticulo)), {QStringLiteral("*"), QStringLiteral("**"), QStringLiteral("***")})) return;
+      form.grillas().UltimosDiezPrecios();
+    });
+    paso([&] {
+      const QString exento = celda(col::AuxEsExento);
+      const bool marcado = exento == QLatin1String("1") || exento == QLatin1String("-1");
+      if (marcado && !mismoTexto(textoArt(rs, "procedencia"), "EXENTO LEY")) pon(col::IVA, QStringLiteral("0"));
+    });
+    paso([&] {
+      if (estado.mRevalidando || !maderera || rt::Trim(celda(col::UMCB4)).isEmpty()) return;
+      pon(col::Ud_Pr, recortadoArt(rs, "IdUnidad"));
+      pon(col::UD, recortadoArt(rs, "UMCB4"));
+    });
+    paso([&] {
+      if (maderera && rt::Trim(celda(col::Ud_Pr)).isEmpty()) pon(col::Ud_Pr, recortadoArt(rs, "IdUnidad"));
+    });
+  });
+}
+
+}  // namespace voucher
