@@ -171,7 +171,7 @@ TEST_F(EntradaTest, CodeBoxEdgeCases) {
   v.TxtAux2->clear();
   dialogos.expectMsgBox().prompt("Debe informar el Importe");
   QTest::keyClick(v.TxtAux2, Qt::Key_Return);
-  EXPECT_TRUE(v.MSFlexGrid2().TextMatrix(1, CM::Importe).isEmpty());
+  EXPECT_EQ(M2(v.MSFlexGrid2().TextMatrix(1, CM::Importe)), Money());
   EXPECT_EQ(v.MSFlexGrid2().Rows(), 2);
 }
 
@@ -206,7 +206,10 @@ TEST_F(EntradaTest, EmptyingALine) {
   linea(v, 1, "  01", "100");
   v.PagoCpteMPVaciaLinea(1);
   EXPECT_EQ(v.MSFlexGrid2().Rows(), 2);
-  for (int c = 0; c < CM::kColumnas; ++c) EXPECT_TRUE(v.MSFlexGrid2().TextMatrix(1, c).isEmpty()) << c;
+  // the payment totals write every amount back, an empty one as zero
+  for (int c = 0; c < CM::kColumnas; ++c)
+    if (c != CM::Importe) EXPECT_TRUE(v.MSFlexGrid2().TextMatrix(1, c).isEmpty()) << c;
+  EXPECT_EQ(M2(v.MSFlexGrid2().TextMatrix(1, CM::Importe)), Money());
   EXPECT_EQ(M2(v.TxtTot_Cobrado->text()), Money());
   linea(v, 1, "  01", "60");
   linea(v, 2, "  04", "40");

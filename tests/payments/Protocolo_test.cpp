@@ -129,6 +129,9 @@ TEST_F(ProtocoloTest, AcceptedWithoutPaymentsLeavesNoWindow) {
   QString total;
   dialogos.expectModal().form("FrmMvVentasTotales").drive([&](QDialog& f) {
     ventana->SSTab1->setCurrentIndex(0);
+    // the proposed cash payment left unconfirmed: F2 would confirm it
+    ventana->TxtAux1->clear();
+    ventana->TxtAux2->clear();
     total = ventana->textoCampo("TOTAL");
     for (int i = 0; i < 3; ++i) QTest::keyClick(&f, Qt::Key_F2);
   });
@@ -162,7 +165,8 @@ TEST_F(ProtocoloTest, WithPaymentsTheHiddenWindowKeepsItsLines) {
   EXPECT_EQ(t->mTotalCobrado, M("1210"));
   ASSERT_TRUE(ventana);
   EXPECT_FALSE(ventana->isVisible());
-  EXPECT_EQ(t->FrmMvVTotales()->MSFlexGrid2().TextMatrix(1, CM::Importe), "1210,00");
+  // the final check of the amount cell writes it back as it checked it
+  EXPECT_EQ(M2(t->FrmMvVTotales()->MSFlexGrid2().TextMatrix(1, CM::Importe)), M("1210"));
 }
 
 TEST_F(ProtocoloTest, EscapeReadsNothingBack) {

@@ -122,7 +122,7 @@ TEST_F(ValidaTest, DiscountRecomputesWhenZeroOrChanged) {
   ASSERT_TRUE(valida(v, "PorcentDescuento", "5"));
   EXPECT_EQ(v.calculos.size(), 1u);
   EXPECT_EQ(v.percepciones.back(), true);
-  EXPECT_EQ(v.campo("TOTAL")->text(), "114,95");
+  EXPECT_EQ(v.campo("TOTAL")->text(), "117,95");  // 95 + 19,95 + the perception of 3
   // unchanged, nothing pending: nothing recomputed
   v.calculos.clear();
   v.estado.mRecalcularIVA = false;
@@ -146,7 +146,7 @@ TEST_F(ValidaTest, DiscountAmount) {
   const QString antes = v.campo("PorcentDescuento")->text();
   EXPECT_TRUE(valida(v, "ImpDescuento", ""));
   EXPECT_EQ(v.campo("PorcentDescuento")->text(), antes);
-  v.pImporteDescuento = M("12,1");
+  v.pImporteDescuento = M("12.1");
   EXPECT_TRUE(valida(v, "ImpDescuento", "12,10"));
   EXPECT_EQ(v.campo("PorcentDescuento")->text(), antes);
   EXPECT_TRUE(v.calculos.empty());
