@@ -181,6 +181,27 @@ TEST_F(ProtocoloTest, EscapeReadsNothingBack) {
   EXPECT_FALSE(ventana);
 }
 
+// A cash invoice on the demo database: Enter, Enter and F2 pay it in cash, and the hidden
+// window keeps the cash line the save's collection entry reads.
+TEST_F(ProtocoloTest, EnterEnterAndF2PayInCash) {
+  dialogos.expectModal().form("FrmMvVentasTotales").drive([&](QDialog& f) {
+    QTest::keyClick(ventana->TxtAux1, Qt::Key_Return);
+    QTest::keyClick(ventana->TxtAux2, Qt::Key_Return);
+    QTest::keyClick(&f, Qt::Key_F2);
+  });
+  totaliza(true);
+  EXPECT_TRUE(t->Aceptar);
+  EXPECT_TRUE(t->mTienePagos);
+  ASSERT_TRUE(ventana);
+  EXPECT_FALSE(ventana->isVisible());
+  const ui::FlexGrid& g = t->FrmMvVTotales()->MSFlexGrid2();
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(1, CM::Cpte), "  01");
+  EXPECT_EQ(g.TextMatrix(1, CM::Descripcion), "Caja");
+  EXPECT_EQ(M2(g.TextMatrix(1, CM::Importe)), M("1210"));
+  EXPECT_TRUE(g.TextMatrix(2, CM::Cpte).isEmpty());
+}
+
 // The demo voucher form, three lines typed, totalled through the real window shown offscreen:
 // F2 three times accepts, and the totals hold what the window showed.
 TEST_F(ProtocoloTest, DemoFormTotalledThroughTheWindow) {

@@ -305,5 +305,31 @@ TEST_F(ValidaPagosTest, ThirdPartyChequesComeFromThePortfolio) {
   EXPECT_FALSE(celda(v, 1, CM::Numero, "301"));
 }
 
+// A run-time failure inside the check goes to the error dialog under the check's name; it is
+// no refusal.
+TEST_F(ValidaPagosTest, RunTimeFailureIsNoRefusal) {
+  class VentanaQueFalla : public VentanaPagos {
+   public:
+    using VentanaPagos::VentanaPagos;
+    void VerCuotas(const QString&, int16_t&, Money&, Money&, Money&, QString&, QString&, QString&) override {
+      throw rt::RuntimeError(5, QStringLiteral("falla"));
+    }
+  };
+  VentanaQueFalla v(comprobante);
+  v.MSFlexGrid2();
+  v.TxtAux1->clear();
+  dialogos.expectMsgBox().style(18).promptContains("falla").answer(ui::vbIgnore);
+  ui::FlexGrid& g = v.MSFlexGrid2();
+  g.setRow(1);
+  v.txtEdit2->setText("04");
+  v.TextPropiedades(*v.txtEdit2, CM::Cpte);
+  v.CampoValida(*v.txtEdit2);
+  EXPECT_FALSE(v.estado.ErrorValidacion);
+  ASSERT_EQ(dialogos.asked().size(), 1u);
+  EXPECT_TRUE(dialogos.asked()[0].title.contains("CampoValida")) << dialogos.asked()[0].title;
+  // ignored: the line is completed after the failing step
+  EXPECT_EQ(g.TextMatrix(1, CM::Cotizacion), "1");
+}
+
 }  // namespace
 }  // namespace payments::test
