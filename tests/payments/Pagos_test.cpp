@@ -207,8 +207,11 @@ TEST_F(EntradaTest, EmptyingALine) {
   v.PagoCpteMPVaciaLinea(1);
   EXPECT_EQ(v.MSFlexGrid2().Rows(), 2);
   // the payment totals write every amount back, an empty one as zero
-  for (int c = 0; c < CM::kColumnas; ++c)
-    if (c != CM::Importe) EXPECT_TRUE(v.MSFlexGrid2().TextMatrix(1, c).isEmpty()) << c;
+  for (int c = 0; c < CM::kColumnas; ++c) {
+    if (c != CM::Importe) {
+      EXPECT_TRUE(v.MSFlexGrid2().TextMatrix(1, c).isEmpty()) << c;
+    }
+  }
   EXPECT_EQ(M2(v.MSFlexGrid2().TextMatrix(1, CM::Importe)), Money());
   EXPECT_EQ(M2(v.TxtTot_Cobrado->text()), Money());
   linea(v, 1, "  01", "60");

@@ -326,7 +326,7 @@ TEST_F(ValidaPagosTest, RunTimeFailureIsNoRefusal) {
   v.CampoValida(*v.txtEdit2);
   EXPECT_FALSE(v.estado.ErrorValidacion);
   ASSERT_EQ(dialogos.asked().size(), 1u);
-  EXPECT_TRUE(dialogos.asked()[0].title.contains("CampoValida")) << dialogos.asked()[0].title;
+  EXPECT_TRUE(dialogos.asked()[0].title.contains("CampoValida")) << dialogos.asked()[0].title.toStdString();
   // ignored: the line is completed after the failing step
   EXPECT_EQ(g.TextMatrix(1, CM::Cotizacion), "1");
 }

@@ -175,7 +175,9 @@ TEST_F(ValidaTest, TotalField) {
     v.campo("TOTAL")->setReadOnly(bloqueado);
     if (!bloqueado) rechazo("Debe ingresar un positivo.");
     EXPECT_EQ(valida(v, "TOTAL", "-5"), bloqueado);
-    if (bloqueado) EXPECT_EQ(v.campo("TOTAL")->text(), "-5,00");
+    if (bloqueado) {
+      EXPECT_EQ(v.campo("TOTAL")->text(), "-5,00");
+    }
   }
   VentanaContada& v = de121();
   rechazo(QString::fromUtf8("Debe Ingresar un valor numérico."));
