@@ -1,7 +1,9 @@
 // The totals and payment window on the demo database, offscreen: the load and first
 // computation of a new window (what every shown totalling pays before the operator sees it),
 // and the unseen pass of a 30-line invoice through the voucher totals (created, loaded,
-// computed and read back). Goal: under 20 ms each.
+// computed and read back). Goal: under 20 ms each. And the quick entry's Enter pair over the
+// proposed cash payment (code checked and completed, amount checked, balance shown, next line):
+// goal under 5 ms.
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -110,6 +112,28 @@ void PasadaSinVerDe30Lineas(benchmark::State& state) {
   }
 }
 BENCHMARK(PasadaSinVerDe30Lineas)->Unit(benchmark::kMillisecond);
+
+void DosEnterEnEfectivo(benchmark::State& state) {
+  BaseDemo demo;
+  Comprobante comprobante;
+  payments::FrmMvVentasTotales v(comprobante);
+  v.pParcial = rt::Money::fromUnits(1000);
+  v.pNetoNoGravado = rt::Money::fromUnits(1000);
+  v.pAlicIVA = QStringLiteral("0");
+  v.MSFlexGrid2();
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.InicializaGrids();
+    v.MediosPagoDefault();
+    state.ResumeTiming();
+    int enter = 13;
+    v.TxtAux1_KeyPress(enter);
+    enter = 13;
+    v.TxtAux2_KeyPress(enter);
+    benchmark::DoNotOptimize(v.MSFlexGrid2().Rows());
+  }
+}
+BENCHMARK(DosEnterEnEfectivo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

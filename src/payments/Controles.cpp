@@ -103,6 +103,7 @@ void FrmMvVentasTotales::construyeControles() {
     if (!cargando_) SSTab1_Click();
   });
 
+  conectaEntradaRapida();
   // Key preview: the window sees every key of its controls first.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }

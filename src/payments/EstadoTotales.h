@@ -33,6 +33,9 @@ struct EstadoTotales {
   // Card surcharge of the voucher, and the same without VAT.
   rt::Money mRecargoTarjeta, mRecargoTarjetaNeto;
   // Recompute the VAT of one rate from its net in the next computation.
+  // The instalment plan of the last card line accepted: instalments and card amount.
+  int16_t mCuotasTarjeta = 0;
+  rt::Money mImporteTarjeta;
   bool mRecalcularIVA = false, mRecalcularIVARec = false, mRecalcularIVA2 = false, mRecalcularIVA3 = false;
 };
 

@@ -143,6 +143,7 @@ bool FrmMvVentasTotales::eventFilter(QObject* watched, QEvent* event) {
     int codigo = ui::keyCodeOf(*k);
     if (codigo != 0 && Form_KeyDown(codigo, ui::shiftOf(k->modifiers()))) return true;
   }
+  if (cargado_ && eventoEntradaRapida(watched, event)) return true;
   if (event->type() == QEvent::FocusIn && cargado_) {
     // The totals field that last had the focus, for the acceptance's second look.
     auto* w = qobject_cast<QWidget*>(watched);

@@ -10,6 +10,7 @@
 // members never loads it.
 
 #include "payments/EstadoTotales.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "totals/VentanaTotales.h"
@@ -91,19 +92,50 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void Command1_Click();
   void Command2_Click();
 
-  // ---- Payment lines ----
+  // ---- Payment lines and quick entry ----
   bool CargoMediosDePago();
   void Tot_Retenciones();
-
-  // ---- Least forms: the routines of the field checks, the payment entry, the perceptions and
-  // the lookups, which later work replaces whole ----
-  // Checks one field or the payment editor; least form until the field checks land: accepts.
-  virtual void CampoValida(QLineEdit& campo);
-  // Change or missing amount; least form until the payment entry lands: nothing.
+  // Change or missing amount in lblVuelto, after the payment totals are recomputed.
   virtual void MuestraVuelto();
-  // Enter in the code box and in the amount box; least forms until the payment entry lands.
+  // Whether another line than the current one holds the cheque; `Enfila` gets its row. Bank,
+  // series and number are compared each on its own, trimmed and without regard to case.
+  bool PagoCpteMPDuplicado(const QString& Cpte, const QString& Banco, const QString& Serie,
+                           const QString& Numero, int16_t& Enfila);
+  // Removes line `Enfila` (empties it when it is the only one) and recomputes the totals.
+  void PagoCpteMPVaciaLinea(int Enfila);
+  // Enter in the code box and in the amount box; the acceptance and the picture buttons call
+  // them too.
   virtual void TxtAux1_KeyPress(int& KeyAscii);
   virtual void TxtAux2_KeyPress(int& KeyAscii);
+  void TxtAux1_KeyDown(int& KeyCode, int Shift);
+  void TxtAux1_GotFocus();
+  void TxtAux2_GotFocus();
+  void TxtAux1_LostFocus();
+  void TxtAux2_LostFocus();
+  void txtEdit2_LostFocus();
+  // Click on picture button `Index` (or on its code or description label).
+  void ImgMP_Click(int Index);
+  void MSFlexGrid2_EnterCell();
+
+  // ---- Field checks ----
+  // Checks one totals field or payment cell by its DataField; a refusal sets ErrorValidacion.
+  virtual void CampoValida(QLineEdit& campo);
+
+  // ---- Least forms: the routines of the card, currency and portfolio dialogs, the
+  // perceptions and the lookups, which later work replaces whole ----
+  // Instalment plan of a card line; least form until the card instalments land: the arguments
+  // stay as they came.
+  virtual void VerCuotas(const QString& Codigo, int16_t& Cuotas, rt::Money& ImporteTarjeta, rt::Money& Recargo,
+                         rt::Money& Importe, QString& Socio, QString& Cupon, QString& Autorizacion);
+  // Card data dialog; least form until the card data dialog lands: the arguments stay.
+  virtual void PideDatosTarjetaCredito(QString& Codigo, QString& Descripcion, QString& Socio, QString& Cupon,
+                                       QString& Cuotas, QString& Autorizacion, QString& Observaciones);
+  // Currency quotation of a line; least form until the quotation dialog lands: the arguments stay.
+  virtual void PideCotizacionMoneda(QString& Moneda, QString& Cotizacion, QString& Cantidad, QString& Importe,
+                                    const QString& Fecha);
+  // A portfolio cheque into the current line; least form until the portfolio cheques land:
+  // the arguments stay.
+  virtual void AgregaCheque(QString& CodBanco, QString& NroCheque);
   // Perceptions after a discount; least form until the perceptions land: nothing.
   virtual void RecalculaPercepcion(bool ForzarRecalcular);
   // F5 lookup of the box in hand; least form until the lookups land: nothing.
@@ -141,6 +173,14 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
  private:
   // Builds the controls and runs the load step, the first time only.
   void carga() const;
+  // The quick-entry boxes', picture buttons' and payment grid's events; true when consumed.
+  bool eventoEntradaRapida(QObject* watched, QEvent* event);
+  void conectaEntradaRapida();
+  // The field rules of CampoValida, by DataField.
+  void validaTotales(const QString& dataField, const QString& texto, QLineEdit& caja, bool netosEditados,
+                     rt::StepRunner& paso);
+  void validaPago(const QString& dataField, const QString& texto, QLineEdit& caja, rt::StepRunner& paso);
+  void completaTarjeta(const QString& codigo, bool noPideDatos);
   void construyeControles();
   void construyePestaniaTotales(QWidget* pagina);
   void construyePestaniaPagos(QWidget* pagina);

@@ -117,10 +117,13 @@ TEST_F(CargaTest, ExchangeRateOnThePaymentsTab) {
     EXPECT_EQ(v.Label2->palette().color(QPalette::Window), c.fondo);
     EXPECT_EQ(v.pTotalCobrarComanda, M(c.aCobrar)) << c.cotizacion;
     if (M(c.cotizacion) > Money::fromUnits(1)) {
-      // the load ends showing the voucher's total; a tab change shows the converted amount
+      // the load ends showing the voucher's total; a tab change converts the amount to
+      // collect, and the balance it shows recomputes the payment totals, which show the
+      // voucher's total again
       v.SSTab1->setCurrentIndex(0);
       v.SSTab1->setCurrentIndex(1);
-      EXPECT_EQ(v.LBLTOTAL->text(), "Total :   181,50");
+      EXPECT_EQ(v.pTotalCobrarComanda, M("181.5"));
+      EXPECT_EQ(v.LBLTOTAL->text(), "Total :   121,00");
     }
     EXPECT_EQ(v.windowTitle(), "Totales - Carga de Medios de Pago");
   }

@@ -7,6 +7,7 @@
 #include "payments/ComprobanteTotales.h"
 #include "payments/FrmMvVentasTotales.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/TestDatabase.h"
@@ -21,6 +22,8 @@
 namespace payments::test {
 
 inline rt::Money M(const char* texto) { return rt::Money::fromDouble(QString::fromLatin1(texto).toDouble()); }
+// An amount as the window writes it (regional text).
+inline rt::Money M2(const QString& texto) { return helper::utiles().TextoACurrency(texto); }
 
 inline QString lit(const QString& s) {
   return QStringLiteral("'") + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QStringLiteral("'");

@@ -129,6 +129,9 @@ TEST_F(ProtocoloTest, AcceptedWithoutPaymentsLeavesNoWindow) {
   QString total;
   dialogos.expectModal().form("FrmMvVentasTotales").drive([&](QDialog& f) {
     ventana->SSTab1->setCurrentIndex(0);
+    // the proposed cash payment left unconfirmed: F2 would confirm it
+    ventana->TxtAux1->clear();
+    ventana->TxtAux2->clear();
     total = ventana->textoCampo("TOTAL");
     for (int i = 0; i < 3; ++i) QTest::keyClick(&f, Qt::Key_F2);
   });
@@ -162,7 +165,8 @@ TEST_F(ProtocoloTest, WithPaymentsTheHiddenWindowKeepsItsLines) {
   EXPECT_EQ(t->mTotalCobrado, M("1210"));
   ASSERT_TRUE(ventana);
   EXPECT_FALSE(ventana->isVisible());
-  EXPECT_EQ(t->FrmMvVTotales()->MSFlexGrid2().TextMatrix(1, CM::Importe), "1210,00");
+  // the final check of the amount cell writes it back as it checked it
+  EXPECT_EQ(M2(t->FrmMvVTotales()->MSFlexGrid2().TextMatrix(1, CM::Importe)), M("1210"));
 }
 
 TEST_F(ProtocoloTest, EscapeReadsNothingBack) {
@@ -175,6 +179,27 @@ TEST_F(ProtocoloTest, EscapeReadsNothingBack) {
   EXPECT_FALSE(t->Aceptar);
   EXPECT_EQ(t->mDescuento, 5);
   EXPECT_FALSE(ventana);
+}
+
+// A cash invoice on the demo database: Enter, Enter and F2 pay it in cash, and the hidden
+// window keeps the cash line the save's collection entry reads.
+TEST_F(ProtocoloTest, EnterEnterAndF2PayInCash) {
+  dialogos.expectModal().form("FrmMvVentasTotales").drive([&](QDialog& f) {
+    QTest::keyClick(ventana->TxtAux1, Qt::Key_Return);
+    QTest::keyClick(ventana->TxtAux2, Qt::Key_Return);
+    QTest::keyClick(&f, Qt::Key_F2);
+  });
+  totaliza(true);
+  EXPECT_TRUE(t->Aceptar);
+  EXPECT_TRUE(t->mTienePagos);
+  ASSERT_TRUE(ventana);
+  EXPECT_FALSE(ventana->isVisible());
+  const ui::FlexGrid& g = t->FrmMvVTotales()->MSFlexGrid2();
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(1, CM::Cpte), "  01");
+  EXPECT_EQ(g.TextMatrix(1, CM::Descripcion), "Caja");
+  EXPECT_EQ(M2(g.TextMatrix(1, CM::Importe)), M("1210"));
+  EXPECT_TRUE(g.TextMatrix(2, CM::Cpte).isEmpty());
 }
 
 // The demo voucher form, three lines typed, totalled through the real window shown offscreen:
