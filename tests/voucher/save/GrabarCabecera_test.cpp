@@ -3,6 +3,7 @@
 #include "voucher/save/DatosCabecera.h"
 
 #include "common/Scripts.h"
+#include "platform/runtime/Conversions.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/VoucherFixture.h"
 
@@ -470,9 +471,10 @@ TEST_F(LoteCabecera, LaFilaMayorSeLeeColumnaPorColumna) {
       {"Devoluciones", "1,5"},           {"Moneda", "1"},            {"Cotizacion", "350,25"},
       {"KG", "12,5"},                    {"M3", "0,25"},             {"FechaEstInicio", "18/12/2026"},
       {"TRANSPORTE", "P0100"},           {"IDPALM", "SUR"},          {"USUARIO", "DEMO"},
-      {"UNEGOCIO", "1"},                 {"NUMERO", "00000025"},     {"EnComodato", "1"},
-      {"BLOQUEADA", "1"},                {"FINALIZADA", "1"},        {"Complementario", "1"},
-      {"APROBADO", "1"},                 {"FechaHora_Grabacion", "17/12/2026 10:30:05"}};
+      {"UNEGOCIO", "1"},                 {"NUMERO", "00000025"},     {"EnComodato", "Verdadero"},
+      {"BLOQUEADA", "Verdadero"},                {"FINALIZADA", "Verdadero"},        {"Complementario", "Verdadero"},
+      {"APROBADO", "Verdadero"},                 {"FechaHora_Grabacion", "17/12/2026 10:30:05"}};
+  // Bit columns read back as the regional True.
   for (const auto& [col, texto] : esperados) {
     const rt::Value v = lee(QStringLiteral("SELECT ") + col + QStringLiteral(" AS V FROM V_MV_CPTE WHERE TC = 'RM'"), "V");
     EXPECT_EQ(rt::toText(v).trimmed(), texto) << col.toStdString();

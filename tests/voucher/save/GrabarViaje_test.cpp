@@ -4,6 +4,7 @@
 #include "voucher/save/DatosCabecera.h"
 
 #include "common/Scripts.h"
+#include "platform/runtime/Conversions.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
