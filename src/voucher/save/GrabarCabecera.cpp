@@ -2,6 +2,7 @@
 #include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
+#include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -10,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/types/Tipos.h"
@@ -315,9 +317,12 @@ void AgregaSentenciasCabecera(QStringList& ListaDeSentencias, DatosCabecera& d, 
 
 DatosCabecera Grabacion::LeeDatosCabecera() {
   DatosCabecera d;
+  // Boxes by data field as ClsID finds them: a field the form lacks is told to the programmer
+  // and reads the box ClsID then gives.
+  const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
   auto caja = [&](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
+    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
+    return b ? ui::Text(b) : QString();
   };
   d.Fecha = caja("Fecha");
   d.recomendado_por = caja("recomendado_por");

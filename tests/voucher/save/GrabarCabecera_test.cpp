@@ -473,7 +473,24 @@ TEST_F(LoteCabecera, LaFilaMayorSeLeeColumnaPorColumna) {
       {"TRANSPORTE", "P0100"},           {"IDPALM", "SUR"},          {"USUARIO", "DEMO"},
       {"UNEGOCIO", "1"},                 {"NUMERO", "00000025"},     {"EnComodato", "Verdadero"},
       {"BLOQUEADA", "Verdadero"},                {"FINALIZADA", "Verdadero"},        {"Complementario", "Verdadero"},
-      {"APROBADO", "Verdadero"},                 {"FechaHora_Grabacion", "17/12/2026 10:30:05"}};
+      {"APROBADO", "Verdadero"},
+      {"IdComprobante", "000100000025A"}, {"IdComplemento", "0"},  {"SucursalCuenta", "0"},
+      {"DOMICILIO", "Belgrano 100"},     {"Localidad", "Rosario"},   {"TELEFONO", "341-555"},
+      {"DOCUMENTONUMERO", "30-11111111-2"}, {"CondicionIva", "1"}, {"IDCOND_CPRA_VTA", "1"},
+      {"idmotivocpravta", "1"},          {"IdDeposito", "1"},        {"IdLista", "2"},
+      {"ImporteServicios", "100"},       {"ImporteOtrosConceptos", "0,5"}, {"AlicIva", "21"},
+      {"ImporteIVA", "231,1"},           {"ImporteIVARec", "0"},     {"AlicIva2", "0"},
+      {"ImporteIVA2", "0"},              {"importeImpuestosInternos", "0"}, {"ITC", "0"},
+      {"NetoGravado", "1100,5"},         {"NetoNoGravado", "0"},     {"PorcRecargo", "0"},
+      {"PorcDescuento1", "1"},           {"ImpDescuento1", "0"},     {"PorcDescuento2", "2"},
+      {"ImpDescuento2", "0"},            {"PorcDescuento4", "4"},    {"ImpDescuento4", "0"},
+      {"ExentoIvaServicios", "Falso"},   {"ExentoIvaArticulos", "Falso"}, {"ExentoIvaOtros", "Falso"},
+      {"Impreso", "Falso"},              {"NroComprobanteAsociado", ""}, {"Anticipo", "0"},
+      {"ImpAnticipo", "0"},              {"NroAnticipo", ""},        {"RETGAN_Importe", "0"},
+      {"RETIBR_Importe", "0"},           {"RETIVA_Importe", "0"},    {"BL", "3"},
+      {"TRANSPORTE_NOMBRE", ""},         {"TRANSPORTE_DOMICILIO", ""}, {"UNEGOCIO_DESTINO", "1"},
+      {"SUCURSAL", "0001"},              {"LETRA", "A"},             {"AdicionalDMD", ""},
+      {"SOLICITANTE", ""},                 {"FechaHora_Grabacion", "17/12/2026 10:30:05"}};
   // Bit columns read back as the regional True.
   for (const auto& [col, texto] : esperados) {
     const rt::Value v = lee(QStringLiteral("SELECT ") + col + QStringLiteral(" AS V FROM V_MV_CPTE WHERE TC = 'RM'"), "V");
