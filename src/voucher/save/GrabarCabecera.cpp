@@ -1,0 +1,463 @@
+// The voucher's header row in V_MV_CPTE and the statements that go with it in the save's batch.
+#include "voucher/save/DatosCabecera.h"
+#include "voucher/save/Grabacion.h"
+
+#include "common/Dll_Texto.h"
+#include "common/Formato.h"
+#include "common/Scripts.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+using data::gDB;
+using helper::utiles;
+
+namespace voucher {
+
+namespace {
+
+bool esTipoCab(const QString& tc, std::initializer_list<const char*> tipos) {
+  const QString t = tc.trimmed();
+  for (const char* x : tipos)
+    if (t.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QString textoCab(const QString& s) { return gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
+QString importeCab(const rt::Value& v) { return gDB().SQLValue(v, QStringLiteral("@")); }
+QString fechaCab(const QDateTime& f) { return gDB().SQLValue(rt::Value(f), QStringLiteral("'")); }
+QString codigoCab(const QString& s) { return textoCab(utiles().AjustaCodigo(s.trimmed(), 4)); }
+// Seller, warehouse and list: Null when blank, else the fitted code.
+QString codigoONulo(const QString& s) {
+  return s.trimmed().isEmpty() ? QStringLiteral("Null") : codigoCab(s);
+}
+
+// A box's number with a point as decimal separator: the regional "12,5" would split the list.
+QString numeroPlano(double v) { return db::numberLiteral(v); }
+
+// A number box formatted with leading zeros ("0000"); a text that is no number stays as typed.
+QString ceros(const QString& s, int ancho) {
+  bool ok = false;
+  const qlonglong n = s.trimmed().toLongLong(&ok);
+  return ok ? QStringLiteral("%1").arg(n, ancho, 10, QLatin1Char('0')) : s;
+}
+
+QString sinApostrofes(QString s) { return s.replace(QLatin1Char('\''), QLatin1Char(' ')); }
+
+}  // namespace
+
+DecisionReparto DecideReparto(const DatosCabecera& d, const ParametrosCabecera& p) {
+  DecisionReparto r;
+  const bool conReparto = d.ChkReparto && (p.DescargaStock || esTipoCab(p.TC, {"RM"}));
+  if (conReparto) {
+    if (d.RepartoFijadoPorOrigen && esTipoCab(p.TC, {"FC", "TK", "TKFC", "FP"})) return r;
+    r.Columna = true;
+    r.IdReparto = (d.txtReparto.trimmed().size() == 13 && d.IdRepartoCpte == 0 && d.PideNroReparto) ? -2 : -1;
+    return r;
+  }
+  if (d.PideNroReparto) {
+    r.Columna = true;
+    r.IdReparto = d.IdRepartoCpte;
+  }
+  return r;
+}
+
+DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p, common::ListaParesSQL& Pares) {
+  Pares.clear();
+  auto par = [&](const char* col, const QString& valor) { Pares.append({QLatin1String(col), valor}); };
+  const TotalesCabecera& t = d.Totales;
+
+  const QDateTime fecha = rt::CDate(rt::Value(d.Fecha));
+  par("Fecha", fechaCab(fecha));
+
+  QString apTC = p.AP_TC;
+  if (esTipoCab(apTC, {"RMS"})) apTC = QStringLiteral("RM");
+  else if (esTipoCab(apTC, {"OTS"})) apTC = QStringLiteral("OT");
+  else if (esTipoCab(apTC, {"PRS"})) apTC = QStringLiteral("PR");
+
+  const DecisionReparto reparto = DecideReparto(d, p);
+  if (reparto.Columna) par("IdReparto", QString::number(reparto.IdReparto));
+
+  par("Chofer", codigoCab(d.CodigoChofer));
+  const rt::Value vence(d.lblDescVencimiento);
+  par("FechaEstFin", rt::IsDate(vence) ? fechaCab(rt::CDate(vence)) : QStringLiteral("Null"));
+  par("Recomendado_por", textoCab(d.recomendado_por.trimmed()));
+  par("TC", textoCab(p.TC));
+  par("IdComprobante", textoCab(p.SucNroLetra));
+  par("IdComplemento", textoCab(QStringLiteral("0")));
+  par("Cuenta", textoCab(d.CUENTA.trimmed()));
+  par("SucursalCuenta", importeCab(rt::Value(d.SucursalCuenta.trimmed())));
+  par("Nombre", textoCab(d.Nombre.trimmed()));
+  par("DOMICILIO", textoCab(sinApostrofes(d.DOMICILIO.trimmed().left(50))));
+  par("Localidad", textoCab(d.LOCALIDAD.trimmed()));
+  par("CodigoPostal", textoCab(d.CODIGOPOSTAL.trimmed().left(7)));
+  par("IDPROVINCIA", codigoCab(d.IDPROVINCIA));
+  par("Observaciones", textoCab(d.CONCEPTO.trimmed()));
+  par("TELEFONO", textoCab(d.TELEFONO.trimmed()));
+  par("DOCUMENTOTIPO", codigoCab(d.DOCUMENTOTIPO));
+  par("DOCUMENTONUMERO", textoCab(d.DOCUMENTONUMERO.trimmed()));
+  par("CondicionIva", codigoCab(p.CondIVA));
+  par("IDCOND_CPRA_VTA", codigoCab(p.CondVta));
+  par("ClasePrecio", numeroPlano(rt::Val(d.CLASEPR)));
+  par("idmotivocpravta", codigoCab(d.IdMotivoVta));
+  par("IdVendedor", codigoONulo(d.IdVendedor));
+  par("IdDeposito", codigoONulo(d.IDDEPOSITO));
+  par("IdLista", codigoONulo(d.IDLISTA));
+  if (!p.AP_SucNroLetra.trimmed().isEmpty()) {
+    par("TCOrigen", textoCab(apTC));
+    par("ComprobanteOrigen", textoCab(p.AP_SucNroLetra));
+  }
+  par("ImporteServicios", importeCab(t.mServiciosSinIVA));
+  par("ImporteInsumos", importeCab(t.mRepuestosSinIVA));
+  par("ImporteOtrosConceptos", importeCab(t.mOtrosSinIVA));
+  par("Importe", importeCab(t.mTotal));
+  par("Importe_S_IVA", importeCab(t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA));
+  par("AlicIva", importeCab(rt::Value(t.mAlicIVA)));
+  par("ImporteIVA", importeCab(t.mImporteIVA));
+  par("AlicIvaRec", importeCab(rt::Value(t.mAlicIVARec)));
+  par("ImporteIVARec", importeCab(t.mImporteIVARec));
+  par("AlicIva2", importeCab(rt::Value(t.mAlicIVA2)));
+  par("ImporteIVA2", importeCab(t.mImporteIVA2));
+  par("importeImpuestosInternos", importeCab(t.mImpuestoInterno));
+  par("ITC", importeCab(t.mImpuestoITC));
+  par("NetoGravado", importeCab(t.mNetoGravado));
+  par("NetoNoGravado", importeCab(t.mNetoNoGravado));
+  par("PorcRecargo", importeCab(t.MPorcRecargo));
+  const struct {
+    double porc;
+    rt::Money importe;
+    const char *colPorc, *colImporte;
+  } descuentos[] = {{t.mDescuento, t.mImporteDescuento, "PorcDescuento1", "ImpDescuento1"},
+                    {t.mDescuento1, t.mImporteDescuento1, "PorcDescuento2", "ImpDescuento2"},
+                    {t.mDescuento2, t.mImporteDescuento2, "PorcDescuento3", "ImpDescuento3"},
+                    {t.mDescuento3, t.mImporteDescuento3, "PorcDescuento4", "ImpDescuento4"}};
+  for (const auto& x : descuentos) {
+    if (x.porc == 0) continue;
+    par(x.colPorc, importeCab(x.porc));
+    par(x.colImporte, importeCab(x.importe));
+  }
+  const auto marca = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+  par("ExentoIvaServicios", marca(d.ServiciosExentos));
+  par("ExentoIvaArticulos", marca(d.InsumosExentos));
+  par("ExentoIvaOtros", marca(d.OtrosExentos));
+  par("Impreso", marca(d.Impreso));
+  par("Devoluciones", numeroPlano(utiles().TextoADouble(d.Devoluciones)));
+  par("NroComprobanteAsociado", textoCab(d.NroComprobanteAsociado));
+  par("Anticipo", marca(d.EsAnticipo));
+  par("ImpAnticipo", importeCab(t.mImporteFCAnticipo));
+  par("NroAnticipo", textoCab(d.NroFCAnticipo));
+  par("RETGAN_Importe", importeCab(rt::Value(int32_t(0))));
+  par("RETIBR_Importe", importeCab(t.mPercepcionIBrutos));
+  par("RETIVA_Importe", importeCab(t.mPercepcionIVA));
+  if (d.MonedaVisible) {
+    par("Moneda", codigoCab(d.CodigoMoneda));
+    par("Cotizacion", importeCab(p.Cotiza));
+  }
+  par("M3", importeCab(t.mTotalM3));
+  par("BL", importeCab(t.mTotalBL));
+  par("KG", importeCab(t.mTotalKG));
+
+  // A delivery date that is blank or no date becomes the voucher's, for every type: the trip
+  // voucher reads it later in the same save.
+  if (!rt::IsDate(rt::Value(d.FechaReparto))) d.FechaReparto = rt::CStr(rt::Value(fecha.date()));
+  if (!esTipoCab(p.TC, {"PR"})) par("FechaEstInicio", fechaCab(rt::CDate(rt::Value(d.FechaReparto))));
+
+  QString transporteNombre, transporteDomicilio;
+  bool deProveedor = false;
+  if (!d.CodigoTransporte.trimmed().isEmpty()) {
+    par("TRANSPORTE", textoCab(d.CodigoTransporte));
+    if (d.Transporte.Encontrado) {
+      deProveedor = true;
+      transporteNombre = sinApostrofes(d.Transporte.razon_social);
+      transporteDomicilio = sinApostrofes((d.Transporte.Calle.trimmed() + QStringLiteral(" ") + d.Transporte.Numero.trimmed() +
+                                           QStringLiteral("  ") + d.Transporte.Localidad.trimmed())
+                                              .left(100));
+    }
+  }
+  if (!deProveedor) {
+    d.TransporteReparto = sinApostrofes(d.TransporteReparto);
+    transporteNombre = d.TransporteReparto.mid(0, 100);
+    transporteDomicilio = d.TransporteReparto.mid(100, 100);
+  }
+  par("TRANSPORTE_NOMBRE", textoCab(transporteNombre));
+  par("TRANSPORTE_DOMICILIO", textoCab(transporteDomicilio));
+  par("IDPALM", textoCab(d.ZonaReparto));
+  par("UNEGOCIO_DESTINO", codigoCab(d.gUnegocioDestino.trimmed().isEmpty() ? d.UNegocio : d.gUnegocioDestino));
+  par("USUARIO", textoCab(d.Usuario));
+  par("UNEGOCIO", codigoCab(d.UNegocio));
+  par("SUCURSAL", textoCab(p.SucNroLetra.mid(0, 4)));
+  par("NUMERO", textoCab(p.SucNroLetra.mid(4, 8)));
+  par("LETRA", textoCab(p.SucNroLetra.mid(12, 1)));
+  par("EnComodato", marca(p.EnComodato));
+  const QString uno = importeCab(rt::Value(int32_t(1)));
+  if (d.CpteBloqueado) par("BLOQUEADA", uno);
+  if (d.DevolucionEnComodato) par("FINALIZADA", uno);
+  if (d.DevolucionProveedores) par("Complementario", uno);
+  if (d.NPSinAprobar) par("APROBADO", QStringLiteral("1"));
+  par("AdicionalDMD", textoCab(d.ADICIONALDMD));
+  par("SOLICITANTE", textoCab(d.SOLICITANTE));
+  par("FechaHora_Grabacion", fechaCab(d.FechaHoraServidor));
+  return reparto;
+}
+
+void AgregaSentencia(QStringList& ListaDeSentencias, const QString& Sentencia) {
+  if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty()) ListaDeSentencias.append(QString());
+  ListaDeSentencias.last() = Sentencia;
+  ListaDeSentencias.append(QString());
+}
+
+QString SentenciaEnlaceViaje(const EnlaceViaje& e) {
+  return QStringLiteral(
+             "INSERT INTO MV_APLICACION (CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,SUCURSAL_ORIGEN,NUMERO_ORIGEN,"
+             "LETRA_ORIGEN,IMPORTE,IDCOMPROBANTE,IDCOMPROBANTE_ORIGEN,IDCOMPLEMENTO_ORIGEN) VALUES (") +
+         QStringList{textoCab(e.CUENTA), textoCab(QStringLiteral("VJ")), textoCab(e.SUCURSAL), textoCab(e.NUMERO),
+                     textoCab(e.LETRA), textoCab(e.TCO_ORIGEN), textoCab(e.SUCURSAL_ORIGEN), textoCab(e.NUMERO_ORIGEN),
+                     textoCab(e.LETRA_ORIGEN), importeCab(e.IMPORTE), textoCab(e.IDCOMPROBANTE),
+                     textoCab(e.IDCOMPROBANTE_ORIGEN), textoCab(QStringLiteral("0"))}
+             .join(QLatin1Char(',')) +
+         QStringLiteral(")");
+}
+
+void AgregaSentenciasCabecera(QStringList& ListaDeSentencias, DatosCabecera& d, const ParametrosCabecera& p,
+                              const DecisionReparto& reparto, common::ListaParesSQL& Pares,
+                              const std::function<void(QStringList&)>& Viaje) {
+  const QString& clave = p.SucNroLetra;
+  // 1. The header row.
+  QString cabecera = QStringLiteral("INSERT INTO V_MV_CPTE ");
+  common::ArmaInsert(cabecera, Pares, true);
+  AgregaSentencia(ListaDeSentencias, cabecera);
+  // 2. The advance invoice applied.
+  if (d.Totales.mImporteFCAnticipo > rt::Money()) {
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET Anticipo = 2 WHERE TC = 'FC' AND IdComprobante = ") +
+                                           textoCab(d.NroFCAnticipo));
+  }
+  // 3. The trip of a trip-variant delivery note.
+  if (d.EsRemitoViaje && Viaje) Viaje(ListaDeSentencias);
+  // 4. The trip typed in the round box: this note's earlier links go (only this note's: another
+  // note's link whose trip key equals this key stays), then the link to the typed trip.
+  if (reparto.UneViaje()) {
+    AgregaSentencia(ListaDeSentencias,
+                    QStringLiteral("DELETE FROM MV_APLICACION WHERE TC = 'VJ' AND TCO_ORIGEN = ") + textoCab(d.FNTC) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + textoCab(clave) + QStringLiteral(" AND SUCURSAL_ORIGEN = ") +
+                        textoCab(clave.mid(0, 4)) + QStringLiteral(" AND NUMERO_ORIGEN = ") + textoCab(clave.mid(4, 8)) +
+                        QStringLiteral(" AND LETRA_ORIGEN = ") + textoCab(clave.mid(12, 1)));
+    EnlaceViaje e;
+    e.CUENTA = d.CUENTA;
+    e.SUCURSAL = d.txtReparto.mid(0, 4);
+    e.NUMERO = d.txtReparto.mid(4, 8);
+    e.LETRA = d.txtReparto.mid(12, 1);
+    e.TCO_ORIGEN = d.FNTC;
+    e.SUCURSAL_ORIGEN = ceros(d.sucursal, 4);
+    e.NUMERO_ORIGEN = ceros(d.numero, 8);
+    e.LETRA_ORIGEN = d.letra;
+    e.IMPORTE = d.Totales.mTotal;
+    e.IDCOMPROBANTE = d.txtReparto;
+    e.IDCOMPROBANTE_ORIGEN = clave;
+    AgregaSentencia(ListaDeSentencias, SentenciaEnlaceViaje(e));
+  }
+  // 5. The automatic-invoicing counters of the account.
+  if (d.FacturacionAutomatica) {
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV = ") +
+                                           fechaCab(rt::CDate(rt::Value(d.Fecha))) + QStringLiteral(" WHERE CUENTA = ") +
+                                           textoCab(d.CUENTA));
+    AgregaSentencia(ListaDeSentencias,
+                    QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA = NROULTIMACUOTA + 1 WHERE CUENTA = ") +
+                        textoCab(d.CUENTA) + QStringLiteral(" AND CUOTAS > 0"));
+  }
+  // 6. The source order closed: in the batch, so that a failed save leaves it open.
+  if (d.Maderera) {
+    d.PedidoConSaldo = false;
+    d.FinalizarPedido = true;
+  }
+  if (esTipoCab(p.AP_TC, {"NP"}) && d.PedidoConSaldo && d.FinalizarPedido) {
+    AgregaSentencia(ListaDeSentencias,
+                    QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") +
+                        textoCab(rt::Format(rt::Value(d.FechaHoraServidor), common::FormatoFechaHora())) +
+                        QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = ") + textoCab(p.AP_SucNroLetra));
+  }
+  // 7. The trip named on the command line.
+  if (!d.IdViajeParametro.trimmed().isEmpty()) {
+    EnlaceViaje e;
+    e.CUENTA = d.CUENTA.trimmed();
+    e.SUCURSAL = d.IdViajeParametro.mid(0, 4);
+    e.NUMERO = d.IdViajeParametro.mid(4, 8);
+    e.LETRA = d.IdViajeParametro.mid(12, 1);
+    e.TCO_ORIGEN = p.TC;
+    e.SUCURSAL_ORIGEN = clave.mid(0, 4);
+    e.NUMERO_ORIGEN = clave.mid(4, 8);
+    e.LETRA_ORIGEN = clave.mid(12, 1);
+    e.IDCOMPROBANTE = d.IdViajeParametro;
+    e.IDCOMPROBANTE_ORIGEN = clave;
+    AgregaSentencia(ListaDeSentencias, SentenciaEnlaceViaje(e));
+  }
+  // 8. The additional charges of the invoiced period.
+  if (!d.AdicionalesPeriodo.trimmed().isEmpty()) {
+    AgregaSentencia(ListaDeSentencias,
+                    QStringLiteral("UPDATE V_MV_AdicionalesAFacturar SET FACTURADO = 1, OBSERVACIONES = ") +
+                        textoCab(p.TC + QStringLiteral(" ") + clave) + QStringLiteral(" WHERE CUENTA = ") +
+                        textoCab(d.CUENTA.trimmed()) + QStringLiteral(" AND PERIODO = ") + textoCab(d.AdicionalesPeriodo));
+  }
+}
+
+// ---- The form's side ----
+
+DatosCabecera Grabacion::LeeDatosCabecera() {
+  DatosCabecera d;
+  // Boxes by data field as ClsID finds them: a field the form lacks is told to the programmer
+  // and reads the box ClsID then gives.
+  const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+  auto caja = [&](const char* campo) {
+    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
+    return b ? ui::Text(b) : QString();
+  };
+  d.Fecha = caja("Fecha");
+  d.recomendado_por = caja("recomendado_por");
+  d.CUENTA = caja("CUENTA");
+  d.SucursalCuenta = caja("SucursalCuenta");
+  d.Nombre = caja("Nombre");
+  d.DOMICILIO = caja("DOMICILIO");
+  d.LOCALIDAD = caja("LOCALIDAD");
+  d.CODIGOPOSTAL = caja("CODIGOPOSTAL");
+  d.IDPROVINCIA = caja("IDPROVINCIA");
+  d.CONCEPTO = caja("CONCEPTO");
+  d.TELEFONO = caja("TELEFONO");
+  d.DOCUMENTOTIPO = caja("DOCUMENTOTIPO");
+  d.DOCUMENTONUMERO = caja("DOCUMENTONUMERO");
+  d.CLASEPR = caja("CLASEPR");
+  d.IdMotivoVta = caja("IdMotivoVta");
+  d.IdVendedor = caja("IdVendedor");
+  d.IDDEPOSITO = caja("IDDEPOSITO");
+  d.IDLISTA = caja("IDLISTA");
+  d.Devoluciones = caja("Devoluciones");
+  d.NroComprobanteAsociado = caja("NroComprobanteAsociado");
+  d.ADICIONALDMD = caja("ADICIONALDMD");
+  d.SOLICITANTE = caja("SOLICITANTE");
+  d.sucursal = caja("sucursal");
+  d.numero = caja("numero");
+  d.letra = caja("letra");
+
+  d.ChkReparto = form.ChkReparto && form.ChkReparto->checkState() != Qt::Unchecked;
+  d.txtReparto = form.txtReparto ? form.txtReparto->text() : QString();
+  d.lblDescVencimiento = form.lblDescVencimiento ? form.lblDescVencimiento->text() : QString();
+  d.MonedaVisible = form.CmbMoneda && !form.CmbMoneda->isHidden();
+  d.ServiciosExentos = form.ChkServiciosExentos && form.ChkServiciosExentos->checkState() == Qt::Checked;
+  d.InsumosExentos = form.ChkInsumosExentos && form.ChkInsumosExentos->checkState() == Qt::Checked;
+  d.OtrosExentos = form.ChkOtrosExentos && form.ChkOtrosExentos->checkState() == Qt::Checked;
+  if (form.TbarImp && !form.TbarImp->actions().isEmpty()) d.Impreso = form.TbarImp->actions().first()->isChecked();
+
+  d.IdRepartoCpte = estado.IdRepartoCpte;
+  d.RepartoFijadoPorOrigen = estado.RepartoFijadoPorOrigen;
+  d.CodigoChofer = estado.mChoferReparto;
+  d.FechaReparto = estado.FechaEntrega;
+  d.TransporteReparto = estado.LugarEntrega;
+  // The delivery data's zone when it gave one, else the customer's.
+  d.ZonaReparto = estado.mZonaEntrega.trimmed().isEmpty() ? rt::toText(estado.Zona) : estado.mZonaEntrega;
+  d.CodigoTransporte = estado.CuentaPrincipal;
+  d.CodigoMoneda = utiles().AjustaCodigo(estado.MonedaCpte.trimmed(), 4);
+  d.NroFCAnticipo = estado.NroFCAnticipo;
+  d.CpteBloqueado = estado.CpteBloqueado;
+  d.gUnegocioDestino = estado.gUnegocioDestino;
+  d.FNTC = form.tipos().FNTC();  // also refreshes the trip and advance flags
+  d.EsAnticipo = estado.EsFacturaAnticipo;
+  d.EsRemitoViaje = estado.EsRemitoTransporte;
+  d.IdViajeParametro = estado.CpteViaje;
+  d.PedidoConSaldo = estado.mPedidoConPendientes;
+  d.FinalizarPedido = estado.mFinalizarPedido;
+  d.AdicionalesPeriodo = estado.AdicionalesPeriodo;
+
+  d.DevolucionEnComodato = estado.DevolucionComodato;
+  d.DevolucionProveedores = estado.DevolucionProveedores;
+  d.PideNroReparto = estado.PideNroReparto;
+  d.NPSinAprobar = estado.NPSinAprobar;
+  data::Session& s = data::Session::current();
+  d.Maderera = s.ModoMaderera;
+  d.FacturacionAutomatica =
+      gDB().programa().compare(QLatin1String(kProgramaFacturacionAutomatica), Qt::CaseInsensitive) == 0;
+  d.Usuario = s.UsuarioLogeado;
+  // The login gives an operator without a unit the unit "   1".
+  d.UNegocio = s.UnegocioSesion.trimmed().isEmpty() ? QStringLiteral("   1") : s.UnegocioSesion;
+  d.FechaHoraServidor = common::FechaServidor();
+
+  if (totals::clsTotales* t = form.mTotales.get()) {
+    TotalesCabecera& c = d.Totales;
+    c.mServiciosSinIVA = t->mServiciosSinIVA;
+    c.mRepuestosSinIVA = t->mRepuestosSinIVA;
+    c.mOtrosSinIVA = t->mOtrosSinIVA;
+    c.mTotal = t->mTotal;
+    c.mImporteIVA = t->mImporteIVA;
+    c.mImporteIVARec = t->mImporteIVARec;
+    c.mImporteIVA2 = t->mImporteIVA2;
+    c.mImpuestoInterno = t->mImpuestoInterno;
+    c.mImpuestoITC = t->mImpuestoITC;
+    c.mNetoGravado = t->mNetoGravado;
+    c.mNetoNoGravado = t->mNetoNoGravado;
+    c.mImporteDescuento = t->mImporteDescuento;
+    c.mImporteDescuento1 = t->mImporteDescuento1;
+    c.mImporteDescuento2 = t->mImporteDescuento2;
+    c.mImporteDescuento3 = t->mImporteDescuento3;
+    c.mImporteFCAnticipo = t->mImporteFCAnticipo;
+    c.mPercepcionIBrutos = t->mPercepcionIBrutos;
+    c.mPercepcionIVA = t->mPercepcionIVA;
+    c.mTotalM3 = t->mTotalM3;
+    c.mTotalBL = t->mTotalBL;
+    c.mTotalKG = t->mTotalKG;
+    c.mAlicIVA = t->mAlicIVA;
+    c.mAlicIVARec = t->mAlicIVARec;
+    c.mAlicIVA2 = t->mAlicIVA2;
+    c.MPorcRecargo = t->MPorcRecargo;
+    c.mDescuento = t->mDescuento;
+    c.mDescuento1 = t->mDescuento1;
+    c.mDescuento2 = t->mDescuento2;
+    c.mDescuento3 = t->mDescuento3;
+  }
+  return d;
+}
+
+void Grabacion::LeeTransporte(DatosCabecera& d) {
+  d.Transporte = ProveedorTransporte();
+  if (d.CodigoTransporte.trimmed().isEmpty()) return;
+  db::Recordset rs;
+  if (gDB().ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), d.CodigoTransporte, QStringLiteral("CODIGO"), &rs)) {
+    auto campo = [&](const char* c) { return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(c)))); };
+    d.Transporte.Encontrado = true;
+    d.Transporte.razon_social = campo("razon_social");
+    d.Transporte.Calle = campo("Calle");
+    d.Transporte.Numero = campo("Numero");
+    d.Transporte.Localidad = campo("Localidad");
+  }
+  gDB().CierraRecordset(rs);
+}
+
+void Grabacion::ActualizaDetalleComprobante(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra,
+                                            QString& CondIVA, QString& CondVta, QString& AP_SucNroLetra, QString AP_TC,
+                                            rt::Money& Cotiza, rt::Value& DescargaStock, bool& EnComodato) {
+  DatosCabecera d = LeeDatosCabecera();
+  LeeTransporte(d);
+  ParametrosCabecera p{TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra, AP_TC, Cotiza,
+                       rt::toBool(DescargaStock), EnComodato};
+  common::ListaParesSQL& pares = common::ParesSQL();
+  const DecisionReparto reparto = ArmaParesCabecera(d, p, pares);
+  // The corrected delivery date and transport stay on the form for the trip and later saves.
+  estado.FechaEntrega = d.FechaReparto;
+  estado.LugarEntrega = d.TransporteReparto;
+  AgregaSentenciasCabecera(ListaDeSentencias, d, p, reparto, pares,
+                           [&](QStringList& lista) { ActualizaViaje(lista, TC, SucNroLetra, d); });
+  estado.mPedidoConPendientes = d.PedidoConSaldo;
+  estado.mFinalizarPedido = d.FinalizarPedido;
+}
+
+}  // namespace voucher
