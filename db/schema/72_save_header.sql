@@ -15,10 +15,7 @@ ALTER TABLE V_MV_CPTE ADD ClasePrecio float NULL
 GO
 ALTER TABLE V_MV_CPTE ADD idmotivocpravta varchar(4) NULL
 GO
-ALTER TABLE V_MV_CPTE ADD TCOrigen varchar(4) NULL
-GO
-ALTER TABLE V_MV_CPTE ADD ComprobanteOrigen varchar(13) NULL
-GO
+-- TcOrigen and ComprobanteOrigen come with the voucher's own columns.
 ALTER TABLE V_MV_CPTE ADD ImporteServicios money NULL
 GO
 ALTER TABLE V_MV_CPTE ADD ImporteInsumos money NULL
@@ -175,12 +172,8 @@ CREATE TABLE V_MV_AdicionalesAFacturar (
 )
 GO
 
--- Drivers of the delivery trips.
-CREATE TABLE MA_CHOFERES (
-  CODIGO varchar(4) NOT NULL PRIMARY KEY,
-  DESCRIPCION varchar(50) NULL,
-  VEHICULO varchar(50) NULL,
-  apellido varchar(50) NULL,
-  Nombres varchar(50) NULL
-)
+-- The drivers of the delivery trips (MA_CHOFERES, with the delivery data) by their names.
+ALTER TABLE MA_CHOFERES ADD apellido varchar(50) NULL
+GO
+ALTER TABLE MA_CHOFERES ADD Nombres varchar(50) NULL
 GO

@@ -12,6 +12,5 @@ GO
 -- looks for an instalment plan.
 ALTER TABLE MA_CUENTAS ADD NoPideDatosTarjeta bit NULL
 GO
--- The currency of the account's lines: its place in TA_MONEDAS (1 the local one).
-ALTER TABLE MA_CUENTAS ADD Moneda int NULL
-GO
+-- The currency of the account's lines (MA_CUENTAS.Moneda, added with the header's columns) is
+-- its place in TA_MONEDAS (1 the local one).
