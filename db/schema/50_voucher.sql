@@ -89,3 +89,17 @@ GO
 -- The offer stock of an article; its absence tells an out-of-date database.
 ALTER TABLE V_MA_ARTICULOS ADD StockOferta money NULL
 GO
+
+-- The stock direction of a voucher type (empty: it moves no stock) and its default warehouse.
+ALTER TABLE V_TA_CPTE ADD ES varchar(1) NULL
+GO
+ALTER TABLE V_TA_CPTE ADD IdDeposito varchar(10) NULL
+GO
+-- The voucher a voucher was made from (type and 13-character key) and the delivery run of a
+-- delivery note (-1 or -2: it belongs to one).
+ALTER TABLE V_MV_CPTE ADD TCORIGEN varchar(4) NULL
+GO
+ALTER TABLE V_MV_CPTE ADD COMPROBANTEORIGEN varchar(13) NULL
+GO
+ALTER TABLE V_MV_CPTE ADD IdReparto int NULL
+GO

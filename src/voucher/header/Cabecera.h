@@ -46,6 +46,9 @@ class Cabecera : public Subsistema {
   // The invoice a note applies, checked (and loaded): accepted, nothing loaded.
   virtual void ValidacionesFactura(QString& Mensaje, const QString& Sucursal, const QString& Numero,
                                    const QString& Letra, db::Recordset& Lrcs, bool SoloVerificar);
+  // The applied delivery note belongs to a delivery run (header/RepartoPorRemito.cpp; its
+  // contract's behaviour until the voucher relations land).
+  virtual bool RepartoPorRemito();
 };
 
 }  // namespace voucher
