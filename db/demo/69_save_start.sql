@@ -1,7 +1,7 @@
 -- The number and the first refusals of a save on the demo: an invoice series of business unit
 -- 9 that carries only the letter M, a seller whose warehouse is "02", a 30-day condition, and a
 -- customer whose balance is over its credit limit.
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber, UNEGOCIO) VALUES ('FC', 2, 'Factura M', 'ventas', 'M', 'D', '   9')
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber, UNEGOCIO, Externo, Modificanumeracion, M_SUC_DEFAULT, M_ULTIMO_NRO, M_NRO_DESDE, M_NRO_HASTA) VALUES ('FC', 2, 'Factura M', 'ventas', 'M', 'D', '   9', 'NO', 'NO', 2, 0, 1, 99999999)
 UPDATE V_TA_CPTE SET ES = 'S' WHERE CODIGO IN ('FC', 'RM', 'TK', 'TKFC') AND ES IS NULL
 UPDATE V_TA_CPTE SET ES = 'E' WHERE CODIGO = 'NC' AND ES IS NULL
 INSERT INTO V_TA_VENDEDORES (IDVENDEDOR, DESCRIPCION, dto_maximo, IdDeposito) VALUES ('   3', 'VIAJANTE SUR', 5, '02')

@@ -32,6 +32,13 @@ namespace {
 
 bool esCodigo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
+// The type the voucher was loaded from; the new voucher's dots say there is none.
+QString tipoOrigen(const QLabel* lblTC) {
+  QString origen = lblTC ? lblTC->text().trimmed() : QString();
+  if (!origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size()) origen.clear();
+  return origen;
+}
+
 }  // namespace
 
 void Grabacion::AgregaSentencia(const QString& Sentencia) {
@@ -153,7 +160,7 @@ bool Grabacion::ValoresIniciales() {
     if ((esCodigo(base, "NC") || esCodigo(base, "ND")) && (m.gEsElectronica || m.gEsMiPyMEsFCE || m.gEsExportacion)) {
       QString aplicado;
       paso([&] {
-        QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
+        QString origen = tipoOrigen(form.lblTC);
         if (origen.isEmpty()) origen = QStringLiteral("FC");
         if (!v.IdAplicado.isEmpty() && esCodigo(origen, "FC")) {
           aplicado = v.IdAplicado;
@@ -185,7 +192,7 @@ bool Grabacion::ValoresIniciales() {
       paso([&] { m.gCpteAplicado = aplicado; });
     }
     paso([&] {
-      v.TCOrigen = form.lblTC ? form.lblTC->text().trimmed() : QString();
+      v.TCOrigen = tipoOrigen(form.lblTC);
       if (v.TCOrigen.isEmpty()) v.TCOrigen = QStringLiteral("FC");
       VerTipoFc(v.FacturacionRemitos, v.FacturacionPedidos, v.FacturacionOTS, v.IdAplicado);
     });

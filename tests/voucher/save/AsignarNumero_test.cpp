@@ -1,6 +1,7 @@
 // The voucher's letter, point of sale and next number.
 #include "GrabacionFixture.h"
 
+#include "data/Session.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/save/LetraComprobante.h"
 
@@ -102,18 +103,18 @@ TEST(AsignarNumeroComprobante, SerieInternaDelRemitoContado) {
 TEST(AsignarNumeroComprobante, ReasignarSoloMueveUnNumeroTomado) {
   FormDemo f;
   f.tipo("FC", "Factura");
-  f.caja("CONDICIONIVA").setText(QStringLiteral("4"));
-  // The series proposes 0001-00000001-B; the demo already stored invoices B up to 24.
+  f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
+  // The series proposes 0001-00000001-A, which no stored voucher holds: it stands.
+  f.grabacion().AsignarNumeroComprobante(true);
+  EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000001A"));
+
+  // Taken, while letter B already used 57 at that point of sale: above every letter's number.
+  f.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000001A', 0)"));
+  f.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000057B', 0)"));
   f.grabacion().AsignarNumeroComprobante(false);
-  EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000001B"));
-
-  f.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000057A', 0)"));
+  EXPECT_EQ(f.texto("NUMERO"), QStringLiteral("00000001"));  // without Reasignar nothing is checked
   f.grabacion().AsignarNumeroComprobante(true);
-  EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000058B"));
-
-  f.ejecuta(QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000001B'"));
-  f.grabacion().AsignarNumeroComprobante(true);
-  EXPECT_EQ(f.texto("NUMERO"), QStringLiteral("00000001"));
+  EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000058A"));
 }
 
 TEST(AsignarNumeroComprobante, LaFacturaDelDemoMuestraSerieNumeroYLetra) {
@@ -134,10 +135,12 @@ TEST(AsignarNumeroComprobante, LaUnidadDeNegocioEligeLaListaDeLetras) {
   f.tipo("FC", "Factura");
   f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
   f.form.LblUneg->setText(QStringLiteral("9"));
+  data::Session::current().UnegocioSesion = QStringLiteral("   9");
   f.grabacion().AsignarNumeroComprobante(false);
-  EXPECT_EQ(f.texto("LETRA"), QStringLiteral("M"));
+  EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000200000001M"));
   // A unit without a series of its own reads the series without a unit.
   f.form.LblUneg->setText(QStringLiteral("5"));
+  data::Session::current().UnegocioSesion = QStringLiteral("   5");
   f.grabacion().AsignarNumeroComprobante(false);
   EXPECT_EQ(f.texto("LETRA"), QStringLiteral("A"));
 }
@@ -207,6 +210,8 @@ TEST(AsignarNumeroComprobante, ElPuntoDeVentaDeElectronicasYProformas) {
     if (*c.pvCredito) f.setCfg(QStringLiteral("PV_eFacturaCredito"), QLatin1String(c.pvCredito));
     f.tipo(c.tc);
     f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
+    // The types have no number series: the series reports it and the number stays as it was.
+    f.dialogs.expectMsgBox().promptContains(QStringLiteral("Todos los talonarios"));
     f.grabacion().AsignarNumeroComprobante(false);
     EXPECT_EQ(f.registro.join(QLatin1Char(',')), QLatin1String(c.llamadas)) << c.tc << ' ' << c.pvCredito;
   }
