@@ -39,6 +39,16 @@ QString conCeros(int32_t n, int ancho) { return QStringLiteral("%1").arg(n, anch
 
 QString literal(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
+// The session's business unit without quotes or control characters. The cleaning also trims,
+// which would turn the fitted code "   1" into "1", a unit no table knows: a clean code keeps
+// its fitting, a cleaned one is fitted again.
+QString limpiaUnidad(const QString& unidad) {
+  const helper::ClsUtiles& u = helper::utiles();
+  const QString limpia = u.LimpiaTexto(unidad);
+  if (limpia == unidad.trimmed()) return unidad;
+  return u.AjustaCodigo(limpia, 4);
+}
+
 }  // namespace
 
 QString LetraComprobante(const EntradaLetra& e) {
@@ -99,7 +109,7 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
   };
 
   paso.ejecuta([&] {
-    paso([&] { sesion.UnegocioSesion = u.LimpiaTexto(sesion.UnegocioSesion); });
+    paso([&] { sesion.UnegocioSesion = limpiaUnidad(sesion.UnegocioSesion); });
     if (estado.ModificacionRemitos || estado.ModificacionPedidos || estado.ModificacionFacturas ||
         estado.ModificacionRecepcion) {
       paso([&] { habilita(true); });
@@ -174,7 +184,7 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
           if (tomado) numero = siguienteDe(sucursal);
         });
     }
-    paso([&] { sesion.UnegocioSesion = u.LimpiaTexto(sesion.UnegocioSesion); });
+    paso([&] { sesion.UnegocioSesion = limpiaUnidad(sesion.UnegocioSesion); });
     paso([&] {
       if (sucursalBox) sucursalBox->setText(conCeros(u.TextoALong(sucursal), 4));
       if (numeroBox) numeroBox->setText(conCeros(u.TextoALong(numero), 8));

@@ -210,9 +210,22 @@ TEST(AsignarNumeroComprobante, ElPuntoDeVentaDeElectronicasYProformas) {
     if (*c.pvCredito) f.setCfg(QStringLiteral("PV_eFacturaCredito"), QLatin1String(c.pvCredito));
     f.tipo(c.tc);
     f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
-    // The types have no number series: the series reports it and the number stays as it was.
-    f.dialogs.expectMsgBox().promptContains(QStringLiteral("Todos los talonarios"));
     f.grabacion().AsignarNumeroComprobante(false);
     EXPECT_EQ(f.registro.join(QLatin1Char(',')), QLatin1String(c.llamadas)) << c.tc << ' ' << c.pvCredito;
+  }
+}
+
+TEST(AsignarNumeroComprobante, LaUnidadDeLaSesionSeLimpiaSinPerderSuFormato) {
+  const struct {
+    const char* antes;
+    const char* despues;
+  } casos[] = {{"   1", "   1"}, {"'2'", "   2"}, {"\x02   3", "   3"}, {"", ""}};
+  for (const auto& c : casos) {
+    Form f;
+    f.ejecuta(vouchertest::tipo(QStringLiteral("RM"), QString()));
+    f.tipo("RM-C");
+    data::Session::current().UnegocioSesion = QString::fromLatin1(c.antes);
+    f.grabacion().AsignarNumeroComprobante(false);
+    EXPECT_EQ(data::Session::current().UnegocioSesion, QLatin1String(c.despues)) << c.antes;
   }
 }
