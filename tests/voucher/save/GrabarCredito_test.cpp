@@ -1,6 +1,7 @@
 // The credit-limit filter at the start of a save.
 #include "GrabacionFixture.h"
 
+#include "data/CargaParametros.h"
 #include "data/Session.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +124,13 @@ TEST(FiltroCreditoExcedido, CondicionesDeCredito) {
     // Only a confirmed question writes the authorisation.
     EXPECT_EQ(f.sql.isEmpty(), c.pregunta == nullptr);
   }
+}
+
+TEST(FiltroCreditoExcedido, PideClaveEnNoCuentaComoApagado) {
+  Credito f(30);
+  f.setCfg(QStringLiteral("PideClave_LimiteCredito"), QStringLiteral("NO"));
+  data::CargaParametros();
+  ASSERT_FALSE(data::Session::current().PideClaveCredito);
+  f.dialogs.expectMsgBox().prompt(kRechazo);
+  EXPECT_FALSE(f.filtra());
 }

@@ -222,3 +222,17 @@ TEST(ActualizarDatos, SinLosPasosDeGrabacionNuncaEsExito) {
   EXPECT_TRUE(f.form.estado.mDatosConError);
   EXPECT_EQ(f.db.count(QStringLiteral("MA_CLAVEPIN")), 0);
 }
+
+TEST(ValoresIniciales, EnElDemoElClienteExcedidoAlContadoSeRechazaSinSentencias) {
+  grabaciontest::FormDemo f;
+  f.tipo("FC", "Factura");
+  f.caja("CUENTA").setText(QStringLiteral("C0003"));
+  f.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
+  f.cabecera.excedido = true;  // C0003 owes 5,000 on a limit of 1,000
+  f.form.estado.ListaDeSentencias.clear();
+  f.dialogs.expectMsgBox().promptContains(QStringLiteral("Credito Excedido!!!!")).answer(ui::vbNo);
+  f.grabacion().ActualizarDatos();
+  EXPECT_TRUE(f.form.estado.mDatosConError);
+  EXPECT_TRUE(f.form.estado.ListaDeSentencias.isEmpty());
+  EXPECT_EQ(f.db.count(QStringLiteral("MA_CLAVEPIN")), 0);
+}
