@@ -97,3 +97,11 @@ ALTER TABLE V_MV_CPTE ADD TcOrigen varchar(4) NULL
 GO
 ALTER TABLE V_MV_CPTE ADD ComprobanteOrigen varchar(13) NULL
 GO
+-- The stock direction of a voucher type (empty: it moves no stock) and its default warehouse.
+ALTER TABLE V_TA_CPTE ADD ES varchar(1) NULL
+GO
+ALTER TABLE V_TA_CPTE ADD IdDeposito varchar(10) NULL
+GO
+-- The delivery run of a delivery note (-1 or -2: it belongs to one).
+ALTER TABLE V_MV_CPTE ADD IdReparto int NULL
+GO

@@ -45,3 +45,7 @@ CREATE TABLE V_TA_MOTIVOCPRA (
   Descripcion varchar(50) NULL
 )
 GO
+
+-- Days of credit of a condition of sale (1 or less: cash).
+ALTER TABLE V_TA_CPRA_VTA ADD CantidadDias smallint NULL
+GO

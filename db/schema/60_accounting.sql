@@ -414,6 +414,9 @@ CREATE TABLE MV_APLICACION (
 GO
 CREATE INDEX IX_MV_APLICACION_Comprobante ON MV_APLICACION (TC, SUCURSAL, NUMERO, LETRA)
 GO
+-- The applying voucher's 13-character key.
+ALTER TABLE MV_APLICACION ADD IDCOMPROBANTE varchar(13) NULL
+GO
 
 -- The outstanding balance of every voucher by customer account, over all business units.
 CREATE TABLE VE_CPTES_SALDOS_TODOS_UNEG (

@@ -2,8 +2,7 @@
 -- counted sale has none), the delivery data (a carrier's address, the customer's delivery zone,
 -- the drivers of the delivery runs) and an order's closed mark.
 
-ALTER TABLE V_TA_CPRA_VTA ADD CantidadDias smallint NULL
-GO
+-- The days of a condition of sale (V_TA_CPRA_VTA.CantidadDias) come with the voucher types.
 
 -- A carrier is a supplier account: its address (Calle, Numero, Localidad of MA_CUENTAS, added
 -- with the header's columns) goes into the delivery place.

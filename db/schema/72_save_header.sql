@@ -3,8 +3,6 @@
 -- additional charges invoiced by period and the drivers of the trips.
 
 -- The header row's columns (the rest are in 50_voucher.sql).
-ALTER TABLE V_MV_CPTE ADD IdReparto int NULL
-GO
 ALTER TABLE V_MV_CPTE ADD Chofer varchar(4) NULL
 GO
 ALTER TABLE V_MV_CPTE ADD FechaEstFin datetime NULL
@@ -141,9 +139,7 @@ GO
 ALTER TABLE MV_VIAJES ADD Total_m3 money NULL
 GO
 
--- An application's own key and the origin's complement.
-ALTER TABLE MV_APLICACION ADD IDCOMPROBANTE varchar(13) NULL
-GO
+-- The origin's complement of an application (its own key IDCOMPROBANTE is in 60_accounting.sql).
 ALTER TABLE MV_APLICACION ADD IDCOMPLEMENTO_ORIGEN varchar(10) NULL
 GO
 

@@ -32,6 +32,11 @@ struct EstadoVentas {
   bool gEsElectronica = false;
   bool gEsMiPyMEsFCE = false;
   bool gEsExportacion = false;
+
+  // The voucher an electronic credit or debit note applies (13 characters) and its type, for
+  // the electronic request; the save sets them.
+  QString gCpteAplicado;
+  QString gTCAplicado;
 };
 
 // The run's values (Session::current()'s).

@@ -21,7 +21,7 @@ QString fixture() {
          QStringLiteral("', '   1', 0)\n"
                         "INSERT INTO V_TA_CAJAS VALUES ('   1', 'CAJA UNO')\n"
                         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 0)\n"
-                        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES ('FC', 1, 'Factura', 'ventas', 'A', 'D')\n");
+                        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, A_NRO_HASTA) VALUES ('FC', 1, 'Factura', 'ventas', 'A', 'D', 1, 0, 1, 99999999)\n");
 }
 
 struct Corrida {

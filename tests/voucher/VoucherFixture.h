@@ -25,12 +25,19 @@ inline QString cfg(const QString& clave, const QString& valor) {
          QStringLiteral(", ") + lit(valor) + QStringLiteral(", 0)\n");
 }
 
-// A voucher-type row.
+// A voucher-type row, with a number series at point of sale 1 for every letter (the number
+// assignment of a chosen type reads it).
 inline QString tipo(const QString& codigo, const QString& letras, const QString& descripcion = QStringLiteral("Tipo"),
                     const QString& debeHaber = QStringLiteral("D"), int talonario = 1) {
-  return QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber) VALUES (") +
-         lit(codigo) + QStringLiteral(", ") + QString::number(talonario) + QStringLiteral(", ") + lit(descripcion) +
-         QStringLiteral(", 'ventas', ") + lit(letras) + QStringLiteral(", ") + lit(debeHaber) + QStringLiteral(")\n");
+  QString columnas, valores;
+  for (const char* l : {"A", "B", "C", "E", "M", "R", "X"}) {
+    columnas += QStringLiteral(", %1_SUC_DEFAULT, %1_ULTIMO_NRO, %1_NRO_DESDE, %1_NRO_HASTA").arg(QLatin1String(l));
+    valores += QStringLiteral(", 1, 0, 1, 99999999");
+  }
+  return QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber") + columnas +
+         QStringLiteral(") VALUES (") + lit(codigo) + QStringLiteral(", ") + QString::number(talonario) + QStringLiteral(", ") +
+         lit(descripcion) + QStringLiteral(", 'ventas', ") + lit(letras) + QStringLiteral(", ") + lit(debeHaber) + valores +
+         QStringLiteral(")\n");
 }
 
 // A fresh session whose main connection is the database.

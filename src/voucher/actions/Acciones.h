@@ -32,6 +32,13 @@ class Acciones : public Subsistema {
   // The action bar's key method.
   virtual void TeclaBarra(int16_t KeyCode);
 
+  // ---- Checks the save asks for (actions/ServiciosGrabacion.cpp); least forms until the
+  // save's last checks land: both let the voucher be saved ----
+  // False refuses the save with the message to show.
+  virtual void ValidacionesPrevias(QString& Mensaje, bool& Resultado);
+  // False refuses the save; it sets HuboError and informs the operator itself.
+  virtual void ValidaCondCpraFinal(const QString& TC, const QString& CondicionVenta, bool& HuboError, bool& Resultado);
+
   // ---- Pieces of the handler, public for the save's later steps and for tests ----
   // The form's caption: heading, ten blanks, the type in capitals, " ** ", point of sale,
   // number and letter joined by "-", " **".

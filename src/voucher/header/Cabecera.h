@@ -89,6 +89,9 @@ class Cabecera : public Subsistema {
   // The order typed in the number boxes opened for viewing, with the vouchers that applied it in
   // the message. Least form until the order loading lands: nothing is opened.
   virtual void ValidacionesNotasPedidos(QString& Mensaje);
+  // The applied delivery note belongs to a delivery run (header/RepartoPorRemito.cpp; its
+  // contract's behaviour until the voucher relations land).
+  virtual bool RepartoPorRemito();
 };
 
 }  // namespace voucher

@@ -1,11 +1,43 @@
 #pragma once
-// The save's section of the voucher form's state (FormState): what its routines keep
-// between calls.
+// The save's section of the voucher form's state (FormState): the outcome flags the save leaves
+// for its caller, the statement list of one save and the values its first step reads for every
+// later one. (HuboError is mDatosConError, CambiarNumero mRenumerar; docs/voucher.md.)
+
+#include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QStringList>
+
 #include <cstdint>
 
 namespace voucher {
+
+// The header values of one save, read by its first step.
+struct ValoresGrabacion {
+  QString IdComprobante;             // point of sale + number + letter, trimmed
+  bool ArtExentoaNoGrav = false;     // exempt articles count as not taxed
+  QString Fecha;                     // "DD/MM/YYYY", trimmed
+  QString Moneda = QStringLiteral("   1");  // fitted to 4
+  rt::Money Cotizacion = rt::Money::fromUnits(1);
+  QString IdComplemento = QStringLiteral("0");
+  QString TC;                        // FNTC fitted to 4; later the numbering type
+  QString CondicionIVA;              // fitted to 4
+  int16_t Periodo = 0;
+  QString MotivoVta;                 // fitted to 4
+  QString DescripcionMotivo;
+  QString Cuenta;
+  QString CondicionVenta;
+  QString IdAplicado;                // applied voucher, 13 characters or empty
+  QString TCOrigen;                  // the type the voucher was loaded from; "FC" when none
+  rt::Money TotalDebe, TotalHaber;
+  bool EnTransaccion = false;
+  bool AsientoMutuales = false;      // the mutual-society entry is to be built
+  bool FacturacionRemitos = false;
+  bool FacturacionPedidos = false;
+  bool FacturacionOTS = false;
+  bool DescargaStock = true;
+  bool AfectaLibroDeIVA = true;
+};
 
 struct EstadoGrabacion {
   bool mRenumerar = false;  // a duplicate number met, the operator accepted a new one
@@ -16,6 +48,12 @@ struct EstadoGrabacion {
   QString NroFCAnticipo;                // the advance invoice applied (header's picker)
   bool CpteBloqueado = false;           // the whole-voucher checks save it blocked
   QString AdicionalesPeriodo;           // period of the additional charges invoiced (public member)
+  // The ordered statements of one save; the last entry is always an empty one.
+  QStringList ListaDeSentencias;
+  ValoresGrabacion Grabacion;
+  // What the action log after the commit names: the fitted type and the voucher's key.
+  QString TCGrabacion;
+  QString IdCpteGrabacion;
 };
 
 }  // namespace voucher

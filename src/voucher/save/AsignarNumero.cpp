@@ -1,0 +1,231 @@
+// The voucher's letter, point of sale and next number in the header boxes SUCURSAL, NUMERO and
+// LETRA. Numbers are not reserved: a collision shows up at the save as a duplicate key.
+#include "voucher/save/Grabacion.h"
+#include "voucher/save/LetraComprobante.h"
+
+#include "accounting/ast.h"
+#include "common/Formato.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "lookup/ExisteEnArreglo.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/types/Tipos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+bool esTC(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+bool esUnoDe(const QString& a, std::initializer_list<const char*> lista) {
+  for (const char* b : lista)
+    if (esTC(a, b)) return true;
+  return false;
+}
+
+QString conCeros(int32_t n, int ancho) { return QStringLiteral("%1").arg(n, ancho, 10, QLatin1Char('0')); }
+
+QString literal(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
+
+// The session's business unit without quotes or control characters. The cleaning also trims,
+// which would turn the fitted code "   1" into "1", a unit no table knows: a clean code keeps
+// its fitting, a cleaned one is fitted again.
+QString limpiaUnidad(const QString& unidad) {
+  const helper::ClsUtiles& u = helper::utiles();
+  const QString limpia = u.LimpiaTexto(unidad);
+  if (limpia == unidad.trimmed()) return unidad;
+  return u.AjustaCodigo(limpia, 4);
+}
+
+}  // namespace
+
+QString LetraComprobante(const EntradaLetra& e) {
+  QString letra = accounting::ObtieneLetraComprobante(e.CondicionIVAEmpresa, e.CondicionIVACliente);
+  if (letra == QLatin1String("B") && helper::utiles().TextoALong(e.CondicionIVACliente) == 7) letra = QStringLiteral("E");
+
+  const QString letras = e.Letras.trimmed().toUpper();
+  if (esUnoDe(e.TC, {"FC", "NC", "ND"})) {
+    if (!letras.isEmpty()) {
+      if (letras.size() == 1) {
+        letra = letras;
+      } else if (letra == QLatin1String("A") && !letras.contains(QLatin1Char('A'))) {
+        if (letras.contains(QLatin1Char('M'))) letra = QStringLiteral("M");
+      } else if (!letras.contains(letra)) {
+        letra = letras.left(1);
+      }
+    }
+  } else if (esUnoDe(e.TC, {"RM", "NP", "TK", "FP"})) {
+    letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
+    if (e.RemitoTR) letra = QStringLiteral("R");
+  }
+  if (e.TransferenciaX) letra = QStringLiteral("X");
+  if (e.Interna && esUnoDe(e.TC, {"RM", "FP"})) return QStringLiteral("X");
+  if (e.Exportacion) letra = QStringLiteral("E");
+  return letra;
+}
+
+void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
+  Session& sesion = Session::current();
+  helper::ClsUtiles& u = helper::utiles();
+  rt::StepRunner paso(QStringLiteral("AsignarNumeroComprobante"), [](rt::RuntimeError& e) {
+    return gDB().TratamientoErrores(e, 18, QStringLiteral("AsignarNumeroComprobante"));
+  });
+  QLineEdit* sucursalBox = form.CampoCabecera(QStringLiteral("SUCURSAL"));
+  QLineEdit* numeroBox = form.CampoCabecera(QStringLiteral("NUMERO"));
+  QLineEdit* letraBox = form.CampoCabecera(QStringLiteral("LETRA"));
+  const auto habilita = [&](bool si) {
+    for (QLineEdit* b : {sucursalBox, numeroBox, letraBox})
+      if (b) b->setEnabled(si);
+  };
+  const auto texto = [this](const char* campo) {
+    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
+    return b ? b->text() : QString();
+  };
+
+  QString tc, condicion, letra, sucursal, numero;
+  bool interna = false;
+  // The number after the highest any letter of the type used at the point of sale.
+  const auto siguienteDe = [&](const QString& puntoVenta) {
+    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ") + literal(tc) +
+                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4)= ") + literal(puntoVenta);
+    db::Recordset rs;
+    gDB().AbrirRecordset(sql, rs, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    const rt::Value ultimo = rs.EOF() ? rt::Value() : rs.Fields(QStringLiteral("ULTIMO")).Value();
+    gDB().CierraRecordset(rs);
+    if (ultimo.isNull()) return QStringLiteral("00000001");
+    return conCeros(u.TextoALong(rt::toText(ultimo).mid(4, 8)) + 1, 8);
+  };
+
+  paso.ejecuta([&] {
+    paso([&] { sesion.UnegocioSesion = limpiaUnidad(sesion.UnegocioSesion); });
+    if (estado.ModificacionRemitos || estado.ModificacionPedidos || estado.ModificacionFacturas ||
+        estado.ModificacionRecepcion) {
+      paso([&] { habilita(true); });
+      return;
+    }
+    paso([&] {
+      condicion = texto("CONDICIONIVA").trimmed();
+      tc = form.tipos().FNTC().trimmed();
+    });
+    if (tc.isEmpty()) return;
+    EstadoVentas& m = modulo();
+    interna = estado.EsRemitoOProformaContado && esUnoDe(tc, {"RM", "FP"});
+    paso([&] {
+      EntradaLetra e;
+      e.CondicionIVAEmpresa = estado.CondicionIVAEmpresa;
+      e.CondicionIVACliente = condicion;
+      e.TC = tc;
+      e.RemitoTR = estado.RemitoTR;
+      e.Interna = interna;
+      e.Exportacion = m.gEsElectronica && m.gEsExportacion;
+      e.TransferenciaX = estado.RemitoTransferencia && CfgEsSi(Cfg(QStringLiteral("RemitosTransferenciaX")));
+      if (esUnoDe(tc, {"FC", "NC", "ND"})) {
+        const QString unidad = form.LblUneg ? form.LblUneg->text().trimmed() : QString();
+        if (unidad.isEmpty()) {
+          e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
+        } else {
+          const QString ajustada = u.AjustaCodigo(unidad, 4);
+          e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
+                                      rt::Value(int32_t(8)), QStringLiteral("UNEGOCIO=") + literal(ajustada));
+          if (e.Letras.trimmed().isEmpty())
+            e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
+                                        rt::Value(int32_t(8)), QStringLiteral("(UNEGOCIO='' OR UNEGOCIO IS NULL)"));
+        }
+      } else if (esUnoDe(tc, {"RM", "NP", "TK", "FP"})) {
+        e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
+      }
+      letra = LetraComprobante(e);
+    });
+    if (interna) {
+      paso([&] {
+        sucursal = QStringLiteral("9999");
+        numero = siguienteDe(sucursal);
+      });
+    } else {
+      paso([&] {
+        if (!m.gEsElectronica) return;
+        if (m.gEsMiPyMEsFCE) {
+          if (!Cfg(QStringLiteral("PV_eFacturaCredito")).trimmed().isEmpty()) form.cabecera().SucursalEFC();
+        } else if (!m.gEsExportacion) {
+          form.cabecera().SucursalEFC();
+        }
+      });
+      paso([&] {
+        if (esTC(tc, "FP")) form.cabecera().SucursalFP();
+      });
+      paso([&] {
+        QString marcada = QLatin1Char('*') + letra;
+        sucursal = texto("SUCURSAL");
+        numero = texto("NUMERO");
+        bool modifica = false;
+        accounting::Obtener_Nro_Comprobante(tc, sucursal, numero, marcada, modifica, true, texto("FECHA"), sesion.UnegocioSesion,
+                                            m.gEsElectronica);
+        letra = marcada;
+      });
+      if (Reasignar) paso([&] {
+          QString sql = QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") + literal(tc) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + literal(sucursal + numero + letra);
+          db::Recordset rs;
+          gDB().AbrirRecordset(sql, rs, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+          const bool tomado = !rs.EOF();
+          gDB().CierraRecordset(rs);
+          if (tomado) numero = siguienteDe(sucursal);
+        });
+    }
+    paso([&] { sesion.UnegocioSesion = limpiaUnidad(sesion.UnegocioSesion); });
+    paso([&] {
+      if (sucursalBox) sucursalBox->setText(conCeros(u.TextoALong(sucursal), 4));
+      if (numeroBox) numeroBox->setText(conCeros(u.TextoALong(numero), 8));
+      if (letraBox) letraBox->setText(letra.trimmed());
+    });
+    paso([&] {
+      QString sql = QStringLiteral("SELECT MODIFICANUMERACION FROM V_TA_CPTE WHERE CODIGO = ") + literal(tc);
+      db::Recordset rs;
+      gDB().AbrirRecordset(sql, rs, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+      const bool modifica =
+          !rs.EOF() && common::TextoABooleano(rt::toText(rs.Fields(QStringLiteral("MODIFICANUMERACION")).Value()), true);
+      gDB().CierraRecordset(rs);
+      habilita(modifica);
+    });
+    if (!estado.mRevalidando) {
+      QLineEdit* deposito = form.CampoCabecera(QStringLiteral("IdDeposito"));
+      paso([&] {
+        if (!deposito || !deposito->text().isEmpty()) return;
+        QString d = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("IdDeposito"), QStringLiteral("Codigo")).trimmed();
+        if (d.isEmpty()) d = Cfg(QStringLiteral("DEPOSITODEFAULT")).trimmed();
+        deposito->setText(d);
+      });
+      paso([&] {
+        if (!deposito || !deposito->text().isEmpty()) return;
+        QString d = gDB()
+                        .DatosTabla(QStringLiteral("V_TA_VENDEDORES"), texto("IdVendedor"), QStringLiteral("IdDeposito"),
+                                    QStringLiteral("IdVendedor"))
+                        .trimmed();
+        if (d.isEmpty()) d = Cfg(QStringLiteral("DEPOSITODEFAULT")).trimmed();
+        deposito->setText(d);
+      });
+    }
+    paso([&] {
+      // Only a fiscal-printer program ("QB...") leaves the number to the printer.
+      if (gDB().programa().left(2).compare(QLatin1String("QB"), Qt::CaseInsensitive) != 0 || m.gEsElectronica) return;
+      const QList<rt::Value> fiscales{rt::Value(QStringLiteral("FC")), rt::Value(QStringLiteral("FC-C")),
+                                      rt::Value(QStringLiteral("FC-R")), rt::Value(QStringLiteral("TK")),
+                                      rt::Value(QStringLiteral("TKFC")), rt::Value(QStringLiteral("NC"))};
+      if (lookup::ExisteEnArreglo(rt::Value(tc), fiscales) && estado.HayControladorFiscal && numeroBox) numeroBox->clear();
+    });
+  });
+}
+
+}  // namespace voucher

@@ -1,0 +1,212 @@
+// The save routine ActualizarDatos and its first step: the credit-limit filter, the pre-save
+// checks, the header values every later step reads, the statement list, and the invoice an
+// electronic credit or debit note applies. Nothing reaches the database here.
+#include "voucher/save/Grabacion.h"
+
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "lookup/Monedas.h"
+#include "lookup/Periodos.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/DialogService.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/services/FrmFiltroOCPend.h"
+#include "voucher/types/Tipos.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+bool esCodigo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The type the voucher was loaded from; the new voucher's dots say there is none.
+QString tipoOrigen(const QLabel* lblTC) {
+  QString origen = lblTC ? lblTC->text().trimmed() : QString();
+  if (!origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size()) origen.clear();
+  return origen;
+}
+
+}  // namespace
+
+void Grabacion::AgregaSentencia(const QString& Sentencia) {
+  QStringList& lista = estado.ListaDeSentencias;
+  if (lista.isEmpty()) lista << QString();
+  lista.last() = Sentencia;
+  lista << QString();
+}
+
+void Grabacion::ActualizarDatos() {
+  if (!ValoresIniciales()) return;
+  PasosGrabacion();
+}
+
+void Grabacion::PasosGrabacion() {
+  // Least form until the save's statements and transaction land: nothing is written, so the
+  // save must never read as done.
+  estado.mDatosConError = true;
+}
+
+bool Grabacion::ValoresIniciales() {
+  Session& sesion = Session::current();
+  helper::ClsUtiles& u = helper::utiles();
+  ValoresGrabacion& v = estado.Grabacion;
+  // An unexpected failure before the batch: Retry runs the step again, Ignore goes on, any
+  // other answer ends the save as failed (Abort, Retry and Ignore are offered).
+  rt::StepRunner paso(QStringLiteral("ACTUALIZAR DATOS"), [](rt::RuntimeError& e) {
+    return gDB().TratamientoErrores(e, 18, QStringLiteral("ACTUALIZAR DATOS"));
+  });
+  const auto texto = [this](const char* campo) {
+    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
+    return b ? b->text() : QString();
+  };
+  const auto leeClave = [&] { v.IdComprobante = (texto("SUCURSAL") + texto("NUMERO") + texto("LETRA")).trimmed(); };
+
+  bool sigue = true;
+  QString sqlCredito;
+  const bool completa = paso.ejecuta([&] {
+    paso([&] { v.AsientoMutuales = false; });
+    paso([&] { sigue = FiltroCreditoExcedido(sqlCredito); });
+    if (!sigue) return;
+    paso([&] { v.ArtExentoaNoGrav = CfgEsSi(Cfg(QStringLiteral("ArtExentoaNoGrav"))); });
+    paso(leeClave);
+    paso([&] {
+      QString mensaje;
+      bool valido = false;
+      form.acciones().ValidacionesPrevias(mensaje, valido);
+      if (valido) return;
+      ui::MsgBox(mensaje, ui::vbOKOnly, ui::applicationTitle());
+      estado.mDatosConError = true;
+      sigue = false;
+    });
+    if (!sigue) return;
+    paso([&] {
+      v.Fecha = texto("FECHA").trimmed();
+      if (form.lblDescVencimiento && !rt::IsDate(rt::Value(form.lblDescVencimiento->text())))
+        form.lblDescVencimiento->setText(v.Fecha);
+    });
+    paso([&] {
+      if (sesion.MultiplesMonedas) {
+        estado.MonedaCpte = QString::number(form.CmbMoneda->currentIndex() + 1);
+        QString moneda = estado.MonedaCpte;
+        QString fecha = v.Fecha;
+        estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+        if (estado.CotizacionCpte.isZero()) estado.CotizacionCpte = rt::Money::fromUnits(1);
+      } else {
+        estado.MonedaCpte = QStringLiteral("1");
+        estado.CotizacionCpte = rt::Money::fromUnits(1);
+      }
+      v.Moneda = u.AjustaCodigo(estado.MonedaCpte, 4);
+      v.Cotizacion = estado.CotizacionCpte;
+    });
+    paso([&] {
+      estado.ListaDeSentencias = QStringList{QString()};
+      estado.mRenumerar = false;
+      v.EnTransaccion = false;
+      if (!sqlCredito.isEmpty()) {
+        estado.ListaDeSentencias << QString();
+        AgregaSentencia(sqlCredito);
+      }
+    });
+    paso([&] {
+      v.TotalDebe = v.TotalHaber = rt::Money();
+      v.IdComplemento = QStringLiteral("0");
+      v.TC = u.AjustaCodigo(form.tipos().FNTC().trimmed(), 4);
+      v.CondicionIVA = u.AjustaCodigo(texto("CONDICIONIVA").trimmed(), 4);
+    });
+    paso([&] { v.Periodo = lookup::ObtienePeriodo(v.Fecha); });
+    paso([&] {
+      const QString motivo = texto("IDMOTIVOVTA").trimmed();
+      v.MotivoVta = u.AjustaCodigo(motivo, 4);
+      const bool compra = esCodigo(estado.TablaMotivos, "V_TA_MotivoCpra");
+      const QString tabla = estado.TablaMotivos.isEmpty() ? QStringLiteral("V_TA_MotivoVta") : estado.TablaMotivos;
+      v.DescripcionMotivo = gDB().DatosTabla(tabla, motivo, QStringLiteral("DESCRIPCION"),
+                                             compra ? QStringLiteral("IdMotivoCpra") : QStringLiteral("IdMotivoVta"));
+      v.Cuenta = texto("CUENTA").trimmed();
+      v.CondicionVenta = texto("IDCOND_CPRA_VTA").trimmed();
+    });
+    paso([&] {
+      leeClave();
+      v.IdAplicado = (texto("AP_SUCURSAL") + texto("AP_NUMERO") + texto("AP_LETRA")).trimmed();
+    });
+    paso([&] {
+      bool valido = false;
+      form.acciones().ValidaCondCpraFinal(v.TC, v.CondicionVenta, estado.mDatosConError, valido);
+      if (valido) return;
+      estado.mDatosConError = true;  // a refusal never reads as success
+      sigue = false;
+    });
+    if (!sigue) return;
+    EstadoVentas& m = modulo();
+    paso([&] {
+      estado.TCGrabacion = v.TC;
+      estado.IdCpteGrabacion = v.IdComprobante;
+      MuestraMensaje();
+      m.gCpteAplicado.clear();
+    });
+    const QString base = form.tipos().FNTC().trimmed();
+    if ((esCodigo(base, "NC") || esCodigo(base, "ND")) && (m.gEsElectronica || m.gEsMiPyMEsFCE || m.gEsExportacion)) {
+      QString aplicado;
+      paso([&] {
+        QString origen = tipoOrigen(form.lblTC);
+        if (origen.isEmpty()) origen = QStringLiteral("FC");
+        if (!v.IdAplicado.isEmpty() && esCodigo(origen, "FC")) {
+          aplicado = v.IdAplicado;
+          m.gTCAplicado = origen;
+          return;
+        }
+        FrmFiltroOCPend prompt(&form);
+        prompt.esExportacion = m.gEsExportacion;
+        prompt.setWindowTitle(QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO"));
+        ui::dialogs().showModal(prompt);
+        aplicado = prompt.TXTFIELDS[0]->text().trimmed() + prompt.TXTFIELDS[1]->text().trimmed() +
+                   prompt.TXTFIELDS[2]->text().trimmed();
+        m.gTCAplicado = prompt.TXTFIELDS[3]->text().trimmed();
+        if (!aplicado.isEmpty()) return;
+        ui::MsgBox(QStringLiteral("Deberá informar la factura que anula para continuar"), ui::vbInformation, QStringLiteral("Aviso"));
+        estado.mDatosConError = true;
+        sigue = false;
+      });
+      if (!sigue) return;
+      paso([&] {
+        QString mensaje;
+        db::Recordset rs;
+        form.cabecera().ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8), aplicado.mid(12, 1), rs, true);
+        if (!estado.mDatosConError) return;
+        ui::MsgBox(mensaje, ui::vbInformation, QStringLiteral("Aviso al operador"));
+        sigue = false;
+      });
+      if (!sigue) return;
+      paso([&] { m.gCpteAplicado = aplicado; });
+    }
+    paso([&] {
+      v.TCOrigen = tipoOrigen(form.lblTC);
+      if (v.TCOrigen.isEmpty()) v.TCOrigen = QStringLiteral("FC");
+      VerTipoFc(v.FacturacionRemitos, v.FacturacionPedidos, v.FacturacionOTS, v.IdAplicado);
+    });
+    paso([&] {
+      v.DescargaStock = true;
+      v.AfectaLibroDeIVA = true;
+      MuestraMensaje();
+    });
+  });
+  if (!completa) {
+    estado.mDatosConError = true;
+    return false;
+  }
+  return sigue;
+}
+
+}  // namespace voucher

@@ -1,0 +1,92 @@
+// The save's small helpers: the form's shared recordset, the flags of a voucher type, the
+// discount with VAT and the blinking status label.
+#include "GrabacionFixture.h"
+
+#include "totals/clsTotales.h"
+
+#include <gtest/gtest.h>
+
+using grabaciontest::Form;
+
+TEST(DatosCpte, LasBanderasDelTipo) {
+  struct Caso {
+    const char* debeHaber;
+    const char* es;
+    bool asiento, stock, libro, debito;
+  } casos[] = {
+      {"h", "", true, false, true, false},
+      {"D", "S", true, true, true, true},
+      {"", "S", false, true, false, false},
+      {nullptr, nullptr, false, false, false, false},
+  };
+  for (const Caso& c : casos) {
+    Form f;
+    f.ejecuta(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DebeHaber, ES) VALUES ('FC', 1, %1, %2)")
+                  .arg(vouchertest::lit(c.debeHaber ? QString::fromLatin1(c.debeHaber) : QString()),
+                       vouchertest::lit(c.es ? QString::fromLatin1(c.es) : QString())));
+    bool asiento = true, stock = true, libro = true, debito = true;
+    EXPECT_TRUE(f.grabacion().DatosCpte(QStringLiteral("FC"), asiento, stock, libro, debito));
+    EXPECT_EQ(asiento, c.asiento) << c.debeHaber;
+    EXPECT_EQ(stock, c.stock) << c.es;
+    EXPECT_EQ(libro, c.libro) << c.debeHaber;
+    EXPECT_EQ(debito, c.debito) << c.debeHaber;
+  }
+}
+
+TEST(DatosCpte, UnTipoInexistenteDejaLasBanderas) {
+  Form f;
+  bool asiento = true, stock = false, libro = true, debito = false;
+  EXPECT_FALSE(f.grabacion().DatosCpte(QStringLiteral("ZZ"), asiento, stock, libro, debito));
+  EXPECT_TRUE(asiento);
+  EXPECT_FALSE(stock);
+  EXPECT_TRUE(libro);
+  EXPECT_FALSE(debito);
+}
+
+TEST(fnImpDtoConIVA, ExactoEnDiezMilesimos) {
+  Form f;
+  totals::clsTotales& t = f.form.Totales();
+  t.mRepuestosSinIVA = rt::Money::fromRaw(1000001);
+  t.mServiciosSinIVA = rt::Money::fromRaw(200002);
+  t.mOtrosSinIVA = rt::Money::fromRaw(3);
+  t.mImporteIVAInsumos = rt::Money::fromRaw(210000);
+  t.mImporteIVAOtros = rt::Money::fromRaw(1);
+  t.mImpuestoInterno = rt::Money::fromRaw(5000);
+  t.mImpuestoITC = rt::Money::fromRaw(7777);
+  t.mPercepcionIVA = rt::Money::fromRaw(300);
+  t.mPercepcionIBrutos = rt::Money::fromRaw(200);
+  // Without discounts the total is the sum: the fuel tax comes back with its sign reversed.
+  t.mTotal = rt::Money::fromRaw(1000001 + 200002 + 3 + 210000 + 1 + 5000 + 300 + 200);
+  EXPECT_EQ(f.grabacion().fnImpDtoConIVA(), rt::Money::fromRaw(-7777));
+  t.mTotal = t.mTotal - rt::Money::fromRaw(150001);
+  EXPECT_EQ(f.grabacion().fnImpDtoConIVA(), rt::Money::fromRaw(150001 - 7777));
+}
+
+TEST(MuestraMensaje, ParpadeaYConservaElTexto) {
+  Form f;
+  QLabel& l = *f.form.LBLDetalle;
+  l.setText(QStringLiteral("3 MARTILLO"));
+  const QString hoja = l.styleSheet();
+  ASSERT_TRUE(hoja.contains(QStringLiteral("color: white")));
+  f.grabacion().MuestraMensaje();
+  EXPECT_TRUE(l.styleSheet().contains(QStringLiteral("; color: yellow")));
+  EXPECT_EQ(l.text(), QStringLiteral("3 MARTILLO"));
+  f.grabacion().MuestraMensaje();
+  EXPECT_TRUE(l.styleSheet().contains(QStringLiteral("; color: white")));
+  EXPECT_EQ(l.text(), QStringLiteral("3 MARTILLO"));
+  f.grabacion().MuestraMensaje(QStringLiteral("GRABANDO"));
+  EXPECT_EQ(l.text(), QStringLiteral("GRABANDO"));
+}
+
+TEST(AbrirRecordset, PrimeraFilaDeLaTablaYSusFallas) {
+  Form f;
+  f.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000001A', 0)"));
+  f.grabacion().AbrirRecordset(QStringLiteral("V_MV_CPTE"));
+  ASSERT_FALSE(f.form.LrcsCabecera.EOF());
+  EXPECT_EQ(rt::toText(f.form.LrcsCabecera.Fields(QStringLiteral("IDCOMPROBANTE")).Value()), QStringLiteral("000100000001A"));
+
+  // A table that cannot be read is reported once and the form goes on.
+  f.dialogs.expectMsgBox().promptContains(QStringLiteral("NO_EXISTE")).answer(ui::vbIgnore);
+  f.grabacion().AbrirRecordset(QStringLiteral("NO_EXISTE"));
+  EXPECT_EQ(f.dialogs.asked().size(), 1u);
+}
