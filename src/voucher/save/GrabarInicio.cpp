@@ -3,6 +3,8 @@
 // electronic credit or debit note applies. Nothing reaches the database here.
 #include "voucher/save/Grabacion.h"
 
+#include "voucher/save/DatosCabecera.h"
+
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -41,12 +43,7 @@ QString tipoOrigen(const QLabel* lblTC) {
 
 }  // namespace
 
-void Grabacion::AgregaSentencia(const QString& Sentencia) {
-  QStringList& lista = estado.ListaDeSentencias;
-  if (lista.isEmpty()) lista << QString();
-  lista.last() = Sentencia;
-  lista << QString();
-}
+void Grabacion::AgregaSentencia(const QString& Sentencia) { voucher::AgregaSentencia(estado.ListaDeSentencias, Sentencia); }
 
 void Grabacion::ActualizarDatos() {
   if (!ValoresIniciales()) return;

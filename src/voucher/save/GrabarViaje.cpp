@@ -104,7 +104,7 @@ void Grabacion::ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC
   QString letraRegistro = QStringLiteral("X");
   accounting::ActualizaNumeroComprobante(tc, QStringLiteral("Ventas"), v.Sucursal, QString::number(numeroVj(v.Numero) + 1),
                                          letraRegistro, true, v.RegistroNumero, true, false);
-  AgregaSentencia(ListaDeSentencias, ElementoViaje(v, d, TC, SucNroLetra));
+  voucher::AgregaSentencia(ListaDeSentencias, ElementoViaje(v, d, TC, SucNroLetra));
 }
 
 }  // namespace voucher

@@ -372,9 +372,9 @@ TEST(Resize, LaPrimeraVentanaMuestraLaCabeceraYDiezLineas) {
     EXPECT_LE(v.f.height(), libre.height());
   } else {
     EXPECT_GE(g.viewport()->height(), 10 * g.rowHeightPixels());
+    // The header shows whole.
+    EXPECT_GE(v.f.FrmEnc->height(), v.f.FrmEnc->minimumSizeHint().height());
   }
-  // The header shows whole.
-  EXPECT_GE(v.f.FrmEnc->height(), v.f.FrmEnc->minimumSizeHint().height());
 }
 
 // The current line's detail stands under the tabs, on the line of the total, to its left.

@@ -78,9 +78,10 @@ TEST(ArticuloDemo, FiltroEnDolaresEnUnaFacturaYMartilloFueraDeLaLista) {
   EXPECT_EQ(str(g.TextMatrix(1, col::IdFamilia)), "FI01");
   EXPECT_EQ(str(g.TextMatrix(1, col::AuxRubroArticulo)), "10");
   EXPECT_EQ(str(g.TextMatrix(1, col::Moneda)), "2");
-  // The day's newest quotation of the dollar (10:00), times the cost of 12,5.
-  EXPECT_EQ(str(g.TextMatrix(1, col::Cotizacion)), "1010");
-  EXPECT_EQ(str(g.TextMatrix(1, col::Costo)), "12625");
+  // The dollar's quotation in force at the voucher's date (the day's 10:00 one comes later),
+  // times the cost of 12,5.
+  EXPECT_EQ(str(g.TextMatrix(1, col::Cotizacion)), "1000");
+  EXPECT_EQ(str(g.TextMatrix(1, col::Costo)), "12500");
   EXPECT_EQ(str(g.TextMatrix(1, col::AuxPrecioSinIVA)), "15000");
   EXPECT_EQ(str(g.TextMatrix(1, col::PrecioSinIVAAnterior)), "15000");
   EXPECT_EQ(str(g.TextMatrix(1, col::UD)), "UN");

@@ -104,7 +104,9 @@ TEST(AsignarNumeroComprobante, ReasignarSoloMueveUnNumeroTomado) {
   FormDemo f;
   f.tipo("FC", "Factura");
   f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
-  // The series proposes 0001-00000001-A, which no stored voucher holds: it stands.
+  // Without the demo's own A invoices, the series proposes 0001-00000001-A, which no stored
+  // voucher holds: it stands.
+  f.ejecuta(QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE LIKE '0001%A'"));
   f.grabacion().AsignarNumeroComprobante(true);
   EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000001A"));
 
