@@ -47,7 +47,7 @@ void FechaSobreUnMillonDeAsientos(benchmark::State& state) {
     c.Execute(QStringLiteral("COMMIT TRANSACTION"));
     c.Execute(QStringLiteral(
         "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, Importe, FECHA) "
-        "SELECT 1, rtrim(substr('FC  NC  ND  TK  RM  NP  OT  RC  OP  AJ  ', (b.i % 10) * 4 + 1, 4)), "
+        "SELECT 1, rtrim(SUBSTRING('FC  NC  ND  TK  RM  NP  OT  RC  OP  AJ  ', (b.i % 10) * 4 + 1, 4)), "
         "printf('%04d', (b.i / 10) % 10 + 1), printf('%08d', a.i * 1000 + b.i), 'A', '1110100001', (a.i % 7) - 1, "
         "date('2020-01-01', '+' || ((a.i * 1000 + b.i) % 1400) || ' days') FROM BENCH_N a CROSS JOIN BENCH_N b"));
     c.Close();
