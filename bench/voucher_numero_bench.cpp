@@ -39,6 +39,8 @@ void AsignarNumeroConColision(benchmark::State& state) {
     c.Open(cadena + QStringLiteral("Create=Yes;"));
     db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
     long n = 0;
+    // The generated invoices take the place of the demo's own A invoices.
+    c.Execute(QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE LIKE '%A'"), &n);
     QString lote = QStringLiteral("BEGIN TRANSACTION\r");
     for (int i = 1; i <= 200000; ++i)
       lote += QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '%1%2A', 0)\r")
