@@ -53,12 +53,4 @@ GO
 ALTER TABLE MA_CUENTASADIC ADD RETIBR_IdRetencionOnLine varchar(10) NULL
 GO
 
--- A server keeps the columns a SELECT * view had when it was created: the account views again.
-DROP VIEW VT_CLIENTES
-GO
-CREATE VIEW VT_CLIENTES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'
-GO
-DROP VIEW VT_PROVEEDORES
-GO
-CREATE VIEW VT_PROVEEDORES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'PR'
-GO
+-- The account views are made again after the last column of MA_CUENTAS (99_account_views.sql).

@@ -1,0 +1,14 @@
+-- A server keeps the columns a SELECT * view had when it was created, so the views over
+-- MA_CUENTAS are made again here, after every file that adds a column to it. Keep this file last.
+DROP VIEW VT_CLIENTES
+GO
+CREATE VIEW VT_CLIENTES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'
+GO
+DROP VIEW VT_PROVEEDORES
+GO
+CREATE VIEW VT_PROVEEDORES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'PR'
+GO
+DROP VIEW VT_CLIENTESvs
+GO
+CREATE VIEW VT_CLIENTESvs AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'
+GO
