@@ -1,0 +1,483 @@
+#include "stock/ActualizaStock.h"
+
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsProgreso.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
+#include "stock/ConsultasStock.h"
+#include "stock/SeriesLotes.h"
+#include "stock/Stock.h"
+
+namespace stock {
+
+namespace col = common::ColArticulo;
+
+namespace {
+
+using helper::utiles;
+
+const QString kCR = QStringLiteral("\r");
+const QString kNull = QStringLiteral("NULL");
+
+bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool esDelGrid(const QString& v) { return igual(v.trimmed(), kDelGrid); }
+bool enLista(const QString& tc, std::initializer_list<const char*> lista) {
+  for (const char* t : lista)
+    if (igual(tc.trimmed(), t)) return true;
+  return false;
+}
+QString sinComillas(const QString& v) { return QString(v).remove(QLatin1Char('\'')); }
+QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
+QString ajusta25(const QString& v) { return utiles().AjustaCodigo(v.trimmed(), 25); }
+bool siCfg(const char* clave) { return igual(data::Cfg(QString::fromLatin1(clave)), "SI"); }
+
+// Lenient yes/no of a grid cell: blank counts as "0".
+bool marca(const QString& celda) { return common::TextoABooleano(celda.isEmpty() ? QStringLiteral("0") : celda, false); }
+
+// The part of a lot element before the lot/series mark, and the part after it.
+QString antesDeMarca(const QString& e) {
+  const int p = e.indexOf(kMarcaSerieLote);
+  return p < 0 ? e : e.left(p);
+}
+QString despuesDeMarca(const QString& e) {
+  const int p = e.indexOf(kMarcaSerieLote);
+  return p < 0 ? QString() : e.mid(p + 1);
+}
+// An element that ends with the mark (a lot without serial) loses it.
+QString sinUltimo(const QString& e) {
+  QString t = e.trimmed();
+  t.chop(1);
+  return t;
+}
+
+// Runs a statement at once and judges the connection's errors like a row's: the first one is
+// shown and the run fails.
+bool ejecutaAhora(QString sentencia, CorridaStock& c) {
+  data::DB_Dll& base = data::gDB();
+  long afectadas = 0;
+  base.EjecutaConsultaSQL(sentencia, afectadas);
+  const db::Errors& errores = base.gCnn().errors();
+  if (errores.isEmpty()) return true;
+  ui::MsgBox(errores.first().description, ui::vbCritical, QStringLiteral("Aviso al operador"));
+  c.HayError = -1;
+  return false;
+}
+
+// A statement of the run's own (reception date, lot reservation): into SQLTemp, or at once.
+bool emite(const QString& sentencia, CorridaStock& c) {
+  if (c.GeneraSentenciaSQL) {
+    c.SQLTemp += kCR + sentencia;
+    return true;
+  }
+  return ejecutaAhora(sentencia, c);
+}
+
+struct Salida {};  // the run ends (a failed statement run at once)
+
+}  // namespace
+
+int16_t TipoAsientoStock(const QString& TC, const QString& TcOrigen, bool EnComodato, const QString& Cuenta) {
+  const QString origen = utiles().LimpiaTexto(TcOrigen);
+  if (igual(TC.trimmed(), "IR") && igual(origen, "OC")) return 5;
+  if (igual(TC.trimmed(), "RMC")) return 5;
+  if (igual(TC.trimmed(), "IR") && igual(origen, "RM")) return 4;
+  if (igual(TC.trimmed(), "RM")) {
+    if (EnComodato) return 2;
+    if (Cuenta == data::Cfg(QStringLiteral("CuentaCtroDist"))) return 3;
+    return 1;
+  }
+  return 0;
+}
+
+bool PosteoStock::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
+  data::DB_Dll& base = data::gDB();
+  QString sql = QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = 'spnl' AND TC_ORIGEN = ") +
+                literal(Tcp) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + literal(IdCptep);
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  const bool hay = rs.State() != 0 && !rs.EOF();
+  base.CierraRecordset(rs);
+  return hay;
+}
+
+QString PosteoStock::ObtieneLoteAutomatico() { return stock::ObtieneLoteAutomatico(); }
+
+void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, const QString& SucNroLetra,
+                                 const QString& IdComplemento, QString& fecha, QString& IdDeposito,
+                                 QString& IdDepositoDestino, QString& IdMotivoStock, QString& TcOrigen,
+                                 QString& ComprobanteOrigen, bool EsTransferencia, QString& Cuenta,
+                                 bool GeneraSentenciaSQL, QString& SQLTemp, int16_t& HayError, QString& IdTecnico,
+                                 QString& LoteFijo, QString& Aduana, QString& LoteOrigen, int16_t SignoRemota,
+                                 bool MuestraCartel, QString& IdVendedor, float SecuenciaFija, QString& ArtMoneda,
+                                 rt::Money ArtCotizacion) {
+  pasos_.clear();
+  HayError = 0;
+  data::Session& sesion = data::Session::current();
+  if (sesion.UnegocioSesion.trimmed().isEmpty()) {
+    ui::MsgBox(QStringLiteral("ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO\r\nVerifique si el usuario tiene asignado una "
+                              "unidad de negocio"),
+               ui::vbCritical, QStringLiteral("Atencion!"));
+    HayError = -1;
+    return;
+  }
+
+  CorridaStock c;
+  c.Grid = &MSFlexGrid2;
+  c.TC = TC;
+  c.SucNroLetra = SucNroLetra;
+  c.IdComplemento = IdComplemento;
+  c.fecha = fecha;
+  c.IdDeposito = IdDeposito;
+  c.IdDepositoDestino = IdDepositoDestino;
+  c.IdMotivoStock = IdMotivoStock;
+  c.TcOrigen = TcOrigen;
+  c.ComprobanteOrigen = ComprobanteOrigen;
+  c.EsTransferencia = EsTransferencia;
+  c.Cuenta = Cuenta;
+  c.GeneraSentenciaSQL = GeneraSentenciaSQL;
+  c.SQLTemp = SQLTemp;
+  c.IdTecnico = IdTecnico;
+  c.LoteFijo = LoteFijo;
+  c.Aduana = Aduana;
+  c.LoteOrigen = LoteOrigen;
+  c.SignoRemota = SignoRemota;
+  c.MuestraCartel = MuestraCartel;
+  c.IdVendedor = IdVendedor;
+  c.SecuenciaFija = SecuenciaFija;
+  c.ArtMoneda = ArtMoneda;
+  c.ArtCotizacion = ArtCotizacion;
+  c.PIVA = PIVA;
+  c.gLenDesc = gLenDesc;
+
+  // Whatever way the run ends, the caller sees the normalised arguments and what was collected.
+  const auto devuelve = [&] {
+    IdDeposito = c.IdDeposito;
+    IdDepositoDestino = c.IdDepositoDestino;
+    IdMotivoStock = c.IdMotivoStock;
+    TcOrigen = c.TcOrigen;
+    ComprobanteOrigen = c.ComprobanteOrigen;
+    LoteFijo = c.LoteFijo;
+    SQLTemp = c.SQLTemp;
+    HayError = c.HayError;
+  };
+
+  auto& u = utiles();
+  auto& progreso = helper::progreso();
+  ui::FlexGrid& g = MSFlexGrid2;
+  const auto celda = [&](int columna) { return g.TextMatrix(c.Fila, columna); };
+  const auto elemento = [&](int columna, int32_t j) {
+    return ExtraeSerieLote(celda(columna), static_cast<int16_t>(j));
+  };
+
+  rt::StepRunner paso(QStringLiteral("ActualizaStock"), [&](rt::RuntimeError& e) {
+    progreso.Cierra();
+    return data::gDB().TratamientoErrores(e, 18, QStringLiteral("ActualizaStock"));
+  });
+  const auto nombrado = [&](const char* nombre, auto&& cuerpo) {
+    pasos_ << QString::fromLatin1(nombre);
+    paso(cuerpo);
+  };
+
+  const bool completa = paso.ejecuta([&] {
+    try {
+      // ---- Set-up ----
+      nombrado("Configuracion", [&] {
+        c.CargaInsumosProduccion = siCfg("CargaInsumosProduccion");
+        c.AsignacionAutomaticaDeLoteING = siCfg("AsignacionAutomaticaDeLoteING");
+        c.AsignacionAutomaticaDeLoteINGOP = siCfg("AsignacionAutomaticaDeLoteINGOP");
+        c.ConfirmaUDEquiv = siCfg("ConfirmaUDEquiv");
+      });
+      nombrado("Cartel", [&] {
+        c.TipoMov = 0;
+        if (c.MuestraCartel) progreso.Muestra(QStringLiteral("Grabando Stock...."));
+      });
+      nombrado("Cuenta", [&] {
+        c.CuentaCorrida = c.Cuenta;
+        c.TcOrigen = u.AjustaCodigo(c.TcOrigen.trimmed(), 4);
+      });
+      nombrado("TieneSPNL", [&] {
+        if (igual(c.TC.trimmed(), "OP")) c.HaySPNL = TieneSPNL(c.TC, c.SucNroLetra);
+      });
+      nombrado("Origen", [&] {
+        for (auto [valor, delGrid] : {std::pair{&c.TcOrigen, &c.TcOrigenDelGrid},
+                                      std::pair{&c.ComprobanteOrigen, &c.CpteOrigenDelGrid}}) {
+          if (esDelGrid(*valor))
+            *delGrid = true;
+          else
+            *valor = valor->trimmed().isEmpty() ? kNull : literal(*valor);
+        }
+      });
+      nombrado("IR_Oblig", [&] {
+        const QString v = data::Cfg(QStringLiteral("IR_Oblig"));
+        c.IR_Oblig = !(v.trimmed().isEmpty() || igual(v, "NO"));
+      });
+      nombrado("FechaRecepcion", [&] {
+        if (enLista(c.TC, {"FCC", "RMC"}) && igual(sinComillas(c.TcOrigen).trimmed(), "OC") && !c.IR_Oblig) {
+          // Inside the save's batch (or judged at once), so a failed save leaves no date behind.
+          const QString sentencia = QStringLiteral("UPDATE C_MV_CPTE SET FechaRecepcion = ") + literal(c.fecha) +
+                                    QStringLiteral(" WHERE TC = ") + c.TcOrigen + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                                    c.ComprobanteOrigen + QStringLiteral(" AND FechaRecepcion IS NULL");
+          if (!emite(sentencia, c)) throw Salida{};
+        }
+      });
+      nombrado("Signo", [&] {
+        int16_t s = c.SignoRemota != 0 ? c.SignoRemota : ObtieneSignoComprobante(c.TC, false);
+        c.Signo = s == 0 ? int16_t(-1) : s;
+      });
+      nombrado("LoteAutomatico", [&] {
+        const bool op = igual(c.TC.trimmed(), "OP");
+        if (c.Signo == 1 && (c.AsignacionAutomaticaDeLoteING || (op && c.AsignacionAutomaticaDeLoteINGOP))) {
+          const QString lote = ObtieneLoteAutomatico();
+          // The lot is reserved under a unique key in the same transaction: a second save that
+          // read the same number fails on the key, and its repeat reads the next one.
+          const QString reserva = QStringLiteral("INSERT INTO STK_LOTES_AUTOMATICOS (NroLote, TC, IDCOMPROBANTE) VALUES (") +
+                                  literal(ajusta25(lote)) + QStringLiteral(",") + literal(u.AjustaCodigo(c.TC, 4)) +
+                                  QStringLiteral(",") + literal(c.SucNroLetra) + QStringLiteral(")");
+          c.LoteFijo = lote;
+          if (!emite(reserva, c)) throw Salida{};
+        }
+      });
+      nombrado("Compras", [&] {
+        c.EsCompras = igual(data::gDB()
+                                .DatosTabla(QStringLiteral("V_TA_CPTE"), c.TC, QStringLiteral("SISTEMA"), QStringLiteral("Codigo"))
+                                .trimmed(),
+                            "COMPRAS");
+        c.EsProduccion = igual(c.TC.trimmed(), "OP");
+      });
+      nombrado("Deposito", [&] {
+        if (esDelGrid(c.IdDeposito)) return;
+        if (!c.IdDeposito.trimmed().isEmpty()) {
+          c.IdDeposito = literal(u.AjustaCodigo(c.IdDeposito.trimmed(), 4));
+        } else {
+          const QString defecto = u.AjustaCodigo(data::Cfg(QStringLiteral("DepositoDefault")), 4);
+          c.IdDeposito = defecto.trimmed().isEmpty() ? kNull : literal(defecto);
+        }
+      });
+      nombrado("Motivo", [&] {
+        if (esDelGrid(c.IdMotivoStock)) {
+          c.MotivoDelGrid = true;
+          return;
+        }
+        QString m = sinComillas(c.IdMotivoStock);
+        if (!m.trimmed().isEmpty()) {
+          m = literal(u.AjustaCodigo(m, 4));
+        } else if (m.isEmpty()) {
+          const QString defecto = u.AjustaCodigo(data::Cfg(QStringLiteral("MotivoStockDefault")), 4);
+          m = defecto.trimmed().isEmpty() ? QString() : literal(defecto);
+        }
+        c.IdMotivoStock = m.trimmed().isEmpty() ? kNull : m;
+      });
+      nombrado("DepositoDestino", [&] {
+        c.IdDepositoDestino =
+            c.IdDepositoDestino.trimmed().isEmpty() ? kNull : literal(u.AjustaCodigo(c.IdDepositoDestino.trimmed(), 4));
+      });
+      nombrado("Pasadas", [&] {
+        c.Pasadas = (c.EsTransferencia || c.EsProduccion) ? 2 : 1;
+        if (c.EsProduccion && c.HaySPNL) c.Pasadas = 1;
+        c.Secuencia = c.SecuenciaFija > 0 ? c.SecuenciaFija : 0;
+      });
+      nombrado("SecuenciaOP", [&] {
+        if (!c.EsProduccion) return;
+        c.IdDepositoDestino = c.IdDeposito;
+        data::DB_Dll& base = data::gDB();
+        QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS Maximo FROM V_MV_STOCK with(nolock) WHERE TC = ") +
+                      literal(u.AjustaCodigo(c.TC.trimmed(), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                      literal(c.SucNroLetra);
+        db::Recordset rs;
+        base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+        double maximo = 0;
+        if (rs.State() != 0 && !rs.EOF()) maximo = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Maximo")))));
+        base.CierraRecordset(rs);
+        c.Secuencia = static_cast<float>(maximo != 0 ? maximo + 1 : 0);
+      });
+
+      // ---- Passes ----
+      for (int16_t p = 1; p <= c.Pasadas; ++p) {
+        pasos_ << QStringLiteral("Pasada %1").arg(p);
+        c.Pasada = p;
+        if (c.EsProduccion)
+          c.Signo = p == 1 ? 1 : -1;
+        else if (c.EsTransferencia)
+          c.Signo = p == 1 ? -1 : 1;
+        const int filas = g.Rows();
+        for (int32_t r = 1; r < filas; ++r) {
+          c.Fila = r;
+          bool tomada = false;
+          paso([&] {
+            tomada = false;
+            if (celda(col::IdArticulo).isEmpty()) return;
+            if (u.TextoACurrency(celda(col::Cant)).isZero() && u.TextoACurrency(celda(col::CANT_BL)).isZero()) return;
+            if (c.EsProduccion) {
+              const bool entra = celda(col::AuxCantidadInsumo) == QLatin1String("-1");
+              if ((p == 1 && !entra) || (p == 2 && entra)) return;
+            }
+            c.Lote.clear();
+            c.Serie.clear();
+            c.PideTalle = marca(celda(col::UsaTalle).trimmed());
+            c.PideSerie = marca(celda(col::AuxPideSerie).trimmed());
+            c.PideLote = marca(celda(col::AuxPidelote).trimmed());
+            c.CantidadLinea = u.TextoACurrency(celda(col::Cant)).toDouble();
+            // Element count.
+            const QString c23 = celda(col::AuxNroLote);
+            const QString c24 = celda(col::AuxNroSerie);
+            if (c.Signo == -1 || c.PideTalle || c.EsTransferencia)
+              c.Elementos = Cuenta_Series_Lotes(c23, QString(), false);
+            else
+              c.Elementos = Cuenta_Series_Lotes(c24, c23, c.PideSerie);
+            tomada = true;
+          });
+          if (!tomada) continue;
+
+          int32_t j = 0;
+          for (;;) {
+            const float secuencia0 = c.Secuencia;
+            const int32_t j0 = j;
+            bool dejaLinea = false;
+            paso([&] {
+              c.Secuencia = secuencia0 + 1;
+              j = j0 + 1;
+              c.Elemento = j;
+              c.CantidadElemento = u.TextoADouble(celda(col::Cant));
+              bool saltea = false;
+              if (c.Signo == 1) {
+                c.Lote = ajusta25(elemento(col::AuxNroLote, j));
+                c.Serie = ajusta25(elemento(col::AuxNroSerie, j));
+                if (marca(celda(col::Perecedero))) {
+                  c.Lote = ajusta25(celda(col::AuxNroLote));
+                  if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
+                } else if (c.PideTalle) {
+                  const QString e = elemento(col::AuxNroLote, j);
+                  if (!e.trimmed().isEmpty()) {
+                    c.Lote = ajusta25(antesDeMarca(e));
+                    c.Serie.clear();
+                    c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
+                    saltea = c.CantidadElemento == 0;
+                  }
+                } else {
+                  if (!c.Lote.trimmed().isEmpty() && c.Lote.contains(kMarcaSerieLote)) c.Lote = ajusta25(sinUltimo(c.Lote));
+                  if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
+                  if (c.PideSerie) {
+                    const QString e = elemento(c.EsTransferencia ? col::AuxNroLote : col::AuxNroSerie, j);
+                    if (!e.trimmed().isEmpty()) {
+                      if (e.contains(kMarcaSerieLote)) {
+                        c.Lote = antesDeMarca(e);
+                        c.Serie = despuesDeMarca(e);
+                      }
+                      c.Lote = ajusta25(c.Lote);
+                      c.Serie = ajusta25(c.Serie);
+                      c.CantidadElemento = c.EsTransferencia ? u.TextoADouble(elemento(col::AuxNroSerie, j)) : 1.0;
+                      saltea = c.CantidadElemento == 0;
+                    }
+                  } else if (c.LoteFijo.isEmpty()) {
+                    if (j > 1 || (c.EsTransferencia && c.PideLote))
+                      c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
+                    if (c.CantidadElemento == 0) {
+                      if (c.PideTalle || c.PideSerie || c.PideLote)
+                        saltea = true;
+                      else
+                        c.CantidadElemento = c.CantidadLinea;
+                    }
+                  }
+                }
+              } else {
+                if (celda(col::UsaTalle).isEmpty()) g.setTextMatrix(c.Fila, col::UsaTalle, QStringLiteral("0"));
+                if (c.PideTalle) {
+                  c.Lote = ajusta25(elemento(col::AuxNroLote, j));
+                  if (!c.Lote.trimmed().isEmpty()) c.Lote = ajusta25(sinUltimo(c.Lote));
+                  c.Serie.clear();
+                  c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
+                  saltea = c.CantidadElemento == 0;
+                } else {
+                  const QString e = elemento(col::AuxNroLote, j);
+                  if (!e.trimmed().isEmpty()) {
+                    c.Lote = e.contains(kMarcaSerieLote) ? antesDeMarca(e) : e;
+                    c.Serie = despuesDeMarca(e);
+                    c.Lote = ajusta25(c.Lote);
+                    c.Serie = ajusta25(c.Serie);
+                    c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
+                    saltea = c.CantidadElemento == 0;
+                  }
+                }
+              }
+              if (saltea) {
+                c.Secuencia -= 1;  // a skipped element uses no number
+                return;
+              }
+              if (c.CantidadElemento < 0 && c.EsProduccion && c.HaySPNL) {
+                dejaLinea = true;
+                return;
+              }
+              const QString sentencia = FilaStock(c);
+              if (c.MuestraCartel)
+                progreso.Actualiza(QStringLiteral("Grabando Stock..."),
+                                   celda(col::IdArticulo).trimmed() + QStringLiteral("  ") + celda(col::Descripcion),
+                                   QString::number(c.Fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1));
+              if (c.GeneraSentenciaSQL) {
+                c.SQLTemp += kCR + sentencia;
+              } else {
+                QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
+                        letra = c.SucNroLetra.mid(12, 1), f = c.fecha;
+                bool esDebito = true;
+                int16_t secuenciaAsiento = 1;
+                const QString asiento = GeneraAsientoStock(g, motivo, tc, suc, nro, letra, f, esDebito, c.TipoMov, c.Fila,
+                                                           secuenciaAsiento);
+                if (!ejecutaAhora(sentencia + QStringLiteral("\r\n ") + asiento, c)) throw Salida{};
+              }
+            });
+            if (dejaLinea) break;
+            const bool otro = (c.Signo == 1 && !(c.PideTalle || c.PideSerie))
+                                  ? (j < c.CantidadLinea && c.Elementos > 1 && j <= c.Elementos)
+                                  : (j < c.Elementos && c.Elementos > 1);
+            if (!otro) break;
+          }
+        }
+      }
+
+      // ---- End ----
+      nombrado("DescargaInsumos", [&] {
+        c.Pasada = static_cast<int16_t>(c.Pasadas + 1);
+        DescargaInsumos(c);
+        if (c.HayError == -1) throw Salida{};
+      });
+      nombrado("DescargaInsumosDestino", [&] {
+        if (!c.EsTransferencia) return;
+        c.Pasada = 3;
+        c.Signo = static_cast<int16_t>(-c.Signo);
+        DescargaInsumos(c);
+        if (c.HayError == -1) throw Salida{};
+      });
+      nombrado("CierraCartel", [&] {
+        if (c.MuestraCartel) progreso.Cierra();
+      });
+      nombrado("AsientoStock", [&] {
+        if (!c.GeneraSentenciaSQL) return;
+        const int16_t tipo = TipoAsientoStock(c.TC, c.TcOrigen, c.EnComodato, c.CuentaCorrida);
+        QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
+                letra = c.SucNroLetra.mid(12, 1), f = c.fecha;
+        bool esDebito = true;
+        int16_t secuenciaAsiento = 1;
+        const QString asiento = GeneraAsientoStock(g, motivo, tc, suc, nro, letra, f, esDebito, tipo, 0, secuenciaAsiento);
+        c.TipoMov = tipo;
+        c.SQLTemp += kCR + asiento;
+      });
+    } catch (const Salida&) {
+      progreso.Cierra();
+      c.HayError = -1;
+    }
+  });
+  if (!completa) {
+    progreso.Cierra();
+    c.HayError = -1;
+  }
+  devuelve();
+}
+
+}  // namespace stock

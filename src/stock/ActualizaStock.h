@@ -1,0 +1,69 @@
+#pragma once
+// The stock posting of a voucher being saved: the article grid turned into V_MV_STOCK rows, one
+// per lot, serial or size element, in one pass (two for a transfer and for a production order),
+// numbered without gaps; then the production input discharge and the stock cost entry. The
+// statements are collected in SQLTemp, each after a carriage return, or run at once row by row.
+//
+// The discharge and the cost entry are virtual members, so tests fake them and their own code
+// replaces the least forms (DescargaInsumos.cpp, GeneraAsientoStock.cpp) whole.
+
+#include "platform/runtime/Money.h"
+#include "stock/FilaStock.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace stock {
+
+class PosteoStock {
+ public:
+  virtual ~PosteoStock() = default;
+
+  // The voucher-services object's creation settings ("PIVA", "LenDescripcion", "AsientosXStock").
+  double PIVA = 0;
+  int16_t gLenDesc = 100;
+  bool AsientosXStock = false;
+  // The entry number last used by this object's stock cost entries (across saves).
+  double NroAsientoStock = 0;
+
+  // The 25 arguments of the posting run. HayError is 0 on success and -1 when the save must be
+  // abandoned; SQLTemp is only appended to. IdDeposito, IdDepositoDestino, IdMotivoStock,
+  // TcOrigen and ComprobanteOrigen come back normalised; LoteFijo may become the automatic lot.
+  void ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, const QString& SucNroLetra,
+                      const QString& IdComplemento, QString& fecha, QString& IdDeposito, QString& IdDepositoDestino,
+                      QString& IdMotivoStock, QString& TcOrigen, QString& ComprobanteOrigen, bool EsTransferencia,
+                      QString& Cuenta, bool GeneraSentenciaSQL, QString& SQLTemp, int16_t& HayError, QString& IdTecnico,
+                      QString& LoteFijo, QString& Aduana, QString& LoteOrigen, int16_t SignoRemota, bool MuestraCartel,
+                      QString& IdVendedor, float SecuenciaFija, QString& ArtMoneda, rt::Money ArtCotizacion);
+
+  // Whether the voucher already has "spnl" stock rows that name it as their origin.
+  bool TieneSPNL(const QString& Tcp, const QString& IdCptep);
+
+  // The production input discharge, after the passes: appends to c.SQLTemp or runs its rows, and
+  // may set c.HayError. Least form: writes nothing.
+  virtual void DescargaInsumos(CorridaStock& c);
+  // The stock cost entry's statements, each after CR LF; empty when no entry is made.
+  // Least form: no entry.
+  virtual QString GeneraAsientoStock(ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc, QString& Nro,
+                                     QString& Letra, QString& fecha, bool& EsDebito, int16_t TipoMov,
+                                     int32_t SoloRegistro, int16_t& Secuencia);
+  // The next automatic lot (ConsultasStock).
+  virtual QString ObtieneLoteAutomatico();
+
+  // Names of the steps the last run went through (set-up, passes, end), for tests.
+  const QStringList& PasosEjecutados() const { return pasos_; }
+
+ private:
+  QStringList pasos_;
+};
+
+// The entry type of the stock cost entry for the run's voucher type, origin type (bare code),
+// loan mark and account.
+int16_t TipoAsientoStock(const QString& TC, const QString& TcOrigen, bool EnComodato, const QString& Cuenta);
+
+}  // namespace stock

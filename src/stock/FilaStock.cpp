@@ -1,0 +1,269 @@
+#include "stock/FilaStock.h"
+
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "common/SqlBuilders.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/FlexGrid.h"
+#include "stock/Stock.h"
+
+#include <cmath>
+#include <limits>
+
+namespace stock {
+
+namespace col = common::ColArticulo;
+
+namespace {
+
+using helper::utiles;
+
+const QString kTexto = QStringLiteral("'");
+const QString kNumero = QStringLiteral("@");
+
+QString sinComillas(const QString& v) { return QString(v).remove(QLatin1Char('\'')); }
+
+bool esNull(const QString& v) { return v.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0; }
+
+// A count cell: rounded half to even, beyond a 32-bit whole number it overflows.
+int32_t cuentaEntera(const QString& celda) {
+  const double d = std::nearbyint(utiles().TextoADouble(celda));
+  if (!(d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()))
+    throw rt::RuntimeError(rt::kErrOverflow, QStringLiteral("Desbordamiento"), QStringLiteral("ActualizaStock"));
+  return static_cast<int32_t>(d);
+}
+
+class Fila {
+ public:
+  explicit Fila(CorridaStock& c) : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()) {}
+
+  QString celda(int columna) const { return g_.TextMatrix(c_.Fila, columna); }
+  double monto(int columna) const { return u_.TextoACurrency(celda(columna)).toDouble(); }
+  bool marca(int columna) const {
+    const QString t = celda(columna).trimmed();
+    return common::TextoABooleano(t.isEmpty() ? QStringLiteral("0") : t, false);
+  }
+
+  void texto(const char* campo, const QString& valor) { agrega(campo, base_.SQLValue(rt::Value(valor), kTexto)); }
+  void textoONull(const char* campo, const QString& valor) {
+    agrega(campo, valor.isEmpty() ? QStringLiteral("NULL") : base_.SQLValue(rt::Value(valor), kTexto));
+  }
+  void numero(const char* campo, double valor) { agrega(campo, base_.SQLValue(rt::Value(valor), kNumero)); }
+  void numeroCelda(const char* campo, int columna) { agrega(campo, base_.SQLValue(rt::Value(celda(columna)), kNumero)); }
+  void literal(const char* campo, const QString& valor) { agrega(campo, valor); }
+
+  QString construye();
+
+ private:
+  void agrega(const char* campo, const QString& valor) { pares_.append({QString::fromLatin1(campo), valor}); }
+  QString deposito();
+  QString depositoDestino();
+  double cantidad(bool conLoteOSerie);
+
+  CorridaStock& c_;
+  ui::FlexGrid& g_;
+  data::DB_Dll& base_;
+  helper::ClsUtiles& u_;
+  common::ListaParesSQL pares_;
+};
+
+QString Fila::deposito() {
+  if (c_.Pasada != 1) return c_.IdDepositoDestino;
+  QString literal;
+  if (c_.SignoRemota == 1) {
+    literal = c_.IdDeposito;
+  } else {
+    const QString linea = celda(col::Dep).trimmed();
+    QString valor = linea.isEmpty() ? c_.IdDeposito : linea;
+    if (valor.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) valor.clear();  // no deposit to write
+    if (valor.isEmpty() || valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+      literal = QStringLiteral("NULL");
+    } else {
+      valor = u_.AjustaCodigo(valor, 4);
+      literal = valor.endsWith(QLatin1Char('\'')) ? valor : base_.SQLValue(rt::Value(valor), kTexto);
+    }
+  }
+  if (literal.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) literal = QStringLiteral("NULL");
+  c_.DepositoPrimeraPasada = literal;
+  return literal;
+}
+
+QString Fila::depositoDestino() {
+  if (c_.Pasada == 1) return u_.AjustaCodigo(c_.IdDepositoDestino, 4);
+  return c_.DepositoPrimeraPasada.isEmpty() ? QStringLiteral("null") : u_.AjustaCodigo(c_.DepositoPrimeraPasada, 4);
+}
+
+double Fila::cantidad(bool conLoteOSerie) {
+  c_.CantidadLinea = monto(col::Cant);
+  if (c_.Signo == 1) {
+    if (marca(col::UsaTalle)) return c_.CantidadElemento;
+    if (!c_.Serie.trimmed().isEmpty() && c_.Lote.trimmed().isEmpty()) return c_.CantidadElemento;
+    if (marca(col::AuxPideSerie) && conLoteOSerie) return c_.Elementos > 1 ? 1.0 : c_.CantidadLinea;
+    return c_.CantidadElemento;
+  }
+  if (c_.CantidadElemento > 0 || conLoteOSerie) {
+    const bool otraUnidad =
+        celda(col::UD).trimmed().compare(celda(col::IdUnidadBase).trimmed(), Qt::CaseInsensitive) != 0;
+    if (otraUnidad && monto(col::AuxCoeficiente) != 1) return c_.CantidadLinea;
+    g_.setTextMatrix(c_.Fila, col::CantidadBase, rt::CStr(rt::Value(c_.CantidadElemento)));
+    return c_.CantidadElemento;
+  }
+  return c_.CantidadLinea;
+}
+
+QString Fila::construye() {
+  data::Session& sesion = data::Session::current();
+  const double signo = c_.Signo;
+  const bool conLoteOSerie = !c_.Lote.trimmed().isEmpty() || !c_.Serie.trimmed().isEmpty();
+
+  texto("TC", u_.AjustaCodigo(c_.TC, 4));
+  texto("IdComprobante", c_.SucNroLetra);
+  if (!c_.EsCompras) literal("IdComplemento", c_.IdComplemento);
+  literal("Secuencia", QString::number(static_cast<qlonglong>(std::llround(c_.Secuencia))));
+  texto("Fecha", c_.fecha);
+  if (!sesion.IdCaja.trimmed().isEmpty()) {
+    sesion.IdCaja = sinComillas(sesion.IdCaja);
+    texto("IdCaja", u_.AjustaCodigo(sesion.IdCaja, 4));
+  }
+  literal("IdDeposito", deposito());
+  if (c_.EsTransferencia) literal("IDDEPOSITO_DESTINO", depositoDestino());
+  texto("IdPosicion", sinComillas(celda(col::Ancho).trimmed()));
+  texto("IdArticulo", u_.AjustaCodigo(celda(col::IdArticulo).trimmed(), 25));
+  QString descripcion = celda(col::Descripcion).trimmed();
+  if (descripcion.size() > c_.gLenDesc) descripcion = descripcion.left(c_.gLenDesc);
+  texto("Descripcion", sinComillas(descripcion));
+
+  // Lot, dispatch and serial.
+  const QString lote = c_.Lote.trimmed().isEmpty() ? QString() : c_.Lote.left(25);
+  textoONull("NroLote", lote);
+  QString despachoControl, despachoOrigen;
+  if (!lote.isEmpty()) ObtieneDatosDespacho(c_.Lote, despachoControl, despachoOrigen);
+  QString controlado = celda(col::ControladoPor).trimmed();
+  if (controlado.isEmpty()) controlado = sinComillas(celda(col::Lote_Aduana).trimmed());
+  if (controlado.isEmpty()) controlado = sinComillas(c_.Aduana.trimmed());
+  if (controlado.isEmpty()) controlado = despachoControl;
+  texto("ControladoPor", controlado);
+  QString origen = celda(col::Lote_Origen).trimmed();
+  if (origen.isEmpty()) origen = c_.LoteOrigen.trimmed();
+  if (origen.isEmpty()) origen = despachoOrigen.trimmed();
+  textoONull("IdOrigen", u_.AjustaCodigo(origen, 4));
+  if (c_.EsTransferencia && c_.Pasada == 2 && !marca(col::AuxPideSerie))
+    literal("NroSerie", QStringLiteral("NULL"));
+  else
+    textoONull("NroSerie", c_.Serie.trimmed().isEmpty() ? QString() : c_.Serie.left(25));
+
+  const QString unidad = celda(col::UD).trimmed();
+  textoONull("IdUnidad", u_.AjustaCodigo(unidad, 4));
+
+  const double q = cantidad(conLoteOSerie) * signo;
+  numero("Cantidad", q);
+  g_.setTextMatrix(c_.Fila, col::UDEquiv, u_.AjustaCodigo(celda(col::UDEquiv).trimmed(), 4));
+  if (celda(col::Pesable).trimmed().isEmpty()) g_.setTextMatrix(c_.Fila, col::Pesable, QStringLiteral("0"));
+
+  // Base-unit quantity: the first rule that applies.
+  const QString unidadBase = celda(col::IdUnidadBase).trimmed();
+  if (marca(col::Pesable)) {
+    if (!unidadBase.isEmpty()) {
+      numero("CantidadUD", signo * monto(col::CantidadBase));
+      texto("IdUnidadBase", u_.AjustaCodigo(unidadBase, 4));
+    }
+  } else if (c_.ConfirmaUDEquiv) {
+    numero("CantidadUD", signo * monto(col::CantEquiv));
+    texto("IdUnidadBase", u_.AjustaCodigo(celda(col::UDEquiv).trimmed(), 4));
+  } else if (!unidadBase.isEmpty()) {
+    double ud = 0;
+    if (conLoteOSerie)
+      ud = q;
+    else if (c_.Signo == -1)
+      ud = signo * monto(col::CantidadBase);
+    else
+      ud = monto(col::CantidadBase) == 0 && q != 0 ? q : signo * monto(col::CantidadBase);
+    numero("CantidadUD", ud);
+    texto("IdUnidadBase", u_.AjustaCodigo(unidadBase, 4));
+  } else {
+    numero("CantidadUD", conLoteOSerie ? q : signo * monto(col::Cant));
+    texto("IdUnidadBase", u_.AjustaCodigo(unidad, 4));
+  }
+
+  // Supplier account.
+  QString cuenta = c_.Cuenta.trimmed();
+  if (cuenta.compare(QLatin1String("PorDefault"), Qt::CaseInsensitive) == 0) {
+    cuenta = base_.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), u_.AjustaCodigo(celda(col::IdArticulo).trimmed(), 25),
+                              QStringLiteral("CUENTAPROVEEDOR"), QStringLiteral("IDARTICULO"))
+                 .trimmed();
+    if (cuenta.isEmpty()) cuenta = QStringLiteral("NULL");
+  }
+  c_.CuentaCorrida = cuenta;
+  if (!esNull(cuenta)) texto("CuentaProveedor", cuenta);
+
+  // Stock motive.
+  if (c_.MotivoDelGrid) c_.IdMotivoStock = kTexto + u_.AjustaCodigo(celda(col::MotivoStock), 4) + kTexto;
+  if (esNull(c_.IdMotivoStock)) {
+    literal("IdMotivoStock", QStringLiteral("NULL"));
+  } else {
+    c_.IdMotivoStock = u_.AjustaCodigo(sinComillas(c_.IdMotivoStock).trimmed(), 4);
+    textoONull("IdMotivoStock", c_.IdMotivoStock);
+  }
+
+  numeroCelda("PrecioVenta", col::Importe);
+  numeroCelda("Importe_S_Iva", col::AuxPrecioSinIVA);
+  double costo = monto(col::Costo);
+  if (costo == 0)
+    costo = u_.TextoACurrency(base_.DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                               u_.AjustaCodigo(celda(col::IdArticulo).trimmed(), 25), QStringLiteral("COSTO"),
+                                               QStringLiteral("idarticulo"), rt::Value(int32_t(8)), QString(), false))
+                .toDouble();
+  numero("Costo", costo);
+  agrega("Impuestos", base_.SQLValue(rt::Value(u_.TextoACurrency(celda(col::Impuestos)) + u_.TextoACurrency(celda(col::ITC))),
+                                     kNumero));
+  numeroCelda("DtoItem", col::PorcDto);
+
+  // Origin voucher.
+  const QString cpteOrigen = celda(col::AuxCpteOrigen);
+  if (c_.TcOrigenDelGrid) c_.TcOrigen = cpteOrigen.left(4).trimmed();
+  if (esNull(c_.TcOrigen)) {
+    literal("Tc_Origen", QStringLiteral("NULL"));
+  } else {
+    c_.TcOrigen = sinComillas(c_.TcOrigen);
+    textoONull("Tc_Origen", c_.TcOrigen);
+  }
+  if (c_.CpteOrigenDelGrid) c_.ComprobanteOrigen = base_.SQLValue(rt::Value(cpteOrigen.mid(4, 13).trimmed()), kTexto);
+  literal("IdComprobante_Origen", c_.ComprobanteOrigen);
+  numeroCelda("Id_Origen", col::AuxIdCpteOrigen);
+
+  double iva = monto(col::IVA);
+  if (iva == 0 && static_cast<int32_t>(std::nearbyint(monto(col::AuxEsExento))) != -1) iva = c_.PIVA;
+  numero("IVARI", iva);
+  numeroCelda("IVARNI", col::RecargoIVANoInscripto);
+  if (!esNull(c_.IdTecnico)) texto("IdTecnico", u_.AjustaCodigo(c_.IdTecnico, 4));
+  if (celda(col::AuxCoeficiente).trimmed().isEmpty()) g_.setTextMatrix(c_.Fila, col::AuxCoeficiente, QStringLiteral("1"));
+  numeroCelda("EQUIV_UDBASE", col::AuxCoeficiente);
+  numeroCelda("IDINSERT", col::IDINSERT);
+  numeroCelda("IDCOMPULSA", col::IDCOMPULSA);
+  numeroCelda("Oferta", col::Oferta);
+  texto("IdVendedor", c_.IdVendedor);
+  numeroCelda("Importe_Ud", col::Importe_Ud);
+  texto("Ud_Pr", u_.AjustaCodigo(celda(col::Ud_Pr), 4));
+  texto("UNEGOCIO", u_.AjustaCodigo(sesion.UnegocioSesion.trimmed(), 4));
+  texto("ARTMONEDA", u_.AjustaCodigo(c_.ArtMoneda, 4));
+  agrega("ARTCOTIZACION", base_.SQLValue(rt::Value(c_.ArtCotizacion), kNumero));
+  numeroCelda("EnComodato", col::EnComodato);
+  if (!c_.EnComodato && monto(col::EnComodato) == 1) c_.EnComodato = true;
+  numero("CANT_BL", cuentaEntera(celda(col::CANT_BL)) * signo);
+  numero("CANT_KG", cuentaEntera(celda(col::CANT_KG)) * signo);
+  numero("CANT_M3", cuentaEntera(celda(col::CANT_M3)) * signo);
+
+  QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
+  common::ArmaInsert(sentencia, pares_, true);
+  return sentencia;
+}
+
+}  // namespace
+
+QString FilaStock(CorridaStock& c) { return Fila(c).construye(); }
+
+}  // namespace stock
