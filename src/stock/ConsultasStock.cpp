@@ -140,32 +140,4 @@ void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, co
   StockEquiv = udEquivBuscada.isEmpty() ? 0 : CantidadEnUnidadBase(IdArticulo, UdBase, StockUdBase, udEquivBuscada);
 }
 
-double CantidadEnUnidadBase(const QString& IdArticulo, const QString& Unidad, double Cantidad, const QString& UnidadBuscada) {
-  if (Cantidad == 0) return 0;
-  if (Unidad.trimmed().compare(UnidadBuscada.trimmed(), Qt::CaseInsensitive) == 0) return Cantidad;
-  DB_Dll& base = data::gDB();
-  auto& u = utiles();
-  const QString articulo = texto(base, u.AjustaCodigo(IdArticulo.trimmed(), 25));
-  const QString una = texto(base, u.AjustaCodigo(Unidad.trimmed(), 4));
-  const QString otra = texto(base, u.AjustaCodigo(UnidadBuscada.trimmed(), 4));
-  const auto coeficiente = [&](const QString& desde, const QString& hacia) {
-    return primerCampo(base,
-                       QStringLiteral("SELECT Coeficiente FROM s_ta_equiv with(nolock) WHERE idarticulo = ") + articulo +
-                           QStringLiteral(" AND idunidad = ") + desde + QStringLiteral(" AND idunidad_equiv = ") + hacia,
-                       QStringLiteral("Coeficiente"));
-  };
-  double resultado = 0;
-  // A row from the wanted unit to the quantity's multiplies ("/"), the row the other way divides ("*").
-  const QString inversa = coeficiente(otra, una);
-  if (!inversa.isEmpty()) {
-    resultado = Cantidad * u.TextoADouble(inversa);
-  } else {
-    const QString directa = coeficiente(una, otra);
-    const double k = u.TextoADouble(directa);
-    if (directa.isEmpty() || k == 0) return 0;
-    resultado = Cantidad / k;
-  }
-  return std::round(resultado * 10000.0) / 10000.0;
-}
-
 }  // namespace stock

@@ -31,9 +31,4 @@ double ObtieneStockLOTE(const QString& IdArticulo, const QString& IdDeposito, co
 void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, const QString& UdBase,
                         const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
 
-// The unit equivalence conversion the equivalent-unit stock relies on: 0 for 0, the quantity
-// itself for equal units, else through the article's S_TA_EQUIV row, rounded to four decimals;
-// 0 without an equivalence.
-double CantidadEnUnidadBase(const QString& IdArticulo, const QString& Unidad, double Cantidad, const QString& UnidadBuscada);
-
 }  // namespace stock

@@ -2,6 +2,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"
@@ -107,5 +108,75 @@ double CantidadEnUnidadBase(const QString& IdArticulo, const QString& IdUnidad, 
   }
   return rt::Money::fromDouble(r).toDouble();
 }
+
+// ---- Stock balances, lot dispatch and the voucher type's sign ----
+namespace {
+QString literalStock(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
+bool igualStock(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+double ControlStock(const QString& IdDeposito, const QString& IdArticulo, const QString& IdUnidad) {
+  auto& u = helper::utiles();
+  const QString articulo = u.AjustaCodigo(IdArticulo.trimmed(), 25);
+  if (articulo.isEmpty()) return 0;
+  data::DB_Dll& base = data::gDB();
+  double stock = 0;
+  const QString rutina = QStringLiteral("ControlStock");
+  rt::StepRunner paso(rutina, [&](rt::RuntimeError& e) { return base.TratamientoErrores(e, 18, rutina); });
+  const bool completa = paso.ejecuta([&] {
+    QString sql = QStringLiteral("SELECT SUM(STOCK) AS STOCK FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = ") +
+                  literalStock(articulo) + QStringLiteral(" AND EQUIVALENCIA = ") +
+                  literalStock(u.AjustaCodigo(IdUnidad.trimmed(), 4));
+    const QString deposito = u.AjustaCodigo(IdDeposito.trimmed(), 4);
+    if (!deposito.isEmpty()) sql += QStringLiteral(" AND IDDEPOSITO = ") + literalStock(deposito);
+    paso([&] {
+      db::Recordset rs;
+      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+      double v = 0;
+      if (rs.State() != 0 && !rs.EOF()) v = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("STOCK")))));
+      base.CierraRecordset(rs);
+      stock = v;
+    });
+  });
+  return completa ? stock : 0;
+}
+
+void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen) {
+  data::DB_Dll& base = data::gDB();
+  auto& u = helper::utiles();
+  QString sql = QStringLiteral("SELECT TOP 1 ControladoPor, Descripcion, IdOrigen FROM stk_despachos with(nolock) WHERE "
+                               "LTRIM(RTRIM(NroLote)) = ") +
+                literalStock(Lote.trimmed());
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  if (rs.State() != 0 && !rs.EOF()) {
+    const QString control = rt::toText(u.ValorCampo(rs.value(QStringLiteral("ControladoPor")))).trimmed();
+    if (!control.isEmpty()) ControladoPor = control;
+    if (!rt::toText(u.ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().isEmpty())
+      IdOrigen = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdOrigen")))).trimmed();
+  }
+  base.CierraRecordset(rs);
+}
+
+int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
+  const QString tc = TC.trimmed();
+  data::DB_Dll& base = data::gDB();
+  const QString codigo = helper::utiles().AjustaCodigo(tc, 4);
+  if (LibroIVA) {
+    if (igualStock(tc, "NC") || igualStock(tc, "ENC")) return -1;
+    const QString lado = base.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("DebeHaber"),
+                                         QStringLiteral("CODIGO"));
+    return igualStock(lado.trimmed(), "H") ? int16_t(-1) : int16_t(1);
+  }
+  const QString es = base.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("ES"), QStringLiteral("CODIGO")).trimmed();
+  if (igualStock(es, "E")) return 1;
+  if (igualStock(es, "S")) return -1;
+  for (const char* t : {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})
+    if (igualStock(tc, t)) return 1;
+  for (const char* t : {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})
+    if (igualStock(tc, t)) return -1;
+  return 0;
+}
+// ---- end of stock balances ----
 
 }  // namespace stock

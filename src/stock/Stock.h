@@ -3,6 +3,7 @@
 // conversion of a quantity into another unit of the article.
 
 #include <QString>
+#include <cstdint>
 
 namespace stock {
 
@@ -21,5 +22,19 @@ bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unid
 // or with a coefficient of 0.
 double CantidadEnUnidadBase(const QString& IdArticulo, const QString& IdUnidad, double Cantidad,
                             const QString& UnidadEquivalente);
+
+// ---- Stock balances, lot dispatch and the voucher type's sign ----
+// The article's stock in the warehouse in the unit (STK_SALDOS_UNIDADES), summed over every
+// warehouse when none is given; 0 without a row or without an article. Traps its own errors
+// (under "ControlStock"; leaving answers 0).
+double ControlStock(const QString& IdDeposito, const QString& IdArticulo, const QString& IdUnidad);
+// The import dispatch of a lot: ControladoPor (when not blank) and the origin (when the
+// dispatch's description is not blank); left as they are without a dispatch row.
+void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen);
+// The sign of a voucher type. Stock (LibroIVA false): 1 enters, -1 leaves, from V_TA_CPTE.ES or
+// the known types; 0 when none applies. VAT book (LibroIVA true): -1 for credit notes ("NC",
+// "ENC" or a type on the credit side), 1 otherwise.
+int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
+// ---- end of stock balances ----
 
 }  // namespace stock

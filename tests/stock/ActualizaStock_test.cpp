@@ -15,7 +15,7 @@ using namespace stocktest;
 
 namespace {
 
-const QString M = QString(QChar(0x00FF));  // the lot/series mark
+const QString Marca = QString(QChar(0x00FF));  // the lot/series mark
 
 QString f25(const QString& s) { return QStringLiteral("'") + s.leftJustified(25, QLatin1Char(' ')) + QStringLiteral("'"); }
 
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {linea(QStringLiteral("3001"), QStringLiteral("3"),
                            {{col::UsaTalle, QStringLiteral("-1")},
                             {col::IdUnidadBase, QStringLiteral("UN")},
-                            {col::AuxNroLote, QStringLiteral("|T1") + M + QStringLiteral("|T2") + M +
-                                                  QStringLiteral("|T3") + M + QStringLiteral("|")},
+                            {col::AuxNroLote, QStringLiteral("|T1") + Marca + QStringLiteral("|T2") + Marca +
+                                                  QStringLiteral("|T3") + Marca + QStringLiteral("|")},
                             {col::AuxNroSerie, QStringLiteral("|2|0|1|")}})},
                     0, {QStringLiteral("-2"), QStringLiteral("-1")}, {QStringLiteral("1"), QStringLiteral("2")},
                     {f25(QStringLiteral("T1")), f25(QStringLiteral("T3"))}, {}},

@@ -17,9 +17,11 @@
 #include <QFont>
 #include <QString>
 #include "platform/runtime/Value.h"
+#include "stock/ActualizaStock.h"
 #include "voucher/grids/ControlPestanias.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -138,12 +140,34 @@ class ClsCmnCptes {
   std::vector<GrupoTotalizador> ListaTotalizador;
   // ---- end of the totals grid ----
 
-  // ---- Stock posting ----
-  // (its own block.)
+  // ---- Stock posting (the stock library's, ClsCmnCptesStock.cpp) ----
+  // The posting object: it keeps the stock cost entries' number across saves. Tests put a fake
+  // in its place.
+  stock::PosteoStock& Posteo();
+  void PonPosteo(std::unique_ptr<stock::PosteoStock> posteo);
+  void ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
+                      QString& fecha, QString& IdDeposito, QString& IdDepositoDestino, QString& IdMotivoStock,
+                      QString& TcOrigen, QString& ComprobanteOrigen, bool EsTransferencia, QString& Cuenta,
+                      bool GeneraSentenciaSQL, QString& SQLTemp, int16_t& HayError, QString& IdTecnico, QString& LoteFijo,
+                      QString& Aduana, QString& LoteOrigen, int16_t SignoRemota, bool MuestraCartel, QString& IdVendedor,
+                      float SecuenciaFija, QString& ArtMoneda, rt::Money ArtCotizacion);
+  bool TieneSPNL(const QString& Tcp, const QString& IdCptep);
+  QString GeneraAsientoStock(ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc, QString& Nro,
+                             QString& Letra, QString& fecha, bool& EsDebito, int16_t TipoMov, int32_t SoloRegistro,
+                             int16_t& Secuencia);
+  int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
+  QString ObtieneLoteAutomatico();
+  double ObtieneStock(const QString& IdArticulo, QString& IdDeposito, const QString& NroLote, const QString& NroSerie,
+                      const QString& IdPosicion, QString& IdUnidad);
+  double ObtieneStockLOTE(const QString& IdArticulo, const QString& IdDeposito, const QString& NroLote);
+  void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, const QString& UdBase,
+                          const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
+  // ---- end of stock posting ----
 
  private:
   double mPIVA = 0;
   bool mAsientosXStock = false;
+  std::shared_ptr<stock::PosteoStock> mPosteo;  // the stock posting, made on first use
 };
 
 }  // namespace voucher

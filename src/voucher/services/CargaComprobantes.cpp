@@ -3,6 +3,8 @@
 // and article lines, its header boxes, the order's stock.
 #include "voucher/services/Servicios.h"
 
+#include "stock/Stock.h"
+
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -97,18 +99,8 @@ void Servicios::TbrCargaCpte_ButtonClick(int) {}
 void Servicios::VerificaNumeracionFE(const QString&) {}  // no tax authority to ask here
 
 void Servicios::ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock) {
-  const QString articulo = utiles().AjustaCodigo(Articulo, kAnchoArticulo);
-  if (articulo.isEmpty()) return;
-  DB_Dll& base = gDB();
-  const QString deposito = utiles().AjustaCodigo(Deposito, 4);
-  QString sql = QStringLiteral("SELECT SUM(STOCK) AS STOCK FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = ") +
-                base.SQLValue(rt::Value(articulo), QStringLiteral("'")) + QStringLiteral(" AND EQUIVALENCIA = ") +
-                base.SQLValue(rt::Value(utiles().AjustaCodigo(Unidad, 4)), QStringLiteral("'"));
-  if (!deposito.isEmpty()) sql += QStringLiteral(" AND IDDEPOSITO = ") + base.SQLValue(rt::Value(deposito), QStringLiteral("'"));
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  Stock = rs.State() != 0 && !rs.EOF() ? rt::toDouble(rs.value(QStringLiteral("STOCK"))) : 0;
-  base.CierraRecordset(rs);
+  if (utiles().AjustaCodigo(Articulo, kAnchoArticulo).isEmpty()) return;  // a blank article leaves Stock as it was
+  Stock = stock::ControlStock(Deposito, Articulo, Unidad);
 }
 
 }  // namespace voucher
