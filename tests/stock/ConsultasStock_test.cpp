@@ -1,0 +1,123 @@
+// The stock queries: the automatic lot, the filtered stock sums, the lot's stock and the
+// equivalent-unit stock; the voucher type's sign.
+
+#include "stock/StockFixture.h"
+
+#include "stock/ConsultasStock.h"
+#include "stock/Stock.h"
+
+#include <gtest/gtest.h>
+
+using namespace stocktest;
+
+namespace {
+
+QString lote(const char* valor) {
+  return QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, NROLOTE) VALUES ('AJP', '000100000001X', '%1')\n")
+      .arg(QString::fromLatin1(valor));
+}
+
+TEST(ConsultasStock, LoteAutomatico) {
+  {
+    SesionStock s(lote("Z99"));
+    EXPECT_EQ(stock::ObtieneLoteAutomatico(), QStringLiteral("1"));
+  }
+  {
+    SesionStock s(lote("                        9") + lote("                       41") + lote("Z99"));
+    EXPECT_EQ(stock::ObtieneLoteAutomatico(), QStringLiteral("42"));
+  }
+  {
+    SesionStock s(lote("                       41") +
+                  QStringLiteral("INSERT INTO STK_LOTES_AUTOMATICOS (NROLOTE) VALUES ('                       50')\n"));
+    EXPECT_EQ(stock::ObtieneLoteAutomatico(), QStringLiteral("51"));
+  }
+}
+
+const char kSaldos[] =
+    "INSERT INTO V_MA_ARTICULOS (IDARTICULO, IDUNIDAD, UsaSerie, UsaLote) VALUES ('                     3002', 'UN  ', 1, 0)\n"
+    "INSERT INTO V_MA_ARTICULOS (IDARTICULO, IDUNIDAD, UsaSerie, UsaLote) VALUES ('                     3004', 'CJ  ', 0, 1)\n"
+    "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES "
+    "('                     3002', '   1', NULL, 'S1', NULL, 1)\n"
+    "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES "
+    "('                     3002', '   1', 'LX', 'S2', NULL, 5)\n"
+    "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES "
+    "('                     3004', '   1', 'L1', NULL, '              7', 10)\n"
+    "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES "
+    "('                     3004', '   2', 'L2', NULL, NULL, 6)\n"
+    "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES "
+    "('                     3004', '   1', NULL, NULL, NULL, 3)\n"
+    "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES "
+    "('                     3004', '   1', '', NULL, NULL, 2)\n"
+    "INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES "
+    "('                     3004', 'CJ  ', '   1', 12)\n"
+    "INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES "
+    "('                     3004', 'CJ  ', '   2', 4)\n"
+    "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES "
+    "('                     3004', 'CJ  ', 'UN  ', 12)\n";
+
+TEST(ConsultasStock, StockPorFiltros) {
+  SesionStock s(QString::fromLatin1(kSaldos) + config(QStringLiteral("DepositoDefault"), QStringLiteral("2")));
+  const QString ign = QStringLiteral("Ignorar");
+  struct Caso {
+    const char* articulo;
+    QString deposito, lote, serie, posicion;
+    double stock;
+  };
+  for (const Caso& k : {Caso{"3004", QString(), ign, QString(), QString(), 21},
+                        Caso{"3004", QStringLiteral("1"), QStringLiteral("L1"), ign, QString(), 10},
+                        Caso{"3004", ign, QString(), QString(), QStringLiteral("7"), 10},
+                        Caso{"3004", QStringLiteral("2"), QString(), QString(), QString(), 6},
+                        // keeps series and no lots: only the rows without lot
+                        Caso{"3002", QString(), ign, QString(), QString(), 1},
+                        Caso{"3002", QString(), ign, QStringLiteral("S2"), QString(), 0}}) {
+    QString dep = k.deposito, unidad;
+    EXPECT_EQ(stock::ObtieneStock(QString::fromLatin1(k.articulo), dep, k.lote, k.serie, k.posicion, unidad), k.stock)
+        << k.articulo << " " << k.lote.toStdString() << " " << k.posicion.toStdString();
+  }
+  // Lot and series ignored: the unit balance, with the default warehouse and the article's unit.
+  QString dep = ign, unidad = ign;
+  EXPECT_EQ(stock::ObtieneStock(QStringLiteral("3004"), dep, ign, ign, QString(), unidad), 4);
+  EXPECT_EQ(dep, QStringLiteral("   2"));
+  EXPECT_EQ(unidad, QStringLiteral("CJ  "));
+  // An empty lot sums the rows without lot, not the whole article.
+  EXPECT_EQ(stock::ObtieneStockLOTE(QStringLiteral("3004"), QStringLiteral("1"), QString()), 5);
+  EXPECT_EQ(stock::ObtieneStockLOTE(QStringLiteral("3004"), QStringLiteral("1"), QStringLiteral("L1")), 10);
+  double base = 0, equiv = -1;
+  stock::ObtieneStockxEquiv(QStringLiteral("1"), QStringLiteral("3004"), QStringLiteral("CJ"), QString(), base, equiv);
+  EXPECT_EQ(base, 12);
+  EXPECT_EQ(equiv, 0);
+  stock::ObtieneStockxEquiv(QStringLiteral("1"), QStringLiteral("3004"), QStringLiteral("CJ"), QStringLiteral("UN"), base, equiv);
+  EXPECT_EQ(equiv, 144);
+  EXPECT_EQ(stock::ControlStock(QString(), QStringLiteral("3004"), QStringLiteral("CJ")), 16);
+  EXPECT_EQ(stock::ControlStock(QString(), QString(), QStringLiteral("CJ")), 0);
+}
+
+TEST(ConsultasStock, SignoDelTipo) {
+  SesionStock s(QStringLiteral(
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, ES, DebeHaber) VALUES ('FC', 1, 'E', 'D')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, ES, DebeHaber) VALUES ('XX', 1, 'S', 'H')\n"));
+  struct Caso {
+    const char* tc;
+    bool libro;
+    int16_t signo;
+  };
+  for (const Caso& k : {Caso{"FC", false, 1}, Caso{"XX", false, -1}, Caso{"RMC", false, 1}, Caso{"TR", false, -1},
+                        Caso{"ZZ", false, 0}, Caso{"nc", true, -1}, Caso{"XX", true, -1}, Caso{"FC", true, 1}})
+    EXPECT_EQ(stock::ObtieneSignoComprobante(QString::fromLatin1(k.tc), k.libro), k.signo) << k.tc << k.libro;
+}
+
+TEST(ConsultasStock, DatosDelDespacho) {
+  SesionStock s(QStringLiteral(
+      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D1', ' ADU ', 'Despacho', 'CN')\n"
+      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D2', '', '', 'BR')\n"));
+  QString control = QStringLiteral("previo"), origen = QStringLiteral("previo");
+  stock::ObtieneDatosDespacho(QStringLiteral(" D1 "), control, origen);
+  EXPECT_EQ(control, QStringLiteral("ADU"));
+  EXPECT_EQ(origen, QStringLiteral("CN"));
+  control = origen = QStringLiteral("previo");
+  stock::ObtieneDatosDespacho(QStringLiteral("D2"), control, origen);
+  EXPECT_EQ(control, QStringLiteral("previo"));
+  EXPECT_EQ(origen, QStringLiteral("previo"));
+}
+
+}  // namespace
