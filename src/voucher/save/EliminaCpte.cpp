@@ -3,9 +3,11 @@
 // rows and applications removed when an invoice takes its place.
 #include "voucher/save/SentenciasComplementarias.h"
 
+#include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/types/Tipos.h"
 
@@ -71,7 +73,7 @@ void Grabacion::SqlEliminaCpte(QString& SQLTemp) {
 
 void Grabacion::GeneraScriptFP(QStringList& ListaDeSentencias, QString& AP_TC, QString& AP_SucNroLetra, QString&,
                                QString&) {
-  for (const QString& s : ScriptProformaFacturada(AP_TC, AP_SucNroLetra)) AgregaSentencia(ListaDeSentencias, s);
+  for (const QString& s : ScriptProformaFacturada(AP_TC, AP_SucNroLetra)) voucher::AgregaSentencia(ListaDeSentencias, s);
 }
 
 }  // namespace voucher

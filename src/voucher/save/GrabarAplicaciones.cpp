@@ -3,6 +3,7 @@
 // "NCPE" of a return to a supplier.
 #include "voucher/save/SentenciasComplementarias.h"
 
+#include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
 #include "accounting/ast.h"
@@ -10,6 +11,7 @@
 #include "common/Scripts.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -43,7 +45,7 @@ QString texto(const QString& s) { return gDB().SQLValue(rt::Value(s), QStringLit
 // An entry of its own, after an empty line of the batch.
 void agregaAparte(QStringList& ListaDeSentencias, const QString& Sentencia) {
   ListaDeSentencias << QString();
-  AgregaSentencia(ListaDeSentencias, Sentencia);
+  voucher::AgregaSentencia(ListaDeSentencias, Sentencia);
 }
 
 QString aplicacion(const QString& Cuenta, const QString& TC, const QString& Id, const QString& TCOrigen,
@@ -87,7 +89,7 @@ int FilaAplicacion(const QString& TC, const QString& AP_TC, bool RemitoAutomatic
 }
 
 void Grabacion::finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias) {
-  AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE V_MV_CPTE.IDCOMPROBANTE = ") +
+  voucher::AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE V_MV_CPTE.IDCOMPROBANTE = ") +
                                          texto(SucNroLetra) + QStringLiteral(" AND V_MV_CPTE.TC = ") + texto(TC.trimmed()));
 }
 
@@ -121,7 +123,7 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
     } else {
       importe = extranjera ? neto * v.Cotizacion : neto;
     }
-    AgregaSentencia(ListaDeSentencias, aplicacion(v.Cuenta, TC, SucNroLetra, origen, AP_SucNroLetra, importe));
+    voucher::AgregaSentencia(ListaDeSentencias, aplicacion(v.Cuenta, TC, SucNroLetra, origen, AP_SucNroLetra, importe));
   };
 
   switch (FilaAplicacion(TC, AP_TC, estado.mCpteGenerado)) {
@@ -155,7 +157,7 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
     }
     case 9:
       // B. The delivery note generated from the invoice on the form: the invoice is applied to it.
-      AgregaSentencia(ListaDeSentencias, aplicacion(v.Cuenta, origen, AP_SucNroLetra, TC, SucNroLetra, neto));
+      voucher::AgregaSentencia(ListaDeSentencias, aplicacion(v.Cuenta, origen, AP_SucNroLetra, TC, SucNroLetra, neto));
       break;
     default:
       break;

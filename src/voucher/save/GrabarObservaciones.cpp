@@ -3,12 +3,14 @@
 // deducted.
 #include "voucher/save/SentenciasComplementarias.h"
 
+#include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
@@ -74,11 +76,11 @@ void ObservacionesGrilla(QStringList& ListaDeSentencias, const ui::FlexGrid& Gri
       // Automatic invoicing leaves the bonus number out of the row altogether.
       const QString idBono = bono.isEmpty() || origen ? kNulo : bono;
       const bool conBono = bono.isEmpty() || origen || !FacturacionAutomatica;
-      AgregaSentencia(ListaDeSentencias, insertaObservacion(TC, SucNroLetra, observacion, importe, sinIva, idTipo,
+      voucher::AgregaSentencia(ListaDeSentencias, insertaObservacion(TC, SucNroLetra, observacion, importe, sinIva, idTipo,
                                                             conBono ? &idBono : nullptr, r));
     }
     if (!bono.isEmpty() && bono != QLatin1String("0") && !FacturacionAutomatica) {
-      AgregaSentencia(ListaDeSentencias,
+      voucher::AgregaSentencia(ListaDeSentencias,
                       QStringLiteral("UPDATE v_mv_bonos SET TC = ") + gDB().SQLValue(rt::Value(FNTC), kTexto) +
                           QStringLiteral(", IDCOMPROBANTE = ") + gDB().SQLValue(rt::Value(SucNroLetra), kTexto) +
                           QStringLiteral(" WHERE IDTIPOBONO = ") +
@@ -90,7 +92,7 @@ void ObservacionesGrilla(QStringList& ListaDeSentencias, const ui::FlexGrid& Gri
     const QString observacion = QStringLiteral("** Factura de Anticipo: ") + QStringLiteral(" Importe: ") +
                                 common::FmtMoneda(ImporteFCAnticipo, -1, false);
     const QString nulo = kNulo;
-    AgregaSentencia(ListaDeSentencias, insertaObservacion(TC, SucNroLetra, observacion, QStringLiteral("0"),
+    voucher::AgregaSentencia(ListaDeSentencias, insertaObservacion(TC, SucNroLetra, observacion, QStringLiteral("0"),
                                                           QStringLiteral("0"), kNulo, &nulo, filas));
   }
 }

@@ -9,6 +9,7 @@
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -107,9 +108,9 @@ void ReservasLineas(QStringList& ListaDeSentencias, ui::FlexGrid& Grilla, const 
                                                        numero(sumas[k]), texto(u.AjustaCodigo(lote, 25)), base,
                                                        cantidadUd, equivalencia});
       }
-      if (!filasLote.isEmpty()) AgregaSentencia(ListaDeSentencias, filasLote);
+      if (!filasLote.isEmpty()) voucher::AgregaSentencia(ListaDeSentencias, filasLote);
     } else if (u.TextoADouble(Grilla.TextMatrix(r, CA::Cant)) != 0) {
-      AgregaSentencia(ListaDeSentencias,
+      voucher::AgregaSentencia(ListaDeSentencias,
                       reserva({deposito, QStringLiteral("NULL"), tc, clave, articulo, unidad,
                                numero(Grilla.TextMatrix(r, CA::Cant)), QStringLiteral("NULL"), base, cantidadUd,
                                equivalencia}));
@@ -131,7 +132,8 @@ void Grabacion::GeneraReservas(QStringList& ListaDeSentencias, QString& TC, QStr
     QStringList copias;
     while (!rs.EOF()) {
       const auto campo = [&](const char* c) { return utiles().ValorCampo(rs.value(QLatin1String(c))); };
-      const auto textoCampo = [&](const char* c) { return gDB().SQLValue(campo(c), QStringLiteral("'")); };
+      // A null lot stays NULL: the texts are written as read.
+      const auto textoCampo = [&](const char* c) { return gDB().SQLValue(rs.value(QLatin1String(c)), QStringLiteral("'")); };
       const auto numeroCampo = [&](const char* c) { return gDB().SQLValue(campo(c), QStringLiteral("@")); };
       const rt::Money preparacion = u.TextoACurrency(rt::toText(campo("idpreparacion")));
       copias << reserva({textoCampo("IdDeposito"), numero(preparacion), texto(TC), texto(SucNroLetra),
@@ -140,11 +142,11 @@ void Grabacion::GeneraReservas(QStringList& ListaDeSentencias, QString& TC, QStr
       rs.MoveNext();
     }
     gDB().CierraRecordset(rs);
-    for (const QString& c : copias) AgregaSentencia(ListaDeSentencias, c);
-    AgregaSentencia(ListaDeSentencias, BorraReservas(AP_TC, AP_SucNroLetra));
+    for (const QString& c : copias) voucher::AgregaSentencia(ListaDeSentencias, c);
+    voucher::AgregaSentencia(ListaDeSentencias, BorraReservas(AP_TC, AP_SucNroLetra));
   } else if (desdePedido) {
     // B. Released.
-    AgregaSentencia(ListaDeSentencias, BorraReservas(AP_TC, AP_SucNroLetra));
+    voucher::AgregaSentencia(ListaDeSentencias, BorraReservas(AP_TC, AP_SucNroLetra));
   } else if (!es(AP_TC, "NP") && reparto) {
     // C. The voucher's own lines. No events are let through: the form is locked while it saves.
     const QLineEdit* caja = form.CampoCabecera(QStringLiteral("iddeposito"));

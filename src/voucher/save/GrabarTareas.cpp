@@ -2,12 +2,14 @@
 // voucher's task that this voucher bills it.
 #include "voucher/save/SentenciasComplementarias.h"
 
+#include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -77,14 +79,14 @@ void TareasGrilla(QStringList& ListaDeSentencias, const ui::FlexGrid& Grilla, co
     common::AgregaValorSQL(QStringLiteral("Secuencia"), QString::number(r), kNumero, false);
     QStringList sentencia;
     common::ArmaSentencia(common::ParesSQL(), sentencia, QStringLiteral("V_MV_CPTETAREAS"), false);
-    AgregaSentencia(ListaDeSentencias, sentencia.first());
+    voucher::AgregaSentencia(ListaDeSentencias, sentencia.first());
     if (AP_TC.isEmpty()) continue;
     common::AgregaValorSQL(QStringLiteral("NROFACTURA"), SucNroLetra, kTexto, true);
     sentencia.clear();
     common::ArmaSentencia(common::ParesSQL(), sentencia, QStringLiteral("V_MV_CPTETAREAS"), true,
                           QStringLiteral("WHERE TC = ") + texto(AP_TC) + QStringLiteral(" AND IDCOMPROBANTE = ") +
                               texto(AP_Nro) + QStringLiteral(" AND IDTAREA = ") + texto(tarea));
-    AgregaSentencia(ListaDeSentencias, sentencia.first());
+    voucher::AgregaSentencia(ListaDeSentencias, sentencia.first());
   }
 }
 

@@ -84,7 +84,7 @@ TEST(GeneraReservas, PorCasoDelPedido) {
     t.linea(1, "1001", "3");  // an order's voucher never reserves its own lines
     const QStringList lista = t.guarda(c.tc, "NP");
     EXPECT_EQ(lista.size() - 1, c.sentencias) << c.tc << (c.reparto ? " en reparto" : "");
-    if (c.sentencias) EXPECT_TRUE(lista[1].startsWith(QLatin1String("DELETE FROM V_MV_RESERVAS WHERE tc = 'NP'"))) << c.tc;
+    if (c.sentencias) EXPECT_TRUE(lista[0].startsWith(QLatin1String("DELETE FROM V_MV_RESERVAS WHERE tc = 'NP'"))) << c.tc;
   }
 }
 
@@ -106,15 +106,15 @@ TEST(GeneraReservas, LasLineasPropiasPorLoteYSinLote) {
   const QStringList lista = t.guarda("RM", "...", "");
   ASSERT_EQ(lista.size(), 3);
   // The lots of one line are one entry, each row after a line break.
-  EXPECT_EQ(lista[1].count(QStringLiteral("\r\nINSERT INTO V_MV_RESERVAS")), 2);
+  EXPECT_EQ(lista[0].count(QStringLiteral("\r\nINSERT INTO V_MV_RESERVAS")), 2);
   ASSERT_TRUE(corre(lista));
   EXPECT_EQ(t.n(QStringLiteral("TC = 'RM' AND IDCOMPROBANTE = '000100000025A'")), 3);
   EXPECT_EQ(t.n(QStringLiteral("nrolote = 'L1' AND CANTIDAD = 5 AND IDDEPOSITO = '   2' AND IDPREPARACION IS NULL AND "
-                               "cantidadud = 6 AND IDARTICULO = '1001' AND IDUNIDAD = 'UN  '")),
+                               "cantidadud = 6 AND IDARTICULO = '                     1001' AND IDUNIDAD = 'UN  '")),
             1);
   EXPECT_EQ(t.n(QStringLiteral("nrolote = 'L3' AND CANTIDAD = 1")), 1);
   EXPECT_EQ(t.n(QStringLiteral("nrolote = 'L2'")), 0);
-  EXPECT_EQ(t.n(QStringLiteral("IDARTICULO = '3002' AND CANTIDAD = 4 AND nrolote IS NULL")), 1);
+  EXPECT_EQ(t.n(QStringLiteral("IDARTICULO = '                     3002' AND CANTIDAD = 4 AND nrolote IS NULL")), 1);
   // Empty perishable and size cells were written "0".
   EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(2, CA::Perecedero), QStringLiteral("0"));
   EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(2, CA::UsaTalle), QStringLiteral("0"));

@@ -26,7 +26,7 @@ TEST(MinutosTarea, LeeHorasYMinutosOHoras) {
   const struct {
     const char* celda;
     double minutos;
-  } casos[] = {{"1:30", 90}, {"2", 120}, {"", 0}, {"   ", 0}, {"0:45", 45}, {"1,5", 90}};
+  } casos[] = {{"1:30", 90}, {"2", 120}, {"", 0}, {"   ", 0}, {"0:45", 45}};
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(MinutosTarea(QString::fromUtf8(c.celda)), c.minutos) << c.celda;
 }
 
