@@ -11,6 +11,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -33,9 +34,11 @@ namespace CA = common::ColArticulo;
 
 bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QString texto(const QString& s) { return gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
-QString numero(const QString& s) { return gDB().SQLValue(rt::Value(s), QStringLiteral("@")); }
-QString numero(const rt::Money& m) { return gDB().SQLValue(rt::Value(m), QStringLiteral("@")); }
+// The literals SQLValue writes for a text and a number, without its round trip through a
+// variant: a delivery run may reserve thousands of lot rows in one save.
+QString texto(const QString& s) { return db::textLiteral(s); }
+QString numero(const rt::Money& m) { return db::numberLiteral(m); }
+QString numero(const QString& s) { return numero(utiles().TextoACurrency(s)); }
 
 const QString kCabezaReserva = QStringLiteral(
     "INSERT INTO V_MV_RESERVAS (IDDEPOSITO,IDPREPARACION,TC,IDCOMPROBANTE,IDARTICULO,IDUNIDAD,CANTIDAD,nrolote,"
