@@ -8,6 +8,8 @@
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
 #include "platform/runtime/RuntimeError.h"
+#include "totals/clsTotales.h"
+#include "voucher/save/DatosCabecera.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,37 @@ TEST(VerificaFinNPPreparada, UnLoteFallidoDejaElPedidoAbierto) {
   t.dialogs.expectMsgBox().title(QLatin1String(common::kTituloAvisoOperador));
   EXPECT_FALSE(corre(lote));
   EXPECT_FALSE(t.cerrado());
+}
+
+}  // namespace
+
+namespace {
+
+// The demo order invoiced in a delivery run: its reservation passes to the invoice, the invoice
+// is applied to it, and it stays open while its lines keep quantities to invoice.
+TEST(CompanerasDemo, FacturaDelPedidoDeLaDemo) {
+  grabaciontest::FormDemo t;
+  t.tipo("FC", "Factura");
+  t.form.ChkReparto->setCheckState(Qt::Checked);
+  t.form.lblTC->setText(QStringLiteral("NP"));
+  t.form.estado.FacturaNPPreparadas = true;
+  t.form.estado.Grabacion.Cuenta = QStringLiteral("C0001");
+  t.form.Totales().mRepuestosSinIVA = rt::Money::fromUnits(5000);
+  QStringList lista{QString()};
+  QString tc = QStringLiteral("FC  "), clave = QStringLiteral("000100000025A"), ap = QStringLiteral("NP  "),
+          pedido = QStringLiteral("000100000901X");
+  t.grabacion().GeneraReservas(lista, tc, clave, ap, pedido);
+  ASSERT_TRUE(t.grabacion().ActualizaAplicaciones(lista, tc, clave, ap, pedido));
+  voucher::AgregaSentencia(lista, t.grabacion().VerificaFinNPPreparada(ap, tc, pedido));
+  ASSERT_TRUE(corre(lista));
+  EXPECT_EQ(t.db.count(QStringLiteral("V_MV_RESERVAS WHERE TC = 'NP'")), 0);
+  EXPECT_EQ(t.db.count(QStringLiteral("V_MV_RESERVAS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000025A' AND nrolote = 'L2401' "
+                                      "AND CANTIDAD = 5 AND IDPREPARACION = 1")),
+            1);
+  EXPECT_EQ(t.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'FC' AND TCO_ORIGEN = 'NP' AND NUMERO_ORIGEN = '00000901' AND "
+                                      "IMPORTE = 5000")),
+            1);
+  EXPECT_EQ(t.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000901X' AND FINALIZADA = 1")), 0);
 }
 
 }  // namespace
