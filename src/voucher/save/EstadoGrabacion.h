@@ -48,6 +48,10 @@ struct EstadoGrabacion {
   QString NroFCAnticipo;                // the advance invoice applied (header's picker)
   bool CpteBloqueado = false;           // the whole-voucher checks save it blocked
   QString AdicionalesPeriodo;           // period of the additional charges invoiced (public member)
+  // ---- The companion rows' flags (set by their callers: the actions and the pending loading) ----
+  bool AutoFacturaAdicionales = false;  // invoiced automatically from additional items (public member)
+  bool AutoFacturaAgregaOT = false;     // invoiced automatically by adding work orders (public member)
+  QString ComplementoOrigen;            // complement of the origin loaded from the pending vouchers
   // The ordered statements of one save; the last entry is always an empty one.
   QStringList ListaDeSentencias;
   ValoresGrabacion Grabacion;

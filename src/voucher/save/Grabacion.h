@@ -71,6 +71,39 @@ class Grabacion : public Subsistema {
   DatosCabecera LeeDatosCabecera();
   // The transport's supplier (VT_PROVEEDORES by CODIGO) into d.Transporte.
   virtual void LeeTransporte(DatosCabecera& d);
+
+  // ---- Companion rows of a save: reservations (GrabarReservas.cpp), task lines
+  //      (GrabarTareas.cpp), observation rows and bonuses (GrabarObservaciones.cpp), applications
+  //      to the origin and its finishing (GrabarAplicaciones.cpp), the deletes of a stored
+  //      voucher (EliminaCpte.cpp). They only append to the save's list; nothing runs here. ----
+  // The order's reservations handed to the voucher made from it, or released, or the voucher's
+  // own lines reserved under ChkReparto.
+  virtual void GeneraReservas(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra, QString& AP_TC,
+                              QString& AP_SucNroLetra);
+  // The UPDATE that closes the prepared order when none of its lines keeps anything to invoice,
+  // for the save to append last to its batch (the order closes with the voucher or not at all);
+  // empty when it does not apply.
+  QString VerificaFinNPPreparada(const QString& AP_TC, const QString& TC, const QString& AP_SucNroLetra);
+  // One V_MV_CPTETAREAS row per task line; the origin's task marked as billed.
+  virtual void Actualiza_Tareas(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra, QString& AP_TC,
+                                QString& AP_Nro);
+  // The other-concept lines as V_MV_CPTE_OBSERV rows, the coupons they consume, the advance row.
+  virtual void GrabaObservaciones(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra);
+  // The application to the origin by the voucher's and the origin's types, and the origin's
+  // finishing. False: the operator declined the reconciliation and the save ends.
+  virtual bool ActualizaAplicaciones(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                     const QString& AP_TC, const QString& AP_SucNroLetra);
+  virtual void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
+  virtual void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
+                                        QStringList& ListaDeSentencias);
+  // A debit note applied to a pending difference "NCPE"; sets mDatosConError when declined.
+  virtual void ConciliaNCPE(QStringList& ListaDeSentencias);
+  // Puts the deletes of the stored voucher in front of the save's script (modification modes).
+  virtual void SqlEliminaCpte(QString& SQLTemp);
+  // An invoice of a proforma: the proforma's entry, stock rows and applications (but those
+  // involving invoices) removed in the invoice's transaction.
+  virtual void GeneraScriptFP(QStringList& ListaDeSentencias, QString& AP_TC, QString& AP_SucNroLetra, QString& TC,
+                              QString& SucNroLetra);
 };
 
 }  // namespace voucher

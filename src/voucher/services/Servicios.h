@@ -10,6 +10,7 @@
 #include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -98,6 +99,12 @@ class Servicios : public Subsistema {
   virtual void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero,
                                         const QString& Letra, const QString& NuevaSucursal, const QString& NuevoNumero,
                                         const QString& NuevaLetra, bool SoloSentencias, QString& Sentencias);
+
+  // ---- Pending voucher application (services/AplicacionOrigen.cpp) ----
+  // For the other-concept lines marked "PRS", "OTS" or "RMS": the application of the voucher to
+  // each origin id its column 0 names (the origin's IMPORTE) and that origin's finishing. Least
+  // form until the pending application lands.
+  virtual void ActualizaAplicacionOrigen(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra);
 };
 
 }  // namespace voucher
