@@ -117,9 +117,9 @@ bool Reglas::ValidaLineasArticulos(bool OrigenLotes) {
   QLineEdit& editor = *form.txtEdit2;
   // The editor serves the cell it is prepared for, as when the operator edits it.
   const auto valida = [&](int columna, const QString& texto) {
+    g.setCol(columna);
     form.grillas().TextPropiedades(editor, columna);
     editor.setText(texto);
-    g.setCol(columna);
     form.validacion().CampoValida(editor);
   };
 

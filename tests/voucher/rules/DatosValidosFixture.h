@@ -64,7 +64,7 @@ class ReglasLotes : public voucher::Reglas {
 
 struct Cpte : vouchertest::SesionVentas {
   explicit Cpte(const QString& filas = QString()) : SesionVentas(filas) {
-    vouchertest::disponeGrillas(form, 2);  // one line and the entry row in each grid
+    vouchertest::disponeGrillas(form, 1);  // the entry row of each grid
     form.estado.CondicionIVAEmpresa = QStringLiteral("1");
     tipo("Factura", "FC");
     caja("CUENTA").setText(QStringLiteral("C0001"));

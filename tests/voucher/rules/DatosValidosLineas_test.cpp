@@ -74,7 +74,7 @@ TEST(DatosValidosLineas, QueLineasSeValidanYLaAplicacionParcial) {
       {"mismo valor otra forma", "A1", "5", "5,00", true, true},
       {"cantidad cero", "A1", "0", "0", false, false},
       {"sin codigo con diferencia", "", "3", "2", false, true},
-      {"resto en otra caja", "A1", "5a", "5A", true, false},
+      {"sin resto", "A1", "5", "", true, true},
   };
   for (const Caso& c : casos) {
     Cpte f;

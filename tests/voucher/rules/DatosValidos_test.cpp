@@ -45,7 +45,7 @@ TEST(DatosValidos, UnaFacturaCompletaPasaYSeValidaEnOrden) {
   // The number is padded after the boxes were validated.
   esperado.replaceInStrings(QStringLiteral("SUCURSAL=0001"), QStringLiteral("SUCURSAL=1"));
   esperado.replaceInStrings(QStringLiteral("NUMERO=00000123"), QStringLiteral("NUMERO=123"));
-  EXPECT_EQ(f.registro, esperado);
+  EXPECT_EQ(str(f.registro.join(QLatin1Char('|'))), str(esperado.join(QLatin1Char('|'))));
   EXPECT_EQ(str(f.caja("SUCURSAL").text()), "0001");
   EXPECT_EQ(str(f.caja("NUMERO").text()), "00000123");
 }

@@ -3,6 +3,7 @@
 // the letter A message, and a field whose lookup fails refuses the voucher.
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/ScriptedDialogs.h"
@@ -24,7 +25,9 @@ namespace col = common::ColArticulo;
 
 struct Demo : vouchertest::SesionDemo {
   Demo() {
-    vouchertest::disponeGrillas(form, 2);
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    vouchertest::disponeGrillas(form, 1);
     form.estado.CondicionIVAEmpresa = QStringLiteral("1");
     const QSignalBlocker quieto(form.CmbTC);
     form.CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Factura"), QStringLiteral("FC")));
@@ -75,7 +78,8 @@ TEST(DatosValidosDemo, UnaConsultaQueFallaRechaza) {
   Demo d;
   // The document types' table lost: the code check of DOCUMENTOTIPO raises, the operator aborts.
   d.db.execute(QStringLiteral("DROP TABLE TA_TIPODOCUMENTO"));
-  d.dialogs.expectMsgBox().style(18).answer(ui::vbAbort);
+  d.dialogs.expectMsgBox().style(18).answer(ui::vbAbort).times(2);
+  d.dialogs.expectMsgBox().prompt(QStringLiteral("El Código informado para el Campo: DOCUMENTOTIPO no existe"));
   EXPECT_FALSE(d.valida());
   EXPECT_TRUE(d.form.estado.mErrorValidacion);
 }

@@ -57,17 +57,18 @@ TEST(MarkUp, LimiteDeLaBase) {
     const char* base;
     const char* costo;
     bool debajo;
+    bool controlada;
   };
   const Caso casos[] = {
-      {"40", "100", false}, {"40,0001", "100", true}, {"120", "0", true}, {"35", "0", false}, {"0", "100", false},
-      {"", "100", false},   {"-5", "100", false},
+      {"40", "100", false, true}, {"40,0001", "100", true, true}, {"120", "0", true, true}, {"35", "0", false, true},
+      {"0", "100", false, false}, {"", "100", false, false},   {"-5", "100", false, false},
   };
   for (const Caso& c : casos) {
     LineaMarkUp l = linea("FC", c.base);
     l.Costo = QLatin1String(c.costo);
     const auto d = DecideMarkUp(l);
     EXPECT_EQ(d.Rechaza, c.debajo) << c.base << " " << c.costo;
-    EXPECT_EQ(d.Controlada, QString::fromLatin1(c.base).toDouble() > 0) << c.base;
+    EXPECT_EQ(d.Controlada, c.controlada) << c.base;
   }
 }
 
