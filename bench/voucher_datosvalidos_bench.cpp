@@ -28,8 +28,9 @@ namespace col = common::ColArticulo;
 class SinAvisos : public ui::DialogService {
  public:
   int avisos = 0;
-  int msgBox(const QString&, int style, const QString&) override {
-    ++avisos;
+  QString primero;
+  int msgBox(const QString& texto, int style, const QString&) override {
+    if (!avisos++) primero = texto;
     return ui::msgBoxLayout(style).defaultAnswer;
   }
   ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
@@ -47,6 +48,8 @@ void FacturaDeDoscientasLineas(benchmark::State& state) {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
     db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    // A printed form that takes the 200 lines.
+    c.Execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 250 WHERE TC = 'FC'"));
     c.Close();
   }
   data::Session::reset();
@@ -57,6 +60,8 @@ void FacturaDeDoscientasLineas(benchmark::State& state) {
   base.gDbName = archivo;
   base.gOpenFlag = true;
   base.gEsAdmin = true;
+  base.gUsuario = QStringLiteral("DEMO");
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
   SinAvisos avisos;
   ui::installDialogService(&avisos);
   {
@@ -95,6 +100,7 @@ void FacturaDeDoscientasLineas(benchmark::State& state) {
     }
     state.counters["valido"] = valido;
     state.counters["avisos"] = avisos.avisos;
+    if (!valido) state.SetLabel(avisos.primero.toStdString());
   }
   ui::installDialogService(nullptr);
   data::Session::reset();
