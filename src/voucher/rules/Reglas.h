@@ -6,6 +6,7 @@
 //                      customer's classification colour
 //   Articulo.cpp       the article line filled from the article record (AsignaRSArtic)
 //   PrecioEspecial.cpp the special price by quantity band, scale label or offer (VerPrecioEsp)
+//   DatosValidos*.cpp  the whole-voucher validation of a save; MarkUp.cpp a line's markup
 
 #include "voucher/Subsistema.h"
 
@@ -35,9 +36,11 @@ class Reglas : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // The whole-voucher validation of a save: true when the voucher may be saved (it shows its own
-  // messages, sets mPedidoConPendientes, clears mRevalidando at its end). Least form
-  // until the whole-voucher checks land: no check, valid.
+  // The whole-voucher validation of a save: true when the voucher may be saved. It shows its own
+  // messages and leaves its marks (red rows, motive "01", CpteBloqueado, mPedidoConPendientes,
+  // the province, the other-concept amounts, the lot origins, the padded number); the save sets
+  // mRevalidando before the call, and every way out clears it. A run-time error shows
+  // "Error en DatosValidos" and gives false.
   virtual bool DatosValidos();
   // ---- Header text-box rules ----
   // The rules of the accepted header box (point of sale of electronic vouchers, letter of a
@@ -106,6 +109,29 @@ class Reglas : public Subsistema {
   // the authorisations asks nothing and moves nothing.
   virtual void RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero,
                                       const QString& Letra);
+
+  // ---- Whole-voucher checks before a save (DatosValidosPrevios.cpp, DatosValidosLineas.cpp,
+  //      MarkUp.cpp) ----
+  // Account validated, applied voucher, letter against the VAT condition, CBU of an electronic
+  // credit voucher, points of sale reserved for electronic vouchers: false at the first that
+  // fails (its message shown, mErrorValidacion set).
+  virtual bool ValidacionesPreviasCpte();
+  // The article lines: stock marking, the three-rate limit (false: the validation ends), and
+  // each line's unit, quantity, lot origins, markup and discount again (not at a point of sale).
+  virtual bool ValidaLineasArticulos(bool OrigenLotes);
+  // The import origin of the line's lots added once each as other-concept lines.
+  void AgregaOrigenLotes(int Fila);
+  // The line's markup against its family's base: refusal, blocked order, motive "01" or a warning.
+  void ControlMarkUp(int Fila);
+  // The printed form's line capacity against the lines of the three grids (CantLineas and
+  // CantLineasUsadas receive both), asked as the line editor asks it.
+  bool LineasCpteAdmitidas(int& CantLineas, int& CantLineasUsadas);
+  // The voucher applied in the header belongs to the account. Least form until the customer
+  // rules land: it does.
+  virtual bool AplicacionValida();
+  // The lots of a line with a quantity that is not 0, joined by ";". Least form; issue of the
+  // article rules replaces it.
+  virtual QString LotesReales(const QString& LoteSerieNVO, const QString& CantidadesNvo);
 
   // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
   // At most three distinct VAT rates on the article lines of `Grilla`.

@@ -19,6 +19,7 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/reset/AnchoColumnas.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/rules/Reglas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
 
@@ -88,6 +89,14 @@ class ValidacionVentana : public voucher::Validacion {
   Registro& r_;
 };
 
+// A save reached by a key (F2) passes its whole-voucher checks without a word: these tests look
+// at the keys and the window, not at the voucher.
+class ReglasVentana : public voucher::Reglas {
+ public:
+  using Reglas::Reglas;
+  bool DatosValidos() override { return true; }
+};
+
 class ReinicioVentana : public voucher::Reinicio {
  public:
   ReinicioVentana(voucher::FrmMvVentas& f, Registro& r) : Reinicio(f), r_(r) {}
@@ -129,6 +138,7 @@ struct Ventana : SesionVentas {
     Session::current().UsuarioLogeado = QStringLiteral("juan ");
     f.instala<AccionesVentana>(r);
     f.instala<ValidacionVentana>(r);
+    f.instala<ReglasVentana>();
     f.instala<ReinicioVentana>(r);
     f.instala<TiposVentana>(r);
     f.estado.pLlamadaInterna = true;
