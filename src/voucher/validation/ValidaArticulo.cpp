@@ -64,6 +64,8 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
       if (lookup::ExisteArticulo(codigo, c.LrcsTemp, true, barra, descripcion, QString(), udBase, QString(), c.CantidadEsp,
                                  c.PrecioEsp, lote, tc, aviso)) {
         encontrado = true;
+        // The own code as the line shows it; each lookup below fits it to its column.
+        codigo = codigo.trimmed();
         break;
       }
       probados << codigo.trimmed();
@@ -264,7 +266,7 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
       base.AbrirRecordset(sql, eq, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
       if (eq.State() != 0 && !eq.EOF()) {
         const double coeficiente = u.TextoADouble(lineas::campo(eq, "Coeficiente"));
-        pon(col::UDEquiv, lineas::campo(eq, "IdUnidad"));
+        pon(col::UDEquiv, lineas::campo(eq, "IdUnidad").trimmed());
         pon(col::CantEquiv, rt::CStr(rt::Value(coeficiente * u.TextoADouble(celda(col::Cant)))));
         estado.CoefEquivalencia = rt::Money::fromDouble(coeficiente);
       } else {
