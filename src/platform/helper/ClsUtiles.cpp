@@ -64,6 +64,13 @@ double ClsUtiles::TextoADouble(const QString& texto) const { return leeNumero(te
 
 int32_t ClsUtiles::TextoALong(const QString& texto) const { return rt::CLng(rt::Value(leeNumero(texto))); }
 
+float ClsUtiles::TextoASingle(const QString& texto) const {
+  const double d = leeNumero(texto);
+  if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw rt::RuntimeError(rt::kErrOverflow, QStringLiteral("Desbordamiento"));
+  return static_cast<float>(d);
+}
+
 int16_t ClsUtiles::TextoAInteger(const QString& texto) const { return rt::CInt(rt::Value(leeNumero(texto))); }
 
 QString ClsUtiles::AjustaCodigo(const QString& codigo, int ancho) const {

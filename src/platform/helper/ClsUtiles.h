@@ -39,6 +39,8 @@ class ClsUtiles {
   double TextoADouble(const QString& texto) const;
   int32_t TextoALong(const QString& texto) const;
   int16_t TextoAInteger(const QString& texto) const;
+  // Single precision: a number beyond its range raises an overflow (6) like the others.
+  float TextoASingle(const QString& texto) const;
 
   // The code as its column stores it (see docs/codes.md): a code of digits stands at the right
   // of the width after leading blanks ("   1"), any other code at the left with trailing blanks

@@ -92,6 +92,15 @@ class Cabecera : public Subsistema {
   // The applied delivery note belongs to a delivery run (header/RepartoPorRemito.cpp; its
   // contract's behaviour until the voucher relations land).
   virtual bool RepartoPorRemito();
+
+  // ---- Neighbours of the article code and quantity rules (header/ServiciosArticulo.cpp) ----
+  // Invoicing an order: true when the order ("NP", point of sale, number, letter) has a line of
+  // the article, or when the operator confirms an article that it does not hold.
+  virtual bool ValidaArticuloEnPedido(const QString& IdArticulo, const QString& Sucursal, const QString& Numero,
+                                      const QString& Letra);
+  // The quick-entry boxes made ready for a new code and a new quantity (their text selected).
+  virtual void TxtAux1_GotFocus();
+  virtual void TxtAux2_GotFocus();
 };
 
 }  // namespace voucher

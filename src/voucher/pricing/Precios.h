@@ -15,6 +15,9 @@ class QLineEdit;
 namespace db {
 class Recordset;
 }
+namespace ui {
+class FlexGrid;
+}
 
 namespace voucher {
 
@@ -65,6 +68,18 @@ class Precios : public Subsistema {
   // The prices the list or the special price gave, rounded to the amount decimals in place and
   // written into the line. Traps nothing.
   virtual void AchicoCampoValida3(rt::Money& ImporteSinIVA, rt::Money& PrecioConIVA, bool ListaConIVA);
+
+  // ---- Neighbours of the article code and quantity rules (pricing/ServiciosLinea.cpp) ----
+  // The forced price and discount of the current line against their limits; leaves a message
+  // when not allowed. Least form until the forced-price rules land: no check, no message.
+  virtual void AnalizaPrecioForzado(QString& Mensaje);
+  // Minimum and maximum stock of the line's article in its deposit; least form: nothing shown.
+  virtual void ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool Flag);
+  // Motive "00" in column 92 of the current line when its quantity (leading number) is above 0
+  // and above the limit while PideClave_StockNeg is in force.
+  virtual void AsignaCodigoMotivoLinea(const QString& Cantidad, double Limite);
+  // The unit equivalence of the current line asked for; least form: nothing asked.
+  virtual void PideEquivalenciaUnidad();
 
  private:
   // The re-pricing of article line `r` from its price list, inside the article walk.

@@ -25,7 +25,6 @@ namespace col = common::ColArticulo;
 
 namespace {
 
-constexpr QChar kSeparadorDatosLote(0xFF);  // between a lot and its further data
 
 bool esUno(const QString& v, std::initializer_list<const char*> lista) {
   for (const char* x : lista)
@@ -41,22 +40,6 @@ void progreso(FrmMvVentas& form, const QString& texto) {
 }
 
 }  // namespace
-
-QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& CantidadesNvo) {
-  const helper::ClsUtiles& u = helper::utiles();
-  const QStringList lotes = LoteSerieNVO.split(QLatin1Char('|'));
-  const QStringList cantidades = CantidadesNvo.split(QLatin1Char('|'));
-  QString resultado;
-  for (int i = 0; i < lotes.size(); ++i) {
-    if (rt::Trim(lotes[i]).isEmpty()) break;
-    const QString lote = u.AjustaCodigo(rt::Trim(lotes[i].section(kSeparadorDatosLote, 0, 0)), 25);
-    const double cantidad = i < cantidades.size() ? u.TextoADouble(cantidades[i]) : 0;
-    if (cantidad == 0) continue;
-    if (!resultado.isEmpty()) resultado += QLatin1Char(';');
-    resultado += lote;
-  }
-  return resultado;
-}
 
 void Reglas::AgregaOrigenLotes(int Fila) {
   data::DB_Dll& base = data::gDB();

@@ -129,9 +129,6 @@ class Reglas : public Subsistema {
   // The voucher applied in the header belongs to the account. Least form until the customer
   // rules land: it does.
   virtual bool AplicacionValida();
-  // The lots of a line with a quantity that is not 0, joined by ";". Least form; issue of the
-  // article rules replaces it.
-  virtual QString LotesReales(const QString& LoteSerieNVO, const QString& CantidadesNvo);
 
   // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
   // At most three distinct VAT rates on the article lines of `Grilla`.
@@ -139,6 +136,29 @@ class Reglas : public Subsistema {
   // The whole-voucher check's step: a fourth rate is refused with its message and
   // mErrorValidacion set; false then, and the save stops.
   bool VerificaAlicuotasCpte();
+
+  // ---- Article, lot and measure rules (ReglasArticulo.cpp) ----
+  // The article just typed: blocked for sales, a second line of an article with lots or series
+  // (its row into FilaRepetida), a price class the operator may not use. Refuses with
+  // mErrorValidacion and Mensaje; the work modes of spare-part and maintenance shipments check
+  // nothing.
+  virtual void CampoValida6(db::Recordset& LrcsTemp, QString& Mensaje, const QString& Campo, int32_t& FilaRepetida);
+  // Timber mode: the article's measures into columns 3, 4 and 9 and their colours; the grid's
+  // current column ends at 9.
+  virtual void CampoValida4(db::Recordset& LrcsTemp);
+  // The lot of an incoming line: shown when a delivered lot is invoiced, otherwise asked
+  // (FrmDespacho) when ChkLote is ticked or no dispatch is known yet.
+  virtual void ValidaLoteIngreso(const QString& AP_TC, QString& Lote_Despacho, QString& Lote_Origen, QString& Lote_Aduana);
+  // The lots of a line (column 23) whose quantity (the same item of column 24) is not 0, each
+  // fitted to 25, joined by ";". An item without character 255 is wholly the lot.
+  virtual QString LotesReales(const QString& LoteSerieNVO, const QString& CantidadesNvo);
+
+  // ---- Neighbours of the article rules: least forms until theirs land (ServiciosArticulo.cpp) ----
+  // The article's own discount into column 13 when discounts by article are in use: none yet.
+  virtual void establecerDescuento(const QString& IdArticulo);
+  // The quantity spread over the article's size and colour variants: true when it has them.
+  // Least form until the size window lands: no variants.
+  virtual bool verificaTalle(const QString& IdArticulo);
 
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);

@@ -105,6 +105,40 @@ class Servicios : public Subsistema {
   // each origin id its column 0 names (the origin's IMPORTE) and that origin's finishing. Least
   // form until the pending application lands.
   virtual void ActualizaAplicacionOrigen(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra);
+
+  // ---- stock services (least forms) ----
+  // Until the stock library brings them (services/ServiciosArticulo.cpp).
+  // The article's base unit: the trimmed IDUNIDAD of V_MA_ARTICULOS (code fitted to 25); empty
+  // when it has none.
+  virtual QString ObtieneIdUnidad(const QString& IdArticulo);
+  // The item at the 1-based position of a "|" list (the stock library's reading).
+  virtual QString ExtraeSerieLote(const QString& Lista, int Posicion);
+  // The series and lots of an incoming line (the lot-and-series window), as "|" lists. The least
+  // form asks nothing and hands the lists back as they were.
+  virtual void PideSerieLote(const QString& IdArticulo, double Cantidad, const QString& SeriesAnteriores,
+                             const QString& LotesAnteriores, QString& SeriesNuevas, QString& LotesNuevos, bool PideSerie,
+                             bool PideLote, bool PideTalle);
+  // The lots or series an exit line takes and their quantities (the exit window, shown when
+  // `Mostrar`); the window may change the quantity. The least form keeps lists and quantity.
+  virtual void PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& IdArticulo, const QString& Descripcion,
+                                     double& Cantidad, const QString& LotesAnteriores, const QString& CantidadesAnteriores,
+                                     QString& Lotes, QString& Cantidades, bool PideLote, bool PideSerie, bool PideTalle,
+                                     const QString& Deposito, bool Mostrar);
+  // The dispatch of an incoming lot ("Información del Despacho", form FrmDespacho): the three
+  // texts proposed and read back; all three are required, and a cancelled dialog empties them.
+  virtual void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana);
+
+  // ---- Neighbours of the article code and quantity rules (services/ServiciosArticulo.cpp) ----
+  // Quick article registration (FrmArtAlta) of a code not found, with the header's price list:
+  // `Aceptar` and the new article's code. Least form until the article master lands: nothing
+  // is registered.
+  virtual void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo);
+  // Invoicing a delivery note: true when the note ("RM", key AP_SucNroLetra) has a line of the
+  // article; otherwise mErrorValidacion and the message.
+  virtual bool ValidaArticulosRemito(const QString& IdArticulo, const QString& AP_SucNroLetra, QString& Mensaje);
+  // The lines of the business unit's orders of today, not prepared, annulled or finished, that
+  // hold the article: line id, IDCOMPROBANTE and Cantidad.
+  virtual QString SentenciaSQL1(const QString& IdArticulo);
 };
 
 }  // namespace voucher

@@ -30,6 +30,17 @@ struct ContextoValidacion {
   int16_t ClasePrecio = 0;
   QString ListaPrecio;           // fitted to 4
   db::Recordset LrcsTemp;        // the validation's one recordset, left on the row a lookup found
+
+  // ---- What travels with a special price, and the quantity a typed code carried ----
+  bool ListaConIVA = false;
+  rt::Money PrecioConIVA;
+  rt::Money ImporteSinIVA;
+  rt::Money PrecioCal;
+  double CantidadEsp = 0;
+  float Espesor = 0;
+  rt::Money Ancho;
+  QString ColorDefault;
+  QString SexoDefault;
 };
 
 // Thrown by a rule that refuses its field (message and flag already set); CampoValida catches it.

@@ -18,6 +18,12 @@ struct EstadoValidacion {
   QString mCuentaValidada;
   // The header deposit as its rule last accepted it; empty until then.
   QString mDepositoAnterior;
+
+  // ---- Lots of incoming lines: the dispatch, origin and customs last entered, kept for the
+  // next line whose own lot column is empty ----
+  QString mLoteDespacho;
+  QString mLoteOrigen;
+  QString mLoteAduana;
 };
 
 }  // namespace voucher

@@ -79,6 +79,29 @@ class Validacion : public Subsistema {
   void ValidaFecha(ContextoValidacion& c);
   void ValidaIdReparto(ContextoValidacion& c);
 
+  // ---- Article code and quantity of an article line (ValidaArticulo.cpp, ValidaCantidad.cpp) ----
+  // "IDARTICULO": the typed code resolved (own code, barcode, scale label, supplier code, or
+  // registered on the spot), the article checked against the voucher, the line completed, and
+  // the base unit and the printed form's capacity checked.
+  void ValidaArticulo(ContextoValidacion& c);
+  // "CANTIDAD": length, number, sign and loan-return bounds; the same-day order; stock mark;
+  // lots and series; what remains to apply and the real stock; the line recomputed.
+  void ValidaCantidad(ContextoValidacion& c);
+  // The current article line filled from the article row (c.LrcsTemp).
+  void CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, const QString& UdBase);
+  // The line refresh: the current article line re-priced and re-totalled with the voucher;
+  // refuses with the message of the forced-price analysis.
+  virtual void RefrescaLineaArticulo(ContextoValidacion& c);
+  // The voucher re-total step: the three grids totalled with the header's condition, letter,
+  // perceptions and exemptions, and the total shown.
+  virtual void RetotalizaComprobante();
+  // The lots and series step of a quantity: whether the line moves stock (DescargaStock), the
+  // conversion flags recomputed, the lot windows; may change the quantity.
+  void LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock);
+  // Whether the voucher's lines still fit the printed form of its type and letter (the
+  // capacity read once per voucher).
+  bool LineasCaben(int Agregar);
+
   // Refuses the field with the message: sets it and mErrorValidacion and leaves the rule.
   [[noreturn]] void Rechaza(ContextoValidacion& c, const QString& Mensaje);
 

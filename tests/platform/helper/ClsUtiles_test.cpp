@@ -63,11 +63,14 @@ TEST(ClsUtiles, TextosANumeros) {
     const QString t = QString::fromUtf8(c.texto);
     EXPECT_DOUBLE_EQ(utiles().TextoADouble(t), c.doble) << c.texto;
     EXPECT_EQ(utiles().TextoALong(t), c.largo) << c.texto;
+    EXPECT_FLOAT_EQ(utiles().TextoASingle(t), static_cast<float>(c.doble)) << c.texto;
     EXPECT_EQ(utiles().TextoACurrency(t), rt::Money::fromDouble(c.doble)) << c.texto;
   }
   EXPECT_EQ(utiles().TextoAInteger(QStringLiteral("2,5")), 2);
   EXPECT_THROW(utiles().TextoAInteger(QStringLiteral("40000")), rt::RuntimeError) << "overflow is not a silent 0";
   EXPECT_THROW(utiles().TextoACurrency(QStringLiteral("1E300")), rt::RuntimeError);
+  EXPECT_THROW(utiles().TextoASingle(QStringLiteral("1E300")), rt::RuntimeError) << "beyond single precision";
+  EXPECT_FLOAT_EQ(utiles().TextoASingle(QStringLiteral("0,1")), 0.1f);
 }
 
 TEST(ClsUtiles, TextosYValores) {

@@ -56,7 +56,8 @@ QString filasBase() {
 }
 
 // The field validation scripted: a text in `refusa` is refused (after the message the real one
-// would show), anything else goes into the cell as the least form does.
+// would show); the article editor's text goes into its cell, as an accepted article or quantity
+// leaves it; any other box is validated as it stands.
 class ValidacionGuionada : public voucher::Validacion {
  public:
   using Validacion::Validacion;
@@ -68,6 +69,11 @@ class ValidacionGuionada : public voucher::Validacion {
     if (refusaTodo || refusa.contains(Control.text())) {
       estado.mErrorValidacion = true;
       return false;
+    }
+    if (&Control == form.txtEdit2) {
+      estado.mErrorValidacion = false;
+      form.MSFlexGrid2.setText(Control.text());
+      return true;
     }
     return Validacion::CampoValida(Control);
   }
@@ -793,6 +799,9 @@ TEST(DemoEventos, CodigoEnterCuentaEnterMuestraCantidadItemsYTotal) {
     ScriptedDialogs dialogs;
     voucher::FrmMvVentas f;
     ASSERT_TRUE(abreParaEntrada(f));
+    // The demo's operator, who may use every price class, with the class the customer would bring.
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    f.CampoCabecera(QStringLiteral("CLASEPR"))->setText(QStringLiteral("1"));
     ASSERT_TRUE(muestraActivo(f));
     ui::FlexGridView& v = *f.VistaMSFlexGrid2;
     v.setFocus();
@@ -801,6 +810,8 @@ TEST(DemoEventos, CodigoEnterCuentaEnterMuestraCantidadItemsYTotal) {
     QTest::keyClick(f.txtEdit2, Qt::Key_Return);
     EXPECT_EQ(f.MSFlexGrid2.Col(), 8);
     QTest::keyClick(&v, Qt::Key_Return);  // Enter on the grid opens the quantity
+    EXPECT_EQ(str(f.txtEdit2->text()), "1");  // the new line's quantity, which the operator types over
+    f.txtEdit2->selectAll();
     QTest::keyClicks(f.txtEdit2, QStringLiteral("3*12"));
     QTest::keyClick(f.txtEdit2, Qt::Key_Return);
     EXPECT_EQ(str(f.MSFlexGrid2.TextMatrix(1, 8)), "36,00");

@@ -36,8 +36,9 @@ const char kMarcas[] =
     "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, idTipo, CodigoArtProveedor) VALUES "
     "('                     3005', NULL, '   7', 'B-1                      ')\n";
 
-// The field validation recorded: which box, at which row and column, with what text; a
-// quantity listed in `rechaza` is refused.
+// The field validation recorded: which box, at which row and column, with what text; the text
+// goes into the current cell as an accepted code or quantity leaves it, and a quantity listed in
+// `rechaza` is refused.
 class ValidacionMarca : public voucher::Validacion {
  public:
   using Validacion::Validacion;
@@ -49,7 +50,8 @@ class ValidacionMarca : public voucher::Validacion {
                         .arg(form.MSFlexGrid2.Row())
                         .arg(form.MSFlexGrid2.Col())
                         .arg(Control.text());
-    Validacion::CampoValida(Control);
+    estado.mErrorValidacion = false;
+    form.MSFlexGrid2.setText(Control.text().trimmed());
     if (&Control == form.FrmMarca->TxtMarca_Cantidad && Control.text() == rechaza) estado.mErrorValidacion = true;
     return !estado.mErrorValidacion;
   }

@@ -1,6 +1,7 @@
 // On the demo database, through the loaded form: a demo article on an invoice line changes to its
 // box of 12 and is then re-priced from the demo's list with VAT included.
 #include "voucher/FormFixture.h"
+#include "data/DB_Dll.h"
 #include "voucher/VoucherFixture.h"
 #include "common/LineRecord.h"
 #include "platform/helper/ClsUtiles.h"
@@ -33,6 +34,7 @@ TEST(PreciosDemo, CajaDeDoceYRepreciadoDesdeLaListaConIva) {
   f.CampoCabecera(QStringLiteral("CONDICIONIVA"))->setText(QStringLiteral("1"));
   f.CampoCabecera(QStringLiteral("CLASEPR"))->setText(QStringLiteral("1"));
   f.CampoCabecera(QStringLiteral("IDLISTA"))->setText(QStringLiteral("1"));
+  data::gDB().gUsuario = QStringLiteral("DEMO");  // the re-validation of the lines asks the operator's classes
 
   // Yerba mate as the article line leaves it: in its base unit, priced from the net list.
   ui::FlexGrid& g = f.MSFlexGrid2;
