@@ -138,6 +138,10 @@ class ClsCmnCptes {
   std::vector<GrupoTotalizador> ListaTotalizador;
   // ---- end of the totals grid ----
 
+  // ---- The prepared order being invoiced (the load from pending orders fills them) ----
+  // Its customer and identifier; the end of a save loads that customer's next order.
+  QString NPP_Cliente, NPP_IDCpte;
+
   // ---- Stock posting ----
   // (its own block.)
 

@@ -92,6 +92,11 @@ class Cabecera : public Subsistema {
   // The applied delivery note belongs to a delivery run (header/RepartoPorRemito.cpp; its
   // contract's behaviour until the voucher relations land).
   virtual bool RepartoPorRemito();
+
+  // ---- The final-consumer cap the save loop asks for (header/ServiciosGrabacion.cpp) ----
+  // Returns only when the customer data the voucher's amount needs are complete, so always
+  // true. Least form until the credit and cap rules land: nothing asked.
+  virtual bool MontoMaximoConsFinal();
 };
 
 }  // namespace voucher

@@ -66,6 +66,11 @@ class Precios : public Subsistema {
   // written into the line. Traps nothing.
   virtual void AchicoCampoValida3(rt::Money& ImporteSinIVA, rt::Money& PrecioConIVA, bool ListaConIVA);
 
+  // ---- Forced prices (pricing/PrecioForzado.cpp) ----
+  // The current article line's typed price against its list and the discount caps: Mensaje
+  // empty when accepted, else the refusal. Least form until the discount rules land: accepted.
+  virtual void AnalizaPrecioForzado(QString& Mensaje);
+
  private:
   // The re-pricing of article line `r` from its price list, inside the article walk.
   void RepreciaLineaArticulo(int r, int16_t ClasePrecio, const QString& Lista, double TasaLinea, const QString& CondIva);
