@@ -195,9 +195,11 @@ void Acciones::ValidacionesPrevias(QString& Mensaje, bool& Resultado) {
       form.servicios().ObtieneDepositoDefault(Session::current().UsuarioLogeado, false).trimmed().isEmpty())
     Mensaje = QStringLiteral("Debe dar de Alta el Deposito ") + Cfg(QStringLiteral("DepositoDefault")) +
               QStringLiteral(" Desde Tablas");
+  // A reason that is not configured was told above; only a configured one is looked up.
   QString motivo = estado.MotivoStockDefault;
   motivo.remove(QLatin1Char('\''));
-  if (!common::BuscaEnTabla(QStringLiteral("V_TA_MOTIVOSTOCK"), motivo.trimmed(), QStringLiteral("IdMotivoStock")))
+  if (!motivo.trimmed().isEmpty() &&
+      !common::BuscaEnTabla(QStringLiteral("V_TA_MOTIVOSTOCK"), motivo.trimmed(), QStringLiteral("IdMotivoStock")))
     Mensaje = QStringLiteral("Debe dar de Alta el Motivo de Stock ") + estado.MotivoStockDefault + QStringLiteral(" Desde Tablas");
   if (modulo().gEsElectronica) {
     const QString filtro = QStringLiteral("IDCOMPROBANTE = ") + literal(clave) + QStringLiteral(" AND TC = ") +

@@ -177,13 +177,16 @@ struct Form : vouchertest::SesionVentas {
     g.setTextMatrix(r, ca::Descripcion, QLatin1String(desc));
     g.setTextMatrix(r, ca::Cant, QLatin1String(cant));
     g.setTextMatrix(r, ca::Importe, QLatin1String(precio));
+    // The line's amount and net price, as its pricing leaves them.
+    g.setTextMatrix(r, ca::Total, QLatin1String(precio));
+    g.setTextMatrix(r, ca::AuxPrecioSinIVA, QLatin1String(precio));
   }
   // The form's totals object over the program's environment, its window the scripted one.
   void totales() {
     entorno = totals::CreaTotalesEntorno();
     f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [this] {
-      auto v = std::make_unique<totals::VentanaFalsa>();
-      v->operador = [this](totals::VentanaFalsa& w) {
+      auto v = std::make_unique<totals::test::VentanaFalsa>();
+      v->operador = [this](totals::test::VentanaFalsa& w) {
         ++mostrada;
         w.pAcepto = pago.acepta;
         w.pCargoMediosDePago = pago.pagos;
