@@ -13,6 +13,7 @@
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FrmMsgBox.h"
+#include "totals/Celdas.h"
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
@@ -60,7 +61,8 @@ void fondo(QLabel* l, QRgb color) {
 }
 
 // Written as the regional plain text (no thousands separator), which TextoACurrency reads back.
-QString textoImporte(rt::Money m) { return rt::CStr(rt::Value(m)); }
+QString textoImporte(rt::Money m) { return totals::celda::textoImporte(m); }
+
 
 }  // namespace
 
@@ -292,7 +294,6 @@ void Acciones::ConviertePreciosFinales(bool AntesDeActualizar) {
     bool& b;
     ~Fin() { b = false; }
   } fin{estado.RecorriendoArticulos};
-  helper::ClsUtiles& u = helper::utiles();
   ui::FlexGrid& g = form.MSFlexGrid2;
   if (g.Cols() <= ca::ITC) return;
   const int n = g.Rows() - 1;
@@ -300,10 +301,13 @@ void Acciones::ConviertePreciosFinales(bool AntesDeActualizar) {
   const rt::Money retIB = form.mTotales ? form.mTotales->mPorcentajeRetIB : rt::Money();
   const rt::Money retIVA = form.mTotales ? form.mTotales->mPorcentajeRetIVA : rt::Money();
   const double v = estado.PIVA;
+  helper::ClsUtiles& u = helper::utiles();
   const auto importe = [&](int r, int c) { return u.TextoACurrency(g.TextMatrix(r, c)); };
+  estado.RecorriendoArticulos = true;
+  // Nothing in the walk reads the current row: the cells are reached by index and the cursor
+  // is left where a row-by-row walk leaves it, without an enter-cell event per line (each one
+  // recounts the whole grid for the status bar).
   for (int r = 1; r <= n; ++r) {
-    estado.RecorriendoArticulos = true;
-    g.setRow(r);
     rt::Money P = importe(r, ca::Importe);
     const rt::Money T = importe(r, ca::Impuestos) + importe(r, ca::ITC);
     double pct = 0;
@@ -330,9 +334,10 @@ void Acciones::ConviertePreciosFinales(bool AntesDeActualizar) {
     }
     g.setTextMatrix(r, ca::Importe, textoImporte(P));
     const rt::Money q = importe(r, ca::Cant);
-    const rt::Money p = importe(r, ca::Importe);
+    const rt::Money p = P;  // the cell just written reads back as P
     g.setTextMatrix(r, ca::Total, textoImporte(AntesDeActualizar ? p * q : p * q - T * q));
   }
+  if (n >= 1) g.setRow(n);
 }
 
 // ---- Failure branch and end of the save ----
