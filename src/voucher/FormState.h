@@ -53,6 +53,8 @@ struct FormState : EstadoArranque,
   bool pCancelar = false;
   bool EsModoTrabajoTPV = false;     // the workstation works in point-of-sale mode
   QString pSistemaDeTransmisionMiPymeFCE;  // a MiPyME credit voucher's " SCA" or " ADC"; empty: none chosen
+  // The save's totals step reads it: an order-authorising opener asks the form to close when done.
+  bool pCerrar = false;
 
   // ---- Form flags shared by every routine of the form ----
   bool mCargandoGrilla = false;   // the program itself fills or walks the article grid

@@ -261,6 +261,9 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void PresionaBotonImp(int boton) override;
   bool ModoAutomatico() const override;
   bool DebitosProveedoresAuto() const override;
+  // The card-surcharge lines ("Recargo") of the other-concept grid blanked (columns 0, 2, 1);
+  // the rows stay.
+  void EliminaRecargo();
 
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.

@@ -32,12 +32,40 @@ class Acciones : public Subsistema {
   // The action bar's key method.
   virtual void TeclaBarra(int16_t KeyCode);
 
-  // ---- Checks the save asks for (actions/ServiciosGrabacion.cpp); least forms until the
-  // save's last checks land: both let the voucher be saved ----
-  // False refuses the save with the message to show.
+  // ---- Checks the save transaction asks for (actions/GrabarLazo.cpp) ----
+  // Every check runs; the last failing one's message is kept. False refuses the save.
   virtual void ValidacionesPrevias(QString& Mensaje, bool& Resultado);
-  // False refuses the save; it sets HuboError and informs the operator itself.
+  // A cash condition (0 days, or no row) needs means of payment, except for the types and
+  // cases that never take them. False refuses the save; it sets HuboError and informs the
+  // operator itself.
   virtual void ValidaCondCpraFinal(const QString& TC, const QString& CondicionVenta, bool& HuboError, bool& Resultado);
+
+  // ---- The save after its caption: totals and payment (actions/GrabarTotales.cpp), the
+  // save loop, the update step and the end of the save (actions/GrabarLazo.cpp) ----
+  // Totals and payment window and the payment checks; false ends the save (exit B).
+  virtual bool TotalesYPagos();
+  // Return to supplier: the pending credit note's statements kept for the save (EstadoAcciones).
+  virtual void DatosDevolucionProveedores();
+  // The totals and payment window unloaded and dropped; errors ignored.
+  void DescargarFormTotales();
+  // The final article check: exempt lines get rate "0", forced prices are analysed; false
+  // refuses (the article shown, mDatosConError set).
+  virtual bool DatosValidos2();
+  // The update step: the form locked, final prices to stored ones, ActualizarDatos, back,
+  // unlocked. Once the first conversion ran the way back always runs.
+  virtual void PasoActualizacion();
+  // The article lines' final prices to stored prices (before the update) and back; nothing
+  // unless PreciosFinales.
+  void ConviertePreciosFinales(bool AntesDeActualizar);
+  // What the save loop leaves: the voucher saved or failed (mDatosConError says which), the
+  // save ended after too many renumberings, or abandoned by the final article check.
+  enum class FinLazo { Sigue, Termina, Abandona };
+  FinLazo LazoGrabacion();
+  // A failed save: the surcharge line removed, the totals object released.
+  void RamaFallida();
+  // The end of every save past its start: window unloaded, flags cleared, batches moved on,
+  // the opener answered, the form unlocked (or hidden after an unattended failure).
+  virtual void TerminaGrabacion();
 
   // ---- Pieces of the handler, public for the save's later steps and for tests ----
   // The form's caption: heading, ten blanks, the type in capitals, " ** ", point of sale,
@@ -66,12 +94,13 @@ class Acciones : public Subsistema {
   bool ContadoYValidacion();
   // Whether the applied order is finalised by this save.
   void FinalizacionPedido();
-  // The steps after the caption: totals and payment, the save loop, the follow-up. Least form
-  // until they land: the save ends unlocked.
+  // The steps after the caption: totals and payment, the save loop, then the failure branch or
+  // the follow-up, and the end of the save.
   virtual void SigueGrabacion();
-  // The end of a save (exit B). Least form until it lands: the save's flags cleared and the
-  // form unlocked.
-  virtual void FinGrabacion();
+  // The follow-up of a successful save (printing, sending, the new empty voucher); false when
+  // it ended the action itself (the end of the save does not run). Least form until it lands:
+  // the totals object released, as its last step does.
+  virtual bool FinGrabacion();
 
   // The runner of the action under way (only while UtilKit1_click runs): the save's steps run
   // their statements under it.

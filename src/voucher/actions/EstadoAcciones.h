@@ -17,6 +17,7 @@ struct DatosAccion {
   bool esContado = false;
   QString IdComprobante;
   QString IdComprobanteOrigen;
+  QString TCAplicado;  // the applied voucher's type as the order's finalisation read it; empty before
 };
 
 struct EstadoAcciones {
@@ -31,6 +32,12 @@ struct EstadoAcciones {
   // whether this save finalises it (never cleared by a new voucher).
   bool mPedidoConPendientes = false;
   bool mFinalizarPedido = false;
+
+  // ---- Totals and payment, return to supplier, the save loop ----
+  bool mMostrarTotales = true;  // a save shows the totals window (false: an automatic save)
+  double mAlicIVANCPE = 0;      // VAT rate of a pending supplier difference loaded into the voucher
+  // The pending credit note of a return to supplier, for the save's batch (mSQLNCPE empty: none).
+  QString mSQLNCPE, mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
 };
 
 }  // namespace voucher

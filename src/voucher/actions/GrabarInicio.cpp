@@ -56,21 +56,14 @@ void Acciones::Grabar() {
     Desbloquea();  // exit A: the voucher as it was
     return;
   }
+  estado.mAccion.TCAplicado.clear();
   if (!ContadoYValidacion()) {
-    FinGrabacion();  // exit B
+    TerminaGrabacion();  // exit B
     return;
   }
   FinalizacionPedido();
   paso([&] { ActualizaCaption(); });
   SigueGrabacion();
-}
-
-void Acciones::SigueGrabacion() { FinGrabacion(); }
-
-void Acciones::FinGrabacion() {
-  estado.mRevalidando = false;
-  estado.Grabando = false;
-  Desbloquea();
 }
 
 // ---- Save start and header prompts ----
@@ -275,6 +268,7 @@ bool Acciones::ContadoYValidacion() {
 
 void Acciones::FinalizacionPedido() {
   rt::StepRunner& paso = *paso_;
+  paso([&] { estado.mAccion.TCAplicado = form.lblTC->text().trimmed(); });
   paso([&] {
     if (estado.ModificacionPedidos || !tipoEs(form.lblTC->text(), {"NP"}) || !estado.mPedidoConPendientes) return;
     if (CfgEsSi(Cfg(QStringLiteral("FINALIZARSIEMPREPEDIDOS")))) {

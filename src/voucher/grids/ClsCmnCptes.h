@@ -163,6 +163,9 @@ class ClsCmnCptes {
   void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, const QString& UdBase,
                           const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
   // ---- end of stock posting ----
+  // ---- The prepared order being invoiced (the load from pending orders fills them) ----
+  // Its customer and identifier; the end of a save loads that customer's next order.
+  QString NPP_Cliente, NPP_IDCpte;
 
  private:
   double mPIVA = 0;

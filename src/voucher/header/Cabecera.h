@@ -101,6 +101,10 @@ class Cabecera : public Subsistema {
   // The quick-entry boxes made ready for a new code and a new quantity (their text selected).
   virtual void TxtAux1_GotFocus();
   virtual void TxtAux2_GotFocus();
+  // ---- The final-consumer cap the save loop asks for (header/ServiciosGrabacion.cpp) ----
+  // Returns only when the customer data the voucher's amount needs are complete, so always
+  // true. Least form until the credit and cap rules land: nothing asked.
+  virtual bool MontoMaximoConsFinal();
 };
 
 }  // namespace voucher

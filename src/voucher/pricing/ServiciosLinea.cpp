@@ -10,7 +10,7 @@
 
 namespace voucher {
 
-void Precios::AnalizaPrecioForzado(QString&) {}
+void Precios::AnalizaPrecioForzado(QString& Mensaje) { Mensaje.clear(); }
 
 void Precios::ValidaStockDepositoFecha(ui::FlexGrid&, bool) {}
 

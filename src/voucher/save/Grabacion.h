@@ -51,8 +51,10 @@ class Grabacion : public Subsistema {
   virtual void ActualizarDatos();
   // Its first step: the pre-save checks and the save values. False: the save ends (refused).
   virtual bool ValoresIniciales();
-  // The later steps of the save, from the companion statements on. Least form until they land:
-  // nothing is written and the save reports success.
+  // The later steps of the save, from the companion statements on. Least form until the save
+  // transaction lands (save/GrabarMinimo.cpp): the header row alone in one transaction; a taken
+  // number asks whether to renumber (mRenumerar) or fails (mDatosConError); mIdCpteGrabado after
+  // the commit.
   virtual void PasosGrabacion();
 
   // ---- The header row and its companions (GrabarCabecera.cpp), the trip (GrabarViaje.cpp) ----

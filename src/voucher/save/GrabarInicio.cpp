@@ -50,12 +50,6 @@ void Grabacion::ActualizarDatos() {
   PasosGrabacion();
 }
 
-void Grabacion::PasosGrabacion() {
-  // Least form until the save's statements and transaction land: nothing is written, so the
-  // save must never read as done.
-  estado.mDatosConError = true;
-}
-
 bool Grabacion::ValoresIniciales() {
   Session& sesion = Session::current();
   helper::ClsUtiles& u = helper::utiles();

@@ -23,6 +23,16 @@ class FlexGrid;
 
 namespace voucher {
 
+// The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
+// before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
+struct AsientoNDPRoNCPE {
+  QString TasaIVA, FechaFac, UnegFac, Tc_O, Cpte_O;
+  QString Concepto, Proveedor;
+  rt::Money ImporteFCC, ImporteOC;
+  bool NDPR = false;
+  QString SQLTemp, Suc, Nro, Letra, Asiento;
+};
+
 class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
@@ -139,6 +149,18 @@ class Servicios : public Subsistema {
   // The lines of the business unit's orders of today, not prepared, annulled or finished, that
   // hold the article: line id, IDCOMPROBANTE and Cantidad.
   virtual QString SentenciaSQL1(const QString& IdArticulo);
+  // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
+  // Pending differences: the form prepared for a pending credit note (NDPR false) or debit,
+  // then shown modally. Least form until it lands: prepared, and closed as cancelled.
+  virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
+                                const QString& Proveedor, const QString& Concepto);
+  virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
+  // Side dialogs: the supervisor's consent to the business policies the voucher breaks. True
+  // when nothing needs it. Least form until the consent dialog lands: a voucher that needs it
+  // cannot get it, so it is refused.
+  virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
+  // Pending application: the consignment commission lines rewritten. Least form: nothing.
+  virtual void RecalculaComision();
 };
 
 }  // namespace voucher

@@ -151,13 +151,15 @@ class AccionesPrueba : public voucher::Acciones {
     r_.llamadas << QStringLiteral("UtilKit1_click(") + Accion + ")";
     Acciones::UtilKit1_click(Accion);
   }
+  // The steps after the caption have their own tests (GrabarLazo_test.cpp): here they end the
+  // save at once.
   void SigueGrabacion() override {
     r_.llamadas << QStringLiteral("SigueGrabacion");
-    Acciones::SigueGrabacion();
+    TerminaGrabacion();
   }
-  void FinGrabacion() override {
-    r_.llamadas << QStringLiteral("FinGrabacion");
-    Acciones::FinGrabacion();
+  void TerminaGrabacion() override {
+    r_.llamadas << QStringLiteral("TerminaGrabacion");
+    Acciones::TerminaGrabacion();
   }
 
  private:
@@ -263,7 +265,7 @@ TEST(Despacho, CadaAccionLlamaLoSuyoYTerminaDesbloqueada) {
       {"Consultar", {"CmdConsultar"}},
       {"REPORTE", {"MuestraUtilidadesFiscal"}},
       {"nuevo", {"inicializa"}},
-      {"grabar", {"DatosValidos", "SigueGrabacion", "FinGrabacion"}},
+      {"grabar", {"DatosValidos", "SigueGrabacion", "TerminaGrabacion"}},
   };
   for (const Caso& c : casos) {
     Form v;
@@ -576,7 +578,7 @@ TEST(Errores, ReintentarIgnorarYSalir) {
     }
     v.accion("GRABAR");
     EXPECT_EQ(v.r.llamadas.count(QStringLiteral("DatosValidos")), c.validaciones) << c.nombre;
-    EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("FinGrabacion")), c.fin) << c.nombre;
+    EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("TerminaGrabacion")), c.fin) << c.nombre;
     // An ignored failure of the check never lets the save go on.
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("SigueGrabacion")), c.respuesta == ui::vbRetry) << c.nombre;
     EXPECT_TRUE(v.desbloqueado()) << c.nombre;
@@ -1000,7 +1002,7 @@ TEST(Contado, InvalidoTerminaLaGrabacionSinSeguir) {
   Form v;
   v.r.validos = false;
   v.accion("GRABAR");
-  EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("FinGrabacion")));
+  EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("TerminaGrabacion")));
   EXPECT_FALSE(v.r.llamadas.contains(QStringLiteral("SigueGrabacion")));
   EXPECT_TRUE(v.desbloqueado());
 }

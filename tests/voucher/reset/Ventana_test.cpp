@@ -240,6 +240,8 @@ TEST(VistaPrevia, QueTeclasLleganALaBarra) {
   for (const Caso& c : casos) {
     v.r.teclasBarra.clear();
     v.txt(0)->setFocus();
+    // F2 saves through the menu's shortcut: the save gets as far as the totals window.
+    if (c.tecla == Qt::Key_F2) v.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).cancel();
     v.tecla(c.tecla, c.shift);
     if (c.esperada < 0)
       EXPECT_TRUE(v.r.teclasBarra.isEmpty()) << "tecla " << c.tecla;

@@ -216,10 +216,12 @@ TEST(ValoresIniciales, LaFacturaDeUnRemitoLoDice) {
   EXPECT_TRUE(f.v().AfectaLibroDeIVA);
 }
 
-TEST(ActualizarDatos, SinLosPasosDeGrabacionNuncaEsExito) {
+TEST(ActualizarDatos, LaGrabacionMinimaGuardaSoloLaCabecera) {
   Inicio f;
   f.grabacion().ActualizarDatos();
-  EXPECT_TRUE(f.form.estado.mDatosConError);
+  EXPECT_FALSE(f.form.estado.mDatosConError);
+  EXPECT_EQ(f.form.estado.mIdCpteGrabado, QStringLiteral("000100000042B"));
+  EXPECT_EQ(f.db.count(QStringLiteral("V_MV_CPTE")), 1);
   EXPECT_EQ(f.db.count(QStringLiteral("MA_CLAVEPIN")), 0);
 }
 
