@@ -66,6 +66,13 @@ class Precios : public Subsistema {
   // written into the line. Traps nothing.
   virtual void AchicoCampoValida3(rt::Money& ImporteSinIVA, rt::Money& PrecioConIVA, bool ListaConIVA);
 
+  // ---- Stored amounts of an article line (ImportesLinea.cpp) ----
+  // The row's unit amount (column 16); with "PreciosFinales" and a perception share, the net
+  // amount of column 19 (least form: no perception rate is known yet, so unchanged).
+  virtual rt::Money ObtieneImporteLineaPercepcion(int Fila, rt::Money ProporcionalPercep);
+  // (c16 + c16 x c35 / 100 + c42 + c95) x c8 + the share; with "PreciosFinales", column 20.
+  virtual rt::Money ObtieneImporteBrutoLinea(int Fila, rt::Money ProporcionalPercep);
+
  private:
   // The re-pricing of article line `r` from its price list, inside the article walk.
   void RepreciaLineaArticulo(int r, int16_t ClasePrecio, const QString& Lista, double TasaLinea, const QString& CondIva);
