@@ -11,6 +11,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Value.h"
 
+#include <QDateTime>
 #include <QString>
 #include <exception>
 
@@ -53,7 +54,7 @@ void ActualizaBuchon(const QString& TC, const QString& SucNroLetra, const QStrin
   par("Tipo_accion", [&] {
     return QString::fromLatin1(lEsAlta ? "'A'" : lEsModificacion ? "'M'" : "'B'");
   });
-  par("FECHAHORA", [&] { return texto(common::FormatoFechaHora()); });
+  par("FECHAHORA", [&] { return texto(rt::Format(rt::Value(QDateTime::currentDateTime()), common::FormatoFechaHora())); });
   par("Usuario", [&] { return texto(s.UsuarioLogeado); });
   par("PC", [&] { return texto(helper::sistema().NombreEquipo()); });
   par("SYSTEMUSER", [&] { return texto(programa); });
