@@ -1,11 +1,13 @@
 // The article lines of a save: the row's literals and conditions, the source voucher's updates,
 // the lots grouped, and the batch run on SQLite and read back.
+#include "voucher/save/DatosCabecera.h"
 #include "voucher/save/DatosLineas.h"
 
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/AccionesCpte.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/VoucherFixture.h"
 
@@ -444,6 +446,57 @@ TEST_F(LoteLineas, LaPreparacionTocaSoloSuSecuencia) {
   d.AP_TC = QStringLiteral("PR  ");
   d.AP_SucNroLetra = QStringLiteral("000100000007X");
   EXPECT_EQ(sentencias(d).size(), 1);
+}
+
+// The road to a saved invoice on the demo database: header, lines and log in one batch.
+TEST(FacturaDelDemo, CabeceraLineasYAccionEnUnaTransaccion) {
+  vouchertest::SesionDemo demo;
+  testsupport::ScriptedDialogs dialogos;
+  DatosCabecera c;
+  c.Fecha = QStringLiteral("17/12/2026");
+  c.CUENTA = QStringLiteral("C0001");
+  c.Nombre = QStringLiteral("Juan Perez");
+  c.sucursal = QStringLiteral("1");
+  c.numero = QStringLiteral("77");
+  c.letra = QStringLiteral("B");
+  c.FNTC = QStringLiteral("FC");
+  c.Usuario = QStringLiteral("DEMO");
+  c.UNegocio = QStringLiteral("   1");
+  c.FechaHoraServidor = QDateTime(QDate(2026, 12, 17), QTime(10, 30));
+  ParametrosCabecera p;
+  p.TC = QStringLiteral("FC  ");
+  p.SucNroLetra = QStringLiteral("000100000077B");
+  p.CondIVA = QStringLiteral("   1");
+  p.CondVta = QStringLiteral("1");
+  common::ListaParesSQL pares;
+  const DecisionReparto r = ArmaParesCabecera(c, p, pares);
+  QStringList lista{QString()};
+  AgregaSentenciasCabecera(lista, c, p, r, pares, {});
+
+  ui::FlexGrid g(3, col::kColumnas);
+  llenaLinea(g, 1, "1001");
+  llenaLinea(g, 2, "1002");
+  DatosLineas d = datos();
+  d.SucNroLetra = p.SucNroLetra;
+  AgregaSentenciasLineas(lista, g, d);
+  QString accion;
+  stock::ActualizaBuchon(p.TC, p.SucNroLetra, QStringLiteral("0"), true, false, true, accion, QString(), c.CUENTA,
+                         QString());
+  AgregaSentencia(lista, accion);
+
+  bool error = false;
+  long nativo = 0;
+  common::GActualizarDatoScript(lista, error, nativo);
+  ASSERT_FALSE(error);
+  testsupport::TestDatabase& db = demo.db;
+  EXPECT_EQ(db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000077B'")), 1);
+  EXPECT_EQ(db.count(QStringLiteral("V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000077B'")), 2);
+  EXPECT_EQ(db.count(QStringLiteral("V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100000077B' AND Secuencia = 2 AND "
+                                    "IDARTICULO = '                     1002'")),
+            1);
+  EXPECT_EQ(db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE TC = 'FC' AND IdComprobante = '000100000077B' AND "
+                                    "Tipo_accion = 'A' AND Cuenta = 'C0001'")),
+            1);
 }
 
 }  // namespace
