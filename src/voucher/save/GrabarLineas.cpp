@@ -22,6 +22,7 @@
 #include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/types/Tipos.h"
 
@@ -40,27 +41,78 @@ namespace {
 
 const QString kTabla = QStringLiteral("V_MV_CPTEINSUMOS");
 
+// Blanks around removed; the text itself (no copy) when it has none.
+QString recorta(const QString& s) {
+  qsizetype i = 0, n = s.size();
+  while (i < n && s[i] == u' ') ++i;
+  while (n > i && s[n - 1] == u' ') --n;
+  return (i == 0 && n == s.size()) ? s : s.mid(i, n - i);
+}
+
 bool es(const QString& valor, std::initializer_list<const char*> tipos) {
-  const QString t = rt::Trim(valor);
+  const QString t = recorta(valor);
   for (const char* x : tipos)
     if (t.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
   return false;
 }
 
+// Kind T written straight into `out`: without apostrophes; a value reading NULL is the SQL NULL.
+void anexaTexto(QString& out, const QString& valor) {
+  const qsizetype letras = valor.size() - valor.count(QLatin1Char('\''));
+  if (letras == 4 && QString(valor).remove(QLatin1Char('\'')).compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+    out += QLatin1String("NULL");
+    return;
+  }
+  out += QLatin1Char('\'');
+  for (const QChar c : valor) {
+    if (c != QLatin1Char('\'') && c.unicode() != 0) out += c;
+  }
+  out += QLatin1Char('\'');
+}
+
 // Kind T: without apostrophes; a value reading NULL is the SQL NULL.
 QString texto(QString valor) {
   valor.remove(QLatin1Char('\''));
-  if (valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return QStringLiteral("NULL");
+  if (valor.size() == 4 && valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return QStringLiteral("NULL");
+  if (!valor.contains(QChar(0))) return QLatin1Char('\'') + valor + QLatin1Char('\'');
   return db::textLiteral(valor);
 }
-QString codigo(const QString& valor, int ancho) { return texto(utiles().AjustaCodigo(rt::Trim(valor), ancho)); }
-QString codigoONulo(const QString& valor, int ancho) {
-  return rt::Trim(valor).isEmpty() ? QStringLiteral("NULL") : codigo(valor, ancho);
+QString codigo(const QString& valor, int ancho) { return texto(utiles().AjustaCodigo(recorta(valor), ancho)); }
+// Kind N: the amount's ten-thousandths, trailing zero decimals dropped, as db::numberLiteral
+// writes it (formatted here without QString::arg: a line writes thirty of them).
+void anexaNumero(QString& out, rt::Money m) {
+  char buf[32];
+  char* fin = buf + sizeof buf;
+  char* p = fin;
+  const int64_t raw = m.raw();
+  uint64_t v = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  uint64_t frac = v % 10000;
+  uint64_t ent = v / 10000;
+  if (frac != 0) {
+    int digitos = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --digitos;
+    }
+    for (int i = 0; i < digitos; ++i) {
+      *--p = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + ent % 10);
+    ent /= 10;
+  } while (ent != 0);
+  if (raw < 0) *--p = '-';
+  out += QLatin1String(p, fin - p);
 }
-// Kind N.
-QString numero(rt::Money m) { return db::numberLiteral(m); }
-QString numero(double v) { return db::numberLiteral(rt::Money::fromDouble(v)); }
-rt::Money importe(const QString& celda) { return utiles().TextoACurrency(celda); }
+QString numero(rt::Money m) {
+  QString s;
+  anexaNumero(s, m);
+  return s;
+}
+rt::Money importe(const QString& celda) { return CantidadDeLinea(celda); }
 
 class Celdas {
  public:
@@ -73,102 +125,150 @@ class Celdas {
   int r_;
 };
 
-double alicuotaIVA(const Celdas& f, const DatosLineas& d) {
-  if (es(d.FNTC, {"FP", "NCFP"}) && !d.RobaIvaProforma) return 0;
+double alicuotaIVA(const Celdas& f, const DatosLineas& d, bool sinIVA) {
+  if (sinIVA) return 0;
   if (f.m(col::IVA).isZero() && !common::TextoABooleano(f(col::AuxEsExento), false)) return d.PIVA;
   return f.m(col::IVA).toDouble();
 }
 
 double cantidadControlada(const Celdas& f, const DatosLineas& d) {
-  if (rt::Trim(f(col::PIDEEQUIVALENCIA)) == QLatin1String("-1")) return f.m(col::CANT_BL).toDouble();
-  if (rt::Trim(d.UnidadBL).isEmpty()) return 0;
-  return stock::CantidadEnUnidadBase(utiles().AjustaCodigo(rt::Trim(f(col::IdArticulo)), 25), rt::Trim(f(col::UD)),
-                                     f.m(col::Cant).toDouble(), rt::Trim(d.UnidadBL));
+  if (recorta(f(col::PIDEEQUIVALENCIA)) == QLatin1String("-1")) return f.m(col::CANT_BL).toDouble();
+  if (recorta(d.UnidadBL).isEmpty()) return 0;
+  return stock::CantidadEnUnidadBase(utiles().AjustaCodigo(recorta(f(col::IdArticulo)), 25), recorta(f(col::UD)),
+                                     f.m(col::Cant).toDouble(), recorta(d.UnidadBL));
 }
 
-void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, QStringList& lista) {
+// The literals that are the same on every line of a save.
+struct Fijos {
+  QString tc, cpte, caja;
+  bool sinIVA, remitoGorve, recargo, reduce, prepara;
+  explicit Fijos(const DatosLineas& d)
+      : tc(codigo(d.TC, 4)), cpte(texto(d.SucNroLetra)), caja(codigo(d.IdCaja, 4)),
+        sinIVA(es(d.FNTC, {"FP", "NCFP"}) && !d.RobaIvaProforma),
+        remitoGorve(es(d.TC, {"RM"}) && d.FacturacionPedidosGorve), recargo(es(d.CondIVA, {"2", "6"})) {
+    const QString ap = recorta(d.AP_TC);
+    reduce = (d.FacturacionPedidosGorve && es(ap, {"RM"}) && !es(d.FNTC, {"RM"})) ||
+             (d.FacturaNPPreparadas && es(ap, {"NP"}) && !es(d.FNTC, {"NP"}));
+    prepara = !d.FacturaNPPreparadas && es(ap, {"NP", "PR"}) && !es(d.FNTC, {"NP"});
+  }
+};
+
+void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos& k, QStringList& lista) {
   const Celdas f(g, r);
-  common::ListaParesSQL& pares = common::ParesSQL();
-  pares.clear();
-  auto par = [&](const char* c, const QString& v) { pares.append({QLatin1String(c), v}); };
+  // The pairs in the order of the row, written as ArmaSentencia writes an INSERT.
+  QString nombres, valores;
+  nombres.reserve(480);
+  valores.reserve(640);
+  auto columna = [&](const char* c) {
+    if (!nombres.isEmpty()) {
+      nombres += QLatin1Char(',');
+      valores += QLatin1Char(',');
+    }
+    nombres += QLatin1String(c);
+  };
+  auto par = [&](const char* c, const QString& v) {
+    columna(c);
+    valores += v;
+  };
+  auto parN = [&](const char* c, rt::Money v) {
+    columna(c);
+    anexaNumero(valores, v);
+  };
+  auto parD = [&](const char* c, double v) { parN(c, rt::Money::fromDouble(v)); };
+  auto parT = [&](const char* c, const QString& v) {
+    columna(c);
+    anexaTexto(valores, v);
+  };
+  auto parC = [&](const char* c, const QString& v, int ancho) {  // a code fitted to its width
+    columna(c);
+    anexaTexto(valores, utiles().AjustaCodigo(recorta(v), ancho));
+  };
+  auto parCN = [&](const char* c, const QString& v, int ancho) {  // the same, NULL when blank
+    if (recorta(v).isEmpty()) {
+      par(c, QStringLiteral("NULL"));
+    } else {
+      parC(c, v, ancho);
+    }
+  };
 
   QString lotes, cantidades;
   AgrupaLotesFila(g, r, lotes, cantidades);
-  lotes = rt::Trim(lotes).left(250);
-  cantidades = lotes.isEmpty() ? QString() : rt::Trim(cantidades).left(250);
+  lotes = recorta(lotes).left(250);
+  cantidades = lotes.isEmpty() ? QString() : recorta(cantidades).left(250);
 
   const rt::Money cant = f.m(col::Cant);
   const rt::Money equiv = f.m(col::CantEquiv);
-  QString lista2 = rt::Trim(f(col::Lista));
-  if (lista2.isEmpty()) lista2 = rt::Trim(d.IdListaCabecera);
-  const bool remitoGorve = es(d.TC, {"RM"}) && d.FacturacionPedidosGorve;
+  QString lista2 = recorta(f(col::Lista));
+  if (lista2.isEmpty()) lista2 = recorta(d.IdListaCabecera);
+  const bool remitoGorve = k.remitoGorve;
   const double controlada = cantidadControlada(f, d);
-  const double exento = std::fabs(rt::Val(f(col::AuxEsExento)));
+  const double marcaExento = rt::Val(f(col::AuxEsExento));
+  const double exento = std::fabs(marcaExento);
 
-  par("TC", codigo(d.TC, 4));
-  par("IdComprobante", texto(d.SucNroLetra));
+  par("TC", k.tc);
+  par("IdComprobante", k.cpte);
   par("IdComplemento", QStringLiteral("0"));
-  par("IdArticulo", codigo(f(col::IdArticulo), 25));
-  par("Descripcion", texto(rt::Trim(rt::Trim(f(col::Descripcion)).left(d.LenDescripcion))));
-  par("Nro_Lote", texto(lotes));
-  if (!rt::Trim(f(col::Lote_Origen)).isEmpty()) par("IdOrigen", codigo(f(col::Lote_Origen), 4));
-  par("Nro_Serie", texto(cantidades));
-  par("IdUnidad", codigoONulo(f(col::UD), 4));
-  par("IdUnidadBase", codigoONulo(f(col::IdUnidadBase), 4));
-  par("Cantidad", numero(d.DevolucionEnComodato ? -cant : cant));
-  par("CantidadUD", numero(f.m(col::AuxCoeficiente)));
+  parC("IdArticulo", f(col::IdArticulo), 25);
+  parT("Descripcion", recorta(recorta(f(col::Descripcion)).left(d.LenDescripcion)));
+  parT("Nro_Lote", lotes);
+  if (!recorta(f(col::Lote_Origen)).isEmpty()) parC("IdOrigen", f(col::Lote_Origen), 4);
+  parT("Nro_Serie", cantidades);
+  parCN("IdUnidad", f(col::UD), 4);
+  parCN("IdUnidadBase", f(col::IdUnidadBase), 4);
+  parN("Cantidad", d.DevolucionEnComodato ? -cant : cant);
+  parN("CantidadUD", f.m(col::AuxCoeficiente));
   if (d.Maderera) {
-    par("EQUIV_UDBASE", numero(f.m(col::AuxCoeficiente)));
+    parN("EQUIV_UDBASE", f.m(col::AuxCoeficiente));
   } else {
-    par("EQUIV_UDBASE", equiv.raw() > 0 ? numero(cant / equiv) : numero(rt::Money::fromUnits(1)));
+    parN("EQUIV_UDBASE", equiv.raw() > 0 ? rt::Money::fromDouble(cant / equiv) : rt::Money::fromUnits(1));
   }
-  par("Costo", numero(f.m(col::Costo)));
-  par("Importe", numero(d.ImporteLinea ? d.ImporteLinea(r, d.ProporcionalPercep) : f.m(col::Importe)));
-  par("Importe_S_IVA", numero(f.m(col::AuxPrecioSinIVA)));
-  par("Impuestos", numero(f.m(col::Impuestos)));
-  par("ITC", numero(f.m(col::ITC)));
-  par("Total", numero(f.m(col::Total)));
-  par("Exento", numero(exento));
-  par("IdLista", codigoONulo(lista2, 4));
-  par("PorcDto", numero(f.m(col::PorcDto)));
-  par("ImporteDto", numero(f.m(col::AuxImporteDescuentoArticulo)));
-  par("AlicIVA", numero(alicuotaIVA(f, d)));
-  if (es(d.CondIVA, {"2", "6"}) && rt::Val(f(col::AuxEsExento)) != -1)
-    par("AlicIVARec", numero(f.m(col::RecargoIVANoInscripto)));
-  par("TotalFinal", numero(d.ImporteBruto ? d.ImporteBruto(r, d.ProporcionalPercep) : f.m(col::TotalFinal)));
-  par("IdCaja", codigo(d.IdCaja, 4));
-  par("Presentacion", texto(f(col::Presentacion)));
-  par("PrecioOld", numero(f.m(col::PrecioSinIVAAnterior)));
+  parN("Costo", f.m(col::Costo));
+  parN("Importe", d.ImporteLinea ? d.ImporteLinea(r, d.ProporcionalPercep) : f.m(col::Importe));
+  parN("Importe_S_IVA", f.m(col::AuxPrecioSinIVA));
+  parN("Impuestos", f.m(col::Impuestos));
+  parN("ITC", f.m(col::ITC));
+  parN("Total", f.m(col::Total));
+  parD("Exento", exento);
+  parCN("IdLista", lista2, 4);
+  parN("PorcDto", f.m(col::PorcDto));
+  parN("ImporteDto", f.m(col::AuxImporteDescuentoArticulo));
+  parD("AlicIVA", alicuotaIVA(f, d, k.sinIVA));
+  if (k.recargo && marcaExento != -1)
+    parN("AlicIVARec", f.m(col::RecargoIVANoInscripto));
+  parN("TotalFinal", d.ImporteBruto ? d.ImporteBruto(r, d.ProporcionalPercep) : f.m(col::TotalFinal));
+  par("IdCaja", k.caja);
+  parT("Presentacion", f(col::Presentacion));
+  parN("PrecioOld", f.m(col::PrecioSinIVAAnterior));
   if (d.Maderera) {
-    par("Espesor", numero(f.m(col::Espesor)));
-    par("Ancho", numero(f.m(col::Ancho)));
-    par("UD_PR", codigo(f(col::Ud_Pr), 4));
-    par("IMPORTE_UD", numero(f.m(col::Importe_Ud)));
+    parN("Espesor", f.m(col::Espesor));
+    parN("Ancho", f.m(col::Ancho));
+    parC("UD_PR", f(col::Ud_Pr), 4);
+    parN("IMPORTE_UD", f.m(col::Importe_Ud));
   }
-  if (controlada > 0) par("ControladoPor", texto(rt::CStr(rt::Value(controlada))));
-  par("CANTIDAD_ORIGEN", numero(f.m(col::AuxRestoPorAplicar)));
-  par("Secuencia", QString::number(r));
-  par("IdDeposito", codigoONulo(f(col::Dep), 4));
+  if (controlada > 0) parT("ControladoPor", rt::CStr(rt::Value(controlada)));
+  parN("CANTIDAD_ORIGEN", f.m(col::AuxRestoPorAplicar));
+  parN("Secuencia", rt::Money::fromUnits(r));
+  parCN("IdDeposito", f(col::Dep), 4);
   par("CANTIDADPREPARADA", QStringLiteral("0"));
-  par("CANTIDADAFACTURAR", remitoGorve ? numero(cant) : QStringLiteral("0"));
-  par("CANTIDADPREPARADAUD", remitoGorve ? numero(cant) : QStringLiteral("0"));
-  par("StockAct", numero(f.m(col::AuxStockDisponible)));
-  par("CANT_BL", numero(utiles().TextoADouble(f(col::CANT_BL))));
-  par("CANT_KG", numero(utiles().TextoADouble(f(col::CANT_KG))));
-  par("CANT_M3", numero(utiles().TextoADouble(f(col::CANT_M3))));
-  common::ArmaSentencia(pares, lista, kTabla, false);
+  parN("CANTIDADAFACTURAR", remitoGorve ? cant : rt::Money());
+  parN("CANTIDADPREPARADAUD", remitoGorve ? cant : rt::Money());
+  parN("StockAct", f.m(col::AuxStockDisponible));
+  parN("CANT_BL", f.m(col::CANT_BL));
+  parN("CANT_KG", f.m(col::CANT_KG));
+  parN("CANT_M3", f.m(col::CANT_M3));
+  lista.append(QStringLiteral("INSERT INTO ") + kTabla + QStringLiteral(" (") + nombres + QStringLiteral(") VALUES (") +
+               valores + QLatin1Char(')'));
+  lista.append(QString());
 
   // The source voucher's lines of the article: the quantities are computed inside the statements.
-  const QString ap = rt::Trim(d.AP_TC);
+  if (!k.reduce && !k.prepara) return;
   const QString clave = QStringLiteral(" WHERE TC = ") + db::textLiteral(d.AP_TC) + QStringLiteral(" AND IDCOMPROBANTE = ") +
                         db::textLiteral(d.AP_SucNroLetra) + QStringLiteral(" AND IDarticulo = ") +
-                        db::textLiteral(utiles().AjustaCodigo(rt::Trim(f(col::IdArticulo)), 25));
+                        db::textLiteral(utiles().AjustaCodigo(recorta(f(col::IdArticulo)), 25));
   const QString q = numero(cant);
   const QString qUD = numero(f.m(col::AuxCoeficiente));
-  const bool reduce = (d.FacturacionPedidosGorve && es(ap, {"RM"}) && !es(d.FNTC, {"RM"})) ||
-                      (d.FacturaNPPreparadas && es(ap, {"NP"}) && !es(d.FNTC, {"NP"}));
-  const QString secuenciaOrigen = rt::Trim(f(col::AuxSecuenciaOrigen));
-  if (reduce) {
+  const QString secuenciaOrigen = recorta(f(col::AuxSecuenciaOrigen));
+  if (k.reduce) {
     AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CANTIDADAFACTURAR - ") + q +
                                QStringLiteral(", CANTIDADAFACTURARUD = CANTIDADAFACTURARUD - ") + qUD +
                                QStringLiteral(", RECEPCION = -999") + clave);
@@ -176,7 +276,7 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, QStringList&
                                QStringLiteral(" AND CANTIDADAFACTURAR < 0"));
     AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURARUD = 0") + clave +
                                QStringLiteral(" AND CANTIDADAFACTURARUD < 0"));
-  } else if (!d.FacturaNPPreparadas && es(ap, {"NP", "PR"}) && !es(d.FNTC, {"NP"}) && !secuenciaOrigen.isEmpty()) {
+  } else if (k.prepara && !secuenciaOrigen.isEmpty()) {
     AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA = ISNULL(CANTIDADPREPARADA, 0) + ") +
                                q + QStringLiteral(", CANTIDADPREPARADAUD = ISNULL(CANTIDADPREPARADAUD, 0) + ") + qUD +
                                QStringLiteral(", CANTIDADAFACTURAR = 0, CANTIDADAFACTURARUD = 0, RECEPCION = -999") +
@@ -188,14 +288,18 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, QStringList&
 // The number a lot quantity starts with, "." as decimal separator.
 double cantidadLote(const QString& pieza) { return rt::Val(pieza); }
 
-QString textoCantidad(double v) { return QString::number(v, 'g', 15); }
+QString textoCantidad(double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
+  return QString::number(v, 'g', 15);
+}
 
 }  // namespace
 
 void AgregaSentenciasLineas(QStringList& ListaDeSentencias, const ui::FlexGrid& Grilla, const DatosLineas& d) {
+  const Fijos k(d);
   for (int r = 1; r < Grilla.Rows(); ++r) {
     if (Grilla.TextMatrix(r, col::IdArticulo).isEmpty()) continue;
-    agregaFila(Grilla, r, d, ListaDeSentencias);
+    agregaFila(Grilla, r, d, k, ListaDeSentencias);
   }
 }
 
@@ -203,16 +307,18 @@ void AgrupaLotesFila(const ui::FlexGrid& Grilla, int Fila, QString& Lotes, QStri
   Lotes.clear();
   Cantidades.clear();
   const Celdas f(Grilla, Fila);
-  const bool agrupa = rt::Trim(f(col::AuxPideSerie)) == QLatin1String("-1") ||
-                      rt::Trim(f(col::AuxPidelote)) == QLatin1String("1") || !f(col::AuxNroLote).isEmpty();
+  const bool agrupa = recorta(f(col::AuxPideSerie)) == QLatin1String("-1") ||
+                      recorta(f(col::AuxPidelote)) == QLatin1String("1") || !f(col::AuxNroLote).isEmpty();
   if (!agrupa) return;
   const QString lista = f(col::AuxNroLote);
-  const QStringList piezasLote = stock::DescomponeSerieLote(lista);
   const QStringList piezasCantidad = stock::DescomponeSerieLote(f(col::AuxNroSerie));
+  // Each lot as ExtraeSerieLote gives it, read in one walk. The split's slots past these give
+  // the empty lot, which the initial empty entry takes: they change nothing.
+  const QStringList elementos = stock::ElementosSerieLote(lista);
   QStringList distintos{QString()};
   QList<double> sumas{0};
-  for (qsizetype i = 0; i < piezasLote.size(); ++i) {
-    const QString lote = stock::ExtraeSerieLote(lista, static_cast<int16_t>(i + 1));
+  for (qsizetype i = 0; i < elementos.size(); ++i) {
+    const QString& lote = elementos[i];
     const double valor = i < piezasCantidad.size() ? cantidadLote(piezasCantidad[i]) : 0;
     const int16_t k = common::BuscaEnArreglo(distintos, lote, 0);
     if (k >= 0) {
@@ -224,8 +330,10 @@ void AgrupaLotesFila(const ui::FlexGrid& Grilla, int Fila, QString& Lotes, QStri
   }
   QString l, c;
   for (qsizetype k = 1; k < distintos.size(); ++k) {
-    l += QLatin1Char('|') + distintos[k];
-    c += QLatin1Char('|') + textoCantidad(sumas[k]);
+    l += QLatin1Char('|');
+    l += distintos[k];
+    c += QLatin1Char('|');
+    c += textoCantidad(sumas[k]);
   }
   Lotes = l + QLatin1Char('|');
   Cantidades = c + QLatin1Char('|');
@@ -254,7 +362,7 @@ DatosLineas Grabacion::LeeDatosLineas() {
   d.DevolucionEnComodato = estado.DevolucionComodato;
   data::Session& s = data::Session::current();
   d.Maderera = s.ModoMaderera;
-  d.UnidadBL = rt::Trim(s.UnidadBL);
+  d.UnidadBL = recorta(s.UnidadBL);
   d.IdCaja = s.IdCaja;
   Precios& precios = form.precios();
   d.ImporteLinea = [&precios](int r, rt::Money p) { return precios.ObtieneImporteLineaPercepcion(r, p); };
