@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 using helper::utiles;
 
@@ -256,8 +257,16 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos&
   parN("CANT_BL", f.m(col::CANT_BL));
   parN("CANT_KG", f.m(col::CANT_KG));
   parN("CANT_M3", f.m(col::CANT_M3));
-  lista.append(QStringLiteral("INSERT INTO ") + kTabla + QStringLiteral(" (") + nombres + QStringLiteral(") VALUES (") +
-               valores + QLatin1Char(')'));
+  QString sql;
+  sql.reserve(nombres.size() + valores.size() + 48);
+  sql += QLatin1String("INSERT INTO ");
+  sql += kTabla;
+  sql += QLatin1String(" (");
+  sql += nombres;
+  sql += QLatin1String(") VALUES (");
+  sql += valores;
+  sql += QLatin1Char(')');
+  lista.append(std::move(sql));
   lista.append(QString());
 
   // The source voucher's lines of the article: the quantities are computed inside the statements.
@@ -329,14 +338,18 @@ void AgrupaLotesFila(const ui::FlexGrid& Grilla, int Fila, QString& Lotes, QStri
     }
   }
   QString l, c;
+  l.reserve(lista.size() + 2);
+  c.reserve(8 * distintos.size() + 2);
   for (qsizetype k = 1; k < distintos.size(); ++k) {
     l += QLatin1Char('|');
     l += distintos[k];
     c += QLatin1Char('|');
     c += textoCantidad(sumas[k]);
   }
-  Lotes = l + QLatin1Char('|');
-  Cantidades = c + QLatin1Char('|');
+  l += QLatin1Char('|');
+  c += QLatin1Char('|');
+  Lotes = std::move(l);
+  Cantidades = std::move(c);
 }
 
 // ---- The form's side ----
