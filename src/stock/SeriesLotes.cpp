@@ -30,22 +30,35 @@ QString sinPipeInicial(const QString& lista) {
 
 // The "|"-terminated elements of t, as they stand; the walk stops when what is left is blank.
 template <typename F>
-void recorreElementos(QString t, F&& cadaElemento) {
-  for (;;) {
-    if (esBlanco(t)) return;
-    const qsizetype p = t.indexOf(kPipe);
+void recorreElementos(const QString& t, F&& cadaElemento) {
+  qsizetype ultimo = t.size() - 1;  // the last character that is not a blank
+  while (ultimo >= 0 && t[ultimo] == u' ') --ultimo;
+  qsizetype desde = 0;
+  while (desde <= ultimo) {
+    const qsizetype p = t.indexOf(kPipe, desde);
     if (p < 0) return;
-    if (!cadaElemento(t.left(p))) return;
-    t = t.mid(p + 1);
+    if (!cadaElemento(t.mid(desde, p - desde))) return;
+    desde = p + 1;
   }
 }
 
 bool mismoTexto(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Runs `cuerpo` under the error protocol of the data layer, under the routine's name, after
-// checking that the lists fit the 16-bit positions. False when the routine must leave.
+// checking that the lists fit the 16-bit positions. False when the routine must leave. The
+// protocol's runner is only made when something failed: the lists are read for every line.
 template <typename F>
 bool protegido(const QString& rutina, std::initializer_list<const QString*> listas, F&& cuerpo) {
+  bool cabe = true;
+  for (const QString* l : listas) cabe = cabe && l->size() <= kLargoMaximoLista;
+  if (cabe) {
+    try {
+      cuerpo();
+      return true;
+    } catch (const rt::RuntimeError&) {
+      // Run again under the protocol, which reports it.
+    }
+  }
   rt::StepRunner paso(rutina, [&rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); });
   return paso.ejecuta([&] {
     paso([&] {
@@ -208,6 +221,18 @@ QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion) {
     return true;
   });
   return hallado;
+}
+
+QStringList ElementosSerieLote(const QString& Serie_Lote) {
+  QString t = sinPipeInicial(Serie_Lote);
+  QStringList elementos;
+  if (t.isEmpty()) return elementos;
+  if (!t.contains(kPipe)) t.append(kPipe);
+  recorreElementos(t, [&](const QString& e) {
+    elementos.append(e);
+    return true;
+  });
+  return elementos;
 }
 
 int32_t Cantidad_Series_Lotes(const QString& Pipes) {

@@ -63,6 +63,9 @@ QString ExtraeSerieLoteConValor(QString& Serie, QString& Lote);
 // "|" is one element; an unterminated last element of a text with "|" is not one.
 QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion);
 
+// Every element ExtraeSerieLote reads, in order: element k is ExtraeSerieLote(k + 1), in one walk.
+QStringList ElementosSerieLote(const QString& Serie_Lote);
+
 // The number of elements; 0 for the empty text.
 int32_t Cantidad_Series_Lotes(const QString& Pipes);
 

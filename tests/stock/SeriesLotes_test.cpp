@@ -1,6 +1,10 @@
 // The "|" lists of the lots, series, positions and quantities of a line.
 #include "stock/SeriesLotes.h"
 
+#include "platform/ui/DialogService.h"
+#include "stock/StockFixture.h"
+#include "support/ScriptedDialogs.h"
+
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -203,6 +207,24 @@ TEST(ListasPipe, PosicionesConCantidadYLotes) {
     EXPECT_EQ(slots(cantidades), k.arrCantidades);
     EXPECT_EQ(slots(lotes), k.arrLote);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A list past the 16-bit positions is reported under the routine's name; Ignore reads it whole.
+TEST(ListasPipe, UnaListaDemasiadoLargaSeInformaComoDesborde) {
+  stocktest::SesionStock sesion;
+  testsupport::ScriptedDialogs dialogos;
+  QString larga = QStringLiteral("|");
+  while (larga.size() <= stock::kLargoMaximoLista) larga += QStringLiteral("L1|");
+  dialogos.expectMsgBox().promptContains("Desbordamiento").answer(ui::vbIgnore);
+  EXPECT_EQ(stock::Cantidad_Series_Lotes(larga), (larga.size() - 1) / 3);
+  dialogos.expectMsgBox().promptContains("Desbordamiento").answer(ui::vbAbort);
+  EXPECT_EQ(stock::Cuenta_Series_Lotes(QString(), larga, false), 0);
+  // The ones that trap nothing read it.
+  EXPECT_EQ(stock::ExtraeSerieLote(larga, 2).toStdString(), "L1");
 }
 
 }  // namespace

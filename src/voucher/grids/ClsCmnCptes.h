@@ -11,13 +11,16 @@
 //   ClsCmnCptesLineas.cpp      ValidaCantidadLineasCpte, CuentaItems
 //   ClsCmnCptesFilas.cpp       MuestraDetalle*, PintarFila, PintarColuma, repeated lines
 //   ClsCmnCptesMedidor.cpp     MedidorVentana (widths measured in a window's font)
+//   ClsCmnCptesStock.cpp       lot and series lists, their prompts, the action-log row
 
 #include "platform/ui/FlexGrid.h"
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include "platform/runtime/Value.h"
 #include "stock/ActualizaStock.h"
+#include "stock/PideLotes.h"
 #include "voucher/grids/ControlPestanias.h"
 
 #include <cstdint>
@@ -166,6 +169,37 @@ class ClsCmnCptes {
   // ---- The prepared order being invoiced (the load from pending orders fills them) ----
   // Its customer and identifier; the end of a save loads that customer's next order.
   QString NPP_Cliente, NPP_IDCpte;
+
+  // ---- Lot and series lists, their prompts and the save's action-log row (ClsCmnCptesLotes.cpp) ----
+  // The names the voucher's callers use, forwarding to the stock library (stock/SeriesLotes.h,
+  // stock/PideLotes.h, stock/AccionesCpte.h say what each does).
+  QString StrSerieLote(const QString& Serie_Lote);
+  void DescomponeSerieLote(const QString& Serie_Lote, QStringList& arreglo);
+  void DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes, QStringList& ArrPosiciones,
+                                      QStringList& ArrCantidades, QStringList& ArrLote);
+  int32_t Cuenta_Series_Lotes(const QString& PipeSeries, const QString& PIPELotes, bool SinConsolidar);
+  QString ExtraeSerieLoteConValor(QString& Serie, QString& Lote);
+  QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion);
+  int32_t Cantidad_Series_Lotes(const QString& Pipes);
+  QString InsertaCHR255(const QString& iPipe);
+  int32_t Busca_Lotes_Series(const QString& PipeSeriesLotes, const QString& QueSerieLote);
+  // The prompts open the entry forms this factory makes (the form installs it; empty: no form).
+  stock::DialogosLotes DialogosLotes;
+  void PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt, const QString& LoteAnt,
+                     QString& SerieNvo, QString& LoteNvo, bool Serie, bool Lote, bool Talle);
+  void PideSerieLote_Salidas(const ui::FlexGrid& Grilla, const QString& Articulo, const QString& Descripcion,
+                             double& Cantidad, const QString& SeriesLoteAnt, const QString& CantidadANT,
+                             QString& SeriesLoteNvo, QString& CantidadesNvo, bool Lote, bool Serie, bool Talle,
+                             QString& Deposito, bool MostrarForm);
+  void CuentaLotesEnGrilla(const ui::FlexGrid& Grilla, const QString& Articulo, QString& LotesEnGrid,
+                           QString& CantidadesEnGrid);
+  void PidePosicionLote(const QString& Articulo, const QString& IdUnidad, double Cantidad, const QString& Deposito,
+                        const QString& PosicionAnt, const QString& LoteAnt, QString& PosicionNVO, QString& LoteNvo,
+                        bool Posicion, bool Lote);
+  void ActualizaBuchon(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool lEsAlta,
+                       bool lEsModificacion, bool GeneraSentencia, QString& SentenciaSQL, const QString& NroAsiento,
+                       const QString& Cuenta, const QString& ProcesoLote);
+  // ---- end of the lot and series lists ----
 
  private:
   double mPIVA = 0;

@@ -80,6 +80,12 @@ class Precios : public Subsistema {
   virtual void AsignaCodigoMotivoLinea(const QString& Cantidad, double Limite);
   // The unit equivalence of the current line asked for; least form: nothing asked.
   virtual void PideEquivalenciaUnidad();
+  // ---- Stored amounts of an article line (ImportesLinea.cpp) ----
+  // The row's unit amount (column 16); with "PreciosFinales" and a perception share, the net
+  // amount of column 19 (least form: no perception rate is known yet, so unchanged).
+  virtual rt::Money ObtieneImporteLineaPercepcion(int Fila, rt::Money ProporcionalPercep);
+  // (c16 + c16 x c35 / 100 + c42 + c95) x c8 + the share; with "PreciosFinales", column 20.
+  virtual rt::Money ObtieneImporteBrutoLinea(int Fila, rt::Money ProporcionalPercep);
 
  private:
   // The re-pricing of article line `r` from its price list, inside the article walk.

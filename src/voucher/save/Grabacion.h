@@ -12,9 +12,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace voucher {
 
 struct DatosCabecera;
+struct DatosLineas;
 
 class Grabacion : public Subsistema {
  public:
@@ -106,6 +111,19 @@ class Grabacion : public Subsistema {
   // involving invoices) removed in the invoice's transaction.
   virtual void GeneraScriptFP(QStringList& ListaDeSentencias, QString& AP_TC, QString& AP_SucNroLetra, QString& TC,
                               QString& SucNroLetra);
+  // ---- The article lines (save/GrabarLineas.cpp) ----
+  // Appends, for every article-grid line with a code, its V_MV_CPTEINSUMOS INSERT and the
+  // updates of the matching lines of its source voucher; sets ProporcionalPercep to the
+  // perceptions' share per line. CondVta, Cotiza, DescargaStock, PorIVA and EnComodato are not read.
+  virtual void ActualizaInsumosComprobante(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra,
+                                           QString& CondIVA, QString& CondVta, QString& AP_SucNroLetra,
+                                           QString& AP_TC, rt::Money& Cotiza, bool& DescargaStock,
+                                           rt::Money& ProporcionalPercep, rt::Money& PorIVA, bool& EnComodato);
+  // The row's lots each once with their summed quantities (both "|" lists); failures go to the
+  // common error routine under "AgruparLotes".
+  void AgruparLotes(ui::FlexGrid& Grilla, QString& Lotes, QString& Cantidades, int32_t Fila);
+  // What the article lines read of the form, once per save.
+  DatosLineas LeeDatosLineas();
 };
 
 }  // namespace voucher
