@@ -4,6 +4,7 @@
 // routine ActualizarDatos with its first step (the pre-save checks and the save values).
 
 #include "voucher/Subsistema.h"
+#include "voucher/save/Asiento.h"
 
 #include "platform/runtime/Money.h"
 
@@ -71,6 +72,26 @@ class Grabacion : public Subsistema {
   DatosCabecera LeeDatosCabecera();
   // The transport's supplier (VT_PROVEEDORES by CODIGO) into d.Transporte.
   virtual void LeeTransporte(DatosCabecera& d);
+
+  // ---- The accounting entry's rows (save/AsientoFilas.cpp) ----
+  // Writes the line of estado.mLineaAsiento under estado.mDatosAsiento: its INSERT appended to
+  // the statement list and its amount to TotalDebe or TotalHaber; a blank account or a zero
+  // amount writes nothing. A FECHA that is no date and an overflow of Secuencia raise.
+  virtual void GrabaLineaAsiento();
+  // What a row reads of the form, the save values and the session; the VAT-book sign only
+  // when asked (the header line).
+  virtual FuenteAsiento LeeFuenteAsiento(bool ConSigno);
+  // 1 or -1: the sign of a voucher type (with LibroIVA, "NC" and "ENC" are -1 at once).
+  virtual int ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
+  // The save's refusal exit: the message ("Atención!!!", critical icon) and mDatosConError.
+  // The caller ends the save; none of the statements collected so far runs.
+  virtual void SalidaRechazo(const QString& Mensaje);
+
+  // ---- The sales account table (save/CuentasVentas.cpp) ----
+  // The table of the voucher's motive, or with Anticipo of MotivoVentasAnticipo's. Without
+  // motive accounts where they are needed: "No se han informado cuentas ..." and mDatosConError
+  // (the save ends).
+  virtual CuentasVentas ArmaCuentasVentas(bool Anticipo);
 };
 
 }  // namespace voucher
