@@ -120,4 +120,19 @@ int BuscaCuentaVenta(const CuentasVentas& Tabla, const QString& Cuenta);
 // the motive and condition have no accounts: the caller refuses the save.
 bool ArmaTablaCuentasVentas(const DatosCuentasVentas& d, CuentasVentas& Tabla);
 
+// ---- Rounding and currency (save/AjusteRedondeo.cpp, save/AsientoMoneda.cpp) ----
+
+// The line that closes a debit/credit difference strictly smaller than the tolerance: on the
+// smaller side, on CompraCuentaRedondeo or, when that is blank, CuentaDesCuentosOtorgados.
+// False (out values untouched) for equal totals or a difference at or past the tolerance.
+bool CalculaAjusteRedondeo(rt::Money TotalDebe, rt::Money TotalHaber, rt::Money Tolerancia,
+                           const QString& CompraCuentaRedondeo, const QString& CuentaDesCuentosOtorgados,
+                           QString& Cuenta, rt::Money& Importe, QString& DebeHaber);
+
+// The UPDATE that re-expresses an entry's amounts by the exchange rate and sets its currency;
+// Script untouched for a currency whose number is below 2.
+void ConvierteAsientoMoneda(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                            int16_t MesOperativo, int32_t NumeroAsiento, const QString& TipoReg,
+                            const QString& Periodo, const QString& Moneda, rt::Money Cotizacion, QString& Script);
+
 }  // namespace voucher

@@ -92,6 +92,19 @@ class Grabacion : public Subsistema {
   // motive accounts where they are needed: "No se han informado cuentas ..." and mDatosConError
   // (the save ends).
   virtual CuentasVentas ArmaCuentasVentas(bool Anticipo);
+
+  // ---- The sales entry (save/AsientoVentas.cpp) ----
+  // Hands the entry's lines to GrabaLineaAsiento and appends the cost-of-goods, rounding and
+  // currency statements. False: the save was refused (SalidaRechazo, or a routine that told the
+  // operator itself) and ends. `Reconstruye`: the rebuild after the fiscal print's adjustment.
+  virtual bool ArmaAsientoVentas(bool Reconstruye = false);
+  // Whether a non-empty other-concept line with an amount carries the account.
+  bool ExisteCuentaEnConceptos(const QString& Cuenta);
+
+  // ---- The rounding line (save/AjusteRedondeo.cpp) ----
+  // True with the line that closes a difference below ToleranciaRedondeo.
+  virtual bool ObtieneAjusteRedondeo(rt::Money TotalDebe, rt::Money TotalHaber, QString& Cuenta, rt::Money& Importe,
+                                     QString& DebeHaber);
 };
 
 }  // namespace voucher
