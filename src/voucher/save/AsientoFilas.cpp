@@ -185,7 +185,7 @@ int Grabacion::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
                    tc.compare(QLatin1String("ENC"), Qt::CaseInsensitive) == 0))
     return -1;
   db::Recordset rs;
-  QString sql = QStringLiteral("SELECT DebeHaber FROM V_TA_CPTE WITH(NOLOCK) WHERE TC = ") +
+  QString sql = QStringLiteral("SELECT DebeHaber FROM V_TA_CPTE WITH(NOLOCK) WHERE CODIGO = ") +
                 gDB().SQLValue(rt::Value(ajusta(tc, 4)), QStringLiteral("'"));
   gDB().AbrirRecordset(sql, rs);
   int signo = 1;
