@@ -303,3 +303,32 @@ TEST(AsientoVentas, FacturaDeLaDemoEnElCamino) {
   EXPECT_EQ(rt::toMoney(f.primera("LIVA_IMPNETOGRAV")), m(1500));
   EXPECT_EQ(rt::toText(f.primera("TIPO_REG")), QStringLiteral("V1"));
 }
+
+TEST(AsientoVentas, AnticipoBajoSuMotivoYMotivoSinCuentas) {
+  {
+    VentaSqlite f;
+    f.ejecuta(vouchertest::cfg(QStringLiteral("MotivoVentasAnticipo"), QStringLiteral("2")) +
+              QStringLiteral("INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, otros) VALUES ('   2', '   1', '2150100001')"));
+    f.prepara("FC", 1, 1000, 210);
+    f.totales().mImporteFCAnticipo = m(100);
+    f.totales().mTotal = m(1110);
+    ASSERT_TRUE(f.arma());
+    f.corre();
+    EXPECT_EQ(f.asiento(), QStringList({"C0001 D 1110.0000", "2150100001 D 100.0000", "2130100001 H 210.0000",
+                                        "4110100001 H 1000.0000"}));
+    EXPECT_EQ(f.db.count(QStringLiteral("MV_ASIENTOS WHERE IdMotivo = '   2' AND CUENTA = '2150100001'")), 1);
+    EXPECT_EQ(f.db.count(QStringLiteral("MV_ASIENTOS WHERE IdMotivo = '   1'")), 3);
+    EXPECT_EQ(f.form.estado.Grabacion.MotivoVta, QStringLiteral("   1"));
+  }
+  {
+    VentaSqlite f;
+    f.prepara("FC", 1, 1000, 210);
+    f.form.estado.Grabacion.MotivoVta = QStringLiteral("   5");
+    f.dialogs.expectMsgBox()
+        .prompt(QStringLiteral("No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del Cliente"))
+        .style(ui::vbCritical)
+        .title(QStringLiteral("Aviso al Operador!!!"));
+    EXPECT_FALSE(f.arma());
+    EXPECT_TRUE(f.form.estado.mDatosConError);
+  }
+}
