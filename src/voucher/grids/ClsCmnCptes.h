@@ -201,6 +201,9 @@ class ClsCmnCptes {
                        const QString& Cuenta, const QString& ProcesoLote);
   // ---- end of the lot and series lists ----
 
+  // ---- What the sales entry uses of the stock side (save/AsientoVentas.cpp) ----
+  bool DebitoProveedor = false;  // the form runs in a supplier-debit work mode
+
  private:
   double mPIVA = 0;
   bool mAsientosXStock = false;
