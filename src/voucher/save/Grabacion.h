@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace voucher {
 
 struct DatosCabecera;
@@ -71,6 +73,14 @@ class Grabacion : public Subsistema {
   DatosCabecera LeeDatosCabecera();
   // The transport's supplier (VT_PROVEEDORES by CODIGO) into d.Transporte.
   virtual void LeeTransporte(DatosCabecera& d);
+
+  // ---- Balance accumulator (save/AcumuladorSaldos.cpp) ----
+  // With a point-of-sale server configured (read at the form's load), appends the statements of
+  // the account's and its seller's running balances; otherwise nothing.
+  virtual void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
+  // The sign of a voucher type (LibroIVA: in the customer balance and the VAT book). Least form
+  // until the stock library's lands: the type's code, else its side in V_TA_CPTE.
+  virtual int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
 };
 
 }  // namespace voucher
