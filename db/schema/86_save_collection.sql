@@ -1,4 +1,5 @@
--- The collection of a counted sale: the bank and card columns of its entry lines.
+-- The collection of a counted sale: the bank and card columns of its entry lines (their due
+-- date is the Vencimiento every entry line has).
 
 -- Cheque and bank-document lines.
 ALTER TABLE MV_ASIENTOS ADD IdBanco varchar(4) NULL
@@ -8,8 +9,6 @@ GO
 ALTER TABLE MV_ASIENTOS ADD Clearing int NULL
 GO
 ALTER TABLE MV_ASIENTOS ADD ChPropio bit NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD Vencimiento datetime NULL
 GO
 ALTER TABLE MV_ASIENTOS ADD CuentaOrigen varchar(15) NULL
 GO
