@@ -141,6 +141,13 @@ class ClsCmnCptes {
   // ---- Stock posting ----
   // (its own block.)
 
+  // ---- What the sales entry uses of the stock side (save/AsientoVentas.cpp) ----
+  bool DebitoProveedor = false;  // the form runs in a supplier-debit work mode
+  // The cost-of-goods entry's statements. Least form until the stock posting lands: no entry.
+  QString GeneraAsientoStock(ui::FlexGrid& Grid, const QString& eMotivoStock, const QString& TC, const QString& Suc,
+                             const QString& Nro, const QString& Letra, const QString& fecha, bool EsDebito,
+                             int16_t TipoMov, int32_t SoloRegistro, int16_t Secuencia);
+
  private:
   double mPIVA = 0;
   bool mAsientosXStock = false;

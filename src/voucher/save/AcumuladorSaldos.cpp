@@ -46,26 +46,6 @@ QStringList SentenciasAcumulador(const QString& Cuenta, const QString& Vendedor,
   return s;
 }
 
-int16_t Grabacion::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
-  // Least form until the stock library's sign lands: the customer-balance sign from the type's
-  // code, else from its side in V_TA_CPTE; the stock direction is not asked here.
-  const QString tc = TC.trimmed().toUpper();
-  if (LibroIVA && (tc == QLatin1String("NC") || tc == QLatin1String("ENC"))) return -1;
-  static const QStringList positivos{QStringLiteral("FCC"), QStringLiteral("NDC"), QStringLiteral("LNDC"), QStringLiteral("FC"),
-                                     QStringLiteral("TK"),  QStringLiteral("TKFC"), QStringLiteral("FP"), QStringLiteral("FPC"),
-                                     QStringLiteral("ND")};
-  static const QStringList negativos{QStringLiteral("NCC"), QStringLiteral("LNCC"), QStringLiteral("NCP"), QStringLiteral("NCCP")};
-  if (positivos.contains(tc)) return 1;
-  if (negativos.contains(tc)) return -1;
-  const QString codigo = helper::utiles().AjustaCodigo(TC.trimmed(), 4);
-  const QString sistema = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("Sistema"), QStringLiteral("CODIGO")).trimmed();
-  const QString lado = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("DebeHaber"), QStringLiteral("CODIGO")).trimmed();
-  const auto es = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
-  if (es(sistema, "Ventas") && es(lado, "H")) return -1;
-  if (es(sistema, "Compras") && es(lado, "D")) return -1;
-  return 1;
-}
-
 void Grabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC) {
   if (!modulo().HayServidorTPV) return;
   const auto texto = [this](const char* campo) {
@@ -75,7 +55,7 @@ void Grabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const QStrin
   QString vendedor = texto("IdVendedor").trimmed();
   if (!vendedor.isEmpty()) vendedor = helper::utiles().AjustaCodigo(vendedor, 4);
   const totals::clsTotales& t = form.Totales();
-  const int16_t signo = ObtieneSignoComprobante(TC, true);
+  const int16_t signo = static_cast<int16_t>(ObtieneSignoComprobante(TC, true));
   for (const QString& s : SentenciasAcumulador(texto("CUENTA"), vendedor, signo, t.mTotal, t.mTotalCobrado))
     voucher::AgregaSentencia(ListaDeSentencias, s);
 }

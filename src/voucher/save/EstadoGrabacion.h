@@ -4,6 +4,7 @@
 // later one. (HuboError is mDatosConError, CambiarNumero mRenumerar; docs/voucher.md.)
 
 #include "platform/runtime/Money.h"
+#include "voucher/save/Asiento.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,12 @@ struct EstadoGrabacion {
   // What the action log after the commit names: the fitted type and the voucher's key.
   QString TCGrabacion;
   QString IdCpteGrabacion;
+  // ---- The accounting entry being written (save/AsientoFilas.cpp, AsientoVentas.cpp) ----
+  DatosAsiento mDatosAsiento;
+  LineaAsiento mLineaAsiento;
+  QString ListadoAsiento;  // one readable line per entry line, shown when the entry does not balance
+  // The mutual-society voucher invoiced in this save: its type and point of sale + number + letter.
+  QString TCCpteMutuales, IdCpteMutuales;
 };
 
 }  // namespace voucher

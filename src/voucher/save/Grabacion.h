@@ -4,6 +4,7 @@
 // routine ActualizarDatos with its first step (the pre-save checks and the save values).
 
 #include "voucher/Subsistema.h"
+#include "voucher/save/Asiento.h"
 
 #include "platform/runtime/Money.h"
 
@@ -78,9 +79,39 @@ class Grabacion : public Subsistema {
   // With a point-of-sale server configured (read at the form's load), appends the statements of
   // the account's and its seller's running balances; otherwise nothing.
   virtual void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
-  // The sign of a voucher type (LibroIVA: in the customer balance and the VAT book). Least form
-  // until the stock library's lands: the type's code, else its side in V_TA_CPTE.
-  virtual int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
+
+  // ---- The accounting entry's rows (save/AsientoFilas.cpp) ----
+  // Writes the line of estado.mLineaAsiento under estado.mDatosAsiento: its INSERT appended to
+  // the statement list and its amount to TotalDebe or TotalHaber; a blank account or a zero
+  // amount writes nothing. A FECHA that is no date and an overflow of Secuencia raise.
+  virtual void GrabaLineaAsiento();
+  // What a row reads of the form, the save values and the session; the VAT-book sign only
+  // when asked (the header line).
+  virtual FuenteAsiento LeeFuenteAsiento(bool ConSigno);
+  // 1 or -1: the sign of a voucher type (with LibroIVA, "NC" and "ENC" are -1 at once).
+  virtual int ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
+  // The save's refusal exit: the message ("Atención!!!", critical icon) and mDatosConError.
+  // The caller ends the save; none of the statements collected so far runs.
+  virtual void SalidaRechazo(const QString& Mensaje);
+
+  // ---- The sales account table (save/CuentasVentas.cpp) ----
+  // The table of the voucher's motive, or with Anticipo of MotivoVentasAnticipo's. Without
+  // motive accounts where they are needed: "No se han informado cuentas ..." and mDatosConError
+  // (the save ends).
+  virtual CuentasVentas ArmaCuentasVentas(bool Anticipo);
+
+  // ---- The sales entry (save/AsientoVentas.cpp) ----
+  // Hands the entry's lines to GrabaLineaAsiento and appends the cost-of-goods, rounding and
+  // currency statements. False: the save was refused (SalidaRechazo, or a routine that told the
+  // operator itself) and ends. `Reconstruye`: the rebuild after the fiscal print's adjustment.
+  virtual bool ArmaAsientoVentas(bool Reconstruye = false);
+  // Whether a non-empty other-concept line with an amount carries the account.
+  bool ExisteCuentaEnConceptos(const QString& Cuenta);
+
+  // ---- The rounding line (save/AjusteRedondeo.cpp) ----
+  // True with the line that closes a difference below ToleranciaRedondeo.
+  virtual bool ObtieneAjusteRedondeo(rt::Money TotalDebe, rt::Money TotalHaber, QString& Cuenta, rt::Money& Importe,
+                                     QString& DebeHaber);
 };
 
 }  // namespace voucher

@@ -119,6 +119,7 @@ bool Grabacion::ValoresIniciales() {
     });
     paso([&] {
       v.TotalDebe = v.TotalHaber = rt::Money();
+      estado.mDatosAsiento.TotalDebe = estado.mDatosAsiento.TotalHaber = rt::Money();
       v.IdComplemento = QStringLiteral("0");
       v.TC = u.AjustaCodigo(form.tipos().FNTC().trimmed(), 4);
       v.CondicionIVA = u.AjustaCodigo(texto("CONDICIONIVA").trimmed(), 4);

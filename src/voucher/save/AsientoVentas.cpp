@@ -1,0 +1,279 @@
+// The sales entry of a save: the customer on its side, VAT, the sales accounts, discounts, taxes
+// and perceptions on the other, the cost-of-goods text, the rounding line and, for a foreign
+// currency, the re-expression of the whole entry.
+#include "voucher/save/Asiento.h"
+#include "voucher/save/Grabacion.h"
+
+#include "accounting/ast.h"
+#include "common/BuscaEnTabla.h"
+#include "common/Dll_Texto.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using helper::utiles;
+
+namespace voucher {
+
+namespace {
+
+bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// An amount as the listing shows it: no thousands separator, the decimals it has.
+QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }
+
+// The totals the entry reads; zero when the form has no totals object yet.
+struct TotalesVenta {
+  rt::Money mTotal, mImporteFCAnticipo, mImporteIVA, mImporteIVA2, mImporteIVA3, mImporteIVARec;
+  rt::Money mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3;
+  rt::Money mImpuestoInterno, mImpuestoITC, mPercepcionIBrutos, mPercepcionIVA;
+};
+
+TotalesVenta leeTotales(const totals::clsTotales* t) {
+  TotalesVenta v;
+  if (!t) return v;
+  v.mTotal = t->mTotal;
+  v.mImporteFCAnticipo = t->mImporteFCAnticipo;
+  v.mImporteIVA = t->mImporteIVA;
+  v.mImporteIVA2 = t->mImporteIVA2;
+  v.mImporteIVA3 = t->mImporteIVA3;
+  v.mImporteIVARec = t->mImporteIVARec;
+  v.mImporteDescuento = t->mImporteDescuento;
+  v.mImporteDescuento1 = t->mImporteDescuento1;
+  v.mImporteDescuento2 = t->mImporteDescuento2;
+  v.mImporteDescuento3 = t->mImporteDescuento3;
+  v.mImpuestoInterno = t->mImpuestoInterno;
+  v.mImpuestoITC = t->mImpuestoITC;
+  v.mPercepcionIBrutos = t->mPercepcionIBrutos;
+  v.mPercepcionIVA = t->mPercepcionIVA;
+  return v;
+}
+
+bool modoDebitosProveedores() {
+  const QString& p = data::Session::current().ParametroAdicional;
+  return p.startsWith(QLatin1String("DebitosProveedores"), Qt::CaseInsensitive) ||
+         p.startsWith(QLatin1String("EDebitosProveedores"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+bool Grabacion::ExisteCuentaEnConceptos(const QString& Cuenta) {
+  const ui::FlexGrid& g = form.MSFlexGrid3;
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+    if (utiles().TextoACurrency(g.TextMatrix(r, 1)).isZero()) continue;
+    if (g.TextMatrix(r, 3).trimmed().compare(Cuenta, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool Grabacion::ArmaAsientoVentas(bool Reconstruye) {
+  ValoresGrabacion& v = estado.Grabacion;
+  DatosAsiento& a = estado.mDatosAsiento;
+  const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+  auto caja = [&](const char* campo) {
+    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
+    return b ? ui::Text(b) : QString();
+  };
+  const TotalesVenta t = leeTotales(form.mTotales.get());
+
+  // 1. Start.
+  estado.ListadoAsiento.clear();
+  a.Secuencia = 0;
+  const bool debitosProveedores = modoDebitosProveedores();
+  form.mCmnCptes.DebitoProveedor = debitosProveedores;
+  const QString fecha = caja("FECHA");
+
+  // 2. Discount accounts by kind.
+  QString cuentaDtoServicios = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-servicios")).trimmed();
+  QString cuentaDtoInsumos = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-insumos")).trimmed();
+  QString cuentaDtoOtros = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-otrosc")).trimmed();
+
+  // 3. Which side the customer stands on.
+  const QString tc = v.TC.trimmed();
+  bool EsDebito = false;
+  if (es(tc, "FC") || es(tc, "ND") || es(tc, "FP") || es(tc, "TK") || es(tc, "TKFC")) {
+    EsDebito = !(es(form.tipos().FNTC().trimmed(), "FC") && form.CmbTC &&
+                 form.CmbTC->currentText().left(30).trimmed() == QLatin1String("Factura por Cuenta y Orden"));
+  } else if (es(tc, "NC") || es(tc, "NCFP")) {
+    EsDebito = false;
+  } else {
+    bool genera = false, descarga = false, libro = false;
+    DatosCpte(v.TC, genera, descarga, libro, EsDebito);
+  }
+  const QString ladoCliente = EsDebito ? QStringLiteral("D") : QStringLiteral("H");
+  const QString ladoOpuesto = EsDebito ? QStringLiteral("H") : QStringLiteral("D");
+
+  // 4. Tax accounts.
+  const int condicion = static_cast<int>(rt::Val(v.CondicionIVA));
+  QString cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB, cuentaImpInterno, cuentaDescuento, cuentaITC;
+  if (debitosProveedores) {
+    QString cuentaPercGan;
+    accounting::CuentaIVACF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaImpInterno, cuentaDescuento,
+                            cuentaPercIVA, cuentaPercIB, cuentaPercGan, v.MotivoVta, cuentaITC);
+  } else {
+    accounting::CuentaIVADF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB,
+                            cuentaImpInterno, cuentaDescuento, v.MotivoVta, cuentaITC);
+  }
+
+  // 5. Discount fallbacks.
+  if (cuentaDtoServicios.isEmpty() && !t.mImporteDescuento1.isZero()) cuentaDtoServicios = cuentaDescuento;
+  if (cuentaDtoInsumos.isEmpty() && !t.mImporteDescuento2.isZero()) cuentaDtoInsumos = cuentaDescuento;
+  if (cuentaDtoOtros.isEmpty() && !t.mImporteDescuento3.isZero()) cuentaDtoOtros = cuentaDescuento;
+
+  // 6. Refusals.
+  for (const QString& cuenta : {cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB}) {
+    const QString c = cuenta.trimmed();
+    if (!c.isEmpty() && !common::BuscaEnTabla(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo"))) {
+      SalidaRechazo(QStringLiteral("No existe la cuenta ") + cuenta + QStringLiteral(" Informada en la Configuracion de IVA"));
+      return false;
+    }
+  }
+  auto sinCuenta = [&](const char* que) {
+    SalidaRechazo(QStringLiteral("No se ha informado la cuenta para imputar los %1, corrija esto desde configuración y "
+                                 "vuelva a intentarlo")
+                      .arg(QString::fromUtf8(que)));
+    return false;
+  };
+  if (cuentaImpInterno.isEmpty() && !t.mImpuestoInterno.isZero()) return sinCuenta("impuestos internos");
+  if (cuentaITC.isEmpty() && !t.mImpuestoITC.isZero()) return sinCuenta("impuestos ITC");
+  if (cuentaDescuento.isEmpty() && !t.mImporteDescuento.isZero()) return sinCuenta("Descuentos");
+  const QString tcContable = accounting::ObtieneTCEquivalente(tc);
+  if (tcContable.isEmpty()) {
+    SalidaRechazo(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+    return false;
+  }
+
+  // 7. The entry's header values.
+  a.TC = tcContable;
+  a.Periodo = QString::number(v.Periodo);
+  a.Sucursal = caja("SUCURSAL").trimmed();
+  a.Numero = caja("NUMERO").trimmed();
+  a.Letra = caja("LETRA").trimmed();
+
+  // 8. An entry already recorded.
+  if (!estado.ModificacionFacturas) {
+    QString referencia;
+    if (accounting::ExisteAsiento(tcContable, a.Sucursal, a.Numero, a.Letra, referencia, QString(), true)) {
+      const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia;
+      if (!estado.mDestinoFiscal) {
+        SalidaRechazo(mensaje);
+        return false;
+      }
+      // The fiscal controller has printed it already: the entry is made anyway.
+      if (!Reconstruye)
+        ui::MsgBox(QStringLiteral("POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") + mensaje,
+                   ui::vbInformation, QStringLiteral("Aviso al operador"));
+    }
+  }
+
+  // 9. Journal and entry number.
+  const QString diario = accounting::ObtieneTipoRegCont(tcContable).trimmed();
+  if (diario.isEmpty()) {
+    SalidaRechazo(QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, corrija esto desde "
+                                 "configuración y vuelva a intentarlo"));
+    return false;
+  }
+  const QDate dia = LeeFechaAsiento(fecha);
+  if (!dia.isValid())
+    throw rt::RuntimeError(rt::kErrTypeMismatch, QStringLiteral("La fecha \"%1\" no es válida").arg(fecha),
+                           QStringLiteral("ArmaAsientoVentas"));
+  const int mes = dia.month();
+  a.TipoReg = diario;
+  a.NumeroAsiento = accounting::ValidaTCRegistraciones(mes, rt::Value(a.Periodo), diario);
+
+  // 10. The first written line carries the header and VAT-book columns.
+  a.CabeceraPendiente = v.AfectaLibroDeIVA;
+
+  // 11. The lines.
+  auto entrega = [&](const QString& cuenta, const QString& lado, rt::Money importe) {
+    estado.mLineaAsiento = LineaAsiento();
+    estado.mLineaAsiento.Cuenta = cuenta;
+    estado.mLineaAsiento.DebeHaber = lado;
+    estado.mLineaAsiento.Importe = importe;
+    GrabaLineaAsiento();
+  };
+  auto linea = [&](const QString& texto, const QString& cuenta, const QString& lado, rt::Money importe) {
+    estado.ListadoAsiento += QLatin1Char('\r') + texto + cuenta + QStringLiteral("  ") + lado + QLatin1Char(' ') + plano(importe);
+    entrega(cuenta, lado, importe);
+  };
+  // An element of the sales table: on `lado`, a negative amount on the other side.
+  auto ventas = [&](const CuentasVentas& tabla, const QString& lado, const QString& otro) {
+    for (const LineaCuentaVenta& e : tabla) {
+      const QString cuenta = e.Cuenta.trimmed();
+      if (cuenta.isEmpty() || e.Importe.isZero()) continue;
+      const QString l = e.Importe.isNegative() ? otro : lado;
+      estado.ListadoAsiento += QStringLiteral("\r Cuenta de Ventas  (") + cuenta + QStringLiteral(")  ") + l +
+                               QLatin1Char(' ') + plano(e.Importe.abs());
+      entrega(cuenta, l, e.Importe.abs());
+    }
+  };
+
+  linea(QStringLiteral("Cliente "), caja("CUENTA").trimmed(), ladoCliente, t.mTotal);
+  if (t.mImporteFCAnticipo > rt::Money()) {
+    // The advance lines are written under the advance motive; the voucher's own comes back after.
+    const QString motivo = v.MotivoVta;
+    v.MotivoVta = utiles().AjustaCodigo(data::Cfg(QStringLiteral("MotivoVentasAnticipo")).trimmed(), 4);
+    const CuentasVentas anticipo = ArmaCuentasVentas(true);
+    if (!estado.mDatosConError) ventas(anticipo, ladoCliente, ladoOpuesto);
+    v.MotivoVta = motivo;
+    if (estado.mDatosConError) return false;
+  }
+  if (condicion >= 1 && condicion <= 8)
+    linea(QStringLiteral("IVA "), cuentaIVA, ladoOpuesto, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3);
+  if (condicion == 2 || condicion == 6) linea(QStringLiteral("IVAREC "), cuentaIVARec, ladoOpuesto, t.mImporteIVARec);
+  const CuentasVentas tabla = ArmaCuentasVentas(false);
+  if (estado.mDatosConError) return false;
+  ventas(tabla, ladoOpuesto, ladoCliente);
+  linea(QStringLiteral("Descuentos Otorgados  "), cuentaDescuento, ladoCliente, t.mImporteDescuento);
+  linea(QStringLiteral("Descuentos Otorgados  (Servicios)"), cuentaDtoServicios, ladoCliente, t.mImporteDescuento1);
+  linea(QStringLiteral("Descuentos Otorgados  (Insumos)"), cuentaDtoInsumos, ladoCliente, t.mImporteDescuento2);
+  linea(QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"), cuentaDtoOtros, ladoCliente, t.mImporteDescuento3);
+  if (!t.mImpuestoInterno.isZero())
+    linea(QStringLiteral("IMPUESTO INTERNO "), cuentaImpInterno, ladoOpuesto, t.mImpuestoInterno);
+  if (!t.mImpuestoITC.isZero()) linea(QStringLiteral("IMPUESTO ITC"), cuentaITC, ladoOpuesto, t.mImpuestoITC);
+  // A perception entered as an other concept on its own account is posted by that line.
+  if (!t.mPercepcionIBrutos.isZero() && !ExisteCuentaEnConceptos(cuentaPercIB))
+    linea(QStringLiteral("Percepcion Ing. Brutos "), cuentaPercIB, ladoOpuesto, t.mPercepcionIBrutos);
+  if (!t.mPercepcionIVA.isZero() && !ExisteCuentaEnConceptos(cuentaPercIVA))
+    linea(QStringLiteral("Percepcion IVA "), cuentaPercIVA, ladoOpuesto, t.mPercepcionIVA);
+
+  // 12. A routine of the save that told the operator itself.
+  if (estado.mDatosConError) return false;
+
+  // 13. The cost-of-goods entry, one element (also when empty).
+  const QString& id = v.IdComprobante;
+  AgregaSentencia(form.mCmnCptes.GeneraAsientoStock(form.MSFlexGrid2, v.MotivoVta, form.tipos().FNTC(), id.mid(0, 4),
+                                                    id.mid(4, 8), id.mid(12, 1), fecha, true, 99, 0, 1));
+
+  // Rounding before the currency: the UPDATE then re-expresses the rounding line with the rest,
+  // so the entry balances in pesos as it did in the voucher's currency.
+  QString cuentaAjuste, ladoAjuste;
+  rt::Money importeAjuste;
+  if (ObtieneAjusteRedondeo(a.TotalDebe, a.TotalHaber, cuentaAjuste, importeAjuste, ladoAjuste)) {
+    entrega(cuentaAjuste, ladoAjuste, importeAjuste);
+    estado.ListadoAsiento += QStringLiteral("Ajuste por Redondeo (") + cuentaAjuste + QStringLiteral(")  DebeHaber = ") +
+                             ladoAjuste + QStringLiteral("  Importe  ") + plano(importeAjuste) + QLatin1Char('\r');
+  }
+
+  if (form.CmbMoneda && !form.CmbMoneda->isHidden() && form.CmbMoneda->currentIndex() > 0) {
+    QString script;
+    ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, static_cast<int16_t>(mes),
+                           static_cast<int32_t>(a.NumeroAsiento), a.TipoReg, a.Periodo, v.Moneda, v.Cotizacion, script);
+    AgregaSentencia(script);
+  }
+  return true;
+}
+
+}  // namespace voucher
