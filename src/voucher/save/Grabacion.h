@@ -18,6 +18,7 @@
 namespace voucher {
 
 struct DatosCabecera;
+struct CuentaPago;
 
 class Grabacion : public Subsistema {
  public:
@@ -74,6 +75,23 @@ class Grabacion : public Subsistema {
   DatosCabecera LeeDatosCabecera();
   // The transport's supplier (VT_PROVEEDORES by CODIGO) into d.Transporte.
   virtual void LeeTransporte(DatosCabecera& d);
+
+  // ---- The collection entry of a counted sale (save/AsientoCobranza.cpp) ----
+  // Appends the collection voucher's number record, entry, application and header row; leaves
+  // the cash, cheque and card totals in estado.Cobranza. False: refused (SalidaRechazo), the save
+  // ends. A cell that is no number or no date raises, with the list and state as they were.
+  virtual bool ArmaAsientoCobranza();
+  // The payment class of a code, its account and description (the chart's class tests).
+  virtual CuentaPago ClaseDePago(const QString& Codigo);
+  // The MV_APLICACION row of the collection, for the amount given.
+  void GrabaAplicacionCobranza(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                               const QString& TCOrigen, const QString& SucursalOrigen, const QString& NumeroOrigen,
+                               const QString& LetraOrigen, rt::Money Importe);
+  // The save's check after the collection entry: debit and credit totals within 0,20, else the
+  // refusal with the entry's listing. False: refused.
+  bool ControlaBalanceCobranza();
+  // Steps 1-14 of ArmaAsientoCobranza, which undoes them when one raises.
+  bool PasosCobranza();
 
   // ---- Balance accumulator (save/AcumuladorSaldos.cpp) ----
   // With a point-of-sale server configured (read at the form's load), appends the statements of
