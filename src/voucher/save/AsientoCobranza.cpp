@@ -333,6 +333,17 @@ bool Grabacion::PasosCobranza() {
 
   // 9. The customer line; no collection line carries the header columns.
   a.CabeceraPendiente = false;
+  // The form is read once for the whole entry (as GrabaLineaAsiento reads it for each line);
+  // a line only brings its own currency.
+  FuenteAsiento fuente = LeeFuenteAsiento(false);
+  const auto escribeLinea = [&] {
+    const LineaAsiento& linea = estado.mLineaAsiento;
+    if (linea.Cuenta.trimmed().isEmpty() || linea.Importe.isZero()) return;
+    fuente.Moneda = v.Moneda;
+    fuente.Cotizacion = v.Cotizacion;
+    const QString sql = SentenciaLineaAsiento(fuente, a, linea);
+    if (!sql.isEmpty()) AgregaSentencia(sql);
+  };
   const QString cliente = caja("CUENTA").trimmed();
   const QString ladoCliente = notaCredito ? QStringLiteral("D") : QStringLiteral("H");
   LineaAsiento& l = estado.mLineaAsiento;
@@ -343,7 +354,7 @@ bool Grabacion::PasosCobranza() {
   l.Importe = t.mTotalCobrado;
   estado.ListadoAsiento += kCR + QStringLiteral("Cliente ") + cliente + QStringLiteral("  ") + ladoCliente + QStringLiteral(" ") +
                            rt::CStr(rt::Value(t.mTotalCobrado));
-  if (t.mTotalCobrado > rt::Money()) GrabaLineaAsiento();
+  if (t.mTotalCobrado > rt::Money()) escribeLinea();
 
   // 10. The payment lines, each in its own currency.
   int lineasTarjeta = 0;
@@ -379,7 +390,7 @@ bool Grabacion::PasosCobranza() {
     l = p.Linea;
     estado.ListadoAsiento += kCR + QStringLiteral("MP ") + l.Cuenta + QStringLiteral("  ") + l.DebeHaber + QStringLiteral(" ") +
                              rt::CStr(rt::Value(l.Importe));
-    GrabaLineaAsiento();
+    escribeLinea();
   }
 
   // 11. The discount line, in the voucher's own currency and without a payment line's bank or
@@ -392,7 +403,7 @@ bool Grabacion::PasosCobranza() {
   l.DebeHaber = QStringLiteral("D");
   l.Importe = t.mTotalDescuentos;
   l.SucursalCuenta = QStringLiteral("0");
-  if (t.mTotalDescuentos > rt::Money()) GrabaLineaAsiento();
+  if (t.mTotalDescuentos > rt::Money()) escribeLinea();
 
   // 12. The application: the collection applies to the sale, or a credit note refunded through
   // a collection applies to it.

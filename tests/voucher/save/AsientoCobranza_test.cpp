@@ -529,3 +529,37 @@ TEST(ControlaBalanceCobranza, HastaVeinteCentavos) {
     EXPECT_EQ(c.grabacion().ControlaBalanceCobranza(), balancea) << diferencia;
   }
 }
+
+TEST(ArmaAsientoCobranza, EnElDemoUnaFacturaAlContado) {
+  FormDemo c;
+  c.tipo("FC", "Factura");
+  c.caja("SUCURSAL").setText(QStringLiteral("0001"));
+  c.caja("NUMERO").setText(QStringLiteral("00000050"));
+  c.caja("LETRA").setText(QStringLiteral("B"));
+  c.caja("FECHA").setText(QStringLiteral("15/03/2024"));
+  c.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ValoresGrabacion& v = c.form.estado.Grabacion;
+  v.TC = QStringLiteral("FC  ");
+  v.Periodo = 2024;
+  v.Cuenta = QStringLiteral("C0001");
+  c.form.estado.ListaDeSentencias = QStringList{QString()};
+  totals::clsTotales& t = c.form.Totales();
+  t.mTienePagos = true;
+  t.mTotal = t.mTotalCobrado = pesos(1210);
+  ui::FlexGrid& g = t.ventanaTotales().MSFlexGrid2();
+  g.setCols(C::kColumnas);
+  g.setRows(2);
+  g.setTextMatrix(1, C::Cpte, QStringLiteral("01"));
+  g.setTextMatrix(1, C::Importe, QStringLiteral("1210"));
+  ASSERT_TRUE(c.grabacion().ArmaAsientoCobranza());
+  ASSERT_TRUE(c.grabacion().ControlaBalanceCobranza());
+  bool error = false;
+  long nativo = 0;
+  common::GActualizarDatoScript(c.form.estado.ListaDeSentencias, error, nativo);
+  ASSERT_FALSE(error) << nativo;
+  EXPECT_EQ(c.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '000100000001B'")), 1);
+  EXPECT_EQ(c.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = 'C0001' AND [DEBE-HABER] = 'H' AND Importe = 1210")), 1);
+  EXPECT_EQ(c.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = '1110100001' AND [DEBE-HABER] = 'D' AND Importe = 1210")), 1);
+  EXPECT_EQ(c.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND NUMERO_ORIGEN = '00000050' AND IMPORTE = 1210")), 1);
+  EXPECT_EQ(c.form.estado.Cobranza.TotalCobroEfectivo, pesos(1210));
+}
