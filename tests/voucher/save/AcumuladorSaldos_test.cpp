@@ -24,7 +24,19 @@ QString saldo(const char* cuenta, const char* vendedor, const char* importe) {
       .arg(c, v, QLatin1String(importe));
 }
 
+// The type's sign is the stock library's; here credit notes reduce the balance.
+class GrabacionConSigno : public voucher::Grabacion {
+ public:
+  using Grabacion::Grabacion;
+  QStringList pedidos;
+  int ObtieneSignoComprobante(const QString& TC, bool LibroIVA) override {
+    pedidos << TC + (LibroIVA ? QStringLiteral(" libro") : QString());
+    return TC.trimmed() == QLatin1String("NC") ? -1 : 1;
+  }
+};
+
 struct Acumulador : Form {
+  GrabacionConSigno& signo = form.instala<GrabacionConSigno>();
   Acumulador() {
     ejecuta(vouchertest::tipo(QStringLiteral("NC  "), QStringLiteral("A,B"), QStringLiteral("Nota de Credito"),
                               QStringLiteral("H")));
@@ -71,6 +83,7 @@ TEST(ActualizaAcumulador, LasSentenciasDeCadaCaso) {
   for (const Caso& c : casos) {
     Acumulador a;
     EXPECT_EQ(a.acumula(c.tc, "C1", c.vendedor, c.total, c.cobrado), c.esperadas) << c.nombre;
+    EXPECT_EQ(a.signo.pedidos, QStringList{QLatin1String(c.tc) + QStringLiteral(" libro")}) << c.nombre;
   }
 }
 
@@ -78,6 +91,7 @@ TEST(ActualizaAcumulador, SinServidorDePuntoDeVentaNada) {
   Acumulador a;
   a.modulo().HayServidorTPV = false;
   EXPECT_TRUE(a.acumula("FC  ", "C1", "7", 1210.5, 200).isEmpty());
+  EXPECT_TRUE(a.signo.pedidos.isEmpty());
 }
 
 TEST(ActualizaAcumulador, DosVecesEnSQLiteUnaFilaPorClaveConLaSuma) {
