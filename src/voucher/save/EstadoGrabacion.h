@@ -40,6 +40,16 @@ struct ValoresGrabacion {
   bool AfectaLibroDeIVA = true;
 };
 
+// What the collection entry of a counted sale leaves for the steps after the commit (the fiscal
+// print's totals, the receipt's number, the adjustment line that continues the entry).
+struct EstadoCobranza {
+  rt::Money TotalCobroEfectivo, TotalCobroCheques, TotalCobroTarjetas;
+  QString DescripcionCobroTarjeta;  // "TARJETAS" for several card lines, else the card account's
+  QString TCCobranza, SucursalCobranza, NumeroCobranza, LetraCobranza;
+  double NumeroAsientoCobranza = 0;
+  int16_t SecuenciaCobranza = 0;
+};
+
 struct EstadoGrabacion {
   bool mRenumerar = false;  // a duplicate number met, the operator accepted a new one
   QString mIdCpteGrabado;   // the IDCOMPROBANTE the voucher was stored under
@@ -65,6 +75,8 @@ struct EstadoGrabacion {
   QString ListadoAsiento;  // one readable line per entry line, shown when the entry does not balance
   // The mutual-society voucher invoiced in this save: its type and point of sale + number + letter.
   QString TCCpteMutuales, IdCpteMutuales;
+  // ---- The collection of a counted sale (save/AsientoCobranza.cpp) ----
+  EstadoCobranza Cobranza;
 };
 
 }  // namespace voucher

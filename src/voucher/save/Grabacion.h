@@ -16,11 +16,13 @@
 namespace ui {
 class FlexGrid;
 }
+#include <cstdint>
 
 namespace voucher {
 
 struct DatosCabecera;
 struct DatosLineas;
+struct CuentaPago;
 
 class Grabacion : public Subsistema {
  public:
@@ -125,6 +127,28 @@ class Grabacion : public Subsistema {
   void AgruparLotes(ui::FlexGrid& Grilla, QString& Lotes, QString& Cantidades, int32_t Fila);
   // What the article lines read of the form, once per save.
   DatosLineas LeeDatosLineas();
+  // ---- The collection entry of a counted sale (save/AsientoCobranza.cpp) ----
+  // Appends the collection voucher's number record, entry, application and header row; leaves
+  // the cash, cheque and card totals in estado.Cobranza. False: refused (SalidaRechazo), the save
+  // ends. A cell that is no number or no date raises, with the list and state as they were.
+  virtual bool ArmaAsientoCobranza();
+  // The payment class of a code, its account and description (the chart's class tests).
+  virtual CuentaPago ClaseDePago(const QString& Codigo);
+  // The MV_APLICACION row of the collection, for the amount given.
+  void GrabaAplicacionCobranza(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                               const QString& TCOrigen, const QString& SucursalOrigen, const QString& NumeroOrigen,
+                               const QString& LetraOrigen, rt::Money Importe);
+  // The save's check after the collection entry: debit and credit totals within 0,20, else the
+  // refusal with the entry's listing. False: refused.
+  bool ControlaBalanceCobranza();
+  // Steps 1-14 of ArmaAsientoCobranza, which undoes them when one raises.
+  bool PasosCobranza();
+
+  // ---- Balance accumulator (save/AcumuladorSaldos.cpp) ----
+  // With a point-of-sale server configured (read at the form's load), appends the statements of
+  // the account's and its seller's running balances; otherwise nothing.
+  virtual void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
+
   // ---- The accounting entry's rows (save/AsientoFilas.cpp) ----
   // Writes the line of estado.mLineaAsiento under estado.mDatosAsiento: its INSERT appended to
   // the statement list and its amount to TotalDebe or TotalHaber; a blank account or a zero

@@ -114,6 +114,9 @@ bool Grabacion::ValoresIniciales() {
     paso([&] {
       v.TotalDebe = v.TotalHaber = rt::Money();
       estado.mDatosAsiento.TotalDebe = estado.mDatosAsiento.TotalHaber = rt::Money();
+      // No entry of this save yet: the collection entry's number follows from a blank journal.
+      estado.mDatosAsiento.TipoReg.clear();
+      estado.Cobranza = EstadoCobranza();
       v.IdComplemento = QStringLiteral("0");
       v.TC = u.AjustaCodigo(form.tipos().FNTC().trimmed(), 4);
       v.CondicionIVA = u.AjustaCodigo(texto("CONDICIONIVA").trimmed(), 4);

@@ -238,3 +238,12 @@ TEST(ValoresIniciales, EnElDemoElClienteExcedidoAlContadoSeRechazaSinSentencias)
   EXPECT_TRUE(f.form.estado.ListaDeSentencias.isEmpty());
   EXPECT_EQ(f.db.count(QStringLiteral("MA_CLAVEPIN")), 0);
 }
+
+TEST(ValoresIniciales, UnGuardadoNuevoNoHeredaElDiarioNiLaCobranzaDelAnterior) {
+  Inicio i;
+  i.form.estado.mDatosAsiento.TipoReg = QStringLiteral("V1");
+  i.form.estado.Cobranza.TotalCobroEfectivo = rt::Money::fromUnits(5);
+  ASSERT_TRUE(i.inicia());
+  EXPECT_TRUE(i.form.estado.mDatosAsiento.TipoReg.isEmpty());
+  EXPECT_TRUE(i.form.estado.Cobranza.TotalCobroEfectivo.isZero());
+}

@@ -1,0 +1,446 @@
+// The collection of a counted sale: the collection voucher's number (recorded in the batch), its
+// entry (the customer, one line per payment line by its class, the discount), its application
+// to the sale and its header row, all appended to the save's statement list; and the cash,
+// cheque and card totals the fiscal print reads after the commit.
+#include "voucher/save/AsientoCobranza.h"
+
+#include "voucher/save/Asiento.h"
+#include "voucher/save/DatosCabecera.h"
+#include "voucher/save/Grabacion.h"
+
+#include "accounting/ast.h"
+#include "common/BuscaEnTabla.h"
+#include "common/LineRecord.h"
+#include "common/SqlBuilders.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Value.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
+#include "totals/VentanaTotales.h"
+#include "totals/clsTotales.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+
+#include <QHash>
+#include <QLineEdit>
+
+#include <algorithm>
+
+using data::gDB;
+using helper::utiles;
+
+namespace voucher {
+
+namespace {
+
+namespace C = common::ColMedioPago;
+
+bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+const QString kCR = QStringLiteral("\r");
+
+QString textoLit(const QString& v) { return gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
+
+}  // namespace
+
+QString TipoCobranza(const QString& TC) {
+  const QString tc = TC.trimmed();
+  return es(tc, "FP") || es(tc, "NCFP") ? QStringLiteral("CBFP") : QStringLiteral("CBCT");
+}
+
+LineaPago LeeLineaPago(const ui::FlexGrid& g, int fila) {
+  const auto celda = [&](int col) { return col < g.Cols() ? g.TextMatrix(fila, col) : QString(); };
+  LineaPago p;
+  p.Codigo = celda(C::Cpte).trimmed();
+  p.CodBanco = celda(C::CodBanco);
+  p.Serie = celda(C::Serie);
+  p.Numero = celda(C::Numero);
+  p.Vencimiento = celda(C::Vencimiento);
+  p.Clearing = celda(C::Clearing);
+  p.SocioNro = celda(C::SocioNro);
+  p.CuponNro = celda(C::CuponNro);
+  p.Cuotas = celda(C::Cuotas);
+  p.Autorizacion = celda(C::Autorizacion);
+  p.Observaciones = celda(C::Observaciones);
+  p.Moneda = celda(C::Moneda);
+  p.Cotizacion = celda(C::Cotizacion);
+  p.Importe = rt::CCur(rt::Value(celda(C::Importe)));
+  return p;
+}
+
+PagoClasificado ClasificaPago(const LineaPago& pago, const CuentaPago& cuenta, bool NotaCredito) {
+  PagoClasificado r;
+  LineaAsiento& l = r.Linea;
+  l.SucursalCuenta = QStringLiteral("0");
+  // A line carries the bank and card values of its own class only.
+  const auto banco = [&] {
+    l.IdBanco = pago.CodBanco.trimmed();
+    l.ChPropio = es(pago.Codigo, "CH");
+    l.NroComprobanteBancario = pago.Serie.trimmed() + QStringLiteral("-") + pago.Numero.trimmed();
+    if (l.IdBanco.isEmpty()) r.Rechazo = QStringLiteral("No se ha informado el Codigo de Banco, corrijalo y vuelva a grabar");
+  };
+  const auto sinCuenta = [&](const QString& mensaje) {
+    if (cuenta.Cuenta.isEmpty() && r.Rechazo.isEmpty()) r.Rechazo = mensaje;
+  };
+  switch (cuenta.Clase) {
+    case ClasePago::Ninguna:
+      return r;  // no account: no total, no line
+    case ClasePago::DC:
+      sinCuenta(QStringLiteral("No se ha informado la Cuenta Caja para el codigo ") + pago.Codigo +
+                QStringLiteral(" , corrija esto desde configuración y vuelva a intentarlo"));
+      r.Total = TotalCobro::Efectivo;
+      break;
+    case ClasePago::Efectivo:
+      sinCuenta(QStringLiteral("No se ha informado la Cuenta Caja Efectivo, corrija esto desde configuración y vuelva a intentarlo"));
+      r.Total = TotalCobro::Efectivo;
+      break;
+    case ClasePago::Cheque: {
+      sinCuenta(QStringLiteral(
+          "No se ha informado la Cuenta Caja Cheques de 3ros., corrija esto desde configuración y vuelva a intentarlo"));
+      const QString clearing = pago.Clearing.trimmed();
+      const QString vence = pago.Vencimiento.trimmed();
+      l.Clearing = clearing.isEmpty() ? int16_t(0) : rt::CInt(rt::Value(clearing));
+      l.Vencimiento = rt::CDate(rt::Value(vence)).date();
+      const QString rechazo = r.Rechazo;
+      banco();
+      if (!rechazo.isEmpty()) r.Rechazo = rechazo;
+      r.Total = TotalCobro::Cheques;
+      break;
+    }
+    case ClasePago::Tarjeta: {
+      r.EsTarjeta = true;
+      sinCuenta(QStringLiteral("La Cuenta de Tarjeta de Credito no existe corrija esto y vuelva a intentarlo"));
+      l.EsTarjeta = true;
+      l.TJ_NroSocio = pago.SocioNro.trimmed();
+      l.TJ_NroCupon = pago.CuponNro.trimmed();
+      l.TJ_Cuotas = pago.Cuotas.trimmed();
+      if (l.TJ_Cuotas.isEmpty()) l.TJ_Cuotas = QStringLiteral("1");
+      l.TJ_Autorizo = pago.Autorizacion.trimmed();
+      l.TJ_Observaciones = pago.Observaciones.trimmed();
+      if (r.Rechazo.isEmpty() && (l.TJ_NroSocio.isEmpty() || l.TJ_NroCupon.isEmpty() || l.TJ_Autorizo.isEmpty()))
+        r.Rechazo = QStringLiteral(
+            "Los Campos Nº de Socio, Nº de Cupón, Cantidad de Cuotas y Autorización son Obligatorios, completelos y vuelva a "
+            "intentarlo");
+      r.Total = TotalCobro::Tarjetas;
+      break;
+    }
+    case ClasePago::DB: {
+      sinCuenta(QStringLiteral(
+          "No se ha informado la Cuenta Caja Cheques de 3ros., corrija esto desde configuración y vuelva a intentarlo"));
+      const QString rechazo = r.Rechazo;
+      banco();
+      if (!rechazo.isEmpty()) r.Rechazo = rechazo;
+      break;
+    }
+  }
+  l.Cuenta = cuenta.Cuenta;
+  const bool nuncaSeAsienta = es(pago.Codigo, "CB") || es(pago.Codigo, "NC") || es(pago.Codigo, "NCFP");
+  r.Asienta = !l.Cuenta.isEmpty() && !nuncaSeAsienta && !pago.Importe.isZero();
+  QString lado = NotaCredito ? QStringLiteral("H") : QStringLiteral("D");
+  if (pago.Importe.isNegative()) lado = NotaCredito ? QStringLiteral("D") : QStringLiteral("H");
+  l.DebeHaber = lado;
+  l.Importe = pago.Importe.abs();
+  return r;
+}
+
+CuentaPago Grabacion::ClaseDePago(const QString& Codigo) {
+  CuentaPago c;
+  QString cuenta, descripcion;
+  if (accounting::EsCuentaDC(Codigo, cuenta, QString(), descripcion))
+    c.Clase = ClasePago::DC;
+  else if (accounting::EsCuentaEfectivo(Codigo, descripcion))
+    c.Clase = ClasePago::Efectivo;
+  else if (accounting::EsCuentaCheque(Codigo, descripcion))
+    c.Clase = ClasePago::Cheque;
+  else if (accounting::EsCuentaTarjeta(Codigo, descripcion))
+    c.Clase = ClasePago::Tarjeta;
+  else if (accounting::EsCuentaDB(Codigo, cuenta, QString(), descripcion))
+    c.Clase = ClasePago::DB;
+  if (c.Clase == ClasePago::Ninguna) return c;
+  if (c.Clase == ClasePago::DB) {
+    c.Cuenta = gDB().DatosTabla(QStringLiteral("ma_cuentas"), Codigo, QStringLiteral("Codigo"), QStringLiteral("CodigoOpcional")).trimmed();
+    return c;
+  }
+  db::Recordset rs;
+  if (common::BuscaEnTabla(QStringLiteral("ma_cuentas"), Codigo, QStringLiteral("CodigoOpcional"), &rs)) {
+    c.Cuenta = rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Codigo")))).trimmed();
+    c.Descripcion = rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Descripcion"))));
+  }
+  gDB().CierraRecordset(rs);
+  return c;
+}
+
+void Grabacion::GrabaAplicacionCobranza(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                        const QString& Letra, const QString& TCOrigen, const QString& SucursalOrigen,
+                                        const QString& NumeroOrigen, const QString& LetraOrigen, rt::Money Importe) {
+  common::ListaParesSQL& pares = common::ParesSQL();
+  const QString cuenta = form.CampoCabecera(QStringLiteral("CUENTA")) ? form.CampoCabecera(QStringLiteral("CUENTA"))->text().trimmed()
+                                                                      : QString();
+  common::AgregaValorSQL(QStringLiteral("CUENTA"), cuenta, QStringLiteral("'"), true);
+  common::AgregaValorSQL(QStringLiteral("TC"), utiles().AjustaCodigo(TC, 4), QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("SUCURSAL"), Sucursal, QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("NUMERO"), Numero, QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("LETRA"), Letra, QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("TCO_ORIGEN"), utiles().AjustaCodigo(TCOrigen.trimmed()), QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("SUCURSAL_ORIGEN"), SucursalOrigen, QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("NUMERO_ORIGEN"), NumeroOrigen, QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("LETRA_ORIGEN"), LetraOrigen, QStringLiteral("'"), false);
+  common::AgregaValorSQL(QStringLiteral("IMPORTE"), rt::toText(rt::Value(Importe)), QStringLiteral("@"), false);
+  QStringList una;
+  common::ArmaSentencia(pares, una, QStringLiteral("MV_APLICACION"), false);
+  AgregaSentencia(una.value(0));
+}
+
+bool Grabacion::ArmaAsientoCobranza() {
+  // Nothing of a block that raised stays behind: the save's error routine may run it again.
+  const QStringList lista = estado.ListaDeSentencias;
+  const DatosAsiento asiento = estado.mDatosAsiento;
+  const LineaAsiento linea = estado.mLineaAsiento;
+  const QString listado = estado.ListadoAsiento;
+  const EstadoCobranza cobranza = estado.Cobranza;
+  ValoresGrabacion& v = estado.Grabacion;
+  const QString moneda = v.Moneda;
+  const rt::Money cotizacion = v.Cotizacion;
+  try {
+    const bool sigue = PasosCobranza();
+    v.Moneda = moneda;
+    v.Cotizacion = cotizacion;
+    estado.mLineaAsiento = LineaAsiento();
+    return sigue;
+  } catch (...) {
+    estado.ListaDeSentencias = lista;
+    estado.mDatosAsiento = asiento;
+    estado.mLineaAsiento = linea;
+    estado.ListadoAsiento = listado;
+    estado.Cobranza = cobranza;
+    v.Moneda = moneda;
+    v.Cotizacion = cotizacion;
+    throw;
+  }
+}
+
+bool Grabacion::PasosCobranza() {
+  ValoresGrabacion& v = estado.Grabacion;
+  DatosAsiento& a = estado.mDatosAsiento;
+  EstadoCobranza& c = estado.Cobranza;
+  totals::clsTotales& t = form.Totales();
+  const auto caja = [this](const char* campo) {
+    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
+    return b ? b->text() : QString();
+  };
+  const auto claveCpte = [&] { return (caja("SUCURSAL") + caja("NUMERO") + caja("LETRA")).trimmed(); };
+  const auto rechaza = [&](const QString& mensaje) {
+    SalidaRechazo(mensaje);
+    return false;
+  };
+
+  const QString monedaCpte = v.Moneda;
+  const rt::Money cotizacionCpte = v.Cotizacion;
+
+  // 1. Set-up.
+  a.Periodo = QString::number(v.Periodo).trimmed();
+  a.Secuencia = 0;
+  c = EstadoCobranza();
+  v.IdComprobante = claveCpte();
+  // 2-3. The collection voucher's type, the date and letter, the credit-note flag.
+  const QString tipo = TipoCobranza(v.TC);
+  c.TCCobranza = tipo;
+  const QString fecha = caja("FECHA");
+  const QString letra = caja("LETRA").trimmed();
+  const QString base = form.tipos().FNTC().trimmed();
+  const bool notaCredito = es(base, "NC") || es(base, "NCFP");
+
+  // 4. The accounts the entry needs.
+  a.TotalDebe = a.TotalHaber = rt::Money();
+  QString retIVA, retIB, retGan, descuentos;
+  accounting::ObtieneCuentasRetenciones(retIVA, retIB, retGan, descuentos, true);
+  if (descuentos.trimmed().isEmpty() && !t.mTotalDescuentos.isZero())
+    return rechaza(QStringLiteral(
+        "No se ha informado la cuenta para imputar los Descuentos, corrija esto desde configuración y vuelva a intentarlo"));
+  if (retIVA.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones"));
+  if (retIB.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retención Ingresos Brutos"));
+  if (retGan.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retención de Ganancias"));
+  const QString equivalente = accounting::ObtieneTCEquivalente(tipo);
+  if (equivalente.trimmed().isEmpty())
+    return rechaza(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+  const QString diario = accounting::ObtieneTipoRegCont(equivalente);
+
+  // 5. The collection voucher's number, recorded inside the batch.
+  QString sucursal, numero;
+  {
+    QString letraSerie = letra;
+    bool modifica = false;
+    accounting::Obtener_Nro_Comprobante(tipo, sucursal, numero, letraSerie, modifica, true, fecha,
+                                        data::Session::current().UnegocioSesion, modulo().gEsElectronica);
+  }
+  const auto siguienteLibre = [&] {
+    db::Recordset rs;
+    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = ") + textoLit(tipo) +
+                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + textoLit(sucursal) +
+                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + textoLit(letra);
+    gDB().AbrirRecordset(sql, rs);
+    const QString ultimo = rs.EOF() ? QString() : rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("ULTIMO"))));
+    gDB().CierraRecordset(rs);
+    const long siguiente = ultimo.trimmed().isEmpty() ? 1 : long(rt::Val(ultimo.mid(4, 8))) + 1;
+    numero = QStringLiteral("%1").arg(siguiente, 8, 10, QLatin1Char('0'));
+  };
+  if (gDB().ExisteEnTabla(QStringLiteral("V_MV_CPTE"), QString(), QString(), nullptr, rt::Value(int32_t(8)),
+                          QStringLiteral("TC = ") + textoLit(tipo) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                              textoLit(sucursal + numero + letra)))
+    siguienteLibre();
+  {
+    QString tc = tipo, l = letra, script;
+    const QString proximo = QStringLiteral("%1").arg(long(rt::Val(numero)) + 1, 8, 10, QLatin1Char('0'));
+    accounting::ActualizaNumeroComprobante(tc, QStringLiteral("Ventas"), sucursal, proximo, l, true, script, false, false);
+    AgregaSentencia(script);
+  }
+  {
+    QString referencia;
+    if (accounting::ExisteAsiento(tipo, sucursal, numero, letra, referencia)) siguienteLibre();
+  }
+  c.SucursalCobranza = sucursal;
+  c.NumeroCobranza = numero;
+  c.LetraCobranza = letra;
+  const QString idCobranza = sucursal + numero + letra;
+  a.TC = tipo;
+  a.Sucursal = sucursal;
+  a.Numero = numero;
+  a.Letra = letra;
+
+  // 6. A save whose first entry is this one starts its journal here.
+  if (a.TipoReg.trimmed().isEmpty()) a.TipoReg = diario;
+
+  // 7. Debit items above what was collected and credited.
+  if (t.mTotalDebitos > t.mTotalCobrado + t.mTotalCreditos) {
+    const int r = ui::MsgBox(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema ajustará los Importes a "
+                                            "Aplicar, - Confirma???"),
+                             ui::vbYesNo | ui::vbInformation, QStringLiteral("Atención!"));
+    if (r != ui::vbYes) return rechaza(QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
+  }
+
+  // 8. The entry number: one past an entry of the same journal written earlier in this save.
+  const int mes = rt::CDate(rt::Value(fecha)).date().month();
+  a.NumeroAsiento = accounting::ValidaTCRegistraciones(mes, rt::Value(a.Periodo), diario);
+  if (a.TipoReg.compare(diario, Qt::CaseInsensitive) == 0)
+    a.NumeroAsiento += 1;
+  else
+    a.TipoReg = diario;
+
+  // 9. The customer line; no collection line carries the header columns.
+  a.CabeceraPendiente = false;
+  // The form is read once for the whole entry (as GrabaLineaAsiento reads it for each line);
+  // a line only brings its own currency.
+  FuenteAsiento fuente = LeeFuenteAsiento(false);
+  const auto escribeLinea = [&] {
+    const LineaAsiento& linea = estado.mLineaAsiento;
+    if (linea.Cuenta.trimmed().isEmpty() || linea.Importe.isZero()) return;
+    fuente.Moneda = v.Moneda;
+    fuente.Cotizacion = v.Cotizacion;
+    const QString sql = SentenciaLineaAsiento(fuente, a, linea);
+    if (!sql.isEmpty()) AgregaSentencia(sql);
+  };
+  const QString cliente = caja("CUENTA").trimmed();
+  const QString ladoCliente = notaCredito ? QStringLiteral("D") : QStringLiteral("H");
+  LineaAsiento& l = estado.mLineaAsiento;
+  l = LineaAsiento();
+  l.Cuenta = cliente;
+  l.SucursalCuenta = QString::number(static_cast<long long>(rt::Val(caja("SucursalCuenta"))));
+  l.DebeHaber = ladoCliente;
+  l.Importe = t.mTotalCobrado;
+  estado.ListadoAsiento += kCR + QStringLiteral("Cliente ") + cliente + QStringLiteral("  ") + ladoCliente + QStringLiteral(" ") +
+                           rt::CStr(rt::Value(t.mTotalCobrado));
+  if (t.mTotalCobrado > rt::Money()) escribeLinea();
+
+  // 10. The payment lines, each in its own currency.
+  int lineasTarjeta = 0;
+  QHash<QString, CuentaPago> clases;
+  const totals::VentanaTotales* ventana = t.FrmMvVTotales();
+  const int filas = ventana ? const_cast<totals::VentanaTotales*>(ventana)->MSFlexGrid2().Rows() : 0;
+  for (int fila = 1; fila < filas; ++fila) {
+    const ui::FlexGrid& grilla = const_cast<totals::VentanaTotales*>(ventana)->MSFlexGrid2();
+    const LineaPago pago = LeeLineaPago(grilla, fila);
+    if (pago.Moneda.trimmed().isEmpty()) {
+      v.Moneda = QStringLiteral("   1");
+      v.Cotizacion = rt::Money::fromUnits(1);
+    } else {
+      v.Moneda = pago.Moneda.trimmed();
+      v.Cotizacion = utiles().TextoACurrency(pago.Cotizacion);
+    }
+    auto hallada = clases.constFind(pago.Codigo.toUpper());
+    if (hallada == clases.constEnd()) hallada = clases.insert(pago.Codigo.toUpper(), ClaseDePago(pago.Codigo));
+    const CuentaPago& cuenta = *hallada;
+    const PagoClasificado p = ClasificaPago(pago, cuenta, notaCredito);
+    if (p.EsTarjeta) ++lineasTarjeta;
+    if (!p.Rechazo.isEmpty()) return rechaza(p.Rechazo);
+    switch (p.Total) {
+      case TotalCobro::Efectivo: c.TotalCobroEfectivo += pago.Importe; break;
+      case TotalCobro::Cheques: c.TotalCobroCheques += pago.Importe; break;
+      case TotalCobro::Tarjetas:
+        c.TotalCobroTarjetas += pago.Importe;
+        c.DescripcionCobroTarjeta = cuenta.Descripcion;
+        break;
+      case TotalCobro::Ninguno: break;
+    }
+    if (!p.Asienta) continue;
+    l = p.Linea;
+    estado.ListadoAsiento += kCR + QStringLiteral("MP ") + l.Cuenta + QStringLiteral("  ") + l.DebeHaber + QStringLiteral(" ") +
+                             rt::CStr(rt::Value(l.Importe));
+    escribeLinea();
+  }
+
+  // 11. The discount line, in the voucher's own currency and without a payment line's bank or
+  // card values.
+  if (lineasTarjeta > 1) c.DescripcionCobroTarjeta = QStringLiteral("TARJETAS");
+  v.Moneda = monedaCpte;
+  v.Cotizacion = cotizacionCpte;
+  l = LineaAsiento();
+  l.Cuenta = descuentos;
+  l.DebeHaber = QStringLiteral("D");
+  l.Importe = t.mTotalDescuentos;
+  l.SucursalCuenta = QStringLiteral("0");
+  if (t.mTotalDescuentos > rt::Money()) escribeLinea();
+
+  // 12. The application: the collection applies to the sale, or a credit note refunded through
+  // a collection applies to it.
+  {
+    const QString suc = caja("SUCURSAL").trimmed(), nro = caja("NUMERO").trimmed(), let = caja("LETRA").trimmed();
+    const rt::Money importe = std::min(t.mTotal, t.mTotalCobrado);
+    if (tipo == QLatin1String("CBCT") && es(base, "NC"))
+      GrabaAplicacionCobranza(base, suc, nro, let, tipo, sucursal, numero, letra, importe);
+    else
+      GrabaAplicacionCobranza(tipo, sucursal, numero, letra, base, suc, nro, let, importe);
+  }
+
+  // 13. The collection voucher's header row, with the save's header values and the voucher's own
+  // quotation.
+  {
+    QString tc = tipo, id = idCobranza, condIva = v.CondicionIVA, condVta = v.CondicionVenta, aplicado = v.IdAplicado;
+    rt::Money cotiza = v.Cotizacion;
+    rt::Value descarga(v.DescargaStock);
+    bool comodato = estado.DevolucionComodato;
+    v.IdComprobante = idCobranza;
+    ActualizaDetalleComprobante(estado.ListaDeSentencias, tc, id, condIva, condVta, aplicado, v.TCOrigen, cotiza, descarga,
+                                comodato);
+  }
+
+  // 14. Finish.
+  v.IdComprobante = claveCpte();
+  c.NumeroAsientoCobranza = a.NumeroAsiento;
+  c.SecuenciaCobranza = a.Secuencia;
+  return true;
+}
+
+bool Grabacion::ControlaBalanceCobranza() {
+  const DatosAsiento& a = estado.mDatosAsiento;
+  if (a.TotalDebe == a.TotalHaber || (a.TotalDebe - a.TotalHaber).abs() <= rt::Money::fromRaw(2000)) return true;
+  SalidaRechazo(QStringLiteral("Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!") + kCR +
+                estado.ListadoAsiento);
+  return false;
+}
+
+}  // namespace voucher
