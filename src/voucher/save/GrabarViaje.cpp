@@ -5,10 +5,13 @@
 
 #include "accounting/ast.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"
+
+#include <QStringList>
 
 using data::gDB;
 using helper::utiles;
