@@ -18,6 +18,9 @@ set(allowed_common "data;${_platform}")
 foreach(mid lookup totals accounting stock)
   set(allowed_${mid} "common;data;${_platform}")
 endforeach()
+# The stock posting numbers its production vouchers and its cost entries through the accounting
+# services.
+set(allowed_stock "accounting;common;data;${_platform}")
 set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.

@@ -10,6 +10,7 @@
 #include "platform/runtime/Money.h"
 #include "stock/FilaStock.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -30,6 +31,10 @@ class PosteoStock {
   bool AsientosXStock = false;
   // The entry number last used by this object's stock cost entries (across saves).
   double NroAsientoStock = 0;
+  // The entry numbers this object's cost entries took, by month, period and journal: the
+  // statements of a save run together at its end, so a second entry of the same save asks the
+  // database before the first one is there and must be raised above it.
+  QHash<QString, int32_t> NumerosAsientoTomados;
 
   // The 25 arguments of the posting run. HayError is 0 on success and -1 when the save must be
   // abandoned; SQLTemp is only appended to. IdDeposito, IdDepositoDestino, IdMotivoStock,
@@ -44,11 +49,28 @@ class PosteoStock {
   // Whether the voucher already has "spnl" stock rows that name it as their origin.
   bool TieneSPNL(const QString& Tcp, const QString& IdCptep);
 
-  // The production input discharge, after the passes: appends to c.SQLTemp or runs its rows, and
-  // may set c.HayError. Least form: writes nothing.
+  // The production input discharge, after the passes: for every moved article that is not
+  // itself produced, one row per input (per lot of the input) under one "PE" voucher numbered
+  // for the discharge, then its number record. Appends to c.SQLTemp or runs its rows, and may
+  // set c.HayError (DescargaInsumos.cpp).
   virtual void DescargaInsumos(CorridaStock& c);
-  // The stock cost entry's statements, each after CR LF; empty when no entry is made.
-  // Least form: no entry.
+  // One input row (or, with `Propia`, the percentage mode's row of the line's own article) of
+  // the discharge: built and appended to c.SQLTemp or run at once. False when a row run at once
+  // failed (c.HayError is then -1).
+  struct FilaInsumo {
+    QString IdComprobantePE;
+    bool Propia = false;
+    QString Codigo;       // the input's code ("*" for a free-text input)
+    QString Descripcion;  // of a free-text input
+    QString IdUnidadInsumo;
+    double CantidadLinea = 0;
+    QString Lote;  // empty: no lot
+    double Cantidad = 0;
+    bool PorPorcentaje = false;
+  };
+  virtual bool GrabaFilaInsumo(CorridaStock& c, const FilaInsumo& f);
+  // The stock cost entry's statements, each after CR LF; empty when no entry is made
+  // (GeneraAsientoStock.cpp). Errors go to the protocol under "GenerarAsientoStock".
   virtual QString GeneraAsientoStock(ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc, QString& Nro,
                                      QString& Letra, QString& fecha, bool& EsDebito, int16_t TipoMov,
                                      int32_t SoloRegistro, int16_t& Secuencia);

@@ -1,5 +1,6 @@
 #include "stock/Stock.h"
 
+#include "accounting/ast.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
@@ -178,5 +179,104 @@ int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
   return 0;
 }
 // ---- end of stock balances ----
+
+// ---- Inputs of produced articles, lots to take and stock voucher numbers ----
+bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<Insumo>& Lista, bool SoloVerifica) {
+  auto& u = helper::utiles();
+  data::DB_Dll& base = data::gDB();
+  QString sql = QStringLiteral("SELECT IdArticuloInsumo, IdUnidadInsumo, Cantidad FROM V_MA_INSUMOS with(nolock) WHERE "
+                               "IdArticulo = ") +
+                literalStock(u.AjustaCodigo(IdArticulo.trimmed(), 25));
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  bool hay = false;
+  if (!SoloVerifica) Lista.clear();
+  for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) {
+    hay = true;
+    if (SoloVerifica) break;
+    Insumo i;
+    i.IdArticuloInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticuloInsumo"))));
+    i.IdUnidadInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdUnidadInsumo"))));
+    i.Cantidad = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cantidad")))));
+    Lista.push_back(i);
+  }
+  base.CierraRecordset(rs);
+  return hay;
+}
+
+bool ArticuloTieneLotes(const QString& IdArticulo, const QString& IdDeposito, std::vector<LoteATomar>& Lista,
+                        double Cantidad) {
+  Lista.clear();
+  const auto sinLotes = [&] {
+    Lista.clear();
+    Lista.push_back({QString(), Cantidad});
+    return false;
+  };
+  if (igualStock(IdDeposito.trimmed(), "ELDELGRID")) return sinLotes();
+  auto& u = helper::utiles();
+  data::DB_Dll& base = data::gDB();
+  // The deposit comes as a literal already ('   1' or NULL); anything else is quoted here.
+  QString deposito = IdDeposito.trimmed();
+  if (!(deposito.startsWith(QLatin1Char('\'')) && deposito.endsWith(QLatin1Char('\''))) && !igualStock(deposito, "NULL"))
+    deposito = literalStock(u.AjustaCodigo(deposito, 4));
+  QString sql = QStringLiteral("SELECT NROLOTE, SUM(CANTIDAD) AS CANTIDAD FROM STK_SERIES_Y_LOTES with(nolock) WHERE "
+                               "IDARTICULO = ") +
+                literalStock(u.AjustaCodigo(IdArticulo.trimmed(), 25)) + QStringLiteral(" AND IDDEPOSITO = ") + deposito +
+                QStringLiteral(" AND CANTIDAD > 0 AND NROLOTE IS NOT NULL AND LTRIM(RTRIM(NROLOTE)) <> '' GROUP BY NROLOTE "
+                               "ORDER BY NROLOTE");
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  std::vector<LoteATomar> lotes;
+  for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext())
+    lotes.push_back({rt::toText(u.ValorCampo(rs.value(QStringLiteral("NROLOTE")))),
+                     u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("CANTIDAD")))))});
+  base.CierraRecordset(rs);
+  if (lotes.empty()) return sinLotes();
+  // Amounts of four decimals, so that 0.1 + 0.2 leaves no rest.
+  rt::Money resto = rt::Money::fromDouble(Cantidad);
+  for (const LoteATomar& l : lotes) {
+    if (resto.toDouble() <= 0) break;
+    const rt::Money enLote = rt::Money::fromDouble(l.Cantidad);
+    const rt::Money toma = enLote < resto ? enLote : resto;
+    Lista.push_back({l.NroLote, toma.toDouble()});
+    resto = resto - toma;
+  }
+  if (resto.toDouble() > 0) Lista.push_back({QString(), resto.toDouble()});
+  if (Lista.empty()) Lista.push_back({QString(), Cantidad});
+  return true;
+}
+
+QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra) {
+  auto& u = helper::utiles();
+  const QString tipo = u.AjustaCodigo(TC.trimmed(), 4);
+  const QString suc = Sucursal.trimmed().rightJustified(4, QLatin1Char('0'));
+  const QString letra = Letra.trimmed();
+  QString sucSerie, numero, letraSerie = letra;
+  bool modifica = false;
+  accounting::Obtener_Nro_Comprobante(TC.trimmed(), sucSerie, numero, letraSerie, modifica, false, QString(),
+                                      data::Session::current().UnegocioSesion, false);
+  int64_t n = static_cast<int64_t>(u.TextoADouble(numero));
+  if (n <= 0) n = 1;
+  const auto id = [&](int64_t k) { return suc + QString::number(k).rightJustified(8, QLatin1Char('0')) + letra; };
+  data::DB_Dll& base = data::gDB();
+  const QString propuesto = id(n);
+  QString sql = QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = ") + literalStock(tipo) +
+                QStringLiteral(" AND IDCOMPROBANTE = ") + literalStock(propuesto);
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  const bool usado = rs.State() != 0 && !rs.EOF();
+  base.CierraRecordset(rs);
+  if (!usado) return propuesto;
+  sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS MAYOR FROM V_MV_STOCK with(nolock) WHERE TC = ") + literalStock(tipo) +
+        QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + literalStock(suc) +
+        QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + literalStock(letra);
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  QString mayor;
+  if (rs.State() != 0 && !rs.EOF()) mayor = rt::toText(u.ValorCampo(rs.value(QStringLiteral("MAYOR"))));
+  base.CierraRecordset(rs);
+  const int64_t guardado = static_cast<int64_t>(u.TextoADouble(mayor.mid(4, 8)));
+  return id(guardado + 1);
+}
+// ---- end of inputs ----
 
 }  // namespace stock

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace stock {
 
@@ -36,5 +37,35 @@ void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& 
 // "ENC" or a type on the credit side), 1 otherwise.
 int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
 // ---- end of stock balances ----
+
+
+// ---- Inputs of produced articles, lots to take and stock voucher numbers ----
+// One input of an article (V_MA_INSUMOS): its code (25), its unit (4) and its quantity per unit
+// of the article.
+struct Insumo {
+  QString IdArticuloInsumo;
+  QString IdUnidadInsumo;
+  double Cantidad = 0;
+};
+// Whether the article has inputs; unless `SoloVerifica`, `Lista` gets them in the order read.
+bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<Insumo>& Lista, bool SoloVerifica = false);
+
+// One element of a lot list to take: a lot (empty: no lot) and the quantity taken from it.
+struct LoteATomar {
+  QString NroLote;
+  double Cantidad = 0;
+};
+// Whether the article holds lots with stock in the deposit (given as an SQL literal; the marker
+// "ELDELGRID" answers false without reading). `Lista` gets the lots in NROLOTE order, whole
+// while they fit and the last one only for the rest, then one element without lot for what the
+// lots do not cover; without lots, one element without lot and the whole quantity.
+bool ArticuloTieneLotes(const QString& IdArticulo, const QString& IdDeposito, std::vector<LoteATomar>& Lista,
+                        double Cantidad);
+
+// The 13-character id (point of sale, 8-digit number, letter) of a new stock voucher: the type's
+// next number, or past the highest id V_MV_STOCK holds for the type, point of sale and letter
+// when the proposed one is already there.
+QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra);
+// ---- end of inputs ----
 
 }  // namespace stock
