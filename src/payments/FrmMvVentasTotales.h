@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -226,6 +228,11 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void netoGravadoDesdeTotal();
   void recalculoTotalManual();
   bool validandoCampo_ = false;
+  bool validandoEditor_ = false;
+  // Runs `f` (a check or the default line, both of which repaint the amounts and so walk the
+  // grid's cursor) with the editor kept over its cell and the cursor put back, unless `f` added
+  // lines.
+  void conservandoCursor(const std::function<void()>& f);
   // Focus moves only reach a window on screen; on a hidden one they are skipped.
   void enfoca(QWidget* control);
   QLineEdit* caja(totals::CajaTotales caja) const;

@@ -115,6 +115,18 @@ LineaPago FrmMvVentasTotales::ClaseLineaPago(int fila) {
   return l;
 }
 
+void FrmMvVentasTotales::conservandoCursor(const std::function<void()>& f) {
+  const int fila = pagos_.Row(), col = pagos_.Col(), filas = pagos_.Rows();
+  const bool antes = validandoEditor_;
+  validandoEditor_ = true;
+  f();
+  if (pagos_.Rows() == filas) {
+    pagos_.setRow(fila);
+    pagos_.setCol(col);
+  }
+  validandoEditor_ = antes;
+}
+
 void FrmMvVentasTotales::siguienteLineaPago(ui::FlexGridView& Grilla) {
   ui::FlexGrid& g = Grilla.grid();
   if (g.Row() < g.Rows() - 1) {
@@ -136,7 +148,7 @@ void FrmMvVentasTotales::MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Edit
     if (apertura == AperturaPago::Cerrada) return;
     if (apertura == AperturaPago::SiguienteLinea) {
       paso([&] { siguienteLineaPago(Grilla); });
-      if (!pEsProveedores && pEsFacturaContado) paso([&] { MediosPagoDefault(); });
+      if (!pEsProveedores && pEsFacturaContado) paso([&] { conservandoCursor([&] { MediosPagoDefault(); }); });
       return;
     }
     paso([&] {
@@ -173,7 +185,7 @@ void FrmMvVentasTotales::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor
       QCoreApplication::processEvents();
     });
     paso([&] {
-      if (Editor.isVisible()) MSFlexGrid2_GotFocus();
+      if (!Editor.isHidden()) MSFlexGrid2_GotFocus();
     });
   };
   paso.ejecuta([&] {
@@ -232,7 +244,7 @@ void FrmMvVentasTotales::MSFlexGrid2_KeyPress(int& KeyAscii) {
   int tecla = KeyAscii;
   MsflexGridEdt(*MSFlexGrid2View, *txtEdit2, tecla);
   // The typed character meets the editor's filter as if typed there (a date keeps its mask).
-  if (txtEdit2->isVisible()) common::gTexto().ClsDatosOk(*txtEdit2, tecla);
+  if (!txtEdit2->isHidden()) common::gTexto().ClsDatosOk(*txtEdit2, tecla);
   KeyAscii = 0;
 }
 
@@ -254,7 +266,7 @@ void FrmMvVentasTotales::MSFlexGrid2_KeyDown(int& KeyCode, int) {
 void FrmMvVentasTotales::MSFlexGrid2_GotFocus() {
   estado.TxtActivo = txtEdit2;
   TextPropiedades(*txtEdit2, pagos_.Col());
-  if (!txtEdit2->isVisible()) return;
+  if (txtEdit2->isHidden()) return;
   pagos_.setText(txtEdit2->text());
   txtEdit2->hide();
   bool ignorado = false;
@@ -262,7 +274,7 @@ void FrmMvVentasTotales::MSFlexGrid2_GotFocus() {
 }
 
 void FrmMvVentasTotales::MSFlexGrid2_LeaveCell() {
-  if (!txtEdit2 || !txtEdit2->isVisible()) return;
+  if (!txtEdit2 || txtEdit2->isHidden() || validandoEditor_) return;
   pagos_.setText(txtEdit2->text());
   txtEdit2->hide();
 }
@@ -287,10 +299,10 @@ void FrmMvVentasTotales::txtEdit2_KeyPress(int& KeyAscii) {
 
 void FrmMvVentasTotales::txtEdit2_KeyDown(int& KeyCode, int Shift) {
   if (!common::gTexto().ClsValidar(KeyCode)) return;
-  CampoValida(*txtEdit2);
+  conservandoCursor([&] { CampoValida(*txtEdit2); });
   const QString campo = ui::DataField(txtEdit2);
   if (!estado.ErrorValidacion) EditKeyCode(*MSFlexGrid2View, *txtEdit2, KeyCode, Shift);
-  if (igual(campo, "MP_Importe")) MediosPagoDefault();
+  if (igual(campo, "MP_Importe")) conservandoCursor([&] { MediosPagoDefault(); });
   KeyCode = 0;
 }
 
