@@ -3,7 +3,8 @@
 // and the unseen pass of a 30-line invoice through the voucher totals (created, loaded,
 // computed and read back). Goal: under 20 ms each. And the quick entry's Enter pair over the
 // proposed cash payment (code checked and completed, amount checked, balance shown, next line):
-// goal under 5 ms.
+// goal under 5 ms. And Enter on the amount cell of the last of 100 payment lines in the cell
+// editor (checked, written back, payment totals, default line, next line): goal under 3 ms.
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -134,6 +136,35 @@ void DosEnterEnEfectivo(benchmark::State& state) {
   }
 }
 BENCHMARK(DosEnterEnEfectivo)->Unit(benchmark::kMillisecond);
+
+void EnterEnImporteDe100Lineas(benchmark::State& state) {
+  BaseDemo demo;
+  Comprobante comprobante;
+  payments::FrmMvVentasTotales v(comprobante);
+  v.pParcial = rt::Money::fromUnits(100000);
+  v.pNetoNoGravado = rt::Money::fromUnits(100000);
+  v.pAlicIVA = QStringLiteral("0");
+  ui::FlexGrid& g = v.MSFlexGrid2();
+  const QString contado = v.TxtAux1->text();
+  namespace CM = common::ColMedioPago;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.setRows(101);
+    for (int f = 1; f <= 100; ++f) {
+      g.setTextMatrix(f, CM::Cpte, contado);
+      g.setTextMatrix(f, CM::Importe, QStringLiteral("10"));
+    }
+    g.setRow(100);
+    g.setCol(CM::Importe);
+    v.MSFlexGrid2_DblClick();
+    v.txtEdit2->setText(QStringLiteral("15"));
+    state.ResumeTiming();
+    int enter = 13;
+    v.txtEdit2_KeyDown(enter, 0);
+    benchmark::DoNotOptimize(g.Rows());
+  }
+}
+BENCHMARK(EnterEnImporteDe100Lineas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "payments/FrmMvVentasTotales.h"
 
 #include "platform/runtime/Units.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 
 #include <QCheckBox>
@@ -104,6 +105,8 @@ void FrmMvVentasTotales::construyeControles() {
   });
 
   conectaEntradaRapida();
+  conectaEditor();
+  conectaCampos();
   // Key preview: the window sees every key of its controls first.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
@@ -137,37 +140,41 @@ void FrmMvVentasTotales::construyePestaniaTotales(QWidget* pagina) {
     g->addWidget(cajas[29 + k], fila, 3);
     g->addWidget(cajas[32 + k], fila, 4);
   }
-  g->addWidget(etiqueta(QStringLiteral("Parcial"), FrameTot), fila, 0);
+  // Captions a focused field highlights are lblTotales by the field's caption index.
+  auto rotulo = [&](const QString& texto, int indice) {
+    return r.add(etiqueta(texto, FrameTot), QStringLiteral("lblTotales"), indice);
+  };
+  g->addWidget(rotulo(QStringLiteral("Parcial"), 0), fila, 0);
   g->addWidget(cajas[0], fila++, 1);
-  g->addWidget(etiqueta(QStringLiteral("Descuento %"), FrameTot), fila, 0);
+  g->addWidget(rotulo(QStringLiteral("Descuento %"), 1), fila, 0);
   g->addWidget(cajas[1], fila, 1);
   g->addWidget(cajas[2], fila, 3);
   g->addWidget(cajas[13], fila++, 4);
-  g->addWidget(etiqueta(QStringLiteral("Neto Gravado"), FrameTot), fila, 0);
+  g->addWidget(rotulo(QStringLiteral("Neto Gravado"), 8), fila, 0);
   g->addWidget(cajas[10], fila, 1);
-  g->addWidget(etiqueta(QStringLiteral("Neto No Gravado"), FrameTot), fila, 2);
+  g->addWidget(rotulo(QStringLiteral("Neto No Gravado"), 9), fila, 2);
   g->addWidget(cajas[11], fila++, 3);
 
-  auto tasa = [&](int rotulo, const QString& dataField, const QString& texto, int iTasa, int iImporte) {
+  auto tasa = [&](int indice, const QString& dataField, const QString& texto, int iTasa, int iImporte) {
     QLabel* l = etiqueta(texto, FrameTot);
-    if (rotulo >= 0) {
-      r.add(l, QStringLiteral("lblTotales"), rotulo);
+    if (indice >= 0) {
+      r.add(l, QStringLiteral("lblTotales"), indice);
       ui::setDataField(l, dataField);
     }
     g->addWidget(l, fila, 0);
     g->addWidget(cajas[iTasa], fila, 1);
     g->addWidget(cajas[iImporte], fila++, 3);
   };
-  tasa(0, QStringLiteral("AlicIva"), QStringLiteral("Alicuota IVA %"), 3, 4);
-  tasa(-1, QString(), QStringLiteral("Alicuota IVA Recargo (R.No Insc.)  % "), 5, 6);
-  tasa(1, QStringLiteral("AlicIva2"), QStringLiteral("Alicuota IVA Adicional%"), 27, 28);
+  tasa(3, QStringLiteral("AlicIva"), QStringLiteral("Alicuota IVA %"), 3, 4);
+  tasa(4, QString(), QStringLiteral("Alicuota IVA Recargo (R.No Insc.)  % "), 5, 6);
+  tasa(21, QStringLiteral("AlicIva2"), QStringLiteral("Alicuota IVA Adicional%"), 27, 28);
   tasa(2, QStringLiteral("AlicIva3"), QStringLiteral("Alicuota IVA Adicional%"), 35, 36);
-  g->addWidget(etiqueta(QStringLiteral("Impuestos Internos"), FrameTot), fila, 0);
+  g->addWidget(rotulo(QStringLiteral("Impuestos Internos"), 7), fila, 0);
   g->addWidget(cajas[37], fila, 1);
   g->addWidget(cajas[9], fila++, 3);
-  g->addWidget(etiqueta(QStringLiteral("Percepción IVA"), FrameTot), fila, 0);
+  g->addWidget(rotulo(QStringLiteral("Percepción IVA"), 5), fila, 0);
   g->addWidget(cajas[7], fila, 1);
-  g->addWidget(etiqueta(QStringLiteral("Percepción Ingresos Brutos"), FrameTot), fila, 2);
+  g->addWidget(rotulo(QStringLiteral("Percepción Ingresos Brutos"), 6), fila, 2);
   g->addWidget(cajas[8], fila++, 3);
   g->addWidget(etiqueta(QStringLiteral("TOTAL"), FrameTot), fila, 2);
   g->addWidget(cajas[12], fila, 3);
@@ -257,7 +264,7 @@ void FrmMvVentasTotales::construyePestaniaPagos(QWidget* pagina) {
   MSFlexGrid2View = r.add(new ui::FlexGridView(pagos_, pagina), QStringLiteral("MSFlexGrid2"));
   pagos_.setWidth(7095);
   capa->addWidget(MSFlexGrid2View, 3, 1, 1, 3);
-  txtEdit2 = r.add(new QLineEdit(pagina), QStringLiteral("txtEdit2"));
+  txtEdit2 = r.add(new ui::FlexGridEditor(pagina), QStringLiteral("txtEdit2"));
   txtEdit2->hide();
 
   FrmTotales = r.add(new QGroupBox(QStringLiteral("TOTALES"), pagina), QStringLiteral("FrmTotales"));

@@ -144,6 +144,7 @@ bool FrmMvVentasTotales::eventFilter(QObject* watched, QEvent* event) {
     if (codigo != 0 && Form_KeyDown(codigo, ui::shiftOf(k->modifiers()))) return true;
   }
   if (cargado_ && eventoEntradaRapida(watched, event)) return true;
+  if (cargado_ && eventoCampos(watched, event)) return true;
   if (event->type() == QEvent::FocusIn && cargado_) {
     // The totals field that last had the focus, for the acceptance's second look.
     auto* w = qobject_cast<QWidget*>(watched);

@@ -9,6 +9,7 @@
 // below); that first touch builds the controls and runs Form_Load, once per object. Setting
 // members never loads it.
 
+#include "payments/EdicionPagos.h"
 #include "payments/EstadoTotales.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/FlexGrid.h"
@@ -17,6 +18,8 @@
 
 #include <QDialog>
 #include <QString>
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -32,6 +35,7 @@ class FlexGridView;
 namespace payments {
 
 class ComprobanteTotales;
+class FrmCargaPercepciones;
 
 // The receipt choice is remembered under this key, whatever the executable is called.
 inline constexpr const char* kClaveImprimeRecibo = "ImprimeRecibo_V_MV_VENTAS";
@@ -121,8 +125,8 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   // Checks one totals field or payment cell by its DataField; a refusal sets ErrorValidacion.
   virtual void CampoValida(QLineEdit& campo);
 
-  // ---- Least forms: the routines of the card, currency and portfolio dialogs, the
-  // perceptions and the lookups, which later work replaces whole ----
+  // ---- Least forms: the routines of the card, currency and portfolio dialogs and the
+  // lookups, which later work replaces whole; and the perceptions ----
   // Instalment plan of a card line; least form until the card instalments land: the arguments
   // stay as they came.
   virtual void VerCuotas(const QString& Codigo, int16_t& Cuotas, rt::Money& ImporteTarjeta, rt::Money& Recargo,
@@ -136,10 +140,42 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   // A portfolio cheque into the current line; least form until the portfolio cheques land:
   // the arguments stay.
   virtual void AgregaCheque(QString& CodBanco, QString& NroCheque);
-  // Perceptions after a discount; least form until the perceptions land: nothing.
+  // Both perceptions again from the taxed net shown, and the total (sales side; after the
+  // global discount changed, or forced).
   virtual void RecalculaPercepcion(bool ForzarRecalcular);
   // F5 lookup of the box in hand; least form until the lookups land: nothing.
   virtual void CmdConsultar();
+
+  // ---- Payment grid cell editor: the floating box txtEdit2 over the payment grid ----
+  // Opens the editor over the current cell unless the line's kind locks it.
+  void MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int& KeyAscii);
+  // Moves the current cell after Enter, Up or Down in the editor.
+  void EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int& KeyCode, int Shift);
+  // Delete empties the current line, Insert adds one below it.
+  void MsflexKey(ui::FlexGridView& Grilla, int& KeyCode);
+  void MSFlexGrid2_KeyPress(int& KeyAscii);
+  void MSFlexGrid2_DblClick();
+  void MSFlexGrid2_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid2_GotFocus();
+  void MSFlexGrid2_LeaveCell();
+  void txtEdit2_GotFocus();
+  void txtEdit2_KeyPress(int& KeyAscii);
+  void txtEdit2_KeyDown(int& KeyCode, int Shift);
+  // The kind of payment line `fila`, from its account and currency.
+  LineaPago ClaseLineaPago(int fila);
+
+  // ---- Totals fields: focus, keys and caption highlighting ----
+  void TxtFields_GotFocus(int Index);
+  void TxtFields_KeyDown(int Index, int& KeyCode, int Shift);
+  void TxtFields_LostFocus(int Index);
+  void TxtFields_Validate(int Index, bool& Cancel);
+  // Highlights the caption of field `lIndex` and takes some shown amounts into the members.
+  void Resalta(int lIndex, bool Resaltado);
+
+  // ---- Perceptions per province (purchase side) ----
+  void CmdCargaPercepciones_Click();
+  // The dialog of perceptions per province; one for the whole run.
+  virtual FrmCargaPercepciones& CargaPercepciones();
 
   // ---- Private state and controls, for the routines' files and their tests ----
   EstadoTotales estado;
@@ -184,6 +220,19 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void construyeControles();
   void construyePestaniaTotales(QWidget* pagina);
   void construyePestaniaPagos(QWidget* pagina);
+  // The payment editor's, totals fields' and perception button's events.
+  void conectaEditor();
+  void conectaCampos();
+  bool eventoCampos(QObject* watched, QEvent* event);
+  void siguienteLineaPago(ui::FlexGridView& Grilla);
+  void netoGravadoDesdeTotal();
+  void recalculoTotalManual();
+  bool validandoCampo_ = false;
+  bool validandoEditor_ = false;
+  // Runs `f` (a check or the default line, both of which repaint the amounts and so walk the
+  // grid's cursor) with the editor kept over its cell and the cursor put back, unless `f` added
+  // lines.
+  void conservandoCursor(const std::function<void()>& f);
   // Focus moves only reach a window on screen; on a hidden one they are skipped.
   void enfoca(QWidget* control);
   QLineEdit* caja(totals::CajaTotales caja) const;

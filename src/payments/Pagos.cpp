@@ -1,7 +1,7 @@
 // The payments tab of the totals window: the payment grid's set-up, the default line and the
 // change line, the balance shown in lblVuelto, the quick entry by code, amount and picture
 // button, a cheque entered twice, emptying a line, the retention sums; and the least forms of
-// the card, currency and portfolio dialogs, the perceptions and the lookups.
+// the card, currency and portfolio dialogs and the lookups.
 #include "payments/FrmMvVentasTotales.h"
 
 #include "accounting/ast.h"
@@ -423,8 +423,6 @@ void FrmMvVentasTotales::PideDatosTarjetaCredito(QString&, QString&, QString&, Q
 void FrmMvVentasTotales::PideCotizacionMoneda(QString&, QString&, QString&, QString&, const QString&) {}
 // Least form until the portfolio cheques land.
 void FrmMvVentasTotales::AgregaCheque(QString&, QString&) {}
-// Least form until the perceptions land.
-void FrmMvVentasTotales::RecalculaPercepcion(bool) {}
 // Least form until the lookups land.
 void FrmMvVentasTotales::CmdConsultar() {}
 
