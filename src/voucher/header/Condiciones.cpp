@@ -147,7 +147,7 @@ QString Cabecera::ObtieneVencimiento(int16_t Dias, const QString& CondVta) {
     db::Recordset rs;
     QString sql = QStringLiteral("SELECT Hasta, Vence FROM v_ta_cpra_vtadias with(nolock) WHERE idcond_cpra_vta = ") +
                   db::textLiteral(helper::utiles().AjustaCodigo(CondVta.trimmed(), 4)) + QStringLiteral(" ORDER BY Hasta");
-    db.AbrirRecordset(sql, rs);
+    rs.Open(db.SS_TSinonimos(sql), &db.gCnn(), db::adOpenForwardOnly, db::adLockReadOnly);
     std::vector<Tramo> tramos;
     for (; !rs.EOF(); rs.MoveNext())
       tramos.push_back({rt::toLong(rs.value(QStringLiteral("Hasta"))), rt::toLong(rs.value(QStringLiteral("Vence")))});
