@@ -1,6 +1,6 @@
 // The header boxes' focus, and the header's services in the least form their contract allows
-// until their own routine lands (virtual, so that tests record the calls): the voucher menu, the
-// stock-exit rule and the operator's rights the header asks for.
+// until their own routine lands (virtual, so that tests record the calls): the voucher menu and
+// the stock-exit rule.
 #include "voucher/header/Cabecera.h"
 
 #include "data/DB_Dll.h"
@@ -49,14 +49,6 @@ namespace {
 
 bool es(const QString& tc, const char* codigo) { return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
 
-// The first row of a query, silently: false when there is none or the query fails.
-bool primeraFila(const QString& sql, db::Recordset& rs) {
-  QString texto = sql;
-  long filas = 0;
-  gDB().EjecutaConsultaSQL(texto, filas, &rs);
-  return gDB().gCnn().errors().isEmpty() && rs.State() != 0 && !rs.EOF();
-}
-
 }  // namespace
 
 void Cabecera::CampoSucursal9999() {
@@ -74,8 +66,6 @@ void Cabecera::TXTFIELDS_GotFocus(int Index) {
   form.grillas().pintaFoco(*caja);
   caja->setSelection(0, static_cast<int>(caja->text().trimmed().size()));
 }
-
-bool Cabecera::PermiteModificarLista(const QString&) { return false; }  // no right recorded yet
 
 bool Cabecera::EsEgresoStock(const QString& TC) {
   if (es(TC, "NC") || es(TC, "NCFP") || es(TC, "NP")) return false;
@@ -111,20 +101,6 @@ void Cabecera::MnuComprobante1_Click(int Index) {
   if (Index == 0 || Index == 1)
     GrabaCfg(helper::sistema().NombreEquipo().toUpper() + QStringLiteral("_VELM_CPTE_PC"), rt::Value(codigo), QString(),
              false, QStringLiteral("DATOS"));
-}
-
-bool Cabecera::PermiteModificarCondicion(const QString& Usuario) {
-  db::Recordset rs;
-  if (!primeraFila(QStringLiteral("SELECT CondicionVenta FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
-                       db::textLiteral(Usuario.trimmed()),
-                   rs))
-    return true;
-  try {
-    const rt::Value& v = rs.value(QStringLiteral("CondicionVenta"));
-    return v.isNull() || rt::toBool(v);
-  } catch (const rt::RuntimeError&) {
-    return true;
-  }
 }
 
 }  // namespace voucher

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace db {
 class Recordset;
 }
@@ -64,20 +66,35 @@ class Cabecera : public Subsistema {
   // ---- Menu commands and rights ----
   virtual void MnuComprobante1_Click(int Index);
   virtual bool EsEgresoStock(const QString& TC);
+  // The operator's rights of TA_USUARIOS by NOMBRE (header/Descripciones.cpp): the condition of
+  // sale may be changed unless CondicionVenta is false or cannot be read; the price list only
+  // when ModificaListaPrecios is true.
   virtual bool PermiteModificarCondicion(const QString& Usuario);
   virtual bool PermiteModificarLista(const QString& Usuario);
   // The family check of the article grid's current line after its family (column 84) was
   // written; least form until the header's family rules land (header/Familia.cpp).
   virtual void ValidaFamilia();
 
-  // ---- Services of the header the field validation calls; least forms until they land
-  // (header/ServiciosValidacion.cpp) ----
-  // The description labels of the header code boxes: nothing yet.
+  // ---- Services of the header the field validation calls (header/ServiciosValidacion.cpp:
+  // least forms until they land) ----
+  // The six description labels of the header codes refreshed, an unknown code reported and
+  // refused; a quotation's due date from its validity (header/Descripciones.cpp).
   virtual void VerRelacion();
-  // Outside the whole-voucher validation, the seller's deposit into the header deposit.
+  // The warehouse, the condition the customer file gives the seller and the transfer price list
+  // (header/Condiciones.cpp).
   virtual void CargarDeposito();
-  // Whether the sale motive leads to an imputation account: accepted.
+  // Whether the sale motive has input accounts for the customer's VAT condition, or the voucher
+  // an imputation account instead; the reason in Mensaje when not (header/Descripciones.cpp).
   virtual void ObtieneCuentaImputacion(const QString& Motivo, QString& Mensaje, bool& Resultado);
+  // ---- Commercial terms of the header (header/Condiciones.cpp) ----
+  // The due date of the voucher dated in the Fecha box: Dias calendar days later, or by the day
+  // bands of CondVta when Dias is 999.
+  virtual QString ObtieneVencimiento(int16_t Dias, const QString& CondVta);
+  // Under "DiasSegunCV", whether the condition's days stay within those the customer file
+  // allows the header's seller; false after telling the operator.
+  virtual bool CondicionVendedorValido();
+  // At a point of sale, the named customer buys counted or on current account.
+  virtual void ConfirmaCondicionVenta();
   // The credit-limit warnings of the account: none.
   virtual void CreditoExcedido(const QString& Cuenta, bool& Resultado);
   // The invoice a note applies, checked (and loaded): accepted, nothing loaded.

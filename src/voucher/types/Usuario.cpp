@@ -14,6 +14,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
 
 #include <QAction>
 #include <QLabel>
@@ -60,6 +61,8 @@ void Tipos::DatosUsuario() {
   bool encontrado = false;
   paso([&] { encontrado = common::BuscaEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs); });
 
+  // The rights the header reads by gUsuario follow the operator, also one without a row.
+  gDB().gUsuario = nombre;
   if (!encontrado) {
     paso([&] {
       cambio->setEnabled(false);
@@ -95,7 +98,6 @@ void Tipos::DatosUsuario() {
     });
     paso([&] {
       if (auto* servidor = form.sbStatusBar->findChild<QLabel*>(QStringLiteral("SERVER"))) servidor->clear();
-      gDB().gUsuario = nombre;
       MuestraBarraEstado(*form.sbStatusBar, QString());
     });
   }
@@ -113,6 +115,7 @@ void Tipos::CambiaUsuario() {
     return;
   }
   DatosUsuario();
+  estado.ModificaListaPrecios = form.cabecera().PermiteModificarLista(Session::current().UsuarioLogeado);
 }
 
 }  // namespace voucher

@@ -193,7 +193,8 @@ TEST(MsflexGridEdt, UnaFilaCortadaAbajoDesplazaUnaLinea) {
 }
 
 TEST(FocoDeCabecera, SeleccionaElTextoYHabilitaLaConsultaSegunSuTabla) {
-  Form t;
+  // A known condition, so that leaving its box describes it without a message.
+  Form t(QStringLiteral("INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion) VALUES ('FC', 'CONTADO')\n"));
   QLineEdit* condicion = t.f.CampoCabecera(QStringLiteral("IDCOND_CPRA_VTA"));
   QLineEdit* nombre = t.f.CampoCabecera(QStringLiteral("Nombre"));
   ASSERT_TRUE(condicion && nombre);

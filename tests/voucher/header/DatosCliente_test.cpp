@@ -238,7 +238,9 @@ TEST(DatosCliente, LaCajaDeCuentaEncuentraLaCuentaOBlanqueaElBloque) {
   EXPECT_EQ(t.texto("Nombre"), QStringLiteral("Cliente O'BRIEN"));
   t.caja("IdMotivoVta").setText(QStringLiteral("9"));
   c.setText(QStringLiteral("NOEXISTE"));
-  EXPECT_TRUE(t.form.validacion().CampoValida(c));
+  // The descriptions refreshed after it report the motive that no table holds.
+  t.dialogs.expectMsgBox().prompt(QStringLiteral("Codigo Inexistente, Tabla V_TA_MotivoVta"));
+  EXPECT_FALSE(t.form.validacion().CampoValida(c));
   EXPECT_EQ(t.texto("Nombre"), QString());
   EXPECT_EQ(t.texto("IdMotivoVta"), QStringLiteral("9"));
   EXPECT_EQ(t.form.TxtCliente->text(), QStringLiteral("..."));
