@@ -3,6 +3,7 @@
 #include "GuionDialogos.h"
 #include "data/DB_Dll.h"
 #include "data/PasswordHash.h"
+#include "data/Secrets.h"
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
@@ -151,6 +152,39 @@ int ComandoClaveCancelar(const QStringList& resto) {
   return 0;
 }
 
+// The revenue agency's password: to the shared settings, encrypted (ENC1:...), as the settings
+// API writes a secret key.
+int ComandoClaveRentas(const QStringList& resto) {
+  GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));
+  QString linea;
+  if (!lineaDeBase(resto, linea)) return 1;
+  std::string valor;
+  if (!leeLinea(QStringLiteral("PasswordRentas: "), true, valor)) valor.clear();
+  QString clave = QString::fromStdString(valor);
+  borra(valor);
+  if (clave.isEmpty() || clave.contains(QLatin1Char('\r')) || clave.contains(QLatin1Char('\n'))) {
+    claves::BorraTexto(clave);
+    error(QStringLiteral("La clave no puede quedar vacía ni contener saltos de línea."));
+    return 2;
+  }
+  if (!abreBase(linea)) {
+    claves::BorraTexto(clave);
+    return 1;
+  }
+  secretos::RegistraClaveSecreta(QStringLiteral("PasswordRentas"));
+  bool ok = GrabaCfg(QStringLiteral("PasswordRentas"), rt::Value(clave), QString(), false, QStringLiteral("DATOS"));
+  QString leida = ok ? Cfg(QStringLiteral("PasswordRentas")) : QString();
+  ok = ok && leida == clave;
+  claves::BorraTexto(leida);
+  claves::BorraTexto(clave);
+  Session::reset();
+  if (!ok) {
+    error(QStringLiteral("No se pudo grabar PasswordRentas en la base de datos."));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
@@ -259,6 +293,7 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto) {
 
 int ComandoSetConfig(const QString& clave, const QStringList& resto) {
   if (clave.trimmed().compare(QLatin1String("TPV_ClaveCancelar"), Qt::CaseInsensitive) == 0) return ComandoClaveCancelar(resto);
+  if (clave.trimmed().compare(QLatin1String("PasswordRentas"), Qt::CaseInsensitive) == 0) return ComandoClaveRentas(resto);
   if (!ClavesConfiguracion().contains(clave.trimmed(), Qt::CaseInsensitive)) {
     error(QStringLiteral("Clave desconocida. Claves: ") + ClavesConfiguracion().join(QStringLiteral(", ")));
     return 2;
@@ -290,6 +325,7 @@ void MuestraAyuda() {
       "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
       "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n"
-      "     ventas --set-config TPV_ClaveCancelar [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n",
+      "     ventas --set-config TPV_ClaveCancelar [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
+      "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n",
       stdout);
 }

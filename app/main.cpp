@@ -4,6 +4,7 @@
 #include "LanzadorProgramas.h"
 #include "common/ServiciosComunes.h"
 #include "data/DB_Dll.h"
+#include "data/Secrets.h"
 #include "data/Session.h"
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
                                             qEnvironmentVariable("VENTAS_DIALOG_LOG"));
 
   common::InstalaServiciosComunes();
+  // The revenue agency's password is read and written encrypted from the start.
+  data::secretos::RegistraClaveSecreta(QStringLiteral("PasswordRentas"));
   InstalaServiciosInicio();
   InstalaLanzadorProgramas();
 

@@ -28,6 +28,7 @@
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/StatusPanels.h"
+#include "platform/ws/Inet.h"
 #include "voucher/CajaNotas.h"
 #include "voucher/FormState.h"
 #include "voucher/grids/ClsCmnCptes.h"
@@ -254,6 +255,10 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // the save's delivery step.
   std::unique_ptr<FrmDatosReparto> frmDatosReparto;
   FrmDatosReparto& DatosReparto();
+  // ---- The agency's rate query ----
+  // The form's internet transfer control, held for the form's life (a request still running
+  // when the form goes is cancelled).
+  ws::Inet Inet1;
 
   // ---- The form as its totals window sees it (TotalesVentana.cpp) ----
   ui::FlexGrid& GrillaOtrosConceptos() override { return MSFlexGrid3; }

@@ -1,6 +1,7 @@
 // The real program, run under offscreen with its dialogs answered from a script file, against a
 // fixture database of its own.
 #include "data/PasswordHash.h"
+#include "data/Secrets.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "support/TestDatabase.h"
@@ -180,6 +181,28 @@ TEST_F(Programa, ClaveCancelarSeGuardaComoHash) {
   EXPECT_EQ(rt::toText(valor(QStringLiteral("SELECT Valor FROM TA_CONFIGURACION WHERE Clave = 'TPV_CLAVECANCELAR'"),
                              QStringLiteral("Valor"))),
             guardada);
+}
+
+// The agency's password goes to the shared settings encrypted; the query reads it in plain.
+TEST_F(Programa, ClaveRentasSeGuardaCifrada) {
+  const Corrida c = corre({QStringLiteral("--set-config"), QStringLiteral("PasswordRentas"), linea(QString())}, {},
+                          "clave de rentas\n");
+  ASSERT_EQ(c.codigo, 0) << c.error.toStdString();
+  const QString guardada = rt::toText(
+      valor(QStringLiteral("SELECT Valor FROM TA_CONFIGURACION WHERE Clave = 'PASSWORDRENTAS'"), QStringLiteral("Valor")));
+  EXPECT_TRUE(guardada.startsWith(QStringLiteral("ENC1:"))) << guardada.toStdString();
+  EXPECT_FALSE(guardada.contains(QStringLiteral("rentas")));
+  EXPECT_FALSE(c.error.contains(QStringLiteral("rentas")));
+  // Decrypted under the program's installation key (its folder's key file).
+  const QByteArray propia = qgetenv("VENTAS_HOME");
+  qputenv("VENTAS_HOME", home.toLocal8Bit());
+  data::secretos::OlvidaClaveEnMemoria();
+  EXPECT_EQ(data::secretos::Descifra(QStringLiteral("PasswordRentas"), guardada), QStringLiteral("clave de rentas"));
+  qputenv("VENTAS_HOME", propia);
+  data::secretos::OlvidaClaveEnMemoria();
+
+  const Corrida vacia = corre({QStringLiteral("--set-config"), QStringLiteral("PasswordRentas"), linea(QString())}, {}, "\n");
+  EXPECT_EQ(vacia.codigo, 2);
 }
 
 // What `ps` shows of a running program: its argument memory, as /proc and ps read it.

@@ -1,0 +1,159 @@
+#include "platform/ws/HttpClient.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace ws {
+
+namespace {
+
+QString& extraCaFile() {
+  static QString f;
+  return f;
+}
+
+void initOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Sink {
+  QByteArray* body;
+  qsizetype max;
+  bool overflow = false;
+};
+
+size_t write(char* data, size_t size, size_t n, void* user) {
+  auto* s = static_cast<Sink*>(user);
+  const qsizetype len = static_cast<qsizetype>(size * n);
+  const qsizetype room = s->max - s->body->size();
+  if (len > room) {
+    s->body->append(data, room);
+    s->overflow = true;
+    return 0;  // stops the transfer: the rest is not wanted
+  }
+  s->body->append(data, len);
+  return size * n;
+}
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+  return cancel && cancel->load() ? 1 : 0;
+}
+
+struct FreeEasy {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct FreeList {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+}  // namespace
+
+bool isLoopbackHost(const QString& host) {
+  const QString h = host.toLower();
+  if (h == QLatin1String("localhost") || h == QLatin1String("::1") || h == QLatin1String("[::1]")) return true;
+  const QStringList parts = h.split(QLatin1Char('.'));
+  if (parts.size() != 4 || parts[0] != QLatin1String("127")) return false;
+  for (const QString& p : parts) {
+    bool ok = false;
+    const int v = p.toInt(&ok);
+    if (!ok || v < 0 || v > 255 || p.isEmpty()) return false;
+  }
+  return true;
+}
+
+QString refusalOf(const QString& url) {
+  if (url.trimmed().isEmpty()) return QStringLiteral("No se indicó la dirección del servicio");
+  if (url.contains(QLatin1Char('\r')) || url.contains(QLatin1Char('\n')) || url.contains(QLatin1Char(' ')))
+    return QStringLiteral("La dirección del servicio no es válida");
+  const QUrl u(url, QUrl::StrictMode);
+  if (!u.isValid() || u.host().isEmpty()) return QStringLiteral("La dirección del servicio no es válida");
+  const QString scheme = u.scheme().toLower();
+  if (scheme == QLatin1String("https")) return QString();
+  if (scheme == QLatin1String("http") && isLoopbackHost(u.host())) return QString();
+  return QStringLiteral("La dirección del servicio debe ser https: ") + u.toDisplayString(QUrl::RemoveUserInfo);
+}
+
+void setExtraCaFileForTests(const QString& pemFile) { extraCaFile() = pemFile; }
+
+HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
+  HttpReply reply;
+  reply.error = refusalOf(request.url);
+  if (!reply.error.isEmpty()) return reply;
+  for (const QByteArray& h : request.headers) {
+    if (h.contains('\r') || h.contains('\n')) {
+      reply.error = QStringLiteral("Un encabezado de la petición contiene un salto de línea");
+      return reply;
+    }
+  }
+  initOnce();
+  std::unique_ptr<CURL, FreeEasy> easy(curl_easy_init());
+  if (!easy) {
+    reply.error = QStringLiteral("No se pudo iniciar la transferencia");
+    return reply;
+  }
+  CURL* c = easy.get();
+  const QUrl u(request.url);
+  const QByteArray url = request.url.toUtf8();
+  char errbuf[CURL_ERROR_SIZE] = {};
+  Sink sink{&reply.body, request.maxReplyBytes};
+
+  curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  const QByteArray ca = extraCaFile().toLocal8Bit();
+  if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.transferTimeoutMs));
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+  // The loopback host is reached directly, whatever proxy the environment names.
+  if (isLoopbackHost(u.host())) curl_easy_setopt(c, CURLOPT_PROXY, "");
+
+  if (request.method == "POST") {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+  } else if (request.method != "GET") {
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.constData());
+  }
+  if (request.method != "GET" || !request.body.isEmpty()) {
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
+
+  std::unique_ptr<curl_slist, FreeList> list;
+  auto add = [&](const QByteArray& line) { list.reset(curl_slist_append(list.release(), line.constData())); };
+  for (const QByteArray& h : request.headers) add(h);
+  // Headers libcurl would add of its own accord.
+  add("Expect:");
+  add("Accept:");
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
+
+  const CURLcode rc = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
+  if (rc == CURLE_OK) {
+    reply.completed = true;
+    reply.error.clear();
+  } else if (sink.overflow) {
+    reply.error = QStringLiteral("La respuesta supera el tamaño admitido");
+  } else if (rc == CURLE_ABORTED_BY_CALLBACK) {
+    reply.error = QStringLiteral("Transferencia cancelada");
+  } else {
+    reply.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+  }
+  return reply;
+}
+
+}  // namespace ws
