@@ -145,4 +145,40 @@ void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Le
   }
 }
 
+// ---- Neighbours of the customer account rule ----
+
+void Servicios::MuestraAlertasCliente(const QString&) {}
+void Servicios::MnuClienteAfip() {}
+void Servicios::ConfirmaCondicionVenta() {}
+void Servicios::UsarDomicilioFiscal(db::Recordset&) {}
+
+void Servicios::OtrosDatos() {
+  const auto rellena = [this](const char* campo, const char* clave) {
+    QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
+    if (caja && caja->text().trimmed().isEmpty()) caja->setText(data::Cfg(QLatin1String(clave)).trimmed());
+  };
+  rellena("CLASEPR", "ClaseDePrecioDefault");
+  rellena("IDCOND_CPRA_VTA", "CondicionVentaDefault");
+}
+
+void Servicios::ChkCambiar(bool Valor) {
+  for (QCheckBox* c : {form.ChkInsumosExentos, form.ChkServiciosExentos, form.ChkOtrosExentos})
+    if (c) c->setChecked(Valor);
+}
+
+void Servicios::ValidoSiRecalculaArticulos(bool) {}
+
+bool Servicios::CondicionVendedorValido(const QString&, const QString&, const QString&) { return true; }
+
+QString Servicios::ObtieneVencimiento(const QString& Fecha, int32_t Dias, const QString&) {
+  const QDate fecha = QDate::fromString(Fecha.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (!fecha.isValid()) return Fecha;
+  return (Dias == 999 ? fecha : fecha.addDays(Dias)).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void Servicios::VerAutoFacturaAdicionales() {}
+void Servicios::FacturacionXCuentayOrden() {}
+void Servicios::TomaPedidos(const QString&) {}
+void Servicios::HabilitaReposicionPedido() {}
+
 }  // namespace voucher

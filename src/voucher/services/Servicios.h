@@ -161,6 +161,37 @@ class Servicios : public Subsistema {
   virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
+
+  // ---- Neighbours of the customer account rule (services/Servicios.cpp); least forms until
+  //      their subsystems land ----
+  // The customer's active alerts: none shown.
+  virtual void MuestraAlertasCliente(const QString& Cuenta);
+  // The occasional customer's registration by CUIT with the tax authority: nothing opened.
+  virtual void MnuClienteAfip();
+  // The condition of sale of a point-of-sale customer settled: nothing asked.
+  virtual void ConfirmaCondicionVenta();
+  // The fiscal or the alternative address of the account row: the fiscal one stays.
+  virtual void UsarDomicilioFiscal(db::Recordset& Rs);
+  // The price class and the condition of sale, when empty, from "ClaseDePrecioDefault" and
+  // "CondicionVentaDefault".
+  virtual void OtrosDatos();
+  // The three exemption boxes checked or cleared together.
+  virtual void ChkCambiar(bool Valor);
+  // A change of customer with article lines: whether to re-price them. Nothing asked.
+  virtual void ValidoSiRecalculaArticulos(bool Recalcular);
+  // The seller and the condition suit the customer: always.
+  virtual bool CondicionVendedorValido(const QString& Cuenta, const QString& Vendedor, const QString& Condicion);
+  // The due date "dd/MM/yyyy" of a voucher dated Fecha with Dias of credit (999: the voucher
+  // date, the condition's day bands not being known yet).
+  virtual QString ObtieneVencimiento(const QString& Fecha, int32_t Dias, const QString& Condicion);
+  // Automatic invoicing of the customer's tasks and work orders: nothing loaded.
+  virtual void VerAutoFacturaAdicionales();
+  // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
+  virtual void FacturacionXCuentayOrden();
+  // An order-form template loaded into the grids: nothing loaded.
+  virtual void TomaPedidos(const QString& Condicion);
+  // The replenishment button for an order to the distribution centre: left as it is.
+  virtual void HabilitaReposicionPedido();
 };
 
 }  // namespace voucher
