@@ -1,6 +1,6 @@
 // The customer account box: lookups, refusals, the customer load, the condition of sale and
 // the customer rules (applied voucher, overdue vouchers).
-#include "validation/ValidacionFixture.h"
+#include "voucher/validation/ValidacionFixture.h"
 
 #include "data/Session.h"
 #include "platform/ui/DialogService.h"
@@ -25,11 +25,11 @@ const QString kCuentas = QStringLiteral(
     "INSERT INTO TA_CONDIVA (CODIGO, Descripcion) VALUES ('1', 'RI')\n"
     "INSERT INTO TA_CONDIVA (CODIGO, Descripcion) VALUES ('3', 'CF')\n"
     "INSERT INTO TA_CONDIVA (CODIGO, Descripcion) VALUES ('7', 'EX')\n"
-    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('1', 'CONTADO', NULL, NULL, NULL)\n"
-    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('10', 'C10', 30, 10, 5)\n"
-    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('20', 'C20', 0, 20, 0)\n"
-    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('0', 'C0', NULL, 0, NULL)\n"
-    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('30', 'C30', NULL, 30, NULL)\n"
+    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('   1', 'CONTADO', NULL, NULL, NULL)\n"
+    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('  10', 'C10', 30, 10, 5)\n"
+    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('  20', 'C20', 0, 20, 0)\n"
+    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('   0', 'C0', NULL, 0, NULL)\n"
+    "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion, CantidadDias, dtomaximo, porcrecargo) VALUES ('  30', 'C30', NULL, 30, NULL)\n"
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, RAZON_SOCIAL, TIPOVISTA, CODIGOOPCIONAL, NUMERO_DOCUMENTO, documento_tipo, Iva, "
     "Provincia, Calle, Numero, Localidad, IdVendedor, IdLista, IdCOND_CPRA_VTA, BLOQUEO, LugarEntrega) VALUES "
     "('C1', 'Uno', 'Uno SA', 'CL', 'UNO', '20-12345678-6', '80', '1', '1', 'Mitre', '10', 'Lanus', '5', '2', '1', 'NO', NULL)\n"
@@ -56,8 +56,7 @@ const QString kCuentas = QStringLiteral(
     vouchertest::cfg(QStringLiteral("CuentaConsunmidorFinal"), QStringLiteral("C9999")) +
     vouchertest::cfg(QStringLiteral("TituloClientes"), QStringLiteral("C")) +
     vouchertest::cfg(QStringLiteral("BONOSCuentaADebitar"), QStringLiteral("2999")) +
-    vouchertest::cfg(QStringLiteral("MaxDto"), QStringLiteral("20")) +
-    vouchertest::cfg(QStringLiteral("MaxDtoProforma"), QStringLiteral("10"));
+    vouchertest::cfg(QStringLiteral("MaxDto"), QStringLiteral("20"));
 
 class ServiciosCliente : public voucher::Servicios {
  public:
