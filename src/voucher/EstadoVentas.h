@@ -23,10 +23,14 @@ struct EstadoVentas {
   QString TipoEAN;                 // layout of scale-label barcodes ("TIPOEAN", as read)
   QString DecimalesEAN;            // decimals carried in such a barcode ("DECIMALESEAN", trimmed)
 
-  // Discount caps of ordinary vouchers and of proformas ("MaxDto", "MaxDtoProforma"), read
-  // again for every new voucher; the price and discount checks read them.
+  // Discount caps of ordinary vouchers and of proformas in force: the settings "MaxDto" and
+  // "MaxDtoProforma" at every new voucher, then lowered by the condition of sale and the seller
+  // (the settings as read stay on the session); the price and discount checks read them.
   rt::Money MaxDto;
   rt::Money MaxDtoProforma;
+  // The seller's and the condition of sale's maximum discounts as last validated; never reset.
+  rt::Money gDtoMaximoVendedor;
+  rt::Money gDtoMaximoCondVta;
 
   // Variant flags of the selected voucher type, recomputed by every FNTC.
   bool gEsElectronica = false;

@@ -30,8 +30,6 @@ bool esUno(const QString& v, std::initializer_list<const char*> lista) {
 
 }  // namespace
 
-bool Reglas::AplicacionValida() { return true; }
-
 bool Reglas::ValidacionesPreviasCpte() {
   QLineEdit* cuenta = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS")).as<QLineEdit>(0);
   const auto texto = [this](const char* campo) {

@@ -126,9 +126,21 @@ class Reglas : public Subsistema {
   // The printed form's line capacity against the lines of the three grids (CantLineas and
   // CantLineasUsadas receive both), asked as the line editor asks it.
   bool LineasCpteAdmitidas(int& CantLineas, int& CantLineasUsadas);
-  // The voucher applied in the header belongs to the account. Least form until the customer
-  // rules land: it does.
+  // The voucher applied in the header ("PR", "NP", "RM", "OT") belongs to the account or to the
+  // final consumer; otherwise the box and mCuentaValidada go back to its account, the flag is
+  // set and false (rules/ReglasCliente.cpp).
   virtual bool AplicacionValida();
+
+  // ---- Customer rules (rules/ReglasCliente.cpp) ----
+  // Orders to another business unit: the distribution centre's account and branch, the caption,
+  // the destination unit asked while none (refused when still none under mRevalidando).
+  virtual void ValidaPedidoCD();
+  // The destination unit chosen in the lookup of v_ta_unidadnegocio; empty when none.
+  virtual QString ConsultaUnidadNegocio();
+  // A change of customer with lines: the re-pricing question; Mensaje when it was declined.
+  virtual void CampoValida5(QString& ClienteAnt, const QString& AP_SucNroLetra, QString& Mensaje);
+  // The customer's overdue vouchers listed (setting "NoFacturaVencidos"): true when shown.
+  virtual bool FiltroCptesVencidos();
 
   // ---- The limit of three VAT rates (AlicuotasIva.cpp) ----
   // At most three distinct VAT rates on the article lines of `Grilla`.

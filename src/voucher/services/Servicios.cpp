@@ -145,4 +145,31 @@ void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Le
   }
 }
 
+// ---- Neighbours of the customer account rule ----
+
+void Servicios::MuestraAlertasCliente(const QString&) {}
+void Servicios::MnuClienteAfip() {}
+void Servicios::UsarDomicilioFiscal(db::Recordset&) {}
+
+void Servicios::OtrosDatos() {
+  const auto rellena = [this](const char* campo, const char* clave) {
+    QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
+    if (caja && caja->text().trimmed().isEmpty()) caja->setText(data::Cfg(QLatin1String(clave)).trimmed());
+  };
+  rellena("CLASEPR", "ClaseDePrecioDefault");
+  rellena("IDCOND_CPRA_VTA", "CondicionVentaDefault");
+}
+
+void Servicios::ChkCambiar(bool Valor) {
+  for (QCheckBox* c : {form.ChkInsumosExentos, form.ChkServiciosExentos, form.ChkOtrosExentos})
+    if (c) c->setChecked(Valor);
+}
+
+void Servicios::ValidoSiRecalculaArticulos(bool) {}
+
+void Servicios::VerAutoFacturaAdicionales() {}
+void Servicios::FacturacionXCuentayOrden() {}
+void Servicios::TomaPedidos(const QString&) {}
+void Servicios::HabilitaReposicionPedido() {}
+
 }  // namespace voucher

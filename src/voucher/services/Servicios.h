@@ -187,6 +187,29 @@ class Servicios : public Subsistema {
   // it could not start. The restart after a number of saves goes through here.
   virtual bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos,
                               const QProcessEnvironment& Entorno);
+  // ---- Neighbours of the customer account rule (services/Servicios.cpp); least forms until
+  //      their subsystems land ----
+  // The customer's active alerts: none shown.
+  virtual void MuestraAlertasCliente(const QString& Cuenta);
+  // The occasional customer's registration by CUIT with the tax authority: nothing opened.
+  virtual void MnuClienteAfip();
+  // The fiscal or the alternative address of the account row: the fiscal one stays.
+  virtual void UsarDomicilioFiscal(db::Recordset& Rs);
+  // The price class and the condition of sale, when empty, from "ClaseDePrecioDefault" and
+  // "CondicionVentaDefault".
+  virtual void OtrosDatos();
+  // The three exemption boxes checked or cleared together.
+  virtual void ChkCambiar(bool Valor);
+  // A change of customer with article lines: whether to re-price them. Nothing asked.
+  virtual void ValidoSiRecalculaArticulos(bool Recalcular);
+  // Automatic invoicing of the customer's tasks and work orders: nothing loaded.
+  virtual void VerAutoFacturaAdicionales();
+  // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
+  virtual void FacturacionXCuentayOrden();
+  // An order-form template loaded into the grids: nothing loaded.
+  virtual void TomaPedidos(const QString& Condicion);
+  // The replenishment button for an order to the distribution centre: left as it is.
+  virtual void HabilitaReposicionPedido();
 };
 
 }  // namespace voucher

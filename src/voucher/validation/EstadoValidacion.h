@@ -24,6 +24,12 @@ struct EstadoValidacion {
   QString mLoteDespacho;
   QString mLoteOrigen;
   QString mLoteAduana;
+
+  // ---- The customer account rule and its load ----
+  bool mCreditoAvisado = false;    // the credit warning was shown for the current customer
+  double mDescuentoCliente = 0;    // the customer's discount (Descuento)
+  bool PedidoDesdeFormulario = false;  // the order was taken from an order-form template
+  bool mEsTransferencia = false;   // the voucher is a transfer to the distribution centre
 };
 
 }  // namespace voucher

@@ -16,6 +16,10 @@
 
 class QLineEdit;
 
+namespace db {
+class Recordset;
+}
+
 namespace rt {
 class RuntimeError;
 }
@@ -55,9 +59,18 @@ class Validacion : public Subsistema {
   void ValidaAPNumero(ContextoValidacion& c);
   void ValidaAPLetra(ContextoValidacion& c);
   void AceptaSinControl(ContextoValidacion& c);
-  // The account box, least form until the account rule lands (CuentaCliente.cpp): the account
-  // found fills the header (AsignaDatosclienteTXT), an unknown one blanks the customer block.
-  void ValidaCuentaMinima(ContextoValidacion& c);
+
+  // ---- The customer (validation/ValidaCliente.cpp) ----
+  // "CUENTA" and "SUCURSALCUENTA": the account found (view, chart of accounts, document number,
+  // else the final consumer), checked, loaded, numbered; a change of customer re-prices.
+  void ValidaCuenta(ContextoValidacion& c);
+  // The account row into the header: type, data, seller, list, motives, exemptions, condition
+  // of sale, delivery place and the code checks of province, document type and VAT condition.
+  virtual void CargaCliente(ContextoValidacion& c, db::Recordset& Rs);
+  // "IDCOND_CPRA_VTA": the condition-of-sale step.
+  void ValidaCondicionVenta(ContextoValidacion& c);
+  // The condition's due date, the discount caps (the seller validated again), the surcharge.
+  void PasoCondicionVenta(ContextoValidacion& c);
 
   // ---- Rules of the voucher key, the date and the delivery run (validation/ValidaClave.cpp) ----
   // The key as the letter rule reads it: type, point of sale "0000", number "00000000", letter.
@@ -112,6 +125,9 @@ class Validacion : public Subsistema {
   int reportaError(ContextoValidacion& c, const rt::RuntimeError& e, int botones);
   void marcaLinea(ContextoValidacion& c);
   void PuntoDeVentaNoPermitido(ContextoValidacion& c);
+  QLineEdit& cajaCliente(const char* campo);
+  void controlesCuenta(ContextoValidacion& c, const QString& valor);
+  void finCuenta(ContextoValidacion& c, bool esCuenta);
   // The stored voucher's first application by an invoice, delivery note, ticket or proforma:
   // point of sale, number and letter run together (after its type and a blank with ConTipo).
   bool AplicacionDe(const ClaveCpte& k, QString& Aplicado, bool ConTipo);

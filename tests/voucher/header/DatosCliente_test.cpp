@@ -231,16 +231,16 @@ TEST(DatosCliente, LaCajaDeCuentaEncuentraLaCuentaOBlanqueaElBloque) {
   Datos t;
   t.form.estado.CondicionIVAEmpresa = QStringLiteral("1");
   t.ejecuta(cuenta(QStringLiteral("O'BRIEN"), QStringLiteral("CL")));
+  t.ejecuta(QStringLiteral("INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, Descripcion) VALUES ('   1', 'CONTADO')"));
   QLineEdit& c = t.caja("CUENTA");
   c.setText(QStringLiteral("O'BRIEN"));
   EXPECT_TRUE(t.form.validacion().CampoValida(c));
   EXPECT_FALSE(t.form.estado.mErrorValidacion);
   EXPECT_EQ(t.texto("Nombre"), QStringLiteral("Cliente O'BRIEN"));
   t.caja("IdMotivoVta").setText(QStringLiteral("9"));
-  c.setText(QStringLiteral("NOEXISTE"));
-  // The descriptions refreshed after it report the motive that no table holds.
-  t.dialogs.expectMsgBox().prompt(QStringLiteral("Codigo Inexistente, Tabla V_TA_MotivoVta"));
-  EXPECT_FALSE(t.form.validacion().CampoValida(c));
+  c.setEnabled(true);
+  c.setText(QString());  // cleared: the customer block goes
+  EXPECT_TRUE(t.form.validacion().CampoValida(c));
   EXPECT_EQ(t.texto("Nombre"), QString());
   EXPECT_EQ(t.texto("IdMotivoVta"), QStringLiteral("9"));
   EXPECT_EQ(t.form.TxtCliente->text(), QStringLiteral("..."));
