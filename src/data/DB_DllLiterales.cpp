@@ -8,6 +8,7 @@
 #include "platform/ui/DialogService.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace helper;
 
@@ -27,6 +28,12 @@ bool esIdentificador(const QString& name) {
 QString DB_Dll::SQLValue(const rt::Value& value, const QString& kind) {
   if (kind == QLatin1String("@")) {
     if (value.isNull()) return QStringLiteral("0");
+    // A Double or Currency reads back from its own text as below, without writing it.
+    if (value.kind() == rt::Value::Kind::Currency) return db::numberLiteral(value.moneyValue());
+    if (value.kind() == rt::Value::Kind::Double) {
+      const double d = value.doubleValue();
+      return db::numberLiteral(std::isfinite(d) ? rt::CCurOfText(d) : rt::Money());
+    }
     return db::numberLiteral(utiles().TextoACurrency(rt::toText(value)));
   }
   if (kind == QLatin1String("'")) {

@@ -275,6 +275,39 @@ bool parseRegional(const QString& text, Digits& out, bool* radixOverflow = nullp
   return true;
 }
 
+// The common case read without the general parser: an optional "-", ASCII digits (at most 18)
+// and at most one regional decimal separator, nothing else. Anything else is left to
+// parseRegional, whose reading of these texts is the same.
+struct PlainNumber {
+  bool neg = false;
+  uint64_t mantissa = 0;  // the digits as one integer
+  int decimals = 0;       // digits after the separator
+};
+
+std::optional<PlainNumber> plainNumber(const QString& text) {
+  const QChar dec = regional().decimalSeparator;
+  const qsizetype n = text.size();
+  PlainNumber p;
+  qsizetype i = 0;
+  if (n > 0 && text[0] == u'-') { p.neg = true; ++i; }
+  int count = 0;
+  bool seenDec = false;
+  for (; i < n; ++i) {
+    const QChar c = text[i];
+    if (isAsciiDigit(c)) {
+      if (++count > 18) return std::nullopt;
+      p.mantissa = p.mantissa * 10 + static_cast<uint64_t>(c.unicode() - '0');
+      if (seenDec) ++p.decimals;
+    } else if (c == dec && !seenDec) {
+      seenDec = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  return p;
+}
+
 Digits textNumberOrRaise(const QString& text) {
   Digits d;
   bool ovf = false;
@@ -559,7 +592,18 @@ double CDbl(const Value& v) {
     case Value::Kind::Double: return v.doubleValue();
     case Value::Kind::Currency: return v.moneyValue().toDouble();
     case Value::Kind::Date: return dateToSerial(validDateOrRaise(v));
-    case Value::Kind::Text: return digitsToDouble(textNumberOrRaise(v.textValue()));
+    case Value::Kind::Text: {
+      // Up to 2^53 and 10^22 both are exact Doubles, and their quotient is rounded once: the
+      // same Double the decimal text reads as.
+      static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+      if (const auto p = plainNumber(v.textValue()); p && p->mantissa <= (uint64_t{1} << 53)) {
+        if (p->mantissa == 0) return 0;
+        const double m = static_cast<double>(p->mantissa) / kPow10[p->decimals];
+        return p->neg ? -m : m;
+      }
+      return digitsToDouble(textNumberOrRaise(v.textValue()));
+    }
     case Value::Kind::Bytes: raiseTypeMismatch();
   }
   return 0;
@@ -575,6 +619,14 @@ Money CCur(const Value& v) {
     case Value::Kind::Currency: return v.moneyValue();
     case Value::Kind::Date: return Money::fromDouble(dateToSerial(validDateOrRaise(v)));
     case Value::Kind::Text: {
+      if (const auto p = plainNumber(v.textValue()); p && p->decimals <= 4) {
+        static constexpr int64_t kScale[] = {10000, 1000, 100, 10, 1};
+        const unsigned __int128 raw = static_cast<unsigned __int128>(p->mantissa) * kScale[p->decimals];
+        if (raw <= static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max())) {
+          const int64_t r = static_cast<int64_t>(raw);
+          return Money::fromRaw(p->neg ? -r : r);
+        }
+      }
       auto raw = scaledInteger(textNumberOrRaise(v.textValue()), 4);
       if (!raw) raiseOverflow();
       return Money::fromRaw(*raw);
@@ -582,6 +634,15 @@ Money CCur(const Value& v) {
     case Value::Kind::Bytes: raiseTypeMismatch();
   }
   return Money();
+}
+
+Money CCurOfText(double v) {
+  if (!std::isfinite(v)) raiseTypeMismatch();  // "-1,#IND" and "1,#INF" are no numbers
+  // A whole Double within Currency's range is written with all its digits.
+  if (v == std::trunc(v) && std::fabs(v) <= 922337203685477.0) return Money::fromRaw(static_cast<int64_t>(v) * 10000);
+  auto raw = scaledInteger(digitsFromDouble(v), 4);
+  if (!raw) raiseOverflow();
+  return Money::fromRaw(*raw);
 }
 
 int32_t CLng(const Value& v) {

@@ -47,6 +47,8 @@ int32_t CLng(const Value& v);  // half to even
 int16_t CInt(const Value& v);  // half to even
 bool CBool(const Value& v);
 QDateTime CDate(const Value& v);
+// CCur(CStr(v)) without writing the text: the Double at 15 significant digits, as Currency.
+Money CCurOfText(double v);
 
 QString toText(const Value& v);
 double toDouble(const Value& v);

@@ -153,7 +153,31 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   RowData& d = rows_[static_cast<size_t>(row)];
   d.texts[static_cast<size_t>(col)] = text;
   d.stamp = nuevoSello();
-  if (listener_) listener_->cellChanged(row, col);
+  if (!listener_) return;
+  if (bulk_ == 0) {
+    listener_->cellChanged(row, col);
+  } else if (!bulkPending_) {
+    bulkPending_ = true;
+    bulkRow0_ = bulkRow1_ = row;
+    bulkCol0_ = bulkCol1_ = col;
+  } else {
+    bulkRow0_ = std::min(bulkRow0_, row);
+    bulkRow1_ = std::max(bulkRow1_, row);
+    bulkCol0_ = std::min(bulkCol0_, col);
+    bulkCol1_ = std::max(bulkCol1_, col);
+  }
+}
+
+void FlexGrid::endBulkWrite() {
+  if (--bulk_ > 0 || !bulkPending_) return;
+  bulkPending_ = false;
+  // Rows or columns may have gone meanwhile.
+  const int lastRow = std::min(bulkRow1_, Rows() - 1), lastCol = std::min(bulkCol1_, cols_ - 1);
+  if (!listener_ || bulkRow0_ > lastRow || bulkCol0_ > lastCol) return;
+  if (bulkRow0_ == lastRow && bulkCol0_ == lastCol)
+    listener_->cellChanged(lastRow, lastCol);
+  else
+    listener_->cellsChanged(bulkRow0_, bulkCol0_, lastRow, lastCol);
 }
 
 void FlexGrid::Clear() {

@@ -19,6 +19,11 @@ class FlexGridListener {
  public:
   virtual ~FlexGridListener() = default;
   virtual void cellChanged(int row, int col) = 0;
+  // The cells of a block changed together (a bulk write); by default, one cell at a time.
+  virtual void cellsChanged(int firstRow, int firstCol, int lastRow, int lastCol) {
+    for (int r = firstRow; r <= lastRow; ++r)
+      for (int c = firstCol; c <= lastCol; ++c) cellChanged(r, c);
+  }
   virtual void rowsInserted(int first, int count) = 0;
   virtual void rowsRemoved(int first, int count) = 0;
   // Rows, columns, fixed rows or columns, widths, the font, the grid colours, alignments of a
@@ -168,6 +173,19 @@ class FlexGrid {
 
   void setListener(FlexGridListener* listener) { listener_ = listener; }
 
+  // Cell writes while a BulkWrite lives are told to the listener once, as the block of rows and
+  // columns they touched: a walk over a thousand lines would otherwise repaint cell by cell.
+  class BulkWrite {
+   public:
+    explicit BulkWrite(FlexGrid& g) : g_(g) { ++g_.bulk_; }
+    ~BulkWrite() { g_.endBulkWrite(); }
+    BulkWrite(const BulkWrite&) = delete;
+    BulkWrite& operator=(const BulkWrite&) = delete;
+
+   private:
+    FlexGrid& g_;
+  };
+
  private:
   struct RowData {
     std::vector<QString> texts;
@@ -208,6 +226,11 @@ class FlexGrid {
   OleColor gridColor_ = kDefaultGridColor;
   OleColor gridColorFixed_ = kDefaultGridColorFixed;
   FlexGridListener* listener_ = nullptr;
+
+  void endBulkWrite();
+  int bulk_ = 0;
+  bool bulkPending_ = false;
+  int bulkRow0_ = 0, bulkCol0_ = 0, bulkRow1_ = 0, bulkCol1_ = 0;
 };
 
 }  // namespace ui

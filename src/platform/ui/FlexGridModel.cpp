@@ -108,6 +108,15 @@ void FlexGridModel::cellChanged(int row, int col) {
   Q_EMIT dataChanged(i, i);
 }
 
+void FlexGridModel::cellsChanged(int firstRow, int firstCol, int lastRow, int lastCol) {
+  if (firstRow < headerRows_) {
+    Q_EMIT headerDataChanged(Qt::Horizontal, firstCol, lastCol);
+    firstRow = headerRows_;
+  }
+  if (firstRow > lastRow) return;
+  Q_EMIT dataChanged(index(modelRow(firstRow), firstCol), index(modelRow(lastRow), lastCol));
+}
+
 void FlexGridModel::rowsInserted(int first, int count) {
   if (first < headerRows_ || count <= 0) {
     layoutChanged();

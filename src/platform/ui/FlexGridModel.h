@@ -37,6 +37,7 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
 
   // FlexGridListener
   void cellChanged(int row, int col) override;
+  void cellsChanged(int firstRow, int firstCol, int lastRow, int lastCol) override;
   void rowsInserted(int first, int count) override;
   void rowsRemoved(int first, int count) override;
   void layoutChanged() override;

@@ -12,6 +12,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/FrmMsgBox.h"
 #include "totals/Celdas.h"
 #include "totals/clsTotales.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QTabWidget>
+#include <optional>
 
 using namespace data;
 
@@ -307,7 +309,8 @@ void Acciones::ConviertePreciosFinales(bool AntesDeActualizar) {
   estado.RecorriendoArticulos = true;
   // Nothing in the walk reads the current row: the cells are reached by index and the cursor
   // is left where a row-by-row walk leaves it, without an enter-cell event per line (each one
-  // recounts the whole grid for the status bar).
+  // recounts the whole grid for the status bar). The view hears of the written cells once.
+  std::optional<ui::FlexGrid::BulkWrite> lote(std::in_place, g);
   for (int r = 1; r <= n; ++r) {
     rt::Money P = importe(r, ca::Importe);
     const rt::Money T = importe(r, ca::Impuestos) + importe(r, ca::ITC);
@@ -338,6 +341,7 @@ void Acciones::ConviertePreciosFinales(bool AntesDeActualizar) {
     const rt::Money p = P;  // the cell just written reads back as P
     g.setTextMatrix(r, ca::Total, textoImporte(AntesDeActualizar ? p * q : p * q - T * q));
   }
+  lote.reset();
   if (n >= 1) g.setRow(n);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 
 using namespace rt;
 using rttest::InBothFormats;
@@ -86,6 +88,55 @@ TEST_P(Conversions, CurrencyFromTextIsExactAndHalfEven) {
   EXPECT_EQ(CCur(0.1).raw(), 1000);
   EXPECT_EQ(toMoney(Value::null()).raw(), 0);
   EXPECT_EQ(raisedNumber([] { CCur(Value::null()); }), kErrInvalidUseOfNull);
+}
+
+// Plain texts skip the general reader; a blank around a text sends it through that reader,
+// which must read every text alike, to the last bit and the same raised error.
+TEST_P(Conversions, PlainTextsReadAsTheGeneralReaderReadsThem) {
+  const char* texts[] = {
+      "0", "-0", "00", "-0,0", "7", "-7", "007", ",5", "-,5", "7,", "-7,", "0,1", "0,3", "1234,5",
+      "-1234,56", "0,0001", "0,00005", "0,00015", "-0,00025", "1234,56789", "0,30000000000000004",
+      "9007199254740992", "9007199254740993", "-9007199254740993", "123456789012345678",
+      "1234567890123456789", "922337203685477,5807", "922337203685477,5808", "-922337203685477,5808",
+      "999999999999999999", "99999999999999,9999", "1,7976931348623157", "1.234,5", "1.5", "1,5E3",
+      "1E-3", "+5", "--5", "5-", "-", ",", "", "1,2,3", "12abc", "$5", "(5)", "1e400",
+  };
+  for (const char* raw : texts) {
+    const QString text = loc(QString::fromUtf8(raw));
+    const QString general = QStringLiteral(" ") + text + QStringLiteral(" ");
+    SCOPED_TRACE(text.toStdString());
+    const auto money = [](const QString& t) -> std::optional<int64_t> {
+      try { return CCur(t).raw(); } catch (const RuntimeError&) { return std::nullopt; }
+    };
+    const auto real = [](const QString& t) -> std::optional<double> {
+      try { return CDbl(t); } catch (const RuntimeError&) { return std::nullopt; }
+    };
+    EXPECT_EQ(money(text), money(general));
+    EXPECT_EQ(raisedNumber([&] { CCur(text); }), raisedNumber([&] { CCur(general); }));
+    const auto a = real(text), b = real(general);
+    ASSERT_EQ(a.has_value(), b.has_value());
+    if (a) {
+      EXPECT_EQ(*a, *b);
+      EXPECT_EQ(std::signbit(*a), std::signbit(*b));
+    }
+    EXPECT_EQ(raisedNumber([&] { CDbl(text); }), raisedNumber([&] { CDbl(general); }));
+  }
+}
+
+// The Currency of a Double, read from its written text or without writing it.
+TEST_P(Conversions, CurrencyOfADoubleAsItsTextReads) {
+  const double values[] = {0.0, -0.0, 1.0, -3.0, 0.1 + 0.2, 1.0 / 3, -2.0 / 3, 0.00005, 0.00015, -0.00025,
+                           2.675, 1234.56785, 123456789012345.0, 999999999999999.0, 1e15, 123456789.12345678,
+                           922337203685477.0, 922337203685478.0, -922337203685477.0, 9.2233720368547e14, 1e-5, 1.25e-10, 5e-5, 1e20, -1e20};
+  for (double d : values) {
+    SCOPED_TRACE(std::to_string(d));
+    EXPECT_EQ(raisedNumber([&] { CCurOfText(d); }), raisedNumber([&] { CCur(CStr(d)); }));
+    if (!raisedNumber([&] { CCur(CStr(d)); })) {
+      EXPECT_EQ(CCurOfText(d).raw(), CCur(CStr(d)).raw());
+    }
+  }
+  EXPECT_EQ(raisedNumber([] { CCurOfText(std::nan("")); }), kErrTypeMismatch);
+  EXPECT_EQ(raisedNumber([] { CCurOfText(-INFINITY); }), kErrTypeMismatch);
 }
 
 TEST_P(Conversions, LongAndIntegerRoundHalfToEvenWithinRange) {

@@ -114,6 +114,28 @@ TEST(FlexGridModel, CaptionRowIsTheHeaderAndRowsFollowTheStore) {
   EXPECT_EQ(str(m.headerData(0, Qt::Horizontal).toString()), "Código");
 }
 
+// A bulk write reaches the view as one change of the block, the caption row as header data.
+TEST(FlexGridModel, ABulkWriteIsOneChangeOfItsBlock) {
+  auto g = store(5, 4);
+  ui::FlexGridModel m(*g);
+  std::vector<std::pair<QModelIndex, QModelIndex>> datos;
+  std::vector<std::pair<int, int>> cabeceras;
+  QObject::connect(&m, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& a, const QModelIndex& b) { datos.emplace_back(a, b); });
+  QObject::connect(&m, &QAbstractItemModel::headerDataChanged, [&](Qt::Orientation, int a, int b) { cabeceras.emplace_back(a, b); });
+  {
+    ui::FlexGrid::BulkWrite lote(*g);
+    g->setTextMatrix(0, 1, QStringLiteral("T"));
+    g->setTextMatrix(3, 2, QStringLiteral("x"));
+  }
+  ASSERT_EQ(datos.size(), 1u);
+  EXPECT_EQ(datos[0].first, m.index(0, 1));
+  EXPECT_EQ(datos[0].second, m.index(2, 2));
+  ASSERT_EQ(cabeceras.size(), 1u);
+  EXPECT_EQ(cabeceras[0], std::make_pair(1, 2));
+  EXPECT_EQ(str(m.data(m.index(2, 2)).toString()), "x");
+}
+
 TEST(FlexGridView, WidthsInTwipsAndZeroHides) {
   rt::setLogicalDpi(96);
   auto g = store(2, 3);

@@ -159,6 +159,10 @@ TEST(FlexGrid, ClearEmptiesTextsOnly) {
 class Registro : public ui::FlexGridListener {
  public:
   void cellChanged(int r, int c) override { eventos.push_back("cell " + std::to_string(r) + "," + std::to_string(c)); }
+  void cellsChanged(int r0, int c0, int r1, int c1) override {
+    eventos.push_back("cells " + std::to_string(r0) + "," + std::to_string(c0) + "-" + std::to_string(r1) + "," +
+                      std::to_string(c1));
+  }
   void rowsInserted(int f, int n) override { eventos.push_back("ins " + std::to_string(f) + "+" + std::to_string(n)); }
   void rowsRemoved(int f, int n) override { eventos.push_back("del " + std::to_string(f) + "+" + std::to_string(n)); }
   void layoutChanged() override { eventos.push_back("layout"); }
@@ -182,6 +186,43 @@ TEST(FlexGrid, ListenerSeesEveryChange) {
   g.Clear();
   const std::vector<std::string> esperado = {"cell 1,1", "cell 1,1", "ins 2+2", "ins 1+1", "del 2+1",
                                              "del 2+2", "layout", "layout", "cell 1,0", "layout"};
+  EXPECT_EQ(r.eventos, esperado);
+}
+
+// A bulk write is told once, as the block it touched, when the outermost one ends; rows gone
+// meanwhile are left out of the block, and a block of one cell is told as that cell.
+TEST(FlexGrid, BulkWriteIsToldOnceAsItsBlock) {
+  FlexGrid g(6, 4);
+  Registro r;
+  g.setListener(&r);
+  {
+    FlexGrid::BulkWrite lote(g);
+    g.setTextMatrix(2, 3, "a");
+    {
+      FlexGrid::BulkWrite dentro(g);
+      g.setTextMatrix(4, 1, "b");
+    }
+    EXPECT_TRUE(r.eventos.empty());
+    g.setTextMatrix(3, 2, "c");
+    EXPECT_EQ(g.TextMatrix(4, 1), "b");
+  }
+  {
+    FlexGrid::BulkWrite lote(g);
+    g.setTextMatrix(1, 1, "d");
+  }
+  {
+    FlexGrid::BulkWrite lote(g);
+    g.setTextMatrix(2, 1, "e");
+    g.setTextMatrix(5, 2, "f");
+    g.setRows(4);
+  }
+  {
+    FlexGrid::BulkWrite lote(g);
+    g.setTextMatrix(3, 1, "g");
+    g.setRows(2);
+  }
+  { FlexGrid::BulkWrite vacio(g); }
+  const std::vector<std::string> esperado = {"cells 2,1-4,3", "cell 1,1", "del 4+2", "cells 2,1-3,2", "del 2+2"};
   EXPECT_EQ(r.eventos, esperado);
 }
 
