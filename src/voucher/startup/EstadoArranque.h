@@ -42,7 +42,7 @@ struct EstadoArranque {
   bool DebitosProveedores = false;
   bool EDebitosProveedores = false;
   QString TablaCuentas;   // "VT_ClientesVs" or "VT_Proveedores"
-  QString SistemaCuenta;  // "V" or "C"
+  QString SistemaCuenta = QStringLiteral("V");  // "V" or "C"; the sales side until the work mode says
   QString TablaMotivos;   // "V_TA_MotivoVta" or "V_TA_MotivoCpra"
   // The voucher named by the items "@TC", "@Sucursal", "@Numero", "@Letra", "@Cliente".
   QString TCLinea, SucursalLinea, NumeroLinea, LetraLinea, ClienteLinea;

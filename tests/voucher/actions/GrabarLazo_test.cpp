@@ -9,6 +9,7 @@
 #include "platform/ui/FrmMsgBox.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/pricing/Precios.h"
+#include "voucher/validation/Validacion.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,15 @@ TEST(DatosValidos2, ExentosAlCeroYPrecioForzado) {
 
 // ---- End of the save ----
 
+namespace {
+// The next prepared order's account accepted as typed: its own rule is not under test here.
+class ValidacionAcepta : public voucher::Validacion {
+ public:
+  using Validacion::Validacion;
+  bool CampoValida(QLineEdit&) override { return true; }
+};
+}  // namespace
+
 TEST(TerminaGrabacion, LotesYPedidoPreparado) {
   struct Caso {
     const char* nombre;
@@ -314,6 +324,7 @@ TEST(TerminaGrabacion, LotesYPedidoPreparado) {
     if (c.error) v.r.resultados = {QStringLiteral("error")};
     voucher::estadoVentas().NDAutoEnCurso = c.loteFin;
     if (c.preparado) {
+      v.f.instala<ValidacionAcepta>();
       v.f.lblTC->setText(QStringLiteral("NP"));
       v.f.mCmnCptes.NPP_Cliente = QStringLiteral("C0002");
       v.f.mCmnCptes.NPP_IDCpte = QStringLiteral("000100000901X");

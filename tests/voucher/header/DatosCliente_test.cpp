@@ -240,7 +240,9 @@ TEST(DatosCliente, LaCajaDeCuentaEncuentraLaCuentaOBlanqueaElBloque) {
   t.caja("IdMotivoVta").setText(QStringLiteral("9"));
   c.setEnabled(true);
   c.setText(QString());  // cleared: the customer block goes
-  EXPECT_TRUE(t.form.validacion().CampoValida(c));
+  // The descriptions refreshed after it report the motive that no table holds.
+  t.dialogs.expectMsgBox().prompt(QStringLiteral("Codigo Inexistente, Tabla V_TA_MotivoVta"));
+  t.form.validacion().CampoValida(c);
   EXPECT_EQ(t.texto("Nombre"), QString());
   EXPECT_EQ(t.texto("IdMotivoVta"), QStringLiteral("9"));
   EXPECT_EQ(t.form.TxtCliente->text(), QStringLiteral("..."));
