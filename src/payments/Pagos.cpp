@@ -414,11 +414,6 @@ bool FrmMvVentasTotales::eventoEntradaRapida(QObject* watched, QEvent* event) {
 
 // ---- Least forms ----
 
-// Least form until the card instalments land.
-void FrmMvVentasTotales::VerCuotas(const QString&, int16_t&, Money&, Money&, Money&, QString&, QString&, QString&) {}
-// Least form until the card data dialog lands.
-void FrmMvVentasTotales::PideDatosTarjetaCredito(QString&, QString&, QString&, QString&, QString&, QString&,
-                                                 QString&) {}
 // Least form until the currency quotation lands.
 void FrmMvVentasTotales::PideCotizacionMoneda(QString&, QString&, QString&, QString&, const QString&) {}
 // Least form until the portfolio cheques land.

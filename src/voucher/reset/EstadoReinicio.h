@@ -25,6 +25,7 @@ struct EstadoReinicio {
   QString MotivoAutorizacion;          // "02" credit exceeded, "03" forced price
   bool ConSolicitudCredito = false;
   int16_t CuotasSolicitud = 0;
+  rt::Money ImporteSolicitud;          // the card amount of a credit request
   QString LugarEntrega, FechaEntrega, Viaje;
   bool DesdeRemitosDeReparto = false;
   double PorcDescuento1 = 0, PorcDescuento2 = 0, PorcDescuento3 = 0, PorcDescuento4 = 0;
