@@ -4,12 +4,21 @@
 -- Vencimiento is the due date of every line (a cheque's or bank document's, else the condition
 -- of sale's); the bank and card columns of the collection entry come in their own file.
 
--- FechaSubDiario comes with the stock cost entry's columns.
+ALTER TABLE MV_ASIENTOS ADD FechaSubDiario datetime NULL
+GO
 ALTER TABLE MV_ASIENTOS ADD SucursalCuenta int NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD CabImporte money NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD Moneda varchar(4) NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD COTIZACION money NULL
 GO
 ALTER TABLE MV_ASIENTOS ADD IdVendedor varchar(4) NULL
 GO
 ALTER TABLE MV_ASIENTOS ADD IdMotivo varchar(4) NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD CabNombre varchar(100) NULL
 GO
 ALTER TABLE MV_ASIENTOS ADD CabCuit varchar(20) NULL
 GO
@@ -44,6 +53,14 @@ GO
 ALTER TABLE MV_ASIENTOS ADD LIVA_AlicIVA3 money NULL
 GO
 ALTER TABLE MV_ASIENTOS ADD Vencimiento datetime NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD USUARIO_LOGEADO varchar(50) NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD IdCajas varchar(4) NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD Unegocio varchar(4) NULL
+GO
+ALTER TABLE MV_ASIENTOS ADD FechaHora_Grabacion datetime NULL
 GO
 
 -- The sales accounts of tasks, articles and other concepts of a motive and VAT condition.
