@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 namespace db {
 class Recordset;
@@ -22,6 +23,8 @@ class FlexGrid;
 }
 
 namespace voucher {
+
+class FrmCliEventual;
 
 // The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
 // before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
@@ -161,6 +164,10 @@ class Servicios : public Subsistema {
   virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
+
+  // ---- Occasional customers (services/FrmCliEventual.cpp) ----
+  // A new instance of the occasional-customer dialog for each run.
+  virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
 };
 
 }  // namespace voucher
