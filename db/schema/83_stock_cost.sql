@@ -12,23 +12,6 @@ GO
 -- The cost-of-goods-sold account of a sale motive.
 ALTER TABLE V_TA_INPUT_VENTAS ADD COSTO_MERCADERIA varchar(20) NULL
 GO
--- The columns of the stock cost entry's lines: the journal date, when and by whom the line was
--- written, its currency and rate, the counterpart's amount and motive, business unit and box.
-ALTER TABLE MV_ASIENTOS ADD FechaSubDiario datetime NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD FechaHora_Grabacion datetime NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD USUARIO_LOGEADO varchar(50) NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD Moneda varchar(4) NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD Cotizacion money NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD CABImporte money NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD CABNombre varchar(50) NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD Unegocio varchar(4) NULL
-GO
-ALTER TABLE MV_ASIENTOS ADD IdCajas varchar(4) NULL
-GO
+-- The columns of the stock cost entry's lines (the journal date, when and by whom the line was
+-- written, its currency and rate, the counterpart's amount, business unit and box) are those of
+-- the sales entry's, 85_save_entry.sql; the counterpart's motive is its own.

@@ -5,7 +5,7 @@
 
 #include "voucher/header/Cabecera.h"
 
-#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 using cabeceratest::cuenta;

@@ -91,8 +91,8 @@ TEST(MontoMaximoConsFinal, DatosCompletos) {
     const char* documento;
     bool completos;
   } casos[] = {
-      {"Ana", "Mitre", "12345", false},  // address of 4
-      {"Ana", "Mitre1", "12345", true},
+      {"Ana", " Mitr ", "12345", false},  // address of 4
+      {"Ana", "Mitre", "12345", true},
       {"An", "Mitre 1", "12345", false},  // name of 2
       {" Ana ", " Mitre 1 ", " 12345 ", true},
       {"Ana", "Mitre 1", "1234", false},  // too short

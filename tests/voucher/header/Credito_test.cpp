@@ -63,6 +63,7 @@ struct ProcedimientoContado {
 
 struct Credito : cabeceratest::Cabecera {
   Credito() : Cabecera(kFilas) {
+    data::Session::current().PideClaveCredito = false;
     tipo("FC");
     caja("fecha").setText(QStringLiteral("17/12/2026"));
   }
