@@ -1,8 +1,8 @@
 -- The sales entry: the accounts of motive "   1" for registered (1), exempt (4) and final
 -- consumers (5), the rounding account and its tolerance, and the internal-tax account.
-INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, DFI_IVARI, Servicios, Repuestos, otros) VALUES ('   1', '   1', '2130100001', '4110100001', '4110100001', '4110100001');
+UPDATE V_TA_INPUT_VENTAS SET DFI_IVARI = '2130100001', Servicios = '4110100001', Repuestos = '4110100001', otros = '4110100001' WHERE IDMOTIVOVTA = '   1' AND CONDIVA = '   1';
 INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, DFI_IVARI, Servicios, Repuestos, otros) VALUES ('   1', '   4', '2130100001', '4110100003', '4110100003', '4110100001');
-INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, DFI_IVARI, Servicios, Repuestos, otros) VALUES ('   1', '   5', '2130100001', '4110100001', '4110100001', '4110100001');
+UPDATE V_TA_INPUT_VENTAS SET DFI_IVARI = '2130100001', Servicios = '4110100001', Repuestos = '4110100001', otros = '4110100001' WHERE IDMOTIVOVTA = '   1' AND CONDIVA = '   5';
 INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MedioDePago) VALUES ('4110100003', 'Ventas exentas', 'Ventas exentas', NULL, '', NULL);
 INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MedioDePago) VALUES ('5210100002', 'Diferencias por redondeo', 'Diferencias por redondeo', NULL, '', NULL);
 INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MedioDePago) VALUES ('2130400001', 'Impuestos internos', 'Impuestos internos', NULL, '', NULL);

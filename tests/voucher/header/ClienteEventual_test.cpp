@@ -212,3 +212,29 @@ TEST(UltimoClienteProveedor, TituloMasAnchoQueElCodigo) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the demo database: the registry's taxpayer fills the header over the demo's final-consumer
+// account, with the demo's occasional defaults, and the voucher is renumbered.
+TEST(MnuClienteAfip, EnLaDemoConElPadronGuionado) {
+  vouchertest::SesionDemo demo;
+  testsupport::ScriptedDialogs dialogs;
+  voucher::FrmMvVentas form;
+  Registro registro;
+  form.instala<cabeceratest::ServiciosCliEventual>(registro);
+  form.instala<cabeceratest::ValidacionAnotada>(registro);
+  form.instala<cabeceratest::GrabacionAnotada>(registro);
+  form.CampoCabecera(QStringLiteral("DOCUMENTONUMERO"))->setText(QStringLiteral("20123456786"));
+  dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([](QDialog& d) { dialogo(d).CmdEventual->click(); });
+  form.cabecera().MnuClienteAfip_Click();
+  const auto texto = [&](const char* c) { return form.CampoCabecera(QLatin1String(c))->text(); };
+  EXPECT_EQ(texto("CUENTA"), QStringLiteral("C9999"));
+  EXPECT_EQ(texto("Nombre"), QStringLiteral("PEREZ JUAN"));
+  EXPECT_EQ(texto("DOMICILIO"), QStringLiteral("CORRIENTES 1234"));
+  EXPECT_EQ(texto("DOCUMENTONUMERO"), QStringLiteral("20123456786"));
+  EXPECT_EQ(texto("IDLISTA"), QStringLiteral("   1"));
+  EXPECT_EQ(registro.pasos, (QStringList{"padron 20123456786", "valida CUENTA=C9999", "numera", "valida CONDICIONIVA=1"}));
+}
+
+}  // namespace

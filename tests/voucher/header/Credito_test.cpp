@@ -239,3 +239,25 @@ TEST(CreditoExcedido, SiFallaElProcedimientoNoJuzgaSinCheques) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's limited customer: 600 owed and a cheque of 300 against a limit of 1000.
+TEST(CreditoExcedido, ClienteLimitadoDeLaDemo) {
+  vouchertest::SesionDemo demo;
+  testsupport::ScriptedDialogs dialogs;
+  voucher::FrmMvVentas form;
+  data::Session::current().PideClaveCredito = false;
+  form.CampoCabecera(QStringLiteral("Fecha"))->setText(QStringLiteral("17/12/2026"));
+  form.Totales().mTotal = m(100.01);
+  dialogs.expectMsgBox().prompt(kB).title(QStringLiteral("ATENCIóN!!!"));
+  bool r = false;
+  form.cabecera().CreditoExcedido(QStringLiteral("C0010"), r);
+  EXPECT_TRUE(r);
+  data::gDB().gCnn().Close();
+  r = false;
+  form.cabecera().CreditoExcedido(QStringLiteral("C0010"), r);
+  EXPECT_TRUE(r);
+}
+
+}  // namespace
