@@ -10,7 +10,6 @@
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
-#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -32,8 +31,6 @@
 #include <QLineEdit>
 
 using namespace data;
-
-using data::gDB;
 
 namespace voucher {
 
