@@ -1,6 +1,7 @@
 #include "lookup/Def_QConsulta.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"

@@ -9,6 +9,7 @@
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "payments/MediosDePago.h"
 #include "payments/Rechazo.h"

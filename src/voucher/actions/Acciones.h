@@ -67,6 +67,25 @@ class Acciones : public Subsistema {
   // the opener answered, the form unlocked (or hidden after an unattended failure).
   virtual void TerminaGrabacion();
 
+  // ---- The follow-on voucher (actions/CpteSiguiente.cpp) and the follow-up of a successful
+  // save (actions/GrabarFin.cpp) ----
+  // Whether the saved order (TC "NP", the header's key and customer) came out blocked by the
+  // business policies; Observaciones gets its observations, Avisar tells the operator. Errors
+  // under TratamientoErrores: Ignore goes on (a failed read of the mark is not blocked).
+  virtual bool BloqueaPedidoPorPoliticas(bool Avisar, QString& Observaciones);
+  // After a saved "FC-R" invoice or "RM-F" delivery note: the follow-on voucher offered, built
+  // on the form and saved. Renumera: a taken number was accepted for it and a new one assigned,
+  // the save loop runs again; Sigue otherwise (mDatosConError tells whether what the form holds
+  // was saved).
+  enum class FinSiguiente { Sigue, Renumera };
+  virtual FinSiguiente CpteSiguiente();
+  // The command line of the restart: the "@Password" values emptied, so that no secret shows
+  // in the process list.
+  static QString LineaSinClave(const QString& linea);
+  // A new copy of the program with the form's command line (without password); the vouched-login
+  // secret, when the installation has one, only in its environment.
+  void ReiniciaPrograma();
+
   // ---- Pieces of the handler, public for the save's later steps and for tests ----
   // The form's caption: heading, ten blanks, the type in capitals, " ** ", point of sale,
   // number and letter joined by "-", " **".
@@ -97,9 +116,9 @@ class Acciones : public Subsistema {
   // The steps after the caption: totals and payment, the save loop, then the failure branch or
   // the follow-up, and the end of the save.
   virtual void SigueGrabacion();
-  // The follow-up of a successful save (printing, sending, the new empty voucher); false when
-  // it ended the action itself (the end of the save does not run). Least form until it lands:
-  // the totals object released, as its last step does.
+  // The follow-up of a successful save (actions/GrabarFin.cpp: the blocked-order notice, the
+  // credit request, printing, sending, the new empty voucher, the restart); false when it ended
+  // the action itself (the automatic-voucher close: the end of the save does not run).
   virtual bool FinGrabacion();
 
   // The runner of the action under way (only while UtilKit1_click runs): the save's steps run

@@ -38,6 +38,14 @@ struct EstadoAcciones {
   double mAlicIVANCPE = 0;      // VAT rate of a pending supplier difference loaded into the voucher
   // The pending credit note of a return to supplier, for the save's batch (mSQLNCPE empty: none).
   QString mSQLNCPE, mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
+
+  // ---- The follow-up of a save ----
+  // Saves that reached the follow-up's counter, for the life of the form (the restart comes when
+  // it equals LimiteMemFac).
+  int mCantidadGrabaciones = 0;
+  // The form works as the electronic point of sale (its work mode sets it): a saved voucher is
+  // printed by the follow-up, as an electronic type's is.
+  bool EsModoFacturaElectronica = false;
 };
 
 }  // namespace voucher

@@ -4,6 +4,7 @@
 #include "voucher/actions/Acciones.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"

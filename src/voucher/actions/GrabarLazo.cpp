@@ -73,15 +73,21 @@ void Acciones::SigueGrabacion() {
     TerminaGrabacion();
     return;
   }
-  switch (LazoGrabacion()) {
-    case FinLazo::Abandona:
-      Desbloquea();
-      return;
-    case FinLazo::Termina:
-      TerminaGrabacion();
-      return;
-    case FinLazo::Sigue:
-      break;
+  // The follow-on voucher's accepted duplicate goes back to the loop, which saves it again
+  // (without a count of its own or a number message); its type marks no further follow-on.
+  for (;;) {
+    switch (LazoGrabacion()) {
+      case FinLazo::Abandona:
+        Desbloquea();
+        return;
+      case FinLazo::Termina:
+        TerminaGrabacion();
+        return;
+      case FinLazo::Sigue:
+        break;
+    }
+    if (estado.mDatosConError) break;
+    if (CpteSiguiente() != FinSiguiente::Renumera) break;
   }
   if (estado.mDatosConError) {
     RamaFallida();
@@ -91,11 +97,6 @@ void Acciones::SigueGrabacion() {
   bool sigue = true;
   (*paso_)([&] { sigue = FinGrabacion(); });
   if (sigue) TerminaGrabacion();
-}
-
-bool Acciones::FinGrabacion() {
-  form.mTotales.reset();
-  return true;
 }
 
 // ---- Save attempts and renumbering ----

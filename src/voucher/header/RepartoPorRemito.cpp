@@ -3,6 +3,7 @@
 #include "voucher/header/Cabecera.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"

@@ -4,6 +4,7 @@
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "voucher/FrmMvVentas.h"

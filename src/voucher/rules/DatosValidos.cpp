@@ -8,6 +8,7 @@
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"

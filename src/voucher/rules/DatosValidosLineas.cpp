@@ -4,6 +4,7 @@
 // voucher and the import origin of its lots.
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"

@@ -5,6 +5,7 @@
 
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"

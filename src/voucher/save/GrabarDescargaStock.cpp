@@ -3,6 +3,7 @@
 #include "voucher/save/Grabacion.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"

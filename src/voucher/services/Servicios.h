@@ -10,6 +10,7 @@
 #include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <cstdint>
@@ -164,6 +165,31 @@ class Servicios : public Subsistema {
   virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
+
+  // ---- Neighbours of the follow-up of a save (services/ServiciosSeguimiento.cpp) ----
+  // Totals and payment: the credit request of a saved voucher. Least form until it lands: the
+  // instalments written into the stored header row (ADICIONALDMD); no instalment rows.
+  virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
+  // Voucher printing: the workstation's print tables filled with the stored voucher, and its
+  // print through the voucher kind's report. Least forms until printing lands: nothing.
+  virtual void GeneraAuxiliarComprobante(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                         const QString& Letra, const QString& IdComplemento, int32_t LineasSeparacion,
+                                         const QString& SucursalHasta, const QString& NumeroHasta,
+                                         const QString& LetraHasta, const QString& IdComplementoHasta,
+                                         const QString& ListaIds, const QString& ListaIdComprobantes,
+                                         const QString& IdTarea, bool ConservarFilas);
+  virtual void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
+                                   const QString& Reporte, QStringList& OrdenReporte, QString& FormulaSeleccion,
+                                   QStringList& FormulasAdicionales, int16_t& Destino, bool SinFiltroComprobante,
+                                   const QString& FechaAsiento, const QString& OpcionReporte, bool& EsContable,
+                                   bool UnaCopia);
+  // Document sending: the header's voucher sent by e-mail when its settings ask. Least form
+  // until sending lands: nothing is sent.
+  virtual void VerificaMail();
+  // Starts a program detached (no shell, no wait) with its arguments and environment; false when
+  // it could not start. The restart after a number of saves goes through here.
+  virtual bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos,
+                              const QProcessEnvironment& Entorno);
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.

@@ -10,6 +10,7 @@
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"

@@ -20,6 +20,7 @@ namespace {
 
 const QString kA = QStringLiteral("ActualizarDatos");
 const QString kR = QStringLiteral("AsignarNumeroComprobante(true)");
+const QString kI = QStringLiteral("inicializa");  // the follow-up's new voucher
 
 void esperaNumero(Form& v, const QString& numero) {
   v.dialogs.expectModal()
@@ -61,8 +62,8 @@ TEST(LazoGrabacion, LlamadasPorPasada) {
     bool duplicada;  // "Se ha detectado la numeracion duplicada!"
   };
   const Caso casos[] = {
-      {"SinDuplicado", {}, {kA}, {}, false},
-      {"DosDuplicados", {"dup", "dup"}, {kA, kR, kA, kR, kA}, "0003 00001235B", false},
+      {"SinDuplicado", {}, {kA, kI}, {}, false},
+      {"DosDuplicados", {"dup", "dup"}, {kA, kR, kA, kR, kA, kI}, "0003 00001235B", false},
       {"SeisDuplicados", {"dup", "dup", "dup", "dup", "dup", "dup"}, {kA, kR, kA, kR, kA, kR, kA, kR, kA, kR, kA, kR}, {}, true},
   };
   for (const Caso& c : casos) {
@@ -129,7 +130,7 @@ TEST(LazoGrabacion, AbiertoPorLineaDeComandoDevuelveElResultado) {
   v.f.estado.CpteDeLineaComando = true;
   v.f.estado.pCancelar = true;
   v.graba();
-  EXPECT_EQ(v.r.llamadas, (QStringList{kA, QStringLiteral("Form_Unload")}));
+  EXPECT_EQ(v.r.llamadas, (QStringList{kA, QStringLiteral("Form_Unload"), kI}));
   EXPECT_TRUE(v.f.estado.pAceptar);
   EXPECT_FALSE(v.f.estado.pCancelar);
 }
@@ -302,10 +303,10 @@ TEST(TerminaGrabacion, LotesYPedidoPreparado) {
     QStringList llamadas;
   };
   const Caso casos[] = {
-      {"BonosGuardado", true, false, false, false, {kA, "CargarNCBonos"}},
+      {"BonosGuardado", true, false, false, false, {kA, kI, "CargarNCBonos"}},
       {"BonosFallido", true, true, false, false, {kA}},
       {"FinDelLoteDeDebitos", false, true, true, false, {kA, "Form_Unload"}},
-      {"PedidoPreparadoSigueConElProximo", false, false, false, true, {kA, "TbrCargaCpte_ButtonClick(4)"}},
+      {"PedidoPreparadoSigueConElProximo", false, false, false, true, {kA, kI, "TbrCargaCpte_ButtonClick(4)"}},
   };
   for (const Caso& c : casos) {
     Form v;

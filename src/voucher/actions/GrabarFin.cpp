@@ -1,0 +1,217 @@
+// The follow-up of a successful save: the blocked-order notice, the credit request with its
+// report, the printout of an electronic voucher, the e-mail, the automatic-voucher close, the
+// new empty voucher, the point-of-sale defaults and the restart after a number of saves.
+#include "voucher/actions/Acciones.h"
+
+#include "data/DB_Dll.h"
+#include "data/MenuExes.h"
+#include "data/Settings.h"
+#include "data/Startup.h"
+#include "data/StartupArgumentos.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/runtime/Value.h"
+#include "platform/ui/DialogService.h"
+#include "totals/clsTotales.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/reset/Reinicio.h"
+#include "voucher/services/Servicios.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcessEnvironment>
+#include <QToolBar>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+QString textoCabeceraFin(const FrmMvVentas& f, const char* columna) {
+  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
+  return caja ? caja->text() : QString();
+}
+
+QString idCabeceraFin(const FrmMvVentas& f) {
+  return (textoCabeceraFin(f, "SUCURSAL") + textoCabeceraFin(f, "NUMERO") + textoCabeceraFin(f, "LETRA")).trimmed();
+}
+
+}  // namespace
+
+// ---- Blocked order notice ----
+
+bool Acciones::BloqueaPedidoPorPoliticas(bool Avisar, QString& Observaciones) {
+  bool bloqueado = false;
+  rt::StepRunner paso(QStringLiteral("BloqueaPedidoPorPoliticas"),
+                      [](rt::RuntimeError& e) { return gDB().TratamientoErrores(e); });
+  paso.ejecuta([&] {
+    DB_Dll& base = gDB();
+    const QString id = (textoCabeceraFin(form, "sucursal") + textoCabeceraFin(form, "numero") +
+                        textoCabeceraFin(form, "letra"));
+    QString filtro;
+    paso([&] {
+      filtro = QStringLiteral("TC = ") +
+               base.SQLValue(rt::Value(QStringLiteral("NP")), QStringLiteral("'")) +
+               QStringLiteral(" AND CUENTA = ") + base.SQLValue(rt::Value(textoCabeceraFin(form, "cuenta")), QStringLiteral("'"));
+    });
+    QString marca;
+    paso([&] {
+      marca = base.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("Bloqueada"), QStringLiteral("IDCOMPROBANTE"),
+                              rt::Value(int32_t(8)), filtro);
+    });
+    if (marca.trimmed().isEmpty()) return;
+    bool marcado = false;
+    paso([&] { marcado = rt::CBool(rt::Value(marca.trimmed())); });
+    if (!marcado) return;
+    bloqueado = true;
+    paso([&] {
+      Observaciones = base.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("Observaciones"),
+                                      QStringLiteral("IDCOMPROBANTE"), rt::Value(int32_t(8)), filtro);
+    });
+    paso([&] {
+      if (Avisar)
+        ui::MsgBox(QStringLiteral("El comprobante ha sido bloqueado porque no cumple las condiciones.\r\n"
+                                  "Debe esperar su autorización.\r\n") +
+                       Observaciones,
+                   ui::vbInformation, QStringLiteral("Aviso al Usuario"));
+    });
+  });
+  return bloqueado;
+}
+
+// ---- Follow-up ----
+
+bool Acciones::FinGrabacion() {
+  rt::StepRunner& paso = *paso_;
+  EstadoVentas& m = modulo();
+  QString tc;
+  paso([&] { tc = form.tipos().FNTC(); });
+
+  paso([&] {
+    if (tc.compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0 || estado.mDatosConError) return;
+    QString observaciones;
+    BloqueaPedidoPorPoliticas(true, observaciones);
+  });
+
+  if (estado.ConSolicitudCredito) {
+    const QString id = idCabeceraFin(form);
+    paso([&] { form.servicios().SolicitudCredito(estado.CuotasSolicitud, id, form.tipos().FNTC()); });
+    paso([&] {
+      form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), textoCabeceraFin(form, "SUCURSAL"),
+                                                 textoCabeceraFin(form, "NUMERO"), textoCabeceraFin(form, "LETRA"),
+                                                 QStringLiteral("0"), 1, QString(), QString(), QString(), QString(), QString(),
+                                                 QString(), QString(), false);
+    });
+    paso([&] {
+      helper::ClsReportes& r = helper::reportes();
+      r.Destino = helper::ClsReportes::DestinoPantalla();
+      r.Indicador = false;
+      const QString seleccion = QStringLiteral("{V_MV_CPTE.TC} = '") + form.tipos().FNTC() +
+                                QStringLiteral("' AND {V_MV_CPTE.IDCOMPROBANTE}='") + id + QStringLiteral("'");
+      // The report reads through the session's open connection: no connection text travels.
+      r.Imprime(QStringLiteral("Solicitud_credito"), QStringList{QString(), QString()}, seleccion, &gDB().gCnn());
+      r.FinImpresion(10);
+    });
+  }
+
+  if (estado.EsModoFacturaElectronica || m.gEsElectronica) {
+    QString id = idCabeceraFin(form);
+    if (id.compare(estado.mIdCpteGrabado, Qt::CaseInsensitive) != 0 && !estado.mRenumerar) id = estado.mIdCpteGrabado;
+    const QAction* imprimir = form.Boton(form.TbarImp, 1);
+    if (imprimir && imprimir->isChecked()) {
+      QStringList adicionales{QString()};
+      int32_t lineas = 3;
+      paso([&] {
+        lineas = static_cast<int32_t>(helper::utiles().TextoAInteger(Cfg(QStringLiteral("LineasSeparacionCapitulos"))));
+        if (lineas == 0) lineas = 3;
+      });
+      paso([&] { form.LBLDetalle->setText(QStringLiteral("Comienzo Rutina Impresion de Comprobante")); });
+      paso([&] {
+        form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
+                                                   QStringLiteral("0"), lineas, QString(), QString(), QString(), QString(),
+                                                   QString(), QString(), QString(), false);
+      });
+      paso([&] {
+        QStringList orden{QString(), QString()};
+        QString seleccion;
+        int16_t destino = -1;  // the workstation's print settings decide
+        bool contable = false;
+        form.servicios().ImprimirComprobante(form.tipos().FNTC(), id, QStringLiteral("0"), QString(), orden, seleccion,
+                                             adicionales, destino, false, QString(), QString(), contable, false);
+      });
+      paso([&] { form.LBLDetalle->setText(QStringLiteral("Finalizando Impresion de Comprobante")); });
+    }
+  }
+
+  paso([&] { form.servicios().VerificaMail(); });
+
+  if (m.ModoAutomatico) {
+    paso([&] { form.reinicio().inicializa(); });
+    paso([&] { form.reinicio().Form_Unload(0); });
+    paso([&] { form.hide(); });
+    estado.mEnProceso = false;
+    return false;
+  }
+
+  paso([&] {
+    if (!estado.DivisionPedidoEnCurso) form.reinicio().inicializa();
+  });
+
+  if (!textoCabeceraFin(form, "CUENTA").trimmed().isEmpty() && estado.EsModoTrabajoTPV) {
+    paso([&] { form.tipos().BuscaCpteDefault(); });
+    paso([&] { form.tipos().DetalleAplicacion(); });
+    QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
+    QLineEdit* domicilio = form.CampoCabecera(QStringLiteral("DOMICILIO"));
+    paso([&] {
+      if (cuenta) cuenta->setFocus();
+    });
+    paso([&] {
+      if (cuenta) form.validacion().CampoValida(*cuenta);
+    });
+    paso([&] {
+      if (domicilio) form.validacion().CampoValida(*domicilio);
+    });
+    paso([&] {
+      if (form.TxtAux1) form.TxtAux1->setFocus();
+    });
+  }
+
+  // Absent, 0, negative or no number: the count never meets it.
+  ++estado.mCantidadGrabaciones;
+  if (estado.LimiteMemFac > 0 && estado.mCantidadGrabaciones == estado.LimiteMemFac) {
+    paso([&] { ReiniciaPrograma(); });
+    paso([&] { form.reinicio().Form_Unload(0); });
+  }
+
+  form.mTotales.reset();
+  return true;
+}
+
+// ---- Restart ----
+
+QString Acciones::LineaSinClave(const QString& linea) {
+  QString r = linea;
+  const auto tramos = TramosSecretosLinea(linea);
+  for (auto it = tramos.crbegin(); it != tramos.crend(); ++it) r.remove(it->first, it->second - it->first);
+  return r;
+}
+
+void Acciones::ReiniciaPrograma() {
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.remove(QString::fromLatin1(kVariableIngresoAvalado));
+  const ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+  if (!cfg.ClaveIngresoAvalado.isEmpty())
+    entorno.insert(QString::fromLatin1(kVariableIngresoAvalado), cfg.ClaveIngresoAvalado);
+  form.servicios().IniciaPrograma(QCoreApplication::applicationFilePath(), QStringList{LineaSinClave(estado.gLineaDeComando)},
+                                  entorno);
+}
+
+}  // namespace voucher
