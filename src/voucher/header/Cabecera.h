@@ -7,6 +7,8 @@
 
 #include "voucher/Subsistema.h"
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -95,8 +97,14 @@ class Cabecera : public Subsistema {
   virtual bool CondicionVendedorValido();
   // At a point of sale, the named customer buys counted or on current account.
   virtual void ConfirmaCondicionVenta();
-  // The credit-limit warnings of the account: none.
+  // The credit-limit check of the account (header/Credito.cpp): true when over the whole
+  // account's or the header seller's limit in blocking mode (the latch LimiteExcedido set);
+  // with PideClave_LimiteCredito it records motive "02" and answers false. A failing cheque
+  // procedure raises to the caller.
   virtual void CreditoExcedido(const QString& Cuenta, bool& Resultado);
+  // The text of the four warnings of the check, lines joined by a carriage return.
+  static QString MensajeCreditoExcedido(bool Vendedor, bool Autorizacion, rt::Money Limite, rt::Money Saldo,
+                                        const QString& IdVendedor, rt::Money Total, rt::Money Cobrado);
   // The invoice a note applies, checked (and loaded): accepted, nothing loaded.
   virtual void ValidacionesFactura(QString& Mensaje, const QString& Sucursal, const QString& Numero,
                                    const QString& Letra, db::Recordset& Lrcs, bool SoloVerificar);
@@ -118,10 +126,19 @@ class Cabecera : public Subsistema {
   // The quick-entry boxes made ready for a new code and a new quantity (their text selected).
   virtual void TxtAux1_GotFocus();
   virtual void TxtAux2_GotFocus();
-  // ---- The final-consumer cap the save loop asks for (header/ServiciosGrabacion.cpp) ----
-  // Returns only when the customer data the voucher's amount needs are complete, so always
-  // true. Least form until the credit and cap rules land: nothing asked.
+  // ---- Final consumers and occasional customers (header/ConsumidorFinal.cpp,
+  // header/ClienteEventual.cpp) ----
+  // The save of a final consumer's voucher above TopeMPEfectivoCF / TopeMPElectronicoCF asks,
+  // until they are complete, the buyer's name, address and document; always true.
   virtual bool MontoMaximoConsFinal();
+  // The buyer's data through the occasional-customer dialog into the header (cancelled: nothing).
+  virtual void PideDatosConsumidorFinal();
+  // "Buscar Cliente por CUIT en AFIP": the customer through the occasional-customer dialog, its
+  // account or the occasional defaults into the header, the voucher renumbered.
+  virtual void MnuClienteAfip_Click();
+  // The next customer code below the heading Titulo, as wide as the chart's account codes;
+  // empty when it failed. Nothing is reserved.
+  virtual QString UltimoClienteProveedor(const QString& Titulo);
 };
 
 }  // namespace voucher

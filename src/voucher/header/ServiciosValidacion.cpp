@@ -13,7 +13,6 @@
 
 namespace voucher {
 
-void Cabecera::CreditoExcedido(const QString&, bool& Resultado) { Resultado = false; }
 
 void Cabecera::ValidacionesFactura(QString& Mensaje, const QString&, const QString&, const QString&, db::Recordset&, bool) {
   Mensaje.clear();

@@ -148,7 +148,6 @@ void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Le
 // ---- Neighbours of the customer account rule ----
 
 void Servicios::MuestraAlertasCliente(const QString&) {}
-void Servicios::MnuClienteAfip() {}
 void Servicios::UsarDomicilioFiscal(db::Recordset&) {}
 
 void Servicios::OtrosDatos() {

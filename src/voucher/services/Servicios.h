@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 namespace db {
 class Recordset;
@@ -23,6 +24,8 @@ class FlexGrid;
 }
 
 namespace voucher {
+
+class FrmCliEventual;
 
 // The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
 // before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
@@ -191,8 +194,6 @@ class Servicios : public Subsistema {
   //      their subsystems land ----
   // The customer's active alerts: none shown.
   virtual void MuestraAlertasCliente(const QString& Cuenta);
-  // The occasional customer's registration by CUIT with the tax authority: nothing opened.
-  virtual void MnuClienteAfip();
   // The fiscal or the alternative address of the account row: the fiscal one stays.
   virtual void UsarDomicilioFiscal(db::Recordset& Rs);
   // The price class and the condition of sale, when empty, from "ClaseDePrecioDefault" and
@@ -210,6 +211,10 @@ class Servicios : public Subsistema {
   virtual void TomaPedidos(const QString& Condicion);
   // The replenishment button for an order to the distribution centre: left as it is.
   virtual void HabilitaReposicionPedido();
+
+  // ---- Occasional customers (services/FrmCliEventual.cpp) ----
+  // A new instance of the occasional-customer dialog for each run.
+  virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
 };
 
 }  // namespace voucher

@@ -184,7 +184,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
     cajaCliente("DOCUMENTONUMERO").setText(valor);
     const QString titulo = Cfg(QStringLiteral("TituloClientes")).trimmed();
     if (!titulo.isEmpty() && igual(valor, titulo)) Rechaza(c, textoCuentaInvalida());
-    form.servicios().MnuClienteAfip();
+    form.cabecera().MnuClienteAfip_Click();
     break;
   }
 

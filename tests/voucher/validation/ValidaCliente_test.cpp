@@ -6,6 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/save/Grabacion.h"
+#include "voucher/header/Cabecera.h"
 #include "voucher/services/Servicios.h"
 
 #include <QCheckBox>
@@ -63,7 +64,13 @@ class ServiciosCliente : public voucher::Servicios {
   ServiciosCliente(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
   void MuestraAlertasCliente(const QString& Cuenta) override { registro << QStringLiteral("Alertas ") + Cuenta; }
-  void MnuClienteAfip() override { registro << QStringLiteral("MnuClienteAfip"); }
+};
+
+class CabeceraCliente : public voucher::Cabecera {
+ public:
+  CabeceraCliente(voucher::FrmMvVentas& f, Registro& r) : Cabecera(f), registro(r) {}
+  Registro& registro;
+  void MnuClienteAfip_Click() override { registro << QStringLiteral("MnuClienteAfip"); }
 };
 
 class GrabacionNumero : public voucher::Grabacion {
@@ -80,6 +87,7 @@ struct FormCliente : Form {
     form.estado.TablaCuentas = QStringLiteral("VT_Clientes");
   }
   ServiciosCliente& servicios = form.instala<ServiciosCliente>(registro);
+  CabeceraCliente& cabecera = form.instala<CabeceraCliente>(registro);
   GrabacionNumero& grabacion = form.instala<GrabacionNumero>(registro);
   void rechazo(const QString& mensaje) {
     dialogs.expectMsgBox().prompt(mensaje).style(ui::vbCritical + ui::vbOKOnly).title(QStringLiteral("Aviso al operador"));

@@ -16,9 +16,22 @@ bool sp1_getCfg(Engine& engine, const QList<rt::Value>& parameters, ExecResult& 
   return engine.execute(sql, result, errors);
 }
 
+// The cheques of the portfolio received from the account that are not due before the date: one
+// row, Importe null when there are none. The date comes as the voucher's "dd/mm/yyyy".
+bool kv_rp_chequespendiente(Engine& engine, const QList<rt::Value>& parameters, ExecResult& result, Errors& errors) {
+  const QString cuenta = parameters.size() > 0 ? rt::toText(parameters.at(0)) : QString();
+  const QString fecha = parameters.size() > 1 ? rt::toText(parameters.at(1)) : QString();
+  const QString sql = QStringLiteral("SELECT SUM(Importe) AS Importe FROM V_ChequesEnCartera with(nolock) WHERE CuentaOrigen = ") +
+                      textLiteral(cuenta.trimmed()) + QStringLiteral(" AND VENCIMIENTO >= ") + textLiteral(fecha.trimmed());
+  return engine.execute(sql, result, errors);
+}
+
 }  // namespace
 
-ProcedureRegistry::ProcedureRegistry() { add(QStringLiteral("sp1_getCfg"), sp1_getCfg); }
+ProcedureRegistry::ProcedureRegistry() {
+  add(QStringLiteral("sp1_getCfg"), sp1_getCfg);
+  add(QStringLiteral("kv_rp_chequespendiente"), kv_rp_chequespendiente);
+}
 
 ProcedureRegistry& ProcedureRegistry::instance() {
   static ProcedureRegistry registry;

@@ -5,7 +5,10 @@
 // its parameters as SQL literals, and returns the rows the server's procedure returns.
 //
 // Built in: "sp1_getCfg" (@Campo: a settings key) gives the columns Valor and ValorAux of that
-// key's row of TA_CONFIGURACION, no row when the key is absent.
+// key's row of TA_CONFIGURACION, no row when the key is absent. "kv_rp_chequespendiente"
+// (account, date "dd/mm/yyyy") gives one row whose Importe sums the cheques of V_ChequesEnCartera
+// received from the account (CuentaOrigen) due on or after the date; null when there are none.
+// Both are reached also from a statement text "EXEC name 'a', 'b'" of literals.
 //
 // Calling a procedure that is not registered fails as the server does: "No se encontró el
 // procedimiento almacenado", native 2812.

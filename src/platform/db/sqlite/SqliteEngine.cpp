@@ -903,6 +903,9 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
         if (batchErrors_ != BatchErrors::GoOnAsServer || doomed_ || !statementLevel(errors, before)) return false;
         failed = true;  // that statement is undone; the next one runs
       }
+    } else if (kind == Statement::Kind::Procedure) {
+      if (trace::enabled()) result.sentTexts << st.original;
+      if (!callRegisteredProcedure(*this, st.text, st.values, result, errors)) return false;
     } else if (!transactionStatement(kind, result, errors)) {
       return false;
     }

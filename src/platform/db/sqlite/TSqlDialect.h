@@ -55,6 +55,7 @@ struct Statement {
     Commit,     // COMMIT [TRAN[SACTION]]
     Rollback,   // ROLLBACK [TRAN[SACTION]]
     Noop,       // SET NOCOUNT, GO, constraint drops SQLite cannot express: nothing to run
+    Procedure,  // EXEC of a registered procedure: text its name, values its arguments
   };
   Kind kind = Kind::Plain;
   QString text;          // the converted statement (Plain only)

@@ -427,6 +427,7 @@ void Converter::convertStatement(const Piece& p, QList<Statement>& out) {
     case K_EXECUTE: {
       Nodes v = build(p.b, p.e);
       clean(v);
+      if (registeredCall(v, out)) return;
       failUnknownProcedure(v, 1);
     }
     case K_INSERT:

@@ -1,7 +1,38 @@
 // INSERT / UPDATE / DELETE.
 #include "platform/db/sqlite/TSqlDialectPrivate.h"
 
+#include "platform/db/sqlite/ProcedureRegistry.h"
+
 namespace db::sqlite::dialect {
+
+bool Converter::registeredCall(const Nodes& v, QList<Statement>& out) const {
+  QString name;
+  if (v.size() < 2) return false;
+  int i = readNameChain(v, 1, name);
+  if (name.isEmpty() || !ProcedureRegistry::instance().find(name)) return false;
+  Statement st;
+  st.kind = Statement::Kind::Procedure;
+  st.original = original_;
+  st.text = name;
+  st.returnsRows = true;
+  // Only literals: anything else (variables, OUTPUT, expressions) stays unsupported.
+  while (i < int(v.size())) {
+    const Node& n = v[size_t(i)];
+    rt::Value value;
+    if (isString(n)) value = rt::Value(stringValue(n));
+    else if (isTok(n, TokType::Number)) {
+      if (!numberLiteralValue(text(n), value)) return false;
+    } else if (isKw(n, K_NULL)) value = rt::Value();
+    else return false;
+    st.values << value;
+    ++i;
+    if (i == int(v.size())) break;
+    if (!isTok(v[size_t(i)], TokType::Comma) || i + 1 == int(v.size())) return false;
+    ++i;
+  }
+  out.append(st);
+  return true;
+}
 
 [[noreturn]] void Converter::failUnknownProcedure(const Nodes& v, int at) const {
   QString name;

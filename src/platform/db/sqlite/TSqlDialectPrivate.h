@@ -276,6 +276,8 @@ class Converter {
 
   // ---- INSERT / UPDATE / DELETE --------------------------------------------------------------
 
+  // "EXEC name 'a', 1, NULL" of a procedure the registry answers: the call, its literals in order.
+  bool registeredCall(const Nodes& v, QList<Statement>& out) const;
   [[noreturn]] void failUnknownProcedure(const Nodes& v, int at) const;
 
   bool isDateColumn(const QString& table, const QString& column) const;

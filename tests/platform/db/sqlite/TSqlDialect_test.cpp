@@ -555,7 +555,8 @@ TEST(TSqlDialectFailures, UnsupportedConstructsFailWithTheStatement) {
     const char* what;  // part of the message
   } cases[] = {
       {"EXEC DBO.KV_OC_PENDIENTE 'art','dep'", "KV_OC_PENDIENTE"},
-      {"execute kv_rp_chequespendiente '1', '01/01/2024'", "kv_rp_chequespendiente"},
+      {"execute kv_rp_otro '1', '01/01/2024'", "kv_rp_otro"},
+      {"EXEC kv_rp_chequespendiente @Cuenta", "kv_rp_chequespendiente"},
       {"INSERT INTO T (A) EXEC sp_x", "sp_x"},
       {"MERGE T USING U ON T.A = U.A WHEN MATCHED THEN DELETE;", "MERGE"},
       {"INSERT INTO T (A) OUTPUT inserted.A VALUES (1)", "OUTPUT"},

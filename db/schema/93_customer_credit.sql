@@ -1,0 +1,16 @@
+-- The customer's credit limit for each of the five sellers of its file (the whole account's is
+-- LIMITE_CREDITO), and the account a cheque of the portfolio came from with its due date.
+ALTER TABLE MA_CUENTAS ADD Limite_Credito1 money NULL
+GO
+ALTER TABLE MA_CUENTAS ADD Limite_Credito2 money NULL
+GO
+ALTER TABLE MA_CUENTAS ADD Limite_Credito3 money NULL
+GO
+ALTER TABLE MA_CUENTAS ADD Limite_Credito4 money NULL
+GO
+ALTER TABLE MA_CUENTAS ADD Limite_Credito5 money NULL
+GO
+ALTER TABLE V_ChequesEnCartera ADD CuentaOrigen varchar(15) NULL
+GO
+ALTER TABLE V_ChequesEnCartera ADD VENCIMIENTO datetime NULL
+GO

@@ -1,0 +1,45 @@
+// The procedures the embedded engine answers for the server, called by statement text.
+#include "platform/db/Connection.h"
+#include "platform/runtime/Conversions.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Cheques received from C1 due before, on and after 17/12/2026, one from another account.
+const QString kCheques = QStringLiteral(
+    "INSERT INTO V_ChequesEnCartera (Importe, CuentaOrigen, VENCIMIENTO) VALUES (50, 'C1', '16/12/2026')\n"
+    "INSERT INTO V_ChequesEnCartera (Importe, CuentaOrigen, VENCIMIENTO) VALUES (100, 'C1', '17/12/2026')\n"
+    "INSERT INTO V_ChequesEnCartera (Importe, CuentaOrigen, VENCIMIENTO) VALUES (200.25, 'C1', '05/01/2027')\n"
+    "INSERT INTO V_ChequesEnCartera (Importe, CuentaOrigen, VENCIMIENTO) VALUES (1000, 'C2', '05/01/2027')\n"
+    "INSERT INTO V_ChequesEnCartera (Importe, CuentaOrigen, VENCIMIENTO) VALUES (7, 'O''K', '05/01/2027')\n");
+
+TEST(ChequesPendientes, SumaLosQueVencenDesdeLaFechaDeLaCuenta) {
+  testsupport::TestDatabase db(kCheques);
+  const struct {
+    const char* sentencia;
+    const char* importe;  // nullptr: null
+  } casos[] = {
+      {"EXEC kv_rp_chequespendiente 'C1', '17/12/2026'", "300.2500"},  // on and after the date
+      {"exec dbo.kv_rp_chequespendiente 'C1 ', '16/12/2026'", "350.2500"},
+      {"EXECUTE kv_rp_chequespendiente 'C1', '18/12/2026'", "200.2500"},
+      {"EXEC kv_rp_chequespendiente 'C1', '06/01/2027'", nullptr},  // none left
+      {"EXEC kv_rp_chequespendiente 'C3', '01/01/2000'", nullptr},  // another account's only
+      {"EXEC kv_rp_chequespendiente 'O''K', '01/01/2000'", "7.0000"},
+  };
+  for (const auto& c : casos) {
+    const rt::Value v = db.firstValue(QLatin1String(c.sentencia), QStringLiteral("Importe"));
+    if (!c.importe) EXPECT_TRUE(v.isNull()) << c.sentencia;
+    else EXPECT_EQ(rt::toMoney(v).toPlainString(), QLatin1String(c.importe)) << c.sentencia;
+  }
+}
+
+TEST(ChequesPendientes, OtroProcedimientoNoExiste) {
+  testsupport::TestDatabase db;
+  long filas = 0;
+  EXPECT_FALSE(db.connection().tryExecute(QStringLiteral("EXEC kv_rp_inexistente 'C1'"), &filas));
+  EXPECT_FALSE(db.connection().tryExecute(QStringLiteral("EXEC kv_rp_chequespendiente @Cuenta, '01/01/2000'"), &filas));
+}
+
+}  // namespace
