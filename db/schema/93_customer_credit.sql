@@ -10,7 +10,4 @@ ALTER TABLE MA_CUENTAS ADD Limite_Credito4 money NULL
 GO
 ALTER TABLE MA_CUENTAS ADD Limite_Credito5 money NULL
 GO
-ALTER TABLE V_ChequesEnCartera ADD CuentaOrigen varchar(15) NULL
-GO
-ALTER TABLE V_ChequesEnCartera ADD VENCIMIENTO datetime NULL
-GO
+-- The portfolio cheques' origin account and due date are added with the payment cards' columns.
