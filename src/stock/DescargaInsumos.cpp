@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "stock/ActualizaStock.h"
@@ -19,7 +20,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <cmath>
+#include <functional>
 
 namespace stock {
 
@@ -56,6 +61,102 @@ QString buscaArticulo(const QString& codigo) {
   const QString ajustado = utiles().AjustaCodigo(codigo.trimmed(), 25);
   return data::gDB().ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), ajustado, QStringLiteral("IDARTICULO")) ? ajustado
                                                                                                                : QString();
+}
+
+// A code as the server's text comparison sees it: letter case folded, trailing blanks ignored.
+QString claveServidor(QString v) {
+  while (v.endsWith(QLatin1Char(' '))) v.chop(1);
+  return v.toCaseFolded();
+}
+// Leading and trailing blanks off, as LTRIM(RTRIM()) leaves a code.
+QString sinBlancos(const QString& v) {
+  qsizetype i = 0, f = v.size();
+  while (i < f && v.at(i) == QLatin1Char(' ')) ++i;
+  while (f > i && v.at(f - 1) == QLatin1Char(' ')) --f;
+  return v.mid(i, f - i);
+}
+
+// A query over many codes, a few hundred literals at a time, without any message: false when
+// one part fails (the connection's errors are left clean for the caller's own reads).
+bool leePorPartes(const QString& inicio, const QStringList& literales, const std::function<void(db::Recordset&)>& fila) {
+  constexpr qsizetype kParte = 500;
+  data::DB_Dll& base = data::gDB();
+  for (qsizetype i = 0; i < literales.size(); i += kParte) {
+    QString sql = inicio + literales.mid(i, kParte).join(QLatin1Char(',')) + QLatin1Char(')');
+    try {
+      sql = base.SS_TSinonimos(sql);
+      if (data::DB_Dll::EsOracle(base.gCnn())) sql = base.ORACLE_Dicc(sql);
+      db::Recordset rs;
+      rs.Open(sql, &base.gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1);
+      for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) fila(rs);
+      base.CierraRecordset(rs);
+    } catch (const rt::RuntimeError&) {
+      base.gCnn().errors().Clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The origin and the inputs of every article of the grid, read once for the whole discharge.
+// Keys follow the per-line reads: the origin by the trimmed code, the inputs by the fitted one,
+// both compared as the server does. Unread (a failed read) sends each line to its own queries,
+// which report their errors as always.
+struct ArticulosDescarga {
+  bool leidos = false;
+  QHash<QString, QString> procedencia;
+  QHash<QString, std::vector<Insumo>> insumos;
+};
+
+ArticulosDescarga leeArticulos(const QStringList& codigos) {
+  auto& u = utiles();
+  ArticulosDescarga a;
+  QSet<QString> ajustados;
+  QStringList literales;
+  QHash<QString, QString> pendientes;  // trimmed key -> trimmed literal
+  for (const QString& codigo : codigos) {
+    const QString ajustado = u.AjustaCodigo(codigo.trimmed(), 25);
+    const QString clave = claveServidor(ajustado);
+    if (ajustados.contains(clave)) continue;
+    ajustados.insert(clave);
+    literales << texto(ajustado);
+    pendientes.insert(claveServidor(ajustado.trimmed()), ajustado.trimmed());
+  }
+  if (literales.isEmpty()) {
+    a.leidos = true;
+    return a;
+  }
+  // The stored form of the code answers through the key's index; only codes stored otherwise
+  // need the trimmed column, as the per-line lookup compares it. The first row of a code holds.
+  const auto procedencia = [&](db::Recordset& rs) {
+    const QString clave = claveServidor(sinBlancos(rt::toText(u.ValorCampo(rs.value(QStringLiteral("IDARTICULO"))))));
+    if (!pendientes.contains(clave) || a.procedencia.contains(clave)) return;
+    a.procedencia.insert(clave, rt::toText(u.ValorCampo(rs.value(QStringLiteral("PROCEDENCIA")))).trimmed());
+  };
+  if (!leePorPartes(QStringLiteral("SELECT IDARTICULO, PROCEDENCIA FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO IN ("),
+                    literales, procedencia))
+    return a;
+  QStringList recortados;
+  for (auto it = pendientes.cbegin(); it != pendientes.cend(); ++it)
+    if (!a.procedencia.contains(it.key())) recortados << texto(it.value());
+  if (!recortados.isEmpty() &&
+      !leePorPartes(QStringLiteral("SELECT IDARTICULO, PROCEDENCIA FROM V_MA_ARTICULOS with(nolock) WHERE "
+                                   "LTRIM(RTRIM(IDARTICULO)) IN ("),
+                    recortados, procedencia))
+    return a;
+  const auto insumo = [&](db::Recordset& rs) {
+    Insumo i;
+    i.IdArticuloInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticuloInsumo"))));
+    i.IdUnidadInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdUnidadInsumo"))));
+    i.Cantidad = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cantidad")))));
+    a.insumos[claveServidor(rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticulo")))))].push_back(i);
+  };
+  if (!leePorPartes(QStringLiteral("SELECT IdArticulo, IdArticuloInsumo, IdUnidadInsumo, Cantidad FROM V_MA_INSUMOS "
+                                   "with(nolock) WHERE IdArticulo IN ("),
+                    literales, insumo))
+    return a;
+  a.leidos = true;
+  return a;
 }
 
 bool esProgramaOrdenProduccion() {
@@ -204,6 +305,12 @@ void PosteoStock::DescargaInsumos(CorridaStock& c) {
   QString idPE;
   if (c.Pasada != 3) c.Secuencia = 0;
 
+  QStringList codigos;
+  for (int32_t r = 1; r < g.Rows(); ++r)
+    if (!u.TextoACurrency(g.TextMatrix(r, col::Cant)).isZero() && !g.TextMatrix(r, col::IdArticulo).isEmpty())
+      codigos << g.TextMatrix(r, col::IdArticulo).trimmed();
+  const ArticulosDescarga leidos = leeArticulos(codigos);
+
   for (int32_t r = 1; r < g.Rows(); ++r) {
     c.Fila = r;
     const auto celda = [&](int columna) { return g.TextMatrix(r, columna); };
@@ -214,9 +321,16 @@ void PosteoStock::DescargaInsumos(CorridaStock& c) {
     const bool porcentaje = !m70.isEmpty() && common::TextoABooleano(m70.trimmed(), true);
     if (porcentaje && monto(celda(col::CantidadBase)) > 0) cantidadLinea = monto(celda(col::CantidadBase));
 
-    if (igual(articulo(codigo, "PROCEDENCIA"), "PRODUCCION")) continue;
     std::vector<Insumo> insumos;
-    if (!IdArticuloTieneInsumos(codigo, insumos)) continue;
+    if (leidos.leidos) {
+      const QString ajustado = u.AjustaCodigo(codigo, 25);
+      if (igual(leidos.procedencia.value(claveServidor(ajustado.trimmed())), "PRODUCCION")) continue;
+      insumos = leidos.insumos.value(claveServidor(ajustado));
+      if (insumos.empty()) continue;
+    } else {
+      if (igual(articulo(codigo, "PROCEDENCIA"), "PRODUCCION")) continue;
+      if (!IdArticuloTieneInsumos(codigo, insumos)) continue;
+    }
     if (idPE.isEmpty()) idPE = AsignarNumeroComprobante(kTipoPE, kSucursalPE, kLetraPE);
 
     FilaInsumo fila;

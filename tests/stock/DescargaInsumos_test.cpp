@@ -5,6 +5,7 @@
 
 #include "platform/helper/ClsUtiles.h"
 #include "stock/Stock.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,60 @@ TEST(DescargaInsumos, TerceraPasadaSigueLaNumeracion) {
   ASSERT_EQ(filas.size(), 2);
   EXPECT_EQ(valores(filas, "SECUENCIA"), (QStringList{QStringLiteral("6"), QStringLiteral("7")}));
   EXPECT_EQ(valores(filas, "IDDEPOSITO"), (QStringList{QStringLiteral("'   2'"), QStringLiteral("'   2'")}));
+}
+
+// The grid's articles are read once for the whole discharge, under the rules of each line's own
+// lookups: the origin by the trimmed code and the inputs by the fitted code, both without regard
+// to case; an article stored with other blanks is still found by its origin.
+TEST(DescargaInsumos, LecturaDeTodaLaGrillaSigueLasReglasDeCadaLinea) {
+  const QString filas =
+      fixture() + articulo("KITA", "KIT MINUSCULAS") + insumo("kita", a25("1002"), "UN", 3) +
+      QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, procedencia) VALUES "
+                     "('  9010', 'KIT CORRIDO', 'UN  ', 'Produccion')\n") +
+      insumo("9010", a25("1001"), "UN", 1);
+  struct Caso {
+    const char* nombre;
+    std::vector<Celdas> lineas;
+    QStringList articulos;
+    QStringList cantidades;
+  };
+  const Caso casos[] = {
+      {"OtraMayuscula", {linea(QStringLiteral("kitA"), QStringLiteral("2"))}, {QStringLiteral("1002")}, {QStringLiteral("-6")}},
+      {"ProducidoConOtrosBlancos", {linea(QStringLiteral("9010"), QStringLiteral("2"))}, {}, {}},
+      {"MismoArticuloEnDosLineasYElOrdenDeLosInsumos",
+       {linea(QStringLiteral("9001"), QStringLiteral("1")), linea(QStringLiteral("kita"), QStringLiteral("1")),
+        linea(QStringLiteral(" 9001 "), QStringLiteral("2"))},
+       {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1002"), QStringLiteral("1001"), QStringLiteral("1002")},
+       {QStringLiteral("-2"), QStringLiteral("-0.5"), QStringLiteral("-3"), QStringLiteral("-4"), QStringLiteral("-1")}},
+  };
+  for (const Caso& k : casos) {
+    SesionStock s(filas);
+    stock::PosteoStock p;
+    ui::FlexGrid g = grilla(k.lineas);
+    stock::CorridaStock c = corrida(g);
+    p.DescargaInsumos(c);
+    ASSERT_EQ(c.HayError, 0) << k.nombre;
+    const auto leidas = filasStock(c.SQLTemp);
+    QStringList articulos;
+    for (const auto& f : leidas) articulos << f.value(QStringLiteral("IDARTICULO")).remove(QLatin1Char('\'')).trimmed();
+    EXPECT_EQ(articulos, k.articulos) << k.nombre;
+    EXPECT_EQ(valores(leidas, "CANTIDAD"), k.cantidades) << k.nombre;
+  }
+}
+
+// When the read of the whole grid fails, every line goes through its own lookups and their
+// error protocol: the operator sees each failure and the lines discharge nothing.
+TEST(DescargaInsumos, LecturaFallidaVuelveALaDeCadaLinea) {
+  SesionStock s(fixture());
+  s.db.execute(QStringLiteral("DROP TABLE V_MA_INSUMOS"));
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().promptContains(QStringLiteral("V_MA_INSUMOS")).times(2).answer(ui::vbAbort);
+  stock::PosteoStock p;
+  ui::FlexGrid g = grilla({linea(QStringLiteral("9001"), QStringLiteral("1")), linea(QStringLiteral("9003"), QStringLiteral("1"))});
+  stock::CorridaStock c = corrida(g);
+  p.DescargaInsumos(c);
+  EXPECT_EQ(c.HayError, 0);
+  EXPECT_TRUE(c.SQLTemp.isEmpty()) << c.SQLTemp.toStdString();
 }
 
 // The id of a new stock voucher: the series' next number, or past the stock rows already there.
