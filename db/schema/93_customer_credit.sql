@@ -1,5 +1,5 @@
 -- The customer's credit limit for each of the five sellers of its file (the whole account's is
--- LIMITE_CREDITO), and the account a cheque of the portfolio came from with its due date.
+-- LIMITE_CREDITO).
 ALTER TABLE MA_CUENTAS ADD Limite_Credito1 money NULL
 GO
 ALTER TABLE MA_CUENTAS ADD Limite_Credito2 money NULL
