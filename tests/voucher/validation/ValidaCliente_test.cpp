@@ -6,7 +6,6 @@
 #include "platform/ui/DialogService.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/save/Grabacion.h"
-#include "voucher/header/Cabecera.h"
 #include "voucher/services/Servicios.h"
 
 #include <QCheckBox>
@@ -66,13 +65,6 @@ class ServiciosCliente : public voucher::Servicios {
   void MuestraAlertasCliente(const QString& Cuenta) override { registro << QStringLiteral("Alertas ") + Cuenta; }
 };
 
-class CabeceraCliente : public voucher::Cabecera {
- public:
-  CabeceraCliente(voucher::FrmMvVentas& f, Registro& r) : Cabecera(f), registro(r) {}
-  Registro& registro;
-  void MnuClienteAfip_Click() override { registro << QStringLiteral("MnuClienteAfip"); }
-};
-
 class GrabacionNumero : public voucher::Grabacion {
  public:
   GrabacionNumero(voucher::FrmMvVentas& f, Registro& r) : Grabacion(f), registro(r) {}
@@ -87,7 +79,6 @@ struct FormCliente : Form {
     form.estado.TablaCuentas = QStringLiteral("VT_Clientes");
   }
   ServiciosCliente& servicios = form.instala<ServiciosCliente>(registro);
-  CabeceraCliente& cabecera = form.instala<CabeceraCliente>(registro);
   GrabacionNumero& grabacion = form.instala<GrabacionNumero>(registro);
   void rechazo(const QString& mensaje) {
     dialogs.expectMsgBox().prompt(mensaje).style(ui::vbCritical + ui::vbOKOnly).title(QStringLiteral("Aviso al operador"));

@@ -55,6 +55,7 @@ class CabeceraRegistra : public voucher::Cabecera {
     Mensaje = mensajeImputacion;
     Resultado = imputacion;
   }
+  void MnuClienteAfip_Click() override { registro << QStringLiteral("MnuClienteAfip"); }
   void CreditoExcedido(const QString& Cuenta, bool& Resultado) override {
     registro << QStringLiteral("CreditoExcedido ") + Cuenta;
     Resultado = false;
