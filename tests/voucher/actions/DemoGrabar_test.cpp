@@ -23,6 +23,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,7 @@ struct Demo : vouchertest::SesionDemo {
         w.pCargoMediosDePago = contado;
         w.setTexto(totals::CajaTotales::TxtTot_Cobrado, contado ? total : QStringLiteral("0"));
         w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
+        if (alCobrar) alCobrar();
       };
       return v;
     });
@@ -88,6 +91,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   std::unique_ptr<totals::TotalesEntorno> entorno;
   bool contado = false;
+  std::function<void()> alCobrar;  // what happens elsewhere while the totals window is open
   int mostrada = 0;
   bool cargado = false;
   voucher::FrmMvVentas f;
@@ -95,19 +99,60 @@ struct Demo : vouchertest::SesionDemo {
 
 }  // namespace
 
-TEST(GrabarDemo, LaFacturaQuedaBajoElNumeroMostradoYUnNumeroTomadoPasaAlSiguiente) {
+TEST(GrabarDemo, LaFacturaQuedaBajoElNumeroMostrado) {
   Demo d;
   ASSERT_TRUE(d.cargado);
   d.factura();
   ASSERT_FALSE(HasFatalFailure());
   d.contado = d.caja("IDCOND_CPRA_VTA").text().trimmed() == QLatin1String("1");
   const QString primera = d.clave();
-  ASSERT_EQ(d.filas(primera), 0) << str(primera);
+  ASSERT_EQ(str(primera), "000100000004A");
+  ASSERT_EQ(d.filas(primera), 0);
   d.graba();
   EXPECT_EQ(d.mostrada, 1);
   ASSERT_EQ(d.filas(primera), 1) << str(primera);
   EXPECT_EQ(str(d.cabecera(primera, "CUENTA").trimmed()), "C0001");
   EXPECT_EQ(d.f.estado.mIdCpteGrabado, primera);
   EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(str(d.cabecera(primera, "NUMERO")), str(primera.mid(4, 8)));
   EXPECT_EQ(d.dialogs.remaining(), 0);
+}
+
+TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.factura();
+  ASSERT_FALSE(HasFatalFailure());
+  d.contado = d.caja("IDCOND_CPRA_VTA").text().trimmed() == QLatin1String("1");
+  // The whole-voucher check found the number free; another station stores it while the
+  // operator is in the totals window.
+  const QString tomada = d.clave();
+  ASSERT_EQ(str(tomada), "000100000004A");
+  d.alCobrar = [&d, tomada] {
+    d.db.execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, SUCURSAL, NUMERO, LETRA) "
+                                "VALUES ('FC', ") +
+                 vouchertest::lit(tomada) + QStringLiteral(", 0, 'OTRA', '0001', '00000004', 'A')"));
+  };
+  // The number after the highest the point of sale used in any letter (the demo's B invoices
+  // reach 12).
+  const QString siguiente = QStringLiteral("000100000013A");
+  d.dialogs.expectMsgBox()
+      .prompt(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "))
+      .title(QStringLiteral("Aviso al Operador"))
+      .answer(ui::vbYes);
+  QString mensaje;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).drive([&mensaje](QDialog& m) {
+    mensaje = static_cast<ui::FrmMsgBox&>(m).Mensaje;
+  });
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(str(mensaje), str(QStringLiteral("El numero asignado es: ") + siguiente.left(4) + QStringLiteral(" ") +
+                              siguiente.mid(4)));
+  EXPECT_EQ(str(d.cabecera(tomada, "CUENTA").trimmed()), "OTRA");
+  ASSERT_EQ(d.filas(siguiente), 1) << str(siguiente);
+  EXPECT_EQ(str(d.cabecera(siguiente, "CUENTA").trimmed()), "C0001");
+  EXPECT_EQ(str(d.cabecera(siguiente, "NUMERO")), str(siguiente.mid(4, 8)));
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, siguiente);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.mostrada, 1);
 }
