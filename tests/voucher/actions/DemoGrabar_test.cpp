@@ -36,6 +36,9 @@ struct Demo : vouchertest::SesionDemo {
   Demo() {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    // The A series past the demo's stored A invoices (the demo leaves it at their first number,
+    // for the tests of a registered proposal).
+    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     cargado = vouchertest::abreParaEntrada(f);
   }
 
