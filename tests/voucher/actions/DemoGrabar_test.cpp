@@ -1,0 +1,161 @@
+// On the demo database, through the loaded form and "GRABAR" as the action bar runs it: an
+// invoice of customer C0001 with a line of article 1001, accepted in the scripted totals window,
+// is stored under the number shown; a second one whose number another station took meanwhile is
+// stored, after the operator's Yes, under the next number with the number message.
+#include "voucher/FormFixture.h"
+#include "voucher/VoucherFixture.h"
+
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FrmMsgBox.h"
+#include "support/ScriptedDialogs.h"
+#include "totals/TotalesFake.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace col = common::ColArticulo;
+std::string str(const QString& s) { return s.toStdString(); }
+
+struct Demo : vouchertest::SesionDemo {
+  Demo() {
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    // The A series past the demo's stored A invoices (the demo leaves it at their first number,
+    // for the tests of a registered proposal).
+    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    cargado = vouchertest::abreParaEntrada(f);
+  }
+
+  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
+
+  // An invoice to C0001 with one unit of article 1001, as the operator enters it.
+  void factura() {
+    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+    caja("Fecha").setText(QStringLiteral("15/03/2024"));
+    caja("CUENTA").setText(QStringLiteral("C0001"));
+    ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    g.setRow(1);
+    g.setCol(col::IdArticulo);
+    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
+    f.txtEdit2->setText(QStringLiteral("1001"));
+    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_FALSE(g.TextMatrix(1, col::Total).trimmed().isEmpty());
+    totales();
+  }
+
+  // The totals window is the scripted one: the operator accepts it as the sale's condition
+  // allows, on account without payments or in cash paid in full.
+  void totales() {
+    entorno = totals::CreaTotalesEntorno();
+    f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [this] {
+      auto v = std::make_unique<totals::test::VentanaFalsa>();
+      v->operador = [this](totals::test::VentanaFalsa& w) {
+        ++mostrada;
+        const QString total = w.texto(totals::CajaTotales::TxtTot_Debitos);
+        w.pAcepto = true;
+        w.pCargoMediosDePago = contado;
+        w.setTexto(totals::CajaTotales::TxtTot_Cobrado, contado ? total : QStringLiteral("0"));
+        w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
+        if (alCobrar) alCobrar();
+      };
+      return v;
+    });
+  }
+
+  QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
+  void graba() { f.acciones().UtilKit1_click(QStringLiteral("GRABAR")); }
+  QString cabecera(const QString& id, const char* columna) {
+    return rt::toText(db.firstValue(QStringLiteral("SELECT ") + QLatin1String(columna) +
+                                        QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                                        vouchertest::lit(id),
+                                    QLatin1String(columna)));
+  }
+  long filas(const QString& id) {
+    return db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id));
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+  std::unique_ptr<totals::TotalesEntorno> entorno;
+  bool contado = false;
+  std::function<void()> alCobrar;  // what happens elsewhere while the totals window is open
+  int mostrada = 0;
+  bool cargado = false;
+  voucher::FrmMvVentas f;
+};
+
+}  // namespace
+
+TEST(GrabarDemo, LaFacturaQuedaBajoElNumeroMostrado) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.factura();
+  ASSERT_FALSE(HasFatalFailure());
+  d.contado = d.caja("IDCOND_CPRA_VTA").text().trimmed() == QLatin1String("1");
+  const QString primera = d.clave();
+  ASSERT_EQ(str(primera), "000100000004A");
+  ASSERT_EQ(d.filas(primera), 0);
+  d.graba();
+  EXPECT_EQ(d.mostrada, 1);
+  ASSERT_EQ(d.filas(primera), 1) << str(primera);
+  EXPECT_EQ(str(d.cabecera(primera, "CUENTA").trimmed()), "C0001");
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, primera);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(str(d.cabecera(primera, "NUMERO")), str(primera.mid(4, 8)));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+}
+
+TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.factura();
+  ASSERT_FALSE(HasFatalFailure());
+  d.contado = d.caja("IDCOND_CPRA_VTA").text().trimmed() == QLatin1String("1");
+  // The whole-voucher check found the number free; another station stores it while the
+  // operator is in the totals window.
+  const QString tomada = d.clave();
+  ASSERT_EQ(str(tomada), "000100000004A");
+  d.alCobrar = [&d, tomada] {
+    d.db.execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, SUCURSAL, NUMERO, LETRA) "
+                                "VALUES ('FC', ") +
+                 vouchertest::lit(tomada) + QStringLiteral(", 0, 'OTRA', '0001', '00000004', 'A')"));
+  };
+  // The number after the highest the point of sale used in any letter (the demo's B invoices
+  // reach 12).
+  const QString siguiente = QStringLiteral("000100000013A");
+  d.dialogs.expectMsgBox()
+      .prompt(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "))
+      .title(QStringLiteral("Aviso al Operador"))
+      .answer(ui::vbYes);
+  QString mensaje;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).drive([&mensaje](QDialog& m) {
+    mensaje = static_cast<ui::FrmMsgBox&>(m).Mensaje;
+  });
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(str(mensaje), str(QStringLiteral("El numero asignado es: ") + siguiente.left(4) + QStringLiteral(" ") +
+                              siguiente.mid(4)));
+  EXPECT_EQ(str(d.cabecera(tomada, "CUENTA").trimmed()), "OTRA");
+  ASSERT_EQ(d.filas(siguiente), 1) << str(siguiente);
+  EXPECT_EQ(str(d.cabecera(siguiente, "CUENTA").trimmed()), "C0001");
+  EXPECT_EQ(str(d.cabecera(siguiente, "NUMERO")), str(siguiente.mid(4, 8)));
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, siguiente);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.mostrada, 1);
+}
