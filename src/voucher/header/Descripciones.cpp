@@ -12,6 +12,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/reset/ConfigCpte.h"
 #include "voucher/types/Tipos.h"
 
 #include <QLabel>
@@ -66,21 +67,6 @@ QString descripcion(const QString& tabla, const QString& codigo, const QString& 
   return QString();
 }
 
-// Every word with its first letter in capitals and the rest in small letters.
-QString nombrePropio(const QString& texto) {
-  QString r = texto.toLower();
-  bool inicio = true;
-  for (QChar& ch : r) {
-    if (ch.isSpace()) {
-      inicio = true;
-    } else if (inicio) {
-      ch = ch.toUpper();
-      inicio = false;
-    }
-  }
-  return r;
-}
-
 // The operator's row of TA_USUARIOS: the right's value, empty when there is no row.
 rt::Value derechoOperador(const QString& Usuario, const QString& columna, bool callado) {
   QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
@@ -130,7 +116,7 @@ void Cabecera::VerRelacion() {
           tablaCodigo = QStringLiteral("V_TA_MotivoCpra");
           columna = QStringLiteral("IdMotivoCpra");
         }
-        const QString texto = nombrePropio(descripcion(tablaCodigo, caja->text(), ui::Tag(etiqueta).trimmed(), columna, condicion));
+        const QString texto = NombrePropio(descripcion(tablaCodigo, caja->text(), ui::Tag(etiqueta).trimmed(), columna, condicion));
         etiqueta->setText(texto);
         if (texto.isEmpty()) {
           estado.mErrorValidacion = true;
