@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace testsupport {
@@ -46,11 +47,26 @@ QString buildTemplate() {
   try {
     c.Open(sqliteConnectionString(candidate, true));
     db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
-    c.Close();  // checkpoints the journal into the file
+    c.Close();
   } catch (const db::DbError&) {
     const QString failure = QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n");
     throw std::runtime_error((failure + c.errors().summary()).toStdString());
   }
+  // The copies take the main file alone: the write-ahead log goes into it here rather than
+  // being left to the close, which keeps the log when a statement is still open.
+  sqlite3* db = nullptr;
+  QString modo;
+  if (sqlite3_open_v2(QFile::encodeName(candidate).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=DELETE", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      modo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  const QFileInfo log(candidate + QStringLiteral("-wal"));
+  if (modo != QLatin1String("delete") || (log.exists() && log.size() > 0))
+    throw std::runtime_error(("la base de prueba no volcó su registro de escritura: " + modo).toStdString());
   return candidate;
 }
 
