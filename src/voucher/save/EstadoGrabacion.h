@@ -65,6 +65,8 @@ struct EstadoGrabacion {
   QString ComplementoOrigen;            // complement of the origin loaded from the pending vouchers
   // The ordered statements of one save; the last entry is always an empty one.
   QStringList ListaDeSentencias;
+  // The batch text as it was sent, for the replay on the point-of-sale server.
+  QString TextoLote;
   ValoresGrabacion Grabacion;
   // What the action log after the commit names: the fitted type and the voucher's key.
   QString TCGrabacion;

@@ -65,6 +65,11 @@ class Grabacion : public Subsistema {
   // the commit.
   virtual void PasosGrabacion();
 
+  // ---- After the commit (save/GrabarDespues.cpp) ----
+  // The follow-up steps of a committed save, in their order, before the common ending; they
+  // read the save's values and TextoLote. Least form: nothing.
+  virtual void PasosPosteriores();
+
   // ---- The header row and its companions (GrabarCabecera.cpp), the trip (GrabarViaje.cpp) ----
   // Appends the header INSERT of V_MV_CPTE and its companion statements to the save's list, in
   // their order; nothing runs until the save's batch. Keeps the corrected delivery date and
