@@ -69,6 +69,16 @@ class Grabacion : public Subsistema {
   // The follow-up steps of a committed save, in their order, before the common ending; they
   // read the save's values and TextoLote. Least form: nothing.
   virtual void PasosPosteriores();
+  // The routines those steps call. Least forms (save/GrabarDespues.cpp): nothing.
+  // A saved voucher whose fiscal print failed is annulled; its statements run at once.
+  virtual void GeneraScriptAnulacion(const QString& TC, const QString& IdComprobante);
+  // A cancelling credit note frees its invoice's origin; the result is not used.
+  virtual QString LiberaAplicacionesNC(const QString& AP_TC, const QString& AP_SucNroLetra, rt::Money Total,
+                                       const QString& SucNroLetra, const QString& TC);
+  // The batch replayed on the point-of-sale server; never raises.
+  virtual void GrabaEnServerRemoto(const QString& SqlOrig);
+  // A saved order sent to the central server in the order-sending mode.
+  virtual void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante);
 
   // ---- The header row and its companions (GrabarCabecera.cpp), the trip (GrabarViaje.cpp) ----
   // Appends the header INSERT of V_MV_CPTE and its companion statements to the save's list, in

@@ -1,8 +1,18 @@
-// The steps that follow a committed save. Least form until they land: none.
+// The steps that follow a committed save. Least forms until they land: none.
 #include "voucher/save/Grabacion.h"
 
 namespace voucher {
 
 void Grabacion::PasosPosteriores() {}
+
+void Grabacion::GeneraScriptAnulacion(const QString&, const QString&) {}
+
+QString Grabacion::LiberaAplicacionesNC(const QString&, const QString&, rt::Money, const QString&, const QString&) {
+  return QString();
+}
+
+void Grabacion::GrabaEnServerRemoto(const QString&) {}
+
+void Grabacion::verificarEnvioRemoto(const QString&, const QString&) {}
 
 }  // namespace voucher
