@@ -6,6 +6,7 @@
 
 #include "data/DB_Dll.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
 #include "totals/clsTotales.h"
 #include "voucher/services/Servicios.h"
 
@@ -58,6 +59,7 @@ class ServiciosDespues : public Servicios {
   ServiciosDespues(FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
   bool falla = false;
+  bool lanza = false;  // the driver raises
   double ajusta = 0;  // the controller's total differs from the stored one by this much
   rt::Money descuento;
   QString facturaAplicada;
@@ -73,6 +75,7 @@ class ServiciosDespues : public Servicios {
                     .arg(rt::CStr(rt::Value(Efectivo)), Etiqueta);
     descuento = Descuento;
     facturaAplicada = FacturaAplicada;
+    if (lanza) throw rt::RuntimeError(5, QStringLiteral("sin respuesta del controlador"), QStringLiteral("Fiscal"));
     if (falla) HuboError = HuboError2 = true;
     if (ajusta != 0 && Totales) {
       Totales->mTotal += pesos(ajusta);
@@ -243,6 +246,24 @@ TEST(PasosPosteriores, LaIdentidadSeReleeDeLaCabecera) {
   EXPECT_EQ(d.registro.value(0), QStringLiteral("ImprimirCpteFiscal FC 0001 00000043 B 0 3 0 [Tarjeta ]"))
       << d.registro.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(d.registro.value(1), QStringLiteral("verificarEnvioRemoto FC ") + id);
+}
+
+TEST(PasosPosteriores, UnPasoQueFallaNoVuelveFallidoAlComprobanteGrabado) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;
+    bool sigue;  // the later steps ran
+  } casos[] = {{"abandonar: el resto no corre", ui::vbAbort, false}, {"ignorar: sigue", ui::vbIgnore, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Despues d("FC");
+    d.form.estado.mDestinoFiscal = true;
+    d.fiscal.lanza = true;
+    d.dialogs.expectMsgBox().promptContains(QStringLiteral("sin respuesta del controlador")).answer(c.respuesta);
+    d.corre();
+    EXPECT_FALSE(d.form.estado.mDatosConError);
+    EXPECT_EQ(d.registro.join(QLatin1Char('|')).contains(QStringLiteral("ImprimeCupones")), c.sigue);
+  }
 }
 
 // ---- The discount the controller gets ----
