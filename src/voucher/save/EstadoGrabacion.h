@@ -79,6 +79,11 @@ struct EstadoGrabacion {
   QString TCCpteMutuales, IdCpteMutuales;
   // ---- The collection of a counted sale (save/AsientoCobranza.cpp) ----
   EstadoCobranza Cobranza;
+  // ---- After the commit (save/GrabarDespues.cpp) ----
+  // The supplier delivery-note movement a progress certificate was loaded from (set by the
+  // pending loading): type (2), IdComprobante (13), IdComplemento right-aligned (4); empty
+  // otherwise. The save marks that movement as controlled.
+  QString ClaveCertificadoOrigen;
 };
 
 }  // namespace voucher

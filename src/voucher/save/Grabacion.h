@@ -79,6 +79,16 @@ class Grabacion : public Subsistema {
   virtual void GrabaEnServerRemoto(const QString& SqlOrig);
   // A saved order sent to the central server in the order-sending mode.
   virtual void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante);
+  // Parts of those steps. Whether the controller gets the discount with VAT included: the
+  // ticket and invoice types and letter B, a discount above zero, never letter A.
+  static bool DescuentoFiscalConIVA(const QString& TC, const QString& Letra, rt::Money Descuento);
+  // The controller rewrote the voucher's amounts: its sales entry is rebuilt and a counted
+  // sale's collection entry and application move by the difference of the total, all in one
+  // transaction of their own. A rebuild that refuses leaves the entries as first saved.
+  virtual void AjustaImportesFiscales(const QString& TC, const QString& SucNroLetra, rt::Money TotalAntes);
+  // A failed fiscal print: the voucher logged and annulled, a counted sale's collection logged
+  // and zeroed, the voucher it was made from reopened, the operator told.
+  virtual void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
 
   // ---- The header row and its companions (GrabarCabecera.cpp), the trip (GrabarViaje.cpp) ----
   // Appends the header INSERT of V_MV_CPTE and its companion statements to the save's list, in

@@ -22,6 +22,9 @@ class Recordset;
 namespace ui {
 class FlexGrid;
 }
+namespace totals {
+class clsTotales;
+}
 
 namespace voucher {
 
@@ -211,6 +214,22 @@ class Servicios : public Subsistema {
   virtual void TomaPedidos(const QString& Condicion);
   // The replenishment button for an order to the distribution centre: left as it is.
   virtual void HabilitaReposicionPedido();
+
+  // ---- Fiscal printer after the save (services/ServiciosFiscal.cpp) ----
+  // The saved voucher printed on the workstation's fiscal controller. A failure sets both
+  // failure flags; when the controller's total differs from the stored one, the voucher's
+  // amounts in V_MV_CPTE and in the totals object become the controller's and AjusteImportes
+  // reads "AJUSTARIMPORTES". Empty range texts mean the one voucher. Least form until the
+  // fiscal printer lands: no controller, nothing printed, nothing changed.
+  virtual void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
+                                  const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
+                                  bool& HuboError2, int16_t Modo, const QString& SucursalHasta,
+                                  const QString& NumeroHasta, const QString& LetraHasta,
+                                  const QString& IdComplementoHasta, const QString& ListaIds,
+                                  const QString& ListaIdComprobantes, rt::Money Efectivo, rt::Money Cheques,
+                                  rt::Money Tarjetas, rt::Money Descuento, QString& AjusteImportes,
+                                  const QString& FacturaAplicada, const QString& DescripcionTarjeta,
+                                  const QString& EtiquetaTarjeta);
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.
