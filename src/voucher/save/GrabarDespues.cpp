@@ -5,14 +5,4 @@ namespace voucher {
 
 void Grabacion::PasosPosteriores() {}
 
-void Grabacion::GeneraScriptAnulacion(const QString&, const QString&) {}
-
-QString Grabacion::LiberaAplicacionesNC(const QString&, const QString&, rt::Money, const QString&, const QString&) {
-  return QString();
-}
-
-void Grabacion::GrabaEnServerRemoto(const QString&) {}
-
-void Grabacion::verificarEnvioRemoto(const QString&, const QString&) {}
-
 }  // namespace voucher
