@@ -142,8 +142,8 @@ TEST(Anulacion, FacturaAnuladaEnSuLugar) {
   EXPECT_TRUE(f.dialogs.asked().empty());
 
   const QString cab = QStringLiteral("SELECT anulada FROM V_MV_CPTE WHERE IDCOMPROBANTE = ");
-  EXPECT_EQ(rt::toLong(f.valor(cab + lit(kId), "anulada")), 1);
-  EXPECT_EQ(rt::toLong(f.valor(cab + lit(kOtro), "anulada")), 0);
+  EXPECT_TRUE(rt::toBool(f.valor(cab + lit(kId), "anulada")));
+  EXPECT_FALSE(rt::toBool(f.valor(cab + lit(kOtro), "anulada")));
 
   EXPECT_EQ(f.sumaAsiento("FC", kId), 0.0);
   EXPECT_EQ(f.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000042'")), 3);  // rows kept

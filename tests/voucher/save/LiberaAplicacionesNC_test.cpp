@@ -59,9 +59,12 @@ struct Nota : Form {
                                       QStringLiteral("CANTIDADAFACTURAR")));
   }
   long finalizada(const QString& remito) {
-    return rt::toLong(db.firstValue(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '") +
+    // A bit column reads back as a Boolean.
+    return rt::toBool(db.firstValue(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '") +
                                         remito + QStringLiteral("'"),
-                                    QStringLiteral("FINALIZADA")));
+                                    QStringLiteral("FINALIZADA")))
+               ? 1
+               : 0;
   }
 };
 

@@ -52,7 +52,7 @@ struct Remoto : Form {
       auto rs = c->Execute(QLatin1String(sql));
       for (; !rs->EOF(); rs->MoveNext()) {
         QStringList campos;
-        for (int i = 0; i < rs->Fields().Count(); ++i) campos << rt::toText(rs->Fields(i).Value());
+        for (int i = 0; i < rs->fieldCount(); ++i) campos << rt::toText(rs->Fields(i).Value());
         l << campos.join(QLatin1Char('|'));
       }
     }
@@ -173,7 +173,7 @@ TEST(ServidorRemoto, EnvioAlServidorCentral) {
     central.error = c.error;
     f.tipo(c.tipo, c.tipo[0] == 'N' ? "Nota de Pedidos" : "Factura");
     f.form.estado.SoloNotasPedidoCD = c.modo;
-    if (c.mensaje)
+    if (c.mensaje) {
       f.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso")).drive([&](QDialog& d) {
         auto& box = static_cast<ui::FrmMsgBox&>(d);
         EXPECT_EQ(box.Mensaje, QString::fromUtf8(c.mensaje));
@@ -181,6 +181,7 @@ TEST(ServidorRemoto, EnvioAlServidorCentral) {
         EXPECT_FALSE(box.Image1(1)->isHidden());  // the information picture
         box.CmdAceptar()->click();
       });
+    }
     f.grabacion().verificarEnvioRemoto(QLatin1String(c.tipo), QStringLiteral("000100000902X"));
     EXPECT_EQ(central.pedidos.size(), c.pedidos) << c.nombre;
     if (c.pedidos) EXPECT_EQ(central.pedidos.first(), QStringLiteral("NP 000100000902X"));
