@@ -267,40 +267,21 @@ void Grabacion::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetr
   const totals::clsTotales* t = form.mTotales.get();
   common::RegistraAccion(TC, SucNroLetra, QStringLiteral("0"), false, false, QStringLiteral("Error Fiscal"), QString(),
                          false);
-  GeneraScriptAnulacion(TC, SucNroLetra);
-
-  if (t && t->mTienePagos) {
-    const EstadoCobranza& c = estado.Cobranza;
-    const QString idCobranza = c.SucursalCobranza + c.NumeroCobranza + c.LetraCobranza;
+  const bool pagos = t && t->mTienePagos;
+  const EstadoCobranza& c = estado.Cobranza;
+  const QString idCobranza = pagos ? c.SucursalCobranza + c.NumeroCobranza + c.LetraCobranza : QString();
+  const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
+  const bool sinOrigen = !origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size();
+  const QString tcAplicado = sinOrigen ? QString() : estado.Grabacion.TCOrigen.trimmed();
+  // The voucher, its collection entry and the reopening of its origin go together, all or
+  // nothing; a failure was recorded and shown, and the voucher is not said to be cancelled.
+  if (!AnulaComprobante(TC, SucNroLetra, idCobranza, tcAplicado, estado.Grabacion.IdAplicado)) return;
+  if (pagos) {
     common::RegistraAccion(c.TCCobranza, idCobranza, QStringLiteral("0"), false, false, QStringLiteral("Error Fiscal"),
                            QString(), false);
     QString proceso = QStringLiteral("Tambien Pago Anulacion por Error Fiscal");
     common::RegistraError(c.TCCobranza.trimmed() + QLatin1Char(' ') + idCobranza, proceso, 0, QString());
-    const QString detalle = QString(2, QChar(0xFF)) + QStringLiteral("Anulado ") + QStringLiteral("** Importe (") +
-                            plano(t->mTotalCobrado) + QStringLiteral(") ** ");
-    // The collection's rows keep their accounts and lose their amounts; named as the voucher's
-    // own annulment names its header.
-    QLineEdit* nombre = form.CampoCabecera(QStringLiteral("NOMBRE"));
-    const QString cabNombre = QStringLiteral("Anulado ** ") + (nombre ? nombre->text().trimmed() : QString());
-    corre(QStringLiteral("UPDATE MV_ASIENTOS SET Importe = 0, CABIMPORTE = 0, LIVA_ImpNetoGrav = 0, LIVA_ImpNetoNGrav = 0, "
-                         "LIVA_EXENTO = 0, LIVA_ImpIVA = 0, LIVA_ImpIVARec = 0, LIVA_ImpIVA2 = 0, LIVA_ImpIVA3 = 0,"
-                         "LIVA_ImpIVA4 = 0, LIVA_Ret_Perc = 0, LIVA_Ret_IBtos = 0, LIVA_Ret_Ganancias = 0, LIVA_TOTAL = 0, "
-                         "CabNombre = ") +
-          lit(cabNombre.left(100)) + QStringLiteral(", DETALLE = ") + lit(detalle.trimmed()) +
-          condicionCpte(c.TCCobranza, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza));
-    gDB().gCnn().errors().Clear();
   }
-
-  const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  const bool sinOrigen = !origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size();
-  const QString tcAplicado = estado.Grabacion.TCOrigen.trimmed();
-  const QString idAplicado = estado.Grabacion.IdAplicado;
-  if (!sinOrigen && !tcAplicado.isEmpty() && tcAplicado != QLatin1String("...") && !idAplicado.isEmpty()) {
-    corre(QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE TC = ") + lit(tipo4(tcAplicado)) +
-          QStringLiteral(" AND IDCOMPROBANTE = ") + lit(idAplicado) + QLatin1Char(' '));
-    gDB().gCnn().errors().Clear();
-  }
-
   ui::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante\r\n\r\nEl comprobante ha sido "
                             "cancelado\r\n\r\n"),
              ui::vbInformation | ui::vbOKOnly, QStringLiteral("AVISO AL OPERADOR"));

@@ -230,6 +230,12 @@ class Servicios : public Subsistema {
                                   rt::Money Tarjetas, rt::Money Descuento, QString& AjusteImportes,
                                   const QString& FacturaAplicada, const QString& DescripcionTarjeta,
                                   const QString& EtiquetaTarjeta);
+  // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
+  // A saved order's header and article lines copied to the central server; true when written.
+  // A database error there shows "Error en base de datos " and its description (title
+  // "Atencion"), sets Error and gives false. Least form until the replication lands: nothing is
+  // sent, false with Error clear.
+  virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.

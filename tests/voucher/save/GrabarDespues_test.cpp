@@ -27,8 +27,13 @@ class GrabacionDespues : public Grabacion {
   GrabacionDespues(FrmMvVentas& f, Registro& r) : Grabacion(f), registro(r) {}
   Registro& registro;
   bool rehaceAsiento = true;  // ArmaAsientoVentas's answer
-  void GeneraScriptAnulacion(const QString& TC, const QString& Id) override {
-    registro << QStringLiteral("GeneraScriptAnulacion ") + TC + QLatin1Char(' ') + Id;
+  bool anulacionFalla = false;  // the annulment's transaction fails (recorded and shown by it)
+  // The annulment's statements run for real: the tests read the collection and the origin back.
+  bool AnulaComprobante(const QString& TC, const QString& Id, const QString& IdCobranza, const QString& AP_TC,
+                        const QString& AP_Id) override {
+    registro << QStringLiteral("AnulaComprobante ") + TC + QLatin1Char(' ') + Id;
+    if (anulacionFalla) return false;
+    return Grabacion::AnulaComprobante(TC, Id, IdCobranza, AP_TC, AP_Id);
   }
   QString LiberaAplicacionesNC(const QString& AP_TC, const QString& AP_Id, rt::Money Total, const QString& Id,
                                const QString& TC) override {
@@ -216,7 +221,7 @@ TEST(PasosPosteriores, QuePasosCorrenSegunElComprobante) {
          d.fiscal.falla = true;
          d.esperaAvisoFiscal();
        },
-       {imprime.arg(QStringLiteral("TK")), QStringLiteral("GeneraScriptAnulacion TK ") + kId,
+       {imprime.arg(QStringLiteral("TK")), QStringLiteral("AnulaComprobante TK ") + kId,
         QStringLiteral("verificarEnvioRemoto TK ") + kId},
        true},
       {"presupuesto con certificados: importes sin preguntar", "PR",
@@ -412,7 +417,7 @@ TEST(AjusteFiscal, UnaReconstruccionRechazadaDejaLaEntradaComoEstaba) {
   d.corre();
   // The voucher is saved and printed: neither a failed save nor an annulment.
   EXPECT_FALSE(d.form.estado.mDatosConError);
-  EXPECT_FALSE(d.registro.join(QLatin1Char('|')).contains(QStringLiteral("GeneraScriptAnulacion")));
+  EXPECT_FALSE(d.registro.join(QLatin1Char('|')).contains(QStringLiteral("AnulaComprobante")));
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'FCV' AND NUMERO = '00000042'")), 2);
   EXPECT_DOUBLE_EQ(d.importe(QStringLiteral("TC = 'CBCT' AND CUENTA = 'C0001'")), 150);
   EXPECT_DOUBLE_EQ(d.aplicado(), 150);
@@ -461,7 +466,7 @@ TEST(FallaFiscal, ContadoAnuladoConSuCobroYSuOrigen) {
     d.esperaAvisoFiscal();
     d.corre();
     EXPECT_TRUE(d.form.estado.mDatosConError);
-    EXPECT_TRUE(d.registro.contains(QStringLiteral("GeneraScriptAnulacion FC ") + kId));
+    EXPECT_TRUE(d.registro.contains(QStringLiteral("AnulaComprobante FC ") + kId));
     EXPECT_FALSE(d.registro.join(QLatin1Char('|')).contains(QStringLiteral("ImprimeCupones")));
     const QString bajas = QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND SYSTEMUSER = 'Error Fiscal'");
     EXPECT_EQ(d.db.count(bajas + QStringLiteral(" AND TC = 'FC' AND IdComprobante = '") + kId + QLatin1Char('\'')), 1);
@@ -486,6 +491,21 @@ TEST(FallaFiscal, ContadoAnuladoConSuCobroYSuOrigen) {
     EXPECT_EQ(d.lee(fila, "DETALLE"), QString(2, QChar(0xFF)) + QStringLiteral("Anulado ** Importe (160) **"));
     EXPECT_EQ(d.lee(fila, "CabNombre"), QStringLiteral("Anulado ** Perez"));
   }
+}
+
+// An annulment that failed was shown by its own transaction: the operator is not told the
+// voucher was cancelled, and the collection is not logged as annulled.
+TEST(FallaFiscal, UnaAnulacionFallidaNoSeAnunciaComoCancelada) {
+  Despues d("FC");
+  d.form.estado.mDestinoFiscal = true;
+  d.fiscal.falla = true;
+  d.g.anulacionFalla = true;
+  d.contado(160);
+  d.corre();
+  EXPECT_TRUE(d.form.estado.mDatosConError);
+  EXPECT_TRUE(d.registro.contains(QStringLiteral("AnulaComprobante FC ") + kId));
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND TC = 'CBCT'")), 0);
+  EXPECT_EQ(d.db.count(QStringLiteral("AUX_ERR")), 0);
 }
 
 // ---- The certificate's source movement ----
