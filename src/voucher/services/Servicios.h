@@ -170,8 +170,8 @@ class Servicios : public Subsistema {
   virtual void RecalculaComision();
 
   // ---- Neighbours of the follow-up of a save (services/ServiciosSeguimiento.cpp) ----
-  // Totals and payment: the credit request of a saved voucher. Least form until it lands: the
-  // instalments written into the stored header row (ADICIONALDMD); no instalment rows.
+  // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
+  // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
   // Voucher printing: the workstation's print tables filled with the stored voucher, and its
   // print through the voucher kind's report. Least forms until printing lands: nothing.
