@@ -99,6 +99,8 @@ void Validacion::ValidaTarea(ContextoValidacion& c) {
     form.reglas().DatosAdic(valor, rs);
   gDB().CierraRecordset(rs);
 
+  // The voucher total counts only lines with a code: the editor's code goes in before it.
+  if (g.TextMatrix(r, ct::Codigo).trimmed().compare(valor, Qt::CaseInsensitive) != 0) g.setTextMatrix(r, ct::Codigo, valor);
   const QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, c.CondicionIVACliente);
   form.Totales().TotalizaLineaTareas(g, r, letra, valor, false, lineas::marcada(form.ChkServiciosExentos));
   RetotalizaComprobante();
