@@ -55,6 +55,8 @@ struct FormState : EstadoArranque,
   QString pSistemaDeTransmisionMiPymeFCE;  // a MiPyME credit voucher's " SCA" or " ADC"; empty: none chosen
   // The save's totals step reads it: an order-authorising opener asks the form to close when done.
   bool pCerrar = false;
+  // Set by the task-data window while it fills a line: the additional-data dialog is not offered.
+  bool SonAdicionales = false;
 
   // ---- Form flags shared by every routine of the form ----
   bool mCargandoGrilla = false;   // the program itself fills or walks the article grid

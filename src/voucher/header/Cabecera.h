@@ -126,6 +126,8 @@ class Cabecera : public Subsistema {
   // The quick-entry boxes made ready for a new code and a new quantity (their text selected).
   virtual void TxtAux1_GotFocus();
   virtual void TxtAux2_GotFocus();
+  // The scanner's price box made ready: its text selected, the focus to the code box when empty.
+  virtual void TxtAux3_GotFocus();
   // ---- Final consumers and occasional customers (header/ConsumidorFinal.cpp,
   // header/ClienteEventual.cpp) ----
   // The save of a final consumer's voucher above TopeMPEfectivoCF / TopeMPElectronicoCF asks,

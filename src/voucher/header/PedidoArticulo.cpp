@@ -38,4 +38,10 @@ void Cabecera::TxtAux2_GotFocus() {
   if (form.TxtAux2) form.TxtAux2->selectAll();
 }
 
+void Cabecera::TxtAux3_GotFocus() {
+  if (!form.TxtAux3) return;
+  form.TxtAux3->selectAll();
+  if (form.TxtAux1 && form.TxtAux1->text().isEmpty()) form.TxtAux1->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace voucher

@@ -172,6 +172,17 @@ class Reglas : public Subsistema {
   // Least form until the size window lands: no variants.
   virtual bool verificaTalle(const QString& IdArticulo);
 
+  // ---- Neighbours of the task and measure cells (rules/ServiciosTareas.cpp) ----
+  // The current task line from the task row: description, hour value of the price class (3
+  // and 6), account, exempt marker, rate, and the additional description when 7 is blank.
+  virtual void DatosTarea(db::Recordset& LrcsTemp);
+  // The task's additional-data dialog over the current task line (columns 7 to 10). Least form
+  // until the side dialogs land: nothing shown, the line kept.
+  virtual void DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp);
+  // Timber mode: the voucher's linear and square metres shown. Least form until the timber
+  // totals land: nothing shown.
+  virtual void MostrarTotalML();
+
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);
   bool porCuentaYOrden() const;

@@ -115,6 +115,39 @@ class Validacion : public Subsistema {
   // capacity read once per voucher).
   bool LineasCaben(int Agregar);
 
+  // ---- Other line cells (validation/ValidaCeldas.cpp, validation/ValidaTareas.cpp) ----
+  // "IDLISTA": the list of the voucher's side, in force; the re-pricing question by origin.
+  void ValidaIdLista(ContextoValidacion& c);
+  // "IdListaPrecioArticulo": the line priced from its own list and re-totalled.
+  void ValidaListaLinea(ContextoValidacion& c);
+  // "PorcDtoArticulo": the discount written, the line re-totalled, then held to the cap.
+  void ValidaDescuentoLinea(ContextoValidacion& c);
+  // "ARTIMPORTE": at most 12 characters; the price into the line, then the line refresh.
+  void ValidaImporteLinea(ContextoValidacion& c);
+  // "Importe_Ud": the price per measured unit, the line and its measures recomputed.
+  void ValidaImporteUd(ContextoValidacion& c);
+  // "Impuestos" and "ITC": the amount into its column and the line refresh.
+  void ValidaImpuestosLinea(ContextoValidacion& c);
+  // "IdDepositoArt": the deposit checked and the line's stock in it shown.
+  void ValidaDepositoLinea(ContextoValidacion& c);
+  // "IdUnidad", "UD_PR", "IdUnidadEquiv": the unit looked up, the line recomputed.
+  void ValidaUnidadLinea(ContextoValidacion& c);
+  void ValidaUnidadPrecio(ContextoValidacion& c);
+  void ValidaUnidadEquiv(ContextoValidacion& c);
+  // "LARGO", "Espesor", "Ancho": timber measures (nothing outside timber mode).
+  void ValidaLargo(ContextoValidacion& c);
+  void ValidaMedida(ContextoValidacion& c);
+  // The current article line re-totalled with the voucher letter and the articles' exemption.
+  void TotalizaLineaActual();
+  // "IDTAREA", "HORASESTIMADAS", "VALORHORA": the task line filled, timed and totalled.
+  void ValidaTarea(ContextoValidacion& c);
+  void ValidaHorasTarea(ContextoValidacion& c);
+  void ValidaValorHora(ContextoValidacion& c);
+  // "OCDESCRIPCION", "OCIMPORTESINIVA", "OCIMPORTE": the other-concept line; never refused.
+  void ValidaConceptoTexto(ContextoValidacion& c);
+  void ValidaConceptoSinIva(ContextoValidacion& c);
+  void ValidaConceptoImporte(ContextoValidacion& c);
+
   // Refuses the field with the message: sets it and mErrorValidacion and leaves the rule.
   [[noreturn]] void Rechaza(ContextoValidacion& c, const QString& Mensaje);
 

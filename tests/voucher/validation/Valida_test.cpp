@@ -4,6 +4,7 @@
 #include "voucher/validation/ValidacionFixture.h"
 
 #include "data/DB_Dll.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/KeyCodes.h"
@@ -122,11 +123,12 @@ TEST(CampoValida, ElPrologoDejaElComprobanteYLaCuentaValidada) {
 
 TEST(CampoValida, UnaCajaDeGrillaSinReglaLlevaSuTextoALaCelda) {
   Form f;
-  f.form.MSFlexGrid1.setCol(2);
-  ui::setDataField(f.form.TxtEdit, QStringLiteral("HorasEstimadas"));
+  // The task's description has no rule of its own.
+  f.form.MSFlexGrid1.setCol(1);
+  ui::setDataField(f.form.TxtEdit, QStringLiteral("Descripcion"));
   f.form.TxtEdit->setText(QStringLiteral("2:30"));
   EXPECT_TRUE(f.form.validacion().CampoValida(*f.form.TxtEdit));
-  EXPECT_EQ(f.form.MSFlexGrid1.TextMatrix(1, 2), QStringLiteral("2:30"));
+  EXPECT_EQ(f.form.MSFlexGrid1.TextMatrix(1, 1), QStringLiteral("2:30"));
 
   f.form.MSFlexGrid2.setCol(0);
   f.form.TxtAux1->setText(QStringLiteral(" 1001 "));
@@ -198,7 +200,18 @@ TEST(CampoValida, UnErrorSigueElProtocoloYSiTerminaRechaza) {
 }
 
 TEST(CampoValida, UnErrorEnCargaAutomaticaDejaSuMensajeEnLaLinea) {
-  Form f;
+  // The unit is accepted (a known unit of an article with a base unit); the error comes after.
+  class SinCalculo : public validaciontest::PreciosRegistra {
+   public:
+    using PreciosRegistra::PreciosRegistra;
+    void CalculaLineaArticulo(bool&, QLineEdit*, const QString&) override {}
+    void CalculaMedidasLinea(bool&) override {}
+  };
+  Form f(QStringLiteral("INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) VALUES ('KG', 'KILO')\n"
+                        "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('") +
+         helper::utiles().AjustaCodigo(QStringLiteral("A1"), 25) + QStringLiteral("', 'UNO', 'KG')"));
+  f.form.instala<SinCalculo>(f.registro);
+  f.form.MSFlexGrid2.setTextMatrix(1, 0, QStringLiteral("A1"));
   f.form.estado.mCargaAutomatica = true;
   f.cabecera.fallaRelacion = true;
   f.form.MSFlexGrid2.setRow(1);
