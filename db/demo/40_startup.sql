@@ -22,5 +22,5 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
   VALUES ('BaseDeDatos', 'TIMEOUT', '90', 'Segundos de espera de las consultas', 0, NULL);
 
 -- An order of Juan Perez blocked by the save's policies, waiting for its authorisation
--- (NP 0001-00000902-X): the pending-order lists leave it out until it is released.
-INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, SUCURSAL, NUMERO, LETRA, Fecha, BLOQUEADA) VALUES ('NP', '000100000902X', 0, 'C0001', 'Juan Perez', '0001', '00000902', 'X', '2026-12-02T00:00:00', 1)
+-- (NP 0001-00000910-X): the pending-order lists leave it out until it is released.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, SUCURSAL, NUMERO, LETRA, Fecha, BLOQUEADA) VALUES ('NP', '000100000910X', 0, 'C0001', 'Juan Perez', '0001', '00000910', 'X', '2026-12-02T00:00:00', 1)

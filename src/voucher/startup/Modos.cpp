@@ -193,9 +193,12 @@ void Arranque::ModoFacturaElectronica(const QString& modo) {
   form.mCmnCptes.esElectronica = true;
   form.CmbTC->addItems(TiposElectronicos(!Cfg(QStringLiteral("PV_eFacturaExportacion")).trimmed().isEmpty(),
                                          !Cfg(QStringLiteral("PV_eFacturaCredito")).trimmed().isEmpty()));
+  const QString punto = estado.PuntoVentaElectronico;
   form.tipos().SeleccionaTC(0);
+  // The type's own handling looks for a point of sale too; the mode's stands.
+  estado.PuntoVentaElectronico = punto;
   for (QLabel* l : {form.LBLDetalle, form.Label2, form.LblTotal}) pintaPanel(l);
-  escribe(form, "SUCURSAL", estado.PuntoVentaElectronico);
+  escribe(form, "SUCURSAL", punto);
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
   // An account box holding only the customers' prefix came with no account.
   if (cuenta && cuenta->text().trimmed() != Session::current().TextoClientes) form.validacion().CampoValida(*cuenta);

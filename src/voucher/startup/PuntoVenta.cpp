@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <initializer_list>
+
 using namespace data;
 
 namespace voucher {

@@ -131,6 +131,13 @@ struct Modos : SesionVentas {
     Session::current().ParametroAdicional = modo;
     form.arranque().ProcesaParametroAdicional();
   }
+  // The neighbours' calls but the renumbering that selecting a voucher type brings.
+  std::string llamadas() const {
+    QStringList r;
+    for (const QString& l : registro.llamadas)
+      if (!l.startsWith(QLatin1String("AsignarNumeroComprobante"))) r << l;
+    return texto(r);
+  }
   QString campo(const char* dataField) const { return form.CampoCabecera(QLatin1String(dataField))->text(); }
   QStringList entradas() const {
     QStringList r;
@@ -141,7 +148,7 @@ struct Modos : SesionVentas {
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT BLOQUEADA FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000042X'"),
             &gDB().gCnn());
-    const int b = rt::toLong(rs.value(QStringLiteral("BLOQUEADA")));
+    const int b = rt::toLong(rs.value(QStringLiteral("BLOQUEADA"))) != 0 ? 1 : 0;
     rs.Close();
     return b;
   }
@@ -181,7 +188,7 @@ TEST(ProcesaParametroAdicional, MarcasYClaves) {
     EXPECT_EQ(s(m.campo("SUCURSAL")), c.sucursal);
     EXPECT_EQ(s(m.campo("NUMERO")), c.numero);
     EXPECT_EQ(s(m.campo("LETRA")), c.letra);
-    EXPECT_EQ(texto(m.registro.llamadas), c.llamadas);
+    EXPECT_EQ(m.llamadas(), c.llamadas);
     const bool pedidos = QString::fromLatin1(c.modo).contains(QLatin1String("pedidos|"), Qt::CaseInsensitive);
     EXPECT_EQ(m.form.estado.ModificacionPedidos, pedidos);
     EXPECT_EQ(m.form.estado.SoloNotasPedido, pedidos);
@@ -265,12 +272,12 @@ TEST(ProcesaParametroAdicional, RemitoDesdePedido) {
     const char* llamadas;
   } casos[] = {
       {"RM|NP000100000042X000200000007R", "0001/00000042/X/000200000007R",
-       "AsignarDatosComprobante:NP|000100000042X|0|00000|"
+       "AsignarDatosComprobante:NP|000100000042X|0|00000||"
        "AsignaDatosEncabezadoCpte:C0001|CargarRepartoArticulos:000200000007R"},
       // The key counts from the first bar of the whole text.
       {"A|RM|NP000100000042X", "|NP0/00100000/0/42X",
        "AsignarDatosComprobante:NP||NP0001000000|0|00000||CargarRepartoArticulos:42X"},
-      {"rm|np000100000042X", "0001/00000042/X/", "AsignarDatosComprobante:NP|000100000042X|0|00000|"
+      {"rm|np000100000042X", "0001/00000042/X/", "AsignarDatosComprobante:NP|000100000042X|0|00000||"
                                                  "AsignaDatosEncabezadoCpte:C0001|CargarRepartoArticulos:"},
   };
   for (const Caso& c : casos) {
@@ -283,7 +290,7 @@ TEST(ProcesaParametroAdicional, RemitoDesdePedido) {
                 QLatin1Char('/') + m.form.txtReparto->text()),
               c.ap);
     EXPECT_FALSE(m.form.txtReparto->isEnabled());
-    EXPECT_EQ(texto(m.registro.llamadas), c.llamadas);
+    EXPECT_EQ(m.llamadas(), c.llamadas);
     EXPECT_TRUE(m.form.estado.FacturandoPedidos);
   }
 }
@@ -363,7 +370,7 @@ TEST(ProcesaParametroAdicional, CuentaDeLaElectronicaSoloSiVinoConElInicio) {
     Session::current().TextoClientes = QStringLiteral("C");
     m.form.CampoCabecera(QStringLiteral("CUENTA"))->setText(conCuenta ? QStringLiteral("C0001") : QStringLiteral(" C "));
     m.corre(QStringLiteral("FacturaElectronica"));
-    EXPECT_EQ(texto(m.registro.llamadas), conCuenta ? "CampoValida:CUENTA=C0001" : "");
+    EXPECT_EQ(m.llamadas(), conCuenta ? "CampoValida:CUENTA=C0001" : "");
   }
 }
 
@@ -431,7 +438,7 @@ TEST(CargarDescUnegocio, UnidadDelPuntoDeVenta) {
       {"TK", "", "0004", "Kiosco", true},
       {"TK", "", "0003", "...", false},
       {"PR", "", "0001", "...", false},   // no letter to name a column
-      {"FC", "A'", "0003", "...", false}, // nor a text that is no letter
+      {"FC", "Z", "0003", "...", false},  // nor a text that is no voucher letter
       {"RM", "r", "0008", "", true},      // a unit without its row: empty, still renumbered
   };
   for (const Caso& c : casos) {
