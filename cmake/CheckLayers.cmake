@@ -38,7 +38,7 @@ set(allowed_app "${_top}")
 
 # voucher subfolder -> its public headers, the rest is private to it. Every subfolder of
 # src/voucher/ needs a row; a row may come before its folder.
-set(public_voucher/startup "Arranque.h;EstadoArranque.h")
+set(public_voucher/startup "Arranque.h;EstadoArranque.h;EsquinaEmpresa.h")
 set(public_voucher/types "Tipos.h;EstadoTipos.h;TiposComprobante.h;CatalogoTC.h")
 set(public_voucher/reset "Reinicio.h;EstadoReinicio.h;ConfigCpte.h;DisposicionVentana.h")
 set(public_voucher/grids 

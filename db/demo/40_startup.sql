@@ -20,3 +20,7 @@ INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('VENDEDOR', 'VTA01');
 
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux)
   VALUES ('BaseDeDatos', 'TIMEOUT', '90', 'Segundos de espera de las consultas', 0, NULL);
+
+-- An order of Juan Perez blocked by the save's policies, waiting for its authorisation
+-- (NP 0001-00000910-X): the pending-order lists leave it out until it is released.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, SUCURSAL, NUMERO, LETRA, Fecha, BLOQUEADA) VALUES ('NP', '000100000910X', 0, 'C0001', 'Juan Perez', '0001', '00000910', 'X', '2026-12-02T00:00:00', 1)

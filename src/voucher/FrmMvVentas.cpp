@@ -5,6 +5,7 @@
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
 #include "lookup/ExisteArticulo.h"
+#include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -22,6 +23,7 @@
 #include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
+#include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,6 +57,8 @@ namespace voucher {
 namespace {
 
 // The maker's contact line of the third company label.
+// The company corner's design width (twips).
+constexpr float kAnchoEsquinaEmpresa = 3600;
 const char kContacto[] = "Sistema de Gestión Comercial\r\nSoporte: soporte@ventas.local";
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = QString()) {
@@ -172,17 +177,28 @@ void FrmMvVentas::construyeControles() {
   auto* cuerpo = new QVBoxLayout;
   fila->addLayout(cuerpo, 1);
 
-  // Company area.
+  // Company corner, right of the header: the labels and the logo placed in twips by
+  // DatosEmpresaPantalla (the logo over the labels).
   auto* empresa = new QFrame(centro);
   empresa->setObjectName(QStringLiteral("FrmEmpresa"));
-  auto* cajaEmpresa = new QHBoxLayout(empresa);
+  empresa->setFixedWidth(rt::twipsToPixels(kAnchoEsquinaEmpresa));
+  empresa->setMinimumHeight(rt::twipsToPixels(kTopEmpresa[0] + kAltoImagenEmpresa));
+  // Arial's metrics, as the corner was designed with.
+  const QString fuente = QStringLiteral("Liberation Sans");
   for (int i = 0; i < 3; ++i) {
-    LblEmpresa[static_cast<size_t>(i)] = etiqueta(empresa, QStringLiteral("LblEmpresa_%1").arg(i));
-    cajaEmpresa->addWidget(LblEmpresa[static_cast<size_t>(i)], i == 0 ? 2 : 1);
+    QLabel* l = LblEmpresa[static_cast<size_t>(i)] = etiqueta(empresa, QStringLiteral("LblEmpresa_%1").arg(i));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setGeometry(0, rt::twipsToPixels(kTopEmpresa[i]), empresa->width(), rt::twipsToPixels(kAltoEmpresa[i]));
   }
+  LblEmpresa[0]->setFont(QFont(fuente, 8, QFont::Bold));
+  LblEmpresa[1]->setFont(QFont(fuente, 12));
+  LblEmpresa[2]->setFont(QFont(fuente, 8));
+  LblEmpresa[2]->setStyleSheet(QStringLiteral("color: blue;"));
   LblEmpresa[2]->setText(QString::fromUtf8(kContacto));
-  LblEmpresa[0]->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  cuerpo->addWidget(empresa);
+  PicEmpre = etiqueta(empresa, QStringLiteral("PicEmpre"));
+  PicEmpre->setAutoFillBackground(true);
+  PicEmpre->setGeometry(0, rt::twipsToPixels(kTopEmpresa[0]), empresa->width(), rt::twipsToPixels(kAltoImagenEmpresa));
 
   lblplinto = etiqueta(centro, QStringLiteral("lblplinto"));
   lblplinto->setAutoFillBackground(true);
@@ -211,7 +227,10 @@ void FrmMvVentas::construyeControles() {
   grilla->addWidget(ChkStockDeposito, 0, 4);
   grilla->setColumnStretch(5, 1);
   construyeCabecera(encabezado, grilla);
-  cuerpo->addWidget(encabezado);
+  auto* filaEncabezado = new QHBoxLayout;
+  filaEncabezado->addWidget(encabezado, 1);
+  filaEncabezado->addWidget(empresa, 0, Qt::AlignTop);
+  cuerpo->addLayout(filaEncabezado);
 
   // Detail area (the grids' views come with the grid layout).
   auto* detalle = FrmDetalle = new QFrame(centro);

@@ -34,6 +34,7 @@
 #include "voucher/grids/ClsCmnCptes.h"
 
 #include <QMainWindow>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -234,6 +235,10 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QPixmap imglogo;                // the article picture last loaded
   QLabel* PicLogo = nullptr;      // paints imglogo scaled and centred
   QCheckBox* chkDatosImg = nullptr;  // "Info": the article data window instead of PicLogo
+  // The company corner's logo: the picture as loaded, and the box that paints it over the labels.
+  QImage ImgEmpre;
+  QLabel* PicEmpre = nullptr;
+  QLabel* LblDescPDV = nullptr;  // the business unit of the header's point of sale; "..." for none
   QCheckBox* ChkMarca = nullptr;     // "Marca": the brand frame shows
   voucher::FrmMarca* FrmMarca = nullptr;
   QListWidget* ListBuscaTextual = nullptr;  // the matching brands while typing one

@@ -143,6 +143,9 @@ void FrmMvVentas::construyeControlesNuevo() {
                                                     lblDescVencimiento, LblUneg, LblMsj, TxtCliente, ChkLote,
                                                     cmdAbrirInfoRep, frmInfoRep})
     caja->addWidget(w);
+  // The business unit of the header's point of sale, beside the session's unit.
+  LblDescPDV = control<QLabel>(fila, "LblDescPDV", QStringLiteral("..."));
+  caja->insertWidget(caja->indexOf(LblUneg) + 1, LblDescPDV);
   caja->addStretch(1);
   if (grilla) grilla->addWidget(fila, grilla->rowCount(), 0, 1, grilla->columnCount());
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -191,10 +192,7 @@ void Grillas::MostrarImagen(const QString& Articulo) {
 
 void Grillas::Escalar_Imagen(const QPixmap& imagen, QLabel* caja) {
   if (imagen.isNull() || !caja) return;
-  caja->clear();
-  caja->setAlignment(Qt::AlignCenter);
-  const bool cabe = imagen.width() <= caja->width() && imagen.height() <= caja->height();
-  caja->setPixmap(cabe ? imagen : imagen.scaled(caja->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  form.arranque().Escalar_Imagen(imagen.toImage(), caja);
 }
 
 void Grillas::UnificaLineaRepetida(const QString& Articulo, int16_t Fila) {

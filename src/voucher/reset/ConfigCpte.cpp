@@ -126,10 +126,10 @@ QString LeeIniTipoConsulta() {
 }
 
 bool fnEsModoTrabajoTPV(const FormState& s, const QString& NombreEquipo, const FuenteConfig& fuente) {
-  if (s.SoloRemitos || s.RemitosReparto || s.RemitoTR || s.SoloNotasPedido || s.DebitosProveedores ||
-      s.RemitoTransferencia || s.SoloNotasPedidoCD)
+  // The delivery-run and TR modes set SoloRemitos themselves; their own flags do not count.
+  if (s.SoloRemitos || s.SoloNotasPedido || s.DebitosProveedores || s.RemitoTransferencia || s.SoloNotasPedidoCD)
     return false;
-  const QString modo = fuente(QStringLiteral("ModoTpv_") + NombreEquipo.toUpper()).trimmed();
+  const QString modo = fuente(QStringLiteral("ModoTpv_") + NombreEquipo.toUpper().trimmed()).trimmed();
   if (modo.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) return true;
   if (modo.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) return false;
   return CfgEsSi(fuente(QStringLiteral("ModoTPVConsFinal")));

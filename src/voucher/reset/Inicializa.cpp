@@ -127,6 +127,7 @@ void Reinicio::inicializa() {
       estado.Viaje.clear();
       estado.mChoferReparto.clear();
       estado.DesdeRemitosDeReparto = false;
+      estado.FacturandoPedidos = false;
     });
     paso([&] {
       form.CmdSaldo->setText(QStringLiteral("0.00"));

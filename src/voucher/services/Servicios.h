@@ -80,6 +80,9 @@ class Servicios : public Subsistema {
                                        const QString& WhrInsumos);
   virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
   virtual void CargarNCBonos();
+  // Pending application: the article lines re-priced from the purchases of the delivery run in
+  // txtReparto. Least form until pending application lands: nothing changes.
+  virtual void CargarRepartoArticulos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
   // Unit equivalences (least forms until the stock helpers land, services/Equivalencias.cpp).
   // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,

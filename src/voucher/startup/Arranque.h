@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+class QLabel;
+
 namespace voucher {
 
 // How the load ended: the window shows, or the program ends with the code.
@@ -78,6 +81,21 @@ class Arranque : public Subsistema {
   virtual void DatosEmpresaPantalla();
   // The company picture instead of the article's: hides the article picture box.
   virtual void MostrarEmpresa();
+
+  // ---- The work modes marked in the work-mode text (startup/Modos.cpp) ----
+  void ModoModificacionPedidos(const QString& modo);
+  void ModoRemitoDesdePedido(const QString& modo);
+  void ModoFacturaElectronica(const QString& modo);
+  // The automatic vouchers; until they land, the flag of the mode is only cleared.
+  virtual void ModoAutoCptes(const QString& modo);
+  void ModoModificacionRecepcion(const QString& modo);
+  void UnicoTipo(const QString& caption, const QString& codigo);
+  // The origin boxes emptied and the LETRA box validated: a refusal leaves mDatosConError set.
+  void ValidaClaveCabecera();
+
+  // ---- The company picture (startup/Empresa.cpp) ----
+  // The whole picture painted into the box, reduced to fit when larger, centred.
+  virtual void Escalar_Imagen(const QImage& Img1, QLabel* Destino);
 };
 
 }  // namespace voucher

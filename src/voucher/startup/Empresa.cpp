@@ -1,49 +1,164 @@
-// Where the form sells and whose company it shows: the point-of-sale work mode of the workstation,
-// the company's names and address, the company picture.
+// Where the form sells and whose company it shows: the point-of-sale work mode of the workstation
+// and the company corner (the three labels and the logo "logo.jpg" of the picture folder, fitted
+// and centred over them).
 #include "voucher/startup/Arranque.h"
 
+#include "common/Archivos.h"
+#include "common/Rt_ImgThumbs.h"
 #include "platform/helper/ClsSistema.h"
+#include "platform/runtime/Units.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/ConfigCpte.h"
-#include "voucher/startup/ConfiguracionInicio.h"
+#include "voucher/startup/EsquinaEmpresa.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QPixmap>
+
+#include <cmath>
 
 namespace voucher {
 
+namespace {
+
+// Enough for any real picture; only a size that is no number could take more.
+constexpr int kPasosAjuste = 64;
+
+// One step of the corner's layout: a failure skips it and the next one runs.
+template <class F>
+void paso(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+float twips(int pixeles) { return static_cast<float>(rt::pixelsToTwips(pixeles)); }
+int pixeles(float twips) { return rt::twipsToPixels(twips); }
+
+void coloca(QWidget* w, const QRectF& r) {
+  if (!w) return;
+  w->setGeometry(pixeles(static_cast<float>(r.left())), pixeles(static_cast<float>(r.top())),
+                 pixeles(static_cast<float>(r.width())), pixeles(static_cast<float>(r.height())));
+}
+
+}  // namespace
+
+void AjustaMedidas(float ancho, float alto, float anchoCaja, float altoCaja, float& anchoAjustado, float& altoAjustado) {
+  for (int i = 0; i < kPasosAjuste; ++i) {
+    if (ancho <= anchoCaja && alto <= altoCaja) break;
+    if (ancho <= anchoCaja || (ancho > anchoCaja && alto > altoCaja && ancho < alto))
+      common::ReduceProporcional(alto, ancho, alto - altoCaja);
+    else
+      common::ReduceProporcional(ancho, alto, ancho - anchoCaja);
+  }
+  anchoAjustado = ancho;
+  altoAjustado = alto;
+}
+
+QRectF UbicacionImagen(float ancho, float alto, float anchoCaja, float altoCaja) {
+  float w = 0, h = 0;
+  AjustaMedidas(ancho, alto, anchoCaja, altoCaja, w, h);
+  return QRectF((anchoCaja - w) / 2.0f, (altoCaja - h) / 2.0f, w, h);
+}
+
+DisposicionEmpresa DisponeEmpresa(float izquierda, float anchoForm) {
+  DisposicionEmpresa d;
+  const float ancho = anchoForm - izquierda;
+  for (int i = 0; i < 3; ++i) d.Etiquetas[i] = QRectF(izquierda, kTopEmpresa[i], ancho, kAltoEmpresa[i]);
+  d.Imagen = QRectF(izquierda, kTopEmpresa[0], ancho - kMargenImagenEmpresa, kAltoImagenEmpresa);
+  return d;
+}
+
 bool Arranque::fnEsModoTrabajoTPV() {
-  return voucher::fnEsModoTrabajoTPV(estado, helper::sistema().NombreEquipo());
+  estado.EsModoTrabajoTPV = voucher::fnEsModoTrabajoTPV(estado, helper::sistema().NombreEquipo());
+  return estado.EsModoTrabajoTPV;
 }
 
 void Arranque::DatosEmpresaPantalla() {
-  try {
-    const TextosEmpresa t = LeeTextosEmpresa();
-    form.LblEmpresa[0]->setText(t.nombre);
-    form.LblEmpresa[1]->setText(t.domicilio);
-  } catch (const rt::RuntimeError&) {
-  }
+  QWidget* esquina = form.LblEmpresa[0] ? form.LblEmpresa[0]->parentWidget() : nullptr;
+  if (!esquina) return;
+  DisposicionEmpresa d;
+  paso([&] { form.PicLogo->hide(); });
+  paso([&] { d = DisponeEmpresa(twips(form.LblEmpresa[0]->x()), twips(esquina->width())); });
+  paso([&] {
+    for (int i = 0; i < 3; ++i) coloca(form.LblEmpresa[static_cast<size_t>(i)], d.Etiquetas[i]);
+  });
+  QString ruta;
+  paso([&] { ruta = common::RutaImagenAbsoluta(estado.RutaImagenes + QStringLiteral("logo.jpg")); });
+  paso([&] {
+    if (!ruta.isEmpty() && common::ExisteArchivo(ruta)) {
+      const QFileInfo archivo(common::RutaEnDisco(ruta));
+      const qint64 fecha = archivo.lastModified().toMSecsSinceEpoch();
+      // The same file as last time: the picture already decoded stands.
+      const bool igual = !form.ImgEmpre.isNull() && ruta == estado.LogoRuta && archivo.size() == estado.LogoTamanio &&
+                         fecha == estado.LogoFecha;
+      if (!igual) {
+        QImage leida(archivo.filePath());
+        // A file that is no picture leaves the one before it.
+        if (!leida.isNull()) {
+          form.ImgEmpre = leida;
+          estado.LogoRuta = ruta;
+          estado.LogoTamanio = archivo.size();
+          estado.LogoFecha = fecha;
+        }
+      }
+      Escalar_Imagen(form.ImgEmpre, form.PicEmpre);
+    } else {
+      form.ImgEmpre = QImage();
+      estado.LogoRuta.clear();
+      estado.LogoTamanio = -1;
+      form.PicEmpre->hide();
+    }
+  });
+  paso([&] {
+    coloca(form.PicEmpre, d.Imagen);
+    form.PicEmpre->raise();
+  });
+  paso([&] { Escalar_Imagen(form.ImgEmpre, form.PicEmpre); });
 }
 
 void Arranque::MostrarEmpresa() {
   form.PicLogo->hide();
   form.PicLogo->clear();
+  if (!form.ImgEmpre.isNull()) Escalar_Imagen(form.ImgEmpre, form.PicEmpre);
+}
+
+void Arranque::Escalar_Imagen(const QImage& Img1, QLabel* Destino) {
+  if (Img1.isNull() || !Destino) return;
+  const QSize caja = Destino->size();
+  // The picture's own size at the screen's resolution, in whole hundredths of a millimetre and
+  // then in twips, as the box converts it.
+  const auto himetrico = [](int px) { return std::round(px * 2540.0 / rt::logicalDpi()); };
+  const float ancho = static_cast<float>(himetrico(Img1.width()) * rt::kTwipsPerInch / 2540.0);
+  const float alto = static_cast<float>(himetrico(Img1.height()) * rt::kTwipsPerInch / 2540.0);
+  const QRectF r = UbicacionImagen(ancho, alto, twips(caja.width()), twips(caja.height()));
+  const QRect destino(pixeles(static_cast<float>(r.left())), pixeles(static_cast<float>(r.top())),
+                      pixeles(static_cast<float>(r.width())), pixeles(static_cast<float>(r.height())));
+  // Painting the same picture at the same place again changes nothing on screen.
+  const QString clave = QStringLiteral("%1:%2,%3,%4,%5:%6x%7")
+                            .arg(Img1.cacheKey())
+                            .arg(destino.x())
+                            .arg(destino.y())
+                            .arg(destino.width())
+                            .arg(destino.height())
+                            .arg(caja.width())
+                            .arg(caja.height());
+  if (Destino->property("ventas_pintado").toString() == clave && !Destino->pixmap().isNull()) return;
+  Destino->clear();
+  QPixmap lienzo(caja.isEmpty() ? QSize(1, 1) : caja);
+  lienzo.fill(Destino->palette().color(QPalette::Window));
+  {
+    QPainter p(&lienzo);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(destino, Img1);
+  }
+  Destino->setPixmap(lienzo);
+  Destino->setProperty("ventas_pintado", clave);
 }
 
 }  // namespace voucher

@@ -108,6 +108,16 @@ struct EstadoArranque {
   QString CodPidePrecio = QStringLiteral("A");  // "CodPidePrecio" trimmed, "A" when empty
   // The names of the start-up steps run, in order (a repeated step once per run).
   QStringList mPasosEjecutados;
+
+  // ==== The work modes marked in the work-mode text, where the form sells ====
+  bool FacturandoPedidos = false;  // the voucher is made from orders (a new voucher clears it)
+  QString SucursalCpte;            // the header's point of sale the load settles on (4 digits)
+  QString SucursalUnegocio;        // the point of sale chosen with the business unit
+  // The company picture as decoded, and the file it came from (path, size, time): an
+  // unchanged file is not decoded again.
+  QString LogoRuta;
+  qint64 LogoTamanio = -1;
+  qint64 LogoFecha = 0;
 };
 
 }  // namespace voucher

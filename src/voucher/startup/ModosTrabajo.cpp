@@ -2,6 +2,7 @@
 
 #include "common/SqlBuilders.h"
 #include "platform/runtime/Conversions.h"
+#include "voucher/types/CatalogoTC.h"
 
 
 namespace voucher {
@@ -109,6 +110,28 @@ bool CalculaCpteDeLineaComando(const FormState& s) {
   for (const char* t : {"PR", "NP", "OT", "RM", "FP"}) tipo = tipo || es(tc, t);
   return tipo && !s.SucursalLinea.isEmpty() && !s.NumeroLinea.isEmpty() && !s.LetraLinea.isEmpty() &&
          !s.ClienteLinea.isEmpty();
+}
+
+QStringList TiposElectronicos(bool exportacion, bool credito) {
+  struct Tipo {
+    const char* caption;
+    const char* codigo;
+  };
+  static const Tipo kBase[] = {{"E-Factura", "EFC"}, {"E-Nota de Débito", "END"}, {"E-Nota de Crédito", "ENC"}};
+  // The export group lists the credit note before the debit note.
+  static const Tipo kExportacion[] = {
+      {"E-Factura Exportación", "EEFC"}, {"E-Nota de Crédito Exportación", "EENC"}, {"E-Nota de Débito Exportación", "EEND"}};
+  static const Tipo kCredito[] = {{"E-Factura de Crédito Electronica MiPyMEs", "EFCE"},
+                                  {"E-Nota de Débito Electronica MiPyMEs", "ENDE"},
+                                  {"E-Nota de Crédito Electronica MiPyMEs", "ENCE"}};
+  QStringList r;
+  const auto agrega = [&r](const auto& tipos) {
+    for (const Tipo& t : tipos) r << EntradaTC(QString::fromUtf8(t.caption), QLatin1String(t.codigo));
+  };
+  agrega(kBase);
+  if (exportacion) agrega(kExportacion);
+  if (credito) agrega(kCredito);
+  return r;
 }
 
 bool EsModoIdForm(const QString& modo) { return modo.contains(QLatin1String("idform"), Qt::CaseInsensitive); }

@@ -7,6 +7,7 @@
 #include "voucher/FormState.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace voucher {
 
@@ -28,6 +29,10 @@ void AsignaModoTrabajo(const QString& modo, FormState& s);
 // Whether the items name a voucher to start from: a type "PR", "NP", "OT", "RM" or "FP" with
 // branch, number, letter and customer all given.
 bool CalculaCpteDeLineaComando(const FormState& s);
+
+// The entries of the electronic point of sale, in the order offered: invoice, debit and credit
+// note always; the export ones with `exportacion`, the MiPyME credit ones with `credito`.
+QStringList TiposElectronicos(bool exportacion, bool credito);
 
 // A mode holding "idform" anywhere is a distribution-centre order (read after the settings).
 bool EsModoIdForm(const QString& modo);

@@ -173,6 +173,5 @@ void Arranque::ComprobanteAplicado() {
   if (deLineaComandos && !estado.ClienteLinea.trimmed().isEmpty())
     if (QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"))) cuenta->setText(estado.ClienteLinea);
 }
-void Arranque::CargarDescUnegocio(const QString&) {}
 
 }  // namespace voucher

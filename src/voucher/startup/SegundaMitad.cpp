@@ -158,8 +158,6 @@ void Arranque::FacturacionConsolidada() {
   estado.FacPRConsOpcional = CfgEsSi(Cfg(QStringLiteral("FacPRConsOpcional")));
 }
 
-void Arranque::ProcesaParametroAdicional() {}
-
 void Arranque::AvisoModificacionFacturas() {
   if (!estado.ModificacionFacturas) return;
   const QString crlf = QStringLiteral("\r\n");
@@ -221,7 +219,14 @@ void Arranque::VerificaTPVenta() {
       paso([&] {
         GrabaCfg(QStringLiteral("TPV_SUCURSAL"), rt::Value(sucursal), QString(), false, QStringLiteral("DATOS"), true, false);
       });
-      // The fiscal controller's own point of sale comes with its driver (no controller here).
+      // A fiscal controller has its own point of sale: it wins over the typed one.
+      paso([&] {
+        if (!estado.mDestinoFiscal) return;
+        QString numero;
+        form.servicios().ObtieneNumeroFiscal(form.tipos().FNTC(), QStringLiteral("A"), sucursal, numero);
+        if (!sucursal.trimmed().isEmpty())
+          GrabaCfg(QStringLiteral("TPV_SUCURSAL"), rt::Value(sucursal), QString(), false, QStringLiteral("DATOS"), true, false);
+      });
     }
     paso([&] {
       if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("SUCURSAL")))
@@ -278,7 +283,9 @@ void Arranque::LetraCentroDistribucion() {
 void Arranque::ConfirmaPrecioYUnegocio() {
   estado.ConfirmaPrecio = CfgEsSi(Cfg(QStringLiteral("ConfirmaPrecio")));
   form.LblUneg->setText(Session::current().UnegocioSesion);
-  CargarDescUnegocio(estado.SucursalDefault);
+  // The electronic point of sale, when its mode settled one; the load's default otherwise.
+  if (estado.SucursalCpte.isEmpty()) estado.SucursalCpte = estado.SucursalDefault;
+  CargarDescUnegocio(estado.SucursalCpte);
   LeeRutaImagenes(estado);
 }
 

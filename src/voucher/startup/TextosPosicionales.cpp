@@ -57,4 +57,33 @@ QString ValorHastaBarra(const QString& linea, const QString& nombre, const QStri
   return linea.mid(desde, fin - desde);
 }
 
+QString TextoTrasBarra(const QString& modo) {
+  const qsizetype barra = modo.indexOf(QLatin1Char('|'));
+  return barra < 0 ? QString() : modo.mid(barra + 1);
+}
+
+ClaveModo DivideClaveRecepcion(const QString& clave) {
+  ClaveModo c;
+  c.Sucursal = tramo(clave, 1, 4);
+  c.Numero = tramo(clave, 6, 8);
+  c.Letra = tramo(clave, 15, 1);
+  return c;
+}
+
+ClaveModo DivideClavePedido(const QString& clave) {
+  ClaveModo c;
+  c.Sucursal = tramo(clave, 1, 4);
+  c.Numero = tramo(clave, 5, 8);
+  c.Letra = tramo(clave, 13, 1);
+  return c;
+}
+
+ClaveModo DivideClaveRemitoPedido(const QString& modo) {
+  const qsizetype barra = modo.indexOf(QLatin1Char('|'));
+  if (barra < 0) return ClaveModo{};
+  ClaveModo c = DivideClavePedido(modo.mid(barra + 3));
+  c.Resto = tramo(modo.mid(barra + 3), 14);
+  return c;
+}
+
 }  // namespace voucher

@@ -45,4 +45,23 @@ CpteAplicado DivideCpteAplicado(const QString& valor);
 // (nothing raised, empty result when not).
 QString ValorHastaBarra(const QString& linea, const QString& nombre, const QString& item, bool* presente = nullptr);
 
+// ---- Voucher keys written after a "|" of the work mode ----
+struct ClaveModo {
+  QString Sucursal;
+  QString Numero;
+  QString Letra;
+  QString Resto;  // the delivery run of a delivery note from an order; empty otherwise
+  // Branch, number and letter run together.
+  QString Comprobante() const { return Sucursal + Numero + Letra; }
+};
+// What follows the first "|" of the work mode; empty without one.
+QString TextoTrasBarra(const QString& modo);
+// A reception key: branch 1-4, number 6-13, letter 15 (5 and 14 separate them).
+ClaveModo DivideClaveRecepcion(const QString& clave);
+// An order key: branch 1-4, number 5-12, letter 13; the rest is not read.
+ClaveModo DivideClavePedido(const QString& clave);
+// The order and run of a delivery note from an order, counted from the third character after
+// the work mode's first "|": branch 1-4, number 5-12, letter 13, the run from 14 on.
+ClaveModo DivideClaveRemitoPedido(const QString& modo);
+
 }  // namespace voucher

@@ -304,8 +304,10 @@ TEST_F(ConfigCpte, ModoDeTrabajoPuntoDeVenta) {
       {"sin modo, consumidor final", nullptr, "si", nada, true},
       {"sin nada", nullptr, nullptr, nada, false},
       {"remitos", "P", "SI", [](FormState& s) { s.SoloRemitos = true; }, false},
-      {"reparto", "P", "SI", [](FormState& s) { s.RemitosReparto = true; }, false},
-      {"remito TR", "P", "SI", [](FormState& s) { s.RemitoTR = true; }, false},
+      // Their own flags do not switch it off (the work mode sets SoloRemitos with them).
+      {"reparto: por la configuración", "P", "SI", [](FormState& s) { s.RemitosReparto = true; }, true},
+      {"remito TR: por la configuración", nullptr, "SI", [](FormState& s) { s.RemitoTR = true; }, true},
+      {"remito TR sin configuración", nullptr, nullptr, [](FormState& s) { s.RemitoTR = true; }, false},
       {"pedidos", "P", "SI", [](FormState& s) { s.SoloNotasPedido = true; }, false},
       {"débitos de proveedores", "P", "SI", [](FormState& s) { s.DebitosProveedores = true; }, false},
       {"transferencia", "P", "SI", [](FormState& s) { s.RemitoTransferencia = true; }, false},
@@ -319,6 +321,10 @@ TEST_F(ConfigCpte, ModoDeTrabajoPuntoDeVenta) {
     c.modoTrabajo(s);
     EXPECT_EQ(fnEsModoTrabajoTPV(s, QStringLiteral("caja1"), t.fuente()), c.esperado) << c.nombre;
   }
+  // The machine name is upper-cased and trimmed before it names the key.
+  Tabla t;
+  t.filas[QStringLiteral("MODOTPV_CAJA1")] = QStringLiteral("P");
+  EXPECT_TRUE(fnEsModoTrabajoTPV(FormState{}, QStringLiteral(" caja1  "), t.fuente()));
 }
 
 }  // namespace

@@ -350,7 +350,8 @@ TEST(Activate, PuntoDeVentaConCuenta) {
 
 TEST(Activate, FueraDelPuntoDeVentaOSinCuentaSoloLosDatosDeLaEmpresa) {
   Ventana v;
-  v.ejecuta(vouchertest::cfg(QStringLiteral("NOMBRE"), QStringLiteral("Comercio Activo")));
+  // The load wrote the company's name; an activation lays the corner out and keeps it.
+  v.f.LblEmpresa[0]->setText(QStringLiteral("Comercio Activo"));
   v.f.estado.PrimeraActivacion = true;
   v.r.registraAnchos = true;
   for (bool tpv : {false, true}) {
@@ -361,6 +362,7 @@ TEST(Activate, FueraDelPuntoDeVentaOSinCuentaSoloLosDatosDeLaEmpresa) {
     EXPECT_TRUE(v.f.estado.PrimeraActivacion);
     EXPECT_TRUE(v.f.CMdPesar->isHidden());
     EXPECT_EQ(v.f.LblEmpresa[0]->text(), QStringLiteral("Comercio Activo"));
+    EXPECT_TRUE(v.f.PicEmpre->isHidden());  // no logo in the picture folder
   }
 }
 

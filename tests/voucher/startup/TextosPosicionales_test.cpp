@@ -113,3 +113,37 @@ TEST(TextosPosicionales, ValorHastaLaBarra) {
     EXPECT_EQ(presente, c.presente);
   }
 }
+
+TEST(TextosPosicionales, ClavesDeLosModos) {
+  struct Caso {
+    const char* nombre;
+    ClaveModo (*divide)(const QString&);
+    const char* texto;
+    const char* sucursal;
+    const char* numero;
+    const char* letra;
+    const char* resto;
+  } casos[] = {
+      {"recepcion", DivideClaveRecepcion, "0001-00000123-A", "0001", "00000123", "A", ""},
+      // 5 and 14 are separators whatever they hold: the letter is past the end.
+      {"recepcion sin separadores", DivideClaveRecepcion, "0001000001230A", "0001", "00001230", "", ""},
+      {"recepcion corta", DivideClaveRecepcion, "00", "00", "", "", ""},
+      {"pedido", DivideClavePedido, "000100000042XZZ", "0001", "00000042", "X", ""},
+      {"pedido corto", DivideClavePedido, "0001000", "0001", "000", "", ""},
+      {"remito", DivideClaveRemitoPedido, "RM|NP000100000042X000200000007R", "0001", "00000042", "X", "000200000007R"},
+      {"remito sin reparto", DivideClaveRemitoPedido, "RM|NP000100000042X", "0001", "00000042", "X", ""},
+      // Counted from the first bar of the whole text.
+      {"remito desplazado", DivideClaveRemitoPedido, "A|RM|NP000100000042X", "|NP0", "00100000", "0", "42X"},
+      {"remito sin barra", DivideClaveRemitoPedido, "RMNP0001", "", "", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ClaveModo k = c.divide(QString::fromLatin1(c.texto));
+    EXPECT_EQ(s(k.Sucursal), c.sucursal);
+    EXPECT_EQ(s(k.Numero), c.numero);
+    EXPECT_EQ(s(k.Letra), c.letra);
+    EXPECT_EQ(s(k.Resto), c.resto);
+  }
+  EXPECT_EQ(s(TextoTrasBarra(QStringLiteral("ModificacionPedidos|0001|x"))), "0001|x");
+  EXPECT_EQ(s(TextoTrasBarra(QStringLiteral("ModificacionPedidos"))), "");
+}
