@@ -27,7 +27,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace {
+namespace precioforzado_test {
 
 namespace col = common::ColArticulo;
 
@@ -304,4 +304,4 @@ TEST(MotivoLinea, StockPorEncimaDelLimite) {
   }
 }
 
-}  // namespace
+}  // namespace precioforzado_test
