@@ -1,7 +1,7 @@
 -- Line discounts on the demo: a general cap of 10 %, a seller allowed 8 %, Juan Perez given 5 %
 -- and then 8 % on yerba mate, and a second address for Almacen San Jose's orders.
 
-INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'MaxDto', '10', 'Descuento maximo por linea', 0, NULL)
+UPDATE TA_CONFIGURACION SET Valor = '10' WHERE Clave = 'MAXDTO'
 INSERT INTO V_TA_VENDEDORES (IDVENDEDOR, DESCRIPCION, Nombre, dto_maximo, IdDeposito) VALUES ('   4', 'VENDEDOR SALON', 'VENDEDOR SALON', 8, '   1')
 UPDATE V_MV_CPTEINSUMOS SET PorcDto = 5 WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000002B' AND IDARTICULO = '                     1001'
 UPDATE V_MV_CPTEINSUMOS SET PorcDto = 8 WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000004B' AND IDARTICULO = '                     1001'
