@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +30,7 @@ void preparaBase() {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
   db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  c.setCommandTimeout(0);  // a million rows with their indexes take longer than a query may
   const auto serie = [](int n) {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n - 1);
   };
@@ -40,10 +42,12 @@ void preparaBase() {
                                {});
   ok = ok && c.tryExecuteBound(serie(kLineas) + QStringLiteral(
                                    "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, IDUNIDAD, CANTIDAD, "
-                                   "IMPORTE_S_IVA, AlicIVA, PorcDto) SELECT 'FC', printf('0001%08dB', i / 10), 0, "
-                                   "printf('%25d', (i / 10 + (i % 10) * 101) % 1000), 'UN  ', 1, 100, 21, "
-                                   "CASE WHEN i % 5 = 0 THEN 1 + i % 15 ELSE 0 END FROM n"),
+                                   "IMPORTE_S_IVA, AlicIVA) SELECT 'FC', printf('0001%08dB', i / 10), 0, "
+                                   "printf('%25d', (i / 10 + (i % 10) * 101) % 1000), 'UN  ', 1, 100, 21 FROM n"),
                                {});
+  // A line in five discounted, 1 % to 15 %.
+  ok = ok && c.tryExecuteBound(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET PorcDto = CASE WHEN (ID - 1) % 5 = 0 THEN 1 + ID % 15 ELSE 0 END"), {});
+  if (!ok) std::fprintf(stderr, "%s\n", c.errors().summary().toUtf8().constData());
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
   if (!ok) std::abort();
@@ -53,7 +57,10 @@ void preparaBase() {
   base.gServidor = QStringLiteral("SQLITE");
   base.gDbName = archivo;
   base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  if (!base.gOpenFlag) {
+    std::fprintf(stderr, "no se abrio la base\n");
+    std::abort();
+  }
 }
 
 void DescuentoAnteriorEntreUnMillonDeLineas(benchmark::State& state) {
