@@ -59,6 +59,9 @@ void ObtieneDatosEmpresa(const QString& UNegocio, QString& RazonSocial, QString&
   Session& s = Session::current();
   s.CondIvaEmpresaTexto = CondicionIva;
   s.CondIvaEmpresa = rt::CInt(rt::Value(CondicionIva));
+  // As the settings load reads it: a company without a condition is a registered one, so a new
+  // voucher does not change the letter the start-up gave.
+  if (s.CondIvaEmpresa == 0) s.CondIvaEmpresa = 1;
 }
 
 }  // namespace data

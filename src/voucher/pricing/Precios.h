@@ -70,8 +70,10 @@ class Precios : public Subsistema {
   virtual void AchicoCampoValida3(rt::Money& ImporteSinIVA, rt::Money& PrecioConIVA, bool ListaConIVA);
 
   // ---- Neighbours of the article code and quantity rules (pricing/ServiciosLinea.cpp) ----
-  // The forced price and discount of the current line against their limits; leaves a message
-  // when not allowed. Least form until the forced-price rules land: no check, no message.
+  // The forced price and discount of the current article line against the voucher's cap
+  // (pricing/PrecioForzado.cpp): Mensaje is empty when the line is accepted, otherwise the
+  // refusal. Folds the seller's and the condition's maxima into EstadoVentas' caps; in the
+  // whole-voucher check with "PideClave_Descuentos" a supervisor may authorise (FC, RM, FP).
   virtual void AnalizaPrecioForzado(QString& Mensaje);
   // Minimum and maximum stock of the line's article in its deposit; least form: nothing shown.
   virtual void ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool Flag);

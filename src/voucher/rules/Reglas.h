@@ -93,9 +93,11 @@ class Reglas : public Subsistema {
                                     ui::FlexGrid* MsFlexGrid, double CantidadOferta, db::Recordset* RsArt23);
 
   // ---- Least forms until their routines land ----
-  // The seller's maximum discount: nothing yet.
+  // The seller's maximum discount (dto_maximo of the seller's row, rules/Descuentos.cpp): kept
+  // unless Null, it lowers both caps below a positive condition-of-sale maximum; under
+  // mRevalidando the caps are held to "MaxDto" and, for a proforma, "MaxDtoProforma".
   virtual void validaDescVendedor(db::Recordset& LrcsVendedor);
-  // The applied-voucher boxes emptied.
+  // The applied-voucher boxes emptied (rules/CambioCliente.cpp).
   virtual void BlanqueaAP();
   // The customer's gross-income perception rate obtained again when the kept one is empty.
   // Least form until the provincial rate query lands (rules/ServiciosClave.cpp): none obtained.
@@ -166,7 +168,8 @@ class Reglas : public Subsistema {
   virtual QString LotesReales(const QString& LoteSerieNVO, const QString& CantidadesNvo);
 
   // ---- Neighbours of the article rules: least forms until theirs land (ServiciosArticulo.cpp) ----
-  // The article's own discount into column 13 when discounts by article are in use: none yet.
+  // The customer's earlier discount on the article into column 13 of the current line, when
+  // discounts by article are in use and there is one (rules/Descuentos.cpp).
   virtual void establecerDescuento(const QString& IdArticulo);
   // The quantity spread over the article's size and colour variants: true when it has them.
   // Least form until the size window lands: no variants.
@@ -182,6 +185,25 @@ class Reglas : public Subsistema {
   // Timber mode: the voucher's linear and square metres shown. Least form until the timber
   // totals land: nothing shown.
   virtual void MostrarTotalML();
+  // ---- Earlier discount, re-pricing after a change of customer or list, header helpers
+  //      (rules/Descuentos.cpp, rules/CambioCliente.cpp) ----
+  // The customer's (CUENTA) earliest non-zero discount on the article in any stored sales
+  // voucher, the highest line id within that date; 0 when there is none.
+  virtual double validaDescuentoArticulo(const QString& IdArticulo);
+  // After a change of the header's list (EsLista) or account with article lines: asks and
+  // re-prices. A declined change of account puts the previous one back and sets
+  // mErrorValidacion. Traps nothing.
+  virtual void ValidoSiRecalculaArticulos(bool& EsLista);
+  // An order's customer with a second address: asks which one the header takes.
+  virtual void UsarDomicilioFiscal(db::Recordset& Rs);
+  // Empty price class and condition of sale from their default settings (as read); the
+  // operator's deposit for a supplier-side account.
+  virtual void OtrosDatos();
+  // The three exemption boxes take the check state (1 checked, 0 cleared).
+  virtual void ChkCambiar(int16_t Valor);
+  // FECHA from the fiscal controller's yymmdd date, its box locked; a date that is not six
+  // digits leaves both as they were.
+  virtual void PoneFechaFiscal();
 
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);

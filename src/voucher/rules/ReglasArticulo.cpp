@@ -127,8 +127,6 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
   }
 }
 
-void Reglas::establecerDescuento(const QString&) {}
-
 bool Reglas::verificaTalle(const QString&) { return false; }
 
 }  // namespace voucher

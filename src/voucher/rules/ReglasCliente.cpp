@@ -148,7 +148,8 @@ bool Reglas::AplicacionValida() {
 void Reglas::CampoValida5(QString& ClienteAnt, const QString&, QString& Mensaje) {
   QLineEdit* cuenta = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS")).as<QLineEdit>(0);
   if (ClienteAnt.isEmpty() || !cuenta || cuenta->text().trimmed() == ClienteAnt) return;
-  form.servicios().ValidoSiRecalculaArticulos(false);
+  bool esLista = false;
+  ValidoSiRecalculaArticulos(esLista);
   if (estado.mErrorValidacion) Mensaje = QStringLiteral("No puede cambiar el codigo de cliente, intentelo nuevamente");
 }
 

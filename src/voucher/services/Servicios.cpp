@@ -148,27 +148,16 @@ void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Le
 // ---- Neighbours of the customer account rule ----
 
 void Servicios::MuestraAlertasCliente(const QString&) {}
-void Servicios::UsarDomicilioFiscal(db::Recordset&) {}
-
-void Servicios::OtrosDatos() {
-  const auto rellena = [this](const char* campo, const char* clave) {
-    QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-    if (caja && caja->text().trimmed().isEmpty()) caja->setText(data::Cfg(QLatin1String(clave)).trimmed());
-  };
-  rellena("CLASEPR", "ClaseDePrecioDefault");
-  rellena("IDCOND_CPRA_VTA", "CondicionVentaDefault");
-}
-
-void Servicios::ChkCambiar(bool Valor) {
-  for (QCheckBox* c : {form.ChkInsumosExentos, form.ChkServiciosExentos, form.ChkOtrosExentos})
-    if (c) c->setChecked(Valor);
-}
-
-void Servicios::ValidoSiRecalculaArticulos(bool) {}
-
 void Servicios::VerAutoFacturaAdicionales() {}
 void Servicios::FacturacionXCuentayOrden() {}
 void Servicios::TomaPedidos(const QString&) {}
 void Servicios::HabilitaReposicionPedido() {}
+
+// ---- Neighbours of the header helpers ----
+
+QString Servicios::ObtieneFechaFiscal() {
+  if (estadoVentas().ModoPruebaFiscal) return QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+  return QString();
+}
 
 }  // namespace voucher

@@ -200,15 +200,6 @@ class Servicios : public Subsistema {
   //      their subsystems land ----
   // The customer's active alerts: none shown.
   virtual void MuestraAlertasCliente(const QString& Cuenta);
-  // The fiscal or the alternative address of the account row: the fiscal one stays.
-  virtual void UsarDomicilioFiscal(db::Recordset& Rs);
-  // The price class and the condition of sale, when empty, from "ClaseDePrecioDefault" and
-  // "CondicionVentaDefault".
-  virtual void OtrosDatos();
-  // The three exemption boxes checked or cleared together.
-  virtual void ChkCambiar(bool Valor);
-  // A change of customer with article lines: whether to re-price them. Nothing asked.
-  virtual void ValidoSiRecalculaArticulos(bool Recalcular);
   // Automatic invoicing of the customer's tasks and work orders: nothing loaded.
   virtual void VerAutoFacturaAdicionales();
   // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
@@ -239,6 +230,10 @@ class Servicios : public Subsistema {
   // "Atencion"), sets Error and gives false. Least form until the replication lands: nothing is
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
+  // ---- Neighbours of the header helpers (services/Servicios.cpp) ----
+  // Fiscal printer: the controller's date as yymmdd. Least form until the controller driver
+  // lands: the workstation's date in the fiscal test mode, otherwise empty (no controller).
+  virtual QString ObtieneFechaFiscal();
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.

@@ -117,7 +117,8 @@ void Validacion::ValidaIdLista(ContextoValidacion& c) {
     }
   } else {
     c.Texto.setText(valor);
-    form.servicios().ValidoSiRecalculaArticulos(true);
+    bool esLista = true;
+    form.reglas().ValidoSiRecalculaArticulos(esLista);
   }
   estado.ListaActual = valor;
 }

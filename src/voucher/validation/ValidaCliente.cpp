@@ -252,7 +252,6 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
 
 void Validacion::CargaCliente(ContextoValidacion& c, db::Recordset& rs) {
   const QString campo = c.Campo;
-  Servicios& servicios = form.servicios();
   const auto col = [&rs](const char* nombre) { return columna(rs, nombre).trimmed(); };
 
   // 1. A ticket of a customer who is not a final consumer becomes a "Ticket Factura".
@@ -271,7 +270,7 @@ void Validacion::CargaCliente(ContextoValidacion& c, db::Recordset& rs) {
   form.cabecera().ConfirmaCondicionVenta();
   estado.CuentaPrincipal = col("cuentaprincipal");
   estado.mDescuentoCliente = rt::Val(col("Descuento"));
-  servicios.UsarDomicilioFiscal(rs);
+  form.reglas().UsarDomicilioFiscal(rs);
   if (!lookup::ValidaCuit(cajaCliente("DOCUMENTONUMERO").text(), cajaCliente("DOCUMENTOTIPO").text()))
     Rechaza(c, QStringLiteral("Numero de CUIT/CUIL incorrecto!") + kCrLf + QStringLiteral("Corrija estos datos y vuelva a intentarlo"));
 
@@ -291,14 +290,14 @@ void Validacion::CargaCliente(ContextoValidacion& c, db::Recordset& rs) {
   }
   if (!estado.mRevalidando && estado.EsFacturaAnticipo)
     cajaCliente("IdMotivoVta").setText(Cfg(QStringLiteral("MotivoVentasAnticipo")));
-  servicios.OtrosDatos();
+  form.reglas().OtrosDatos();
   if (marca(rs, "Dada_De_Baja"))
     Rechaza(c, QStringLiteral("La cuenta informada se encuentra cancelada o bloqueada!") + kCrLf +
                    QStringLiteral("Corrija estos datos y vuelva a intentarlo"));
   if (col("Iva") == QLatin1String("7")) {
-    servicios.ChkCambiar(true);
+    form.reglas().ChkCambiar(1);
   } else {
-    servicios.ChkCambiar(false);
+    form.reglas().ChkCambiar(0);
     if (form.ChkInsumosExentos && marca(rs, "ExentoIvaArticulos")) form.ChkInsumosExentos->setChecked(true);
     if (form.ChkServiciosExentos && marca(rs, "ExentoIvaServicios")) form.ChkServiciosExentos->setChecked(true);
     if (form.ChkOtrosExentos && marca(rs, "ExentoIvaotros")) form.ChkOtrosExentos->setChecked(true);

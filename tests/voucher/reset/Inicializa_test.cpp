@@ -571,7 +571,7 @@ TEST(InicializaDemo, ElFormularioEmpiezaEnUnComprobanteVacio) {
     EXPECT_EQ(f.SSTab1->tabText(0), QStringLiteral("Detalle De Servicios"));
     EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
     EXPECT_EQ(f.SSTab1->tabText(2), QStringLiteral("Detalle De Otros Conceptos"));
-    EXPECT_EQ(voucher::estadoVentas().MaxDto, rt::Money::fromUnits(20));
+    EXPECT_EQ(voucher::estadoVentas().MaxDto, rt::Money::fromUnits(10));  // the demo's cap
     EXPECT_TRUE(dialogs.asked().empty());
   }
   data::Session::reset();

@@ -39,12 +39,14 @@ class ReglasCeldas : public validaciontest::ReglasRegistra {
   using ReglasRegistra::ReglasRegistra;
   void DatosAdic(const QString& IdTarea, db::Recordset&) override { registro << QStringLiteral("DatosAdic ") + IdTarea; }
   void MostrarTotalML() override { registro << QStringLiteral("MostrarTotalML"); }
+  void ValidoSiRecalculaArticulos(bool& EsLista) override {
+    registro << QStringLiteral("ValidoSiRecalculaArticulos %1").arg(EsLista);
+  }
 };
 
 class ServiciosCeldas : public lineatest::ServiciosLinea {
  public:
   using ServiciosLinea::ServiciosLinea;
-  void ValidoSiRecalculaArticulos(bool Lista) override { registro << QStringLiteral("ValidoSiRecalculaArticulos %1").arg(Lista); }
   void ConvierteGrillaUnidadBase(ui::FlexGrid&) override { registro << QStringLiteral("ConvierteGrillaUnidadBase"); }
 };
 

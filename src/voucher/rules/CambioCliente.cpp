@@ -1,0 +1,200 @@
+// The article lines re-priced after a change of customer or price list, and the header helpers
+// of the customer, applied-voucher and fiscal-date rules.
+#include "voucher/rules/Reglas.h"
+
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "lookup/ExisteCliPro.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/grids/Grillas.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/pricing/Precios.h"
+#include "voucher/services/Servicios.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace voucher {
+
+namespace {
+namespace cambiocliente {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString texto(const FrmMvVentas& form, const char* campo) {
+  const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
+  return caja ? caja->text() : QString();
+}
+
+void pon(FrmMvVentas& form, const char* campo, const QString& valor) {
+  if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
+}
+
+QString columna(db::Recordset& rs, const char* nombre) {
+  return rt::Trim(rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre)))));
+}
+
+// The article's origin ("EXENTO LEY" marks the exemption by law); empty without a row.
+QString procedencia(const QString& codigo) {
+  QString sql = QStringLiteral("SELECT procedencia FROM v_ma_articulos WHERE idarticulo = ") +
+                db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25));
+  db::Recordset rs;
+  data::gDB().AbrirRecordset(sql, rs);
+  const QString valor = rs.EOF() ? QString() : rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("procedencia"))));
+  data::gDB().CierraRecordset(rs);
+  return valor;
+}
+
+bool exentoPorLey(const QString& codigo) {
+  QString sql = QStringLiteral("SELECT procedencia FROM v_ma_articulos WHERE idarticulo = ") +
+                db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25)) +
+                QStringLiteral(" AND procedencia = 'EXENTO LEY'");
+  db::Recordset rs;
+  data::gDB().AbrirRecordset(sql, rs);
+  const bool hallado = !rs.EOF();
+  data::gDB().CierraRecordset(rs);
+  return hallado;
+}
+
+bool hayLineas(const ui::FlexGrid& g) {
+  for (int r = 1; r < g.Rows(); ++r)
+    if (!rt::Trim(g.TextMatrix(r, common::ColArticulo::IdArticulo)).isEmpty()) return true;
+  return false;
+}
+
+}  // namespace cambiocliente
+}  // namespace
+
+void Reglas::ValidoSiRecalculaArticulos(bool& EsLista) {
+  using namespace cambiocliente;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  if (!hayLineas(g) || estado.mRevalidando) return;
+
+  const auto retotaliza = [this] {
+    bool calcular = !estado.mRevalidando;
+    // A class that is no number raises to the calling rule; an empty one is class 0.
+    const QString textoClase = rt::Trim(texto(form, "ClasePR"));
+    int16_t clase = textoClase.isEmpty() ? int16_t(0) : rt::CInt(rt::Value(textoClase));
+    QString lista = texto(form, "idlista");
+    form.precios().TotalizarDetalleArticulos(calcular, clase, lista);
+  };
+
+  if (EsLista) {
+    if (ui::MsgBox(QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?"),
+                   ui::vbQuestion + ui::vbYesNo, QStringLiteral("Atencion!")) != ui::vbYes)
+      return;
+    retotaliza();
+    return;
+  }
+
+  const QString tabla = rt::Trim(estado.TablaCuentas).isEmpty() ? QStringLiteral("VT_Clientes") : estado.TablaCuentas;
+  const int32_t sucursal = rt::CLng(rt::Value(rt::Val(texto(form, "SucursalCuenta"))));
+  QString anterior = estado.CuentaAnterior;
+  db::Recordset rs;
+  if (!lookup::ExisteCliPro(tabla, anterior, rs, true, sucursal)) return;
+  if (columna(rs, "Iva") == rt::Trim(texto(form, "CONDICIONIVA"))) return;
+
+  bool exento = false;
+  for (int r = 1; r < g.Rows() && !exento; ++r) {
+    g.setRow(r);
+    const QString codigo = g.TextMatrix(r, common::ColArticulo::IdArticulo);
+    if (!rt::Trim(codigo).isEmpty()) exento = exentoPorLey(codigo);
+  }
+  if (!exento) return;
+
+  if (ui::MsgBox(QStringLiteral("Al cambiar el codigo de cuenta, el sistema revisará y ajustara los precios con la condicion "
+                                "del cliente") +
+                     kCrLf + QStringLiteral("Si elige no, se restaura el cliente anterior"),
+                 ui::vbQuestion + ui::vbYesNo, QStringLiteral("Atencion!")) != ui::vbYes) {
+    if (QLineEdit* cuenta = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS")).as<QLineEdit>(0))
+      cuenta->setText(estado.CuentaAnterior);
+    QString codigo = estado.CuentaAnterior;
+    db::Recordset previo;
+    if (lookup::ExisteCliPro(tabla, codigo, previo, true, 0)) form.cabecera().AsignaDatosclienteTXT(previo);
+    estado.mErrorValidacion = true;
+    return;
+  }
+
+  ui::FlexGridEditor& editor = *form.txtEdit2;
+  for (int r = 1; r < g.Rows(); ++r) {
+    const QString codigo = rt::Trim(g.TextMatrix(r, common::ColArticulo::IdArticulo));
+    if (codigo.isEmpty()) continue;
+    g.setRow(r);
+    g.setCol(common::ColArticulo::IdArticulo);
+    form.grillas().TextPropiedades(editor, common::ColArticulo::IdArticulo);
+    editor.setText(codigo);
+    form.validacion().CampoValida(editor);
+    // Each line's exemption follows its own article under the new condition.
+    form.precios().ExentoPorLey(static_cast<int16_t>(r), procedencia(codigo), texto(form, "CondicionIva"));
+  }
+  retotaliza();
+}
+
+void Reglas::UsarDomicilioFiscal(db::Recordset& Rs) {
+  using namespace cambiocliente;
+  if (estado.ModificacionPedidos) return;
+  if (form.tipos().FNTC().trimmed().compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0) return;
+  if (columna(Rs, "Calle_FIs").isEmpty()) return;
+  const QString principal = columna(Rs, "Calle") + QStringLiteral(" ") + columna(Rs, "Numero") + QStringLiteral(" - ") +
+                            columna(Rs, "Localidad");
+  const QString alternativo = columna(Rs, "Calle_FIs") + QStringLiteral(" ") + columna(Rs, "Numero_FIS") +
+                              QStringLiteral(" - ") + columna(Rs, "localidad_fis");
+  const int r = ui::MsgBox(QStringLiteral("El cliente seleccionado tiene informado más de un domicilio.") + kCrLf +
+                               QStringLiteral("- Original: ") + principal + kCrLf + QStringLiteral("- Alternativo: ") +
+                               alternativo + kCrLf +
+                               QStringLiteral("Presione SI para usar el domicilio alternativo, o NO para usar el original."),
+                           ui::vbYesNo + ui::vbInformation, QStringLiteral("Aviso"));
+  if (r != ui::vbYes) return;
+  // The street alone: the house number is shown in the question but not written.
+  pon(form, "DOMICILIO", columna(Rs, "Calle_FIs"));
+  pon(form, "CODIGOPOSTAL", columna(Rs, "cpostal_fis"));
+  pon(form, "LOCALIDAD", columna(Rs, "localidad_fis"));
+  pon(form, "IDPROVINCIA", columna(Rs, "provincia_fis"));
+  pon(form, "TELEFONO", columna(Rs, "telefono_fis"));
+}
+
+void Reglas::OtrosDatos() {
+  using namespace cambiocliente;
+  if (rt::Trim(texto(form, "ClasePr")).isEmpty()) pon(form, "ClasePr", data::Cfg(QStringLiteral("ClaseDePrecioDefault")));
+  if (rt::Trim(texto(form, "IDCOND_CPRA_VTA")).isEmpty())
+    pon(form, "IDCOND_CPRA_VTA", data::Cfg(QStringLiteral("CondicionVentaDefault")));
+  if (estado.CuentaEsProveedor)
+    pon(form, "IdDeposito", rt::Trim(form.servicios().ObtieneDepositoDefault(data::Session::current().UsuarioLogeado, false)));
+}
+
+void Reglas::ChkCambiar(int16_t Valor) {
+  const Qt::CheckState marca = Valor == 1 ? Qt::Checked : Valor == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+  for (QCheckBox* c : {form.ChkInsumosExentos, form.ChkServiciosExentos, form.ChkOtrosExentos})
+    if (c) c->setCheckState(marca);
+}
+
+void Reglas::BlanqueaAP() {
+  for (const char* campo : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"})
+    if (QLineEdit* c = form.CampoCabecera(QLatin1String(campo))) c->clear();
+}
+
+void Reglas::PoneFechaFiscal() {
+  const QString f = form.servicios().ObtieneFechaFiscal();
+  // A controller that did not answer gives an empty or partial date: nothing is written.
+  if (f.size() != 6) return;
+  for (const QChar ch : f)
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return;
+  QLineEdit* fecha = form.CampoCabecera(QStringLiteral("FECHA"));
+  if (!fecha) return;
+  fecha->setText(f.mid(4, 2) + QStringLiteral("/") + f.mid(2, 2) + QStringLiteral("/") + f.left(2));
+  fecha->setEnabled(false);
+}
+
+}  // namespace voucher
