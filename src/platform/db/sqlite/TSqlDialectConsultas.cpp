@@ -231,6 +231,62 @@ void Converter::convertWith(Nodes& v) {
   put(v, i, std::move(part));
 }
 
+std::array<int, 4> Converter::havingClauses(const Nodes& v, int listStart) const {
+  int where = -1, group = -1, having = -1, end = int(v.size());
+  for (int k = listStart; k < int(v.size()); ++k) {
+    const uint16_t w = kw(v[size_t(k)]);
+    if (w == K_WHERE && where < 0 && group < 0) where = k;
+    else if (w == K_GROUP && group < 0) group = k;
+    else if (w == K_HAVING && group >= 0 && having < 0) having = k;
+    else if (having >= 0 && w == K_ORDER) {
+      end = k;
+      break;
+    }
+  }
+  return {where, group, having, end};
+}
+
+bool Converter::havingToWhereFits(const Nodes& v, int listStart) const {
+  const auto [where, group, having, end] = havingClauses(v, listStart);
+  (void)where;
+  if (having < 0 || end - having != 4) return false;
+  const Node& columna = v[size_t(having + 1)];
+  const Node& valor = v[size_t(having + 3)];
+  if (!isName(columna) || !isOp(v[size_t(having + 2)], "=") ||
+      !(isTok(valor, TokType::String) || isTok(valor, TokType::NString) || isTok(valor, TokType::Number)))
+    return false;
+  int s = group + 1;
+  if (s < having && isKw(v[size_t(s)], K_BY)) ++s;
+  bool agrupada = false;
+  for (int k = s; k < having; ++k) {
+    if (isTok(v[size_t(k)], TokType::Comma)) continue;
+    if (!isName(v[size_t(k)])) return false;  // an expression in the grouping: left as written
+    if (nameText(v[size_t(k)]).compare(nameText(columna), Qt::CaseInsensitive) == 0) agrupada = true;
+  }
+  return agrupada;
+}
+
+void Converter::havingToWhere(Nodes& v, int listStart) const {
+  const auto [where, group, having, end] = havingClauses(v, listStart);
+  if (having < 0) return;
+  Nodes condicion = take(v, having + 1, end);
+  v.erase(v.begin() + having);
+  if (!condicion.empty()) condicion.front().sp = false;
+  Nodes nueva;
+  if (where >= 0) {
+    Nodes previa = take(v, where + 1, group);
+    if (!previa.empty()) previa.front().sp = false;
+    nueva.push_back(makeGroup(std::move(condicion), true));
+    nueva.push_back(makeRaw(QStringLiteral("AND"), true));
+    nueva.push_back(makeGroup(std::move(previa), true));
+    put(v, where + 1, std::move(nueva));
+  } else {
+    nueva.push_back(makeRaw(QStringLiteral("WHERE"), true));
+    nueva.push_back(makeGroup(std::move(condicion), true));
+    put(v, group, std::move(nueva));
+  }
+}
+
 void Converter::convertSelect(Nodes& v, bool compound, bool lastMember) {
   if (v.empty() || !isKw(v[0], K_SELECT)) fail(QStringLiteral("SELECT esperado"));
   int i = 1;
@@ -276,6 +332,7 @@ void Converter::convertSelect(Nodes& v, bool compound, bool lastMember) {
     const int from = findKw(v, K_FROM, listStart);
     if (from >= 0) v.erase(v.begin() + from, v.end());
   }
+  const bool havingAWhere = havingToWhereFits(v, listStart);
   // Clause positions at this level, in the one order the server reads them: a clause out of
   // place or written twice is its syntax error (the rules below rely on that order).
   int from = -1, where = -1, group = -1, having = -1, order = -1;
@@ -324,6 +381,7 @@ void Converter::convertSelect(Nodes& v, bool compound, bool lastMember) {
   if (from >= 0) convertFrom(v, from + 1, nextClause(from));
   convertSelectList(v, listStart, nextClause(listStart - 1));
   scopes_.pop_back();
+  if (havingAWhere) havingToWhere(v, listStart);
   if (limit.empty()) return;
   if (!compound) {
     append(v, std::move(limit));

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace db::sqlite::dialect {
@@ -273,6 +274,13 @@ class Converter {
   void convertQuery(Nodes& v);
   void convertWith(Nodes& v);
   void convertSelect(Nodes& v, bool compound, bool lastMember);
+  // HAVING <grouped column> = <literal> becomes a WHERE condition, as the server's planner
+  // does: the same groups, found through an index instead of after grouping every row.
+  // Read before the clauses are converted (the shape written); moved after.
+  bool havingToWhereFits(const Nodes& v, int listStart) const;
+  // WHERE, GROUP, HAVING and the end of the HAVING clause at this level (-1 when absent).
+  std::array<int, 4> havingClauses(const Nodes& v, int listStart) const;
+  void havingToWhere(Nodes& v, int listStart) const;
 
   // ---- INSERT / UPDATE / DELETE --------------------------------------------------------------
 
