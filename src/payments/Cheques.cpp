@@ -129,7 +129,8 @@ void FrmMvVentasTotales::CmdConsultar() {
       return;
     }
     return;
-  } else {
+  } else if (data::gDB().ExisteTablaDB(tag)) {
+    // "FECHA" is the date cell's mask, no table: looking it up would only raise errors.
     QString tabla = tag, descripcion, clave, adicional, condicion;
     lookup::DefineQConsulta(tabla, descripcion, clave, adicional, true, condicion);
   }

@@ -142,6 +142,23 @@ TEST_F(ChequesTest, F5ByTagOfTheBoxInHand) {
   EXPECT_EQ(v.TxtAux1->text(), "3");
 }
 
+TEST_F(ChequesTest, F5OnTheDueDateKeepsTheTextAndConfirmsIt) {
+  FrmMvVentasTotales& v = abre();
+  ui::FlexGrid& g = v.MSFlexGrid2();
+  g.setRow(1);
+  g.setCol(CM::Vencimiento);
+  v.estado.TxtActivo = v.txtEdit2;
+  v.TextPropiedades(*v.txtEdit2, CM::Vencimiento);
+  v.txtEdit2->setText("15/01/2030");
+  dialogos.allowUnasked();
+  v.CmdConsultar();
+  EXPECT_EQ(v.txtEdit2->text(), "15/01/2030");
+  EXPECT_EQ(en(1, CM::Vencimiento), "15/01/2030");
+  for (const testsupport::AskedDialog& a : dialogos.asked())
+    ADD_FAILURE() << testsupport::dialogKindName(a.kind).toStdString() << " " << a.prompt.toStdString() << " "
+                  << a.title.toStdString();
+}
+
 TEST_F(ChequesTest, SeriesCellOfASaleDoesNothing) {
   FrmMvVentasTotales& v = abre(false);
   v.estado.TxtActivo = v.txtEdit2;
