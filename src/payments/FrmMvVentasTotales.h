@@ -134,16 +134,18 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   // Card data dialog; least form until the card data dialog lands: the arguments stay.
   virtual void PideDatosTarjetaCredito(QString& Codigo, QString& Descripcion, QString& Socio, QString& Cupon,
                                        QString& Cuotas, QString& Autorizacion, QString& Observaciones);
-  // Currency quotation of a line; least form until the quotation dialog lands: the arguments stay.
-  virtual void PideCotizacionMoneda(QString& Moneda, QString& Cotizacion, QString& Cantidad, QString& Importe,
+  // Currency quotation of a line (dialog FrmCotiz): true when accepted, with the arguments as
+  // the dialog left them; after a cancel (or a failure that left) false, the arguments as they came.
+  virtual bool PideCotizacionMoneda(QString& Moneda, QString& Cotizacion, QString& Cantidad, QString& Importe,
                                     const QString& Fecha);
-  // A portfolio cheque into the current line; least form until the portfolio cheques land:
-  // the arguments stay.
+  // The portfolio cheque of bank `CodBanco` and "series-number" `NroCheque` into the current
+  // line, plus one empty line; another line holding the same cheque is emptied. Nothing when the
+  // portfolio has no such cheque.
   virtual void AgregaCheque(QString& CodBanco, QString& NroCheque);
   // Both perceptions again from the taxed net shown, and the total (sales side; after the
   // global discount changed, or forced).
   virtual void RecalculaPercepcion(bool ForzarRecalcular);
-  // F5 lookup of the box in hand; least form until the lookups land: nothing.
+  // F5 lookup of the box in hand (TxtActivo), chosen by its tag.
   virtual void CmdConsultar();
 
   // ---- Payment grid cell editor: the floating box txtEdit2 over the payment grid ----

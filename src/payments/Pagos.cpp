@@ -412,13 +412,4 @@ bool FrmMvVentasTotales::eventoEntradaRapida(QObject* watched, QEvent* event) {
   return false;
 }
 
-// ---- Least forms ----
-
-// Least form until the currency quotation lands.
-void FrmMvVentasTotales::PideCotizacionMoneda(QString&, QString&, QString&, QString&, const QString&) {}
-// Least form until the portfolio cheques land.
-void FrmMvVentasTotales::AgregaCheque(QString&, QString&) {}
-// Least form until the lookups land.
-void FrmMvVentasTotales::CmdConsultar() {}
-
 }  // namespace payments

@@ -103,9 +103,18 @@ void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLin
       pon(CM::Moneda, moneda.isNull() ? QString() : rt::Trim(rt::toText(moneda)));
     });
     if (!moneda.isNull() && rt::Val(rt::toText(moneda)) > 1) {
+      bool aceptada = false;
+      QString m = rt::Trim(rt::toText(moneda)), cotizacion, cantidad, importe;
       paso([&] {
-        QString m = rt::Trim(rt::toText(moneda)), cotizacion, cantidad, importe;
-        PideCotizacionMoneda(m, cotizacion, cantidad, importe, common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+        aceptada = PideCotizacionMoneda(m, cotizacion, cantidad, importe,
+                                        common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+      });
+      // The operator cancelled the rate: the account is not taken, and no message is due.
+      if (!aceptada) {
+        s.ErrorValidacion = true;
+        return;
+      }
+      paso([&] {
         pon(CM::Moneda, m);
         pon(CM::Cotizacion, cotizacion);
         pon(CM::Importe, importe);

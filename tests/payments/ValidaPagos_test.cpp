@@ -56,13 +56,16 @@ class VentanaPagos : public FrmMvVentasTotales {
     datosPedidos.push_back(codigo);
     socio = "4509";
   }
-  void PideCotizacionMoneda(QString& moneda, QString& cotizacion, QString&, QString& importe, const QString& fecha) override {
+  bool PideCotizacionMoneda(QString& moneda, QString& cotizacion, QString&, QString& importe, const QString& fecha) override {
     cotizaciones.push_back(moneda + " " + fecha);
+    if (cotizacionCancelada) return false;
     cotizacion = "350";
     importe = "35000";
+    return true;
   }
   void AgregaCheque(QString& banco, QString& cheque) override { cheques.push_back(banco + " " + cheque); }
   Money recargoPlan;
+  bool cotizacionCancelada = false;
   QStringList cuotasPedidas, datosPedidos, cotizaciones, cheques;
 };
 
@@ -142,6 +145,14 @@ TEST_F(ValidaPagosTest, AccountCompletesTheLine) {
   EXPECT_EQ(en(3, CM::Cotizacion), "350");
   EXPECT_EQ(en(3, CM::Importe), "35000");
   EXPECT_EQ(v.TxtAux2->text(), "35000");
+  // a cancelled quotation refuses the account without a message and leaves rate and amount
+  v.cotizacionCancelada = true;
+  v.TxtAux2->setText("7");
+  EXPECT_FALSE(celda(v, 4, CM::Cpte, "08"));
+  EXPECT_EQ(v.cotizaciones.size(), 2);
+  EXPECT_EQ(en(4, CM::Importe), "");
+  EXPECT_EQ(v.TxtAux2->text(), "7");
+  EXPECT_TRUE(dialogos.asked().empty());
 }
 
 TEST_F(ValidaPagosTest, CardAccounts) {
