@@ -274,9 +274,13 @@ void Reglas::VerificaAlicPerc() {
           ultimoDia = QString::number(common::DiasDelMes(mes, anio)) + QLatin1Char('/') + mes + QLatin1Char('/') + anio;
         });
         paso([&] { cuit = dato(QStringLiteral("Vt_Clientes"), cuenta, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("CODIGO")); });
+        // A request that never started has no reply; what the control kept of an earlier one
+        // is not this customer's.
+        bool enviada = false;
         paso([&] {
           QString d = primerDia, h = ultimoDia, c = cuit;
           ConsultaAlicuotaRentas(form.Inet1, d, h, c);
+          enviada = true;
         });
         paso([&] {
           frmStatusPeticionRentas& ventana = frmStatusPeticionRentas::instancia();
@@ -286,7 +290,9 @@ void Reglas::VerificaAlicPerc() {
         paso([&] { esperaTransferencia(form.Inet1); });
         paso([&] { frmStatusPeticionRentas::instancia().Unload(); });
         QByteArray respuesta;
-        paso([&] { respuesta = form.Inet1.GetChunk(kTrozoRespuestaRentas); });
+        paso([&] {
+          if (enviada) respuesta = form.Inet1.GetChunk(kTrozoRespuestaRentas);
+        });
         const RespuestaRentas leida = LeeRespuestaRentas(respuesta);
         if (leida.Exito) {
           paso([&] { alicuota = rt::CStr(rt::Value(leida.Alicuota)); });

@@ -397,3 +397,22 @@ TEST(VerificaAlicPerc, RutaInvalidaPasaEnSilencioYElLectorAvisa) {
   EXPECT_EQ(t.reglas.lecturas, (QStringList{QStringLiteral("AGIP ELPRIMERO")}));
   EXPECT_TRUE(alicuota().isEmpty());
 }
+
+TEST(VerificaAlicPerc, SoloSeExaminanLos4096PrimerosYUnaPeticionRechazadaNoLeeLaAnterior) {
+  LocalHttpServer server;
+  server.script({200, "<!--" + QByteArray(5000, 'x') + "-->" + exito("3.50")});
+  Percepcion t;
+  t.agencia(server);
+  // The success marker lies past the part examined: a failure without its tags.
+  t.dialogs.expectMsgBox().prompt(QStringLiteral("ERROR5 Llamada a procedimiento o argumento no válidos")).times(2);
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("no se pudo obtener la alícuota")).title(QStringLiteral("Atención - Rentas"));
+  t.corre();
+  EXPECT_TRUE(alicuota().isEmpty());
+
+  // The next query is refused before it starts: the rest of the earlier reply is not read.
+  t.setCfg(QStringLiteral("URLRentas"), QString());
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("ERROR35751 ")).style(ui::vbCritical).title(QStringLiteral("ATENCION"));
+  t.corre();
+  EXPECT_TRUE(alicuota().isEmpty());
+  EXPECT_EQ(server.requests().size(), 1);
+}
