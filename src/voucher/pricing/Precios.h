@@ -83,11 +83,16 @@ class Precios : public Subsistema {
   // The unit equivalence of the current line asked for; least form: nothing asked.
   virtual void PideEquivalenciaUnidad();
   // ---- Stored amounts of an article line (ImportesLinea.cpp) ----
-  // The row's unit amount (column 16); with "PreciosFinales" and a perception share, the net
-  // amount of column 19 (least form: no perception rate is known yet, so unchanged).
+  // The row's unit amount (column 16); with "PreciosFinales" and a perception share, column 19
+  // taken back out of the gross-income perception (ImporteSinPercepcionIIBB).
   virtual rt::Money ObtieneImporteLineaPercepcion(int Fila, rt::Money ProporcionalPercep);
-  // (c16 + c16 x c35 / 100 + c42 + c95) x c8 + the share; with "PreciosFinales", column 20.
+  // (c16 + c16 x c35 / 100 + c42 + c95) x c8, plus the share when the line's total (column 17)
+  // is above 0; with "PreciosFinales", column 20.
   virtual rt::Money ObtieneImporteBrutoLinea(int Fila, rt::Money ProporcionalPercep);
+  // The amount with the general VAT brought to a net amount that bears the VAT and the header's
+  // gross-income perception (the kept rate, else the code's rate in V_TA_PERCEPCION); unchanged
+  // without a code or a rate. Traps nothing.
+  virtual rt::Money ImporteSinPercepcionIIBB(rt::Money Importe);
 
  private:
   // The re-pricing of article line `r` from its price list, inside the article walk.

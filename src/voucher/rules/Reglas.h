@@ -99,8 +99,9 @@ class Reglas : public Subsistema {
   virtual void validaDescVendedor(db::Recordset& LrcsVendedor);
   // The applied-voucher boxes emptied (rules/CambioCliente.cpp).
   virtual void BlanqueaAP();
-  // The customer's gross-income perception rate obtained again when the kept one is empty.
-  // Least form until the provincial rate query lands (rules/ServiciosClave.cpp): none obtained.
+  // The customer's gross-income perception code into the header and, while the kept rate is
+  // empty, the voucher's rate from the agency, the province's or the city's registry
+  // (rules/Percepcion.cpp).
   virtual void VerificaAlicPerc();
 
   // ---- Voucher key (rules/Renumera.cpp, rules/ServiciosClave.cpp) ----
@@ -150,6 +151,17 @@ class Reglas : public Subsistema {
   // The whole-voucher check's step: a fourth rate is refused with its message and
   // mErrorValidacion set; false then, and the save stops.
   bool VerificaAlicuotasCpte();
+
+  // ---- Gross-income registry files (PadronIIBB.cpp) ----
+  // The CUIT (or "ELPRIMERO") in the registry of the voucher date's month (header box "fecha"),
+  // Archivo the folder in and the file's name out; the record number (province) or 1 (city)
+  // when found, else 0 with the dates emptied and both rates 0 (rules/PadronIIBB.h).
+  virtual int32_t BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
+                                              QString& FechaValidaDesde, QString& FechaValidaHasta,
+                                              rt::Money& AlicuotaDePercepcion, rt::Money& AlicuotaDeRetencion);
+  virtual int32_t BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
+                                          QString& FechaValidaDesde, QString& FechaValidaHasta,
+                                          rt::Money& AlicuotaDePercepcion, rt::Money& AlicuotaDeRetencion);
 
   // ---- Article, lot and measure rules (ReglasArticulo.cpp) ----
   // The article just typed: blocked for sales, a second line of an article with lots or series

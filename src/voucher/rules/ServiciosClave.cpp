@@ -1,4 +1,4 @@
-// The perception-rate refresh in its least form, and the header's number boxes enabled together.
+// The header's number boxes enabled together.
 #include "voucher/rules/Reglas.h"
 
 #include "voucher/FrmMvVentas.h"
@@ -6,9 +6,6 @@
 #include <QLineEdit>
 
 namespace voucher {
-
-// Least form until the provincial rate query lands: the kept rate stays as it is.
-void Reglas::VerificaAlicPerc() {}
 
 void Reglas::NumerosEnabled(bool Habilitado) {
   for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"})
