@@ -1,5 +1,5 @@
-// Pricing neighbours of the article code and quantity rules: least forms until the forced-price,
-// deposit-stock and equivalence rules land, and the stock motive of a line.
+// Pricing neighbours of the article code and quantity rules: least forms until the forced-price
+// rules land, and the stock motive of a line.
 #include "voucher/pricing/Precios.h"
 
 #include "common/LineRecord.h"
@@ -13,8 +13,6 @@ namespace voucher {
 
 void Precios::AnalizaPrecioForzado(QString& Mensaje) { Mensaje.clear(); }
 
-void Precios::ValidaStockDepositoFecha(ui::FlexGrid&, bool) {}
-
 void Precios::AsignaCodigoMotivoLinea(const QString& Cantidad, double Limite) {
   const double cantidad = rt::Val(Cantidad);
   if (cantidad <= 0) return;
@@ -22,7 +20,5 @@ void Precios::AsignaCodigoMotivoLinea(const QString& Cantidad, double Limite) {
   if (clave.isEmpty() || clave.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0) return;
   if (cantidad > Limite) form.MSFlexGrid2.setTextMatrix(form.MSFlexGrid2.Row(), common::ColArticulo::CodError, QStringLiteral("00"));
 }
-
-void Precios::PideEquivalenciaUnidad() {}
 
 }  // namespace voucher

@@ -168,9 +168,21 @@ class Reglas : public Subsistema {
   // ---- Neighbours of the article rules: least forms until theirs land (ServiciosArticulo.cpp) ----
   // The article's own discount into column 13 when discounts by article are in use: none yet.
   virtual void establecerDescuento(const QString& IdArticulo);
-  // The quantity spread over the article's size and colour variants: true when it has them.
-  // Least form until the size window lands: no variants.
+  // The quantity spread over the article's size and colour variants (FrmSexoTalleColor), one
+  // validated line per variant from the model's row on: true when a line was written
+  // (rules/AyudasLinea.cpp).
   virtual bool verificaTalle(const QString& IdArticulo);
+
+  // ---- Task and lumber-yard line helpers (AyudasLinea.cpp) ----
+  // The current task line from its task's row: description, hour value, account, exemption,
+  // rate, and the additional description when the line has none. Traps nothing.
+  virtual void DatosTarea(db::Recordset& LrcsTemp);
+  // The additional data of the current task line asked in FrmDatosAdicTareas (columns 7-10
+  // written back whatever the answer). Traps nothing.
+  virtual void DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp);
+  // Lumber-yard mode: the current line's unit into column 89 and the grid's linear and square
+  // metres into LblMsj. Traps nothing.
+  virtual void MostrarTotalML();
 
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);

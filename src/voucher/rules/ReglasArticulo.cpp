@@ -129,6 +129,4 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
 
 void Reglas::establecerDescuento(const QString&) {}
 
-bool Reglas::verificaTalle(const QString&) { return false; }
-
 }  // namespace voucher
