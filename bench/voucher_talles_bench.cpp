@@ -35,8 +35,8 @@ void preparaBase() {
   // Plain articles "A000000".."A197999", then variants "M000|T0".."M499|T3".
   ok = ok && c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                               "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable, TalleDefault) "
-                                              "SELECT CASE WHEN i < %2 THEN printf('%25s', printf('A%06d', i)) "
-                                              "ELSE printf('%25s', printf('M%03d|T%d', (i - %2) / 4, (i - %2) % 4)) END, "
+                                              "SELECT CASE WHEN i < %2 THEN printf('%-25s', printf('A%06d', i)) "
+                                              "ELSE printf('%-25s', printf('M%03d|T%d', (i - %2) / 4, (i - %2) % 4)) END, "
                                               "'ARTICULO', 'UN  ', 0, 0, CASE WHEN i < %2 THEN NULL ELSE 'T' END FROM n")
                                    .arg(kArticulos - 1)
                                    .arg(kArticulos - 2000),

@@ -41,6 +41,8 @@ struct FormStock : FormPrecios {
     f.estado.StkNivel4 = rt::Value(int32_t(44));
     pon({{col::IdArticulo, "7001"}, {col::Dep, "1"}, {col::UD, "UN"}, {col::IdUnidadBase, "UN"}, {col::Cant, "1"}});
     fecha("15/12/2030");
+    // The current-article panel, refreshed as the column moves, also writes column 76.
+    f.estado.AgregandoLinea = true;
     art().setRow(1);
     art().setCol(col::Cant);
   }
@@ -198,7 +200,7 @@ TEST(ValidaStockDepositoFecha, FallasAlCuadroDeErrores) {
   {
     FormStock t;
     t.f.estado.StkNivel1 = rt::Value(QStringLiteral("rojo"));
-    t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13)")).answer(ui::vbCancel);
+    t.dialogs.expectMsgBox().promptContains(QStringLiteral("(13)")).answer(ui::vbAbort);
     t.pon({{col::AuxStockDisponible, "1"}});
     t.valida();
     EXPECT_EQ(t.color(), ui::FlexGrid::kDefaultColor);

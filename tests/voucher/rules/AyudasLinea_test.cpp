@@ -172,7 +172,7 @@ struct FormTalles : FormAyudas {
     f.CampoCabecera(QStringLiteral("IDDEPOSITO"))->setText(QStringLiteral("  2 "));
   }
   // The dialog scripted: the quantities by variant code, or cancelled.
-  void reparte(std::vector<std::pair<QString, const char*>> cantidades, bool acepta = true, bool siDistinta = true) {
+  void reparte(std::vector<std::pair<QString, const char*>> cantidades, bool acepta = true) {
     dialogs.expectModal().form(QStringLiteral("FrmSexoTalleColor")).drive([=, this](QDialog& d) {
       auto& dlg = static_cast<voucher::FrmSexoTalleColor&>(d);
       original = dlg.pCantOriginal;
@@ -187,7 +187,6 @@ struct FormTalles : FormAyudas {
       if (!acepta) return dlg.CmdCancelar_Click();
       dlg.CmdAceptar_Click();
     });
-    (void)siDistinta;
   }
   double original = -1;
   QString deposito;
@@ -219,8 +218,8 @@ TEST(VerificaTalle, CanceladoOCeroNoEscribeLineas) {
   }
   {
     FormTalles t;
-    t.dialogs.expectMsgBox().prompt(QStringLiteral("La cantidad informada es 0. Se ajustaran las cantidades"));
     t.reparte({});
+    t.dialogs.expectMsgBox().prompt(QStringLiteral("La cantidad informada es 0. Se ajustaran las cantidades"));
     EXPECT_FALSE(t.f.reglas().verificaTalle(QStringLiteral("M1")));
     EXPECT_EQ(str(t.f.txtEdit2->text()), "0");
     EXPECT_EQ(str(t.art().TextMatrix(1, col::Cant)), "0");
@@ -254,8 +253,8 @@ TEST(VerificaTalle, LasLineasSiguientesSeSobrescriben) {
   FormTalles t(3);
   t.art().setTextMatrix(2, col::IdArticulo, QStringLiteral("OTRO"));
   t.art().setTextMatrix(3, col::IdArticulo, QStringLiteral("TERCERO"));
-  t.dialogs.expectMsgBox().promptContains(QStringLiteral("distinta a la cantidad original")).answer(ui::vbYes);
   t.reparte({{QStringLiteral("M1|AZUL-L"), "1"}, {QStringLiteral("M1|ROJO-S"), "1"}});
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("distinta a la cantidad original")).answer(ui::vbYes);
   EXPECT_TRUE(t.f.reglas().verificaTalle(QStringLiteral("M1")));
   EXPECT_EQ(str(t.art().TextMatrix(2, col::IdArticulo)), "M1|ROJO-S");
   EXPECT_EQ(str(t.art().TextMatrix(3, col::IdArticulo)), "TERCERO");
