@@ -40,10 +40,11 @@ QString SentenciaVariantes(const QString& IdArticulo) {
     patron += ch;
   }
   patron += QStringLiteral("|%");
-  // "> ''" rather than "<> ''": the same rows, and the index on TalleDefault serves it.
+  // "> ''" rather than "<> ''": the same rows, and the index on TalleDefault serves it; ordered
+  // by the trimmed code so that the key's order does not draw the engine into a whole scan.
   return QStringLiteral("SELECT IDARTICULO, DESCRIPCION, TalleDefault FROM V_MA_ARTICULOS with(nolock) WHERE LTRIM(IDARTICULO) LIKE ") +
          data::gDB().SQLValue(rt::Value(patron), QStringLiteral("'")) +
-         QStringLiteral(" ESCAPE '\\' AND TalleDefault > '' ORDER BY IDARTICULO");
+         QStringLiteral(" ESCAPE '\\' AND TalleDefault > '' ORDER BY LTRIM(IDARTICULO)");
 }
 
 // ---- FrmPideEquivalencia ----
