@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QDate;
 class QLineEdit;
 
 namespace db {
@@ -75,13 +76,22 @@ class Precios : public Subsistema {
   // refusal. Folds the seller's and the condition's maxima into EstadoVentas' caps; in the
   // whole-voucher check with "PideClave_Descuentos" a supervisor may authorise (FC, RM, FP).
   virtual void AnalizaPrecioForzado(QString& Mensaje);
-  // Minimum and maximum stock of the line's article in its deposit; least form: nothing shown.
+  // Stock limits of the current line's article in its depot for the voucher date into columns
+  // 73 and 74, the base-unit quantity into 76, the current cell painted by the stock level
+  // (pricing/StockLinea.cpp). `Flag` is not read.
   virtual void ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool Flag);
   // Motive "00" in column 92 of the current line when its quantity (leading number) is above 0
   // and above the limit while PideClave_StockNeg is in force.
   virtual void AsignaCodigoMotivoLinea(const QString& Cantidad, double Limite);
-  // The unit equivalence of the current line asked for; least form: nothing asked.
+  // The package count of the current line into column 65: the quantity when the line is in
+  // the package unit, else asked in FrmPideEquivalencia (pricing/StockLinea.cpp).
   virtual void PideEquivalenciaUnidad();
+  // ---- Stock level and package count of a line (StockLinea.cpp) ----
+  // The ceiling of `Valor` (2,01 gives 3, -2,5 gives -2); beyond 16 bits too.
+  int64_t redondearEntero(double& Valor);
+  // The workstation's date, whose year the depots' stock windows are taken in.
+  virtual QDate FechaReloj() const;
+
   // ---- Stored amounts of an article line (ImportesLinea.cpp) ----
   // The row's unit amount (column 16); with "PreciosFinales" and a perception share, column 19
   // taken back out of the gross-income perception (ImporteSinPercepcionIIBB).

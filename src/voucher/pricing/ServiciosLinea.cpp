@@ -1,5 +1,4 @@
-// Pricing neighbours of the article code and quantity rules: least forms until the deposit-stock
-// and equivalence rules land.
+// Pricing neighbours of the article code and quantity rules.
 #include "voucher/pricing/Precios.h"
 
 #include "common/LineRecord.h"
@@ -11,8 +10,5 @@
 
 namespace voucher {
 
-void Precios::ValidaStockDepositoFecha(ui::FlexGrid&, bool) {}
-
-void Precios::PideEquivalenciaUnidad() {}
 
 }  // namespace voucher

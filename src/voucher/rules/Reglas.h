@@ -183,20 +183,11 @@ class Reglas : public Subsistema {
   // The customer's earlier discount on the article into column 13 of the current line, when
   // discounts by article are in use and there is one (rules/Descuentos.cpp).
   virtual void establecerDescuento(const QString& IdArticulo);
-  // The quantity spread over the article's size and colour variants: true when it has them.
-  // Least form until the size window lands: no variants.
+  // The quantity spread over the article's size and colour variants (FrmSexoTalleColor), one
+  // validated line per variant from the model's row on: true when a line was written
+  // (rules/AyudasLinea.cpp).
   virtual bool verificaTalle(const QString& IdArticulo);
 
-  // ---- Neighbours of the task and measure cells (rules/ServiciosTareas.cpp) ----
-  // The current task line from the task row: description, hour value of the price class (3
-  // and 6), account, exempt marker, rate, and the additional description when 7 is blank.
-  virtual void DatosTarea(db::Recordset& LrcsTemp);
-  // The task's additional-data dialog over the current task line (columns 7 to 10). Least form
-  // until the side dialogs land: nothing shown, the line kept.
-  virtual void DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp);
-  // Timber mode: the voucher's linear and square metres shown. Least form until the timber
-  // totals land: nothing shown.
-  virtual void MostrarTotalML();
   // ---- Earlier discount, re-pricing after a change of customer or list, header helpers
   //      (rules/Descuentos.cpp, rules/CambioCliente.cpp) ----
   // The customer's (CUENTA) earliest non-zero discount on the article in any stored sales
@@ -216,6 +207,16 @@ class Reglas : public Subsistema {
   // FECHA from the fiscal controller's yymmdd date, its box locked; a date that is not six
   // digits leaves both as they were.
   virtual void PoneFechaFiscal();
+  // ---- Task and lumber-yard line helpers (AyudasLinea.cpp) ----
+  // The current task line from its task's row: description, hour value, account, exemption,
+  // rate, and the additional description when the line has none. Traps nothing.
+  virtual void DatosTarea(db::Recordset& LrcsTemp);
+  // The additional data of the current task line asked in FrmDatosAdicTareas (columns 7-10
+  // written back whatever the answer). Traps nothing.
+  virtual void DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp);
+  // Lumber-yard mode: the current line's unit into column 89 and the grid's linear and square
+  // metres into LblMsj. Traps nothing.
+  virtual void MostrarTotalML();
 
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);

@@ -127,6 +127,5 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
   }
 }
 
-bool Reglas::verificaTalle(const QString&) { return false; }
 
 }  // namespace voucher

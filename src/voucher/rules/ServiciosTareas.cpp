@@ -1,5 +1,4 @@
-// Entry rules of the task lines: the line filled from the task row, and the neighbours of the
-// task and measure cells still in their least forms.
+// Entry rules of the task lines: the line filled from the task row.
 #include "voucher/rules/Reglas.h"
 
 #include "common/Formato.h"
@@ -49,9 +48,5 @@ void Reglas::DatosTarea(db::Recordset& LrcsTemp) {
   if (g.TextMatrix(r, ct::AuxObservAdic).trimmed().isEmpty())
     g.setTextMatrix(r, ct::AuxObservAdic, campoTarea(LrcsTemp, "descripcionadicional"));
 }
-
-void Reglas::DatosAdic(const QString&, db::Recordset&) {}
-
-void Reglas::MostrarTotalML() {}
 
 }  // namespace voucher

@@ -29,6 +29,9 @@ class clsTotales;
 namespace voucher {
 
 class FrmCliEventual;
+class FrmPideEquivalencia;
+class FrmSexoTalleColor;
+class FrmDatosAdicTareas;
 
 // The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
 // before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
@@ -238,6 +241,13 @@ class Servicios : public Subsistema {
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.
   virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
+
+  // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
+  // A new instance for each prompt: the package count, the size and colour distribution of a
+  // model, the additional data of a task line.
+  virtual std::unique_ptr<FrmPideEquivalencia> NuevoFrmPideEquivalencia();
+  virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
+  virtual std::unique_ptr<FrmDatosAdicTareas> NuevoFrmDatosAdicTareas();
 };
 
 }  // namespace voucher

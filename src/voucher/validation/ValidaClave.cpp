@@ -14,6 +14,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/DialogService.h"
 #include "totals/TotalesEntorno.h"
 #include "voucher/EstadoVentas.h"

@@ -1,0 +1,227 @@
+#include "voucher/services/DialogosLinea.h"
+
+#include "voucher/services/Servicios.h"
+
+#include "data/DB_Dll.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Value.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridView.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace voucher {
+
+namespace {
+
+const QString kAviso = QStringLiteral("Aviso al Usuario");
+
+QPushButton* boton(QDialog* d, const char* nombre, const char* texto) {
+  auto* b = new QPushButton(QString::fromUtf8(texto), d);
+  b->setObjectName(QLatin1String(nombre));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+QString SentenciaVariantes(const QString& IdArticulo) {
+  // "\" escapes itself and every LIKE wildcard, "[" included (a character class elsewhere).
+  QString patron;
+  for (const QChar ch : IdArticulo.trimmed()) {
+    if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('['))
+      patron += QLatin1Char('\\');
+    patron += ch;
+  }
+  patron += QStringLiteral("|%");
+  // "> ''" rather than "<> ''": the same rows, and the index on TalleDefault serves it; ordered
+  // by the trimmed code so that the key's order does not draw the engine into a whole scan.
+  return QStringLiteral("SELECT IDARTICULO, DESCRIPCION, TalleDefault FROM V_MA_ARTICULOS with(nolock) WHERE LTRIM(IDARTICULO) LIKE ") +
+         data::gDB().SQLValue(rt::Value(patron), QStringLiteral("'")) +
+         QStringLiteral(" ESCAPE '\\' AND TalleDefault > '' ORDER BY LTRIM(IDARTICULO)");
+}
+
+// ---- FrmPideEquivalencia ----
+
+FrmPideEquivalencia::FrmPideEquivalencia(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmPideEquivalencia"));
+  setWindowTitle(QStringLiteral("Equivalencia"));
+  auto* grilla = new QGridLayout(this);
+  lblArticulo = new QLabel(this);
+  lblArticulo->setObjectName(QString::fromUtf8("lblArtículo"));
+  txtUD = new QLineEdit(this);
+  txtUD->setObjectName(QStringLiteral("txtUD"));
+  txtUD->setMaxLength(4);
+  txtEquiv = new QLineEdit(this);
+  txtEquiv->setObjectName(QStringLiteral("txtEquiv"));
+  txtEquiv->setMaxLength(4);
+  CmdAceptar = boton(this, "CmdAceptar", "Aceptar");
+  CmdAceptar->setDefault(true);
+  CmdCancelar = boton(this, "CmdCancelar", "Cancelar");
+  grilla->addWidget(lblArticulo, 0, 0, 1, 2);
+  grilla->addWidget(new QLabel(QStringLiteral("Unidad"), this), 1, 0);
+  grilla->addWidget(txtUD, 1, 1);
+  grilla->addWidget(new QLabel(QStringLiteral("Equivalencia"), this), 2, 0);
+  grilla->addWidget(txtEquiv, 2, 1);
+  grilla->addWidget(CmdAceptar, 3, 0);
+  grilla->addWidget(CmdCancelar, 3, 1);
+  connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+  connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+  connect(this, &QDialog::rejected, this, [this] {
+    UD.clear();
+    Equiv.clear();
+  });
+}
+
+void FrmPideEquivalencia::CmdAceptar_Click() {
+  data::DB_Dll& base = data::gDB();
+  if (txtUD->text().trimmed().isEmpty() ||
+      !base.ExisteEnTabla(QStringLiteral("V_TA_Unidad"), txtUD->text(), QStringLiteral("IDUNIDAD"))) {
+    ui::MsgBox(QStringLiteral("La unidad de medida informada es incorrecta!!!"), ui::vbOKOnly, kAviso);
+    return;
+  }
+  if (!rt::IsNumeric(rt::Value(txtEquiv->text())) || txtEquiv->text().trimmed().isEmpty()) {
+    ui::MsgBox(QStringLiteral("La equivalencia informada es incorrecta!!!"), ui::vbOKOnly, kAviso);
+    return;
+  }
+  UD = txtUD->text();
+  Equiv = txtEquiv->text();
+  accept();
+}
+
+void FrmPideEquivalencia::CmdCancelar_Click() {
+  UD.clear();
+  Equiv.clear();
+  reject();
+}
+
+// ---- FrmSexoTalleColor ----
+
+FrmSexoTalleColor::FrmSexoTalleColor(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmSexoTalleColor"));
+  setWindowTitle(QStringLiteral("Talles y Colores"));
+  MSFlexGrid1.setCols(kColumnas);
+  MSFlexGrid1.setRows(1);
+  MSFlexGrid1.setTextMatrix(0, kColTalle, QStringLiteral("Talle"));
+  MSFlexGrid1.setTextMatrix(0, kColArticulo, QStringLiteral("Artículo"));
+  MSFlexGrid1.setTextMatrix(0, kColDescripcion, QStringLiteral("Descripción"));
+  MSFlexGrid1.setTextMatrix(0, kColCantidad, QStringLiteral("Cantidad"));
+  auto* grilla = new QGridLayout(this);
+  auto* vista = new ui::FlexGridView(MSFlexGrid1, this);
+  vista->setObjectName(QStringLiteral("MSFlexGrid1"));
+  CmdAceptar = boton(this, "CmdAceptar", "Aceptar");
+  CmdCancelar = boton(this, "CmdCancelar", "Cancelar");
+  grilla->addWidget(vista, 0, 0, 1, 2);
+  grilla->addWidget(CmdAceptar, 1, 0);
+  grilla->addWidget(CmdCancelar, 1, 1);
+  connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+  connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+  connect(this, &QDialog::rejected, this, [this] {
+    pAceptar = false;
+    pCantCero = false;
+  });
+}
+
+void FrmSexoTalleColor::Form_Load() {
+  MSFlexGrid1.setRows(1);
+  QString sql = SentenciaVariantes(pArticulo);
+  db::Recordset rs;
+  data::DB_Dll& base = data::gDB();
+  base.AbrirRecordset(sql, rs);
+  if (rs.State() == db::adStateOpen) {
+    for (; !rs.EOF(); rs.MoveNext()) {
+      const int r = MSFlexGrid1.Rows();
+      MSFlexGrid1.setRows(r + 1);
+      MSFlexGrid1.setTextMatrix(r, kColTalle, rt::toText(rs.value(QStringLiteral("TalleDefault"))).trimmed());
+      MSFlexGrid1.setTextMatrix(r, kColArticulo, rt::toText(rs.value(QStringLiteral("IDARTICULO"))).trimmed());
+      MSFlexGrid1.setTextMatrix(r, kColDescripcion, rt::toText(rs.value(QStringLiteral("DESCRIPCION"))).trimmed());
+    }
+    base.CierraRecordset(rs);
+  }
+}
+
+void FrmSexoTalleColor::CmdAceptar_Click() {
+  const helper::ClsUtiles& u = helper::utiles();
+  double total = 0;
+  for (int r = 1; r < MSFlexGrid1.Rows(); ++r) total += u.TextoADouble(MSFlexGrid1.TextMatrix(r, kColCantidad));
+  if (total == 0) {
+    ui::MsgBox(QStringLiteral("La cantidad informada es 0. Se ajustaran las cantidades"), ui::vbInformation, kAviso);
+    pCantCero = true;
+  } else {
+    if (total != pCantOriginal &&
+        ui::MsgBox(QString::fromUtf8("La cantidad informada es distinta a la cantidad original. ¿Continuar?"),
+                   ui::vbYesNo + ui::vbQuestion, kAviso) == ui::vbNo)
+      return;
+    pCantCero = false;
+  }
+  pAceptar = true;
+  accept();
+}
+
+void FrmSexoTalleColor::CmdCancelar_Click() { reject(); }
+
+// ---- FrmDatosAdicTareas ----
+
+FrmDatosAdicTareas::FrmDatosAdicTareas(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmDatosAdicTareas"));
+  setWindowTitle(QStringLiteral("Datos Adicionales de Tareas"));
+  auto* grilla = new QGridLayout(this);
+  lblTarea = new QLabel(this);
+  lblTarea->setObjectName(QStringLiteral("lblTarea"));
+  txtDatos = new QTextEdit(this);
+  txtDatos->setObjectName(QStringLiteral("txtDatos"));
+  txtFechaInicio = new QLineEdit(this);
+  txtFechaInicio->setObjectName(QStringLiteral("txtFechaInicio"));
+  txtFechaFin = new QLineEdit(this);
+  txtFechaFin->setObjectName(QStringLiteral("txtFechaFin"));
+  txtTecnico = new QLineEdit(this);
+  txtTecnico->setObjectName(QStringLiteral("txtTecnico"));
+  CmdAceptar = boton(this, "CmdAceptar", "[F2] Aceptar");
+  CmdAceptar->setShortcut(QKeySequence(Qt::Key_F2));
+  CmdCancelar = boton(this, "CmdCancelar", "Cancelar");
+  grilla->addWidget(lblTarea, 0, 0, 1, 2);
+  grilla->addWidget(new QLabel(QStringLiteral("Inicio estimado"), this), 1, 0);
+  grilla->addWidget(txtFechaInicio, 1, 1);
+  grilla->addWidget(new QLabel(QStringLiteral("Fin estimado"), this), 2, 0);
+  grilla->addWidget(txtFechaFin, 2, 1);
+  grilla->addWidget(new QLabel(QStringLiteral("Técnico"), this), 3, 0);
+  grilla->addWidget(txtTecnico, 3, 1);
+  grilla->addWidget(txtDatos, 4, 0, 1, 2);
+  grilla->addWidget(CmdAceptar, 5, 0);
+  grilla->addWidget(CmdCancelar, 5, 1);
+  connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+  connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
+}
+
+void FrmDatosAdicTareas::Form_Load() {
+  lblTarea->setText(CodigoTarea + QStringLiteral(" - ") + Descripcion);
+  if (Qt::mightBeRichText(DatosAdicionales)) txtDatos->setHtml(DatosAdicionales);
+  else txtDatos->setPlainText(DatosAdicionales);
+  txtFechaInicio->setText(FechaEstInicio);
+  txtFechaFin->setText(FechaEstFin);
+  txtTecnico->setText(IdTecnico);
+}
+
+void FrmDatosAdicTareas::CmdAceptar_Click() {
+  if (!txtFechaInicio->text().trimmed().isEmpty()) FechaEstInicio = txtFechaInicio->text();
+  if (!txtFechaFin->text().trimmed().isEmpty()) FechaEstFin = txtFechaFin->text();
+  IdTecnico = txtTecnico->text();
+  DatosAdicionales = Qt::mightBeRichText(DatosAdicionales) ? txtDatos->toHtml() : txtDatos->toPlainText();
+  accept();
+}
+
+void FrmDatosAdicTareas::CmdCancelar_Click() { reject(); }
+
+// ---- Made for each prompt ----
+
+std::unique_ptr<FrmPideEquivalencia> Servicios::NuevoFrmPideEquivalencia() { return std::make_unique<FrmPideEquivalencia>(); }
+std::unique_ptr<FrmSexoTalleColor> Servicios::NuevoFrmSexoTalleColor() { return std::make_unique<FrmSexoTalleColor>(); }
+std::unique_ptr<FrmDatosAdicTareas> Servicios::NuevoFrmDatosAdicTareas() { return std::make_unique<FrmDatosAdicTareas>(); }
+
+}  // namespace voucher

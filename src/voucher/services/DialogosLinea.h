@@ -1,0 +1,107 @@
+#pragma once
+// Dialogs a line of the voucher asks through: the package count of a unit equivalence, the
+// size and colour distribution of a model, and the additional data of a task line. Each is
+// driven through its public members, shown through the dialog service and read after it
+// closes; the caller makes a new one for every prompt.
+// Least forms until their own windows land: the boxes, the checks and the accept and cancel
+// buttons; the unit search (F5) and the variants' stock are not offered yet.
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace voucher {
+
+// "Equivalencia": the number of packages of a line.
+class FrmPideEquivalencia : public QDialog {
+ public:
+  explicit FrmPideEquivalencia(QWidget* parent = nullptr);
+
+  QLabel* lblArticulo = nullptr;  // "lblArtículo": code " - " description
+  QLineEdit* txtUD = nullptr;     // unit, at most 4 characters
+  QLineEdit* txtEquiv = nullptr;  // equivalence, at most 4 characters
+  QPushButton* CmdAceptar = nullptr;
+  QPushButton* CmdCancelar = nullptr;
+
+  // What was accepted; both empty when the operator cancelled.
+  QString UD;
+  QString Equiv;
+
+  // A known unit and a numeric equivalence close the dialog; otherwise its message, and it
+  // stays open.
+  void CmdAceptar_Click();
+  void CmdCancelar_Click();
+};
+
+// The size and colour distribution of a model article over its variants.
+class FrmSexoTalleColor : public QDialog {
+ public:
+  // Grid columns.
+  static constexpr int kColTalle = 0;
+  static constexpr int kColArticulo = 1;
+  static constexpr int kColDescripcion = 2;
+  static constexpr int kColCantidad = 6;
+  static constexpr int kColumnas = 7;
+
+  explicit FrmSexoTalleColor(QWidget* parent = nullptr);
+
+  double pCantOriginal = 0;  // the quantity to distribute
+  QString pArticulo;         // the model
+  QString DepositoBuscado;   // the depot whose stock is shown
+  bool pAceptar = false;
+  bool pCantCero = false;    // accepted with nothing distributed
+
+  // Row 0 captions; rows 1 on: one variant each, its quantity in column 6.
+  ui::FlexGrid MSFlexGrid1;
+
+  // Lists the model's variants (done when the members are set, before showing it).
+  void Form_Load();
+  void CmdAceptar_Click();
+  void CmdCancelar_Click();
+
+ private:
+  QPushButton* CmdAceptar = nullptr;
+  QPushButton* CmdCancelar = nullptr;
+};
+
+// "Datos Adicionales de Tareas": dates, technician and notes of a task line.
+class FrmDatosAdicTareas : public QDialog {
+ public:
+  explicit FrmDatosAdicTareas(QWidget* parent = nullptr);
+
+  QString CodigoTarea;
+  QString Descripcion;
+  QString DatosAdicionales;  // rich text
+  QString FechaEstInicio;
+  QString FechaEstFin;
+  QString IdTecnico;
+
+  QLabel* lblTarea = nullptr;
+  QTextEdit* txtDatos = nullptr;
+  QLineEdit* txtFechaInicio = nullptr;
+  QLineEdit* txtFechaFin = nullptr;
+  QLineEdit* txtTecnico = nullptr;
+
+  // The boxes from the members (done when the members are set, before showing it).
+  void Form_Load();
+  // The boxes into the members (dates only when not left empty), then it closes.
+  void CmdAceptar_Click();
+  void CmdCancelar_Click();
+
+ private:
+  QPushButton* CmdAceptar = nullptr;
+  QPushButton* CmdCancelar = nullptr;
+};
+
+// The variants of a model: codes of V_MA_ARTICULOS that start, leading blanks aside, with the
+// trimmed model code and "|", and that have a default size. The code enters as a value with
+// its LIKE wildcards escaped, so that "A_1" never lists "AB1|...".
+QString SentenciaVariantes(const QString& IdArticulo);
+
+}  // namespace voucher
