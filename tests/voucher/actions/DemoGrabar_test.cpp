@@ -1,7 +1,7 @@
 // On the demo database, through the loaded form and "GRABAR" as the action bar runs it: an
 // invoice of customer C0001 with a line of article 1001, accepted in the scripted totals window,
 // is stored under the number shown; a second one whose number another station took meanwhile is
-// stored, after the operator's Yes, under the next number with the number message.
+// stored under the next number with the number message.
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 
@@ -139,10 +139,7 @@ TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
   // The number after the highest the point of sale used in any letter (the demo's B invoices
   // reach 12).
   const QString siguiente = QStringLiteral("000100000013A");
-  d.dialogs.expectMsgBox()
-      .prompt(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "))
-      .title(QStringLiteral("Aviso al Operador"))
-      .answer(ui::vbYes);
+  // The taken number shows as the batch's duplicate key: the loop renumbers without a question.
   QString mensaje;
   d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).drive([&mensaje](QDialog& m) {
     mensaje = static_cast<ui::FrmMsgBox&>(m).Mensaje;
