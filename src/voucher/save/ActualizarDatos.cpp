@@ -320,12 +320,13 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
     corre(kCommit);
     if (!cnn.errors().isEmpty()) {
       const db::Error e = cnn.errors().first();
+      // Whatever the commit left open goes first, or the record would go with it.
+      if (cnn.transactionCount() > 0) deshaceTransaccion();
       common::RegistraError(kCommit, proceso, e.nativeError, e.description);
       ui::MsgBox(e.description, ui::vbOKOnly | ui::vbCritical, QStringLiteral("Aviso al operador"));
       ui::MsgBox(QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
                  ui::vbOKOnly | ui::vbCritical, QStringLiteral("Aviso al operador"));
       estado.mDatosConError = true;
-      if (cnn.transactionCount() > 0) deshaceTransaccion();
       cnn.errors().Clear();
       v.EnTransaccion = false;
       return false;

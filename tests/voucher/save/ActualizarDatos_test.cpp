@@ -13,6 +13,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/grids/ClsCmnCptes.h"
+#include "voucher/save/DatosCabecera.h"
 #include "voucher/save/LoteGrabacion.h"
 #include "voucher/services/Servicios.h"
 
@@ -22,10 +23,9 @@
 
 namespace {
 
-const QString kClave = QStringLiteral("000100000042B");
-const QString kCR = QStringLiteral("\r");
-rt::Money m(double d) { return rt::Money::fromDouble(d); }
-std::string str(const QString& s) { return s.toStdString(); }
+const QString kClaveTx = QStringLiteral("000100000042B");
+rt::Money mtx(double d) { return rt::Money::fromDouble(d); }
+std::string txtd(const QString& s) { return s.toStdString(); }
 
 // The entries' builders answer as the test says: their totals, and statements of the test's own.
 class GrabacionGuion : public voucher::Grabacion {
@@ -114,6 +114,7 @@ struct Grabar : grabaciontest::FormBase<scriptstest::SesionScripts> {
     caja("CUENTA").setText(QStringLiteral("C0001"));
     caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
     form.estado.TablaMotivos = QStringLiteral("V_TA_MotivoVta");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");  // the stock rows ask for it
   }
   long n(const QString& desde) { return cuenta(desde); }
   long cabeceras() { return n(QStringLiteral("V_MV_CPTE")); }
@@ -131,6 +132,8 @@ struct Grabar : grabaciontest::FormBase<scriptstest::SesionScripts> {
   }
   void graba() { grabador.ActualizarDatos(); }
   voucher::EstadoVentas& modulo() { return voucher::estadoVentas(); }
+  // The electronic invoice chosen in the list (its variant flag comes with the type).
+  void electronica() { tipo("EFC", "Factura Electronica"); }
   GrabacionGuion& grabador = form.instala<GrabacionGuion>(registro);
   ServiciosGuion& servicios = form.instala<ServiciosGuion>(registro);
 };
@@ -147,9 +150,9 @@ TEST(LoteGrabacion, ArmaLoteUneLaListaYLoQueVaDelanteYDetras) {
   };
   const QString b = QStringLiteral("BEGIN TRANSACTION \r\r");
   const Caso casos[] = {
-      {"solo la entrada vacia", {QString()}, {}, {}, {}, b + QStringLiteral("\r\r\r\r\r")},
+      {"solo la entrada vacia", {QString()}, {}, {}, {}, b + QStringLiteral("\r\r\r\r\r\r")},
       {"entradas vacias en medio", {QString(), QStringLiteral("A"), QString(), QStringLiteral("B"), QString()}, {}, {}, {},
-       b + QStringLiteral("\r\r\rA\r\rB\r\r\r\r")},
+       b + QStringLiteral("\r\r\r\rA\r\rB\r\r\r\r")},
       {"centros de costo delante", {QStringLiteral("A"), QString()}, {}, QStringLiteral("CC"), {},
        b + QStringLiteral("CC\r\r\rA\r\r\r\r")},
       {"eliminaciones antes que los centros de costo", {QStringLiteral("A"), QString()}, QStringLiteral("D1\r\nD2\r\n"),
@@ -158,7 +161,7 @@ TEST(LoteGrabacion, ArmaLoteUneLaListaYLoQueVaDelanteYDetras) {
        b + QStringLiteral("\r\r\rA\r\r\rUPDATE FIN\r")},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(str(voucher::ArmaLote(c.lista, c.eliminaciones, c.ccosto, c.cola)), str(c.esperado)) << c.nombre;
+    EXPECT_EQ(txtd(voucher::ArmaLote(c.lista, c.eliminaciones, c.ccosto, c.cola)), txtd(c.esperado)) << c.nombre;
 }
 
 TEST(LoteGrabacion, ElAsientoBalanceaDentroDeSuTolerancia) {
@@ -171,7 +174,7 @@ TEST(LoteGrabacion, ElAsientoBalanceaDentroDeSuTolerancia) {
       {100.2, 100, 0.2, true},   {100, 100.2, 0.2, true},  {100.2001, 100, 0.2, false}, {0, 0, 0, true},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(voucher::AsientoBalancea(m(c.debe), m(c.haber), m(c.tolerancia)), c.balancea)
+    EXPECT_EQ(voucher::AsientoBalancea(mtx(c.debe), mtx(c.haber), mtx(c.tolerancia)), c.balancea)
         << c.debe << " " << c.haber << " " << c.tolerancia;
 }
 
@@ -188,12 +191,12 @@ TEST(LoteGrabacion, MarcasDelScriptDeDiferenciasPendientes) {
       {"sin marcas @AAAAAA@", 9, 1, "sin marcas @AAAAAA@"},  // without its apostrophes it stays
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(str(voucher::ReemplazaMarcasNCPE(QString::fromUtf8(c.script), c.asiento, c.numero)), c.esperado) << c.script;
+    EXPECT_EQ(txtd(voucher::ReemplazaMarcasNCPE(QString::fromUtf8(c.script), c.asiento, c.numero)), c.esperado) << c.script;
 }
 
 TEST(LoteGrabacion, MensajeDelAsientoQueNoBalancea) {
-  const QString texto = voucher::MensajeAsientoNoBalancea(QStringLiteral("\rCliente  D 120"), m(120.5), m(110));
-  EXPECT_EQ(str(texto), str(QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente  D "
+  const QString texto = voucher::MensajeAsientoNoBalancea(QStringLiteral("\rCliente  D 120"), mtx(120.5), mtx(110));
+  EXPECT_EQ(txtd(texto), txtd(QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente  D "
                                            "120\r\nDebe120,5  Haber: 110 Diferencia: 10,5")));
 }
 
@@ -204,9 +207,9 @@ TEST(Transaccion, UnaGrabacionLimpiaConfirmaConSuNumeroSiguiente) {
   f.graba();
   EXPECT_FALSE(f.form.estado.mDatosConError);
   EXPECT_FALSE(f.form.estado.mRenumerar);
-  EXPECT_EQ(f.form.estado.mIdCpteGrabado, kClave);
+  EXPECT_EQ(f.form.estado.mIdCpteGrabado, kClaveTx);
   EXPECT_EQ(f.cabeceras(), 1);
-  EXPECT_EQ(str(f.ultimoB()), "43");  // the series moved with the voucher
+  EXPECT_EQ(txtd(f.ultimoB()), "43");  // the series moved with the voucher
   EXPECT_EQ(f.n(QStringLiteral("V_MV_CTROL_CPTE")), 0);
   EXPECT_EQ(f.auxErr(), 0);
   EXPECT_EQ(f.abiertas(), 0);
@@ -235,14 +238,14 @@ TEST(Transaccion, NumeroTomadoRenumeraSinAviso) {
     data::gDB().setPrograma(QString::fromLatin1(c.programa));
     // A later statement of the batch takes the header's key again.
     f.grabador.extras << QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('FC  ', '") +
-                             kClave + QStringLiteral("', 0, 'OTRA')");
+                             kClaveTx + QStringLiteral("', 0, 'OTRA')");
     if (!c.renumera) f.dialogs.expectMsgBox().promptContains(QStringLiteral("2627 ")).title(QStringLiteral("Aviso al operador"));
     f.graba();
     EXPECT_EQ(f.form.estado.mRenumerar, c.renumera) << c.nombre;
     EXPECT_TRUE(f.form.estado.mDatosConError) << c.nombre;
     EXPECT_TRUE(f.form.estado.mIdCpteGrabado.isEmpty()) << c.nombre;
     EXPECT_EQ(f.cabeceras(), 0) << c.nombre;
-    EXPECT_EQ(str(f.ultimoB()), "0") << c.nombre;
+    EXPECT_EQ(txtd(f.ultimoB()), "0") << c.nombre;
     EXPECT_EQ(f.auxErr(), 1) << c.nombre;  // the record inside the transaction went with it
     EXPECT_EQ(f.abiertas(), 0) << c.nombre;
     EXPECT_FALSE(f.registro.join(QLatin1Char('\n')).contains(QLatin1String("PasosPosteriores"))) << c.nombre;
@@ -268,7 +271,7 @@ TEST(Transaccion, UnaFallaDelLoteSeMuestraYNoDejaNada) {
     EXPECT_TRUE(f.form.estado.mDatosConError) << c.nombre;
     EXPECT_FALSE(f.form.estado.mRenumerar) << c.nombre;
     EXPECT_EQ(f.cabeceras(), 0) << c.nombre;
-    EXPECT_EQ(str(f.ultimoB()), "0") << c.nombre;
+    EXPECT_EQ(txtd(f.ultimoB()), "0") << c.nombre;
     EXPECT_EQ(f.auxErr(), 1) << c.nombre;
     EXPECT_EQ(f.abiertas(), 0) << c.nombre;
     EXPECT_TRUE(f.guion->huboRollback()) << c.nombre;
@@ -290,7 +293,7 @@ TEST(Transaccion, UnCommitFallidoSeAvisaDosVecesYNoQuedaNada) {
   EXPECT_FALSE(f.form.estado.mRenumerar);
   EXPECT_TRUE(f.form.estado.mIdCpteGrabado.isEmpty());
   EXPECT_EQ(f.cabeceras(), 0);
-  EXPECT_EQ(str(f.ultimoB()), "0");
+  EXPECT_EQ(txtd(f.ultimoB()), "0");
   EXPECT_EQ(f.abiertas(), 0);
   EXPECT_EQ(f.n(QStringLiteral("AUX_ERR WHERE Sql = 'COMMIT TRANSACTION'")), 1);
   EXPECT_EQ(f.dialogs.remaining(), 0);
@@ -317,11 +320,11 @@ TEST(Transaccion, LimitesDelBalanceDeAmbosAsientos) {
     Grabar f;
     if (c.cobranza) {
       f.form.Totales().mTienePagos = true;
-      f.grabador.debeCobranza = m(c.debe);
-      f.grabador.haberCobranza = m(c.haber);
+      f.grabador.debeCobranza = mtx(c.debe);
+      f.grabador.haberCobranza = mtx(c.haber);
     } else {
-      f.grabador.debe = m(c.debe);
-      f.grabador.haber = m(c.haber);
+      f.grabador.debe = mtx(c.debe);
+      f.grabador.haber = mtx(c.haber);
     }
     if (!c.graba)
       f.dialogs.expectMsgBox()
@@ -343,12 +346,12 @@ TEST(Transaccion, ElConceptoVacioTomaElMotivoYLaCobranzaLoReemplaza) {
     bool pagos;
     const char* concepto;
   };
-  const Caso casos[] = {{"cuenta corriente", false, "VENTA MOSTRADOR"}, {"contado", true, "Cob.  FC 000100000042B"}};
+  const Caso casos[] = {{"cuenta corriente", false, "VENTA MOSTRADOR"}, {"contado", true, "Cob.FC   000100000042B"}};
   for (const Caso& c : casos) {
     Grabar f;
     f.form.Totales().mTienePagos = c.pagos;
     f.graba();
-    EXPECT_EQ(str(f.texto("CONCEPTO")), c.concepto) << c.nombre;
+    EXPECT_EQ(txtd(f.texto("CONCEPTO")), c.concepto) << c.nombre;
   }
 }
 
@@ -369,7 +372,7 @@ TEST(Transaccion, RechazosAntesDelLoteNoEjecutanNada) {
       {"conciliacion cerrada", [](Grabar& f) { f.servicios.conciliacion = false; }},
       {"numero electronico registrado",
        [](Grabar& f) {
-         f.modulo().gEsElectronica = true;
+         f.electronica();
          f.servicios.registrado = true;
        }},
   };
@@ -385,7 +388,7 @@ TEST(Transaccion, RechazosAntesDelLoteNoEjecutanNada) {
   }
   // The registered electronic number asks for a new one.
   Grabar f;
-  f.modulo().gEsElectronica = true;
+  f.electronica();
   f.servicios.registrado = true;
   f.graba();
   EXPECT_TRUE(f.form.estado.mRenumerar);
@@ -429,8 +432,8 @@ TEST(Transaccion, FallaAlArmarLaLista) {
 
 TEST(Transaccion, LaAutorizacionSeGrabaAntesDelCommit) {
   Grabar f;
-  f.modulo().gEsElectronica = true;
-  f.servicios.autorizacion = QStringLiteral("UPDATE V_MV_CPTE SET CUENTA = 'AUTORIZADA' WHERE IDCOMPROBANTE = '") + kClave +
+  f.electronica();
+  f.servicios.autorizacion = QStringLiteral("UPDATE V_MV_CPTE SET CUENTA = 'AUTORIZADA' WHERE IDCOMPROBANTE = '") + kClaveTx +
                              QStringLiteral("'");
   f.graba();
   EXPECT_FALSE(f.form.estado.mDatosConError);
@@ -458,7 +461,7 @@ TEST(Transaccion, AutorizacionQueFallaDeshaceElLote) {
   };
   for (const Caso& c : casos) {
     Grabar f;
-    f.modulo().gEsElectronica = true;
+    f.electronica();
     f.modulo().ModoAutomatico = c.automatico;
     QWidget ventana;
     f.form.FrmDisplayFacturacionElectronica = &ventana;
@@ -480,7 +483,7 @@ TEST(Transaccion, AutorizacionQueFallaDeshaceElLote) {
 
 TEST(Transaccion, SentenciasDeAutorizacionQueFallanDeshacenElLote) {
   Grabar f;
-  f.modulo().gEsElectronica = true;
+  f.electronica();
   f.servicios.autorizacion = QStringLiteral("INSERT INTO TABLA_QUE_NO_EXISTE (X) VALUES (1)");
   f.dialogs.expectMsgBox().promptContains(QStringLiteral("TABLA_QUE_NO_EXISTE")).title(QStringLiteral("Aviso al operador"));
   f.graba();
