@@ -36,6 +36,8 @@ struct Demo : vouchertest::SesionDemo {
   Demo() {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    // The business unit the start-up gives an operator without one (the stock rows ask for it).
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
     // The A series past the demo's stored A invoices (the demo leaves it at their first number,
     // for the tests of a registered proposal).
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
