@@ -24,3 +24,8 @@ ALTER TABLE VE_CPTES_IMPAGOS ADD Importe money NULL
 GO
 ALTER TABLE VE_CPTES_IMPAGOS ADD Vencimiento datetime NULL
 GO
+
+-- The document-number search compares the trimmed number as texts compare here: the index is
+-- on that expression and collation (an embedded-engine index; a server's own schema has its own).
+CREATE INDEX IX_MA_CUENTAS_DOCUMENTO ON MA_CUENTAS (LTRIM(RTRIM(NUMERO_DOCUMENTO)) COLLATE SRVCI)
+GO

@@ -21,6 +21,8 @@ using lookup::RegistroMascaraConsulta;
 
 const char* kFilas =
     "CREATE TABLE T_DEF (ID int NULL, CODIGO varchar(10) NULL, DESCRIPCION varchar(30) NULL, PRECIO money NULL);"
+    // The schema's table replaced by one of the columns the default query is about.
+    "DROP TABLE v_mv_mutuales;"
     "CREATE TABLE v_mv_mutuales (ID int NULL, NOMBRE varchar(30) NULL, FECHAHORA_GRABACION datetime NULL);"
     "INSERT INTO T_DEF VALUES (1, 'C1', 'UNO', 10);"
     "INSERT INTO T_DEF VALUES (2, 'C2', 'DOS', 20);"

@@ -512,11 +512,38 @@ QString doubleText(double v, QChar sep, bool leadingZero) {
   return d.neg ? QLatin1Char('-') + body : body;
 }
 
+// Written straight from the ten-thousandths: amounts are formatted for every cell a grid
+// walk writes, and the digit-string route allocated several times per amount.
 QString moneyText(Money m) {
-  const Digits d = digitsFromMoney(m);
-  if (d.isZero()) return QStringLiteral("0");
-  const QString body = fixedText(d, regional().decimalSeparator, true);
-  return d.neg ? QLatin1Char('-') + body : body;
+  const int64_t raw = m.raw();
+  if (raw == 0) return QStringLiteral("0");
+  uint64_t a = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+  uint64_t entero = a / uint64_t(Money::kScale);
+  unsigned fraccion = unsigned(a % uint64_t(Money::kScale));
+  QChar buf[32];
+  int n = 0;
+  if (raw < 0) buf[n++] = QLatin1Char('-');
+  char inv[24];
+  int k = 0;
+  do {
+    inv[k++] = char('0' + entero % 10);
+    entero /= 10;
+  } while (entero > 0);
+  while (k > 0) buf[n++] = QLatin1Char(inv[--k]);
+  if (fraccion != 0) {
+    buf[n++] = regional().decimalSeparator;
+    int cifras = 4;
+    while (fraccion % 10 == 0) {
+      fraccion /= 10;
+      --cifras;
+    }
+    for (int i = cifras - 1; i >= 0; --i) {
+      buf[n + i] = QLatin1Char(char('0' + fraccion % 10));
+      fraccion /= 10;
+    }
+    n += cifras;
+  }
+  return QString(buf, n);
 }
 
 int64_t roundHalfEven(double v) {

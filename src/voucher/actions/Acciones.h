@@ -86,6 +86,14 @@ class Acciones : public Subsistema {
   // secret, when the installation has one, only in its environment.
   void ReiniciaPrograma();
 
+  // ---- Called by the save after its commit (least forms in actions/ServiciosDespues.cpp) ----
+  // The discount coupons a saved sale earns, printed when "USA_CUPONES_DESCUENTO" is "SI".
+  // Least form until coupons land: none printed.
+  virtual void ImprimeCupones(const QString& TC, const QString& IdComprobante, bool Reimprime);
+  // The material and labour amounts of the voucher's lines refreshed from the current prices;
+  // with Pregunta the operator is asked first. Least form until it lands: nothing changed.
+  virtual void ActualizaMaterialesManoObra(const QString& TC, const QString& IdComprobante, bool Pregunta);
+
   // ---- Pieces of the handler, public for the save's later steps and for tests ----
   // The form's caption: heading, ten blanks, the type in capitals, " ** ", point of sale,
   // number and letter joined by "-", " **".

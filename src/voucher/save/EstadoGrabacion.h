@@ -89,6 +89,11 @@ struct EstadoGrabacion {
   // The failure held for the records: the failing text, native number and description.
   QString SqlFalla, DescripcionFalla;
   long NativoFalla = 0;
+  // ---- After the commit (save/GrabarDespues.cpp) ----
+  // The supplier delivery-note movement a progress certificate was loaded from (set by the
+  // pending loading): type (2), IdComprobante (13), IdComplemento right-aligned (4); empty
+  // otherwise. The save marks that movement as controlled.
+  QString ClaveCertificadoOrigen;
 };
 
 }  // namespace voucher

@@ -96,7 +96,7 @@ class Grabacion : public Subsistema {
   // The follow-up steps of a committed save, in their order, before the common ending; they
   // read the save's values and TextoLote. Least form: nothing.
   virtual void PasosPosteriores();
-  // The routines those steps call. Least forms (save/GrabarDespues.cpp): nothing.
+  // The routines those steps call (save/Anulacion.cpp, LiberaAplicacionesNC.cpp, ServidorRemoto.cpp).
   // A saved voucher whose fiscal print failed is annulled; its statements run at once.
   virtual void GeneraScriptAnulacion(const QString& TC, const QString& IdComprobante);
   // A cancelling credit note frees its invoice's origin; the result is not used.
@@ -106,6 +106,33 @@ class Grabacion : public Subsistema {
   virtual void GrabaEnServerRemoto(const QString& SqlOrig);
   // A saved order sent to the central server in the order-sending mode.
   virtual void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante);
+  // Parts of those steps. Whether the controller gets the discount with VAT included: the
+  // ticket and invoice types and letter B, a discount above zero, never letter A.
+  static bool DescuentoFiscalConIVA(const QString& TC, const QString& Letra, rt::Money Descuento);
+  // The controller rewrote the voucher's amounts: its sales entry is rebuilt and a counted
+  // sale's collection entry and application move by the difference of the total, all in one
+  // transaction of their own. A rebuild that refuses leaves the entries as first saved.
+  virtual void AjustaImportesFiscales(const QString& TC, const QString& SucNroLetra, rt::Money TotalAntes);
+  // A failed fiscal print: the voucher logged and annulled, a counted sale's collection logged
+  // and zeroed, the voucher it was made from reopened, the operator told.
+  virtual void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
+
+  // ---- The annulment after a failed fiscal print (save/Anulacion.cpp) ----
+  // The voucher's annulment statements in their order: header, entry, applications both ways,
+  // stock, reservations, then the bonus details ("NC"), mutual-society items ("FC") or the
+  // pending credit note's reconciliation ("ND" from "NCPE").
+  QStringList SentenciasAnulacion(const QString& TC, const QString& IdComprobante);
+  // "Anulado ** " and the name, cut to 50 and trimmed; the detail, two U+00FF, "Anulado ",
+  // "** Importe (", the amount as plain regional text, ") **".
+  static QString NombreAnulado(const QString& Nombre);
+  static QString DetalleAnulado(rt::Money Importe);
+  // The whole annulment as one transaction: the voucher's statements, the collection voucher's
+  // entry zeroed when IdCobranza (point of sale + number + letter of its "CBCT") is given, and the
+  // origin reopened when AP_TC (neither empty nor "...") and AP_SucNroLetra are given. True when
+  // committed; on failure nothing changed, and the batch recorded the failure in AUX_ERR and
+  // showed it.
+  virtual bool AnulaComprobante(const QString& TC, const QString& IdComprobante, const QString& IdCobranza,
+                                const QString& AP_TC, const QString& AP_SucNroLetra);
 
   // ---- The header row and its companions (GrabarCabecera.cpp), the trip (GrabarViaje.cpp) ----
   // Appends the header INSERT of V_MV_CPTE and its companion statements to the save's list, in

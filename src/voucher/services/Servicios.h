@@ -22,6 +22,9 @@ class Recordset;
 namespace ui {
 class FlexGrid;
 }
+namespace totals {
+class clsTotales;
+}
 
 namespace voucher {
 
@@ -167,8 +170,8 @@ class Servicios : public Subsistema {
   virtual void RecalculaComision();
 
   // ---- Neighbours of the follow-up of a save (services/ServiciosSeguimiento.cpp) ----
-  // Totals and payment: the credit request of a saved voucher. Least form until it lands: the
-  // instalments written into the stored header row (ADICIONALDMD); no instalment rows.
+  // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
+  // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
   // Voucher printing: the workstation's print tables filled with the stored voucher, and its
   // print through the voucher kind's report. Least forms until printing lands: nothing.
@@ -242,6 +245,27 @@ class Servicios : public Subsistema {
   // Least form: nothing printed.
   virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
                             const QString& AstLetra);
+  // ---- Fiscal printer after the save (services/ServiciosFiscal.cpp) ----
+  // The saved voucher printed on the workstation's fiscal controller. A failure sets both
+  // failure flags; when the controller's total differs from the stored one, the voucher's
+  // amounts in V_MV_CPTE and in the totals object become the controller's and AjusteImportes
+  // reads "AJUSTARIMPORTES". Empty range texts mean the one voucher. Least form until the
+  // fiscal printer lands: no controller, nothing printed, nothing changed.
+  virtual void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
+                                  const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
+                                  bool& HuboError2, int16_t Modo, const QString& SucursalHasta,
+                                  const QString& NumeroHasta, const QString& LetraHasta,
+                                  const QString& IdComplementoHasta, const QString& ListaIds,
+                                  const QString& ListaIdComprobantes, rt::Money Efectivo, rt::Money Cheques,
+                                  rt::Money Tarjetas, rt::Money Descuento, QString& AjusteImportes,
+                                  const QString& FacturaAplicada, const QString& DescripcionTarjeta,
+                                  const QString& EtiquetaTarjeta);
+  // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
+  // A saved order's header and article lines copied to the central server; true when written.
+  // A database error there shows "Error en base de datos " and its description (title
+  // "Atencion"), sets Error and gives false. Least form until the replication lands: nothing is
+  // sent, false with Error clear.
+  virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.

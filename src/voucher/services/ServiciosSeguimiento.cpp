@@ -1,27 +1,19 @@
-// Least forms of the neighbours the follow-up of a save calls: the credit request, the voucher's
-// print, the e-mail; and the detached start of a program.
+// The neighbours the follow-up of a save calls: the credit request (the payments library's), and
+// the least forms of the voucher's print and the e-mail; and the detached start of a program.
 #include "voucher/services/Servicios.h"
 
-#include "data/DB_Dll.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Value.h"
+#include "payments/ModSolicitudCredito.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
-using namespace data;
-
 namespace voucher {
 
 void Servicios::SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC) {
-  DB_Dll& base = gDB();
-  QString sql = QStringLiteral("UPDATE V_MV_CPTE SET ADICIONALDMD = ") +
-                base.SQLValue(rt::Value(QString::number(Cuotas)), QStringLiteral("'")) +
-                QStringLiteral(" WHERE TC = ") +
-                base.SQLValue(rt::Value(helper::utiles().AjustaCodigo(TC.trimmed(), 4)), QStringLiteral("'")) +
-                QStringLiteral(" AND IDCOMPROBANTE = ") + base.SQLValue(rt::Value(IdComprobante.trimmed()), QStringLiteral("'"));
-  long filas = 0;
-  base.EjecutaConsultaSQL(sql, filas);
+  payments::ModSolicitudCredito modulo;
+  QString id = IdComprobante;
+  QString tc = TC;
+  modulo.SolicitudCredito(Cuotas, id, tc);
 }
 
 void Servicios::GeneraAuxiliarComprobante(const QString&, const QString&, const QString&, const QString&, const QString&,

@@ -2,7 +2,10 @@
 // the customer rules (applied voucher, overdue vouchers).
 #include "voucher/validation/ValidacionFixture.h"
 
+#include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
+#include "support/TestDatabase.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/save/Grabacion.h"
@@ -43,6 +46,8 @@ const QString kCuentas = QStringLiteral(
     "VALUES ('C5', 'Baja', 'Baja', 'CL', '96', '1', '1', '1', 1)\n"
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, RAZON_SOCIAL, TIPOVISTA, documento_tipo, NUMERO_DOCUMENTO, Iva, Provincia, IdCOND_CPRA_VTA) "
     "VALUES ('C6', 'Cuit malo', 'Cuit malo', 'CL', '80', '2012345678', '1', '1', '1')\n"
+    "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, RAZON_SOCIAL, TIPOVISTA, documento_tipo, NUMERO_DOCUMENTO, Iva, Provincia, IdCOND_CPRA_VTA) "
+    "VALUES ('C7', 'Cuit largo', 'Cuit largo', 'CL', '80', '20123456786123', '1', '1', '1')\n"
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, RAZON_SOCIAL, TIPOVISTA, documento_tipo, Iva, Provincia, IdCOND_CPRA_VTA, IdVendedor) "
     "VALUES ('2110', 'Proveedor contable', 'Prov', '', '96', '1', '1', '1', '7')\n"
     "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, RAZON_SOCIAL, TIPOVISTA, documento_tipo, Iva, Provincia, IdCOND_CPRA_VTA, IdVendedor) "
@@ -102,6 +107,7 @@ TEST(CuentaCliente, CuentasQueNoSePuedenUsarSeRechazanConSuMensaje) {
                  cr + QStringLiteral("Verifique los datos y vuelva a intentarlo!!!")},
       {"C5", QStringLiteral("La cuenta informada se encuentra cancelada o bloqueada!\r\nCorrija estos datos y vuelva a intentarlo")},
       {"C6", QStringLiteral("Numero de CUIT/CUIL incorrecto!\r\nCorrija estos datos y vuelva a intentarlo")},
+      {"C7", QStringLiteral("Numero de CUIT/CUIL incorrecto!\r\nCorrija estos datos y vuelva a intentarlo")},
       {"CTRO", QStringLiteral("Cuenta Reservada para Pedidos de Reposicion y Transferencias")},
       {"C", QStringLiteral("Atención, para que la cuenta sea valida se debe cumplir que:\r\r* La CUENTA existe\r* La CUENTA es un "
                            "CLIENTE\r* La cuenta tiene datos adicionales\r\rVerifique los datos y vuelva a intentarlo!!!")},
@@ -350,4 +356,89 @@ TEST(ReglasCliente, ComprobantesVencidos) {
               QStringLiteral("\r\nSe muestran los 20 primeros..."))
       .title(QStringLiteral("Atención"));
   EXPECT_TRUE(f.form.reglas().FiltroCptesVencidos());
+}
+
+// A workstation with a point-of-sale server asks that server, lists ten with the amount only
+// (the balance is not filtered there) and never asks for the final consumer.
+TEST(ReglasCliente, ComprobantesVencidosEnElServidorDelPuntoDeVenta) {
+  QString filas;
+  for (int i = 1; i <= 12; ++i)
+    filas += QStringLiteral("INSERT INTO VE_CPTES_IMPAGOS (Cuenta, TC, IDCOMPROBANTE, Importe, SALDO, Vencimiento) VALUES "
+                            "('C1', 'FC', '0002%1B', 250.5, 1, '2020-02-%2')\n")
+                 .arg(i, 8, 10, QLatin1Char('0'))
+                 .arg(i, 2, 10, QLatin1Char('0'));
+  testsupport::TestDatabase servidor(filas);
+  FormCliente f(vouchertest::cfg(QStringLiteral("TPV_SERVER"), QStringLiteral("PV1")));
+  data::DB_Dll& remoto = data::gDBRemoto();
+  remoto.gCnn().Open(servidor.connectionString());
+  remoto.gOpenFlag = true;
+  struct Cierra {
+    data::DB_Dll& r;
+    ~Cierra() {
+      r.gOpenFlag = false;
+      r.gCnn().Close();
+    }
+  } cierra{remoto};
+  f.form.estado.NoFacturaVencidos = true;
+
+  f.caja("CUENTA").setText(QStringLiteral("C9999"));
+  EXPECT_FALSE(f.form.reglas().FiltroCptesVencidos());
+
+  f.caja("CUENTA").setText(QStringLiteral("C1"));
+  QString lista;
+  for (int i = 1; i <= 10; ++i)
+    lista += QStringLiteral("FC 0002-%1B $ ").arg(i, 8, 10, QLatin1Char('0')) +
+             helper::utiles().RellenaIzquierda(QStringLiteral("250,5"), 14) + QStringLiteral("\r\n");
+  f.dialogs.expectMsgBox()
+      .prompt(QStringLiteral("El cliente tiene los siguientes comprobantes Vencidos:\r\n") + lista +
+              QStringLiteral("\r\nSe muestran los 10 primeros..."))
+      .title(QStringLiteral("Atención"));
+  EXPECT_TRUE(f.form.reglas().FiltroCptesVencidos());
+}
+
+// The distribution-centre order mode: the account is the centre's, the branch the user's unit's,
+// the title names the destination unit; the check refuses an order without one.
+TEST(ReglasCliente, PedidoAlCentroDeDistribucion) {
+  const QString unidades = QStringLiteral(
+      "INSERT INTO v_ta_unidadNegocio (codigo, descripcion, sucursalcuenta) VALUES ('   2', 'Sucursal Norte', 4)\n"
+      "INSERT INTO v_ta_unidadNegocio (codigo, descripcion, sucursalcuenta) VALUES ('   3', 'Deposito Central', 9)\n");
+  struct Caso {
+    const char* tipo;
+    const char* titulo;
+  };
+  for (const Caso c : {Caso{"NP", "Nota de Pedido a:    3 Deposito Central"}, Caso{"RM", "Transferencia a:    3 Deposito Central"},
+                       Caso{"FC", "antes"}}) {
+    FormCliente f(unidades);
+    f.tipo("Otro", c.tipo);
+    f.form.setWindowTitle(QStringLiteral("antes"));
+    f.form.estado.SoloNotasPedidoCD = true;
+    f.form.estado.CuentaCtroDist = QStringLiteral("CTRO");
+    f.form.estado.UnegocioUsuario = QStringLiteral("   2");
+    f.form.estado.gUnegocioDestino = QStringLiteral("   3");
+    f.form.reglas().ValidaPedidoCD();
+    EXPECT_EQ(f.caja("Cuenta").text(), QStringLiteral("CTRO")) << c.tipo;
+    EXPECT_EQ(f.caja("SucursalCuenta").text(), QStringLiteral("4")) << c.tipo;
+    EXPECT_EQ(f.form.windowTitle(), QLatin1String(c.titulo));
+  }
+  {
+    FormCliente f(unidades);  // validating the voucher without a destination
+    f.tipo("Nota de Pedido", "NP");
+    f.form.estado.SoloNotasPedidoCD = true;
+    f.form.estado.CuentaCtroDist = QStringLiteral("CTRO");
+    f.form.estado.UnegocioUsuario = QStringLiteral("   2");
+    f.form.estado.mRevalidando = true;
+    f.dialogs.expectMsgBox()
+        .prompt(QStringLiteral("Debe seleccionar a que unidad le realiza el pedido!!!"))
+        .style(ui::vbInformation + ui::vbOKOnly)
+        .title(QStringLiteral("Atención!"));
+    f.form.reglas().ValidaPedidoCD();
+    EXPECT_TRUE(f.form.estado.mErrorValidacion);
+  }
+  {
+    FormCliente f(unidades);  // outside the mode nothing is touched
+    f.caja("Cuenta").setText(QStringLiteral("C1"));
+    f.form.reglas().ValidaPedidoCD();
+    EXPECT_EQ(f.caja("Cuenta").text(), QStringLiteral("C1"));
+    EXPECT_FALSE(f.form.estado.mErrorValidacion);
+  }
 }

@@ -1,0 +1,190 @@
+// A saved order passed on: the batch replayed on the point-of-sale server (a second SQLite file
+// opened as gDBRemoto), and the order sent to the central server in the order-sending mode.
+#include "GrabacionFixture.h"
+
+#include "common/Scripts.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FrmMsgBox.h"
+#include "support/TestDatabase.h"
+#include "voucher/services/Servicios.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using grabaciontest::Form;
+
+namespace {
+
+const QStringList kPedido = {
+    QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe) VALUES ('NP  ', "
+                   "'000100000902X', 0, 'C0001', 150.25)"),
+    QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, Cantidad) VALUES ('NP  ', "
+                   "'000100000902X', '1001', 2)"),
+    QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, Cantidad) VALUES ('NP  ', "
+                   "'000100000902X', '1002', 3.5)"),
+};
+
+struct Remoto : Form {
+  Remoto() { form.LblMsj->setText(QStringLiteral("antes")); }
+  void abreServidor() {
+    data::DB_Dll& r = data::gDBRemoto();
+    r.gServidor = QStringLiteral("SQLITE");
+    r.gDbName = servidor.path();
+    r.OpenServerADODB(false, 3, QString(), true, false);
+    ASSERT_TRUE(r.gOpenFlag);
+  }
+  // The order saved on the main database; the batch as it ran there.
+  QString graba() {
+    bool fallo = false;
+    long nativo = 0;
+    QString lote, texto;
+    common::GActualizarDatoScript(kPedido, fallo, nativo, false, false, lote, texto);
+    EXPECT_FALSE(fallo);
+    return lote;
+  }
+  QStringList filas(db::Connection* c) {
+    QStringList l;
+    for (const char* sql : {"SELECT TC, IDCOMPROBANTE, CUENTA, Importe FROM V_MV_CPTE ORDER BY IDCOMPROBANTE",
+                            "SELECT IDARTICULO, Cantidad FROM V_MV_CPTEINSUMOS ORDER BY IDARTICULO"}) {
+      auto rs = c->Execute(QLatin1String(sql));
+      for (; !rs->EOF(); rs->MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs->fieldCount(); ++i) campos << rt::toText(rs->Fields(i).Value());
+        l << campos.join(QLatin1Char('|'));
+      }
+    }
+    return l;
+  }
+  long errores() { return db.count(QStringLiteral("AUX_ERR")); }
+  QString lbl() { return form.LblMsj->text(); }
+
+  testsupport::TestDatabase servidor;
+};
+
+// The central server's answer, recorded.
+class CentralGuion : public voucher::Servicios {
+ public:
+  using Servicios::Servicios;
+  bool respuesta = false, error = false;
+  QStringList pedidos;
+  bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error) override {
+    pedidos << TC + QStringLiteral(" ") + IdComprobante;
+    EXPECT_FALSE(Error);
+    Error = error;
+    return respuesta;
+  }
+};
+
+}  // namespace
+
+TEST(ServidorRemoto, SinServidorNoHaceNada) {
+  Remoto f;
+  ASSERT_FALSE(data::gDBRemoto().gOpenFlag);
+  f.grabacion().GrabaEnServerRemoto(f.graba());
+  EXPECT_EQ(f.lbl(), QStringLiteral("antes"));
+  EXPECT_EQ(f.errores(), 0);
+  EXPECT_EQ(f.servidor.count(QStringLiteral("V_MV_CPTE")), 0);
+  EXPECT_TRUE(f.dialogs.asked().empty());
+}
+
+TEST(ServidorRemoto, ElLoteConfirmadoDejaLasMismasFilas) {
+  Remoto f;
+  f.abreServidor();
+  const QString lote = f.graba();
+  EXPECT_TRUE(lote.startsWith(QStringLiteral("BEGIN TRANSACTION ")));
+  f.grabacion().GrabaEnServerRemoto(lote);
+  EXPECT_EQ(f.lbl(), QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE.."));
+  const QStringList principal = f.filas(&f.db.connection());
+  EXPECT_EQ(principal.size(), 3);
+  EXPECT_EQ(f.filas(&f.servidor.connection()), principal);
+  EXPECT_TRUE(data::gDBRemoto().gOpenFlag);
+  EXPECT_EQ(f.errores(), 0);
+  // Committed there: no transaction is left open on the server.
+  EXPECT_EQ(rt::toLong(f.servidor.firstValue(QStringLiteral("SELECT @@TRANCOUNT AS N"), QStringLiteral("N"),
+                                             &data::gDBRemoto().gCnn())),
+            0);
+}
+
+// The order is already on the server: rolled back there, silently, and kept on record here.
+TEST(ServidorRemoto, PedidoYaExistenteSeDeshaceYQuedaRegistrado) {
+  Remoto f;
+  f.abreServidor();
+  f.servidor.execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('NP  ', "
+                                    "'000100000902X', 0, 'OTRA')"));
+  const QString lote = f.graba();
+  f.grabacion().GrabaEnServerRemoto(lote);
+  EXPECT_TRUE(f.dialogs.asked().empty());
+  EXPECT_TRUE(data::gDBRemoto().gOpenFlag);
+  EXPECT_EQ(f.servidor.count(QStringLiteral("V_MV_CPTEINSUMOS")), 0);
+  EXPECT_EQ(f.servidor.count(QStringLiteral("V_MV_CPTE WHERE CUENTA = 'OTRA'")), 1);
+  EXPECT_EQ(f.servidor.count(QStringLiteral("AUX_ERR")), 0);
+  ASSERT_EQ(f.errores(), 1);
+  EXPECT_EQ(rt::toLong(f.db.firstValue(QStringLiteral("SELECT Error FROM AUX_ERR"), QStringLiteral("Error"))), 2627);
+  EXPECT_EQ(rt::toText(f.db.firstValue(QStringLiteral("SELECT Sql FROM AUX_ERR"), QStringLiteral("Sql"))), lote);
+  EXPECT_FALSE(rt::toText(f.db.firstValue(QStringLiteral("SELECT Descripcion FROM AUX_ERR"), QStringLiteral("Descripcion")))
+                   .trimmed()
+                   .isEmpty());
+  // Nothing left open on the server: a second replay of another order goes through.
+  f.grabacion().GrabaEnServerRemoto(QStringLiteral("BEGIN TRANSACTION \r\rINSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, "
+                                                   "IDCOMPLEMENTO) VALUES ('NP  ', '000100000903X', 0)\r"));
+  EXPECT_EQ(f.servidor.count(QStringLiteral("V_MV_CPTE")), 2);
+}
+
+// A lost link (native number 0) says so and the rest of the run skips the replay.
+TEST(ServidorRemoto, ConexionPerdidaNoVuelveAIntentar) {
+  Remoto f;
+  f.abreServidor();
+  data::gDBRemoto().gCnn().Close();
+  const QString lote = f.graba();
+  f.grabacion().GrabaEnServerRemoto(lote);
+  EXPECT_EQ(f.lbl(), QStringLiteral("Servidor: NO CONECTADO"));
+  EXPECT_FALSE(data::gDBRemoto().gOpenFlag);
+  EXPECT_TRUE(f.dialogs.asked().empty());
+  EXPECT_EQ(f.errores(), 0);
+
+  f.form.LblMsj->setText(QStringLiteral("siguiente"));
+  f.grabacion().GrabaEnServerRemoto(lote);
+  EXPECT_EQ(f.lbl(), QStringLiteral("siguiente"));
+  EXPECT_EQ(f.servidor.count(QStringLiteral("V_MV_CPTE")), 0);
+}
+
+TEST(ServidorRemoto, EnvioAlServidorCentral) {
+  struct Caso {
+    const char* nombre;
+    const char* tipo;
+    bool modo, respuesta, error;
+    const char* mensaje;  // nullptr: nothing shown
+    int pedidos;
+  };
+  const Caso casos[] = {
+      {"enviado", "NP", true, true, false, "Pedido enviado a servidor central.", 1},
+      {"no enviado", "NP", true, false, false, nullptr, 1},
+      {"error", "NP", true, false, true, "No se pudo enviar el pedido al servidor central.", 1},
+      {"fuera del modo", "NP", false, true, false, nullptr, 0},
+      {"factura", "FC", true, true, false, nullptr, 0},
+  };
+  for (const Caso& c : casos) {
+    Remoto f;
+    auto& central = f.form.instala<CentralGuion>();
+    central.respuesta = c.respuesta;
+    central.error = c.error;
+    f.tipo(c.tipo, c.tipo[0] == 'N' ? "Nota de Pedidos" : "Factura");
+    f.form.estado.SoloNotasPedidoCD = c.modo;
+    if (c.mensaje) {
+      f.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso")).drive([&](QDialog& d) {
+        auto& box = static_cast<ui::FrmMsgBox&>(d);
+        EXPECT_EQ(box.Mensaje, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(box.Espera, 0);
+        EXPECT_FALSE(box.Image1(1)->isHidden());  // the information picture
+        box.CmdAceptar()->click();
+      });
+    }
+    f.grabacion().verificarEnvioRemoto(QLatin1String(c.tipo), QStringLiteral("000100000902X"));
+    EXPECT_EQ(central.pedidos.size(), c.pedidos) << c.nombre;
+    if (c.pedidos) EXPECT_EQ(central.pedidos.first(), QStringLiteral("NP 000100000902X"));
+    EXPECT_EQ(f.dialogs.asked().size(), c.mensaje ? 1u : 0u) << c.nombre;
+  }
+}
