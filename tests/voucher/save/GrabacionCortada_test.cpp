@@ -14,11 +14,11 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-#include <chrono>
-#include <csignal>
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <sqlite3.h>
-#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,8 +166,6 @@ class Hijo {
     return false;
   }
 
-  void mata() { proc_.kill(); }
-
   Corrida termina() {
     proc_.waitForFinished(60000);
     while (proc_.canReadLine()) lineaLeida();
@@ -202,6 +200,21 @@ class Hijo {
   QProcess proc_;
   Corrida c_;
 };
+
+// Runs the program once per mode, a few at a time (each run is mostly the program's start).
+std::vector<Corrida> corre(const Plantilla& p, const std::vector<QStringList>& modos, int primera) {
+  constexpr size_t kJuntos = 3;
+  std::vector<Corrida> hechas;
+  for (size_t i = 0; i < modos.size(); i += kJuntos) {
+    std::vector<std::unique_ptr<Hijo>> hijos;
+    for (size_t j = i; j < std::min(modos.size(), i + kJuntos); ++j) {
+      hijos.push_back(std::make_unique<Hijo>(p, primera + int(j)));
+      hijos.back()->arranca(modos[j]);
+    }
+    for (auto& h : hijos) hechas.push_back(h->termina());
+  }
+  return hechas;
+}
 
 // The template, the state before any save and the state of a whole one.
 struct Corte : ::testing::Test {
@@ -254,35 +267,34 @@ TEST_F(Corte, AntesDeCadaSentenciaAlConfirmarYDespues) {
   for (long k = 0; k < entera.sentencias; ++k) casos.push_back({{QStringLiteral("sentencia"), QString::number(k)}, false});
   casos.push_back({{QStringLiteral("commit")}, false});
   casos.push_back({{QStringLiteral("hecho")}, true});
-  int n = 2;
-  for (const Caso& caso : casos) {
-    const std::string donde = str(caso.modo.join(QLatin1Char(' ')));
-    const Corrida c = Hijo(plantilla, n++).corre(caso.modo);
-    ASSERT_TRUE(c.muerto) << donde << ": " << str(c.error);
+  std::vector<QStringList> modos;
+  for (const Caso& caso : casos) modos.push_back(caso.modo);
+  const std::vector<Corrida> corridas = corre(plantilla, modos, 2);
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const std::string donde = str(casos[i].modo.join(QLatin1Char(' ')));
+    const Corrida& c = corridas[i];
+    EXPECT_TRUE(c.muerto) << donde << ": " << str(c.error);
     const Huella h = lee(c.archivo, entera.clave);
     EXPECT_EQ(str(h.integridad), "ok") << donde;
-    EXPECT_TRUE(h == (caso.entera ? despues : antes)) << donde << "\n  halla " << h.texto() << "\n  antes "
-                                                      << antes.texto() << "\n  entera " << despues.texto();
+    EXPECT_TRUE(h == (casos[i].entera ? despues : antes)) << donde << "\n  halla " << h.texto() << "\n  antes "
+                                                         << antes.texto() << "\n  entera " << despues.texto();
   }
 }
 
-// At seeded random moments of the save (from just before it to a little past its length).
+// At seeded random moments of the save (from its start to a little past its length), the kill
+// sent from within the program so that the moment does not depend on how soon this one hears.
 TEST_F(Corte, EnCincuentaMomentosAlAzar) {
   const unsigned semilla = 20240315;
   std::mt19937 azar(semilla);
   std::uniform_int_distribution<qint64> demora(0, entera.micros + entera.micros / 5);
-  for (int i = 0; i < 50; ++i) {
-    const qint64 us = demora(azar);
-    const std::string donde = "semilla " + std::to_string(semilla) + ", corrida " + std::to_string(i) + ", " +
-                              std::to_string(us) + " us";
-    Hijo hijo(plantilla, 2 + i);
-    hijo.arranca({QStringLiteral("espera")});
-    ASSERT_TRUE(hijo.esperaListo()) << donde;
-    std::this_thread::sleep_for(std::chrono::microseconds(us));
-    hijo.mata();
-    const Corrida c = hijo.termina();
+  std::vector<QStringList> modos;
+  for (int i = 0; i < 50; ++i) modos.push_back({QStringLiteral("espera"), QString::number(demora(azar))});
+  const std::vector<Corrida> corridas = corre(plantilla, modos, 2);
+  for (size_t i = 0; i < corridas.size(); ++i) {
+    const Corrida& c = corridas[i];
+    const std::string donde = "semilla " + std::to_string(semilla) + ", " + str(modos[i].join(QLatin1Char(' '))) + " us";
     if (!c.muerto) {
-      ASSERT_EQ(c.salida, 0) << donde << ": " << str(c.error);
+      EXPECT_EQ(c.salida, 0) << donde << ": " << str(c.error);
     }
     esEnteraONada(c, donde);
   }

@@ -6,7 +6,7 @@
 //   grabacion_cortada <file> sentencia <k>    killed before the k-th of them (from 0)
 //   grabacion_cortada <file> commit           killed while SQLite commits
 //   grabacion_cortada <file> hecho            killed once the commit is done
-//   grabacion_cortada <file> espera           saves; the parent kills it when it likes
+//   grabacion_cortada <file> espera <us>      killed that many microseconds after the save began
 //
 // Writes "listo <IdComprobante>" just before the save and "grabado <IdComprobante> <statements>
 // <microseconds>" after it; exits 2 with the reason when the save did not go as the demo's.
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 
 #include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,7 @@ struct Plan {
   int vistas = 0;      // statements of the transaction met so far
   bool hecho = false;  // the save's commit is done: later ones are not ours
 } gPlan;
+long long gEspera = -1;  // microseconds from the start of the save to the kill
 
 // Only the statements inside a transaction count: the reads before the save commit nothing.
 void gancho(BatchPoint punto, int, bool enTransaccion) {
@@ -85,7 +87,11 @@ void dice(const QString& linea) {
 bool leeModo(int argc, char** argv) {
   if (argc < 3) return false;
   const char* modo = argv[2];
-  if (!std::strcmp(modo, "cuenta") || !std::strcmp(modo, "espera")) return true;
+  if (!std::strcmp(modo, "cuenta")) return true;
+  if (!std::strcmp(modo, "espera") && argc > 3) {
+    gEspera = std::atoll(argv[3]);
+    return true;
+  }
   if (!std::strcmp(modo, "commit")) gPlan.corte = Corte::Commit;
   else if (!std::strcmp(modo, "hecho")) gPlan.corte = Corte::Hecho;
   else if (!std::strcmp(modo, "sentencia") && argc > 3) {
@@ -168,6 +174,11 @@ int main(int argc, char** argv) {
   db::sqlite::setBatchHook(gancho);
   dice(QStringLiteral("listo ") + clave);
   const auto desde = std::chrono::steady_clock::now();
+  if (gEspera >= 0)
+    std::thread([desde] {
+      std::this_thread::sleep_until(desde + std::chrono::microseconds(gEspera));
+      raise(SIGKILL);
+    }).detach();
   factura.graba();
   const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - desde);
   db::sqlite::setBatchHook(nullptr);
