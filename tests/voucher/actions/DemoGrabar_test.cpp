@@ -1,7 +1,7 @@
 // On the demo database, through the loaded form and "GRABAR" as the action bar runs it: an
 // invoice of customer C0001 with a line of article 1001, accepted in the scripted totals window,
 // is stored under the number shown; a second one whose number another station took meanwhile is
-// stored, after the operator's Yes, under the next number with the number message.
+// stored under the next number with the number message.
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 
@@ -36,6 +36,8 @@ struct Demo : vouchertest::SesionDemo {
   Demo() {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    // The business unit the start-up gives an operator without one (the stock rows ask for it).
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
     // The A series past the demo's stored A invoices (the demo leaves it at their first number,
     // for the tests of a registered proposal).
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
@@ -73,12 +75,37 @@ struct Demo : vouchertest::SesionDemo {
         w.pCargoMediosDePago = contado;
         w.setTexto(totals::CajaTotales::TxtTot_Cobrado, contado ? total : QStringLiteral("0"));
         w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
+        if (contado) {
+          // One cash line for the whole total.
+          ui::FlexGrid& pagos = w.MSFlexGrid2();
+          pagos.setRows(2);
+          pagos.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
+          pagos.setTextMatrix(1, common::ColMedioPago::Importe, total);
+        }
         if (alCobrar) alCobrar();
       };
       return v;
     });
   }
 
+  // An article line as the operator enters it: the code, then the quantity when it is not 1.
+  void articulo(int fila, const char* codigo, const char* cantidad) {
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    if (g.Rows() <= fila) g.setRows(fila + 1);
+    g.setRow(fila);
+    g.setCol(col::IdArticulo);
+    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
+    f.txtEdit2->setText(QLatin1String(codigo));
+    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << codigo;
+    if (QLatin1String(cantidad) != QLatin1String("1")) {
+      g.setRow(fila);
+      g.setCol(col::Cant);
+      f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::Cant);
+      f.txtEdit2->setText(QLatin1String(cantidad));
+      ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << codigo;
+    }
+    ASSERT_FALSE(g.TextMatrix(fila, col::Total).trimmed().isEmpty()) << codigo;
+  }
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
   void graba() { f.acciones().UtilKit1_click(QStringLiteral("GRABAR")); }
   QString cabecera(const QString& id, const char* columna) {
@@ -87,6 +114,8 @@ struct Demo : vouchertest::SesionDemo {
                                         vouchertest::lit(id),
                                     QLatin1String(columna)));
   }
+  long cuenta(const QString& desde) { return db.count(desde); }
+  QString valor(const QString& sql, const char* columna) { return rt::toText(db.firstValue(sql, QLatin1String(columna))); }
   long filas(const QString& id) {
     return db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id));
   }
@@ -139,10 +168,7 @@ TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
   // The number after the highest the point of sale used in any letter (the demo's B invoices
   // reach 12).
   const QString siguiente = QStringLiteral("000100000013A");
-  d.dialogs.expectMsgBox()
-      .prompt(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "))
-      .title(QStringLiteral("Aviso al Operador"))
-      .answer(ui::vbYes);
+  // The taken number shows as the batch's duplicate key: the loop renumbers without a question.
   QString mensaje;
   d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).drive([&mensaje](QDialog& m) {
     mensaje = static_cast<ui::FrmMsgBox&>(m).Mensaje;
@@ -158,4 +184,52 @@ TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
   EXPECT_EQ(d.f.estado.mIdCpteGrabado, siguiente);
   EXPECT_FALSE(d.f.estado.mDatosConError);
   EXPECT_EQ(d.mostrada, 1);
+}
+
+// The road's end: an invoice typed on the form, paid in cash, is stored whole in one batch with
+// its lines, stock, entry, collection and number, and the next invoice proposes the next number.
+TEST(GrabarDemo, UnaFacturaDeContadoQuedaEntera) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  d.articulo(1, "1001", "2");
+  ASSERT_FALSE(HasFatalFailure());
+  d.articulo(2, "1002", "1");
+  ASSERT_FALSE(HasFatalFailure());
+  d.totales();
+  d.contado = true;
+  const QString id = d.clave();
+  ASSERT_EQ(str(id), "000100000004A");
+  const QString cpte = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
+  d.graba();
+  EXPECT_EQ(d.mostrada, 1);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, id);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE") + cpte), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), 2);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -2")), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -1")), 1);
+  const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000004' "
+                                         "AND LETRA = 'A'");
+  EXPECT_GT(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000004'")), 2);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS S") + asiento,
+                    "S").toDouble(),
+            0);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT'")), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND NUMERO_ORIGEN = '00000004'")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"), "A_ULTIMO_NRO")
+                .toInt(),
+            5);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'A' AND IdComprobante = ") + vouchertest::lit(id)), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("AUX_ERR")), 0);
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+  // The new empty voucher proposes the next number.
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  EXPECT_EQ(str(d.clave()), "000100000005A");
+  EXPECT_EQ(d.dialogs.remaining(), 0);
 }
