@@ -63,8 +63,12 @@ class VentanaContado : public totals::VentanaTotales {
   void Show() override {
     pAcepto = true;
     pCargoMediosDePago = true;
-    setTexto(totals::CajaTotales::TxtTot_Cobrado, texto(totals::CajaTotales::TxtTot_Debitos));
+    const QString total = texto(totals::CajaTotales::TxtTot_Debitos);
+    setTexto(totals::CajaTotales::TxtTot_Cobrado, total);
     setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
+    pagos_.setRows(2);  // one cash line for the whole total
+    pagos_.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
+    pagos_.setTextMatrix(1, common::ColMedioPago::Importe, total);
   }
   void Hide() override {}
   void Unload() override {}
@@ -176,6 +180,7 @@ struct Demo {
     base.gOpenFlag = true;
     base.gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
     form = std::make_unique<voucher::FrmMvVentas>();
     voucher::FrmMvVentas& f = *form;
     f.estado.pLlamadaInterna = true;
@@ -198,7 +203,7 @@ struct Demo {
     cargado = cargado && f.validacion().CampoValida(cuenta);
     f.MSFlexGrid2.setRows(kLineas + 1);
     for (int r = 1; r <= kLineas && cargado; ++r) {
-      celda(r, col::IdArticulo, QStringLiteral("1001"));
+      celda(r, col::IdArticulo, r % 2 ? QStringLiteral("1001") : QStringLiteral("1002"));
       if (!cargado) std::fprintf(stderr, "line %d refused\n", r);
     }
     entorno = totals::CreaTotalesEntorno();

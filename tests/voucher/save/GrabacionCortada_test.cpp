@@ -248,8 +248,8 @@ TEST_F(Corte, SinCorteLaFacturaQuedaEntera) {
   EXPECT_EQ(antes.cabecera, 0);
   EXPECT_EQ(str(despues.integridad), "ok");
   EXPECT_EQ(despues.cabecera, 1);
-  EXPECT_EQ(despues.lineas, 1);
-  EXPECT_EQ(despues.stock, 1);
+  EXPECT_EQ(despues.lineas, 2);
+  EXPECT_EQ(despues.stock, 2);
   EXPECT_GT(despues.asiento, 0);
   EXPECT_NE(str(despues.contador), str(antes.contador));
   EXPECT_GT(entera.sentencias, 2);

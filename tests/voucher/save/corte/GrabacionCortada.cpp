@@ -116,25 +116,34 @@ class Factura {
     base.gOpenFlag = true;
     base.gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
     if (!vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
   }
 
-  // "FC" to C0001 with one unit of 1001, accepted in the totals window paid in cash.
+  // "FC" to C0001: 2 x 1001 and 1 x 1002, accepted in the totals window paid in cash.
   void escribe() {
     f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
     caja("CUENTA").setText(QStringLiteral("C0001"));
     if (!f.validacion().CampoValida(caja("CUENTA"))) falla(QStringLiteral("la cuenta C0001"));
+    f.MSFlexGrid2.setRows(3);
     celda(1, col::IdArticulo, QStringLiteral("1001"));
-    if (f.MSFlexGrid2.TextMatrix(1, col::Total).trimmed().isEmpty()) falla(QStringLiteral("la línea del 1001 sin total"));
+    celda(1, col::Cant, QStringLiteral("2"));
+    celda(2, col::IdArticulo, QStringLiteral("1002"));
+    if (f.MSFlexGrid2.TextMatrix(2, col::Total).trimmed().isEmpty()) falla(QStringLiteral("la línea del 1002 sin total"));
     entorno = totals::CreaTotalesEntorno();
     f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [] {
       auto v = std::make_unique<totals::test::VentanaFalsa>();
       v->operador = [](totals::test::VentanaFalsa& w) {
         w.pAcepto = true;
         w.pCargoMediosDePago = true;
-        w.setTexto(totals::CajaTotales::TxtTot_Cobrado, w.texto(totals::CajaTotales::TxtTot_Debitos));
+        const QString total = w.texto(totals::CajaTotales::TxtTot_Debitos);
+        w.setTexto(totals::CajaTotales::TxtTot_Cobrado, total);
         w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
+        ui::FlexGrid& pagos = w.MSFlexGrid2();  // one cash line for the whole total
+        pagos.setRows(2);
+        pagos.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
+        pagos.setTextMatrix(1, common::ColMedioPago::Importe, total);
       };
       return v;
     });
