@@ -3,6 +3,7 @@
 // is stored under the number shown; a second one whose number another station took meanwhile is
 // stored under the next number with the number message.
 #include "voucher/FormFixture.h"
+#include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
 #include "common/LineRecord.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
-#include "totals/TotalesFake.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -62,30 +62,12 @@ struct Demo : vouchertest::SesionDemo {
     totales();
   }
 
-  // The totals window is the scripted one: the operator accepts it as the sale's condition
-  // allows, on account without payments or in cash paid in full.
+  // The real totals window, accepted with F2 as the sale's condition allows: on account without
+  // payments, or paid in cash in full.
   void totales() {
-    entorno = totals::CreaTotalesEntorno();
-    f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [this] {
-      auto v = std::make_unique<totals::test::VentanaFalsa>();
-      v->operador = [this](totals::test::VentanaFalsa& w) {
-        ++mostrada;
-        const QString total = w.texto(totals::CajaTotales::TxtTot_Debitos);
-        w.pAcepto = true;
-        w.pCargoMediosDePago = contado;
-        w.setTexto(totals::CajaTotales::TxtTot_Cobrado, contado ? total : QStringLiteral("0"));
-        w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
-        if (contado) {
-          // One cash line for the whole total.
-          ui::FlexGrid& pagos = w.MSFlexGrid2();
-          pagos.setRows(2);
-          pagos.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
-          pagos.setTextMatrix(1, common::ColMedioPago::Importe, total);
-        }
-        if (alCobrar) alCobrar();
-      };
-      return v;
-    });
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, [this] {
+      if (alCobrar) alCobrar();
+    }, &mostrada));
   }
 
   // An article line as the operator enters it: the code, then the quantity when it is not 1.
@@ -107,7 +89,7 @@ struct Demo : vouchertest::SesionDemo {
     ASSERT_FALSE(g.TextMatrix(fila, col::Total).trimmed().isEmpty()) << codigo;
   }
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
-  void graba() { f.acciones().UtilKit1_click(QStringLiteral("GRABAR")); }
+  void graba(const char* accion = "GRABAR") { f.acciones().UtilKit1_click(QLatin1String(accion)); }
   QString cabecera(const QString& id, const char* columna) {
     return rt::toText(db.firstValue(QStringLiteral("SELECT ") + QLatin1String(columna) +
                                         QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
@@ -121,7 +103,6 @@ struct Demo : vouchertest::SesionDemo {
   }
 
   testsupport::ScriptedDialogs dialogs;
-  std::unique_ptr<totals::TotalesEntorno> entorno;
   bool contado = false;
   std::function<void()> alCobrar;  // what happens elsewhere while the totals window is open
   int mostrada = 0;
@@ -191,10 +172,19 @@ TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
 TEST(GrabarDemo, UnaFacturaDeContadoQuedaEntera) {
   Demo d;
   ASSERT_TRUE(d.cargado);
+  // Opened by the operator, not by another form; a new voucher.
+  d.f.estado.pLlamadaInterna = false;
+  d.graba("NUEVO");
   d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
   d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
   d.caja("CUENTA").setText(QStringLiteral("C0001"));
   ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  // The demo's sugar stands below zero, which asks for an authorisation this save does not
+  // give: the warehouse has received some in this copy.
+  d.db.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));
+  // The customer buys on account; this sale is in cash.
+  d.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("IDCOND_CPRA_VTA")));
   d.articulo(1, "1001", "2");
   ASSERT_FALSE(HasFatalFailure());
   d.articulo(2, "1002", "1");
@@ -214,7 +204,9 @@ TEST(GrabarDemo, UnaFacturaDeContadoQuedaEntera) {
   EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -1")), 1);
   const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000004' "
                                          "AND LETRA = 'A'");
-  EXPECT_GT(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000004'")), 2);
+  // The customer's debit and the sales credit (the customer is exempt from the articles' VAT).
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000004' AND CUENTA = 'C0001' AND [DEBE-HABER] = 'D'")), 1);
+  EXPECT_GE(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000004'")), 2);
   EXPECT_EQ(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS S") + asiento,
                     "S").toDouble(),
             0);
