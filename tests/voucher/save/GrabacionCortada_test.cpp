@@ -93,7 +93,7 @@ Huella lee(const QString& archivo, const QString& clave) {
   return h;
 }
 
-// The demo database with the A series past its stored invoices, folded into one file: every
+// The demo database with the A series past its stored invoices and the sugar in stock, folded into one file: every
 // run takes a copy of it.
 class Plantilla {
  public:
@@ -101,6 +101,8 @@ class Plantilla {
     testsupport::TestDatabase demo;
     db::SchemaLoader::applyDemo(demo.connection(), db::SchemaLoader::sourceDemoFolder());
     demo.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    // The sugar in stock: below zero it asks for an authorisation the save does not give.
+    demo.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));
     demo->Close();
     carpeta_ = testsupport::freshFolder(QStringLiteral("corte"));
     archivo_ = carpeta_ + QStringLiteral("/demo.db");
@@ -251,6 +253,9 @@ TEST_F(Corte, SinCorteLaFacturaQuedaEntera) {
   EXPECT_EQ(despues.lineas, 2);
   EXPECT_EQ(despues.stock, 2);
   EXPECT_GT(despues.asiento, 0);
+  // The invoice and its collection voucher, each with its entry.
+  EXPECT_EQ(despues.comprobantes, antes.comprobantes + 2);
+  EXPECT_GT(despues.asientos, antes.asientos + despues.asiento);
   EXPECT_NE(str(despues.contador), str(antes.contador));
   EXPECT_GT(entera.sentencias, 2);
 }

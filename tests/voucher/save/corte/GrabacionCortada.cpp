@@ -18,9 +18,9 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
-#include "totals/TotalesFake.h"
 #include "totals/clsTotales.h"
 #include "voucher/FormFixture.h"
+#include "voucher/TotalesOperador.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/types/Tipos.h"
@@ -118,6 +118,9 @@ class Factura {
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     if (!vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
+    // Opened by the operator, not by another form; a new voucher.
+    f.estado.pLlamadaInterna = false;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
   }
 
   // "FC" to C0001: 2 x 1001 and 1 x 1002, accepted in the totals window paid in cash.
@@ -126,27 +129,16 @@ class Factura {
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
     caja("CUENTA").setText(QStringLiteral("C0001"));
     if (!f.validacion().CampoValida(caja("CUENTA"))) falla(QStringLiteral("la cuenta C0001"));
+    // The customer buys on account; this sale is in cash.
+    caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
+    if (!f.validacion().CampoValida(caja("IDCOND_CPRA_VTA"))) falla(QStringLiteral("la condición de contado"));
     f.MSFlexGrid2.setRows(3);
     celda(1, col::IdArticulo, QStringLiteral("1001"));
     celda(1, col::Cant, QStringLiteral("2"));
     celda(2, col::IdArticulo, QStringLiteral("1002"));
     if (f.MSFlexGrid2.TextMatrix(2, col::Total).trimmed().isEmpty()) falla(QStringLiteral("la línea del 1002 sin total"));
-    entorno = totals::CreaTotalesEntorno();
-    f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [] {
-      auto v = std::make_unique<totals::test::VentanaFalsa>();
-      v->operador = [](totals::test::VentanaFalsa& w) {
-        w.pAcepto = true;
-        w.pCargoMediosDePago = true;
-        const QString total = w.texto(totals::CajaTotales::TxtTot_Debitos);
-        w.setTexto(totals::CajaTotales::TxtTot_Cobrado, total);
-        w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
-        ui::FlexGrid& pagos = w.MSFlexGrid2();  // one cash line for the whole total
-        pagos.setRows(2);
-        pagos.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
-        pagos.setTextMatrix(1, common::ColMedioPago::Importe, total);
-      };
-      return v;
-    });
+    // The real totals window: paid in cash on the payments tab, accepted with F2.
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
   }
 
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
@@ -154,7 +146,7 @@ class Factura {
   void graba() { f.acciones().UtilKit1_click(QStringLiteral("GRABAR")); }
 
   testsupport::ScriptedDialogs dialogs;
-  std::unique_ptr<totals::TotalesEntorno> entorno;
+  const bool contado = true;
   voucher::FrmMvVentas f;
 
  private:
