@@ -47,7 +47,11 @@ constexpr int kLineas = 200;
 
 class SinDialogos : public ui::DialogService {
  public:
-  int msgBox(const QString&, int style, const QString&) override { return ui::msgBoxLayout(style).defaultAnswer; }
+  // Told on stderr: a box during the save is why it failed.
+  int msgBox(const QString& texto, int style, const QString&) override {
+    std::fprintf(stderr, "box: %s\n", qPrintable(texto.left(200)));
+    return ui::msgBoxLayout(style).defaultAnswer;
+  }
   ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
   QString openFile(const ui::FileDialogRequest&) override { return QString(); }
   int showModal(QDialog&) override { return 0; }
@@ -61,6 +65,9 @@ class VentanaContado : public totals::VentanaTotales {
   QString pCondicionIVA() const override { return condicion_; }
   void setPCondicionIVA(const QString& c) override { condicion_ = c; }
   void Show() override {
+    // The total the window works out from what it was handed, as its acceptance does.
+    pTotal = pNetoGravado + pNetoNoGravado + pImporteIVA + pImporteIVA2 + pImporteIVA3 + pImporteIVARec +
+             pImpuestoInterno + pimpuestoITC + pPercepcionIVA + pPercepcionIBrutos;
     pAcepto = true;
     pCargoMediosDePago = true;
     const QString total = texto(totals::CajaTotales::TxtTot_Debitos);
@@ -75,11 +82,7 @@ class VentanaContado : public totals::VentanaTotales {
   void CalcularTotales(bool, bool) override {}
   void InicializaGrids() override {}
   void MediosPagoDefault() override {}
-  void ObtieneTotales(bool&) override {
-    pTotal = pNetoGravado + pNetoNoGravado + pImporteIVA + pImporteIVA2 + pImporteIVA3 + pImporteIVARec +
-             pImpuestoInterno + pimpuestoITC + pPercepcionIVA + pPercepcionIBrutos;
-    Show();
-  }
+  void ObtieneTotales(bool&) override { Show(); }
   void setTabVisible(int, bool) override {}
   void setCampoHabilitado(const QString&, bool) override {}
   void setTextoCampo(const QString&, const QString&) override {}
@@ -169,6 +172,8 @@ struct Demo {
       c.Execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"), &n);
       // The demo's printed A invoice holds 10 lines.
       c.Execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 1000 WHERE TC = 'FC' AND LETRA = 'A'"), &n);
+      // The sugar in stock: below zero it asks for an authorisation the save does not give.
+      c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 1000 WHERE IDARTICULO = '                     1002'"), &n);
       c.Close();
     }
     ui::installDialogService(&dialogos);
@@ -201,6 +206,11 @@ struct Demo {
     QLineEdit& cuenta = *f.CampoCabecera(QStringLiteral("CUENTA"));
     cuenta.setText(QStringLiteral("C0001"));
     cargado = cargado && f.validacion().CampoValida(cuenta);
+    // Opened by the operator (a form that opens this one never sells in cash), a cash sale.
+    f.estado.pLlamadaInterna = false;
+    QLineEdit& condicion = *f.CampoCabecera(QStringLiteral("IDCOND_CPRA_VTA"));
+    condicion.setText(QStringLiteral("1"));
+    cargado = cargado && f.validacion().CampoValida(condicion);
     f.MSFlexGrid2.setRows(kLineas + 1);
     for (int r = 1; r <= kLineas && cargado; ++r) {
       celda(r, col::IdArticulo, r % 2 ? QStringLiteral("1001") : QStringLiteral("1002"));
