@@ -30,7 +30,6 @@ struct ValoresGrabacion {
   QString CondicionVenta;
   QString IdAplicado;                // applied voucher, 13 characters or empty
   QString TCOrigen;                  // the type the voucher was loaded from; "FC" when none
-  rt::Money TotalDebe, TotalHaber;
   bool EnTransaccion = false;
   bool AsientoMutuales = false;      // the mutual-society entry is to be built
   bool FacturacionRemitos = false;
@@ -38,6 +37,8 @@ struct ValoresGrabacion {
   bool FacturacionOTS = false;
   bool DescargaStock = true;
   bool AfectaLibroDeIVA = true;
+  bool GeneraAsientoVentas = false;  // the voucher gets a sales entry (by type)
+  bool EsDebito = false;             // the type debits the customer (types without a fixed row)
 };
 
 // What the collection entry of a counted sale leaves for the steps after the commit (the fiscal
@@ -79,6 +80,15 @@ struct EstadoGrabacion {
   QString TCCpteMutuales, IdCpteMutuales;
   // ---- The collection of a counted sale (save/AsientoCobranza.cpp) ----
   EstadoCobranza Cobranza;
+  // ---- The save transaction (save/ActualizarDatos.cpp, GrabarCompanias.cpp) ----
+  QString MensajeGrabacion;     // what the refusal exit shows
+  QString ScriptCCosto;         // the confirmed cost-centre distribution, in front of the batch
+  QString NumeracionNCPE;       // the pending-difference voucher's numbering statements
+  QString SqlAutorizacion;      // the statements that store the electronic authorisation
+  QString MensajeAutorizacion;  // the authorisation's message when it failed
+  // The failure held for the records: the failing text, native number and description.
+  QString SqlFalla, DescripcionFalla;
+  long NativoFalla = 0;
   // ---- After the commit (save/GrabarDespues.cpp) ----
   // The supplier delivery-note movement a progress certificate was loaded from (set by the
   // pending loading): type (2), IdComprobante (13), IdComplemento right-aligned (4); empty

@@ -59,11 +59,38 @@ class Grabacion : public Subsistema {
   virtual void ActualizarDatos();
   // Its first step: the pre-save checks and the save values. False: the save ends (refused).
   virtual bool ValoresIniciales();
-  // The later steps of the save, from the companion statements on. Least form until the save
-  // transaction lands (save/GrabarMinimo.cpp): the header row alone in one transaction; a taken
-  // number asks whether to renumber (mRenumerar) or fails (mDatosConError); mIdCpteGrabado after
+  // The later steps of the save (save/ActualizarDatos.cpp): the companion statements, the sales
+  // and collection entries with their balance checks, the batch in one transaction judged by
+  // the connection's errors, the electronic authorisation before the commit, the steps after it
+  // and the common ending. A taken number sets mRenumerar without a box; mIdCpteGrabado after
   // the commit.
   virtual void PasosGrabacion();
+
+  // ---- The save transaction's own steps (save/ActualizarDatos.cpp) ----
+  // Balance check of the sales entry: within 10 it passes, else the refusal with the listing.
+  bool ControlaBalanceVentas();
+  // The batch run and judged, the authorisation, the commit. False: the save ended there
+  // (rolled back or refused); `AlFinal` tells whether the common ending still runs.
+  bool EjecutaLote(bool& AlFinal);
+  // The common ending of every run that reached the batch.
+  void FinalGrabacion();
+  // The voucher's next number as statements for the batch (script mode), so the series moves
+  // only when the voucher commits.
+  QString SentenciasNumeracion();
+
+  // ---- Companion statements of a save (save/GrabarCompanias.cpp) ----
+  // The save flags, the pending-difference voucher, the header row, reservations, lines, tasks,
+  // observations, the action-log row, stock rows, applications and mutual-society items, in
+  // their order. False: the save ends (refused or declined; mDatosConError set).
+  bool SentenciasCompanias();
+  // The marks appended after the entries: bonuses of a credit note, invoiced tasks, the vouchers
+  // of the other-concepts grid.
+  void SentenciasCompaniasTardias();
+  // The save flags by voucher type. False: the type has no row ("Comprobante inexistente").
+  bool DecideBanderasGrabacion();
+  // The pending-difference voucher "NCPE" of a return to a supplier: its numbering and script
+  // appended; the numbering kept in estado.NumeracionNCPE.
+  void PreparaNCPE();
 
   // ---- After the commit (save/GrabarDespues.cpp) ----
   // The follow-up steps of a committed save, in their order, before the common ending; they

@@ -206,7 +206,6 @@ void Grabacion::AjustaImportesFiscales(const QString& TC, const QString& SucNroL
   const QString sucursal = SucNroLetra.mid(0, 4), numero = SucNroLetra.mid(4, 8), letra = SucNroLetra.mid(12, 1);
 
   estado.ListaDeSentencias = QStringList{QString()};
-  v.TotalDebe = v.TotalHaber = rt::Money();
   a.TotalDebe = a.TotalHaber = rt::Money();
   // The rows are named as they were written: under the type's accounting equivalent.
   AgregaSentencia(QStringLiteral("DELETE MV_ASIENTOS") + condicionCpte(tipoAsiento(TC), sucursal, numero, letra) +

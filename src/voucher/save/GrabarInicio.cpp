@@ -4,6 +4,7 @@
 #include "voucher/save/Grabacion.h"
 
 #include "voucher/save/DatosCabecera.h"
+#include "voucher/save/LoteGrabacion.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -15,10 +16,12 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
+#include "stock/ActualizaStock.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
+#include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/services/FrmFiltroOCPend.h"
 #include "voucher/types/Tipos.h"
 
@@ -54,11 +57,10 @@ bool Grabacion::ValoresIniciales() {
   Session& sesion = Session::current();
   helper::ClsUtiles& u = helper::utiles();
   ValoresGrabacion& v = estado.Grabacion;
-  // An unexpected failure before the batch: Retry runs the step again, Ignore goes on, any
-  // other answer ends the save as failed (Abort, Retry and Ignore are offered).
-  rt::StepRunner paso(QStringLiteral("ACTUALIZAR DATOS"), [](rt::RuntimeError& e) {
-    return gDB().TratamientoErrores(e, 18, QStringLiteral("ACTUALIZAR DATOS"));
-  });
+  // An unexpected failure before the batch: Retry runs the step again; any other answer ends the
+  // save as failed (a step passed over could leave the last save's list in place).
+  rt::StepRunner paso(QStringLiteral("ACTUALIZAR DATOS"),
+                      [this](rt::RuntimeError& e) { return RespuestaArmado(e, estado.mDatosConError); });
   const auto texto = [this](const char* campo) {
     QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
     return b ? b->text() : QString();
@@ -112,11 +114,12 @@ bool Grabacion::ValoresIniciales() {
       }
     });
     paso([&] {
-      v.TotalDebe = v.TotalHaber = rt::Money();
       estado.mDatosAsiento.TotalDebe = estado.mDatosAsiento.TotalHaber = rt::Money();
       // No entry of this save yet: the collection entry's number follows from a blank journal.
       estado.mDatosAsiento.TipoReg.clear();
       estado.Cobranza = EstadoCobranza();
+      // The stock cost entries of this save number from the database, not from the last save.
+      form.mCmnCptes.Posteo().NumerosAsientoTomados.clear();
       v.IdComplemento = QStringLiteral("0");
       v.TC = u.AjustaCodigo(form.tipos().FNTC().trimmed(), 4);
       v.CondicionIVA = u.AjustaCodigo(texto("CONDICIONIVA").trimmed(), 4);

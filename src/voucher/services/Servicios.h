@@ -212,6 +212,36 @@ class Servicios : public Subsistema {
   // The replenishment button for an order to the distribution centre: left as it is.
   virtual void HabilitaReposicionPedido();
 
+  // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
+  //      until their subsystems land ----
+  // Electronic invoicing: whether an electronic voucher of the type is registered under this
+  // number. Least form: none is.
+  virtual bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
+  // The authorisation of the voucher, asked while the save's transaction is open: the statements
+  // that store it, or none and the message. Least form: no authority to ask, so none (the
+  // voucher is not committed without its authorisation).
+  virtual void PreparaFCElectronica(QString& Sentencias, QString& Mensaje);
+  // The next free electronic number into the form's number boxes. Least form: nothing.
+  virtual void CorrigeDuplicado();
+  // Cost centres: the entry rows of the list whose accounts use cost centres get their
+  // distribution rows appended; true when there is any. Least form: none.
+  virtual bool HayCuentasCC(QStringList& ListaDeSentencias);
+  // The operator's distribution, as a script, or "CANCELADO". Least form: an empty script.
+  virtual QString SCriptCCosto(bool Numeracion, const QString& Distribucion);
+  // False (after telling which account) when the list touches an account inside a closed bank
+  // reconciliation. Least form: true.
+  virtual bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool Inserta, bool Elimina, bool Modifica);
+  // Pending application: mutual-society items and bonuses the save marks. Least forms: no
+  // statements (the mutual-society flag untouched), no entry.
+  virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);
+  virtual void GeneraAsientoMutuales(QStringList& ListaDeSentencias);
+  virtual QString ActualizaBonosNC(const QString& SucNroLetra);
+  virtual QString ActualizaTareasFacturadas(const QString& SucNroLetra);
+  virtual QString ActualizaAplicacionOtrosConceptos(const QString& SucNroLetra);
+  // Voucher printing: the saved voucher and, after a counted sale, its collection receipt.
+  // Least form: nothing printed.
+  virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
+                            const QString& AstLetra);
   // ---- Fiscal printer after the save (services/ServiciosFiscal.cpp) ----
   // The saved voucher printed on the workstation's fiscal controller. A failure sets both
   // failure flags; when the controller's total differs from the stored one, the voucher's

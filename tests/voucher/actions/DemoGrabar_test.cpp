@@ -1,8 +1,9 @@
 // On the demo database, through the loaded form and "GRABAR" as the action bar runs it: an
 // invoice of customer C0001 with a line of article 1001, accepted in the scripted totals window,
 // is stored under the number shown; a second one whose number another station took meanwhile is
-// stored, after the operator's Yes, under the next number with the number message.
+// stored under the next number with the number message.
 #include "voucher/FormFixture.h"
+#include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
 #include "common/LineRecord.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
-#include "totals/TotalesFake.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -36,6 +36,8 @@ struct Demo : vouchertest::SesionDemo {
   Demo() {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    // The business unit the start-up gives an operator without one (the stock rows ask for it).
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
     // The A series past the demo's stored A invoices (the demo leaves it at their first number,
     // for the tests of a registered proposal).
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
@@ -60,39 +62,47 @@ struct Demo : vouchertest::SesionDemo {
     totales();
   }
 
-  // The totals window is the scripted one: the operator accepts it as the sale's condition
-  // allows, on account without payments or in cash paid in full.
+  // The real totals window, accepted with F2 as the sale's condition allows: on account without
+  // payments, or paid in cash in full.
   void totales() {
-    entorno = totals::CreaTotalesEntorno();
-    f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [this] {
-      auto v = std::make_unique<totals::test::VentanaFalsa>();
-      v->operador = [this](totals::test::VentanaFalsa& w) {
-        ++mostrada;
-        const QString total = w.texto(totals::CajaTotales::TxtTot_Debitos);
-        w.pAcepto = true;
-        w.pCargoMediosDePago = contado;
-        w.setTexto(totals::CajaTotales::TxtTot_Cobrado, contado ? total : QStringLiteral("0"));
-        w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
-        if (alCobrar) alCobrar();
-      };
-      return v;
-    });
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, [this] {
+      if (alCobrar) alCobrar();
+    }, &mostrada));
   }
 
+  // An article line as the operator enters it: the code, then the quantity when it is not 1.
+  void articulo(int fila, const char* codigo, const char* cantidad) {
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    if (g.Rows() <= fila) g.setRows(fila + 1);
+    g.setRow(fila);
+    g.setCol(col::IdArticulo);
+    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
+    f.txtEdit2->setText(QLatin1String(codigo));
+    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << codigo;
+    if (QLatin1String(cantidad) != QLatin1String("1")) {
+      g.setRow(fila);
+      g.setCol(col::Cant);
+      f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::Cant);
+      f.txtEdit2->setText(QLatin1String(cantidad));
+      ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << codigo;
+    }
+    ASSERT_FALSE(g.TextMatrix(fila, col::Total).trimmed().isEmpty()) << codigo;
+  }
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
-  void graba() { f.acciones().UtilKit1_click(QStringLiteral("GRABAR")); }
+  void graba(const char* accion = "GRABAR") { f.acciones().UtilKit1_click(QLatin1String(accion)); }
   QString cabecera(const QString& id, const char* columna) {
     return rt::toText(db.firstValue(QStringLiteral("SELECT ") + QLatin1String(columna) +
                                         QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
                                         vouchertest::lit(id),
                                     QLatin1String(columna)));
   }
+  long cuenta(const QString& desde) { return db.count(desde); }
+  QString valor(const QString& sql, const char* columna) { return rt::toText(db.firstValue(sql, QLatin1String(columna))); }
   long filas(const QString& id) {
     return db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id));
   }
 
   testsupport::ScriptedDialogs dialogs;
-  std::unique_ptr<totals::TotalesEntorno> entorno;
   bool contado = false;
   std::function<void()> alCobrar;  // what happens elsewhere while the totals window is open
   int mostrada = 0;
@@ -139,10 +149,7 @@ TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
   // The number after the highest the point of sale used in any letter (the demo's B invoices
   // reach 12).
   const QString siguiente = QStringLiteral("000100000013A");
-  d.dialogs.expectMsgBox()
-      .prompt(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "))
-      .title(QStringLiteral("Aviso al Operador"))
-      .answer(ui::vbYes);
+  // The taken number shows as the batch's duplicate key: the loop renumbers without a question.
   QString mensaje;
   d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).drive([&mensaje](QDialog& m) {
     mensaje = static_cast<ui::FrmMsgBox&>(m).Mensaje;
@@ -158,4 +165,63 @@ TEST(GrabarDemo, UnNumeroTomadoEntretantoPasaAlSiguienteConSuAviso) {
   EXPECT_EQ(d.f.estado.mIdCpteGrabado, siguiente);
   EXPECT_FALSE(d.f.estado.mDatosConError);
   EXPECT_EQ(d.mostrada, 1);
+}
+
+// The road's end: an invoice typed on the form, paid in cash, is stored whole in one batch with
+// its lines, stock, entry, collection and number, and the next invoice proposes the next number.
+TEST(GrabarDemo, UnaFacturaDeContadoQuedaEntera) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  // Opened by the operator, not by another form; a new voucher.
+  d.f.estado.pLlamadaInterna = false;
+  d.graba("NUEVO");
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  // The demo's sugar stands below zero, which asks for an authorisation this save does not
+  // give: the warehouse has received some in this copy.
+  d.db.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));
+  // The customer buys on account; this sale is in cash.
+  d.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("IDCOND_CPRA_VTA")));
+  d.articulo(1, "1001", "2");
+  ASSERT_FALSE(HasFatalFailure());
+  d.articulo(2, "1002", "1");
+  ASSERT_FALSE(HasFatalFailure());
+  d.totales();
+  d.contado = true;
+  const QString id = d.clave();
+  ASSERT_EQ(str(id), "000100000004A");
+  const QString cpte = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
+  d.graba();
+  EXPECT_EQ(d.mostrada, 1);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, id);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE") + cpte), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), 2);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -2")), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -1")), 1);
+  const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000004' "
+                                         "AND LETRA = 'A'");
+  // The customer's debit and the sales credit (the customer is exempt from the articles' VAT).
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000004' AND CUENTA = 'C0001' AND [DEBE-HABER] = 'D'")), 1);
+  EXPECT_GE(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000004'")), 2);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS S") + asiento,
+                    "S").toDouble(),
+            0);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT'")), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND NUMERO_ORIGEN = '00000004'")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"), "A_ULTIMO_NRO")
+                .toInt(),
+            5);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'A' AND IdComprobante = ") + vouchertest::lit(id)), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("AUX_ERR")), 0);
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+  // The new empty voucher proposes the next number.
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  EXPECT_EQ(str(d.clave()), "000100000005A");
+  EXPECT_EQ(d.dialogs.remaining(), 0);
 }

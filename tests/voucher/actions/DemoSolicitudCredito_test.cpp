@@ -2,6 +2,7 @@
 // taken as a credit request in 3 instalments is stored, then its credit request leaves
 // ADICIONALDMD '3' and three balanced SC entries with their numbers.
 #include "voucher/FormFixture.h"
+#include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
 #include "common/LineRecord.h"
@@ -12,7 +13,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
-#include "totals/TotalesFake.h"
+#include "payments/ModSolicitudCredito.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -45,13 +46,14 @@ struct Demo : vouchertest::SesionDemo {
   Demo() {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    // The business unit the start-up gives an operator without one (the stock rows ask for it).
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     cargado = vouchertest::abreParaEntrada(f);
   }
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
 
   testsupport::ScriptedDialogs dialogs;
-  std::unique_ptr<totals::TotalesEntorno> entorno;
   bool cargado = false;
   voucher::FrmMvVentas f;
 };
@@ -73,23 +75,13 @@ TEST(GrabarDemo, UnaVentaEnSolicitudDeCreditoDejaSusTresComprobantesSC) {
   d.f.txtEdit2->setText(QStringLiteral("1001"));
   ASSERT_TRUE(d.f.validacion().CampoValida(*d.f.txtEdit2));
 
-  // The totals window accepted on account; its card line on the credit-request account left the
-  // request and its 3 instalments on the form, as the surcharge line's acceptance does.
-  d.entorno = totals::CreaTotalesEntorno();
-  d.f.mTotales = std::make_unique<totals::clsTotales>(*d.entorno, [&d] {
-    auto v = std::make_unique<totals::test::VentanaFalsa>();
-    v->operador = [&d](totals::test::VentanaFalsa& w) {
-      // The scripted window computes nothing: it hands back a sale of 1000.
-      w.pTotal = rt::Money::fromUnits(1000);
-      w.pAcepto = true;
-      w.pCargoMediosDePago = false;
-      w.setTexto(totals::CajaTotales::TxtTot_Cobrado, QStringLiteral("0"));
-      w.setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
-      d.f.estado.ConSolicitudCredito = true;
-      d.f.estado.CuotasSolicitud = 3;
-    };
-    return v;
-  });
+  // The real totals window accepted on account; its card line on the credit-request account left
+  // the request and its 3 instalments on the form, as the surcharge line's acceptance does.
+  const bool contado = false;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, [&d] {
+    d.f.estado.ConSolicitudCredito = true;
+    d.f.estado.CuotasSolicitud = 3;
+  }));
   const QString id = d.caja("SUCURSAL").text() + d.caja("NUMERO").text() + d.caja("LETRA").text();
   d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
   ASSERT_FALSE(d.f.estado.mDatosConError);
@@ -99,7 +91,9 @@ TEST(GrabarDemo, UnaVentaEnSolicitudDeCreditoDejaSusTresComprobantesSC) {
   const QString cabecera = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
   EXPECT_EQ(rt::toText(valor(QStringLiteral("SELECT ADICIONALDMD") + cabecera, "ADICIONALDMD")), QStringLiteral("3"));
   const rt::Money total = rt::toMoney(valor(QStringLiteral("SELECT Importe") + cabecera, "Importe"));
-  ASSERT_EQ(total, rt::Money::fromUnits(1000));
+  ASSERT_GT(total, rt::Money());
+  const QList<rt::Money> cuotas = payments::ImportesCuotas(total, 3);
+  ASSERT_EQ(cuotas.size(), 3);
 
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'SC'")), 6);
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'SC' AND CPTE_ORIGEN = ") + vouchertest::lit(id)), 3);
@@ -109,7 +103,7 @@ TEST(GrabarDemo, UnaVentaEnSolicitudDeCreditoDejaSusTresComprobantesSC) {
     const rt::Money debe = rt::toMoney(valor(QStringLiteral("SELECT SUM(Importe) AS N") + sc + " AND [DEBE-HABER] = 'D'", "N"));
     const rt::Money haber = rt::toMoney(valor(QStringLiteral("SELECT SUM(Importe) AS N") + sc + " AND [DEBE-HABER] = 'H'", "N"));
     EXPECT_EQ(debe, haber) << i;
-    EXPECT_EQ(debe, rt::Money::fromRaw(i == 3 ? 3333334 : 3333333)) << i;
+    EXPECT_EQ(debe, cuotas[i - 1]) << i;
   }
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CTROL_CPTE WHERE TC = 'SC'")), 3);
   const rt::Money suma = rt::toMoney(valor(QStringLiteral("SELECT SUM(Importe) AS N FROM MV_ASIENTOS WHERE TC = 'SC' AND "

@@ -216,8 +216,12 @@ TEST(ValoresIniciales, LaFacturaDeUnRemitoLoDice) {
   EXPECT_TRUE(f.v().AfectaLibroDeIVA);
 }
 
+// The first step's values reach the transaction: an order (no entry, no stock) is stored under
+// its key.
 TEST(ActualizarDatos, LaGrabacionMinimaGuardaSoloLaCabecera) {
   Inicio f;
+  f.ejecuta(vouchertest::tipo(QStringLiteral("NP"), QStringLiteral("B")));
+  f.tipo("NP", "Nota de Pedido");
   f.grabacion().ActualizarDatos();
   EXPECT_FALSE(f.form.estado.mDatosConError);
   EXPECT_EQ(f.form.estado.mIdCpteGrabado, QStringLiteral("000100000042B"));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cctype>
 #include <climits>
@@ -22,6 +23,18 @@
 namespace db::sqlite {
 
 namespace {
+
+std::atomic<BatchHook> gBatchHook{nullptr};
+
+inline void batchPoint(BatchPoint point, int statement, bool inTransaction) {
+  if (BatchHook hook = gBatchHook.load(std::memory_order_relaxed)) hook(point, statement, inTransaction);
+}
+
+// SQLite's own commit callback, set only around a commit while a hook is installed.
+int onCommitHook(void*) {
+  batchPoint(BatchPoint::Commit, -1, true);
+  return 0;
+}
 
 // Statements kept prepared, keyed by their text; the least recently used goes first.
 constexpr int kCacheCapacity = 200;
@@ -630,6 +643,8 @@ void SqliteEngine::addErrors(int code, const QString& message, Errors& errors) {
   for (Error& e : mapError(code, message, ctx)) errors.add(std::move(e));
 }
 
+void setBatchHook(BatchHook hook) { gBatchHook.store(hook, std::memory_order_relaxed); }
+
 bool SqliteEngine::simple(const char* sql, Errors& errors) {
   char* message = nullptr;
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
@@ -652,8 +667,13 @@ bool SqliteEngine::control(Control which, Errors& errors) {
     stmt = nullptr;
     return simple(kTexts[which], errors);
   }
-  if (sqlite3_step(stmt) == SQLITE_DONE) {
+  const bool hooked = which == kCommit && gBatchHook.load(std::memory_order_relaxed);
+  if (hooked) sqlite3_commit_hook(db_, onCommitHook, nullptr);
+  const int rc = sqlite3_step(stmt);
+  if (hooked) sqlite3_commit_hook(db_, nullptr, nullptr);
+  if (rc == SQLITE_DONE) {
     sqlite3_reset(stmt);
+    if (hooked) batchPoint(BatchPoint::Committed, -1, false);
     return true;
   }
   const int code = sqlite3_extended_errcode(db_);
@@ -892,11 +912,13 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
     return false;
   }
   bool failed = false;
+  int place = 0;
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
     // Transaction control written in the engine's own words still goes through the count (a
     // statement in bound form is an INSERT).
     if (kind == Statement::Kind::Plain && st.values.isEmpty()) kind = engineTransactionKind(st.text);
+    batchPoint(BatchPoint::Statement, place++, tranCount_ > 0 || kind == Statement::Kind::Begin);
     if (kind == Statement::Kind::Plain) {
       const int before = errors.Count();
       if (!runStatement(st, result, errors)) {
@@ -917,7 +939,9 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
 bool SqliteEngine::runPlainBatch(ExecResult& result, Errors& errors) {
   plainStatement_ = nullptr;  // the cache may have changed since the last batch
   bool failed = false;
+  int place = 0;
   for (const PlainInsertBatch::Item& item : plain_.items()) {
+    batchPoint(BatchPoint::Statement, place++, tranCount_ > 0 || item.kind == Statement::Kind::Begin);
     if (item.kind != Statement::Kind::Plain) {
       if (!transactionStatement(item.kind, result, errors)) return false;
       continue;

@@ -28,6 +28,15 @@ QString databaseFile(const QString& connectionString);
 // false when the statement does not qualify. Exposed for its tests.
 bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values);
 
+// Where a batch stands, for a test that stops the process at that moment (a save cut off part
+// way). `Statement`: before a statement of a batch runs (its place in the batch; `inTransaction`
+// when a transaction is open or the statement opens one). `Commit`: SQLite is committing the
+// outermost transaction (nothing of it is durable yet). `Committed`: the commit is done.
+enum class BatchPoint { Statement, Commit, Committed };
+using BatchHook = void (*)(BatchPoint point, int statement, bool inTransaction);
+// Tests only; none is set in the program, and then each statement pays one pointer test.
+void setBatchHook(BatchHook hook);
+
 class SqliteEngine final : public Engine {
  public:
   SqliteEngine();

@@ -195,3 +195,68 @@ TEST(SqliteEngineConversion, ClausesOutOfOrderAreTheServersSyntaxError) {
   EXPECT_EQ(c.errors().first().nativeError, 156);
   EXPECT_TRUE(c.errors().first().description.contains(QStringLiteral("'WHERE'")));
 }
+
+namespace {
+
+// What the batch hook saw, and how many T_LOG rows a reader of its own found at each commit
+// point (whether the commit was durable by then).
+struct HookLog {
+  sqlite3* reader = nullptr;
+  QStringList points;
+};
+HookLog* gHookLog = nullptr;
+
+void recordPoint(db::sqlite::BatchPoint point, int statement, bool inTransaction) {
+  using P = db::sqlite::BatchPoint;
+  QString seen;
+  if (point == P::Statement) {
+    seen = QStringLiteral("S%1%2").arg(statement).arg(inTransaction ? QStringLiteral("t") : QString());
+  } else {
+    sqlite3_stmt* st = nullptr;
+    long rows = -1;
+    if (sqlite3_prepare_v2(gHookLog->reader, "SELECT COUNT(*) FROM T_LOG", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    seen = QStringLiteral("%1:%2").arg(point == P::Commit ? QStringLiteral("commit") : QStringLiteral("done")).arg(rows);
+  }
+  gHookLog->points << seen;
+}
+
+}  // namespace
+
+// The hook a cut-off test stops the process with: before each statement of a batch, while
+// SQLite commits the outermost transaction (nothing visible yet) and once it has.
+TEST(SqliteEngineBatchHook, SeesEveryStatementAndBothSidesOfTheCommit) {
+  struct Case {
+    const char* batch;
+    const char* points;
+  };
+  const Case cases[] = {
+      // Plain INSERTs between BEGIN and COMMIT (the save's own form, read without conversion).
+      {"BEGIN TRANSACTION \r\rINSERT INTO T_LOG (MENSAJE, CANT) VALUES ('a', 4)\rINSERT INTO T_LOG (MENSAJE, CANT) "
+       "VALUES ('b', 5)\rCOMMIT TRANSACTION",
+       "S0t S1t S2t S3t commit:3 done:5"},
+      // Converted statements; an inner COMMIT is no commit of the file.
+      {"BEGIN TRAN\nBEGIN TRAN\nUPDATE T_LOG SET CANT = 9 WHERE CANT = 1\nINSERT INTO T_LOG (MENSAJE, CANT) "
+       "VALUES ('c', 6)\nCOMMIT TRAN\nCOMMIT TRAN",
+       "S0t S1t S2t S3t S4t S5t commit:3 done:4"},
+      {"BEGIN TRAN\nDELETE FROM T_LOG\nROLLBACK TRAN", "S0t S1t S2t"},
+      // Outside a transaction: no commit of ours to stop at.
+      {"SELECT COUNT(*) FROM T_LOG\nUPDATE T_LOG SET CANT = 1 WHERE CANT = 9", "S0 S1"},
+  };
+  for (const Case& c : cases) {
+    dbtest::Db fixture;
+    HookLog log;
+    ASSERT_EQ(sqlite3_open_v2(fixture.path().toUtf8().constData(), &log.reader, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    gHookLog = &log;
+    db::sqlite::setBatchHook(recordPoint);
+    const bool ran = fixture->tryExecute(QString::fromUtf8(c.batch));
+    db::sqlite::setBatchHook(nullptr);
+    gHookLog = nullptr;
+    sqlite3_close(log.reader);
+    EXPECT_TRUE(ran) << c.batch << ": " << fixture->errors().summary().toStdString();
+    EXPECT_EQ(log.points.join(QLatin1Char(' ')).toStdString(), c.points) << c.batch;
+  }
+}

@@ -1,0 +1,385 @@
+// The save of a 200-line invoice on the demo database (customer C0001, paid in cash), from its
+// first step to the commit (the steps after the commit left out): goal under 50 ms. And its
+// database part, the batch as the save sent it and its commit through the main connection,
+// against the same rows written in one transaction through raw sqlite3 prepared statements in
+// the same run: goal within 1.5x. Every round writes the same voucher: the rows of the round
+// before and the number series are put back, untimed.
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SchemaLoader.h"
+#include "platform/db/sqlite/SqliteEngine.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "totals/TotalesEntorno.h"
+#include "totals/VentanaTotales.h"
+#include "totals/clsTotales.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/save/Grabacion.h"
+#include "voucher/startup/Arranque.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHash>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+namespace col = common::ColArticulo;
+constexpr int kLineas = 200;
+
+class SinDialogos : public ui::DialogService {
+ public:
+  // Told on stderr: a box during the save is why it failed.
+  int msgBox(const QString& texto, int style, const QString&) override {
+    std::fprintf(stderr, "box: %s\n", qPrintable(texto.left(200)));
+    return ui::msgBoxLayout(style).defaultAnswer;
+  }
+  ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
+  QString openFile(const ui::FileDialogRequest&) override { return QString(); }
+  int showModal(QDialog&) override { return 0; }
+};
+
+// The totals window, accepted at once paid in cash in full.
+class VentanaContado : public totals::VentanaTotales {
+ public:
+  void setApTC(const QString&) override {}
+  void setApCpte(const QString&) override {}
+  QString pCondicionIVA() const override { return condicion_; }
+  void setPCondicionIVA(const QString& c) override { condicion_ = c; }
+  void Show() override {
+    // The total the window works out from what it was handed, as its acceptance does.
+    pTotal = pNetoGravado + pNetoNoGravado + pImporteIVA + pImporteIVA2 + pImporteIVA3 + pImporteIVARec +
+             pImpuestoInterno + pimpuestoITC + pPercepcionIVA + pPercepcionIBrutos;
+    pAcepto = true;
+    pCargoMediosDePago = true;
+    const QString total = texto(totals::CajaTotales::TxtTot_Debitos);
+    setTexto(totals::CajaTotales::TxtTot_Cobrado, total);
+    setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
+    pagos_.setRows(2);  // one cash line for the whole total
+    pagos_.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
+    pagos_.setTextMatrix(1, common::ColMedioPago::Importe, total);
+  }
+  void Hide() override {}
+  void Unload() override {}
+  void CalcularTotales(bool, bool) override {}
+  void InicializaGrids() override {}
+  void MediosPagoDefault() override {}
+  void ObtieneTotales(bool&) override { Show(); }
+  void setTabVisible(int, bool) override {}
+  void setCampoHabilitado(const QString&, bool) override {}
+  void setTextoCampo(const QString&, const QString&) override {}
+  QString texto(totals::CajaTotales c) const override { return cajas_.value(int(c)); }
+  void setTexto(totals::CajaTotales c, const QString& t) override { cajas_[int(c)] = t; }
+  QString ChkNoPasarACosto() const override { return QStringLiteral("0"); }
+  ui::FlexGrid& MSFlexGrid2() override { return pagos_; }
+
+ private:
+  QString condicion_;
+  QHash<int, QString> cajas_;
+  ui::FlexGrid pagos_{2, common::ColMedioPago::kColumnas};
+};
+
+sqlite3* crudo() { return static_cast<db::sqlite::SqliteEngine*>(data::gDB().gCnn().engine())->handle(); }
+
+void exec(sqlite3* db, const QString& sql) { sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+
+long long numero(sqlite3* db, const QString& sql) {
+  sqlite3_stmt* st = nullptr;
+  long long n = 0;
+  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return n;
+}
+
+// Puts the file back as it was before a save: the rows added since are deleted and the number
+// series restored (the balances' updates are left: they only add up).
+class Vuelta {
+ public:
+  explicit Vuelta(sqlite3* db) : db_(db) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) tablas_[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))] = 0;
+    sqlite3_finalize(st);
+    for (auto& [t, maximo] : tablas_) maximo = numero(db, QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM [%1]").arg(t));
+    exec(db, QStringLiteral("CREATE TEMP TABLE vuelta_series AS SELECT * FROM V_TA_CPTE"));
+  }
+  // The tables a save added rows to (known after the first).
+  void aprende() {
+    crecidas_.clear();
+    for (const auto& [t, maximo] : tablas_)
+      if (numero(db_, QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM [%1]").arg(t)) > maximo) crecidas_.push_back(t);
+  }
+  const std::vector<QString>& crecidas() const { return crecidas_; }
+  long long maximo(const QString& t) const { return tablas_.at(t); }
+  void deshace() {
+    for (const QString& t : crecidas_) exec(db_, QStringLiteral("DELETE FROM [%1] WHERE rowid > %2").arg(t).arg(tablas_.at(t)));
+    exec(db_, QStringLiteral("DELETE FROM V_TA_CPTE; INSERT INTO V_TA_CPTE SELECT * FROM temp.vuelta_series"));
+  }
+
+ private:
+  sqlite3* db_;
+  std::map<QString, long long> tablas_;
+  std::vector<QString> crecidas_;
+};
+
+// The save with the steps after the commit left out; its first run, from the action handler,
+// hands the form (validated, totalled and paid, as the handler leaves it) to `medida`.
+class GrabacionMedida : public voucher::Grabacion {
+ public:
+  using Grabacion::Grabacion;
+  std::function<void()> medida;
+  void PasosPosteriores() override {}
+  void ActualizarDatos() override {
+    if (!medida) return Grabacion::ActualizarDatos();
+    auto m = std::move(medida);
+    m();
+  }
+};
+
+// The demo database with the A series past its stored invoices, the form loaded on it and the
+// 200-line invoice typed.
+struct Demo {
+  Demo() {
+    qputenv("VENTAS_HOME", carpeta.path().toUtf8());
+    qputenv("VENTAS_TMP", carpeta.path().toUtf8());
+    const QString cadena = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") +
+                           QDir(carpeta.path()).filePath(QStringLiteral("demo.db")) + QLatin1Char(';');
+    {
+      db::Connection c;
+      c.Open(cadena + QStringLiteral("Create=Yes;"));
+      db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+      long n = 0;
+      c.Execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"), &n);
+      // The demo's printed A invoice holds 10 lines.
+      c.Execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 1000 WHERE TC = 'FC' AND LETRA = 'A'"), &n);
+      // The sugar in stock: below zero it asks for an authorisation the save does not give.
+      c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 1000 WHERE IDARTICULO = '                     1002'"), &n);
+      c.Close();
+    }
+    ui::installDialogService(&dialogos);
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
+    base.gCnn().Open(cadena);
+    base.gConnString = cadena;
+    base.gServidor = QStringLiteral("SQLITE");
+    base.gOpenFlag = true;
+    base.gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    form = std::make_unique<voucher::FrmMvVentas>();
+    voucher::FrmMvVentas& f = *form;
+    f.estado.pLlamadaInterna = true;
+    cargado = f.arranque().Form_Load().iniciado();
+    f.tipos().DetalleOn(true);
+    f.SSTab1->setCurrentIndex(1);
+    f.estado.PermiteModificarPrecio = true;
+    for (auto [g, cols] : {std::pair{&f.MSFlexGrid1, 24}, {&f.MSFlexGrid2, 117}, {&f.MSFlexGrid3, 7}}) {
+      g->setFixedCols(0);
+      g->setCols(cols);
+      g->setRows(2);
+      g->setColWidth(-1, 600);
+      g->setRow(1);
+      g->setCol(0);
+    }
+    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+    f.CampoCabecera(QStringLiteral("Fecha"))->setText(QStringLiteral("15/03/2024"));
+    QLineEdit& cuenta = *f.CampoCabecera(QStringLiteral("CUENTA"));
+    cuenta.setText(QStringLiteral("C0001"));
+    cargado = cargado && f.validacion().CampoValida(cuenta);
+    // Opened by the operator (a form that opens this one never sells in cash), a cash sale.
+    f.estado.pLlamadaInterna = false;
+    QLineEdit& condicion = *f.CampoCabecera(QStringLiteral("IDCOND_CPRA_VTA"));
+    condicion.setText(QStringLiteral("1"));
+    cargado = cargado && f.validacion().CampoValida(condicion);
+    f.MSFlexGrid2.setRows(kLineas + 1);
+    for (int r = 1; r <= kLineas && cargado; ++r) {
+      celda(r, col::IdArticulo, r % 2 ? QStringLiteral("1001") : QStringLiteral("1002"));
+      if (!cargado) std::fprintf(stderr, "line %d refused\n", r);
+    }
+    entorno = totals::CreaTotalesEntorno();
+    f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [] { return std::make_unique<VentanaContado>(); });
+  }
+  ~Demo() {
+    form.reset();
+    data::Session::reset();
+    ui::installDialogService(nullptr);
+  }
+  void celda(int fila, int columna, const QString& texto) {
+    voucher::FrmMvVentas& f = *form;
+    f.MSFlexGrid2.setRow(fila);
+    f.MSFlexGrid2.setCol(columna);
+    f.mCmnCptes.TextPropiedades(*f.txtEdit2, columna);
+    f.txtEdit2->setText(texto);
+    cargado = cargado && f.validacion().CampoValida(*f.txtEdit2);
+  }
+  // Runs `medida` where the action handler calls the save.
+  void graba(std::function<void()> medida) {
+    form->instala<GrabacionMedida>().medida = std::move(medida);
+    form->acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  }
+
+  QTemporaryDir carpeta;
+  SinDialogos dialogos;
+  std::unique_ptr<totals::TotalesEntorno> entorno;
+  std::unique_ptr<voucher::FrmMvVentas> form;
+  bool cargado = false;
+};
+
+void GrabacionDe200Lineas(benchmark::State& state) {
+  Demo d;
+  if (!d.cargado) return state.SkipWithError("the demo invoice could not be typed");
+  bool grabo = true;
+  d.graba([&] {
+    voucher::FrmMvVentas& f = *d.form;
+    voucher::Grabacion& g = f.grabacion();
+    Vuelta vuelta(crudo());
+    bool primera = true;
+    for (auto _ : state) {
+      g.Grabacion::ActualizarDatos();
+      state.PauseTiming();
+      grabo = grabo && !f.estado.mDatosConError && !f.estado.mIdCpteGrabado.isEmpty();
+      if (primera) vuelta.aprende();
+      primera = false;
+      vuelta.deshace();
+      f.estado.mDatosConError = f.estado.mRenumerar = false;
+      f.estado.mIdCpteGrabado.clear();
+      state.ResumeTiming();
+    }
+  });
+  if (!grabo) state.SkipWithError("the save failed");
+}
+BENCHMARK(GrabacionDe200Lineas)->Unit(benchmark::kMillisecond);
+
+// The batch the save sent, read once from a save, and the rows that save wrote.
+struct Lote {
+  QString texto;
+  struct Filas {
+    QString insert;  // "INSERT INTO [t] ([a], [b]) VALUES (?, ?)"
+    int columnas = 0;
+    std::vector<std::vector<sqlite3_value*>> filas;
+  };
+  std::vector<Filas> tablas;
+  QString series;  // the series' rows after the save, rewritten as an UPDATE
+  ~Lote() {
+    for (auto& t : tablas)
+      for (auto& f : t.filas)
+        for (sqlite3_value* v : f) sqlite3_value_free(v);
+  }
+};
+
+void leeFilas(sqlite3* db, const Vuelta& vuelta, Lote& lote) {
+  for (const QString& t : vuelta.crecidas()) {
+    Lote::Filas filas;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM [%1] WHERE rowid > %2").arg(t).arg(vuelta.maximo(t)).toUtf8().constData(),
+                       -1, &st, nullptr);
+    filas.columnas = sqlite3_column_count(st);
+    QStringList nombres, marcas;
+    for (int i = 0; i < filas.columnas; ++i) {
+      nombres << QStringLiteral("[%1]").arg(QString::fromUtf8(sqlite3_column_name(st, i)));
+      marcas << QStringLiteral("?");
+    }
+    filas.insert = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(t, nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<sqlite3_value*> fila;
+      for (int i = 0; i < filas.columnas; ++i) fila.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
+      filas.filas.push_back(std::move(fila));
+    }
+    sqlite3_finalize(st);
+    lote.tablas.push_back(std::move(filas));
+  }
+  lote.series = QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = %1 WHERE CODIGO = 'FC' AND TALONARIO = 1")
+                    .arg(numero(db, QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")));
+}
+
+// Arg 0: the save's batch and its COMMIT through the main connection. Arg 1: the same rows
+// through raw sqlite3 (each table's INSERT prepared once per round, the values bound), and the
+// series' UPDATE, between BEGIN IMMEDIATE and COMMIT.
+void BaseDeLaGrabacion(benchmark::State& state) {
+  Demo d;
+  if (!d.cargado) return state.SkipWithError("the demo invoice could not be typed");
+  bool bien = true;
+  QString error;
+  d.graba([&] {
+    voucher::FrmMvVentas& f = *d.form;
+    sqlite3* db = crudo();
+    Vuelta vuelta(db);
+    f.grabacion().Grabacion::ActualizarDatos();
+    Lote lote;
+    lote.texto = f.estado.TextoLote;
+    vuelta.aprende();
+    leeFilas(db, vuelta, lote);
+    vuelta.deshace();
+    if (lote.texto.isEmpty() || f.estado.mDatosConError) {
+      bien = false;
+      error = QStringLiteral("the save kept no batch text");
+      return;
+    }
+    db::Connection& cnn = data::gDB().gCnn();
+    long filas = 0;
+    for (auto _ : state) {
+      if (state.range(0) == 0) {
+        bien = bien && cnn.tryExecute(lote.texto, &filas) && cnn.tryExecute(QStringLiteral("COMMIT TRANSACTION"));
+      } else {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const Lote::Filas& t : lote.tablas) {
+          sqlite3_stmt* st = nullptr;
+          const QByteArray sql = t.insert.toUtf8();
+          sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+          for (const auto& fila : t.filas) {
+            for (int i = 0; i < t.columnas; ++i) sqlite3_bind_value(st, i + 1, fila[size_t(i)]);
+            bien = bien && sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_reset(st);
+          }
+          sqlite3_finalize(st);
+        }
+        const QByteArray series = lote.series.toUtf8();
+        sqlite3_exec(db, series.constData(), nullptr, nullptr, nullptr);
+        bien = bien && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+      }
+      state.PauseTiming();
+      if (!bien && error.isEmpty()) error = cnn.errors().summary();
+      vuelta.deshace();
+      state.ResumeTiming();
+    }
+    long long escritas = 0;
+    for (const auto& t : lote.tablas) escritas += static_cast<long long>(t.filas.size());
+    state.counters["filas"] = double(escritas);
+  });
+  if (!bien) {
+    const std::string motivo = error.isEmpty() ? std::string("failed") : error.toStdString();
+    state.SkipWithError(motivo.c_str());
+  }
+}
+BENCHMARK(BaseDeLaGrabacion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

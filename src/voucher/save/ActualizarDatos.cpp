@@ -1,0 +1,371 @@
+// The save transaction: after the first step (GrabarInicio.cpp) and the companion statements
+// (GrabarCompanias.cpp), the sales and collection entries with their balance checks, the late
+// marks, cost centres, the reconciliation guard, the proforma clean-up, the running balances and
+// the voucher's next number; then the batch in one transaction on the main connection, judged by
+// its error collection, the electronic authorisation before the commit, the steps after it and
+// the common ending.
+#include "voucher/save/Grabacion.h"
+
+#include "voucher/save/LoteGrabacion.h"
+
+#include "accounting/ast.h"
+#include "common/AccionesCpte.h"
+#include "common/ManejaError.h"
+#include "common/Scripts.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Errors.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ui/DialogService.h"
+#include "totals/clsTotales.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/services/Servicios.h"
+#include "voucher/types/Tipos.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+using namespace data;
+
+namespace voucher {
+
+namespace {
+
+const QString kCommit = QStringLiteral("COMMIT TRANSACTION");
+const QString kRollback = QStringLiteral("ROLLBACK TRANSACTION");
+
+bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The batch goes on after a statement error, as the server's does, so that every error of the
+// voucher is in the collection; the connection's own mode comes back afterwards.
+struct ModoLote {
+  db::Connection& c;
+  db::BatchErrors antes;
+  explicit ModoLote(db::Connection& con) : c(con), antes(con.batchErrors()) {
+    c.setBatchErrors(db::BatchErrors::GoOnAsServer);
+  }
+  ~ModoLote() { c.setBatchErrors(antes); }
+};
+
+void corre(const QString& texto) {
+  QString sql = texto;
+  long afectadas = 0;
+  gDB().EjecutaConsultaSQL(sql, afectadas);
+}
+
+// Rolled back with its own failure ignored: the batch is lost either way.
+void deshaceTransaccion() {
+  db::Connection& c = gDB().gCnn();
+  c.errors().Clear();
+  try {
+    corre(kRollback);
+  } catch (...) {
+  }
+  c.errors().Clear();
+}
+
+}  // namespace
+
+int RespuestaArmado(rt::RuntimeError& e, bool& HuboError) {
+  const int respuesta = gDB().TratamientoErrores(e, 18, QStringLiteral("ACTUALIZAR DATOS"));
+  if (respuesta == rt::kRespuestaReintentar) return respuesta;
+  HuboError = true;
+  return 0;
+}
+
+void Grabacion::PasosGrabacion() {
+  ValoresGrabacion& v = estado.Grabacion;
+  helper::ClsUtiles& u = helper::utiles();
+  estado.MensajeGrabacion.clear();
+  estado.ScriptCCosto.clear();
+  estado.SqlAutorizacion.clear();
+  estado.MensajeAutorizacion.clear();
+  estado.SqlFalla.clear();
+  estado.DescripcionFalla.clear();
+  estado.NativoFalla = 0;
+  estado.TextoLote.clear();
+
+  // 2. Companion statements.
+  if (!SentenciasCompanias()) {
+    estado.mDatosConError = true;
+    return;
+  }
+
+  bool sigue = true;
+  rt::StepRunner paso(QStringLiteral("ACTUALIZAR DATOS"),
+                      [this](rt::RuntimeError& e) { return RespuestaArmado(e, estado.mDatosConError); });
+  const auto pasoLista = [&](auto&& f) {
+    PuntoArmado antes(estado);
+    paso([&] {
+      antes.vuelve();
+      f();
+    });
+  };
+  const auto concepto = [this]() { return form.CampoCabecera(QStringLiteral("CONCEPTO")); };
+  const QString base = form.tipos().FNTC().trimmed();
+  const bool completa = paso.ejecuta([&] {
+    // 3. The sales entry.
+    if (v.GeneraAsientoVentas) {
+      pasoLista([&] {
+        if (v.AsientoMutuales) form.servicios().GeneraAsientoMutuales(estado.ListaDeSentencias);
+      });
+      paso([&] {
+        QLineEdit* c = concepto();
+        if (c && c->text().trimmed().isEmpty()) c->setText(v.DescripcionMotivo);
+        MuestraMensaje();
+      });
+      pasoLista([&] { sigue = ArmaAsientoVentas(); });
+      if (!sigue) return;
+      paso([&] { sigue = ControlaBalanceVentas(); });
+      if (!sigue) return;
+    }
+    // 4. The type whose numbering the voucher shares. The pending-difference numbering stays
+    // an entry of the list only: it runs once.
+    paso([&] { v.TC = u.AjustaCodigo(accounting::ObtieneTCNumeracion(v.TC).trimmed(), 4); });
+    // 5. The collection entry of a counted sale.
+    if (form.mTotales && form.mTotales->mTienePagos) {
+      paso([&] {
+        estado.ListadoAsiento.clear();
+        if (QLineEdit* c = concepto()) c->setText(QStringLiteral("Cob.") + v.TC.left(4) + QStringLiteral(" ") + v.IdComprobante);
+        MuestraMensaje();
+      });
+      pasoLista([&] { sigue = ArmaAsientoCobranza(); });
+      if (!sigue) return;
+      paso([&] { sigue = ControlaBalanceCobranza(); });
+      if (!sigue) return;
+    }
+    // 6. Late companion statements.
+    pasoLista([&] { SentenciasCompaniasTardias(); });
+    // 7. Cost centres.
+    pasoLista([&] {
+      estado.ScriptCCosto.clear();
+      if (!form.servicios().HayCuentasCC(estado.ListaDeSentencias)) return;
+      MuestraMensaje();
+      estado.ScriptCCosto = form.servicios().SCriptCCosto(true, QString());
+      if (es(estado.ScriptCCosto, "CANCELADO")) {
+        estado.MensajeGrabacion = QStringLiteral("Grabación Cancelada por el Usuario");
+        SalidaRechazo(estado.MensajeGrabacion);
+        sigue = false;
+      }
+    });
+    if (!sigue) return;
+    // 8. Reconciliation guard: it told the operator which account; an empty box says nothing more.
+    paso([&] {
+      if (form.servicios().ValidaCuentasConc(estado.ListaDeSentencias, true, false, false)) return;
+      if (estado.MensajeGrabacion.isEmpty())
+        estado.mDatosConError = true;
+      else
+        SalidaRechazo(estado.MensajeGrabacion);
+      sigue = false;
+    });
+    if (!sigue) return;
+    // 9. The invoice of a proforma.
+    pasoLista([&] {
+      if (!es(v.TCOrigen, "FP") || !es(base, "FC")) return;
+      QString origen = v.TCOrigen, aplicado = v.IdAplicado, tipo = base, clave = v.IdComprobante;
+      GeneraScriptFP(estado.ListaDeSentencias, origen, aplicado, tipo, clave);
+    });
+    // 10. Running balances.
+    pasoLista([&] {
+      if (v.GeneraAsientoVentas) ActualizaAcumulador(estado.ListaDeSentencias, v.TC);
+    });
+    // The series' next number commits with the voucher or not at all.
+    pasoLista([&] { AgregaSentencia(SentenciasNumeracion()); });
+  });
+  if (!completa || !sigue || estado.mDatosConError) {
+    estado.mDatosConError = true;
+    return;
+  }
+
+  // 11-13. The batch: deletes of a stored voucher and the cost centres in front, the closing of a
+  // prepared order as its last statement.
+  QString delante;
+  if (estado.ModificacionRemitos || estado.ModificacionFacturas) SqlEliminaCpte(delante);
+  if (estado.ModificacionPedidos) SqlEliminaCpte(delante);
+  if (estado.ModificacionRecepcion) SqlEliminaCpte(delante);
+  const QString cierre = VerificaFinNPPreparada(v.TCOrigen, base, v.IdAplicado);
+  const QString lote = ArmaLote(estado.ListaDeSentencias, delante, estado.ScriptCCosto, cierre);
+
+  // 14. An electronic number already registered: a new number, nothing run.
+  if (modulo().gEsElectronica && form.servicios().FEExisteCpte(base, v.IdComprobante)) {
+    estado.mRenumerar = true;
+    estado.mDatosConError = true;
+    FinalGrabacion();
+    return;
+  }
+
+  // 15-20.
+  estado.TextoLote = lote;
+  bool alFinal = false;
+  if (!EjecutaLote(alFinal)) {
+    if (alFinal) FinalGrabacion();
+    return;
+  }
+  // 21.
+  estado.mIdCpteGrabado = v.IdComprobante;
+  PasosPosteriores();
+  // 22.
+  FinalGrabacion();
+}
+
+bool Grabacion::ControlaBalanceVentas() {
+  const DatosAsiento& a = estado.mDatosAsiento;
+  if (AsientoBalancea(a.TotalDebe, a.TotalHaber, rt::Money::fromUnits(10))) return true;
+  estado.MensajeGrabacion = MensajeAsientoNoBalancea(estado.ListadoAsiento, a.TotalDebe, a.TotalHaber);
+  SalidaRechazo(estado.MensajeGrabacion);
+  return false;
+}
+
+QString Grabacion::SentenciasNumeracion() {
+  const QString& id = estado.Grabacion.IdComprobante;
+  QString tc = form.tipos().FNTC().trimmed(), letra = id.mid(12, 1), script;
+  const qint64 numero = id.mid(4, 8).toLongLong();
+  accounting::ActualizaNumeroComprobante(tc, QStringLiteral("VENTAS"), id.mid(0, 4), QString::number(numero + 1), letra,
+                                         true, script, false, false);
+  return script;
+}
+
+bool Grabacion::EjecutaLote(bool& AlFinal) {
+  DB_Dll& base = gDB();
+  db::Connection& cnn = base.gCnn();
+  ValoresGrabacion& v = estado.Grabacion;
+  EstadoVentas& m = modulo();
+  AlFinal = false;
+  QString proceso = base.programa();
+  const ModoLote modo(cnn);
+
+  // 16. A text whose run left errors: the first one held and recorded while the transaction is
+  // still open, the renumbering decided.
+  const auto fallo = [&](const QString& texto) {
+    if (cnn.errors().isEmpty()) return false;
+    const db::Error e = cnn.errors().first();
+    estado.SqlFalla = texto;
+    estado.NativoFalla = e.nativeError;
+    estado.DescripcionFalla = e.description;
+    common::RegistraError(texto, proceso, e.nativeError, e.description);
+    estado.mRenumerar = e.nativeError == db::native::kDuplicateKey;
+    const QString tc = v.TC.trimmed();
+    if (proceso.left(2).compare(QLatin1String("QB"), Qt::CaseInsensitive) == 0 &&
+        (es(tc, "FC") || es(tc, "ND") || es(tc, "NC") || es(tc, "TK") || es(tc, "TKFC")))
+      estado.mRenumerar = false;
+    estado.mDatosConError = true;
+    cnn.errors().Clear();
+    return true;
+  };
+  // 17. Rolled back, recorded again outside the transaction, shown unless it is renumbered.
+  const auto deshace = [&] {
+    MuestraMensaje();
+    deshaceTransaccion();
+    estado.mDatosConError = true;
+    v.EnTransaccion = false;
+    common::RegistraError(estado.SqlFalla, proceso, estado.NativoFalla, estado.DescripcionFalla);
+    if (!estado.mRenumerar)
+      ui::MsgBox(QString::number(estado.NativoFalla) + QStringLiteral(" ") + estado.DescripcionFalla,
+                 ui::vbOKOnly | ui::vbCritical, QStringLiteral("Aviso al operador"));
+  };
+
+  try {
+    // 15.
+    estado.SqlAutorizacion.clear();
+    v.EnTransaccion = true;
+    try {
+      corre(estado.TextoLote);
+    } catch (const rt::RuntimeError&) {
+    }
+    if (fallo(estado.TextoLote)) {
+      deshace();
+      return false;
+    }
+    // 18. The electronic authorisation while the transaction is open; what stores it runs in
+    // the same transaction, so the voucher never commits without it.
+    if (estado.EsModoFacturaElectronica || m.gEsElectronica) {
+      QString sentencias, mensaje;
+      form.servicios().PreparaFCElectronica(sentencias, mensaje);
+      estado.MensajeAutorizacion = mensaje;
+      if (sentencias.trimmed().isEmpty()) {
+        MuestraMensaje();
+        deshaceTransaccion();
+        estado.mDatosConError = true;
+        v.EnTransaccion = false;
+        common::RegistraError(kRollback, proceso, 0, mensaje);
+        if (mensaje.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
+          estado.mRenumerar = true;
+          form.servicios().CorrigeDuplicado();
+          return false;
+        }
+        const QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
+        common::RegistraAccion(form.tipos().FNTC().trimmed(), v.IdComprobante, QStringLiteral("0"), false, false,
+                               QStringLiteral("ERROR: ") + mensaje, cuenta ? cuenta->text() : QString(), true);
+        if (m.ModoAutomatico) {
+          if (form.FrmDisplayFacturacionElectronica) form.FrmDisplayFacturacionElectronica->hide();
+          AlFinal = true;
+        } else if (form.FrmDisplayFacturacionElectronica) {
+          form.FrmDisplayFacturacionElectronica->show();
+        }
+        return false;
+      }
+      estado.SqlAutorizacion = sentencias;
+      corre(sentencias);
+      if (fallo(sentencias)) {
+        deshace();
+        return false;
+      }
+    }
+    // 19. The commit; a failed one leaves nothing open.
+    MuestraMensaje();
+    corre(kCommit);
+    if (!cnn.errors().isEmpty()) {
+      const db::Error e = cnn.errors().first();
+      // Whatever the commit left open goes first, or the record would go with it.
+      if (cnn.transactionCount() > 0) deshaceTransaccion();
+      common::RegistraError(kCommit, proceso, e.nativeError, e.description);
+      ui::MsgBox(e.description, ui::vbOKOnly | ui::vbCritical, QStringLiteral("Aviso al operador"));
+      ui::MsgBox(QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
+                 ui::vbOKOnly | ui::vbCritical, QStringLiteral("Aviso al operador"));
+      estado.mDatosConError = true;
+      cnn.errors().Clear();
+      v.EnTransaccion = false;
+      return false;
+    }
+    // 20.
+    v.EnTransaccion = false;
+    estado.SqlAutorizacion.clear();
+    return true;
+  } catch (const rt::RuntimeError& e) {
+    if (!v.EnTransaccion) throw;
+    // Raised while the transaction may be open.
+    const bool duplicado = !cnn.errors().isEmpty() && cnn.errors().first().nativeError == db::native::kDuplicateKey;
+    deshaceTransaccion();
+    v.EnTransaccion = false;
+    estado.mRenumerar = false;
+    if (duplicado) {
+      const int r = ui::MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
+                               ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al Operador"));
+      if (r == ui::vbYes)
+        estado.mRenumerar = true;
+      else
+        estado.mDatosConError = true;
+    } else {
+      ui::MsgBox(e.description(), ui::vbOKOnly | ui::vbCritical, QStringLiteral("Grabacion abortada"));
+      estado.mDatosConError = true;
+    }
+    return false;
+  }
+}
+
+void Grabacion::FinalGrabacion() {
+  const ValoresGrabacion& v = estado.Grabacion;
+  const EstadoCobranza& c = estado.Cobranza;
+  MuestraMensaje();
+  estado.ListaDeSentencias.clear();
+  MuestraMensaje();
+  common::CierraTransaccionesPendientes();
+  if (!estado.mDatosConError && !modulo().gEsElectronica)
+    form.servicios().ImprimirCpte(v.IdComprobante, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza);
+}
+
+}  // namespace voucher
