@@ -28,7 +28,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -63,7 +65,10 @@ bool es(const QString& valor, std::initializer_list<const char*> tipos) {
 using Texto = std::u16string;
 
 void anexa(Texto& out, QLatin1String s) {
-  for (const char c : s) out.push_back(static_cast<unsigned char>(c));
+  const size_t desde = out.size();
+  out.resize(desde + static_cast<size_t>(s.size()));
+  std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(desde),
+                 [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
 }
 void anexa(Texto& out, const QString& s) { out.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
 

@@ -21,6 +21,7 @@
 #include "voucher/FrmMvVentas.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <initializer_list>
 #include <QLineEdit>
 
@@ -46,18 +47,18 @@ const QString kCabezaReserva = QStringLiteral(
     "idunidadbase,cantidadud,equiv_udbase) VALUES (");
 
 QString reserva(std::initializer_list<QString> valores) {
-  qsizetype largo = kCabezaReserva.size() + 1 + static_cast<qsizetype>(valores.size());
+  // Sized once and copied into place: a delivery run writes thousands of these rows.
+  qsizetype largo = kCabezaReserva.size() + static_cast<qsizetype>(valores.size());
   for (const QString& v : valores) largo += v.size();
-  QString out;
-  out.reserve(largo);
-  out += kCabezaReserva;
+  QString out(largo, Qt::Uninitialized);
+  QChar* p = std::copy(kCabezaReserva.cbegin(), kCabezaReserva.cend(), out.data());
   bool primero = true;
   for (const QString& v : valores) {
-    if (!primero) out += QLatin1Char(',');
+    if (!primero) *p++ = QLatin1Char(',');
     primero = false;
-    out += v;
+    p = std::copy(v.cbegin(), v.cend(), p);
   }
-  out += QLatin1Char(')');
+  *p = QLatin1Char(')');
   return out;
 }
 
