@@ -60,8 +60,8 @@ bool es(const QString& valor, std::initializer_list<const char*> tipos) {
   return false;
 }
 
-// The statement is built in a plain UTF-16 buffer: a line writes some sixty names and values, and QString
-// appends each one out of line.
+// The statement is built in a plain UTF-16 buffer: a line writes some sixty names and values,
+// and QString appends each one out of line.
 using Texto = std::u16string;
 
 void anexa(Texto& out, QLatin1String s) {
