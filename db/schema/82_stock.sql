@@ -132,3 +132,8 @@ GO
 -- The article's account for stock cost entries (NULL: none).
 ALTER TABLE V_MA_ARTICULOS ADD cuentacontableC varchar(20) NULL
 GO
+
+-- The dispatch of a lot is looked up for every stock row written with a lot, by its trimmed
+-- number as texts compare here: the index is on that expression and collation.
+CREATE INDEX IX_STK_DESPACHOS_LOTE ON STK_DESPACHOS (LTRIM(RTRIM(NroLote)) COLLATE SRVCI)
+GO

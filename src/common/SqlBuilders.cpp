@@ -30,16 +30,25 @@ ParSQL& nuevoPar(bool reinicia) {
   return pares.last();
 }
 
-QString une(const ListaParesSQL& pares, bool columnas) {
-  QStringList partes;
-  partes.reserve(pares.size());
-  for (const ParSQL& p : pares) partes << (columnas ? p.Campo : p.Valor);
-  return partes.join(QLatin1Char(','));
-}
-
+// "(columns) VALUES (values)" written into one text sized beforehand: stock rows carry some
+// forty pairs each.
 QString parteInsert(const ListaParesSQL& pares) {
-  return QStringLiteral("(") + une(pares, true) + QStringLiteral(")") + QStringLiteral(" VALUES (") +
-         une(pares, false) + QStringLiteral(")");
+  qsizetype largo = 12 + 2 * pares.size();
+  for (const ParSQL& p : pares) largo += p.Campo.size() + p.Valor.size();
+  QString out;
+  out.reserve(largo);
+  out += QLatin1Char('(');
+  for (qsizetype i = 0; i < pares.size(); ++i) {
+    if (i > 0) out += QLatin1Char(',');
+    out += pares[i].Campo;
+  }
+  out += QLatin1String(") VALUES (");
+  for (qsizetype i = 0; i < pares.size(); ++i) {
+    if (i > 0) out += QLatin1Char(',');
+    out += pares[i].Valor;
+  }
+  out += QLatin1Char(')');
+  return out;
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ QString DB_Dll::SinTextos(const QString& sql) {
 // the next (as the old text replacement did). Quoted texts, bracketed names and comments are
 // never touched.
 QString DB_Dll::SS_TSinonimos(const QString& sql) const {
+  // Most statements name none of the tables and carry no marker: they stand as written, without
+  // being read token by token (every query of the program passes here).
+  if (!sql.contains(kMarca, Qt::CaseInsensitive)) {
+    bool alguna = false;
+    for (const Sinonimo& s : kSinonimos) {
+      if (sql.contains(QLatin1String(s.tabla), Qt::CaseInsensitive)) {
+        alguna = true;
+        break;
+      }
+    }
+    if (!alguna) return sql;
+  }
   if (gEsAdmin) return QuitaMarcaAdmin(sql);
   if (SinTextos(sql).contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) && !confidencialidad_)
     return QuitaMarcaAdmin(sql);

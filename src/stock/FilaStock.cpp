@@ -141,7 +141,16 @@ QString Fila::construye() {
   const QString lote = c_.Lote.trimmed().isEmpty() ? QString() : c_.Lote.left(25);
   textoONull("NroLote", lote);
   QString despachoControl, despachoOrigen;
-  if (!lote.isEmpty()) ObtieneDatosDespacho(c_.Lote, despachoControl, despachoOrigen);
+  if (!lote.isEmpty()) {
+    const QString clave = c_.Lote.trimmed();
+    const auto leido = c_.DespachosLeidos.constFind(clave);
+    if (leido != c_.DespachosLeidos.cend()) {
+      despachoControl = leido->first;
+      despachoOrigen = leido->second;
+    } else if (LeeDatosDespacho(c_.Lote, despachoControl, despachoOrigen)) {
+      c_.DespachosLeidos.insert(clave, {despachoControl, despachoOrigen});
+    }
+  }
   QString controlado = celda(col::ControladoPor).trimmed();
   if (controlado.isEmpty()) controlado = sinComillas(celda(col::Lote_Aduana).trimmed());
   if (controlado.isEmpty()) controlado = sinComillas(c_.Aduana.trimmed());

@@ -5,8 +5,10 @@
 
 #include "platform/runtime/Money.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 namespace ui {
 class FlexGrid;
@@ -96,6 +98,9 @@ struct CorridaStock {
   QString DepositoPrimeraPasada;
   // Run-at-once mode: the automatic lot was reserved already.
   bool LoteReservado = false;
+  // The dispatch data (control mark, origin) of each trimmed lot read so far in this run: a
+  // voucher's lines repeat the same few lots, and nothing the run writes changes dispatches.
+  QHash<QString, std::pair<QString, QString>> DespachosLeidos;
 };
 
 // Builds the INSERT of the current element of the current line, writing back into the line

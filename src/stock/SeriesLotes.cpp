@@ -28,7 +28,16 @@ QString sinPipeInicial(const QString& lista) {
   return t;
 }
 
-// The "|"-terminated elements of t, as they stand; the walk stops when what is left is blank.
+// Blanks around dropped, as rt::Trim does, without a copy.
+QStringView recortaVista(QStringView e) {
+  while (!e.isEmpty() && e.front() == u' ') e = e.mid(1);
+  while (!e.isEmpty() && e.back() == u' ') e.chop(1);
+  return e;
+}
+QString recortado(QStringView e) { return recortaVista(e).toString(); }
+
+// The "|"-terminated elements of t, as they stand (views into t); the walk stops when what is
+// left is blank.
 template <typename F>
 void recorreElementos(const QString& t, F&& cadaElemento) {
   qsizetype ultimo = t.size() - 1;  // the last character that is not a blank
@@ -37,7 +46,7 @@ void recorreElementos(const QString& t, F&& cadaElemento) {
   while (desde <= ultimo) {
     const qsizetype p = t.indexOf(kPipe, desde);
     if (p < 0) return;
-    if (!cadaElemento(t.mid(desde, p - desde))) return;
+    if (!cadaElemento(QStringView(t).mid(desde, p - desde))) return;
     desde = p + 1;
   }
 }
@@ -75,8 +84,8 @@ QStringList divide(const QString& Serie_Lote) {
   QString t = sinPipeInicial(Serie_Lote);
   if (t.contains(kPipe)) {
     if (t.size() > 1 && !t.endsWith(kPipe)) t.append(kPipe);
-    recorreElementos(t, [&](const QString& e) {
-      arreglo.back() = rt::Trim(e);
+    recorreElementos(t, [&](QStringView e) {
+      arreglo.back() = recortado(e);
       arreglo.append(QString());
       return true;
     });
@@ -98,8 +107,8 @@ QString StrSerieLote(const QString& Serie_Lote) {
     const QString t = sinPipeInicial(Serie_Lote);
     if (t.contains(kPipe)) {
       QStringList vistos;
-      recorreElementos(t, [&](const QString& e) {
-        const QString el = rt::Trim(e);
+      recorreElementos(t, [&](QStringView e) {
+        const QString el = recortado(e);
         if (el.isEmpty() || vistos.contains(el, Qt::CaseInsensitive)) return true;
         vistos.append(el);
         r += QLatin1Char(' ') + el;
@@ -132,8 +141,8 @@ void DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString&
     QStringList cantidades{QString()};
     const QString t = sinPipeInicial(Posicion_Lote);
     if (t.contains(kPipe)) {
-      recorreElementos(t, [&](const QString& e) {
-        posiciones.back() = rt::Trim(e);
+      recorreElementos(t, [&](QStringView e) {
+        posiciones.back() = recortado(e);
         posiciones.append(QString());
         return true;
       });
@@ -212,9 +221,9 @@ QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion) {
   if (!t.contains(kPipe)) t.append(kPipe);
   QString hallado;
   int32_t contador = 1;
-  recorreElementos(t, [&](const QString& e) {
+  recorreElementos(t, [&](QStringView e) {
     if (contador == QuePosicion) {
-      hallado = e;
+      hallado = e.toString();
       return false;
     }
     ++contador;
@@ -228,8 +237,8 @@ QStringList ElementosSerieLote(const QString& Serie_Lote) {
   QStringList elementos;
   if (t.isEmpty()) return elementos;
   if (!t.contains(kPipe)) t.append(kPipe);
-  recorreElementos(t, [&](const QString& e) {
-    elementos.append(e);
+  recorreElementos(t, [&](QStringView e) {
+    elementos.append(e.toString());
     return true;
   });
   return elementos;
@@ -259,8 +268,8 @@ int32_t Busca_Lotes_Series(const QString& PipeSeriesLotes, const QString& QueSer
     }
     const QString buscado = rt::Trim(QueSerieLote);
     int32_t contador = 1;
-    recorreElementos(t, [&](const QString& e) {
-      if (mismoTexto(rt::Trim(e), buscado)) return false;
+    recorreElementos(t, [&](QStringView e) {
+      if (mismoTexto(recortado(e), buscado)) return false;
       ++contador;
       return true;
     });

@@ -143,6 +143,10 @@ double ControlStock(const QString& IdDeposito, const QString& IdArticulo, const 
 }
 
 void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen) {
+  LeeDatosDespacho(Lote, ControladoPor, IdOrigen);
+}
+
+bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen) {
   data::DB_Dll& base = data::gDB();
   auto& u = helper::utiles();
   QString sql = QStringLiteral("SELECT TOP 1 ControladoPor, Descripcion, IdOrigen FROM stk_despachos with(nolock) WHERE "
@@ -156,7 +160,9 @@ void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& 
     if (!rt::toText(u.ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().isEmpty())
       IdOrigen = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdOrigen")))).trimmed();
   }
+  const bool leido = rs.State() != 0;
   base.CierraRecordset(rs);
+  return leido;
 }
 
 int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {

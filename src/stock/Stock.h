@@ -32,6 +32,8 @@ double ControlStock(const QString& IdDeposito, const QString& IdArticulo, const 
 // The import dispatch of a lot: ControladoPor (when not blank) and the origin (when the
 // dispatch's description is not blank); left as they are without a dispatch row.
 void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen);
+// The same, false when the query could not be read (its failure already shown).
+bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen);
 // The sign of a voucher type. Stock (LibroIVA false): 1 enters, -1 leaves, from V_TA_CPTE.ES or
 // the known types; 0 when none applies. VAT book (LibroIVA true): -1 for credit notes ("NC",
 // "ENC" or a type on the credit side), 1 otherwise.

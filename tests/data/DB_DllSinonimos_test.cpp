@@ -55,6 +55,10 @@ TEST(SS_TSinonimos, Reescritura) {
        "UPDATE T SET NOTA = 'con @admin_ adentro' WHERE X IN (SELECT C FROM MA_CUENTAS Z)"},
       {true, true, "INSERT INTO T (NOTA) VALUES (N'con @Admin_ adentro')", "INSERT INTO T (NOTA) VALUES (N'con @Admin_ adentro')"},
       {false, false, "SELECT * FROM MA_CUENTAS D WHERE N = 'MV_ASIENTOS'", "SELECT * FROM SS_MA_CUENTAS D WHERE N = 'MV_ASIENTOS'"},
+      // No table of the list: the text as written; the marker still goes, names in any case count.
+      {false, true, "SELECT * FROM V_MV_STOCK S WHERE 1=1", "SELECT * FROM V_MV_STOCK S WHERE 1=1"},
+      {false, true, "SELECT * FROM @Admin_V_MV_STOCK S", "SELECT * FROM V_MV_STOCK S"},
+      {false, true, "select * from ma_cuentas m", "select * from SS_MA_CUENTAS m"},
   };
   for (const Caso& c : casos) {
     DB_Dll d;

@@ -6,6 +6,13 @@
 #include "stock/ConsultasStock.h"
 #include "stock/Stock.h"
 
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
+#include "platform/db/sqlite/TSqlDialect.h"
+#include "platform/runtime/Conversions.h"
+
 #include <gtest/gtest.h>
 
 using namespace stocktest;
@@ -118,6 +125,24 @@ TEST(ConsultasStock, DatosDelDespacho) {
   stock::ObtieneDatosDespacho(QStringLiteral("D2"), control, origen);
   EXPECT_EQ(control, QStringLiteral("previo"));
   EXPECT_EQ(origen, QStringLiteral("previo"));
+}
+
+// The lookup of every stock row with a lot reads the dispatch table through its index on the
+// trimmed number, also as the embedded engine compares texts.
+TEST(ConsultasStock, ElDespachoSeBuscaPorElIndiceDelLote) {
+  SesionStock s;
+  const db::sqlite::Conversion conv = db::sqlite::convertBatch(QStringLiteral(
+      "SELECT TOP 1 ControladoPor, Descripcion, IdOrigen FROM stk_despachos with(nolock) WHERE LTRIM(RTRIM(NroLote)) = 'L1'"));
+  ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+  ASSERT_EQ(conv.statements.size(), 1);
+  db::ExecResult plan;
+  ASSERT_TRUE(data::gDB().gCnn().tryExecuteBound(QStringLiteral("EXPLAIN QUERY PLAN ") + conv.statements[0].text, {}, &plan))
+      << data::gDB().gCnn().errors().summary().toStdString();
+  QString detalle;
+  for (const db::ResultSet& r : plan.resultSets)
+    for (const auto& fila : r.rows)
+      for (const rt::Value& v : fila) detalle += rt::toText(v) + QLatin1Char(' ');
+  EXPECT_TRUE(detalle.contains(QLatin1String("IX_STK_DESPACHOS_LOTE"))) << detalle.toStdString();
 }
 
 }  // namespace

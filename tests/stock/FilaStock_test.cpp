@@ -105,4 +105,28 @@ TEST(FilaStock, OtraUnidadConCoeficienteDosLlevaLaCantidadDeLaLinea) {
   EXPECT_EQ(g.TextMatrix(1, col::Pesable), QStringLiteral("0"));
 }
 
+// Lines repeating lots: every row carries its lot's dispatch data, the second line's the same as
+// the first's; a lot without a dispatch row has none.
+TEST(FilaStock, LotesRepetidosLlevanLosDatosDeSuDespacho) {
+  SesionStock s(QStringLiteral(
+      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D1', 'ADU', 'Despacho', 'CN')\n"
+      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D2', 'PUERTO', 'Otro', 'BR')\n"));
+  PosteoPrueba p;
+  const Celdas lotes{{col::AuxPidelote, QStringLiteral("-1")},
+                     {col::AuxNroLote, QStringLiteral("|D1|D2|D9|")},
+                     {col::AuxNroSerie, QStringLiteral("|1|1|2|")}};
+  ui::FlexGrid g = grilla({linea(QStringLiteral("3004"), QStringLiteral("4"), lotes),
+                           linea(QStringLiteral("3005"), QStringLiteral("4"), lotes)});
+  Corrida r;
+  r.corre(p, g);
+  const auto filas = filasStock(r.SQLTemp);
+  ASSERT_EQ(filas.size(), 6);
+  const char* control[] = {"'ADU'", "'PUERTO'", "''"};
+  const char* origen[] = {"'CN  '", "'BR  '", "NULL"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(filas[i].value("CONTROLADOPOR"), QLatin1String(control[i % 3])) << i;
+    EXPECT_EQ(filas[i].value("IDORIGEN"), QLatin1String(origen[i % 3])) << i;
+  }
+}
+
 }  // namespace

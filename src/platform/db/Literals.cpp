@@ -11,9 +11,21 @@ QString textLiteral(const QString& text) {
   QString out;
   out.reserve(text.size() + 2);
   out += QLatin1Char('\'');
-  for (QChar c : text) {
-    if (c == QLatin1Char('\'')) out += QLatin1String("''");
-    else if (c.unicode() != 0) out += c;
+  // Most texts have nothing to double or drop: copied whole, not a character at a time.
+  bool limpio = true;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\'') || c.unicode() == 0) {
+      limpio = false;
+      break;
+    }
+  }
+  if (limpio) {
+    out += text;
+  } else {
+    for (QChar c : text) {
+      if (c == QLatin1Char('\'')) out += QLatin1String("''");
+      else if (c.unicode() != 0) out += c;
+    }
   }
   out += QLatin1Char('\'');
   return out;
@@ -92,14 +104,33 @@ QString numberLiteral(int value) { return QString::number(value); }
 QString numberLiteral(int64_t value) { return QString::number(value); }
 
 QString numberLiteral(rt::Money value) {
-  // Exact: the count of ten-thousandths, trailing zero decimals dropped.
-  QString text = value.toPlainString();
-  if (text.contains(QLatin1Char('.'))) {
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  // Exact: the count of ten-thousandths, trailing zero decimals dropped. Written from the digits
+  // at once: a save writes thousands of them.
+  char buf[32];
+  char* const fin = buf + sizeof buf;
+  char* p = fin;
+  const int64_t raw = value.raw();
+  const uint64_t v = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  uint64_t frac = v % 10000;
+  uint64_t ent = v / 10000;
+  if (frac != 0) {
+    int digitos = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --digitos;
+    }
+    for (int i = 0; i < digitos; ++i) {
+      *--p = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    *--p = '.';
   }
-  if (text == QLatin1String("-0")) text = QStringLiteral("0");
-  return text;
+  do {
+    *--p = static_cast<char>('0' + ent % 10);
+    ent /= 10;
+  } while (ent != 0);
+  if (raw < 0) *--p = '-';
+  return QString::fromLatin1(p, fin - p);
 }
 
 }  // namespace db

@@ -79,8 +79,11 @@ QString ClsUtiles::AjustaCodigo(const QString& codigo, int ancho) const {
   if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\''))) return codigo;
   if (ancho <= 0) ancho = kAnchoCodigoPorDefecto;
   if (t.size() >= ancho) return t;
-  if (soloDigitos(t)) return QString(ancho - t.size(), QLatin1Char(' ')) + t;
-  return t + QString(ancho - t.size(), QLatin1Char(' '));
+  // One text of the full width, the code copied into its place: codes are fitted by the thousand.
+  QString out(ancho, QLatin1Char(' '));
+  const qsizetype desde = soloDigitos(t) ? ancho - t.size() : 0;
+  std::copy(t.cbegin(), t.cend(), out.begin() + desde);
+  return out;
 }
 
 QString ClsUtiles::RellenaIzquierda(const QString& texto, int ancho) const { return rt::RellenaIzquierda(texto, ancho); }

@@ -764,6 +764,19 @@ bool IsDate(const Value& v) {
 }
 
 double Val(const QString& text) {
+  // Plain whole numbers (quantities, sequences) are read at once: up to 15 digits are exact.
+  if (const qsizetype largo = text.size(); largo > 0 && largo <= 15) {
+    int64_t v = 0;
+    bool digitos = true;
+    for (const QChar c : text) {
+      if (c < u'0' || c > u'9') {
+        digitos = false;
+        break;
+      }
+      v = v * 10 + (c.unicode() - u'0');
+    }
+    if (digitos) return static_cast<double>(v);
+  }
   QString s;
   s.reserve(text.size());
   for (QChar c : text)

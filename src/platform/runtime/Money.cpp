@@ -105,7 +105,21 @@ QString Money::toPlainString() const {
   if (neg) v = -v;
   auto units = static_cast<unsigned long long>(v / kScale);
   auto frac = static_cast<unsigned>(v % kScale);
-  return QStringLiteral("%1%2.%3").arg(neg ? "-" : "").arg(units).arg(frac, 4, 10, QLatin1Char('0'));
+  // Digits written straight into a buffer: QString::arg costs more than the number itself.
+  char buf[32];
+  char* const fin = buf + sizeof buf;
+  char* p = fin;
+  for (int i = 0; i < 4; ++i) {
+    *--p = static_cast<char>('0' + frac % 10);
+    frac /= 10;
+  }
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (neg) *--p = '-';
+  return QString::fromLatin1(p, fin - p);
 }
 
 }  // namespace rt

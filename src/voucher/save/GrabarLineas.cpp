@@ -28,8 +28,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 using helper::utiles;
@@ -57,18 +60,30 @@ bool es(const QString& valor, std::initializer_list<const char*> tipos) {
   return false;
 }
 
+// The statement is built in a plain UTF-16 buffer: a line writes some sixty names and values,
+// and QString appends each one out of line.
+using Texto = std::u16string;
+
+void anexa(Texto& out, QLatin1String s) {
+  const size_t desde = out.size();
+  out.resize(desde + static_cast<size_t>(s.size()));
+  std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(desde),
+                 [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+}
+void anexa(Texto& out, const QString& s) { out.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
+
 // Kind T written straight into `out`: without apostrophes; a value reading NULL is the SQL NULL.
-void anexaTexto(QString& out, const QString& valor) {
+void anexaTexto(Texto& out, const QString& valor) {
   const qsizetype letras = valor.size() - valor.count(QLatin1Char('\''));
   if (letras == 4 && QString(valor).remove(QLatin1Char('\'')).compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
-    out += QLatin1String("NULL");
+    anexa(out, QLatin1String("NULL"));
     return;
   }
-  out += QLatin1Char('\'');
+  out.push_back(u'\'');
   for (const QChar c : valor) {
-    if (c != QLatin1Char('\'') && c.unicode() != 0) out += c;
+    if (c != QLatin1Char('\'') && c.unicode() != 0) out.push_back(c.unicode());
   }
-  out += QLatin1Char('\'');
+  out.push_back(u'\'');
 }
 
 // Kind T: without apostrophes; a value reading NULL is the SQL NULL.
@@ -81,7 +96,7 @@ QString texto(QString valor) {
 QString codigo(const QString& valor, int ancho) { return texto(utiles().AjustaCodigo(recorta(valor), ancho)); }
 // Kind N: the amount's ten-thousandths, trailing zero decimals dropped, as db::numberLiteral
 // writes it (formatted here without QString::arg: a line writes thirty of them).
-void anexaNumero(QString& out, rt::Money m) {
+void anexaNumero(Texto& out, rt::Money m) {
   char buf[32];
   char* fin = buf + sizeof buf;
   char* p = fin;
@@ -106,13 +121,9 @@ void anexaNumero(QString& out, rt::Money m) {
     ent /= 10;
   } while (ent != 0);
   if (raw < 0) *--p = '-';
-  out += QLatin1String(p, fin - p);
+  anexa(out, QLatin1String(p, fin - p));
 }
-QString numero(rt::Money m) {
-  QString s;
-  anexaNumero(s, m);
-  return s;
-}
+QString numero(rt::Money m) { return db::numberLiteral(m); }
 rt::Money importe(const QString& celda) { return CantidadDeLinea(celda); }
 
 class Celdas {
@@ -157,19 +168,19 @@ struct Fijos {
 void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos& k, QStringList& lista) {
   const Celdas f(g, r);
   // The pairs in the order of the row, written as ArmaSentencia writes an INSERT.
-  QString nombres, valores;
+  Texto nombres, valores;
   nombres.reserve(480);
   valores.reserve(640);
   auto columna = [&](const char* c) {
-    if (!nombres.isEmpty()) {
-      nombres += QLatin1Char(',');
-      valores += QLatin1Char(',');
+    if (!nombres.empty()) {
+      nombres.push_back(u',');
+      valores.push_back(u',');
     }
-    nombres += QLatin1String(c);
+    anexa(nombres, QLatin1String(c));
   };
   auto par = [&](const char* c, const QString& v) {
     columna(c);
-    valores += v;
+    anexa(valores, v);
   };
   auto parN = [&](const char* c, rt::Money v) {
     columna(c);
@@ -258,13 +269,13 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos&
   parN("CANT_KG", f.m(col::CANT_KG));
   parN("CANT_M3", f.m(col::CANT_M3));
   QString sql;
-  sql.reserve(nombres.size() + valores.size() + 48);
+  sql.reserve(static_cast<qsizetype>(nombres.size() + valores.size()) + 48);
   sql += QLatin1String("INSERT INTO ");
   sql += kTabla;
   sql += QLatin1String(" (");
-  sql += nombres;
+  sql.append(reinterpret_cast<const QChar*>(nombres.data()), static_cast<qsizetype>(nombres.size()));
   sql += QLatin1String(") VALUES (");
-  sql += valores;
+  sql.append(reinterpret_cast<const QChar*>(valores.data()), static_cast<qsizetype>(valores.size()));
   sql += QLatin1Char(')');
   lista.append(std::move(sql));
   lista.append(QString());

@@ -21,6 +21,8 @@
 #include "voucher/FrmMvVentas.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <initializer_list>
 #include <QLineEdit>
 
 using data::gDB;
@@ -44,7 +46,21 @@ const QString kCabezaReserva = QStringLiteral(
     "INSERT INTO V_MV_RESERVAS (IDDEPOSITO,IDPREPARACION,TC,IDCOMPROBANTE,IDARTICULO,IDUNIDAD,CANTIDAD,nrolote,"
     "idunidadbase,cantidadud,equiv_udbase) VALUES (");
 
-QString reserva(const QStringList& valores) { return kCabezaReserva + valores.join(QLatin1Char(',')) + QStringLiteral(")"); }
+QString reserva(std::initializer_list<QString> valores) {
+  // Sized once and copied into place: a delivery run writes thousands of these rows.
+  qsizetype largo = kCabezaReserva.size() + static_cast<qsizetype>(valores.size());
+  for (const QString& v : valores) largo += v.size();
+  QString out(largo, Qt::Uninitialized);
+  QChar* p = std::copy(kCabezaReserva.cbegin(), kCabezaReserva.cend(), out.data());
+  bool primero = true;
+  for (const QString& v : valores) {
+    if (!primero) *p++ = QLatin1Char(',');
+    primero = false;
+    p = std::copy(v.cbegin(), v.cend(), p);
+  }
+  *p = QLatin1Char(')');
+  return out;
+}
 
 // The cell as a boolean, an empty one written "0" first.
 bool celdaBooleana(ui::FlexGrid& g, int fila, int col) {
@@ -85,6 +101,8 @@ void ReservasLineas(QStringList& ListaDeSentencias, ui::FlexGrid& Grilla, const 
       QStringList itemsLote, itemsCantidad;
       stock::DescomponeSerieLote(lotes, itemsLote);
       stock::DescomponeSerieLote(Grilla.TextMatrix(r, CA::AuxNroSerie), itemsCantidad);
+      // Each lot as ExtraeSerieLote reads it, in one walk of the list.
+      const QStringList elementos = stock::ElementosSerieLote(lotes);
       // Lots merged without regard to case, spelled as first met; entry 0 is the empty lot.
       QStringList distintos{QString()};
       QList<rt::Money> sumas{rt::Money()};
@@ -92,7 +110,7 @@ void ReservasLineas(QStringList& ListaDeSentencias, ui::FlexGrid& Grilla, const 
         if (i >= itemsCantidad.size())
           throw rt::RuntimeError(rt::kErrSubscriptOutOfRange, QStringLiteral("Subíndice fuera del intervalo"),
                                  QStringLiteral("GeneraReservas"));
-        const QString lote = stock::ExtraeSerieLote(lotes, i + 1);
+        const QString lote = i < elementos.size() ? elementos[i] : QString();
         const rt::Money cantidad = u.TextoACurrency(itemsCantidad[i]);
         const int16_t k = common::BuscaEnArreglo(distintos, lote, 0);
         if (k < 0) {

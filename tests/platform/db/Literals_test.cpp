@@ -36,6 +36,12 @@ TEST(Literals, Forms) {
       {db::numberLiteral(rt::Money::fromRaw(-5000)), "-0.5"},
       {db::numberLiteral(rt::Money::fromUnits(7)), "7"},
       {db::numberLiteral(rt::Money::fromRaw(1)), "0.0001"},
+      {db::numberLiteral(rt::Money()), "0"},
+      {db::numberLiteral(rt::Money::fromRaw(-1)), "-0.0001"},
+      {db::numberLiteral(rt::Money::fromRaw(-10000)), "-1"},
+      {db::numberLiteral(rt::Money::fromRaw(1020300)), "102.03"},
+      {db::numberLiteral(rt::Money::fromRaw(INT64_MAX)), "922337203685477.5807"},
+      {db::numberLiteral(rt::Money::fromRaw(INT64_MIN)), "-922337203685477.5808"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, QString::fromUtf8(c.expected));
   // The regional format never leaks into SQL.

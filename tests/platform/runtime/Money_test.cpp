@@ -1,7 +1,9 @@
 #include "platform/runtime/Money.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <utility>
 
 using rt::Money;
 
@@ -48,4 +50,13 @@ TEST(Money, ProductsWithDoublesInOrderWritten) {
   EXPECT_EQ((m * 21.0 / 100.0).raw(), (m * 0.21).raw());
   EXPECT_EQ((m / 1.21).raw(), 826446);
   EXPECT_EQ(Money::fromRaw(-826446).toPlainString(), QStringLiteral("-82.6446"));
+}
+
+TEST(Money, PlainTextAtTheEdges) {
+  const std::pair<int64_t, const char*> casos[] = {
+      {0, "0.0000"},          {1, "0.0001"},          {-1, "-0.0001"}, {10000, "1.0000"},
+      {-10000, "-1.0000"},    {1020300, "102.0300"},  {INT64_MAX, "922337203685477.5807"},
+      {INT64_MIN, "-922337203685477.5808"},
+  };
+  for (const auto& [raw, texto] : casos) EXPECT_EQ(Money::fromRaw(raw).toPlainString(), QLatin1String(texto)) << raw;
 }
