@@ -340,7 +340,9 @@ void Acciones::ObtieneLogoCupon(double IdRegla) {
   if (hayFila(rs)) {
     QString archivo = ruta;
     archivo.remove(QLatin1Char('"'));
-    if (helper::imagenCampo().CargaArchivoEnCampo(rs.Fields(QStringLiteral("logo")), archivo)) rs.Update();
+    sigue([&] {
+      if (helper::imagenCampo().CargaArchivoEnCampo(rs.Fields(QStringLiteral("logo")), archivo)) rs.Update();
+    });
   }
   gDB().CierraRecordset(rs);
 }
