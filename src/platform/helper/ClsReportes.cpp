@@ -41,6 +41,9 @@ void ClsReportes::Imprime(const QString& Reporte, const QStringList& Formulas, c
   p.textos = {Texto1, Texto2, Texto3};
   p.destino = Destino;
   p.indicador = Indicador;
+  p.indicador2 = Indicador2;
+  p.opcion = Opcion;
+  p.impresoras = Impresoras;
   renderizador()->imprime(p);
 }
 

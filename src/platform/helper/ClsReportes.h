@@ -27,6 +27,10 @@ struct PedidoReporte {
   std::array<QString, 3> textos;      // the trailing texts
   QString destino;                    // DestinoPantalla() or DestinoImpresora()
   bool indicador = false;
+  // The coupon prints' settings: a second switch, a numeric option and three printer texts.
+  bool indicador2 = false;
+  int opcion = 0;
+  std::array<QString, 3> impresoras;
 };
 
 class RenderizadorReportes {
@@ -41,6 +45,9 @@ class ClsReportes {
   QString CarpetaReportes;  // folder of the report files
   QString Destino;          // screen, printer or file, as the print settings name it
   bool Indicador = false;   // a setting of the class the renderer reads
+  bool Indicador2 = false;  // a second switch the coupon prints set
+  int Opcion = 0;           // a numeric print option
+  std::array<QString, 3> Impresoras;  // printer texts handed to the renderer as they stand
 
   static QString DestinoPantalla() { return QStringLiteral("Pantalla"); }
   static QString DestinoImpresora() { return QStringLiteral("Impresora"); }

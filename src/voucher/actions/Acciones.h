@@ -15,6 +15,7 @@
 #include "voucher/Subsistema.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -86,13 +87,43 @@ class Acciones : public Subsistema {
   // secret, when the installation has one, only in its environment.
   void ReiniciaPrograma();
 
-  // ---- Called by the save after its commit (least forms in actions/ServiciosDespues.cpp) ----
-  // The discount coupons a saved sale earns, printed when "USA_CUPONES_DESCUENTO" is "SI".
-  // Least form until coupons land: none printed.
+  // ---- Called by the save after its commit ----
+  // The coupons a saved sale earns (actions/Cupones.cpp), when "USA_CUPONES_DESCUENTO" is "SI":
+  // granted by the first rule that applies, recorded, printed and logged. Reimprime is not read.
   virtual void ImprimeCupones(const QString& TC, const QString& IdComprobante, bool Reimprime);
-  // The material and labour amounts of the voucher's lines refreshed from the current prices;
-  // with Pregunta the operator is asked first. Least form until it lands: nothing changed.
+  // The material and labour amounts of a quotation's article lines from the articles' current
+  // prices (actions/MaterialesManoObra.cpp). Pregunta is not read: nothing is asked.
   virtual void ActualizaMaterialesManoObra(const QString& TC, const QString& IdComprobante, bool Pregunta);
+
+  // ---- Post-sale coupons (actions/Cupones.cpp). Every step passes its errors over ----
+  // The rule a saved voucher meets: coupons granted, report file, identity, option, printer.
+  struct ReglaCupon {
+    int32_t Cantidad = 0;
+    QString Formulario;
+    double IdRegla = 0;
+    int32_t Opcion = 0;
+    QString Impresora;
+  };
+  virtual bool ObtieneReglasCupon(const QString& TC, const QString& IdComprobante, ReglaCupon& Regla);
+  // The company logo ("LOGOEMPRESA" of TA_LOGOS) into the rule's logo column.
+  virtual void ObtieneLogoCupon(double IdRegla);
+  // The printed-coupon row and its bar code; its identity, 0 when it was not recorded.
+  virtual int32_t RegistraCuponImpreso(double IdRegla, const QString& Sucursal, int32_t Opcion);
+  // The operator's print-buffer row refilled with the coupon.
+  virtual void CargaAuxCupones(int32_t IdImpreso, double IdRegla);
+  // The coupon row of the voucher action log.
+  virtual void RegistraAccionCupon(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
+                                   const QString& Accion, const QString& NumeroAsiento, const QString& Periodo);
+  // A raffle number taken for one coupon: the rule's counter raised and read back in one
+  // transaction, so that two workstations never print the same number; the value before the
+  // raise, or 0 when the range is spent or the counter could not be taken.
+  virtual int32_t ReservaNumeroSorteo(double IdRegla);
+  // The control number's random source, in [0, 1).
+  virtual double Aleatorio();
+  // Identity, point of sale (without leading zeros) and control number, zero-padded to 13.
+  static QString CodigoBarraCupon(int32_t Identidad, const QString& Sucursal, int32_t Control);
+  // The report's three printer texts from the rule's "first|second": first, first, second.
+  static QStringList ImpresorasCupon(const QString& Impresora);
 
   // ---- Pieces of the handler, public for the save's later steps and for tests ----
   // The form's caption: heading, ten blanks, the type in capitals, " ** ", point of sale,

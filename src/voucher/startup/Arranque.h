@@ -86,7 +86,8 @@ class Arranque : public Subsistema {
   void ModoModificacionPedidos(const QString& modo);
   void ModoRemitoDesdePedido(const QString& modo);
   void ModoFacturaElectronica(const QString& modo);
-  // The automatic vouchers; until they land, the flag of the mode is only cleared.
+  // The automatic vouchers (startup/AutoCptes.cpp): the header and the account's standing
+  // charges filled, then saved at once when the mode asks.
   virtual void ModoAutoCptes(const QString& modo);
   void ModoModificacionRecepcion(const QString& modo);
   void UnicoTipo(const QString& caption, const QString& codigo);

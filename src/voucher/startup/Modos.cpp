@@ -204,8 +204,6 @@ void Arranque::ModoFacturaElectronica(const QString& modo) {
   if (cuenta && cuenta->text().trimmed() != Session::current().TextoClientes) form.validacion().CampoValida(*cuenta);
 }
 
-void Arranque::ModoAutoCptes(const QString&) { modulo().ModoAutomatico = false; }
-
 void Arranque::ModoModificacionRecepcion(const QString& modo) {
   if (!tiene(modo, "ModificacionRecepcion|")) return;
   estado.ModificacionRecepcion = true;

@@ -40,6 +40,7 @@ TEST(FrmCpteXLote, FilasEscritasPorElLote) {
   voucher::FrmCpteXLote v;
   v.Form_Load(QStringLiteral("DebitosProveedoresNC  000100000001AP0001          "));
   v.EscribeGenerado(1, QStringLiteral("ND"), QStringLiteral("000500000007A"));
+  EXPECT_EQ(v.MSFlexGrid2.Rows(), 2);
   v.EscribeGenerado(2, QStringLiteral("ND"), QStringLiteral("000500000008A"));  // beyond the list: a row is added
   EXPECT_EQ(filas(v.MSFlexGrid2).join(QLatin1Char('|')), QStringLiteral("TC/Nro. Cpte.|ND/000500000007A|ND/000500000008A"));
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Procesando . . ."));

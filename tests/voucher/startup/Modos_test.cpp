@@ -376,12 +376,13 @@ TEST(ProcesaParametroAdicional, CuentaDeLaElectronicaSoloSiVinoConElInicio) {
 
 TEST(ProcesaParametroAdicional, VariasMarcasCorrenEnOrden) {
   Modos m(cfg(QStringLiteral("USAFCELECTRONICA"), QStringLiteral("SI")) + cfg(QStringLiteral("PV_eFactura"), QStringLiteral("4")));
-  m.modulo().ModoAutomatico = true;
-  // The electronic list is built, then the reception refills it: the last one decides.
-  m.corre(QStringLiteral("FacturaElectronica AUTOCptes ModificacionRecepcion|0001-00000123-A"));
+  m.modulo().ModoAutomatico = false;
+  // The electronic list is built, then the reception refills it: the last one decides. The
+  // automatic vouchers' items name no account there: only their flag is set.
+  m.corre(QStringLiteral("FacturaElectronica ModificacionRecepcion|0001-00000123-A||||AUTOCptes"));
   EXPECT_EQ(texto(m.entradas()), "REC");
   EXPECT_TRUE(m.form.estado.EsModoFacturaElectronica);
-  EXPECT_FALSE(m.modulo().ModoAutomatico);
+  EXPECT_TRUE(m.modulo().ModoAutomatico);
   EXPECT_EQ(s(m.campo("SUCURSAL")), "0001");
 }
 
