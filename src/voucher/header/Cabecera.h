@@ -67,18 +67,20 @@ class Cabecera : public Subsistema {
 
   // ---- Menu commands and rights ----
   virtual void MnuComprobante1_Click(int Index);
+  // Whether a voucher of the type takes goods out of stock, by the applied voucher for invoices
+  // and tickets (header/Lineas.cpp).
   virtual bool EsEgresoStock(const QString& TC);
   // The operator's rights of TA_USUARIOS by NOMBRE (header/Descripciones.cpp): the condition of
   // sale may be changed unless CondicionVenta is false or cannot be read; the price list only
   // when ModificaListaPrecios is true.
   virtual bool PermiteModificarCondicion(const QString& Usuario);
   virtual bool PermiteModificarLista(const QString& Usuario);
-  // The family check of the article grid's current line after its family (column 84) was
-  // written; least form until the header's family rules land (header/Familia.cpp).
+  // The family rules of the article grid's current line after its family (column 84) was
+  // written (header/Lineas.cpp): an order to the distribution centre keeps one family group;
+  // the family's base markup into column 91.
   virtual void ValidaFamilia();
 
-  // ---- Services of the header the field validation calls (header/ServiciosValidacion.cpp:
-  // least forms until they land) ----
+  // ---- Services of the header the field validation calls ----
   // The six description labels of the header codes refreshed, an unknown code reported and
   // refused; a quotation's due date from its validity (header/Descripciones.cpp).
   virtual void VerRelacion();
@@ -118,11 +120,12 @@ class Cabecera : public Subsistema {
   // The stored order typed in the number boxes loaded for change, header locked; the vouchers
   // that applied it listed in Mensaje and shown, and then it is only viewed (save switch off).
   virtual void ValidacionesNotasPedidos(QString& Mensaje);
-  // The applied delivery note belongs to a delivery run (header/RepartoPorRemito.cpp; its
-  // contract's behaviour until the voucher relations land).
+  // The applied delivery note belongs to a delivery run: IdReparto -1 or -2
+  // (header/Aplicados.cpp).
   virtual bool RepartoPorRemito();
 
-  // ---- Neighbours of the article code and quantity rules (header/ServiciosArticulo.cpp) ----
+  // ---- Neighbours of the article code and quantity rules (header/Aplicados.cpp,
+  // header/PedidoArticulo.cpp) ----
   // Invoicing an order: true when the order ("NP", point of sale, number, letter) has a line of
   // the article, or when the operator confirms an article that it does not hold.
   virtual bool ValidaArticuloEnPedido(const QString& IdArticulo, const QString& Sucursal, const QString& Numero,
