@@ -1,6 +1,5 @@
 // The header boxes' focus, and the header's services in the least form their contract allows
-// until their own routine lands (virtual, so that tests record the calls): the voucher menu and
-// the stock-exit rule.
+// until their own routine lands (virtual, so that tests record the calls): the voucher menu.
 #include "voucher/header/Cabecera.h"
 
 #include "data/DB_Dll.h"
@@ -45,11 +44,6 @@ using namespace helper;
 
 namespace voucher {
 
-namespace {
-
-bool es(const QString& tc, const char* codigo) { return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
-
-}  // namespace
 
 void Cabecera::CampoSucursal9999() {
   if (QLineEdit* sucursal = form.CampoCabecera(QStringLiteral("Sucursal"))) sucursal->setText(QStringLiteral("9999"));
@@ -65,18 +59,6 @@ void Cabecera::TXTFIELDS_GotFocus(int Index) {
   estado.mCampoActivo = caja;
   form.grillas().pintaFoco(*caja);
   caja->setSelection(0, static_cast<int>(caja->text().trimmed().size()));
-}
-
-bool Cabecera::EsEgresoStock(const QString& TC) {
-  if (es(TC, "NC") || es(TC, "NCFP") || es(TC, "NP")) return false;
-  if (!es(TC, "FC") && !es(TC, "TK") && !es(TC, "TKFC")) return true;
-  // The voucher applied in the header; a trailing "S" marks lines taken from pending ones.
-  QString aplicado = form.lblTC->text().trimmed();
-  if (aplicado.size() > 2 && aplicado.endsWith(QLatin1Char('S'), Qt::CaseInsensitive)) aplicado.chop(1);
-  if (es(aplicado, "OT")) return !estado.OTNoDescargaStock;
-  if (es(aplicado, "NP")) return true;
-  if (es(aplicado, "RM")) return !CfgEsSi(Cfg(QStringLiteral("DescargaStockRemitos")));
-  return true;
 }
 
 void Cabecera::MnuComprobante1_Click(int Index) {

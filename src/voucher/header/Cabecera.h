@@ -67,18 +67,20 @@ class Cabecera : public Subsistema {
 
   // ---- Menu commands and rights ----
   virtual void MnuComprobante1_Click(int Index);
+  // Whether a voucher of the type takes goods out of stock, by the applied voucher for invoices
+  // and tickets (header/Lineas.cpp).
   virtual bool EsEgresoStock(const QString& TC);
   // The operator's rights of TA_USUARIOS by NOMBRE (header/Descripciones.cpp): the condition of
   // sale may be changed unless CondicionVenta is false or cannot be read; the price list only
   // when ModificaListaPrecios is true.
   virtual bool PermiteModificarCondicion(const QString& Usuario);
   virtual bool PermiteModificarLista(const QString& Usuario);
-  // The family check of the article grid's current line after its family (column 84) was
-  // written; least form until the header's family rules land (header/Familia.cpp).
+  // The family rules of the article grid's current line after its family (column 84) was
+  // written (header/Lineas.cpp): an order to the distribution centre keeps one family group;
+  // the family's base markup into column 91.
   virtual void ValidaFamilia();
 
-  // ---- Services of the header the field validation calls (header/ServiciosValidacion.cpp:
-  // least forms until they land) ----
+  // ---- Services of the header the field validation calls ----
   // The six description labels of the header codes refreshed, an unknown code reported and
   // refused; a quotation's due date from its validity (header/Descripciones.cpp).
   virtual void VerRelacion();
@@ -105,24 +107,40 @@ class Cabecera : public Subsistema {
   // The text of the four warnings of the check, lines joined by a carriage return.
   static QString MensajeCreditoExcedido(bool Vendedor, bool Autorizacion, rt::Money Limite, rt::Money Saldo,
                                         const QString& IdVendedor, rt::Money Total, rt::Money Cobrado);
-  // The invoice a note applies, checked (and loaded): accepted, nothing loaded.
+  // The invoice a note applies (header/Aplicados.cpp): it exists among the invoice-like types,
+  // is not cancelled and is the header customer's, else Mensaje and mErrorValidacion (with
+  // SoloVerificar, the save's check, only existence, and mDatosConError too); then its lines
+  // loaded as the note's origin. While revalidating, only the warning of a smaller invoice.
   virtual void ValidacionesFactura(QString& Mensaje, const QString& Sucursal, const QString& Numero,
                                    const QString& Letra, db::Recordset& Lrcs, bool SoloVerificar);
-  // The stored voucher deleted with all its rows, links, entries and reservations. Least form
-  // until the header's menu commands land (header/ServiciosClave.cpp): nothing is deleted.
-  virtual void AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
-  // The order typed in the number boxes opened for viewing, with the vouchers that applied it in
-  // the message. Least form until the order loading lands: nothing is opened.
+  // The cancelled stored voucher deleted with all its rows, links, entries and reservations in
+  // one transaction (header/Anulacion.cpp). False, nothing deleted, when the script failed or
+  // the tax authority authorised the voucher (a CAE in V_MV_CPTE_ELECTRONICOS).
+  virtual bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
+  // The stored order typed in the number boxes loaded for change, header locked; the vouchers
+  // that applied it listed in Mensaje and shown, and then it is only viewed (save switch off).
   virtual void ValidacionesNotasPedidos(QString& Mensaje);
-  // The applied delivery note belongs to a delivery run (header/RepartoPorRemito.cpp; its
-  // contract's behaviour until the voucher relations land).
+  // The applied delivery note belongs to a delivery run: IdReparto -1 or -2
+  // (header/Aplicados.cpp).
   virtual bool RepartoPorRemito();
 
-  // ---- Neighbours of the article code and quantity rules (header/ServiciosArticulo.cpp) ----
+  // ---- Neighbours of the article code and quantity rules (header/Aplicados.cpp,
+  // header/PedidoArticulo.cpp) ----
   // Invoicing an order: true when the order ("NP", point of sale, number, letter) has a line of
   // the article, or when the operator confirms an article that it does not hold.
   virtual bool ValidaArticuloEnPedido(const QString& IdArticulo, const QString& Sucursal, const QString& Numero,
                                       const QString& Letra);
+  // ---- Lines and vouchers answering each other (header/Lineas.cpp, header/Aplicados.cpp) ----
+  // Article lines with a code and quantity 0 emptied before a save (description lines stay).
+  virtual void LimpiarGrid();
+  // The customer's bonus coupons not yet invoiced offered for loading.
+  virtual void AvisaBonosPendientes();
+  // An order for the distribution centre's account: the replenishment button on, date and
+  // customer kept; another account's order: the button off.
+  virtual void HabilitaReposicionPedido();
+  // The customer's advance invoices offered; the one chosen into NroFCAnticipo and its amount
+  // without VAT into ImporteAnticipo.
+  virtual void ConsultaFCAnticipos(const QString& lCliente);
   // The quick-entry boxes made ready for a new code and a new quantity (their text selected).
   virtual void TxtAux1_GotFocus();
   virtual void TxtAux2_GotFocus();

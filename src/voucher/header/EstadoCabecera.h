@@ -12,6 +12,11 @@ struct EstadoCabecera {
   QString PuntoVentaElegido;      // chosen with the change of business unit; wins when set
   QString PuntoVentaElectronico;  // the electronic point of sale found last
   QString ListaActual;            // mListaActual: the price list last accepted in the header
+  // Vouchers answering each other (header/Lineas.cpp, header/Aplicados.cpp).
+  bool CargaMasiva = false;       // mCargaMasiva: lines loaded in bulk, prompts held back
+  bool DetieneCarga = false;      // mDetieneCarga: the replenishment load stops at its next article
+  double PorcDescuento = 0;       // mPorcDescuento: the corrected invoice's first discount
+  QString ImporteAnticipo;        // mImporteAnticipo: the chosen advance invoice's amount without VAT
 };
 
 }  // namespace voucher

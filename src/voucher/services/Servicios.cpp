@@ -13,6 +13,7 @@
 #include "platform/ui/DialogService.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -151,7 +152,7 @@ void Servicios::MuestraAlertasCliente(const QString&) {}
 void Servicios::VerAutoFacturaAdicionales() {}
 void Servicios::FacturacionXCuentayOrden() {}
 void Servicios::TomaPedidos(const QString&) {}
-void Servicios::HabilitaReposicionPedido() {}
+void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionPedido(); }
 
 // ---- Neighbours of the header helpers ----
 

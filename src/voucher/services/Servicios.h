@@ -87,6 +87,10 @@ class Servicios : public Subsistema {
   // txtReparto. Least form until pending application lands: nothing changes.
   virtual void CargarRepartoArticulos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
+  // The voucher search for a type with an SQL condition; the chosen 13-character id (empty when
+  // nothing was chosen), its complement and supplier. Least form until the search lands: none.
+  virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
+                                   QString& Proveedor);
   // Unit equivalences (least forms until the stock helpers land, services/Equivalencias.cpp).
   // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,
   // written back): a row stored from UnidadRef to Unidad gives its coefficient with "/", one
@@ -209,7 +213,7 @@ class Servicios : public Subsistema {
   virtual void FacturacionXCuentayOrden();
   // An order-form template loaded into the grids: nothing loaded.
   virtual void TomaPedidos(const QString& Condicion);
-  // The replenishment button for an order to the distribution centre: left as it is.
+  // The replenishment button for an order to the distribution centre: the header's rule.
   virtual void HabilitaReposicionPedido();
 
   // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms

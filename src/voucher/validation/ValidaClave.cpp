@@ -201,10 +201,10 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
   const bool fiscal = esTipoFiscalGuardado(k.TC) && estado.mDestinoFiscal;
 
   if (!anulada.isEmpty() && common::TextoABooleano(anulada, true)) {
-    if (fiscal || (estado.mUsaFacturaElectronica && estadoVentas().gEsElectronica)) {
-      // Its number may be used again.
-      form.cabecera().AnulacionCompleta(k.TC, k.Sucursal, k.Numero, k.Letra);
-    } else {
+    // Its number may be used again once it is deleted; one the tax authority authorised stays.
+    const bool borrado = (fiscal || (estado.mUsaFacturaElectronica && estadoVentas().gEsElectronica)) &&
+                         form.cabecera().AnulacionCompleta(k.TC, k.Sucursal, k.Numero, k.Letra);
+    if (!borrado) {
       db::Recordset acciones;
       QString sql = QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES WHERE IDCOMPROBANTE = ") + lit(id) +
                     QStringLiteral(" AND TC = 'OT' ORDER BY ID");

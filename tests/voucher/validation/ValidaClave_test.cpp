@@ -80,8 +80,10 @@ class CabeceraClave : public voucher::Cabecera {
   Registro& registro;
   void VerRelacion() override { registro << QStringLiteral("VerRelacion"); }
   void CargarDeposito() override { registro << QStringLiteral("CargarDeposito"); }
-  void AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra) override {
+  bool borra = true;  // false: a voucher the tax authority authorised, or a failed script
+  bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra) override {
     registro << QStringLiteral("AnulacionCompleta ") + TC + QLatin1Char(' ') + Sucursal + Numero + Letra;
+    return borra;
   }
   void ValidacionesNotasPedidos(QString&) override { registro << QStringLiteral("ValidacionesNotasPedidos"); }
 };
@@ -482,6 +484,14 @@ TEST(ComprobanteGuardado, AnuladoSeAvisaOSeBorraYTerminaAceptado) {
     EXPECT_TRUE(f.validaClave("0001", "00000016", "A")) << caso;
     EXPECT_TRUE(f.registro.contains(QStringLiteral("AnulacionCompleta FC 000100000016A"))) << caso;
     EXPECT_TRUE(f.dialogs.asked().empty()) << caso;
+  }  {
+    // Not deleted: the number stays taken and the operator hears of the earlier cancellation.
+    Clave f(kGuardados);
+    f.form.estado.mDestinoFiscal = true;
+    f.cabecera.borra = false;
+    f.esperaAviso(QStringLiteral("El Comprobante Fue Anulado Previamente "));
+    EXPECT_TRUE(f.validaClave("0001", "00000016", "A"));
+    EXPECT_TRUE(f.registro.contains(QStringLiteral("AnulacionCompleta FC 000100000016A")));
   }
 }
 
