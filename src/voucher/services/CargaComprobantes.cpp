@@ -97,6 +97,13 @@ void Servicios::AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) {
 void Servicios::CargarNCBonos() {}
 void Servicios::CargarRepartoArticulos() {}  // least form: no line re-priced from the run
 void Servicios::TbrCargaCpte_ButtonClick(int) {}
+
+void Servicios::ConsultaComprobante(const QString&, QString& IdComprobante, const QString&, QString& IdComplemento,
+                                    QString& Proveedor) {
+  IdComprobante.clear();
+  IdComplemento.clear();
+  Proveedor.clear();
+}
 void Servicios::VerificaNumeracionFE(const QString&) {}  // no tax authority to ask here
 
 void Servicios::ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock) {

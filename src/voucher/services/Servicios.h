@@ -84,6 +84,11 @@ class Servicios : public Subsistema {
   // txtReparto. Least form until pending application lands: nothing changes.
   virtual void CargarRepartoArticulos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
+  // The voucher search of a voucher type with an SQL condition (empty: none): the chosen
+  // voucher's id (point of sale 4, number 8, letter 1), empty when nothing was chosen. Least form
+  // until the voucher search lands: nothing is chosen.
+  virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro,
+                                   QString& IdComplemento, QString& Proveedor);
   // Unit equivalences (least forms until the stock helpers land, services/Equivalencias.cpp).
   // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,
   // written back): a row stored from UnidadRef to Unidad gives its coefficient with "/", one
