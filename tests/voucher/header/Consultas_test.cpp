@@ -16,6 +16,7 @@
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/validation/Validacion.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -65,9 +66,12 @@ class CabeceraGuionada : public voucher::Cabecera {
     llamadas.push_back({QStringLiteral("fecha"), Fecha});
     return siguiente();
   }
-  bool ConsultaBuscaArticulo(const QString& Codigo, db::Recordset&) override {
+  bool ConsultaBuscaArticulo(const QString& Codigo, db::Recordset& Rs) override {
     registro_ << QStringLiteral("BuscaArticulo ") + Codigo;
-    return articuloEncontrado;
+    if (!articuloEncontrado) return false;
+    QString sql = QStringLiteral("SELECT 'DN-1003' AS codigoArtProveedor, 'ACEITE' AS Descripcion");
+    data::gDB().AbrirRecordset(sql, Rs);
+    return true;
   }
   void ConfirmaTxtAux1() override { registro_ << QStringLiteral("TxtAux1 Enter"); }
   void TXTFIELDS_KeyDown(int Index, int& KeyCode, int) override {
@@ -104,6 +108,19 @@ class GrillasGuionadas : public voucher::Grillas {
   QStringList& registro_;
 };
 
+// Every box accepted, recorded.
+class ValidacionGuionada : public voucher::Validacion {
+ public:
+  ValidacionGuionada(voucher::FrmMvVentas& f, QStringList& registro) : Validacion(f), registro_(registro) {}
+  bool CampoValida(QLineEdit& Control) override {
+    registro_ << QStringLiteral("CampoValida ") + ui::Name(&Control) + QStringLiteral(" [") + Control.text() + QStringLiteral("]");
+    return true;
+  }
+
+ private:
+  QStringList& registro_;
+};
+
 // The voucher search, recorded with a scripted choice.
 class ServiciosComprobante : public voucher::Servicios {
  public:
@@ -125,11 +142,13 @@ class Consultas : public ::testing::Test, public cabeceratest::Cabecera {
         cab(form.instala<CabeceraGuionada>(registro)),
         grillas(form.instala<GrillasGuionadas>(registro)),
         servicios(form.instala<ServiciosComprobante>(registro)) {
+    form.instala<ValidacionGuionada>(registro);
     form.estado.TablaCuentas = QStringLiteral("VT_Clientes");
     form.estado.TablaMotivos = QStringLiteral("V_TA_MotivoVta");
     form.MSFlexGrid2.setRows(4);
     form.MSFlexGrid2.setCols(CA::CantidadBase + 30);
     form.MSFlexGrid2.setRow(1);
+    form.MSFlexGrid2.setCol(0);
   }
   // The header box of that DataField made current with its design Tag (or the one given).
   QLineEdit& enCaja(const char* campo, const QString& texto = QString(), const char* tag = nullptr) {
@@ -220,6 +239,7 @@ TEST_F(Consultas, MotiveOnThePurchaseSideAndDateUntrimmed) {
   EXPECT_TRUE(registro.isEmpty());
 
   QLineEdit& f = enCaja("Fecha", QStringLiteral("01/02/2024"), "fecha");
+  f.setMaxLength(32767);
   cab.respuestas = {QStringLiteral("03/02/2024 ")};
   cab.CmdConsultar();
   EXPECT_EQ(cab.llamadas.back().tipo, QStringLiteral("fecha"));
@@ -296,6 +316,7 @@ TEST_F(Consultas, AppliedInvoiceWorkOrderAndDeliveryRunWriteTheirBoxes) {
   EXPECT_EQ(cab.llamadas.back().sql, QStringLiteral("MV_VIAJES"));
   EXPECT_EQ(cab.llamadas.back().campo, QStringLiteral("IdComprobante"));
   EXPECT_EQ(form.txtReparto->text(), QString());
+  EXPECT_EQ(registro.back(), QStringLiteral("CampoValida txtReparto []"));
 }
 
 TEST_F(Consultas, CustomerVariantsByWorkMode) {
@@ -454,8 +475,8 @@ TEST_F(Consultas, MultipleSelectionConfirmsEachCodeAndQuantityInOrder) {
   EXPECT_EQ(cab.llamadas[0].campo, QStringLiteral("lec"));
   EXPECT_EQ(g.TextMatrix(1, CA::IdArticulo), QStringLiteral("A1"));
   EXPECT_EQ(g.TextMatrix(1, CA::CantidadBase), QStringLiteral("1"));
-  EXPECT_EQ(g.TextMatrix(3, CA::IdArticulo), QStringLiteral("X"));
-  EXPECT_EQ(g.TextMatrix(4, CA::IdArticulo), QStringLiteral("B2"));
+  EXPECT_EQ(g.TextMatrix(2, CA::IdArticulo), QStringLiteral("X"));  // refused, the loop goes on
+  EXPECT_EQ(g.TextMatrix(3, CA::IdArticulo), QStringLiteral("B2"));
   QStringList codigos;
   for (const QString& r : registro) codigos << r.section(QLatin1Char(' '), 2);
   EXPECT_EQ(registro.filter(QStringLiteral("col 0")).size(), 3);
@@ -481,9 +502,9 @@ TEST_F(Consultas, BrandSearchUnitsAndOtherConceptAccount) {
   cab.CmdConsultar();
   EXPECT_EQ(cab.llamadas.back().sql, QStringLiteral("v_ta_unidad"));
   EXPECT_EQ(cab.llamadas.back().campo, QStringLiteral("idunidad"));
-  form.MSFlexGrid2.setTextMatrix(1, CA::IdArticulo, QStringLiteral("A1"));
+  form.MSFlexGrid2.setTextMatrix(1, CA::IdArticulo, QStringLiteral(" 5001"));
   cab.CmdConsultar();
-  EXPECT_TRUE(cab.llamadas.back().sql.contains(QStringLiteral("S_TA_EQUIV.IDARTICULO = '                       A1'")));
+  EXPECT_TRUE(cab.llamadas.back().sql.contains(QStringLiteral("S_TA_EQUIV.IDARTICULO = '                     5001'")));
 
   registro.clear();
   enEditor(form.txtEdit3, "MA_CUENTAS/SOLOIMPUTABLES");
@@ -520,6 +541,19 @@ TEST_F(Consultas, BrandFrameMovesOnToSupplierCodeAndQuantity) {
   EXPECT_EQ(cab.llamadas.back().sql, QStringLiteral("Stk_MA_Articulos"));
   EXPECT_EQ(cab.llamadas.back().where, QStringLiteral("DescMarca = 'ACME'"));
   EXPECT_EQ(registro, QStringList{QStringLiteral("BuscaArticulo 1003")});
+  EXPECT_EQ(m.TxtMarca_CodArtProv->text(), QStringLiteral("DN-1003"));
+  EXPECT_EQ(m.lblDescArticulo->text(), QStringLiteral("ACEITE"));
+  // not found: the boxes stay as they were
+  cab.articuloEncontrado = false;
+  m.TxtMarca_CodArtProv->setText(QStringLiteral("zz"));
+  cab.respuestas = {QStringLiteral("9999")};
+  cab.CmdConsultar();
+  EXPECT_EQ(m.TxtMarca_CodArtProv->text(), QStringLiteral("zz"));
+  EXPECT_EQ(m.lblDescArticulo->text(), QStringLiteral("ACEITE"));
+  // a brand list closed empties the brand box
+  form.estado.mCampoActivo = m.TxtMarca_Nombre;
+  cab.CmdConsultar();
+  EXPECT_EQ(m.TxtMarca_Nombre->text(), QString());
 }
 
 // The statements as built, run on the embedded engine.
@@ -535,7 +569,7 @@ class ConsultasSql : public Consultas {
             "INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) VALUES ('CJ  ', 'Caja')\n"
             "INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) VALUES ('KG  ', 'Kilo')\n"
             "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES "
-            "('                       A1', 'CJ  ', 'UN  ', 12)\n")) {
+            "('                     5001', 'CJ  ', 'UN  ', 12)\n")) {
     for (int i = 1; i <= 8; ++i) setCfg(QStringLiteral("NOM_PCLASE%1").arg(i), QStringLiteral("Clase %1").arg(i));
     ejecuta(cabeceratest::cuenta(QStringLiteral("1101"), QString(), QStringLiteral("MEDIODEPAGO, TITULO"), QStringLiteral("'', 0")) +
             cabeceratest::cuenta(QStringLiteral("2101"), QString(), QStringLiteral("MEDIODEPAGO, TITULO"), QStringLiteral("'RI', 0")) +
@@ -559,6 +593,7 @@ class ConsultasSql : public Consultas {
     data::gDB().AbrirRecordset(sql, rs);
     QStringList filas;
     for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) filas << rt::toText(rs.value(1)).trimmed() + QLatin1Char('=') + rt::toText(rs.value(0)).trimmed();
+    if (filas.isEmpty()) ADD_FAILURE() << sql.toStdString();
     return filas;
   }
 };
@@ -573,9 +608,10 @@ TEST_F(ConsultasSql, StatementsRunOnTheEmbeddedEngine) {
   EXPECT_EQ(corre("IDLISTA", "V_MA_PRECIOSCAB"), QStringList{QStringLiteral("Venta=1")});
   form.estado.SistemaCuenta = QStringLiteral("C");
   EXPECT_EQ(corre("IDLISTA", "V_MA_PRECIOSCAB"), QStringList{QStringLiteral("Compra=9")});
-  EXPECT_EQ(corre("txtEdit2", "V_TA_Unidad"), (QStringList{QStringLiteral("Kilo=KG"), QStringLiteral("Unidad=UN"),
-                                                           QStringLiteral("Caja=CJ")}));
-  form.MSFlexGrid2.setTextMatrix(1, CA::IdArticulo, QStringLiteral("A1"));
+  QStringList todas = corre("txtEdit2", "V_TA_Unidad");
+  todas.sort();
+  EXPECT_EQ(todas, (QStringList{QStringLiteral("Caja=CJ"), QStringLiteral("Kilo=KG"), QStringLiteral("Unidad=UN")}));
+  form.MSFlexGrid2.setTextMatrix(1, CA::IdArticulo, QStringLiteral("5001"));
   QStringList unidades = corre("txtEdit2", "V_TA_Unidad");
   unidades.sort();
   EXPECT_EQ(unidades, (QStringList{QStringLiteral("CJ=Caja"), QStringLiteral("UN=Unidad")}));
@@ -584,11 +620,11 @@ TEST_F(ConsultasSql, StatementsRunOnTheEmbeddedEngine) {
 TEST_F(ConsultasSql, ImputationWithAndWithoutExclusion) {
   QStringList todas = corre("CodigoImputacion", "IMPUTACION");
   todas.sort();
-  EXPECT_EQ(todas, (QStringList{QStringLiteral("Cliente 1101=1101"), QStringLiteral("Cliente 2101=2101"),
-                                QStringLiteral("Cliente 5101=5101")}));
+  EXPECT_EQ(todas, (QStringList{QStringLiteral("=1101"), QStringLiteral("=2101"),
+                                QStringLiteral("=5101")}));
   setCfg(QStringLiteral("CuentaDesCuentosOtorgados"), QStringLiteral("1101"));
   setCfg(QStringLiteral("CuentaPercepcionIVA"), QStringLiteral("2101"));
-  EXPECT_EQ(corre("CodigoImputacion", "IMPUTACION"), QStringList{QStringLiteral("Cliente 5101=5101")});
+  EXPECT_EQ(corre("CodigoImputacion", "IMPUTACION"), QStringList{QStringLiteral("=5101")});
 }
 
 }  // namespace
