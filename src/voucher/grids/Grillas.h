@@ -77,13 +77,13 @@ class Grillas : public Subsistema {
   // The cell editors' events (the other-concepts editor's focus is with the editors above).
   void txtEdit_GotFocus();
   void txtEdit_LostFocus();
-  void txtEdit_KeyDown(int& KeyCode, int Shift);
+  virtual void txtEdit_KeyDown(int& KeyCode, int Shift);
   void txtEdit_KeyPress(int& KeyAscii);
   void TxtEdit2_GotFocus();
   void TxtEdit2_LostFocus();
   void TxtEdit2_KeyPress(int& KeyAscii);
   void TxtEdit2_Change();
-  void txtEdit3_KeyDown(int& KeyCode, int Shift);
+  virtual void txtEdit3_KeyDown(int& KeyCode, int Shift);
   void txtEdit3_KeyPress(int& KeyAscii);
   // Both code-search pop-ups hidden; never fails.
   void CierraBusquedaCodigo();

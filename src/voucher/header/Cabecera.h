@@ -10,12 +10,16 @@
 #include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace db {
 class Recordset;
 }
+
+class QLineEdit;
 
 namespace voucher {
 
@@ -55,8 +59,8 @@ class Cabecera : public Subsistema {
   // ---- Currency ----
   // The selected currency, the article lines re-priced with the operator's consent, its rate.
   virtual void CargaMonedaCotizacion();
-  // The look-up of the header box, grid cell or brand box in focus ("CONSULTAR"); least form
-  // until the consult command lands: nothing.
+  // The look-up of the header box, grid cell or brand box in focus ("CONSULTAR"): the lookup the
+  // box's Tag chooses, the value back into the box and confirmed by its own Enter.
   virtual void CmdConsultar();
   // Whether some article line (rows 1 to the last) has a non-blank code in column 0.
   virtual bool HayArticulos();
@@ -159,6 +163,61 @@ class Cabecera : public Subsistema {
   // The next customer code below the heading Titulo, as wide as the chart's account codes;
   // empty when it failed. Nothing is reserved.
   virtual QString UltimoClienteProveedor(const QString& Titulo);
+  // ---- The consult command (header/Consultas.cpp, ConsultasCabecera.cpp, ConsultasDetalle.cpp) ----
+  // One lookup's view of the box it serves: the box, its Tag (the motive table already put in),
+  // the account code of the header as typed; `fin` set by a lookup that wrote and confirmed its
+  // boxes itself.
+  struct Consulta {
+    QLineEdit* caja = nullptr;
+    QString tag;
+    QString cuenta;
+    bool fin = false;
+  };
+  // The lookup the Tag chooses (first match, without regard to case), run; returns its value.
+  QString SeleccionaConsulta(Consulta& c);
+  // The value into the box (trimmed, the date as returned) and the box's own Enter.
+  void DevuelveConsulta(QLineEdit& caja, const QString& tag, const QString& valor);
+  // The lookups by family; each returns the chosen value, empty when nothing was chosen.
+  QString ConsultaClasePrecio(Consulta& c);
+  QString ConsultaFecha(Consulta& c);
+  QString ConsultaCondicion(Consulta& c);
+  QString ConsultaFacturaAplicada(Consulta& c);
+  QString ConsultaOrdenTrabajo(Consulta& c);
+  QString ConsultaCliente(Consulta& c);
+  QString ConsultaSucursalCuenta(Consulta& c);
+  QString ConsultaImputacion(Consulta& c);
+  QString ConsultaVendedor(Consulta& c);
+  QString ConsultaListaPrecios(Consulta& c);
+  QString ConsultaDeposito(Consulta& c);
+  QString ConsultaReparto(Consulta& c);
+  QString ConsultaGenerica(Consulta& c);
+  QString ConsultaArticulo(Consulta& c);
+  QString ConsultaTarea(Consulta& c);
+  QString ConsultaUnidad(Consulta& c);
+  QString ConsultaCuentaOtroConcepto(Consulta& c);
+  QString ConsultaMarca(Consulta& c);
+  QString ConsultaArticuloMarca(Consulta& c);
+  // The article searches of the query types.
+  QString ConsultaArticuloStandard(Consulta& c, const QString& Vista, const QString& CondicionLista);
+  void ConsultaArticuloMultiple(Consulta& c, const QString& Vista);
+  QString ConsultaArticuloConMarca(Consulta& c);
+  // The lookup service's calls, virtual so that tests script the dialogs. A list of a statement
+  // or a table returning Campo (and Segundo as second column, its value in *ValorSegundo).
+  virtual QString ConsultaLista(const QString& Sql, const QString& Campo, const QString& Where = QString(),
+                                const QString& Segundo = QString(), QString* ValorSegundo = nullptr);
+  // The LIKE search over a table or view.
+  virtual QString ConsultaLike(const QString& Tabla, const QString& Buscado, bool PorCodigo, const QString& Filtro);
+  // The LIKE search as a list with check boxes and quantities: the ticked codes (nothing: none).
+  virtual std::optional<QStringList> ConsultaLikeMultiple(const QString& Tabla, const QString& Buscado,
+                                                          const QString& Filtro);
+  // The generic lookup of a table (its shown and returned columns worked out from its name).
+  virtual QString ConsultaDefineQ(const QString& Tabla);
+  // The date dialog proposing Fecha; the date chosen, empty when closed.
+  virtual QString ConsultaPideFecha(const QString& Fecha);
+  // The article found by code, into the recordset.
+  virtual bool ConsultaBuscaArticulo(const QString& Codigo, db::Recordset& Rs);
+  // The quick-entry code box confirmed with Enter, as a typed code.
+  virtual void ConfirmaTxtAux1();
 };
 
 }  // namespace voucher

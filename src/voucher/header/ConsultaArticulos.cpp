@@ -1,12 +1,10 @@
-// The header's consult command and the article check the save asks for.
+// The article check the save asks for.
 #include "voucher/header/Cabecera.h"
 
 #include "common/LineRecord.h"
 #include "voucher/FrmMvVentas.h"
 
 namespace voucher {
-
-void Cabecera::CmdConsultar() {}  // least form until the consult command lands
 
 bool Cabecera::HayArticulos() {
   const ui::FlexGrid& g = form.MSFlexGrid2;
