@@ -12,6 +12,8 @@ struct EstadoCabecera {
   QString PuntoVentaElegido;      // chosen with the change of business unit; wins when set
   QString PuntoVentaElectronico;  // the electronic point of sale found last
   QString ListaActual;            // mListaActual: the price list last accepted in the header
+  // Set only while "Remitos Pendientes CONTADO" loads: the load lists only counted delivery notes.
+  bool CargaRemitosContado = false;
 };
 
 }  // namespace voucher
