@@ -87,6 +87,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeControlesTipo();
   construyeVentana();
   construyeControlesNuevo();
+  construyeMenu();
   conectaCabecera();
   tamanoInicial();
 }
@@ -160,18 +161,6 @@ void FrmMvVentas::construyeControles() {
   // The handler makes the busy refusals itself (also for F2 and code that saves).
   UtilKit1->setFiltraAcciones(false);
   connect(UtilKit1, &ui::ActionBar::click, this, [this](const QString& a) { acciones().UtilKit1_click(a); });
-  // "Grabar" (F2) and "&Salir" reach the same handler; F2 is the save's shortcut until the
-  // form's menu bar lands.
-  mnuGrabar = new QAction(QStringLiteral("Grabar"), this);
-  mnuGrabar->setObjectName(QStringLiteral("mnuGrabar"));
-  mnuGrabar->setShortcut(QKeySequence(Qt::Key_F2));
-  mnuGrabar->setShortcutContext(Qt::WindowShortcut);
-  addAction(mnuGrabar);
-  connect(mnuGrabar, &QAction::triggered, this, [this] { acciones().UtilKit1_click(QStringLiteral("GRABAR")); });
-  MnuSalir = new QAction(QStringLiteral("&Salir"), this);
-  MnuSalir->setObjectName(QStringLiteral("MnuSalir"));
-  addAction(MnuSalir);
-  connect(MnuSalir, &QAction::triggered, this, [this] { acciones().UtilKit1_click(QStringLiteral("CERRAR")); });
   fila->addWidget(UtilKit1);
 
   auto* cuerpo = new QVBoxLayout;
@@ -264,10 +253,6 @@ void FrmMvVentas::construyeControles() {
   for (const char* b : kBotones) TbrCargaCpte->addAction(QString::fromUtf8(b))->setToolTip(QString::fromUtf8(b));
   addToolBar(Qt::TopToolBarArea, TbrCargaCpte);
 
-  mnuComprobantes = menuBar()->addMenu(QStringLiteral("&Comprobantes"));
-  mnuComprobantes->setObjectName(QStringLiteral("mnuComprobantes"));
-  mnuFacturasTr = mnuComprobantes->addAction(QStringLiteral("Entregas"));
-  mnuFacturasTr->setObjectName(QStringLiteral("mnuFacturasTr"));
 
   sbStatusBar = statusBar();
   sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));

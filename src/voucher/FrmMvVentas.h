@@ -141,7 +141,6 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QLabel* lblplinto = nullptr;
   QLabel* lblTC = nullptr;
   QToolBar* TbrCargaCpte = nullptr;  // load-from toolbar, eight buttons
-  QMenu* mnuComprobantes = nullptr;
   QAction* mnuFacturasTr = nullptr;
   QStatusBar* sbStatusBar = nullptr;
   QFrame* FrmEnc = nullptr;
@@ -198,6 +197,29 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QAction* mnuGrabarAnchocol = nullptr;   // "Grabar configuracion Ancho Columnas actual"
   QAction* mnuGrabar = nullptr;           // "Grabar" (F2): "GRABAR"
   QAction* MnuSalir = nullptr;            // "&Salir": "CERRAR"
+  // ---- The menu bar (FrmMvVentasMenu.cpp): its three menus and the items no other code reaches ----
+  QMenu* MnuOperaciones = nullptr;
+  QMenu* MnuConsultas = nullptr;
+  QMenu* MnuPendientes = nullptr;
+  QAction* mnu_CbzaCtaCte = nullptr;
+  QAction* MnuEgresosCaja = nullptr;
+  QAction* MnuTransParciales = nullptr;
+  QAction* Mnu_ConfigBalanza = nullptr;
+  QAction* MnuRelacionadosVenta = nullptr;
+  QAction* MnuQR = nullptr;
+  QAction* MnuDatosZona = nullptr;
+  QAction* Mnu_mododetrabajo = nullptr;
+  QAction* Mnu_CambiarUnidadNegocio = nullptr;
+  QAction* mnuFhOperativa = nullptr;
+  QAction* mnuCierreZ = nullptr;
+  QAction* MnuBuscarClientes = nullptr;
+  QAction* MnuClienteAfip = nullptr;
+  QAction* MnuDetalleDeuda = nullptr;
+  QAction* MnuFichaStock = nullptr;
+  QAction* mnumaestroart = nullptr;
+  QAction* Mnu_UltimosEmitidos = nullptr;
+  QAction* Mnu_VerificarNumeracioneFC = nullptr;
+  QPushButton* CmdFicha = nullptr;        // "F.Stock", hidden as designed: the stock card
   // The electronic-invoicing progress window while one is open (its subsystem sets it).
   QWidget* FrmDisplayFacturacionElectronica = nullptr;
   // The supplier-debit batch window, shown when a batch starts (a child window of the form).
@@ -320,6 +342,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void construyeControlesTipo();
   void construyeVentana();
   void construyeControlesNuevo();
+  void construyeMenu();
   // The size the window opens at when no layout is stored (the start-up's restore keeps it then).
   void tamanoInicial();
   void conectaEventos();

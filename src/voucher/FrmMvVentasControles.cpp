@@ -200,15 +200,6 @@ void FrmMvVentas::construyeControlesNuevo() {
   consulta->setMenu(MnuTipoConsulta);
   addToolBar(Qt::TopToolBarArea, TBarTipoConsulta);
 
-  // Entries of the insertion menu the reset enables again.
-  QMenu* insertar = menuBar()->addMenu(QStringLiteral("&Insertar"));
-  insertar->setObjectName(QStringLiteral("mnuInsertarArticulos"));
-  const auto entrada = [&](const char* nombre, const char* texto) { return EntradaMenu(insertar, nombre, texto); };
-  MnuImportar = entrada("MnuImportar", "Importar desde Archivo");
-  MnuInsertar = entrada("MnuInsertar", "Insertar Artículos");
-  MnuInsertarBorrador = entrada("MnuInsertarBorrador", "Insertar desde Borrador");
-  Mnu_LeerBalanza = entrada("Mnu_LeerBalanza", "Leer Balanza");
-  MnuUltimosPrecios = entrada("MnuUltimosPrecios", "Últimos Precios");
 }
 
 void FrmMvVentas::construyeControlesTipo() {
@@ -304,30 +295,6 @@ void FrmMvVentas::construyeControlesTipo() {
   TbarImp->addAction(accion(TbarImp, "Mensaje", QStringLiteral("Mensaje"), true));
   addToolBar(Qt::TopToolBarArea, TbarImp);
 
-  const char* const kComprobantes[] = {"Comprobante FACTURA", "Comprobante PROFORMA", "Comprobante NOTA DE CREDITO"};
-  for (int i = 0; i < 3; ++i) {
-    QAction* a = mnuComprobantes->addAction(QLatin1String(kComprobantes[i]));
-    a->setObjectName(QStringLiteral("MnuComprobante1_%1").arg(i));
-    connect(a, &QAction::triggered, this, [this, i] { cabecera().MnuComprobante1_Click(i); });
-    MnuComprobante1[static_cast<size_t>(i)] = a;
-  }
-  MnuComprobante6 = mnuComprobantes->addAction(QStringLiteral("Abrir Cajon "));
-  MnuComprobante6->setObjectName(QStringLiteral("MnuComprobante6"));
-  Mnu_CambiarUsuarios = mnuComprobantes->addAction(QStringLiteral("Cambiar de Usuario"));
-  Mnu_CambiarUsuarios->setObjectName(QStringLiteral("Mnu_CambiarUsuarios"));
-  connect(Mnu_CambiarUsuarios, &QAction::triggered, this, [this] { tipos().CambiaUsuario(); });
-
-  QMenu* operaciones = menuBar()->addMenu(QStringLiteral("&Operaciones"));
-  operaciones->setObjectName(QStringLiteral("mnuOperaciones"));
-  const auto entrada = [&](const char* nombre, const char* texto) { return EntradaMenu(operaciones, nombre, texto); };
-  MnuPresupuestos = entrada("MnuPresupuestos", "Cargar desde Presupuestos");
-  MnuOrdenesdeTrabajo = entrada("MnuOrdenesdeTrabajo", "Cargar desde Orden de Trabajo");
-  MnuOperRemitosPendientes = entrada("MnuOperRemitosPendientes", "Cargar desde Remitos");
-  MnuOperRemitosPendientesContado = entrada("MnuOperRemitosPendientesContado", "Cargar desde Remitos Contado");
-  MnuNotasdePedido = entrada("MnuNotasdePedido", "Cargar desde Notas de Pedido");
-  MnuBonos = entrada("MnuBonos", "Bonos pendientes de facturar");
-  MnuMutuales = entrada("MnuMutuales", "Mutuales pendientes de facturar");
-  MnuProforma = entrada("MnuProforma", "Cargar desde Proforma");
 }
 
 void FrmMvVentas::construyeVentana() {
@@ -342,10 +309,6 @@ void FrmMvVentas::construyeVentana() {
     const int total = fila->indexOf(LblTotal);
     if (total >= 0) fila->insertWidget(total, Label2);
   }
-
-  mnuGrabarAnchocol = mnuComprobantes->addAction(QStringLiteral("Grabar configuracion Ancho Columnas actual"));
-  mnuGrabarAnchocol->setObjectName(QStringLiteral("mnuGrabarAnchocol"));
-  connect(mnuGrabarAnchocol, &QAction::triggered, this, [this] { reinicio().mnuGrabarAnchocol_Click(); });
 
   ui::KeyHandlers teclas;
   teclas.KeyDown = [this](QWidget*, int& KeyCode, int Shift) { reinicio().List3_KeyDown(KeyCode, Shift); };

@@ -61,28 +61,4 @@ void Cabecera::TXTFIELDS_GotFocus(int Index) {
   caja->setSelection(0, static_cast<int>(caja->text().trimmed().size()));
 }
 
-void Cabecera::MnuComprobante1_Click(int Index) {
-  estado.RemitoTransferencia = false;
-  estado.SoloNotasPedidoCD = false;
-  const bool electronica = CfgEsSi(Cfg(QStringLiteral("USAFCELECTRONICA")));
-  QString codigo;
-  switch (Index) {
-    case 0: codigo = electronica ? QStringLiteral("EFC") : QStringLiteral("FC"); break;
-    case 1:
-      if (!Session::current().PermiteProforma) {
-        ui::MsgBox(QStringLiteral("Opcion no Disponible!!"));
-        return;
-      }
-      codigo = QStringLiteral("FP");
-      break;
-    case 2: codigo = electronica ? QStringLiteral("eNC") : QStringLiteral("NC"); break;
-    default: return;
-  }
-  form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(codigo.toUpper()));
-  form.tipos().DetalleAplicacion();
-  if (Index == 0 || Index == 1)
-    GrabaCfg(helper::sistema().NombreEquipo().toUpper() + QStringLiteral("_VELM_CPTE_PC"), rt::Value(codigo), QString(),
-             false, QStringLiteral("DATOS"));
-}
-
 }  // namespace voucher

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Money.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -70,7 +71,30 @@ class Cabecera : public Subsistema {
   void CmbMoneda_KeyPress(int& KeyAscii);
 
   // ---- Menu commands and rights ----
+  // The voucher type by menu (header/TipoPorMenu.cpp): 0 invoice, 1 proforma, 2 credit note;
+  // the invoice and the proforma become the workstation's default type.
   virtual void MnuComprobante1_Click(int Index);
+  // "Abrir Cajon ": the drawer report printed on the workstation's printer, the opening logged.
+  virtual void MnuComprobante6_Click();
+  // The family programs (header/Programas.cpp): collections, last vouchers, stock card, transfer.
+  virtual void mnu_CbzaCtaCte_Click();
+  virtual void Mnu_UltimosEmitidos_Click();
+  virtual void CmdFicha_Click();
+  virtual void MnuTransParciales_Click();
+  // Their command lines, after the program's path (the collections one begins with its blank).
+  static QString LineaCobranza(bool ServidorTPV, const QString& FechaCabecera);
+  static QString LineaUltimosEmitidos();
+  static QString ParametroFichaStock(const QString& IdArticulo, const QString& Deposito);
+  static QString ParametroTransferencia();
+  static QString PreguntaTransferencia(const QString& Destino, const QString& Descripcion);
+  // The business unit, cash box and point of sale changed (header/Unegocio.cpp).
+  virtual void Mnu_CambiarUnidadNegocio_Click();
+  // Control logs of the program folder (header/Logs.cpp): one line each, errors ignored.
+  void ControlCptes(const QString& Mensaje);
+  void RegistraEventosVsC(const QString& Mensaje);
+  static QString LineaControlCptes(const QString& Usuario, const QString& Fecha, const QString& TC,
+                                   const QString& Sucursal, const QString& Numero, const QString& Letra,
+                                   rt::Money Total, const QDateTime& Momento, const QString& Mensaje);
   // Whether a voucher of the type takes goods out of stock, by the applied voucher for invoices
   // and tickets (header/Lineas.cpp).
   virtual bool EsEgresoStock(const QString& TC);

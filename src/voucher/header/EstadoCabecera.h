@@ -17,6 +17,8 @@ struct EstadoCabecera {
   bool DetieneCarga = false;      // mDetieneCarga: the replenishment load stops at its next article
   double PorcDescuento = 0;       // mPorcDescuento: the corrected invoice's first discount
   QString ImporteAnticipo;        // mImporteAnticipo: the chosen advance invoice's amount without VAT
+  // Set only while "Remitos Pendientes CONTADO" loads: the load lists only counted delivery notes.
+  bool CargaRemitosContado = false;
 };
 
 }  // namespace voucher

@@ -54,6 +54,7 @@ struct EstadoCobranza {
 struct EstadoGrabacion {
   bool mRenumerar = false;  // a duplicate number met, the operator accepted a new one
   QString mIdCpteGrabado;   // the IDCOMPROBANTE the voucher was stored under
+  QString mTcGrabado;       // its voucher type, trimmed and fitted to width 4 (the event log reads it)
   // ---- What the header row reads that its setters keep here until their subsystems land ----
   int16_t IdRepartoCpte = 0;            // the round box's round; 0 for a trip key (validation, loading)
   bool RepartoFijadoPorOrigen = false;  // the origin delivery note fixed the round (loading)

@@ -282,6 +282,24 @@ class Servicios : public Subsistema {
   virtual std::unique_ptr<FrmPideEquivalencia> NuevoFrmPideEquivalencia();
   virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
   virtual std::unique_ptr<FrmDatosAdicTareas> NuevoFrmDatosAdicTareas();
+  // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
+  //      least forms that do nothing) ----
+  // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
+  // MnuBuscarClientes, MnuDetalleDeuda, MnuUltimosPrecios, ...).
+  virtual void ComandoMenu(const QString& Item);
+  // A button of the order toolbar, by its key ("Reposicion": lines by filters).
+  virtual void TBPedidos_ButtonClick(const QString& Clave);
+  // The article search on its load draft, with the header's warehouse, list, class and condition.
+  virtual void MnuInsertarBorrador_Click();
+  // Article lines from a QR code (also the picture PicQR).
+  virtual void MnuQR_Click();
+  // The header's code search, when showing, puts its code into the box that last had the focus
+  // and hides.
+  virtual void OcultaBusquedaCodigo();
+  // The business-unit dialog: lists the points of sale of TCpte (electronic ones with eFAC),
+  // CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box and unit.
+  // True when closed by "&Siguiente >>>". Least form: closed without choosing (false).
+  virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
 };
 
 }  // namespace voucher

@@ -16,6 +16,7 @@
 #include "platform/runtime/Money.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "totals/TotalesEntorno.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
