@@ -87,6 +87,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeControlesTipo();
   construyeVentana();
   construyeControlesNuevo();
+  construyeCargaRapida();
   conectaCabecera();
   tamanoInicial();
 }

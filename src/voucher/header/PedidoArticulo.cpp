@@ -1,5 +1,5 @@
 // Neighbours of the article code and quantity rules in the header: the article of an order being
-// invoiced, and the quick-entry boxes made ready for a new entry.
+// invoiced.
 #include "voucher/header/Cabecera.h"
 
 #include "data/DB_Dll.h"
@@ -28,20 +28,6 @@ bool Cabecera::ValidaArticuloEnPedido(const QString& IdArticulo, const QString& 
   if (hay) return true;
   return ui::MsgBox(QStringLiteral("El Articulo que esta introduciendo no existe en el pedido, es esto correcto?"),
                     ui::vbYesNo + ui::vbQuestion, QStringLiteral("Facturación de Notas de Pedido")) == ui::vbYes;
-}
-
-void Cabecera::TxtAux1_GotFocus() {
-  if (form.TxtAux1) form.TxtAux1->selectAll();
-}
-
-void Cabecera::TxtAux2_GotFocus() {
-  if (form.TxtAux2) form.TxtAux2->selectAll();
-}
-
-void Cabecera::TxtAux3_GotFocus() {
-  if (!form.TxtAux3) return;
-  form.TxtAux3->selectAll();
-  if (form.TxtAux1 && form.TxtAux1->text().isEmpty()) form.TxtAux1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace voucher

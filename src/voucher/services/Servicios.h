@@ -238,6 +238,15 @@ class Servicios : public Subsistema {
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.
   virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
+
+  // ---- The weighing scale (services/ServiciosBalanza.cpp) ----
+  // The weighing dialog, modal: while open it adds the weighed articles to the article grid
+  // through the article editor's keys. Least form until the scale lands: an empty dialog
+  // "FrmPesaje" that adds nothing.
+  virtual void FrmPesaje();
+  // The scale settings dialog, modal; it writes the scale settings file. Least form: an empty
+  // dialog "frmProps" that writes nothing.
+  virtual void frmProps();
 };
 
 }  // namespace voucher
