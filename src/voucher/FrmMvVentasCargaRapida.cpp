@@ -126,6 +126,12 @@ void FrmMvVentas::construyeCargaRapida() {
       this);
   for (QWidget* w : std::initializer_list<QWidget*>{TxtAux1, TxtAux2, TxtAux3, txtBlKG[0], txtBlKG[1]})
     w->installEventFilter(foco);
+  // Why the article editor lost the focus, for its Validate.
+  txtEdit2->installEventFilter(new FocoCargaRapida(
+      [this](QWidget*, bool entra, Qt::FocusReason razon) {
+        if (!entra) estado.RazonSalidaEditorArticulo = razon;
+      },
+      this));
 
   // The packages pop-up's accept button, beside the quantity.
   CMDOK = new QPushButton(QStringLiteral("ok"), PctBLKG);

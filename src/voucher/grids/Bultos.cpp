@@ -14,6 +14,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -116,6 +117,10 @@ void Grillas::txtBlKG_KeyPress(int Index, int& KeyAscii) {
 
 void Grillas::txtBlKG_LostFocus(int Index) {
   if (estado.ConfirmandoBultos) return;  // the confirmation itself moved the focus
+  // The pop-up is one entry over its cell: a move to its other box, or to the cell's editor
+  // (the grid's own handling of the cell), is no leave.
+  const QWidget* ahora = QApplication::focusWidget();
+  if (ahora && (ahora == form.txtBlKG[0] || ahora == form.txtBlKG[1] || ahora == form.txtEdit2)) return;
   campovalida3(static_cast<int16_t>(Index));
   if (Index != 0) form.PctBLKG->hide();
 }

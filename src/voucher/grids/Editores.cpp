@@ -10,6 +10,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/ConfigCpte.h"
 #include "voucher/validation/Validacion.h"
@@ -17,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QToolBar>
 
 namespace voucher {
@@ -70,11 +73,23 @@ void Grillas::txtEdit3_KeyUp(int&, int) {}
 void Grillas::TxtEdit2_Validate(bool& Cancel) {
   Cancel = false;  // the focus goes where the operator sent it, accepted or not
   if (estado.mRevalidando || estado.ValidandoEditorArticulo) return;
-  // Enter, Up and Down validated the cell already (the editor's CausesValidation is then off).
-  if (!form.txtEdit2->CausesValidation()) return;
-  // A box the validation opens takes the focus out of the window: that is no leave.
+  // Enter, Up and Down validated the cell already (the editor's CausesValidation is then off);
+  // the grid taking the focus has written the editor back and hidden it, as it always did.
+  if (!form.txtEdit2->CausesValidation() || form.txtEdit2->isHidden()) return;
+  // Only the operator's moves (a click, Tab, a shortcut): the form's own focus moves carry on
+  // with the cell.
+  const int r = estado.RazonSalidaEditorArticulo;
+  if (r != Qt::MouseFocusReason && r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason)
+    return;
+  // A box the validation opens takes the focus out of the window: that is no leave. Nor is a
+  // move to the grid, the last prices, the packages pop-up or the quick-entry bar (where the grid
+  // sends the focus in barcode mode), which carry on with the cell.
   const QWidget* ahora = QApplication::focusWidget();
   if (!ahora || ahora->window() != form.window()) return;
+  for (const QWidget* propio : {static_cast<const QWidget*>(form.VistaMSFlexGrid2), static_cast<const QWidget*>(form.List3),
+                                static_cast<const QWidget*>(form.PctBLKG),
+                                static_cast<const QWidget*>(form.FrmCB)})
+    if (propio && (ahora == propio || propio->isAncestorOf(ahora))) return;
   estado.ValidandoEditorArticulo = true;
   form.validacion().CampoValida(*form.txtEdit2);
   estado.ValidandoEditorArticulo = false;

@@ -58,6 +58,7 @@ struct EstadoGrillas {
   // ---- Packages pop-up and the article editor's Validate ----
   bool ConfirmandoBultos = false;   // campovalida3 runs: a focus move it makes confirms nothing
   bool ValidandoEditorArticulo = false;  // the editor's Validate runs: no nested one
+  int RazonSalidaEditorArticulo = 0;     // Qt::FocusReason of txtEdit2's last focus out
 };
 
 }  // namespace voucher

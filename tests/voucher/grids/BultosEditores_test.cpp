@@ -239,6 +239,7 @@ TEST(Editores, ElValidateDelEditorValidaSinCancelarYNoDosVeces) {
   c.form.txtEdit2->setFocus();
   c.form.txtEdit2->setText(QStringLiteral("nuevo"));
   bool cancel = true;
+  c.form.estado.RazonSalidaEditorArticulo = Qt::MouseFocusReason;
   c.form.grillas().TxtEdit2_Validate(cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(s(c.validacion.validados), "txtEdit2=nuevo@1,1");
@@ -251,9 +252,11 @@ TEST(Editores, ElValidateDelEditorValidaSinCancelarYNoDosVeces) {
   c.form.grillas().TxtEdit2_Validate(cancel);
   c.form.estado.mRevalidando = false;
   EXPECT_EQ(c.validacion.validados.size(), 1);
-  // A real move of the focus runs it.
-  c.form.TxtAux1->show();
-  c.form.VistaMSFlexGrid2->setFocus();
+  // The form's own focus moves do not run it; the operator's Tab to a header box does.
+  c.form.CampoCabecera(QStringLiteral("CUENTA"))->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(c.validacion.validados.size(), 1);
+  c.form.txtEdit2->setFocus();
+  c.form.CampoCabecera(QStringLiteral("CUENTA"))->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(c.validacion.validados.size(), 2);
 }
 
