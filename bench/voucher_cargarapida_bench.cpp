@@ -66,6 +66,11 @@ void preparaBase() {
   ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) "
                                               "VALUES ('2024-03-15T00:00:00', 1, 1000, 0, 0, 0)"),
                                {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_CONDIVA (CODIGO, Descripcion) VALUES ('1', 'RESPONSABLE INSCRIPTO')"),
+                               {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, DESCRIPCION, Nombre, TipoLista) VALUES "
+                                              "('   1', 'LISTA GENERAL', 'LISTA GENERAL', 'V')"),
+                               {});
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
   if (!ok) std::abort();
@@ -123,13 +128,15 @@ void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
   }
   int i = 0;
   for (auto _ : state) {
-    form.TxtAux1->setText(QString::number(7790000000000LL + (i++ * 7919) % kArticulos));
+    form.TxtAux1->setText(QString::number(7790000000000LL + 1 + (i++ * 7919) % (kArticulos - 1)));
     int enter = 13;
     form.cabecera().TxtAux1_KeyPress(enter);
     form.cabecera().TxtAux2_LostFocus();
   }
+  const std::string caja = sinOperador.primero.toStdString();
+  if (!caja.empty()) state.SkipWithError(caja.c_str());
   // Every scan completed its line: the grid grew by one row each.
-  if (g.Rows() != kLineas + 2 + i) {
+  if (caja.empty() && g.Rows() != kLineas + 2 + i) {
     const std::string r = QStringLiteral("una linea no se completo: %1 filas, %2|%3|%4")
                               .arg(g.Rows())
                               .arg(g.TextMatrix(kLineas + 1, col::IdArticulo), g.TextMatrix(kLineas + 1, col::Cant),
@@ -137,7 +144,6 @@ void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
                               .toStdString();
     state.SkipWithError(r.c_str());
   }
-  if (!sinOperador.primero.isEmpty()) state.SkipWithError(sinOperador.primero.toStdString().c_str());
   state.counters["lineas"] = g.Rows() - 1;
   ui::installDialogService(nullptr);
 }
