@@ -88,6 +88,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   construyeVentana();
   construyeControlesNuevo();
   construyeMenu();
+  construyeCargaRapida();
   conectaCabecera();
   tamanoInicial();
 }

@@ -266,6 +266,12 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QListWidget* ListBuscaTextual = nullptr;  // the matching brands while typing one
   QLineEdit* TxtAux1 = nullptr;   // quick entry: article code
   QLineEdit* TxtAux2 = nullptr;   // quick entry: quantity
+  // The quick-entry bar: the three boxes above, the description and their heading; shown by
+  // "Cod.Barra", closed by CmdCerrarAux. CMDOK accepts the packages pop-up.
+  QFrame* FrmCB = nullptr;
+  QLabel* LblTitulosCB = nullptr;
+  QPushButton* CmdCerrarAux = nullptr;
+  QPushButton* CMDOK = nullptr;
 
   // ---- Objects of the form ----
   // The form's header recordset (AbrirRecordset of the form) and the small lookups' one.
@@ -343,6 +349,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void construyeVentana();
   void construyeControlesNuevo();
   void construyeMenu();
+  void construyeCargaRapida();
   // The size the window opens at when no layout is stored (the start-up's restore keeps it then).
   void tamanoInicial();
   void conectaEventos();

@@ -66,10 +66,10 @@ struct TipoConsulta {
 };
 constexpr TipoConsulta kTiposConsulta[] = {
     {"NM", "Consulta de Artículos Standard"},
-    {"MP", "Selección Multiple de Articulos"},
+    {"MP", "Selección Multiple de Artículos"},
     {"NA", "Búsqueda con Agrupación (Listas de Precios de Proveedores)"},
-    {"NAA", "Búsqueda con Agrupación Maestro de Articulos"},
-    {"CT", "Consulta de Articulos con Marca"},
+    {"NAA", "Búsqueda con Agrupación (Según Articulos)"},
+    {"CT", "Búsqueda c/Visualización de marcas"},
 };
 
 QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto) {

@@ -1,19 +1,25 @@
 // The packages and kilos pop-up: for an article whose packaging unit differs from the line's
-// unit, a small frame over the quantity cell asks for the packages and the quantity. Accepting
-// its two values into the line is the pop-up's own handlers' work.
+// unit, a small frame over the quantity cell asks for the packages and the quantity; its boxes
+// confirm them into the line (campovalida3). Only the quantity is validated: no conversion is
+// made between the two numbers.
 #include "voucher/grids/Grillas.h"
 
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
 #include "platform/runtime/Units.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/validation/Validacion.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace voucher {
 
@@ -49,6 +55,79 @@ void Grillas::PideBLKG() {
     });
     paso([&] { form.txtBlKG[0]->setFocus(Qt::OtherFocusReason); });
   });
+}
+
+void Grillas::campovalida3(int16_t Index) {
+  if (estado.mRevalidando || !form.PctBLKG->isVisible() || estado.ConfirmandoBultos) return;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  estado.ConfirmandoBultos = true;
+  // Every step goes on when one fails (a box that cannot take the focus).
+  rt::StepRunner paso(QStringLiteral("campovalida3"), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
+  paso.ejecuta([&] {
+    if (Index == 0) {
+      paso([&] { estado.AceptandoBultos = false; });
+      paso([&] { g.setTextMatrix(g.Row(), col::CANT_BL, form.txtBlKG[0]->text()); });
+      paso([&] { form.txtBlKG[1]->setFocus(Qt::OtherFocusReason); });
+      return;
+    }
+    QString unidad;
+    paso([&] {
+      estado.AceptandoBultos = true;
+      unidad = g.TextMatrix(g.Row(), col::UD);
+    });
+    paso([&] { form.txtEdit2->show(); });
+    paso([&] {
+      g.setTextMatrix(g.Row(), col::Cant, form.txtBlKG[1]->text());
+      g.setTextMatrix(g.Row(), col::CantEquiv, form.txtBlKG[1]->text());
+    });
+    paso([&] {
+      TextPropiedades(*form.txtEdit2, col::Cant);
+      form.txtEdit2->setText(form.txtBlKG[1]->text());
+      form.validacion().CampoValida(*form.txtEdit2);
+    });
+    paso([&] {
+      form.PctBLKG->hide();
+      estado.AceptandoBultos = false;
+    });
+    paso([&] {
+      if (g.TextMatrix(g.Row(), col::UD).trimmed().isEmpty()) g.setTextMatrix(g.Row(), col::UD, unidad);
+    });
+    paso([&] { form.VistaMSFlexGrid2->setFocus(Qt::OtherFocusReason); });
+    paso([&] { EditKeyCode(*form.VistaMSFlexGrid2, *form.txtEdit2, ui::vbKeyReturn, 0); });
+    paso([&] { estado.AceptandoBultos = false; });
+  });
+  estado.ConfirmandoBultos = false;
+}
+
+void Grillas::txtBlKG_GotFocus(int Index) {
+  QLineEdit* caja = form.txtBlKG[static_cast<size_t>(Index)];
+  QLineEdit* otra = form.txtBlKG[static_cast<size_t>(1 - Index)];
+  pintaFoco(*caja);
+  caja->setSelection(0, caja->text().trimmed().size());
+  QPalette p = otra->palette();
+  p.setColor(QPalette::Base, Qt::white);
+  otra->setPalette(p);
+}
+
+void Grillas::txtBlKG_KeyPress(int Index, int& KeyAscii) {
+  if (KeyAscii != ui::vbKeyReturn) return;
+  KeyAscii = 0;
+  campovalida3(static_cast<int16_t>(Index));
+}
+
+void Grillas::txtBlKG_LostFocus(int Index) {
+  if (estado.ConfirmandoBultos) return;  // the confirmation itself moved the focus
+  // The pop-up is one entry over its cell: a move to its other box, or to the cell's editor
+  // (the grid's own handling of the cell), is no leave.
+  const QWidget* ahora = QApplication::focusWidget();
+  if (ahora && (ahora == form.txtBlKG[0] || ahora == form.txtBlKG[1] || ahora == form.txtEdit2)) return;
+  campovalida3(static_cast<int16_t>(Index));
+  if (Index != 0) form.PctBLKG->hide();
+}
+
+void Grillas::CMDOK_Click() {
+  campovalida3(1);
+  form.PctBLKG->hide();
 }
 
 }  // namespace voucher

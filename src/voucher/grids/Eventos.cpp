@@ -358,6 +358,7 @@ void Grillas::TxtEdit2_KeyDown(int& KeyCode, int) {
   } else if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) {
     form.txtEdit2->setText(evalua(form.txtEdit2->text()));
     form.validacion().CampoValida(*form.txtEdit2);
+    form.txtEdit2->setCausesValidation(false);  // validated: leaving it does not validate again
   } else {
     return;
   }

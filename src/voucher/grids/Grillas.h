@@ -91,6 +91,24 @@ class Grillas : public Subsistema {
   void PideBLKG();
   // The customer's last ten lines of the current article in this voucher type.
   void UltimosDiezPrecios();
+  // ---- The packages pop-up's boxes (grids/Bultos.cpp): 0 packages, 1 quantity ----
+  // Confirms box Index: the packages into column 65; the quantity into columns 8 and 11,
+  // validated as typed in the cell, then on to the next cell as after Enter.
+  virtual void campovalida3(int16_t Index);
+  void txtBlKG_GotFocus(int Index);
+  void txtBlKG_KeyPress(int Index, int& KeyAscii);
+  // Called only for focus moves inside the window (a box the validation opens is no leave).
+  void txtBlKG_LostFocus(int Index);
+  void CMDOK_Click();
+  // ---- The cell editors' other events and the article search's kind (grids/Editores.cpp) ----
+  // The type-ahead code search; the article editor's only without "Cod.Barra".
+  void txtEdit_KeyUp(int& KeyCode, int Shift);
+  void TxtEdit2_KeyUp(int& KeyCode, int Shift);
+  void txtEdit3_KeyUp(int& KeyCode, int Shift);
+  // The article editor left by other means than its keys: validated; never cancels the move.
+  void TxtEdit2_Validate(bool& Cancel);
+  // Item (from 1) of the kind menu: the toolbar's Tag and tooltip, kept in the INI file.
+  void TBarTipoConsulta_ButtonMenuClick(int Index);
 
   // ---- Detail tabs, current article and picture ----
   // Information of the current article line: caption, labels, columns 76 and 89, picture.

@@ -40,40 +40,42 @@ void Grillas::UltimosDiezPrecios() {
 }
 
 void Grillas::TxtEdit2_Change() {
-  if (form.ChkUltimosDiez->checkState() != Qt::Checked || form.MSFlexGrid2.Col() != common::ColArticulo::Importe ||
-      form.txtEdit2->text().isEmpty()) {
+  if (form.ChkUltimosDiez->checkState() != Qt::Checked) return;
+  if (form.MSFlexGrid2.Col() != common::ColArticulo::Importe || form.txtEdit2->text().isEmpty()) {
+    form.List3->clear();
     form.List3->hide();  // it belongs under the price being typed
     return;
   }
+  form.List3->hide();
   db::Recordset& rs = form.LrcsUltimosPrecios;
-  form.List3->clear();
-  if (rs.State() == 0) return;
-  const helper::ClsUtiles& u = helper::utiles();
-  auto campo = [&](int i) { return rt::toText(u.ValorCampo(rs.value(i))).trimmed(); };
-  form.List3->addItem(QStringLiteral("Fecha       Comprobante          Cantidad     Precio"));
-  int anchoTexto = form.List3->fontMetrics().horizontalAdvance(form.List3->item(0)->text());
-  rs.MoveFirst();
-  for (; !rs.EOF(); rs.MoveNext()) {
-    const rt::Value fecha = rs.value(2);
-    const QString dia = fecha.isNull() ? QString() : rt::Format(fecha, QStringLiteral("dd/mm/yyyy"));
-    // Each entry holds its price again from its 400th character on, where Enter takes it.
-    const QString visible = dia + QStringLiteral("  ") + campo(0) + QLatin1Char(' ') + campo(1) + QStringLiteral("  ") +
-                            campo(6) + QStringLiteral("  ") + campo(7);
-    form.List3->addItem(visible.leftJustified(399, QLatin1Char(' '), true) + campo(7));
-    anchoTexto = std::max(anchoTexto, form.List3->fontMetrics().horizontalAdvance(visible));
-  }
-  if (form.List3->count() < 2) {
-    form.List3->hide();
+  if (rs.State() == 0 || rs.RecordCount() <= 0) {
+    form.List3->clear();
     return;
   }
-  const int ancho = std::max(form.txtEdit2->width(), anchoTexto + 16);
+  const helper::ClsUtiles& u = helper::utiles();
+  auto campo = [&](int i) { return rt::toText(u.ValorCampo(rs.value(i))); };
+  const QString blancos = QString(15, QLatin1Char(' '));
+  form.List3->clear();
+  form.List3->addItem(QStringLiteral("Fecha") + blancos + QStringLiteral("TC IdComprobante") + blancos +
+                      QStringLiteral("Cantidad\tImporte S/IVA"));
+  int anchoTexto = form.List3->fontMetrics().horizontalAdvance(form.List3->item(0)->text());
   // Under the editor, mapped from the editor's holder to the list's parent (the window).
   QPoint bajo(form.txtEdit2->x(), form.txtEdit2->y() + form.txtEdit2->height());
   if (QWidget* padre = form.List3->parentWidget(); padre && form.txtEdit2->parentWidget())
     bajo = form.txtEdit2->parentWidget()->mapTo(padre, bajo);
-  form.List3->setGeometry(bajo.x(), bajo.y(), ancho, form.List3->sizeHintForRow(0) * std::min(form.List3->count(), 11) + 4);
-  form.List3->show();
-  form.List3->raise();
+  rs.MoveFirst();
+  for (; !rs.EOF(); rs.MoveNext()) {
+    // The price again after 500 blanks: the pick takes it from the 400th character on.
+    const QString visible = campo(2) + QString(6, QLatin1Char(' ')) + campo(0) + QLatin1Char(' ') + campo(1) +
+                            QString(18, QLatin1Char(' ')) + campo(6) + QString(19, QLatin1Char(' ')) + campo(7);
+    form.List3->addItem(visible + QString(500, QLatin1Char(' ')) + campo(7));
+    anchoTexto = std::max(anchoTexto, form.List3->fontMetrics().horizontalAdvance(visible));
+    const int ancho = std::max(form.txtEdit2->width(), anchoTexto + 16);
+    form.List3->setGeometry(bajo.x(), bajo.y(), ancho,
+                            form.List3->sizeHintForRow(0) * std::min(form.List3->count(), 11) + 4);
+    form.List3->show();
+    form.List3->raise();
+  }
 }
 
 }  // namespace voucher

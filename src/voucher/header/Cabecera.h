@@ -174,6 +174,25 @@ class Cabecera : public Subsistema {
   virtual void TxtAux2_GotFocus();
   // The scanner's price box made ready: its text selected, the focus to the code box when empty.
   virtual void TxtAux3_GotFocus();
+  // ---- The quick-entry bar FrmCB (header/CargaRapida.cpp): code, quantity and price on the
+  // article grid's last row, each confirmed with Enter (which the handlers consume) ----
+  void TxtAux1_KeyDown(int& KeyCode, int Shift);
+  // Enter confirms the code; the lookup's pick calls it with 13 too.
+  virtual void TxtAux1_KeyPress(int& KeyAscii);
+  void TxtAux1_LostFocus();
+  virtual void TxtAux2_KeyPress(int& KeyAscii);
+  // Colours back and the voucher re-totalled.
+  void TxtAux2_LostFocus();
+  void TxtAux3_KeyPress(int& KeyAscii);
+  // "Pesar F11" and "Leer Balanza": the weighing dialog when the scale is configured.
+  virtual void CMdPesar_Click();
+  void ChkCodigoBarra_Click();
+  void CmdCerrarAux_Click();
+  // A ticket's confirmed price into PRECIO4 of the header list's row of the article (the row
+  // made when missing); a database error in a plain box.
+  virtual void GrabaPrecioTicket(const QString& Precio);
+  // A new last row, scrolled into sight, and the code and quantity boxes emptied for the next.
+  void completaLineaRapida();
   // ---- Final consumers and occasional customers (header/ConsumidorFinal.cpp,
   // header/ClienteEventual.cpp) ----
   // The save of a final consumer's voucher above TopeMPEfectivoCF / TopeMPElectronicoCF asks,

@@ -512,7 +512,8 @@ TEST(EventosGrilla, CodigoDeBarrasSinEdicionDeLoCargadoPasaElFocoATxtAux1) {
     t.vista().setFocus();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget() == t.f.TxtAux1, k.alAux);
-    EXPECT_EQ(t.f.estado.mCampoActivo, t.f.txtEdit2);
+    // The code box that took the focus is the field in use then.
+    EXPECT_EQ(t.f.estado.mCampoActivo, k.alAux ? static_cast<QWidget*>(t.f.TxtAux1) : t.f.txtEdit2);
   }
 }
 

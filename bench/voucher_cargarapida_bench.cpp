@@ -1,0 +1,162 @@
+// Scans through the quick-entry bar: 200 barcodes, each confirmed with Enter in the code box
+// (validated, quantity 1 confirmed, line completed) and the voucher re-totalled as leaving the
+// quantity does, into a voucher of 500 lines over 200,000 articles on the embedded engine. The
+// form is not shown. Goal: under 5 ms a line.
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SchemaLoader.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "voucher/FrmMvVentas.h"
+#include "platform/ui/DialogService.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/validation/Validacion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kArticulos = 200000;
+constexpr int kLineas = 500;
+constexpr int kEscaneos = 200;
+namespace col = common::ColArticulo;
+
+void preparaBase() {
+  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-cargarapida-bench-XXXXXX"));
+  qputenv("VENTAS_HOME", dir.path().toUtf8());
+  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  const QString archivo = dir.filePath(QStringLiteral("cargarapida.db"));
+  db::Connection c;
+  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
+  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  const QString serie =
+      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kArticulos - 1);
+  bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
+  ok = ok && c.tryExecuteBound(serie + QStringLiteral(
+                                   "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK, SUSPENDIDO, pesable, "
+                                   "PRECIO1, COSTO, Moneda, Exento, Impuestos, iTc, TasaIVA, codigobarra) SELECT printf('%25d', i), "
+                                   "'ARTICULO ' || i, 'UN  ', 'UN  ', 0, 0, 100 + i % 50, 60, '1', 0, 0, 0, 21, "
+                                   "printf('%25d', 7790000000000 + i) FROM n"),
+                               {});
+  ok = ok && c.tryExecuteBound(serie + QStringLiteral(
+                                   "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) SELECT '   1', "
+                                   "printf('%25d', i), 'UN  ', 'V', 100 + i % 50 FROM n"),
+                               {});
+  ok = ok && c.tryExecuteBound(serie + QStringLiteral(
+                                   "INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, "
+                                   "ConIva, Exento, Impuestos) SELECT printf('%25d', i), '   1', 'V', 100 + i % 50, 60, '1', 0, 0, 0 "
+                                   "FROM n"),
+                               {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES "
+                                              "('DATOS', 'CONDIVAEMPRESA', '1', 0), ('DATOS', 'PIVA', '21', 0)"),
+                               {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) "
+                                              "VALUES ('2024-03-15T00:00:00', 1, 1000, 0, 0, 0)"),
+                               {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_CONDIVA (CODIGO, Descripcion) VALUES ('1', 'RESPONSABLE INSCRIPTO')"),
+                               {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, DESCRIPCION, Nombre, TipoLista) VALUES "
+                                              "('   1', 'LISTA GENERAL', 'LISTA GENERAL', 'V')"),
+                               {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
+  if (!ok) std::abort();
+  c.Close();
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = archivo;
+  base.OpenServerADODB(false, 3, QString(), true, false);
+  if (!base.gOpenFlag) std::abort();
+}
+
+// Nobody answers here: a box means a line went wrong.
+class SinOperador : public ui::DialogService {
+ public:
+  QString primero;
+  int msgBox(const QString& prompt, int, const QString&) override {
+    if (primero.isEmpty()) primero = prompt;
+    return ui::vbOK;
+  }
+  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { return {}; }
+  QString openFile(const ui::FileDialogRequest&) override { return {}; }
+  int showModal(QDialog& f) override {
+    if (primero.isEmpty()) primero = QStringLiteral("formulario ") + f.objectName();
+    return 0;
+  }
+};
+
+void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
+  SinOperador sinOperador;
+  ui::installDialogService(&sinOperador);
+  voucher::FrmMvVentas form;
+  form.estado.CondicionIVAEmpresa = QStringLiteral("1");
+  form.estado.PIVA = 21;
+  form.estado.MonedaCpte = QStringLiteral("1");
+  form.estado.SistemaCuenta = QStringLiteral("V");
+  data::Session::current().ClasesPrecioUsuario = QStringLiteral("12345678");
+  form.CmbTC->addItem(QStringLiteral("Factura    FC"));
+  form.ChkUltimosDiez->setCheckState(Qt::Unchecked);
+  form.ChkCodigoBarra->setChecked(true);
+  for (const auto& [campo, valor] : {std::pair{"CONDICIONIVA", "1"}, {"CLASEPR", "1"}, {"IDLISTA", "1"}, {"Fecha", "15/03/2024"},
+                                     {"IdDeposito", "   1"}, {"LETRA", "A"}})
+    form.CampoCabecera(QLatin1String(campo))->setText(QLatin1String(valor));
+  form.MSFlexGrid1 = ui::FlexGrid(2, 40);
+  form.MSFlexGrid3 = ui::FlexGrid(2, 10);
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  g.setFixedCols(0);
+  g.setCols(col::kColumnas);
+  g.setRows(kLineas + 1);
+  for (int r = 1; r <= kLineas; ++r) {
+    g.setTextMatrix(r, col::IdArticulo, QString::number(r * 300));
+    g.setTextMatrix(r, col::Cant, QStringLiteral("1"));
+    g.setTextMatrix(r, col::Importe, QStringLiteral("100"));
+    g.setTextMatrix(r, col::IVA, QStringLiteral("21"));
+  }
+  int i = 0;
+  for (auto _ : state) {
+    form.TxtAux1->setText(QString::number(7790000000000LL + 1 + (i++ * 7919) % (kArticulos - 1)));
+    int enter = 13;
+    form.cabecera().TxtAux1_KeyPress(enter);
+    form.cabecera().TxtAux2_LostFocus();
+  }
+  const std::string caja = sinOperador.primero.toStdString();
+  if (!caja.empty()) state.SkipWithError(caja.c_str());
+  // Every scan completed its line: the grid grew by one row each.
+  if (caja.empty() && g.Rows() != kLineas + 2 + i) {
+    const std::string r = QStringLiteral("una linea no se completo: %1 filas, %2|%3|%4")
+                              .arg(g.Rows())
+                              .arg(g.TextMatrix(kLineas + 1, col::IdArticulo), g.TextMatrix(kLineas + 1, col::Cant),
+                                   g.TextMatrix(kLineas + 1, col::Importe))
+                              .toStdString();
+    state.SkipWithError(r.c_str());
+  }
+  state.counters["lineas"] = g.Rows() - 1;
+  ui::installDialogService(nullptr);
+}
+BENCHMARK(EscaneosPorLaBarraDeCargaRapida)->Unit(benchmark::kMillisecond)->Iterations(kEscaneos);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  preparaBase();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
