@@ -97,7 +97,7 @@ void FrmMvVentas::construyeCargaRapida() {
   connect(ChkCodigoBarra, &QCheckBox::toggled, this, [this] { cabecera().ChkCodigoBarra_Click(); });
   connect(CmdCerrarAux, &QPushButton::clicked, this, [this] { cabecera().CmdCerrarAux_Click(); });
   connect(CMdPesar, &QPushButton::clicked, this, [this] { cabecera().CMdPesar_Click(); });
-  if (Mnu_LeerBalanza) connect(Mnu_LeerBalanza, &QAction::triggered, this, [this] { cabecera().CMdPesar_Click(); });
+  // "Leer Balanza" (F11) clicks CMdPesar from the menu bar's table: one route to the scale.
 
   ui::KeyHandlers teclas;
   teclas.KeyDown = [this](QWidget* control, int& KeyCode, int Shift) {

@@ -242,6 +242,11 @@ TEST(VistaPrevia, QueTeclasLleganALaBarra) {
     v.txt(0)->setFocus();
     // F2 saves through the menu's shortcut: the save gets as far as the totals window.
     if (c.tecla == Qt::Key_F2) v.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).cancel();
+    // F11 reads the scale through the menu's shortcut: an unconfigured one asks for its port.
+    if (c.tecla == Qt::Key_F11 && c.shift == Qt::NoModifier) {
+      v.dialogs.expectMsgBox().prompt(QStringLiteral("Debe configurar la balanza"));
+      v.dialogs.expectModal().form(QStringLiteral("frmProps")).cancel();
+    }
     v.tecla(c.tecla, c.shift);
     if (c.esperada < 0)
       EXPECT_TRUE(v.r.teclasBarra.isEmpty()) << "tecla " << c.tecla;
