@@ -13,9 +13,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
-#include "totals/TotalesEntorno.h"
-#include "totals/VentanaTotales.h"
-#include "totals/clsTotales.h"
+#include "payments/FrmMvVentasTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/save/Grabacion.h"
@@ -27,7 +25,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QHash>
 #include <QLineEdit>
@@ -45,6 +44,26 @@ namespace {
 namespace col = common::ColArticulo;
 constexpr int kLineas = 200;
 
+void tecla(QWidget* w, int key, const QString& texto = QString()) {
+  QKeyEvent baja(QEvent::KeyPress, key, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(w, &baja);
+  QKeyEvent sube(QEvent::KeyRelease, key, Qt::NoModifier, texto);
+  QCoreApplication::sendEvent(w, &sube);
+}
+
+// The real totals window, driven as the operator does: on the payments tab the cash code and
+// the whole total in the quick-entry boxes, each confirmed with Enter, then F2 until it closes.
+void aceptaContado(payments::FrmMvVentasTotales& w) {
+  w.SSTab1->setCurrentIndex(1);
+  const QString total = w.TxtTot_Debitos->text();
+  w.TxtAux1->setFocus();
+  w.TxtAux1->setText(QStringLiteral("01"));
+  tecla(w.TxtAux1, Qt::Key_Return, QStringLiteral("\r"));
+  w.TxtAux2->setText(total);
+  tecla(w.TxtAux2, Qt::Key_Return, QStringLiteral("\r"));
+  for (int i = 0; i < 3 && w.isVisible(); ++i) tecla(&w, Qt::Key_F2);
+}
+
 class SinDialogos : public ui::DialogService {
  public:
   // Told on stderr: a box during the save is why it failed.
@@ -54,47 +73,18 @@ class SinDialogos : public ui::DialogService {
   }
   ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
   QString openFile(const ui::FileDialogRequest&) override { return QString(); }
-  int showModal(QDialog&) override { return 0; }
-};
-
-// The totals window, accepted at once paid in cash in full.
-class VentanaContado : public totals::VentanaTotales {
- public:
-  void setApTC(const QString&) override {}
-  void setApCpte(const QString&) override {}
-  QString pCondicionIVA() const override { return condicion_; }
-  void setPCondicionIVA(const QString& c) override { condicion_ = c; }
-  void Show() override {
-    // The total the window works out from what it was handed, as its acceptance does.
-    pTotal = pNetoGravado + pNetoNoGravado + pImporteIVA + pImporteIVA2 + pImporteIVA3 + pImporteIVARec +
-             pImpuestoInterno + pimpuestoITC + pPercepcionIVA + pPercepcionIBrutos;
-    pAcepto = true;
-    pCargoMediosDePago = true;
-    const QString total = texto(totals::CajaTotales::TxtTot_Debitos);
-    setTexto(totals::CajaTotales::TxtTot_Cobrado, total);
-    setTexto(totals::CajaTotales::TxtTot_Creditos, QStringLiteral("0"));
-    pagos_.setRows(2);  // one cash line for the whole total
-    pagos_.setTextMatrix(1, common::ColMedioPago::Cpte, QStringLiteral("01"));
-    pagos_.setTextMatrix(1, common::ColMedioPago::Importe, total);
+  // The totals window, as exec() would run it; any other window is cancelled.
+  int showModal(QDialog& d) override {
+    auto* w = qobject_cast<payments::FrmMvVentasTotales*>(&d);
+    if (!w) return 0;
+    ++totales;
+    d.setResult(0);
+    d.show();
+    aceptaContado(*w);
+    if (d.isVisible()) d.hide();
+    return d.result();
   }
-  void Hide() override {}
-  void Unload() override {}
-  void CalcularTotales(bool, bool) override {}
-  void InicializaGrids() override {}
-  void MediosPagoDefault() override {}
-  void ObtieneTotales(bool&) override { Show(); }
-  void setTabVisible(int, bool) override {}
-  void setCampoHabilitado(const QString&, bool) override {}
-  void setTextoCampo(const QString&, const QString&) override {}
-  QString texto(totals::CajaTotales c) const override { return cajas_.value(int(c)); }
-  void setTexto(totals::CajaTotales c, const QString& t) override { cajas_[int(c)] = t; }
-  QString ChkNoPasarACosto() const override { return QStringLiteral("0"); }
-  ui::FlexGrid& MSFlexGrid2() override { return pagos_; }
-
- private:
-  QString condicion_;
-  QHash<int, QString> cajas_;
-  ui::FlexGrid pagos_{2, common::ColMedioPago::kColumnas};
+  int totales = 0;
 };
 
 sqlite3* crudo() { return static_cast<db::sqlite::SqliteEngine*>(data::gDB().gCnn().engine())->handle(); }
@@ -216,8 +206,6 @@ struct Demo {
       celda(r, col::IdArticulo, r % 2 ? QStringLiteral("1001") : QStringLiteral("1002"));
       if (!cargado) std::fprintf(stderr, "line %d refused\n", r);
     }
-    entorno = totals::CreaTotalesEntorno();
-    f.mTotales = std::make_unique<totals::clsTotales>(*entorno, [] { return std::make_unique<VentanaContado>(); });
   }
   ~Demo() {
     form.reset();
@@ -240,7 +228,6 @@ struct Demo {
 
   QTemporaryDir carpeta;
   SinDialogos dialogos;
-  std::unique_ptr<totals::TotalesEntorno> entorno;
   std::unique_ptr<voucher::FrmMvVentas> form;
   bool cargado = false;
 };

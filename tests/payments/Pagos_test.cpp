@@ -65,6 +65,25 @@ TEST_F(EntradaTest, TwoEntersPayTheProposedCash) {
   EXPECT_TRUE(v.TxtAux2->text().isEmpty());
 }
 
+// The code box comes up holding the proposed cash code, selected when the focus enters it: what
+// the operator types replaces it (the box's length limit, set on entry, kept the selection).
+TEST_F(EntradaTest, TypingOverTheProposedCodeReplacesIt) {
+  FrmMvVentasTotales& v = de("100");
+  ASSERT_EQ(v.TxtAux1->text(), "01");
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  v.TxtAux2->setFocus();
+  v.TxtAux1->setFocus();
+  ASSERT_TRUE(v.TxtAux1->hasFocus());
+  EXPECT_EQ(v.TxtAux1->selectedText(), "01");
+  QTest::keyClicks(v.TxtAux1, "04");
+  EXPECT_EQ(v.TxtAux1->text(), "04");
+  QTest::keyClick(v.TxtAux1, Qt::Key_Return);
+  EXPECT_EQ(v.MSFlexGrid2().TextMatrix(1, CM::Cpte), "  04");
+  v.hide();
+}
+
 TEST_F(EntradaTest, PayingMoreAppendsTheChangeLine) {
   FrmMvVentasTotales& v = de("80");
   v.TxtAux1->setText("04");

@@ -27,6 +27,11 @@ inline std::function<void(QDialog&)> aceptaTotales(const bool& contado, std::fun
   return [&contado, entretanto, mostrada](QDialog& d) {
     auto& w = static_cast<payments::FrmMvVentasTotales&>(d);
     if (mostrada) ++*mostrada;
+    // Over a form shown on screen the window takes the keys as a modal one would: F2 is its
+    // acceptance, not the form's save shortcut.
+    if (QApplication::activeWindow() && QApplication::activeWindow() != &w) {
+      QApplication::setActiveWindow(&w);
+    }
     if (contado) {
       w.SSTab1->setCurrentIndex(1);
       const QString total = w.TxtTot_Debitos->text();

@@ -92,7 +92,25 @@ int MaxLength(const QLineEdit& box) {
   return n >= kSinLimite || n == kLargoQtPorDefecto ? 0 : n;
 }
 
-void setMaxLength(QLineEdit& box, int maxLength) { box.setMaxLength(maxLength <= 0 ? kSinLimite : maxLength); }
+void setMaxLength(QLineEdit& box, int maxLength) {
+  // Qt re-sets the text on a new limit, dropping the selection and moving the caret to the end;
+  // a box keeps both (a field that selects its text on entry and then sets its limit).
+  const int limite = maxLength <= 0 ? kSinLimite : maxLength;
+  if (box.maxLength() == limite) return;
+  const int inicio = box.selectionStart();
+  const int largo = static_cast<int>(box.selectedText().size());
+  const int cursor = box.cursorPosition();
+  const bool alFinal = cursor == inicio;  // the caret stood at the selection's start
+  box.setMaxLength(limite);
+  const int n = static_cast<int>(box.text().size());
+  if (inicio >= 0 && largo > 0 && inicio < n) {
+    const int fin = std::min(inicio + largo, n);
+    if (alFinal) box.setSelection(fin, inicio - fin);
+    else box.setSelection(inicio, fin - inicio);
+  } else {
+    box.setCursorPosition(std::min(cursor, n));
+  }
+}
 
 QString Text(const QWidget* control) {
   if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();

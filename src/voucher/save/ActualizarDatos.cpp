@@ -16,6 +16,7 @@
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -362,10 +363,13 @@ void Grabacion::FinalGrabacion() {
   const EstadoCobranza& c = estado.Cobranza;
   MuestraMensaje();
   estado.ListaDeSentencias.clear();
+  for (db::Recordset* rs : {&form.LrcsCabecera, &form.mRsBusqueda, &form.LrcsUltimosPrecios}) gDB().CierraRecordset(*rs);
   MuestraMensaje();
   common::CierraTransaccionesPendientes();
   if (!estado.mDatosConError && !modulo().gEsElectronica)
     form.servicios().ImprimirCpte(v.IdComprobante, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza);
+  // The loaded origin's complement belongs to this save only: the next voucher starts without it.
+  estado.ComplementoOrigen.clear();
 }
 
 }  // namespace voucher

@@ -69,7 +69,9 @@ LineaPago LeeLineaPago(const ui::FlexGrid& g, int fila) {
   p.Observaciones = celda(C::Observaciones);
   p.Moneda = celda(C::Moneda);
   p.Cotizacion = celda(C::Cotizacion);
-  p.Importe = rt::CCur(rt::Value(celda(C::Importe)));
+  // The window leaves the amount blank on a line where nothing was typed: nothing paid.
+  const QString importe = celda(C::Importe);
+  p.Importe = importe.trimmed().isEmpty() ? rt::Money() : rt::CCur(rt::Value(importe));
   return p;
 }
 

@@ -38,7 +38,7 @@ struct LineaPago {
 };
 
 // Row `fila` of the payment grid. The amount is read strictly: a cell that is no number raises
-// a type mismatch (the save's error routine takes it).
+// a type mismatch (the save's error routine takes it); a blank one is zero.
 LineaPago LeeLineaPago(const ui::FlexGrid& grilla, int fila);
 
 // Which total of the fiscal print a line adds to.

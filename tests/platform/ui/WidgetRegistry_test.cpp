@@ -94,6 +94,30 @@ TEST(WidgetRegistry, ControlPropertiesLiveOnTheWidget) {
   ui::setMaxLength(*box, 10);
   EXPECT_EQ(ui::MaxLength(*box), 10);
 
+  // A new limit keeps the selection and the caret where they were; a shorter text clips them.
+  struct Caso {
+    const char* nombre;
+    int limiteAntes, inicio, largo, cursor, limite;  // largo 0: only the caret
+    int inicioDespues, largoDespues, cursorDespues;
+  };
+  const Caso casos[] = {
+      {"all selected", 0, 0, 2, -1, 4, 0, 2, 2},
+      {"selected backwards", 0, 2, -2, -1, 4, 0, 2, 0},
+      {"caret inside", 0, -1, 0, 1, 4, -1, 0, 1},
+      {"clipped selection", 0, 1, 5, -1, 3, 1, 2, 3},
+      {"same limit", 4, 0, 2, -1, 4, 0, 2, 2},
+  };
+  for (const Caso& c : casos) {
+    ui::setMaxLength(*box, c.limiteAntes);
+    box->setText(c.limite == 3 ? QStringLiteral("012345") : QStringLiteral("01"));
+    if (c.largo != 0) box->setSelection(c.inicio, c.largo);
+    else box->setCursorPosition(c.cursor);
+    ui::setMaxLength(*box, c.limite);
+    EXPECT_EQ(box->selectionStart(), c.inicioDespues) << c.nombre;
+    EXPECT_EQ(box->selectedText().size(), c.largoDespues) << c.nombre;
+    EXPECT_EQ(box->cursorPosition(), c.cursorDespues) << c.nombre;
+  }
+
   rt::setLogicalDpi(96);
   ui::Move(box, 300, 150, 1500, 285);
   EXPECT_EQ(ui::Left(box), 300);

@@ -13,6 +13,8 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/clsTotales.h"
@@ -21,8 +23,10 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,4 +228,89 @@ TEST(GrabarDemo, UnaFacturaDeContadoQuedaEntera) {
   ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
   EXPECT_EQ(str(d.clave()), "000100000005A");
   EXPECT_EQ(d.dialogs.remaining(), 0);
+}
+
+namespace {
+
+// Keys sent where the focus is, as the operator's keyboard does.
+void teclea(const QString& texto) {
+  for (const QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+std::string foco() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName()).toStdString() : "(none)";
+}
+
+}  // namespace
+
+// The same cash sale typed on the shown form: the header boxes and the lines with the keyboard
+// (Enter walks each line and opens the next), F2 saves, the totals window is paid in cash and
+// accepted with F2; everything reads back as when the cells are given.
+TEST(GrabarDemo, UnaFacturaTecleadaYGrabadaConF2) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.f.estado.pLlamadaInterna = false;
+  d.graba("NUEVO");
+  d.db.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  const auto escribe = [](QLineEdit& caja, const char* texto) {
+    caja.setFocus();
+    caja.selectAll();
+    teclea(QLatin1String(texto));
+    tecla(Qt::Key_Return);
+    // What the box's validation leaves to the event loop (the customer's data, the next box's
+    // focus) happens before the operator types on, as on screen.
+    QApplication::processEvents();
+  };
+  escribe(d.caja("Fecha"), "15/03/2024");
+  escribe(d.caja("CUENTA"), "C0001");
+  ASSERT_EQ(str(d.caja("CUENTA").text().trimmed()), "C0001");
+  // The customer buys on account; this sale is in cash.
+  escribe(d.caja("IDCOND_CPRA_VTA"), "1");
+  ASSERT_EQ(d.caja("IDCOND_CPRA_VTA").text().trimmed().toInt(), 1);
+  // The lines: code, Enter, quantity, Enter; the price comes from the list and the next line opens.
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
+  if (g.Rows() < 2) g.setRows(2);
+  g.setRow(1);
+  g.setCol(col::IdArticulo);
+  d.f.VistaMSFlexGrid2->setFocus();
+  for (const auto& [codigo, cantidad] : {std::pair{"1001", "2"}, {"1002", "1"}}) {
+    teclea(QLatin1String(codigo));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(g.Col(), col::Cant) << codigo << " focus " << foco();
+    teclea(QLatin1String(cantidad));
+    tecla(Qt::Key_Return);
+  }
+  ASSERT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed()), "1001");
+  ASSERT_EQ(str(g.TextMatrix(2, col::IdArticulo).trimmed()), "1002");
+  ASSERT_EQ(str(g.TextMatrix(1, col::Cant).trimmed()), "2,00");
+  ASSERT_EQ(str(g.TextMatrix(2, col::Cant).trimmed()), "1,00");
+  d.contado = true;
+  d.totales();
+  const QString id = d.clave();
+  ASSERT_EQ(str(id), "000100000004A");
+  const QString cpte = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
+  tecla(Qt::Key_F2);
+  EXPECT_EQ(d.mostrada, 1);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, id);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE") + cpte), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), 2);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -2")), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD = -1")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS S FROM MV_ASIENTOS "
+                                   "WHERE TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000004' AND LETRA = 'A'"),
+                    "S")
+                .toDouble(),
+            0);
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND NUMERO_ORIGEN = '00000004'")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"), "A_ULTIMO_NRO")
+                .toInt(),
+            5);
+  EXPECT_EQ(d.cuenta(QStringLiteral("AUX_ERR")), 0);
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  d.f.hide();
 }

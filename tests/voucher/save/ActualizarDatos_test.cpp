@@ -7,6 +7,7 @@
 #include "common/ScriptsTestSupport.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Recordset.h"
 #include "stock/ActualizaStock.h"
@@ -503,4 +504,35 @@ TEST(Transaccion, CadaGrabacionTomaLosNumerosDeAsientoDeLaBase) {
   f.graba();
   EXPECT_FALSE(f.form.estado.mDatosConError);
   EXPECT_TRUE(f.form.mCmnCptes.Posteo().NumerosAsientoTomados.isEmpty());
+}
+
+// Whatever way a save reaches its end (stored, or an electronic number already registered), the
+// next voucher starts clean: no origin complement left for the transport-stock statement, the
+// form's working recordsets closed, no transaction open.
+TEST(Transaccion, ElFinalDejaElFormularioLimpio) {
+  struct Caso {
+    const char* nombre;
+    bool electronicaRegistrada;
+  };
+  const Caso casos[] = {{"grabada", false}, {"numero electronico registrado", true}};
+  for (const Caso& c : casos) {
+    Grabar f;
+    if (c.electronicaRegistrada) {
+      f.electronica();
+      f.servicios.registrado = true;
+    }
+    f.form.estado.ComplementoOrigen = QStringLiteral("3");
+    for (db::Recordset* rs : {&f.form.LrcsCabecera, &f.form.mRsBusqueda, &f.form.LrcsUltimosPrecios}) {
+      QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE");
+      data::gDB().AbrirRecordset(sql, *rs);
+      ASSERT_EQ(rs->State(), db::adStateOpen) << c.nombre;
+    }
+    f.graba();
+    EXPECT_EQ(f.form.estado.mDatosConError, c.electronicaRegistrada) << c.nombre;
+    EXPECT_TRUE(f.form.estado.ComplementoOrigen.isEmpty()) << c.nombre;
+    for (db::Recordset* rs : {&f.form.LrcsCabecera, &f.form.mRsBusqueda, &f.form.LrcsUltimosPrecios})
+      EXPECT_EQ(rs->State(), db::adStateClosed) << c.nombre;
+    EXPECT_TRUE(f.form.estado.ListaDeSentencias.isEmpty()) << c.nombre;
+    EXPECT_EQ(f.abiertas(), 0) << c.nombre;
+  }
 }

@@ -168,6 +168,23 @@ TEST(ClasificaPago, UnaCeldaQueNoEsNumeroNiFechaLevantaElError) {
   EXPECT_EQ(LeeLineaPago(g, 1).Importe, pesos(1210.5));
 }
 
+// A line the window left without an amount (the code confirmed, nothing typed after it, or the
+// empty row it keeps for the next payment) is nothing paid, not a failed save.
+TEST(LeeLineaPago, UnImporteEnBlancoEsCero) {
+  ui::FlexGrid g;
+  g.setCols(C::kColumnas);
+  g.setRows(2);
+  g.setTextMatrix(1, C::Cpte, QStringLiteral("01"));
+  for (const char* blanco : {"", "   "}) {
+    g.setTextMatrix(1, C::Importe, QLatin1String(blanco));
+    LineaPago p;
+    ASSERT_NO_THROW(p = LeeLineaPago(g, 1)) << '"' << blanco << '"';
+    EXPECT_TRUE(p.Importe.isZero());
+    const CuentaPago caja{ClasePago::Efectivo, QStringLiteral("1110"), QString()};
+    EXPECT_FALSE(ClasificaPago(p, caja, false).Asienta) << "a line of nothing is not posted";
+  }
+}
+
 TEST(TipoCobranza, LasProformasTienenLaSuya) {
   for (const char* tc : {"FP", "ncfp ", "FP  "}) EXPECT_EQ(TipoCobranza(QLatin1String(tc)), QStringLiteral("CBFP")) << tc;
   for (const char* tc : {"FC", "NC", "TK", "FPC", "CB"}) EXPECT_EQ(TipoCobranza(QLatin1String(tc)), QStringLiteral("CBCT")) << tc;
