@@ -505,6 +505,17 @@ TEST(ProgramasHermanos, TransferenciaDeCaja) {
     EXPECT_EQ(t.dialogs.remaining(), 0) << (c.clave ? c.clave : "cancel");
     EXPECT_FALSE(t.form.estado.PidiendoClave);
   }
+
+  // Accepted: the transfer program starts with the launcher's line around the built parameter.
+  const QString salida = QDir(testsupport::freshFolder(QStringLiteral("transferencia"))).filePath(QStringLiteral("linea.txt"));
+  creaPrograma(QStringLiteral("transferencias_prueba"), salida);
+  t.setCfg(QStringLiteral("ProgramaTransferencias"), QStringLiteral("transferencias_prueba"));
+  t.form.estado.ClaveCancelar.clear();
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("Desea realizar una transferencia")).answer(ui::vbYes);
+  t.dialogs.expectMsgBox().prompt(QStringLiteral("Transferencia de Caja, pulse aceptar")).answer(ui::vbOK);
+  t.form.cabecera().MnuTransParciales_Click();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(espera(salida), data::LineaProgramaHermano(QStringLiteral("@DESDEPDV0002|0001|05/06/2024")));
 }
 
 // ---- The control logs ----
