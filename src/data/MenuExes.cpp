@@ -81,7 +81,16 @@ QString RutaProgramaHermano(const QString& programa) {
   return r;
 }
 
-void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tarea) {
+namespace {
+
+void avisaLineaInsegura(const QString& texto) {
+  ui::MsgBox(texto + QStringLiteral(", que agregarían datos a la línea de comandos del programa: no se inicia."),
+             ui::vbCritical, QStringLiteral("Atención"));
+}
+
+// Steps 1-5; `armado`: the parameter was joined from the caller's fixed items, whose ";" and "@"
+// are the line's own.
+void arrancaHermano(const QString& programa, QString& parametroAdicional, int64_t& tarea, bool armado) {
   tarea = 0;
   rt::StepRunner paso(QStringLiteral("MenuExes"), [](rt::RuntimeError& e) {
     return ManejaError(e, 18, QStringLiteral("MenuExes"));
@@ -93,11 +102,8 @@ void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tar
       if (blanco >= 0) parametroAdicional = parametroAdicional.mid(blanco + 1);
     });
     // A value that could add an item of its own to the line starts nothing.
-    if (const QString dato = DatoInseguroLinea(parametroAdicional); !dato.isEmpty()) {
-      ui::MsgBox(QStringLiteral("El ") + dato +
-                     QStringLiteral(" contiene \";\" y \"@\", que agregarían datos a la línea de comandos del programa: "
-                                    "no se inicia."),
-                 ui::vbCritical, QStringLiteral("Atención"));
+    if (const QString dato = DatoInseguroLinea(armado ? QString() : parametroAdicional); !dato.isEmpty()) {
+      avisaLineaInsegura(QStringLiteral("El ") + dato + QStringLiteral(" contiene \";\" y \"@\""));
       return;
     }
     paso([&] { linea = LineaProgramaHermano(parametroAdicional); });
@@ -130,6 +136,41 @@ void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tar
                  ui::vbCritical, QStringLiteral("Atención"));
     });
   });
+}
+
+}  // namespace
+
+bool ValorInseguroItem(const QString& valor) {
+  for (const QChar c : valor)
+    if (c == QLatin1Char(';') || c == QLatin1Char('@') || c == QLatin1Char('|') || c == QLatin1Char('\r') ||
+        c == QLatin1Char('\n'))
+      return true;
+  return false;
+}
+
+QString UneParametro(const ParametroArmado& items) {
+  QString texto;
+  for (const ItemParametro& i : items) texto += i.item + i.valor;
+  return texto;
+}
+
+void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tarea) {
+  arrancaHermano(programa, parametroAdicional, tarea, false);
+}
+
+void MenuExes(const QString& programa, const ParametroArmado& parametro, int64_t& tarea) {
+  tarea = 0;
+  for (const ItemParametro& i : parametro) {
+    if (!ValorInseguroItem(i.valor)) continue;
+    QString nombre;
+    for (const QChar c : i.item)
+      if (c.isLetterOrNumber()) nombre += c;
+    avisaLineaInsegura((nombre.isEmpty() ? QStringLiteral("Un dato") : QStringLiteral("El dato ") + nombre) +
+                  QStringLiteral(" contiene \";\", \"@\", \"|\" o un salto de línea"));
+    return;
+  }
+  QString texto = UneParametro(parametro);
+  arrancaHermano(programa, texto, tarea, true);
 }
 
 QString TomaIngresoAvaladoDelEntorno() {

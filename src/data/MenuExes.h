@@ -7,6 +7,7 @@
 // in its environment (VENTAS_VOUCHED_LOGIN), which the child's start-up reads in place of
 // "@Password" and then removes.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,6 +35,25 @@ QString RutaProgramaHermano(const QString& programa);
 // id, 0 when none started, and then "Opcion no Implementada!" is shown. A value that would add an
 // item to the line (DatoInseguroLinea) is refused with its own message and nothing starts.
 void MenuExes(const QString& programa, QString& parametroAdicional, int64_t& tarea);
+
+// A parameter the caller builds from its own fixed items: each item's fixed text ("@IDARTICULO=",
+// ";@IdDeposito=") followed by an outside value. Only the values are checked, so the caller's
+// ";" and "@" pass while a value still cannot add an item of its own.
+struct ItemParametro {
+  QString item;
+  QString valor;
+};
+using ParametroArmado = QList<ItemParametro>;
+
+// Whether a value could start an item or a line of its own: it holds ";", "@", "|" or a line break.
+bool ValorInseguroItem(const QString& valor);
+// The items in order, each fixed text followed by its value.
+QString UneParametro(const ParametroArmado& items);
+
+// MenuExes with a built parameter: a value ValorInseguroItem refuses shows its message and starts
+// nothing; otherwise the joined text goes on as the additional parameter (cut at its first blank
+// as above), the session's values still checked by DatoInseguroLinea.
+void MenuExes(const QString& programa, const ParametroArmado& parametro, int64_t& tarea);
 
 // Reads, and removes from the environment, a vouched-login secret a calling program passed.
 QString TomaIngresoAvaladoDelEntorno();

@@ -122,6 +122,51 @@ TEST_F(MenuExesTest, UnValorQueAgregaDatosNoArrancaNada) {
   EXPECT_TRUE(AgregaItemLinea(QStringLiteral(";@")));
 }
 
+// A parameter built from the caller's items: their ";" and "@" pass, a value's do not.
+TEST_F(MenuExesTest, ParametroArmadoSoloRevisaLosValores) {
+  creaHermano(QStringLiteral("KQ_FICHA"), salida);
+  int64_t tarea = 0;
+  MenuExes(QStringLiteral("SHELL:KQ_FICHA"),
+           ParametroArmado{{QStringLiteral("@IDARTICULO="), QStringLiteral("A 1")}, {QStringLiteral(";@IdDeposito="), QStringLiteral("0001")}},
+           tarea);
+  EXPECT_NE(tarea, 0);
+  // The joined text is cut at its first blank, as a free-text parameter is.
+  EXPECT_EQ(espera(salida), LineaProgramaHermano(QStringLiteral("1;@IdDeposito=0001")) + QStringLiteral("|"));
+
+  struct Caso {
+    const char* item;
+    const char* valor;
+    const char* aviso;
+  } casos[] = {
+      {"@IDARTICULO=", "A1;@Caja=9", "El dato IDARTICULO"},
+      {"@IDARTICULO=", "A;1", "El dato IDARTICULO"},
+      {"@IDARTICULO=", "a@b", "El dato IDARTICULO"},
+      {"|", "1|2", "Un dato"},
+      {"@X=", "1\r2", "El dato X"},
+      {"@X=", "1\n2", "El dato X"},
+  };
+  for (const Caso& c : casos) {
+    QFile::remove(salida);
+    testsupport::ScriptedDialogs dialogos;
+    dialogos.expectMsgBox().promptContains(QString::fromUtf8(c.aviso)).style(16).title(QStringLiteral("Atención"));
+    tarea = -1;
+    MenuExes(QStringLiteral("SHELL:KQ_FICHA"),
+             ParametroArmado{{QStringLiteral("@D="), QStringLiteral("1")}, {QString::fromUtf8(c.item), QString::fromUtf8(c.valor)}},
+             tarea);
+    EXPECT_EQ(tarea, 0) << c.valor;
+    EXPECT_EQ(dialogos.remaining(), 0) << c.valor;
+    EXPECT_FALSE(QFile::exists(salida)) << c.valor;
+  }
+
+  // The session's own values are still checked.
+  Session::current().IdCaja = QStringLiteral("C;@usuario=ADMIN");
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectMsgBox().promptContains(QStringLiteral("número de caja")).style(16);
+  MenuExes(QStringLiteral("SHELL:KQ_FICHA"), ParametroArmado{{QStringLiteral("@D="), QStringLiteral("1")}}, tarea);
+  EXPECT_EQ(tarea, 0);
+  EXPECT_EQ(dialogos.remaining(), 0);
+}
+
 TEST(IngresoAvalado, SeLeeDelEntornoYSeBorra) {
   qputenv(kVariableIngresoAvalado, "clave");
   EXPECT_EQ(TomaIngresoAvaladoDelEntorno(), QStringLiteral("clave"));

@@ -54,6 +54,18 @@ void iniciaDirecto(FrmMvVentas& f, const char* clave, const QString& linea, cons
   f.servicios().IniciaPrograma(ruta, QStringList{linea}, entorno);
 }
 
+// The launcher's parameters, built from fixed items so that only the values are outside text.
+data::ParametroArmado itemsFichaStock(const QString& IdArticulo, const QString& Deposito) {
+  return {{QStringLiteral("@IDARTICULO="), IdArticulo}, {QStringLiteral(";@IdDeposito="), Deposito}};
+}
+
+data::ParametroArmado itemsTransferencia() {
+  const data::Session& s = data::Session::current();
+  return {{QStringLiteral("@DESDEPDV"), s.UnegocioSesion.trimmed()},
+          {QStringLiteral("|"), s.IdCaja.trimmed()},
+          {QStringLiteral("|"), estadoVentas().FechaOperativa}};
+}
+
 }  // namespace
 
 QString Cabecera::LineaCobranza(bool ServidorTPV, const QString& FechaCabecera) {
@@ -81,14 +93,10 @@ QString Cabecera::LineaUltimosEmitidos() {
 }
 
 QString Cabecera::ParametroFichaStock(const QString& IdArticulo, const QString& Deposito) {
-  return QStringLiteral("@IDARTICULO=") + IdArticulo + QStringLiteral(";@IdDeposito=") + Deposito;
+  return data::UneParametro(itemsFichaStock(IdArticulo, Deposito));
 }
 
-QString Cabecera::ParametroTransferencia() {
-  const data::Session& s = data::Session::current();
-  return QStringLiteral("@DESDEPDV") + s.UnegocioSesion.trimmed() + QStringLiteral("|") + s.IdCaja.trimmed() +
-         QStringLiteral("|") + estadoVentas().FechaOperativa;
-}
+QString Cabecera::ParametroTransferencia() { return data::UneParametro(itemsTransferencia()); }
 
 QString Cabecera::PreguntaTransferencia(const QString& Destino, const QString& Descripcion) {
   return QStringLiteral("Desea realizar una transferencia  a la caja ") + Destino + QStringLiteral("  ") + Descripcion +
@@ -116,9 +124,9 @@ void Cabecera::CmdFicha_Click() {
     ui::MsgBox(QStringLiteral("Debe seleccionar un articulo"), ui::vbOKOnly);
     return;
   }
-  QString parametro = ParametroFichaStock(codigo, campo(form, "iddeposito"));
   int64_t tarea = 0;
-  data::MenuExes(QStringLiteral("SHELL:") + programa("ProgramaFichaStock"), parametro, tarea);
+  data::MenuExes(QStringLiteral("SHELL:") + programa("ProgramaFichaStock"),
+                 itemsFichaStock(codigo, campo(form, "iddeposito")), tarea);
 }
 
 void Cabecera::MnuTransParciales_Click() {
@@ -144,9 +152,8 @@ void Cabecera::MnuTransParciales_Click() {
   }
   if (ui::MsgBox(PreguntaTransferencia(destino, descripcion.trimmed()), ui::vbYesNo, QStringLiteral("Atencion")) != ui::vbYes)
     return;
-  QString parametro = ParametroTransferencia();
   int64_t tarea = 0;
-  data::MenuExes(QStringLiteral("shell:") + programa("ProgramaTransferencias"), parametro, tarea);
+  data::MenuExes(QStringLiteral("shell:") + programa("ProgramaTransferencias"), itemsTransferencia(), tarea);
   ui::MsgBox(QStringLiteral("Transferencia de Caja, pulse aceptar"), ui::vbInformation, QStringLiteral("Atención"));
 }
 

@@ -208,6 +208,7 @@ void Grabacion::PasosGrabacion() {
   }
   // 21.
   estado.mIdCpteGrabado = v.IdComprobante;
+  estado.mTcGrabado = estado.TCGrabacion;  // the voucher's own type, not its numbering type
   PasosPosteriores();
   // 22.
   FinalGrabacion();

@@ -437,8 +437,6 @@ TEST(ProgramasHermanos, FichaDeStockDelArticulo) {
 
   EXPECT_EQ(voucher::Cabecera::ParametroFichaStock(QStringLiteral("A 1"), QStringLiteral("0001")),
             QStringLiteral("@IDARTICULO=A 1;@IdDeposito=0001"));
-  // The common launcher refuses any parameter holding ";" and "@", which this line needs.
-  GTEST_SKIP() << "MenuExes refuses the stock card's parameter";
   t.form.MSFlexGrid2.setTextMatrix(1, 0, QStringLiteral(" A1 "));
   t.caja("iddeposito").setText(QStringLiteral("0001"));
   t.form.cabecera().CmdFicha_Click();
@@ -447,6 +445,28 @@ TEST(ProgramasHermanos, FichaDeStockDelArticulo) {
   EXPECT_FALSE(linea.contains(QStringLiteral("clave-ana")));
   EXPECT_EQ(voucher::Cabecera::ParametroFichaStock(QStringLiteral("A 1"), QStringLiteral("0001")),
             QStringLiteral("@IDARTICULO=A 1;@IdDeposito=0001"));
+
+  // A code or warehouse that would add an item of its own starts nothing.
+  struct Caso {
+    const char* codigo;
+    const char* deposito;
+    const char* dato;  // named in the refusal
+  } casos[] = {{"A1;@usuario=ADMIN", "0001", "IDARTICULO"},
+               {"A1", "0001;@Caja=9", "IdDeposito"},
+               {"A1|B", "0001", "IDARTICULO"},
+               {"A1", "00\n01", "IdDeposito"}};
+  for (const Caso& c : casos) {
+    QFile::remove(salida);
+    t.form.MSFlexGrid2.setTextMatrix(1, 0, QString::fromUtf8(c.codigo));
+    t.caja("iddeposito").setText(QString::fromUtf8(c.deposito));
+    t.dialogs.expectMsgBox()
+        .promptContains(QStringLiteral("El dato ") + QLatin1String(c.dato))
+        .style(ui::vbCritical)
+        .title(QStringLiteral("Atención"));
+    t.form.cabecera().CmdFicha_Click();
+    EXPECT_EQ(t.dialogs.remaining(), 0) << c.codigo;
+    EXPECT_FALSE(QFile::exists(salida)) << c.codigo;
+  }
 }
 
 TEST(ProgramasHermanos, TransferenciaDeCaja) {
@@ -485,6 +505,17 @@ TEST(ProgramasHermanos, TransferenciaDeCaja) {
     EXPECT_EQ(t.dialogs.remaining(), 0) << (c.clave ? c.clave : "cancel");
     EXPECT_FALSE(t.form.estado.PidiendoClave);
   }
+
+  // Accepted: the transfer program starts with the launcher's line around the built parameter.
+  const QString salida = QDir(testsupport::freshFolder(QStringLiteral("transferencia"))).filePath(QStringLiteral("linea.txt"));
+  creaPrograma(QStringLiteral("transferencias_prueba"), salida);
+  t.setCfg(QStringLiteral("ProgramaTransferencias"), QStringLiteral("transferencias_prueba"));
+  t.form.estado.ClaveCancelar.clear();
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("Desea realizar una transferencia")).answer(ui::vbYes);
+  t.dialogs.expectMsgBox().prompt(QStringLiteral("Transferencia de Caja, pulse aceptar")).answer(ui::vbOK);
+  t.form.cabecera().MnuTransParciales_Click();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(espera(salida), data::LineaProgramaHermano(QStringLiteral("@DESDEPDV0002|0001|05/06/2024")));
 }
 
 // ---- The control logs ----

@@ -5,6 +5,7 @@
 #include "GrabacionFixture.h"
 
 #include "common/ScriptsTestSupport.h"
+#include "platform/runtime/Paths.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -14,10 +15,13 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/grids/ClsCmnCptes.h"
+#include "voucher/header/Cabecera.h"
 #include "voucher/save/DatosCabecera.h"
 #include "voucher/save/LoteGrabacion.h"
 #include "voucher/services/Servicios.h"
 
+#include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -211,6 +215,13 @@ TEST(Transaccion, UnaGrabacionLimpiaConfirmaConSuNumeroSiguiente) {
   EXPECT_EQ(f.form.estado.mIdCpteGrabado, kClaveTx);
   EXPECT_EQ(f.cabeceras(), 1);
   EXPECT_EQ(txtd(f.ultimoB()), "43");  // the series moved with the voucher
+  // The event log names the stored voucher by its fitted type and its key.
+  const QString log = QDir(rt::programFolder()).filePath(QStringLiteral("EVENTVSC.LOG"));
+  QFile::remove(log);
+  f.form.cabecera().RegistraEventosVsC(QStringLiteral("fin"));
+  QFile eventos(log);
+  ASSERT_TRUE(eventos.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(eventos.readAll().endsWith(QByteArray("FC   000100000042Bfin\r\n")));
   EXPECT_EQ(f.n(QStringLiteral("V_MV_CTROL_CPTE")), 0);
   EXPECT_EQ(f.auxErr(), 0);
   EXPECT_EQ(f.abiertas(), 0);
