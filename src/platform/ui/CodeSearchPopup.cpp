@@ -93,6 +93,19 @@ bool CodeSearchPopup::eventFilter(QObject* watched, QEvent* event) {
         hide();
         return true;
       }
+      // The operator goes on typing once the list opened: the text narrows the search, so Enter
+      // picks what was typed and not the first match of its first character.
+      if (k->key() == Qt::Key_Backspace && !buscar_.isEmpty()) {
+        buscar_.chop(1);
+        Busqueda();
+        return true;
+      }
+      const QString t = k->text();
+      if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        buscar_ += t;
+        Busqueda();
+        return true;
+      }
     } else if (event->type() == QEvent::FocusOut) {
       // Its own LostFocus hides it; a popup of the list itself keeps it.
       if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hide();
