@@ -13,6 +13,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -48,6 +50,9 @@ struct Demo : vouchertest::SesionDemo {
 
   // A cash invoice to C0001 with one unit of article 1001, as the operator enters it.
   void factura() {
+    // Opened by the operator, not by another form; a new voucher.
+    f.estado.pLlamadaInterna = false;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
     caja("CUENTA").setText(QStringLiteral("C0001"));
@@ -77,9 +82,10 @@ struct Demo : vouchertest::SesionDemo {
       for (int r = 1; r < g.Rows(); ++r) {
         QStringList fila;
         for (int c = 0; c < CM::kColumnas; ++c) fila << g.TextMatrix(r, c);
-        if (!fila.join(QString()).trimmed().isEmpty()) lineas.push_back(fila);
+        if (!fila[CM::Cpte].trimmed().isEmpty()) lineas.push_back(fila);
       }
       for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
+      recargosAlAceptar = lineasRecargo();
       vivaAlFinal = !w.isVisible();
       totalDespues = importe(w.TxtTot_Debitos->text());
     });
@@ -107,6 +113,11 @@ struct Demo : vouchertest::SesionDemo {
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
   QString valor(const QString& sql, const char* columna) { return rt::toText(db.firstValue(sql, QLatin1String(columna))); }
   long cuenta(const QString& desde) { return db.count(desde); }
+  // The number of the sale's collection voucher, quoted.
+  QString numeroCobranza() {
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT'")), 1);
+    return vouchertest::lit(valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'CBCT'"), "IDCOMPROBANTE").mid(4, 8));
+  }
   int lineasRecargo() {
     int n = 0;
     for (int r = 1; r < f.MSFlexGrid3.Rows(); ++r)
@@ -116,6 +127,7 @@ struct Demo : vouchertest::SesionDemo {
 
   testsupport::ScriptedDialogs dialogs;
   int mostrada = 0;
+  int recargosAlAceptar = -1;  // "Recargo" lines on the voucher when the window closed
   bool vivaAlFinal = false;
   rt::Money totalAntes, totalDespues;
   std::vector<QStringList> lineas;
@@ -135,7 +147,7 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
   d.factura();
   ASSERT_FALSE(HasFatalFailure());
   rt::Money base, recargo;
-  QString cuotasPropuestas;
+  bool aceptada = false;
   d.totales([&](payments::FrmMvVentasTotales& w) {
     d.dialogs.expectModal().form(QStringLiteral("FrmCuotas")).drive([&](QDialog& dlg) {
       auto& c = static_cast<payments::FrmCuotas&>(dlg);
@@ -144,9 +156,10 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
       cuotas.setText(QStringLiteral("3"));
       c.CampoValida(cuotas);
       recargo = c.importeCampo(QStringLiteral("RECARGO"));
-      QTest::keyClick(&c, Qt::Key_F2);
+      QTest::keyClick(&cuotas, Qt::Key_F2);
+      aceptada = c.pAceptar;
     });
-    rapida(w, "04", QString());
+    Demo::rapida(w, "04", QString());
   });
   const QString id = d.clave();
   d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
@@ -157,6 +170,8 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
   EXPECT_TRUE(d.vivaAlFinal);
   ASSERT_GT(base, rt::Money());
   EXPECT_EQ(base, d.totalAntes);
+  EXPECT_TRUE(aceptada);
+  EXPECT_EQ(recargo, base * 5 / 100) << "the 5 % plan";
   ASSERT_EQ(d.lineas.size(), 1u);
   const QStringList& tarjeta = d.lineas.front();
   EXPECT_EQ(str(tarjeta[CM::Cpte].trimmed()), "04");
@@ -164,7 +179,7 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
   ASSERT_TRUE(tarjeta[CM::Observaciones].startsWith(QLatin1Char('@'))) << str(tarjeta[CM::Observaciones]);
   const rt::Money conRecargo = importe(tarjeta[CM::Importe]);
   EXPECT_EQ(conRecargo - base, importe(tarjeta[CM::Observaciones].mid(1)));
-  EXPECT_EQ(d.lineasRecargo(), 1);
+  EXPECT_EQ(d.recargosAlAceptar, 1);
   EXPECT_FALSE(d.f.estado.mDatosConError);
   EXPECT_EQ(d.f.estado.mIdCpteGrabado, id);
   const QString cpte = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
@@ -172,7 +187,7 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
   EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT IMPORTE") + cpte, "IMPORTE")), conRecargo);
   EXPECT_EQ(d.totalDespues, conRecargo);
   // The collection's entry carries the card line with its instalments.
-  const QString numero = vouchertest::lit(id.mid(4, 8));
+  const QString numero = d.numeroCobranza();
   EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT IMPORTE") + kAsientoCobro + numero +
                                 QStringLiteral(" AND CUENTA = '1130100001' AND [DEBE-HABER] = 'D'"),
                             "IMPORTE")),
@@ -198,15 +213,15 @@ TEST(MediosDePagoDemo, ChequeYDolaresLleganAlAsientoDeLaCobranza) {
       c.TxtCantidad->setText(QStringLiteral("0,5"));
       c.CmdOK->click();
     });
-    rapida(w, "06", QString());
+    Demo::rapida(w, "07", QString());
     dolares = w.MSFlexGrid2().TextMatrix(1, CM::Importe);
     const rt::Money resto = total - importe(dolares);
-    rapida(w, "02", rt::Trim(rt::CStr(rt::Value(resto))));
-    celda(w, 2, CM::CodBanco, QStringLiteral("7"));
-    celda(w, 2, CM::Serie, QStringLiteral("A"));
-    celda(w, 2, CM::Numero, QStringLiteral("4321"));
-    celda(w, 2, CM::Vencimiento, QStringLiteral("20/03/2024"));
-    celda(w, 2, CM::Clearing, QStringLiteral("48"));
+    Demo::rapida(w, "02", rt::Trim(rt::CStr(rt::Value(resto))));
+    Demo::celda(w, 2, CM::CodBanco, QStringLiteral("7"));
+    Demo::celda(w, 2, CM::Serie, QStringLiteral("A"));
+    Demo::celda(w, 2, CM::Numero, QStringLiteral("4321"));
+    Demo::celda(w, 2, CM::Vencimiento, QStringLiteral("20/03/2024"));
+    Demo::celda(w, 2, CM::Clearing, QStringLiteral("48"));
   });
   const QString id = d.clave();
   d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
@@ -219,10 +234,10 @@ TEST(MediosDePagoDemo, ChequeYDolaresLleganAlAsientoDeLaCobranza) {
   ASSERT_EQ(d.lineas.size(), 2u);
   EXPECT_EQ(str(d.lineas[0][CM::Moneda]), "2");
   EXPECT_EQ(str(d.lineas[0][CM::Cotizacion]), "1050,5");
-  EXPECT_EQ(d.lineasRecargo(), 0);
+  EXPECT_EQ(d.recargosAlAceptar, 0);
   EXPECT_FALSE(d.f.estado.mDatosConError);
   ASSERT_EQ(d.f.estado.mIdCpteGrabado, id);
-  const QString numero = vouchertest::lit(id.mid(4, 8));
+  const QString numero = d.numeroCobranza();
   const auto fila = [&](const char* cuenta, const char* columna) {
     return d.valor(QStringLiteral("SELECT ") + QLatin1String(columna) + kAsientoCobro + numero +
                        QStringLiteral(" AND CUENTA = '") + QLatin1String(cuenta) + QStringLiteral("' AND [DEBE-HABER] = 'D'"),
