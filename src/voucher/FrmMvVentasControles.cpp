@@ -316,6 +316,8 @@ void FrmMvVentas::construyeControlesTipo() {
   connect(usuario, &QAction::triggered, this, [this] { cabecera().TbarImp_ButtonClick(4); });
   TbarImp->addAction(usuario);
   TbarImp->addAction(accion(TbarImp, "Mensaje", QStringLiteral("Mensaje"), true));
+  for (int n : {1, 2, 3, 5})
+    connect(Boton(TbarImp, n), &QAction::triggered, this, [this, n] { cabecera().TbarImp_ButtonClick(n); });
   addToolBar(Qt::TopToolBarArea, TbarImp);
 
 }

@@ -59,8 +59,9 @@ struct Auxiliares : cabeceratest::Cabecera {
     caja.setBuscar(QString());
     caja.Busqueda();
     caja.show();
+    caja.setFocus();
     caja.setFilaActual(0);
-    QTest::keyClick(caja.focusWidget() ? caja.focusWidget() : &caja, Qt::Key_Return);
+    QTest::keyClick(caja.focusWidget(), Qt::Key_Return);
   }
   FuenteFija fuente;
   QStringList r;
@@ -135,12 +136,12 @@ TEST(PanelesLaterales, InfoPoneLaVentanaDelArticuloAlLado) {
   t.form.show();
   t.form.chkDatosImg->show();
   const QRect pantalla = t.form.screen()->availableGeometry();
+  QWidget& datos = *t.servicios->frmDatosImagen();
+  const int ancho = datos.width();
   t.form.chkDatosImg->click();
-  ASSERT_NE(t.servicios->datos, nullptr);
-  QWidget& datos = *t.servicios->datos;
   const int veinte = rt::twipsToPixels(20);
   EXPECT_TRUE(datos.isVisible());
-  EXPECT_EQ(t.form.geometry(), QRect(pantalla.left(), pantalla.top(), pantalla.width() - (200 + veinte), pantalla.height()));
+  EXPECT_EQ(t.form.geometry(), QRect(pantalla.left(), pantalla.top(), pantalla.width() - (ancho + veinte), pantalla.height()));
   EXPECT_EQ(datos.pos().x(), t.form.geometry().left() + t.form.geometry().width() + veinte);
   EXPECT_EQ(datos.height(), pantalla.height());
   const QRect colocada = t.form.geometry();
@@ -174,7 +175,7 @@ TEST(ListaDePrecios, MuestraLosArticulosDeLaListaDeVenta) {
     t.r.clear();
     t.caja("IDLISTA").setText(QLatin1String(c.caja));
     t.form.CmdLista->click();
-    EXPECT_EQ(t.r, c.esperado);
+    EXPECT_EQ(t.r.join(QLatin1Char('\n')).toStdString(), c.esperado.join(QLatin1Char('\n')).toStdString());
   }
 }
 

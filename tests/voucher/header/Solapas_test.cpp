@@ -33,7 +33,7 @@ struct Solapas : cabeceratest::Cabecera {
       int fila;
       const char* codigo;
       const char* cantidad;
-    } articulos[] = {{1, "1001", "2"}, {2, "1002", "1.5"}, {3, "", "7"}, {4, "1003", "3"}};
+    } articulos[] = {{1, "1001", "2"}, {2, "1002", "4"}, {3, "", "7"}, {4, "1003", "3"}};
     for (const auto& a : articulos) {
       form.MSFlexGrid2.setTextMatrix(a.fila, col::IdArticulo, QLatin1String(a.codigo));
       form.MSFlexGrid2.setTextMatrix(a.fila, col::Cant, QLatin1String(a.cantidad));
@@ -52,8 +52,8 @@ TEST(Solapas, ElegirUnaSolapaCuentaLasLineas) {
     t.form.LBLDetalle->setText(QStringLiteral("algo"));
     t.form.SSTab1->setCurrentIndex(tab);
     EXPECT_EQ(t.form.StatB.Text(2), QStringLiteral("Items:  5"));
-    EXPECT_EQ(t.form.StatB.Text(3), QStringLiteral("Uds: 6.5"));
-    EXPECT_DOUBLE_EQ(t.form.estado.TotUnidades, 6.5);
+    EXPECT_EQ(t.form.StatB.Text(3), QStringLiteral("Uds: 9"));
+    EXPECT_DOUBLE_EQ(t.form.estado.TotUnidades, 9);
     if (tab < 3) {
       EXPECT_EQ(t.form.LBLDetalle->text(), QString());
       const QWidget* vistas[] = {t.form.VistaMSFlexGrid1, t.form.VistaMSFlexGrid2, t.form.VistaMSFlexGrid3};

@@ -115,7 +115,7 @@ TEST(VentanasLaterales, DeudaEnPuntoDeVentaSoloMuestraElSaldo) {
             (QStringList{QStringLiteral("ObtieneSaldoCuenta [000123] []"),
                          QStringLiteral(" AVISO AL OPERADOR |64|Se encuentra trabajando en modo Punto de Venta, no se puede "
                                         "mostrar el detalle.\r\n\r\nEl saldo Actual del cliente es: 1500.5")
-                             .prepend(QStringLiteral("MsgBox"))}));
+                             .prepend(QStringLiteral("MsgBox "))}));
 }
 
 TEST(VentanasLaterales, ModoDeTrabajoPuntoDeVentaReduceLaPantallaYValidaLaCuenta) {
