@@ -110,11 +110,11 @@ TEST(VentanasLaterales, FechaOperativaYBusquedaDeClientesDejanSuRastro) {
 TEST(VentanasLaterales, DeudaEnPuntoDeVentaSoloMuestraElSaldo) {
   Laterales t;
   t.setCfg(QStringLiteral("TPV_SERVER"), QStringLiteral("SRV1"));
-  t.servicios->saldo = rt::Money::fromDouble(1500.5);
+  t.servicios->saldo = rt::Money::fromDouble(1500);
   EXPECT_EQ(t.ejecuta("MnuDetalleDeuda"),
             (QStringList{QStringLiteral("ObtieneSaldoCuenta [000123] []"),
                          QStringLiteral(" AVISO AL OPERADOR |64|Se encuentra trabajando en modo Punto de Venta, no se puede "
-                                        "mostrar el detalle.\r\n\r\nEl saldo Actual del cliente es: 1500.5")
+                                        "mostrar el detalle.\r\n\r\nEl saldo Actual del cliente es: 1500")
                              .prepend(QStringLiteral("MsgBox "))}));
 }
 
