@@ -261,17 +261,10 @@ void FrmMvVentas::construyeControles() {
 }
 
 void FrmMvVentas::eligeCodigo(ui::CodeSearchPopup& caja) {
-  // The field the box serves takes the code and an Enter; the header binding lands with the
-  // header fields.
-  if (QWidget* campo = estado.mCampoActivo) {
-    if (auto* edit = qobject_cast<QLineEdit*>(campo)) {
-      edit->setText(caja.CodigoElegido().trimmed());
-      edit->setFocus();
-      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-      QCoreApplication::sendEvent(edit, &enter);
-    }
-  }
-  caja.hide();
+  if (&caja == BusquedaCodigo1)
+    cabecera().BusquedaCodigo1_Elegido();
+  else
+    cabecera().BusquedaCodigo2_Elegido();
 }
 
 void FrmMvVentas::TerminaPrograma(int codigo) {

@@ -184,6 +184,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QPushButton* CmdLista = nullptr;       // the price-list search beside "IDLISTA"
   QPushButton* cmdAbrirInfoRep = nullptr;
   QFrame* frmInfoRep = nullptr;          // replenishment information
+  QPushButton* cmdCerrarInfo = nullptr;  // closes frmInfoRep
+  QLabel* lblOperativa = nullptr;        // "Fh.Operativa: " and the session's operating date
   QCheckBox* ChkLote = nullptr;          // "Lote": lots asked for on the lines
   QToolBar* TBarTipoConsulta = nullptr;  // article search; its Tag is the kind "CONSULTAR" opens
   QMenu* MnuTipoConsulta = nullptr;      // the menu of its first button, one entry per kind

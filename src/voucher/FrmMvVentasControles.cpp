@@ -124,8 +124,8 @@ void FrmMvVentas::construyeControlesNuevo() {
   CmdSaldo = control<QPushButton>(fila, "CmdSaldo", QStringLiteral("0.00"));
   CmdSaldo->setToolTip(QStringLiteral("Saldo del cliente"));
   cmdRecalComision = control<QPushButton>(fila, "cmdRecalComision", QStringLiteral("Recalcular Comisión"));
-  CmdLista = control<QPushButton>(fila, "CmdLista", QStringLiteral("..."));
-  CmdLista->setToolTip(QStringLiteral("Listas de precios"));
+  CmdLista = control<QPushButton>(fila, "CmdLista", QStringLiteral(".."));
+  CmdLista->setToolTip(QStringLiteral("Ver un detalle de los Articulos de la Lista Seleccionada"));
   lblDescVencimiento = control<QLabel>(fila, "lblDescVencimiento");
   LblUneg = control<QLabel>(fila, "LblUneg");
   LblUneg->setToolTip(QStringLiteral("Unidad de negocio"));
@@ -137,11 +137,34 @@ void FrmMvVentas::construyeControlesNuevo() {
   ChkLote->setChecked(true);
   ChkLote->hide();
   cmdAbrirInfoRep = control<QPushButton>(fila, "cmdAbrirInfoRep", QStringLiteral("Info. Reposición"));
-  frmInfoRep = new QFrame(fila);
+  cmdAbrirInfoRep->setToolTip(QStringLiteral("Información de Reposición"));
+  // Placed over the form by its button, outside the layouts.
+  frmInfoRep = new QFrame(this);
   frmInfoRep->setObjectName(QStringLiteral("frmInfoRep"));
+  frmInfoRep->setFrameShape(QFrame::Box);
+  frmInfoRep->setAutoFillBackground(true);
+  {
+    auto* marco = new QVBoxLayout(frmInfoRep);
+    auto* arriba = new QHBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("  Información de Reposición"), frmInfoRep);
+    titulo->setObjectName(QStringLiteral("lblInfoRep"));
+    cmdCerrarInfo = new QPushButton(QStringLiteral("X"), frmInfoRep);
+    cmdCerrarInfo->setObjectName(QStringLiteral("cmdCerrarInfo"));
+    arriba->addWidget(titulo, 1);
+    arriba->addWidget(cmdCerrarInfo);
+    marco->addLayout(arriba);
+    marco->addStretch(1);
+  }
+  frmInfoRep->hide();
+  connect(cmdAbrirInfoRep, &QPushButton::clicked, this, [this] { cabecera().cmdAbrirInfoRep_Click(); });
+  connect(cmdCerrarInfo, &QPushButton::clicked, this, [this] { cabecera().cmdCerrarInfo_Click(); });
+  connect(CmdLista, &QPushButton::clicked, this, [this] { cabecera().CmdLista_Click(); });
+  connect(cmdRecalComision, &QPushButton::clicked, this, [this] { cabecera().cmdRecalComision_Click(); });
+  connect(CmdSaldo, &QPushButton::clicked, this, [this] { cabecera().CmdSaldo_Click(); });
+  lblOperativa = control<QLabel>(fila, "lblOperativa", QString());
   for (QWidget* w : std::initializer_list<QWidget*>{LblClasificacion, CmdSaldo, cmdRecalComision, CmdLista,
                                                     lblDescVencimiento, LblUneg, LblMsj, TxtCliente, ChkLote,
-                                                    cmdAbrirInfoRep, frmInfoRep})
+                                                    cmdAbrirInfoRep, lblOperativa})
     caja->addWidget(w);
   // The business unit of the header's point of sale, beside the session's unit.
   LblDescPDV = control<QLabel>(fila, "LblDescPDV", QStringLiteral("..."));
@@ -290,9 +313,11 @@ void FrmMvVentas::construyeControlesTipo() {
   TbarImp->addAction(accion(TbarImp, "FijarFecha", QStringLiteral("Fijar Fecha de Facturación"), true));
   TbarImp->addAction(accion(TbarImp, "FijarCliente", QStringLiteral("Fijar Cliente"), true));
   QAction* usuario = accion(TbarImp, "CambiarUsuario", QStringLiteral("Cambiar usuario"));
-  connect(usuario, &QAction::triggered, this, [this] { tipos().CambiaUsuario(); });
+  connect(usuario, &QAction::triggered, this, [this] { cabecera().TbarImp_ButtonClick(4); });
   TbarImp->addAction(usuario);
   TbarImp->addAction(accion(TbarImp, "Mensaje", QStringLiteral("Mensaje"), true));
+  for (int n : {1, 2, 3, 5})
+    connect(Boton(TbarImp, n), &QAction::triggered, this, [this, n] { cabecera().TbarImp_ButtonClick(n); });
   addToolBar(Qt::TopToolBarArea, TbarImp);
 
 }

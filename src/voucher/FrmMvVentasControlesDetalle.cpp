@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -81,6 +82,24 @@ class FiltroFoco : public QObject {
  private:
   Aviso aviso_;
 };
+
+// Runs a handler when the object gets one kind of event, after the object's own handling.
+class AlEvento : public QObject {
+ public:
+  AlEvento(QObject* padre, QEvent::Type tipo, std::function<void()> f) : QObject(padre), tipo_(tipo), f_(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == tipo_) f_();
+    return false;
+  }
+
+ private:
+  QEvent::Type tipo_;
+  std::function<void()> f_;
+};
+
+void alEvento(QObject* o, QEvent::Type tipo, std::function<void()> f) {
+  o->installEventFilter(new AlEvento(o, tipo, std::move(f)));
+}
 
 }  // namespace
 
@@ -203,6 +222,9 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   cuerpo->addWidget(marcoStatB);
   for (const char* k : {"", "", "", "", "Stock", "M3", "BL", "KG", "NETO", "Total"}) StatB.Add(QLatin1String(k));
   StatB.Attach(BarraStatB);
+  for (int i = 1; i <= StatB.Count(); ++i)
+    if (QLabel* l = StatB.Etiqueta(i))
+      alEvento(l, QEvent::MouseButtonDblClick, [this, i] { cabecera().StatB_PanelDblClick(i); });
 
   // The header boxes' got-focus.
   const ui::ControlArray txt = ui::WidgetRegistry::of(this).array(QStringLiteral("TXTFIELDS"));
@@ -264,6 +286,7 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   chkDatosImg = new QCheckBox(QStringLiteral("Info"), contenedor);
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));
   arriba->addWidget(chkDatosImg);
+  connect(chkDatosImg, &QCheckBox::clicked, this, [this] { cabecera().chkDatosImg_Click(); });
   PicLogo = new QLabel(contenedor);
   PicLogo->setObjectName(QStringLiteral("PicLogo"));
   PicLogo->setFixedSize(120, 100);
@@ -332,9 +355,10 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   static_cast<QVBoxLayout*>(totales->layout())->addStretch(1);
 
   MSFlexGrid4.setCols(3);
+  alEvento(SSTab1->tabBar(), QEvent::FocusIn, [this] { cabecera().SSTab1_GotFocus(); });
   int anterior = 0;
   connect(SSTab1, &QTabWidget::currentChanged, this, [this, anterior](int) mutable {
-    grillas().SSTab1_Click(anterior);
+    cabecera().SSTab1_Click(anterior);
     anterior = SSTab1->currentIndex();
   });
 }

@@ -83,7 +83,7 @@ const ItemMenu kOperaciones[] = {
     {"Mnu_CambiarUsuarios", "Cambiar de Usuario", kSinAtajo, &FrmMvVentas::Mnu_CambiarUsuarios,
      [](FrmMvVentas& f) { f.tipos().CambiaUsuario(); }},
     {"mnuFhOperativa", "Fecha Operativa", kSinAtajo, &FrmMvVentas::mnuFhOperativa,
-     [](FrmMvVentas& f) { f.servicios().FrmFhOperativa(); }},
+     [](FrmMvVentas& f) { f.cabecera().mnuFhOperativa_Click(); }},
     {"mnuCierreZ", "Cierre Z", ctrl(Qt::Key_Z), &FrmMvVentas::mnuCierreZ, [](FrmMvVentas& f) { lateral(f, "mnuCierreZ"); }},
     {"mnusep", "-", kSinAtajo, nullptr, nullptr},
     {"MnuSalir", "&Salir", kSinAtajo, &FrmMvVentas::MnuSalir,

@@ -261,6 +261,50 @@ class Cabecera : public Subsistema {
   virtual bool ConsultaBuscaArticulo(const QString& Codigo, db::Recordset& Rs);
   // The quick-entry code box confirmed with Enter, as a typed code.
   virtual void ConfirmaTxtAux1();
+
+  // ---- The form's side controls (header/Auxiliares.cpp) ----
+  // The code picked in the header's pop-up into the header box that last had the focus, then
+  // confirmed as a typed Enter; failing steps are passed over.
+  virtual void BusquedaCodigo1_Elegido();
+  // The grid pop-up's pick into the cell editor of the tab shown (tasks, articles); dropped on
+  // any other tab.
+  virtual void BusquedaCodigo2_Elegido();
+  // Either pop-up losing the focus: hidden, nothing written.
+  void BusquedaCodigo_LostFocus(int Indice);
+  void cmdAbrirInfoRep_Click();
+  void cmdCerrarInfo_Click();
+  // "Info": the article data window beside the form, both filling the screen.
+  void chkDatosImg_Click();
+  // "..": the articles of the header's price list in the query window.
+  void CmdLista_Click();
+  void cmdRecalComision_Click();
+  void CmdSaldo_Click();
+
+  // ---- The menu's side windows and simple commands (header/Ventanas.cpp), one per item ----
+  void MnuDetalleDeuda_Click();
+  void MnuEgresosCaja_Click();
+  void MnuUltimosPrecios_Click();
+  void mnumaestroart_Click();
+  void mnuCierreZ_Click();
+  void mnuFhOperativa_Click();
+  void Mnu_mododetrabajo_Click();
+  void Mnu_ConfigBalanza_Click();
+  void MnuDatosZona_Click();
+  void MnuRelacionadosVenta_Click();
+  void Mnu_VerificarNumeracioneFC_Click();
+  void MnuBuscarClientes_Click();
+  void Mnu_CambiarUsuarios_Click();
+  // The item's handler by its control name; false for an item not handled here.
+  bool ComandoLateral(const QString& Item);
+
+  // ---- Detail tabs, status bar and print toggles (header/Solapas.cpp) ----
+  // A tab chosen: its grid focused and described, the fourth one totalled; the lines counted.
+  void SSTab1_Click(int PreviousTab);
+  void SSTab1_GotFocus();
+  // Only the items panel (2) answers: the count of each tab's lines.
+  void StatB_PanelDblClick(int Panel);
+  // Buttons 1 and 5 keep their state per base voucher type; 4 changes the operator.
+  void TbarImp_ButtonClick(int Boton);
 };
 
 }  // namespace voucher

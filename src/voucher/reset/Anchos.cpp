@@ -8,6 +8,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/services/Servicios.h"
 #include "voucher/reset/AnchoColumnas.h"
 
 #include <QEvent>
@@ -82,7 +83,8 @@ void Reinicio::TopaAnchosPendientes() {
 
 void Reinicio::mnuGrabarAnchocol_Click() {
   GrabaAnchoColumnas();
-  ui::MsgBox(QStringLiteral("configuracion grabada"));
+  // A note that closes by itself: the operator need not answer it.
+  form.servicios().MuestraMensajeTemporalIcono(QStringLiteral("configuracion grabada"), 0, QStringLiteral("ATENCION"), 2);
 }
 
 }  // namespace voucher

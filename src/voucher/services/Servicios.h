@@ -26,6 +26,8 @@ namespace totals {
 class clsTotales;
 }
 
+class QWidget;
+
 namespace voucher {
 
 class FrmCliEventual;
@@ -308,6 +310,27 @@ class Servicios : public Subsistema {
   // The scale settings dialog, modal; it writes the scale settings file. Least form: an empty
   // dialog "frmProps" that writes nothing.
   virtual void frmProps();
+
+  // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):
+  // stand-ins that show the values they are given until their subsystems bring the real windows.
+  // Modal unless said otherwise.
+  virtual void FrmDetalleSaldoAnterior(const QString& pCuenta);
+  virtual void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja);
+  // Aceptar of the dialog.
+  virtual bool FrmSalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe);
+  // pAceptar of the dialog; pImporte the price chosen.
+  virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
+                                        rt::Money& pImporte);
+  virtual void FrmArtRelacionadosVenta(const QString& jArt);  // modeless
+  virtual void FrmDatosReparto();                              // modeless
+  virtual void frmModoTrabajo();
+  // The article data window beside the form (its place and size set by the caller).
+  virtual QWidget* frmDatosImagen();
+  // The helper library's query window (ClsVistaConsulta::MuestraConsulta).
+  virtual void MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo);
+  virtual void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos);
+  virtual rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor);
+  virtual int MsgBox(const QString& Mensaje, int Estilo, const QString& Titulo);
 };
 
 }  // namespace voucher

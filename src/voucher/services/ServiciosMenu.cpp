@@ -4,12 +4,14 @@
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
 
 #include <QLineEdit>
 
 namespace voucher {
 
-void Servicios::ComandoMenu(const QString&) {}
+// The side commands of the menu are the header's handlers, one per item.
+void Servicios::ComandoMenu(const QString& Item) { form.cabecera().ComandoLateral(Item); }
 void Servicios::TBPedidos_ButtonClick(const QString&) {}
 void Servicios::MnuInsertarBorrador_Click() {}
 void Servicios::MnuQR_Click() {}

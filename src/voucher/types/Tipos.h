@@ -41,7 +41,7 @@ class Tipos : public Subsistema {
   virtual void DetalleOn(bool Valor);
   void DatosUsuario();
   // The change of operator of the menu "Cambiar de Usuario" and button 4 of TbarImp.
-  void CambiaUsuario();
+  virtual void CambiaUsuario();
   virtual void ObtieneTabIndex(bool Inicio);
   void ValidaCodigoTabla(const QString& DtF, const QString& Campo, const QString& Tag, bool& lHayError,
                          QString& Mensaje, QLineEdit* Texto, db::Recordset& LrcsTemp);

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include "platform/ui/FrmMsgBox.h"
 #include <gtest/gtest.h>
 
 using namespace data;
@@ -450,7 +451,13 @@ TEST(AnchoColumnas, CadaOperadorRecuperaLosSuyos) {
   Ventana v;
   v.f.MSFlexGrid2.setWidth(10200);
   v.f.MSFlexGrid2.setColWidth(1, 6000);
-  v.dialogs.expectMsgBox().prompt(QStringLiteral("configuracion grabada"));
+  v.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).answer([](QDialog& d) {
+    const auto& nota = static_cast<ui::FrmMsgBox&>(d);
+    EXPECT_EQ(nota.Mensaje, QStringLiteral("configuracion grabada"));
+    EXPECT_EQ(nota.Titulo, QStringLiteral("ATENCION"));
+    EXPECT_EQ(nota.Espera, 2);
+    return 1;
+  });
   v.f.mnuGrabarAnchocol->trigger();
   const QString guardado = v.anchosGuardados();
   EXPECT_EQ(guardado.count(QLatin1Char('|')), v.f.MSFlexGrid2.Cols());

@@ -291,6 +291,7 @@ TEST(BusquedaCodigo, LaEleccionLlenaElCampoYMandaEnter) {
   CuentaEnter enter;
   deposito->installEventFilter(&enter);
   c.form.estado.mCampoActivo = deposito;
+  c.form.estado.mIndiceCampo = static_cast<int16_t>(c.form.IndiceCampo(QStringLiteral("IDDEPOSITO")));
   ui::CodeSearchPopup& caja = *c.form.BusquedaCodigo1;
   ASSERT_TRUE(caja.BusquedaDisponible(ui::Tag(deposito)));
   caja.setTabla(ui::Tag(deposito));
@@ -305,7 +306,8 @@ TEST(BusquedaCodigo, LaEleccionLlenaElCampoYMandaEnter) {
   caja.setFilaActual(1);
   QTest::keyClick(caja.focusWidget(), Qt::Key_Return);
   EXPECT_EQ(deposito->text(), QStringLiteral("2"));
-  EXPECT_EQ(enter.enter, 1);
+  // Confirmed through the header box's key handler, as a typed Enter.
+  EXPECT_EQ(c.form.BusquedaCodigo1->TextoKeyDown, QStringLiteral("2"));
   EXPECT_FALSE(caja.isVisible());
   EXPECT_EQ(gDB().gCnn().errors().Count(), 0);
 

@@ -1,0 +1,146 @@
+#pragma once
+// Recording stand-ins of the side windows the form's menu and side controls open.
+
+#include "common/LineRecord.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Value.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/reset/Reinicio.h"
+#include "voucher/services/Servicios.h"
+#include "voucher/startup/Arranque.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+
+namespace lateralestest {
+
+using voucher::FrmMvVentas;
+
+class ServiciosLaterales : public voucher::Servicios {
+ public:
+  ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
+  void FrmDetalleSaldoAnterior(const QString& pCuenta) override { r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta); }
+  void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
+    r_ << QStringLiteral("frmCierreZVentas FhOperativa=[%1] IdCaja=[%2]").arg(FhOperativa, IdCaja);
+  }
+  bool FrmSalidaCaja(const QString& TC, const QString& Cuenta, const QString& Importe) override {
+    r_ << QStringLiteral("FrmSalidaCaja TC_DEFAULT=[%1] CUENTA_DEFAULT=[%2] Importe=[%3]").arg(TC, Cuenta, Importe);
+    if (fallasSalida-- > 0) throw rt::RuntimeError(5, QStringLiteral("sin caja"));
+    return true;
+  }
+  bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
+                                rt::Money& pImporte) override {
+    r_ << QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[%1] pIdArticulo=[%2] pTC=[%3]").arg(pCuenta, pIdArticulo, pTC);
+    pImporte = precioElegido;
+    return precioAceptado;
+  }
+  void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
+  void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
+  void frmModoTrabajo() override { r_ << QStringLiteral("frmModoTrabajo"); }
+  void frmProps() override { r_ << QStringLiteral("frmProps"); }
+  void FrmFhOperativa() override {
+    r_ << QStringLiteral("FrmFhOperativa");
+    voucher::estadoVentas().FechaOperativa = QStringLiteral("06/03/2024");
+  }
+  void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo) override {
+    r_ << QStringLiteral("FrmArtAlta Codigo=[%1] pIdLista=[%2]").arg(Codigo, IdLista);
+    Aceptar = altaAceptada;
+    CodArtNuevo = altaCodigo;
+  }
+  void VerificaNumeracionFE(const QString& TC) override { r_ << QStringLiteral("VerificaNumeracionFE TC=[%1]").arg(TC); }
+  void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
+  void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos) override {
+    r_ << QStringLiteral("Temporal %1|%2|%3|%4").arg(Mensaje).arg(Icono).arg(Titulo).arg(Segundos);
+  }
+  rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor) override {
+    r_ << QStringLiteral("ObtieneSaldoCuenta [%1] [%2]").arg(Cuenta, IdVendedor);
+    return saldo;
+  }
+  int MsgBox(const QString& Mensaje, int Estilo, const QString& Titulo) override {
+    r_ << QStringLiteral("MsgBox %1|%2|%3").arg(Titulo).arg(Estilo).arg(Mensaje);
+    return 1;
+  }
+  void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
+    r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));
+  }
+  QWidget* frmDatosImagen() override {
+    if (!datos) {
+      datos = new QWidget(&form, Qt::Window);
+      datos->resize(200, 300);
+    }
+    return datos;
+  }
+
+  rt::Money precioElegido;
+  bool precioAceptado = true;
+  bool altaAceptada = true;
+  QString altaCodigo;
+  rt::Money saldo;
+  int fallasSalida = 0;
+  QWidget* datos = nullptr;
+
+ private:
+  QStringList& r_;
+};
+
+// The box validated and its text.
+class ValidacionLateral : public voucher::Validacion {
+ public:
+  ValidacionLateral(FrmMvVentas& f, QStringList& r) : Validacion(f), r_(r) {}
+  bool CampoValida(QLineEdit& Control) override {
+    r_ << QStringLiteral("CampoValida %1=[%2]").arg(Control.objectName(), Control.text());
+    return true;
+  }
+
+ private:
+  QStringList& r_;
+};
+
+class CabeceraLateral : public voucher::Cabecera {
+ public:
+  CabeceraLateral(FrmMvVentas& f, QStringList& r) : Cabecera(f), r_(r) {}
+  void CmdConsultar() override {
+    auto* caja = qobject_cast<QLineEdit*>(estado.mCampoActivo);
+    r_ << QStringLiteral("CmdConsultar %1=[%2]").arg(caja ? caja->objectName() : QStringLiteral("-"), caja ? caja->text() : QString());
+  }
+  void TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift) override {
+    r_ << QStringLiteral("TXTFIELDS_KeyDown %1 %2 %3").arg(Index).arg(KeyCode).arg(Shift);
+  }
+
+ private:
+  QStringList& r_;
+};
+
+class ArranqueLateral : public voucher::Arranque {
+ public:
+  using Arranque::Arranque;
+  bool fnEsModoTrabajoTPV() override { return tpv; }
+  bool tpv = false;
+};
+
+class ReinicioLateral : public voucher::Reinicio {
+ public:
+  ReinicioLateral(FrmMvVentas& f, QStringList& r) : Reinicio(f), r_(r) {}
+  void GrabaAnchoColumnas() override { r_ << QStringLiteral("GrabaAnchoColumnas"); }
+
+ private:
+  QStringList& r_;
+};
+
+class TiposLateral : public voucher::Tipos {
+ public:
+  TiposLateral(FrmMvVentas& f, QStringList& r) : Tipos(f), r_(r) {}
+  void CambiaUsuario() override { r_ << QStringLiteral("CambiaUsuario"); }
+
+ private:
+  QStringList& r_;
+};
+
+}  // namespace lateralestest

@@ -1,0 +1,233 @@
+// The menu's side windows and simple commands: what each hands its window and what the form
+// does with the answer, against recording windows.
+#include "voucher/header/CabeceraFixture.h"
+#include "voucher/header/LateralesFakes.h"
+#include "voucher/FormFixture.h"
+
+#include "data/Session.h"
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/DialogService.h"
+#include "voucher/types/CatalogoTC.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lateralestest;
+namespace col = common::ColArticulo;
+
+struct Laterales : cabeceratest::Cabecera {
+  Laterales()
+      : Cabecera(cabeceratest::cuenta(QStringLiteral("1110100001"), QString(), QStringLiteral("CODIGOOPCIONAL"),
+                                      QStringLiteral("' 01 '")) +
+                 cabeceratest::cuenta(QStringLiteral("1110100002"), QString(), QStringLiteral("CODIGOOPCIONAL"),
+                                      QStringLiteral("'02'"))) {
+    servicios = &form.instala<ServiciosLaterales>(r);
+    form.instala<ValidacionLateral>(r);
+    form.instala<CabeceraLateral>(r);
+    arranque = &form.instala<ArranqueLateral>();
+    form.instala<ReinicioLateral>(r);
+    form.CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Factura Contado"), QStringLiteral("FC-C")));
+    tipo("FC-C");
+    vouchertest::disponeGrillas(form, 2);
+    form.MSFlexGrid2.setRow(1);
+    caja("CUENTA").setText(QStringLiteral("000123"));
+    caja("IDLISTA").setText(QStringLiteral("1"));
+  }
+  // The item's command as the menu runs it.
+  QStringList ejecuta(const char* item) {
+    r.clear();
+    QAction* a = form.findChild<QAction*>(QLatin1String(item));
+    EXPECT_NE(a, nullptr) << item;
+    if (a) a->trigger();
+    return r;
+  }
+  QStringList r;
+  ServiciosLaterales* servicios = nullptr;
+  ArranqueLateral* arranque = nullptr;
+};
+
+// Each command against its window: what it passes, and what follows it.
+TEST(VentanasLaterales, CadaComandoPasaSusValores) {
+  struct Caso {
+    const char* item;
+    std::function<void(Laterales&)> prepara;
+    QStringList esperado;
+  };
+  const auto nada = [](Laterales&) {};
+  const Caso casos[] = {
+      {"MnuDetalleDeuda", nada, {QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[000123]")}},
+      {"MnuDetalleDeuda", [](Laterales& t) { t.caja("CUENTA").clear(); }, {QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[]")}},
+      {"mnuCierreZ",
+       [](Laterales& t) {
+         data::Session::current().IdCaja = QStringLiteral("1");
+         t.modulo().FechaOperativa = QStringLiteral("05/03/2024");
+       },
+       {QStringLiteral("frmCierreZVentas FhOperativa=[05/03/2024] IdCaja=[   1]")}},
+      {"MnuEgresosCaja",
+       [](Laterales& t) {
+         t.setCfg(QStringLiteral("EQU_CYB_CreditoCaja"), QStringLiteral(" EGC "));
+         t.setCfg(QStringLiteral("MedioDePagoContado"), QStringLiteral("01"));
+       },
+       {QStringLiteral("FrmSalidaCaja TC_DEFAULT=[EGC] CUENTA_DEFAULT=[1110100001] Importe=[]")}},
+      {"MnuRelacionadosVenta", [](Laterales& t) { t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral(" 1001 ")); },
+       {QStringLiteral("FrmArtRelacionadosVenta jArt=[ 1001 ]")}},
+      {"MnuDatosZona", nada, {QStringLiteral("FrmDatosReparto")}},
+      {"Mnu_VerificarNumeracioneFC", nada, {QStringLiteral("VerificaNumeracionFE TC=[]")}},
+      {"mnuGrabarAnchocol", nada,
+       {QStringLiteral("GrabaAnchoColumnas"), QStringLiteral("Temporal configuracion grabada|0|ATENCION|2")}},
+      {"mnuFhOperativa", nada, {QStringLiteral("FrmFhOperativa")}},
+      {"MnuBuscarClientes", nada, {QStringLiteral("CmdConsultar TXTFIELDS=[]")}},
+      {"Mnu_ConfigBalanza", nada, {QStringLiteral("frmProps")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    Laterales t;
+    c.prepara(t);
+    EXPECT_EQ(t.ejecuta(c.item), c.esperado);
+  }
+}
+
+TEST(VentanasLaterales, FechaOperativaYBusquedaDeClientesDejanSuRastro) {
+  Laterales t;
+  t.ejecuta("mnuFhOperativa");
+  EXPECT_EQ(t.form.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2024"));
+
+  t.form.UtilKit1->setPermiteConsulta(false);
+  t.ejecuta("MnuBuscarClientes");
+  EXPECT_TRUE(t.form.UtilKit1->PermiteConsulta());
+  EXPECT_EQ(t.form.estado.mCampoActivo, &t.caja("CUENTA"));
+  EXPECT_FALSE(ui::CausesValidation(&t.caja("CUENTA")));
+}
+
+// In point-of-sale mode only the balance is told; no detail window opens.
+TEST(VentanasLaterales, DeudaEnPuntoDeVentaSoloMuestraElSaldo) {
+  Laterales t;
+  t.setCfg(QStringLiteral("TPV_SERVER"), QStringLiteral("SRV1"));
+  t.servicios->saldo = rt::Money::fromDouble(1500);
+  EXPECT_EQ(t.ejecuta("MnuDetalleDeuda"),
+            (QStringList{QStringLiteral("ObtieneSaldoCuenta [000123] []"),
+                         QStringLiteral(" AVISO AL OPERADOR |64|Se encuentra trabajando en modo Punto de Venta, no se puede "
+                                        "mostrar el detalle.\r\n\r\nEl saldo Actual del cliente es: 1500")
+                             .prepend(QStringLiteral("MsgBox "))}));
+}
+
+TEST(VentanasLaterales, ModoDeTrabajoPuntoDeVentaReduceLaPantallaYValidaLaCuenta) {
+  for (bool tpv : {false, true}) {
+    SCOPED_TRACE(tpv);
+    Laterales t;
+    t.arranque->tpv = tpv;
+    t.form.chkDatosImg->show();
+    EXPECT_EQ(t.ejecuta("Mnu_mododetrabajo"),
+              (QStringList{QStringLiteral("frmModoTrabajo"), QStringLiteral("CampoValida TXTFIELDS=[000123]")}));
+    EXPECT_EQ(t.form.estado.EsModoTrabajoTPV, tpv);
+    EXPECT_EQ(t.form.chkDatosImg->isHidden(), tpv);  // the reduced layout hides "Info"
+  }
+}
+
+// The scale button follows the setting after the dialog, whatever it was before.
+TEST(VentanasLaterales, BalanzaSigueLaConfiguracion) {
+  const struct {
+    const char* valor;
+    bool antes, despues;
+  } casos[] = {{"si", false, true}, {"SI", true, true}, {nullptr, true, false}, {"NO", true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor ? c.valor : "(sin fila)");
+    Laterales t;
+    t.setCfg(QStringLiteral("UsaBalanzaVentas"), c.valor ? QLatin1String(c.valor) : QString());
+    t.form.CMdPesar->setEnabled(c.antes);
+    t.ejecuta("Mnu_ConfigBalanza");
+    EXPECT_EQ(t.form.CMdPesar->isEnabled(), c.despues);
+  }
+}
+
+// The dialog lists the stored lines of the base type; only the price column takes the choice.
+TEST(VentanasLaterales, UltimosPreciosPasanElTipoBaseYEscribenSoloElPrecio) {
+  Laterales t;
+  t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral("1001"));
+  t.form.MSFlexGrid2.setTextMatrix(1, col::Importe, QStringLiteral("100"));
+  t.form.MSFlexGrid2.setTextMatrix(1, col::Cant, QStringLiteral("2"));
+  t.servicios->precioElegido = rt::Money::fromDouble(150);
+  t.form.estado.PermiteModificarPrecio = true;
+  EXPECT_EQ(t.ejecuta("MnuUltimosPrecios"),
+            QStringList{QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[000123] pIdArticulo=[1001] pTC=[FC]")});
+  EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, col::Importe), QStringLiteral("150"));
+  EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, col::Cant), QStringLiteral("2"));
+
+  // A zero price, a refused dialog or an operator without the right leave the grid alone.
+  const struct {
+    double precio;
+    bool aceptado, derecho;
+  } nada[] = {{0, true, true}, {150, false, true}, {150, true, false}};
+  for (const auto& c : nada) {
+    Laterales u;
+    u.form.MSFlexGrid2.setTextMatrix(1, col::Importe, QStringLiteral("100"));
+    u.servicios->precioElegido = rt::Money::fromDouble(c.precio);
+    u.servicios->precioAceptado = c.aceptado;
+    u.form.estado.PermiteModificarPrecio = c.derecho;
+    u.ejecuta("MnuUltimosPrecios");
+    EXPECT_EQ(u.form.MSFlexGrid2.TextMatrix(1, col::Importe), QStringLiteral("100"));
+  }
+
+  Laterales bloqueado;
+  bloqueado.form.estado.DetalleBloqueado = true;
+  EXPECT_TRUE(bloqueado.ejecuta("MnuUltimosPrecios").isEmpty());
+}
+
+TEST(VentanasLaterales, MaestroDeArticulos) {
+  {
+    Laterales t;
+    t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("NO"));
+    EXPECT_EQ(t.ejecuta("mnumaestroart"),
+              QStringList{QStringLiteral("MsgBox Aviso al operador|64|Para utilizar esta opcion, debe configurar Alta "
+                                         "Automatica de Articulos, desde configuracion general")});
+  }
+  {
+    Laterales t;
+    t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("si"));
+    t.caja("IDLISTA").setText(QStringLiteral("2"));
+    t.form.txtEdit2->setText(QStringLiteral("A"));
+    t.form.estado.mCampoActivo = t.form.txtEdit2;
+    t.servicios->altaCodigo = QStringLiteral("A1");
+    EXPECT_EQ(t.ejecuta("mnumaestroart"), (QStringList{QStringLiteral("FrmArtAlta Codigo=[A] pIdLista=[2]"),
+                                                      QStringLiteral("CampoValida txtEdit2=[A1]")}));
+  }
+  {
+    // Nothing chosen: the whole current row goes, even one that held an article.
+    Laterales t;
+    t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("SI"));
+    t.form.estado.mCampoActivo = nullptr;
+    for (int c : {col::IdArticulo, col::Descripcion, col::Cant, col::Importe})
+      t.form.MSFlexGrid2.setTextMatrix(1, c, QStringLiteral("x"));
+    t.form.MSFlexGrid2.setTextMatrix(2, col::IdArticulo, QStringLiteral("1002"));
+    t.form.txtEdit2->setText(QStringLiteral("1001"));
+    EXPECT_EQ(t.ejecuta("mnumaestroart"), QStringList{QStringLiteral("FrmArtAlta Codigo=[] pIdLista=[1]")});
+    EXPECT_EQ(t.form.txtEdit2->text(), QString());
+    for (int c = 0; c < t.form.MSFlexGrid2.Cols(); ++c) EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, c), QString()) << c;
+    EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(2, col::IdArticulo), QStringLiteral("1002"));
+  }
+  {
+    Laterales t;
+    t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("SI"));
+    t.servicios->altaAceptada = false;
+    t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral("1001"));
+    t.ejecuta("mnumaestroart");
+    EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, col::IdArticulo), QStringLiteral("1001"));
+  }
+}
+
+// A failing step of the cash outflow goes to the common error box: Retry runs it again.
+TEST(VentanasLaterales, EgresosDeCajaReintentaElPasoFallido) {
+  Laterales t;
+  t.servicios->fallasSalida = 1;
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("sin caja")).answer(ui::vbRetry);
+  EXPECT_EQ(t.ejecuta("MnuEgresosCaja").size(), 2);
+}
+
+}  // namespace
