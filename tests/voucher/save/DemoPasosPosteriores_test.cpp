@@ -25,16 +25,17 @@
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
+#include "voucher/save/EstadoGrabacion.h"
+#include "voucher/save/Grabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <QFile>
 
 #include <functional>
 #include <map>
