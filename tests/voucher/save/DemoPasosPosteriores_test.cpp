@@ -265,6 +265,11 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
       stock = d.cuenta(QStringLiteral("V_MV_STOCK WHERE TC = 'FC' AND ANULADO = 0 AND IDCOMPROBANTE = ") + lit(id));
       reservas = d.cuenta(QStringLiteral("V_MV_RESERVAS WHERE TC = 'FC' AND IDCOMPROBANTE = ") + lit(id));
       aplicaciones = d.cuenta(QStringLiteral("MV_APLICACION WHERE TCO_ORIGEN = 'FC' AND NUMERO_ORIGEN = '00000004'"));
+      // A mutual-society item this invoice billed, and a bonus detail under its identity (only a
+      // credit note frees those).
+      d.db.execute(QStringLiteral("INSERT INTO V_MV_MUTUALES (ID, FACTURA) VALUES (71, ") + lit(id) +
+                   QStringLiteral(")\nINSERT INTO V_MV_BONOS_DETALLE (IDTIPOBONO, IDBONO, IDNC) VALUES ('B', 71, ") +
+                   lit(id) + QStringLiteral(")"));
     };
     d.dialogs.expectMsgBox()
         .prompt(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante\r\n\r\nEl comprobante ha "
@@ -328,6 +333,8 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
     EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND ANULADO = 1")), 2);
     EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND ANULADO = 0")), 0);
     EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_RESERVAS") + cpte), 0);
+    EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_MUTUALES WHERE ID = 71 AND FACTURA IS NULL")), 1);
+    EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_BONOS_DETALLE WHERE IDBONO = 71 AND IDNC = ") + lit(id)), 1);
     // The log: the fiscal error for the voucher and for its collection, the collection's record.
     EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND IdComprobante = ") + lit(id)), 1);
     EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND IdComprobante = ") + lit(cobro)), 1);
