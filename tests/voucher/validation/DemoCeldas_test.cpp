@@ -65,6 +65,17 @@ TEST(CeldasDemo, UnDescuentoSobreElTopeSeRechaza) {
   EXPECT_TRUE(d.celda(g, *d.f.txtEdit2, common::ColArticulo::PorcDto, QStringLiteral("1")));
 }
 
+TEST(CeldasDemo, CadaArticuloDeLaDemoDaUnaLineaConPrecio) {
+  // Every article of the demo's general list is sold on an "FC" without a box: none lacks what
+  // its line reads.
+  for (const char* codigo : {"1001", "1002", "1003", "5001", "5002", "7001"}) {
+    Demo d;
+    ui::FlexGrid& g = d.f.MSFlexGrid2;
+    EXPECT_TRUE(d.celda(g, *d.f.txtEdit2, common::ColArticulo::IdArticulo, QLatin1String(codigo))) << codigo;
+    EXPECT_FALSE(g.TextMatrix(1, common::ColArticulo::Descripcion).trimmed().isEmpty()) << codigo;
+  }
+}
+
 TEST(CeldasDemo, UnaTareaLlenaSuLineaYElTotal) {
   Demo d;
   ui::FlexGrid& g = d.f.MSFlexGrid1;
