@@ -244,6 +244,8 @@ void FrmMvVentas::construyeControles() {
   for (ui::CodeSearchPopup* caja : {BusquedaCodigo1, BusquedaCodigo2}) {
     caja->setFuente(fuenteBusqueda_.get());
     connect(caja, &ui::CodeSearchPopup::Elegido, this, [this, caja] { eligeCodigo(*caja); });
+    const int indice = caja == BusquedaCodigo1 ? 1 : 2;
+    connect(caja, &ui::CodeSearchPopup::LostFocus, this, [this, indice] { cabecera().BusquedaCodigo_LostFocus(indice); });
   }
 
   // Load-from toolbar: eight buttons; the eighth only for transfer delivery notes.
