@@ -271,4 +271,56 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
   }
 }
 
+// The menu's shortcuts reach their command once wherever the focus is, also the keys a text box
+// would take for itself (Ctrl+Z); a disabled item leaves the key to the box.
+TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
+  const struct {
+    Qt::Key tecla;
+    const char* titulo;
+  } casos[] = {{Qt::Key_L, "FrmDetalleSaldoAnterior"},
+               {Qt::Key_P, "Movimientos de Caja"},
+               {Qt::Key_O, "Consulta ultimos Precios de VENTA"},
+               {Qt::Key_Z, "frmCierreZVentas"}};
+  for (const auto& c : casos) {
+    // The account box is closed once the voucher has lines: the name box stands for the header.
+    for (const char* donde : {"Nombre", "txtEdit2", "MSFlexGrid2"}) {
+      SCOPED_TRACE(std::string(c.titulo) + " " + donde);
+      vouchertest::SesionDemo demo;
+      Venta v;
+      ASSERT_TRUE(v.lista());
+      QWidget* w = QLatin1String(donde) == QLatin1String("Nombre") ? static_cast<QWidget*>(&v.caja("Nombre"))
+                   : QLatin1String(donde) == QLatin1String("txtEdit2") ? static_cast<QWidget*>(v.f.txtEdit2)
+                                                                        : v.f.VistaMSFlexGrid2;
+      w->show();
+      // Asked again while what the last line left pending settles.
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            w->setFocus();
+            return w->hasFocus();
+          },
+          5000));
+      v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
+      QTest::keyClick(w, c.tecla, Qt::ControlModifier);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(v.dialogs.remaining(), 0);
+    }
+  }
+}
+
+TEST(DemoLaterales, UnAtajoDeshabilitadoQuedaParaLaCaja) {
+  vouchertest::SesionDemo demo;
+  Venta v;
+  ASSERT_TRUE(v.lista());
+  v.f.mnuCierreZ->setEnabled(false);
+  QLineEdit& nombre = v.caja("Nombre");
+  nombre.setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return nombre.hasFocus(); }, 5000));
+  const QString antes = nombre.text();
+  nombre.end(false);
+  QTest::keyClicks(&nombre, QStringLiteral("x"));
+  ASSERT_EQ(nombre.text(), antes + QStringLiteral("x"));
+  QTest::keyClick(&nombre, Qt::Key_Z, Qt::ControlModifier);  // the box's own undo
+  EXPECT_EQ(nombre.text(), antes);
+}
+
 }  // namespace
