@@ -10,10 +10,12 @@
 #include "data/Session.h"
 #include "data/Startup.h"
 #include "platform/helper/ClsArchivoIni.h"
+#include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/StatusPanels.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "voucher/EstadoVentas.h"
@@ -24,6 +26,7 @@
 #include "voucher/types/Tipos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +324,76 @@ TEST(DemoLaterales, UnAtajoDeshabilitadoQuedaParaLaCaja) {
   ASSERT_EQ(nombre.text(), antes + QStringLiteral("x"));
   QTest::keyClick(&nombre, Qt::Key_Z, Qt::ControlModifier);  // the box's own undo
   EXPECT_EQ(nombre.text(), antes);
+}
+
+// Where the operator is left: the focused control's name and DataField.
+std::string lugar(QWidget* w) { return w ? str(w->objectName() + QLatin1Char(' ') + ui::DataField(w)) : "nothing"; }
+
+// A code picked in a pop-up (the header's deposit, the article grid's code) ends as the code
+// typed and confirmed with Enter: the list takes the focus without validating the half-typed box
+// under it, and the pick is validated once, leaving the focus where Enter leaves it.
+TEST(DemoLaterales, ElegirEnElDesplegableEsComoTeclearElCodigoYEnter) {
+  struct Final {
+    std::string caja, foco, linea;
+    bool conFoco = false;  // the list had the focus while it was shown
+  };
+  const auto corre = [](bool elige, Final& fin) {
+    vouchertest::SesionDemo demo;
+    Formulario v;
+    ASSERT_TRUE(v.cargado && v.activo && v.elige("FC"));
+    v.caja("Fecha").setText(QStringLiteral("15/03/2024"));
+    v.teclea(v.caja("CUENTA"), QStringLiteral("C0001"));
+    ASSERT_EQ(str(v.caja("Nombre").text().trimmed()), "Juan Perez");
+    const auto enfoca = [](QWidget* w) { return QTest::qWaitFor([&] { w->setFocus(); return w->hasFocus(); }, 5000); };
+    // Enter in the list, or the list put away and Enter in the box itself.
+    const auto confirma = [&](ui::CodeSearchPopup& lista, QWidget* caja, const QString& codigo) {
+      if (elige) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      } else {
+        lista.hide();
+        ASSERT_TRUE(enfoca(caja));
+        ui::setText(caja, codigo);
+        QTest::keyClick(caja, Qt::Key_Return);
+      }
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(lista.isVisible());
+    };
+
+    QLineEdit& deposito = v.caja("IDDEPOSITO");
+    ASSERT_TRUE(enfoca(&deposito));
+    deposito.selectAll();
+    QTest::keyClicks(&deposito, QStringLiteral("2"));
+    ASSERT_TRUE(v.f.BusquedaCodigo1->isVisible());
+    fin.conFoco = v.f.BusquedaCodigo1->isAncestorOf(QApplication::focusWidget());
+    confirma(*v.f.BusquedaCodigo1, &deposito, QStringLiteral("2"));
+    fin.caja = str(deposito.text());
+    fin.foco = lugar(QApplication::focusWidget());
+
+    v.f.SSTab1->setCurrentIndex(1);
+    v.f.MSFlexGrid2.setRow(1);
+    v.f.MSFlexGrid2.setCol(col::IdArticulo);
+    ASSERT_TRUE(enfoca(v.f.VistaMSFlexGrid2));
+    QTest::keyClicks(v.f.VistaMSFlexGrid2, QStringLiteral("1"));  // opens the article editor
+    ASSERT_EQ(QApplication::focusWidget(), v.f.txtEdit2);
+    QTest::keyClicks(v.f.txtEdit2, QStringLiteral("00"));
+    ASSERT_TRUE(v.f.BusquedaCodigo2->isVisible());
+    fin.conFoco = fin.conFoco && v.f.BusquedaCodigo2->isAncestorOf(QApplication::focusWidget());
+    confirma(*v.f.BusquedaCodigo2, v.f.txtEdit2, QStringLiteral("1001"));
+    const ui::FlexGrid& g = v.f.MSFlexGrid2;
+    fin.linea = str(QStringList{g.TextMatrix(1, col::IdArticulo), g.TextMatrix(1, col::Descripcion),
+                                QString::number(g.Rows()), QString::number(g.Col()), lugar(QApplication::focusWidget()).c_str()}
+                        .join(QLatin1Char('|')));
+    EXPECT_TRUE(v.dialogs.asked().empty());
+  };
+  Final tecleado, elegido;
+  corre(false, tecleado);
+  corre(true, elegido);
+  EXPECT_TRUE(elegido.conFoco);
+  EXPECT_EQ(elegido.caja, "2");
+  EXPECT_EQ(elegido.caja, tecleado.caja);
+  EXPECT_EQ(elegido.foco, tecleado.foco);
+  EXPECT_EQ(elegido.linea.substr(0, 21), "1001|YERBA MATE 1 KG|");
+  EXPECT_EQ(elegido.linea, tecleado.linea);
 }
 
 }  // namespace
