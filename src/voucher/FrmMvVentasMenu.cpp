@@ -162,7 +162,12 @@ class AtajosDelMenu : public QObject {
     if (evento->type() != QEvent::ShortcutOverride) return false;
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w || w->window() != &form_) return false;
-    const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
+    auto* k = static_cast<QKeyEvent*>(evento);
+    // Plain typing (a scanner's burst too) is no shortcut of the menu: only keys with a modifier
+    // and the function keys are looked up.
+    const bool funcion = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35;
+    if (!funcion && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const QKeySequence tecla(k->keyCombination());
     for (QAction* a : form_.menuBar()->findChildren<QAction*>()) {
       if (a->isEnabled() && a->isVisible() && a->shortcut() == tecla) {
         evento->ignore();
