@@ -288,7 +288,7 @@ void Converter::havingToWhere(Nodes& v, int listStart) const {
 }
 
 QString Converter::groupedMaxThroughIndex(const Nodes& v) const {
-  if (v.empty() || !isKw(v[0], K_SELECT) || !hasLookup()) return QString();
+  if (v.empty() || !isKw(v[0], K_SELECT) || !lookup_) return QString();
   // A keyword as written or as the conversion wrote it (a HAVING moved into the WHERE).
   auto palabra = [&](const Node& n, uint16_t k, const char* escrita) {
     return isKw(n, k) || (n.kind == Node::Raw && n.raw.compare(QLatin1String(escrita), Qt::CaseInsensitive) == 0);

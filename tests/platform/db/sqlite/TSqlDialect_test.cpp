@@ -331,6 +331,18 @@ TEST(TSqlDialectRules, LatestOfEachGroupThroughAnIndexOnlyWhereItFits) {
             "__grupos WHERE __grupos.v IS NOT NULL) GROUP BY TC");
 }
 
+// A batch that creates a table knows that table's columns but has no engine to ask for indexes:
+// its grouped latest value stays the plain grouping (it used to call the missing lookup).
+TEST(TSqlDialectRules, LatestOfEachGroupWithoutAnEngineStaysPlain) {
+  const Conversion conv = convertBatch(QStringLiteral(
+      "CREATE TABLE T_LOCAL (TC varchar(4) NOT NULL, FECHA datetime NOT NULL)\n"
+      "SELECT TC, MAX(FECHA) FROM T_LOCAL GROUP BY TC"));
+  ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+  ASSERT_EQ(conv.statements.size(), 2);
+  EXPECT_FALSE(conv.statements.last().text.startsWith(QStringLiteral("WITH RECURSIVE __grupos")));
+  EXPECT_TRUE(conv.statements.last().text.contains(QStringLiteral("GROUP BY"))) << conv.statements.last().text.toStdString();
+}
+
 // The save's plain INSERTs come with their bound form: it must be what the engine would read
 // from the converted text itself (dates in the stored form, quotes undone, signs kept apart).
 TEST(TSqlDialectRules, PlainInsertsComeBoundAsTheirTextReads) {
