@@ -244,9 +244,6 @@ void FrmMvVentasTotales::TextPropiedades(QLineEdit& Texto, long Columna) {
   for (const char* n : {"TxtEdit2", "TXTAUX1", "TXTAUX2"})
     editor = editor || nombre.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
   if (!editor) return;
-  ui::setDataField(&Texto, QString());
-  ui::setTag(&Texto, QString());
-  ui::setMaxLength(Texto, 0);
   struct Propiedades {
     const char* dataField;
     const char* tag;

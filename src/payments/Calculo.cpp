@@ -262,18 +262,18 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
 
 void FrmMvVentasTotales::PintarImportes() {
   ui::FlexGrid& g = MSFlexGrid2();
-  for (int f = 1; f < g.Rows(); ++f) {
-    const Money m = importe(g.TextMatrix(f, common::ColMedioPago::Importe));
-    g.setRow(f);
-    g.setCol(common::ColMedioPago::Importe);
-    if (m < Money()) {
-      g.setCellBackColor(rt::RGB(255, 0, 0));
-      g.setCellForeColor(rt::RGB(255, 255, 255));
-    } else {
-      g.setCellBackColor(rt::RGB(255, 255, 255));
-      g.setCellForeColor(rt::RGB(0, 0, 0));
-    }
+  const int filas = g.Rows();
+  if (filas <= 1) return;
+  // The cursor ends on the last amount, having passed the first one (where an open editor is
+  // closed); walking it through every line in between only repeated the cell events.
+  g.setRow(1);
+  g.setCol(common::ColMedioPago::Importe);
+  for (int f = 1; f < filas; ++f) {
+    const bool negativo = importe(g.TextMatrix(f, common::ColMedioPago::Importe)) < Money();
+    g.setCellBackColor(f, common::ColMedioPago::Importe, negativo ? rt::RGB(255, 0, 0) : rt::RGB(255, 255, 255));
+    g.setCellForeColor(f, common::ColMedioPago::Importe, negativo ? rt::RGB(255, 255, 255) : rt::RGB(0, 0, 0));
   }
+  g.setRow(filas - 1);
 }
 
 }  // namespace payments

@@ -169,6 +169,31 @@ TEST_F(EditorTest, EnterOnAnEarlierLineGoesToTheLineBelow) {
   EXPECT_EQ(g.Col(), CM::Cpte);
 }
 
+// Repainting the amounts leaves the cursor on the last amount; an editor still open is written
+// into its own cell as the cursor leaves it, wherever it stands: first, so the cell is painted by
+// what it now holds, except on the first line, which the cursor leaves only after painting it.
+TEST_F(EditorTest, RepaintingTheAmountsWritesAnOpenEditorIntoItsCell) {
+  for (int fila : {1, 2, 3}) {
+    SCOPED_TRACE(fila);
+    FrmMvVentasTotales& v = de("100");
+    linea(v, 1, "  01", "10");
+    linea(v, 2, "  01", "20");
+    linea(v, 3, "  01", "30");
+    celda(v, fila, CM::Importe);
+    v.MSFlexGrid2_DblClick();
+    ASSERT_FALSE(v.txtEdit2->isHidden());
+    v.txtEdit2->setText("-5");
+    v.PintarImportes();
+    const ui::FlexGrid& g = v.MSFlexGrid2();
+    EXPECT_TRUE(v.txtEdit2->isHidden());
+    EXPECT_EQ(g.TextMatrix(fila, CM::Importe), "-5");
+    for (int f = 1; f <= 3; ++f)
+      EXPECT_EQ(g.cellBackColor(f, CM::Importe), ui::FlexGrid::OleColor(f == fila && fila != 1 ? 0x0000FF : 0xFFFFFF)) << f;
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Col(), CM::Importe);
+  }
+}
+
 TEST_F(EditorTest, EnterWalksEachKindOfLine) {
   struct Caso {
     const char* codigo;

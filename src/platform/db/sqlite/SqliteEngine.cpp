@@ -1403,7 +1403,57 @@ const SqliteEngine::TableInfo& SqliteEngine::tableInfo(const QString& table) {
   return *tables_.insert(key, info);
 }
 
+QString SqliteEngine::indexKeys(const QString& table) {
+  const TableInfo& known = tableInfo(table);
+  if (!known.exists || !db_) return QString();
+  if (known.indexesRead) return known.indexKeys;
+  const QByteArray name = bareName(table).toUtf8();
+  QStringList indexes;
+  sqlite3_stmt* list = nullptr;
+  sqlite3_stmt* keys = nullptr;
+  armDeadline();
+  // Only tables with a rowid: the conversion reads the rows it found by it.
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT il.name FROM pragma_index_list(?1) il WHERE il.partial = 0 AND "
+                         "EXISTS (SELECT 1 FROM pragma_table_list(?1) tl WHERE tl.type = 'table' AND tl.wr = 0)",
+                         -1, &list, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_, "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno", -1, &keys,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(list, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+    while (sqlite3_step(list) == SQLITE_ROW) {
+      const QByteArray index = columnText(list, 0).toUtf8();
+      sqlite3_reset(keys);
+      sqlite3_bind_text(keys, 1, index.constData(), index.size(), SQLITE_TRANSIENT);
+      QStringList columns;
+      while (sqlite3_step(keys) == SQLITE_ROW) {
+        if (sqlite3_column_type(keys, 0) == SQLITE_NULL) break;  // an expression
+        const QString column = columnText(keys, 0);
+        const QByteArray c = column.toUtf8();
+        const char* collation = nullptr;
+        int notNull = 0;
+        if (sqlite3_table_column_metadata(db_, nullptr, name.constData(), c.constData(), nullptr, &collation, &notNull,
+                                          nullptr, nullptr) != SQLITE_OK ||
+            !collation || columnText(keys, 1).compare(QLatin1String(collation), Qt::CaseInsensitive) != 0)
+          break;  // compares otherwise than the column: no use past here
+        columns << (notNull ? column + u'!' : column);
+      }
+      if (!columns.isEmpty()) indexes << columns.join(u',');
+    }
+  }
+  sqlite3_finalize(keys);
+  sqlite3_finalize(list);
+  const QString answer = indexes.join(u';');
+  for (const QString& key : {table, bareName(table).toLower()}) {
+    auto it = tables_.find(key);
+    if (it == tables_.end()) continue;
+    it->indexesRead = true;
+    it->indexKeys = answer;
+  }
+  return answer;
+}
+
 QString SqliteEngine::declaredType(const QString& table, const QString& column) {
+  if (column == QLatin1String(kIndexKeys)) return indexKeys(table);
   const TableInfo& info = tableInfo(table);
   if (column.isEmpty()) {  // the column names in schema order, for an INSERT without a list
     QStringList names;

@@ -77,6 +77,8 @@ class SqliteEngine final : public Engine {
   // The declared type of table.column from the per-connection cache of the table's columns;
   // empty when either is unknown. Brackets, quotes and a "dbo." owner are ignored.
   QString declaredType(const QString& table, const QString& column);
+  // The key columns of the table's indexes, as the conversion's lookup answers kIndexKeys.
+  QString indexKeys(const QString& table);
   void invalidateSchemaCache();
 
   sqlite3* handle() const { return db_; }
@@ -92,6 +94,8 @@ class SqliteEngine final : public Engine {
     QList<SchemaColumn> columns;
     QHash<QString, int> byName;  // column name as declared and in lower case -> index
     QStringList primaryKey;      // in key order
+    bool indexesRead = false;
+    QString indexKeys;           // as the conversion's lookup answers kIndexKeys
   };
   struct Cached {
     sqlite3_stmt* stmt = nullptr;

@@ -46,7 +46,13 @@ namespace db::sqlite {
 // date columns in the stored form, and to decide whether "+" joins texts or adds numbers.
 // Asked with an empty column name, it may answer the table's column names in schema order
 // separated by commas (used for an INSERT without a column list); empty when not known.
+// Asked with kIndexKeys as the column, it may answer the key columns of the table's indexes
+// that are no partial ones, each index as names separated by commas and the indexes separated
+// by ";"; a column's list stops where the index compares otherwise than the column does, and a
+// name ends in "!" when the column is NOT NULL ("TC!,SUCURSAL!,FECHA;NUMERO!"). Empty when the
+// table has none, is a view, or is not known.
 using ColumnTypeLookup = std::function<QString(const QString& table, const QString& column)>;
+inline constexpr char kIndexKeys[] = "INDEX()";
 
 struct Statement {
   enum class Kind {

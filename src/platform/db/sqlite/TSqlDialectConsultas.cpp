@@ -287,6 +287,143 @@ void Converter::havingToWhere(Nodes& v, int listStart) const {
   }
 }
 
+QString Converter::groupedMaxThroughIndex(const Nodes& v) const {
+  if (v.empty() || !isKw(v[0], K_SELECT) || !lookup_) return QString();
+  // A keyword as written or as the conversion wrote it (a HAVING moved into the WHERE).
+  auto palabra = [&](const Node& n, uint16_t k, const char* escrita) {
+    return isKw(n, k) || (n.kind == Node::Raw && n.raw.compare(QLatin1String(escrita), Qt::CaseInsensitive) == 0);
+  };
+  const int n = int(v.size());
+  int from = -1, where = -1, group = -1;
+  for (int i = 1; i < n; ++i) {
+    const Node& x = v[size_t(i)];
+    if (palabra(x, K_FROM, "FROM") && from < 0) from = i;
+    else if (palabra(x, K_WHERE, "WHERE") && where < 0) where = i;
+    else if (palabra(x, K_GROUP, "GROUP") && group < 0) group = i;
+    else if ((x.kind == Node::Raw && !palabra(x, K_AND, "AND")) ||
+             (x.kind == Node::Tok && tk(x).type == TokType::Word && tk(x).kw != K_NONE && !isKw(x, K_AS) &&
+              !isKw(x, K_BY) && !isKw(x, K_AND) && !isWord(x, "MAX")))
+      return QString();  // HAVING, ORDER BY, LIMIT, UNION, DISTINCT, joins...: another shape
+  }
+  if (from < 0 || group < 0 || (where >= 0 && (where < from || where > group)) || from < 2) return QString();
+  const int fromEnd = where >= 0 ? where : group;
+  if (fromEnd != from + 2 || !isName(v[size_t(from + 1)])) return QString();
+  const QString tabla = nameText(v[size_t(from + 1)]);
+
+  // GROUP BY a, b, ...
+  QStringList grupo;
+  int g = group + 1;
+  if (g < n && isKw(v[size_t(g)], K_BY)) ++g;
+  for (int i = g; i < n; ++i) {
+    if ((i - g) % 2 == 1) {
+      if (!isTok(v[size_t(i)], TokType::Comma)) return QString();
+    } else {
+      if (!isName(v[size_t(i)])) return QString();
+      grupo << nameText(v[size_t(i)]);
+    }
+  }
+  if (grupo.isEmpty() || (n - g) % 2 == 0) return QString();
+  auto enGrupo = [&](const QString& c) {
+    for (const QString& x : grupo)
+      if (x.compare(c, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+
+  // The conditions: their conjuncts "column = literal" fix group columns; an OR anywhere at the
+  // top would make the split wrong.
+  QStringList fijas;
+  if (where >= 0) {
+    std::function<void(const Nodes&)> conjuntos = [&](const Nodes& c) {
+      int b = 0;
+      for (int i = 0; i <= int(c.size()); ++i) {
+        if (i < int(c.size()) && !palabra(c[size_t(i)], K_AND, "AND")) continue;
+        const int largo = i - b;
+        if (largo == 1 && isGroup(c[size_t(b)])) {
+          bool conOr = false;
+          for (const Node& y : c[size_t(b)].kids) conOr = conOr || palabra(y, K_OR, "OR");
+          if (!conOr) conjuntos(c[size_t(b)].kids);
+        } else if (largo == 3 && isName(c[size_t(b)]) && isOp(c[size_t(b + 1)], "=") &&
+                   (isString(c[size_t(b + 2)]) || isTok(c[size_t(b + 2)], TokType::Number))) {
+          fijas << nameText(c[size_t(b)]);
+        }
+        b = i + 1;
+      }
+    };
+    const Nodes condicion(v.begin() + where + 1, v.begin() + group);
+    for (const Node& y : condicion)
+      if (palabra(y, K_OR, "OR")) return QString();
+    conjuntos(condicion);
+  }
+  QStringList libres;
+  for (const QString& c : grupo) {
+    bool fija = false;
+    for (const QString& f : fijas) fija = fija || f.compare(c, Qt::CaseInsensitive) == 0;
+    if (!fija) libres << c;
+  }
+  if (libres.size() != 1) return QString();
+  const QString libre = libres.front();
+
+  // SELECT group columns and MAX(x) of one x, each with or without AS alias.
+  QString maximo;
+  {
+    int b = 1;
+    for (int i = 1; i <= from; ++i) {
+      if (i < from && !isTok(v[size_t(i)], TokType::Comma)) continue;
+      int largo = i - b;
+      if (largo >= 3 && isKw(v[size_t(b + largo - 2)], K_AS) && isName(v[size_t(b + largo - 1)])) largo -= 2;
+      const Node& a = v[size_t(b)];
+      if (largo == 1 && isName(a) && enGrupo(nameText(a))) {
+        // a group column
+      } else if (largo == 2 && isWord(a, "MAX") && isGroup(v[size_t(b + 1)]) && v[size_t(b + 1)].kids.size() == 1 &&
+                 isName(v[size_t(b + 1)].kids[0])) {
+        const QString x = nameText(v[size_t(b + 1)].kids[0]);
+        if (!maximo.isEmpty() && maximo.compare(x, Qt::CaseInsensitive) != 0) return QString();
+        maximo = x;
+      } else {
+        return QString();
+      }
+      b = i + 1;
+    }
+  }
+  if (maximo.isEmpty()) return QString();
+
+  // An index that starts with the fixed columns and then the free one, NOT NULL (its groups are
+  // found by stepping through the index, which has no step to a null).
+  bool sirve = false;
+  for (const QString& indice : lookup_(tabla, QLatin1String(kIndexKeys)).split(u';', Qt::SkipEmptyParts)) {
+    const QStringList columnas = indice.split(u',');
+    const int k = int(grupo.size()) - 1;
+    if (columnas.size() <= k || columnas[k].compare(libre + u'!', Qt::CaseInsensitive) != 0) continue;
+    bool prefijo = true;
+    for (int i = 0; i < k; ++i) {
+      QString c = columnas[i];
+      if (c.endsWith(u'!')) c.chop(1);
+      prefijo = prefijo && enGrupo(c) && c.compare(libre, Qt::CaseInsensitive) != 0;
+    }
+    sirve = sirve || prefijo;
+  }
+  if (!sirve) return QString();
+
+  const QString t = emitAll(Nodes(v.begin() + from + 1, v.begin() + fromEnd));
+  const QString libreSql = u'[' + libre + u']';
+  const QString maximoSql = u'[' + maximo + u']';
+  if (libre.contains(u']') || maximo.contains(u']')) return QString();
+  const QString condicion = where >= 0 ? u'(' + emitAll(Nodes(v.begin() + where + 1, v.begin() + group)) + u')' : QString();
+  auto donde = [&](const QString& mas) {
+    if (condicion.isEmpty()) return mas.isEmpty() ? QString() : QStringLiteral(" WHERE ") + mas;
+    return QStringLiteral(" WHERE ") + condicion + (mas.isEmpty() ? QString() : QStringLiteral(" AND ") + mas);
+  };
+  // The rows read are the groups' latest ones by rowid, so no index must stand in for that.
+  return QStringLiteral("WITH RECURSIVE __grupos(v) AS (SELECT MIN(%1) FROM %2%3 UNION ALL SELECT (SELECT MIN(%1) FROM %2%4) "
+                        "FROM __grupos WHERE __grupos.v IS NOT NULL) ")
+             .arg(libreSql, t, donde(QString()), donde(libreSql + QStringLiteral(" > __grupos.v"))) +
+         emitAll(Nodes(v.begin(), v.begin() + from + 1)) + u' ' + t + QStringLiteral(" NOT INDEXED") +
+         donde(QStringLiteral("rowid IN (SELECT (SELECT rowid FROM %1%2 ORDER BY %3 DESC LIMIT 1) FROM __grupos WHERE "
+                              "__grupos.v IS NOT NULL)")
+                   .arg(t, donde(libreSql + QStringLiteral(" = __grupos.v")), maximoSql)) +
+         u' ' + emitAll(Nodes(v.begin() + group, v.end()));
+}
+
 void Converter::convertSelect(Nodes& v, bool compound, bool lastMember) {
   if (v.empty() || !isKw(v[0], K_SELECT)) fail(QStringLiteral("SELECT esperado"));
   int i = 1;

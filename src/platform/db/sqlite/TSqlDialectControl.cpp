@@ -492,6 +492,10 @@ void Converter::convertStatement(const Piece& p, QList<Statement>& out) {
   }
   finalize(v);
   st.text = emitAll(v);
+  if (k == K_SELECT) {
+    const QString porIndice = groupedMaxThroughIndex(v);
+    if (!porIndice.isEmpty()) st.text = porIndice;
+  }
   out.append(st);
 }
 

@@ -281,6 +281,11 @@ class Converter {
   // WHERE, GROUP, HAVING and the end of the HAVING clause at this level (-1 when absent).
   std::array<int, 4> havingClauses(const Nodes& v, int listStart) const;
   void havingToWhere(Nodes& v, int listStart) const;
+  // The latest value of each group of a table read through an index (group columns and MAX of
+  // one column, every group column but one fixed by an equality): the groups are stepped
+  // through the index and only each group's latest row is read, instead of every row. Empty
+  // when the converted statement `v` is not of that shape or no index of the table fits.
+  QString groupedMaxThroughIndex(const Nodes& v) const;
 
   // ---- INSERT / UPDATE / DELETE --------------------------------------------------------------
 

@@ -1,8 +1,14 @@
 #include "platform/db/DbFixture.h"
 
+#include "platform/db/sqlite/TSqlDialect.h"
+#include "platform/runtime/Conversions.h"
+
+#include <QStringList>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <time.h>
+
+#include <vector>
 
 using namespace dbtest;
 
@@ -194,6 +200,92 @@ TEST(SqliteEngineConversion, ClausesOutOfOrderAreTheServersSyntaxError) {
   EXPECT_EQ(c.errors().first().number, db::err::kSyntax);
   EXPECT_EQ(c.errors().first().nativeError, 156);
   EXPECT_TRUE(c.errors().first().description.contains(QStringLiteral("'WHERE'")));
+}
+
+// The latest date of each point of sale of a type, read through the index that steps from
+// group to group: the rows must be the grouping's own for every kind of data (groups whose
+// amounts are all refused, a latest line refused, dates missing, names differing in case only,
+// many groups), and the text must really take that road.
+TEST(SqliteEngineConversion, LatestOfEachGroupThroughTheIndexGivesTheGroupingsRows) {
+  struct Fila {
+    const char* tc;
+    const char* sucursal;
+    const char* fecha;  // nullptr: NULL
+    int importe;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Fila> filas;
+    int grupos;  // of the type, once grouped
+  };
+  // 600 lines of two types over 40 points of sale, "a" and "A" among them, some undated.
+  std::vector<QByteArray> textos;  // the lines below point into these
+  textos.reserve(1200);
+  std::vector<Fila> muchas;
+  for (int i = 0; i < 600; ++i) {
+    textos.push_back(QByteArray::number(i % 40 + 1000).right(4));
+    const char* sucursal = i % 7 == 0 ? "a" : i % 7 == 1 ? "A" : textos.back().constData();
+    textos.push_back(QStringLiteral("2024-%1-%2 00:00:00")
+                         .arg(i * 7 % 12 + 1, 2, 10, QLatin1Char('0'))
+                         .arg(i * 13 % 28 + 1, 2, 10, QLatin1Char('0'))
+                         .toUtf8());
+    muchas.push_back({i % 3 ? "FC" : "NC", sucursal, i % 11 == 0 ? nullptr : textos.back().constData(), i % 5 - 1});
+  }
+  const std::vector<Caso> casos = {
+      {"empty", {}, 0},
+      {"other types only", {{"NC", "0001", "2024-01-01", 5}, {"ND", "0002", "2024-02-01", 5}}, 0},
+      {"a group of refused amounts only",
+       {{"FC", "0001", "2024-01-01", 0}, {"FC", "0001", "2024-02-01", -3}, {"FC", "0002", "2024-01-05", 1}}, 1},
+      {"latest line refused", {{"FC", "0001", "2024-01-01", 2}, {"FC", "0001", "2024-06-01", -1}}, 1},
+      {"dates missing",
+       {{"FC", "0001", nullptr, 2}, {"FC", "0002", nullptr, 2}, {"FC", "0002", "2023-12-31", 2}, {"FC", "0003", "2024-01-01", 2}},
+       3},
+      {"names differing in case", {{"fc", "a1", "2024-03-01", 1}, {"FC", "A1", "2024-04-01", 1}, {"Fc", "b1", "2024-01-01", 1}}, 2},
+      {"many groups", muchas, 0},
+  };
+  const QString consulta = QStringLiteral(
+      "SELECT TOP 100 PERCENT TC, SUCURSAL, MAX(FECHA) AS FECHA FROM T_ASI with(nolock) WHERE Importe > 0 "
+      "GROUP BY TC, SUCURSAL HAVING TC = N'FC'");
+  auto filas = [](db::Recordset& rs) {
+    QStringList out;
+    for (; !rs.EOF(); rs.MoveNext())
+      out << rt::toText(rs.value(0)).toUpper() + u'|' + rt::toText(rs.value(1)).toUpper() + u'|' +
+                 (rs.value(2).isNull() ? QStringLiteral("<null>") : rt::toText(rs.value(2)));
+    out.sort();
+    return out;
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Db fixture;
+    db::Connection& c = fixture.connection();
+    ASSERT_TRUE(c.tryExecute(QStringLiteral(
+        "CREATE TABLE T_ASI (TC varchar(4) NOT NULL, SUCURSAL varchar(4) NOT NULL, FECHA datetime NULL, Importe money NULL)")));
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("CREATE INDEX IX_T_ASI ON T_ASI (TC, SUCURSAL, FECHA, Importe)")));
+    for (const Fila& f : caso.filas)
+      ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("INSERT INTO T_ASI (TC, SUCURSAL, FECHA, Importe) VALUES (?, ?, ?, ?)"),
+                                    {rt::Value(QString::fromUtf8(f.tc)), rt::Value(QString::fromUtf8(f.sucursal)),
+                                     f.fecha ? rt::Value(QString::fromUtf8(f.fecha)) : rt::Value(),
+                                     rt::Value(int64_t(f.importe))}));
+    auto* engine = dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+    ASSERT_NE(engine, nullptr);
+    const db::sqlite::Conversion conv = db::sqlite::convertBatch(
+        consulta, [&](const QString& t, const QString& col) { return engine->declaredType(t, col); });
+    ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+    EXPECT_TRUE(conv.statements.first().text.startsWith(QStringLiteral("WITH RECURSIVE"))) << conv.statements.first().text.toStdString();
+    auto porIndice = c.Execute(consulta);
+    // An ORDER BY takes the query out of that road: the plain grouping.
+    auto agrupando = c.Execute(consulta + QStringLiteral(" ORDER BY SUCURSAL"));
+    const QStringList esperadas = filas(*agrupando);
+    EXPECT_EQ(filas(*porIndice), esperadas);
+    if (caso.grupos > 0) {
+      EXPECT_EQ(esperadas.size(), caso.grupos);
+    }
+    // No condition at all, one group column: the same.
+    const QString porTipo = QStringLiteral("SELECT TC, TC AS T2, MAX(FECHA) FROM T_ASI GROUP BY TC");
+    auto todos = c.Execute(porTipo);
+    auto todosAgrupando = c.Execute(porTipo + QStringLiteral(" ORDER BY TC"));
+    EXPECT_EQ(filas(*todos), filas(*todosAgrupando));
+  }
 }
 
 namespace {

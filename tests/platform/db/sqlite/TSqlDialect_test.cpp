@@ -264,6 +264,85 @@ TEST(TSqlDialectRules, ConvertEachConstruct) {
   }
 }
 
+// The latest value of each group through an index: written so only where an index steps from
+// group to group and each group's latest row is all the query needs; any other shape is the
+// plain grouping.
+TEST(TSqlDialectRules, LatestOfEachGroupThroughAnIndexOnlyWhereItFits) {
+  const ColumnTypeLookup tipos = [](const QString&, const QString& column) {
+    static const QHash<QString, QString> t = {{"TC", "varchar(4)"}, {"SUCURSAL", "varchar(4)"}, {"NUMERO", "varchar(8)"},
+                                              {"FECHA", "datetime"}, {"IMPORTE", "money"}};
+    return t.value(column.toUpper());
+  };
+  const ColumnTypeLookup conIndices = [&](const QString& table, const QString& column) {
+    if (column != QLatin1String(db::sqlite::kIndexKeys)) return tipos(table, column);
+    if (table == QLatin1String("T_ASI")) return QStringLiteral("NUMERO!;TC!,SUCURSAL!,FECHA,Importe");
+    if (table == QLatin1String("T_NULA")) return QStringLiteral("TC!,SUCURSAL,FECHA");
+    if (table == QLatin1String("T_ORDEN")) return QStringLiteral("SUCURSAL!,TC!,FECHA");
+    return QString();
+  };
+  const QString cola = QStringLiteral(" WHERE Importe > 0 GROUP BY TC, SUCURSAL HAVING TC = N'FC'");
+  struct Caso {
+    const char* que;
+    QString in;
+    bool porIndice;
+  };
+  const Caso casos[] = {
+      {"type fixed by the HAVING", QStringLiteral("SELECT TOP 100 PERCENT TC, SUCURSAL, MAX(FECHA) AS FECHA FROM T_ASI with(nolock)") + cola, true},
+      {"type fixed by the WHERE", QStringLiteral("SELECT SUCURSAL, MAX(FECHA) FROM T_ASI WHERE TC = 'FC' AND Importe > 0 GROUP BY TC, SUCURSAL"), true},
+      {"one group column, no condition", QStringLiteral("SELECT TC, MAX(FECHA) FROM T_ASI GROUP BY TC"), true},
+      {"free column may be null", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_NULA") + cola, false},
+      {"index led by the free column", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_ORDEN") + cola, false},
+      {"no index (a view)", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM V_ASI") + cola, false},
+      {"two free columns", QStringLiteral("SELECT TC, MAX(FECHA) FROM T_ASI WHERE Importe > 0 GROUP BY TC, SUCURSAL"), false},
+      {"a count needs every row", QStringLiteral("SELECT TC, SUCURSAL, COUNT(*) FROM T_ASI") + cola, false},
+      {"latest of two columns", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA), MAX(Importe) FROM T_ASI") + cola, false},
+      {"latest of an expression", QStringLiteral("SELECT TC, SUCURSAL, MAX(Importe + 1) FROM T_ASI") + cola, false},
+      {"a column not grouped", QStringLiteral("SELECT TC, NUMERO, MAX(FECHA) FROM T_ASI") + cola, false},
+      {"an OR in the condition",
+       QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_ASI WHERE TC = 'FC' OR Importe > 0 GROUP BY TC, SUCURSAL"), false},
+      {"type among two", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_ASI WHERE (TC = 'FC' OR TC = 'NC') GROUP BY TC, SUCURSAL"), false},
+      {"ordered", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_ASI") + cola + QStringLiteral(" ORDER BY SUCURSAL"), false},
+      {"distinct", QStringLiteral("SELECT DISTINCT TC, SUCURSAL, MAX(FECHA) FROM T_ASI") + cola, false},
+      {"top", QStringLiteral("SELECT TOP 3 TC, SUCURSAL, MAX(FECHA) FROM T_ASI") + cola, false},
+      {"a join", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_ASI a JOIN T_X b ON a.TC = b.TC") + cola, false},
+      {"a HAVING left as such", QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) FROM T_ASI GROUP BY TC, SUCURSAL HAVING MAX(FECHA) > 0"), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const Conversion conv = convertBatch(c.in, conIndices);
+    ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+    const QString text = conv.statements.first().text;
+    EXPECT_EQ(text.startsWith(QStringLiteral("WITH RECURSIVE __grupos")), c.porIndice) << text.toStdString();
+    if (!c.porIndice) {
+      EXPECT_EQ(text, convertBatch(c.in, tipos).statements.first().text);
+    }
+  }
+  EXPECT_EQ(convertBatch(casos[0].in, conIndices).statements.first().text.toStdString(),
+            "WITH RECURSIVE __grupos(v) AS (SELECT MIN([SUCURSAL]) FROM T_ASI WHERE ((TC = 'FC') AND (Importe > 0)) UNION ALL "
+            "SELECT (SELECT MIN([SUCURSAL]) FROM T_ASI WHERE ((TC = 'FC') AND (Importe > 0)) AND [SUCURSAL] > __grupos.v) "
+            "FROM __grupos WHERE __grupos.v IS NOT NULL) SELECT TC, SUCURSAL, MAX(FECHA) AS FECHA FROM T_ASI NOT INDEXED "
+            "WHERE ((TC = 'FC') AND (Importe > 0)) AND rowid IN (SELECT (SELECT rowid FROM T_ASI WHERE ((TC = 'FC') AND "
+            "(Importe > 0)) AND [SUCURSAL] = __grupos.v ORDER BY [FECHA] DESC LIMIT 1) FROM __grupos WHERE __grupos.v IS NOT "
+            "NULL) GROUP BY TC, SUCURSAL");
+  EXPECT_EQ(convertBatch(casos[2].in, conIndices).statements.first().text.toStdString(),
+            "WITH RECURSIVE __grupos(v) AS (SELECT MIN([TC]) FROM T_ASI UNION ALL SELECT (SELECT MIN([TC]) FROM T_ASI WHERE "
+            "[TC] > __grupos.v) FROM __grupos WHERE __grupos.v IS NOT NULL) SELECT TC, MAX(FECHA) FROM T_ASI NOT INDEXED "
+            "WHERE rowid IN (SELECT (SELECT rowid FROM T_ASI WHERE [TC] = __grupos.v ORDER BY [FECHA] DESC LIMIT 1) FROM "
+            "__grupos WHERE __grupos.v IS NOT NULL) GROUP BY TC");
+}
+
+// A batch that creates a table knows that table's columns but has no engine to ask for indexes:
+// its grouped latest value stays the plain grouping (it used to call the missing lookup).
+TEST(TSqlDialectRules, LatestOfEachGroupWithoutAnEngineStaysPlain) {
+  const Conversion conv = convertBatch(QStringLiteral(
+      "CREATE TABLE T_LOCAL (TC varchar(4) NOT NULL, FECHA datetime NOT NULL)\n"
+      "SELECT TC, MAX(FECHA) FROM T_LOCAL GROUP BY TC"));
+  ASSERT_TRUE(conv.ok) << conv.error.toStdString();
+  ASSERT_EQ(conv.statements.size(), 2);
+  EXPECT_FALSE(conv.statements.last().text.startsWith(QStringLiteral("WITH RECURSIVE __grupos")));
+  EXPECT_TRUE(conv.statements.last().text.contains(QStringLiteral("GROUP BY"))) << conv.statements.last().text.toStdString();
+}
+
 // The save's plain INSERTs come with their bound form: it must be what the engine would read
 // from the converted text itself (dates in the stored form, quotes undone, signs kept apart).
 TEST(TSqlDialectRules, PlainInsertsComeBoundAsTheirTextReads) {
