@@ -2,6 +2,7 @@
 // conversion cache), and batches that meet a failing statement the way the server meets them.
 #include "DbFixture.h"
 #include "platform/db/sqlite/SqliteEngine.h"
+#include "platform/db/sqlite/TSqlDialect.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,39 @@ TEST(ConnectionBatchErrors, AsTheServerAStatementErrorDoesNotStopTheBatch) {
   EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA IN ('C', 'D', 'E')")), 3);
   c.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
   EXPECT_EQ(count(c, QStringLiteral("T_FAM")), 2);
+}
+
+// The INSERTs in front bound from the text, the statements after them converted alone: one
+// batch still, the same count of rows, the same errors, nothing of it run when a part of it
+// does not convert.
+TEST(ConnectionBatchErrors, InsertsInFrontAndStatementsAfterThemRunAsOneBatch) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  c.setBatchErrors(db::BatchErrors::GoOnAsServer);
+  long affected = -1;
+  EXPECT_FALSE(c.tryExecute(batchOf({insertFam("C"), insertFam("A"),
+                                     QStringLiteral("UPDATE T_FAM SET NOMBRE = 'y' WHERE IDFAMILIA = 'C'"),
+                                     insertFam("D"), insertFam("B")}),
+                            &affected));
+  ASSERT_EQ(c.errors().Count(), 4) << c.errors().summary().toStdString();
+  const int32_t natives[] = {db::native::kDuplicateKey, db::native::kStatementTerminated, db::native::kDuplicateKey,
+                             db::native::kStatementTerminated};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c.errors()[i].nativeError, natives[i]) << i;
+  EXPECT_EQ(affected, 3);
+  EXPECT_EQ(c.transactionCount(), 1);
+  EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA = 'C' AND NOMBRE = 'y'")), 1);
+  EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA = 'D'")), 1);
+  c.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
+  c.errors().Clear();
+
+  // The rest does not convert: the whole batch's report, and not even its INSERTs run.
+  const QString open = batchOf({insertFam("C"), QStringLiteral("UPDATE T_FAM SET NOMBRE = 'sin cerrar")});
+  EXPECT_FALSE(c.tryExecute(open));
+  ASSERT_EQ(c.errors().Count(), 1);
+  EXPECT_TRUE(c.errors()[0].description.contains(db::sqlite::convertBatch(open).error))
+      << c.errors()[0].description.toStdString();
+  EXPECT_EQ(c.transactionCount(), 0);
+  EXPECT_EQ(count(c, QStringLiteral("T_FAM WHERE IDFAMILIA = 'C'")), 0);
 }
 
 TEST(ConnectionBatchErrors, WhatStopsTheServersBatchStopsItHere) {

@@ -902,8 +902,25 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
   if (!checkUsable(errors)) return false;
   armDeadline();
   // A save's batch of INSERTs is bound straight from its text (a trace wants the statements
-  // as converted: those take the conversion).
-  if (!trace::enabled() && plain_.read(text, lookup_)) return runPlainBatch(result, errors);
+  // as converted: those take the conversion). Statements of other kinds after its INSERTs are
+  // converted alone, before anything runs; a rest that does not convert takes the whole
+  // batch's conversion, for its report.
+  if (!trace::enabled() && plain_.readPrefix(text, lookup_)) {
+    if (plain_.rest() < 0) {
+      int place = 0;
+      return runPlainBatch(place, result, errors);
+    }
+    const Conversion rest = converted(text.mid(plain_.rest()));
+    if (rest.ok) {
+      int place = 0;
+      bool failed = false;
+      if (!runPlainBatch(place, result, errors)) {
+        if (!statementLevelFailure_) return false;
+        failed = true;  // as within one conversion: the statements after it run
+      }
+      return runConverted(rest, place, result, errors) && !failed;
+    }
+  }
   // A copy (shared, not deep): a statement of the batch may change the schema, which empties
   // the cache it came from.
   const Conversion conversion = converted(text);
@@ -911,8 +928,12 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
     errors.add(conversionError(conversion.error, conversion.nativeError));
     return false;
   }
-  bool failed = false;
   int place = 0;
+  return runConverted(conversion, place, result, errors);
+}
+
+bool SqliteEngine::runConverted(const Conversion& conversion, int& place, ExecResult& result, Errors& errors) {
+  bool failed = false;
   for (const Statement& st : conversion.statements) {
     Statement::Kind kind = st.kind;
     // Transaction control written in the engine's own words still goes through the count (a
@@ -935,11 +956,12 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
   return !failed;
 }
 
-// The statements of a plain batch, met as execute() meets a converted one.
-bool SqliteEngine::runPlainBatch(ExecResult& result, Errors& errors) {
+// The statements of a plain batch, met as execute() meets a converted one. False with
+// statementLevelFailure_ when the batch went on past a statement that failed alone.
+bool SqliteEngine::runPlainBatch(int& place, ExecResult& result, Errors& errors) {
   plainStatement_ = nullptr;  // the cache may have changed since the last batch
+  statementLevelFailure_ = false;
   bool failed = false;
-  int place = 0;
   for (const PlainInsertBatch::Item& item : plain_.items()) {
     batchPoint(BatchPoint::Statement, place++, tranCount_ > 0 || item.kind == Statement::Kind::Begin);
     if (item.kind != Statement::Kind::Plain) {
@@ -952,6 +974,7 @@ bool SqliteEngine::runPlainBatch(ExecResult& result, Errors& errors) {
       failed = true;
     }
   }
+  statementLevelFailure_ = failed;
   return !failed;
 }
 

@@ -117,7 +117,8 @@ class SqliteEngine final : public Engine {
   bool readyToStep(sqlite3_stmt* stmt, int given, Errors& errors);
   bool stepBound(sqlite3_stmt* stmt, int given, const QVector<Column>* columns, const QVector<int>* readers,
                  const QString& baseTable, ExecResult& result, Errors& errors);
-  bool runPlainBatch(ExecResult& result, Errors& errors);
+  bool runPlainBatch(int& place, ExecResult& result, Errors& errors);
+  bool runConverted(const Conversion& conversion, int& place, ExecResult& result, Errors& errors);
   bool runPlainInsert(const PlainInsertBatch::Item& item, ExecResult& result, Errors& errors);
   bool simple(const char* sql, Errors& errors);
   enum Control { kBegin, kCommit, kRollback };
@@ -143,6 +144,7 @@ class SqliteEngine final : public Engine {
   QHash<QString, Cached> cache_;
   QHash<QString, Conversion> conversions_;  // server text -> its conversion
   PlainInsertBatch plain_;                  // the last plain batch read, and the heads it knows
+  bool statementLevelFailure_ = false;      // runPlainBatch went on past a statement that failed alone
   QString plainKey_;                        // the bound text of the INSERT being run
   Cached* plainStatement_ = nullptr;        // its statement, for the batch's next INSERTs
   int plainBound_ = -1;

@@ -118,6 +118,10 @@ class PlainInsertBatch {
   };
 
   bool read(const QString& batch, const ColumnTypeLookup& lookup);
+  // As read(), also for a batch whose plain statements come first: true when at least one was
+  // read, and rest() then tells where the part left to convertBatch begins (-1: none).
+  bool readPrefix(const QString& batch, const ColumnTypeLookup& lookup);
+  int rest() const { return rest_; }
   void forget();
 
   const std::vector<Item>& items() const { return items_; }
@@ -140,6 +144,7 @@ class PlainInsertBatch {
 
   QStringView src_;
   const QString* batch_ = nullptr;
+  int rest_ = -1;
   std::vector<Item> items_;
   std::vector<Literal> literals_;
   std::u16string bound_;  // the bound texts one after another (a repeated one is kept once)

@@ -18,12 +18,16 @@ struct PlainInsertBatch::Head {
 // The batch's tokens one at a time: nothing of the whole batch is kept.
 struct PlainInsertBatch::Stream {
   explicit Stream(QStringView text) : scanner(text) { next(); }
-  void next() { more = scanner.next(t); }
+  void next() {
+    if (more) last = t.pos + t.len;
+    more = scanner.next(t);
+  }
   bool is(TokType type) const { return more && t.type == type; }
   bool isWord(uint16_t kw) const { return more && t.type == TokType::Word && t.kw == kw; }
   Scanner scanner;
   Token t;
   bool more = false;
+  int last = 0;  // the end of the token before t
 };
 
 namespace {
@@ -60,22 +64,51 @@ rt::Value PlainInsertBatch::value(const Literal& l) const {
 }
 
 bool PlainInsertBatch::read(const QString& batch, const ColumnTypeLookup& lookup) {
+  return readPrefix(batch, lookup) && rest_ < 0;
+}
+
+// The splitter starts afresh at every statement, and a statement keyword after a whole INSERT
+// ... VALUES row, a BEGIN TRAN or a COMMIT always starts the next one: what follows such a place
+// converts alone exactly as it does within the whole batch.
+bool PlainInsertBatch::readPrefix(const QString& batch, const ColumnTypeLookup& lookup) {
   src_ = batch;
   batch_ = &batch;
   items_.clear();
   literals_.clear();
   bound_.clear();
   dates_.resize(0);
+  rest_ = -1;
   Stream in(batch);
+  // The end of the last token read before the statement at hand: the blanks and comments
+  // after it stay with the rest, so its first token reads as it does in the whole batch.
+  int boundary = 0;
+  const auto stop = [&] {
+    if (items_.empty()) return false;
+    rest_ = boundary;
+    return true;
+  };
   while (in.more) {
     if (in.t.type == TokType::Semicolon) {
+      boundary = in.t.pos + in.t.len;
       in.next();
       continue;
     }
+    const int literalsBefore = int(literals_.size());
     bool ok = false;
-    if (in.isWord(K_INSERT)) ok = readInsert(in, lookup);
+    const bool insert = in.isWord(K_INSERT);
+    if (insert) ok = readInsert(in, lookup);
     else if (in.isWord(K_BEGIN) || in.isWord(K_COMMIT)) ok = readTransaction(in);
-    if (!ok || (in.more && !startsNext(in.t))) return false;
+    else if (in.t.type == TokType::Word && isStatementKeyword(in.t.kw)) return stop();
+    else return false;
+    if (!ok) {
+      literals_.resize(size_t(literalsBefore));
+      return stop();
+    }
+    boundary = in.last;
+    if (in.more && !startsNext(in.t)) {
+      if (in.t.type == TokType::Word && isStatementKeyword(in.t.kw)) return stop();
+      return false;
+    }
   }
   return in.scanner.error().isEmpty() && !items_.empty();
 }

@@ -473,6 +473,130 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
   }
 }
 
+// A save's batch whose INSERTs in front are read without the conversion and whose other
+// statements after them are converted alone runs what the whole batch's conversion gives: the
+// same statements in the same order, the same texts, bound forms and values. Where the reader
+// cannot tell where its part ends, the whole batch is left to the conversion; a rest that does
+// not convert fails as the whole batch does.
+TEST(TSqlDialectPlainBatches, InsertsInFrontAndTheRestConvertedAloneGiveTheWholeConversion) {
+  struct Case {
+    const char* what;
+    const char* batch;
+    const char* rest;  // how the part left to the conversion starts; nullptr: no such part
+  };
+  const Case cases[] = {
+      {"the save: numbering UPDATEs among the last INSERTs",
+       "BEGIN TRANSACTION \n\n\n\n\nINSERT INTO V_MV_CPTE (TC,IDCOMPROBANTE,FECHA,IMPORTE) VALUES ('FC  ',"
+       "'000100000004A','2024-03-15T00:00:00',225000)\n\nINSERT INTO V_MV_CPTE (TC,IDCOMPROBANTE,FECHA,IMPORTE) VALUES "
+       "('FC  ','000100000004A','15/03/2024',907.5)\nUPDATE V_TA_CPTE SET A_ULTIMO_NRO = 2 WHERE CODIGO = 'CBCT' AND "
+       "TALONARIO = 1 AND (A_ULTIMO_NRO IS NULL OR A_ULTIMO_NRO < 2)\n\nINSERT INTO V_MV_CPTE (TC,FECHA) VALUES "
+       "('CBCT','2024-03-15T00:00:00')\nUPDATE V_TA_CPTE SET A_ULTIMO_NRO = 5 WHERE CODIGO = 'FC  '\n\n\n\n",
+       "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 2"},
+      {"semicolons and statement words inside quotes",
+       "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES) VALUES ('FA', 'a; UPDATE x; b');UPDATE V_MV_CPTE SET "
+       "OBSERVACIONES = ';DELETE' WHERE TC = 'FA';;INSERT INTO V_MV_CPTE (TC) VALUES ('FB')",
+       "UPDATE V_MV_CPTE SET OBSERVACIONES"},
+      {"brackets and comments before the rest",
+       "INSERT INTO [V_MV_CPTE] ([TC]) VALUES ('FA') /* UPDATE [x] /* 'nested */ */ -- DELETE\r\n"
+       "DELETE [V_MV_CPTE] WHERE [TC] = 'x'",
+       "DELETE [V_MV_CPTE]"},
+      {"on the same line",
+       "INSERT INTO V_MV_CPTE (TC) VALUES ('FA') SELECT TC FROM V_MV_CPTE WHERE TC = 'FA'", "SELECT TC"},
+      {"an INSERT the reader does not take, and plain ones after it",
+       "BEGIN TRAN\rINSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rINSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FB', "
+       "GETDATE())\rINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FC', -1)\rCOMMIT TRAN",
+       "INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FB', GETDATE"},
+      {"an INSERT ... SELECT after them",
+       "INSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rINSERT INTO V_MV_CPTE (TC) SELECT TC FROM V_MV_CPTE UNION "
+       "SELECT 'FB'", "INSERT INTO V_MV_CPTE (TC) SELECT"},
+      {"IF ... ELSE after them",
+       "BEGIN TRANSACTION\rINSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rIF EXISTS (SELECT 1 FROM V_MV_CPTE WHERE TC = "
+       "'FA') UPDATE V_MV_CPTE SET IMPORTE = 1 WHERE TC = 'FA' ELSE INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', "
+       "1)\rCOMMIT TRANSACTION",
+       "IF EXISTS"},
+      {"doubled quotes and N texts",
+       "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES) VALUES (N'ñandú', 'd''Angelo')\rDELETE FROM V_MV_CPTE WHERE "
+       "OBSERVACIONES = 'd''Angelo; GO'",
+       "DELETE FROM V_MV_CPTE"},
+      {"a BEGIN that opens a block", "INSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rBEGIN\rUPDATE V_MV_CPTE SET TC = "
+       "'FB'\rEND", "BEGIN\rUPDATE"},
+      // The whole batch to the conversion.
+      {"a GO line", "INSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rGO\rUPDATE V_MV_CPTE SET TC = 'FB'", nullptr},
+      {"a word that is no statement's", "INSERT INTO V_MV_CPTE (TC) VALUES ('FA') WHERE 1 = 1", nullptr},
+      {"SQLite's own statement", "INSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rPRAGMA foreign_keys", nullptr},
+      {"another statement first", "UPDATE V_MV_CPTE SET TC = 'FB'\rINSERT INTO V_MV_CPTE (TC) VALUES ('FA')",
+       nullptr},
+      {"all plain", "BEGIN TRAN\rINSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rCOMMIT", nullptr},
+      // A rest that does not convert.
+      {"a date that is none in a later INSERT",
+       "INSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rINSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')",
+       "INSERT INTO V_MV_CPTE (TC, FECHA)"},
+      {"a quote left open in the rest",
+       "INSERT INTO V_MV_CPTE (TC) VALUES ('FA')\rUPDATE V_MV_CPTE SET TC = 'open", "UPDATE V_MV_CPTE SET TC"},
+  };
+  const auto same = [](const Statement& a, const Statement& b, qsizetype i) {
+    EXPECT_EQ(int(a.kind), int(b.kind)) << i;
+    EXPECT_EQ(a.text.toStdString(), b.text.toStdString()) << i;
+    EXPECT_EQ(a.boundText.toStdString(), b.boundText.toStdString()) << i;
+    EXPECT_EQ(a.values, b.values) << i;
+    EXPECT_EQ(a.original.toStdString(), b.original.toStdString()) << i;
+    EXPECT_EQ(a.returnsRows, b.returnsRows) << i;
+  };
+  const auto running = [](const QList<Statement>& all) {
+    QList<Statement> out;
+    for (const Statement& st : all)
+      if (st.kind != Kind::Noop) out << st;
+    return out;
+  };
+  db::sqlite::PlainInsertBatch reader;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString batch = QString::fromUtf8(c.batch);
+    const bool read = reader.readPrefix(batch, kLookup);
+    if (!c.rest) {
+      EXPECT_TRUE(!read || reader.rest() < 0);
+      if (read) EXPECT_TRUE(reader.read(batch, kLookup));
+      continue;
+    }
+    ASSERT_TRUE(read);
+    ASSERT_GE(reader.rest(), 0);
+    EXPECT_FALSE(reader.read(QString(batch), kLookup)) << "read() still takes whole plain batches only";
+    ASSERT_TRUE(reader.readPrefix(batch, kLookup));
+    const QString restText = batch.mid(reader.rest());
+    db::tsql::Scanner scan(restText);
+    db::tsql::Token first;
+    ASSERT_TRUE(scan.next(first));
+    EXPECT_TRUE(restText.mid(first.pos).startsWith(QString::fromUtf8(c.rest))) << restText.toStdString();
+    const Conversion whole = convertBatch(batch, kLookup);
+    const Conversion rest = convertBatch(restText, kLookup);
+    EXPECT_EQ(rest.ok, whole.ok) << whole.error.toStdString() << " / " << rest.error.toStdString();
+    if (!whole.ok || !rest.ok) continue;
+    QList<Statement> parts;
+    for (const auto& item : reader.items()) {
+      Statement st;
+      st.kind = item.kind;
+      if (item.kind == Kind::Plain) {
+        st.boundText = reader.boundText(item).toString();
+        for (int k = 0; k < item.literalCount; ++k) st.values << reader.value(reader.literals(item)[k]);
+      }
+      parts << st;
+    }
+    const qsizetype inFront = parts.size();
+    parts << running(rest.statements);
+    const QList<Statement> expected = running(whole.statements);
+    ASSERT_EQ(parts.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      if (i < inFront) {
+        EXPECT_EQ(int(parts[i].kind), int(expected[i].kind)) << i;
+        EXPECT_EQ(parts[i].boundText.toStdString(), expected[i].boundText.toStdString()) << i;
+        EXPECT_EQ(parts[i].values, expected[i].values) << i;
+      } else {
+        same(parts[i], expected[i], i);
+      }
+    }
+  }
+}
+
 // A table made again in the same text with another type for a column: the INSERTs after it
 // read the new type, not the one of the same head before.
 TEST(TSqlDialectRules, InsertHeadAfterTheTableChangesReadsTheNewTypes) {
