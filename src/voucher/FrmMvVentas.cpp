@@ -244,6 +244,12 @@ void FrmMvVentas::construyeControles() {
   for (ui::CodeSearchPopup* caja : {BusquedaCodigo1, BusquedaCodigo2}) {
     caja->setFuente(fuenteBusqueda_.get());
     connect(caja, &ui::CodeSearchPopup::Elegido, this, [this, caja] { eligeCodigo(*caja); });
+    // Designed not to validate: the box being typed in stays open while its list takes the
+    // focus, and is validated when a code is picked or the operator leaves it.
+    ui::setCausesValidation(caja, false);
+    if (QWidget* lista = caja->focusProxy()) ui::setCausesValidation(lista, false);
+    const int indice = caja == BusquedaCodigo1 ? 1 : 2;
+    connect(caja, &ui::CodeSearchPopup::LostFocus, this, [this, indice] { cabecera().BusquedaCodigo_LostFocus(indice); });
   }
 
   // Load-from toolbar: eight buttons; the eighth only for transfer delivery notes.

@@ -10,6 +10,8 @@
 #include "voucher/types/Tipos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,6 +151,36 @@ const ItemMenu kPendientes[] = {
      [](FrmMvVentas& f) { f.servicios().TbrCargaCpte_ButtonClick(8); }},
 };
 
+// The menu's shortcuts go before a text box's own keys (Ctrl+Z is the Z closing, not an undo),
+// as the menu's accelerators did; a disabled or hidden item leaves the key to the box.
+class AtajosDelMenu : public QObject {
+ public:
+  explicit AtajosDelMenu(FrmMvVentas& form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::ShortcutOverride) return false;
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w || w->window() != &form_) return false;
+    auto* k = static_cast<QKeyEvent*>(evento);
+    // Plain typing (a scanner's burst too) is no shortcut of the menu: only keys with a modifier
+    // and the function keys are looked up.
+    const bool funcion = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35;
+    if (!funcion && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const QKeySequence tecla(k->keyCombination());
+    for (QAction* a : form_.menuBar()->findChildren<QAction*>()) {
+      if (a->isEnabled() && a->isVisible() && a->shortcut() == tecla) {
+        evento->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  FrmMvVentas& form_;
+};
+
 }  // namespace
 
 void FrmMvVentas::construyeMenu() {
@@ -183,6 +215,7 @@ void FrmMvVentas::construyeMenu() {
   MnuPendientes->setObjectName(QStringLiteral("MnuPendientes"));
   llena(MnuPendientes, kPendientes);
   mnuFacturasTr->setVisible(false);
+  new AtajosDelMenu(*this);
 
   // The stock card's button shares the menu's command; hidden as designed.
   CmdFicha = new QPushButton(QStringLiteral("F.Stock"), CMdPesar->parentWidget());

@@ -108,7 +108,10 @@ bool CodeSearchPopup::eventFilter(QObject* watched, QEvent* event) {
       }
     } else if (event->type() == QEvent::FocusOut) {
       // Its own LostFocus hides it; a popup of the list itself keeps it.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hide();
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        Q_EMIT LostFocus();
+        hide();
+      }
     }
   }
   return QFrame::eventFilter(watched, event);

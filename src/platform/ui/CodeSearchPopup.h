@@ -4,7 +4,8 @@
 // names the table and the text, runs the search and reads the code back; the operator's choice (Enter or a double click) raises Elegido, after
 // which the form takes CodigoElegido into the field. The box hides itself when it loses the
 // focus or on Escape. It reads nothing itself: the rows come from the FuenteBusquedaCodigo the
-// form gives it, so the search works on whatever connection the form uses.
+// form gives it, so the search works on whatever connection the form uses. Losing the focus
+// raises LostFocus first, for the form's own handler.
 
 #include "platform/ui/BusquedaCodigoControl.h"
 
@@ -81,6 +82,8 @@ class CodeSearchPopup : public QFrame, public BusquedaCodigoControl {
 
  Q_SIGNALS:
   void Elegido();
+  // The focus went elsewhere (the operator clicked away); not for a popup of the list itself.
+  void LostFocus();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -186,8 +186,8 @@ class Cabecera : public Subsistema {
   void TxtAux3_KeyPress(int& KeyAscii);
   // "Pesar F11" and "Leer Balanza": the weighing dialog when the scale is configured.
   virtual void CMdPesar_Click();
-  void ChkCodigoBarra_Click();
-  void CmdCerrarAux_Click();
+  virtual void ChkCodigoBarra_Click();
+  virtual void CmdCerrarAux_Click();
   // A ticket's confirmed price into PRECIO4 of the header list's row of the article (the row
   // made when missing); a database error in a plain box.
   virtual void GrabaPrecioTicket(const QString& Precio);
@@ -270,7 +270,7 @@ class Cabecera : public Subsistema {
   // any other tab.
   virtual void BusquedaCodigo2_Elegido();
   // Either pop-up losing the focus: hidden, nothing written.
-  void BusquedaCodigo_LostFocus(int Indice);
+  virtual void BusquedaCodigo_LostFocus(int Indice);
   void cmdAbrirInfoRep_Click();
   void cmdCerrarInfo_Click();
   // "Info": the article data window beside the form, both filling the screen.

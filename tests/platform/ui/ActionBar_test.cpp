@@ -109,9 +109,12 @@ TEST(CodeSearchPopup, EleccionConEnterYOcultaAlPerderElFoco) {
   EXPECT_EQ(elegidos, 1);
   EXPECT_EQ(popup.CodigoElegido(), QStringLiteral("2"));
 
+  int perdidas = 0;
+  QObject::connect(&popup, &ui::CodeSearchPopup::LostFocus, [&] { ++perdidas; });
   campo->setFocus();  // the box's own LostFocus hides it
   QApplication::processEvents();
   EXPECT_FALSE(popup.isVisible());
+  EXPECT_EQ(perdidas, 1);  // told once, for the form's handler
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "platform/runtime/Units.h"
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "voucher/grids/FrmMarca.h"
 #include "voucher/grids/Grillas.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -113,6 +115,107 @@ TEST(BusquedaDeCodigos, PerderElFocoOcultaSinEscribir) {
     EXPECT_FALSE(caja->isVisible());
   }
   EXPECT_TRUE(t.r.isEmpty());
+}
+
+// The side controls' handlers, recorded as they run: a click reaching one twice shows here.
+class CabeceraPaneles : public CabeceraLateral {
+ public:
+  CabeceraPaneles(FrmMvVentas& f, QStringList& r) : CabeceraLateral(f, r), r_(r) {}
+  void BusquedaCodigo_LostFocus(int Indice) override {
+    r_ << QStringLiteral("BusquedaCodigo_LostFocus %1").arg(Indice);
+    CabeceraLateral::BusquedaCodigo_LostFocus(Indice);
+  }
+  void ChkCodigoBarra_Click() override {
+    r_ << QStringLiteral("ChkCodigoBarra_Click");
+    CabeceraLateral::ChkCodigoBarra_Click();
+  }
+  void CmdCerrarAux_Click() override {
+    r_ << QStringLiteral("CmdCerrarAux_Click");
+    CabeceraLateral::CmdCerrarAux_Click();
+  }
+
+ private:
+  QStringList& r_;
+};
+
+struct Paneles : Auxiliares {
+  Paneles() { form.instala<CabeceraPaneles>(r); }
+  bool clic(QWidget* w) {
+    if (!w || !w->isVisible()) return false;
+    // Near the left edge: a check box answers on its box and caption, not on all its width.
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(qMin(8, w->width() / 2), w->height() / 2));
+    return true;
+  }
+};
+
+// The operator clicks another box while a pop-up lists codes: it goes away, the box it served
+// keeps what was typed and no pick is confirmed.
+TEST(BusquedaDeCodigos, ClicFueraOcultaElDesplegableSinEscribir) {
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    Paneles t;
+    ASSERT_TRUE(vouchertest::muestraActivo(t.form));
+    t.form.SSTab1->setCurrentIndex(1);
+    t.form.estado.mIndiceCampo = static_cast<int16_t>(t.form.IndiceCampo(QStringLiteral("IDLISTA")));
+    t.caja("IDLISTA").setText(QStringLiteral("ab"));
+    t.form.txtEdit2->setText(QStringLiteral("cd"));
+    ui::CodeSearchPopup& caja = i == 1 ? *t.form.BusquedaCodigo1 : *t.form.BusquedaCodigo2;
+    caja.setTabla(QStringLiteral("V_MA_PRECIOS"));
+    caja.setBuscar(QString());
+    caja.Busqueda();
+    caja.show();
+    caja.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caja.focusWidget() && caja.focusWidget()->hasFocus(); }, 5000));
+    t.r.clear();
+    QLineEdit& otra = t.caja("Nombre");
+    ASSERT_TRUE(t.clic(&otra));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return otra.hasFocus(); }, 5000));
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_EQ(t.r, QStringList{QStringLiteral("BusquedaCodigo_LostFocus %1").arg(i)});
+    EXPECT_EQ(t.texto("IDLISTA"), QStringLiteral("ab"));
+    EXPECT_EQ(t.form.txtEdit2->text(), QStringLiteral("cd"));
+    EXPECT_EQ(otra.text(), QString());
+  }
+}
+
+// "Cod.Barra" shows and hides the quick-entry bar, its close button hides it and keeps the tick;
+// each click reaches its handler once.
+TEST(PanelesLaterales, CodigoDeBarrasYSuBotonDeCierre) {
+  Paneles t;
+  ASSERT_TRUE(vouchertest::muestraActivo(t.form));
+  t.form.SSTab1->setCurrentIndex(1);
+  t.form.ChkCodigoBarra->setChecked(false);
+  t.r.clear();
+  const struct {
+    const char* clic;
+    bool tildado, barra;
+  } pasos[] = {{"ChkCodigoBarra", true, true},
+               {"CmdCerrarAux", true, false},
+               {"ChkCodigoBarra", false, false},
+               {"ChkCodigoBarra", true, true}};
+  QStringList esperado;
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.clic);
+    QWidget* w = QLatin1String(p.clic) == QLatin1String("CmdCerrarAux") ? static_cast<QWidget*>(t.form.CmdCerrarAux)
+                                                                          : t.form.ChkCodigoBarra;
+    ASSERT_TRUE(t.clic(w));
+    esperado << QLatin1String(p.clic) + QStringLiteral("_Click");
+    EXPECT_EQ(t.r, esperado);
+    EXPECT_EQ(t.form.ChkCodigoBarra->isChecked(), p.tildado);
+    EXPECT_EQ(t.form.FrmCB->isVisible(), p.barra);
+  }
+}
+
+TEST(PanelesLaterales, MarcaMuestraYOcultaSuBarra) {
+  Paneles t;
+  ASSERT_TRUE(vouchertest::muestraActivo(t.form));
+  t.form.SSTab1->setCurrentIndex(1);
+  t.form.ChkMarca->setChecked(false);
+  for (bool tildado : {true, false, true}) {
+    ASSERT_TRUE(t.clic(t.form.ChkMarca));
+    EXPECT_EQ(t.form.ChkMarca->isChecked(), tildado);
+    EXPECT_EQ(t.form.FrmMarca->isVisible(), tildado);
+  }
 }
 
 TEST(PanelesLaterales, InformacionDeReposicionSeAbreEnSuLugarYSeCierra) {

@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/services/DialogosLinea.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -64,6 +65,17 @@ TEST(CeldasDemo, UnDescuentoSobreElTopeSeRechaza) {
   EXPECT_TRUE(d.celda(g, *d.f.txtEdit2, common::ColArticulo::PorcDto, QStringLiteral("1")));
 }
 
+TEST(CeldasDemo, CadaArticuloDeLaDemoDaUnaLineaConPrecio) {
+  // Every article of the demo's general list is sold on an "FC" without a box: none lacks what
+  // its line reads.
+  for (const char* codigo : {"1001", "1002", "1003", "5001", "5002", "7001"}) {
+    Demo d;
+    ui::FlexGrid& g = d.f.MSFlexGrid2;
+    EXPECT_TRUE(d.celda(g, *d.f.txtEdit2, common::ColArticulo::IdArticulo, QLatin1String(codigo))) << codigo;
+    EXPECT_FALSE(g.TextMatrix(1, common::ColArticulo::Descripcion).trimmed().isEmpty()) << codigo;
+  }
+}
+
 TEST(CeldasDemo, UnaTareaLlenaSuLineaYElTotal) {
   Demo d;
   ui::FlexGrid& g = d.f.MSFlexGrid1;
@@ -74,6 +86,32 @@ TEST(CeldasDemo, UnaTareaLlenaSuLineaYElTotal) {
   EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxObservAdic)), "REVISION GENERAL");
   // 1.210 an hour for an hour and a half, with VAT on letter A.
   EXPECT_TRUE(QString(d.f.LblTotal->text()).remove(QLatin1Char('.')).contains(QStringLiteral("2196"))) << str(d.f.LblTotal->text());
+}
+
+TEST(CeldasDemo, LaTareaQuePideDatosAbreSuVentanaYGuardaLoAceptado) {
+  for (const bool acepta : {true, false}) {
+    Demo d;
+    ui::FlexGrid& g = d.f.MSFlexGrid1;
+    QString titulo;
+    d.dialogs.expectModal().form(QStringLiteral("FrmDatosAdicTareas")).drive([&](QDialog& dlg) {
+      auto& datos = static_cast<voucher::FrmDatosAdicTareas&>(dlg);
+      titulo = datos.lblTarea->text();
+      if (!acepta) return datos.CmdCancelar_Click();
+      datos.txtDatos->setPlainText(QStringLiteral("equipo con garantia"));
+      datos.txtTecnico->setText(QStringLiteral("T01"));
+      datos.CmdAceptar_Click();
+    });
+    ASSERT_TRUE(d.celda(g, *d.f.TxtEdit, common::ColTarea::Codigo, QStringLiteral("7"))) << acepta;
+    EXPECT_TRUE(titulo.contains(QStringLiteral("SERVICE DE EQUIPO"))) << str(titulo);
+    EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::Descripcion)), "SERVICE DE EQUIPO");
+    if (acepta) {
+      EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxObservAdic)), "equipo con garantia");
+      EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxIdTecnico)), "T01");
+    } else {
+      // Closed without accepting: the task's own additional text stays.
+      EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxObservAdic)), "REVISION DEL EQUIPO");
+    }
+  }
 }
 
 TEST(CeldasDemo, UnOtroConceptoDeUnaFacturaBPierdeElIva) {
