@@ -1,6 +1,7 @@
 // DB_Dll: single-fact lookups, aggregates, schema probes and the object's settings reader.
 #include "data/DB_Dll.h"
 
+#include "data/Settings.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
@@ -293,11 +294,20 @@ bool DB_Dll::VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar
 
 QString DB_Dll::Cfg(const QString& Campo, QString& ValorAux) {
   const QString clave = Campo.trimmed();
+  // Within a pass of work a setting is read once (PasadaCfg); each object reads its own table.
+  const bool pasada = PasadaCfg::abierta();
+  const QString memoria = pasada ? QStringLiteral("DB|%1|").arg(reinterpret_cast<quintptr>(this)) + clave : QString();
+  if (pasada) {
+    QString valor;
+    if (PasadaCfg::busca(memoria, valor, ValorAux)) return valor;
+  }
   QString resultado;
   QString sql;
   db::Recordset rs;
+  bool fallo = false;
   try {
-    rt::StepRunner paso(QStringLiteral("Cfg"), [](const rt::RuntimeError& e) {
+    rt::StepRunner paso(QStringLiteral("Cfg"), [&fallo](const rt::RuntimeError& e) {
+      fallo = true;
       return utiles().MuestraError(e, QStringLiteral("Cfg")) == ui::vbIgnore ? ui::vbIgnore : ui::vbAbort;
     });
     paso([&] {
@@ -329,6 +339,7 @@ QString DB_Dll::Cfg(const QString& Campo, QString& ValorAux) {
     CierraRecordset(rs);
     return QString();
   }
+  if (pasada && !fallo) PasadaCfg::guarda(memoria, resultado, ValorAux);
   return resultado;
 }
 

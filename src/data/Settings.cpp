@@ -11,7 +11,10 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 using namespace helper;
 
@@ -154,7 +157,47 @@ bool escribe(DB_Dll& base, const QString& tabla, const QString& clave, const rt:
   return true;
 }
 
+struct MemoriaPasada {
+  int nivel = 0;
+  QHash<QString, std::pair<QString, QString>> leidas;
+};
+
+MemoriaPasada& memoriaPasada() {
+  static MemoriaPasada m;
+  return m;
+}
+
+QString claveCfg(const QString& tabla, const QString& clave) {
+  return QStringLiteral("Cfg|") + tabla + QLatin1Char('|') + clave;
+}
+
 }  // namespace
+
+PasadaCfg::PasadaCfg() { ++memoriaPasada().nivel; }
+
+PasadaCfg::~PasadaCfg() {
+  MemoriaPasada& m = memoriaPasada();
+  if (--m.nivel == 0) m.leidas.clear();
+}
+
+bool PasadaCfg::abierta() { return memoriaPasada().nivel > 0; }
+
+bool PasadaCfg::busca(const QString& clave, QString& valor, QString& aux) {
+  const MemoriaPasada& m = memoriaPasada();
+  if (m.nivel == 0) return false;
+  const auto it = m.leidas.constFind(clave);
+  if (it == m.leidas.cend()) return false;
+  valor = it->first;
+  aux = it->second;
+  return true;
+}
+
+void PasadaCfg::guarda(const QString& clave, const QString& valor, const QString& aux) {
+  MemoriaPasada& m = memoriaPasada();
+  if (m.nivel > 0) m.leidas.insert(clave, {valor, aux});
+}
+
+void PasadaCfg::olvida() { memoriaPasada().leidas.clear(); }
 
 LecturaCfg LeeCfg(const QString& Clave) {
   LecturaCfg out;
@@ -173,8 +216,15 @@ LecturaCfg LeeCfg(const QString& Clave) {
 QString Cfg(const QString& Clave, QString& ValorAux) {
   DB_Dll& base = gDB();
   if (!base.gOpenFlag) return QString();
-  const Lectura r = lee(base, nullptr, tablaSesion(), Clave, QStringLiteral("Cfg"), false, QString());
+  const QString tabla = tablaSesion();
+  const bool pasada = PasadaCfg::abierta();
+  if (pasada) {
+    QString valor;
+    if (PasadaCfg::busca(claveCfg(tabla, Clave), valor, ValorAux)) return valor;
+  }
+  const Lectura r = lee(base, nullptr, tabla, Clave, QStringLiteral("Cfg"), false, QString());
   if (r.auxLeido) ValorAux = r.aux;
+  if (pasada && r.auxLeido && !r.fallo) PasadaCfg::guarda(claveCfg(tabla, Clave), r.valor, r.aux);
   return r.valor;
 }
 
@@ -202,6 +252,7 @@ QString CfgKV(const QString& Clave) {
 
 bool GrabaCfg(const QString& Clave, const rt::Value& Valor, const QString& ValorAux, bool PoliticaNegocio,
               const QString& Grupo, bool Recorta, bool Borra) {
+  PasadaCfg::olvida();
   const QString tabla = tablaSesion();
   return escribe(gDB(), tabla, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recorta, Borra, false,
                  QStringLiteral("GrabaCfg"));
@@ -209,6 +260,7 @@ bool GrabaCfg(const QString& Clave, const rt::Value& Valor, const QString& Valor
 
 bool GrabaCfgKV(const QString& Clave, const rt::Value& Valor, const QString& ValorAux, bool PoliticaNegocio,
                 const QString& Grupo, bool Recorta) {
+  PasadaCfg::olvida();
   return escribe(gDBEstadisticas(), kTablaConfiguracion, Clave, Valor, ValorAux, PoliticaNegocio, Grupo, Recorta,
                  false, true, QStringLiteral("GrabaCfgKV"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings API over the settings table TA_CONFIGURACION: Cfg, CfgAux and GrabaCfg on the
 // main connection (gDB), CfgKV and GrabaCfgKV on the statistics connection (gDBEstadisticas).
-// Nothing is cached: every call is one query. Values keep their stored text: an absent key reads
+// Nothing is cached, except inside a PasadaCfg (below): every call is one query. Values keep their stored text: an absent key reads
 // " " (one blank), a null value "", and Cfg without a main connection "". The yes/no and number
 // readings every caller applies are the testers at the end.
 //
@@ -38,6 +38,25 @@ struct LecturaCfg {
   bool fallo = false;
 };
 LecturaCfg LeeCfg(const QString& Clave);
+
+// One pass of work (a field's validation) that asks for the same setting several times: while
+// a PasadaCfg lives, Cfg and DB_Dll::Cfg read each key from the table once and answer the
+// value first read. A write of any setting forgets what was read; a failed read is not kept.
+// Scopes nest: the outermost one ends the memory.
+class PasadaCfg {
+ public:
+  PasadaCfg();
+  ~PasadaCfg();
+  PasadaCfg(const PasadaCfg&) = delete;
+  PasadaCfg& operator=(const PasadaCfg&) = delete;
+
+  // For the readers: whether a pass is open, the value and auxiliary value read before under
+  // `clave` (false when none), and the reading to keep.
+  static bool abierta();
+  static bool busca(const QString& clave, QString& valor, QString& aux);
+  static void guarda(const QString& clave, const QString& valor, const QString& aux);
+  static void olvida();
+};
 
 // ---- Writers ----
 

@@ -299,9 +299,20 @@ void FrmMvVentas::closeEvent(QCloseEvent* event) {
 }
 
 QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
+  // The header boxes keep the DataField they were built with: a box found once is the answer
+  // while it still carries that field.
+  const QString clave = DataField.toLower();
+  if (const auto it = camposCabecera_.constFind(clave); it != camposCabecera_.cend()) {
+    QLineEdit* caja = it.value();
+    if (caja && ui::DataField(caja).compare(DataField, Qt::CaseInsensitive) == 0) return caja;
+  }
   const ui::ControlArray txt = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this)).array(QStringLiteral("TXTFIELDS"));
   for (int i : txt.indexes())
-    if (ui::DataField(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) return txt.as<QLineEdit>(i);
+    if (ui::DataField(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) {
+      QLineEdit* caja = txt.as<QLineEdit>(i);
+      if (caja) camposCabecera_.insert(clave, caja);
+      return caja;
+    }
   return nullptr;
 }
 

@@ -33,7 +33,9 @@
 #include "voucher/FormState.h"
 #include "voucher/grids/ClsCmnCptes.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -377,6 +379,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;
   int codigoFin_ = 0;
+  // CampoCabecera's answers by lower-case DataField: every validation asks for several boxes.
+  mutable QHash<QString, QPointer<QLineEdit>> camposCabecera_;
 };
 
 }  // namespace voucher

@@ -136,6 +136,57 @@ TEST(Cfg, CualquierRespuestaSalvoIgnorarCierraYDevuelveVacio) {
   Session::reset();
 }
 
+// Within a pass each key is read from the table once (by Cfg and by the object's reader, each
+// its own), with its auxiliary value; a write forgets; a failed read is not kept; the pass's
+// end forgets all.
+TEST(PasadaCfg, UnaLecturaPorClaveHastaQueAlgoSeGraba) {
+  SesionPrueba s(fila("CLAVE", "uno", "aux uno") + fila("OTRA", "x"));
+  testsupport::ScriptedDialogs dialogos;
+  const auto cambia = [&](const char* valor) {
+    s.db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '%1' WHERE Clave = 'CLAVE'").arg(QLatin1String(valor)));
+  };
+  const auto lecturas = [&] { return s.script->sent.size(); };
+  QString aux;
+  {
+    const PasadaCfg pasada;
+    s.script->sent.clear();
+    EXPECT_EQ(Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("uno"));
+    cambia("dos");
+    aux.clear();
+    EXPECT_EQ(Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("uno"));
+    EXPECT_EQ(aux, QStringLiteral("aux uno"));
+    EXPECT_EQ(Cfg(QStringLiteral("NO_ESTA"), aux), QStringLiteral(" "));
+    EXPECT_EQ(Cfg(QStringLiteral("NO_ESTA"), aux), QStringLiteral(" "));
+    EXPECT_EQ(aux, QString());
+    EXPECT_EQ(lecturas(), 2);
+    // The object's reader keeps its own readings: it reads the new value once.
+    EXPECT_EQ(gDB().Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("dos"));
+    cambia("tres");
+    EXPECT_EQ(gDB().Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("dos"));
+    EXPECT_EQ(lecturas(), 3);
+    {
+      const PasadaCfg anidada;  // shares the outer pass's readings
+      EXPECT_EQ(Cfg(QStringLiteral("CLAVE")), QStringLiteral("uno"));
+    }
+    EXPECT_EQ(Cfg(QStringLiteral("CLAVE")), QStringLiteral("uno"));
+    // A write forgets what was read.
+    EXPECT_TRUE(GrabaCfg(QStringLiteral("OTRA"), rt::Value(QStringLiteral("y"))));
+    EXPECT_EQ(Cfg(QStringLiteral("CLAVE")), QStringLiteral("tres"));
+    EXPECT_EQ(gDB().Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("tres"));
+    // A read that failed is read again.
+    EXPECT_TRUE(GrabaCfg(QStringLiteral("OTRA"), rt::Value(QStringLiteral("z"))));
+    RutinaGrabada rutina;
+    rutina.respuestas = {ui::vbIgnore, ui::vbIgnore, ui::vbIgnore, ui::vbIgnore};
+    s.script->failNext = {dbtest::TestEngine::error(db::err::kSyntax, 102, "42000", "Sintaxis incorrecta")};
+    dialogos.expectMsgBox().promptContains("AbrirRecordset").answer(ui::vbAbort);
+    Cfg(QStringLiteral("CLAVE"));
+    EXPECT_EQ(Cfg(QStringLiteral("CLAVE")), QStringLiteral("tres"));
+  }
+  cambia("cuatro");
+  EXPECT_EQ(Cfg(QStringLiteral("CLAVE")), QStringLiteral("cuatro"));
+  EXPECT_EQ(gDB().Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("cuatro"));
+}
+
 TEST(CfgAux, PorClaveYPorClaveYValor) {
   SesionPrueba s(fila("PAR", "uno", "aux1") + fila("PAR", "dos", "aux2") + fila("NULA", "x", QString()));
   struct Caso {

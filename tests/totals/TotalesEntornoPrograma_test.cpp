@@ -179,12 +179,12 @@ TEST_F(DemoTest, DemoArticlesPricedFromEachDemoList) {
     EXPECT_EQ(conIva, M(c.conIva)) << que;
     EXPECT_EQ(clase, c.clase) << que;
   }
-  // not in the list: the master's price, said so
+  // not in the list (the cheese is in lists 1 and 5 only): the master's price, said so
   testsupport::ScriptedDialogs dialogos;
   dialogos.expectMsgBox().promptContains("se tomaran los precios de la lista base");
   int16_t clase = 1;
   QString fecha = "15/03/2024 10:30";
-  EXPECT_EQ(t.ImporteLista("1", clase, "01234", nullptr, nullptr, "V", 21, &fecha), M("8000"));
+  EXPECT_EQ(t.ImporteLista("2", clase, "01234", nullptr, nullptr, "V", 21, &fecha), M("8000"));
 }
 
 TEST_F(EntornoProgramaTest, ProgramIdentityFromTheDataAccessObject) {

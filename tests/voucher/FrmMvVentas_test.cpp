@@ -5,10 +5,12 @@
 #include "voucher/grids/Grillas.h"
 
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/clsTotales.h"
 #include "voucher/VoucherFixture.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,21 @@ TEST(Subsistemas, LosEventosLleganAlObjetoPuestoDespues) {
                                      QStringLiteral("UtilKit1:CONSULTAR")}));
   f.instala<voucher::Acciones>();
   EXPECT_EQ(r.vivos, 0);  // a replaced object is destroyed
+}
+
+// A header box by its DataField, without regard to case; a box given another field answers
+// to that one from then on, and none answers to the field nobody carries.
+TEST(CampoCabecera, LaCajaDelCampoAunSiCambiaDeCampo) {
+  voucher::FrmMvVentas f;
+  QLineEdit* cuenta = f.CampoCabecera(QStringLiteral("CUENTA"));
+  ASSERT_NE(cuenta, nullptr);
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("cuenta")), cuenta);
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("NO_EXISTE")), nullptr);
+  ui::setDataField(cuenta, QStringLiteral("OTRA_CUENTA"));
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA")), nullptr);
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("otra_cuenta")), cuenta);
+  ui::setDataField(cuenta, QStringLiteral("Cuenta"));
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA")), cuenta);
 }
 
 // The form's totals find an article of the master (no price list) as the article lookup does:

@@ -98,6 +98,57 @@ class TabLayoutGuard : public QObject {
 
 }  // namespace
 
+// The caption row's size depends on its captions, font, style and sections, never on the cells:
+// the stock header forgets its measure on every cell change and measures each caption again at
+// the next layout (once for every line added). This one keeps its measure until a caption, a
+// section or the font changes.
+class FlexGridView::CaptionHeader : public QHeaderView {
+ public:
+  explicit CaptionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+  QSize sizeHint() const override {
+    if (!measure_.isValid()) measure_ = QHeaderView::sizeHint();
+    return measure_;
+  }
+  void forget() { measure_ = QSize(); }
+  void setModel(QAbstractItemModel* m) override {
+    forget();
+    if (model()) disconnect(model(), nullptr, this, nullptr);
+    QHeaderView::setModel(m);
+    if (!m) return;
+    connect(m, &QAbstractItemModel::headerDataChanged, this, [this] { forget(); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { forget(); });
+    connect(m, &QAbstractItemModel::layoutChanged, this, [this] { forget(); });
+    connect(m, &QAbstractItemModel::columnsInserted, this, [this] { forget(); });
+    connect(m, &QAbstractItemModel::columnsRemoved, this, [this] { forget(); });
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    forgetOn(e);
+    return QHeaderView::event(e);
+  }
+  bool viewportEvent(QEvent* e) override {
+    forgetOn(e);
+    return QHeaderView::viewportEvent(e);
+  }
+
+ private:
+  void forgetOn(const QEvent* e) {
+    switch (e->type()) {
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+      case QEvent::Polish:
+      case QEvent::LanguageChange:
+      case QEvent::LayoutDirectionChange:
+        forget();
+        break;
+      default:
+        break;
+    }
+  }
+  mutable QSize measure_;
+};
+
 FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent), store_(store) {
   model_ = new FlexGridModel(store_, this);
   // Connected before the view and its selection model hear of the removal: they move the
@@ -105,6 +156,9 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++removing_; });
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++removing_; });
   setModel(model_);
+  captionHeader_ = new CaptionHeader(this);
+  captionHeader_->setSectionsClickable(true);
+  setHorizontalHeader(captionHeader_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -224,6 +278,8 @@ void FlexGridView::applyWidths() {
     f.setBold(store_.FontBold());
     if (f != font()) setFont(f);
   }
+  // Hidden sections are not measured.
+  captionHeader_->forget();
   for (int c = 0; c < store_.Cols(); ++c) {
     const int twips = store_.ColWidth(c);
     if (twips == 0) {

@@ -98,6 +98,8 @@ class FlexGridView : public QTableView {
   // (-1: none), and whether anything else asked for a whole layout.
   int endChangeFrom_ = -1;
   bool wholeLayout_ = false;
+  class CaptionHeader;
+  CaptionHeader* captionHeader_ = nullptr;
 };
 
 }  // namespace ui

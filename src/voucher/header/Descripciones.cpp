@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <vector>
+
 using namespace data;
 
 namespace voucher {
@@ -90,18 +92,29 @@ void Cabecera::VerRelacion() {
     ui::WidgetRegistry& registro = ui::WidgetRegistry::of(&form);
     const ui::ControlArray etiquetas = registro.array(QStringLiteral("lblDesc"));
     const ui::ControlArray cajas = registro.array(QStringLiteral("TXTFIELDS"));
+    // Each box's field and table read once, not once for every label.
+    struct CajaCodigo {
+      QLineEdit* caja;
+      QString campo;
+      QString tabla;
+    };
+    std::vector<CajaCodigo> conTabla;
+    for (int j : cajas.indexes()) {
+      QLineEdit* caja = cajas.as<QLineEdit>(j);
+      if (!caja) continue;
+      QString campo = ui::DataField(caja).trimmed();
+      QString tabla = ui::Tag(caja).trimmed();
+      if (campo.isEmpty() || tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+      conTabla.push_back({caja, std::move(campo), std::move(tabla)});
+    }
     for (int i : etiquetas.indexes()) {
       QLabel* etiqueta = etiquetas.as<QLabel>(i);
       if (!etiqueta) continue;
       const QString campoEtiqueta = ui::DataField(etiqueta).trimmed();
-      for (int j : cajas.indexes()) {
-        QLineEdit* caja = cajas.as<QLineEdit>(j);
-        if (!caja) continue;
-        const QString campo = ui::DataField(caja).trimmed();
-        const QString tabla = ui::Tag(caja).trimmed();
-        if (campo.isEmpty() || tabla.isEmpty() || igual(tabla, "FECHA") ||
-            campo.compare(campoEtiqueta, Qt::CaseInsensitive) != 0)
-          continue;
+      for (const CajaCodigo& c : conTabla) {
+        QLineEdit* caja = c.caja;
+        const QString& tabla = c.tabla;
+        if (c.campo.compare(campoEtiqueta, Qt::CaseInsensitive) != 0) continue;
         if (caja->text().trimmed().isEmpty()) {
           etiqueta->setText(QStringLiteral("..."));
           continue;

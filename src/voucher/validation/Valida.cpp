@@ -7,6 +7,7 @@
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -107,6 +108,8 @@ void Validacion::Rechaza(ContextoValidacion& c, const QString& Mensaje) {
 void Validacion::AceptaSinControl(ContextoValidacion&) {}
 
 bool Validacion::CampoValida(QLineEdit& Control) {
+  // The rules ask for some settings more than once: one reading each for this validation.
+  const data::PasadaCfg pasada;
   ContextoValidacion c(Control);
   common::StepRunner paso(QStringLiteral("CAMPO_VALIDA"), 18,
                           [this, &c](const rt::RuntimeError& e, int botones, const QString&) { return reportaError(c, e, botones); });

@@ -153,6 +153,34 @@ TEST(FlexGridView, WidthsInTwipsAndZeroHides) {
   rt::setLogicalDpi(0);
 }
 
+// The caption row keeps its measure across cell changes but follows what it is measured by: a
+// caption of two lines, a hidden column, a larger font.
+TEST(FlexGridView, TheCaptionRowFollowsItsCaptionsSectionsAndFont) {
+  Shown s(5, 3);
+  QHeaderView* h = s.view->horizontalHeader();
+  const auto alto = [&] {
+    QCoreApplication::processEvents();
+    return h->height();
+  };
+  const int una = alto();
+  ASSERT_GT(una, 0);
+  EXPECT_EQ(h->sizeHint().height(), una);
+  s.g->setTextMatrix(2, 1, QStringLiteral("a cell\nof two lines"));
+  s.g->AddItem(QStringLiteral("x"));
+  EXPECT_EQ(alto(), una);
+  s.g->setTextMatrix(0, 1, QStringLiteral("Two\nlines"));
+  const int dos = alto();
+  EXPECT_GT(dos, una);
+  s.g->setColWidth(1, 0);
+  EXPECT_EQ(alto(), una) << "a hidden caption is not measured";
+  s.g->setColWidth(1, 900);
+  EXPECT_EQ(alto(), dos);
+  s.g->setTextMatrix(0, 1, QStringLiteral("C1"));
+  EXPECT_EQ(alto(), una);
+  s.g->setFontSize(s.view->font().pointSizeF() * 3);
+  EXPECT_GT(alto(), una) << "a larger font";
+}
+
 TEST(FlexGridView, CellRectangleInTwipsIsTheVisibleCell) {
   Shown s(30, 4);
   s.g->setColWidth(0, 900);

@@ -1,0 +1,133 @@
+// The quick-entry bar on the loaded form over the demo database, as an operator drives it: the
+// customer typed into the header, "Cod.Barra" ticked with the mouse, then an article code, a
+// barcode and a scale label typed into the code box, each with Enter. Each gives a priced line,
+// the total follows the lines and the focus comes back to the code box.
+#include "voucher/FormFixture.h"
+#include "voucher/VoucherFixture.h"
+
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FlexGrid.h"
+#include "support/ScriptedDialogs.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace col = common::ColArticulo;
+std::string str(const QString& s) { return s.toStdString(); }
+
+struct Demo : vouchertest::SesionDemo {
+  Demo() {
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    cargado = vouchertest::abreParaEntrada(f);
+  }
+
+  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
+  bool enfoca(QWidget& w) {
+    w.setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([&] { return w.hasFocus(); }, 5000);
+  }
+  void asienta() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // Typed into the box that has the focus, then Enter, as a barcode reader sends it.
+  void escanea(const QString& texto) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, texto);
+    QTest::keyClick(w, Qt::Key_Return);
+    asienta();
+  }
+  QString foco() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+  bool cargado = false;
+  voucher::FrmMvVentas f;
+};
+
+TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
+  QLineEdit& cuenta = d.caja("CUENTA");
+  ASSERT_TRUE(d.enfoca(cuenta));
+  cuenta.selectAll();
+  QTest::keyClicks(&cuenta, QStringLiteral("C0001"));
+  QTest::keyClick(&cuenta, Qt::Key_Return);
+  d.asienta();
+  ASSERT_EQ(str(d.caja("Nombre").text().trimmed()), "Juan Perez");
+
+  // The tick, with the mouse, shows the bar; the operator clicks into the code box.
+  d.f.ChkCodigoBarra->setChecked(false);
+  ASSERT_FALSE(d.f.FrmCB->isVisible());
+  QTest::mouseClick(d.f.ChkCodigoBarra, Qt::LeftButton, {}, d.f.ChkCodigoBarra->rect().center());
+  d.asienta();
+  ASSERT_TRUE(d.f.ChkCodigoBarra->isChecked());
+  ASSERT_TRUE(d.f.FrmCB->isVisible());
+  QTest::mouseClick(d.f.TxtAux1, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
+
+  // Article 1001 by its code and by its barcode; the cheese 01234 from a label of 4.200,00.
+  // C0001 buys from list 1 (1001 at 1500, 01234 at 8000 a kilo) under a condition of sale with
+  // a 5% surcharge, and is exempt from VAT on articles: 1575 a unit, 8400 a kilo, half a kilo.
+  const struct {
+    const char* escrito;
+    const char* codigo;
+    const char* cantidad;
+    const char* precio;
+  } lineas[] = {
+      {"1001", "1001", "1", "1575"},
+      {"7790001000017", "1001", "1", "1575"},
+      {"2012344200000", "01234", "0,5", "8400"},
+  };
+  helper::ClsUtiles& u = helper::utiles();
+  for (const auto& l : lineas) {
+    SCOPED_TRACE(l.escrito);
+    ASSERT_EQ(str(d.foco()), "TxtAux1");
+    d.escanea(QLatin1String(l.escrito));
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+  }
+  const ui::FlexGrid& g = d.f.MSFlexGrid2;
+  ASSERT_EQ(g.Rows(), 5) << "three lines and the empty last row";
+  rt::Money suma;
+  for (int i = 0; i < 3; ++i) {
+    const auto& l = lineas[i];
+    const int r = i + 1;
+    SCOPED_TRACE(l.escrito);
+    EXPECT_EQ(str(g.TextMatrix(r, col::IdArticulo).trimmed()), l.codigo);
+    EXPECT_EQ(u.TextoACurrency(g.TextMatrix(r, col::Cant)), u.TextoACurrency(QLatin1String(l.cantidad)));
+    EXPECT_EQ(u.TextoACurrency(g.TextMatrix(r, col::Importe)), u.TextoACurrency(QLatin1String(l.precio)));
+    const rt::Money total = u.TextoACurrency(g.TextMatrix(r, col::TotalFinal));
+    EXPECT_EQ(total, u.TextoACurrency(QLatin1String(l.precio)) * u.TextoACurrency(QLatin1String(l.cantidad)).toDouble());
+    suma += total;
+  }
+  EXPECT_TRUE(g.TextMatrix(4, col::IdArticulo).trimmed().isEmpty());
+  EXPECT_EQ(suma, rt::Money::fromUnits(7350));
+  EXPECT_EQ(u.TextoACurrency(d.f.LblTotal->text()), suma) << str(d.f.LblTotal->text());
+  EXPECT_EQ(str(d.foco()), "TxtAux1");
+  EXPECT_TRUE(d.f.TxtAux1->text().isEmpty());
+  EXPECT_TRUE(d.f.TxtAux2->text().isEmpty());
+}
+
+}  // namespace
