@@ -2,8 +2,7 @@
 // customer typed into the header, "Cod.Barra" ticked with the mouse, then an article code, a
 // barcode and a scale label typed into the code box, each with Enter. Each gives a priced line,
 // the total follows the lines and the focus comes back to the code box.
-#include "voucher/FormFixture.h"
-#include "voucher/VoucherFixture.h"
+#include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -30,22 +29,7 @@ namespace {
 namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 
-struct Demo : vouchertest::SesionDemo {
-  Demo() {
-    data::gDB().gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
-    cargado = vouchertest::abreParaEntrada(f);
-  }
-
-  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
-  bool enfoca(QWidget& w) {
-    w.setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([&] { return w.hasFocus(); }, 5000);
-  }
-  void asienta() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
+struct Demo : vouchertest::FormularioDemo {
   // Typed into the box that has the focus, then Enter, as a barcode reader sends it.
   void escanea(const QString& texto) {
     QWidget* w = QApplication::focusWidget();
@@ -58,10 +42,6 @@ struct Demo : vouchertest::SesionDemo {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName() : QStringLiteral("nothing");
   }
-
-  testsupport::ScriptedDialogs dialogs;
-  bool cargado = false;
-  voucher::FrmMvVentas f;
 };
 
 TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {

@@ -2,8 +2,7 @@
 // scripted: F5 in the customer box picks a customer, confirms it and moves on, or changes
 // nothing when the window is cancelled; three articles ticked in the multiple selection become
 // three priced lines.
-#include "voucher/FormFixture.h"
-#include "voucher/VoucherFixture.h"
+#include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -42,28 +41,11 @@ QTreeWidgetItem* filaDe(lookup::Lib_FrmCons3& f, const QString& codigo) {
   return nullptr;
 }
 
-struct Demo : vouchertest::SesionDemo {
+struct Demo : vouchertest::FormularioDemo {
   Demo() {
-    data::gDB().gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
-    cargado = vouchertest::abreParaEntrada(f);
     f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
   }
-
-  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
-  bool enfoca(QWidget& w) {
-    w.setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([&] { return w.hasFocus(); }, 5000);
-  }
-  void asienta() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
-
-  testsupport::ScriptedDialogs dialogs;
-  bool cargado = false;
-  voucher::FrmMvVentas f;
 };
 
 // Where the focus rests: the control's name and DataField.
