@@ -1387,8 +1387,10 @@ const SqliteEngine::TableInfo& SqliteEngine::tableInfo(const QString& table) {
   const QString key = bare.toLower();
   auto it = tables_.find(key);
   if (it != tables_.end()) {
-    if (key != table) return *tables_.insert(table, *it);
-    return *it;
+    if (key == table) return *it;
+    // Copied before the insert: growing the table moves its entries, the found one among them.
+    TableInfo copia = *it;
+    return *tables_.insert(table, std::move(copia));
   }
   thread_local TableInfo unknown;  // a failed look: asked again next time, never cached
   if (!db_) return unknown;

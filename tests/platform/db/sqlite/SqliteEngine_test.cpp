@@ -352,3 +352,27 @@ TEST(SqliteEngineBatchHook, SeesEveryStatementAndBothSidesOfTheCommit) {
     EXPECT_EQ(log.points.join(QLatin1Char(' ')).toStdString(), c.points) << c.batch;
   }
 }
+
+// A table asked for under another spelling than its first one is remembered under that one too;
+// with many tables the remembered list grows while it copies the found entry, and each spelling
+// keeps answering with its own table's columns.
+TEST(SqliteEngineSchema, EachSpellingOfManyTablesAnswersItsOwnColumns) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  constexpr int tablas = 200;
+  for (int i = 0; i < tablas; ++i)
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("CREATE TABLE T_ESQ%1 (C%1 varchar(%2) NULL)").arg(i).arg(i + 1)));
+  auto* engine = dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+  ASSERT_NE(engine, nullptr);
+  for (int i = 0; i < tablas; ++i) {
+    const QString columna = QStringLiteral("C%1").arg(i);
+    ASSERT_EQ(engine->declaredType(QStringLiteral("t_esq%1").arg(i), columna), QStringLiteral("varchar(%1)").arg(i + 1));
+  }
+  for (const char* forma : {"T_ESQ%1", "[T_ESQ%1]", "dbo.T_ESQ%1"}) {
+    for (int i = 0; i < tablas; ++i) {
+      SCOPED_TRACE(QString::fromLatin1(forma).arg(i).toStdString());
+      EXPECT_EQ(engine->declaredType(QString::fromLatin1(forma).arg(i), QStringLiteral("C%1").arg(i)),
+                QStringLiteral("varchar(%1)").arg(i + 1));
+    }
+  }
+}
