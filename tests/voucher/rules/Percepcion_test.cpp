@@ -315,7 +315,8 @@ TEST(VerificaAlicPerc, ServidorMudoCuentaComoVacioYLasTeclasNoLleganANada) {
   EXPECT_EQ(str(otra.text()), "");
   EXPECT_TRUE(alicuota().isEmpty());
   // The same keys reach the box once the rule is over.
-  QCoreApplication::sendEvent(&otra, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QCoreApplication::sendEvent(&otra, &tecla);
   EXPECT_EQ(str(otra.text()), "a");
 }
 
