@@ -247,7 +247,12 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
       if (leida.exentoLinea) return leida.clave.exIva == clave.exIva && leida.clave.preciosFinales == clave.preciosFinales &&
                                     leida.clave.correccion == clave.correccion && leida.clave.alicIva == clave.alicIva &&
                                     leida.clave.alicIvaRec == clave.alicIvaRec;
-      return leida.clave == claveGravada();
+      // Asked outside the steps: a window that cannot answer leaves the line to be worked out.
+      try {
+        return leida.clave == claveGravada();
+      } catch (const rt::RuntimeError&) {
+        return false;
+      }
     };
     const bool usaGuardada = guardada();
     auto usa = [&] { return usaGuardada && vale(); };
@@ -365,8 +370,12 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     });
     // Kept only when every step ran clean on cells read before the pass: a failure is met again.
     if (!usaGuardada && paso_.fallas() == fallasAntes && vale()) {
+      try {
+        leida.clave = exento && !recargoVisto ? clave : claveGravada();
+      } catch (const rt::RuntimeError&) {
+        continue;
+      }
       leida.calculada = true;
-      leida.clave = exento && !recargoVisto ? clave : claveGravada();
       leida.exentoLinea = exento;
       leida.unitarioLinea = unitario;
       leida.precioLinea = precio;
