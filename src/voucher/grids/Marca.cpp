@@ -174,7 +174,8 @@ void Grillas::MostrarImagen(const QString& Articulo) {
     if (!codigoDeArchivo(codigo)) return;
     const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(estado.RutaImagenes)));
     const QDir carpeta(imagenes.filePath(QStringLiteral("thumbs3")));
-    ruta = common::RutaEnDisco(carpeta.filePath(codigo + QStringLiteral(".bmp")));
+    // Looked up at every article: the folders' listings are kept while they do not change.
+    ruta = common::RutaEnDiscoListada(carpeta.filePath(codigo + QStringLiteral(".bmp")));
   });
   if (!ruta.isEmpty() && common::VerificaArchivo(ruta)) {
     muestra([&] {
