@@ -5,7 +5,10 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
+#include <QHash>
+#include <QDateTime>
 #include <algorithm>
+#include <mutex>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +136,42 @@ QString RutaAbsoluta(const QString& ruta) {
   return EsRutaAbsoluta(ruta) ? ruta : programa + ruta;
 }
 
-QString RutaEnDisco(const QString& ruta) {
+namespace {
+
+QStringList listaCarpeta(const QDir& dir) {
+  return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+struct ListadoGuardado {
+  QDateTime modificada;
+  QStringList nombres;
+};
+
+QStringList listaGuardada(const QDir& dir) {
+  static std::mutex guardia;
+  static QHash<QString, ListadoGuardado> listados;
+  const QString clave = dir.absolutePath();
+  const QFileInfo info(clave);
+  const QDateTime modificada = info.lastModified();
+  {
+    std::lock_guard<std::mutex> l(guardia);
+    const auto it = listados.constFind(clave);
+    if (it != listados.constEnd() && modificada.isValid() && it->modificada == modificada)
+      return it->nombres;
+  }
+  const QDateTime ahora = QDateTime::currentDateTimeUtc();
+  QStringList nombres = listaCarpeta(dir);
+  std::lock_guard<std::mutex> l(guardia);
+  if (modificada.isValid() && modificada.msecsTo(ahora) >= 2000) {
+    if (listados.size() >= 64) listados.clear();
+    listados.insert(clave, ListadoGuardado{modificada, nombres});
+  } else {
+    listados.remove(clave);
+  }
+  return nombres;
+}
+
+QString resuelveEnDisco(const QString& ruta, bool guardada) {
   QString r = ruta;
   r.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (r.isEmpty() || QFileInfo::exists(r)) return r;
@@ -147,7 +185,7 @@ QString RutaEnDisco(const QString& ruta) {
                                                                               : actual + QLatin1Char('/') + parte;
     if (!perdido && !QFileInfo::exists(siguiente) && parte != QLatin1String(".") && parte != QLatin1String("..")) {
       const QDir dir(actual.isEmpty() ? QStringLiteral(".") : actual);
-      const QStringList nombres = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      const QStringList nombres = guardada ? listaGuardada(dir) : listaCarpeta(dir);
       bool hallado = false;
       for (const QString& n : nombres) {
         if (n.compare(parte, Qt::CaseInsensitive) == 0) {
@@ -163,5 +201,11 @@ QString RutaEnDisco(const QString& ruta) {
   if (r.endsWith(QLatin1Char('/')) && !actual.endsWith(QLatin1Char('/'))) actual += QLatin1Char('/');
   return actual;
 }
+
+}  // namespace
+
+QString RutaEnDisco(const QString& ruta) { return resuelveEnDisco(ruta, false); }
+
+QString RutaEnDiscoListada(const QString& ruta) { return resuelveEnDisco(ruta, true); }
 
 }  // namespace common

@@ -40,5 +40,9 @@ bool EsRutaAbsoluta(const QString& ruta);
 // The path as the file system takes it: "\" becomes "/" and every part of it is found without
 // regard to case when the exact name does not exist (a missing part stays as written).
 QString RutaEnDisco(const QString& ruta);
+// The same, for a path looked up again and again (a thumbnail per scanned article): a folder's
+// listing is kept while the folder's modification time stays, once that time is two seconds in
+// the past (so that no change within the file system's time step goes unseen).
+QString RutaEnDiscoListada(const QString& ruta);
 
 }  // namespace common

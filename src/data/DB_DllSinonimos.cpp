@@ -70,6 +70,27 @@ QString reescribe(const QString& sql, const std::vector<Token>& t, const std::ve
   return out;
 }
 
+// Whether the marker or a table of the list stands anywhere in the text, as a search of each
+// without regard to case would find it. Each of them holds a "_", so only the places around
+// the statement's own "_" are compared: most statements have a few, and a search of every name
+// from every character is the bulk of the cost of a short query.
+bool nombraTablaOMarca(const QString& sql) {
+  const QStringView texto(sql);
+  const qsizetype n = texto.size();
+  for (qsizetype p = texto.indexOf(u'_'); p >= 0; p = texto.indexOf(u'_', p + 1)) {
+    auto esta = [&](QLatin1String nombre) {
+      const qsizetype k = nombre.indexOf(u'_');
+      const qsizetype desde = p - k;
+      return desde >= 0 && desde + nombre.size() <= n &&
+             texto.mid(desde, nombre.size()).compare(nombre, Qt::CaseInsensitive) == 0;
+    };
+    if (esta(kMarca)) return true;
+    for (const Sinonimo& s : kSinonimos)
+      if (esta(QLatin1String(s.tabla))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DB_Dll::TieneMarcaAdmin(const QString& sql) {
@@ -105,16 +126,7 @@ QString DB_Dll::SinTextos(const QString& sql) {
 QString DB_Dll::SS_TSinonimos(const QString& sql) const {
   // Most statements name none of the tables and carry no marker: they stand as written, without
   // being read token by token (every query of the program passes here).
-  if (!sql.contains(kMarca, Qt::CaseInsensitive)) {
-    bool alguna = false;
-    for (const Sinonimo& s : kSinonimos) {
-      if (sql.contains(QLatin1String(s.tabla), Qt::CaseInsensitive)) {
-        alguna = true;
-        break;
-      }
-    }
-    if (!alguna) return sql;
-  }
+  if (!nombraTablaOMarca(sql)) return sql;
   if (gEsAdmin) return QuitaMarcaAdmin(sql);
   if (SinTextos(sql).contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) && !confidencialidad_)
     return QuitaMarcaAdmin(sql);

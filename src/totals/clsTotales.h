@@ -252,6 +252,19 @@ class clsTotales {
     bool codigo = false;
     double exento = 0, cantidad = 0, descuento = 0, tasa = 0;
     rt::Money m3, bl, cant, kg, unitario, precioSinIva, impuesto, extra, itc;
+
+    // What the pass worked out of these cells, kept with the settings it depended on (a pass
+    // with other settings, or a read of the cells, works the line out again).
+    struct Clave {
+      bool exIva = false, preciosFinales = false, correccion = false, recargo = false;
+      double alicIva = 0, alicIvaRec = 0;
+      bool operator==(const Clave&) const = default;
+    };
+    bool calculada = false;
+    Clave clave;
+    bool exentoLinea = false;
+    rt::Money unitarioLinea, precioLinea, ivaLinea, recargoLinea, precioPorCant, impuestoPorCant, itcPorCant;
+    rt::Money netoFinal, ivaFinal, recargoFinal;
   };
 
   TotalesEntorno& entorno_;

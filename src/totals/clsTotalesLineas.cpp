@@ -123,9 +123,11 @@ void clsTotales::Pasadas::lee(const ui::FlexGrid& g, int r, LineaArticuloLeida& 
     l.tasa = numero(texto(CA::IVA));
     l.extra = importe(texto(CA::AuxRedondeoLinea));
     l.itc = importe(texto(CA::ITC));
+    l.calculada = false;
     l.stamp = g.TextStamp(r);
   } catch (const rt::RuntimeError&) {
     l.stamp = 0;
+    l.calculada = false;
   }
 }
 
@@ -207,6 +209,23 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
   std::vector<LineaArticuloLeida>& leidas = o_.lineasLeidas_;
   if (leidas.size() < static_cast<size_t>(g.Rows())) leidas.resize(static_cast<size_t>(g.Rows()));
   const rt::Regional& regional = rt::regional();
+  // The settings a line's figures depend on. Whether the customer bears the VAT surcharge is
+  // asked of the totals window only when a taxed line needs it, as working the line out does.
+  LineaArticuloLeida::Clave clave;
+  clave.exIva = exIvaArticulos;
+  clave.preciosFinales = o_.mPreciosFinales;
+  clave.correccion = correccionPosible;
+  clave.alicIva = o_.gAlicIVA;
+  clave.alicIvaRec = o_.gAlicIvaRec;
+  bool recargoVisto = false;
+  auto claveGravada = [&]() -> const LineaArticuloLeida::Clave& {
+    if (!recargoVisto) {
+      const QString condicion = o_.ventanaTotales().pCondicionIVA();
+      clave.recargo = igual(condicion, QStringLiteral("6")) || igual(condicion, QStringLiteral("2"));
+      recargoVisto = true;
+    }
+    return clave;
+  };
   for (int r = 1; r < g.Rows(); ++r) {
     LineaArticuloLeida& leida = leidas[static_cast<size_t>(r)];
     if (leida.stamp == 0 || leida.stamp != g.TextStamp(r) || leida.decimal != regional.decimalSeparator ||
@@ -220,8 +239,26 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     bool exento = false;
     Money unitario, precio, impuesto, ivaLinea, recargoLinea, netoLinea, precioPorCant;
     double cantidad = 0, descuento = 0, tasa = 0;
+    Money ivaBruto, recargoBruto;  // before the correction of a price that holds the VAT
+    const int fallasAntes = paso_.fallas();
+    // The line as the last pass worked it out: only the sums are made again.
+    auto guardada = [&] {
+      if (!vale() || !leida.calculada) return false;
+      if (leida.exentoLinea) return leida.clave.exIva == clave.exIva && leida.clave.preciosFinales == clave.preciosFinales &&
+                                    leida.clave.correccion == clave.correccion && leida.clave.alicIva == clave.alicIva &&
+                                    leida.clave.alicIvaRec == clave.alicIvaRec;
+      // Asked outside the steps: a window that cannot answer leaves the line to be worked out.
+      try {
+        return leida.clave == claveGravada();
+      } catch (const rt::RuntimeError&) {
+        return false;
+      }
+    };
+    const bool usaGuardada = guardada();
+    auto usa = [&] { return usaGuardada && vale(); };
     paso_([&] {
-      exento = (vale() ? leida.exento : numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento)))) != 0 || exIvaArticulos;
+      exento = usa() ? leida.exentoLinea
+                   : (vale() ? leida.exento : numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento)))) != 0 || exIvaArticulos;
     });
     paso_([&] {
       const Money a = m3 ? o_.mTotalM3 + imp(CA::CANT_M3, &LineaArticuloLeida::m3) : o_.mTotalM3;
@@ -232,6 +269,15 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
       o_.mTotalKG = k;
     });
     paso_([&] {
+      if (usa()) {
+        unitario = leida.unitarioLinea;
+        cantidad = leida.cantidad;
+        descuento = leida.descuento;
+        precio = leida.precioLinea;
+        impuesto = leida.impuesto;
+        tasa = leida.tasa;
+        return;
+      }
       unitario = imp(CA::Importe, &LineaArticuloLeida::unitario);
       cantidad = num(CA::Cant, &LineaArticuloLeida::cantidad);
       descuento = num(CA::PorcDto, &LineaArticuloLeida::descuento);
@@ -242,8 +288,8 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     });
     if (!exento) {
       paso_([&] {
-        const Money iva = amt(o_.ImporteIVA(precio, tasa) * cantidad);
-        const Money recargo = amt(o_.ImporteIVAREC(precio, amt(tasa / 2)).toDouble() * cantidad);
+        const Money iva = usa() ? leida.ivaLinea : amt(o_.ImporteIVA(precio, tasa) * cantidad);
+        const Money recargo = usa() ? leida.recargoLinea : amt(o_.ImporteIVAREC(precio, amt(tasa / 2)).toDouble() * cantidad);
         const Money vt = t.vatTotal + iva;
         const Money av = t.articleVat + iva;
         const Money st = t.surchargeTotal + recargo;
@@ -252,13 +298,16 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
         t.surchargeTotal = st;
         ivaLinea = iva;
         recargoLinea = recargo;
+        ivaBruto = iva;
+        recargoBruto = recargo;
       });
     }
     paso_([&] {
       const Money extra = imp(CA::AuxRedondeoLinea, &LineaArticuloLeida::extra);
-      const Money pq = amt(precio.toDouble() * cantidad);
-      const Money it = t.internalTaxTotal + amt(impuesto.toDouble() * cantidad);
-      const Money ft = t.fuelTaxTotal + amt(imp(CA::ITC, &LineaArticuloLeida::itc).toDouble() * cantidad);
+      const Money pq = usa() ? leida.precioPorCant : amt(precio.toDouble() * cantidad);
+      const Money it = t.internalTaxTotal + (usa() ? leida.impuestoPorCant : amt(impuesto.toDouble() * cantidad));
+      const Money ft =
+          t.fuelTaxTotal + (usa() ? leida.itcPorCant : amt(imp(CA::ITC, &LineaArticuloLeida::itc).toDouble() * cantidad));
       const Money ex = t.articleExtraTotal + extra;
       const Money gt = t.grossTotal + pq + extra;
       const Money at = t.articleAmountTotal + pq + extra;
@@ -280,7 +329,11 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
         return;
       }
       Money neto = precioPorCant, iva = ivaLinea, recargo = recargoLinea;
-      if (correccionPosible && !(descuento > 0)) {
+      if (usa()) {
+        neto = leida.netoFinal;
+        iva = leida.ivaFinal;
+        recargo = leida.recargoFinal;
+      } else if (correccionPosible && !(descuento > 0)) {
         // The price shown holds the VAT: the net is taken out of it, so that net and VAT add
         // up to what the line shows.
         const Money brutoLinea = amt(unitario.toDouble() * cantidad);
@@ -315,6 +368,26 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
         archiva(o_.gAlicIVA, ivaLinea, netoLinea);
       }
     });
+    // Kept only when every step ran clean on cells read before the pass: a failure is met again.
+    if (!usaGuardada && paso_.fallas() == fallasAntes && vale()) {
+      try {
+        leida.clave = exento && !recargoVisto ? clave : claveGravada();
+      } catch (const rt::RuntimeError&) {
+        continue;
+      }
+      leida.calculada = true;
+      leida.exentoLinea = exento;
+      leida.unitarioLinea = unitario;
+      leida.precioLinea = precio;
+      leida.ivaLinea = ivaBruto;
+      leida.recargoLinea = recargoBruto;
+      leida.precioPorCant = precioPorCant;
+      leida.impuestoPorCant = amt(impuesto.toDouble() * cantidad);
+      leida.itcPorCant = amt(leida.itc.toDouble() * cantidad);
+      leida.netoFinal = netoLinea;
+      leida.ivaFinal = ivaLinea;
+      leida.recargoFinal = recargoLinea;
+    }
   }
   // The lines' rounding adjustments go with the taxed net when there is one. A negative
   // adjustment counts too, or the voucher would total more than its lines.

@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
 
 using namespace common;
 
@@ -110,6 +115,44 @@ TEST(RutaAbsoluta, Casos) {
       {".oculta", p + ".oculta/"},     // a dot only at the start: a folder
   };
   for (const Caso& c : casos) EXPECT_EQ(RutaAbsoluta(QString::fromLatin1(c.ruta)), c.esperado) << c.ruta;
+}
+
+// A folder's modification time two seconds or more in the past.
+void envejece(const QString& carpeta) {
+  const timespec hace[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(carpeta).constData(), hace, 0), 0);
+}
+
+// Both lookups find names without regard to case; the kept listing follows every change of the
+// folder, also after it was kept.
+TEST(RutaEnDisco, SinMayusculasYConElListadoGuardado) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Fotos/Thumbs3")));
+  const QString carpeta = dir.filePath(QStringLiteral("Fotos/Thumbs3"));
+  auto crea = [&](const char* nombre) {
+    QFile f(carpeta + QLatin1Char('/') + QLatin1String(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  auto busca = [&](const char* nombre) {
+    const QString ruta = dir.filePath(QStringLiteral("fotos/thumbs3/")) + QLatin1String(nombre);
+    const QString comun = common::RutaEnDisco(ruta);
+    EXPECT_EQ(common::RutaEnDiscoListada(ruta), comun) << nombre;
+    return comun;
+  };
+  crea("ABC.bmp");
+  EXPECT_EQ(busca("abc.bmp"), carpeta + QStringLiteral("/ABC.bmp"));
+  envejece(carpeta);
+  envejece(dir.filePath(QStringLiteral("Fotos")));
+  envejece(dir.path());
+  EXPECT_EQ(busca("abc.bmp"), carpeta + QStringLiteral("/ABC.bmp"));  // now kept
+  EXPECT_EQ(busca("nuevo.bmp"), carpeta + QStringLiteral("/nuevo.bmp"));  // missing: as written
+  crea("NUEVO.bmp");
+  EXPECT_EQ(busca("nuevo.bmp"), carpeta + QStringLiteral("/NUEVO.bmp"));
+  envejece(carpeta);
+  ASSERT_TRUE(QFile::remove(carpeta + QStringLiteral("/ABC.bmp")));
+  EXPECT_EQ(busca("abc.bmp"), carpeta + QStringLiteral("/abc.bmp"));
+  ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("Fotos"))).rename(QStringLiteral("Thumbs3"), QStringLiteral("THUMBS3")));
+  EXPECT_EQ(busca("nuevo.bmp"), dir.filePath(QStringLiteral("Fotos/THUMBS3/NUEVO.bmp")));
 }
 
 TEST(EjecutaYEspera, EsperaConLaInterfazViva) {

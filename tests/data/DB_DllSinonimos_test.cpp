@@ -59,6 +59,10 @@ TEST(SS_TSinonimos, Reescritura) {
       {false, true, "SELECT * FROM V_MV_STOCK S WHERE 1=1", "SELECT * FROM V_MV_STOCK S WHERE 1=1"},
       {false, true, "SELECT * FROM @Admin_V_MV_STOCK S", "SELECT * FROM V_MV_STOCK S"},
       {false, true, "select * from ma_cuentas m", "select * from SS_MA_CUENTAS m"},
+      // A name right at the start or among other names with "_": found all the same.
+      {false, true, " MA_CUENTAS C", " SS_MA_CUENTAS C"},
+      {false, true, "SELECT X_Y FROM T_A, (v_ta_cajas c)", "SELECT X_Y FROM T_A, (SS_V_TA_CAJAS c)"},
+      {false, true, "SELECT * FROM T__, @ADMIN_V_TA_CAJAS_ X", "SELECT * FROM T__, V_TA_CAJAS_ X"},
   };
   for (const Caso& c : casos) {
     DB_Dll d;

@@ -505,6 +505,69 @@ TEST_F(PasadasTest, ARetotalFollowsEveryChangeOfTheLines) {
   }
 }
 
+// What the pass worked out of a line depends on settings that may change between totallings
+// of the same object; after each change the totals are those of a new object in that state.
+TEST_F(PasadasTest, ARetotalFollowsEveryChangeOfTheSettings) {
+  ui::FlexGrid g = grilla(CA::kColumnas, {articulo("2", "100", "121", "21", {{CA::Impuestos, "5"}, {CA::ITC, "1,5"}}),
+                                          articulo("1", "50", "61", "0"),
+                                          articulo("3", "10", "10", "10,5", {{CA::AuxEsExento, "1"}}),
+                                          articulo("1", "80", "95", "21", {{CA::PorcDto, "10"}})});
+  struct Estado {
+    QString condicion = "1", letra = "A", tc;
+    bool exIva = false;
+    double alicIva = 21, alicIvaRec = 10.5;
+  };
+  const struct {
+    const char* caso;
+    std::function<void(Estado&)> cambio;
+  } casos[] = {
+      {"as it was", [](Estado&) {}},
+      {"a customer who bears the surcharge", [](Estado& e) { e.condicion = "2"; }},
+      {"another surcharge rate", [](Estado& e) { e.alicIvaRec = 5; }},
+      {"letter B: the price holds the VAT", [](Estado& e) { e.letra = "B"; }},
+      {"a type without the correction", [](Estado& e) { e.tc = "FP"; }},
+      {"back to letter A", [](Estado& e) {
+         e.letra = "A";
+         e.tc.clear();
+       }},
+      {"another default rate", [](Estado& e) { e.alicIva = 10.5; }},
+      {"articles exempt", [](Estado& e) { e.exIva = true; }},
+      {"articles taxed again", [](Estado& e) { e.exIva = false; }},
+      {"a customer without the surcharge", [](Estado& e) { e.condicion = "1"; }},
+  };
+  Estado e;
+  auto aplica = [&](clsTotales& o) {
+    o.ventanaTotales().setPCondicionIVA(e.condicion);
+    o.gAlicIVA = e.alicIva;
+    o.gAlicIvaRec = e.alicIvaRec;
+    o.mTc = e.tc;
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    caso.cambio(e);
+    aplica(*t);
+    const RunningTotals despues = t->TotalizaLineas(nullptr, &g, nullptr, e.letra, false, e.exIva);
+    std::unique_ptr<clsTotales> otro = b.crea();
+    aplica(*otro);
+    ui::FlexGrid copia = g;
+    const RunningTotals nuevo = otro->TotalizaLineas(nullptr, &copia, nullptr, e.letra, false, e.exIva);
+    EXPECT_EQ(despues.grossTotal, nuevo.grossTotal);
+    EXPECT_EQ(despues.taxedNet, nuevo.taxedNet);
+    EXPECT_EQ(despues.nonTaxedNet, nuevo.nonTaxedNet);
+    EXPECT_EQ(despues.vatTotal, nuevo.vatTotal);
+    EXPECT_EQ(despues.articleVat, nuevo.articleVat);
+    EXPECT_EQ(despues.surchargeTotal, nuevo.surchargeTotal);
+    EXPECT_EQ(despues.internalTaxTotal, nuevo.internalTaxTotal);
+    EXPECT_EQ(despues.fuelTaxTotal, nuevo.fuelTaxTotal);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(despues.rateSlot[i], nuevo.rateSlot[i]);
+      EXPECT_EQ(despues.slotVat[i], nuevo.slotVat[i]);
+      EXPECT_EQ(despues.slotNet[i], nuevo.slotNet[i]);
+    }
+    EXPECT_EQ(t->mImporteIVAInsumos, otro->mImporteIVAInsumos);
+  }
+}
+
 TEST_F(PasadasTest, ARetotalReadsTheLinesAgainInAnotherRegionalFormat) {
   ui::FlexGrid g = grilla(CA::kColumnas, {articulo("1.5", "100", "121", "21")});
   EXPECT_EQ(t->TotalizaLineas(nullptr, &g, nullptr, "A").taxedNet, M("1500"));  // "1.5" reads 15

@@ -5,8 +5,10 @@
 namespace db {
 
 int ResultSet::columnIndex(const QString& name) const {
+  // Names of another length never match (letter case aside, the names are the same text);
+  // the length is looked at first so that a wide row's lookup is not a compare per column.
   for (int i = 0; i < columns.size(); ++i)
-    if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (columns[i].name.size() == name.size() && columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
 

@@ -208,6 +208,16 @@ class ClsCmnCptes {
   double mPIVA = 0;
   bool mAsientosXStock = false;
   std::shared_ptr<stock::PosteoStock> mPosteo;  // the stock posting, made on first use
+
+  // What CuentaItems read of each article row, kept by the row's text stamp (stamps are unique
+  // across grids) and the separators it was read with: an unchanged row is not read again.
+  struct LineaContada {
+    uint64_t stamp = 0;
+    QChar decimal, miles;
+    bool contada = false;
+    rt::Money cantidad;
+  };
+  std::vector<LineaContada> lineasContadas_;
 };
 
 }  // namespace voucher

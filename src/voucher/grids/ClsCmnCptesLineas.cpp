@@ -163,18 +163,38 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
     if (MSFlexGrid1) paso([&] { CantTareas = lineasContadas(*MSFlexGrid1); });
     if (MSFlexGrid2) {
       const ui::FlexGrid& g = *MSFlexGrid2;
+      const rt::Regional& regional = rt::regional();
+      if (lineasContadas_.size() < static_cast<size_t>(g.Rows())) lineasContadas_.resize(static_cast<size_t>(g.Rows()));
       // Summed in four-decimal fixed point, so the total never carries binary residue.
       rt::Money suma;
       for (int r = 1; r < g.Rows(); ++r) {
-        bool contada = false;
-        paso([&] { contada = !enBlanco(g.TextMatrix(r, common::ColArticulo::IdArticulo)); });
-        if (!contada) continue;
-        paso([&] { ++CantArticulos; });
-        paso([&] {
-          const rt::Money nueva = suma + CantidadDeLinea(g.TextMatrix(r, common::ColArticulo::Cant));
-          suma = nueva;
-          TotUnidades = nueva.toDouble();
-        });
+        LineaContada& l = lineasContadas_[static_cast<size_t>(r)];
+        const bool guardada = l.stamp != 0 && l.stamp == g.TextStamp(r) && l.decimal == regional.decimalSeparator &&
+                              l.miles == regional.thousandsSeparator;
+        // A row read with a failure is read again next time, so its failure is reported again.
+        const int fallasAntes = paso.fallas();
+        bool contada = guardada && l.contada;
+        bool leida = guardada;
+        rt::Money cantidad = guardada ? l.cantidad : rt::Money();
+        if (!guardada) paso([&] { contada = !enBlanco(g.TextMatrix(r, common::ColArticulo::IdArticulo)); });
+        if (contada) {
+          paso([&] { ++CantArticulos; });
+          paso([&] {
+            const rt::Money c = leida ? cantidad : CantidadDeLinea(g.TextMatrix(r, common::ColArticulo::Cant));
+            const rt::Money nueva = suma + c;
+            cantidad = c;
+            leida = true;
+            suma = nueva;
+            TotUnidades = nueva.toDouble();
+          });
+        }
+        if (!guardada && paso.fallas() == fallasAntes && (leida || !contada) && r < g.Rows()) {
+          l.stamp = g.TextStamp(r);
+          l.decimal = regional.decimalSeparator;
+          l.miles = regional.thousandsSeparator;
+          l.contada = contada;
+          l.cantidad = cantidad;
+        }
       }
     }
     if (MSFlexGrid3) paso([&] { CantOtrosConceptos = lineasContadas(*MSFlexGrid3); });

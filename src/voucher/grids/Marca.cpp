@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -174,9 +175,12 @@ void Grillas::MostrarImagen(const QString& Articulo) {
     if (!codigoDeArchivo(codigo)) return;
     const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(estado.RutaImagenes)));
     const QDir carpeta(imagenes.filePath(QStringLiteral("thumbs3")));
-    ruta = common::RutaEnDisco(carpeta.filePath(codigo + QStringLiteral(".bmp")));
+    // Looked up at every article: the folders' listings are kept while they do not change.
+    ruta = common::RutaEnDiscoListada(carpeta.filePath(codigo + QStringLiteral(".bmp")));
   });
-  if (!ruta.isEmpty() && common::VerificaArchivo(ruta)) {
+  // The path is resolved already: a name not there as resolved is not there in any case, and
+  // the check would list the folder again.
+  if (!ruta.isEmpty() && QFileInfo::exists(ruta) && common::VerificaArchivo(ruta)) {
     muestra([&] {
       form.PicLogo->show();
       QPixmap leida;

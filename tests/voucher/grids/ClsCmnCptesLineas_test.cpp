@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -204,6 +205,50 @@ TEST(CuentaItems, UnaFallaVaAlProtocoloConSuNombre) {
   s.dialogs.expectMsgBox().answer(ui::vbIgnore);
   EXPECT_EQ(cmn.CuentaItems(nullptr, &a, nullptr, tareas, articulos, otros, unidades), 3);
   EXPECT_EQ(unidades, 6);
+}
+
+// One instance keeps what it read of each row; after every edit its count must be the one a
+// fresh instance makes of the whole grid.
+TEST(CuentaItems, LoGuardadoDaLoMismoQueContarDeNuevo) {
+  namespace col = common::ColArticulo;
+  using Edicion = std::function<void(FlexGrid&)>;
+  struct Caso {
+    const char* nombre;
+    Edicion edita;
+  };
+  FlexGrid a = grilla(6);
+  for (int r = 1; r < a.Rows() - 1; ++r) a.setTextMatrix(r, col::Cant, QString::number(r) + QStringLiteral(",5"));
+  std::optional<rt::RegionalGuard> regional;
+  FlexGrid otra = grilla(2);
+  otra.setTextMatrix(1, col::Cant, QStringLiteral("100"));
+  const std::vector<Caso> casos = {
+      {"sin cambios", [](FlexGrid&) {}},
+      {"otra cantidad", [](FlexGrid& g) { g.setTextMatrix(3, col::Cant, QStringLiteral("10")); }},
+      {"codigo borrado", [](FlexGrid& g) { g.setTextMatrix(2, col::IdArticulo, QStringLiteral("   ")); }},
+      {"codigo puesto en la ultima", [](FlexGrid& g) { g.setTextMatrix(g.Rows() - 1, col::IdArticulo, QStringLiteral("X")); }},
+      {"fila nueva al final", [](FlexGrid& g) { g.AddItem(QStringLiteral("N1")); }},
+      {"fila nueva en medio", [](FlexGrid& g) { g.AddItem(QStringLiteral("N2"), 2); }},
+      {"fila quitada", [](FlexGrid& g) { g.RemoveItem(1); }},
+      {"otra columna", [](FlexGrid& g) { g.setTextMatrix(4, col::Descripcion, QStringLiteral("otra")); }},
+      {"separador decimal punto", [&](FlexGrid&) { regional.emplace(rt::Regional::decimalPoint()); }},
+      {"separador decimal coma", [&](FlexGrid&) { regional.reset(); }},
+      {"otra grilla en su lugar", [&](FlexGrid& g) { g = otra; }},
+      {"vaciada", [](FlexGrid& g) { g.setRows(1); }},
+      {"filas otra vez", [](FlexGrid& g) {
+         for (int i = 0; i < 3; ++i) g.AddItem(QStringLiteral("R%1").arg(i));
+       }},
+  };
+  voucher::ClsCmnCptes guardado;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    c.edita(a);
+    int32_t t1, a1, o1, t2, a2, o2;
+    double u1 = -1, u2 = -2;
+    voucher::ClsCmnCptes nuevo;
+    EXPECT_EQ(guardado.CuentaItems(nullptr, &a, nullptr, t1, a1, o1, u1), nuevo.CuentaItems(nullptr, &a, nullptr, t2, a2, o2, u2));
+    EXPECT_EQ(a1, a2);
+    EXPECT_EQ(u1, u2);
+  }
 }
 
 TEST(CuentaItems, LaCantidadSeLeeComoLaLeeElAyudante) {

@@ -1317,19 +1317,19 @@ void SqliteEngine::describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVecto
   bool single = true;
   for (int i = 0; i < n; ++i) {
     Column col;
-    col.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+    col.name = describedText(sqlite3_column_name(stmt, i), false).text;
     const char* decl = sqlite3_column_decltype(stmt, i);
     if (decl) {
-      col.declaredType = QString::fromUtf8(decl);
-      TypeInfo ti = typeFromDeclared(col.declaredType);
-      col.type = ti.type;
-      col.definedSize = ti.definedSize;
+      const DescribedText& d = describedText(decl, true);
+      col.declaredType = d.text;
+      col.type = d.type.type;
+      col.definedSize = d.type.definedSize;
     }
     const char* t = sqlite3_column_table_name(stmt, i);
     const char* o = sqlite3_column_origin_name(stmt, i);
     if (t) {
-      col.baseTable = QString::fromUtf8(t);
-      col.baseColumn = o ? QString::fromUtf8(o) : QString();
+      col.baseTable = describedText(t, false).text;
+      col.baseColumn = o ? describedText(o, false).text : QString();
       if (table.isEmpty()) table = col.baseTable;
       else if (table.compare(col.baseTable, Qt::CaseInsensitive) != 0) single = false;
     }
@@ -1343,6 +1343,27 @@ void SqliteEngine::describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVecto
       if (!c.baseColumn.isEmpty())
         c.keyColumn = info.primaryKey.contains(c.baseColumn, Qt::CaseInsensitive);
   }
+}
+
+const SqliteEngine::DescribedText& SqliteEngine::describedText(const char* utf8, bool declaredType) {
+  static const DescribedText none;
+  if (!utf8) return none;
+  const std::string_view bytes(utf8);
+  auto it = describedTexts_.find(bytes);
+  if (it == describedTexts_.end()) {
+    // Names of expressions carry their values: the texts are let go now and then.
+    if (describedTexts_.size() >= 4096) describedTexts_.clear();
+    DescribedText d;
+    d.text = QString::fromUtf8(utf8);
+    it = describedTexts_.emplace(std::string(bytes), std::move(d)).first;
+  }
+  // A name and a declared type may be the same bytes: the type is read the first time it is asked.
+  DescribedText& d = it->second;
+  if (declaredType && !d.typed) {
+    d.type = typeFromDeclared(d.text);
+    d.typed = true;
+  }
+  return d;
 }
 
 // ---------------------------------------------------------------------------------------------

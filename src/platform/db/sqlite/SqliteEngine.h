@@ -14,6 +14,9 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -156,6 +159,21 @@ class SqliteEngine final : public Engine {
   int schemaVersion_ = -1;
   std::chrono::steady_clock::time_point deadline_;
   std::chrono::steady_clock::time_point nextFileCheck_;  // before it, a read skips the file check
+
+  // The texts of column descriptions (names, declared types, tables) by their bytes, decoded
+  // once: a statement of a shape seen before, with other values, is described without decoding
+  // every column's texts and reading its declared type again.
+  struct DescribedText {
+    QString text;
+    TypeInfo type;  // for a declared type
+    bool typed = false;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, DescribedText, TextHash, std::equal_to<>> describedTexts_;
+  const DescribedText& describedText(const char* utf8, bool declaredType);
 };
 
 }  // namespace db::sqlite
