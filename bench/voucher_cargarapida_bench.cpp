@@ -14,6 +14,8 @@
 #include "voucher/header/Cabecera.h"
 #include "voucher/validation/Validacion.h"
 
+#include "ArticulosBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,35 +44,8 @@ void preparaBase() {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
   db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
-  const QString serie =
-      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kArticulos - 1);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
-  ok = ok && c.tryExecuteBound(serie + QStringLiteral(
-                                   "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK, SUSPENDIDO, pesable, "
-                                   "PRECIO1, COSTO, Moneda, Exento, Impuestos, iTc, TasaIVA, codigobarra) SELECT printf('%25d', i), "
-                                   "'ARTICULO ' || i, 'UN  ', 'UN  ', 0, 0, 100 + i % 50, 60, '1', 0, 0, 0, 21, "
-                                   "printf('%25d', 7790000000000 + i) FROM n"),
-                               {});
-  ok = ok && c.tryExecuteBound(serie + QStringLiteral(
-                                   "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) SELECT '   1', "
-                                   "printf('%25d', i), 'UN  ', 'V', 100 + i % 50 FROM n"),
-                               {});
-  ok = ok && c.tryExecuteBound(serie + QStringLiteral(
-                                   "INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, "
-                                   "ConIva, Exento, Impuestos) SELECT printf('%25d', i), '   1', 'V', 100 + i % 50, 60, '1', 0, 0, 0 "
-                                   "FROM n"),
-                               {});
-  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES "
-                                              "('DATOS', 'CONDIVAEMPRESA', '1', 0), ('DATOS', 'PIVA', '21', 0)"),
-                               {});
-  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) "
-                                              "VALUES ('2024-03-15T00:00:00', 1, 1000, 0, 0, 0)"),
-                               {});
-  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_CONDIVA (CODIGO, Descripcion) VALUES ('1', 'RESPONSABLE INSCRIPTO')"),
-                               {});
-  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, DESCRIPCION, Nombre, TipoLista) VALUES "
-                                              "('   1', 'LISTA GENERAL', 'LISTA GENERAL', 'V')"),
-                               {});
+  ok = ok && benchdemo::insertaArticulos(c, kArticulos);
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
   if (!ok) std::abort();
