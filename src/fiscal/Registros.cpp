@@ -96,43 +96,52 @@ QString ClaveEstacion() {
   return (s.NombreEquipo().trimmed() + QLatin1Char('|') + s.UsuarioWindows().trimmed()).trimmed();
 }
 
+qsizetype BuscaImpresoraFiscal(const QByteArray& Datos, const QString& Clave, RegImpresoraFiscal& Registro) {
+  const qsizetype registros = Datos.size() / kLargoRegistroImpresora;
+  for (qsizetype i = 0; i < registros; ++i) {
+    const RegImpresoraFiscal r = decodificaImpresoraFiscal(Datos.mid(i * kLargoRegistroImpresora, kLargoRegistroImpresora));
+    if (common::LimpiaCaracteresControl(r.Estacion).compare(Clave, Qt::CaseInsensitive) != 0) continue;
+    if (common::LimpiaCaracteresControl(r.Modelo).isEmpty()) continue;
+    Registro = r;
+    return i;
+  }
+  return -1;
+}
+
+qsizetype BuscaComandera(const QByteArray& Datos, const QString& Clave, const QString& NombreImpresora,
+                         RegComandera& Registro) {
+  const helper::ClsUtiles& u = helper::utiles();
+  const qsizetype registros = Datos.size() / kLargoRegistroComandera;
+  for (qsizetype i = 0; i < registros; ++i) {
+    const RegComandera r = decodificaComandera(Datos.mid(i * kLargoRegistroComandera, kLargoRegistroComandera));
+    if (u.TextoFijo(r.Estacion).compare(Clave, Qt::CaseInsensitive) != 0) continue;
+    const QString impresora = u.TextoFijo(r.Impresora);
+    if (impresora.isEmpty()) continue;
+    if (!NombreImpresora.isEmpty() && impresora.compare(NombreImpresora, Qt::CaseInsensitive) != 0) continue;
+    Registro = r;
+    return i;
+  }
+  return -1;
+}
+
 void TieneControladorFiscal(bool& Encontrado) {
   conDialogoDeError(QStringLiteral("TieneControladorFiscal"), [&] {
     const QByteArray datos = leeArchivoDispositivo(QStringLiteral("Printers.Fis"));
-    const QString clave = ClaveEstacion();
     EstadoFiscal& e = estadoFiscal();
     // No record of this workstation leaves no other workstation's settings loaded.
-    e.RegistroImpresoraFiscal = RegImpresoraFiscal{};
-    const qsizetype registros = datos.size() / kLargoRegistroImpresora;
-    for (qsizetype i = 0; i < registros; ++i) {
-      const RegImpresoraFiscal r = decodificaImpresoraFiscal(datos.mid(i * kLargoRegistroImpresora, kLargoRegistroImpresora));
-      if (common::LimpiaCaracteresControl(r.Estacion).compare(clave, Qt::CaseInsensitive) != 0) continue;
-      if (common::LimpiaCaracteresControl(r.Modelo).isEmpty()) continue;
-      e.RegistroImpresoraFiscal = r;
-      Encontrado = true;
-      return;
-    }
+    RegImpresoraFiscal r;
+    if (BuscaImpresoraFiscal(datos, ClaveEstacion(), r) >= 0) Encontrado = true;
+    e.RegistroImpresoraFiscal = r;
   });
 }
 
 void HayComanderaConfigurada(bool& Encontrado, const QString& NombreImpresora) {
   conDialogoDeError(QStringLiteral("HayComanderaConfigurada"), [&] {
     const QByteArray datos = leeArchivoDispositivo(QStringLiteral("Comanderas.cfg"));
-    const QString clave = ClaveEstacion();
-    const helper::ClsUtiles& u = helper::utiles();
     EstadoFiscal& e = estadoFiscal();
-    e.RegistroComandera = RegComandera{};
-    const qsizetype registros = datos.size() / kLargoRegistroComandera;
-    for (qsizetype i = 0; i < registros; ++i) {
-      const RegComandera r = decodificaComandera(datos.mid(i * kLargoRegistroComandera, kLargoRegistroComandera));
-      if (u.TextoFijo(r.Estacion).compare(clave, Qt::CaseInsensitive) != 0) continue;
-      const QString impresora = u.TextoFijo(r.Impresora);
-      if (impresora.isEmpty()) continue;
-      if (!NombreImpresora.isEmpty() && impresora.compare(NombreImpresora, Qt::CaseInsensitive) != 0) continue;
-      e.RegistroComandera = r;
-      Encontrado = true;
-      return;
-    }
+    RegComandera r;
+    if (BuscaComandera(datos, ClaveEstacion(), NombreImpresora, r) >= 0) Encontrado = true;
+    e.RegistroComandera = r;
   });
 }
 

@@ -51,6 +51,12 @@ RegComandera decodificaComandera(const QByteArray& bytes);
 // The workstation key.
 QString ClaveEstacion();
 
+// The searches over a file's bytes, for a given key: the index of the record found (-1: none),
+// the record in `Registro`.
+qsizetype BuscaImpresoraFiscal(const QByteArray& Datos, const QString& Clave, RegImpresoraFiscal& Registro);
+qsizetype BuscaComandera(const QByteArray& Datos, const QString& Clave, const QString& NombreImpresora,
+                         RegComandera& Registro);
+
 // Loads this workstation's first record with a model into the session's
 // RegistroImpresoraFiscal and sets Encontrado; leaves Encontrado as it was otherwise.
 void TieneControladorFiscal(bool& Encontrado);
