@@ -19,7 +19,25 @@ namespace simfiscal {
 
 // ---- Pseudo-terminal ----
 
-FrenteSerie::FrenteSerie(Nucleo& nucleo) : protocolo_(nucleo) {
+namespace {
+
+int baudiosDe(speed_t v) {
+  switch (v) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+FrenteSerie::FrenteSerie(Nucleo& nucleo) : nucleo_(nucleo), protocolo_(nucleo) {
   char nombre[256] = {};
   if (::openpty(&maestro_, &esclavo_, nombre, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
   termios t{};
@@ -61,6 +79,12 @@ void FrenteSerie::corre() {
       if (etx < 0 || entrada.size() < etx + 5) break;
       const QByteArray trama = entrada.left(etx + 5);
       entrada.remove(0, etx + 5);
+      // The speed the host set on its end, journaled when it changes.
+      termios t{};
+      if (::tcgetattr(esclavo_, &t) == 0 && baudiosDe(::cfgetispeed(&t)) != baudios_) {
+        baudios_ = baudiosDe(::cfgetispeed(&t));
+        nucleo_.anota({QStringLiteral("serie"), 0, QStringLiteral("Puerto"), {dispositivo_, QString::number(baudios_)}});
+      }
       const std::optional<QByteArray> r = protocolo_.atiende(trama);
       if (r) (void)!::write(maestro_, r->constData(), size_t(r->size()));
     }

@@ -30,7 +30,9 @@ class FrenteSerie {
  private:
   void corre();
 
+  Nucleo& nucleo_;
   ProtocoloTramas protocolo_;
+  int baudios_ = -1;
   int maestro_ = -1, esclavo_ = -1;
   int despertador_[2] = {-1, -1};
   QString dispositivo_;
