@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -40,8 +41,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   simfiscal::FrenteSerie serie(nucleo);
-  simfiscal::FrenteRed red(nucleo, quint16(opciones.value(QStringLiteral("puerto-red")).toUInt()));
-  std::fprintf(stdout, "serie %s\nred 127.0.0.1:%u\n", serie.dispositivo().toUtf8().constData(), unsigned(red.puerto()));
+  // The second generation's own port (6000) may be taken by another program: any free one then.
+  std::unique_ptr<simfiscal::FrenteRed> red;
+  try {
+    red = std::make_unique<simfiscal::FrenteRed>(nucleo, quint16(opciones.value(QStringLiteral("puerto-red")).toUInt()));
+  } catch (const std::exception&) {
+    red = std::make_unique<simfiscal::FrenteRed>(nucleo, 0);
+  }
+  std::fprintf(stdout, "serie %s\nred 127.0.0.1:%u\n", serie.dispositivo().toUtf8().constData(), unsigned(red->puerto()));
   std::fflush(stdout);
   const QString archivo = opciones.value(QStringLiteral("archivo-dispositivo"));
   if (!archivo.isEmpty()) {
