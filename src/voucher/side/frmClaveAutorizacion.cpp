@@ -4,6 +4,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -58,14 +59,18 @@ QString condicion(const QTreeWidgetItem& l) {
          QStringLiteral(" AND MOTIVO = ") + lit(l.text(kMotivo).trimmed());
 }
 
-// Runs one statement; false with the database's message shown when it failed.
+// Runs one statement; false when it failed, its message shown. EjecutaConsultaSQL shows the
+// database's message itself except for the conditions it passes over in silence.
 bool ejecuta(QString sql) {
   data::DB_Dll& db = data::gDB();
   long filas = 0;
   db.EjecutaConsultaSQL(sql, filas);
   const db::Errors& e = db.gCnn().errors();
-  if (e.Count() == 0) return true;
-  ui::MsgBox(e.first().description, ui::vbCritical, QStringLiteral("Atencion!"));
+  if (e.isEmpty()) return true;
+  const int32_t n = e.first().number;
+  if (n == db::err::kGeneralFailure || n == db::err::kIntegrityViolation || n == db::err::kNoSuchTable ||
+      n == db::err::kSyntax)
+    ui::MsgBox(e.first().description, ui::vbCritical, QStringLiteral("Atencion!"));
   return false;
 }
 
@@ -209,13 +214,14 @@ void frmClaveAutorizacion::Form_Load() {
 void frmClaveAutorizacion::cmdEnviar_Click() {
   const QString fecha = hoy();
   const QString hora = ahora();
+  bool enviadas = true;
   for (int i = 0; i < Lvw->topLevelItemCount(); ++i) {
     const QTreeWidgetItem& l = *Lvw->topLevelItem(i);
     const QString articulo = l.text(kArticulo).trimmed();
     const QString mensaje1 = articulo + QLatin1Char(' ') + l.text(kDescripcion).trimmed() + QLatin1Char(' ') +
                              l.text(kTC).trimmed() + QLatin1Char(' ');
     // Test and insert in one statement: repeated sends leave one row per request.
-    ejecuta(QStringLiteral("IF NOT EXISTS (SELECT ID FROM MA_CLAVEPIN WHERE ") + condicion(l) +
+    enviadas &= ejecuta(QStringLiteral("IF NOT EXISTS (SELECT ID FROM MA_CLAVEPIN WHERE ") + condicion(l) +
             QStringLiteral(") INSERT INTO MA_CLAVEPIN (FECHASOLICITUD, HORASOLICITUD, TC, IDCOMPROBANTE, "
                            "IDARTICULO, MOTIVO, Mensaje_1, Autorizado) VALUES (") +
             lit(fecha) + QStringLiteral(", ") + lit(hora) + QStringLiteral(", ") + lit(TC.trimmed()) +
@@ -223,7 +229,9 @@ void frmClaveAutorizacion::cmdEnviar_Click() {
             lit(helper::utiles().AjustaCodigo(articulo, 25)) + QStringLiteral(", ") + lit(l.text(kMotivo).trimmed()) +
             QStringLiteral(", ") + lit(mensaje1) + QStringLiteral(", 0)"));
   }
-  ui::MsgBox(QStringLiteral("Solicitud de Autorizacion enviada...!"), ui::vbInformation, QStringLiteral("Atencion!"));
+  // A request that failed was told with the database's message: no word of success then.
+  if (enviadas)
+    ui::MsgBox(QStringLiteral("Solicitud de Autorizacion enviada...!"), ui::vbInformation, QStringLiteral("Atencion!"));
 }
 
 void frmClaveAutorizacion::CmdLeer_Click() {

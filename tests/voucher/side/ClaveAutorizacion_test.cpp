@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/FormFixture.h"
@@ -187,6 +188,18 @@ TEST(FrmClaveAutorizacion, EnviarDosVecesDejaUnaFilaPorSolicitud) {
                            "FC|000100000042A||02|  FC |0\n"));
   const QString fecha = t.filas(QStringLiteral("FECHASOLICITUD, HORASOLICITUD"), QStringLiteral("WHERE MOTIVO = '00'"));
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d\\|\\d\\d:\\d\\d\n$")).match(fecha).hasMatch()) << fecha.toStdString();
+}
+
+// A request that cannot be written: the database's message, never the word of success, and the
+// other lines still sent.
+TEST(FrmClaveAutorizacion, UnaSolicitudFallidaMuestraElMensajeDeLaBase) {
+  Dialogo t;
+  // A description longer than the request's message column: the server refuses the row.
+  for (int i = 0; i < t.d.Lvw->topLevelItemCount(); ++i)
+    if (t.d.Lvw->topLevelItem(i)->text(2) == QStringLiteral("00")) t.d.Lvw->topLevelItem(i)->setText(7, QString(300, 'D'));
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("truncar")).style(ui::vbCritical).title(QStringLiteral("Aviso al operador!!!"));
+  t.d.cmdEnviar_Click();
+  EXPECT_EQ(t.filas(QStringLiteral("MOTIVO")), QStringLiteral("02\n"));
 }
 
 TEST(FrmClaveAutorizacion, SinRespuestasPideLaClaveYConRespuestasCierraSinEscribir) {
