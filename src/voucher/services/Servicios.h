@@ -175,10 +175,6 @@ class Servicios : public Subsistema {
   virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
                                 const QString& Proveedor, const QString& Concepto);
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
-  // Side dialogs: the supervisor's consent to the business policies the voucher breaks. True
-  // when nothing needs it. Least form until the consent dialog lands: a voucher that needs it
-  // cannot get it, so it is refused.
-  virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
 
