@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -57,7 +58,10 @@ void preparaBase() {
                                {});
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
-  if (!ok) std::abort();
+  if (!ok) {
+    std::fprintf(stderr, "%s\n", qPrintable(c.errors().summary()));
+    std::abort();
+  }
   c.Close();
   data::Session::reset();
   data::DB_Dll& base = data::gDB();

@@ -20,10 +20,11 @@ namespace {
 std::string str(const QString& s) { return s.toStdString(); }
 
 // A window of its own for each test: the program's one would carry the dots over.
+// (The one left by an earlier test is discarded before the new one is made.)
 struct VentanaNueva {
-  VentanaNueva() { frmStatusPeticionRentas::descarta(); }
+  VentanaNueva() : w((frmStatusPeticionRentas::descarta(), frmStatusPeticionRentas::instancia())) {}
   ~VentanaNueva() { frmStatusPeticionRentas::descarta(); }
-  frmStatusPeticionRentas& w = frmStatusPeticionRentas::instancia();
+  frmStatusPeticionRentas& w;
 };
 
 }  // namespace
