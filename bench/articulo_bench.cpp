@@ -34,6 +34,7 @@ void preparaBase() {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
   db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  c.setCommandTimeout(0);  // a million lines take longer than a query may, on a busy machine
   const auto serie = [](int n) {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n - 1);
   };

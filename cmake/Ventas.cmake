@@ -230,7 +230,9 @@ function(ventas_test name dir)
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300 LABELS "caso;${name}")
+      # One value per property: a list would be split into more properties.
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8
+                 TIMEOUT 300 LABELS caso)
 endfunction()
 
 # A folder that has no sources yet gets no library; later folders link it only when it exists.

@@ -170,7 +170,7 @@ TEST(EjecutaYEspera, EsperaConLaInterfazViva) {
   reloj.start(20);
   QString error = QStringLiteral("sin tocar");
   EXPECT_TRUE(EjecutaYEspera(
-      QStringLiteral("sh -c 'while [ ! -e \"%1\" ]; do sleep 0.01; done; touch \"%2\"'").arg(sigue, fin), error, false));
+      QStringLiteral("sh -c \"while [ ! -e %1 ]; do sleep 0.01; done; touch %2\"").arg(sigue, fin), error, false));
   EXPECT_TRUE(QFile::exists(fin)) << "it came back before the program ended";
   EXPECT_GE(disparos, 5) << "the timer kept firing while waiting";
   EXPECT_EQ(error, QStringLiteral("sin tocar"));
@@ -183,7 +183,7 @@ TEST(EjecutaYEspera, SinEsperaVuelveEnSeguida) {
   const QString sigue = dir + QStringLiteral("/sigue"), fin = dir + QStringLiteral("/fin");
   QString error;
   EXPECT_TRUE(EjecutaYEspera(
-      QStringLiteral("sh -c 'while [ ! -e \"%1\" ]; do sleep 0.01; done; touch \"%2\"'").arg(sigue, fin), error, true));
+      QStringLiteral("sh -c \"while [ ! -e %1 ]; do sleep 0.01; done; touch %2\"").arg(sigue, fin), error, true));
   EXPECT_FALSE(QFile::exists(fin));
   QFile marca(sigue);
   ASSERT_TRUE(marca.open(QIODevice::WriteOnly));

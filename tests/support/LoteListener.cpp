@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -28,6 +29,23 @@ void flushAll() {
   std::fflush(stderr);
 }
 
+// A test that crashes still shows what it wrote: the held output goes out before the signal
+// ends the process (only calls safe in a signal handler).
+volatile sig_atomic_t gHeldFd = -1;
+volatile sig_atomic_t gRealOutFd = -1;
+
+void showHeldAndDie(int signal) {
+  if (gHeldFd >= 0 && gRealOutFd >= 0) {
+    char buffer[4096];
+    ssize_t n;
+    ::lseek(gHeldFd, 0, SEEK_SET);
+    while ((n = ::read(gHeldFd, buffer, sizeof buffer)) > 0)
+      if (::write(gRealOutFd, buffer, static_cast<size_t>(n)) < 0) break;
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 class LoteListener : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
@@ -40,11 +58,15 @@ class LoteListener : public ::testing::EmptyTestEventListener {
     savedErr_ = ::dup(STDERR_FILENO);
     ::dup2(::fileno(held_), STDOUT_FILENO);
     ::dup2(::fileno(held_), STDERR_FILENO);
+    gRealOutFd = savedOut_;
+    gHeldFd = ::fileno(held_);
   }
 
   void OnTestEnd(const ::testing::TestInfo& info) override {
     if (!held_) return;
     flushAll();
+    gHeldFd = -1;
+    gRealOutFd = -1;
     ::dup2(savedOut_, STDOUT_FILENO);
     ::dup2(savedErr_, STDERR_FILENO);
     ::close(savedOut_);
@@ -66,7 +88,7 @@ class LoteListener : public ::testing::EmptyTestEventListener {
     if (failed_.isEmpty()) return;
     QStringList patterns;
     for (QString name : failed_) {
-      name.replace(QRegularExpression(QStringLiteral("([.\\[\\]()*+?^$|\\\\])")), QStringLiteral("\\\\\\1"));
+      name.replace(QRegularExpression(QStringLiteral("([.\\[\\]()*+?^$|\\\\])")), QStringLiteral("\\\\1"));
       patterns << name;
     }
     std::printf("Each failing test by itself: scripts/test -R '^(%s)$'\n",
@@ -87,6 +109,7 @@ void installLoteListener() {
   // Appended after GoogleTest's printer: its test start line goes out before the output is held
   // and its result line after the held output is printed (end events run in reverse order).
   ::testing::UnitTest::GetInstance()->listeners().Append(new LoteListener);
+  for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, showHeldAndDie);
 }
 
 }  // namespace testsupport
