@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -33,6 +34,7 @@ void preparaBase() {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
   db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  c.setCommandTimeout(0);  // a million lines take longer than a query may, on a busy machine
   const auto serie = [](int n) {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n - 1);
   };
@@ -57,7 +59,10 @@ void preparaBase() {
                                {});
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
-  if (!ok) std::abort();
+  if (!ok) {
+    std::fprintf(stderr, "%s\n", qPrintable(c.errors().summary()));
+    std::abort();
+  }
   c.Close();
   data::Session::reset();
   data::DB_Dll& base = data::gDB();

@@ -185,8 +185,36 @@ function(ventas_test_code name)
   target_compile_options(${name} PRIVATE -O0)
 endfunction()
 
+# Each test program runs in CTest as a few processes ("lotes"), each taking every n-th of its tests
+# (GoogleTest's sharding), so that Qt's start-up and the test template's copy are paid once per
+# lote, not once per test. In a lote a passing test's output is dropped and a failing one's is
+# printed whole under its name (tests/support/test_main.cpp); a hung test is the last one the
+# lote names. Every test is also a CTest case of its own, labelled "caso" and left out of the
+# plain run, which `scripts/test -R Name` selects (scripts/test-selection).
+set(VENTAS_TESTS_PER_LOTE 40 CACHE STRING "Tests of one program that one CTest process runs")
+
+function(_ventas_test_lotes name)
+  set(_count 0)
+  foreach(_src ${ARGN})
+    file(STRINGS ${_src} _tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH _tests _n)
+    math(EXPR _count "${_count} + ${_n}")
+  endforeach()
+  math(EXPR _lotes "(${_count} + ${VENTAS_TESTS_PER_LOTE} - 1) / ${VENTAS_TESTS_PER_LOTE}")
+  if(_lotes LESS 1)
+    set(_lotes 1)
+  endif()
+  math(EXPR _last "${_lotes} - 1")
+  foreach(_i RANGE ${_last})
+    add_test(NAME ${name}/${_i} COMMAND ${name})
+    set_tests_properties(${name}/${_i} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${_lotes};GTEST_SHARD_INDEX=${_i};VENTAS_TEST_LOTE=1"
+        LABELS "lote;${name}" TIMEOUT 900)
+  endforeach()
+endfunction()
+
 # One GoogleTest program per test folder (its own files only: a subfolder mirrors a source
-# subfolder and is a program of its own); each TEST becomes one CTest case.
+# subfolder and is a program of its own).
 function(ventas_test name dir)
   file(GLOB _tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   if(NOT _tests)
@@ -198,10 +226,13 @@ function(ventas_test name dir)
   target_link_libraries(${name} PRIVATE test_support ${ARGN})
   ventas_test_code(${name})
   _ventas_unity(${name})
+  _ventas_test_lotes(${name} ${_tests})
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+      # One value per property: a list would be split into more properties.
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8
+                 TIMEOUT 300 LABELS caso)
 endfunction()
 
 # A folder that has no sources yet gets no library; later folders link it only when it exists.

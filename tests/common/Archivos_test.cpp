@@ -4,9 +4,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -155,26 +155,40 @@ TEST(RutaEnDisco, SinMayusculasYConElListadoGuardado) {
   EXPECT_EQ(busca("nuevo.bmp"), dir.filePath(QStringLiteral("Fotos/THUMBS3/NUEVO.bmp")));
 }
 
+// The program ends only after the fifth tick of a timer of the caller's: the call comes back
+// only if it waited for the program with the timers running.
 TEST(EjecutaYEspera, EsperaConLaInterfazViva) {
+  const QString dir = testsupport::freshFolder(QStringLiteral("espera"));
+  const QString sigue = dir + QStringLiteral("/sigue"), fin = dir + QStringLiteral("/fin");
   int disparos = 0;
   QTimer reloj;
-  QObject::connect(&reloj, &QTimer::timeout, [&] { ++disparos; });
+  QObject::connect(&reloj, &QTimer::timeout, [&] {
+    if (++disparos != 5) return;
+    QFile marca(sigue);
+    (void)marca.open(QIODevice::WriteOnly);
+  });
   reloj.start(20);
-  QElapsedTimer t;
-  t.start();
   QString error = QStringLiteral("sin tocar");
-  EXPECT_TRUE(EjecutaYEspera(QStringLiteral("sleep 0.4"), error, false));
-  EXPECT_GE(t.elapsed(), 350);
+  EXPECT_TRUE(EjecutaYEspera(
+      QStringLiteral("sh -c \"while [ ! -e %1 ]; do sleep 0.01; done; touch %2\"").arg(sigue, fin), error, false));
+  EXPECT_TRUE(QFile::exists(fin)) << "it came back before the program ended";
   EXPECT_GE(disparos, 5) << "the timer kept firing while waiting";
   EXPECT_EQ(error, QStringLiteral("sin tocar"));
 }
 
+// The program goes on to its end only once the call has returned: a call that waited for it
+// would never come back.
 TEST(EjecutaYEspera, SinEsperaVuelveEnSeguida) {
-  QElapsedTimer t;
-  t.start();
+  const QString dir = testsupport::freshFolder(QStringLiteral("sinespera"));
+  const QString sigue = dir + QStringLiteral("/sigue"), fin = dir + QStringLiteral("/fin");
   QString error;
-  EXPECT_TRUE(EjecutaYEspera(QStringLiteral("sleep 3"), error, true));
-  EXPECT_LT(t.elapsed(), 1500);
+  EXPECT_TRUE(EjecutaYEspera(
+      QStringLiteral("sh -c \"while [ ! -e %1 ]; do sleep 0.01; done; touch %2\"").arg(sigue, fin), error, true));
+  EXPECT_FALSE(QFile::exists(fin));
+  QFile marca(sigue);
+  ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+  marca.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(fin); }, 30000));
 }
 
 TEST(EjecutaYEspera, FallasDeArranque) {

@@ -5,11 +5,11 @@
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "data/Session.h"
+#include "platform/db/Trace.h"
 #include "platform/db/sqlite/SqliteEngine.h"
 #include "platform/runtime/CodePage.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -114,15 +114,29 @@ TEST(GActualizarDatoScriptLote, UnaBaseBloqueadaEsperaUnaSolaVezYNoPierdeLaFila)
   gDB().gCnn().setCommandTimeout(1);
   ScriptedDialogs dialogs;
   dialogs.expectMsgBox().title(QStringLiteral("Aviso al Operador!")).promptContains(QStringLiteral("1205 : "));
-  QElapsedTimer reloj;
-  reloj.start();
+  QFile::remove(db::trace::filePath());
+  db::trace::setEnabled(true);
   const Corrida c = corre({insertCab(3)});
-  const qint64 ms = reloj.elapsed();
+  db::trace::setEnabled(false);
   s.db.connection().Execute(QStringLiteral("ROLLBACK TRANSACTION"));
 
   EXPECT_TRUE(c.huboError);
   EXPECT_EQ(c.nativo, 1205);
-  EXPECT_LT(ms, 1800) << "one time-out of one second, not two";
+  // The statements that waited out the lock, from the statement trace: one, not a second one
+  // for the error row.
+  QFile f(db::trace::filePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString traza = QString::fromUtf8(f.readAll());
+  int esperas = 0;
+  bool enEsta = false;
+  for (const QString& linea : traza.split(QLatin1Char('\n'))) {
+    if (!linea.startsWith(QLatin1Char(' '))) enEsta = false;  // a new entry
+    if (!enEsta && linea.contains(QStringLiteral("(1205) [HYT00]"))) {
+      ++esperas;
+      enEsta = true;
+    }
+  }
+  EXPECT_EQ(esperas, 1) << traza.toStdString();
   EXPECT_EQ(s.cuenta(QStringLiteral("AUX_ERR")), 0);
   const QString log = logErrores();
   EXPECT_TRUE(log.contains(QStringLiteral("Error: 1205"))) << log.toStdString();

@@ -132,7 +132,11 @@ LocalHttpServer::LocalHttpServer(Tls tls) : tls_(tls) {
 }
 
 LocalHttpServer::~LocalHttpServer() {
-  stop_ = true;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  cv_.notify_all();
   const char c = 'x';
   (void)!::write(wake_[1], &c, 1);
   if (thread_.joinable()) thread_.join();
@@ -156,6 +160,14 @@ QString LocalHttpServer::url(const QString& path) const {
 QList<LocalHttpServer::Received> LocalHttpServer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
+}
+
+void LocalHttpServer::release() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+  }
+  cv_.notify_all();
 }
 
 bool LocalHttpServer::waitForRequests(int n, int timeoutMs) const {
@@ -233,6 +245,10 @@ void LocalHttpServer::serve(int fd) {
       while (conn.read(chunk, sizeof chunk) > 0) {
       }
       return finish();
+    }
+    if (s.held) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      cv_.wait(lock, [&] { return released_ || stop_; });
     }
     for (int waited = 0; waited < s.delayMs && !stop_; waited += 10)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

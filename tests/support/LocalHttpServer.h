@@ -31,6 +31,9 @@ class LocalHttpServer {
     QByteArray body;
     int delayMs = 0;
     Mode mode = Mode::Answer;
+    // Answer only once release() is called (or the server ends): a test looks at the client
+    // while the request is known to be outstanding, then lets it go on.
+    bool held = false;
   };
   struct Received {
     QByteArray requestLine;       // "POST /path HTTP/1.1"
@@ -57,6 +60,8 @@ class LocalHttpServer {
   int connections() const { return connections_; }
   // Waits until `n` requests have been read whole.
   bool waitForRequests(int n, int timeoutMs = 5000) const;
+  // Lets the held answers go (Script::held), the ones waiting and those to come.
+  void release();
 
  private:
   struct TlsState;
@@ -68,6 +73,7 @@ class LocalHttpServer {
   int wake_[2] = {-1, -1};
   quint16 port_ = 0;
   std::atomic<bool> stop_{false};
+  bool released_ = false;
   std::atomic<int> connections_{0};
   mutable std::mutex mutex_;
   mutable std::condition_variable cv_;

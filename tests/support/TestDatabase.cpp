@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUuid>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -21,8 +22,8 @@ namespace {
   throw std::runtime_error((what + QStringLiteral(":\n") + errors.summary()).toStdString());
 }
 
-// Building the schema takes most of a small test's time, and every test case runs in a process
-// of its own; so the template is kept beside the test program, named after the schema files and
+// Building the schema takes most of a small test's time, and a program's tests run in several
+// processes (its lotes, or one per test); so the template is kept beside the test program, named after the schema files and
 // the program file (a changed schema or a rebuilt program makes a new one), and the processes of
 // one program build it once between them.
 QString sharedTemplateName() {
@@ -78,8 +79,15 @@ QString sharedTemplate() {
   const QString path = folder + QStringLiteral("/") + name;
   if (name.isEmpty()) return buildTemplate();
   if (QFile::exists(path)) return path;
+  // The lotes of one program start together: one of them builds it, the others wait for it
+  // (a lock left by a process that died is taken over).
+  if (!QDir().mkpath(folder)) return buildTemplate();
+  QLockFile lock(path + QStringLiteral(".lock"));
+  lock.setStaleLockTime(0);
+  const bool locked = lock.lock();
+  if (QFile::exists(path)) return path;
   const QString built = buildTemplate();
-  if (!QDir().mkpath(folder)) return built;
+  if (!locked) return built;
   const QString partial = path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
   if (!QFile::copy(built, partial)) return built;
   if (!QFile::rename(partial, path)) {  // another process was first

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 namespace db {
 
 namespace {
@@ -64,8 +67,19 @@ QString SchemaLoader::sourceDemoFolder() { return QStringLiteral(VENTAS_SOURCE_D
 QStringList SchemaLoader::sqlFiles(const QString& folder) {
   QDir dir(folder);
   QStringList out;
-  const QStringList names = dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.SQL")},
-                                          QDir::Files | QDir::Readable, QDir::Name);
+  QStringList names = dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.SQL")},
+                                    QDir::Files | QDir::Readable, QDir::Name);
+  // By the leading number read as a number ("100_x" after "99_y"), then by name; files without
+  // one go last.
+  const auto number = [](const QString& n) {
+    qsizetype digits = 0;
+    while (digits < n.size() && n.at(digits).isDigit()) ++digits;
+    bool ok = false;
+    const qulonglong v = n.left(digits).toULongLong(&ok);
+    return ok ? v : std::numeric_limits<qulonglong>::max();
+  };
+  std::stable_sort(names.begin(), names.end(),
+                   [&](const QString& a, const QString& b) { return number(a) < number(b); });
   for (const QString& n : names) out << dir.filePath(n);
   out.removeDuplicates();
   return out;

@@ -1,8 +1,8 @@
 #pragma once
 // Builds a database from the schema files (db/schema/*.sql, in the server dialect) and,
 // optionally, fills it with the demo rows (db/demo/*.sql), on an open Connection. Files are
-// read from a folder or from a Qt resource path (":/db/schema") and applied in name order,
-// one transaction per file. A failure raises DbError naming the file; the connection's error
+// read from a folder or from a Qt resource path (":/db/schema") and applied in the order of
+// their leading number read as a number (then by name), one transaction per file. A failure raises DbError naming the file; the connection's error
 // collection holds every message.
 
 #include <QString>
@@ -18,7 +18,7 @@ class SchemaLoader {
   static QString sourceSchemaFolder();
   static QString sourceDemoFolder();
 
-  // Every "*.sql" file of a folder or resource path, in name order.
+  // Every "*.sql" file of a folder or resource path, by leading number, then by name.
   static QStringList sqlFiles(const QString& folder);
 
   // On the embedded engine each file goes through the schema conversion; on a server it runs

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -46,6 +47,19 @@ TEST(SchemaLoader, FilesInNameOrderOneTransactionEach) {
   db::SchemaLoader::applyDemo(c, demo);
   EXPECT_EQ(count(c, QStringLiteral("T_CLI")), 2);
   EXPECT_EQ(c.transactionCount(), 0);
+}
+
+// The leading number is read as a number: a later area numbered from 100 up comes after 99, and the
+// account views' file (999) stays last; among equal numbers the name decides.
+TEST(SchemaLoader, FilesInTheOrderOfTheirLeadingNumber) {
+  const QString schema = testsupport::freshFolder(QStringLiteral("orden"));
+  for (const char* name : {"999_vistas.sql", "100_fiscal.sql", "99_final.sql", "9_base.sql", "57_b.sql",
+                           "57_a.sql", "0100_ceros.sql", "sin_numero.sql", "10_datos.SQL"})
+    write(schema, name, "");
+  QStringList names;
+  for (const QString& path : db::SchemaLoader::sqlFiles(schema)) names << QFileInfo(path).fileName();
+  EXPECT_EQ(names, (QStringList{"9_base.sql", "10_datos.SQL", "57_a.sql", "57_b.sql", "99_final.sql",
+                                "0100_ceros.sql", "100_fiscal.sql", "999_vistas.sql", "sin_numero.sql"}));
 }
 
 TEST(SchemaLoader, AFailingFileIsNamedAndLeavesNothing) {

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ struct AbridorDePrueba {
   ~AbridorDePrueba() { qputenv("PATH", antes); }
   QString argumentos() {
     const QString archivo = carpeta.filePath(QStringLiteral("xdg-open.args"));
-    for (int i = 0; i < 500 && !QFile::exists(archivo); ++i) QThread::msleep(10);
+    (void)QTest::qWaitFor([&] { return QFile::exists(archivo); }, 30000);  // the read below tells
     QFile f(archivo);
     const QString r = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<nada>");
     QFile::remove(archivo);

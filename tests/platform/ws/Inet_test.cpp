@@ -62,7 +62,7 @@ TEST(Inet, UnaDireccionRechazadaNoEnviaNadaYLevantaUnError) {
 
 TEST(Inet, ExecuteVuelveAntesDeLaRespuestaYElCuerpoViajaTalCual) {
   LocalHttpServer server;
-  server.script({500, "<r>hola</r>", 600});
+  server.script({500, "<r>hola</r>", 0, LocalHttpServer::Mode::Answer, true});
   ws::Inet inet;
   // Above 1 KiB libcurl would otherwise ask for "100-continue"; every byte value travels.
   QByteArray cuerpo(3000, 'a');
@@ -71,6 +71,7 @@ TEST(Inet, ExecuteVuelveAntesDeLaRespuestaYElCuerpoViajaTalCual) {
                QStringLiteral("Content-Type: multipart/form-data; boundary=xyz"));
   EXPECT_TRUE(inet.StillExecuting());
   EXPECT_TRUE(inet.GetChunk(10).isEmpty());  // nothing to read while it runs
+  server.release();
   ASSERT_TRUE(espera(inet));
 
   ASSERT_EQ(server.requests().size(), 1);

@@ -337,11 +337,14 @@ TEST(ReservaNumeroSorteo, DosConexionesNuncaTomanElMismoNumero) {
     otro = rt::CLng(rs.value(0)) - 1;
     rs.Close();
     tomado = true;
+    tomado.notify_one();
+    // Holds its reservation a while, so that the other one most likely finds it taken; the
+    // numbers below are the same either way.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     c.Execute(QStringLiteral("COMMIT TRANSACTION"));
     c.Close();
   });
-  while (!tomado) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  tomado.wait(false);
   const int32_t mio = k.acciones->ReservaNumeroSorteo(1);
   estacion.join();
   EXPECT_EQ(otro, 10);

@@ -36,7 +36,7 @@ TEST(PercepcionDemo, LaAgenciaDaLaAlicuotaYLosTotalesLaCobran) {
                  "<DFEServicioConsulta><contribuyentes><contribuyente><cuitContribuyente>20123456786</cuitContribuyente>"
                  "<alicuotaPercepcion>3.50</alicuotaPercepcion></contribuyente></contribuyentes>"
                  "<numeroComprobante>1</numeroComprobante></DFEServicioConsulta>",
-                 400});
+                 0, testsupport::LocalHttpServer::Mode::Answer, true});
   vouchertest::SesionDemo demo;
   voucher::RegistraClavesRentas();
   demo.db.execute(vouchertest::cfg(QStringLiteral("URLRentas"), server.url(QStringLiteral("/rentas"))) +
@@ -57,9 +57,21 @@ TEST(PercepcionDemo, LaAgenciaDaLaAlicuotaYLosTotalesLaCobran) {
   f.CampoCabecera(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
   data::estado<totals::EstadoTotales>().AlicuotaIIBB.clear();
 
+  // The server holds its answer until the wait window is seen up while the request is out.
   bool visible = false;
-  QTimer::singleShot(150, [&] { visible = voucher::frmStatusPeticionRentas::instancia().isVisible(); });
+  QTimer sondeo;
+  sondeo.setInterval(10);
+  QObject::connect(&sondeo, &QTimer::timeout, [&] {
+    if (server.requests().isEmpty() || !voucher::frmStatusPeticionRentas::existe() ||
+        !voucher::frmStatusPeticionRentas::instancia().isVisible())
+      return;
+    visible = true;
+    sondeo.stop();
+    server.release();
+  });
+  sondeo.start();
   f.reglas().VerificaAlicPerc();
+  sondeo.stop();
 
   EXPECT_TRUE(visible);
   EXPECT_EQ(str(data::estado<totals::EstadoTotales>().AlicuotaIIBB), "3,5");

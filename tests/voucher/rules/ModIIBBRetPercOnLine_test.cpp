@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ namespace {
 
 std::string str(const QString& s) { return s.toStdString(); }
 
-bool espera(const ws::Inet& inet) {
-  QDeadlineTimer fin(10000);
+bool espera(const ws::Inet& inet, int ms = 10000) {
+  QDeadlineTimer fin(ms);
   while (inet.StillExecuting() && !fin.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return !inet.StillExecuting();
 }
@@ -85,7 +86,7 @@ TEST(ConsultaRentas, DocumentoYNombreDelArchivo) {
 
 TEST(ConsultaRentas, LaPeticionLlegaByteAByteYVuelveEnSeguida) {
   LocalHttpServer server;
-  server.script({200, exito("3.50"), 400});
+  server.script({200, exito("3.50"), 0, LocalHttpServer::Mode::Answer, true});
   const QString usuario = QStringLiteral("usuarioñ");
   const QString clave = QStringLiteral("cláveñ 1");
   vouchertest::SesionVentas sesion(filasRentas(server.url(QStringLiteral("/rentas/consulta")), usuario, clave));
@@ -97,10 +98,11 @@ TEST(ConsultaRentas, LaPeticionLlegaByteAByteYVuelveEnSeguida) {
   ws::Inet inet;
   QString desde = QStringLiteral("01/3/2024"), hasta = QStringLiteral("31/3/2024"), cuit = QStringLiteral("20-12345678-6");
   voucher::ConsultaAlicuotaRentas(inet, desde, hasta, cuit);
-  EXPECT_TRUE(inet.StillExecuting());  // the server is still waiting to answer
+  EXPECT_TRUE(inet.StillExecuting());  // the server is still holding its answer
   EXPECT_EQ(str(desde), "20240301");
   EXPECT_EQ(str(hasta), "20240331");
   EXPECT_EQ(str(cuit), "20123456786");
+  server.release();
   ASSERT_TRUE(espera(inet));
 
   ASSERT_EQ(server.requests().size(), 1);
@@ -232,7 +234,7 @@ TEST(ConsultaRentas, UnEstado500ConCuerpoDeExitoEsUnExito) {
 // The demo's customer asked through the form's control while the wait window ticks.
 TEST(ConsultaRentas, ClienteDemoConLaVentanaDeEspera) {
   LocalHttpServer server;
-  server.script({200, exito("3.50"), 1300});
+  server.script({200, exito("3.50"), 0, LocalHttpServer::Mode::Answer, true});
   vouchertest::SesionDemo demo;
   demo.db.execute(filasRentas(server.url(), QStringLiteral("agente"), QStringLiteral("secreta")));
   const QString cuit = data::gDB().DatosTabla(QStringLiteral("Vt_Clientes"), QStringLiteral("C0001"),
@@ -247,9 +249,16 @@ TEST(ConsultaRentas, ClienteDemoConLaVentanaDeEspera) {
   auto& ventana = voucher::frmStatusPeticionRentas::instancia();
   ventana.PonMensaje(QStringLiteral("Solicitando Alícuota de IIBB"));
   ventana.Muestra();
-  ASSERT_TRUE(espera(f.Inet1));
+  // The answer waits for the window's first tick: the timer runs while the request does.
+  int ticks = 0;
+  const QMetaObject::Connection tic = QObject::connect(&ventana.Timer1, &QTimer::timeout, [&] {
+    if (++ticks == 1) server.release();
+  });
+  ASSERT_TRUE(espera(f.Inet1, 60000));
+  QObject::disconnect(tic);
   ventana.Unload();
-  EXPECT_GT(ventana.PuntosProgreso, 0);  // the timer ran while the request did
+  EXPECT_GT(ticks, 0);
+  EXPECT_GT(ventana.PuntosProgreso, 0);
 
   ASSERT_EQ(server.requests().size(), 1);
   EXPECT_EQ(server.requests().first().body, cuerpoEsperado("agente", "secreta", kDocumento, kHash));

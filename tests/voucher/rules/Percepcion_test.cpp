@@ -217,17 +217,27 @@ TEST(VerificaAlicPerc, LaConsultaPideElMesDelComprobanteConLaVentanaDeEspera) {
   } casos[] = {{"15/03/2024", "20240301", "20240331"}, {"10/02/2024", "20240201", "20240229"}};
   for (const auto& c : casos) {
     LocalHttpServer server;
-    server.script({200, exito("3.50"), 600});
+    server.script({200, exito("3.50"), 0, LocalHttpServer::Mode::Answer, true});
     Percepcion t;
     t.agencia(server);
     t.pon("Fecha", c.fecha);
+    // The server holds its answer until the window is seen up while the request is out.
     bool visible = false;
     QString mensaje;
-    QTimer::singleShot(300, [&] {
-      visible = voucher::frmStatusPeticionRentas::existe() && voucher::frmStatusPeticionRentas::instancia().isVisible();
-      if (visible) mensaje = voucher::frmStatusPeticionRentas::instancia().lblMensaje->text();
+    QTimer sondeo;
+    sondeo.setInterval(10);
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+      if (server.requests().isEmpty() || !voucher::frmStatusPeticionRentas::existe() ||
+          !voucher::frmStatusPeticionRentas::instancia().isVisible())
+        return;
+      visible = true;
+      mensaje = voucher::frmStatusPeticionRentas::instancia().lblMensaje->text();
+      sondeo.stop();
+      server.release();
     });
+    sondeo.start();
     t.corre();
+    sondeo.stop();
     EXPECT_TRUE(visible) << c.fecha;
     EXPECT_EQ(str(mensaje), "Solicitando Alícuota de IIBB");
     EXPECT_FALSE(voucher::frmStatusPeticionRentas::instancia().isVisible());
@@ -295,22 +305,29 @@ TEST(VerificaAlicPerc, ServidorMudoCuentaComoVacioYLasTeclasNoLleganANada) {
   Percepcion t;
   t.agencia(server);
   t.f.Inet1.setTimeouts(300, 1500);
+  // The window's dots tick faster than their half second, so that the wait holds several
+  // ticks; the test counts them. Keys typed at the first tick arrive during the wait.
+  auto& ventana = voucher::frmStatusPeticionRentas::instancia();
+  const int intervalo = ventana.Timer1.interval();
+  ventana.Timer1.setInterval(20);
   QLineEdit otra;
   int ticks = 0;
   QString puntos;
-  QTimer::singleShot(150, [&] {
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::postEvent(&otra, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-      QCoreApplication::postEvent(&otra, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+  const QMetaObject::Connection tic = QObject::connect(&ventana.Timer1, &QTimer::timeout, [&] {
+    if (++ticks == 1) {
+      for (int i = 0; i < 3; ++i) {
+        QCoreApplication::postEvent(&otra, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QCoreApplication::postEvent(&otra, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+      }
+    } else if (ticks == 2) {
+      puntos = ventana.lblProgress->text();  // the second tick's dots
     }
   });
-  QTimer::singleShot(1250, [&] {  // after the second tick
-    ++ticks;
-    puntos = voucher::frmStatusPeticionRentas::instancia().lblProgress->text();
-  });
   t.corre();
+  QObject::disconnect(tic);
+  ventana.Timer1.setInterval(intervalo);
   QCoreApplication::processEvents();
-  EXPECT_EQ(ticks, 1);          // timers ran during the wait
+  EXPECT_GE(ticks, 2);             // timers ran during the wait
   EXPECT_FALSE(puntos.isEmpty());  // and so did the dots
   EXPECT_EQ(str(otra.text()), "");
   EXPECT_TRUE(alicuota().isEmpty());

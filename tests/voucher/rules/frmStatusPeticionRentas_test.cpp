@@ -20,10 +20,18 @@ namespace {
 std::string str(const QString& s) { return s.toStdString(); }
 
 // A window of its own for each test: the program's one would carry the dots over.
+// The one an earlier test left is discarded before the new one is made; a discarded one is
+// unloaded (its timer stopped) and deleted at once, so that it ticks into no later test.
+void descartaYBorra() {
+  if (frmStatusPeticionRentas::existe()) frmStatusPeticionRentas::instancia().Unload();
+  frmStatusPeticionRentas::descarta();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct VentanaNueva {
-  VentanaNueva() { frmStatusPeticionRentas::descarta(); }
-  ~VentanaNueva() { frmStatusPeticionRentas::descarta(); }
-  frmStatusPeticionRentas& w = frmStatusPeticionRentas::instancia();
+  VentanaNueva() : w((descartaYBorra(), frmStatusPeticionRentas::instancia())) {}
+  ~VentanaNueva() { descartaYBorra(); }
+  frmStatusPeticionRentas& w;
 };
 
 }  // namespace
