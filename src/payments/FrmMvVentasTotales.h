@@ -239,6 +239,13 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void enfoca(QWidget* control);
   QLineEdit* caja(totals::CajaTotales caja) const;
   int estadoAceptado() const;
+  // Form_Load's sections, each a run of its steps.
+  void cargaConfiguracion(rt::StepRunner& paso);
+  void cargaImportesOriginales(rt::StepRunner& paso);
+  void cargaSolapasYGrillas(rt::StepRunner& paso);
+  void cargaCampos(rt::StepRunner& paso);
+  void cargaMediosDePago(rt::StepRunner& paso);
+  void cargaBotonesMedios(rt::StepRunner& paso);
 
   ComprobanteTotales& comprobante_;
   QString pCondicionIVA_;
