@@ -246,6 +246,17 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void cargaCampos(rt::StepRunner& paso);
   void cargaMediosDePago(rt::StepRunner& paso);
   void cargaBotonesMedios(rt::StepRunner& paso);
+  // CalcularTotales' stages, in their order.
+  void recargosDeTarjeta();
+  void descuentosMultiples();
+  void descuentosPorTipoYGlobal();
+  void netoGravado(bool ReCalcularNeto, rt::Money tasaGeneral, bool recargoSinIva, rt::Money& anticipo, rt::Money& NG,
+                   rt::Money (&NGk)[3]);
+  void netoNoGravado(bool recargoSinIva, rt::Money& anticipo);
+  void alicuotasEIva(bool CalcularIVA, rt::Money NG, const rt::Money (&NGk)[3]);
+  void otrosImportes();
+  void totalMostrado();
+  void anticipoEnRotulo();
 
   ComprobanteTotales& comprobante_;
   QString pCondicionIVA_;
