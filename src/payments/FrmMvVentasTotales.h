@@ -257,6 +257,17 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void otrosImportes();
   void totalMostrado();
   void anticipoEnRotulo();
+  // validaTotales' rules, in their order: each true when the field was its own.
+  struct CampoTotales;
+  bool reglaImportes(CampoTotales& c);
+  bool reglaTasas(CampoTotales& c);
+  bool reglaDescuentos(CampoTotales& c);
+  bool reglaImporteDescuento(CampoTotales& c);
+  bool reglaTotal(CampoTotales& c);
+  bool reglaNetos(CampoTotales& c);
+  bool reglaParcial(CampoTotales& c);
+  bool reglaCascada(CampoTotales& c);
+  void reglaSubtotales(CampoTotales& c);
 
   ComprobanteTotales& comprobante_;
   QString pCondicionIVA_;
