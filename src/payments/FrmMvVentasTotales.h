@@ -268,6 +268,13 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   bool reglaParcial(CampoTotales& c);
   bool reglaCascada(CampoTotales& c);
   void reglaSubtotales(CampoTotales& c);
+  // validaPago's cells, one each.
+  void pagoCuenta(const QString& texto, rt::StepRunner& paso);
+  void pagoImporte(const QString& texto, rt::StepRunner& paso);
+  void pagoClearing(const QString& texto, rt::StepRunner& paso);
+  void pagoComprobante(const QString& texto, rt::StepRunner& paso);
+  void pagoBanco(const QString& texto, rt::StepRunner& paso);
+  void pagoVencimiento(const QString& texto, rt::StepRunner& paso);
 
   ComprobanteTotales& comprobante_;
   QString pCondicionIVA_;
