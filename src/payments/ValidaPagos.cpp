@@ -13,6 +13,7 @@
 #include "data/Settings.h"
 #include "payments/MediosDePago.h"
 #include "payments/Rechazo.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -31,11 +32,7 @@ bool igual(const QString& campo, const char* nombre) {
   return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
 }
 
-QString valorDe(db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
-QString recortado(db::Recordset& rs, const char* campo) { return rt::Trim(valorDe(rs, campo)); }
 
 QString textoPlanoPago(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
 
@@ -74,9 +71,9 @@ void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLin
     QString cuenta = texto;
     if (!ValidaCuentaMedioPago(cuenta))
       rechazaValor(s, QStringLiteral("No esta Autorizado para utilizar este Medio de Pago"));
-    const QString codigo = recortado(rs, "Codigo");
-    const QString medio = recortado(rs, "MedioDePago");
-    const QString tipoVista = recortado(rs, "TipoVista");
+    const QString codigo = db::fieldText(rs, "Codigo", db::Blanks::Trimmed);
+    const QString medio = db::fieldText(rs, "MedioDePago", db::Blanks::Trimmed);
+    const QString tipoVista = db::fieldText(rs, "TipoVista", db::Blanks::Trimmed);
     const bool tarjeta = tipoVista.isEmpty() && igual(medio, "TJ");
     const rt::Value noPide = rs.value(QStringLiteral("NoPideDatosTarjeta"));
     const rt::Value moneda = rs.value(QStringLiteral("Moneda"));
@@ -87,7 +84,7 @@ void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLin
       return;
     }
     paso([&] {
-      pon(CM::Descripcion, recortado(rs, "Descripcion"));
+      pon(CM::Descripcion, db::fieldText(rs, "Descripcion", db::Blanks::Trimmed));
       pon(CM::AuxMedioDePago, medio);
     });
     paso([&] {
@@ -138,8 +135,8 @@ void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLin
         QString codigo, nombre;
         db::Recordset rs;
         if (common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), cpte, QStringLiteral("CODIGOOPCIONAL"), &rs)) {
-          codigo = valorDe(rs, "Codigo");
-          nombre = valorDe(rs, "Descripcion");
+          codigo = db::fieldText(rs, "Codigo");
+          nombre = db::fieldText(rs, "Descripcion");
         }
         QString socio = rt::Trim(celda(CM::SocioNro)), cupon = rt::Trim(celda(CM::CuponNro)),
                 cuotas = rt::Trim(celda(CM::Cuotas)), autorizacion = rt::Trim(celda(CM::Autorizacion)),
@@ -192,12 +189,12 @@ void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLin
     db::Recordset rs;
     if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(celda(CM::Cpte)), QStringLiteral("CodigoOpcional"), &rs))
       return;
-    const QString medio = valorDe(rs, "MedioDePago");
+    const QString medio = db::fieldText(rs, "MedioDePago");
     if (medio != QLatin1String("CH") && medio != QLatin1String("DB")) return;
     const QString banco = rt::Trim(celda(CM::CodBanco));
     const QString serie = rt::Trim(celda(CM::Serie));
     QString clave = serie + QStringLiteral("-") + texto;
-    if (valorDe(rs, "TipoVista") == QLatin1String("BC")) {
+    if (db::fieldText(rs, "TipoVista") == QLatin1String("BC")) {
       if (!accounting::ValidaRangoChequera(celda(CM::CodBanco), celda(CM::Serie), u.TextoADouble(texto), true))
         rechazaValor(s, QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
       if (accounting::ExisteChequeFirmado(accounting::ObtieneCuentasBanco(celda(CM::CodBanco), true, false), clave))
