@@ -13,6 +13,7 @@
 #include "data/Settings.h"
 #include "payments/MediosDePago.h"
 #include "payments/Rechazo.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -30,12 +31,6 @@ namespace {
 bool igual(const QString& campo, const char* nombre) {
   return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
 }
-
-QString valorDe(db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
-
-QString recortado(db::Recordset& rs, const char* campo) { return rt::Trim(valorDe(rs, campo)); }
 
 QString textoPlanoPago(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
 
@@ -86,9 +81,9 @@ void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) 
   QString cuenta = texto;
   if (!ValidaCuentaMedioPago(cuenta))
     rechazaValor(s, QStringLiteral("No esta Autorizado para utilizar este Medio de Pago"));
-  const QString codigo = recortado(rs, "Codigo");
-  const QString medio = recortado(rs, "MedioDePago");
-  const QString tipoVista = recortado(rs, "TipoVista");
+  const QString codigo = db::fieldText(rs, "Codigo", db::Blanks::Trimmed);
+  const QString medio = db::fieldText(rs, "MedioDePago", db::Blanks::Trimmed);
+  const QString tipoVista = db::fieldText(rs, "TipoVista", db::Blanks::Trimmed);
   const bool tarjeta = tipoVista.isEmpty() && igual(medio, "TJ");
   const rt::Value noPide = rs.value(QStringLiteral("NoPideDatosTarjeta"));
   const rt::Value moneda = rs.value(QStringLiteral("Moneda"));
@@ -99,7 +94,7 @@ void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) 
     return;
   }
   paso([&] {
-    l.pon(CM::Descripcion, recortado(rs, "Descripcion"));
+    l.pon(CM::Descripcion, db::fieldText(rs, "Descripcion", db::Blanks::Trimmed));
     l.pon(CM::AuxMedioDePago, medio);
   });
   paso([&] {
@@ -152,8 +147,8 @@ void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso)
       QString codigo, nombre;
       db::Recordset rs;
       if (common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), cpte, QStringLiteral("CODIGOOPCIONAL"), &rs)) {
-        codigo = valorDe(rs, "Codigo");
-        nombre = valorDe(rs, "Descripcion");
+        codigo = db::fieldText(rs, "Codigo");
+        nombre = db::fieldText(rs, "Descripcion");
       }
       QString socio = rt::Trim(l.celda(CM::SocioNro)), cupon = rt::Trim(l.celda(CM::CuponNro)),
               cuotas = rt::Trim(l.celda(CM::Cuotas)), autorizacion = rt::Trim(l.celda(CM::Autorizacion)),
@@ -210,12 +205,12 @@ void FrmMvVentasTotales::pagoComprobante(const QString& texto, rt::StepRunner&) 
   db::Recordset rs;
   if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(l.celda(CM::Cpte)), QStringLiteral("CodigoOpcional"), &rs))
     return;
-  const QString medio = valorDe(rs, "MedioDePago");
+  const QString medio = db::fieldText(rs, "MedioDePago");
   if (medio != QLatin1String("CH") && medio != QLatin1String("DB")) return;
   const QString banco = rt::Trim(l.celda(CM::CodBanco));
   const QString serie = rt::Trim(l.celda(CM::Serie));
   QString clave = serie + QStringLiteral("-") + texto;
-  if (valorDe(rs, "TipoVista") == QLatin1String("BC")) {
+  if (db::fieldText(rs, "TipoVista") == QLatin1String("BC")) {
     if (!accounting::ValidaRangoChequera(l.celda(CM::CodBanco), l.celda(CM::Serie), u.TextoADouble(texto), true))
       rechazaValor(s, QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
     if (accounting::ExisteChequeFirmado(accounting::ObtieneCuentasBanco(l.celda(CM::CodBanco), true, false), clave))

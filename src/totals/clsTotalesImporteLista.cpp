@@ -5,6 +5,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
@@ -53,11 +54,6 @@ bool verdadero(const db::Recordset& rs, const QString& campo) {
   return rt::toBool(v);
 }
 
-// Empty text for a null or a column the row lacks.
-QString textoCampo(const db::Recordset& rs, const QString& campo) {
-  if (!rs.hasField(campo)) return {};
-  return rt::toText(helper::utiles().ValorCampo(rs.value(campo)));
-}
 
 QString columnaPrecio(int16_t clase) {
   return clase == 0 ? QStringLiteral("COSTO") : QStringLiteral("PRECIO") + QString::number(clase);
@@ -159,7 +155,7 @@ rt::Money clsTotales::ImporteLista(const QString& IdLista, int16_t& ClasePR, con
         hayFila = !propio.EOF();
       });
       if (hayFila) {
-        paso([&] { codPro = textoCampo(*rs, QStringLiteral("IDARTICULOPROVEEDOR")); });
+        paso([&] { codPro = db::fieldText(*rs, QStringLiteral("IDARTICULOPROVEEDOR"), db::Blanks::Kept, db::Absent::ColumnEmpty); });
         // Dated offer: the first and last days are inside.
         paso([&] {
           const rt::Value& desde = rs->value(QStringLiteral("fhofertadesde"));
@@ -171,8 +167,8 @@ rt::Money clsTotales::ImporteLista(const QString& IdLista, int16_t& ClasePR, con
         });
         paso([&] {
           if (!MsFlexGrid) return;
-          escribe(CA::cantidadof2, textoCampo(*rs, QStringLiteral("cantidadof2")));
-          escribe(CA::cantidadof3, textoCampo(*rs, QStringLiteral("cantidadof3")));
+          escribe(CA::cantidadof2, db::fieldText(*rs, QStringLiteral("cantidadof2"), db::Blanks::Kept, db::Absent::ColumnEmpty));
+          escribe(CA::cantidadof3, db::fieldText(*rs, QStringLiteral("cantidadof3"), db::Blanks::Kept, db::Absent::ColumnEmpty));
         });
         // Quantity offers; the second break, when it applies too, decides.
         paso([&] {
@@ -299,7 +295,7 @@ rt::Money clsTotales::ImporteLista(const QString& IdLista, int16_t& ClasePR, con
         paso([&] { precio = common::RedondeaMoneda(importeCampo(maestro, columna)); });
         paso([&] {
           if (!entorno_.sesion.MultiplesMonedas) return;
-          const QString monedaMaestro = textoCampo(maestro, QStringLiteral("Moneda"));
+          const QString monedaMaestro = db::fieldText(maestro, QStringLiteral("Moneda"), db::Blanks::Kept, db::Absent::ColumnEmpty);
           if (!esMonedaExtranjera(monedaMaestro) || esMonedaExtranjera(MonedaCpte)) return;
           // A quotation of 0 or less would sell the article at nothing: the price stays.
           const Money cotizacion = entorno_.ObtieneCotizacion(monedaMaestro, fecha);
@@ -326,8 +322,8 @@ rt::Money clsTotales::ImporteLista(const QString& IdLista, int16_t& ClasePR, con
       });
       bool ventana = false;
       paso([&] {
-        const QString desde = textoCampo(*rs, QStringLiteral("FhDtoDesde"));
-        const QString hasta = textoCampo(*rs, QStringLiteral("FhDtoHasta"));
+        const QString desde = db::fieldText(*rs, QStringLiteral("FhDtoDesde"), db::Blanks::Kept, db::Absent::ColumnEmpty);
+        const QString hasta = db::fieldText(*rs, QStringLiteral("FhDtoHasta"), db::Blanks::Kept, db::Absent::ColumnEmpty);
         const rt::Value vd(desde), vh(hasta);
         if (rt::IsDate(vd) && rt::IsDate(vh)) {
           const QDateTime d = rt::CDate(vd), h = rt::CDate(vh), ahora = entorno_.FechaServidor();

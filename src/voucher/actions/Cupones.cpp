@@ -12,6 +12,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsImagenCampo.h"
@@ -71,9 +72,6 @@ void abre(const QString& sentencia, db::Recordset& rs) {
 
 bool hayFila(const db::Recordset& rs) { return rs.State() != 0 && !rs.EOF() && !rs.BOF(); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 int32_t entero(const rt::Value& v) { return v.isNull() || v.isEmpty() ? 0 : rt::CLng(v); }
 
@@ -170,7 +168,7 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
       gDB().CierraRecordset(rs);
       return false;
     }
-    sigue([&] { importe = rt::CDbl(rt::Value(helper::utiles().TextoACurrency(campo(rs, "IMPORTE")))); });
+    sigue([&] { importe = rt::CDbl(rt::Value(helper::utiles().TextoACurrency(db::fieldText(rs, "IMPORTE")))); });
     sigue([&] { literalFecha = db::dateLiteral(rt::CDate(rs.value(QStringLiteral("FECHA")))); });
     gDB().CierraRecordset(rs);
   }
@@ -203,7 +201,7 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
                QStringLiteral(" GROUP BY b.IDRUBRO"),
            rs);
     if (rs.State() != 0)
-      for (; !rs.EOF(); rs.MoveNext()) v->append(campo(rs, "valor").trimmed());
+      for (; !rs.EOF(); rs.MoveNext()) v->append(db::fieldText(rs, "valor").trimmed());
     gDB().CierraRecordset(rs);
     return *v;
   };
@@ -213,8 +211,8 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
     for (; !reglas.EOF() && !encontrada; reglas.MoveNext()) {
       sigue([&] {
         const int32_t condicion = entero(reglas.value(QStringLiteral("condicion")));
-        const QStringList lista = campo(reglas, "lista_condiciones").split(QLatin1Char(','));
-        if (helper::utiles().TextoACurrency(campo(reglas, "solo_vigencia")) == rt::Money::fromUnits(1)) {
+        const QStringList lista = db::fieldText(reglas, "lista_condiciones").split(QLatin1Char(','));
+        if (helper::utiles().TextoACurrency(db::fieldText(reglas, "solo_vigencia")) == rt::Money::fromUnits(1)) {
           encontrada = true;
         } else {
           for (const QString& v : valoresDe(condicion != 0))
@@ -226,8 +224,8 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
         if (!encontrada) return;
         Regla.Opcion = entero(reglas.value(QStringLiteral("opcion")));
         cantidad = entero(reglas.value(QStringLiteral("cantidad")));
-        Regla.Impresora = campo(reglas, "impresora");
-        Regla.Formulario = campo(reglas, "ruta_formulario");
+        Regla.Impresora = db::fieldText(reglas, "impresora");
+        Regla.Formulario = db::fieldText(reglas, "ruta_formulario");
         Regla.IdRegla = rt::CDbl(reglas.value(QStringLiteral("id")));
         if (Regla.Opcion == kOpcionSorteo) {
           const int64_t proximo = entero(reglas.value(QStringLiteral("cupon_proximo")));
@@ -314,7 +312,7 @@ void Acciones::CargaAuxCupones(int32_t IdImpreso, double IdRegla) {
     db::Recordset rs;
     abre(QStringLiteral("SELECT * FROM V_MV_PUNTOS_IMPRESOS WHERE ID=") + numero(rt::Value(IdImpreso)), rs);
     const bool hay = hayFila(rs);
-    if (hay) barra = campo(rs, "codigobarra").trimmed();
+    if (hay) barra = db::fieldText(rs, "codigobarra").trimmed();
     gDB().CierraRecordset(rs);
     if (!hay) return;
   }
@@ -329,7 +327,7 @@ void Acciones::ObtieneLogoCupon(double IdRegla) {
   {
     db::Recordset rs;
     abre(QStringLiteral("SELECT * FROM TA_LOGOS WHERE LTRIM(RTRIM(IDLOGO)) = 'LOGOEMPRESA'"), rs);
-    if (hayFila(rs)) ruta = campo(rs, "ruta");
+    if (hayFila(rs)) ruta = db::fieldText(rs, "ruta");
     if (!ruta.isEmpty() && !common::VerificaArchivo(ruta)) ruta.clear();
     gDB().CierraRecordset(rs);
   }

@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -41,10 +42,6 @@ bool tipoEs(const QString& tc, std::initializer_list<const char*> tipos) {
   return false;
 }
 
-QString textoCampo(const db::Recordset& rs, const char* campo) {
-  const rt::Value& v = rs.value(QLatin1String(campo));
-  return v.isNull() || v.isEmpty() ? QString() : rt::toText(v);
-}
 
 // Left-justified in `ancho` characters: blanks added on the right, a longer text cut.
 QString justifica(const QString& texto, int ancho) { return texto.leftJustified(ancho, QLatin1Char(' '), true); }
@@ -161,9 +158,9 @@ bool Acciones::DatosRepartoGrabacion() {
     if (gDB().ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), transporte, QStringLiteral("CODIGO"), &rs)) {
       // The carrier's name and address replace whatever the lines held; the driver stays.
       if (campo(0).text().isEmpty()) campo(0).setText(campoGrabacion(form, "Fecha"));
-      campo(1).setText(textoCampo(rs, "razon_social"));
-      campo(2).setText((textoCampo(rs, "Calle").trimmed() + QStringLiteral(" ") + textoCampo(rs, "Numero").trimmed() +
-                        QStringLiteral("  ") + textoCampo(rs, "Localidad").trimmed())
+      campo(1).setText(db::fieldText(rs, "razon_social"));
+      campo(2).setText((db::fieldText(rs, "Calle").trimmed() + QStringLiteral(" ") + db::fieldText(rs, "Numero").trimmed() +
+                        QStringLiteral("  ") + db::fieldText(rs, "Localidad").trimmed())
                            .left(100));
       campo(4).setText(zonaCliente());
     } else {

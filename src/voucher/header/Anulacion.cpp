@@ -8,6 +8,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -25,9 +26,6 @@ bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1
 
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 QString textoCaja(FrmMvVentas& form, const char* campo) {
   QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
@@ -42,7 +40,7 @@ bool TieneCae(const QString& TC, const QString& IdComprobante) {
                 q(helper::utiles().AjustaCodigo(TC.trimmed(), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") + q(IdComprobante);
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   bool cae = false;
-  for (; rs.State() != 0 && !rs.EOF() && !cae; rs.MoveNext()) cae = !campo(rs, "CAE").trimmed().isEmpty();
+  for (; rs.State() != 0 && !rs.EOF() && !cae; rs.MoveNext()) cae = !db::fieldText(rs, "CAE").trimmed().isEmpty();
   base.CierraRecordset(rs);
   return cae;
 }
@@ -127,7 +125,7 @@ bool Cabecera::AnulacionCompleta(const QString& TC, const QString& Sucursal, con
                 QStringLiteral(" ");
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext())
-    d.Aplicaciones.push_back({campo(rs, "TC"), campo(rs, "Sucursal"), campo(rs, "Numero"), campo(rs, "Letra")});
+    d.Aplicaciones.push_back({db::fieldText(rs, "TC"), db::fieldText(rs, "Sucursal"), db::fieldText(rs, "Numero"), db::fieldText(rs, "Letra")});
   base.CierraRecordset(rs);
 
   const QString script = relaciones::ScriptAnulacion(d);

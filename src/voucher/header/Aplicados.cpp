@@ -8,6 +8,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -38,9 +39,6 @@ bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1
 
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 QString textoCaja(FrmMvVentas& form, const char* campo) {
   QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
@@ -102,14 +100,14 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
     return;
   }
 
-  const QString tc = campo(Lrcs, "TC");
+  const QString tc = db::fieldText(Lrcs, "TC");
   if (form.lblTC) form.lblTC->setText(tc);
   const rt::Value anulada = Lrcs.value(QStringLiteral("anulada"));
-  if (!anulada.isNull() && !campo(Lrcs, "anulada").trimmed().isEmpty() && rt::toBool(anulada)) {
+  if (!anulada.isNull() && !db::fieldText(Lrcs, "anulada").trimmed().isEmpty() && rt::toBool(anulada)) {
     Mensaje = QStringLiteral("La Factura ya fue anulada!!!");
     estado.mErrorValidacion = true;
   }
-  if (campo(Lrcs, "Cuenta").trimmed().compare(textoCaja(form, "CUENTA").trimmed(), Qt::CaseInsensitive) != 0) {
+  if (db::fieldText(Lrcs, "Cuenta").trimmed().compare(textoCaja(form, "CUENTA").trimmed(), Qt::CaseInsensitive) != 0) {
     Mensaje = QStringLiteral("La Factura informada no pertenece al Cliente Informado");
     estado.mErrorValidacion = true;
   }
@@ -122,7 +120,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
                                 "puede continuar"),
                  ui::vbOKOnly + ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
   }
-  estado.PorcDescuento = u.TextoADouble(campo(Lrcs, "PORCDESCUENTO1"));
+  estado.PorcDescuento = u.TextoADouble(db::fieldText(Lrcs, "PORCDESCUENTO1"));
 
   if (Mensaje.isEmpty() && !estado.mRevalidando) {
     const QString base_tc = form.tipos().FNTC().trimmed();
@@ -172,7 +170,7 @@ void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
        rs);
   QVector<relaciones::AplicacionRecibida> aplicantes;
   for (; hayFila(rs); rs.MoveNext())
-    aplicantes.push_back({campo(rs, "TC"), campo(rs, "Sucursal"), campo(rs, "Numero"), campo(rs, "Letra")});
+    aplicantes.push_back({db::fieldText(rs, "TC"), db::fieldText(rs, "Sucursal"), db::fieldText(rs, "Numero"), db::fieldText(rs, "Letra")});
   data::gDB().CierraRecordset(rs);
   const bool aplicado = !aplicantes.isEmpty();
   if (aplicado) Mensaje = relaciones::MensajeAplicados(aplicantes);
@@ -183,8 +181,8 @@ void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
     data::gDB().CierraRecordset(pedido);
     return;
   }
-  const QString unegocio = campo(pedido, "UNegocio");
-  const QString cuenta = campo(pedido, "Cuenta").trimmed();
+  const QString unegocio = db::fieldText(pedido, "UNegocio");
+  const QString cuenta = db::fieldText(pedido, "Cuenta").trimmed();
   data::gDB().CierraRecordset(pedido);
 
   if (aplicado) {

@@ -9,6 +9,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -34,9 +35,6 @@ void pasoSilencioso(F&& paso) {
   }
 }
 
-QString textoDe(const db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
@@ -50,17 +48,17 @@ bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b),
 void Precios::AchicoCampoValida1(db::Recordset& LrcsTemp, const QString& UdBase) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
-  pasoSilencioso([&] { g.setTextMatrix(r, col::UD, rt::Trim(textoDe(LrcsTemp, "IdUnidad"))); });
-  pasoSilencioso([&] { g.setTextMatrix(r, col::Presentacion, rt::Trim(textoDe(LrcsTemp, "Presentacion"))); });
+  pasoSilencioso([&] { g.setTextMatrix(r, col::UD, rt::Trim(db::fieldText(LrcsTemp, "IdUnidad"))); });
+  pasoSilencioso([&] { g.setTextMatrix(r, col::Presentacion, rt::Trim(db::fieldText(LrcsTemp, "Presentacion"))); });
   pasoSilencioso([&] {
-    const QString tipo = data::gDB().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), textoDe(LrcsTemp, "idTipo"),
+    const QString tipo = data::gDB().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), db::fieldText(LrcsTemp, "idTipo"),
                                                 QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), rt::Value(int32_t(8)),
                                                 QString(), true, false);
     g.setTextMatrix(r, col::Marca, tipo);
   });
   pasoSilencioso([&] {
     if (rt::Trim(UdBase).isEmpty()) {
-      g.setTextMatrix(r, col::IdUnidadBase, textoDe(LrcsTemp, "IdUnidad"));
+      g.setTextMatrix(r, col::IdUnidadBase, db::fieldText(LrcsTemp, "IdUnidad"));
     } else {
       // The line's prices then refer to the base unit.
       g.setTextMatrix(r, col::IdUnidadBase, UdBase);

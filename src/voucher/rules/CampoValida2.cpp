@@ -12,6 +12,7 @@
 #include "data/Session.h"
 #include "lookup/Cuit.h"
 #include "lookup/Periodos.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
@@ -50,9 +51,6 @@ constexpr const char* kPuntosElectronicos[] = {"PV_eFacturaCredito", "PV_EFACTUR
 
 QString literal(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
-QString textoDe(const db::Recordset& rs, const char* columna) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(columna))));
-}
 
 }  // namespace
 
@@ -133,20 +131,20 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
           if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGO"), &rs)) {
             if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGOOPCIONAL"), &rs))
               rechaza(Mensaje, QStringLiteral("Codigo de Cuenta Inexistente "));
-            Texto.setText(textoDe(rs, "Codigo"));
+            Texto.setText(db::fieldText(rs, "Codigo"));
             Valor = Texto.text();
           }
           if (!lookup::CuentaHabilitadaUsuario(Session::current().UsuarioLogeado, Valor))
             rechaza(Mensaje, QStringLiteral("La Cuenta: ") + Valor + QStringLiteral(" está reservada."));
-          if (rt::Val(textoDe(rs, "Titulo")) == 1)
+          if (rt::Val(db::fieldText(rs, "Titulo")) == 1)
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no Imputable"));
-          if (!textoDe(rs, "TipoVista").isEmpty())
+          if (!db::fieldText(rs, "TipoVista").isEmpty())
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
                                             "Proveedor o de Bancos"));
-          if (!textoDe(rs, "MedioDePago").isEmpty())
+          if (!db::fieldText(rs, "MedioDePago").isEmpty())
             rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como "
                                             "medios de pago"));
-          if (form.LblImputacion) form.LblImputacion->setText(textoDe(rs, "Descripcion"));
+          if (form.LblImputacion) form.LblImputacion->setText(db::fieldText(rs, "Descripcion"));
         });
       } else if (es(Campo, "CLASEPR")) {
         paso([&] {
@@ -159,7 +157,7 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
             if (!common::BuscaEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + Valor.trimmed(),
                                       QStringLiteral("CLAVE"), &rs))
               rechaza(Mensaje, QStringLiteral("La clase informada no existe!!!"));
-            if (nombre) nombre->setText(textoDe(rs, "Valor").trimmed());
+            if (nombre) nombre->setText(db::fieldText(rs, "Valor").trimmed());
           } else if (nombre) {
             nombre->setText(QStringLiteral("Costo"));
           }

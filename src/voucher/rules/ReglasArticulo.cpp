@@ -7,6 +7,7 @@
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -29,9 +30,6 @@ rt::Value valorArticulo(db::Recordset& rs, const char* nombre) {
   return rs.value(n);
 }
 
-QString textoArticulo(db::Recordset& rs, const char* nombre) {
-  return rt::CStr(helper::utiles().ValorCampo(valorArticulo(rs, nombre)));
-}
 
 constexpr ui::FlexGrid::OleColor kBlanco = 0xFFFFFF;
 constexpr ui::FlexGrid::OleColor kNegro = 0;
@@ -73,7 +71,7 @@ void Reglas::CampoValida4(db::Recordset& LrcsTemp) {
   namespace col = common::ColArticulo;
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
-  const QString mide = textoArticulo(LrcsTemp, "pidemedidas");
+  const QString mide = db::fieldText(LrcsTemp, "pidemedidas", db::Blanks::Kept, db::Absent::Empty);
   g.setTextMatrix(r, col::PideMedidas,
                   mide.trimmed().isEmpty() ? QStringLiteral("0")
                                            : (common::TextoABooleano(mide, true) ? QStringLiteral("1") : QStringLiteral("0")));
@@ -87,9 +85,9 @@ void Reglas::CampoValida4(db::Recordset& LrcsTemp) {
     pinta(col::Espesor, kBlanco);
     pinta(col::Ancho, kBlanco);
   } else {
-    g.setTextMatrix(r, col::Espesor, textoArticulo(LrcsTemp, "Espesor"));
-    g.setTextMatrix(r, col::Ancho, textoArticulo(LrcsTemp, "Ancho"));
-    g.setTextMatrix(r, col::AuxCoeficiente, textoArticulo(LrcsTemp, "Largo"));
+    g.setTextMatrix(r, col::Espesor, db::fieldText(LrcsTemp, "Espesor", db::Blanks::Kept, db::Absent::Empty));
+    g.setTextMatrix(r, col::Ancho, db::fieldText(LrcsTemp, "Ancho", db::Blanks::Kept, db::Absent::Empty));
+    g.setTextMatrix(r, col::AuxCoeficiente, db::fieldText(LrcsTemp, "Largo", db::Blanks::Kept, db::Absent::Empty));
     pinta(col::Espesor, kNegro);
     pinta(col::Ancho, kNegro);
     const QString unidad = g.TextMatrix(r, col::UD).trimmed();

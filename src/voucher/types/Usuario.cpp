@@ -10,6 +10,7 @@
 #include "data/FormSetup.h"
 #include "data/Frm_LoginV.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
@@ -37,9 +38,6 @@ void paso(F&& f) {
   }
 }
 
-QString textoCampo(const db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 // A right: its column true or null grants it; a column that cannot be read refuses it.
 bool derecho(const db::Recordset& rs, const char* campo) {
@@ -74,18 +72,18 @@ void Tipos::DatosUsuario() {
     estado.PermiteRecargos = false;
   } else {
     paso([&] { cambio->setToolTip(QStringLiteral("Usuario: ") + nombre); });
-    paso([&] { estado.VendedorUsuario = textoCampo(rs, "IdVendedor"); });
+    paso([&] { estado.VendedorUsuario = db::fieldText(rs, "IdVendedor"); });
     estado.PermiteModificarPrecio = derecho(rs, "V_ModificaPrecio");
     estado.PermiteCantidadNegativa = derecho(rs, "V_CantidadNegativa");
     estado.PermiteDescuentos = derecho(rs, "V_Descuentos");
     estado.PermiteRecargos = derecho(rs, "V_Recargos");
-    paso([&] { s.IdCaja = textoCampo(rs, "IdCaja"); });
+    paso([&] { s.IdCaja = db::fieldText(rs, "IdCaja"); });
     paso([&] {
       const rt::Value& v = rs.value(QStringLiteral("V_ModificaArtLuegoDeCargado"));
       estado.ModificaArtLuegoDeCargado = v.isNull() || rt::toBool(v);
     });
     paso([&] {
-      const QString deposito = textoCampo(rs, "IdDeposito");
+      const QString deposito = db::fieldText(rs, "IdDeposito");
       if (!deposito.isEmpty())
         if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("IdDeposito"))) caja->setText(deposito.trimmed());
     });

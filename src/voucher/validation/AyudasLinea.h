@@ -1,25 +1,19 @@
 #pragma once
 // Small readings shared by the article line's rules of the field validation.
 
-#include "platform/db/Recordset.h"
+#include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 namespace voucher::lineas {
 
 inline bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-// A column of a row as text; a null, a missing column or no row read as empty.
-inline QString campo(db::Recordset& rs, const char* nombre) {
-  const QString n = QLatin1String(nombre);
-  if (rs.State() == 0 || rs.EOF() || !rs.hasField(n)) return QString();
-  return rt::CStr(helper::utiles().ValorCampo(rs.value(n)));
-}
 
 inline bool marcada(const QCheckBox* c) { return c && c->isChecked(); }
 

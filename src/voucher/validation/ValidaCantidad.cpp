@@ -84,8 +84,8 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
       db::Recordset rs;
       base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
       if (rs.State() != 0 && !rs.EOF()) {
-        const QString id = lineas::campo(rs, "id"), pedido = lineas::campo(rs, "IDCOMPROBANTE"),
-                      pedida = lineas::campo(rs, "Cantidad");
+        const QString id = db::fieldText(rs, "id", db::Blanks::Kept, db::Absent::Empty), pedido = db::fieldText(rs, "IDCOMPROBANTE", db::Blanks::Kept, db::Absent::Empty),
+                      pedida = db::fieldText(rs, "Cantidad", db::Blanks::Kept, db::Absent::Empty);
         base.CierraRecordset(rs);
         const int respuesta = ui::MsgBox(QStringLiteral("El articulo ") + celda(col::IdArticulo).trimmed() +
                                              QStringLiteral(" ha sido solicitado en el") + QStringLiteral("\r\n") +
