@@ -16,6 +16,9 @@
 namespace ui {
 class FlexGrid;
 }
+namespace rt {
+class StepRunner;
+}
 #include <cstdint>
 
 namespace voucher {
@@ -59,6 +62,9 @@ class Grabacion : public Subsistema {
   virtual void ActualizarDatos();
   // Its first step: the pre-save checks and the save values. False: the save ends (refused).
   virtual bool ValoresIniciales();
+  // Its part for an electronic credit or debit note: the invoice it applies to. False: the save
+  // ends.
+  bool ComprobanteAplicadoElectronico(rt::StepRunner& paso);
   // The later steps of the save (save/ActualizarDatos.cpp): the companion statements, the sales
   // and collection entries with their balance checks, the batch in one transaction judged by
   // the connection's errors, the electronic authorisation before the commit, the steps after it
