@@ -94,6 +94,62 @@ void Tipos::SeleccionaTC(int indice) {
   form.cabecera().CmbTC_Click();
 }
 
+// The distribution box: shown for a stock issue or, when configured, a credit note.
+void Tipos::CajaReparto(const QString& tc) {
+  const bool repartos = CfgEsSi(Cfg(QStringLiteral("UsaModuloRepartos")));
+  const bool fijar = CfgEsSi(Cfg(QStringLiteral("FijarEgresoPorReparto")));
+  const auto muestraReparto = [&] {
+    form.ChkReparto->setVisible(true);
+    if (fijar) {
+      form.ChkReparto->setChecked(true);
+      form.ChkReparto->setEnabled(false);
+    } else {
+      form.ChkReparto->setEnabled(true);
+    }
+  };
+  const auto ocultaReparto = [&] {
+    form.ChkReparto->setChecked(false);
+    form.ChkReparto->setVisible(false);
+  };
+  if (form.cabecera().EsEgresoStock(tc)) {
+    if (!repartos)
+      ocultaReparto();
+    else
+      muestraReparto();
+  } else if (CfgEsSi(Cfg(QStringLiteral("IncluirEnRepartoNC"))) && (es(tc, "NCFP") || es(tc, "NC")) && repartos) {
+    muestraReparto();
+  } else {
+    ocultaReparto();
+  }
+}
+
+// The credit-note password, once per voucher. False: the routine ends there.
+bool Tipos::ClaveNotaCredito(const QString& tc) {
+  if ((es(tc, "NCFP") || es(tc, "NC")) && estado.ClaveNCDada.isEmpty() && !estado.ClaveCancelar.isEmpty() &&
+      estado.PedirClaveNC) {
+    if (estado.mRevalidando) return false;
+    QString texto;
+    estado.PidiendoClave = true;
+    const bool acepto = PideClave(texto);
+    estado.PidiendoClave = false;
+    if (acepto) {
+      const bool valida = claves::VerificaClaveCancelar(texto, estado.ClaveCancelar);
+      if (valida) {
+        estado.ClaveNCDada = texto.trimmed();
+        claves::BorraTexto(texto);
+      } else {
+        claves::BorraTexto(texto);
+        ui::MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical, QStringLiteral("ATENCION"));
+        form.cabecera().MnuComprobante1_Click(0);
+        return false;
+      }
+    } else {
+      form.cabecera().MnuComprobante1_Click(0);
+    }
+  }
+  return true;
+}
+
 void Tipos::DetalleAplicacion() {
   Session& sesion = Session::current();
   const QString tc = FNTC();
@@ -132,32 +188,7 @@ void Tipos::DetalleAplicacion() {
   const bool exentos = (es(tc, "NCFP") || es(tc, "FP")) && !estado.RobaIvaProforma;
   for (QCheckBox* c : {form.ChkServiciosExentos, form.ChkInsumosExentos, form.ChkOtrosExentos}) c->setChecked(exentos);
 
-  // Distribution box.
-  const bool repartos = CfgEsSi(Cfg(QStringLiteral("UsaModuloRepartos")));
-  const bool fijar = CfgEsSi(Cfg(QStringLiteral("FijarEgresoPorReparto")));
-  const auto muestraReparto = [&] {
-    form.ChkReparto->setVisible(true);
-    if (fijar) {
-      form.ChkReparto->setChecked(true);
-      form.ChkReparto->setEnabled(false);
-    } else {
-      form.ChkReparto->setEnabled(true);
-    }
-  };
-  const auto ocultaReparto = [&] {
-    form.ChkReparto->setChecked(false);
-    form.ChkReparto->setVisible(false);
-  };
-  if (form.cabecera().EsEgresoStock(tc)) {
-    if (!repartos)
-      ocultaReparto();
-    else
-      muestraReparto();
-  } else if (CfgEsSi(Cfg(QStringLiteral("IncluirEnRepartoNC"))) && (es(tc, "NCFP") || es(tc, "NC")) && repartos) {
-    muestraReparto();
-  } else {
-    ocultaReparto();
-  }
+  CajaReparto(tc);
 
   if (QAction* toma = form.TBPedidos->findChild<QAction*>(QStringLiteral("TomaPedido"))) toma->setEnabled(es(tc, "NP"));
 
@@ -219,29 +250,7 @@ void Tipos::DetalleAplicacion() {
     form.LblDestinoDefault->setText(QStringLiteral("Destino: ") + destino);
   }
 
-  // The credit-note password, once per voucher.
-  if ((es(tc, "NCFP") || es(tc, "NC")) && estado.ClaveNCDada.isEmpty() && !estado.ClaveCancelar.isEmpty() &&
-      estado.PedirClaveNC) {
-    if (estado.mRevalidando) return;
-    QString texto;
-    estado.PidiendoClave = true;
-    const bool acepto = PideClave(texto);
-    estado.PidiendoClave = false;
-    if (acepto) {
-      const bool valida = claves::VerificaClaveCancelar(texto, estado.ClaveCancelar);
-      if (valida) {
-        estado.ClaveNCDada = texto.trimmed();
-        claves::BorraTexto(texto);
-      } else {
-        claves::BorraTexto(texto);
-        ui::MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical, QStringLiteral("ATENCION"));
-        form.cabecera().MnuComprobante1_Click(0);
-        return;
-      }
-    } else {
-      form.cabecera().MnuComprobante1_Click(0);
-    }
-  }
+  if (!ClaveNotaCredito(tc)) return;
 
   if (!estado.mRevalidando) form.grabacion().AsignarNumeroComprobante(false);
 }
