@@ -76,6 +76,36 @@ QString LetraComprobante(const EntradaLetra& e) {
   return letra;
 }
 
+// The letter of the voucher type for the company's and the customer's VAT conditions.
+QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, bool interna) {
+  helper::ClsUtiles& u = helper::utiles();
+  EstadoVentas& m = modulo();
+  EntradaLetra e;
+  e.CondicionIVAEmpresa = estado.CondicionIVAEmpresa;
+  e.CondicionIVACliente = condicion;
+  e.TC = tc;
+  e.RemitoTR = estado.RemitoTR;
+  e.Interna = interna;
+  e.Exportacion = m.gEsElectronica && m.gEsExportacion;
+  e.TransferenciaX = estado.RemitoTransferencia && CfgEsSi(Cfg(QStringLiteral("RemitosTransferenciaX")));
+  if (esUnoDe(tc, {"FC", "NC", "ND"})) {
+    const QString unidad = form.LblUneg ? form.LblUneg->text().trimmed() : QString();
+    if (unidad.isEmpty()) {
+      e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
+    } else {
+      const QString ajustada = u.AjustaCodigo(unidad, 4);
+      e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
+                                  rt::Value(int32_t(8)), QStringLiteral("UNEGOCIO=") + literal(ajustada));
+      if (e.Letras.trimmed().isEmpty())
+        e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
+                                    rt::Value(int32_t(8)), QStringLiteral("(UNEGOCIO='' OR UNEGOCIO IS NULL)"));
+    }
+  } else if (esUnoDe(tc, {"RM", "NP", "TK", "FP"})) {
+    e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
+  }
+  return LetraComprobante(e);
+}
+
 void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
   Session& sesion = Session::current();
   helper::ClsUtiles& u = helper::utiles();
@@ -122,32 +152,7 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
     if (tc.isEmpty()) return;
     EstadoVentas& m = modulo();
     interna = estado.EsRemitoOProformaContado && esUnoDe(tc, {"RM", "FP"});
-    paso([&] {
-      EntradaLetra e;
-      e.CondicionIVAEmpresa = estado.CondicionIVAEmpresa;
-      e.CondicionIVACliente = condicion;
-      e.TC = tc;
-      e.RemitoTR = estado.RemitoTR;
-      e.Interna = interna;
-      e.Exportacion = m.gEsElectronica && m.gEsExportacion;
-      e.TransferenciaX = estado.RemitoTransferencia && CfgEsSi(Cfg(QStringLiteral("RemitosTransferenciaX")));
-      if (esUnoDe(tc, {"FC", "NC", "ND"})) {
-        const QString unidad = form.LblUneg ? form.LblUneg->text().trimmed() : QString();
-        if (unidad.isEmpty()) {
-          e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
-        } else {
-          const QString ajustada = u.AjustaCodigo(unidad, 4);
-          e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
-                                      rt::Value(int32_t(8)), QStringLiteral("UNEGOCIO=") + literal(ajustada));
-          if (e.Letras.trimmed().isEmpty())
-            e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
-                                        rt::Value(int32_t(8)), QStringLiteral("(UNEGOCIO='' OR UNEGOCIO IS NULL)"));
-        }
-      } else if (esUnoDe(tc, {"RM", "NP", "TK", "FP"})) {
-        e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
-      }
-      letra = LetraComprobante(e);
-    });
+    paso([&] { letra = LetraDelTipo(tc, condicion, interna); });
     if (interna) {
       paso([&] {
         sucursal = QStringLiteral("9999");

@@ -33,6 +33,8 @@ class Grabacion : public Subsistema {
 
   // ---- Number (save/AsignarNumero.cpp) ----
   virtual void AsignarNumeroComprobante(bool Reasignar);
+  // Its letter: the type's letters for the two VAT conditions.
+  QString LetraDelTipo(const QString& tc, const QString& condicion, bool interna);
 
   // ---- Small helpers (save/GrabarAyudas.cpp) ----
   // The form's shared recordset on the first row of the table.
