@@ -258,16 +258,16 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void totalMostrado();
   void anticipoEnRotulo();
   // validaTotales' rules, in their order: each true when the field was its own.
-  struct CampoTotales;
-  bool reglaImportes(CampoTotales& c);
-  bool reglaTasas(CampoTotales& c);
-  bool reglaDescuentos(CampoTotales& c);
-  bool reglaImporteDescuento(CampoTotales& c);
-  bool reglaTotal(CampoTotales& c);
-  bool reglaNetos(CampoTotales& c);
-  bool reglaParcial(CampoTotales& c);
-  bool reglaCascada(CampoTotales& c);
-  void reglaSubtotales(CampoTotales& c);
+  struct CampoEnValidacion;
+  bool reglaImportes(CampoEnValidacion& c);
+  bool reglaTasas(CampoEnValidacion& c);
+  bool reglaDescuentos(CampoEnValidacion& c);
+  bool reglaImporteDescuento(CampoEnValidacion& c);
+  bool reglaTotal(CampoEnValidacion& c);
+  bool reglaNetos(CampoEnValidacion& c);
+  bool reglaParcial(CampoEnValidacion& c);
+  bool reglaCascada(CampoEnValidacion& c);
+  void reglaSubtotales(CampoEnValidacion& c);
   // validaPago's cells, one each.
   void pagoCuenta(const QString& texto, rt::StepRunner& paso);
   void pagoImporte(const QString& texto, rt::StepRunner& paso);

@@ -73,7 +73,7 @@ void FrmMvVentasTotales::CampoValida(QLineEdit& caja) {
 }
 
 // The field being checked and what its rules share.
-struct FrmMvVentasTotales::CampoTotales {
+struct FrmMvVentasTotales::CampoEnValidacion {
   FrmMvVentasTotales& w;
   const QString& f;
   const QString& texto;
@@ -96,14 +96,14 @@ struct FrmMvVentasTotales::CampoTotales {
 
 void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, QLineEdit& caja, bool netosEditados,
                                        rt::StepRunner& paso) {
-  CampoTotales c{*this, f, texto, caja, netosEditados, paso};
+  CampoEnValidacion c{*this, f, texto, caja, netosEditados, paso};
   if (reglaImportes(c) || reglaTasas(c) || reglaDescuentos(c) || reglaImporteDescuento(c) || reglaTotal(c) ||
       reglaNetos(c) || reglaParcial(c) || reglaCascada(c))
     return;
   reglaSubtotales(c);
 }
 
-bool FrmMvVentasTotales::reglaImportes(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaImportes(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const QString& f = c.f;
   const Money monto = c.monto;
@@ -134,7 +134,7 @@ bool FrmMvVentasTotales::reglaImportes(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaTasas(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaTasas(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const QString& f = c.f;
   const QString& texto = c.texto;
@@ -173,7 +173,7 @@ bool FrmMvVentasTotales::reglaTasas(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaDescuentos(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaDescuentos(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const helper::ClsUtiles& u = helper::utiles();
   const QString& f = c.f;
@@ -233,7 +233,7 @@ bool FrmMvVentasTotales::reglaDescuentos(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaImporteDescuento(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaImporteDescuento(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const helper::ClsUtiles& u = helper::utiles();
   const QString& f = c.f;
@@ -256,7 +256,7 @@ bool FrmMvVentasTotales::reglaImporteDescuento(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaTotal(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaTotal(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const QString& f = c.f;
   const QString& texto = c.texto;
@@ -272,7 +272,7 @@ bool FrmMvVentasTotales::reglaTotal(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaNetos(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaNetos(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const QString& f = c.f;
   const Money monto = c.monto;
@@ -302,7 +302,7 @@ bool FrmMvVentasTotales::reglaNetos(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaParcial(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaParcial(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const QString& f = c.f;
   const Money monto = c.monto;
@@ -320,7 +320,7 @@ bool FrmMvVentasTotales::reglaParcial(CampoTotales& c) {
   return false;
 }
 
-bool FrmMvVentasTotales::reglaCascada(CampoTotales& c) {
+bool FrmMvVentasTotales::reglaCascada(CampoEnValidacion& c) {
   EstadoTotales& s = estado;
   const helper::ClsUtiles& u = helper::utiles();
   const QString& f = c.f;
@@ -336,7 +336,7 @@ bool FrmMvVentasTotales::reglaCascada(CampoTotales& c) {
   return false;
 }
 
-void FrmMvVentasTotales::reglaSubtotales(CampoTotales& c) {
+void FrmMvVentasTotales::reglaSubtotales(CampoEnValidacion& c) {
   const QString& f = c.f;
   const Money monto = c.monto;
   // Rule J: the per-kind subtotals, typed on the purchase side.

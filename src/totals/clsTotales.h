@@ -237,6 +237,7 @@ class clsTotales {
   static rt::Money ImporteMenosPorcDto(rt::Money Importe, double PorcDto);
 
  private:
+  struct PrecioEnLista;  // one pricing of ImporteLista
   class Pasadas;
 
   // The voucher total before perceptions and the VAT and gross-income perceptions.
