@@ -213,6 +213,11 @@ void clsTotales::Totalizar(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
         mOtrosSinIVA = o;
       });
       paso([&] { mAlicIVA = tasaTexto(t.rateSlot[0]); });
+      // An unattended save reads the perceptions from here, without the window.
+      paso([&] {
+        mPercepcionIBrutos = fmtV(t.grossIncomePerception);
+        mPercepcionIVA = fmtV(t.vatPerception);
+      });
       paso([&] {
         mTotalDebitos = mTotal;
         mNetoGravado = t.taxedNet;

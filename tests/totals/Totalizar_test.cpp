@@ -149,6 +149,18 @@ TEST_F(TotalizarTest, ObtieneImporteIsTotalsOnly) {
   EXPECT_TRUE(b.registro->llamadas.empty());
 }
 
+// A save without the window (an automatic voucher) stores the perceptions the totals worked out.
+TEST_F(TotalizarTest, TotalsOnlyKeepThePerceptions) {
+  b.entorno.percepciones["IV"] = FilaPercepcion{3, Money(), ""};
+  b.entorno.percepciones["IB"] = FilaPercepcion{2, Money(), ""};
+  crea();
+  ui::FlexGrid g2 = articulos({articulo("1", "1000", "1210", "21")});
+  EXPECT_EQ(t->ObtieneImporte(nullptr, &g2, nullptr, "1", "A", "IB", "IV"), M("1260"));
+  EXPECT_EQ(t->mPercepcionIBrutos, M("20"));
+  EXPECT_EQ(t->mPercepcionIVA, M("30"));
+  EXPECT_TRUE(b.registro->llamadas.empty());
+}
+
 TEST_F(TotalizarTest, CallingModes) {
   struct Case {
     const char* what;
