@@ -272,11 +272,7 @@ QString PosteoStock::GeneraAsientoStock(ui::FlexGrid& Grid, QString& eMotivoStoc
                                       QStringLiteral(" AND LETRA = ") + texto(Letra) + QStringLiteral(" AND CUENTA = ") +
                                       texto(l.Cuenta) + QStringLiteral(" AND [DEBE-HABER] = ") + texto(l.Lado);
             QString sql = QStringLiteral("SELECT TOP 1 CUENTA FROM MV_ASIENTOS with(nolock)") + condicion;
-            db::Recordset rs;
-            base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-            const bool existe = rs.State() != 0 && !rs.EOF();
-            base.CierraRecordset(rs);
-            if (existe) {
+            if (base.HayFila(sql, data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly)) {
               resultado += kCrLf + QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + ") + numero(l.Importe) +
                            condicion;
               continue;

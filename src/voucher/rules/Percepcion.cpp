@@ -4,6 +4,7 @@
 #include "voucher/rules/Reglas.h"
 
 #include "common/Formato.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -216,7 +217,7 @@ void Reglas::VerificaAlicPerc() {
     }
     // 2. Only a perception agent perceives.
     bool noAgente = true;
-    paso([&] { noAgente = !form.servicios().EsAgentePercepcion(); });
+    paso([&] { noAgente = !data::EsAgentePercepcion(); });
     if (noAgente) return;
 
     // 3. The customer's code for this point of sale.
