@@ -224,16 +224,10 @@ EstadoEstadisticas ConectaEstadisticas() {
   DB_Dll& base = gDB();
   DB_Dll& est = gDBEstadisticas();
   EstadoEstadisticas estado = EstadoEstadisticas::NoDisponible;
-  const auto pasa = [](auto&& paso) {
-    try {
-      paso();
-    } catch (const rt::RuntimeError&) {
-    }
-  };
   s.SegundosTimeOut = kSegundosPorDefecto;
-  pasa([&] { cierraConexion(est); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { cierraConexion(est); });
   bool configurada = false;
-  pasa([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
     est.gProveedor = base.pSQLOLEDB();
     est.gServidor = base.gServidor;
@@ -252,11 +246,11 @@ EstadoEstadisticas ConectaEstadisticas() {
     }
   });
   if (!configurada) return EstadoEstadisticas::SinConfigurar;
-  pasa([&] { est.OpenServerADODB(false, db::adUseClient, QString(), true, false); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { est.OpenServerADODB(false, db::adUseClient, QString(), true, false); });
   if (est.gOpenFlag) {
     estado = EstadoEstadisticas::Conectada;
-    pasa([&] { est.gCnn().setDefaultDatabase(est.gDbName); });
-    pasa([&] {
+    rt::pasaPorAlto<rt::RuntimeError>([&] { est.gCnn().setDefaultDatabase(est.gDbName); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
       const int32_t valor = CfgEntero(CfgKV(QStringLiteral("TimeOut")));
       if (valor < 0 || valor > 32767) rt::raiseOverflow(QStringLiteral("ConectaEstadisticas"));
       s.SegundosTimeOut = valor;

@@ -89,11 +89,7 @@ void InicializaGridsMP(ui::FlexGrid& grilla, const QWidget& formulario) {
 
 QString ConsultaCuentasMedioPago() {
   const QString operador = db::textLiteral(usuario());
-  db::Recordset rs;
-  QString sql = QStringLiteral("SELECT * FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ") + operador;
-  data::gDB().AbrirRecordset(sql, rs);
-  const bool sinFilas = rs.State() == 0 || rs.EOF();
-  data::gDB().CierraRecordset(rs);
+  const bool sinFilas = !data::gDB().HayFila(QStringLiteral("SELECT * FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ") + operador);
   QString lista;
   if (sinFilas)
     lista = QStringLiteral(

@@ -101,11 +101,7 @@ bool PosteoStock::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
   data::DB_Dll& base = data::gDB();
   QString sql = QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = 'spnl' AND TC_ORIGEN = ") +
                 literal(Tcp) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + literal(IdCptep);
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  const bool hay = rs.State() != 0 && !rs.EOF();
-  base.CierraRecordset(rs);
-  return hay;
+  return base.HayFila(sql, data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
 }
 
 QString PosteoStock::ObtieneLoteAutomatico() { return stock::ObtieneLoteAutomatico(); }

@@ -302,10 +302,8 @@ struct AsientoEnCurso {
                               QStringLiteral(" AND LETRA = ") + texto(Letra) + QStringLiteral(" AND CUENTA = ") +
                               texto(l.Cuenta) + QStringLiteral(" AND [DEBE-HABER] = ") + texto(l.Lado);
     QString sql = QStringLiteral("SELECT TOP 1 CUENTA FROM MV_ASIENTOS with(nolock)") + condicion;
-    db::Recordset rs;
-    base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-    const bool existe = rs.State() != 0 && !rs.EOF();
-    base.CierraRecordset(rs);
+    const bool existe =
+        base.HayFila(sql, data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
     if (existe)
       resultado += kCrLf + QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + ") + numero(l.Importe) + condicion;
     return existe;

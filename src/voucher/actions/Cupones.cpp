@@ -20,6 +20,7 @@
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
@@ -39,15 +40,6 @@ namespace {
 constexpr int32_t kOpcionSorteo = 2;
 constexpr int kLargoCodigoBarra = 13;
 constexpr double kTopeControl = 100000000.0;
-
-// A step whose failure is passed over: the routine goes on with the next one.
-template <typename F>
-void sigue(F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
 
 QString texto(const QString& v) { return gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString numero(const rt::Value& v) { return gDB().SQLValue(v, QStringLiteral("@")); }
@@ -110,13 +102,13 @@ void Acciones::ImprimeCupones(const QString& TC, const QString& IdComprobante, b
   if (Cfg(QStringLiteral("USA_CUPONES_DESCUENTO")) != QLatin1String("SI")) return;
   ReglaCupon regla;
   bool aplica = false;
-  sigue([&] { aplica = ObtieneReglasCupon(TC, IdComprobante, regla); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { aplica = ObtieneReglasCupon(TC, IdComprobante, regla); });
   if (!aplica) return;
 
   const int32_t cantidad = regla.Cantidad;
   const QString id = textoIdentidad(regla.IdRegla);
   for (int32_t i = 1; i <= cantidad; ++i) {
-    if (i == 1) sigue([&] { ObtieneLogoCupon(regla.IdRegla); });
+    if (i == 1) rt::pasaPorAlto<rt::TodaFalla>([&] { ObtieneLogoCupon(regla.IdRegla); });
     QString seleccion = QStringLiteral("{V_MA_PUNTOS.ID}=") + id;
     helper::ClsReportes& r = helper::reportes();
     const bool indicador = r.Indicador, indicador2 = r.Indicador2;
@@ -126,14 +118,14 @@ void Acciones::ImprimeCupones(const QString& TC, const QString& IdComprobante, b
     r.Indicador2 = true;
     r.Opcion = 1;
     int32_t identidad = 0;
-    sigue([&] { identidad = RegistraCuponImpreso(regla.IdRegla, IdComprobante.left(4), regla.Opcion); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { identidad = RegistraCuponImpreso(regla.IdRegla, IdComprobante.left(4), regla.Opcion); });
     seleccion += QStringLiteral(" and {AUX_MA_PUNTOS.ID_BARRA}=") + QString::number(identidad);
     r.Destino = helper::ClsReportes::DestinoImpresora();
     const QStringList textos = ImpresorasCupon(regla.Impresora);
     r.Impresoras = {textos.at(0), textos.at(1), textos.at(2)};
-    sigue([&] { CargaAuxCupones(identidad, regla.IdRegla); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { CargaAuxCupones(identidad, regla.IdRegla); });
     seleccion += QStringLiteral(" and {AUX_MA_PUNTOS.USUARIO}=") + db::textLiteral(operador());
-    sigue([&] {
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
       const QString nombre = Cfg(QStringLiteral("NOMBRE")), calle = Cfg(QStringLiteral("CALLE")),
                     nro = Cfg(QStringLiteral("NUMERO")), localidad = Cfg(QStringLiteral("LOCALIDAD")),
                     postal = Cfg(QStringLiteral("CPOSTAL")), telefono = Cfg(QStringLiteral("TELEFONO"));
@@ -151,7 +143,7 @@ void Acciones::ImprimeCupones(const QString& TC, const QString& IdComprobante, b
     r.Impresoras = impresoras;
     // The raffle number was taken with the coupon (ReservaNumeroSorteo): no second raise here.
   }
-  sigue([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     RegistraAccionCupon(TC, IdComprobante, QStringLiteral("0"), QStringLiteral("I"), id, QString::number(cantidad));
   });
 }
@@ -168,8 +160,8 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
       gDB().CierraRecordset(rs);
       return false;
     }
-    sigue([&] { importe = rt::CDbl(rt::Value(helper::utiles().TextoACurrency(db::fieldText(rs, "IMPORTE")))); });
-    sigue([&] { literalFecha = db::dateLiteral(rt::CDate(rs.value(QStringLiteral("FECHA")))); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { importe = rt::CDbl(rt::Value(helper::utiles().TextoACurrency(db::fieldText(rs, "IMPORTE")))); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { literalFecha = db::dateLiteral(rt::CDate(rs.value(QStringLiteral("FECHA")))); });
     gDB().CierraRecordset(rs);
   }
   if (literalFecha.isEmpty()) return false;
@@ -209,7 +201,7 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
   bool encontrada = false;
   if (reglas.State() != 0) {
     for (; !reglas.EOF() && !encontrada; reglas.MoveNext()) {
-      sigue([&] {
+      rt::pasaPorAlto<rt::TodaFalla>([&] {
         const int32_t condicion = entero(reglas.value(QStringLiteral("condicion")));
         const QStringList lista = db::fieldText(reglas, "lista_condiciones").split(QLatin1Char(','));
         if (helper::utiles().TextoACurrency(db::fieldText(reglas, "solo_vigencia")) == rt::Money::fromUnits(1)) {
@@ -254,7 +246,7 @@ int32_t Acciones::ReservaNumeroSorteo(double IdRegla) {
                  QStringLiteral(" AND CUPON_PROXIMO < CUPON_HASTA"),
              &filas) &&
       filas == 1) {
-    sigue([&] {
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
       db::Recordset rs;
       abre(QStringLiteral("SELECT CUPON_PROXIMO FROM V_MA_PUNTOS WHERE ID=") + id, rs);
       if (hayFila(rs)) reservado = static_cast<int32_t>(rt::CLng(rs.value(QStringLiteral("CUPON_PROXIMO")))) - 1;
@@ -276,7 +268,7 @@ int32_t Acciones::RegistraCuponImpreso(double IdRegla, const QString& Sucursal, 
   const int32_t control = static_cast<int32_t>(Aleatorio() * kTopeControl + 1);
 
   QString hoy;
-  sigue([&] { hoy = common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { hoy = common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")); });
   common::ListaParesSQL& pares = common::ParesSQL();
   pares.clear();
   pares.append({QStringLiteral("Id_padre"), numero(rt::Value(IdRegla))});
@@ -293,7 +285,7 @@ int32_t Acciones::RegistraCuponImpreso(double IdRegla, const QString& Sucursal, 
   {
     db::Recordset rs;
     abre(QStringLiteral("SELECT @@IDENTITY as last_id"), rs);
-    if (hayFila(rs)) sigue([&] { identidad = rt::CLng(rs.value(QStringLiteral("last_id"))); });
+    if (hayFila(rs)) rt::pasaPorAlto<rt::TodaFalla>([&] { identidad = rt::CLng(rs.value(QStringLiteral("last_id"))); });
     gDB().CierraRecordset(rs);
   }
   if (identidad == 0) return 0;
@@ -338,7 +330,7 @@ void Acciones::ObtieneLogoCupon(double IdRegla) {
   if (hayFila(rs)) {
     QString archivo = ruta;
     archivo.remove(QLatin1Char('"'));
-    sigue([&] {
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
       if (helper::imagenCampo().CargaArchivoEnCampo(rs.Fields(QStringLiteral("logo")), archivo)) rs.Update();
     });
   }

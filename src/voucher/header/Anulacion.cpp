@@ -27,11 +27,6 @@ bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
 
-QString textoCaja(FrmMvVentas& form, const char* campo) {
-  QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
-
 // A voucher the tax authority authorised is a legal record: never deleted.
 bool TieneCae(const QString& TC, const QString& IdComprobante) {
   data::DB_Dll& base = data::gDB();
@@ -102,9 +97,9 @@ bool Cabecera::AnulacionCompleta(const QString& TC, const QString& Sucursal, con
   const QString K = Sucursal + Numero + Letra;
   relaciones::DatosAnulacion d{TC, Sucursal, Numero, Letra};
   d.TipoAplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  d.ApSucursal = textoCaja(form, "AP_SUCURSAL");
-  d.ApNumero = textoCaja(form, "AP_NUMERO");
-  d.ApLetra = textoCaja(form, "AP_LETRA");
+  d.ApSucursal = form.TextoCaja("AP_SUCURSAL");
+  d.ApNumero = form.TextoCaja("AP_NUMERO");
+  d.ApLetra = form.TextoCaja("AP_LETRA");
   d.ClaveAplicado = (d.ApSucursal + d.ApNumero + d.ApLetra).trimmed();
 
   if (TieneCae(TC, K)) {
@@ -113,7 +108,7 @@ bool Cabecera::AnulacionCompleta(const QString& TC, const QString& Sucursal, con
     return false;
   }
 
-  common::RegistraAccion(TC, K, QStringLiteral("0"), false, false, data::gDB().programa(), textoCaja(form, "CUENTA"), false);
+  common::RegistraAccion(TC, K, QStringLiteral("0"), false, false, data::gDB().programa(), form.TextoCaja("CUENTA"), false);
   QString proceso = QStringLiteral("Inicia Anulacion Automatica");
   common::RegistraError(QStringLiteral(" ") + TC + K, proceso, 0, QString());
 

@@ -40,11 +40,6 @@ bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
 
-QString textoCaja(FrmMvVentas& form, const char* campo) {
-  QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
-
 // A number typed short ("1", "123") zero-filled; a text that is no number stays as typed.
 QString ceros(const QString& valor, int ancho) {
   bool ok = false;
@@ -107,7 +102,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
     Mensaje = QStringLiteral("La Factura ya fue anulada!!!");
     estado.mErrorValidacion = true;
   }
-  if (db::fieldText(Lrcs, "Cuenta").trimmed().compare(textoCaja(form, "CUENTA").trimmed(), Qt::CaseInsensitive) != 0) {
+  if (db::fieldText(Lrcs, "Cuenta").trimmed().compare(form.TextoCaja("CUENTA").trimmed(), Qt::CaseInsensitive) != 0) {
     Mensaje = QStringLiteral("La Factura informada no pertenece al Cliente Informado");
     estado.mErrorValidacion = true;
   }
@@ -158,9 +153,9 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
 
 void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
   form.UtilKit1->setPermiteGrabar(true);
-  const QString sucursal = ceros(textoCaja(form, "SUCURSAL"), 4);
-  const QString numero = ceros(textoCaja(form, "NUMERO"), 8);
-  const QString letra = textoCaja(form, "LETRA");
+  const QString sucursal = ceros(form.TextoCaja("SUCURSAL"), 4);
+  const QString numero = ceros(form.TextoCaja("NUMERO"), 8);
+  const QString letra = form.TextoCaja("LETRA");
   const QString K = sucursal + numero + letra;
 
   db::Recordset rs;
@@ -232,7 +227,7 @@ bool Cabecera::ValidaArticuloEnPedido(const QString& IdArticulo, const QString& 
 
 void Cabecera::AvisaBonosPendientes() {
   db::Recordset rs;
-  abre(QStringLiteral("SELECT * FROM V_MV_BONOS WHERE CUENTA = ") + q(textoCaja(form, "CUENTA")) +
+  abre(QStringLiteral("SELECT * FROM V_MV_BONOS WHERE CUENTA = ") + q(form.TextoCaja("CUENTA")) +
            QStringLiteral(" AND TC IS NULL AND IDCOMPROBANTE IS NULL"),
        rs);
   if (hayFila(rs) && ui::MsgBox(QStringLiteral("Tiene bonos pendientes de facturar.\r\n¿Desea visualizarlos?"),
@@ -244,7 +239,7 @@ void Cabecera::AvisaBonosPendientes() {
 void Cabecera::HabilitaReposicionPedido() {
   if (!igual(form.tipos().FNTC(), "NP")) return;
   QAction* reposicion = form.TBPedidos ? form.TBPedidos->findChild<QAction*>(QStringLiteral("Reposicion")) : nullptr;
-  const bool centro = textoCaja(form, "CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0;
+  const bool centro = form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0;
   if (reposicion) reposicion->setEnabled(centro);
   if (!centro) return;
   for (int boton : {2, 3})
@@ -252,7 +247,7 @@ void Cabecera::HabilitaReposicionPedido() {
 }
 
 bool Cabecera::RepartoPorRemito() {
-  const QString aplicado = textoCaja(form, "AP_SUCURSAL") + textoCaja(form, "AP_NUMERO") + textoCaja(form, "AP_LETRA");
+  const QString aplicado = form.TextoCaja("AP_SUCURSAL") + form.TextoCaja("AP_NUMERO") + form.TextoCaja("AP_LETRA");
   db::Recordset rs;
   bool enReparto = false;
   if (accounting::ExisteComprobante(QStringLiteral("RM"), aplicado, &rs)) {

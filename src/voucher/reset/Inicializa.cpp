@@ -8,6 +8,7 @@
 #include "common/Formato.h"
 #include "common/Scripts.h"
 #include "common/StepRunner.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
 #include "data/Session.h"
@@ -438,7 +439,7 @@ void Reinicio::puntoDeVenta(common::StepRunner& paso) {
   paso([&] { common::RegistraAccionCpte(QString(), QString(), QString(), false, true); });
 
   // Last touches.
-  paso([&] { form.PctPercepciones->setVisible(form.servicios().EsAgentePercepcion()); });
+  paso([&] { form.PctPercepciones->setVisible(data::EsAgentePercepcion()); });
   paso([&] { estado.VentaContado = true; });
   paso([&] {
     if (!estado.ModificaArtLuegoDeCargado) form.ChkCodigoBarra->setChecked(true);

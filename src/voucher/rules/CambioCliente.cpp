@@ -59,11 +59,7 @@ bool exentoPorLey(const QString& codigo) {
   QString sql = QStringLiteral("SELECT procedencia FROM v_ma_articulos WHERE idarticulo = ") +
                 db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25)) +
                 QStringLiteral(" AND procedencia = 'EXENTO LEY'");
-  db::Recordset rs;
-  data::gDB().AbrirRecordset(sql, rs);
-  const bool hallado = !rs.EOF();
-  data::gDB().CierraRecordset(rs);
-  return hallado;
+  return data::gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta);
 }
 
 bool hayLineas(const ui::FlexGrid& g) {

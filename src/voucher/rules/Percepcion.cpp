@@ -4,6 +4,7 @@
 #include "voucher/rules/Reglas.h"
 
 #include "common/Formato.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -219,7 +220,7 @@ struct VerificacionPercepcion {
       return false;
     }
     bool noAgente = true;
-    paso([&] { noAgente = !form.servicios().EsAgentePercepcion(); });
+    paso([&] { noAgente = !data::EsAgentePercepcion(); });
     return !noAgente;
   }
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/SeriesLotes.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
 
@@ -115,10 +116,10 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
   const helper::ClsUtiles& u = helper::utiles();
   QString resultado;
   for (int i = 1;; ++i) {
-    const QString item = form.servicios().ExtraeSerieLote(LoteSerieNVO, i);
+    const QString item = stock::ExtraeSerieLote(LoteSerieNVO, static_cast<int16_t>(i));
     if (item.trimmed().isEmpty()) return resultado;
     const QString lote = u.AjustaCodigo(item.section(QChar(255), 0, 0).trimmed(), 25);
-    if (u.TextoADouble(form.servicios().ExtraeSerieLote(CantidadesNvo, i)) != 0) {
+    if (u.TextoADouble(stock::ExtraeSerieLote(CantidadesNvo, static_cast<int16_t>(i))) != 0) {
       if (!resultado.isEmpty()) resultado += QLatin1Char(';');
       resultado += lote;
     }

@@ -51,31 +51,6 @@ QString limpiaUnidad(const QString& unidad) {
 
 }  // namespace
 
-QString LetraComprobante(const EntradaLetra& e) {
-  QString letra = accounting::ObtieneLetraComprobante(e.CondicionIVAEmpresa, e.CondicionIVACliente);
-  if (letra == QLatin1String("B") && helper::utiles().TextoALong(e.CondicionIVACliente) == 7) letra = QStringLiteral("E");
-
-  const QString letras = e.Letras.trimmed().toUpper();
-  if (esUnoDe(e.TC, {"FC", "NC", "ND"})) {
-    if (!letras.isEmpty()) {
-      if (letras.size() == 1) {
-        letra = letras;
-      } else if (letra == QLatin1String("A") && !letras.contains(QLatin1Char('A'))) {
-        if (letras.contains(QLatin1Char('M'))) letra = QStringLiteral("M");
-      } else if (!letras.contains(letra)) {
-        letra = letras.left(1);
-      }
-    }
-  } else if (esUnoDe(e.TC, {"RM", "NP", "TK", "FP"})) {
-    letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
-    if (e.RemitoTR) letra = QStringLiteral("R");
-  }
-  if (e.TransferenciaX) letra = QStringLiteral("X");
-  if (e.Interna && esUnoDe(e.TC, {"RM", "FP"})) return QStringLiteral("X");
-  if (e.Exportacion) letra = QStringLiteral("E");
-  return letra;
-}
-
 // The letter of the voucher type for the company's and the customer's VAT conditions.
 QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, bool interna) {
   helper::ClsUtiles& u = helper::utiles();
@@ -182,11 +157,8 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
       if (Reasignar) paso([&] {
           QString sql = QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") + literal(tc) +
                         QStringLiteral(" AND IDCOMPROBANTE = ") + literal(sucursal + numero + letra);
-          db::Recordset rs;
-          gDB().AbrirRecordset(sql, rs, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-          const bool tomado = !rs.EOF();
-          gDB().CierraRecordset(rs);
-          if (tomado) numero = siguienteDe(sucursal);
+          if (gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly))
+            numero = siguienteDe(sucursal);
         });
     }
     paso([&] { sesion.UnegocioSesion = limpiaUnidad(sesion.UnegocioSesion); });

@@ -63,7 +63,6 @@ QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoD
 
 void Servicios::CierraControladorFiscal() {}  // no fiscal printer until its driver lands
 
-bool Servicios::EsAgentePercepcion() { return data::EsAgentePercepcion(); }
 
 // ---- Neighbours' services, least form ----
 

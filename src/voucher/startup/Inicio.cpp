@@ -4,6 +4,7 @@
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "common/StepRunner.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
 #include "data/Session.h"
@@ -189,7 +190,7 @@ void Arranque::cargaTipos(PasoCarga& corre) {
   corre("LeeAnchoColumnas", [&] { form.reinicio().LeeAnchoColumnas(); });
   corre("CaptionModo", [&] { form.setWindowTitle(CaptionPorModo(estado)); });
   corre("CargaMonedas", [&] { MonedasVentas(); });
-  corre("PctPercepciones", [&] { form.PctPercepciones->setVisible(form.servicios().EsAgentePercepcion()); });
+  corre("PctPercepciones", [&] { form.PctPercepciones->setVisible(data::EsAgentePercepcion()); });
   corre("SeleccionInicialTC", [&] {
     if (!estado.TCForzado.isEmpty()) form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(estado.TCForzado));
     else form.tipos().BuscaCpteDefault();

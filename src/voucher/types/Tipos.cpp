@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsSistema.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FrmInputContrasenia.h"
@@ -31,15 +32,6 @@ using namespace helper;
 namespace voucher {
 
 namespace {
-
-// Statements of a handler that ignores errors: a failing one is skipped.
-template <typename F>
-void sinError(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  }
-}
 
 bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
 
@@ -67,8 +59,8 @@ bool Tipos::existeCpteTabla(const QString& TC) { return voucher::existeCpteTabla
 
 void Tipos::BuscaCpteDefault() {
   QString codigo;
-  sinError([&] { codigo = CpteDefaultEstacion(sistema().NombreEquipo()); });
-  sinError([&] { SeleccionaTC(ObtieneIndexTC(codigo)); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { codigo = CpteDefaultEstacion(sistema().NombreEquipo()); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { SeleccionaTC(ObtieneIndexTC(codigo)); });
 }
 
 void Tipos::MensajeMedio(const QString& Mensaje) {

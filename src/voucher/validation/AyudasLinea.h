@@ -23,10 +23,4 @@ inline QString tipoOrigen(const FrmMvVentas& f) {
   return QString(t).remove(QLatin1Char('.')).isEmpty() ? QString() : t;
 }
 
-// A header box's text by its field name; empty when the form has none.
-inline QString textoCabecera(const FrmMvVentas& f, const char* campo) {
-  QLineEdit* b = f.CampoCabecera(QLatin1String(campo));
-  return b ? b->text() : QString();
-}
-
 }  // namespace voucher::lineas

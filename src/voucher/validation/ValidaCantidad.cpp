@@ -17,6 +17,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "stock/PideLotes.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
@@ -263,9 +264,10 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
         if (celda(col::AuxNroSerie).trimmed().isEmpty())
           Rechaza(c, QStringLiteral("Debe informar el nro de serie para el articulo ") + celda(col::IdArticulo));
       } else {
-        QString series, lotes;
-        form.servicios().PideSerieLote(celda(col::IdArticulo), cantidad, celda(col::AuxNroSerie), celda(col::AuxNroLote), series,
-                                       lotes, PideSerie, PideLote || Perecedero, PideTalle);
+        // Without a window the lists stay as the line holds them.
+        QString series = celda(col::AuxNroSerie), lotes = celda(col::AuxNroLote);
+        stock::PideSerieLote(form.mCmnCptes.DialogosLotes, celda(col::IdArticulo), cantidad, celda(col::AuxNroSerie),
+                             celda(col::AuxNroLote), series, lotes, PideSerie, PideLote || Perecedero, PideTalle);
         g.setTextMatrix(r, col::AuxNroSerie, series);
       }
     }
@@ -275,10 +277,11 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
     return;
   }
 
-  QString lotes, cantidades;
-  form.servicios().PideSerieLote_Salidas(g, celda(col::IdArticulo), celda(col::Descripcion), cantidad, celda(col::AuxNroLote),
-                                         celda(col::AuxNroSerie), lotes, cantidades, PideLote || Perecedero || PideTalle,
-                                         PideSerie, PideTalle, celda(col::Dep), lineas::marcada(form.ChkLote));
+  QString lotes = celda(col::AuxNroLote), cantidades = celda(col::AuxNroSerie), deposito = celda(col::Dep);
+  stock::PideSerieLote_Salidas(form.mCmnCptes.DialogosLotes, g, celda(col::IdArticulo), celda(col::Descripcion), cantidad,
+                               celda(col::AuxNroLote), celda(col::AuxNroSerie), lotes, cantidades,
+                               PideLote || Perecedero || PideTalle, PideSerie, PideTalle, deposito,
+                               lineas::marcada(form.ChkLote));
   g.setTextMatrix(r, col::AuxNroLote, lotes);
   g.setTextMatrix(r, col::AuxNroSerie, cantidades);
   const QString texto = rt::CStr(rt::Value(cantidad));
