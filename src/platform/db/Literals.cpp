@@ -3,7 +3,9 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace db {
 
@@ -23,14 +25,15 @@ void put(QString& out, char16_t c) { out += QChar(c); }
 void put(std::u16string& out, char16_t c) { out.push_back(c); }
 void put(QString& out, QLatin1StringView s) { out += s; }
 void put(std::u16string& out, QLatin1StringView s) {
-  for (const char c : s) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+  const size_t from = out.size();
+  out.resize(from + static_cast<size_t>(s.size()));
+  std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(from),
+                 [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
 }
-void reserveMore(QString& out, qsizetype n) { out.reserve(out.size() + n); }
-void reserveMore(std::u16string& out, qsizetype n) { out.reserve(out.size() + static_cast<size_t>(n)); }
 
+// A caller's buffer grows as it does for any append; only a text of its own is sized at once.
 template <class Out>
 void putTextLiteral(Out& out, QStringView text) {
-  reserveMore(out, text.size() + 2);
   put(out, u'\'');
   if (needsNoChange(text)) {
     put(out, text);
@@ -82,6 +85,7 @@ void putNumberLiteral(Out& out, rt::Money value) {
 
 QString textLiteral(const QString& text) {
   QString out;
+  out.reserve(text.size() + 2);
   putTextLiteral(out, text);
   return out;
 }
