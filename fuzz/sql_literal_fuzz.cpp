@@ -1,20 +1,24 @@
 // The literal builders on any value: the text literal of any text, run through the SQLite
 // engine (the dialect conversion included), reads back as the text (without its NULs, which
 // the builder leaves out), in a SELECT and stored by an INSERT, and the statement stays one
-// statement. Number literals read back as their value.
+// statement. Number literals read back as their value. The append forms write the same texts
+// after whatever the caller's buffer holds.
 #include "FuzzSupport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/sqlite/TSqlDialect.h"
+#include "platform/runtime/Money.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -79,12 +83,57 @@ void checkNumber(double d) {
   FUZZ_CHECK(back == d || (d == 0 && back == 0), QStringLiteral("number ") + lit + QStringLiteral(" read back as ") + QString::number(back, 'g', 17));
 }
 
+// The amount's ten-thousandths read back from its literal's digits: a sign, the whole part
+// without leading zeros, at most four decimals without a trailing zero.
+bool readsBackAs(const QString& lit, rt::Money m) {
+  QStringView v(lit);
+  const bool negative = v.startsWith(QLatin1Char('-'));
+  if (negative) v = v.mid(1);
+  const qsizetype point = v.indexOf(QLatin1Char('.'));
+  const QStringView whole = point < 0 ? v : v.left(point);
+  const QStringView decimals = point < 0 ? QStringView() : v.mid(point + 1);
+  if (whole.isEmpty() || (whole.size() > 1 && whole.front() == QLatin1Char('0'))) return false;
+  if (point >= 0 && (decimals.isEmpty() || decimals.size() > 4 || decimals.back() == QLatin1Char('0'))) return false;
+  for (const QChar c : whole.toString() + decimals.toString())
+    if (!c.isDigit()) return false;
+  bool ok = false;
+  const uint64_t units = whole.toULongLong(&ok);
+  if (!ok) return false;
+  uint64_t fraction = 0;
+  for (qsizetype i = 0; i < 4; ++i) fraction = fraction * 10 + (i < decimals.size() ? decimals[i].digitValue() : 0);
+  const int64_t raw = m.raw();
+  const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  return negative == (raw < 0) && units * 10000 + fraction == magnitude;
+}
+
+void checkAppended(const QString& text, rt::Money m) {
+  const QString head = QStringLiteral("SELECT 1 WHERE V = ");
+  QString q = head;
+  db::appendTextLiteral(q, text);
+  FUZZ_CHECK(q == head + db::textLiteral(text), QStringLiteral("appended text literal ") + fuzz::shown(q));
+  std::u16string u = head.toStdU16String();
+  db::appendTextLiteral(u, text);
+  FUZZ_CHECK(QString::fromStdU16String(u) == q, QStringLiteral("appended text literal (UTF-16) ") + fuzz::shown(q));
+  const QString lit = db::numberLiteral(m);
+  FUZZ_CHECK(readsBackAs(lit, m), QStringLiteral("amount ") + QString::number(m.raw()) + QStringLiteral(" written ") + lit);
+  QString n = head;
+  db::appendNumberLiteral(n, m);
+  FUZZ_CHECK(n == head + lit, QStringLiteral("appended amount ") + fuzz::shown(n));
+  u = head.toStdU16String();
+  db::appendNumberLiteral(u, m);
+  FUZZ_CHECK(QString::fromStdU16String(u) == n, QStringLiteral("appended amount (UTF-16) ") + fuzz::shown(n));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   try {
-    checkText(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkText(text);
+    int64_t raw = 0;
+    if (size != 0) std::memcpy(&raw, data, std::min(size, sizeof raw));
+    checkAppended(text, rt::Money::fromRaw(raw));
     if (size >= sizeof(double)) {
       double d;
       std::memcpy(&d, data, sizeof d);

@@ -8,6 +8,7 @@
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 
 using namespace helper;
 using namespace data;
@@ -46,15 +47,6 @@ QString proceso() {
 }
 
 QString ahoraTexto() { return TextoFechaHoraAccion(FechaServidor()); }
-
-// A step whose failure is passed over: the routine goes on with the next one.
-template <typename F>
-void sigue(F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
 
 void corre(const QString& sentencia) {
   QString sql = sentencia;
@@ -133,27 +125,27 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
   }
   const bool hayEntrada = !fila.FechaHora.isEmpty();
   QString descripcion;
-  sigue([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     descripcion = hayEntrada ? ahoraTexto() + QStringLiteral(" $ ") + Texto : QStringLiteral("$ ") + Texto;
   });
 
   if (Cierra) {
     if (!hayEntrada) return;  // nothing was written for this voucher
-    sigue([&] { corre(QStringLiteral("DELETE FROM ") + kTabla + condicionEntrada(fila)); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { corre(QStringLiteral("DELETE FROM ") + kTabla + condicionEntrada(fila)); });
     fila.FechaHora.clear();
     return;
   }
   if (!hayEntrada) {
-    sigue([&] { insertaEntrada(TC, IdComprobante, descripcion); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { insertaEntrada(TC, IdComprobante, descripcion); });
     return;
   }
   bool existe = true;
-  sigue([&] { existe = existeEntrada(fila); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { existe = existeEntrada(fila); });
   if (!existe) {
     fila.FechaHora.clear();
-    sigue([&] { insertaEntrada(TC, IdComprobante, descripcion); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { insertaEntrada(TC, IdComprobante, descripcion); });
   }
-  sigue([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     corre(QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") + texto(descripcion) +
           condicionEntrada(fila));
   });
@@ -161,7 +153,7 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
 
 void RegistraAccion(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,
                     bool EsModificacion, const QString& Descripcion, const QString& Cuenta, bool EsError) {
-  sigue([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     const QString complemento = IdComplemento.isEmpty() ? QStringLiteral("0") : IdComplemento;
     QString codigo;
     if (EsError) codigo = QStringLiteral("ER");

@@ -2,11 +2,25 @@
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Literals.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 namespace common {
+
+namespace {
+
+// A ready date literal enters as it stands once checked; a bare date is written by the builder;
+// anything else is refused.
+QString literalDeFecha(const QString& valor) {
+  const QString v = valor.trimmed();
+  if (db::isDateLiteral(v)) return v;
+  if (rt::IsDate(rt::Value(v))) return db::dateLiteral(rt::CDate(rt::Value(v)));
+  rt::raiseTypeMismatch(QStringLiteral("BuscaEnTabla"));
+}
+
+}  // namespace
 
 QString TextoBuscaEnTabla(const QString& tabla, const QString& valor, const QString& campo, int tipo,
                           const QString& filtro) {
@@ -17,13 +31,10 @@ QString TextoBuscaEnTabla(const QString& tabla, const QString& valor, const QStr
   }
   const QString cabeza = QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral("  with(nolock)  WHERE ");
   switch (tipo) {
-    case kTipoTexto: {
-      QString v = valor;
-      v.replace(QLatin1Char('\''), QLatin1String("''"));
-      return cabeza + QStringLiteral("LTRIM(RTRIM(") + campo + QStringLiteral(")) ='") + v + QLatin1Char('\'');
-    }
+    case kTipoTexto:
+      return cabeza + QStringLiteral("LTRIM(RTRIM(") + campo + QStringLiteral(")) =") + db::textLiteral(valor);
     case kTipoFecha:
-      return cabeza + campo + QStringLiteral(" = ") + valor.trimmed() + QLatin1Char(' ');
+      return cabeza + campo + QStringLiteral(" = ") + literalDeFecha(valor) + QLatin1Char(' ');
     case 3:
     case 4:
     case 5:

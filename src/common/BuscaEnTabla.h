@@ -12,9 +12,10 @@ namespace common {
 inline constexpr int kTipoTexto = 8;
 inline constexpr int kTipoFecha = 7;
 
-// The query, before the synonym rewrite: type 8 a text compared trimmed (quotes doubled),
-// 7 a ready date literal, 3/4/5 the leading number of the value, any other the value as given;
-// a filter replaces the column test (no second " WHERE " when it holds one).
+// The query, before the synonym rewrite: type 8 a text compared trimmed (quotes doubled), 7 a
+// date (a ready date literal, checked, or a bare date through the date literal builder; any
+// other value raises a type mismatch), 3/4/5 the leading number of the value, any other the
+// value as given; a filter replaces the column test (no second " WHERE " when it holds one).
 QString TextoBuscaEnTabla(const QString& tabla, const QString& valor, const QString& campo, int tipo,
                           const QString& filtro);
 

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 #include <QStringList>
@@ -27,14 +28,6 @@ RelojAcceso& reloj() {
 rt::Value ahora() {
   const QDateTime t = reloj()();
   return rt::Value(QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())));
-}
-
-template <typename F>
-void pasaFalla(F&& paso) {
-  try {
-    paso();
-  } catch (const rt::RuntimeError&) {
-  }
 }
 
 QString texto(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
@@ -66,12 +59,12 @@ void RegistraIngreso(const QString& programa) {
   bool grabada = false;
   QString maquina, usuario, nombreUsuario;
 
-  pasaFalla([&] { nombre = programa.trimmed().isEmpty() ? NombrePrograma() : programa.trimmed(); });
-  pasaFalla([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] { nombre = programa.trimmed().isEmpty() ? NombrePrograma() : programa.trimmed(); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (s.UsuarioLogeado.isEmpty()) s.UsuarioLogeado = base.gUsuario;
   });
-  pasaFalla([&] { proceso = ProcesoDePrograma(nombre); });
-  pasaFalla([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] { proceso = ProcesoDePrograma(nombre); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     db::Recordset rs;
     QString sql =
         QStringLiteral("SELECT TA_TAREAS.USUARIO, TA_MENU.Proceso, TA_MENU.Clave, TA_MENU.Nombre "
@@ -98,7 +91,7 @@ void RegistraIngreso(const QString& programa) {
     }
     tarea = hallada;
   });
-  pasaFalla([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     maquina = NombreEquipo().trimmed().toUpper();
     usuario = s.UsuarioLogeado.trimmed().toUpper();
     nombreUsuario = s.UsuarioLogeado;
@@ -119,7 +112,7 @@ void RegistraIngreso(const QString& programa) {
     }
   });
   if (!grabada) return;
-  pasaFalla([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     // The newest open row of this computer and operator is the one just written.
     const QString q = QStringLiteral("'");
     QString sql = QStringLiteral("SELECT MAX(ID) AS ID FROM Control_Acceso WHERE Maquina = ") +

@@ -63,6 +63,12 @@ class DB_Dll {
   void AbrirRecordset(QString& SentenciaSQL, db::Recordset& Lrcs, db::Connection* Conexionactiva = nullptr,
                       int CursorType = 0, int LockType = 1, int Options = -1, bool ConvOracle = true);
   void CierraRecordset(db::Recordset& LrcsTemp);
+  // Whether a query gives a row: opened as AbrirRecordset opens it, tested and closed. A query
+  // that could not be opened (AbrirRecordset has said why) gives none, or raises as a closed
+  // recordset does with SiNoAbre::Levanta.
+  enum class SiNoAbre { SinFila, Levanta };
+  bool HayFila(QString SentenciaSQL, SiNoAbre siNoAbre = SiNoAbre::SinFila, db::Connection* Conexionactiva = nullptr,
+               int CursorType = 0, int LockType = 1, int Options = -1, bool ConvOracle = true);
   // Never raises; callers judge the outcome from gCnn().errors().
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db::Recordset* Lrcs = nullptr);
   int TratamientoErrores(const rt::RuntimeError& CodErr, int Botones = 18, const QString& Rutina = QString());

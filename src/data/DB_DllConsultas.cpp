@@ -128,6 +128,15 @@ void DB_Dll::AbrirRecordset(QString& SentenciaSQL, db::Recordset& Lrcs, db::Conn
   }
 }
 
+bool DB_Dll::HayFila(QString SentenciaSQL, SiNoAbre siNoAbre, db::Connection* Conexionactiva, int CursorType,
+                     int LockType, int Options, bool ConvOracle) {
+  db::Recordset rs;
+  AbrirRecordset(SentenciaSQL, rs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+  const bool hay = (siNoAbre == SiNoAbre::Levanta || rs.State() != db::adStateClosed) && !rs.EOF();
+  CierraRecordset(rs);
+  return hay;
+}
+
 void DB_Dll::CierraRecordset(db::Recordset& LrcsTemp) {
   for (;;) {
     try {

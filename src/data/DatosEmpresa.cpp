@@ -3,6 +3,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -15,9 +16,6 @@ namespace {
 
 bool vacio(const QString& s) { return rt::Trim(s).isEmpty(); }
 
-QString textoCampo(db::Recordset& rs, const QString& campo) {
-  return rt::toText(utiles().ValorCampo(rs.value(campo)));
-}
 
 }  // namespace
 
@@ -28,8 +26,8 @@ void ObtieneDatosEmpresa(const QString& UNegocio, QString& RazonSocial, QString&
     db::Recordset rs;
     const QString codigo = utiles().AjustaCodigo(UNegocio);
     if (base.ExisteEnTabla(QStringLiteral("v_ta_unidadNegocio"), codigo, QStringLiteral("codigo"), &rs)) {
-      RazonSocial = textoCampo(rs, QStringLiteral("razon_social"));
-      Cuit = textoCampo(rs, QStringLiteral("Cuit"));
+      RazonSocial = db::fieldText(rs, QStringLiteral("razon_social"));
+      Cuit = db::fieldText(rs, QStringLiteral("Cuit"));
       const QString sufijo = rt::Trim(UNegocio);
       if (!vacio(Cuit)) {
         InicioActividades = rt::Trim(Cfg(QStringLiteral("INICIO_ACTIVIDADES_UN_") + sufijo));
@@ -43,7 +41,7 @@ void ObtieneDatosEmpresa(const QString& UNegocio, QString& RazonSocial, QString&
         CondicionIva.clear();
         Domicilio.clear();
       }
-      PuntoVenta = rt::Trim(textoCampo(rs, QStringLiteral("PDV")));
+      PuntoVenta = rt::Trim(db::fieldText(rs, QStringLiteral("PDV")));
     }
     base.CierraRecordset(rs);
   }

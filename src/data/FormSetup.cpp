@@ -8,6 +8,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
@@ -25,15 +26,6 @@ using namespace helper;
 namespace data {
 
 namespace {
-
-// Runs one step of a set-up routine; its failure leaves the step undone and the rest runs.
-template <typename F>
-void pasoSinFalla(F&& paso) {
-  try {
-    paso();
-  } catch (const std::exception&) {
-  }
-}
 
 QString usuarioSistema() { return sistema().UsuarioWindows(); }
 
@@ -85,18 +77,18 @@ QString hojaIncorporada(int numero) {
 }  // namespace
 
 void ConfiguraFormulario(QWidget& Formulario) {
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     const QString recurso = QStringLiteral(":/ICONKELVARO");
     if (QFile::exists(recurso)) Formulario.setWindowIcon(QIcon(recurso));
     if (Formulario.windowIcon().isNull() && QFile::exists(QStringLiteral("kelvaro.ico")))
       Formulario.setWindowIcon(QIcon(QStringLiteral("kelvaro.ico")));
   });
-  pasoSinFalla([&] { sistema().PreparaVentana(Formulario); });
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] { sistema().PreparaVentana(Formulario); });
+  rt::pasaPorAlto<std::exception>([&] {
     if (QObject* barra = Formulario.findChild<QObject*>(QStringLiteral("UtilKit1")))
       barra->setProperty("StyleBar", Session::current().EstiloBarras);
   });
-  pasoSinFalla([] { QCoreApplication::processEvents(); });
+  rt::pasaPorAlto<std::exception>([] { QCoreApplication::processEvents(); });
 }
 
 Skin SkinDeNumero(int numero) {
@@ -143,8 +135,8 @@ QString HojaEstiloSkin(const Skin& skin) {
 
 void AplicaSkin(QWidget& Formulario) {
   int numero = 4;
-  pasoSinFalla([&] { numero = NumeroSkin(); });
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] { numero = NumeroSkin(); });
+  rt::pasaPorAlto<std::exception>([&] {
     const Skin skin = SkinDeNumero(numero);
     Formulario.setStyleSheet(HojaEstiloSkin(skin));
     Formulario.setProperty("skin", skin.numero);
@@ -173,11 +165,11 @@ QString VersionPrograma() {
 void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
   Session& s = Session::current();
   DB_Dll& base = gDB();
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (QLabel* p = panel(Barra, "MENSAJE")) p->setText(Mensaje);
   });
   if (QLabel* servidor = panel(Barra, "SERVER"); servidor && !servidor->text().isEmpty()) return;
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (QLabel* p = panel(Barra, "SERVER")) p->setText(QStringLiteral("Srv: ") + base.gServidor);
     if (QLabel* p = panel(Barra, "USUARIO"))
       p->setText(QStringLiteral("Uid: ") + (s.UsuarioLogeado.isEmpty() ? base.gUsuario : s.UsuarioLogeado));
@@ -188,14 +180,14 @@ void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
   });
   if (s.IdCaja.isEmpty()) s.IdCaja = QStringLiteral("1");
   QString descripcion;
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     descripcion = rt::Trim(base.DatosTabla(QStringLiteral("@Admin_V_TA_Cajas"), s.IdCaja, QStringLiteral("Descripcion"),
                                            QStringLiteral("IdCajas"), rt::Value(int32_t(8)), QString(), true, true));
   });
   bool existe = !descripcion.isEmpty();
   if (!existe && base.gOpenFlag) {  // without a connection nothing can be told of the box
     if (base.gEsAdmin) {
-      pasoSinFalla([&] {
+      rt::pasaPorAlto<std::exception>([&] {
         QString sql = QStringLiteral("INSERT INTO @Admin_V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES (") +
                       db::textLiteral(utiles().AjustaCodigo(rt::Trim(s.IdCaja))) + QStringLiteral(", ") +
                       db::textLiteral(QStringLiteral("CAJA ") + s.IdCaja) + QStringLiteral(")");
@@ -210,7 +202,7 @@ void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
                  ui::vbExclamation, QStringLiteral("Aviso al Operador"));
     }
   }
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     QLabel* p = panel(Barra, "CAJA");
     if (!p) return;
     if (!existe) {
@@ -221,10 +213,10 @@ void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje) {
                rt::Trim(base.DatosTabla(QStringLiteral("V_TA_Cajas"), s.IdCaja, QStringLiteral("Descripcion"),
                                         QStringLiteral("IdCajas"), rt::Value(int32_t(8)), QString(), true, true)));
   });
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (QLabel* p = panel(Barra, "VERSION")) p->setText(VersionPrograma());
   });
-  pasoSinFalla([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     for (const char* clave : {"SERVER", "USUARIO", "BASEDEDATOS", "CAJA"})
       if (QLabel* p = panel(Barra, clave)) p->setToolTip(p->text());
   });

@@ -224,16 +224,10 @@ EstadoEstadisticas ConectaEstadisticas() {
   DB_Dll& base = gDB();
   DB_Dll& est = gDBEstadisticas();
   EstadoEstadisticas estado = EstadoEstadisticas::NoDisponible;
-  const auto pasa = [](auto&& paso) {
-    try {
-      paso();
-    } catch (const rt::RuntimeError&) {
-    }
-  };
   s.SegundosTimeOut = kSegundosPorDefecto;
-  pasa([&] { cierraConexion(est); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { cierraConexion(est); });
   bool configurada = false;
-  pasa([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
     est.gProveedor = base.pSQLOLEDB();
     est.gServidor = base.gServidor;
@@ -252,11 +246,11 @@ EstadoEstadisticas ConectaEstadisticas() {
     }
   });
   if (!configurada) return EstadoEstadisticas::SinConfigurar;
-  pasa([&] { est.OpenServerADODB(false, db::adUseClient, QString(), true, false); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { est.OpenServerADODB(false, db::adUseClient, QString(), true, false); });
   if (est.gOpenFlag) {
     estado = EstadoEstadisticas::Conectada;
-    pasa([&] { est.gCnn().setDefaultDatabase(est.gDbName); });
-    pasa([&] {
+    rt::pasaPorAlto<rt::RuntimeError>([&] { est.gCnn().setDefaultDatabase(est.gDbName); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
       const int32_t valor = CfgEntero(CfgKV(QStringLiteral("TimeOut")));
       if (valor < 0 || valor > 32767) rt::raiseOverflow(QStringLiteral("ConectaEstadisticas"));
       s.SegundosTimeOut = valor;
@@ -422,39 +416,26 @@ Login faseLogin(Inicio& in, bool relectura, QString& nuevaBase, QString& nuevoSe
   return Login::DemasiadosIntentos;
 }
 
-}  // namespace
-
-ResultadoInicio IniciaAplicacion(long lCursor) { return IniciaAplicacion(lCursor, LineaComandosProceso()); }
-
-ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
-  Session& s = Session::current();
-  DB_Dll& base = gDB();
-  ResultadoInicio r;
-  ui::WaitWindow espera;
+// The start's run: what its steps share. A failing step goes to the runner's protocol; an end of
+// the start throws rt::SalirRutina out of it.
+struct CorridaInicio {
+  Session& s;
+  DB_Dll& base;
+  ResultadoInicio& r;
+  ui::WaitWindow& espera;
+  rt::StepRunner& paso;
+  long lCursor;
   Inicio in;
   QString linea;
 
-  // An error 5 closes the wait window and the next step runs; any other ends the program at
-  // once, with no box of its own.
-  rt::StepRunner paso(QStringLiteral("IniciaAplicacion"), [&](const rt::RuntimeError& e) -> int {
-    espera.close();
-    if (e.number() == rt::kErrInvalidProcedureCall) return 5;
-    qWarning("IniciaAplicacion: error %ld: %s", e.number(), qUtf8Printable(e.description()));
-    r.fin = FinInicio::ErrorInesperado;
-    return 0;
-  });
-  const auto termina = [&](FinInicio fin) {
+  [[noreturn]] void termina(FinInicio fin) {
     espera.close();
     r.fin = fin;
     throw rt::SalirRutina{};
-  };
-  // The operator's password lives no longer than the login.
-  struct BorraClave {
-    Session& s;
-    ~BorraClave() { claves::BorraTexto(s.ClaveUsuarioLogeado); }
-  } borraClave{s};
+  }
 
-  try {
+  // The wait window, the help file, the focus colours, the command line and the station's key.
+  void preparacion(const QString& lineaComandos) {
     paso([&] {
       espera.show(QStringLiteral("Conectando Base de Datos"));
       espera.update(QStringLiteral("Iniciando Aplicacion"), NombrePrograma(), QStringLiteral("Espere por favor"));
@@ -471,153 +452,174 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
           archivoIni().LeeIni(ArchivoConfiguracion(), s.ClaveEstacion, QStringLiteral("FlatToolbars"), QStringLiteral("1"));
       s.EstiloBarras = QString::number(static_cast<long long>(rt::Val(estilo)));
     });
+  }
 
-    const bool yaAbierta = base.gOpenFlag;
-    bool conecta = !yaAbierta;
-    if (!yaAbierta) {
-      // Each item is read at its first occurrence: a line that names one twice is refused
-      // whole, so that no value can stand in for a real item (an operator logged in unasked).
-      if (const QString repetido = ItemRepetidoLinea(linea); !repetido.isEmpty()) {
-        ui::MsgBox(QStringLiteral("La línea de comandos nombra dos veces el dato ") + repetido +
-                       QStringLiteral(": no se inicia el programa."),
-                   ui::vbCritical, QStringLiteral("Atencion!"));
-        termina(FinInicio::LineaInvalida);
-      }
-      in.linea = LeeParametrosLinea(linea);
-      const ParametrosLinea& p = in.linea;
-      // Each item is a step of its own: one without its closing ";" closes the wait window.
-      const auto item = [&](const ItemLinea& it, auto&& asigna) {
-        paso([&] {
-          asigna();
-          if (it.sinCierre) rt::raiseInvalidProcedureCall(QStringLiteral("IniciaAplicacion"));
-        });
-      };
-      item(p.ParametroAdicional, [&] { s.ParametroAdicional = p.ParametroAdicional.valor; });
-      item(p.Servidor, [&] { in.servidor = p.Servidor.presente() ? p.Servidor.valor : QString(); });
-      item(p.DbName, [&] { in.base = p.DbName.presente() ? p.DbName.valor : QString(); });
-      item(p.Usuario, [&] { in.usuario = p.Usuario.presente() ? p.Usuario.valor : QString(); });
-      item(p.UsuarioLogeado, [&] { s.UsuarioLogeado = p.operador(); });
-      item(p.Password, [&] {
-        // A family program that started us vouches in our environment, never on the line.
-        QString aval = TomaIngresoAvaladoDelEntorno();
-        if (!aval.isEmpty()) {
-          ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
-          in.avalado = !cfg.ClaveIngresoAvalado.isEmpty() && claves::IgualesTiempoConstante(aval, cfg.ClaveIngresoAvalado);
-          claves::BorraTexto(aval);
-          if (in.avalado) return;
-        }
-        if (!p.Password.presente()) return;
-        in.clave = p.Password.valor;
-        ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
-        if (!cfg.ClaveIngresoAvalado.isEmpty() && claves::IgualesTiempoConstante(p.Password.valor, cfg.ClaveIngresoAvalado)) {
-          in.avalado = true;  // the calling program vouches for the operator: no password of his here
-        } else {
-          claves::BorraTexto(s.ClaveUsuarioLogeado);
-          s.ClaveUsuarioLogeado = p.Password.valor;
-        }
-      });
-      item(p.Caja, [&] {
-        if (!p.Caja.encontrado) s.IdCaja = QStringLiteral("1");
-        else if (p.Caja.presente()) s.IdCaja = p.Caja.valor;
-      });
+  // Each item is a step of its own: one without its closing ";" closes the wait window.
+  template <typename F>
+  void item(const ItemLinea& it, F&& asigna) {
+    paso([&] {
+      asigna();
+      if (it.sinCierre) rt::raiseInvalidProcedureCall(QStringLiteral("IniciaAplicacion"));
+    });
+  }
+
+  // The command line's items.
+  void leeLinea() {
+    // Each item is read at its first occurrence: a line that names one twice is refused
+    // whole, so that no value can stand in for a real item (an operator logged in unasked).
+    if (const QString repetido = ItemRepetidoLinea(linea); !repetido.isEmpty()) {
+      ui::MsgBox(QStringLiteral("La línea de comandos nombra dos veces el dato ") + repetido +
+                     QStringLiteral(": no se inicia el programa."),
+                 ui::vbCritical, QStringLiteral("Atencion!"));
+      termina(FinInicio::LineaInvalida);
     }
+    in.linea = LeeParametrosLinea(linea);
+    const ParametrosLinea& p = in.linea;
+    item(p.ParametroAdicional, [&] { s.ParametroAdicional = p.ParametroAdicional.valor; });
+    item(p.Servidor, [&] { in.servidor = p.Servidor.presente() ? p.Servidor.valor : QString(); });
+    item(p.DbName, [&] { in.base = p.DbName.presente() ? p.DbName.valor : QString(); });
+    item(p.Usuario, [&] { in.usuario = p.Usuario.presente() ? p.Usuario.valor : QString(); });
+    item(p.UsuarioLogeado, [&] { s.UsuarioLogeado = p.operador(); });
+    item(p.Password, [&] { clave(p); });
+    item(p.Caja, [&] {
+      if (!p.Caja.encontrado) s.IdCaja = QStringLiteral("1");
+      else if (p.Caja.presente()) s.IdCaja = p.Caja.valor;
+    });
+  }
 
+  // The password item.
+  void clave(const ParametrosLinea& p) {
+    // A family program that started us vouches in our environment, never on the line.
+    QString aval = TomaIngresoAvaladoDelEntorno();
+    if (!aval.isEmpty()) {
+      ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+      in.avalado = !cfg.ClaveIngresoAvalado.isEmpty() && claves::IgualesTiempoConstante(aval, cfg.ClaveIngresoAvalado);
+      claves::BorraTexto(aval);
+      if (in.avalado) return;
+    }
+    if (!p.Password.presente()) return;
+    in.clave = p.Password.valor;
+    ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+    if (!cfg.ClaveIngresoAvalado.isEmpty() && claves::IgualesTiempoConstante(p.Password.valor, cfg.ClaveIngresoAvalado)) {
+      in.avalado = true;  // the calling program vouches for the operator: no password of his here
+    } else {
+      claves::BorraTexto(s.ClaveUsuarioLogeado);
+      s.ClaveUsuarioLogeado = p.Password.valor;
+    }
+  }
+
+  // Connects to the database the run names (or the dialog asks for).
+  void conecta() {
+    paso([&] {
+      in.cadenaOracle.clear();
+      if (!in.servidor.trimmed().isEmpty() && in.servidor.startsWith(QLatin1Char('#'))) {
+        in.servidor = in.servidor.mid(1);
+        in.cadenaOracle = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + in.base +
+                          QStringLiteral(";User Id=") + in.usuario + QStringLiteral(";Password=") + in.clave +
+                          QStringLiteral(";");
+      }
+    });
+    const bool pide = in.servidor.trimmed().isEmpty() || in.usuario.trimmed().isEmpty();
+    Motor motor = Motor::SqlServer;
+    if (!in.cadenaOracle.isEmpty())
+      motor = Motor::Oracle;
+    else if (DB_Dll::EsSqlite(in.servidor))
+      motor = Motor::Sqlite;
+    bool falta = false;
+    paso([&] { falta = datosConexion(motor, pide); });
+    if (falta) faltaLoginSql();
+    paso([&] {
+      cierraConexion(base);
+      base.OpenServerADODB(pide, lCursor, in.cadenaOracle, true, true);
+    });
+    if (!base.gOpenFlag) termina(FinInicio::SinConexion);
+    EstadoEstadisticas estadisticas = EstadoEstadisticas::NoDisponible;
+    paso([&] { estadisticas = ConectaEstadisticas(); });
+    if (estadisticas == EstadoEstadisticas::SinConfigurar) avisaEstadisticasSinConfigurar();
+    paso([&] {
+      base.gCnn().setCommandTimeout(s.SegundosTimeOut);
+      base.gCnn().setIsolationLevel(db::adXactReadUncommitted);
+    });
+  }
+
+  // The connection's data; true when the SQL Server login it needs is not configured.
+  bool datosConexion(Motor motor, bool pide) {
+    ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+    base.gDbName = in.base;
+    base.gUsuario = cfg.UsuarioSQL;
+    base.gUserPassWord = cfg.ClaveSQL;
+    base.gServidor = NormalizaServidor(in.servidor);
+    if (motor == Motor::Oracle) base.gProveedor = base.pORAOLEDB();
+    else if (motor == Motor::Sqlite) base.gProveedor = DB_Dll::pSQLITE();
+    else base.gProveedor = base.pSQLOLEDB();
+    // A SQL Server login is never guessed: without it there is nothing to connect with.
+    return motor == Motor::SqlServer && !pide && (cfg.UsuarioSQL.trimmed().isEmpty() || cfg.ClaveSQL.isEmpty());
+  }
+
+  [[noreturn]] void faltaLoginSql() {
+    ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
+    QString texto = QStringLiteral("No está configurado el usuario o la clave de SQL Server de la instalación ") +
+                    ubicacionConfig(QStringLiteral("UsuarioSQL, ClaveSQL")) + QStringLiteral(".");
+    if (cfg.ilegibles.contains(QStringLiteral("ClaveSQL")))
+      texto += kCRLF + QStringLiteral("La clave guardada no se pudo descifrar con la clave de instalación.");
+    ui::MsgBox(texto + kCRLF + QStringLiteral("Comuniquese con el Administrador del sistema"), ui::vbCritical,
+               QStringLiteral("Atencion!"));
+    termina(FinInicio::ConfiguracionIncompleta);
+  }
+
+  // The data source name, the report folder, the query masks and the parameters of the base.
+  void datosBase() {
+    paso([&] {
+      s.CadenaDSN = QStringLiteral("DSN=") + base.gDbName + QStringLiteral("; UID=") + base.gUsuario +
+                    QStringLiteral("; PWD=") + base.gUserPassWord;
+    });
+    paso([&] { reportes().CarpetaReportes = rt::programFolder(); });
+    paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
+    const QString mascaras = rt::programFile(QStringLiteral("consultas.kvw"));
+    paso([&] {
+      if (const auto& prepara = serviciosInicio().PreparaConsultas) prepara(base.gConnString, mascaras);
+    });
+    paso([&] {
+      if (QFileInfo::exists(mascaras)) return;
+      if (const auto& define = serviciosInicio().DefineMascarasConsulta) define();
+    });
+    paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
+    paso([&] { ReportaFallaCargaParametros(CargaParametros()); });
+  }
+
+  // The operator's login. False when the dialog named another database: the run connects again.
+  bool ingreso(bool relectura) {
+    QString nuevaBase, nuevoServidor;
+    int plataforma = frmAcceso::kSqlServer;
+    // A check that was passed over (an error 5 inside it) is no login.
+    Login login = Login::NoVerificado;
+    paso([&] { login = faseLogin(in, relectura, nuevaBase, nuevoServidor, plataforma); });
+    if (login == Login::NoVerificado) termina(FinInicio::ErrorInesperado);
+    if (login == Login::Cancelado) termina(FinInicio::IngresoCancelado);
+    if (login == Login::DemasiadosIntentos) termina(FinInicio::DemasiadosIntentos);
+    if (login != Login::OtraBase) return true;
+    // The dialog's database and server take the place of the command line's.
+    in.base = nuevaBase;
+    in.servidor = nuevoServidor;
+    if (plataforma == frmAcceso::kOracle && !in.servidor.startsWith(QLatin1Char('#'))) in.servidor.prepend(QLatin1Char('#'));
+    in.avalado = false;
+    return false;
+  }
+
+  // Connects (when not connected yet) and logs the operator in, again on another database.
+  void conectaEIngresa(bool yaAbierta) {
+    bool debeConectar = !yaAbierta;
     bool relectura = yaAbierta;
     for (;;) {
-      if (conecta) {
-        paso([&] {
-          in.cadenaOracle.clear();
-          if (!in.servidor.trimmed().isEmpty() && in.servidor.startsWith(QLatin1Char('#'))) {
-            in.servidor = in.servidor.mid(1);
-            in.cadenaOracle = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + in.base +
-                              QStringLiteral(";User Id=") + in.usuario + QStringLiteral(";Password=") + in.clave +
-                              QStringLiteral(";");
-          }
-        });
-        const bool pide = in.servidor.trimmed().isEmpty() || in.usuario.trimmed().isEmpty();
-        Motor motor = Motor::SqlServer;
-        if (!in.cadenaOracle.isEmpty())
-          motor = Motor::Oracle;
-        else if (DB_Dll::EsSqlite(in.servidor))
-          motor = Motor::Sqlite;
-        bool falta = false;
-        paso([&] {
-          ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
-          base.gDbName = in.base;
-          base.gUsuario = cfg.UsuarioSQL;
-          base.gUserPassWord = cfg.ClaveSQL;
-          base.gServidor = NormalizaServidor(in.servidor);
-          if (motor == Motor::Oracle) base.gProveedor = base.pORAOLEDB();
-          else if (motor == Motor::Sqlite) base.gProveedor = DB_Dll::pSQLITE();
-          else base.gProveedor = base.pSQLOLEDB();
-          // A SQL Server login is never guessed: without it there is nothing to connect with.
-          falta = motor == Motor::SqlServer && !pide && (cfg.UsuarioSQL.trimmed().isEmpty() || cfg.ClaveSQL.isEmpty());
-        });
-        if (falta) {
-          ConfiguracionInstalacion cfg = LeeConfiguracionInstalacion();
-          QString texto = QStringLiteral("No está configurado el usuario o la clave de SQL Server de la instalación ") +
-                          ubicacionConfig(QStringLiteral("UsuarioSQL, ClaveSQL")) + QStringLiteral(".");
-          if (cfg.ilegibles.contains(QStringLiteral("ClaveSQL")))
-            texto += kCRLF + QStringLiteral("La clave guardada no se pudo descifrar con la clave de instalación.");
-          ui::MsgBox(texto + kCRLF + QStringLiteral("Comuniquese con el Administrador del sistema"), ui::vbCritical,
-                     QStringLiteral("Atencion!"));
-          termina(FinInicio::ConfiguracionIncompleta);
-        }
-        paso([&] {
-          cierraConexion(base);
-          base.OpenServerADODB(pide, lCursor, in.cadenaOracle, true, true);
-        });
-        if (!base.gOpenFlag) termina(FinInicio::SinConexion);
-        EstadoEstadisticas estadisticas = EstadoEstadisticas::NoDisponible;
-        paso([&] { estadisticas = ConectaEstadisticas(); });
-        if (estadisticas == EstadoEstadisticas::SinConfigurar) avisaEstadisticasSinConfigurar();
-        paso([&] {
-          base.gCnn().setCommandTimeout(s.SegundosTimeOut);
-          base.gCnn().setIsolationLevel(db::adXactReadUncommitted);
-        });
-      }
-
-      if (!base.gDbName.isEmpty()) {
-        paso([&] {
-          s.CadenaDSN = QStringLiteral("DSN=") + base.gDbName + QStringLiteral("; UID=") + base.gUsuario +
-                        QStringLiteral("; PWD=") + base.gUserPassWord;
-        });
-        paso([&] { reportes().CarpetaReportes = rt::programFolder(); });
-        paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
-        const QString mascaras = rt::programFile(QStringLiteral("consultas.kvw"));
-        paso([&] {
-          if (const auto& prepara = serviciosInicio().PreparaConsultas) prepara(base.gConnString, mascaras);
-        });
-        paso([&] {
-          if (QFileInfo::exists(mascaras)) return;
-          if (const auto& define = serviciosInicio().DefineMascarasConsulta) define();
-        });
-        paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
-        paso([&] { ReportaFallaCargaParametros(CargaParametros()); });
-      }
-
-      QString nuevaBase, nuevoServidor;
-      int plataforma = frmAcceso::kSqlServer;
-      // A check that was passed over (an error 5 inside it) is no login.
-      Login login = Login::NoVerificado;
-      paso([&] { login = faseLogin(in, relectura, nuevaBase, nuevoServidor, plataforma); });
-      if (login == Login::NoVerificado) termina(FinInicio::ErrorInesperado);
-      if (login == Login::Cancelado) termina(FinInicio::IngresoCancelado);
-      if (login == Login::DemasiadosIntentos) termina(FinInicio::DemasiadosIntentos);
-      if (login == Login::OtraBase) {
-        // The dialog's database and server take the place of the command line's.
-        in.base = nuevaBase;
-        in.servidor = nuevoServidor;
-        if (plataforma == frmAcceso::kOracle && !in.servidor.startsWith(QLatin1Char('#')))
-          in.servidor.prepend(QLatin1Char('#'));
-        in.avalado = false;
-        conecta = true;
-        relectura = false;
-        continue;
-      }
-      break;
+      if (debeConectar) conecta();
+      if (!base.gDbName.isEmpty()) datosBase();
+      if (ingreso(relectura)) return;
+      debeConectar = true;
+      relectura = false;
     }
+  }
 
+  void cierre() {
     paso([&] {
       base.gEsAdmin = false;  // the database login's rights are not the operator's
       MarcaOperadorAutenticado(s.UsuarioLogeado);
@@ -626,6 +628,41 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
     });
     paso([&] { RegistraIngreso(QString()); });
     paso([&] { espera.close(); });
+  }
+};
+
+}  // namespace
+
+ResultadoInicio IniciaAplicacion(long lCursor) { return IniciaAplicacion(lCursor, LineaComandosProceso()); }
+
+ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos) {
+  Session& s = Session::current();
+  DB_Dll& base = gDB();
+  ResultadoInicio r;
+  ui::WaitWindow espera;
+
+  // An error 5 closes the wait window and the next step runs; any other ends the program at
+  // once, with no box of its own.
+  rt::StepRunner paso(QStringLiteral("IniciaAplicacion"), [&](const rt::RuntimeError& e) -> int {
+    espera.close();
+    if (e.number() == rt::kErrInvalidProcedureCall) return 5;
+    qWarning("IniciaAplicacion: error %ld: %s", e.number(), qUtf8Printable(e.description()));
+    r.fin = FinInicio::ErrorInesperado;
+    return 0;
+  });
+  // The operator's password lives no longer than the login.
+  struct BorraClave {
+    Session& s;
+    ~BorraClave() { claves::BorraTexto(s.ClaveUsuarioLogeado); }
+  } borraClave{s};
+
+  CorridaInicio corrida{s, base, r, espera, paso, lCursor, {}, {}};
+  try {
+    corrida.preparacion(lineaComandos);
+    const bool yaAbierta = base.gOpenFlag;
+    if (!yaAbierta) corrida.leeLinea();
+    corrida.conectaEIngresa(yaAbierta);
+    corrida.cierre();
   } catch (const rt::SalirRutina&) {
     espera.close();
     if (r.fin == FinInicio::Ninguno) r.fin = FinInicio::ErrorInesperado;

@@ -3,6 +3,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kAnchoCodigo = 4;
 
-QString texto(const db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -36,8 +34,8 @@ QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias,
   db.AbrirRecordset(sql, rs);
   QString propio, unidad;
   if (!rs.EOF()) {
-    propio = texto(rs, "IDDEPOSITO");
-    unidad = texto(rs, "UNEGOCIO");
+    propio = db::fieldText(rs, "IDDEPOSITO");
+    unidad = db::fieldText(rs, "UNEGOCIO");
   }
   if (unidad.trimmed().isEmpty()) unidad = data::Cfg(QStringLiteral("UNEGOCIO"));
 
@@ -48,8 +46,8 @@ QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias,
         QStringLiteral(" AND depositosasociados IS NOT NULL AND depositosasociados <> ''");
   db.AbrirRecordset(sql, rs);
   if (!rs.EOF()) {
-    resultado = texto(rs, DepositoDiferencias ? "IDDEPOSITODIF" : "DEPOSITOSASOCIADOS");
-    MotivoDiferencias = texto(rs, "MOTIVOPARADIFERENCIAS");
+    resultado = db::fieldText(rs, DepositoDiferencias ? "IDDEPOSITODIF" : "DEPOSITOSASOCIADOS");
+    MotivoDiferencias = db::fieldText(rs, "MOTIVOPARADIFERENCIAS");
     const rt::Value modifica = rs.value(QStringLiteral("MODIFICADIFERENCIAS"));
     BloqueaDiferencias = modifica.isNull() || rt::toText(modifica).isEmpty() || !rt::CBool(modifica);
     db.CierraRecordset(rs);
@@ -60,7 +58,7 @@ QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias,
     db.AbrirRecordset(sql, rs);
     bool vistoPorDefecto = false;
     while (!rs.EOF()) {
-      resultado = texto(rs, "IdDeposito");
+      resultado = db::fieldText(rs, "IdDeposito");
       const QString r = resultado.trimmed();
       if (igual(r, centro)) {
         resultado = centro;
@@ -90,7 +88,7 @@ bool DepositoPerteneceUnegocio(const QString& Unegocio, const QString& Deposito)
   db.AbrirRecordset(sql, rs);
   bool pertenece = false;
   if (!rs.EOF()) {
-    const QString unidad = texto(rs, "UnidadNegocio").trimmed();
+    const QString unidad = db::fieldText(rs, "UnidadNegocio").trimmed();
     pertenece = unidad.isEmpty() || igual(unidad, Unegocio.trimmed());
   }
   db.CierraRecordset(rs);

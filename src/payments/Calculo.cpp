@@ -32,6 +32,9 @@ bool cfgSI(const QString& clave) {
 // The VAT of a net at a rate given as text: the Currency product, then the hundredth.
 Money ivaDe(Money neto, const QString& tasa) { return Money::fromDouble((neto * importe(tasa)).toDouble() / 100); }
 
+void pon(FrmMvVentasTotales& w, const char* dataField, const QString& texto) { w.campo(QLatin1String(dataField))->setText(texto); }
+void todas(EstadoTotales& s) { s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = true; }
+
 }  // namespace
 
 Money FrmMvVentasTotales::ImportePorcentajeDto(Money Importe, double PorcDto) {
@@ -45,31 +48,50 @@ Money FrmMvVentasTotales::ImporteMenosPorcDto(Money Importe, double PorcDto) {
 void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) {
   carga();
   EstadoTotales& s = estado;
-  auto pon = [this](const char* dataField, const QString& texto) { campo(QLatin1String(dataField))->setText(texto); };
-  auto todas = [&s] { s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = true; };
-  auto pct = [](Money base, double p) { return ImportePorcentajeDto(base, p); };
-
   // 1. The general rate and the voucher's card surcharge lines.
   const Money tasaGeneral = importe(data::Cfg(QStringLiteral("PIVA")));
-  {
-    Money recargo, recargoNeto;
-    ui::FlexGrid& g3 = comprobante_.GrillaOtrosConceptos();
-    namespace CO = common::ColOtroConcepto;
-    for (int f = 0; f < g3.Rows(); ++f) {
-      g3.setRow(f);
-      if (rt::Trim(g3.TextMatrix(f, CO::Detalle)).compare(QLatin1String("Recargo"), Qt::CaseInsensitive) == 0) {
-        recargo += importe(g3.TextMatrix(f, CO::Importe));
-        recargoNeto += importe(g3.TextMatrix(f, CO::ImporteSIva));
-      }
-    }
-    s.mRecargoTarjeta = recargo;
-    s.mRecargoTarjetaNeto = recargoNeto;
-  }
+  recargosDeTarjeta();
   // 2.
   const bool recargoSinIva = cfgSI(QStringLiteral("cfgRecargoTJTSinIVA"));
   Money anticipo = pImporteFCAnticipo;
   s.mUsaMultiplesDescuentos = cfgSI(QStringLiteral("UsaMultiplesDescuentosCompras"));
 
+  descuentosMultiples();
+  descuentosPorTipoYGlobal();
+  Money NG, NGk[3];
+  netoGravado(ReCalcularNeto, tasaGeneral, recargoSinIva, anticipo, NG, NGk);
+  netoNoGravado(recargoSinIva, anticipo);
+  // 10.
+  if (pTieneTasaIVADiferencial && !pEsProveedores) pImporteIVA = pImporteIVA - ImportePorcentajeDto(pImporteIVA, pDescuento);
+
+  alicuotasEIva(CalcularIVA, NG, NGk);
+  otrosImportes();
+  totalMostrado();
+  // 14.
+  s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = false;
+
+  anticipoEnRotulo();
+}
+
+// The voucher's card surcharge lines.
+void FrmMvVentasTotales::recargosDeTarjeta() {
+  EstadoTotales& s = estado;
+  Money recargo, recargoNeto;
+  ui::FlexGrid& g3 = comprobante_.GrillaOtrosConceptos();
+  namespace CO = common::ColOtroConcepto;
+  for (int f = 0; f < g3.Rows(); ++f) {
+    g3.setRow(f);
+    if (rt::Trim(g3.TextMatrix(f, CO::Detalle)).compare(QLatin1String("Recargo"), Qt::CaseInsensitive) == 0) {
+      recargo += importe(g3.TextMatrix(f, CO::Importe));
+      recargoNeto += importe(g3.TextMatrix(f, CO::ImporteSIva));
+    }
+  }
+  s.mRecargoTarjeta = recargo;
+  s.mRecargoTarjetaNeto = recargoNeto;
+}
+
+void FrmMvVentasTotales::descuentosMultiples() {
+  EstadoTotales& s = estado;
   // 3. Multiple discounts of purchases: each on what the previous ones left.
   if (pEsProveedores && s.mUsaMultiplesDescuentos) {
     s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = true;
@@ -84,7 +106,7 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
     for (int k = 0; k < 5; ++k) {
       const double p = PorcMDescuento[k];
       porcentajes += p;
-      ImpMDescuento[k] = importe(formato(pct(pParcial, p)));
+      ImpMDescuento[k] = importe(formato(ImportePorcentajeDto(pParcial, p)));
       suma += ImpMDescuento[k];
       pParcial = s.ParcialOrig - suma;
       campo(QStringLiteral("ImpMDescuento%1").arg(k + 1))->setText(plano(pParcial));
@@ -92,42 +114,51 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
       pNetoNoGravado = ImporteMenosPorcDto(pNetoNoGravado, p);
     }
     lblTotalDescontado->setText(plano(suma));
-    if (porcentajes > 0) todas();
+    if (porcentajes > 0) todas(s);
   }
+}
 
+void FrmMvVentasTotales::descuentosPorTipoYGlobal() {
+  EstadoTotales& s = estado;
   // 4. Per-kind discounts, side by side on the handed-over subtotals.
   pParcial = s.ParcialOrig;
-  pImporteDescuento1 = pct(s.ServiciosSinIVAOrig, pDescuento1);
+  pImporteDescuento1 = ImportePorcentajeDto(s.ServiciosSinIVAOrig, pDescuento1);
   pParcial = pParcial - pImporteDescuento1;
-  pImporteDescuento2 = pct(s.RepuestosSinIVAOrig, pDescuento2);
+  pImporteDescuento2 = ImportePorcentajeDto(s.RepuestosSinIVAOrig, pDescuento2);
   pParcial = pParcial - pImporteDescuento2;
-  pImporteDescuento3 = pct(s.OtrosSinIVAOrig, pDescuento3);
+  pImporteDescuento3 = ImportePorcentajeDto(s.OtrosSinIVAOrig, pDescuento3);
   pParcial = pParcial - pImporteDescuento3;
   if (pTieneTasaIVADiferencial)
-    pImporteIVA = (pImporteIvaServicios - pct(pImporteIvaServicios, pDescuento1)) +
-                  (pImporteIvaInsumos - pct(pImporteIvaInsumos, pDescuento2)) +
-                  (pImporteIvaOtrosC - pct(pImporteIvaOtrosC, pDescuento3));
-  if (pDescuento1 != 0 || pDescuento2 != 0 || pDescuento3 != 0 || pTotalManual) todas();
+    pImporteIVA = (pImporteIvaServicios - ImportePorcentajeDto(pImporteIvaServicios, pDescuento1)) +
+                  (pImporteIvaInsumos - ImportePorcentajeDto(pImporteIvaInsumos, pDescuento2)) +
+                  (pImporteIvaOtrosC - ImportePorcentajeDto(pImporteIvaOtrosC, pDescuento3));
+  if (pDescuento1 != 0 || pDescuento2 != 0 || pDescuento3 != 0 || pTotalManual) todas(s);
 
   // 5.
-  pon("Parcial", formato(pParcial));
-  pon("PorcentDescuento", formato(Money::fromDouble(pDescuento)));
+  pon(*this, "Parcial", formato(pParcial));
+  pon(*this, "PorcentDescuento", formato(Money::fromDouble(pDescuento)));
   // 6. The global discount.
-  pImporteDescuento = pct(pParcial, pDescuento);
-  if (pDescuento != 0 || pImporteFCAnticipo > Money()) todas();
+  pImporteDescuento = ImportePorcentajeDto(pParcial, pDescuento);
+  if (pDescuento != 0 || pImporteFCAnticipo > Money()) todas(s);
   // 7.
-  pon("ImpDescuento", formato(pImporteDescuento));
-  pon("PorcentDescuento1", formato(Money::fromDouble(pDescuento1)));
-  pon("PorcentDescuento2", formato(Money::fromDouble(pDescuento2)));
-  pon("PorcentDescuento3", formato(Money::fromDouble(pDescuento3)));
-  pon("ImpDescuento1", formato(pImporteDescuento1));
-  pon("ImpDescuento2", formato(pImporteDescuento2));
-  pon("ImpDescuento3", formato(pImporteDescuento3));
-  pon("SubTOTAL", formato(pParcial - pImporteDescuento - pImporteFCAnticipo));
+  pon(*this, "ImpDescuento", formato(pImporteDescuento));
+  pon(*this, "PorcentDescuento1", formato(Money::fromDouble(pDescuento1)));
+  pon(*this, "PorcentDescuento2", formato(Money::fromDouble(pDescuento2)));
+  pon(*this, "PorcentDescuento3", formato(Money::fromDouble(pDescuento3)));
+  pon(*this, "ImpDescuento1", formato(pImporteDescuento1));
+  pon(*this, "ImpDescuento2", formato(pImporteDescuento2));
+  pon(*this, "ImpDescuento3", formato(pImporteDescuento3));
+  pon(*this, "SubTOTAL", formato(pParcial - pImporteDescuento - pImporteFCAnticipo));
+}
 
+void FrmMvVentasTotales::netoGravado(bool ReCalcularNeto, Money tasaGeneral, bool recargoSinIva, Money& anticipo,
+                                     Money& NG, Money (&NGk)[3]) {
+  EstadoTotales& s = estado;
+  NG = pNetoGravado;
+  NGk[0] = pNetoGravado1;
+  NGk[1] = pNetoGravado2;
+  NGk[2] = pNetoGravado3;
   // 8. The taxed net; the card surcharge stays out of the discounts and the advance.
-  Money NG = pNetoGravado;
-  Money NGk[3] = {pNetoGravado1, pNetoGravado2, pNetoGravado3};
   const Money netosEntregados[3] = {pNetoGravado1, pNetoGravado2, pNetoGravado3};
   const QString tasas[3] = {pAlicIVA, pAlicIVA2, pAlicIVA3};
   if (!pTotalManual && ReCalcularNeto) {
@@ -141,13 +172,13 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
     const Money bases[3] = {pNetoGravadoServicios, pNetoGravadoInsumos, pNetoGravadoOtrosC};
     const double dtos[3] = {pDescuento1, pDescuento2, pDescuento3};
     for (int k = 0; k < 3; ++k)
-      if (dtos[k] != 0 && !NG.isZero()) NG -= pct(bases[k], dtos[k]);
+      if (dtos[k] != 0 && !NG.isZero()) NG -= ImportePorcentajeDto(bases[k], dtos[k]);
     for (int k = 0; k < 3; ++k)
       for (int d = 0; d < 3; ++d)
-        if (dtos[d] != 0 && !NGk[k].isZero()) NGk[k] -= pct(netosEntregados[k], dtos[d]);
-    NG -= pct(NG, pDescuento);
+        if (dtos[d] != 0 && !NGk[k].isZero()) NGk[k] -= ImportePorcentajeDto(netosEntregados[k], dtos[d]);
+    NG -= ImportePorcentajeDto(NG, pDescuento);
     for (int k = 0; k < 3; ++k)
-      if (!NGk[k].isZero()) NGk[k] -= pct(NGk[k], pDescuento);
+      if (!NGk[k].isZero()) NGk[k] -= ImportePorcentajeDto(NGk[k], pDescuento);
     if (!NG.isZero() && !anticipo.isZero()) {
       if (NG >= anticipo) {
         NG -= anticipo;
@@ -159,91 +190,93 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
     }
     if (sacado) recargoEnTasas(s.mRecargoTarjetaNeto);
   }
-  pon("NetoGravado", formato(NG));
+  pon(*this, "NetoGravado", formato(NG));
   pNetoGravado1CDto = NGk[0];
   pNetoGravado2CDto = NGk[1];
   pNetoGravado3CDto = NGk[2];
+}
 
+void FrmMvVentasTotales::netoNoGravado(bool recargoSinIva, Money& anticipo) {
+  EstadoTotales& s = estado;
   // 9. The non-taxed net, always from the handed-over one.
-  {
-    Money NNG = pNetoNoGravado;
-    const bool fuera = s.mRecargoTarjeta > Money() && recargoSinIva;
-    if (fuera && NNG >= s.mRecargoTarjeta) NNG -= s.mRecargoTarjeta;
-    const Money bases[3] = {pNetoNOGravadoServicios, pNetoNOGravadoInsumos, pNetoNOGravadoOtrosC};
-    const double dtos[3] = {pDescuento1, pDescuento2, pDescuento3};
-    for (int k = 0; k < 3; ++k)
-      if (dtos[k] != 0 && !NNG.isZero()) NNG -= pct(bases[k], dtos[k]);
-    NNG -= pct(NNG, pDescuento);
-    if (!NNG.isZero() && !anticipo.isZero()) {
-      if (NNG >= anticipo) {
-        NNG -= anticipo;
-        anticipo = Money();
-      } else {
-        anticipo -= NNG;
-        NNG = Money();
-      }
+  Money NNG = pNetoNoGravado;
+  const bool fuera = s.mRecargoTarjeta > Money() && recargoSinIva;
+  if (fuera && NNG >= s.mRecargoTarjeta) NNG -= s.mRecargoTarjeta;
+  const Money bases[3] = {pNetoNOGravadoServicios, pNetoNOGravadoInsumos, pNetoNOGravadoOtrosC};
+  const double dtos[3] = {pDescuento1, pDescuento2, pDescuento3};
+  for (int k = 0; k < 3; ++k)
+    if (dtos[k] != 0 && !NNG.isZero()) NNG -= ImportePorcentajeDto(bases[k], dtos[k]);
+  NNG -= ImportePorcentajeDto(NNG, pDescuento);
+  if (!NNG.isZero() && !anticipo.isZero()) {
+    if (NNG >= anticipo) {
+      NNG -= anticipo;
+      anticipo = Money();
+    } else {
+      anticipo -= NNG;
+      NNG = Money();
     }
-    if (fuera && pNetoNoGravado >= s.mRecargoTarjeta) NNG += s.mRecargoTarjeta;
-    pon("NetoNoGravado", formato(NNG));
   }
+  if (fuera && pNetoNoGravado >= s.mRecargoTarjeta) NNG += s.mRecargoTarjeta;
+  pon(*this, "NetoNoGravado", formato(NNG));
+}
 
-  // 10.
-  if (pTieneTasaIVADiferencial && !pEsProveedores) pImporteIVA = pImporteIVA - pct(pImporteIVA, pDescuento);
-
+void FrmMvVentasTotales::alicuotasEIva(bool CalcularIVA, Money NG, const Money (&NGk)[3]) {
+  EstadoTotales& s = estado;
   // 11. The four rates and their VAT.
   const bool calcula = (!pTieneTasaIVADiferencial && !pEsProveedores) || CalcularIVA;
-  pon("AlicIva", common::FmtMoneda(importe(rt::Trim(pAlicIVA).isEmpty() ? QStringLiteral("0") : pAlicIVA), -1, false));
+  pon(*this, "AlicIva", common::FmtMoneda(importe(rt::Trim(pAlicIVA).isEmpty() ? QStringLiteral("0") : pAlicIVA), -1, false));
   if (calcula && s.mRecalcularIVA) {
     pImporteIVA = ivaDe(NGk[0] > Money() ? NGk[0] : NG, pAlicIVA);
     s.TextoAnterior[QStringLiteral("IMPORTEIVA")] = plano(pImporteIVA);
   }
-  pon("ImporteIVA", formato(pImporteIVA));
-  pon("AlicIVARec", pAlicIVARec);
+  pon(*this, "ImporteIVA", formato(pImporteIVA));
+  pon(*this, "AlicIVARec", pAlicIVARec);
   if (calcula && s.mRecalcularIVARec) {
     pImporteIVARec = ivaDe(NG, pAlicIVARec);
     s.TextoAnterior[QStringLiteral("IMPIVAREC")] = plano(pImporteIVARec);
   }
-  pon("ImpIVARec", formato(pImporteIVARec));
-  pon("AlicIVA2", pAlicIVA2);
+  pon(*this, "ImpIVARec", formato(pImporteIVARec));
+  pon(*this, "AlicIVA2", pAlicIVA2);
   if (calcula && s.mRecalcularIVA2) {
     pImporteIVA2 = ivaDe(!NGk[1].isZero() ? NGk[1] : NG, pAlicIVA2);
     s.TextoAnterior[QStringLiteral("IMPIVA2")] = plano(pImporteIVA2);
   }
-  pon("ImpIVA2", formato(pImporteIVA2));
-  pon("AlicIVA3", pAlicIVA3);
+  pon(*this, "ImpIVA2", formato(pImporteIVA2));
+  pon(*this, "AlicIVA3", pAlicIVA3);
   if (calcula && s.mRecalcularIVA3) {
     pImporteIVA3 = ivaDe(!NGk[2].isZero() ? NGk[2] : NG, pAlicIVA3);
     s.TextoAnterior[QStringLiteral("IMPIVA3")] = plano(pImporteIVA3);
   }
-  pon("ImpIVA3", formato(pImporteIVA3));
+  pon(*this, "ImpIVA3", formato(pImporteIVA3));
+}
 
+void FrmMvVentasTotales::otrosImportes() {
   // 12.
-  pon("PercepIVA", formato(pPercepcionIVA));
-  pon("PercepIb", formato(pPercepcionIBrutos));
-  pon("ImpuestoInt", formato(pImpuestoInterno));
-  pon("ITC", formato(pimpuestoITC));
-  pon("SubServicios", formato(pServiciosSinIVA));
-  pon("SubArticulos", formato(pRepuestosSinIVA));
-  pon("SubOtrosConceptos", formato(pOtrosSinIVA));
+  pon(*this, "PercepIVA", formato(pPercepcionIVA));
+  pon(*this, "PercepIb", formato(pPercepcionIBrutos));
+  pon(*this, "ImpuestoInt", formato(pImpuestoInterno));
+  pon(*this, "ITC", formato(pimpuestoITC));
+  pon(*this, "SubServicios", formato(pServiciosSinIVA));
+  pon(*this, "SubArticulos", formato(pRepuestosSinIVA));
+  pon(*this, "SubOtrosConceptos", formato(pOtrosSinIVA));
+}
 
+void FrmMvVentasTotales::totalMostrado() {
   // 13. The total of what the fields show; two hundredths or less keep the total shown.
-  {
-    Money suma;
-    for (const char* c : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3",
-                          "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
-      suma += importeCampo(QLatin1String(c));
-    pTotal = suma;
-    const Money mostrado = importe(TxtTot_Debitos->text());
-    Money diferencia = mostrado - pTotal;
-    if (diferencia < Money()) diferencia = -diferencia;
-    if (diferencia <= Money::fromRaw(200)) pTotal = mostrado;
-    pon("TOTAL", formato(pTotal));
-    TxtTot_Debitos->setText(formato(pTotal));
-  }
+  Money suma;
+  for (const char* c : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3",
+                        "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
+    suma += importeCampo(QLatin1String(c));
+  pTotal = suma;
+  const Money mostrado = importe(TxtTot_Debitos->text());
+  Money diferencia = mostrado - pTotal;
+  if (diferencia < Money()) diferencia = -diferencia;
+  if (diferencia <= Money::fromRaw(200)) pTotal = mostrado;
+  pon(*this, "TOTAL", formato(pTotal));
+  TxtTot_Debitos->setText(formato(pTotal));
+}
 
-  // 14.
-  s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = false;
-
+void FrmMvVentasTotales::anticipoEnRotulo() {
   // 15. The advance, on the caption of the third rate.
   if (pImporteFCAnticipo > Money()) {
     const ui::ControlArray rotulos = lblTotales();

@@ -1,6 +1,7 @@
 // The totals window's load step, its activation, its key preview and its tab change.
 #include "payments/FrmMvVentasTotales.h"
 
+#include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -74,223 +75,254 @@ void FrmMvVentasTotales::Form_Load() {
                           [](const rt::RuntimeError& e, int botones, const QString& rutina) {
                             return data::gDB().TratamientoErrores(e, botones, rutina);
                           });
-  const helper::ClsUtiles& u = helper::utiles();
-  ui::WidgetRegistry& r = ui::WidgetRegistry::of(this);
-  EstadoTotales& s = estado;
   paso.ejecuta([&] {
-    // 1.
-    paso([&] { data::ConfiguraFormulario(*this); });
-    paso([&] { u.CentraFormulario(*this); });
-    paso([&] { s.IntentosSinPago = 0; });
-    // 2.
-    paso([&] {
-      if (u.TextoACurrency(pAlicIVA).isZero()) pAlicIVA = data::Cfg(QStringLiteral("PIVA"));
-    });
-    paso([&] { pAlicIVARec = data::Cfg(QStringLiteral("PIVARec")); });
-    // 3.
-    paso([&] {
-      const int c = condicionEmpresa();
-      if (c == 5 || c == 7) {
-        pAlicIVA = QStringLiteral("0");
-        pAlicIVARec = QStringLiteral("0");
-      }
-    });
-    // 4.
-    paso([&] { s.CodigoContado = data::Cfg(QStringLiteral("MedioDePagoContado")); });
-    paso([&] { s.DescuentoPorSolapa = esSI(QStringLiteral("UsaDescuentoDiferencialPorSolapa")); });
-    paso([&] {
-      s.Aceptando = false;
-      YaPaso = false;
-    });
-    // 5.
-    paso([&] {
-      const QString c = rt::Trim(pCondicionIVA_);
-      if (c != QLatin1String("2") && c != QLatin1String("6")) pAlicIVARec = QStringLiteral("0");
-    });
-    // 6.
-    paso([&] { CmdCargaPercepciones->setVisible(false); });
-    // 7.
-    if (pEsProveedores) {
-      paso([&] { CmdCargaPercepciones->setVisible(true); });
-      paso([&] {
-        s.ParcialOrig = pParcial;
-        s.NetoGravadoOrig = pNetoGravado;
-        s.NetoGravado1Orig = pNetoGravado1;
-        s.NetoGravado2Orig = pNetoGravado2;
-        s.NetoGravado3Orig = pNetoGravado3;
-        s.NetoNoGravadoOrig = pNetoNoGravado;
-      });
-      paso([&] {
-        ChkNoPasarACosto_->setVisible(true);
-        ChkNoPasarACosto_->setChecked(false);
-      });
-    } else {
-      paso([&] {
-        const bool v2 = pImporteIVA2 > Money();
-        campo(QStringLiteral("AlicIVA2"))->setVisible(v2);
-        campo(QStringLiteral("ImpIVA2"))->setVisible(v2);
-        lblTotales()(common::gTexto().ClsID(QStringLiteral("AlicIva2"), lblTotales()))->setVisible(v2);
-      });
-      paso([&] {
-        const bool v3 = pImporteIVA3 > Money();
-        campo(QStringLiteral("AlicIVA3"))->setVisible(v3);
-        campo(QStringLiteral("ImpIVA3"))->setVisible(v3);
-        lblTotales()(common::gTexto().ClsID(QStringLiteral("AlicIva3"), lblTotales()))->setVisible(v3);
-      });
-    }
-    // 8.
-    paso([&] {
-      s.ParcialOrig = pParcial;
-      s.ServiciosSinIVAOrig = pServiciosSinIVA;
-      s.RepuestosSinIVAOrig = pRepuestosSinIVA;
-      s.OtrosSinIVAOrig = pOtrosSinIVA;
-      s.ImporteIVAOrig = pImporteIVA;
-      s.ImporteIVARecOrig = pImporteIVARec;
-      s.ImporteIVA2Orig = pImporteIVA2;
-      s.ImporteIVA3Orig = pImporteIVA3;
-      s.mRecalcularIVA = true;
-      s.mRecalcularIVA2 = true;
-    });
-    // 9.
-    paso([&] { CalcularTotales(true, true); });
-    // 10.
-    paso([&] {
-      const char* claves[] = {"SolapaServicios", "SolapaArticulos", "SolapaOConceptos"};
-      const ui::ControlArray solapas = r.array(QStringLiteral("lblSolapa"));
-      for (int k = 0; k < 3; ++k)
-        ui::setText(solapas(k), nombrePropio(cfgRecortado(QLatin1String(claves[k]))));
-    });
-    // 11.
-    paso([&] { SSTab1->setTabVisible(1, !pNoHabilitarMediosDePago); });
-    // 12.
-    paso([&] {
-      if (!SSTab1->isTabVisible(1)) return;
-      SSTab1->setCurrentIndex(1);
-      if (pEsFacturaContado) {
-        pinta(lblVuelto, Qt::white, Qt::black);
-        r.setTabIndex(TxtAux1, 0);
-        r.setTabIndex(TxtAux2, 1);
-      }
-    });
-    // 13.
-    paso([&] { InicializaGrids(); });
-    // 14.
-    paso([&] { SSTab1_Click(); });
-    paso([&] { pCargoMediosDePago = false; });
-    // 15.
-    paso([&] {
-      campo(QStringLiteral("AlicIva"))->setVisible(!pTieneTasaIVADiferencial);
-      campo(QStringLiteral("AlicIVARec"))->setVisible(!pTieneTasaIVADiferencial);
-    });
-    // 16.
-    paso([&] {
-      for (const char* c : {"ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpuestoInt", "NetoGravado", "NetoNoGravado",
-                            "PercepIVA", "PercepIB", "SubServicios", "SubArticulos", "SubOtrosConceptos"})
-        campo(QLatin1String(c))->setReadOnly(!pEsProveedores);
-    });
-    // 17.
-    paso([&] {
-      const bool porTipo = !pEsProveedores && s.DescuentoPorSolapa;
-      for (const char* c : {"PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3", "ImpDescuento1",
-                            "ImpDescuento2", "ImpDescuento3"})
-        campo(QLatin1String(c))->setVisible(porTipo);
-      const ui::ControlArray rotulos = r.array(QStringLiteral("lblPorcDto"));
-      for (int i : rotulos.indexes()) rotulos(i)->setVisible(porTipo);
-    });
-    // 18.
-    paso([&] {
-      for (const char* c : {"PorcentDescuento", "PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3",
-                            "AlicIva", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3", "ImpuestoInt", "PercepIVA",
-                            "PercepIb", "AlicIvaRec", "AlicIVA2", "AlicIVA3"}) {
-        const QString nombre = QLatin1String(c);
-        s.TextoAnterior[nombre.toUpper()] = textoCampo(nombre);
-      }
-    });
-    // 19.
-    paso([&] { campo(QStringLiteral("Parcial"))->setEnabled(pEsProveedores); });
-    paso([&] {
-      if (pEsProveedores) lblVuelto->setVisible(false);
-    });
-    // 20.
-    paso([&] { LBLTOTAL->setText(QStringLiteral("Total :   ") + common::FmtMoneda(textoCampo(QStringLiteral("TOTAL")), -1, false)); });
-    // 21.
-    if (SSTab1->isTabVisible(1) || pEsFacturaContado) {
-      paso([&] { MediosPagoDefault(); });
-      paso([&] { pinta(lblVuelto, Qt::white, Qt::black); });
-      paso([&] {
-        r.setTabIndex(TxtAux1, 0);
-        r.setTabIndex(TxtAux2, 1);
-      });
-      paso([&] { enfoca(TxtAux1); });
-    }
-    // 22.
-    paso([&] { RecalculaPercepcion(false); });
-    // 23. Unattended vouchers accept as soon as the window is on screen.
-    paso([&] {
-      if (comprobante_.ModoAutomatico())
-        QApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
-    });
-    // 24.
-    paso([&] {
-      if (pCotizacion > Money::fromUnits(1)) {
-        Label2->setText(QStringLiteral("Medios de Pago - Cotizacion Moneda: ") + rt::CStr(rt::Value(pCotizacion)));
-        pinta(Label2, Qt::black, Qt::red);
-      } else {
-        Label2->setText(QStringLiteral("Medios de Pago"));
-        pinta(Label2, Qt::black, Qt::cyan);
-      }
-    });
-    // 25.
-    paso([&] {
-      const double v = rt::Val(cfgRecortado(QLatin1String(kClaveImprimeRecibo)));
-      ChkImprimeCobranza->setChecked(v != 0);
-    });
-    // 26.
-    bool algunBoton = false;
-    const ui::ControlArray img = r.array(QStringLiteral("ImgMP"));
-    const ui::ControlArray cod = r.array(QStringLiteral("LblCod"));
-    const ui::ControlArray desc = r.array(QStringLiteral("LblMPDesc"));
-    for (int i = 0; i <= 9; ++i) {
-      paso([&] {
-        const QString valor = cfgRecortado(QStringLiteral("MpMasUtilizados") + QString::number(i));
-        if (!valor.isEmpty()) {
-          algunBoton = true;
-          ui::setTag(img(i), valor);
-          ui::setText(cod(i), u.RellenaDerecha(valor, 4));
-          const QString d = data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), u.AjustaCodigo(valor, 4),
-                                                   QStringLiteral("DESCRIPCION"), QStringLiteral("codigoopcional"),
-                                                   rt::Value(int32_t(8)), QString(), true);
-          ui::setText(desc(i), QStringLiteral(" ") + d);
-        } else {
-          ui::setText(cod(i), QString());
-        }
-      });
-    }
-    // 27.
-    if (!algunBoton) {
-      db::Recordset rs;
-      paso([&] {
-        QString sql = QStringLiteral(
-            "SELECT * FROM MA_CUENTAS WHERE NOT MEDIODEPAGO IS NULL AND MEDIODEPAGO <> '' ORDER BY DESCRIPCION ");
-        data::gDB().AbrirRecordset(sql, rs);
-      });
-      paso([&] {
-        int i = 0;
-        while (rs.State() != 0 && !rs.EOF() && i <= 9) {
-          const QString codigo = rt::Trim(rt::toText(rs.value(QStringLiteral("CodigoOpcional"))));
-          if (!codigo.isEmpty()) {
-            ui::setTag(img(i), codigo);
-            ui::setText(cod(i), u.RellenaDerecha(codigo, 4));
-            ui::setText(desc(i), QStringLiteral("  ") + rt::Trim(rt::toText(rs.value(QStringLiteral("Descripcion")))));
-            ++i;
-          }
-          rs.MoveNext();
-        }
-      });
-      paso([&] { data::gDB().CierraRecordset(rs); });
-    }
+    cargaConfiguracion(paso);
+    cargaImportesOriginales(paso);
+    cargaSolapasYGrillas(paso);
+    cargaCampos(paso);
+    cargaMediosDePago(paso);
+    cargaBotonesMedios(paso);
   });
   cargando_ = false;
+}
+
+void FrmMvVentasTotales::cargaConfiguracion(rt::StepRunner& paso) {
+  const helper::ClsUtiles& u = helper::utiles();
+  EstadoTotales& s = estado;
+  // 1.
+  paso([&] { data::ConfiguraFormulario(*this); });
+  paso([&] { u.CentraFormulario(*this); });
+  paso([&] { s.IntentosSinPago = 0; });
+  // 2.
+  paso([&] {
+    if (u.TextoACurrency(pAlicIVA).isZero()) pAlicIVA = data::Cfg(QStringLiteral("PIVA"));
+  });
+  paso([&] { pAlicIVARec = data::Cfg(QStringLiteral("PIVARec")); });
+  // 3.
+  paso([&] {
+    const int c = condicionEmpresa();
+    if (c == 5 || c == 7) {
+      pAlicIVA = QStringLiteral("0");
+      pAlicIVARec = QStringLiteral("0");
+    }
+  });
+  // 4.
+  paso([&] { s.CodigoContado = data::Cfg(QStringLiteral("MedioDePagoContado")); });
+  paso([&] { s.DescuentoPorSolapa = esSI(QStringLiteral("UsaDescuentoDiferencialPorSolapa")); });
+  paso([&] {
+    s.Aceptando = false;
+    YaPaso = false;
+  });
+  // 5.
+  paso([&] {
+    const QString c = rt::Trim(pCondicionIVA_);
+    if (c != QLatin1String("2") && c != QLatin1String("6")) pAlicIVARec = QStringLiteral("0");
+  });
+  // 6.
+  paso([&] { CmdCargaPercepciones->setVisible(false); });
+}
+
+void FrmMvVentasTotales::cargaImportesOriginales(rt::StepRunner& paso) {
+  EstadoTotales& s = estado;
+  // 7.
+  if (pEsProveedores) {
+    paso([&] { CmdCargaPercepciones->setVisible(true); });
+    paso([&] {
+      s.ParcialOrig = pParcial;
+      s.NetoGravadoOrig = pNetoGravado;
+      s.NetoGravado1Orig = pNetoGravado1;
+      s.NetoGravado2Orig = pNetoGravado2;
+      s.NetoGravado3Orig = pNetoGravado3;
+      s.NetoNoGravadoOrig = pNetoNoGravado;
+    });
+    paso([&] {
+      ChkNoPasarACosto_->setVisible(true);
+      ChkNoPasarACosto_->setChecked(false);
+    });
+  } else {
+    paso([&] {
+      const bool v2 = pImporteIVA2 > Money();
+      campo(QStringLiteral("AlicIVA2"))->setVisible(v2);
+      campo(QStringLiteral("ImpIVA2"))->setVisible(v2);
+      lblTotales()(common::gTexto().ClsID(QStringLiteral("AlicIva2"), lblTotales()))->setVisible(v2);
+    });
+    paso([&] {
+      const bool v3 = pImporteIVA3 > Money();
+      campo(QStringLiteral("AlicIVA3"))->setVisible(v3);
+      campo(QStringLiteral("ImpIVA3"))->setVisible(v3);
+      lblTotales()(common::gTexto().ClsID(QStringLiteral("AlicIva3"), lblTotales()))->setVisible(v3);
+    });
+  }
+  // 8.
+  paso([&] {
+    s.ParcialOrig = pParcial;
+    s.ServiciosSinIVAOrig = pServiciosSinIVA;
+    s.RepuestosSinIVAOrig = pRepuestosSinIVA;
+    s.OtrosSinIVAOrig = pOtrosSinIVA;
+    s.ImporteIVAOrig = pImporteIVA;
+    s.ImporteIVARecOrig = pImporteIVARec;
+    s.ImporteIVA2Orig = pImporteIVA2;
+    s.ImporteIVA3Orig = pImporteIVA3;
+    s.mRecalcularIVA = true;
+    s.mRecalcularIVA2 = true;
+  });
+}
+
+void FrmMvVentasTotales::cargaSolapasYGrillas(rt::StepRunner& paso) {
+  ui::WidgetRegistry& r = ui::WidgetRegistry::of(this);
+  // 9.
+  paso([&] { CalcularTotales(true, true); });
+  // 10.
+  paso([&] {
+    const char* claves[] = {"SolapaServicios", "SolapaArticulos", "SolapaOConceptos"};
+    const ui::ControlArray solapas = r.array(QStringLiteral("lblSolapa"));
+    for (int k = 0; k < 3; ++k)
+      ui::setText(solapas(k), nombrePropio(cfgRecortado(QLatin1String(claves[k]))));
+  });
+  // 11.
+  paso([&] { SSTab1->setTabVisible(1, !pNoHabilitarMediosDePago); });
+  // 12.
+  paso([&] {
+    if (!SSTab1->isTabVisible(1)) return;
+    SSTab1->setCurrentIndex(1);
+    if (pEsFacturaContado) {
+      pinta(lblVuelto, Qt::white, Qt::black);
+      r.setTabIndex(TxtAux1, 0);
+      r.setTabIndex(TxtAux2, 1);
+    }
+  });
+  // 13.
+  paso([&] { InicializaGrids(); });
+  // 14.
+  paso([&] { SSTab1_Click(); });
+  paso([&] { pCargoMediosDePago = false; });
+}
+
+void FrmMvVentasTotales::cargaCampos(rt::StepRunner& paso) {
+  ui::WidgetRegistry& r = ui::WidgetRegistry::of(this);
+  EstadoTotales& s = estado;
+  // 15.
+  paso([&] {
+    campo(QStringLiteral("AlicIva"))->setVisible(!pTieneTasaIVADiferencial);
+    campo(QStringLiteral("AlicIVARec"))->setVisible(!pTieneTasaIVADiferencial);
+  });
+  // 16.
+  paso([&] {
+    for (const char* c : {"ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpuestoInt", "NetoGravado", "NetoNoGravado",
+                          "PercepIVA", "PercepIB", "SubServicios", "SubArticulos", "SubOtrosConceptos"})
+      campo(QLatin1String(c))->setReadOnly(!pEsProveedores);
+  });
+  // 17.
+  paso([&] {
+    const bool porTipo = !pEsProveedores && s.DescuentoPorSolapa;
+    for (const char* c : {"PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3", "ImpDescuento1",
+                          "ImpDescuento2", "ImpDescuento3"})
+      campo(QLatin1String(c))->setVisible(porTipo);
+    const ui::ControlArray rotulos = r.array(QStringLiteral("lblPorcDto"));
+    for (int i : rotulos.indexes()) rotulos(i)->setVisible(porTipo);
+  });
+  // 18.
+  paso([&] {
+    for (const char* c : {"PorcentDescuento", "PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3",
+                          "AlicIva", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3", "ImpuestoInt", "PercepIVA",
+                          "PercepIb", "AlicIvaRec", "AlicIVA2", "AlicIVA3"}) {
+      const QString nombre = QLatin1String(c);
+      s.TextoAnterior[nombre.toUpper()] = textoCampo(nombre);
+    }
+  });
+  // 19.
+  paso([&] { campo(QStringLiteral("Parcial"))->setEnabled(pEsProveedores); });
+  paso([&] {
+    if (pEsProveedores) lblVuelto->setVisible(false);
+  });
+  // 20.
+  paso([&] { LBLTOTAL->setText(QStringLiteral("Total :   ") + common::FmtMoneda(textoCampo(QStringLiteral("TOTAL")), -1, false)); });
+}
+
+void FrmMvVentasTotales::cargaMediosDePago(rt::StepRunner& paso) {
+  ui::WidgetRegistry& r = ui::WidgetRegistry::of(this);
+  // 21.
+  if (SSTab1->isTabVisible(1) || pEsFacturaContado) {
+    paso([&] { MediosPagoDefault(); });
+    paso([&] { pinta(lblVuelto, Qt::white, Qt::black); });
+    paso([&] {
+      r.setTabIndex(TxtAux1, 0);
+      r.setTabIndex(TxtAux2, 1);
+    });
+    paso([&] { enfoca(TxtAux1); });
+  }
+  // 22.
+  paso([&] { RecalculaPercepcion(false); });
+  // 23. Unattended vouchers accept as soon as the window is on screen.
+  paso([&] {
+    if (comprobante_.ModoAutomatico())
+      QApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier));
+  });
+  // 24.
+  paso([&] {
+    if (pCotizacion > Money::fromUnits(1)) {
+      Label2->setText(QStringLiteral("Medios de Pago - Cotizacion Moneda: ") + rt::CStr(rt::Value(pCotizacion)));
+      pinta(Label2, Qt::black, Qt::red);
+    } else {
+      Label2->setText(QStringLiteral("Medios de Pago"));
+      pinta(Label2, Qt::black, Qt::cyan);
+    }
+  });
+  // 25.
+  paso([&] {
+    const double v = rt::Val(cfgRecortado(QLatin1String(kClaveImprimeRecibo)));
+    ChkImprimeCobranza->setChecked(v != 0);
+  });
+}
+
+// The buttons of the most used payment means: the configured ones, else the first ten.
+void FrmMvVentasTotales::cargaBotonesMedios(rt::StepRunner& paso) {
+  const helper::ClsUtiles& u = helper::utiles();
+  ui::WidgetRegistry& r = ui::WidgetRegistry::of(this);
+  // 26.
+  bool algunBoton = false;
+  const ui::ControlArray img = r.array(QStringLiteral("ImgMP"));
+  const ui::ControlArray cod = r.array(QStringLiteral("LblCod"));
+  const ui::ControlArray desc = r.array(QStringLiteral("LblMPDesc"));
+  for (int i = 0; i <= 9; ++i) {
+    paso([&] {
+      const QString valor = cfgRecortado(QStringLiteral("MpMasUtilizados") + QString::number(i));
+      if (!valor.isEmpty()) {
+        algunBoton = true;
+        ui::setTag(img(i), valor);
+        ui::setText(cod(i), u.RellenaDerecha(valor, 4));
+        const QString d = data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), u.AjustaCodigo(valor, 4),
+                                                 QStringLiteral("DESCRIPCION"), QStringLiteral("codigoopcional"),
+                                                 rt::Value(int32_t(8)), QString(), true);
+        ui::setText(desc(i), QStringLiteral(" ") + d);
+      } else {
+        ui::setText(cod(i), QString());
+      }
+    });
+  }
+  // 27.
+  if (!algunBoton) {
+    db::Recordset rs;
+    paso([&] {
+      QString sql = QStringLiteral(
+          "SELECT * FROM MA_CUENTAS WHERE NOT MEDIODEPAGO IS NULL AND MEDIODEPAGO <> '' ORDER BY DESCRIPCION ");
+      data::gDB().AbrirRecordset(sql, rs);
+    });
+    paso([&] {
+      int i = 0;
+      while (rs.State() != 0 && !rs.EOF() && i <= 9) {
+        const QString codigo = rt::Trim(rt::toText(rs.value(QStringLiteral("CodigoOpcional"))));
+        if (!codigo.isEmpty()) {
+          ui::setTag(img(i), codigo);
+          ui::setText(cod(i), u.RellenaDerecha(codigo, 4));
+          ui::setText(desc(i), QStringLiteral("  ") + rt::Trim(rt::toText(rs.value(QStringLiteral("Descripcion")))));
+          ++i;
+        }
+        rs.MoveNext();
+      }
+    });
+    paso([&] { data::gDB().CierraRecordset(rs); });
+  }
 }
 
 void FrmMvVentasTotales::Form_Activate() {

@@ -8,6 +8,7 @@
 #include "lookup/Def_QConsulta.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "payments/MediosDePago.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -26,9 +27,6 @@ namespace {
 
 QString lit(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 
-QString textoDe(db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 // The due date as the line's column holds it.
 QString fechaDe(db::Recordset& rs, const char* campo) {
@@ -71,14 +69,14 @@ void FrmMvVentasTotales::AgregaCheque(QString& CodBanco, QString& NroCheque) {
   pon(CM::CodBanco, CodBanco);
   pon(CM::Serie, guion < 0 ? QString() : NroCheque.left(guion));
   pon(CM::Numero, guion < 0 ? NroCheque : NroCheque.mid(guion + 1));
-  pon(CM::Importe, textoDe(rs, "Importe"));
+  pon(CM::Importe, db::fieldText(rs, "Importe"));
   pon(CM::Vencimiento, fechaDe(rs, "VENCIMIENTO"));
-  pon(CM::Clearing, textoDe(rs, "Clearing"));
+  pon(CM::Clearing, db::fieldText(rs, "Clearing"));
   pon(CM::Banco, data::gDB().DatosTabla(QStringLiteral("V_TA_BANCOS"), rt::Trim(CodBanco),
                                         QStringLiteral("DESCRIPCION"), QStringLiteral("IDBANCO")));
-  pon(CM::Cpte, data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(textoDe(rs, "Cuenta")),
+  pon(CM::Cpte, data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(db::fieldText(rs, "Cuenta")),
                                        QStringLiteral("CodigoOpcional"), QStringLiteral("Codigo")));
-  pon(CM::AuxCuentaOrigen, textoDe(rs, "CuentaOrigen"));
+  pon(CM::AuxCuentaOrigen, db::fieldText(rs, "CuentaOrigen"));
   g.setRows(g.Rows() + 1);
   int16_t otra = 0;
   if (PagoCpteMPDuplicado(QString(), g.TextMatrix(fila, CM::CodBanco), g.TextMatrix(fila, CM::Serie),

@@ -239,6 +239,42 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void enfoca(QWidget* control);
   QLineEdit* caja(totals::CajaTotales caja) const;
   int estadoAceptado() const;
+  // Form_Load's sections, each a run of its steps.
+  void cargaConfiguracion(rt::StepRunner& paso);
+  void cargaImportesOriginales(rt::StepRunner& paso);
+  void cargaSolapasYGrillas(rt::StepRunner& paso);
+  void cargaCampos(rt::StepRunner& paso);
+  void cargaMediosDePago(rt::StepRunner& paso);
+  void cargaBotonesMedios(rt::StepRunner& paso);
+  // CalcularTotales' stages, in their order.
+  void recargosDeTarjeta();
+  void descuentosMultiples();
+  void descuentosPorTipoYGlobal();
+  void netoGravado(bool ReCalcularNeto, rt::Money tasaGeneral, bool recargoSinIva, rt::Money& anticipo, rt::Money& NG,
+                   rt::Money (&NGk)[3]);
+  void netoNoGravado(bool recargoSinIva, rt::Money& anticipo);
+  void alicuotasEIva(bool CalcularIVA, rt::Money NG, const rt::Money (&NGk)[3]);
+  void otrosImportes();
+  void totalMostrado();
+  void anticipoEnRotulo();
+  // validaTotales' rules, in their order: each true when the field was its own.
+  struct CampoEnValidacion;
+  bool reglaImportes(CampoEnValidacion& c);
+  bool reglaTasas(CampoEnValidacion& c);
+  bool reglaDescuentos(CampoEnValidacion& c);
+  bool reglaImporteDescuento(CampoEnValidacion& c);
+  bool reglaTotal(CampoEnValidacion& c);
+  bool reglaNetos(CampoEnValidacion& c);
+  bool reglaParcial(CampoEnValidacion& c);
+  bool reglaCascada(CampoEnValidacion& c);
+  void reglaSubtotales(CampoEnValidacion& c);
+  // validaPago's cells, one each.
+  void pagoCuenta(const QString& texto, rt::StepRunner& paso);
+  void pagoImporte(const QString& texto, rt::StepRunner& paso);
+  void pagoClearing(const QString& texto, rt::StepRunner& paso);
+  void pagoComprobante(const QString& texto, rt::StepRunner& paso);
+  void pagoBanco(const QString& texto, rt::StepRunner& paso);
+  void pagoVencimiento(const QString& texto, rt::StepRunner& paso);
 
   ComprobanteTotales& comprobante_;
   QString pCondicionIVA_;

@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/Lib_ClsCons3.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -55,7 +56,6 @@ constexpr ColumnaPago kColumnasPago[] = {
 
 QString usuario() { return data::Session::current().UsuarioLogeado; }
 
-QString campoDeFila(db::Recordset& rs, const char* campo) { return rt::toText(rs.value(QLatin1String(campo))); }
 
 }  // namespace
 
@@ -89,11 +89,7 @@ void InicializaGridsMP(ui::FlexGrid& grilla, const QWidget& formulario) {
 
 QString ConsultaCuentasMedioPago() {
   const QString operador = db::textLiteral(usuario());
-  db::Recordset rs;
-  QString sql = QStringLiteral("SELECT * FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ") + operador;
-  data::gDB().AbrirRecordset(sql, rs);
-  const bool sinFilas = rs.State() == 0 || rs.EOF();
-  data::gDB().CierraRecordset(rs);
+  const bool sinFilas = !data::gDB().HayFila(QStringLiteral("SELECT * FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ") + operador);
   QString lista;
   if (sinFilas)
     lista = QStringLiteral(
@@ -127,7 +123,7 @@ bool ValidaCuentaMedioPago(QString& Codigo) {
     bool filas = false, permitida = false;
     for (; !rs.EOF(); rs.MoveNext()) {
       filas = true;
-      if (rt::Trim(campoDeFila(rs, "Cuenta")) == rt::Trim(Codigo) && !rt::Trim(Codigo).isEmpty()) permitida = true;
+      if (rt::Trim(db::fieldText(rs, "Cuenta")) == rt::Trim(Codigo) && !rt::Trim(Codigo).isEmpty()) permitida = true;
     }
     data::gDB().CierraRecordset(rs);
     return permitida || !filas;

@@ -12,6 +12,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "payments/MediosDePago.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -65,9 +66,6 @@ bool cuentaDeCodigo(const QString& codigo, db::Recordset& rs) {
   return common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(codigo), QStringLiteral("CodigoOpcional"), &rs);
 }
 
-QString campoTexto(db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 QString textoPlano(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
 
@@ -105,7 +103,7 @@ void FrmMvVentasTotales::MediosPagoDefault() {
       paso([&] { TxtAux1->setText(s.CodigoContado); });
       paso([&] {
         if (cuentaDeCodigo(s.CodigoContado, rs)) {
-          LblDescAux->setText(campoTexto(rs, "Descripcion"));
+          LblDescAux->setText(db::fieldText(rs, "Descripcion"));
           TxtAux2->setText(textoPlano(saldo));
         }
       });
@@ -115,10 +113,10 @@ void FrmMvVentasTotales::MediosPagoDefault() {
       paso([&] { g.setTextMatrix(r, CM::Cpte, s.CodigoContado); });
       paso([&] { hallada = cuentaDeCodigo(s.CodigoContado, rs); });
       if (!hallada) return;
-      paso([&] { g.setTextMatrix(r, CM::Descripcion, campoTexto(rs, "Descripcion")); });
+      paso([&] { g.setTextMatrix(r, CM::Descripcion, db::fieldText(rs, "Descripcion")); });
       paso([&] {
-        if (rt::Trim(campoTexto(rs, "TipoVista")).compare(QLatin1String("BC"), Qt::CaseInsensitive) == 0)
-          g.setTextMatrix(r, CM::CodBanco, accounting::ObtieneBancoDeCuenta(campoTexto(rs, "CODIGO")));
+        if (rt::Trim(db::fieldText(rs, "TipoVista")).compare(QLatin1String("BC"), Qt::CaseInsensitive) == 0)
+          g.setTextMatrix(r, CM::CodBanco, accounting::ObtieneBancoDeCuenta(db::fieldText(rs, "CODIGO")));
       });
       paso([&] { g.setTextMatrix(r, CM::Importe, textoPlano(saldo)); });
       paso([&] { PintarImportes(); });

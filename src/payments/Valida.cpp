@@ -72,22 +72,41 @@ void FrmMvVentasTotales::CampoValida(QLineEdit& caja) {
   }
 }
 
+// The field being checked and what its rules share.
+struct FrmMvVentasTotales::CampoEnValidacion {
+  FrmMvVentasTotales& w;
+  const QString& f;
+  const QString& texto;
+  QLineEdit& caja;
+  bool netosEditados;
+  rt::StepRunner& paso;
+  Money monto = montoDe(texto);
+
+  void numerico(const char* mensaje) const {
+    if (!EsNumeroRegional(texto)) rechazaValor(w.estado, QString::fromUtf8(mensaje));
+  }
+  Money anterior() const { return montoDe(w.estado.TextoAnterior.value(f.toUpper())); }
+  void tresMarcas() const {
+    w.estado.mRecalcularIVA = true;
+    w.estado.mRecalcularIVARec = true;
+    w.estado.mRecalcularIVA2 = true;
+  }
+  void recalcula(bool iva, bool neto) const { paso([&] { w.CalcularTotales(iva, neto); }); }
+};
+
 void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, QLineEdit& caja, bool netosEditados,
                                        rt::StepRunner& paso) {
-  EstadoTotales& s = estado;
-  const helper::ClsUtiles& u = helper::utiles();
-  const Money monto = montoDe(texto);
-  auto numerico = [&](const char* mensaje) {
-    if (!EsNumeroRegional(texto)) rechazaValor(s, QString::fromUtf8(mensaje));
-  };
-  auto anterior = [&]() { return montoDe(s.TextoAnterior.value(f.toUpper())); };
-  auto tresMarcas = [&] {
-    s.mRecalcularIVA = true;
-    s.mRecalcularIVARec = true;
-    s.mRecalcularIVA2 = true;
-  };
-  auto recalcula = [&](bool iva, bool neto) { paso([&] { CalcularTotales(iva, neto); }); };
+  CampoEnValidacion c{*this, f, texto, caja, netosEditados, paso};
+  if (reglaImportes(c) || reglaTasas(c) || reglaDescuentos(c) || reglaImporteDescuento(c) || reglaTotal(c) ||
+      reglaNetos(c) || reglaParcial(c) || reglaCascada(c))
+    return;
+  reglaSubtotales(c);
+}
 
+bool FrmMvVentasTotales::reglaImportes(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const QString& f = c.f;
+  const Money monto = c.monto;
   // Rule A: typed amounts.
   struct Importe {
     const char* campo;
@@ -106,13 +125,20 @@ void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, Q
   };
   for (const Importe& i : importes) {
     if (!es(f, i.campo)) continue;
-    numerico(i.mensaje);
+    c.numerico(i.mensaje);
     *i.miembro = monto;
     if (i.otro) *i.otro = monto;
-    if (pEsProveedores && !s.Aceptando && monto != anterior()) recalcula(false, false);
-    return;
+    if (pEsProveedores && !s.Aceptando && monto != c.anterior()) c.recalcula(false, false);
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaTasas(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const QString& f = c.f;
+  const QString& texto = c.texto;
+  const Money monto = c.monto;
   // Rule B: VAT rates.
   struct Tasa {
     const char* campo;
@@ -124,27 +150,37 @@ void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, Q
                         {"AlicIVA3", &s.mRecalcularIVA3}};
   for (const Tasa& t : tasas) {
     if (!es(f, t.campo)) continue;
-    if (es(f, "AlicIVARec")) numerico("El campo debe ser numerico!!!");
+    if (es(f, "AlicIVARec")) c.numerico("El campo debe ser numerico!!!");
     const double n = NumeroRango(texto);
     if (n < 0 || n > 100) rechazaValor(s, QStringLiteral("La Alicuota de Iva debe ser mayor a cero y menor o igual a 100"));
     if (es(f, "AlicIva")) pAlicIVA = formateado(monto);
     if (es(f, "AlicIVARec")) pAlicIVARec = formateado(monto);
-    if (monto != anterior()) {
+    if (monto != c.anterior()) {
       *t.marca = true;
       s.TextoAnterior[f.toUpper()] = texto;
       if (es(f, "AlicIVA2")) pAlicIVA2 = formateado(monto);
       if (es(f, "AlicIVA3")) pAlicIVA3 = formateado(monto);
       if (!s.Aceptando) {
         if (es(f, "AlicIva"))
-          recalcula(true, importeCampo(QStringLiteral("PorcentDescuento")) > Money());
+          c.recalcula(true, importeCampo(QStringLiteral("PorcentDescuento")) > Money());
         else
-          recalcula(false, false);
+          c.recalcula(false, false);
       }
     }
     if (es(f, "AlicIVA3")) pAlicIVA3 = formateado(monto);
-    return;
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaDescuentos(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const helper::ClsUtiles& u = helper::utiles();
+  const QString& f = c.f;
+  const QString& texto = c.texto;
+  const Money monto = c.monto;
+  QLineEdit& caja = c.caja;
+  rt::StepRunner& paso = c.paso;
   // Rules C and D: the global discount and the per-kind ones.
   struct Descuento {
     const char* campo;
@@ -161,7 +197,7 @@ void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, Q
   };
   for (const Descuento& d : descuentos) {
     if (!es(f, d.campo)) continue;
-    numerico("El Campo debe ser numerico");
+    c.numerico("El Campo debe ser numerico");
     const double n = NumeroRango(texto);
     if (n < 0 || n > 100) rechazaValor(s, QStringLiteral("El Porcentaje debe ser >= 0 y <= 100"));
     if (d.base) {
@@ -170,17 +206,17 @@ void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, Q
         rechazaValor(s, QLatin1String(d.mensaje));
       }
       *d.miembro = u.TextoADouble(texto);
-      if (monto != anterior()) {
-        tresMarcas();
+      if (monto != c.anterior()) {
+        c.tresMarcas();
         s.TextoAnterior[f.toUpper()] = texto;
       }
-      if (!s.Aceptando) recalcula(false, false);
-      return;
+      if (!s.Aceptando) c.recalcula(false, false);
+      return true;
     }
     *d.miembro = u.TextoADouble(texto);
     bool cambio = false;
-    if (monto != anterior()) {
-      tresMarcas();
+    if (monto != c.anterior()) {
+      c.tresMarcas();
       cambio = true;
       s.TextoAnterior[f.toUpper()] = texto;
     }
@@ -188,18 +224,26 @@ void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, Q
     if (!pEsProveedores && monto > Money() && monto != Money::fromUnits(100) && monto > maximo)
       rechazaValor(s, QStringLiteral("* No se puede ingresar un descuento mayor al ") + planoValida(maximo) + QStringLiteral(" %"));
     if (!s.Aceptando && (monto <= Money() || s.mRecalcularIVA)) {
-      recalcula(true, true);
+      c.recalcula(true, true);
       if (!pEsProveedores && (pPercepcionIVA > Money() || pPercepcionIBrutos > Money()))
         paso([&] { RecalculaPercepcion(cambio); });
     }
-    return;
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaImporteDescuento(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const helper::ClsUtiles& u = helper::utiles();
+  const QString& f = c.f;
+  const QString& texto = c.texto;
+  const Money monto = c.monto;
   // Rule E: the discount amount becomes a percentage of the total.
   if (es(f, "ImpDescuento")) {
-    if (texto.isEmpty()) return;
-    numerico("El Campo debe ser numerico");
-    if (s.Aceptando || formateado(monto) == formateado(pImporteDescuento)) return;
+    if (texto.isEmpty()) return true;
+    c.numerico("El Campo debe ser numerico");
+    if (s.Aceptando || formateado(monto) == formateado(pImporteDescuento)) return true;
     const Money total = importeCampo(QStringLiteral("TOTAL"));
     if (total.isZero())
       rechazaValor(s, QStringLiteral("No se puede calcular el porcentaje de descuento: el TOTAL es 0"));
@@ -207,59 +251,94 @@ void FrmMvVentasTotales::validaTotales(const QString& f, const QString& texto, Q
     QLineEdit* porc = campo(QStringLiteral("PorcentDescuento"));
     porc->setText(planoValida(porcentaje));
     CampoValida(*porc);
-    return;
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaTotal(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const QString& f = c.f;
+  const QString& texto = c.texto;
+  const Money monto = c.monto;
+  QLineEdit& caja = c.caja;
   // Rule F: the total.
   if (es(f, "TOTAL")) {
     if (!EsNumeroRegional(texto)) rechazaValor(s, QStringLiteral("Debe Ingresar un valor numérico."));
     if (!caja.isReadOnly() && monto < Money()) rechazaValor(s, QStringLiteral("Debe ingresar un positivo."));
     caja.setText(formateado(monto));
-    return;
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaNetos(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const QString& f = c.f;
+  const Money monto = c.monto;
+  QLineEdit& caja = c.caja;
+  const bool netosEditados = c.netosEditados;
   // Rule G: the nets.
   if (es(f, "NetoGravado") || es(f, "NetoNoGravado")) {
-    numerico("El Campo debe ser numerico");
-    if (!netosEditados || caja.isReadOnly()) return;
+    c.numerico("El Campo debe ser numerico");
+    if (!netosEditados || caja.isReadOnly()) return true;
     if (es(f, "NetoGravado")) {
       if (monto != common::RedondeaMoneda(pNetoGravado)) {
-        tresMarcas();
+        c.tresMarcas();
         pNetoGravado = monto;
         s.NetoGravadoOrig = monto;
         s.NetoGravado2Orig = pNetoGravado2;
         s.NetoGravado3Orig = pNetoGravado3;
       }
-      recalcula(false, false);
+      c.recalcula(false, false);
     } else {
-      if (monto != pNetoNoGravado) tresMarcas();
+      if (monto != pNetoNoGravado) c.tresMarcas();
       pNetoNoGravado = monto;
       s.NetoNoGravadoOrig = monto;
-      if (!s.Aceptando) recalcula(false, false);
+      if (!s.Aceptando) c.recalcula(false, false);
     }
-    return;
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaParcial(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const QString& f = c.f;
+  const Money monto = c.monto;
+  QLineEdit& caja = c.caja;
   // Rule H: the partial, typed on the purchase side.
   if (es(f, "Parcial")) {
-    if (!caja.isEnabled()) return;
-    numerico("El Campo debe ser numerico");
-    if (monto != pParcial) tresMarcas();
+    if (!caja.isEnabled()) return true;
+    c.numerico("El Campo debe ser numerico");
+    if (monto != pParcial) c.tresMarcas();
     pParcial = monto;
     s.ParcialOrig = monto;
-    if (!s.Aceptando) recalcula(false, false);
-    return;
+    if (!s.Aceptando) c.recalcula(false, false);
+    return true;
   }
+  return false;
+}
 
+bool FrmMvVentasTotales::reglaCascada(CampoEnValidacion& c) {
+  EstadoTotales& s = estado;
+  const helper::ClsUtiles& u = helper::utiles();
+  const QString& f = c.f;
+  const QString& texto = c.texto;
   // Rule I: the cascade discounts.
   for (int k = 1; k <= 5; ++k) {
     if (f.compare(QStringLiteral("PorcMDescuento%1").arg(k), Qt::CaseInsensitive) != 0) continue;
-    numerico("El Campo debe ser numerico");
+    c.numerico("El Campo debe ser numerico");
     PorcMDescuento[static_cast<size_t>(k - 1)] = u.TextoADouble(texto);
-    if (!s.Aceptando) recalcula(true, false);
-    return;
+    if (!s.Aceptando) c.recalcula(true, false);
+    return true;
   }
+  return false;
+}
 
+void FrmMvVentasTotales::reglaSubtotales(CampoEnValidacion& c) {
+  const QString& f = c.f;
+  const Money monto = c.monto;
   // Rule J: the per-kind subtotals, typed on the purchase side.
   if (pEsProveedores) {
     if (es(f, "SubServicios")) pServiciosSinIVA = monto;

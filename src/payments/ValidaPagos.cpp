@@ -13,6 +13,7 @@
 #include "data/Settings.h"
 #include "payments/MediosDePago.h"
 #include "payments/Rechazo.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -31,12 +32,6 @@ bool igual(const QString& campo, const char* nombre) {
   return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
 }
 
-QString valorDe(db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
-
-QString recortado(db::Recordset& rs, const char* campo) { return rt::Trim(valorDe(rs, campo)); }
-
 QString textoPlanoPago(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
 
 bool esCheque(const QString& codigo) {
@@ -44,215 +39,232 @@ bool esCheque(const QString& codigo) {
   return accounting::EsCuentaCheque(rt::Trim(codigo), descripcion);
 }
 
+// The payment line being checked (the grid's current row when the check began).
+struct FilaPago {
+  ui::FlexGrid& g;
+  const int fila = g.Row();
+  QString celda(int c) const { return g.TextMatrix(fila, c); }
+  void pon(int c, const QString& t) const { g.setTextMatrix(fila, c, t); }
+};
+
 }  // namespace
 
 void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLineEdit&, rt::StepRunner& paso) {
+  if (igual(f, "MP_Cuenta")) return pagoCuenta(texto, paso);
+  if (igual(f, "MP_Importe")) return pagoImporte(texto, paso);
+  if (igual(f, "MP_CLEARING")) return pagoClearing(texto, paso);
+  if (igual(f, "MP_Comprobante")) return pagoComprobante(texto, paso);
+  if (igual(f, "MP_Banco")) return pagoBanco(texto, paso);
+  if (igual(f, "MP_Vencimiento")) return pagoVencimiento(texto, paso);
+  // MP_Serie, MP_Descripcion: no check.
+}
+
+// 1. The account.
+void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) {
+  EstadoTotales& s = estado;
+  const FilaPago l{pagos_};
+  QString lista, cuentas;
+  if (texto.isEmpty()) {
+    paso([&] { accounting::ListaCuentasMedioDePago(lista, cuentas); });
+    rechazaValor(s, QStringLiteral("Debe informar el Medio de Pago\r") + lista);
+  }
+  db::Recordset rs;
+  bool hallada = false;
+  paso([&] { hallada = common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), texto, QStringLiteral("CodigoOpcional"), &rs); });
+  if (!hallada) {
+    QString codigos;
+    paso([&] { codigos = accounting::ListaCuentasMedioDePago(lista, cuentas); });
+    if (!codigos.isEmpty())
+      rechazaValor(s, QStringLiteral("Tipo de Movimiento Incorrecto!!!\r\rPosibles Valores:\r") + lista);
+    rechazaValor(s, QStringLiteral("No se ha definido las cuentas a utilizar para medios de Pago"));
+  }
+  QString cuenta = texto;
+  if (!ValidaCuentaMedioPago(cuenta))
+    rechazaValor(s, QStringLiteral("No esta Autorizado para utilizar este Medio de Pago"));
+  const QString codigo = db::fieldText(rs, "Codigo", db::Blanks::Trimmed);
+  const QString medio = db::fieldText(rs, "MedioDePago", db::Blanks::Trimmed);
+  const QString tipoVista = db::fieldText(rs, "TipoVista", db::Blanks::Trimmed);
+  const bool tarjeta = tipoVista.isEmpty() && igual(medio, "TJ");
+  const rt::Value noPide = rs.value(QStringLiteral("NoPideDatosTarjeta"));
+  const rt::Value moneda = rs.value(QStringLiteral("Moneda"));
+  // During an acceptance a card line only gets its blank card data.
+  if (s.Aceptando) {
+    if (tarjeta && rt::Trim(l.celda(CM::SocioNro)).isEmpty())
+      for (int c : {CM::SocioNro, CM::CuponNro, CM::Autorizacion, CM::Observaciones}) l.pon(c, QStringLiteral("1"));
+    return;
+  }
+  paso([&] {
+    l.pon(CM::Descripcion, db::fieldText(rs, "Descripcion", db::Blanks::Trimmed));
+    l.pon(CM::AuxMedioDePago, medio);
+  });
+  paso([&] {
+    const QString solicitud = rt::Trim(data::Cfg(QStringLiteral("CtaSolicitudCredito")));
+    esSolicitudCredito = igual(medio, "TJ") && !solicitud.isEmpty() && codigo.compare(solicitud, Qt::CaseInsensitive) == 0;
+  });
+  if (igual(tipoVista, "BC"))
+    paso([&] { l.pon(CM::CodBanco, accounting::ObtieneBancoDeCuenta(codigo)); });
+  else if (tarjeta && !noPide.isNull())
+    paso([&] { completaTarjeta(codigo, rt::toBool(noPide)); });
+  paso([&] {
+    l.pon(CM::Cotizacion, QStringLiteral("1"));
+    l.pon(CM::Moneda, moneda.isNull() ? QString() : rt::Trim(rt::toText(moneda)));
+  });
+  if (!moneda.isNull() && rt::Val(rt::toText(moneda)) > 1) {
+    bool aceptada = false;
+    QString m = rt::Trim(rt::toText(moneda)), cotizacion, cantidad, importe;
+    paso([&] {
+      aceptada = PideCotizacionMoneda(m, cotizacion, cantidad, importe,
+                                      common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    // The operator cancelled the rate: the account is not taken, and no message is due.
+    if (!aceptada) {
+      s.ErrorValidacion = true;
+      return;
+    }
+    paso([&] {
+      l.pon(CM::Moneda, m);
+      l.pon(CM::Cotizacion, cotizacion);
+      l.pon(CM::Importe, importe);
+      TxtAux2->setText(importe);
+    });
+  }
+}
+
+// 2. The amount.
+void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso) {
   EstadoTotales& s = estado;
   const helper::ClsUtiles& u = helper::utiles();
-  ui::FlexGrid& g = pagos_;
-  const int fila = g.Row();
-  auto celda = [&](int c) { return g.TextMatrix(fila, c); };
-  auto pon = [&](int c, const QString& t) { g.setTextMatrix(fila, c, t); };
-
-  // 1. The account.
-  if (igual(f, "MP_Cuenta")) {
-    QString lista, cuentas;
-    if (texto.isEmpty()) {
-      paso([&] { accounting::ListaCuentasMedioDePago(lista, cuentas); });
-      rechazaValor(s, QStringLiteral("Debe informar el Medio de Pago\r") + lista);
-    }
-    db::Recordset rs;
-    bool hallada = false;
-    paso([&] { hallada = common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), texto, QStringLiteral("CodigoOpcional"), &rs); });
-    if (!hallada) {
-      QString codigos;
-      paso([&] { codigos = accounting::ListaCuentasMedioDePago(lista, cuentas); });
-      if (!codigos.isEmpty())
-        rechazaValor(s, QStringLiteral("Tipo de Movimiento Incorrecto!!!\r\rPosibles Valores:\r") + lista);
-      rechazaValor(s, QStringLiteral("No se ha definido las cuentas a utilizar para medios de Pago"));
-    }
-    QString cuenta = texto;
-    if (!ValidaCuentaMedioPago(cuenta))
-      rechazaValor(s, QStringLiteral("No esta Autorizado para utilizar este Medio de Pago"));
-    const QString codigo = recortado(rs, "Codigo");
-    const QString medio = recortado(rs, "MedioDePago");
-    const QString tipoVista = recortado(rs, "TipoVista");
-    const bool tarjeta = tipoVista.isEmpty() && igual(medio, "TJ");
-    const rt::Value noPide = rs.value(QStringLiteral("NoPideDatosTarjeta"));
-    const rt::Value moneda = rs.value(QStringLiteral("Moneda"));
-    // During an acceptance a card line only gets its blank card data.
-    if (s.Aceptando) {
-      if (tarjeta && rt::Trim(celda(CM::SocioNro)).isEmpty())
-        for (int c : {CM::SocioNro, CM::CuponNro, CM::Autorizacion, CM::Observaciones}) pon(c, QStringLiteral("1"));
-      return;
-    }
+  const FilaPago l{pagos_};
+  if (texto.isEmpty()) rechazaValor(s, QStringLiteral("Debe informar el Importe"));
+  // A change line is negative on the sales side.
+  const QString numero = pEsProveedores ? texto : u.QuitaCaracteres(texto, QStringLiteral("-"));
+  if (!u.EsNumerico(rt::Value(numero))) rechazaValor(s, QStringLiteral("Campo Importe: Se requiere un valor numerico"));
+  l.pon(CM::Importe, texto);
+  QString descripcion;
+  const QString cpte = rt::Trim(l.celda(CM::Cpte));
+  if (!s.Aceptando && accounting::EsCuentaTarjeta(cpte, descripcion)) {
     paso([&] {
-      pon(CM::Descripcion, recortado(rs, "Descripcion"));
-      pon(CM::AuxMedioDePago, medio);
-    });
-    paso([&] {
-      const QString solicitud = rt::Trim(data::Cfg(QStringLiteral("CtaSolicitudCredito")));
-      esSolicitudCredito = igual(medio, "TJ") && !solicitud.isEmpty() && codigo.compare(solicitud, Qt::CaseInsensitive) == 0;
-    });
-    if (igual(tipoVista, "BC"))
-      paso([&] { pon(CM::CodBanco, accounting::ObtieneBancoDeCuenta(codigo)); });
-    else if (tarjeta && !noPide.isNull())
-      paso([&] { completaTarjeta(codigo, rt::toBool(noPide)); });
-    paso([&] {
-      pon(CM::Cotizacion, QStringLiteral("1"));
-      pon(CM::Moneda, moneda.isNull() ? QString() : rt::Trim(rt::toText(moneda)));
-    });
-    if (!moneda.isNull() && rt::Val(rt::toText(moneda)) > 1) {
-      bool aceptada = false;
-      QString m = rt::Trim(rt::toText(moneda)), cotizacion, cantidad, importe;
-      paso([&] {
-        aceptada = PideCotizacionMoneda(m, cotizacion, cantidad, importe,
-                                        common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
-      });
-      // The operator cancelled the rate: the account is not taken, and no message is due.
-      if (!aceptada) {
-        s.ErrorValidacion = true;
-        return;
+      QString codigo, nombre;
+      db::Recordset rs;
+      if (common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), cpte, QStringLiteral("CODIGOOPCIONAL"), &rs)) {
+        codigo = db::fieldText(rs, "Codigo");
+        nombre = db::fieldText(rs, "Descripcion");
       }
-      paso([&] {
-        pon(CM::Moneda, m);
-        pon(CM::Cotizacion, cotizacion);
-        pon(CM::Importe, importe);
-        TxtAux2->setText(importe);
-      });
-    }
-    return;
-  }
-
-  // 2. The amount.
-  if (igual(f, "MP_Importe")) {
-    if (texto.isEmpty()) rechazaValor(s, QStringLiteral("Debe informar el Importe"));
-    // A change line is negative on the sales side.
-    const QString numero = pEsProveedores ? texto : u.QuitaCaracteres(texto, QStringLiteral("-"));
-    if (!u.EsNumerico(rt::Value(numero))) rechazaValor(s, QStringLiteral("Campo Importe: Se requiere un valor numerico"));
-    pon(CM::Importe, texto);
-    QString descripcion;
-    const QString cpte = rt::Trim(celda(CM::Cpte));
-    if (!s.Aceptando && accounting::EsCuentaTarjeta(cpte, descripcion)) {
-      paso([&] {
-        QString codigo, nombre;
-        db::Recordset rs;
-        if (common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), cpte, QStringLiteral("CODIGOOPCIONAL"), &rs)) {
-          codigo = valorDe(rs, "Codigo");
-          nombre = valorDe(rs, "Descripcion");
+      QString socio = rt::Trim(l.celda(CM::SocioNro)), cupon = rt::Trim(l.celda(CM::CuponNro)),
+              cuotas = rt::Trim(l.celda(CM::Cuotas)), autorizacion = rt::Trim(l.celda(CM::Autorizacion)),
+              observaciones = rt::Trim(l.celda(CM::Observaciones));
+      const QString noPide = rt::Trim(data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), cpte,
+                                                             QStringLiteral("NoPideDatosTarjeta"),
+                                                             QStringLiteral("CodigoOpcional")));
+      const bool conRecargo = l.celda(CM::Observaciones).startsWith(QLatin1Char('@'));
+      if (igual(noPide, "Falso") || igual(noPide, "False") || igual(noPide, "0")) {
+        if (!conRecargo) PideDatosTarjetaCredito(codigo, nombre, socio, cupon, cuotas, autorizacion, observaciones);
+      } else {
+        for (QString* t : {&socio, &cupon, &autorizacion})
+          if (t->isEmpty()) *t = QStringLiteral("1");
+        if (!conRecargo) {
+          if (observaciones.isEmpty()) observaciones = QStringLiteral("1");
+          cuotas = QStringLiteral("1");
         }
-        QString socio = rt::Trim(celda(CM::SocioNro)), cupon = rt::Trim(celda(CM::CuponNro)),
-                cuotas = rt::Trim(celda(CM::Cuotas)), autorizacion = rt::Trim(celda(CM::Autorizacion)),
-                observaciones = rt::Trim(celda(CM::Observaciones));
-        const QString noPide = rt::Trim(data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), cpte,
-                                                               QStringLiteral("NoPideDatosTarjeta"),
-                                                               QStringLiteral("CodigoOpcional")));
-        const bool conRecargo = celda(CM::Observaciones).startsWith(QLatin1Char('@'));
-        if (igual(noPide, "Falso") || igual(noPide, "False") || igual(noPide, "0")) {
-          if (!conRecargo) PideDatosTarjetaCredito(codigo, nombre, socio, cupon, cuotas, autorizacion, observaciones);
-        } else {
-          for (QString* t : {&socio, &cupon, &autorizacion})
-            if (t->isEmpty()) *t = QStringLiteral("1");
-          if (!conRecargo) {
-            if (observaciones.isEmpty()) observaciones = QStringLiteral("1");
-            cuotas = QStringLiteral("1");
-          }
-        }
-        pon(CM::SocioNro, rt::Trim(socio));
-        pon(CM::CuponNro, rt::Trim(cupon));
-        pon(CM::Cuotas, rt::Trim(cuotas));
-        pon(CM::Autorizacion, rt::Trim(autorizacion));
-        pon(CM::Observaciones, rt::Trim(observaciones));
-      });
-    }
-    paso([&] { PintarImportes(); });
-    return;
-  }
-
-  // 3. The clearing, in hours.
-  if (igual(f, "MP_CLEARING")) {
-    if (texto.isEmpty()) {
-      if (!rt::Trim(celda(CM::CodBanco)).isEmpty()) pon(CM::Clearing, QStringLiteral("48"));
-      return;
-    }
-    if (!u.EsNumerico(rt::Value(texto))) rechazaValor(s, QStringLiteral("Campo Clearing: Se requiere un valor numerico"));
-    if (!ClearingValido(rt::Val(texto))) rechazaValor(s, QStringLiteral("Campo Clearing: Valor incorrecto"));
-    return;
-  }
-
-  // 4. The cheque or document number.
-  if (igual(f, "MP_Comprobante")) {
-    if (texto.isEmpty()) {
-      if (esCheque(celda(CM::Cpte))) rechazaValor(s, QStringLiteral("Numero Comprobante: Se requiere un valor"));
-      return;
-    }
-    if (!u.EsNumerico(rt::Value(texto)))
-      rechazaValor(s, QStringLiteral("Numero Comprobante: Se requiere un valor numerico"));
-    if (!pEsProveedores) return;
-    db::Recordset rs;
-    if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(celda(CM::Cpte)), QStringLiteral("CodigoOpcional"), &rs))
-      return;
-    const QString medio = valorDe(rs, "MedioDePago");
-    if (medio != QLatin1String("CH") && medio != QLatin1String("DB")) return;
-    const QString banco = rt::Trim(celda(CM::CodBanco));
-    const QString serie = rt::Trim(celda(CM::Serie));
-    QString clave = serie + QStringLiteral("-") + texto;
-    if (valorDe(rs, "TipoVista") == QLatin1String("BC")) {
-      if (!accounting::ValidaRangoChequera(celda(CM::CodBanco), celda(CM::Serie), u.TextoADouble(texto), true))
-        rechazaValor(s, QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
-      if (accounting::ExisteChequeFirmado(accounting::ObtieneCuentasBanco(celda(CM::CodBanco), true, false), clave))
-        rechazaValor(s, QStringLiteral("El Numero de Cheque ya se encuentra registrado"));
-      int16_t otra = 0;
-      if (PagoCpteMPDuplicado(QString(), banco, serie, texto, otra))
-        rechazaValor(s, QStringLiteral("El Cheque Informado Ya fue Cargado en la Fila ") + QString::number(otra));
-    } else {
-      db::Recordset cartera;
-      if (!accounting::BuscaChequeEnCartera(banco, clave, cartera, u.TextoACurrency(celda(CM::Importe))))
-        rechazaValor(s, QStringLiteral("El Cheque Informado es Inexistente!!"));
-      QString b = banco;
-      AgregaCheque(b, clave);
-    }
-    return;
-  }
-
-  // 6. The bank.
-  if (igual(f, "MP_Banco")) {
-    if (texto.isEmpty()) {
-      if (esCheque(celda(CM::Cpte))) rechazaValor(s, QStringLiteral("Codigo de Banco: Se requiere un valor"));
-      return;
-    }
-    QString nombre;
-    paso([&] {
-      nombre = data::gDB().DatosTabla(QStringLiteral("V_TA_BANCOS"), texto, QStringLiteral("DESCRIPCION"),
-                                      QStringLiteral("IDBANCO"));
-      pon(CM::Banco, nombre);
+      }
+      l.pon(CM::SocioNro, rt::Trim(socio));
+      l.pon(CM::CuponNro, rt::Trim(cupon));
+      l.pon(CM::Cuotas, rt::Trim(cuotas));
+      l.pon(CM::Autorizacion, rt::Trim(autorizacion));
+      l.pon(CM::Observaciones, rt::Trim(observaciones));
     });
-    if (rt::Trim(nombre).isEmpty()) rechazaValor(s, QStringLiteral("Codigo de Banco Inexistente!!1"));
-    if (pEsProveedores) {
-      QString cuenta, descripcion;
-      if (accounting::EsCuentaBanco(rt::Trim(celda(CM::Cpte)), cuenta, QString(), descripcion) &&
-          !common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), accounting::ObtieneCuentasBanco(texto, false, false),
-                                QStringLiteral("Codigo")))
-        rechazaValor(s, QStringLiteral("El Banco Informado no es correcto!!"));
-    }
-    return;
   }
+  paso([&] { PintarImportes(); });
+}
 
-  // 7. The due date.
-  if (igual(f, "MP_Vencimiento")) {
-    if (texto.isEmpty()) {
-      if (esCheque(celda(CM::Cpte))) rechazaValor(s, QStringLiteral("Campo Vencimiento: Se requiere una Fecha"));
-      return;
-    }
-    if (!rt::IsDate(rt::Value(texto))) rechazaValor(s, QStringLiteral("Campo Vencimiento: Se requiere una Fecha"));
-    const QString fecha = rt::Trim(pFechaCpte);
-    if (!fecha.isEmpty() && rt::IsDate(rt::Value(fecha)) &&
-        rt::CDate(rt::Value(texto)).date() < rt::CDate(rt::Value(fecha)).date())
-      rechazaValor(s, QStringLiteral("Campo Vencimiento: La fecha no puede ser menor a la fecha del Comprobante (") +
-                          pFechaCpte + QStringLiteral(")"));
+// 3. The clearing, in hours.
+void FrmMvVentasTotales::pagoClearing(const QString& texto, rt::StepRunner&) {
+  EstadoTotales& s = estado;
+  const helper::ClsUtiles& u = helper::utiles();
+  const FilaPago l{pagos_};
+  if (texto.isEmpty()) {
+    if (!rt::Trim(l.celda(CM::CodBanco)).isEmpty()) l.pon(CM::Clearing, QStringLiteral("48"));
     return;
   }
-  // MP_Serie, MP_Descripcion: no check.
+  if (!u.EsNumerico(rt::Value(texto))) rechazaValor(s, QStringLiteral("Campo Clearing: Se requiere un valor numerico"));
+  if (!ClearingValido(rt::Val(texto))) rechazaValor(s, QStringLiteral("Campo Clearing: Valor incorrecto"));
+}
+
+// 4. The cheque or document number.
+void FrmMvVentasTotales::pagoComprobante(const QString& texto, rt::StepRunner&) {
+  EstadoTotales& s = estado;
+  const helper::ClsUtiles& u = helper::utiles();
+  const FilaPago l{pagos_};
+  if (texto.isEmpty()) {
+    if (esCheque(l.celda(CM::Cpte))) rechazaValor(s, QStringLiteral("Numero Comprobante: Se requiere un valor"));
+    return;
+  }
+  if (!u.EsNumerico(rt::Value(texto)))
+    rechazaValor(s, QStringLiteral("Numero Comprobante: Se requiere un valor numerico"));
+  if (!pEsProveedores) return;
+  db::Recordset rs;
+  if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), rt::Trim(l.celda(CM::Cpte)), QStringLiteral("CodigoOpcional"), &rs))
+    return;
+  const QString medio = db::fieldText(rs, "MedioDePago");
+  if (medio != QLatin1String("CH") && medio != QLatin1String("DB")) return;
+  const QString banco = rt::Trim(l.celda(CM::CodBanco));
+  const QString serie = rt::Trim(l.celda(CM::Serie));
+  QString clave = serie + QStringLiteral("-") + texto;
+  if (db::fieldText(rs, "TipoVista") == QLatin1String("BC")) {
+    if (!accounting::ValidaRangoChequera(l.celda(CM::CodBanco), l.celda(CM::Serie), u.TextoADouble(texto), true))
+      rechazaValor(s, QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
+    if (accounting::ExisteChequeFirmado(accounting::ObtieneCuentasBanco(l.celda(CM::CodBanco), true, false), clave))
+      rechazaValor(s, QStringLiteral("El Numero de Cheque ya se encuentra registrado"));
+    int16_t otra = 0;
+    if (PagoCpteMPDuplicado(QString(), banco, serie, texto, otra))
+      rechazaValor(s, QStringLiteral("El Cheque Informado Ya fue Cargado en la Fila ") + QString::number(otra));
+  } else {
+    db::Recordset cartera;
+    if (!accounting::BuscaChequeEnCartera(banco, clave, cartera, u.TextoACurrency(l.celda(CM::Importe))))
+      rechazaValor(s, QStringLiteral("El Cheque Informado es Inexistente!!"));
+    QString b = banco;
+    AgregaCheque(b, clave);
+  }
+}
+
+// 6. The bank.
+void FrmMvVentasTotales::pagoBanco(const QString& texto, rt::StepRunner& paso) {
+  EstadoTotales& s = estado;
+  const FilaPago l{pagos_};
+  if (texto.isEmpty()) {
+    if (esCheque(l.celda(CM::Cpte))) rechazaValor(s, QStringLiteral("Codigo de Banco: Se requiere un valor"));
+    return;
+  }
+  QString nombre;
+  paso([&] {
+    nombre = data::gDB().DatosTabla(QStringLiteral("V_TA_BANCOS"), texto, QStringLiteral("DESCRIPCION"),
+                                    QStringLiteral("IDBANCO"));
+    l.pon(CM::Banco, nombre);
+  });
+  if (rt::Trim(nombre).isEmpty()) rechazaValor(s, QStringLiteral("Codigo de Banco Inexistente!!1"));
+  if (pEsProveedores) {
+    QString cuenta, descripcion;
+    if (accounting::EsCuentaBanco(rt::Trim(l.celda(CM::Cpte)), cuenta, QString(), descripcion) &&
+        !common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), accounting::ObtieneCuentasBanco(texto, false, false),
+                              QStringLiteral("Codigo")))
+      rechazaValor(s, QStringLiteral("El Banco Informado no es correcto!!"));
+  }
+}
+
+// 7. The due date.
+void FrmMvVentasTotales::pagoVencimiento(const QString& texto, rt::StepRunner&) {
+  EstadoTotales& s = estado;
+  const FilaPago l{pagos_};
+  if (texto.isEmpty()) {
+    if (esCheque(l.celda(CM::Cpte))) rechazaValor(s, QStringLiteral("Campo Vencimiento: Se requiere una Fecha"));
+    return;
+  }
+  if (!rt::IsDate(rt::Value(texto))) rechazaValor(s, QStringLiteral("Campo Vencimiento: Se requiere una Fecha"));
+  const QString fecha = rt::Trim(pFechaCpte);
+  if (!fecha.isEmpty() && rt::IsDate(rt::Value(fecha)) &&
+      rt::CDate(rt::Value(texto)).date() < rt::CDate(rt::Value(fecha)).date())
+    rechazaValor(s, QStringLiteral("Campo Vencimiento: La fecha no puede ser menor a la fecha del Comprobante (") +
+                        pFechaCpte + QStringLiteral(")"));
 }
 
 void FrmMvVentasTotales::completaTarjeta(const QString& codigo, bool noPideDatos) {

@@ -9,6 +9,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Value.h"
 
 #include <QDateTime>
@@ -20,15 +21,6 @@ namespace stock {
 namespace {
 
 QString texto(const QString& valor) { return data::gDB().SQLValue(rt::Value(valor), QStringLiteral("'")); }
-
-// A step whose failure is passed over.
-template <typename F>
-void sigue(F&& paso) {
-  try {
-    paso();
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 
@@ -44,7 +36,7 @@ void ActualizaBuchon(const QString& TC, const QString& SucNroLetra, const QStrin
   pares.clear();
   auto par = [&](const char* columna, auto&& valor) {
     QString literal;
-    sigue([&] { literal = valor(); });
+    rt::pasaPorAlto<std::exception>([&] { literal = valor(); });
     pares.append(common::ParSQL{QLatin1String(columna), literal.isEmpty() ? QStringLiteral("NULL") : literal});
   };
   par("TC", [&] { return texto(u.AjustaCodigo(rt::Trim(TC), 4)); });
@@ -65,12 +57,12 @@ void ActualizaBuchon(const QString& TC, const QString& SucNroLetra, const QStrin
   par("ProcesoLote", [&] { return texto(rt::Trim(u.RellenaDerecha(rt::Trim(ProcesoLote), 25))); });
   par("Cuenta", [&] { return texto(rt::Trim(u.RellenaDerecha(rt::Trim(Cuenta), 15))); });
   QString sentencia = QStringLiteral(" INSERT INTO V_MV_CPTEACCIONES ");
-  sigue([&] { common::ArmaInsert(sentencia, pares, true); });
+  rt::pasaPorAlto<std::exception>([&] { common::ArmaInsert(sentencia, pares, true); });
   if (GeneraSentencia) {
     SentenciaSQL = sentencia;
     return;
   }
-  sigue([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     long afectadas = 0;
     data::gDB().EjecutaConsultaSQL(sentencia, afectadas);
   });

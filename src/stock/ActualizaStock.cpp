@@ -101,14 +101,345 @@ bool PosteoStock::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
   data::DB_Dll& base = data::gDB();
   QString sql = QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = 'spnl' AND TC_ORIGEN = ") +
                 literal(Tcp) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + literal(IdCptep);
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  const bool hay = rs.State() != 0 && !rs.EOF();
-  base.CierraRecordset(rs);
-  return hay;
+  return base.HayFila(sql, data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
 }
 
 QString PosteoStock::ObtieneLoteAutomatico() { return stock::ObtieneLoteAutomatico(); }
+
+namespace {
+
+QString celda(const CorridaStock& c, int columna) { return c.Grid->TextMatrix(c.Fila, columna); }
+QString elemento(const CorridaStock& c, int columna, int32_t j) {
+  return ExtraeSerieLote(celda(c, columna), static_cast<int16_t>(j));
+}
+
+// ---- Set-up ----
+
+void configuracion(CorridaStock& c) {
+  c.CargaInsumosProduccion = siCfg("CargaInsumosProduccion");
+  c.AsignacionAutomaticaDeLoteING = siCfg("AsignacionAutomaticaDeLoteING");
+  c.AsignacionAutomaticaDeLoteINGOP = siCfg("AsignacionAutomaticaDeLoteINGOP");
+  c.ConfirmaUDEquiv = siCfg("ConfirmaUDEquiv");
+}
+
+void cartel(CorridaStock& c) {
+  c.TipoMov = 0;
+  if (c.MuestraCartel) helper::progreso().Muestra(QStringLiteral("Grabando Stock...."));
+}
+
+void cuenta(CorridaStock& c) {
+  c.CuentaCorrida = c.Cuenta;
+  c.TcOrigen = utiles().AjustaCodigo(c.TcOrigen.trimmed(), 4);
+}
+
+void origen(CorridaStock& c) {
+  for (auto [valor, delGrid] :
+       {std::pair{&c.TcOrigen, &c.TcOrigenDelGrid}, std::pair{&c.ComprobanteOrigen, &c.CpteOrigenDelGrid}}) {
+    if (esDelGrid(*valor))
+      *delGrid = true;
+    else
+      *valor = valor->trimmed().isEmpty() ? kNull : literal(*valor);
+  }
+}
+
+void irObligatorio(CorridaStock& c) {
+  const QString v = data::Cfg(QStringLiteral("IR_Oblig"));
+  c.IR_Oblig = !(v.trimmed().isEmpty() || igual(v, "NO"));
+}
+
+void fechaRecepcion(CorridaStock& c) {
+  if (enLista(c.TC, {"FCC", "RMC"}) && igual(sinComillas(c.TcOrigen).trimmed(), "OC") && !c.IR_Oblig) {
+    // Inside the save's batch (or judged at once), so a failed save leaves no date behind.
+    const QString sentencia = QStringLiteral("UPDATE C_MV_CPTE SET FechaRecepcion = ") + literal(c.fecha) +
+                              QStringLiteral(" WHERE TC = ") + c.TcOrigen + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                              c.ComprobanteOrigen + QStringLiteral(" AND FechaRecepcion IS NULL");
+    if (!emite(sentencia, c)) throw Salida{};
+  }
+}
+
+void signo(CorridaStock& c) {
+  int16_t s = c.SignoRemota != 0 ? c.SignoRemota : ObtieneSignoComprobante(c.TC, false);
+  c.Signo = s == 0 ? int16_t(-1) : s;
+}
+
+void loteAutomatico(PosteoStock& posteo, CorridaStock& c) {
+  const bool op = igual(c.TC.trimmed(), "OP");
+  if (c.Signo == 1 && (c.AsignacionAutomaticaDeLoteING || (op && c.AsignacionAutomaticaDeLoteINGOP))) {
+    const QString lote = posteo.ObtieneLoteAutomatico();
+    // The lot is reserved under a unique key in the same transaction: a second save that
+    // read the same number fails on the key, and its repeat reads the next one.
+    const QString reserva = QStringLiteral("INSERT INTO STK_LOTES_AUTOMATICOS (NroLote, TC, IDCOMPROBANTE) VALUES (") +
+                            literal(ajusta25(lote)) + QStringLiteral(",") + literal(utiles().AjustaCodigo(c.TC, 4)) +
+                            QStringLiteral(",") + literal(c.SucNroLetra) + QStringLiteral(")");
+    c.LoteFijo = lote;
+    if (!emite(reserva, c)) throw Salida{};
+  }
+}
+
+void compras(CorridaStock& c) {
+  c.EsCompras = igual(data::gDB()
+                          .DatosTabla(QStringLiteral("V_TA_CPTE"), c.TC, QStringLiteral("SISTEMA"), QStringLiteral("Codigo"))
+                          .trimmed(),
+                      "COMPRAS");
+  c.EsProduccion = igual(c.TC.trimmed(), "OP");
+}
+
+void deposito(CorridaStock& c) {
+  if (esDelGrid(c.IdDeposito)) return;
+  auto& u = utiles();
+  if (!c.IdDeposito.trimmed().isEmpty()) {
+    c.IdDeposito = literal(u.AjustaCodigo(c.IdDeposito.trimmed(), 4));
+  } else {
+    const QString defecto = u.AjustaCodigo(data::Cfg(QStringLiteral("DepositoDefault")), 4);
+    c.IdDeposito = defecto.trimmed().isEmpty() ? kNull : literal(defecto);
+  }
+}
+
+void motivo(CorridaStock& c) {
+  if (esDelGrid(c.IdMotivoStock)) {
+    c.MotivoDelGrid = true;
+    return;
+  }
+  auto& u = utiles();
+  QString m = sinComillas(c.IdMotivoStock);
+  if (!m.trimmed().isEmpty()) {
+    m = literal(u.AjustaCodigo(m, 4));
+  } else if (m.isEmpty()) {
+    const QString defecto = u.AjustaCodigo(data::Cfg(QStringLiteral("MotivoStockDefault")), 4);
+    m = defecto.trimmed().isEmpty() ? QString() : literal(defecto);
+  }
+  c.IdMotivoStock = m.trimmed().isEmpty() ? kNull : m;
+}
+
+void depositoDestino(CorridaStock& c) {
+  c.IdDepositoDestino = c.IdDepositoDestino.trimmed().isEmpty()
+                            ? kNull
+                            : literal(utiles().AjustaCodigo(c.IdDepositoDestino.trimmed(), 4));
+}
+
+void pasadas(CorridaStock& c) {
+  c.Pasadas = (c.EsTransferencia || c.EsProduccion) ? 2 : 1;
+  if (c.EsProduccion && c.HaySPNL) c.Pasadas = 1;
+  c.Secuencia = c.SecuenciaFija > 0 ? c.SecuenciaFija : 0;
+}
+
+void secuenciaOP(CorridaStock& c) {
+  if (!c.EsProduccion) return;
+  auto& u = utiles();
+  c.IdDepositoDestino = c.IdDeposito;
+  data::DB_Dll& base = data::gDB();
+  QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS Maximo FROM V_MV_STOCK with(nolock) WHERE TC = ") +
+                literal(u.AjustaCodigo(c.TC.trimmed(), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                literal(c.SucNroLetra);
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  double maximo = 0;
+  if (rs.State() != 0 && !rs.EOF()) maximo = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Maximo")))));
+  base.CierraRecordset(rs);
+  c.Secuencia = static_cast<float>(maximo != 0 ? maximo + 1 : 0);
+}
+
+// ---- Passes ----
+
+// Whether the run's row moves stock in pass p; reads its marks and counts its elements.
+bool tomaLinea(CorridaStock& c, int16_t p) {
+  auto& u = utiles();
+  if (celda(c, col::IdArticulo).isEmpty()) return false;
+  if (u.TextoACurrency(celda(c, col::Cant)).isZero() && u.TextoACurrency(celda(c, col::CANT_BL)).isZero()) return false;
+  if (c.EsProduccion) {
+    const bool entra = celda(c, col::AuxCantidadInsumo) == QLatin1String("-1");
+    if ((p == 1 && !entra) || (p == 2 && entra)) return false;
+  }
+  c.Lote.clear();
+  c.Serie.clear();
+  c.PideTalle = marca(celda(c, col::UsaTalle).trimmed());
+  c.PideSerie = marca(celda(c, col::AuxPideSerie).trimmed());
+  c.PideLote = marca(celda(c, col::AuxPidelote).trimmed());
+  c.CantidadLinea = u.TextoACurrency(celda(c, col::Cant)).toDouble();
+  // Element count.
+  const QString c23 = celda(c, col::AuxNroLote);
+  const QString c24 = celda(c, col::AuxNroSerie);
+  if (c.Signo == -1 || c.PideTalle || c.EsTransferencia)
+    c.Elementos = Cuenta_Series_Lotes(c23, QString(), false);
+  else
+    c.Elementos = Cuenta_Series_Lotes(c24, c23, c.PideSerie);
+  return true;
+}
+
+// Lot, serial and quantity of element j of an incoming row; true when the element is skipped.
+bool elementoEntrada(CorridaStock& c, int32_t j) {
+  auto& u = utiles();
+  bool saltea = false;
+  c.Lote = ajusta25(elemento(c, col::AuxNroLote, j));
+  c.Serie = ajusta25(elemento(c, col::AuxNroSerie, j));
+  if (marca(celda(c, col::Perecedero))) {
+    c.Lote = ajusta25(celda(c, col::AuxNroLote));
+    if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
+  } else if (c.PideTalle) {
+    const QString e = elemento(c, col::AuxNroLote, j);
+    if (!e.trimmed().isEmpty()) {
+      c.Lote = ajusta25(antesDeMarca(e));
+      c.Serie.clear();
+      c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+      saltea = c.CantidadElemento == 0;
+    }
+  } else {
+    if (!c.Lote.trimmed().isEmpty() && c.Lote.contains(kMarcaSerieLote)) c.Lote = ajusta25(sinUltimo(c.Lote));
+    if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
+    if (c.PideSerie) {
+      const QString e = elemento(c, c.EsTransferencia ? col::AuxNroLote : col::AuxNroSerie, j);
+      if (!e.trimmed().isEmpty()) {
+        if (e.contains(kMarcaSerieLote)) {
+          c.Lote = antesDeMarca(e);
+          c.Serie = despuesDeMarca(e);
+        }
+        c.Lote = ajusta25(c.Lote);
+        c.Serie = ajusta25(c.Serie);
+        c.CantidadElemento = c.EsTransferencia ? u.TextoADouble(elemento(c, col::AuxNroSerie, j)) : 1.0;
+        saltea = c.CantidadElemento == 0;
+      }
+    } else if (c.LoteFijo.isEmpty()) {
+      if (j > 1 || (c.EsTransferencia && c.PideLote)) c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+      if (c.CantidadElemento == 0) {
+        if (c.PideTalle || c.PideSerie || c.PideLote)
+          saltea = true;
+        else
+          c.CantidadElemento = c.CantidadLinea;
+      }
+    }
+  }
+  return saltea;
+}
+
+// The same of an outgoing row.
+bool elementoSalida(CorridaStock& c, int32_t j) {
+  auto& u = utiles();
+  bool saltea = false;
+  if (celda(c, col::UsaTalle).isEmpty()) c.Grid->setTextMatrix(c.Fila, col::UsaTalle, QStringLiteral("0"));
+  if (c.PideTalle) {
+    c.Lote = ajusta25(elemento(c, col::AuxNroLote, j));
+    if (!c.Lote.trimmed().isEmpty()) c.Lote = ajusta25(sinUltimo(c.Lote));
+    c.Serie.clear();
+    c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+    saltea = c.CantidadElemento == 0;
+  } else {
+    const QString e = elemento(c, col::AuxNroLote, j);
+    if (!e.trimmed().isEmpty()) {
+      c.Lote = e.contains(kMarcaSerieLote) ? antesDeMarca(e) : e;
+      c.Serie = despuesDeMarca(e);
+      c.Lote = ajusta25(c.Lote);
+      c.Serie = ajusta25(c.Serie);
+      c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+      saltea = c.CantidadElemento == 0;
+    }
+  }
+  return saltea;
+}
+
+// The stock row of the element, appended to SQLTemp or run at once with its cost entry.
+void grabaElemento(PosteoStock& posteo, CorridaStock& c) {
+  ui::FlexGrid& g = *c.Grid;
+  const QString sentencia = FilaStock(c);
+  if (c.MuestraCartel)
+    helper::progreso().Actualiza(QStringLiteral("Grabando Stock..."),
+                                 celda(c, col::IdArticulo).trimmed() + QStringLiteral("  ") + celda(c, col::Descripcion),
+                                 QString::number(c.Fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1));
+  if (c.GeneraSentenciaSQL) {
+    c.SQLTemp += kCR + sentencia;
+  } else {
+    QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
+            letra = c.SucNroLetra.mid(12, 1), f = c.fecha;
+    bool esDebito = true;
+    int16_t secuenciaAsiento = 1;
+    const QString asiento =
+        posteo.GeneraAsientoStock(g, motivo, tc, suc, nro, letra, f, esDebito, c.TipoMov, c.Fila, secuenciaAsiento);
+    if (!ejecutaAhora(sentencia + QStringLiteral("\r\n ") + asiento, c)) throw Salida{};
+  }
+}
+
+// Element j of the row: numbered, read and written. False when the rest of the row is left.
+bool elementoLinea(PosteoStock& posteo, CorridaStock& c, int32_t j) {
+  c.Elemento = j;
+  c.CantidadElemento = utiles().TextoADouble(celda(c, col::Cant));
+  const bool saltea = c.Signo == 1 ? elementoEntrada(c, j) : elementoSalida(c, j);
+  if (saltea) {
+    c.Secuencia -= 1;  // a skipped element uses no number
+    return true;
+  }
+  if (c.CantidadElemento < 0 && c.EsProduccion && c.HaySPNL) return false;
+  grabaElemento(posteo, c);
+  return true;
+}
+
+// Whether the row has an element after j.
+bool otroElemento(const CorridaStock& c, int32_t j) {
+  return (c.Signo == 1 && !(c.PideTalle || c.PideSerie)) ? (j < c.CantidadLinea && c.Elementos > 1 && j <= c.Elementos)
+                                                          : (j < c.Elementos && c.Elementos > 1);
+}
+
+// One pass over the grid's rows, each element a step of its own.
+void pasada(PosteoStock& posteo, CorridaStock& c, rt::StepRunner& paso, int16_t p) {
+  c.Pasada = p;
+  if (c.EsProduccion)
+    c.Signo = p == 1 ? 1 : -1;
+  else if (c.EsTransferencia)
+    c.Signo = p == 1 ? -1 : 1;
+  const int filas = c.Grid->Rows();
+  for (int32_t r = 1; r < filas; ++r) {
+    c.Fila = r;
+    bool tomada = false;
+    paso([&] { tomada = tomaLinea(c, p); });
+    if (!tomada) continue;
+
+    int32_t j = 0;
+    for (;;) {
+      const float secuencia0 = c.Secuencia;
+      const int32_t j0 = j;
+      bool dejaLinea = false;
+      paso([&] {
+        c.Secuencia = secuencia0 + 1;
+        j = j0 + 1;
+        dejaLinea = !elementoLinea(posteo, c, j);
+      });
+      if (dejaLinea || !otroElemento(c, j)) break;
+    }
+  }
+}
+
+// ---- End ----
+
+void descargaInsumos(PosteoStock& posteo, CorridaStock& c) {
+  c.Pasada = static_cast<int16_t>(c.Pasadas + 1);
+  posteo.DescargaInsumos(c);
+  if (c.HayError == -1) throw Salida{};
+}
+
+void descargaInsumosDestino(PosteoStock& posteo, CorridaStock& c) {
+  if (!c.EsTransferencia) return;
+  c.Pasada = 3;
+  c.Signo = static_cast<int16_t>(-c.Signo);
+  posteo.DescargaInsumos(c);
+  if (c.HayError == -1) throw Salida{};
+}
+
+void cierraCartel(CorridaStock& c) {
+  if (c.MuestraCartel) helper::progreso().Cierra();
+}
+
+void asientoStock(PosteoStock& posteo, CorridaStock& c) {
+  if (!c.GeneraSentenciaSQL) return;
+  const int16_t tipo = TipoAsientoStock(c.TC, c.TcOrigen, c.EnComodato, c.CuentaCorrida);
+  QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
+          letra = c.SucNroLetra.mid(12, 1), f = c.fecha;
+  bool esDebito = true;
+  int16_t secuenciaAsiento = 1;
+  const QString asiento =
+      posteo.GeneraAsientoStock(*c.Grid, motivo, tc, suc, nro, letra, f, esDebito, tipo, 0, secuenciaAsiento);
+  c.TipoMov = tipo;
+  c.SQLTemp += kCR + asiento;
+}
+
+}  // namespace
 
 void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, const QString& SucNroLetra,
                                  const QString& IdComplemento, QString& fecha, QString& IdDeposito,
@@ -157,26 +488,7 @@ void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, c
   c.PIVA = PIVA;
   c.gLenDesc = gLenDesc;
 
-  // Whatever way the run ends, the caller sees the normalised arguments and what was collected.
-  const auto devuelve = [&] {
-    IdDeposito = c.IdDeposito;
-    IdDepositoDestino = c.IdDepositoDestino;
-    IdMotivoStock = c.IdMotivoStock;
-    TcOrigen = c.TcOrigen;
-    ComprobanteOrigen = c.ComprobanteOrigen;
-    LoteFijo = c.LoteFijo;
-    SQLTemp = c.SQLTemp;
-    HayError = c.HayError;
-  };
-
-  auto& u = utiles();
   auto& progreso = helper::progreso();
-  ui::FlexGrid& g = MSFlexGrid2;
-  const auto celda = [&](int columna) { return g.TextMatrix(c.Fila, columna); };
-  const auto elemento = [&](int columna, int32_t j) {
-    return ExtraeSerieLote(celda(columna), static_cast<int16_t>(j));
-  };
-
   rt::StepRunner paso(QStringLiteral("ActualizaStock"), [&](rt::RuntimeError& e) {
     progreso.Cierra();
     return data::gDB().TratamientoErrores(e, 18, QStringLiteral("ActualizaStock"));
@@ -188,286 +500,31 @@ void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, c
 
   const bool completa = paso.ejecuta([&] {
     try {
-      // ---- Set-up ----
-      nombrado("Configuracion", [&] {
-        c.CargaInsumosProduccion = siCfg("CargaInsumosProduccion");
-        c.AsignacionAutomaticaDeLoteING = siCfg("AsignacionAutomaticaDeLoteING");
-        c.AsignacionAutomaticaDeLoteINGOP = siCfg("AsignacionAutomaticaDeLoteINGOP");
-        c.ConfirmaUDEquiv = siCfg("ConfirmaUDEquiv");
-      });
-      nombrado("Cartel", [&] {
-        c.TipoMov = 0;
-        if (c.MuestraCartel) progreso.Muestra(QStringLiteral("Grabando Stock...."));
-      });
-      nombrado("Cuenta", [&] {
-        c.CuentaCorrida = c.Cuenta;
-        c.TcOrigen = u.AjustaCodigo(c.TcOrigen.trimmed(), 4);
-      });
+      nombrado("Configuracion", [&] { configuracion(c); });
+      nombrado("Cartel", [&] { cartel(c); });
+      nombrado("Cuenta", [&] { cuenta(c); });
       nombrado("TieneSPNL", [&] {
         if (igual(c.TC.trimmed(), "OP")) c.HaySPNL = TieneSPNL(c.TC, c.SucNroLetra);
       });
-      nombrado("Origen", [&] {
-        for (auto [valor, delGrid] : {std::pair{&c.TcOrigen, &c.TcOrigenDelGrid},
-                                      std::pair{&c.ComprobanteOrigen, &c.CpteOrigenDelGrid}}) {
-          if (esDelGrid(*valor))
-            *delGrid = true;
-          else
-            *valor = valor->trimmed().isEmpty() ? kNull : literal(*valor);
-        }
-      });
-      nombrado("IR_Oblig", [&] {
-        const QString v = data::Cfg(QStringLiteral("IR_Oblig"));
-        c.IR_Oblig = !(v.trimmed().isEmpty() || igual(v, "NO"));
-      });
-      nombrado("FechaRecepcion", [&] {
-        if (enLista(c.TC, {"FCC", "RMC"}) && igual(sinComillas(c.TcOrigen).trimmed(), "OC") && !c.IR_Oblig) {
-          // Inside the save's batch (or judged at once), so a failed save leaves no date behind.
-          const QString sentencia = QStringLiteral("UPDATE C_MV_CPTE SET FechaRecepcion = ") + literal(c.fecha) +
-                                    QStringLiteral(" WHERE TC = ") + c.TcOrigen + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                                    c.ComprobanteOrigen + QStringLiteral(" AND FechaRecepcion IS NULL");
-          if (!emite(sentencia, c)) throw Salida{};
-        }
-      });
-      nombrado("Signo", [&] {
-        int16_t s = c.SignoRemota != 0 ? c.SignoRemota : ObtieneSignoComprobante(c.TC, false);
-        c.Signo = s == 0 ? int16_t(-1) : s;
-      });
-      nombrado("LoteAutomatico", [&] {
-        const bool op = igual(c.TC.trimmed(), "OP");
-        if (c.Signo == 1 && (c.AsignacionAutomaticaDeLoteING || (op && c.AsignacionAutomaticaDeLoteINGOP))) {
-          const QString lote = ObtieneLoteAutomatico();
-          // The lot is reserved under a unique key in the same transaction: a second save that
-          // read the same number fails on the key, and its repeat reads the next one.
-          const QString reserva = QStringLiteral("INSERT INTO STK_LOTES_AUTOMATICOS (NroLote, TC, IDCOMPROBANTE) VALUES (") +
-                                  literal(ajusta25(lote)) + QStringLiteral(",") + literal(u.AjustaCodigo(c.TC, 4)) +
-                                  QStringLiteral(",") + literal(c.SucNroLetra) + QStringLiteral(")");
-          c.LoteFijo = lote;
-          if (!emite(reserva, c)) throw Salida{};
-        }
-      });
-      nombrado("Compras", [&] {
-        c.EsCompras = igual(data::gDB()
-                                .DatosTabla(QStringLiteral("V_TA_CPTE"), c.TC, QStringLiteral("SISTEMA"), QStringLiteral("Codigo"))
-                                .trimmed(),
-                            "COMPRAS");
-        c.EsProduccion = igual(c.TC.trimmed(), "OP");
-      });
-      nombrado("Deposito", [&] {
-        if (esDelGrid(c.IdDeposito)) return;
-        if (!c.IdDeposito.trimmed().isEmpty()) {
-          c.IdDeposito = literal(u.AjustaCodigo(c.IdDeposito.trimmed(), 4));
-        } else {
-          const QString defecto = u.AjustaCodigo(data::Cfg(QStringLiteral("DepositoDefault")), 4);
-          c.IdDeposito = defecto.trimmed().isEmpty() ? kNull : literal(defecto);
-        }
-      });
-      nombrado("Motivo", [&] {
-        if (esDelGrid(c.IdMotivoStock)) {
-          c.MotivoDelGrid = true;
-          return;
-        }
-        QString m = sinComillas(c.IdMotivoStock);
-        if (!m.trimmed().isEmpty()) {
-          m = literal(u.AjustaCodigo(m, 4));
-        } else if (m.isEmpty()) {
-          const QString defecto = u.AjustaCodigo(data::Cfg(QStringLiteral("MotivoStockDefault")), 4);
-          m = defecto.trimmed().isEmpty() ? QString() : literal(defecto);
-        }
-        c.IdMotivoStock = m.trimmed().isEmpty() ? kNull : m;
-      });
-      nombrado("DepositoDestino", [&] {
-        c.IdDepositoDestino =
-            c.IdDepositoDestino.trimmed().isEmpty() ? kNull : literal(u.AjustaCodigo(c.IdDepositoDestino.trimmed(), 4));
-      });
-      nombrado("Pasadas", [&] {
-        c.Pasadas = (c.EsTransferencia || c.EsProduccion) ? 2 : 1;
-        if (c.EsProduccion && c.HaySPNL) c.Pasadas = 1;
-        c.Secuencia = c.SecuenciaFija > 0 ? c.SecuenciaFija : 0;
-      });
-      nombrado("SecuenciaOP", [&] {
-        if (!c.EsProduccion) return;
-        c.IdDepositoDestino = c.IdDeposito;
-        data::DB_Dll& base = data::gDB();
-        QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS Maximo FROM V_MV_STOCK with(nolock) WHERE TC = ") +
-                      literal(u.AjustaCodigo(c.TC.trimmed(), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                      literal(c.SucNroLetra);
-        db::Recordset rs;
-        base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-        double maximo = 0;
-        if (rs.State() != 0 && !rs.EOF()) maximo = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Maximo")))));
-        base.CierraRecordset(rs);
-        c.Secuencia = static_cast<float>(maximo != 0 ? maximo + 1 : 0);
-      });
-
-      // ---- Passes ----
+      nombrado("Origen", [&] { origen(c); });
+      nombrado("IR_Oblig", [&] { irObligatorio(c); });
+      nombrado("FechaRecepcion", [&] { fechaRecepcion(c); });
+      nombrado("Signo", [&] { signo(c); });
+      nombrado("LoteAutomatico", [&] { loteAutomatico(*this, c); });
+      nombrado("Compras", [&] { compras(c); });
+      nombrado("Deposito", [&] { deposito(c); });
+      nombrado("Motivo", [&] { motivo(c); });
+      nombrado("DepositoDestino", [&] { depositoDestino(c); });
+      nombrado("Pasadas", [&] { pasadas(c); });
+      nombrado("SecuenciaOP", [&] { secuenciaOP(c); });
       for (int16_t p = 1; p <= c.Pasadas; ++p) {
         pasos_ << QStringLiteral("Pasada %1").arg(p);
-        c.Pasada = p;
-        if (c.EsProduccion)
-          c.Signo = p == 1 ? 1 : -1;
-        else if (c.EsTransferencia)
-          c.Signo = p == 1 ? -1 : 1;
-        const int filas = g.Rows();
-        for (int32_t r = 1; r < filas; ++r) {
-          c.Fila = r;
-          bool tomada = false;
-          paso([&] {
-            tomada = false;
-            if (celda(col::IdArticulo).isEmpty()) return;
-            if (u.TextoACurrency(celda(col::Cant)).isZero() && u.TextoACurrency(celda(col::CANT_BL)).isZero()) return;
-            if (c.EsProduccion) {
-              const bool entra = celda(col::AuxCantidadInsumo) == QLatin1String("-1");
-              if ((p == 1 && !entra) || (p == 2 && entra)) return;
-            }
-            c.Lote.clear();
-            c.Serie.clear();
-            c.PideTalle = marca(celda(col::UsaTalle).trimmed());
-            c.PideSerie = marca(celda(col::AuxPideSerie).trimmed());
-            c.PideLote = marca(celda(col::AuxPidelote).trimmed());
-            c.CantidadLinea = u.TextoACurrency(celda(col::Cant)).toDouble();
-            // Element count.
-            const QString c23 = celda(col::AuxNroLote);
-            const QString c24 = celda(col::AuxNroSerie);
-            if (c.Signo == -1 || c.PideTalle || c.EsTransferencia)
-              c.Elementos = Cuenta_Series_Lotes(c23, QString(), false);
-            else
-              c.Elementos = Cuenta_Series_Lotes(c24, c23, c.PideSerie);
-            tomada = true;
-          });
-          if (!tomada) continue;
-
-          int32_t j = 0;
-          for (;;) {
-            const float secuencia0 = c.Secuencia;
-            const int32_t j0 = j;
-            bool dejaLinea = false;
-            paso([&] {
-              c.Secuencia = secuencia0 + 1;
-              j = j0 + 1;
-              c.Elemento = j;
-              c.CantidadElemento = u.TextoADouble(celda(col::Cant));
-              bool saltea = false;
-              if (c.Signo == 1) {
-                c.Lote = ajusta25(elemento(col::AuxNroLote, j));
-                c.Serie = ajusta25(elemento(col::AuxNroSerie, j));
-                if (marca(celda(col::Perecedero))) {
-                  c.Lote = ajusta25(celda(col::AuxNroLote));
-                  if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
-                } else if (c.PideTalle) {
-                  const QString e = elemento(col::AuxNroLote, j);
-                  if (!e.trimmed().isEmpty()) {
-                    c.Lote = ajusta25(antesDeMarca(e));
-                    c.Serie.clear();
-                    c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
-                    saltea = c.CantidadElemento == 0;
-                  }
-                } else {
-                  if (!c.Lote.trimmed().isEmpty() && c.Lote.contains(kMarcaSerieLote)) c.Lote = ajusta25(sinUltimo(c.Lote));
-                  if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
-                  if (c.PideSerie) {
-                    const QString e = elemento(c.EsTransferencia ? col::AuxNroLote : col::AuxNroSerie, j);
-                    if (!e.trimmed().isEmpty()) {
-                      if (e.contains(kMarcaSerieLote)) {
-                        c.Lote = antesDeMarca(e);
-                        c.Serie = despuesDeMarca(e);
-                      }
-                      c.Lote = ajusta25(c.Lote);
-                      c.Serie = ajusta25(c.Serie);
-                      c.CantidadElemento = c.EsTransferencia ? u.TextoADouble(elemento(col::AuxNroSerie, j)) : 1.0;
-                      saltea = c.CantidadElemento == 0;
-                    }
-                  } else if (c.LoteFijo.isEmpty()) {
-                    if (j > 1 || (c.EsTransferencia && c.PideLote))
-                      c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
-                    if (c.CantidadElemento == 0) {
-                      if (c.PideTalle || c.PideSerie || c.PideLote)
-                        saltea = true;
-                      else
-                        c.CantidadElemento = c.CantidadLinea;
-                    }
-                  }
-                }
-              } else {
-                if (celda(col::UsaTalle).isEmpty()) g.setTextMatrix(c.Fila, col::UsaTalle, QStringLiteral("0"));
-                if (c.PideTalle) {
-                  c.Lote = ajusta25(elemento(col::AuxNroLote, j));
-                  if (!c.Lote.trimmed().isEmpty()) c.Lote = ajusta25(sinUltimo(c.Lote));
-                  c.Serie.clear();
-                  c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
-                  saltea = c.CantidadElemento == 0;
-                } else {
-                  const QString e = elemento(col::AuxNroLote, j);
-                  if (!e.trimmed().isEmpty()) {
-                    c.Lote = e.contains(kMarcaSerieLote) ? antesDeMarca(e) : e;
-                    c.Serie = despuesDeMarca(e);
-                    c.Lote = ajusta25(c.Lote);
-                    c.Serie = ajusta25(c.Serie);
-                    c.CantidadElemento = u.TextoADouble(elemento(col::AuxNroSerie, j));
-                    saltea = c.CantidadElemento == 0;
-                  }
-                }
-              }
-              if (saltea) {
-                c.Secuencia -= 1;  // a skipped element uses no number
-                return;
-              }
-              if (c.CantidadElemento < 0 && c.EsProduccion && c.HaySPNL) {
-                dejaLinea = true;
-                return;
-              }
-              const QString sentencia = FilaStock(c);
-              if (c.MuestraCartel)
-                progreso.Actualiza(QStringLiteral("Grabando Stock..."),
-                                   celda(col::IdArticulo).trimmed() + QStringLiteral("  ") + celda(col::Descripcion),
-                                   QString::number(c.Fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1));
-              if (c.GeneraSentenciaSQL) {
-                c.SQLTemp += kCR + sentencia;
-              } else {
-                QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
-                        letra = c.SucNroLetra.mid(12, 1), f = c.fecha;
-                bool esDebito = true;
-                int16_t secuenciaAsiento = 1;
-                const QString asiento = GeneraAsientoStock(g, motivo, tc, suc, nro, letra, f, esDebito, c.TipoMov, c.Fila,
-                                                           secuenciaAsiento);
-                if (!ejecutaAhora(sentencia + QStringLiteral("\r\n ") + asiento, c)) throw Salida{};
-              }
-            });
-            if (dejaLinea) break;
-            const bool otro = (c.Signo == 1 && !(c.PideTalle || c.PideSerie))
-                                  ? (j < c.CantidadLinea && c.Elementos > 1 && j <= c.Elementos)
-                                  : (j < c.Elementos && c.Elementos > 1);
-            if (!otro) break;
-          }
-        }
+        pasada(*this, c, paso, p);
       }
-
-      // ---- End ----
-      nombrado("DescargaInsumos", [&] {
-        c.Pasada = static_cast<int16_t>(c.Pasadas + 1);
-        DescargaInsumos(c);
-        if (c.HayError == -1) throw Salida{};
-      });
-      nombrado("DescargaInsumosDestino", [&] {
-        if (!c.EsTransferencia) return;
-        c.Pasada = 3;
-        c.Signo = static_cast<int16_t>(-c.Signo);
-        DescargaInsumos(c);
-        if (c.HayError == -1) throw Salida{};
-      });
-      nombrado("CierraCartel", [&] {
-        if (c.MuestraCartel) progreso.Cierra();
-      });
-      nombrado("AsientoStock", [&] {
-        if (!c.GeneraSentenciaSQL) return;
-        const int16_t tipo = TipoAsientoStock(c.TC, c.TcOrigen, c.EnComodato, c.CuentaCorrida);
-        QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
-                letra = c.SucNroLetra.mid(12, 1), f = c.fecha;
-        bool esDebito = true;
-        int16_t secuenciaAsiento = 1;
-        const QString asiento = GeneraAsientoStock(g, motivo, tc, suc, nro, letra, f, esDebito, tipo, 0, secuenciaAsiento);
-        c.TipoMov = tipo;
-        c.SQLTemp += kCR + asiento;
-      });
+      nombrado("DescargaInsumos", [&] { descargaInsumos(*this, c); });
+      nombrado("DescargaInsumosDestino", [&] { descargaInsumosDestino(*this, c); });
+      nombrado("CierraCartel", [&] { cierraCartel(c); });
+      nombrado("AsientoStock", [&] { asientoStock(*this, c); });
     } catch (const Salida&) {
       progreso.Cierra();
       c.HayError = -1;
@@ -477,7 +534,15 @@ void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, c
     progreso.Cierra();
     c.HayError = -1;
   }
-  devuelve();
+  // Whatever way the run ends, the caller sees the normalised arguments and what was collected.
+  IdDeposito = c.IdDeposito;
+  IdDepositoDestino = c.IdDepositoDestino;
+  IdMotivoStock = c.IdMotivoStock;
+  TcOrigen = c.TcOrigen;
+  ComprobanteOrigen = c.ComprobanteOrigen;
+  LoteFijo = c.LoteFijo;
+  SQLTemp = c.SQLTemp;
+  HayError = c.HayError;
 }
 
 }  // namespace stock

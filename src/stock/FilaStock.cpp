@@ -63,6 +63,14 @@ class Fila {
   QString deposito();
   QString depositoDestino();
   double cantidad(bool conLoteOSerie);
+  void cabecera(data::Session& sesion);
+  void loteDespachoYSerie();
+  double cantidades(bool conLoteOSerie, double signo);
+  void cuentaProveedor();
+  void motivo();
+  void valores();
+  void origen();
+  void resto(data::Session& sesion, double signo);
 
   CorridaStock& c_;
   ui::FlexGrid& g_;
@@ -119,7 +127,20 @@ QString Fila::construye() {
   data::Session& sesion = data::Session::current();
   const double signo = c_.Signo;
   const bool conLoteOSerie = !c_.Lote.trimmed().isEmpty() || !c_.Serie.trimmed().isEmpty();
+  cabecera(sesion);
+  loteDespachoYSerie();
+  cantidades(conLoteOSerie, signo);
+  cuentaProveedor();
+  motivo();
+  valores();
+  origen();
+  resto(sesion, signo);
+  QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
+  common::ArmaInsert(sentencia, pares_, true);
+  return sentencia;
+}
 
+void Fila::cabecera(data::Session& sesion) {
   texto("TC", u_.AjustaCodigo(c_.TC, 4));
   texto("IdComprobante", c_.SucNroLetra);
   if (!c_.EsCompras) literal("IdComplemento", c_.IdComplemento);
@@ -136,8 +157,10 @@ QString Fila::construye() {
   QString descripcion = celda(col::Descripcion).trimmed();
   if (descripcion.size() > c_.gLenDesc) descripcion = descripcion.left(c_.gLenDesc);
   texto("Descripcion", sinComillas(descripcion));
+}
 
-  // Lot, dispatch and serial.
+// Lot, dispatch and serial.
+void Fila::loteDespachoYSerie() {
   const QString lote = c_.Lote.trimmed().isEmpty() ? QString() : c_.Lote.left(25);
   textoONull("NroLote", lote);
   QString despachoControl, despachoOrigen;
@@ -164,7 +187,10 @@ QString Fila::construye() {
     literal("NroSerie", QStringLiteral("NULL"));
   else
     textoONull("NroSerie", c_.Serie.trimmed().isEmpty() ? QString() : c_.Serie.left(25));
+}
 
+// The quantity in the row's unit and in the base unit.
+double Fila::cantidades(bool conLoteOSerie, double signo) {
   const QString unidad = celda(col::UD).trimmed();
   textoONull("IdUnidad", u_.AjustaCodigo(unidad, 4));
 
@@ -197,8 +223,11 @@ QString Fila::construye() {
     numero("CantidadUD", conLoteOSerie ? q : signo * monto(col::Cant));
     texto("IdUnidadBase", u_.AjustaCodigo(unidad, 4));
   }
+  return q;
+}
 
-  // Supplier account.
+// Supplier account.
+void Fila::cuentaProveedor() {
   QString cuenta = c_.Cuenta.trimmed();
   if (cuenta.compare(QLatin1String("PorDefault"), Qt::CaseInsensitive) == 0) {
     cuenta = base_.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), u_.AjustaCodigo(celda(col::IdArticulo).trimmed(), 25),
@@ -208,8 +237,10 @@ QString Fila::construye() {
   }
   c_.CuentaCorrida = cuenta;
   if (!esNull(cuenta)) texto("CuentaProveedor", cuenta);
+}
 
-  // Stock motive.
+// Stock motive.
+void Fila::motivo() {
   if (c_.MotivoDelGrid) c_.IdMotivoStock = kTexto + u_.AjustaCodigo(celda(col::MotivoStock), 4) + kTexto;
   if (esNull(c_.IdMotivoStock)) {
     literal("IdMotivoStock", QStringLiteral("NULL"));
@@ -217,7 +248,10 @@ QString Fila::construye() {
     c_.IdMotivoStock = u_.AjustaCodigo(sinComillas(c_.IdMotivoStock).trimmed(), 4);
     textoONull("IdMotivoStock", c_.IdMotivoStock);
   }
+}
 
+// Price, cost, taxes and discount.
+void Fila::valores() {
   numeroCelda("PrecioVenta", col::Importe);
   numeroCelda("Importe_S_Iva", col::AuxPrecioSinIVA);
   double costo = monto(col::Costo);
@@ -230,8 +264,10 @@ QString Fila::construye() {
   agrega("Impuestos", base_.SQLValue(rt::Value(u_.TextoACurrency(celda(col::Impuestos)) + u_.TextoACurrency(celda(col::ITC))),
                                      kNumero));
   numeroCelda("DtoItem", col::PorcDto);
+}
 
-  // Origin voucher.
+// Origin voucher.
+void Fila::origen() {
   const QString cpteOrigen = celda(col::AuxCpteOrigen);
   if (c_.TcOrigenDelGrid) c_.TcOrigen = cpteOrigen.left(4).trimmed();
   if (esNull(c_.TcOrigen)) {
@@ -243,7 +279,10 @@ QString Fila::construye() {
   if (c_.CpteOrigenDelGrid) c_.ComprobanteOrigen = base_.SQLValue(rt::Value(cpteOrigen.mid(4, 13).trimmed()), kTexto);
   literal("IdComprobante_Origen", c_.ComprobanteOrigen);
   numeroCelda("Id_Origen", col::AuxIdCpteOrigen);
+}
 
+// VAT, technician, equivalence and the remaining columns.
+void Fila::resto(data::Session& sesion, double signo) {
   double iva = monto(col::IVA);
   if (iva == 0 && static_cast<int32_t>(std::nearbyint(monto(col::AuxEsExento))) != -1) iva = c_.PIVA;
   numero("IVARI", iva);
@@ -265,10 +304,6 @@ QString Fila::construye() {
   numero("CANT_BL", cuentaEntera(celda(col::CANT_BL)) * signo);
   numero("CANT_KG", cuentaEntera(celda(col::CANT_KG)) * signo);
   numero("CANT_M3", cuentaEntera(celda(col::CANT_M3)) * signo);
-
-  QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
-  common::ArmaInsert(sentencia, pares_, true);
-  return sentencia;
 }
 
 }  // namespace

@@ -268,11 +268,9 @@ QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, con
   const QString propuesto = id(n);
   QString sql = QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = ") + literalStock(tipo) +
                 QStringLiteral(" AND IDCOMPROBANTE = ") + literalStock(propuesto);
+  if (!base.HayFila(sql, data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly))
+    return propuesto;
   db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  const bool usado = rs.State() != 0 && !rs.EOF();
-  base.CierraRecordset(rs);
-  if (!usado) return propuesto;
   sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS MAYOR FROM V_MV_STOCK with(nolock) WHERE TC = ") + literalStock(tipo) +
         QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + literalStock(suc) +
         QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + literalStock(letra);

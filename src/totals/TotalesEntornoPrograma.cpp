@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kAnchoCodigo = 4;
 
-QString texto(const db::Recordset& rs, const char* campo) {
-  const rt::Value& v = rs.value(QLatin1String(campo));
-  return v.isNull() ? QString() : rt::toText(v);
-}
 
 rt::Money importe(const db::Recordset& rs, const char* campo) {
   const rt::Value& v = rs.value(QLatin1String(campo));
@@ -55,7 +52,7 @@ class EntornoPrograma : public TotalesEntorno {
     db::Recordset rs;
     if (!data::gDB().ExisteEnTabla(QStringLiteral("v_ta_unidadNegocio"), codigo(unidad), QStringLiteral("codigo"), &rs))
       return std::nullopt;
-    const QString cuit = texto(rs, "Cuit");
+    const QString cuit = db::fieldText(rs, "Cuit");
     data::gDB().CierraRecordset(rs);
     return cuit;
   }
@@ -95,7 +92,7 @@ class EntornoPrograma : public TotalesEntorno {
     const rt::Value& p = rs.value(QStringLiteral("Percepcion"));
     f.Percepcion = p.isNull() ? 0 : rt::toDouble(p);
     f.MinimoNoImponible = importe(rs, "MinimoNoImponible");
-    f.CIVA_Excluir3 = texto(rs, "CIVA_Excluir3");
+    f.CIVA_Excluir3 = db::fieldText(rs, "CIVA_Excluir3");
     db.CierraRecordset(rs);
     return f;
   }
@@ -118,10 +115,10 @@ class EntornoPrograma : public TotalesEntorno {
     l.LIVA_TOTAL = importe(rs, "LIVA_TOTAL");
     l.liva_impnetograv = importe(rs, "liva_impnetograv");
     l.LIVA_ImpNetoNGrav = importe(rs, "LIVA_ImpNetoNGrav");
-    l.Liva_AlicIva = texto(rs, "Liva_AlicIva");
-    l.Liva_AlicIva2 = texto(rs, "Liva_AlicIva2");
-    l.Liva_AlicIva3 = texto(rs, "Liva_AlicIva3");
-    l.Liva_AlicIvaRec = texto(rs, "Liva_AlicIvaRec");
+    l.Liva_AlicIva = db::fieldText(rs, "Liva_AlicIva");
+    l.Liva_AlicIva2 = db::fieldText(rs, "Liva_AlicIva2");
+    l.Liva_AlicIva3 = db::fieldText(rs, "Liva_AlicIva3");
+    l.Liva_AlicIvaRec = db::fieldText(rs, "Liva_AlicIvaRec");
     l.Liva_ImpIva = importe(rs, "Liva_ImpIva");
     l.Liva_ImpIva2 = importe(rs, "Liva_ImpIva2");
     l.Liva_ImpIva3 = importe(rs, "Liva_ImpIva3");

@@ -237,8 +237,20 @@ class clsTotales {
   static rt::Money ImporteMenosPorcDto(rt::Money Importe, double PorcDto);
 
  private:
+  struct PrecioEnLista;  // one pricing of ImporteLista
   class Pasadas;
 
+  // Totalizar's stages, in their order.
+  void soloTotales(RunningTotals& t, rt::StepRunner& paso, int decV);
+  bool libroIvaGuardado(RunningTotals& t, rt::StepRunner& paso, bool& manual, bool* Totalmanual);
+  void entregaVentana(VentanaTotales* v, RunningTotals& t, rt::StepRunner& paso, int decV, bool manual,
+                      bool libroGuardado, const QString& CondivaCliente, const QString& IDPercIB,
+                      const QString& IdPercIVA);
+  void descuentosCondicionCompra(VentanaTotales* v, rt::StepRunner& paso, const QString& Proveedor,
+                                 const QString& CondicionCpra);
+  void muestraVentana(VentanaTotales* v, RunningTotals& t, rt::StepRunner& paso, const QString& TcCtrol,
+                      bool TotalizaTarjeta);
+  void leeVentana(VentanaTotales* v, rt::StepRunner& paso, int decV);
   // The voucher total before perceptions and the VAT and gross-income perceptions.
   void percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
                     const QString& IdPercIVA, const QString& Sucursal);

@@ -64,6 +64,7 @@ class clsTotales::Pasadas {
   // Every numeric cell of article line r, as the pass reads them; stamp 0 when one of them
   // does not read (the pass then reads that line cell by cell, errors and all).
   static void lee(const ui::FlexGrid& g, int r, LineaArticuloLeida& l);
+  struct LineaEnCurso;
   bool tieneCodigo(const ui::FlexGrid& g, int r) {
     bool si = false;
     paso_([&] { si = !enBlanco(g.TextMatrix(r, 0)); });
@@ -196,6 +197,173 @@ void clsTotales::Pasadas::tareas(const ui::FlexGrid& g, bool exIvaServicios) {
   }
 }
 
+// One article line being totalled: its cells (as read, or the grid's) and its figures between
+// the steps.
+struct clsTotales::Pasadas::LineaEnCurso {
+  LineaEnCurso(Pasadas& pasadas, const ui::FlexGrid& grilla, int fila, LineaArticuloLeida& l)
+      : p(pasadas), g(grilla), r(fila), leida(l) {}
+
+  Pasadas& p;
+  const ui::FlexGrid& g;
+  const int r;
+  LineaArticuloLeida& leida;
+  bool usaGuardada = false;
+  int fallasAntes = 0;
+  bool exento = false;
+  Money unitario, precio, impuesto, ivaLinea, recargoLinea, netoLinea, precioPorCant;
+  double cantidad = 0, descuento = 0, tasa = 0;
+  Money ivaBruto, recargoBruto;  // before the correction of a price that holds the VAT
+
+  // Checked at every read: an error routine may change the line in between.
+  bool vale() const { return leida.stamp != 0 && r < g.Rows() && leida.stamp == g.TextStamp(r); }
+  Money imp(int col, Money LineaArticuloLeida::*m) const { return vale() ? leida.*m : importe(g.TextMatrix(r, col)); }
+  double num(int col, double LineaArticuloLeida::*m) const { return vale() ? leida.*m : numero(g.TextMatrix(r, col)); }
+  bool usa() const { return usaGuardada && vale(); }
+
+  void pasoExento(bool exIvaArticulos) {
+    p.paso_([&] {
+      exento = usa() ? leida.exentoLinea
+                   : (vale() ? leida.exento : numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento)))) != 0 || exIvaArticulos;
+    });
+  }
+  void pasoCantidades(bool m3, bool bl, bool kg) {
+    p.paso_([&] {
+      const Money a = m3 ? p.o_.mTotalM3 + imp(CA::CANT_M3, &LineaArticuloLeida::m3) : p.o_.mTotalM3;
+      const Money b = p.o_.mTotalBL + (bl ? imp(CA::CANT_BL, &LineaArticuloLeida::bl) : imp(CA::Cant, &LineaArticuloLeida::cant));
+      const Money k = kg ? p.o_.mTotalKG + imp(CA::CANT_KG, &LineaArticuloLeida::kg) : p.o_.mTotalKG;
+      p.o_.mTotalM3 = a;
+      p.o_.mTotalBL = b;
+      p.o_.mTotalKG = k;
+    });
+  }
+  void pasoPrecios() {
+    p.paso_([&] {
+      if (usa()) {
+        unitario = leida.unitarioLinea;
+        cantidad = leida.cantidad;
+        descuento = leida.descuento;
+        precio = leida.precioLinea;
+        impuesto = leida.impuesto;
+        tasa = leida.tasa;
+        return;
+      }
+      unitario = imp(CA::Importe, &LineaArticuloLeida::unitario);
+      cantidad = num(CA::Cant, &LineaArticuloLeida::cantidad);
+      descuento = num(CA::PorcDto, &LineaArticuloLeida::descuento);
+      precio = ImporteMenosPorcDto(imp(CA::AuxPrecioSinIVA, &LineaArticuloLeida::precioSinIva), descuento);
+      impuesto = imp(CA::Impuestos, &LineaArticuloLeida::impuesto);
+      tasa = num(CA::IVA, &LineaArticuloLeida::tasa);
+      if (p.o_.mPreciosFinales) unitario = unitario - impuesto;
+    });
+  }
+  void pasoIva() {
+    if (!exento) {
+      p.paso_([&] {
+        const Money iva = usa() ? leida.ivaLinea : amt(p.o_.ImporteIVA(precio, tasa) * cantidad);
+        const Money recargo = usa() ? leida.recargoLinea : amt(p.o_.ImporteIVAREC(precio, amt(tasa / 2)).toDouble() * cantidad);
+        const Money vt = p.t.vatTotal + iva;
+        const Money av = p.t.articleVat + iva;
+        const Money st = p.t.surchargeTotal + recargo;
+        p.t.vatTotal = vt;
+        p.t.articleVat = av;
+        p.t.surchargeTotal = st;
+        ivaLinea = iva;
+        recargoLinea = recargo;
+        ivaBruto = iva;
+        recargoBruto = recargo;
+      });
+    }
+  }
+  void pasoImportes() {
+    p.paso_([&] {
+      const Money extra = imp(CA::AuxRedondeoLinea, &LineaArticuloLeida::extra);
+      const Money pq = usa() ? leida.precioPorCant : amt(precio.toDouble() * cantidad);
+      const Money it = p.t.internalTaxTotal + (usa() ? leida.impuestoPorCant : amt(impuesto.toDouble() * cantidad));
+      const Money ft =
+          p.t.fuelTaxTotal + (usa() ? leida.itcPorCant : amt(imp(CA::ITC, &LineaArticuloLeida::itc).toDouble() * cantidad));
+      const Money ex = p.t.articleExtraTotal + extra;
+      const Money gt = p.t.grossTotal + pq + extra;
+      const Money at = p.t.articleAmountTotal + pq + extra;
+      const Money ins = p.o_.mImporteIVAInsumos + ivaLinea;
+      p.t.internalTaxTotal = it;
+      p.t.fuelTaxTotal = ft;
+      p.t.articleExtraTotal = ex;
+      p.t.grossTotal = gt;
+      p.t.articleAmountTotal = at;
+      p.o_.mImporteIVAInsumos = ins;
+      precioPorCant = pq;
+    });
+  }
+  void pasoNetos(bool correccionPosible) {
+    p.paso_([&] {
+      if (exento) {
+        const Money nt = p.t.nonTaxedNet + precioPorCant;
+        const Money an = p.t.articleNonTaxedNet + precioPorCant;
+        p.t.nonTaxedNet = nt;
+        p.t.articleNonTaxedNet = an;
+        return;
+      }
+      Money neto = precioPorCant, iva = ivaLinea, recargo = recargoLinea;
+      if (usa()) {
+        neto = leida.netoFinal;
+        iva = leida.ivaFinal;
+        recargo = leida.recargoFinal;
+      } else if (correccionPosible && !(descuento > 0)) {
+        // The price shown holds the VAT: the net is taken out of it, so that net and VAT add
+        // up to what the line shows.
+        const Money brutoLinea = amt(unitario.toDouble() * cantidad);
+        if (std::fabs((neto + iva - brutoLinea).toDouble()) > 0.001 && tasa > 0) {
+          neto = amt(unitario.toDouble() * cantidad / (tasa / 100 + 1));
+          iva = brutoLinea - neto;
+          recargo = p.o_.ImporteIVAREC(neto, amt(tasa / 2));
+        }
+      }
+      // The per-grid figures follow the corrected line too, so the split adds up.
+      const Money vt = p.t.vatTotal - ivaLinea + iva;
+      const Money av = p.t.articleVat - ivaLinea + iva;
+      const Money ins = p.o_.mImporteIVAInsumos - ivaLinea + iva;
+      const Money st = p.t.surchargeTotal - recargoLinea + recargo;
+      const Money tn = p.t.taxedNet + neto;
+      const Money atn = p.t.articleTaxedNet + neto;
+      p.t.vatTotal = vt;
+      p.t.articleVat = av;
+      p.o_.mImporteIVAInsumos = ins;
+      p.t.surchargeTotal = st;
+      p.t.taxedNet = tn;
+      p.t.articleTaxedNet = atn;
+      ivaLinea = iva;
+      recargoLinea = recargo;
+      netoLinea = neto;
+    });
+  }
+  void pasoAlicuota() {
+    p.paso_([&] {
+      if (tasa != 0 && !ivaLinea.isZero()) {
+        p.t.ownRateFlag = true;
+        if (!exento) p.archiva(tasa, ivaLinea, netoLinea);
+      } else if (!ivaLinea.isZero() && !exento) {
+        p.archiva(p.o_.gAlicIVA, ivaLinea, netoLinea);
+      }
+    });
+  }
+
+  // What the line's steps worked out, kept for the next pass.
+  void guarda() {
+    leida.calculada = true;
+    leida.exentoLinea = exento;
+    leida.unitarioLinea = unitario;
+    leida.precioLinea = precio;
+    leida.ivaLinea = ivaBruto;
+    leida.recargoLinea = recargoBruto;
+    leida.precioPorCant = precioPorCant;
+    leida.impuestoPorCant = amt(impuesto.toDouble() * cantidad);
+    leida.itcPorCant = amt(leida.itc.toDouble() * cantidad);
+    leida.netoFinal = netoLinea;
+    leida.ivaFinal = ivaLinea;
+    leida.recargoFinal = recargoLinea;
+  }
+};
+
 void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) {
   const SesionTotales& ses = o_.entorno_.sesion;
   const bool m3 = !ses.UnidadMedidaM3.isEmpty();
@@ -231,19 +399,12 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     if (leida.stamp == 0 || leida.stamp != g.TextStamp(r) || leida.decimal != regional.decimalSeparator ||
         leida.miles != regional.thousandsSeparator)
       lee(g, r, leida);
-    // Checked at every read: an error routine may change the line in between.
-    auto vale = [&] { return leida.stamp != 0 && r < g.Rows() && leida.stamp == g.TextStamp(r); };
-    auto imp = [&](int col, Money LineaArticuloLeida::*m) { return vale() ? leida.*m : importe(g.TextMatrix(r, col)); };
-    auto num = [&](int col, double LineaArticuloLeida::*m) { return vale() ? leida.*m : numero(g.TextMatrix(r, col)); };
-    if (!(vale() ? leida.codigo : tieneCodigo(g, r))) continue;
-    bool exento = false;
-    Money unitario, precio, impuesto, ivaLinea, recargoLinea, netoLinea, precioPorCant;
-    double cantidad = 0, descuento = 0, tasa = 0;
-    Money ivaBruto, recargoBruto;  // before the correction of a price that holds the VAT
-    const int fallasAntes = paso_.fallas();
+    LineaEnCurso a(*this, g, r, leida);
+    if (!(a.vale() ? leida.codigo : tieneCodigo(g, r))) continue;
+    a.fallasAntes = paso_.fallas();
     // The line as the last pass worked it out: only the sums are made again.
     auto guardada = [&] {
-      if (!vale() || !leida.calculada) return false;
+      if (!a.vale() || !leida.calculada) return false;
       if (leida.exentoLinea) return leida.clave.exIva == clave.exIva && leida.clave.preciosFinales == clave.preciosFinales &&
                                     leida.clave.correccion == clave.correccion && leida.clave.alicIva == clave.alicIva &&
                                     leida.clave.alicIvaRec == clave.alicIvaRec;
@@ -254,139 +415,22 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
         return false;
       }
     };
-    const bool usaGuardada = guardada();
-    auto usa = [&] { return usaGuardada && vale(); };
-    paso_([&] {
-      exento = usa() ? leida.exentoLinea
-                   : (vale() ? leida.exento : numero(rt::Trim(g.TextMatrix(r, CA::AuxEsExento)))) != 0 || exIvaArticulos;
-    });
-    paso_([&] {
-      const Money a = m3 ? o_.mTotalM3 + imp(CA::CANT_M3, &LineaArticuloLeida::m3) : o_.mTotalM3;
-      const Money b = o_.mTotalBL + (bl ? imp(CA::CANT_BL, &LineaArticuloLeida::bl) : imp(CA::Cant, &LineaArticuloLeida::cant));
-      const Money k = kg ? o_.mTotalKG + imp(CA::CANT_KG, &LineaArticuloLeida::kg) : o_.mTotalKG;
-      o_.mTotalM3 = a;
-      o_.mTotalBL = b;
-      o_.mTotalKG = k;
-    });
-    paso_([&] {
-      if (usa()) {
-        unitario = leida.unitarioLinea;
-        cantidad = leida.cantidad;
-        descuento = leida.descuento;
-        precio = leida.precioLinea;
-        impuesto = leida.impuesto;
-        tasa = leida.tasa;
-        return;
-      }
-      unitario = imp(CA::Importe, &LineaArticuloLeida::unitario);
-      cantidad = num(CA::Cant, &LineaArticuloLeida::cantidad);
-      descuento = num(CA::PorcDto, &LineaArticuloLeida::descuento);
-      precio = ImporteMenosPorcDto(imp(CA::AuxPrecioSinIVA, &LineaArticuloLeida::precioSinIva), descuento);
-      impuesto = imp(CA::Impuestos, &LineaArticuloLeida::impuesto);
-      tasa = num(CA::IVA, &LineaArticuloLeida::tasa);
-      if (o_.mPreciosFinales) unitario = unitario - impuesto;
-    });
-    if (!exento) {
-      paso_([&] {
-        const Money iva = usa() ? leida.ivaLinea : amt(o_.ImporteIVA(precio, tasa) * cantidad);
-        const Money recargo = usa() ? leida.recargoLinea : amt(o_.ImporteIVAREC(precio, amt(tasa / 2)).toDouble() * cantidad);
-        const Money vt = t.vatTotal + iva;
-        const Money av = t.articleVat + iva;
-        const Money st = t.surchargeTotal + recargo;
-        t.vatTotal = vt;
-        t.articleVat = av;
-        t.surchargeTotal = st;
-        ivaLinea = iva;
-        recargoLinea = recargo;
-        ivaBruto = iva;
-        recargoBruto = recargo;
-      });
-    }
-    paso_([&] {
-      const Money extra = imp(CA::AuxRedondeoLinea, &LineaArticuloLeida::extra);
-      const Money pq = usa() ? leida.precioPorCant : amt(precio.toDouble() * cantidad);
-      const Money it = t.internalTaxTotal + (usa() ? leida.impuestoPorCant : amt(impuesto.toDouble() * cantidad));
-      const Money ft =
-          t.fuelTaxTotal + (usa() ? leida.itcPorCant : amt(imp(CA::ITC, &LineaArticuloLeida::itc).toDouble() * cantidad));
-      const Money ex = t.articleExtraTotal + extra;
-      const Money gt = t.grossTotal + pq + extra;
-      const Money at = t.articleAmountTotal + pq + extra;
-      const Money ins = o_.mImporteIVAInsumos + ivaLinea;
-      t.internalTaxTotal = it;
-      t.fuelTaxTotal = ft;
-      t.articleExtraTotal = ex;
-      t.grossTotal = gt;
-      t.articleAmountTotal = at;
-      o_.mImporteIVAInsumos = ins;
-      precioPorCant = pq;
-    });
-    paso_([&] {
-      if (exento) {
-        const Money nt = t.nonTaxedNet + precioPorCant;
-        const Money an = t.articleNonTaxedNet + precioPorCant;
-        t.nonTaxedNet = nt;
-        t.articleNonTaxedNet = an;
-        return;
-      }
-      Money neto = precioPorCant, iva = ivaLinea, recargo = recargoLinea;
-      if (usa()) {
-        neto = leida.netoFinal;
-        iva = leida.ivaFinal;
-        recargo = leida.recargoFinal;
-      } else if (correccionPosible && !(descuento > 0)) {
-        // The price shown holds the VAT: the net is taken out of it, so that net and VAT add
-        // up to what the line shows.
-        const Money brutoLinea = amt(unitario.toDouble() * cantidad);
-        if (std::fabs((neto + iva - brutoLinea).toDouble()) > 0.001 && tasa > 0) {
-          neto = amt(unitario.toDouble() * cantidad / (tasa / 100 + 1));
-          iva = brutoLinea - neto;
-          recargo = o_.ImporteIVAREC(neto, amt(tasa / 2));
-        }
-      }
-      // The per-grid figures follow the corrected line too, so the split adds up.
-      const Money vt = t.vatTotal - ivaLinea + iva;
-      const Money av = t.articleVat - ivaLinea + iva;
-      const Money ins = o_.mImporteIVAInsumos - ivaLinea + iva;
-      const Money st = t.surchargeTotal - recargoLinea + recargo;
-      const Money tn = t.taxedNet + neto;
-      const Money atn = t.articleTaxedNet + neto;
-      t.vatTotal = vt;
-      t.articleVat = av;
-      o_.mImporteIVAInsumos = ins;
-      t.surchargeTotal = st;
-      t.taxedNet = tn;
-      t.articleTaxedNet = atn;
-      ivaLinea = iva;
-      recargoLinea = recargo;
-      netoLinea = neto;
-    });
-    paso_([&] {
-      if (tasa != 0 && !ivaLinea.isZero()) {
-        t.ownRateFlag = true;
-        if (!exento) archiva(tasa, ivaLinea, netoLinea);
-      } else if (!ivaLinea.isZero() && !exento) {
-        archiva(o_.gAlicIVA, ivaLinea, netoLinea);
-      }
-    });
+    a.usaGuardada = guardada();
+    a.pasoExento(exIvaArticulos);
+    a.pasoCantidades(m3, bl, kg);
+    a.pasoPrecios();
+    a.pasoIva();
+    a.pasoImportes();
+    a.pasoNetos(correccionPosible);
+    a.pasoAlicuota();
     // Kept only when every step ran clean on cells read before the pass: a failure is met again.
-    if (!usaGuardada && paso_.fallas() == fallasAntes && vale()) {
+    if (!a.usaGuardada && paso_.fallas() == a.fallasAntes && a.vale()) {
       try {
-        leida.clave = exento && !recargoVisto ? clave : claveGravada();
+        leida.clave = a.exento && !recargoVisto ? clave : claveGravada();
       } catch (const rt::RuntimeError&) {
         continue;
       }
-      leida.calculada = true;
-      leida.exentoLinea = exento;
-      leida.unitarioLinea = unitario;
-      leida.precioLinea = precio;
-      leida.ivaLinea = ivaBruto;
-      leida.recargoLinea = recargoBruto;
-      leida.precioPorCant = precioPorCant;
-      leida.impuestoPorCant = amt(impuesto.toDouble() * cantidad);
-      leida.itcPorCant = amt(leida.itc.toDouble() * cantidad);
-      leida.netoFinal = netoLinea;
-      leida.ivaFinal = ivaLinea;
-      leida.recargoFinal = recargoLinea;
+      a.guarda();
     }
   }
   // The lines' rounding adjustments go with the taxed net when there is one. A negative

@@ -20,6 +20,9 @@ inline Money amt(double x) { return Money::fromDouble(x); }
 // fmtP: through FmtMoneda at the program's amount decimals and back.
 inline Money fmtP(Money x) { return common::RedondeaMoneda(x); }
 inline Money fmtP(const QString& texto) { return celda::importe(common::FmtMoneda(texto, -1, false)); }
+// fmtV: the same at the voucher's decimals (4 for letter B).
+inline Money fmtV(int decV, Money x) { return celda::importe(common::FmtMoneda(x, decV, false)); }
+inline QString tasaTexto(float s) { return common::FmtMoneda(celda::textoSimple(s), -1, false); }
 
 // A point of sale as "0000" formats it: numeric text padded to four digits, other text as is.
 QString cuatroDigitos(const QString& texto) {
@@ -177,8 +180,6 @@ void clsTotales::Totalizar(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
   bool manual = Totalmanual ? *Totalmanual : false;
   const bool letraB = igual(Letra, QStringLiteral("B"));
   const int decV = letraB ? 4 : -1;
-  auto fmtV = [decV](Money x) { return celda::importe(common::FmtMoneda(x, decV, false)); };
-  auto tasaTexto = [](float s) { return common::FmtMoneda(celda::textoSimple(s), -1, false); };
 
   try {
     // 1. (The line passes zero their own members and the running totals.)
@@ -198,212 +199,22 @@ void clsTotales::Totalizar(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
     if (t.abandoned) return;
     percepciones(t, paso, IDPercIB, IdPercIVA, Sucursal);
 
-    // 4 and 5.
-    auto soloTotales = [&] {
-      paso([&] {
-        mTotal = fmtP(t.vatTotal + t.surchargeTotal + t.taxedNet + t.nonTaxedNet +
-                      t.grossIncomePerception + t.vatPerception + t.internalTaxTotal + t.fuelTaxTotal);
-      });
-      paso([&] {
-        const Money s = fmtP(t.taskAmountTotal);
-        const Money r = fmtP(t.articleAmountTotal);
-        const Money o = fmtP(t.otherAmountTotal);
-        mServiciosSinIVA = s;
-        mRepuestosSinIVA = r;
-        mOtrosSinIVA = o;
-      });
-      paso([&] { mAlicIVA = tasaTexto(t.rateSlot[0]); });
-      // An unattended save reads the perceptions from here, without the window.
-      paso([&] {
-        mPercepcionIBrutos = fmtV(t.grossIncomePerception);
-        mPercepcionIVA = fmtV(t.vatPerception);
-      });
-      paso([&] {
-        mTotalDebitos = mTotal;
-        mNetoGravado = t.taxedNet;
-        mNetoNoGravado = t.nonTaxedNet;
-      });
-    };
     if (SoloTotalizar) {
-      soloTotales();
+      soloTotales(t, paso, decV);
       return;
     }
     if (TotalizaTarjeta) {
-      soloTotales();
+      soloTotales(t, paso, decV);
       paso([&] { mTotalCobrarComanda = mTotal; });
     }
+    const bool libroGuardado = libroIvaGuardado(t, paso, manual, Totalmanual);
 
-    // 7. A purchase being changed whose lines total nothing shows its stored VAT book.
-    const bool libroGuardado = mTotal.isZero() && mEsProveedores && mEsModificacion;
-    if (libroGuardado) {
-      std::optional<LibroIvaCompras> libro;
-      paso([&] { libro = entorno_.LibroIva(mProveedor, mTc, mSucursal, mNumero, mLetra); });
-      if (libro) {
-        paso([&] {
-          if (!libro->LIVA_TOTAL.isZero()) manual = true;
-          if (Totalmanual) *Totalmanual = manual;
-          t.taxedNet = libro->liva_impnetograv;
-          t.nonTaxedNet = libro->LIVA_ImpNetoNGrav;
-          mAlicIVA = libro->Liva_AlicIva;
-          t.rateSlot[0] = static_cast<float>(rt::Val(libro->Liva_AlicIva.trimmed().replace(QLatin1Char(','), QLatin1Char('.'))));
-          mAlicIVA2 = libro->Liva_AlicIva2;
-          mAlicIVA3 = libro->Liva_AlicIva3;
-          t.slotVat[0] = libro->Liva_ImpIva;
-          t.slotVat[1] = libro->Liva_ImpIva2;
-          t.slotVat[2] = libro->Liva_ImpIva3;
-          mAlicIVARec = libro->Liva_AlicIvaRec;
-          t.surchargeTotal = libro->Liva_ImpIvaRec;
-          t.internalTaxTotal = libro->Liva_Exento;
-          t.grossIncomePerception = libro->Liva_Ret_IBtos;
-          t.vatPerception = libro->Liva_Ret_Perc;
-        });
-      }
-    }
-
-    // 8. Hand-over.
     VentanaTotales* v = nullptr;
     paso([&] { v = &ventanaTotales(); });
-    auto dto = [&](double d) { return celda::numero(common::FmtMoneda(celda::textoDoble(d), decV, false)); };
-    paso([&] {
-      v->pIdPercepIVA = IdPercIVA;
-      v->pIdPercepIB = IDPercIB;
-    });
-    paso([&] { v->pesModificacion = mEsModificacion; });
-    paso([&] { v->pTotalManual = manual; });
-    paso([&] { v->pParcial = fmtV(t.grossTotal); });
-    paso([&] {
-      v->pImpuestoInterno = fmtV(t.internalTaxTotal);
-      v->pimpuestoITC = fmtV(t.fuelTaxTotal);
-    });
-    paso([&] { v->pNetoGravado = fmtV(t.taxedNet); });
-    paso([&] {
-      v->pNetoGravado1 = fmtV(t.slotNet[0]);
-      v->pNetoGravado2 = fmtV(t.slotNet[1]);
-      v->pNetoGravado3 = fmtV(t.slotNet[2]);
-    });
-    paso([&] { v->pNetoNoGravado = fmtV(t.nonTaxedNet); });
-    paso([&] { v->setPCondicionIVA(CondivaCliente); });
-    paso([&] {
-      if (libroGuardado) {
-        v->pAlicIVA = mAlicIVA;
-        v->pAlicIVA2 = mAlicIVA2;
-        v->pAlicIVA3 = mAlicIVA3;
-      } else {
-        v->pAlicIVA = tasaTexto(t.rateSlot[0]);
-        v->pAlicIVA2 = tasaTexto(t.rateSlot[1]);
-        v->pAlicIVA3 = tasaTexto(t.rateSlot[2]);
-      }
-    });
-    paso([&] {
-      v->pImporteIVA = fmtV(t.slotVat[0]);
-      v->pImporteIVARec = fmtV(t.surchargeTotal);
-      v->pImporteIVA2 = fmtV(t.slotVat[1]);
-      v->pImporteIVA3 = fmtV(t.slotVat[2]);
-    });
-    paso([&] { v->pImporteFCAnticipo = fmtP(mImporteFCAnticipo); });
-    paso([&] {
-      v->pDescuento = dto(mDescuento);
-      v->pDescuento1 = dto(mDescuento1);
-      v->pDescuento2 = dto(mDescuento2);
-      v->pDescuento3 = dto(mDescuento3);
-    });
-    paso([&] {
-      v->pServiciosSinIVA = fmtP(t.taskAmountTotal);
-      v->pRepuestosSinIVA = fmtP(t.articleAmountTotal);
-      v->pOtrosSinIVA = fmtP(t.otherAmountTotal);
-    });
-    paso([&] { v->pNoHabilitarMediosDePago = mNoMostrarMediosDePago; });
-    paso([&] {
-      v->pEsProveedores = mEsProveedores;
-      v->pEsFacturaContado = mEsFacturaContado;
-    });
-    paso([&] { v->pTieneTasaIVADiferencial = t.ownRateFlag; });
-    paso([&] {
-      v->pImporteIvaServicios = t.taskVat;
-      v->pNetoGravadoServicios = t.taskTaxedNet;
-      v->pNetoNOGravadoServicios = t.taskExemptNet;
-    });
-    paso([&] {
-      v->pImporteIvaInsumos = t.articleVat;
-      v->pNetoGravadoInsumos = t.articleTaxedNet;
-      v->pNetoNOGravadoInsumos = t.articleNonTaxedNet;
-      mNetoNOGravadoInsumos = t.articleNonTaxedNet;
-    });
-    paso([&] {
-      v->pImporteIvaOtrosC = t.otherVat;
-      v->pNetoGravadoOtrosC = t.otherTaxedNet;
-      v->pNetoNOGravadoOtrosC = t.otherNonTaxedNet;
-    });
-    paso([&] { v->pTotalCobrarComanda = mTotalCobrarComanda > Money() ? mTotalCobrarComanda : Money(); });
-    // The rate itself: a trip through text would depend on the decimal separator.
-    paso([&] { v->pCotizacion = mCotizacion; });
-    paso([&] {
-      v->pPercepcionIVA = t.vatPerception;
-      v->pPercepcionIBrutos = t.grossIncomePerception;
-    });
-
-    // 9. Cascaded discounts of the supplier's purchase condition.
-    if (mEsProveedores && mUsaMultiplesDescuentosCompras && !rt::Trim(CondicionCpra).isEmpty() &&
-        Proveedor != QLatin1String("NOENVIADO")) {
-      std::optional<std::array<double, 5>> dtos;
-      paso([&] { dtos = entorno_.DescuentosCondicionCompra(Proveedor, rt::Trim(CondicionCpra)); });
-      paso([&] {
-        if (!dtos) return;
-        double* m[] = {&MPorcMDescuento1, &MPorcMDescuento2, &MPorcMDescuento3, &MPorcMDescuento4,
-                       &MPorcMDescuento5};
-        for (int i = 0; i < 5; ++i) *m[i] = Money::fromDouble((*dtos)[i]).toDouble();
-      });
-      paso([&] {
-        v->PorcMDescuento = {MPorcMDescuento1, MPorcMDescuento2, MPorcMDescuento3, MPorcMDescuento4,
-                             MPorcMDescuento5};
-      });
-    }
-
+    entregaVentana(v, t, paso, decV, manual, libroGuardado, CondivaCliente, IDPercIB, IdPercIVA);
+    descuentosCondicionCompra(v, paso, Proveedor, CondicionCpra);
     if (MuestraFormTotales) {
-      // 10.1 The operator's right to change discounts and rates.
-      QString operador;
-      paso([&] { operador = entorno_.Operador(); });
-      if (!operador.isEmpty() && !mEsProveedores) {
-        std::optional<bool> puede;
-        paso([&] { puede = entorno_.DescuentosOperador(operador); });
-        if (puede) {
-          for (const char* campo : {"PorcentDescuento", "ImpDescuento", "AlicIva", "AlicIvaRec", "AlicIva2"})
-            paso([&] { v->setCampoHabilitado(QLatin1String(campo), *puede); });
-        }
-      }
-      // 10.2
-      if (mEsProveedores) {
-        paso([&] {
-          const QString tasa = celda::textoSimple(t.rateSlot[0]);
-          v->pAlicIVA = tasa;
-          v->setTextoCampo(QStringLiteral("AlicIVA"), tasa);
-        });
-      }
-      // 10.3
-      if (mOcultarTotales) {
-        paso([&] { v->setTabVisible(0, false); });
-        paso([&] { v->CalcularTotales(true, true); });
-        paso([&] { v->InicializaGrids(); });
-        paso([&] { v->MediosPagoDefault(); });
-        paso([&] { v->setTabVisible(0, false); });
-      }
-      // 10.4
-      paso([&] {
-        v->pTotalCobrarComanda = mTotalCobrarComanda;
-        v->pTotal = mTotalCobrarComanda;
-      });
-      paso([&] { v->YaPaso = true; });
-      paso([&] { v->TcCtrol = TcCtrol; });
-      paso([&] { v->PEnControladorFiscal = PEnControladorFiscal; });
-      // 10.5
-      if (TotalizaTarjeta) {
-        Aceptar = true;
-      } else {
-        paso([&] {
-          v->Show();
-          Aceptar = v->pAcepto;
-        });
-      }
+      muestraVentana(v, t, paso, TcCtrol, TotalizaTarjeta);
     } else {
       // 11.
       paso([&] {
@@ -412,113 +223,7 @@ void clsTotales::Totalizar(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
         Aceptar = true;
       });
     }
-
-    // 12. Read-back.
-    if (Aceptar) {
-      paso([&] {
-        mDescuento = v->pDescuento;
-        mDescuento1 = v->pDescuento1;
-        mDescuento2 = v->pDescuento2;
-        mDescuento3 = v->pDescuento3;
-      });
-      paso([&] { mNoTrasladarDtoACosto = common::TextoABooleano(v->ChkNoPasarACosto(), false); });
-      paso([&] {
-        scCuotas = v->scCuotas;
-        esSolicitudCredito = v->esSolicitudCredito;
-        scImporte = v->scImporte;
-      });
-      paso([&] { mImporteFCAnticipo = fmtV(v->pImporteFCAnticipo); });
-      paso([&] {
-        mImporteDescuento = fmtV(v->pImporteDescuento);
-        mImporteDescuento1 = fmtV(v->pImporteDescuento1);
-        mImporteDescuento2 = fmtV(v->pImporteDescuento2);
-        mImporteDescuento3 = fmtV(v->pImporteDescuento3);
-      });
-      paso([&] { mSubtotal = fmtV(v->pSubtotal); });
-      paso([&] {
-        mAlicIVA = v->pAlicIVA;
-        mAlicIVARec = v->pAlicIVARec;
-        mAlicIVA2 = v->pAlicIVA2;
-        mAlicIVA3 = v->pAlicIVA3;
-      });
-      paso([&] {
-        mImporteIVA = fmtV(v->pImporteIVA);
-        mImporteIVARec = fmtV(v->pImporteIVARec);
-        mImporteIVA2 = fmtV(v->pImporteIVA2);
-        mImporteIVA3 = fmtV(v->pImporteIVA3);
-      });
-      paso([&] {
-        mImporteNetoDelIVA = fmtV(v->pNetoGravado);
-        mImporteNetoDelIVA1 = fmtV(v->pNetoGravado1);
-        mImporteNetoDelIVA2 = fmtV(v->pNetoGravado2);
-        mImporteNetoDelIVA3 = fmtV(v->pNetoGravado3);
-      });
-      paso([&] {
-        mNetoGravado1CDto = fmtV(v->pNetoGravado1CDto);
-        mNetoGravado2CDto = fmtV(v->pNetoGravado2CDto);
-        mNetoGravado3CDto = fmtV(v->pNetoGravado3CDto);
-      });
-      paso([&] { mCtaPercepcionesOTRAS = v->pCtaPercepcionesOtras; });
-      paso([&] {
-        mPercepcionIVA = fmtV(v->pPercepcionIVA);
-        mPercepcionOTRAS = fmtV(v->pPercepcionOTRAS);
-      });
-      paso([&] {
-        mPercepcionIBrutos = fmtV(fmtP(v->pPercepcionIBrutos));
-        mPercepcionGanancias = fmtV(fmtP(v->pPercepcionGan));
-      });
-      paso([&] {
-        mImpuestoInterno = fmtV(v->pImpuestoInterno);
-        mImpuestoITC = fmtV(v->pimpuestoITC);
-      });
-      paso([&] {
-        mNetoGravado = fmtV(v->pNetoGravado);
-        mNetoNoGravado = fmtV(v->pNetoNoGravado);
-      });
-      paso([&] { mTotal = fmtP(v->pTotal); });
-      paso([&] {
-        mServiciosSinIVA = fmtP(v->pServiciosSinIVA);
-        mRepuestosSinIVA = fmtP(v->pRepuestosSinIVA);
-        mOtrosSinIVA = fmtP(v->pOtrosSinIVA);
-      });
-      paso([&] {
-        mTotalDebitos = fmtP(v->texto(CajaTotales::TxtTot_Debitos));
-        mTotalCobrado = fmtP(v->texto(CajaTotales::TxtTot_Cobrado));
-        mTotalCreditos = fmtP(v->texto(CajaTotales::TxtTot_Creditos));
-      });
-      paso([&] {
-        if (v->texto(CajaTotales::TxtTot_Descuentos).isEmpty())
-          v->setTexto(CajaTotales::TxtTot_Descuentos, QStringLiteral("0"));
-        mTotalDescuentos = fmtP(v->texto(CajaTotales::TxtTot_Descuentos));
-      });
-      paso([&] {
-        mTotalRetGan = fmtP(v->mTotalRetGan);
-        mTotalRetIB = fmtP(v->mTotalRetIB);
-        mTotalRetIVA = fmtP(v->mTotalRetIVA);
-        mTotalRetOTRAS = fmtP(v->mTotalRetOTRAS);
-      });
-      paso([&] { mTotalAnticipo = fmtP(v->texto(CajaTotales::TxtAnticipo)); });
-      paso([&] { mTienePagos = v->pCargoMediosDePago; });
-      paso([&] { mImprimirRecibo = v->pImprimirRecibo; });
-      paso([&] {
-        MPorcMDescuento1 = v->PorcMDescuento[0];
-        MPorcMDescuento2 = v->PorcMDescuento[1];
-        MPorcMDescuento3 = v->PorcMDescuento[2];
-        MPorcMDescuento4 = v->PorcMDescuento[3];
-        MPorcMDescuento5 = v->PorcMDescuento[4];
-      });
-      paso([&] {
-        MImpMDescuento1 = v->ImpMDescuento[0];
-        MImpMDescuento2 = v->ImpMDescuento[1];
-        MImpMDescuento3 = v->ImpMDescuento[2];
-        MImpMDescuento4 = v->ImpMDescuento[3];
-        MImpMDescuento5 = v->ImpMDescuento[4];
-      });
-      paso([&] {
-        MpNombreEfectivo = v->MpNombreEfectivo;
-        MpNombreTarjeta = v->MpNombreTarjeta;
-      });
-    }
+    if (Aceptar) leeVentana(v, paso, decV);
 
     // 13. A window with payments stays, hidden, for the save.
     if (MuestraFormTotales) {
@@ -532,6 +237,323 @@ void clsTotales::Totalizar(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
     }
   } catch (const SalirRutina&) {
   }
+}
+
+// 4 and 5. The totals without the window.
+void clsTotales::soloTotales(RunningTotals& t, rt::StepRunner& paso, int decV) {
+  paso([&] {
+    mTotal = fmtP(t.vatTotal + t.surchargeTotal + t.taxedNet + t.nonTaxedNet +
+                  t.grossIncomePerception + t.vatPerception + t.internalTaxTotal + t.fuelTaxTotal);
+  });
+  paso([&] {
+    const Money s = fmtP(t.taskAmountTotal);
+    const Money r = fmtP(t.articleAmountTotal);
+    const Money o = fmtP(t.otherAmountTotal);
+    mServiciosSinIVA = s;
+    mRepuestosSinIVA = r;
+    mOtrosSinIVA = o;
+  });
+  paso([&] { mAlicIVA = tasaTexto(t.rateSlot[0]); });
+  // An unattended save reads the perceptions from here, without the window.
+  paso([&] {
+    mPercepcionIBrutos = fmtV(decV, t.grossIncomePerception);
+    mPercepcionIVA = fmtV(decV, t.vatPerception);
+  });
+  paso([&] {
+    mTotalDebitos = mTotal;
+    mNetoGravado = t.taxedNet;
+    mNetoNoGravado = t.nonTaxedNet;
+  });
+}
+
+// 7. A purchase being changed whose lines total nothing shows its stored VAT book. True when
+// it is such a purchase.
+bool clsTotales::libroIvaGuardado(RunningTotals& t, rt::StepRunner& paso, bool& manual, bool* Totalmanual) {
+  const bool libroGuardado = mTotal.isZero() && mEsProveedores && mEsModificacion;
+  if (!libroGuardado) return false;
+  std::optional<LibroIvaCompras> libro;
+  paso([&] { libro = entorno_.LibroIva(mProveedor, mTc, mSucursal, mNumero, mLetra); });
+  if (libro) {
+    paso([&] {
+      if (!libro->LIVA_TOTAL.isZero()) manual = true;
+      if (Totalmanual) *Totalmanual = manual;
+      t.taxedNet = libro->liva_impnetograv;
+      t.nonTaxedNet = libro->LIVA_ImpNetoNGrav;
+      mAlicIVA = libro->Liva_AlicIva;
+      t.rateSlot[0] = static_cast<float>(rt::Val(libro->Liva_AlicIva.trimmed().replace(QLatin1Char(','), QLatin1Char('.'))));
+      mAlicIVA2 = libro->Liva_AlicIva2;
+      mAlicIVA3 = libro->Liva_AlicIva3;
+      t.slotVat[0] = libro->Liva_ImpIva;
+      t.slotVat[1] = libro->Liva_ImpIva2;
+      t.slotVat[2] = libro->Liva_ImpIva3;
+      mAlicIVARec = libro->Liva_AlicIvaRec;
+      t.surchargeTotal = libro->Liva_ImpIvaRec;
+      t.internalTaxTotal = libro->Liva_Exento;
+      t.grossIncomePerception = libro->Liva_Ret_IBtos;
+      t.vatPerception = libro->Liva_Ret_Perc;
+    });
+  }
+  return true;
+}
+
+// 8. Hand-over to the window.
+void clsTotales::entregaVentana(VentanaTotales* v, RunningTotals& t, rt::StepRunner& paso, int decV, bool manual,
+                                bool libroGuardado, const QString& CondivaCliente, const QString& IDPercIB,
+                                const QString& IdPercIVA) {
+  auto dto = [&](double d) { return celda::numero(common::FmtMoneda(celda::textoDoble(d), decV, false)); };
+  paso([&] {
+    v->pIdPercepIVA = IdPercIVA;
+    v->pIdPercepIB = IDPercIB;
+  });
+  paso([&] { v->pesModificacion = mEsModificacion; });
+  paso([&] { v->pTotalManual = manual; });
+  paso([&] { v->pParcial = fmtV(decV, t.grossTotal); });
+  paso([&] {
+    v->pImpuestoInterno = fmtV(decV, t.internalTaxTotal);
+    v->pimpuestoITC = fmtV(decV, t.fuelTaxTotal);
+  });
+  paso([&] { v->pNetoGravado = fmtV(decV, t.taxedNet); });
+  paso([&] {
+    v->pNetoGravado1 = fmtV(decV, t.slotNet[0]);
+    v->pNetoGravado2 = fmtV(decV, t.slotNet[1]);
+    v->pNetoGravado3 = fmtV(decV, t.slotNet[2]);
+  });
+  paso([&] { v->pNetoNoGravado = fmtV(decV, t.nonTaxedNet); });
+  paso([&] { v->setPCondicionIVA(CondivaCliente); });
+  paso([&] {
+    if (libroGuardado) {
+      v->pAlicIVA = mAlicIVA;
+      v->pAlicIVA2 = mAlicIVA2;
+      v->pAlicIVA3 = mAlicIVA3;
+    } else {
+      v->pAlicIVA = tasaTexto(t.rateSlot[0]);
+      v->pAlicIVA2 = tasaTexto(t.rateSlot[1]);
+      v->pAlicIVA3 = tasaTexto(t.rateSlot[2]);
+    }
+  });
+  paso([&] {
+    v->pImporteIVA = fmtV(decV, t.slotVat[0]);
+    v->pImporteIVARec = fmtV(decV, t.surchargeTotal);
+    v->pImporteIVA2 = fmtV(decV, t.slotVat[1]);
+    v->pImporteIVA3 = fmtV(decV, t.slotVat[2]);
+  });
+  paso([&] { v->pImporteFCAnticipo = fmtP(mImporteFCAnticipo); });
+  paso([&] {
+    v->pDescuento = dto(mDescuento);
+    v->pDescuento1 = dto(mDescuento1);
+    v->pDescuento2 = dto(mDescuento2);
+    v->pDescuento3 = dto(mDescuento3);
+  });
+  paso([&] {
+    v->pServiciosSinIVA = fmtP(t.taskAmountTotal);
+    v->pRepuestosSinIVA = fmtP(t.articleAmountTotal);
+    v->pOtrosSinIVA = fmtP(t.otherAmountTotal);
+  });
+  paso([&] { v->pNoHabilitarMediosDePago = mNoMostrarMediosDePago; });
+  paso([&] {
+    v->pEsProveedores = mEsProveedores;
+    v->pEsFacturaContado = mEsFacturaContado;
+  });
+  paso([&] { v->pTieneTasaIVADiferencial = t.ownRateFlag; });
+  paso([&] {
+    v->pImporteIvaServicios = t.taskVat;
+    v->pNetoGravadoServicios = t.taskTaxedNet;
+    v->pNetoNOGravadoServicios = t.taskExemptNet;
+  });
+  paso([&] {
+    v->pImporteIvaInsumos = t.articleVat;
+    v->pNetoGravadoInsumos = t.articleTaxedNet;
+    v->pNetoNOGravadoInsumos = t.articleNonTaxedNet;
+    mNetoNOGravadoInsumos = t.articleNonTaxedNet;
+  });
+  paso([&] {
+    v->pImporteIvaOtrosC = t.otherVat;
+    v->pNetoGravadoOtrosC = t.otherTaxedNet;
+    v->pNetoNOGravadoOtrosC = t.otherNonTaxedNet;
+  });
+  paso([&] { v->pTotalCobrarComanda = mTotalCobrarComanda > Money() ? mTotalCobrarComanda : Money(); });
+  // The rate itself: a trip through text would depend on the decimal separator.
+  paso([&] { v->pCotizacion = mCotizacion; });
+  paso([&] {
+    v->pPercepcionIVA = t.vatPerception;
+    v->pPercepcionIBrutos = t.grossIncomePerception;
+  });
+}
+
+// 9. Cascaded discounts of the supplier's purchase condition.
+void clsTotales::descuentosCondicionCompra(VentanaTotales* v, rt::StepRunner& paso, const QString& Proveedor,
+                                           const QString& CondicionCpra) {
+  if (mEsProveedores && mUsaMultiplesDescuentosCompras && !rt::Trim(CondicionCpra).isEmpty() &&
+      Proveedor != QLatin1String("NOENVIADO")) {
+    std::optional<std::array<double, 5>> dtos;
+    paso([&] { dtos = entorno_.DescuentosCondicionCompra(Proveedor, rt::Trim(CondicionCpra)); });
+    paso([&] {
+      if (!dtos) return;
+      double* m[] = {&MPorcMDescuento1, &MPorcMDescuento2, &MPorcMDescuento3, &MPorcMDescuento4,
+                     &MPorcMDescuento5};
+      for (int i = 0; i < 5; ++i) *m[i] = Money::fromDouble((*dtos)[i]).toDouble();
+    });
+    paso([&] {
+      v->PorcMDescuento = {MPorcMDescuento1, MPorcMDescuento2, MPorcMDescuento3, MPorcMDescuento4,
+                           MPorcMDescuento5};
+    });
+  }
+}
+
+// 10. The window shown: the operator's rights, the purchase rate, hidden totals, the accepting.
+void clsTotales::muestraVentana(VentanaTotales* v, RunningTotals& t, rt::StepRunner& paso, const QString& TcCtrol,
+                                bool TotalizaTarjeta) {
+  // 10.1 The operator's right to change discounts and rates.
+  QString operador;
+  paso([&] { operador = entorno_.Operador(); });
+  if (!operador.isEmpty() && !mEsProveedores) {
+    std::optional<bool> puede;
+    paso([&] { puede = entorno_.DescuentosOperador(operador); });
+    if (puede) {
+      for (const char* campo : {"PorcentDescuento", "ImpDescuento", "AlicIva", "AlicIvaRec", "AlicIva2"})
+        paso([&] { v->setCampoHabilitado(QLatin1String(campo), *puede); });
+    }
+  }
+  // 10.2
+  if (mEsProveedores) {
+    paso([&] {
+      const QString tasa = celda::textoSimple(t.rateSlot[0]);
+      v->pAlicIVA = tasa;
+      v->setTextoCampo(QStringLiteral("AlicIVA"), tasa);
+    });
+  }
+  // 10.3
+  if (mOcultarTotales) {
+    paso([&] { v->setTabVisible(0, false); });
+    paso([&] { v->CalcularTotales(true, true); });
+    paso([&] { v->InicializaGrids(); });
+    paso([&] { v->MediosPagoDefault(); });
+    paso([&] { v->setTabVisible(0, false); });
+  }
+  // 10.4
+  paso([&] {
+    v->pTotalCobrarComanda = mTotalCobrarComanda;
+    v->pTotal = mTotalCobrarComanda;
+  });
+  paso([&] { v->YaPaso = true; });
+  paso([&] { v->TcCtrol = TcCtrol; });
+  paso([&] { v->PEnControladorFiscal = PEnControladorFiscal; });
+  // 10.5
+  if (TotalizaTarjeta) {
+    Aceptar = true;
+  } else {
+    paso([&] {
+      v->Show();
+      Aceptar = v->pAcepto;
+    });
+  }
+}
+
+// 12. Read-back of what the window accepted.
+void clsTotales::leeVentana(VentanaTotales* v, rt::StepRunner& paso, int decV) {
+  paso([&] {
+    mDescuento = v->pDescuento;
+    mDescuento1 = v->pDescuento1;
+    mDescuento2 = v->pDescuento2;
+    mDescuento3 = v->pDescuento3;
+  });
+  paso([&] { mNoTrasladarDtoACosto = common::TextoABooleano(v->ChkNoPasarACosto(), false); });
+  paso([&] {
+    scCuotas = v->scCuotas;
+    esSolicitudCredito = v->esSolicitudCredito;
+    scImporte = v->scImporte;
+  });
+  paso([&] { mImporteFCAnticipo = fmtV(decV, v->pImporteFCAnticipo); });
+  paso([&] {
+    mImporteDescuento = fmtV(decV, v->pImporteDescuento);
+    mImporteDescuento1 = fmtV(decV, v->pImporteDescuento1);
+    mImporteDescuento2 = fmtV(decV, v->pImporteDescuento2);
+    mImporteDescuento3 = fmtV(decV, v->pImporteDescuento3);
+  });
+  paso([&] { mSubtotal = fmtV(decV, v->pSubtotal); });
+  paso([&] {
+    mAlicIVA = v->pAlicIVA;
+    mAlicIVARec = v->pAlicIVARec;
+    mAlicIVA2 = v->pAlicIVA2;
+    mAlicIVA3 = v->pAlicIVA3;
+  });
+  paso([&] {
+    mImporteIVA = fmtV(decV, v->pImporteIVA);
+    mImporteIVARec = fmtV(decV, v->pImporteIVARec);
+    mImporteIVA2 = fmtV(decV, v->pImporteIVA2);
+    mImporteIVA3 = fmtV(decV, v->pImporteIVA3);
+  });
+  paso([&] {
+    mImporteNetoDelIVA = fmtV(decV, v->pNetoGravado);
+    mImporteNetoDelIVA1 = fmtV(decV, v->pNetoGravado1);
+    mImporteNetoDelIVA2 = fmtV(decV, v->pNetoGravado2);
+    mImporteNetoDelIVA3 = fmtV(decV, v->pNetoGravado3);
+  });
+  paso([&] {
+    mNetoGravado1CDto = fmtV(decV, v->pNetoGravado1CDto);
+    mNetoGravado2CDto = fmtV(decV, v->pNetoGravado2CDto);
+    mNetoGravado3CDto = fmtV(decV, v->pNetoGravado3CDto);
+  });
+  paso([&] { mCtaPercepcionesOTRAS = v->pCtaPercepcionesOtras; });
+  paso([&] {
+    mPercepcionIVA = fmtV(decV, v->pPercepcionIVA);
+    mPercepcionOTRAS = fmtV(decV, v->pPercepcionOTRAS);
+  });
+  paso([&] {
+    mPercepcionIBrutos = fmtV(decV, fmtP(v->pPercepcionIBrutos));
+    mPercepcionGanancias = fmtV(decV, fmtP(v->pPercepcionGan));
+  });
+  paso([&] {
+    mImpuestoInterno = fmtV(decV, v->pImpuestoInterno);
+    mImpuestoITC = fmtV(decV, v->pimpuestoITC);
+  });
+  paso([&] {
+    mNetoGravado = fmtV(decV, v->pNetoGravado);
+    mNetoNoGravado = fmtV(decV, v->pNetoNoGravado);
+  });
+  paso([&] { mTotal = fmtP(v->pTotal); });
+  paso([&] {
+    mServiciosSinIVA = fmtP(v->pServiciosSinIVA);
+    mRepuestosSinIVA = fmtP(v->pRepuestosSinIVA);
+    mOtrosSinIVA = fmtP(v->pOtrosSinIVA);
+  });
+  paso([&] {
+    mTotalDebitos = fmtP(v->texto(CajaTotales::TxtTot_Debitos));
+    mTotalCobrado = fmtP(v->texto(CajaTotales::TxtTot_Cobrado));
+    mTotalCreditos = fmtP(v->texto(CajaTotales::TxtTot_Creditos));
+  });
+  paso([&] {
+    if (v->texto(CajaTotales::TxtTot_Descuentos).isEmpty())
+      v->setTexto(CajaTotales::TxtTot_Descuentos, QStringLiteral("0"));
+    mTotalDescuentos = fmtP(v->texto(CajaTotales::TxtTot_Descuentos));
+  });
+  paso([&] {
+    mTotalRetGan = fmtP(v->mTotalRetGan);
+    mTotalRetIB = fmtP(v->mTotalRetIB);
+    mTotalRetIVA = fmtP(v->mTotalRetIVA);
+    mTotalRetOTRAS = fmtP(v->mTotalRetOTRAS);
+  });
+  paso([&] { mTotalAnticipo = fmtP(v->texto(CajaTotales::TxtAnticipo)); });
+  paso([&] { mTienePagos = v->pCargoMediosDePago; });
+  paso([&] { mImprimirRecibo = v->pImprimirRecibo; });
+  paso([&] {
+    MPorcMDescuento1 = v->PorcMDescuento[0];
+    MPorcMDescuento2 = v->PorcMDescuento[1];
+    MPorcMDescuento3 = v->PorcMDescuento[2];
+    MPorcMDescuento4 = v->PorcMDescuento[3];
+    MPorcMDescuento5 = v->PorcMDescuento[4];
+  });
+  paso([&] {
+    MImpMDescuento1 = v->ImpMDescuento[0];
+    MImpMDescuento2 = v->ImpMDescuento[1];
+    MImpMDescuento3 = v->ImpMDescuento[2];
+    MImpMDescuento4 = v->ImpMDescuento[3];
+    MImpMDescuento5 = v->ImpMDescuento[4];
+  });
+  paso([&] {
+    MpNombreEfectivo = v->MpNombreEfectivo;
+    MpNombreTarjeta = v->MpNombreTarjeta;
+  });
 }
 
 }  // namespace totals

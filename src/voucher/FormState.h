@@ -8,7 +8,7 @@
 // every routine of the form shares stays here. The window's controls are not here
 // (FrmMvVentas.h); the module-wide values are on the session (EstadoVentas.h).
 //
-// Names that other documents give differently are listed in docs/voucher.md.
+// Names that other documents give differently are listed in docs/voucher/README.md.
 
 #include "voucher/actions/EstadoAcciones.h"
 #include "voucher/grids/EstadoGrillas.h"

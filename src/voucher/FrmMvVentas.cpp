@@ -301,6 +301,11 @@ void FrmMvVentas::closeEvent(QCloseEvent* event) {
   if (!estado.pLlamadaInterna) TerminaPrograma(0);
 }
 
+QString FrmMvVentas::TextoCaja(const char* DataField) const {
+  const QLineEdit* caja = CampoCabecera(QLatin1String(DataField));
+  return caja ? caja->text() : QString();
+}
+
 QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
   // The header boxes keep the DataField they were built with: a box found once is the answer
   // while it still carries that field.

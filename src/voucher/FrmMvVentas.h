@@ -312,6 +312,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.
   QLineEdit* CampoCabecera(const QString& DataField) const;
+  // That box's text as it stands; empty when the header has no box for the field.
+  QString TextoCaja(const char* DataField) const;
   // The TXTFIELDS index of the box with that DataField (-1 when none).
   int IndiceCampo(const QString& DataField) const;
   // The label beside a header box (its buddy); nullptr when it has none of its own.

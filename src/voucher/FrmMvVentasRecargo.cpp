@@ -20,11 +20,6 @@ namespace voucher {
 
 namespace {
 
-QString textoCampo(const FrmMvVentas& f, const char* dataField) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(dataField));
-  return caja ? caja->text() : QString();
-}
-
 bool marcada(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
 
 QString plano(rt::Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
@@ -43,7 +38,7 @@ void FrmMvVentas::AgregoRegargo(rt::Money importe) {
   }
   totals::clsTotales& t = Totales();
   t.mUnegocio = sesion.UnegocioSesion;
-  const QString condicionCliente = rt::Trim(textoCampo(*this, "CONDICIONIVA"));
+  const QString condicionCliente = rt::Trim(this->TextoCaja("CONDICIONIVA"));
   if (importe <= rt::Money()) return;
 
   ui::FlexGrid& g = MSFlexGrid3;
@@ -64,7 +59,7 @@ void FrmMvVentas::AgregoRegargo(rt::Money importe) {
   const QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, condicionCliente);
   t.Totalizar(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, condicionCliente, letra, marcada(ChkServiciosExentos),
               marcada(ChkInsumosExentos), marcada(ChkOtrosExentos), true, QStringLiteral("NOENVIADO"), QString(), false,
-              textoCampo(*this, "RETIBR_IDRetencion"), textoCampo(*this, "RETIVA_IDRetencion"), nullptr, tipos().FNTC(),
+              this->TextoCaja("RETIBR_IDRetencion"), this->TextoCaja("RETIVA_IDRetencion"), nullptr, tipos().FNTC(),
               QString(), true);
   if (t.esSolicitudCredito) {
     estado.ConSolicitudCredito = true;

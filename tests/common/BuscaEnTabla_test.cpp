@@ -1,6 +1,7 @@
 #include "ScriptsTestSupport.h"
 #include "common/BuscaEnTabla.h"
 #include "common/Grillas.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/ScriptedDialogs.h"
 
@@ -32,6 +33,20 @@ TEST(BuscaEnTabla, TextosDeLaConsulta) {
                                 c.tipo, QString::fromUtf8(c.filtro)),
               QString::fromUtf8(c.esperado))
         << c.valor << " / " << c.filtro;
+}
+
+// A date enters as a checked literal or through the date builder: a quote in it cannot end the
+// literal early and add to the statement.
+TEST(BuscaEnTabla, LaFechaNoDejaPasarComillas) {
+  const QString tabla = QStringLiteral("MV_CPTE");
+  const QString campo = QStringLiteral("FECHA");
+  EXPECT_EQ(TextoBuscaEnTabla(tabla, QStringLiteral("2025-12-16"), campo, kTipoFecha, QString()),
+            QStringLiteral("SELECT * FROM MV_CPTE  with(nolock)  WHERE FECHA = '2025-12-16T00:00:00' "));
+  EXPECT_EQ(TextoBuscaEnTabla(tabla, QStringLiteral("'2025-12-16T10:30:00'"), campo, kTipoFecha, QString()),
+            QStringLiteral("SELECT * FROM MV_CPTE  with(nolock)  WHERE FECHA = '2025-12-16T10:30:00' "));
+  for (const char* v : {"'2025-12-16' OR '1'='1'", "'20251216'' OR 1=1 --'", "0 OR 1=1", "''", "x'y", ""}) {
+    EXPECT_THROW(TextoBuscaEnTabla(tabla, QString::fromUtf8(v), campo, kTipoFecha, QString()), rt::RuntimeError) << v;
+  }
 }
 
 // V_TA_UNIDAD (IDUNIDAD varchar(4) key, DESCRIPCION) is in the schema.

@@ -276,6 +276,18 @@ TEST_F(Sentencias, CierraRecordset) {
   EXPECT_FALSE(d.ExisteEnTabla(QStringLiteral("MA_CUENTAS"), QStringLiteral("9"), QStringLiteral("CODIGO")));
 }
 
+TEST_F(Sentencias, HayFilaAbrePruebaYCierra) {
+  testsupport::ScriptedDialogs dialogs;
+  EXPECT_TRUE(d.HayFila(QStringLiteral("SELECT * FROM MA_CUENTAS WHERE CODIGO = '   1'")));
+  EXPECT_FALSE(d.HayFila(QStringLiteral("SELECT * FROM MA_CUENTAS WHERE CODIGO = '   7'"), DB_Dll::SiNoAbre::Levanta));
+  // A query that cannot be opened is reported by the opening; then it gives no row, or raises as
+  // the closed recordset does.
+  dialogs.expectMsgBox().promptContains(QStringLiteral("AbrirRecordset")).answer(ui::vbAbort);
+  EXPECT_FALSE(d.HayFila(QStringLiteral("SELECT * FROM NO_EXISTE")));
+  dialogs.expectMsgBox().promptContains(QStringLiteral("AbrirRecordset")).answer(ui::vbAbort);
+  EXPECT_THROW(d.HayFila(QStringLiteral("SELECT * FROM NO_EXISTE"), DB_Dll::SiNoAbre::Levanta), rt::RuntimeError);
+}
+
 // ---- The object's error dialog and its log ----
 
 class Tratamiento : public ::testing::Test {

@@ -3,33 +3,95 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace db {
+
+namespace {
+
+// Most texts have nothing to double or drop: copied whole, not a character at a time.
+bool needsNoChange(QStringView text) {
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\'') || c.unicode() == 0) return false;
+  }
+  return true;
+}
+
+void put(QString& out, QStringView s) { out += s; }
+void put(std::u16string& out, QStringView s) { out.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
+void put(QString& out, char16_t c) { out += QChar(c); }
+void put(std::u16string& out, char16_t c) { out.push_back(c); }
+void put(QString& out, QLatin1StringView s) { out += s; }
+void put(std::u16string& out, QLatin1StringView s) {
+  const size_t from = out.size();
+  out.resize(from + static_cast<size_t>(s.size()));
+  std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(from),
+                 [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+}
+
+// A caller's buffer grows as it does for any append; only a text of its own is sized at once.
+template <class Out>
+void putTextLiteral(Out& out, QStringView text) {
+  put(out, u'\'');
+  if (needsNoChange(text)) {
+    put(out, text);
+  } else {
+    for (const QChar c : text) {
+      if (c == QLatin1Char('\'')) put(out, QLatin1StringView("''"));
+      else if (c.unicode() != 0) put(out, c.unicode());
+    }
+  }
+  put(out, u'\'');
+}
+
+// The amount's ten-thousandths, trailing zero decimals dropped, written from the digits at once
+// at the end of `buf`; returns where the text starts.
+char* moneyDigits(rt::Money value, char (&buf)[32]) {
+  char* p = buf + sizeof buf;
+  const int64_t raw = value.raw();
+  const uint64_t v = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  uint64_t frac = v % 10000;
+  uint64_t ent = v / 10000;
+  if (frac != 0) {
+    int digitos = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --digitos;
+    }
+    for (int i = 0; i < digitos; ++i) {
+      *--p = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + ent % 10);
+    ent /= 10;
+  } while (ent != 0);
+  if (raw < 0) *--p = '-';
+  return p;
+}
+
+template <class Out>
+void putNumberLiteral(Out& out, rt::Money value) {
+  char buf[32];
+  const char* p = moneyDigits(value, buf);
+  put(out, QLatin1StringView(p, buf + sizeof buf - p));
+}
+
+}  // namespace
 
 QString textLiteral(const QString& text) {
   QString out;
   out.reserve(text.size() + 2);
-  out += QLatin1Char('\'');
-  // Most texts have nothing to double or drop: copied whole, not a character at a time.
-  bool limpio = true;
-  for (const QChar c : text) {
-    if (c == QLatin1Char('\'') || c.unicode() == 0) {
-      limpio = false;
-      break;
-    }
-  }
-  if (limpio) {
-    out += text;
-  } else {
-    for (QChar c : text) {
-      if (c == QLatin1Char('\'')) out += QLatin1String("''");
-      else if (c.unicode() != 0) out += c;
-    }
-  }
-  out += QLatin1Char('\'');
+  putTextLiteral(out, text);
   return out;
 }
+
+void appendTextLiteral(QString& out, QStringView text) { putTextLiteral(out, text); }
+void appendTextLiteral(std::u16string& out, QStringView text) { putTextLiteral(out, text); }
 
 QString dateLiteral(const QDateTime& dateTime) {
   if (!dateTime.isValid()) rt::raiseTypeMismatch(QStringLiteral("dateLiteral"));
@@ -104,33 +166,23 @@ QString numberLiteral(int value) { return QString::number(value); }
 QString numberLiteral(int64_t value) { return QString::number(value); }
 
 QString numberLiteral(rt::Money value) {
-  // Exact: the count of ten-thousandths, trailing zero decimals dropped. Written from the digits
-  // at once: a save writes thousands of them.
+  // Exact: the count of ten-thousandths, trailing zero decimals dropped.
   char buf[32];
-  char* const fin = buf + sizeof buf;
-  char* p = fin;
-  const int64_t raw = value.raw();
-  const uint64_t v = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-  uint64_t frac = v % 10000;
-  uint64_t ent = v / 10000;
-  if (frac != 0) {
-    int digitos = 4;
-    while (frac % 10 == 0) {
-      frac /= 10;
-      --digitos;
-    }
-    for (int i = 0; i < digitos; ++i) {
-      *--p = static_cast<char>('0' + frac % 10);
-      frac /= 10;
-    }
-    *--p = '.';
+  const char* p = moneyDigits(value, buf);
+  return QString::fromLatin1(p, buf + sizeof buf - p);
+}
+
+void appendNumberLiteral(QString& out, rt::Money value) { putNumberLiteral(out, value); }
+void appendNumberLiteral(std::u16string& out, rt::Money value) { putNumberLiteral(out, value); }
+
+bool isDateLiteral(QStringView text) {
+  if (text.size() < 3 || text.front() != QLatin1Char('\'') || text.back() != QLatin1Char('\'')) return false;
+  bool digit = false;
+  for (const QChar c : text.mid(1, text.size() - 2)) {
+    if (c.unicode() >= '0' && c.unicode() <= '9') digit = true;
+    else if (!QStringView(u"-/:. T").contains(c)) return false;
   }
-  do {
-    *--p = static_cast<char>('0' + ent % 10);
-    ent /= 10;
-  } while (ent != 0);
-  if (raw < 0) *--p = '-';
-  return QString::fromLatin1(p, fin - p);
+  return digit;
 }
 
 }  // namespace db

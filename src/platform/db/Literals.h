@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <string>
 
 namespace db {
 
@@ -26,5 +28,17 @@ QString numberLiteral(double value);
 QString numberLiteral(int value);
 QString numberLiteral(int64_t value);
 QString numberLiteral(rt::Money value);
+
+// The same literals written at the end of a caller's buffer, for loops that build one long
+// statement (a save writes some sixty values a line): no text of its own per value.
+void appendTextLiteral(QString& out, QStringView text);
+void appendTextLiteral(std::u16string& out, QStringView text);
+void appendNumberLiteral(QString& out, rt::Money value);
+void appendNumberLiteral(std::u16string& out, rt::Money value);
+
+// Whether `text` is one date literal as a caller writes it: apostrophes around digits and the
+// date's and time's separators ('2025-12-16', '20251216', '2025-12-16T10:30:00'), nothing
+// else. What a query takes ready-made as a date is checked by this before it enters the text.
+bool isDateLiteral(QStringView text);
 
 }  // namespace db

@@ -121,6 +121,52 @@ uint16_t keywordOfKey(std::string_view key, uint32_t hash) {
   return K_NONE;
 }
 
+// The index after the block comment opened at i; -1 when it is left open. The server nests
+// block comments. nl is set when the comment spans a line break.
+int blockCommentEnd(const char16_t* s, int n, int i, bool& nl) {
+  int depth = 1;
+  int j = i + 2;
+  while (j < n && depth > 0) {
+    if (s[j] == '/' && j + 1 < n && s[j + 1] == '*') {
+      ++depth;
+      j += 2;
+    } else if (s[j] == '*' && j + 1 < n && s[j + 1] == '/') {
+      --depth;
+      j += 2;
+    } else {
+      if (s[j] == '\r' || s[j] == '\n') nl = true;
+      ++j;
+    }
+  }
+  return depth > 0 ? -1 : j;
+}
+
+// The index after the hexadecimal number "0x..." at i.
+int hexEnd(const char16_t* s, int n, int i) {
+  int j = i + 2;
+  while (j < n && (isDigit(s[j]) || (s[j] >= 'a' && s[j] <= 'f') || (s[j] >= 'A' && s[j] <= 'F'))) ++j;
+  return j;
+}
+
+// The index after the number at i: digits, a fraction, an exponent when digits follow its sign.
+int numberEnd(const char16_t* s, int n, int i) {
+  int j = i;
+  while (j < n && isDigit(s[j])) ++j;
+  if (j < n && s[j] == '.') {
+    ++j;
+    while (j < n && isDigit(s[j])) ++j;
+  }
+  if (j < n && (s[j] == 'e' || s[j] == 'E')) {
+    int k = j + 1;
+    if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
+    if (k < n && isDigit(s[k])) {
+      j = k;
+      while (j < n && isDigit(s[j])) ++j;
+    }
+  }
+  return j;
+}
+
 }  // namespace
 
 uint16_t keywordOf(QStringView word) {
@@ -190,22 +236,8 @@ bool Scanner::next(Token& out) {
       continue;
     }
     if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-      // The server nests block comments.
-      int depth = 1;
-      int j = i + 2;
-      while (j < n && depth > 0) {
-        if (s[j] == '/' && j + 1 < n && s[j + 1] == '*') {
-          ++depth;
-          j += 2;
-        } else if (s[j] == '*' && j + 1 < n && s[j + 1] == '/') {
-          --depth;
-          j += 2;
-        } else {
-          if (s[j] == '\r' || s[j] == '\n') nl = true;
-          ++j;
-        }
-      }
-      if (depth > 0) {
+      const int j = blockCommentEnd(s, n, i, nl);
+      if (j < 0) {
         error_ = QStringLiteral("Comentario sin cerrar");
         i_ = n;
         return false;
@@ -220,26 +252,10 @@ bool Scanner::next(Token& out) {
     if (c == '[') return quotedToken(TokType::Bracket, ']', i, i + 1, "Nombre entre corchetes sin cerrar");
     if (c == '"') return quotedToken(TokType::DQuote, '"', i, i + 1, "Nombre entre comillas dobles sin cerrar");
     if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-      int j = i + 2;
-      while (j < n && (isDigit(s[j]) || (s[j] >= 'a' && s[j] <= 'f') || (s[j] >= 'A' && s[j] <= 'F'))) ++j;
-      return give(TokType::Hex, i, j);
+      return give(TokType::Hex, i, hexEnd(s, n, i));
     }
     if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(s[i + 1]))) {
-      int j = i;
-      while (j < n && isDigit(s[j])) ++j;
-      if (j < n && s[j] == '.') {
-        ++j;
-        while (j < n && isDigit(s[j])) ++j;
-      }
-      if (j < n && (s[j] == 'e' || s[j] == 'E')) {
-        int k = j + 1;
-        if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
-        if (k < n && isDigit(s[k])) {
-          j = k;
-          while (j < n && isDigit(s[j])) ++j;
-        }
-      }
-      return give(TokType::Number, i, j);
+      return give(TokType::Number, i, numberEnd(s, n, i));
     }
     if (c == '@') {
       int j = i + 1;

@@ -20,6 +20,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace rt {
@@ -40,6 +41,27 @@ bool intentaPaso(Paso&& paso, Reporta&& reporta) {
       if (respuesta == kRespuestaReintentar) continue;
       if (respuesta == kRespuestaIgnorar) return true;
       return false;
+    }
+  }
+}
+
+// Whatever a step throws, of any type.
+struct TodaFalla {};
+
+// A step whose failure is passed over without a word, the next statement running. What it
+// passes over is said at each call: RuntimeError (the run-time's failures), std::exception
+// (those and what the standard library and Qt raise) or TodaFalla (anything thrown).
+template <typename Atrapa, typename Paso>
+void pasaPorAlto(Paso&& paso) {
+  if constexpr (std::is_same_v<Atrapa, TodaFalla>) {
+    try {
+      paso();
+    } catch (...) {
+    }
+  } else {
+    try {
+      paso();
+    } catch (const Atrapa&) {
     }
   }
 }

@@ -3,7 +3,7 @@
 // "CONSULTAR", "REPORTE", "CERRAR", "CANCELAR") that raise one action signal with the button's
 // text, a key method for the keys a form's key preview does not keep, and the flags the forms
 // set on it. "GRABAR" or "BORRAR" arriving while the bar is not ready only show "PROCESANDO
-// ESPERE...!"; "GRABAR" while saving is not allowed is ignored. The key map is in docs/voucher.md.
+// ESPERE...!"; "GRABAR" while saving is not allowed is ignored. The key map is in docs/voucher/window.md.
 //
 // The edit and start-up flags are the forms' own bookkeeping: the bar keeps them and does
 // nothing else with them.

@@ -35,12 +35,6 @@ namespace voucher {
 
 namespace {
 
-// A header box's text as it stands; empty when the header has no box for the column.
-QString textoCabecera(const FrmMvVentas& f, const char* columna) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
-  return caja ? caja->text() : QString();
-}
-
 bool esTipo(const QString& tc, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos)
     if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
@@ -57,8 +51,8 @@ QString Acciones::TextoCaption() const {
   QString titulo = QStringLiteral("Carga de Comprobantes");
   if (estado.DevolucionProveedores) titulo = QStringLiteral("DEVOLUCION A PROVEEDORES");
   if (estado.DebitosProveedores) titulo = QStringLiteral("DEBITOS A PROVEEDORES");
-  return titulo + QString(10, QLatin1Char(' ')) + tipo + QStringLiteral(" ** ") + textoCabecera(form, "SUCURSAL") +
-         QStringLiteral("-") + textoCabecera(form, "NUMERO") + QStringLiteral("-") + textoCabecera(form, "LETRA") +
+  return titulo + QString(10, QLatin1Char(' ')) + tipo + QStringLiteral(" ** ") + form.TextoCaja("SUCURSAL") +
+         QStringLiteral("-") + form.TextoCaja("NUMERO") + QStringLiteral("-") + form.TextoCaja("LETRA") +
          QStringLiteral(" **");
 }
 
@@ -83,7 +77,7 @@ bool Acciones::ClaveCancelarAceptada() {
 }
 
 int16_t Acciones::DiasCondicionVenta() {
-  const QString condicion = textoCabecera(form, "IDCOND_CPRA_VTA");
+  const QString condicion = form.TextoCaja("IDCOND_CPRA_VTA");
   // Without a connection there is no condition to read (as the settings read empty then).
   const QString dias = !gDB().gOpenFlag ? QString() : gDB().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), condicion, QStringLiteral("CantidadDias"),
                                         QStringLiteral("IdCond_Cpra_Vta"));
@@ -265,7 +259,7 @@ void Acciones::BloqueoCancelacion() {
   });
   paso([&] { form.reinicio().inicializa(); });
   paso([&] { form.grabacion().AbrirRecordset(estado.TablaCabecera); });
-  if (textoCabecera(form, "Cuenta").trimmed().isEmpty() || !estado.EsModoTrabajoTPV) return;
+  if (form.TextoCaja("Cuenta").trimmed().isEmpty() || !estado.EsModoTrabajoTPV) return;
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
   QLineEdit* domicilio = form.CampoCabecera(QStringLiteral("DOMICILIO"));
   paso([&] { form.tipos().BuscaCpteDefault(); });

@@ -36,11 +36,6 @@ namespace voucher {
 
 namespace {
 
-QString textoCabeceraSiguiente(const FrmMvVentas& f, const char* columna) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
-  return caja ? caja->text() : QString();
-}
-
 void ponCabeceraSiguiente(FrmMvVentas& f, const char* columna, const QString& texto) {
   if (QLineEdit* caja = f.CampoCabecera(QLatin1String(columna))) caja->setText(texto);
 }
@@ -71,7 +66,7 @@ Acciones::FinSiguiente Acciones::CpteSiguiente() {
 
   const bool maderera = Session::current().ModoMaderera;
   const QString guardado =
-      (textoCabeceraSiguiente(form, "SUCURSAL") + textoCabeceraSiguiente(form, "NUMERO") + textoCabeceraSiguiente(form, "LETRA"))
+      (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA"))
           .trimmed();
   // Without its entry in the list the follow-on voucher cannot be set up: it is not offered.
   const int indice = maderera ? entradaSiguiente(*form.CmbTC, QStringLiteral("Factura"), QStringLiteral("FC"))
@@ -126,13 +121,13 @@ Acciones::FinSiguiente Acciones::CpteSiguiente() {
       }
     });
     paso([&] {
-      const QString condicion = textoCabeceraSiguiente(form, "CONDICIONIVA").trimmed();
+      const QString condicion = form.TextoCaja("CONDICIONIVA").trimmed();
       const QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, condicion);
       form.Totales().Totalizar(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, condicion, letra,
                                tildadaSiguiente(form.ChkServiciosExentos), tildadaSiguiente(form.ChkInsumosExentos),
                                tildadaSiguiente(form.ChkOtrosExentos), true, QStringLiteral("NOENVIADO"), QString(), true,
-                               textoCabeceraSiguiente(form, "RETIBR_IDRetencion"),
-                               textoCabeceraSiguiente(form, "RETIVA_IDRetencion"), nullptr, QString(), QString(), false);
+                               form.TextoCaja("RETIBR_IDRetencion"),
+                               form.TextoCaja("RETIVA_IDRetencion"), nullptr, QString(), QString(), false);
     });
     // The delivery note's carrier becomes the invoice's delivery place.
     paso([&] {

@@ -12,6 +12,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsImagenCampo.h"
@@ -19,6 +20,7 @@
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
@@ -38,15 +40,6 @@ namespace {
 constexpr int32_t kOpcionSorteo = 2;
 constexpr int kLargoCodigoBarra = 13;
 constexpr double kTopeControl = 100000000.0;
-
-// A step whose failure is passed over: the routine goes on with the next one.
-template <typename F>
-void sigue(F&& paso) {
-  try {
-    paso();
-  } catch (...) {
-  }
-}
 
 QString texto(const QString& v) { return gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString numero(const rt::Value& v) { return gDB().SQLValue(v, QStringLiteral("@")); }
@@ -71,9 +64,6 @@ void abre(const QString& sentencia, db::Recordset& rs) {
 
 bool hayFila(const db::Recordset& rs) { return rs.State() != 0 && !rs.EOF() && !rs.BOF(); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 int32_t entero(const rt::Value& v) { return v.isNull() || v.isEmpty() ? 0 : rt::CLng(v); }
 
@@ -112,13 +102,13 @@ void Acciones::ImprimeCupones(const QString& TC, const QString& IdComprobante, b
   if (Cfg(QStringLiteral("USA_CUPONES_DESCUENTO")) != QLatin1String("SI")) return;
   ReglaCupon regla;
   bool aplica = false;
-  sigue([&] { aplica = ObtieneReglasCupon(TC, IdComprobante, regla); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { aplica = ObtieneReglasCupon(TC, IdComprobante, regla); });
   if (!aplica) return;
 
   const int32_t cantidad = regla.Cantidad;
   const QString id = textoIdentidad(regla.IdRegla);
   for (int32_t i = 1; i <= cantidad; ++i) {
-    if (i == 1) sigue([&] { ObtieneLogoCupon(regla.IdRegla); });
+    if (i == 1) rt::pasaPorAlto<rt::TodaFalla>([&] { ObtieneLogoCupon(regla.IdRegla); });
     QString seleccion = QStringLiteral("{V_MA_PUNTOS.ID}=") + id;
     helper::ClsReportes& r = helper::reportes();
     const bool indicador = r.Indicador, indicador2 = r.Indicador2;
@@ -128,14 +118,14 @@ void Acciones::ImprimeCupones(const QString& TC, const QString& IdComprobante, b
     r.Indicador2 = true;
     r.Opcion = 1;
     int32_t identidad = 0;
-    sigue([&] { identidad = RegistraCuponImpreso(regla.IdRegla, IdComprobante.left(4), regla.Opcion); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { identidad = RegistraCuponImpreso(regla.IdRegla, IdComprobante.left(4), regla.Opcion); });
     seleccion += QStringLiteral(" and {AUX_MA_PUNTOS.ID_BARRA}=") + QString::number(identidad);
     r.Destino = helper::ClsReportes::DestinoImpresora();
     const QStringList textos = ImpresorasCupon(regla.Impresora);
     r.Impresoras = {textos.at(0), textos.at(1), textos.at(2)};
-    sigue([&] { CargaAuxCupones(identidad, regla.IdRegla); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { CargaAuxCupones(identidad, regla.IdRegla); });
     seleccion += QStringLiteral(" and {AUX_MA_PUNTOS.USUARIO}=") + db::textLiteral(operador());
-    sigue([&] {
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
       const QString nombre = Cfg(QStringLiteral("NOMBRE")), calle = Cfg(QStringLiteral("CALLE")),
                     nro = Cfg(QStringLiteral("NUMERO")), localidad = Cfg(QStringLiteral("LOCALIDAD")),
                     postal = Cfg(QStringLiteral("CPOSTAL")), telefono = Cfg(QStringLiteral("TELEFONO"));
@@ -153,7 +143,7 @@ void Acciones::ImprimeCupones(const QString& TC, const QString& IdComprobante, b
     r.Impresoras = impresoras;
     // The raffle number was taken with the coupon (ReservaNumeroSorteo): no second raise here.
   }
-  sigue([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     RegistraAccionCupon(TC, IdComprobante, QStringLiteral("0"), QStringLiteral("I"), id, QString::number(cantidad));
   });
 }
@@ -170,8 +160,8 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
       gDB().CierraRecordset(rs);
       return false;
     }
-    sigue([&] { importe = rt::CDbl(rt::Value(helper::utiles().TextoACurrency(campo(rs, "IMPORTE")))); });
-    sigue([&] { literalFecha = db::dateLiteral(rt::CDate(rs.value(QStringLiteral("FECHA")))); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { importe = rt::CDbl(rt::Value(helper::utiles().TextoACurrency(db::fieldText(rs, "IMPORTE")))); });
+    rt::pasaPorAlto<rt::TodaFalla>([&] { literalFecha = db::dateLiteral(rt::CDate(rs.value(QStringLiteral("FECHA")))); });
     gDB().CierraRecordset(rs);
   }
   if (literalFecha.isEmpty()) return false;
@@ -203,7 +193,7 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
                QStringLiteral(" GROUP BY b.IDRUBRO"),
            rs);
     if (rs.State() != 0)
-      for (; !rs.EOF(); rs.MoveNext()) v->append(campo(rs, "valor").trimmed());
+      for (; !rs.EOF(); rs.MoveNext()) v->append(db::fieldText(rs, "valor").trimmed());
     gDB().CierraRecordset(rs);
     return *v;
   };
@@ -211,10 +201,10 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
   bool encontrada = false;
   if (reglas.State() != 0) {
     for (; !reglas.EOF() && !encontrada; reglas.MoveNext()) {
-      sigue([&] {
+      rt::pasaPorAlto<rt::TodaFalla>([&] {
         const int32_t condicion = entero(reglas.value(QStringLiteral("condicion")));
-        const QStringList lista = campo(reglas, "lista_condiciones").split(QLatin1Char(','));
-        if (helper::utiles().TextoACurrency(campo(reglas, "solo_vigencia")) == rt::Money::fromUnits(1)) {
+        const QStringList lista = db::fieldText(reglas, "lista_condiciones").split(QLatin1Char(','));
+        if (helper::utiles().TextoACurrency(db::fieldText(reglas, "solo_vigencia")) == rt::Money::fromUnits(1)) {
           encontrada = true;
         } else {
           for (const QString& v : valoresDe(condicion != 0))
@@ -226,8 +216,8 @@ bool Acciones::ObtieneReglasCupon(const QString& TC, const QString& IdComprobant
         if (!encontrada) return;
         Regla.Opcion = entero(reglas.value(QStringLiteral("opcion")));
         cantidad = entero(reglas.value(QStringLiteral("cantidad")));
-        Regla.Impresora = campo(reglas, "impresora");
-        Regla.Formulario = campo(reglas, "ruta_formulario");
+        Regla.Impresora = db::fieldText(reglas, "impresora");
+        Regla.Formulario = db::fieldText(reglas, "ruta_formulario");
         Regla.IdRegla = rt::CDbl(reglas.value(QStringLiteral("id")));
         if (Regla.Opcion == kOpcionSorteo) {
           const int64_t proximo = entero(reglas.value(QStringLiteral("cupon_proximo")));
@@ -256,7 +246,7 @@ int32_t Acciones::ReservaNumeroSorteo(double IdRegla) {
                  QStringLiteral(" AND CUPON_PROXIMO < CUPON_HASTA"),
              &filas) &&
       filas == 1) {
-    sigue([&] {
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
       db::Recordset rs;
       abre(QStringLiteral("SELECT CUPON_PROXIMO FROM V_MA_PUNTOS WHERE ID=") + id, rs);
       if (hayFila(rs)) reservado = static_cast<int32_t>(rt::CLng(rs.value(QStringLiteral("CUPON_PROXIMO")))) - 1;
@@ -278,7 +268,7 @@ int32_t Acciones::RegistraCuponImpreso(double IdRegla, const QString& Sucursal, 
   const int32_t control = static_cast<int32_t>(Aleatorio() * kTopeControl + 1);
 
   QString hoy;
-  sigue([&] { hoy = common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { hoy = common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")); });
   common::ListaParesSQL& pares = common::ParesSQL();
   pares.clear();
   pares.append({QStringLiteral("Id_padre"), numero(rt::Value(IdRegla))});
@@ -295,7 +285,7 @@ int32_t Acciones::RegistraCuponImpreso(double IdRegla, const QString& Sucursal, 
   {
     db::Recordset rs;
     abre(QStringLiteral("SELECT @@IDENTITY as last_id"), rs);
-    if (hayFila(rs)) sigue([&] { identidad = rt::CLng(rs.value(QStringLiteral("last_id"))); });
+    if (hayFila(rs)) rt::pasaPorAlto<rt::TodaFalla>([&] { identidad = rt::CLng(rs.value(QStringLiteral("last_id"))); });
     gDB().CierraRecordset(rs);
   }
   if (identidad == 0) return 0;
@@ -314,7 +304,7 @@ void Acciones::CargaAuxCupones(int32_t IdImpreso, double IdRegla) {
     db::Recordset rs;
     abre(QStringLiteral("SELECT * FROM V_MV_PUNTOS_IMPRESOS WHERE ID=") + numero(rt::Value(IdImpreso)), rs);
     const bool hay = hayFila(rs);
-    if (hay) barra = campo(rs, "codigobarra").trimmed();
+    if (hay) barra = db::fieldText(rs, "codigobarra").trimmed();
     gDB().CierraRecordset(rs);
     if (!hay) return;
   }
@@ -329,7 +319,7 @@ void Acciones::ObtieneLogoCupon(double IdRegla) {
   {
     db::Recordset rs;
     abre(QStringLiteral("SELECT * FROM TA_LOGOS WHERE LTRIM(RTRIM(IDLOGO)) = 'LOGOEMPRESA'"), rs);
-    if (hayFila(rs)) ruta = campo(rs, "ruta");
+    if (hayFila(rs)) ruta = db::fieldText(rs, "ruta");
     if (!ruta.isEmpty() && !common::VerificaArchivo(ruta)) ruta.clear();
     gDB().CierraRecordset(rs);
   }
@@ -340,7 +330,7 @@ void Acciones::ObtieneLogoCupon(double IdRegla) {
   if (hayFila(rs)) {
     QString archivo = ruta;
     archivo.remove(QLatin1Char('"'));
-    sigue([&] {
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
       if (helper::imagenCampo().CargaArchivoEnCampo(rs.Fields(QStringLiteral("logo")), archivo)) rs.Update();
     });
   }

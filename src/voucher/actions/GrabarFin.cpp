@@ -35,13 +35,8 @@ namespace voucher {
 
 namespace {
 
-QString textoCabeceraFin(const FrmMvVentas& f, const char* columna) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
-  return caja ? caja->text() : QString();
-}
-
 QString idCabeceraFin(const FrmMvVentas& f) {
-  return (textoCabeceraFin(f, "SUCURSAL") + textoCabeceraFin(f, "NUMERO") + textoCabeceraFin(f, "LETRA")).trimmed();
+  return (f.TextoCaja("SUCURSAL") + f.TextoCaja("NUMERO") + f.TextoCaja("LETRA")).trimmed();
 }
 
 }  // namespace
@@ -54,13 +49,13 @@ bool Acciones::BloqueaPedidoPorPoliticas(bool Avisar, QString& Observaciones) {
                       [](rt::RuntimeError& e) { return gDB().TratamientoErrores(e); });
   paso.ejecuta([&] {
     DB_Dll& base = gDB();
-    const QString id = (textoCabeceraFin(form, "sucursal") + textoCabeceraFin(form, "numero") +
-                        textoCabeceraFin(form, "letra"));
+    const QString id = (form.TextoCaja("sucursal") + form.TextoCaja("numero") +
+                        form.TextoCaja("letra"));
     QString filtro;
     paso([&] {
       filtro = QStringLiteral("TC = ") +
                base.SQLValue(rt::Value(QStringLiteral("NP")), QStringLiteral("'")) +
-               QStringLiteral(" AND CUENTA = ") + base.SQLValue(rt::Value(textoCabeceraFin(form, "cuenta")), QStringLiteral("'"));
+               QStringLiteral(" AND CUENTA = ") + base.SQLValue(rt::Value(form.TextoCaja("cuenta")), QStringLiteral("'"));
     });
     QString marca;
     paso([&] {
@@ -105,8 +100,8 @@ bool Acciones::FinGrabacion() {
     const QString id = idCabeceraFin(form);
     paso([&] { form.servicios().SolicitudCredito(estado.CuotasSolicitud, id, form.tipos().FNTC()); });
     paso([&] {
-      form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), textoCabeceraFin(form, "SUCURSAL"),
-                                                 textoCabeceraFin(form, "NUMERO"), textoCabeceraFin(form, "LETRA"),
+      form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), form.TextoCaja("SUCURSAL"),
+                                                 form.TextoCaja("NUMERO"), form.TextoCaja("LETRA"),
                                                  QStringLiteral("0"), 1, QString(), QString(), QString(), QString(), QString(),
                                                  QString(), QString(), false);
     });
@@ -165,7 +160,7 @@ bool Acciones::FinGrabacion() {
     if (!estado.DivisionPedidoEnCurso) form.reinicio().inicializa();
   });
 
-  if (!textoCabeceraFin(form, "CUENTA").trimmed().isEmpty() && estado.EsModoTrabajoTPV) {
+  if (!form.TextoCaja("CUENTA").trimmed().isEmpty() && estado.EsModoTrabajoTPV) {
     paso([&] { form.tipos().BuscaCpteDefault(); });
     paso([&] { form.tipos().DetalleAplicacion(); });
     QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));

@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -30,21 +31,12 @@ namespace voucher {
 
 namespace {
 
-QString campoGrabacion(const FrmMvVentas& f, const char* columna) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
-  return caja ? caja->text() : QString();
-}
-
 bool tipoEs(const QString& tc, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos)
     if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
   return false;
 }
 
-QString textoCampo(const db::Recordset& rs, const char* campo) {
-  const rt::Value& v = rs.value(QLatin1String(campo));
-  return v.isNull() || v.isEmpty() ? QString() : rt::toText(v);
-}
 
 // Left-justified in `ancho` characters: blanks added on the right, a longer text cut.
 QString justifica(const QString& texto, int ancho) { return texto.leftJustified(ancho, QLatin1Char(' '), true); }
@@ -141,12 +133,12 @@ bool Acciones::DatosRepartoGrabacion() {
   FrmDatosReparto& dialogo = form.DatosReparto();
   auto campo = [&](int i) -> QLineEdit& { return *dialogo.TXTFIELDS[static_cast<std::size_t>(i)]; };
   auto zonaCliente = [&] {
-    return gDB().DatosTabla(QStringLiteral("MA_CUENTASADIC"), campoGrabacion(form, "CUENTA").trimmed(), QStringLiteral("ZONA"),
+    return gDB().DatosTabla(QStringLiteral("MA_CUENTASADIC"), form.TextoCaja("CUENTA").trimmed(), QStringLiteral("ZONA"),
                             QStringLiteral("Codigo"));
   };
   auto llenaVacios = [&] {
     if (campo(3).text().isEmpty()) campo(3).setText(estado.mChoferReparto.trimmed());
-    if (campo(0).text().isEmpty()) campo(0).setText(campoGrabacion(form, "Fecha"));
+    if (campo(0).text().isEmpty()) campo(0).setText(form.TextoCaja("Fecha"));
     if (campo(1).text().isEmpty()) campo(1).setText(estado.LugarEntrega.mid(0, 100));
     if (campo(2).text().isEmpty()) campo(2).setText(estado.LugarEntrega.mid(100, 100));
     if (campo(4).text().isEmpty()) campo(4).setText(zonaCliente());
@@ -160,10 +152,10 @@ bool Acciones::DatosRepartoGrabacion() {
     db::Recordset rs;
     if (gDB().ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), transporte, QStringLiteral("CODIGO"), &rs)) {
       // The carrier's name and address replace whatever the lines held; the driver stays.
-      if (campo(0).text().isEmpty()) campo(0).setText(campoGrabacion(form, "Fecha"));
-      campo(1).setText(textoCampo(rs, "razon_social"));
-      campo(2).setText((textoCampo(rs, "Calle").trimmed() + QStringLiteral(" ") + textoCampo(rs, "Numero").trimmed() +
-                        QStringLiteral("  ") + textoCampo(rs, "Localidad").trimmed())
+      if (campo(0).text().isEmpty()) campo(0).setText(form.TextoCaja("Fecha"));
+      campo(1).setText(db::fieldText(rs, "razon_social"));
+      campo(2).setText((db::fieldText(rs, "Calle").trimmed() + QStringLiteral(" ") + db::fieldText(rs, "Numero").trimmed() +
+                        QStringLiteral("  ") + db::fieldText(rs, "Localidad").trimmed())
                            .left(100));
       campo(4).setText(zonaCliente());
     } else {
@@ -222,9 +214,9 @@ bool Acciones::ContadoYValidacion() {
   DatosAccion& a = estado.mAccion;
   paso([&] {
     a.IdComprobante =
-        (campoGrabacion(form, "SUCURSAL") + campoGrabacion(form, "NUMERO") + campoGrabacion(form, "LETRA")).trimmed();
+        (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed();
     a.IdComprobanteOrigen =
-        (campoGrabacion(form, "AP_SUCURSAL") + campoGrabacion(form, "AP_NUMERO") + campoGrabacion(form, "AP_LETRA")).trimmed();
+        (form.TextoCaja("AP_SUCURSAL") + form.TextoCaja("AP_NUMERO") + form.TextoCaja("AP_LETRA")).trimmed();
   });
   paso([&] {
     const QString tc = form.tipos().FNTC();
@@ -252,7 +244,7 @@ bool Acciones::ContadoYValidacion() {
   paso([&] {
     if (estado.SoloRemitos && !tipoEs(form.tipos().FNTC(), {"RM"})) estado.SoloRemitos = false;
     if (estado.SoloRemitos || estado.SoloNotasPedido) a.esContado = false;
-    if (tipoEs(form.lblTC->text(), {"RM"}) && campoGrabacion(form, "AP_SUCURSAL").trimmed() == QLatin1String("9999"))
+    if (tipoEs(form.lblTC->text(), {"RM"}) && form.TextoCaja("AP_SUCURSAL").trimmed() == QLatin1String("9999"))
       a.esContado = false;
   });
   paso([&] {

@@ -42,11 +42,6 @@ namespace voucher {
 
 namespace {
 
-QString campo(const FrmMvVentas& f, const char* columna) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
-  return caja ? caja->text() : QString();
-}
-
 bool entre(const QString& tc, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos)
     if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
@@ -129,7 +124,7 @@ Acciones::FinLazo Acciones::LazoGrabacion() {
     paso([&] {
       estado.mRenumerar = false;
       estado.mDatosConError = false;
-      numeroAsignado = campo(form, "SUCURSAL") + QStringLiteral(" ") + campo(form, "NUMERO") + campo(form, "LETRA");
+      numeroAsignado = form.TextoCaja("SUCURSAL") + QStringLiteral(" ") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA");
     });
     ++renumeraciones;
   }
@@ -187,13 +182,13 @@ void Acciones::ValidacionesPrevias(QString& Mensaje, bool& Resultado) {
   helper::ClsUtiles& u = helper::utiles();
   Mensaje.clear();
   const QString tc = form.tipos().FNTC();
-  const QString clave = (campo(form, "SUCURSAL") + campo(form, "NUMERO") + campo(form, "LETRA")).trimmed();
+  const QString clave = (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed();
   if (!form.laterales().ClaveAutorizacion(tc, clave))
     Mensaje = QStringLiteral(
         "Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder grabar el comprobante!!");
-  if (u.TextoACurrency(campo(form, "NUMERO")).isZero()) Mensaje = QStringLiteral("Debe informar el numero");
+  if (u.TextoACurrency(form.TextoCaja("NUMERO")).isZero()) Mensaje = QStringLiteral("Debe informar el numero");
   const QString deposito = Cfg(QStringLiteral("DEPOSITODEFAULT")).trimmed();
-  if (campo(form, "IDDEPOSITO").isEmpty() && deposito.isEmpty())
+  if (form.TextoCaja("IDDEPOSITO").isEmpty() && deposito.isEmpty())
     Mensaje = QStringLiteral("Debe configurar el Deposito por Omision");
   if (estado.MotivoStockDefault.trimmed().isEmpty()) Mensaje = QStringLiteral("Debe configurar el Motivo de Stock por Omision");
   // The warehouse table itself, never a synonym over it.
@@ -214,7 +209,7 @@ void Acciones::ValidacionesPrevias(QString& Mensaje, bool& Resultado) {
                              filtro)) {
       if (QLineEdit* numero = form.CampoCabecera(QStringLiteral("NUMERO"))) numero->clear();
       Mensaje = QStringLiteral("El comprobante ") + tc + QStringLiteral(" ") +
-                (campo(form, "SUCURSAL") + campo(form, "NUMERO") + campo(form, "LETRA")).trimmed() +
+                (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed() +
                 QStringLiteral(" ya fue cargado, vuelva intentarlo cambiando el numero de comprobante");
     }
   }
@@ -233,7 +228,7 @@ void Acciones::ValidaCondCpraFinal(const QString& TC, const QString& CondicionVe
   if (helper::utiles().TextoADouble(dias) != 0) return;
   if (form.mTotales && form.mTotales->mTienePagos) return;
   if (entre(TC, {"RM", "NP", "PR", "NC", "NCFP", "REC"})) return;
-  if (entre(form.lblTC->text(), {"RM"}) && campo(form, "AP_SUCURSAL").trimmed() == QLatin1String("9999")) return;
+  if (entre(form.lblTC->text(), {"RM"}) && form.TextoCaja("AP_SUCURSAL").trimmed() == QLatin1String("9999")) return;
   if ((estado.mCpteGenerado && Session::current().ModoMaderera) || estado.pLlamadaInterna) return;
   ui::MsgBox(QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"), ui::vbInformation,
              QStringLiteral("Atención"));

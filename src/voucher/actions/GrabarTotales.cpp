@@ -29,11 +29,6 @@ namespace voucher {
 
 namespace {
 
-QString cajaTexto(const FrmMvVentas& f, const char* columna) {
-  const QLineEdit* caja = f.CampoCabecera(QLatin1String(columna));
-  return caja ? caja->text() : QString();
-}
-
 bool esUno(const QString& tc, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos)
     if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
@@ -79,8 +74,8 @@ bool Acciones::TotalesYPagos() {
     t.mDescuento3 = estado.PorcDescuento4;
   });
   paso([&] {
-    t.mFechaCpte = cajaTexto(form, "Fecha");
-    t.MPorcRecargo = helper::utiles().TextoACurrency(cajaTexto(form, "PorcRecargo")).toDouble();
+    t.mFechaCpte = form.TextoCaja("Fecha");
+    t.MPorcRecargo = helper::utiles().TextoACurrency(form.TextoCaja("PorcRecargo")).toDouble();
   });
   paso([&] {
     if (estado.mAlicIVANCPE > 0 && estado.DebitosProveedores) t.gAlicIVA = estado.mAlicIVANCPE;
@@ -93,20 +88,20 @@ bool Acciones::TotalesYPagos() {
   paso([&] {
     if (extranjera) {
       QString moneda = QString::number(form.CmbMoneda->currentIndex() + 1);
-      QString fecha = cajaTexto(form, "fecha");
+      QString fecha = form.TextoCaja("fecha");
       t.mCotizacion = lookup::ObtieneCotizacion(moneda, fecha);
     } else {
       t.mCotizacion = rt::Money::fromUnits(1);
     }
   });
   paso([&] {
-    const QString condicion = cajaTexto(form, "CONDICIONIVA").trimmed();
+    const QString condicion = form.TextoCaja("CONDICIONIVA").trimmed();
     const QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, condicion);
     bool manual = false;
     t.Totalizar(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, condicion, letra, marcada(form.ChkServiciosExentos),
                 marcada(form.ChkInsumosExentos), marcada(form.ChkOtrosExentos), estado.mMostrarTotales,
-                QStringLiteral("NOENVIADO"), QString(), false, cajaTexto(form, "RETIBR_IDRetencion"),
-                cajaTexto(form, "RETIVA_IDRetencion"), &manual, QString(), QString(), false);
+                QStringLiteral("NOENVIADO"), QString(), false, form.TextoCaja("RETIBR_IDRetencion"),
+                form.TextoCaja("RETIVA_IDRetencion"), &manual, QString(), QString(), false);
   });
   paso([&] {
     if (a.esContado) return;
@@ -193,7 +188,7 @@ bool Acciones::TotalesYPagos() {
 void Acciones::DatosDevolucionProveedores() {
   totals::clsTotales& t = form.Totales();
   for (;;) {
-    const QString proveedor = cajaTexto(form, "Cuenta");
+    const QString proveedor = form.TextoCaja("Cuenta");
     ui::MsgBox(QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la Nota de Credito "
                               "correspondiente..."),
                ui::vbInformation, QStringLiteral("ATENCIÓN"));
@@ -202,16 +197,16 @@ void Acciones::DatosDevolucionProveedores() {
     const ui::FlexGrid& g = form.MSFlexGrid2;
     frm.TasaIVA = g.Rows() > 1 && g.Cols() > common::ColArticulo::IVA ? g.TextMatrix(1, common::ColArticulo::IVA) : QString();
     if (frm.TasaIVA.trimmed().isEmpty()) frm.TasaIVA = Cfg(QStringLiteral("PIVA"));
-    frm.FechaFac = cajaTexto(form, "fecha");
+    frm.FechaFac = form.TextoCaja("fecha");
     const QString unidad = Session::current().UnegocioSesion;
     frm.UnegFac = unidad == QLatin1String("Null") ? unidad : gDB().SQLValue(rt::Value(unidad), QStringLiteral("'"));
-    const QString concepto = QStringLiteral("Por Devolucion Remito: ") + cajaTexto(form, "SUCURSAL") + QStringLiteral(" ") +
-                             cajaTexto(form, "NUMERO") + cajaTexto(form, "LETRA") + QStringLiteral(" ") +
-                             cajaTexto(form, "NOMBRE");
+    const QString concepto = QStringLiteral("Por Devolucion Remito: ") + form.TextoCaja("SUCURSAL") + QStringLiteral(" ") +
+                             form.TextoCaja("NUMERO") + form.TextoCaja("LETRA") + QStringLiteral(" ") +
+                             form.TextoCaja("NOMBRE");
     const rt::Money neto = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA;
     form.servicios().GenerarNDPRoNCPE(frm, false, neto, rt::Money(), proveedor, concepto);
     frm.Tc_O = form.CmbTC->currentText().right(4).trimmed();
-    frm.Cpte_O = cajaTexto(form, "Sucursal") + cajaTexto(form, "numero") + cajaTexto(form, "Letra");
+    frm.Cpte_O = form.TextoCaja("Sucursal") + form.TextoCaja("numero") + form.TextoCaja("Letra");
     form.servicios().FrmAsientoNDPRoNCPE(frm);
     estado.mSQLNCPE = frm.SQLTemp;
     estado.mSucNCPE = frm.Suc;

@@ -179,7 +179,6 @@ class ClsCmnCptes {
                                       QStringList& ArrCantidades, QStringList& ArrLote);
   int32_t Cuenta_Series_Lotes(const QString& PipeSeries, const QString& PIPELotes, bool SinConsolidar);
   QString ExtraeSerieLoteConValor(QString& Serie, QString& Lote);
-  QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion);
   int32_t Cantidad_Series_Lotes(const QString& Pipes);
   QString InsertaCHR255(const QString& iPipe);
   int32_t Busca_Lotes_Series(const QString& PipeSeriesLotes, const QString& QueSerieLote);

@@ -7,6 +7,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/StatusPanels.h"
 
 #include <algorithm>
@@ -22,15 +23,6 @@ constexpr int kPanelDetalle = 4;
 const ui::FlexGrid& grilla(const ui::FlexGrid* g) {
   if (!g) throw rt::RuntimeError(91, QStringLiteral("Variable de objeto no establecida"), QStringLiteral("ClsCmnCptes"));
   return *g;
-}
-
-// A statement whose failure is passed over, so the next one runs.
-template <typename F>
-void salteando(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  }
 }
 
 bool igualRecortado(const QString& a, const QString& b) {
@@ -70,10 +62,10 @@ void ClsCmnCptes::MuestraDetalleOtrosConceptos(const ui::FlexGrid* MSFlexGrid3, 
 }
 
 void ClsCmnCptes::MuestraDetalleArticulos(const ui::FlexGrid* MSFlexGrid2, ui::StatusPanels& StatB, int32_t Columna) {
-  salteando([&] { StatB.SetText(Columna, codigoYDescripcion(grilla(MSFlexGrid2))); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { StatB.SetText(Columna, codigoYDescripcion(grilla(MSFlexGrid2))); });
   for (int i = 1; i <= StatB.Count(); ++i) {
     if (StatB.Panel(i).Key.compare(QLatin1String("Stock"), Qt::CaseInsensitive) != 0) continue;
-    salteando([&] {
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
       const ui::FlexGrid& g = grilla(MSFlexGrid2);
       const double stock =
           helper::utiles().TextoADouble(g.TextMatrix(g.Row(), common::ColArticulo::AuxStockDisponible));
@@ -106,19 +98,19 @@ void ClsCmnCptes::PintarColuma(int32_t Columna, ui::FlexGrid* MsFlexGrid, int32_
                                ui::FlexGrid::OleColor Color) {
   const auto g = [&]() -> ui::FlexGrid& { return const_cast<ui::FlexGrid&>(grilla(MsFlexGrid)); };
   int filaActual = 0;
-  salteando([&] { filaActual = g().Row(); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { filaActual = g().Row(); });
   if (FilaDesde == -1) FilaDesde = 0;
-  salteando([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (FilaHasta == -1) FilaHasta = g().Rows() - 1;
   });
   // Beyond the grid every statement would fail and be passed over: nothing left to colour.
   if (MsFlexGrid) FilaHasta = std::min(FilaHasta, MsFlexGrid->Rows() - 1);
   for (int32_t r = FilaDesde; r <= FilaHasta; ++r) {
-    salteando([&] { g().setCol(Columna); });
-    salteando([&] { g().setRow(r); });
-    salteando([&] { g().setCellBackColor(Color); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] { g().setCol(Columna); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] { g().setRow(r); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] { g().setCellBackColor(Color); });
   }
-  salteando([&] { g().setRow(filaActual); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { g().setRow(filaActual); });
 }
 
 bool ClsCmnCptes::TareaRepetida(const ui::FlexGrid& MSFlexGrid1, const QString& Tarea, int32_t FilaIgnorar,

@@ -132,16 +132,8 @@ void grillaTareas(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
   g.Refresh();
 }
 
-void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
-  g.Clear();
-  g.setFillStyle(FlexGrid::flexFillRepeat);
-  g.setCellAlignment(FlexGrid::flexAlignLeftTop);
-  g.setFillStyle(FlexGrid::flexFillSingle);
-  g.setFontSize(kTamanioFuente);
-  g.setRows(2);
-  g.setCols(A::kColumnas);
-  Columnas c(g, obj);
-
+// The code, description, list, unit, quantity and deposit columns.
+void columnasCodigoYCantidad(Columnas& c, FlexGrid& g, const Entradas& e) {
   c.ancho(A::IdArticulo, c.x(15));
   c.titulo(A::IdArticulo, e.captionCodigo);
   g.setColAlignment(A::IdArticulo, FlexGrid::flexAlignLeftCenter);
@@ -174,7 +166,10 @@ void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
 
   c.ancho(A::Dep, e.deposito ? c.x(4) : 0);
   c.titulo(A::Dep, "Dep.");
+}
 
+// The amounts, discounts, taxes and the lot and serial columns.
+void columnasImportesYSeries(Columnas& c, FlexGrid& g, const Entradas& e) {
   c.ancho(A::Importe, c.x(11));
   c.titulo(A::Importe, "Importe");
 
@@ -235,7 +230,10 @@ void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
     c.oculta(A::AuxNroLote, "AuxNroLote");
   }
   c.oculta(A::AuxRestoPorAplicar, "AuxRestoPorAplicar");
+}
 
+// The stock voucher's widths, the VAT and the auxiliary columns.
+void columnasStockYAuxiliares(Columnas& c, FlexGrid& g, const Entradas& e) {
   if (e.stock) {
     c.suma(A::Descripcion, c.ancho(A::Importe) - kAjusteStock);
     c.ancho(A::Importe, 0);
@@ -282,7 +280,10 @@ void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
   c.titulo(A::CodProveedor, "Cod.Proveedor");
   c.ocultaSinTitulo(A::CANT_M3);
   c.ocultaRango(A::CANT_KG, A::IdFamilia);
+}
 
+// The timber measures, the hidden tail and the purchase columns.
+void columnasMedidasYCompras(Columnas& c, FlexGrid& g, const Entradas& e) {
   if (e.ventas && data::Session::current().ModoMaderera) {
     c.ancho(A::Espesor, c.medida("XXXXXXX"));
     c.titulo(A::Espesor, "Espesor");
@@ -324,6 +325,22 @@ void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
   c.titulo(A::Recargos, "Recargos");
 
   c.ocultaRango(A::Libre109, A::Libre115);
+}
+
+void grillaArticulos(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
+  g.Clear();
+  g.setFillStyle(FlexGrid::flexFillRepeat);
+  g.setCellAlignment(FlexGrid::flexAlignLeftTop);
+  g.setFillStyle(FlexGrid::flexFillSingle);
+  g.setFontSize(kTamanioFuente);
+  g.setRows(2);
+  g.setCols(A::kColumnas);
+  Columnas c(g, obj);
+
+  columnasCodigoYCantidad(c, g, e);
+  columnasImportesYSeries(c, g, e);
+  columnasStockYAuxiliares(c, g, e);
+  columnasMedidasYCompras(c, g, e);
 
   // A store that no view has measured has no width to cap to.
   if (g.Width() > 0) {

@@ -28,10 +28,6 @@ QString ClsCmnCptes::ExtraeSerieLoteConValor(QString& Serie, QString& Lote) {
   return stock::ExtraeSerieLoteConValor(Serie, Lote);
 }
 
-QString ClsCmnCptes::ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion) {
-  return stock::ExtraeSerieLote(Serie_Lote, QuePosicion);
-}
-
 int32_t ClsCmnCptes::Cantidad_Series_Lotes(const QString& Pipes) { return stock::Cantidad_Series_Lotes(Pipes); }
 
 QString ClsCmnCptes::InsertaCHR255(const QString& iPipe) { return stock::InsertaCHR255(iPipe); }

@@ -10,6 +10,7 @@
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
@@ -70,45 +71,39 @@ void Grillas::focoMarca(QLineEdit* caja, bool entra) {
 
 void Grillas::TxtMarca_Nombre_KeyDown(int& KeyCode, int) {
   QLineEdit* marca = form.FrmMarca->TxtMarca_Nombre;
-  auto pasa = [](auto&& paso) {
-    try {
-      paso();
-    } catch (const rt::RuntimeError&) {
-    }
-  };
   if (KeyCode == ui::vbKeyDown && form.ListBuscaTextual->isVisible()) {
-    pasa([&] {
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
       if (form.ListBuscaTextual->count() > 0) form.ListBuscaTextual->setCurrentRow(0);
     });
-    pasa([&] { form.ListBuscaTextual->setFocus(); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] { form.ListBuscaTextual->setFocus(); });
     return;
   }
   if (confirma(KeyCode)) {
-    pasa([&] {
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
       form.ListBuscaTextual->clear();
       form.ListBuscaTextual->hide();
     });
-    pasa([&] { form.FrmMarca->TxtMarca_CodArtProv->setFocus(); });
+    rt::pasaPorAlto<rt::RuntimeError>([&] { form.FrmMarca->TxtMarca_CodArtProv->setFocus(); });
     return;
   }
   // The text as it was before this key changed it.
   const QString texto = marca->text();
   if (texto.size() < 2) {
-    pasa([&] {
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
       form.ListBuscaTextual->clear();
       form.ListBuscaTextual->hide();
     });
     return;
   }
-  pasa([&] { form.ListBuscaTextual->setToolTip(QString::fromLatin1(kTipMarca)); });
-  pasa([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] { form.ListBuscaTextual->setToolTip(QString::fromLatin1(kTipMarca)); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     const QPoint arriba = marca->mapTo(form.ListBuscaTextual->parentWidget(), QPoint(0, marca->height()));
     form.ListBuscaTextual->move(arriba);
     form.ListBuscaTextual->resize(std::max(form.ListBuscaTextual->width(), 2 * marca->width()), 160);
     form.ListBuscaTextual->show();
     form.ListBuscaTextual->raise();
   });
-  pasa([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     // A literal "contains": neither quotes nor LIKE's wildcards of the typed text act.
     QString sql = QStringLiteral("SELECT Descripcion, idTipo FROM V_TA_TIPOARTICULO with(nolock) WHERE CHARINDEX(") +
                   db::textLiteral(rt::Trim(texto)) + QStringLiteral(", Descripcion) > 0 ORDER BY Descripcion");

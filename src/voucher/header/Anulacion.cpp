@@ -8,6 +8,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -25,14 +26,6 @@ bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1
 
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
-
-QString textoCaja(FrmMvVentas& form, const char* campo) {
-  QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
 
 // A voucher the tax authority authorised is a legal record: never deleted.
 bool TieneCae(const QString& TC, const QString& IdComprobante) {
@@ -42,7 +35,7 @@ bool TieneCae(const QString& TC, const QString& IdComprobante) {
                 q(helper::utiles().AjustaCodigo(TC.trimmed(), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") + q(IdComprobante);
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   bool cae = false;
-  for (; rs.State() != 0 && !rs.EOF() && !cae; rs.MoveNext()) cae = !campo(rs, "CAE").trimmed().isEmpty();
+  for (; rs.State() != 0 && !rs.EOF() && !cae; rs.MoveNext()) cae = !db::fieldText(rs, "CAE").trimmed().isEmpty();
   base.CierraRecordset(rs);
   return cae;
 }
@@ -104,9 +97,9 @@ bool Cabecera::AnulacionCompleta(const QString& TC, const QString& Sucursal, con
   const QString K = Sucursal + Numero + Letra;
   relaciones::DatosAnulacion d{TC, Sucursal, Numero, Letra};
   d.TipoAplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  d.ApSucursal = textoCaja(form, "AP_SUCURSAL");
-  d.ApNumero = textoCaja(form, "AP_NUMERO");
-  d.ApLetra = textoCaja(form, "AP_LETRA");
+  d.ApSucursal = form.TextoCaja("AP_SUCURSAL");
+  d.ApNumero = form.TextoCaja("AP_NUMERO");
+  d.ApLetra = form.TextoCaja("AP_LETRA");
   d.ClaveAplicado = (d.ApSucursal + d.ApNumero + d.ApLetra).trimmed();
 
   if (TieneCae(TC, K)) {
@@ -115,7 +108,7 @@ bool Cabecera::AnulacionCompleta(const QString& TC, const QString& Sucursal, con
     return false;
   }
 
-  common::RegistraAccion(TC, K, QStringLiteral("0"), false, false, data::gDB().programa(), textoCaja(form, "CUENTA"), false);
+  common::RegistraAccion(TC, K, QStringLiteral("0"), false, false, data::gDB().programa(), form.TextoCaja("CUENTA"), false);
   QString proceso = QStringLiteral("Inicia Anulacion Automatica");
   common::RegistraError(QStringLiteral(" ") + TC + K, proceso, 0, QString());
 
@@ -127,7 +120,7 @@ bool Cabecera::AnulacionCompleta(const QString& TC, const QString& Sucursal, con
                 QStringLiteral(" ");
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext())
-    d.Aplicaciones.push_back({campo(rs, "TC"), campo(rs, "Sucursal"), campo(rs, "Numero"), campo(rs, "Letra")});
+    d.Aplicaciones.push_back({db::fieldText(rs, "TC"), db::fieldText(rs, "Sucursal"), db::fieldText(rs, "Numero"), db::fieldText(rs, "Letra")});
   base.CierraRecordset(rs);
 
   const QString script = relaciones::ScriptAnulacion(d);

@@ -8,6 +8,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -38,14 +39,6 @@ bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1
 
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
-
-QString textoCaja(FrmMvVentas& form, const char* campo) {
-  QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
 
 // A number typed short ("1", "123") zero-filled; a text that is no number stays as typed.
 QString ceros(const QString& valor, int ancho) {
@@ -102,14 +95,14 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
     return;
   }
 
-  const QString tc = campo(Lrcs, "TC");
+  const QString tc = db::fieldText(Lrcs, "TC");
   if (form.lblTC) form.lblTC->setText(tc);
   const rt::Value anulada = Lrcs.value(QStringLiteral("anulada"));
-  if (!anulada.isNull() && !campo(Lrcs, "anulada").trimmed().isEmpty() && rt::toBool(anulada)) {
+  if (!anulada.isNull() && !db::fieldText(Lrcs, "anulada").trimmed().isEmpty() && rt::toBool(anulada)) {
     Mensaje = QStringLiteral("La Factura ya fue anulada!!!");
     estado.mErrorValidacion = true;
   }
-  if (campo(Lrcs, "Cuenta").trimmed().compare(textoCaja(form, "CUENTA").trimmed(), Qt::CaseInsensitive) != 0) {
+  if (db::fieldText(Lrcs, "Cuenta").trimmed().compare(form.TextoCaja("CUENTA").trimmed(), Qt::CaseInsensitive) != 0) {
     Mensaje = QStringLiteral("La Factura informada no pertenece al Cliente Informado");
     estado.mErrorValidacion = true;
   }
@@ -122,7 +115,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
                                 "puede continuar"),
                  ui::vbOKOnly + ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
   }
-  estado.PorcDescuento = u.TextoADouble(campo(Lrcs, "PORCDESCUENTO1"));
+  estado.PorcDescuento = u.TextoADouble(db::fieldText(Lrcs, "PORCDESCUENTO1"));
 
   if (Mensaje.isEmpty() && !estado.mRevalidando) {
     const QString base_tc = form.tipos().FNTC().trimmed();
@@ -160,9 +153,9 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
 
 void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
   form.UtilKit1->setPermiteGrabar(true);
-  const QString sucursal = ceros(textoCaja(form, "SUCURSAL"), 4);
-  const QString numero = ceros(textoCaja(form, "NUMERO"), 8);
-  const QString letra = textoCaja(form, "LETRA");
+  const QString sucursal = ceros(form.TextoCaja("SUCURSAL"), 4);
+  const QString numero = ceros(form.TextoCaja("NUMERO"), 8);
+  const QString letra = form.TextoCaja("LETRA");
   const QString K = sucursal + numero + letra;
 
   db::Recordset rs;
@@ -172,7 +165,7 @@ void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
        rs);
   QVector<relaciones::AplicacionRecibida> aplicantes;
   for (; hayFila(rs); rs.MoveNext())
-    aplicantes.push_back({campo(rs, "TC"), campo(rs, "Sucursal"), campo(rs, "Numero"), campo(rs, "Letra")});
+    aplicantes.push_back({db::fieldText(rs, "TC"), db::fieldText(rs, "Sucursal"), db::fieldText(rs, "Numero"), db::fieldText(rs, "Letra")});
   data::gDB().CierraRecordset(rs);
   const bool aplicado = !aplicantes.isEmpty();
   if (aplicado) Mensaje = relaciones::MensajeAplicados(aplicantes);
@@ -183,8 +176,8 @@ void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
     data::gDB().CierraRecordset(pedido);
     return;
   }
-  const QString unegocio = campo(pedido, "UNegocio");
-  const QString cuenta = campo(pedido, "Cuenta").trimmed();
+  const QString unegocio = db::fieldText(pedido, "UNegocio");
+  const QString cuenta = db::fieldText(pedido, "Cuenta").trimmed();
   data::gDB().CierraRecordset(pedido);
 
   if (aplicado) {
@@ -234,7 +227,7 @@ bool Cabecera::ValidaArticuloEnPedido(const QString& IdArticulo, const QString& 
 
 void Cabecera::AvisaBonosPendientes() {
   db::Recordset rs;
-  abre(QStringLiteral("SELECT * FROM V_MV_BONOS WHERE CUENTA = ") + q(textoCaja(form, "CUENTA")) +
+  abre(QStringLiteral("SELECT * FROM V_MV_BONOS WHERE CUENTA = ") + q(form.TextoCaja("CUENTA")) +
            QStringLiteral(" AND TC IS NULL AND IDCOMPROBANTE IS NULL"),
        rs);
   if (hayFila(rs) && ui::MsgBox(QStringLiteral("Tiene bonos pendientes de facturar.\r\n¿Desea visualizarlos?"),
@@ -246,7 +239,7 @@ void Cabecera::AvisaBonosPendientes() {
 void Cabecera::HabilitaReposicionPedido() {
   if (!igual(form.tipos().FNTC(), "NP")) return;
   QAction* reposicion = form.TBPedidos ? form.TBPedidos->findChild<QAction*>(QStringLiteral("Reposicion")) : nullptr;
-  const bool centro = textoCaja(form, "CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0;
+  const bool centro = form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0;
   if (reposicion) reposicion->setEnabled(centro);
   if (!centro) return;
   for (int boton : {2, 3})
@@ -254,7 +247,7 @@ void Cabecera::HabilitaReposicionPedido() {
 }
 
 bool Cabecera::RepartoPorRemito() {
-  const QString aplicado = textoCaja(form, "AP_SUCURSAL") + textoCaja(form, "AP_NUMERO") + textoCaja(form, "AP_LETRA");
+  const QString aplicado = form.TextoCaja("AP_SUCURSAL") + form.TextoCaja("AP_NUMERO") + form.TextoCaja("AP_LETRA");
   db::Recordset rs;
   bool enReparto = false;
   if (accounting::ExisteComprobante(QStringLiteral("RM"), aplicado, &rs)) {

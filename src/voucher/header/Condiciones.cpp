@@ -9,6 +9,7 @@
 #include "data/Settings.h"
 #include "lookup/ExisteCliPro.h"
 #include "lookup/Lib_ClsCons3.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -34,9 +35,6 @@ namespace {
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString texto(const db::Recordset& rs, const QString& campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(campo)));
-}
 
 // The seller slots of the customer file, in the order they are compared.
 const std::array<const char*, 5> kVendedores = {"idVendedor1", "idVendedor2", "idVendedor3", "idVendedor4", "idVendedor5"};
@@ -85,7 +83,7 @@ void Cabecera::CargarDeposito() {
       QString sql = QStringLiteral("SELECT IDDEPOSITO FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") + db::textLiteral(db.gUsuario);
       db.AbrirRecordset(sql, rs);
       if (!rs.EOF()) {
-        const QString d = texto(rs, QStringLiteral("IDDEPOSITO")).trimmed();
+        const QString d = db::fieldText(rs, QStringLiteral("IDDEPOSITO")).trimmed();
         if (!d.isEmpty()) deposito->setText(d);
       }
       db.CierraRecordset(rs);
@@ -109,8 +107,8 @@ void Cabecera::CargarDeposito() {
       if (!rs.EOF()) {
         const QString codigo = vendedor->text().trimmed();
         for (size_t n = 0; n < kVendedores.size(); ++n) {
-          if (!igual(texto(rs, QLatin1String(kVendedores[n])).trimmed(), codigo)) continue;
-          const QString c = texto(rs, QStringLiteral("IDCOND_CPRA_VTA_VDOR%1").arg(n + 1));
+          if (!igual(db::fieldText(rs, QLatin1String(kVendedores[n])).trimmed(), codigo)) continue;
+          const QString c = db::fieldText(rs, QStringLiteral("IDCOND_CPRA_VTA_VDOR%1").arg(n + 1));
           if (!c.isEmpty()) condicion->setText(c);
           break;
         }
@@ -129,8 +127,8 @@ void Cabecera::CargarDeposito() {
     if (lista && lookup::ExisteCliPro(estado.TablaCuentas, codigo, rs, true, helper::utiles().TextoALong(s))) {
       // The account's own row (no branch) may have no transfer list of its own.
       const QString transferencia =
-          rs.hasField(QStringLiteral("idlistarmtrf")) ? texto(rs, QStringLiteral("idlistarmtrf")).trimmed() : QString();
-      lista->setText(!transferencia.isEmpty() ? transferencia : texto(rs, QStringLiteral("IdLista")));
+          rs.hasField(QStringLiteral("idlistarmtrf")) ? db::fieldText(rs, QStringLiteral("idlistarmtrf")).trimmed() : QString();
+      lista->setText(!transferencia.isEmpty() ? transferencia : db::fieldText(rs, QStringLiteral("IdLista")));
     }
     db.CierraRecordset(rs);
   }
@@ -199,8 +197,8 @@ bool Cabecera::CondicionVendedorValido() {
                                                                       {"idvendedor4", "idcond_cpra_vta_vdor4"},
                                                                       {"idvendedor5", "idcond_cpra_vta_vdor5"}}};
   for (const auto& [v, c] : pares) {
-    if (!igual(texto(rs, QLatin1String(v)).trimmed(), vendedor)) continue;
-    const QString cond = texto(rs, QLatin1String(c));
+    if (!igual(db::fieldText(rs, QLatin1String(v)).trimmed(), vendedor)) continue;
+    const QString cond = db::fieldText(rs, QLatin1String(c));
     if (!cond.trimmed().isEmpty()) C = rt::CInt(rt::Value(u.TextoACurrency(dias(cond))));
     break;
   }
@@ -239,7 +237,7 @@ void Cabecera::ConfirmaCondicionVenta() {
     db.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
     if (!rs.EOF())
       if (QLineEdit* condicion = form.CampoCabecera(QStringLiteral("IDCOND_CPRA_VTA")))
-        condicion->setText(texto(rs, QStringLiteral("IDCOND_CPRA_VTA")));
+        condicion->setText(db::fieldText(rs, QStringLiteral("IDCOND_CPRA_VTA")));
     estado.VentaContado = false;
     db.CierraRecordset(rs);
   }

@@ -9,6 +9,7 @@
 #include "lookup/SaldoCuenta.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
@@ -27,9 +28,6 @@ namespace voucher {
 
 namespace {
 
-QString campo(const db::Recordset& rs, const QString& nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(nombre)));
-}
 
 QString importe(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
@@ -79,7 +77,7 @@ void Cabecera::CreditoExcedido(const QString& Cuenta, bool& Resultado) {
   };
 
   estado.SaldoClienteImporte = rt::Money();
-  estado.LimiteCredito = u.TextoACurrency(campo(rs, QStringLiteral("LIMITE_CREDITO")));
+  estado.LimiteCredito = u.TextoACurrency(db::fieldText(rs, QStringLiteral("LIMITE_CREDITO")));
   if (estado.LimiteCredito <= rt::Money()) {
     estado.SaldoClienteImporte = lookup::ObtieneSaldoCuenta(Cuenta, QString());
     muestraSaldo(estado.SaldoClienteImporte);
@@ -132,8 +130,8 @@ void Cabecera::CreditoExcedido(const QString& Cuenta, bool& Resultado) {
     if (!vendedor.isEmpty()) {
       rt::Money limite;
       for (int n = 1; n <= 5; ++n)
-        if (campo(rs, QStringLiteral("idvendedor%1").arg(n)).trimmed().compare(vendedor, Qt::CaseInsensitive) == 0)
-          limite = u.TextoACurrency(campo(rs, QStringLiteral("Limite_Credito%1").arg(n)));
+        if (db::fieldText(rs, QStringLiteral("idvendedor%1").arg(n)).trimmed().compare(vendedor, Qt::CaseInsensitive) == 0)
+          limite = u.TextoACurrency(db::fieldText(rs, QStringLiteral("Limite_Credito%1").arg(n)));
       if (limite > rt::Money()) {
         estado.SaldoClienteImporte = lookup::ObtieneSaldoCuenta(Cuenta, vendedor);
         estado.LimiteCredito = limite;

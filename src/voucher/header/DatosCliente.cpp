@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -23,10 +24,6 @@ namespace voucher {
 
 namespace {
 
-// A column of the account row, null read as empty text.
-QString columnaCliente(db::Recordset& rs, const char* columna) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(columna))));
-}
 
 bool marcaCliente(db::Recordset& rs, const char* columna) {
   const rt::Value& v = rs.value(QLatin1String(columna));
@@ -53,7 +50,7 @@ QString adicionalCliente(const QString& cuenta, const char* columna) {
 
 void Cabecera::AsignaDatosclienteTXT(db::Recordset& rs) {
   const auto pon = [&](const char* campo, const QString& valor) { cajaCliente(form, campo).setText(valor); };
-  const auto col = [&](const char* columna) { return columnaCliente(rs, columna).trimmed(); };
+  const auto col = [&](const char* columna) { return db::fieldText(rs, columna).trimmed(); };
 
   pon("Nombre", col("razon_social"));
   pon("DOMICILIO", col("Calle") + QLatin1Char(' ') + col("Numero") + QLatin1Char(' '));

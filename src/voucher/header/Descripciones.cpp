@@ -160,10 +160,7 @@ void Cabecera::ObtieneCuentaImputacion(const QString& Motivo, QString& Mensaje, 
                                 QStringLiteral(" AND IdMotivoCPRA = ") + motivo
                           : QStringLiteral("SELECT * FROM V_TA_INPUT_VENTAS with(nolock) WHERE Condiva = ") + condicion +
                                 QStringLiteral(" AND IdMotivoVta = ") + motivo;
-    db::Recordset rs;
-    gDB().AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
-    Resultado = !rs.EOF();
-    gDB().CierraRecordset(rs);
+    Resultado = gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
     if (!Resultado)
       Mensaje = compras ? QStringLiteral(
                               "No se han informado Cuentas para asignar al Motivo de Compra especificado y la condición de IVA "

@@ -27,11 +27,6 @@ namespace col = common::ColArticulo;
 
 bool igualTc(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QString textoCaja(FrmMvVentas& form, const char* campo) {
-  QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
-
 }  // namespace
 
 namespace relaciones {
@@ -69,7 +64,7 @@ double MarkUpBaseFamilia(const QString& F, const std::function<std::optional<dou
 }  // namespace relaciones
 
 bool Cabecera::EsEgresoStock(const QString& TC) {
-  const QString aplicado = (textoCaja(form, "AP_SUCURSAL") + textoCaja(form, "AP_NUMERO") + textoCaja(form, "AP_LETRA")).trimmed();
+  const QString aplicado = (form.TextoCaja("AP_SUCURSAL") + form.TextoCaja("AP_NUMERO") + form.TextoCaja("AP_LETRA")).trimmed();
   return relaciones::EgresoStock(TC, !aplicado.isEmpty(), form.lblTC ? form.lblTC->text().trimmed() : QString(),
                                  data::CfgEsSi(data::Cfg(QStringLiteral("DescargaStockRemitos"))));
 }
@@ -82,7 +77,7 @@ void Cabecera::ValidaFamilia() {
 
   // Orders to the distribution centre stay within one family group.
   if (igualTc(tc, "NP") && estado.NPReposicionFiltro &&
-      textoCaja(form, "CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0) {
+      form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0) {
     for (int r = 1; r < g.Rows(); ++r) {
       if (!relaciones::FamiliasChocan(familia, g.TextMatrix(r, col::IdFamilia).trimmed())) continue;
       if (estado.CargaMasiva) helper::progreso().Cierra();

@@ -9,6 +9,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Value.h"
 #include "totals/clsTotales.h"
 #include "voucher/FormState.h"
@@ -24,15 +25,6 @@ namespace voucher {
 
 namespace {
 
-template <typename F>
-void sinError(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
 QString rutaLog(const char* archivo) {
   return helper::utiles().AgregaBarra(rt::programFolder()) + QLatin1String(archivo);
 }
@@ -41,11 +33,6 @@ void agrega(const QString& ruta, const QString& linea) {
   QFile f(ruta);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
   f.write(rt::toCp1252(linea + QStringLiteral("\r\n")));
-}
-
-QString textoCampo(FrmMvVentas& f, const char* dataField) {
-  QLineEdit* c = f.CampoCabecera(QLatin1String(dataField));
-  return c ? c->text() : QString();
 }
 
 }  // namespace
@@ -61,23 +48,23 @@ QString Cabecera::LineaControlCptes(const QString& Usuario, const QString& Fecha
 void Cabecera::ControlCptes(const QString& Mensaje) {
   QString usuario, fecha, tc, sucursal, numero, letra;
   rt::Money total;
-  sinError([&] { usuario = data::gDB().gUsuario; });
-  sinError([&] { fecha = textoCampo(form, "FECHA"); });
-  sinError([&] { tc = form.tipos().FNTC(); });
-  sinError([&] { sucursal = textoCampo(form, "SUCURSAL"); });
-  sinError([&] { numero = textoCampo(form, "NUMERO"); });
-  sinError([&] { letra = textoCampo(form, "LETRA"); });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] { usuario = data::gDB().gUsuario; });
+  rt::pasaPorAlto<std::exception>([&] { fecha = form.TextoCaja("FECHA"); });
+  rt::pasaPorAlto<std::exception>([&] { tc = form.tipos().FNTC(); });
+  rt::pasaPorAlto<std::exception>([&] { sucursal = form.TextoCaja("SUCURSAL"); });
+  rt::pasaPorAlto<std::exception>([&] { numero = form.TextoCaja("NUMERO"); });
+  rt::pasaPorAlto<std::exception>([&] { letra = form.TextoCaja("LETRA"); });
+  rt::pasaPorAlto<std::exception>([&] {
     if (form.mTotales) total = form.mTotales->mTotal;
   });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     agrega(rutaLog("CtCptes.xls"),
            LineaControlCptes(usuario, fecha, tc, sucursal, numero, letra, total, QDateTime::currentDateTime(), Mensaje));
   });
 }
 
 void Cabecera::RegistraEventosVsC(const QString& Mensaje) {
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     agrega(rutaLog("EVENTVSC.LOG"), QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm")) + programa +
                                         estado.mTcGrabado + QStringLiteral(" ") + estado.mIdCpteGrabado.trimmed() + Mensaje);

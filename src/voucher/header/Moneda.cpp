@@ -29,11 +29,6 @@ QString monedaElegida(const QComboBox& lista) {
   return lista.currentIndex() < 0 ? QString() : QString::number(lista.currentIndex() + 1);
 }
 
-QString textoCaja(FrmMvVentas& form, const char* campo) {
-  const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
-
 }  // namespace
 
 void Cabecera::CargaMonedaCotizacion() {
@@ -55,8 +50,8 @@ void Cabecera::CargaMonedaCotizacion() {
         return;
       }
       bool recalcula = !estado.mRevalidando;
-      auto clase = static_cast<int16_t>(std::lround(rt::Val(textoCaja(form, "CLASEPR"))));
-      QString lista = helper::utiles().AjustaCodigo(textoCaja(form, "IDLISTA"), 4);
+      auto clase = static_cast<int16_t>(std::lround(rt::Val(form.TextoCaja("CLASEPR"))));
+      QString lista = helper::utiles().AjustaCodigo(form.TextoCaja("IDLISTA"), 4);
       form.precios().TotalizarDetalleArticulos(recalcula, clase, lista);
       estado.MonedaPrecios = estado.MonedaCpte;
     }
@@ -70,7 +65,7 @@ void Cabecera::CargaMonedaCotizacion() {
                ui::vbInformation, QStringLiteral("Aviso al operador"));
 
   QString moneda = monedaElegida(*form.CmbMoneda);
-  QString fecha = textoCaja(form, "Fecha");
+  QString fecha = form.TextoCaja("Fecha");
   estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
                              rt::CStr(rt::Value(estado.CotizacionCpte)));

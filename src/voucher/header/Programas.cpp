@@ -29,11 +29,6 @@ namespace {
 // The programs' file names are settings; the demo database names them.
 QString programa(const char* clave) { return data::Cfg(QLatin1String(clave)).trimmed(); }
 
-QString campo(FrmMvVentas& f, const char* dataField) {
-  QLineEdit* c = f.CampoCabecera(QLatin1String(dataField));
-  return c ? c->text() : QString();
-}
-
 // Starts a program of the folder directly, the secret in its environment only. A value that
 // would add an item of its own to the line starts nothing.
 void iniciaDirecto(FrmMvVentas& f, const char* clave, const QString& linea, const QStringList& valores) {
@@ -106,7 +101,7 @@ QString Cabecera::PreguntaTransferencia(const QString& Destino, const QString& D
 void Cabecera::mnu_CbzaCtaCte_Click() {
   data::Session& s = data::Session::current();
   const bool remoto = s.gDBRemoto().gOpenFlag;
-  const QString fecha = campo(form, "fecha");
+  const QString fecha = form.TextoCaja("fecha");
   iniciaDirecto(form, "ProgramaCobranzas", LineaCobranza(remoto, fecha),
                 {data::Cfg(QStringLiteral("TPV_SERVER")), data::Cfg(QStringLiteral("TPV_DBNAME")), s.gDB().gServidor,
                  s.gDB().gDbName, s.gDB().gUsuario, s.UsuarioLogeado, s.IdCaja, fecha});
@@ -126,7 +121,7 @@ void Cabecera::CmdFicha_Click() {
   }
   int64_t tarea = 0;
   data::MenuExes(QStringLiteral("SHELL:") + programa("ProgramaFichaStock"),
-                 itemsFichaStock(codigo, campo(form, "iddeposito")), tarea);
+                 itemsFichaStock(codigo, form.TextoCaja("iddeposito")), tarea);
 }
 
 void Cabecera::MnuTransParciales_Click() {

@@ -8,6 +8,7 @@
 #include "platform/helper/ClsReportes.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
@@ -25,16 +26,6 @@ namespace voucher {
 
 namespace {
 
-// Every statement of these commands ignores its errors: a failing one is skipped.
-template <typename F>
-void sinError(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
 bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -43,7 +34,7 @@ void Cabecera::MnuComprobante1_Click(int Index) {
   estado.SoloNotasPedidoCD = false;
   estado.RemitoTransferencia = false;
   bool electronica = false;
-  sinError([&] { electronica = es(data::Cfg(QStringLiteral("USAFCELECTRONICA")), "SI"); });
+  rt::pasaPorAlto<std::exception>([&] { electronica = es(data::Cfg(QStringLiteral("USAFCELECTRONICA")), "SI"); });
   QString codigo;
   switch (Index) {
     case 0: codigo = electronica ? QStringLiteral("EFC") : QStringLiteral("FC"); break;
@@ -60,7 +51,7 @@ void Cabecera::MnuComprobante1_Click(int Index) {
   }
   if (!codigo.isEmpty()) {
     // The search reaches one past the last entry, which never matches.
-    sinError([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       const int n = form.CmbTC->count();
       for (int i = 0; i <= n; ++i) {
         const QString entrada = i < n ? form.CmbTC->itemText(i) : QString();
@@ -70,17 +61,17 @@ void Cabecera::MnuComprobante1_Click(int Index) {
         }
       }
     });
-    sinError([&] { form.tipos().DetalleAplicacion(); });
+    rt::pasaPorAlto<std::exception>([&] { form.tipos().DetalleAplicacion(); });
     QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
     QString tc;
-    sinError([&] { tc = form.tipos().FNTC(); });
-    sinError([&] {
+    rt::pasaPorAlto<std::exception>([&] { tc = form.tipos().FNTC(); });
+    rt::pasaPorAlto<std::exception>([&] {
       if (es(tc, "TK") && cuenta) cuenta->setEnabled(false);
     });
-    sinError([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       if (cuenta && cuenta->isEnabled()) cuenta->setFocus();
     });
-    sinError([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       if (!cuenta) return;
       if (es(tc, "TKFC") || es(tc, "RM")) {
         cuenta->setFocus();
@@ -94,12 +85,12 @@ void Cabecera::MnuComprobante1_Click(int Index) {
       }
     });
     if (Index == 0 || Index == 1)
-      sinError([&] {
+      rt::pasaPorAlto<std::exception>([&] {
         data::GrabaCfg((helper::sistema().NombreEquipo() + QStringLiteral("_VELM_CPTE_PC")).toUpper().trimmed(),
                        rt::Value(codigo), QString(), false, QStringLiteral("DATOS"));
       });
   }
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (form.TxtAux1) form.TxtAux1->setFocus();
   });
 }
@@ -107,14 +98,14 @@ void Cabecera::MnuComprobante1_Click(int Index) {
 void Cabecera::MnuComprobante6_Click() {
   if (!form.MnuComprobante6 || !form.MnuComprobante6->isEnabled()) return;
   helper::ClsReportes& r = helper::reportes();
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     r.Destino = helper::ClsReportes::DestinoImpresora();
     r.Indicador = false;
   });
   // The renderer reads through the session's open connection: no connection text is built.
-  sinError([&] { r.Imprime(QStringLiteral("AC80MM"), QStringList{QString()}, QString(), &data::gDB().gCnn()); });
-  sinError([&] { r.FinImpresion(10); });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] { r.Imprime(QStringLiteral("AC80MM"), QStringList{QString()}, QString(), &data::gDB().gCnn()); });
+  rt::pasaPorAlto<std::exception>([&] { r.FinImpresion(10); });
+  rt::pasaPorAlto<std::exception>([&] {
     common::RegistraAccion(QStringLiteral("APMC"), QString(), QStringLiteral("0"), true, false,
                            QStringLiteral("APERTURA  MANUAL DE CAJA"), QString(), false);
   });

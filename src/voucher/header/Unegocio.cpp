@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "totals/clsTotales.h"
 #include "voucher/FormState.h"
 #include "voucher/FrmMvVentas.h"
@@ -20,47 +21,38 @@ namespace voucher {
 
 namespace {
 
-template <typename F>
-void sinError(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace
 
 void Cabecera::Mnu_CambiarUnidadNegocio_Click() {
   data::Session& s = data::Session::current();
   QLineEdit* sucursal = form.CampoCabecera(QStringLiteral("SUCURSAL"));
   QString tc;
-  sinError([&] { tc = form.tipos().FNTC(); });
+  rt::pasaPorAlto<std::exception>([&] { tc = form.tipos().FNTC(); });
   QString pdv = sucursal ? sucursal->text() : QString();
   bool elegido = false;
-  sinError([&] { elegido = form.servicios().FrmUnegocio(tc, estado.EsModoFacturaElectronica, pdv); });
+  rt::pasaPorAlto<std::exception>([&] { elegido = form.servicios().FrmUnegocio(tc, estado.EsModoFacturaElectronica, pdv); });
   // Closed without choosing: the header keeps its point of sale.
   if (!elegido && sucursal) pdv = sucursal->text();
-  sinError([&] { s.UnegocioSesion = helper::utiles().AjustaCodigo(s.UnegocioSesion, 4); });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] { s.UnegocioSesion = helper::utiles().AjustaCodigo(s.UnegocioSesion, 4); });
+  rt::pasaPorAlto<std::exception>([&] {
     QString razon, cuit, inicio, ingresos, condicion, puntoVenta, domicilio;
     data::ObtieneDatosEmpresa(s.UnegocioSesion, razon, cuit, inicio, ingresos, condicion, puntoVenta, domicilio);
   });
   // The letter of the next voucher follows the unit in force.
-  sinError([&] { estado.CondicionIVAEmpresa = s.CondIvaEmpresaTexto; });
-  sinError([&] { form.Totales().mUnegocio = s.UnegocioSesion; });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] { estado.CondicionIVAEmpresa = s.CondIvaEmpresaTexto; });
+  rt::pasaPorAlto<std::exception>([&] { form.Totales().mUnegocio = s.UnegocioSesion; });
+  rt::pasaPorAlto<std::exception>([&] {
     if (form.LblUneg) form.LblUneg->setText(s.UnegocioSesion);
   });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (sucursal && pdv.trimmed().compare(sucursal->text().trimmed(), Qt::CaseInsensitive) != 0)
       sucursal->setText(pdv.trimmed());
   });
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     estado.PuntoVenta = sucursal ? sucursal->text() : QString();
     estado.PuntoVentaElegido = estado.PuntoVenta;
   });
-  sinError([&] { form.arranque().CargarDescUnegocio(estado.PuntoVentaElegido); });
+  rt::pasaPorAlto<std::exception>([&] { form.arranque().CargarDescUnegocio(estado.PuntoVentaElegido); });
 }
 
 }  // namespace voucher

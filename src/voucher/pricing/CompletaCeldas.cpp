@@ -9,9 +9,11 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
@@ -25,18 +27,6 @@ namespace col = common::ColArticulo;
 
 namespace {
 
-// A step whose failure is passed over without a word: the next one runs.
-template <typename F>
-void pasoSilencioso(F&& paso) {
-  try {
-    paso();
-  } catch (const rt::RuntimeError&) {
-  }
-}
-
-QString textoDe(const db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
@@ -50,17 +40,17 @@ bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b),
 void Precios::AchicoCampoValida1(db::Recordset& LrcsTemp, const QString& UdBase) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
-  pasoSilencioso([&] { g.setTextMatrix(r, col::UD, rt::Trim(textoDe(LrcsTemp, "IdUnidad"))); });
-  pasoSilencioso([&] { g.setTextMatrix(r, col::Presentacion, rt::Trim(textoDe(LrcsTemp, "Presentacion"))); });
-  pasoSilencioso([&] {
-    const QString tipo = data::gDB().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), textoDe(LrcsTemp, "idTipo"),
+  rt::pasaPorAlto<rt::RuntimeError>([&] { g.setTextMatrix(r, col::UD, rt::Trim(db::fieldText(LrcsTemp, "IdUnidad"))); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { g.setTextMatrix(r, col::Presentacion, rt::Trim(db::fieldText(LrcsTemp, "Presentacion"))); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
+    const QString tipo = data::gDB().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), db::fieldText(LrcsTemp, "idTipo"),
                                                 QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), rt::Value(int32_t(8)),
                                                 QString(), true, false);
     g.setTextMatrix(r, col::Marca, tipo);
   });
-  pasoSilencioso([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (rt::Trim(UdBase).isEmpty()) {
-      g.setTextMatrix(r, col::IdUnidadBase, textoDe(LrcsTemp, "IdUnidad"));
+      g.setTextMatrix(r, col::IdUnidadBase, db::fieldText(LrcsTemp, "IdUnidad"));
     } else {
       // The line's prices then refer to the base unit.
       g.setTextMatrix(r, col::IdUnidadBase, UdBase);
@@ -89,25 +79,25 @@ void Precios::AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Mo
   const auto exentoMarcado = [&] { return celda(col::AuxEsExento) == QLatin1String("1") || celda(col::AuxEsExento) == QLatin1String("-1"); };
   const auto letraCpte = [&] { return accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, CondicionIVACliente); };
 
-  pasoSilencioso([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (u.TextoADouble(rt::Trim(celda(col::IVA))) != 0 || SinIncluirIVA) return;
     const bool proformaSinIva = igual(form.tipos().FNTC(), "FP") && estado.RobaIvaProforma;
     g.setTextMatrix(r, col::IVA, proformaSinIva ? QStringLiteral("0") : rt::CStr(rt::Value(estado.PIVA)));
   });
-  pasoSilencioso([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (exentoMarcado()) g.setTextMatrix(r, col::IVA, QStringLiteral("0"));
   });
-  pasoSilencioso([&] { g.setTextMatrix(r, col::Importe, conDecimales(celda(col::Importe))); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { g.setTextMatrix(r, col::Importe, conDecimales(celda(col::Importe))); });
 
   QString letra;
   double tasa = 0;
   bool clienteExento = false;
-  pasoSilencioso([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     letra = letraCpte();
     tasa = u.TextoADouble(celda(col::IVA));
     clienteExento = form.ChkInsumosExentos && form.ChkInsumosExentos->checkState() == Qt::Checked;
   });
-  pasoSilencioso([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     totals::clsTotales& t = form.Totales();
     QString l = letra;  // the totals object may read it as another letter
     if (estado.PreciosFinales) {
@@ -123,7 +113,7 @@ void Precios::AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Mo
                       plano(t.ImporteSinIvaSegunLetra(u.TextoACurrency(celda(col::Importe)), l, SinIncluirIVA, clienteExento, tasa)));
     }
   });
-  pasoSilencioso([&] {
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (common::TextoABooleano(celda(col::AuxEsExento), true)) {
       g.setTextMatrix(r, col::AuxPrecioConIVA, conDecimales(celda(col::AuxPrecioSinIVA)));
     } else if (igual(rt::Trim(letraCpte()), "B")) {

@@ -40,10 +40,7 @@ void Precios::ExentoPorLey(int16_t Linea, const QString& Leyenda, const QString&
   data::DB_Dll& base = data::gDB();
   QString sql = QStringLiteral("SELECT clave FROM ta_configuracion WHERE clave = ") +
                 base.SQLValue(rt::Value(clave), QStringLiteral("'"));
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs);
-  if (rs.State() != 0 && !rs.EOF()) form.MSFlexGrid2.setTextMatrix(Linea, col::AuxEsExento, QStringLiteral("1"));
-  base.CierraRecordset(rs);
+  if (base.HayFila(sql)) form.MSFlexGrid2.setTextMatrix(Linea, col::AuxEsExento, QStringLiteral("1"));
 }
 
 void Precios::AsignaIvaProformaEspecial(int16_t Linea, const QString& DescrAbrev) {

@@ -32,11 +32,6 @@ namespace col = common::ColArticulo;
 
 constexpr ui::FlexGrid::OleColor kBlanco = 16777215;
 
-QString textoCaja(const FrmMvVentas& form, const char* campo) {
-  const QLineEdit* c = form.CampoCabecera(QLatin1String(campo));
-  return c ? c->text() : QString();
-}
-
 // "dd/mm" of a window in `anio`; a text that reads as no day of that year raises.
 QDate diaDeVentana(const QString& ddmm, int anio) {
   const QDate d = QDate::fromString(ddmm.trimmed() + QStringLiteral("/") + QString::number(anio), QStringLiteral("d/M/yyyy"));
@@ -81,11 +76,11 @@ void Precios::ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool) {
     paso([&] {
       codigo = u.AjustaCodigo(celda(col::IdArticulo), 25);
       QString d = u.AjustaCodigo(celda(col::Dep), 4);
-      if (d.trimmed().isEmpty()) d = u.AjustaCodigo(textoCaja(form, "IDDEPOSITO"), 4);
+      if (d.trimmed().isEmpty()) d = u.AjustaCodigo(form.TextoCaja("IDDEPOSITO"), 4);
       if (d.trimmed().isEmpty()) d = QStringLiteral("   1");
       deposito = d;
     });
-    paso([&] { saltar = codigo.trimmed().isEmpty() || textoCaja(form, "SUCURSAL") == QLatin1String("9990"); });
+    paso([&] { saltar = codigo.trimmed().isEmpty() || form.TextoCaja("SUCURSAL") == QLatin1String("9990"); });
     if (!saltar) {
       paso([&] { stock = u.TextoACurrency(celda(col::AuxStockDisponible)).toDouble(); });
       paso([&] {
@@ -112,7 +107,7 @@ void Precios::ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool) {
           if (desde.trimmed().isEmpty() || hasta.trimmed().isEmpty()) return;
           // Windows are days of the clock's year and do not run over its end.
           const int anio = FechaReloj().year();
-          const QDate dia = fechaCpte(textoCaja(form, "Fecha"));
+          const QDate dia = fechaCpte(form.TextoCaja("Fecha"));
           if (diaDeVentana(desde, anio) <= dia && diaDeVentana(hasta, anio) >= dia) {
             const rt::Money m = rt::CCur(rt::Value(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Minimo_DDMM"))))));
             const rt::Money x = rt::CCur(rt::Value(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Maximo_DDMM"))))));

@@ -8,6 +8,7 @@
 #include "common/Formato.h"
 #include "common/Scripts.h"
 #include "common/StepRunner.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
 #include "data/Session.h"
@@ -68,355 +69,383 @@ QAction* botonReposicion(QToolBar* barra) {
   return nullptr;
 }
 
+QLineEdit* caja(FrmMvVentas& form, const char* campo) { return form.CampoCabecera(QLatin1String(campo)); }
+void texto(FrmMvVentas& form, const char* campo, const QString& valor) {
+  if (QLineEdit* c = caja(form, campo)) c->setText(valor);
+}
+QString textoDe(FrmMvVentas& form, const char* campo) {
+  QLineEdit* c = caja(form, campo);
+  return c ? c->text() : QString();
+}
+
 }  // namespace
 
 void Reinicio::inicializa() {
-  Session& sesion = Session::current();
-  EstadoVentas& m = modulo();
-  const auto caja = [this](const char* campo) { return form.CampoCabecera(QLatin1String(campo)); };
-  const auto texto = [&](const char* campo, const QString& valor) {
-    if (QLineEdit* c = caja(campo)) c->setText(valor);
-  };
-  const auto textoDe = [&](const char* campo) {
-    QLineEdit* c = caja(campo);
-    return c ? c->text() : QString();
-  };
-
   common::StepRunner paso(QStringLiteral("Inicializa"), 18, manejaErrorInicializa);
   paso.ejecuta([&] {
-    // Action bar, panels and per-voucher flags.
-    paso([&] { form.UtilKit1->setListo(true); });
-    paso([&] {
-      if (form.chkDatosImg->isChecked()) form.servicios().InicializaDatosImagen();
-    });
-    paso([&] {
-      estado.DivisionPedidoEnCurso = false;
-      form.ChkMiPymeRechazado->hide();
-      estado.ClaveNCDada.clear();
-    });
-    paso([&] {
-      QPalette p = form.LblClasificacion->palette();
-      p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-      form.LblClasificacion->setPalette(p);
-    });
-    paso([&] {
-      estado.mCargandoGrilla = false;
-      estado.CargandoPendientes = false;
-      estado.SaldoCliente = QStringLiteral("No Obtenido");
-      estado.mPedidoExistente = false;  // a stored order opened by its number belongs to the last voucher
-    });
-    paso([&] {
-      for (QAction* a : {form.MnuImportar, form.MnuInsertar, form.MnuInsertarBorrador, form.Mnu_LeerBalanza, form.MnuUltimosPrecios})
-        a->setEnabled(true);
-    });
-    paso([&] {
-      estado.ConSolicitudCredito = false;
-      estado.CuotasSolicitud = 0;
-    });
-    paso([&] {
-      // The entry without its last four characters (the type code); no entry selected fails.
-      const QString t = form.CmbTC->currentText();
-      if (t.size() < 4)
-        throw rt::RuntimeError(kErrArgumentoInvalido, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
-      form.setWindowTitle(QStringLiteral("Carga de Comprobantes") + QString(25, QLatin1Char(' ')) +
-                          t.left(t.size() - 4).toUpper().trimmed());
-    });
-    paso([&] {
-      estado.LugarEntrega.clear();
-      estado.FechaEntrega.clear();
-      estado.Viaje.clear();
-      estado.mChoferReparto.clear();
-      estado.DesdeRemitosDeReparto = false;
-      estado.FacturandoPedidos = false;
-    });
-    paso([&] {
-      form.CmdSaldo->setText(QStringLiteral("0.00"));
-      form.LblMsj->setText(QStringLiteral("..."));
-    });
-    paso([&] {
-      form.UtilKit1->setListo(true);
-      form.cmdRecalComision->hide();
-    });
-    paso([&] { estado.FechaAnterior = textoDe("FECHA"); });
-    paso([&] {
-      estado.PorcDescuento1 = estado.PorcDescuento2 = estado.PorcDescuento3 = estado.PorcDescuento4 = 0;
-      estado.MotivoAutorizacion.clear();
-    });
-    paso([&] {
-      if (estado.Grabando) estado.CuentaAnterior = textoDe("CUENTA");
-    });
-    paso([&] {
-      estado.CuentaEsProveedor = false;
-      estado.AlicIvaOrigen = 0;
-      estado.EsAlta = estado.EsBaja = estado.EsModificacion = false;
-      estado.LineasBloqueadasOT = false;
-      estado.CargadoPorParametro = false;
-      estado.EncabezadoBloqueado = false;
-      estado.mCapacidadLineas = {};
-    });
-    paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
-
-    // Settings and company data.
-    paso([&] { LeeConfigCpte(1, 14); });
-    paso([&] {
-      QString razon, cuit, inicio, ingresos, condicion, puntoVenta, domicilio;
-      // The VAT condition is kept even when the look-up fails after leaving it.
-      try {
-        ObtieneDatosEmpresa(sesion.UnegocioSesion, razon, cuit, inicio, ingresos, condicion, puntoVenta, domicilio);
-      } catch (...) {
-        estado.CondicionIVAEmpresa = sesion.CondIvaEmpresaTexto;
-        throw;
-      }
-      estado.CondicionIVAEmpresa = sesion.CondIvaEmpresaTexto;
-    });
-    paso([&] { form.Totales().mUnegocio = sesion.UnegocioSesion; });
-    paso([&] { LeeConfigCpte(15, 19); });
-    paso([&] {
-      estado.CptesOrigen.clear();
-      estado.Zona = rt::Value(QString());
-    });
-    paso([&] {
-      LeeConfigCpte(20, 21);
-      form.ChkLote->setChecked(ControlesConfig.LoteTildado);
-      if (ControlesConfig.LoteVisible) form.ChkLote->show();
-      LeeConfigCpte(22, 32);
-      estado.DesdeNPPreparada = false;
-      estado.GrabaNP = false;
-      LeeConfigCpte(33, 33);
-      muestra(form.lblReparto, estado.PideNroReparto);
-      muestra(form.txtReparto, estado.PideNroReparto);
-      LeeConfigCpte(34, 34);
-      if (QAction* b = form.Boton(form.TbrCargaCpte, 1)) b->setVisible(ControlesConfig.Presupuestos);
-      if (QAction* b = form.Boton(form.TbrCargaCpte, 2)) b->setVisible(ControlesConfig.OrdenesTrabajo);
-      if (QAction* b = form.Boton(form.TbrCargaCpte, 4)) b->setVisible(ControlesConfig.NotasPedido);
-    });
-    paso([&] {
-      LeeConfigCpte(35, 35);
-      if (QLabel* t = form.TituloCampo(QStringLiteral("NombreClases"))) t->setText(ControlesConfig.TituloClases);
-    });
-    paso([&] { estado.ValidoNP = false; });
-    paso([&] {
-      form.SSTab1->setTabVisible(0, estado.UsaServicios);
-      form.SSTab1->setTabVisible(1, estado.UsaArticulos);
-      form.SSTab1->setTabVisible(2, estado.UsaOtrosConceptos);
-    });
-
-    // Header and grids.
-    paso([&] { common::gTexto().ClsInicializa(form, 0, QStringLiteral("lblDesc")); });
-    paso([&] {
-      common::gTexto().ClsLimitaTextos(ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS")),
-                                       estado.TablaCabecera, gDB().gConnString);
-    });
-    paso([&] { form.lblDescVencimiento->clear(); });
-    paso([&] {
-      for (QLineEdit* c : {form.TxtAux1, form.TxtAux2, form.TxtAux3}) c->clear();
-      for (QLineEdit* c : {form.TxtAux2, form.TxtAux1}) {
-        QPalette p = c->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        c->setPalette(p);
-      }
-    });
-    paso([&] {
-      form.LblDescAux->clear();
-      form.LBLDetalle->clear();
-    });
-    paso([&] {
-      // Metric-compatible stand-ins of the fonts the grid was designed with; the layout then
-      // sets its own size.
-      if (estado.EsModoTrabajoTPV) {
-        form.MSFlexGrid2.setFontName(QStringLiteral("Liberation Serif"));
-        form.MSFlexGrid2.setFontSize(14);
-      } else {
-        form.MSFlexGrid2.setFontName(QStringLiteral("Liberation Sans"));
-        form.MSFlexGrid2.setFontSize(8);
-      }
-    });
-    paso([&] { form.mCmnCptes.esElectronica = false; });
-    paso([&] {
-      const MedidorVentana medidor(&form);
-      form.mCmnCptes.InicializaGrids(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, form.TxtEdit, form.txtEdit2, form.txtEdit3, medidor, form.tipos().FNTC(),
-                                     &form.MSFlexGrid4);
-    });
-    paso([&] { LeeAnchoColumnas(); });
-    paso([&] {
-      muestra(form.lblDevoluciones, ControlesConfig.Devoluciones);
-      muestra(caja("Devoluciones"), ControlesConfig.Devoluciones);
-    });
-    paso([&] {
-      muestra(form.lblOC, estado.PideOrdenDeCompraFC);
-      muestra(caja("NroComprobanteAsociado"), estado.PideOrdenDeCompraFC);
-    });
-    paso([&] { form.lblTC->setText(QStringLiteral("...")); });
-
-    // Date.
-    paso([&] {
-      const QString anterior = estado.FechaAnterior;
-      if (pulsado(form.Boton(form.TbarImp, 2)) && !anterior.trimmed().isEmpty() && rt::IsDate(rt::Value(anterior)))
-        texto("FECHA", anterior);
-      else
-        texto("FECHA", common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
-    });
-    paso([&] {
-      const QString operativa = m.FechaOperativa.trimmed();
-      if (operativa.isEmpty()) return;
-      texto("FECHA", rt::IsDate(rt::Value(operativa)) ? rt::CDate(rt::Value(operativa)).toString(QStringLiteral("dd/MM/yyyy"))
-                                                       : operativa);
-    });
-
-    // Orders to the distribution centre.
-    paso([&] {
-      if (!estado.SoloNotasPedidoCD) return;
-      texto("CUENTA", estado.CuentaCtroDist);
-      form.setWindowTitle(QStringLiteral("Nota de Pedido a: "));
-    });
-
-    // Tab captions.
-    paso([&] {
-      LeeConfigCpte(36, 38);
-      for (int i = 0; i < 3; ++i) form.SSTab1->setTabText(i, ControlesConfig.Solapas[static_cast<size_t>(i)]);
-    });
-    paso([&] { form.tipos().DetalleOn(false); });
-    paso([&] {
-      for (int i = 0; i < static_cast<int>(form.lblEncabezadoTAB.size()); ++i)
-        if (QLabel* l = form.lblEncabezadoTAB[static_cast<size_t>(i)]) l->setText(form.SSTab1->tabText(i));
-    });
-
-    // Totals, tab and account.
-    paso([&] { form.LblTotal->setText(common::FmtMoneda(rt::Money(), 2, true)); });
-    paso([&] {
-      form.Totales().mUnegocio = sesion.UnegocioSesion;
-      form.Totales().inicializa();
-    });
-    paso([&] {
-      for (QCheckBox* c : {form.ChkServiciosExentos, form.ChkInsumosExentos, form.ChkOtrosExentos}) c->setChecked(false);
-    });
-    paso([&] {
-      for (int i = 0; i < form.SSTab1->count(); ++i)
-        if (form.SSTab1->isTabVisible(i)) {
-          form.SSTab1->setCurrentIndex(i);
-          break;
-        }
-    });
-    paso([&] { form.tipos().DetalleOn(false); });
-    paso([&] {
-      const bool proveedores = estado.DevolucionProveedores || estado.DebitosProveedores || estado.EnvioRepuesto;
-      const QString prefijo = (proveedores ? sesion.TextoProveedores : sesion.TextoClientes).trimmed();
-      if (QLineEdit* c = caja("CUENTA")) {
-        c->setText(prefijo);
-        c->setCursorPosition(static_cast<int>(prefijo.size()));
-      }
-    });
-    paso([&] { form.CmbTC->setFocus(); });
-    paso([&] { form.TxtCliente->setText(QStringLiteral("...")); });
-    paso([&] {
-      if (!pulsado(form.Boton(form.TbarImp, 3)) || estado.CuentaAnterior.isEmpty() || !estado.Grabando) return;
-      QLineEdit* cuenta = caja("CUENTA");
-      if (!cuenta) return;
-      cuenta->setText(estado.CuentaAnterior);
-      form.validacion().CampoValida(*cuenta);
-      if (QLineEdit* condicion = caja("IDCOND_CPRA_VTA")) condicion->setFocus();
-    });
-
-    // Toggles, search and lists.
-    paso([&] {
-      const QString tc = form.tipos().FNTC();
-      pulsa(form.Boton(form.TbarImp, 1), LeeIniImprime(sesion.ClaveEstacion, tc));
-      pulsa(form.Boton(form.TbarImp, 5), LeeIniMensaje(sesion.ClaveEstacion, tc));
-    });
-    paso([&] { form.FrmObserv->show(); });
-    paso([&] {
-      const QList<QAction*> tipos = form.MnuTipoConsulta->actions();
-      if (tipos.size() >= 3) tipos[2]->setVisible(ControlesConfig.ListasPreciosProveedores);
-    });
-    paso([&] {
-      for (ui::FlexGrid* g : {&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3}) {
-        g->setCol(0);
-        g->setRow(1);
-      }
-    });
-    paso([&] { form.tipos().ObtieneTabIndex(false); });
-    paso([&] { form.TBarTipoConsulta->setProperty("Tag", LeeIniTipoConsulta()); });
-    paso([&] {
-      muestra(caja("IDLISTA"), ControlesConfig.ListaPrecios);
-      muestra(form.CmdLista, ControlesConfig.ListaPrecios);
-      muestra(form.TituloCampo(QStringLiteral("IdLista")), ControlesConfig.ListaPrecios);
-    });
-
-    // Currency, branch and surcharge.
-    paso([&] {
-      estado.MonedaCpte.clear();
-      estado.CotizacionCpte = rt::Money();
-      if (form.CmbMoneda->count() > 0) form.CmbMoneda->setCurrentIndex(0);
-      form.cabecera().CargaMonedaCotizacion();
-    });
-    paso([&] {
-      LeeConfigCpte(39, 39);
-      if (QLineEdit* c = caja("SucursalCuenta")) c->setEnabled(ControlesConfig.SucursalCuenta);
-    });
-    paso([&] {
-      if (QLineEdit* c = caja("PorcRecargo")) c->setFocusPolicy(Qt::ClickFocus);
-    });
-    paso([&] {
-      estado.SaldoClienteImporte = rt::Money();
-      estado.LimiteCredito = rt::Money();
-      estado.CuentaPrincipal.clear();
-    });
-    paso([&] {
-      form.cmdAbrirInfoRep->hide();
-      form.frmInfoRep->hide();
-    });
-
-    // Orders and replenishment.
-    paso([&] {
-      QAction* reposicion = botonReposicion(form.TBPedidos);
-      if (form.tipos().FNTC().compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0) {
-        if (textoDe("CUENTA").trimmed().compare(estado.CuentaCtroDist, Qt::CaseInsensitive) == 0) {
-          pulsa(form.Boton(form.TbarImp, 2), true);
-          pulsa(form.Boton(form.TbarImp, 3), true);
-        } else if (reposicion) {
-          reposicion->setEnabled(false);
-        }
-      } else if (reposicion) {
-        reposicion->setEnabled(true);
-      }
-    });
-
-    // Delivery run and fiscal printer.
-    paso([&] {
-      estado.LimiteExcedido = false;
-      form.txtReparto->clear();
-    });
-    paso([&] {
-      if (!estado.RemitosReparto) return;
-      form.ChkReparto->setEnabled(false);
-      form.ChkReparto->setChecked(true);
-      form.ChkReparto->show();
-    });
-    paso([&] {
-      if (!estado.HayControladorFiscal) return;
-      form.servicios().CierraControladorFiscal();
-      form.servicios().AsignarCom();
-    });
-
-    // Point of sale, unit, deposit.
-    paso([&] {
-      if (textoDe("SUCURSAL").isEmpty() && !estado.SucursalDefault.trimmed().isEmpty())
-        texto("SUCURSAL", estado.SucursalDefault);
-    });
-    paso([&] { form.LblUneg->setText(sesion.UnegocioSesion); });
-    paso([&] { texto("IdDeposito", form.servicios().ObtieneDepositoDefault(sesion.UsuarioLogeado, false).trimmed()); });
-    paso([&] { common::RegistraAccionCpte(QString(), QString(), QString(), false, true); });
-
-    // Last touches.
-    paso([&] { form.PctPercepciones->setVisible(form.servicios().EsAgentePercepcion()); });
-    paso([&] { estado.VentaContado = true; });
-    paso([&] {
-      if (!estado.ModificaArtLuegoDeCargado) form.ChkCodigoBarra->setChecked(true);
-    });
-    paso([&] { form.arranque().DatosEmpresaPantalla(); });
-    paso([&] { form.tipos().MensajeMedio(QString()); });
+    marcasDelComprobante(paso);
+    configuracionYEmpresa(paso);
+    cabeceraYGrillas(paso);
+    fechaYCuentaCD(paso);
+    solapasYTotales(paso);
+    botonesYListas(paso);
+    pedidosYReparto(paso);
+    puntoDeVenta(paso);
   });
+}
+
+void Reinicio::marcasDelComprobante(common::StepRunner& paso) {
+  // Action bar, panels and per-voucher flags.
+  paso([&] { form.UtilKit1->setListo(true); });
+  paso([&] {
+    if (form.chkDatosImg->isChecked()) form.servicios().InicializaDatosImagen();
+  });
+  paso([&] {
+    estado.DivisionPedidoEnCurso = false;
+    form.ChkMiPymeRechazado->hide();
+    estado.ClaveNCDada.clear();
+  });
+  paso([&] {
+    QPalette p = form.LblClasificacion->palette();
+    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    form.LblClasificacion->setPalette(p);
+  });
+  paso([&] {
+    estado.mCargandoGrilla = false;
+    estado.CargandoPendientes = false;
+    estado.SaldoCliente = QStringLiteral("No Obtenido");
+    estado.mPedidoExistente = false;  // a stored order opened by its number belongs to the last voucher
+  });
+  paso([&] {
+    for (QAction* a : {form.MnuImportar, form.MnuInsertar, form.MnuInsertarBorrador, form.Mnu_LeerBalanza, form.MnuUltimosPrecios})
+      a->setEnabled(true);
+  });
+  paso([&] {
+    estado.ConSolicitudCredito = false;
+    estado.CuotasSolicitud = 0;
+  });
+  paso([&] {
+    // The entry without its last four characters (the type code); no entry selected fails.
+    const QString t = form.CmbTC->currentText();
+    if (t.size() < 4)
+      throw rt::RuntimeError(kErrArgumentoInvalido, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+    form.setWindowTitle(QStringLiteral("Carga de Comprobantes") + QString(25, QLatin1Char(' ')) +
+                        t.left(t.size() - 4).toUpper().trimmed());
+  });
+  paso([&] {
+    estado.LugarEntrega.clear();
+    estado.FechaEntrega.clear();
+    estado.Viaje.clear();
+    estado.mChoferReparto.clear();
+    estado.DesdeRemitosDeReparto = false;
+    estado.FacturandoPedidos = false;
+  });
+  paso([&] {
+    form.CmdSaldo->setText(QStringLiteral("0.00"));
+    form.LblMsj->setText(QStringLiteral("..."));
+  });
+  paso([&] {
+    form.UtilKit1->setListo(true);
+    form.cmdRecalComision->hide();
+  });
+  paso([&] { estado.FechaAnterior = textoDe(form, "FECHA"); });
+  paso([&] {
+    estado.PorcDescuento1 = estado.PorcDescuento2 = estado.PorcDescuento3 = estado.PorcDescuento4 = 0;
+    estado.MotivoAutorizacion.clear();
+  });
+  paso([&] {
+    if (estado.Grabando) estado.CuentaAnterior = textoDe(form, "CUENTA");
+  });
+  paso([&] {
+    estado.CuentaEsProveedor = false;
+    estado.AlicIvaOrigen = 0;
+    estado.EsAlta = estado.EsBaja = estado.EsModificacion = false;
+    estado.LineasBloqueadasOT = false;
+    estado.CargadoPorParametro = false;
+    estado.EncabezadoBloqueado = false;
+    estado.mCapacidadLineas = {};
+  });
+  paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
+}
+
+void Reinicio::configuracionYEmpresa(common::StepRunner& paso) {
+  Session& sesion = Session::current();
+  // Settings and company data.
+  paso([&] { LeeConfigCpte(1, 14); });
+  paso([&] {
+    QString razon, cuit, inicio, ingresos, condicion, puntoVenta, domicilio;
+    // The VAT condition is kept even when the look-up fails after leaving it.
+    try {
+      ObtieneDatosEmpresa(sesion.UnegocioSesion, razon, cuit, inicio, ingresos, condicion, puntoVenta, domicilio);
+    } catch (...) {
+      estado.CondicionIVAEmpresa = sesion.CondIvaEmpresaTexto;
+      throw;
+    }
+    estado.CondicionIVAEmpresa = sesion.CondIvaEmpresaTexto;
+  });
+  paso([&] { form.Totales().mUnegocio = sesion.UnegocioSesion; });
+  paso([&] { LeeConfigCpte(15, 19); });
+  paso([&] {
+    estado.CptesOrigen.clear();
+    estado.Zona = rt::Value(QString());
+  });
+  paso([&] {
+    LeeConfigCpte(20, 21);
+    form.ChkLote->setChecked(ControlesConfig.LoteTildado);
+    if (ControlesConfig.LoteVisible) form.ChkLote->show();
+    LeeConfigCpte(22, 32);
+    estado.DesdeNPPreparada = false;
+    estado.GrabaNP = false;
+    LeeConfigCpte(33, 33);
+    muestra(form.lblReparto, estado.PideNroReparto);
+    muestra(form.txtReparto, estado.PideNroReparto);
+    LeeConfigCpte(34, 34);
+    if (QAction* b = form.Boton(form.TbrCargaCpte, 1)) b->setVisible(ControlesConfig.Presupuestos);
+    if (QAction* b = form.Boton(form.TbrCargaCpte, 2)) b->setVisible(ControlesConfig.OrdenesTrabajo);
+    if (QAction* b = form.Boton(form.TbrCargaCpte, 4)) b->setVisible(ControlesConfig.NotasPedido);
+  });
+  paso([&] {
+    LeeConfigCpte(35, 35);
+    if (QLabel* t = form.TituloCampo(QStringLiteral("NombreClases"))) t->setText(ControlesConfig.TituloClases);
+  });
+  paso([&] { estado.ValidoNP = false; });
+  paso([&] {
+    form.SSTab1->setTabVisible(0, estado.UsaServicios);
+    form.SSTab1->setTabVisible(1, estado.UsaArticulos);
+    form.SSTab1->setTabVisible(2, estado.UsaOtrosConceptos);
+  });
+}
+
+void Reinicio::cabeceraYGrillas(common::StepRunner& paso) {
+  // Header and grids.
+  paso([&] { common::gTexto().ClsInicializa(form, 0, QStringLiteral("lblDesc")); });
+  paso([&] {
+    common::gTexto().ClsLimitaTextos(ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS")),
+                                     estado.TablaCabecera, gDB().gConnString);
+  });
+  paso([&] { form.lblDescVencimiento->clear(); });
+  paso([&] {
+    for (QLineEdit* c : {form.TxtAux1, form.TxtAux2, form.TxtAux3}) c->clear();
+    for (QLineEdit* c : {form.TxtAux2, form.TxtAux1}) {
+      QPalette p = c->palette();
+      p.setColor(QPalette::Base, Qt::white);
+      p.setColor(QPalette::Text, Qt::black);
+      c->setPalette(p);
+    }
+  });
+  paso([&] {
+    form.LblDescAux->clear();
+    form.LBLDetalle->clear();
+  });
+  paso([&] {
+    // Metric-compatible stand-ins of the fonts the grid was designed with; the layout then
+    // sets its own size.
+    if (estado.EsModoTrabajoTPV) {
+      form.MSFlexGrid2.setFontName(QStringLiteral("Liberation Serif"));
+      form.MSFlexGrid2.setFontSize(14);
+    } else {
+      form.MSFlexGrid2.setFontName(QStringLiteral("Liberation Sans"));
+      form.MSFlexGrid2.setFontSize(8);
+    }
+  });
+  paso([&] { form.mCmnCptes.esElectronica = false; });
+  paso([&] {
+    const MedidorVentana medidor(&form);
+    form.mCmnCptes.InicializaGrids(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, form.TxtEdit, form.txtEdit2, form.txtEdit3, medidor, form.tipos().FNTC(),
+                                   &form.MSFlexGrid4);
+  });
+  paso([&] { LeeAnchoColumnas(); });
+  paso([&] {
+    muestra(form.lblDevoluciones, ControlesConfig.Devoluciones);
+    muestra(caja(form, "Devoluciones"), ControlesConfig.Devoluciones);
+  });
+  paso([&] {
+    muestra(form.lblOC, estado.PideOrdenDeCompraFC);
+    muestra(caja(form, "NroComprobanteAsociado"), estado.PideOrdenDeCompraFC);
+  });
+  paso([&] { form.lblTC->setText(QStringLiteral("...")); });
+}
+
+void Reinicio::fechaYCuentaCD(common::StepRunner& paso) {
+  EstadoVentas& m = modulo();
+  // Date.
+  paso([&] {
+    const QString anterior = estado.FechaAnterior;
+    if (pulsado(form.Boton(form.TbarImp, 2)) && !anterior.trimmed().isEmpty() && rt::IsDate(rt::Value(anterior)))
+      texto(form, "FECHA", anterior);
+    else
+      texto(form, "FECHA", common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+  });
+  paso([&] {
+    const QString operativa = m.FechaOperativa.trimmed();
+    if (operativa.isEmpty()) return;
+    texto(form, "FECHA", rt::IsDate(rt::Value(operativa)) ? rt::CDate(rt::Value(operativa)).toString(QStringLiteral("dd/MM/yyyy"))
+                                                     : operativa);
+  });
+
+  // Orders to the distribution centre.
+  paso([&] {
+    if (!estado.SoloNotasPedidoCD) return;
+    texto(form, "CUENTA", estado.CuentaCtroDist);
+    form.setWindowTitle(QStringLiteral("Nota de Pedido a: "));
+  });
+}
+
+void Reinicio::solapasYTotales(common::StepRunner& paso) {
+  Session& sesion = Session::current();
+  // Tab captions.
+  paso([&] {
+    LeeConfigCpte(36, 38);
+    for (int i = 0; i < 3; ++i) form.SSTab1->setTabText(i, ControlesConfig.Solapas[static_cast<size_t>(i)]);
+  });
+  paso([&] { form.tipos().DetalleOn(false); });
+  paso([&] {
+    for (int i = 0; i < static_cast<int>(form.lblEncabezadoTAB.size()); ++i)
+      if (QLabel* l = form.lblEncabezadoTAB[static_cast<size_t>(i)]) l->setText(form.SSTab1->tabText(i));
+  });
+
+  // Totals, tab and account.
+  paso([&] { form.LblTotal->setText(common::FmtMoneda(rt::Money(), 2, true)); });
+  paso([&] {
+    form.Totales().mUnegocio = sesion.UnegocioSesion;
+    form.Totales().inicializa();
+  });
+  paso([&] {
+    for (QCheckBox* c : {form.ChkServiciosExentos, form.ChkInsumosExentos, form.ChkOtrosExentos}) c->setChecked(false);
+  });
+  paso([&] {
+    for (int i = 0; i < form.SSTab1->count(); ++i)
+      if (form.SSTab1->isTabVisible(i)) {
+        form.SSTab1->setCurrentIndex(i);
+        break;
+      }
+  });
+  paso([&] { form.tipos().DetalleOn(false); });
+  paso([&] {
+    const bool proveedores = estado.DevolucionProveedores || estado.DebitosProveedores || estado.EnvioRepuesto;
+    const QString prefijo = (proveedores ? sesion.TextoProveedores : sesion.TextoClientes).trimmed();
+    if (QLineEdit* c = caja(form, "CUENTA")) {
+      c->setText(prefijo);
+      c->setCursorPosition(static_cast<int>(prefijo.size()));
+    }
+  });
+  paso([&] { form.CmbTC->setFocus(); });
+  paso([&] { form.TxtCliente->setText(QStringLiteral("...")); });
+  paso([&] {
+    if (!pulsado(form.Boton(form.TbarImp, 3)) || estado.CuentaAnterior.isEmpty() || !estado.Grabando) return;
+    QLineEdit* cuenta = caja(form, "CUENTA");
+    if (!cuenta) return;
+    cuenta->setText(estado.CuentaAnterior);
+    form.validacion().CampoValida(*cuenta);
+    if (QLineEdit* condicion = caja(form, "IDCOND_CPRA_VTA")) condicion->setFocus();
+  });
+}
+
+void Reinicio::botonesYListas(common::StepRunner& paso) {
+  Session& sesion = Session::current();
+  // Toggles, search and lists.
+  paso([&] {
+    const QString tc = form.tipos().FNTC();
+    pulsa(form.Boton(form.TbarImp, 1), LeeIniImprime(sesion.ClaveEstacion, tc));
+    pulsa(form.Boton(form.TbarImp, 5), LeeIniMensaje(sesion.ClaveEstacion, tc));
+  });
+  paso([&] { form.FrmObserv->show(); });
+  paso([&] {
+    const QList<QAction*> tipos = form.MnuTipoConsulta->actions();
+    if (tipos.size() >= 3) tipos[2]->setVisible(ControlesConfig.ListasPreciosProveedores);
+  });
+  paso([&] {
+    for (ui::FlexGrid* g : {&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3}) {
+      g->setCol(0);
+      g->setRow(1);
+    }
+  });
+  paso([&] { form.tipos().ObtieneTabIndex(false); });
+  paso([&] { form.TBarTipoConsulta->setProperty("Tag", LeeIniTipoConsulta()); });
+  paso([&] {
+    muestra(caja(form, "IDLISTA"), ControlesConfig.ListaPrecios);
+    muestra(form.CmdLista, ControlesConfig.ListaPrecios);
+    muestra(form.TituloCampo(QStringLiteral("IdLista")), ControlesConfig.ListaPrecios);
+  });
+
+  // Currency, branch and surcharge.
+  paso([&] {
+    estado.MonedaCpte.clear();
+    estado.CotizacionCpte = rt::Money();
+    if (form.CmbMoneda->count() > 0) form.CmbMoneda->setCurrentIndex(0);
+    form.cabecera().CargaMonedaCotizacion();
+  });
+  paso([&] {
+    LeeConfigCpte(39, 39);
+    if (QLineEdit* c = caja(form, "SucursalCuenta")) c->setEnabled(ControlesConfig.SucursalCuenta);
+  });
+  paso([&] {
+    if (QLineEdit* c = caja(form, "PorcRecargo")) c->setFocusPolicy(Qt::ClickFocus);
+  });
+  paso([&] {
+    estado.SaldoClienteImporte = rt::Money();
+    estado.LimiteCredito = rt::Money();
+    estado.CuentaPrincipal.clear();
+  });
+  paso([&] {
+    form.cmdAbrirInfoRep->hide();
+    form.frmInfoRep->hide();
+  });
+}
+
+void Reinicio::pedidosYReparto(common::StepRunner& paso) {
+  // Orders and replenishment.
+  paso([&] {
+    QAction* reposicion = botonReposicion(form.TBPedidos);
+    if (form.tipos().FNTC().compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0) {
+      if (textoDe(form, "CUENTA").trimmed().compare(estado.CuentaCtroDist, Qt::CaseInsensitive) == 0) {
+        pulsa(form.Boton(form.TbarImp, 2), true);
+        pulsa(form.Boton(form.TbarImp, 3), true);
+      } else if (reposicion) {
+        reposicion->setEnabled(false);
+      }
+    } else if (reposicion) {
+      reposicion->setEnabled(true);
+    }
+  });
+
+  // Delivery run and fiscal printer.
+  paso([&] {
+    estado.LimiteExcedido = false;
+    form.txtReparto->clear();
+  });
+  paso([&] {
+    if (!estado.RemitosReparto) return;
+    form.ChkReparto->setEnabled(false);
+    form.ChkReparto->setChecked(true);
+    form.ChkReparto->show();
+  });
+  paso([&] {
+    if (!estado.HayControladorFiscal) return;
+    form.servicios().CierraControladorFiscal();
+    form.servicios().AsignarCom();
+  });
+}
+
+void Reinicio::puntoDeVenta(common::StepRunner& paso) {
+  Session& sesion = Session::current();
+  // Point of sale, unit, deposit.
+  paso([&] {
+    if (textoDe(form, "SUCURSAL").isEmpty() && !estado.SucursalDefault.trimmed().isEmpty())
+      texto(form, "SUCURSAL", estado.SucursalDefault);
+  });
+  paso([&] { form.LblUneg->setText(sesion.UnegocioSesion); });
+  paso([&] { texto(form, "IdDeposito", form.servicios().ObtieneDepositoDefault(sesion.UsuarioLogeado, false).trimmed()); });
+  paso([&] { common::RegistraAccionCpte(QString(), QString(), QString(), false, true); });
+
+  // Last touches.
+  paso([&] { form.PctPercepciones->setVisible(data::EsAgentePercepcion()); });
+  paso([&] { estado.VentaContado = true; });
+  paso([&] {
+    if (!estado.ModificaArtLuegoDeCargado) form.ChkCodigoBarra->setChecked(true);
+  });
+  paso([&] { form.arranque().DatosEmpresaPantalla(); });
+  paso([&] { form.tipos().MensajeMedio(QString()); });
 }
 
 }  // namespace voucher

@@ -15,6 +15,10 @@
 
 class QKeyEvent;
 
+namespace common {
+class StepRunner;
+}
+
 namespace voucher {
 
 class Reinicio : public Subsistema {
@@ -60,6 +64,17 @@ class Reinicio : public Subsistema {
   void mnuGrabarAnchocol_Click();
   virtual void RecuperaConfigFormulario();
   virtual void GrabaConfigFormulario();
+
+ private:
+  // inicializa's sections, each a run of its steps.
+  void marcasDelComprobante(common::StepRunner& paso);
+  void configuracionYEmpresa(common::StepRunner& paso);
+  void cabeceraYGrillas(common::StepRunner& paso);
+  void fechaYCuentaCD(common::StepRunner& paso);
+  void solapasYTotales(common::StepRunner& paso);
+  void botonesYListas(common::StepRunner& paso);
+  void pedidosYReparto(common::StepRunner& paso);
+  void puntoDeVenta(common::StepRunner& paso);
 };
 
 }  // namespace voucher

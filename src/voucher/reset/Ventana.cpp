@@ -3,6 +3,7 @@
 // the window's events always did; the unload steps (Cierre.cpp) report theirs.
 #include "voucher/reset/Reinicio.h"
 
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -39,16 +40,6 @@
 namespace voucher {
 
 namespace {
-
-// One statement of a window event: its failure is passed over.
-template <typename F>
-void salta(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
 
 int twips(int pixeles) { return rt::pixelsToTwips(pixeles); }
 int altoSiVisible(const QWidget* w) { return w && !w->isHidden() ? twips(w->height()) : 0; }
@@ -90,19 +81,19 @@ void Reinicio::instalaVistaPrevia(bool instala) {
 }
 
 void Reinicio::Form_Activate() {
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (form.chkDatosImg && form.chkDatosImg->isChecked()) form.servicios().InicializaDatosImagen();
   });
-  salta([&] { form.arranque().DatosEmpresaPantalla(); });
+  rt::pasaPorAlto<std::exception>([&] { form.arranque().DatosEmpresaPantalla(); });
   bool puntoDeVenta = false;
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("Cuenta"));
     puntoDeVenta = cuenta && !cuenta->text().trimmed().isEmpty() && estado.EsModoTrabajoTPV;
   });
   if (!puntoDeVenta) return;
-  salta([&] { LimpioPantalla(); });
-  salta([&] { form.tipos().DetalleAplicacion(); });
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] { LimpioPantalla(); });
+  rt::pasaPorAlto<std::exception>([&] { form.tipos().DetalleAplicacion(); });
+  rt::pasaPorAlto<std::exception>([&] {
     if (!estado.PrimeraActivacion) return;
     estado.PrimeraActivacion = false;
     const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
@@ -111,9 +102,9 @@ void Reinicio::Form_Activate() {
       form.validacion().CampoValida(*primero);
     }
   });
-  salta([&] { form.ChkCodigoBarra->setChecked(true); });
-  salta([&] { form.TxtAux1->setFocus(); });
-  salta([&] { LeeAnchoColumnas(); });
+  rt::pasaPorAlto<std::exception>([&] { form.ChkCodigoBarra->setChecked(true); });
+  rt::pasaPorAlto<std::exception>([&] { form.TxtAux1->setFocus(); });
+  rt::pasaPorAlto<std::exception>([&] { LeeAnchoColumnas(); });
 }
 
 void Reinicio::LimpioPantalla() {
@@ -138,13 +129,13 @@ bool Reinicio::previaTecla(QKeyEvent& e) {
 
 void Reinicio::Form_KeyDown(int& KeyCode, int Shift) {
   EstadoVistaPrevia visto;
-  salta([&] { visto.BusquedaCabecera = form.BusquedaCodigo1 && !form.BusquedaCodigo1->isHidden(); });
-  salta([&] { visto.BusquedaGrilla = form.BusquedaCodigo2 && !form.BusquedaCodigo2->isHidden(); });
+  rt::pasaPorAlto<std::exception>([&] { visto.BusquedaCabecera = form.BusquedaCodigo1 && !form.BusquedaCodigo1->isHidden(); });
+  rt::pasaPorAlto<std::exception>([&] { visto.BusquedaGrilla = form.BusquedaCodigo2 && !form.BusquedaCodigo2->isHidden(); });
   const int16_t codigo = static_cast<int16_t>(KeyCode);
   switch (VistaPreviaTecla(KeyCode, Shift, visto)) {
     case AccionTecla::SiguientePestana: {
       KeyCode = 0;
-      salta([&] {
+      rt::pasaPorAlto<std::exception>([&] {
         std::vector<bool> visibles;
         for (int i = 0; i < form.SSTab1->count(); ++i) visibles.push_back(form.SSTab1->isTabVisible(i));
         const int siguiente = SiguientePestanaVisible(form.SSTab1->currentIndex(), visibles);
@@ -154,9 +145,9 @@ void Reinicio::Form_KeyDown(int& KeyCode, int Shift) {
       if (tab < 0 || tab > 2) break;
       ui::FlexGrid* grillas[] = {&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3};
       ui::FlexGridView* vistas[] = {form.VistaMSFlexGrid1, form.VistaMSFlexGrid2, form.VistaMSFlexGrid3};
-      salta([&] { grillas[tab]->setRow(1); });
-      salta([&] { grillas[tab]->setCol(0); });
-      salta([&] {
+      rt::pasaPorAlto<std::exception>([&] { grillas[tab]->setRow(1); });
+      rt::pasaPorAlto<std::exception>([&] { grillas[tab]->setCol(0); });
+      rt::pasaPorAlto<std::exception>([&] {
         if (vistas[tab]) vistas[tab]->setFocus();
       });
       break;
@@ -164,47 +155,47 @@ void Reinicio::Form_KeyDown(int& KeyCode, int Shift) {
     case AccionTecla::Ninguna:
       break;
     case AccionTecla::Barra:
-      salta([&] { form.acciones().TeclaBarra(codigo); });
+      rt::pasaPorAlto<std::exception>([&] { form.acciones().TeclaBarra(codigo); });
       break;
     case AccionTecla::F5Cabecera:
-      salta([&] {
+      rt::pasaPorAlto<std::exception>([&] {
         const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
         if (QLineEdit* campo = txt.as<QLineEdit>(estado.mIndiceCampo)) campo->setText(form.BusquedaCodigo1->CodigoF5());
       });
-      salta([&] { form.acciones().TeclaBarra(codigo); });
+      rt::pasaPorAlto<std::exception>([&] { form.acciones().TeclaBarra(codigo); });
       break;
     case AccionTecla::F5Grilla:
       for (QLineEdit* editor : {static_cast<QLineEdit*>(form.TxtEdit), static_cast<QLineEdit*>(form.txtEdit2)})
-        salta([&] {
+        rt::pasaPorAlto<std::exception>([&] {
           if (!editor || editor->isHidden()) return;
           editor->setFocus();
           editor->setText(form.BusquedaCodigo2->CodigoF5());
         });
-      salta([&] { form.acciones().TeclaBarra(codigo); });
+      rt::pasaPorAlto<std::exception>([&] { form.acciones().TeclaBarra(codigo); });
       break;
   }
 }
 
 void Reinicio::List3_KeyDown(int& KeyCode, int) {
   if (KeyCode != ui::vbKeyReturn) return;
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     QListWidgetItem* elegido = form.List3->currentItem();
     form.txtEdit2->setText(elegido ? elegido->text().mid(399).trimmed() : QString());
   });
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     QPalette p = form.txtEdit2->palette();
     p.setColor(QPalette::Base, rt::colorFromBgr(0xFFFFFF));
     form.txtEdit2->setPalette(p);
   });
-  salta([&] { form.List3->hide(); });
-  salta([&] { form.txtEdit2->setFocus(); });
-  salta([&] { form.validacion().CampoValida(*form.txtEdit2); });
+  rt::pasaPorAlto<std::exception>([&] { form.List3->hide(); });
+  rt::pasaPorAlto<std::exception>([&] { form.txtEdit2->setFocus(); });
+  rt::pasaPorAlto<std::exception>([&] { form.validacion().CampoValida(*form.txtEdit2); });
 }
 
 void Reinicio::Form_Resize() {
   if (estado.AjustandoTamano) return;
   estado.AjustandoTamano = true;
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     const QSize marco = form.frameGeometry().size() - form.size();
     MedidasVentana m;
     m.Ancho = twips(form.frameGeometry().width());
@@ -240,7 +231,7 @@ void Reinicio::Form_Resize() {
 // ---- Closing ----
 
 void Reinicio::Form_QueryUnload(int& Cancel, int) {
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (form.FrmDisplayFacturacionElectronica) {
       QWidget* w = form.FrmDisplayFacturacionElectronica;
       form.FrmDisplayFacturacionElectronica = nullptr;
@@ -250,7 +241,7 @@ void Reinicio::Form_QueryUnload(int& Cancel, int) {
   // A flag left by an earlier check must not keep the window: only this close's refusal does.
   estado.mDatosConError = false;
   estado.EnQueryUnload = true;
-  salta([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (!modulo().ModoAutomatico) {
       form.acciones().UtilKit1_click(QStringLiteral("CERRAR"));
     } else {

@@ -8,6 +8,7 @@
 #include "common/StepRunner.h"
 #include "data/Session.h"
 #include "lookup/Monedas.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -33,8 +34,6 @@ rt::Value campoArt(const db::Recordset& rs, const char* nombre) {
   return helper::utiles().ValorCampo(rs.value(QLatin1String(nombre)));
 }
 
-QString textoArt(const db::Recordset& rs, const char* nombre) { return rt::toText(campoArt(rs, nombre)); }
-QString recortadoArt(const db::Recordset& rs, const char* nombre) { return rt::Trim(textoArt(rs, nombre)); }
 
 // "-1" when the field holds a true (non-zero) value, "0" when it is empty, Null or false.
 QString marcaArt(const db::Recordset& rs, const char* nombre) {
@@ -77,13 +76,13 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       pon(col::AuxTipoCoeficiente, QStringLiteral("*"));
     });
     paso([&] {
-      pon(col::Impuestos, textoArt(rs, "Impuestos"));
-      pon(col::ITC, textoArt(rs, "iTc"));
+      pon(col::Impuestos, db::fieldText(rs, "Impuestos"));
+      pon(col::ITC, db::fieldText(rs, "iTc"));
       pon(col::AuxEsExento, marcaArt(rs, "Exento"));
-      pon(col::CodProveedor, textoArt(rs, "codigoArtProveedor"));
+      pon(col::CodProveedor, db::fieldText(rs, "codigoArtProveedor"));
     });
-    paso([&] { form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), textoArt(rs, "Descripabrev")); });
-    paso([&] { form.precios().ExentoPorLey(static_cast<int16_t>(r), textoArt(rs, "procedencia"), rt::Trim(cabecera("CONDICIONIVA"))); });
+    paso([&] { form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), db::fieldText(rs, "Descripabrev")); });
+    paso([&] { form.precios().ExentoPorLey(static_cast<int16_t>(r), db::fieldText(rs, "procedencia"), rt::Trim(cabecera("CONDICIONIVA"))); });
     paso([&] {
       pon(col::AuxPideSerie, marcaArt(rs, "UsaSerie"));
       pon(col::AuxPidelote, marcaArt(rs, "UsaLote"));
@@ -99,31 +98,31 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       pon(col::UsaTalle, marcaArt(rs, "UsaTalle"));
     });
     paso([&] {
-      pon(col::AuxRubroArticulo, recortadoArt(rs, "idRubro"));
-      pon(col::AuxTipoArticulo, recortadoArt(rs, "idTipo"));
-      pon(col::CuentaContable, recortadoArt(rs, "CuentaContable"));
-      pon(col::CodigoBarras, recortadoArt(rs, "codigobarra"));
+      pon(col::AuxRubroArticulo, db::fieldText(rs, "idRubro", db::Blanks::Trimmed));
+      pon(col::AuxTipoArticulo, db::fieldText(rs, "idTipo", db::Blanks::Trimmed));
+      pon(col::CuentaContable, db::fieldText(rs, "CuentaContable", db::Blanks::Trimmed));
+      pon(col::CodigoBarras, db::fieldText(rs, "codigobarra", db::Blanks::Trimmed));
     });
     paso([&] {
       pon(col::PIDEEQUIVALENCIA, marcaArt(rs, "PIDEEQUIVALENCIA"));
-      if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) pon(col::UD, recortadoArt(rs, "IdUnidad"));
+      if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) pon(col::UD, db::fieldText(rs, "IdUnidad", db::Blanks::Trimmed));
     });
-    paso([&] { pon(col::UMCB4, recortadoArt(rs, "UMCB4")); });
+    paso([&] { pon(col::UMCB4, db::fieldText(rs, "UMCB4", db::Blanks::Trimmed)); });
     paso([&] {
       // An order is taken in the transport unit, without the equivalence prompt.
       if (!mismoTexto(form.tipos().FNTC(), "NP")) return;
-      pon(col::UD, recortadoArt(rs, "ud_tte"));
+      pon(col::UD, db::fieldText(rs, "ud_tte", db::Blanks::Trimmed));
       pon(col::PIDEEQUIVALENCIA, QStringLiteral("0"));
     });
     paso([&] {
-      pon(col::PuntoMaximo, rt::CStr(rt::Value(u.TextoADouble(textoArt(rs, "PuntoMaximo")))));
-      pon(col::PuntoPedido, rt::CStr(rt::Value(u.TextoADouble(textoArt(rs, "PuntoPedido")))));
+      pon(col::PuntoMaximo, rt::CStr(rt::Value(u.TextoADouble(db::fieldText(rs, "PuntoMaximo")))));
+      pon(col::PuntoPedido, rt::CStr(rt::Value(u.TextoADouble(db::fieldText(rs, "PuntoPedido")))));
     });
     paso([&] { pon(col::DepositoIngreso, celda(col::Dep)); });
-    paso([&] { pon(col::IdFamilia, recortadoArt(rs, "IdFamilia")); });
+    paso([&] { pon(col::IdFamilia, db::fieldText(rs, "IdFamilia", db::Blanks::Trimmed)); });
     paso([&] { pon(col::EnComodato, estado.ModoComodato ? QStringLiteral("1") : QStringLiteral("0")); });
     paso([&] {
-      pon(col::Moneda, textoArt(rs, "Moneda"));
+      pon(col::Moneda, db::fieldText(rs, "Moneda"));
       pon(col::Cotizacion, QStringLiteral("1"));
     });
     // 18. The unit cost, without VAT when the master's costs include it (an exempt article, or
@@ -134,11 +133,11 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       if (gravado && estado.MaestroArticuloCostoConIVA)
         costo = totals::clsTotales::ImporteSinAlicIva(rt::CCur(rs.value(QStringLiteral("Costo"))), tasa);
       else
-        costo = rt::CCur(rt::Value(rt::Trim(textoArt(rs, "Costo"))));
+        costo = rt::CCur(rt::Value(rt::Trim(db::fieldText(rs, "Costo"))));
     });
     // 19. A cost in another currency on a voucher in pesos takes the rate of the voucher's date.
     paso([&] {
-      QString moneda = textoArt(rs, "Moneda");
+      QString moneda = db::fieldText(rs, "Moneda");
       if (rt::Val(moneda) == 1 || rt::Trim(estado.MonedaCpte) != QLatin1String("1")) return;
       QString fecha = cabecera("fecha");
       rt::Money cotizacion = lookup::ObtieneCotizacion(moneda, fecha);
@@ -147,11 +146,11 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     });
     paso([&] { pon(col::Costo, rt::CStr(rt::Value(costo * u.TextoACurrency(celda(col::Cotizacion))))); });
     paso([&] {
-      pon(col::Espesor, textoArt(rs, "Espesor"));
-      pon(col::Ancho, textoArt(rs, "Ancho"));
-      pon(col::SexoDefault, textoArt(rs, "SexoDefault"));
-      pon(col::ColorDefault, textoArt(rs, "ColorDefault"));
-      pon(col::stockoferta, textoArt(rs, "stockoferta"));
+      pon(col::Espesor, db::fieldText(rs, "Espesor"));
+      pon(col::Ancho, db::fieldText(rs, "Ancho"));
+      pon(col::SexoDefault, db::fieldText(rs, "SexoDefault"));
+      pon(col::ColorDefault, db::fieldText(rs, "ColorDefault"));
+      pon(col::stockoferta, db::fieldText(rs, "stockoferta"));
     });
     paso([&] { form.cabecera().ValidaFamilia(); });
     // 23. A skipped lookup keeps the rows of the previous one.
@@ -163,15 +162,15 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     paso([&] {
       const QString exento = celda(col::AuxEsExento);
       const bool marcado = exento == QLatin1String("1") || exento == QLatin1String("-1");
-      if (marcado && !mismoTexto(textoArt(rs, "procedencia"), "EXENTO LEY")) pon(col::IVA, QStringLiteral("0"));
+      if (marcado && !mismoTexto(db::fieldText(rs, "procedencia"), "EXENTO LEY")) pon(col::IVA, QStringLiteral("0"));
     });
     paso([&] {
       if (estado.mRevalidando || !maderera || rt::Trim(celda(col::UMCB4)).isEmpty()) return;
-      pon(col::Ud_Pr, recortadoArt(rs, "IdUnidad"));
-      pon(col::UD, recortadoArt(rs, "UMCB4"));
+      pon(col::Ud_Pr, db::fieldText(rs, "IdUnidad", db::Blanks::Trimmed));
+      pon(col::UD, db::fieldText(rs, "UMCB4", db::Blanks::Trimmed));
     });
     paso([&] {
-      if (maderera && rt::Trim(celda(col::Ud_Pr)).isEmpty()) pon(col::Ud_Pr, recortadoArt(rs, "IdUnidad"));
+      if (maderera && rt::Trim(celda(col::Ud_Pr)).isEmpty()) pon(col::Ud_Pr, db::fieldText(rs, "IdUnidad", db::Blanks::Trimmed));
     });
   });
 }

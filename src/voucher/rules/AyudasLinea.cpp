@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -35,9 +36,6 @@ namespace {
 namespace tarea = common::ColTarea;
 namespace col = common::ColArticulo;
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void Reglas::DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp) {
   const int r = g.Row();
   std::unique_ptr<FrmDatosAdicTareas> dlg = form.servicios().NuevoFrmDatosAdicTareas();
   dlg->CodigoTarea = IdTarea;
-  dlg->Descripcion = campo(LrcsTemp, "Descripcion").trimmed();
+  dlg->Descripcion = db::fieldText(LrcsTemp, "Descripcion").trimmed();
   dlg->DatosAdicionales = g.TextMatrix(r, tarea::AuxObservAdic);
   dlg->FechaEstInicio = g.TextMatrix(r, tarea::AuxFechaInicio);
   dlg->FechaEstFin = g.TextMatrix(r, tarea::AuxFechaFin);

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/ExisteCliPro.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -42,9 +43,6 @@ void pon(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
 }
 
-QString columna(db::Recordset& rs, const char* nombre) {
-  return rt::Trim(rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre)))));
-}
 
 // The article's origin ("EXENTO LEY" marks the exemption by law); empty without a row.
 QString procedencia(const QString& codigo) {
@@ -61,11 +59,7 @@ bool exentoPorLey(const QString& codigo) {
   QString sql = QStringLiteral("SELECT procedencia FROM v_ma_articulos WHERE idarticulo = ") +
                 db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25)) +
                 QStringLiteral(" AND procedencia = 'EXENTO LEY'");
-  db::Recordset rs;
-  data::gDB().AbrirRecordset(sql, rs);
-  const bool hallado = !rs.EOF();
-  data::gDB().CierraRecordset(rs);
-  return hallado;
+  return data::gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta);
 }
 
 bool hayLineas(const ui::FlexGrid& g) {
@@ -104,7 +98,7 @@ void Reglas::ValidoSiRecalculaArticulos(bool& EsLista) {
   QString anterior = estado.CuentaAnterior;
   db::Recordset rs;
   if (!lookup::ExisteCliPro(tabla, anterior, rs, true, sucursal)) return;
-  if (columna(rs, "Iva") == rt::Trim(texto(form, "CONDICIONIVA"))) return;
+  if (db::fieldText(rs, "Iva", db::Blanks::Trimmed) == rt::Trim(texto(form, "CONDICIONIVA"))) return;
 
   bool exento = false;
   for (int r = 1; r < g.Rows() && !exento; ++r) {
@@ -146,11 +140,11 @@ void Reglas::UsarDomicilioFiscal(db::Recordset& Rs) {
   using namespace cambiocliente;
   if (estado.ModificacionPedidos) return;
   if (form.tipos().FNTC().trimmed().compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0) return;
-  if (columna(Rs, "Calle_FIs").isEmpty()) return;
-  const QString principal = columna(Rs, "Calle") + QStringLiteral(" ") + columna(Rs, "Numero") + QStringLiteral(" - ") +
-                            columna(Rs, "Localidad");
-  const QString alternativo = columna(Rs, "Calle_FIs") + QStringLiteral(" ") + columna(Rs, "Numero_FIS") +
-                              QStringLiteral(" - ") + columna(Rs, "localidad_fis");
+  if (db::fieldText(Rs, "Calle_FIs", db::Blanks::Trimmed).isEmpty()) return;
+  const QString principal = db::fieldText(Rs, "Calle", db::Blanks::Trimmed) + QStringLiteral(" ") + db::fieldText(Rs, "Numero", db::Blanks::Trimmed) + QStringLiteral(" - ") +
+                            db::fieldText(Rs, "Localidad", db::Blanks::Trimmed);
+  const QString alternativo = db::fieldText(Rs, "Calle_FIs", db::Blanks::Trimmed) + QStringLiteral(" ") + db::fieldText(Rs, "Numero_FIS", db::Blanks::Trimmed) +
+                              QStringLiteral(" - ") + db::fieldText(Rs, "localidad_fis", db::Blanks::Trimmed);
   const int r = ui::MsgBox(QStringLiteral("El cliente seleccionado tiene informado más de un domicilio.") + kCrLf +
                                QStringLiteral("- Original: ") + principal + kCrLf + QStringLiteral("- Alternativo: ") +
                                alternativo + kCrLf +
@@ -158,11 +152,11 @@ void Reglas::UsarDomicilioFiscal(db::Recordset& Rs) {
                            ui::vbYesNo + ui::vbInformation, QStringLiteral("Aviso"));
   if (r != ui::vbYes) return;
   // The street alone: the house number is shown in the question but not written.
-  pon(form, "DOMICILIO", columna(Rs, "Calle_FIs"));
-  pon(form, "CODIGOPOSTAL", columna(Rs, "cpostal_fis"));
-  pon(form, "LOCALIDAD", columna(Rs, "localidad_fis"));
-  pon(form, "IDPROVINCIA", columna(Rs, "provincia_fis"));
-  pon(form, "TELEFONO", columna(Rs, "telefono_fis"));
+  pon(form, "DOMICILIO", db::fieldText(Rs, "Calle_FIs", db::Blanks::Trimmed));
+  pon(form, "CODIGOPOSTAL", db::fieldText(Rs, "cpostal_fis", db::Blanks::Trimmed));
+  pon(form, "LOCALIDAD", db::fieldText(Rs, "localidad_fis", db::Blanks::Trimmed));
+  pon(form, "IDPROVINCIA", db::fieldText(Rs, "provincia_fis", db::Blanks::Trimmed));
+  pon(form, "TELEFONO", db::fieldText(Rs, "telefono_fis", db::Blanks::Trimmed));
 }
 
 void Reglas::OtrosDatos() {

@@ -12,6 +12,7 @@
 #include "data/Session.h"
 #include "lookup/Cuit.h"
 #include "lookup/Periodos.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
@@ -50,9 +51,6 @@ constexpr const char* kPuntosElectronicos[] = {"PV_eFacturaCredito", "PV_EFACTUR
 
 QString literal(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
-QString textoDe(const db::Recordset& rs, const char* columna) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(columna))));
-}
 
 }  // namespace
 
@@ -70,6 +68,48 @@ bool Reglas::porCuentaYOrden() const {
 void Reglas::enfocaMSFlexGrid2() {
   ui::FlexGridView* vista = form.VistaMSFlexGrid2;
   if (vista && vista->isVisible() && vista->isEnabled()) vista->setFocus();
+}
+
+// The account an other concept is charged to: by its code or its optional code, imputable.
+void Reglas::validaCodigoImputacion(QLineEdit& Texto, QString& Valor, QString& Mensaje) {
+  if (Valor.isEmpty()) return;
+  db::Recordset rs;
+  if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGO"), &rs)) {
+    if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGOOPCIONAL"), &rs))
+      rechaza(Mensaje, QStringLiteral("Codigo de Cuenta Inexistente "));
+    Texto.setText(db::fieldText(rs, "Codigo"));
+    Valor = Texto.text();
+  }
+  if (!lookup::CuentaHabilitadaUsuario(Session::current().UsuarioLogeado, Valor))
+    rechaza(Mensaje, QStringLiteral("La Cuenta: ") + Valor + QStringLiteral(" está reservada."));
+  if (rt::Val(db::fieldText(rs, "Titulo")) == 1)
+    rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no Imputable"));
+  if (!db::fieldText(rs, "TipoVista").isEmpty())
+    rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
+                                    "Proveedor o de Bancos"));
+  if (!db::fieldText(rs, "MedioDePago").isEmpty())
+    rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como "
+                                    "medios de pago"));
+  if (form.LblImputacion) form.LblImputacion->setText(db::fieldText(rs, "Descripcion"));
+}
+
+// The price class: valid, existing (0 is the cost) and allowed to the operator.
+void Reglas::validaClasePrecio(QString& Valor, QString& Mensaje) {
+  ValidaClase(Valor, Mensaje);
+  if (Mensaje.isEmpty()) Mensaje = QStringLiteral("Error al validar clase de precio");
+  if (estado.mErrorValidacion) rechaza(Mensaje, Mensaje);
+  QLabel* nombre = form.TituloCampo(QStringLiteral("NombreClases"));
+  if (Valor.trimmed() != QLatin1String("0")) {
+    db::Recordset rs;
+    if (!common::BuscaEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + Valor.trimmed(),
+                              QStringLiteral("CLAVE"), &rs))
+      rechaza(Mensaje, QStringLiteral("La clase informada no existe!!!"));
+    if (nombre) nombre->setText(db::fieldText(rs, "Valor").trimmed());
+  } else if (nombre) {
+    nombre->setText(QStringLiteral("Costo"));
+  }
+  estado.mErrorValidacion = false;
+  if (!ValidaClasePRe(Valor)) rechaza(Mensaje, QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
 }
 
 void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) {
@@ -127,45 +167,9 @@ void Reglas::CampoValida2(QLineEdit& Texto, const QString& CondicionIVACliente) 
             preguntaElectronica(QStringLiteral("Los comprobantes electronicos no se pueden modificar!"));
         });
       } else if (es(Campo, "CodigoImputacion")) {
-        paso([&] {
-          if (Valor.isEmpty()) return;
-          db::Recordset rs;
-          if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGO"), &rs)) {
-            if (!common::BuscaEnTabla(QStringLiteral("MA_CUENTAS"), Valor, QStringLiteral("CODIGOOPCIONAL"), &rs))
-              rechaza(Mensaje, QStringLiteral("Codigo de Cuenta Inexistente "));
-            Texto.setText(textoDe(rs, "Codigo"));
-            Valor = Texto.text();
-          }
-          if (!lookup::CuentaHabilitadaUsuario(Session::current().UsuarioLogeado, Valor))
-            rechaza(Mensaje, QStringLiteral("La Cuenta: ") + Valor + QStringLiteral(" está reservada."));
-          if (rt::Val(textoDe(rs, "Titulo")) == 1)
-            rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no Imputable"));
-          if (!textoDe(rs, "TipoVista").isEmpty())
-            rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
-                                            "Proveedor o de Bancos"));
-          if (!textoDe(rs, "MedioDePago").isEmpty())
-            rechaza(Mensaje, QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como "
-                                            "medios de pago"));
-          if (form.LblImputacion) form.LblImputacion->setText(textoDe(rs, "Descripcion"));
-        });
+        paso([&] { validaCodigoImputacion(Texto, Valor, Mensaje); });
       } else if (es(Campo, "CLASEPR")) {
-        paso([&] {
-          ValidaClase(Valor, Mensaje);
-          if (Mensaje.isEmpty()) Mensaje = QStringLiteral("Error al validar clase de precio");
-          if (estado.mErrorValidacion) rechaza(Mensaje, Mensaje);
-          QLabel* nombre = form.TituloCampo(QStringLiteral("NombreClases"));
-          if (Valor.trimmed() != QLatin1String("0")) {
-            db::Recordset rs;
-            if (!common::BuscaEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + Valor.trimmed(),
-                                      QStringLiteral("CLAVE"), &rs))
-              rechaza(Mensaje, QStringLiteral("La clase informada no existe!!!"));
-            if (nombre) nombre->setText(textoDe(rs, "Valor").trimmed());
-          } else if (nombre) {
-            nombre->setText(QStringLiteral("Costo"));
-          }
-          estado.mErrorValidacion = false;
-          if (!ValidaClasePRe(Valor)) rechaza(Mensaje, QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
-        });
+        paso([&] { validaClasePrecio(Valor, Mensaje); });
       } else if (es(Campo, "DOCUMENTONUMERO")) {
         paso([&] {
           if (!lookup::ValidaCuit(Valor, texto("DOCUMENTOTIPO"))) rechaza(Mensaje, QStringLiteral("Numero de CUIT/CUIL incorrecto!"));

@@ -5,6 +5,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -61,9 +62,8 @@ void Reglas::AgregaOrigenLotes(int Fila) {
       base.CierraRecordset(rs);
       continue;
     }
-    const auto campo = [&](const char* nombre) { return rt::toText(u.ValorCampo(rs.value(QLatin1String(nombre)))); };
-    const QString origen = campo("NroLote") + QStringLiteral(" Ent.") + campo("fecha") + QStringLiteral(" Ad. ") +
-                           campo("ControladoPor") + QStringLiteral(" Orig. ") + campo("Descripcion");
+    const QString origen = db::fieldText(rs, "NroLote") + QStringLiteral(" Ent.") + db::fieldText(rs, "fecha") + QStringLiteral(" Ad. ") +
+                           db::fieldText(rs, "ControladoPor") + QStringLiteral(" Orig. ") + db::fieldText(rs, "Descripcion");
     base.CierraRecordset(rs);
     int32_t encontrada = 0;
     if (form.mCmnCptes.OtrosConceptosRepetidos(otros, origen, 0, encontrada)) continue;

@@ -4,6 +4,7 @@
 #include "voucher/rules/Reglas.h"
 
 #include "common/Formato.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -135,36 +136,39 @@ int32_t Reglas::BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, 
                          FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
 }
 
-void Reglas::VerificaAlicPerc() {
+namespace {
+
+// One run of VerificaAlicPerc: the rule, its runner and the rate it settles.
+struct VerificacionPercepcion {
+  VerificacionPercepcion(Reglas& r, FrmMvVentas& f, rt::StepRunner& p) : reglas(r), form(f), paso(p) {}
+
+  Reglas& reglas;
+  FrmMvVentas& form;
+  rt::StepRunner& paso;
   QString& alicuota = data::estado<totals::EstadoTotales>().AlicuotaIIBB;
-  // Every failure is shown (52, a bad file name, passes in silence) and the rule goes on with
-  // the next statement; a failing test runs what it guards.
-  rt::StepRunner paso(QStringLiteral("VerificaAlicPerc"), [](rt::RuntimeError& e) {
-    if (e.number() != 52)
-      ui::MsgBox(QStringLiteral("ERROR") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
-                 ui::vbCritical, QStringLiteral("ATENCION"));
-    return rt::kRespuestaIgnorar;
-  });
-  auto caja = [this](const char* campo) -> QString {
+  data::DB_Dll& base = data::gDB();
+  QString cuenta, sucursal;
+  bool agencia = true;
+
+  QString caja(const char* campo) const {
     QLineEdit* c = form.CampoCabecera(QLatin1String(campo));
     return c ? c->text() : QString();
-  };
-  data::DB_Dll& base = data::gDB();
-  auto dato = [&](const QString& tabla, const QString& cuenta, const QString& columna, const QString& clave) {
-    return base.DatosTabla(tabla, cuenta, columna, clave, rt::Value(int32_t(8)), QString(), true, false);
-  };
+  }
+  QString dato(const QString& tabla, const QString& cta, const QString& columna, const QString& clave) const {
+    return base.DatosTabla(tabla, cta, columna, clave, rt::Value(int32_t(8)), QString(), true, false);
+  }
 
   // The registry step of one file; false when the voucher lies outside the file's validity,
   // which ends the rule.
-  auto registro = [&](bool ciudad) -> bool {
+  bool registro(bool ciudad) {
     const QString clave = ciudad ? QStringLiteral("RUTA_PADRON_IIBB_AGIP") : QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS");
     QString emision, desde, hasta;
     rt::Money percepcion, retencion;
     auto lee = [&](const QString& cuit) -> int32_t {
       QString carpeta = data::Cfg(clave), buscado = cuit;
       retencion = rt::Money();
-      return ciudad ? BuscaCuitPadronIIBBAGIP(carpeta, buscado, emision, desde, hasta, percepcion, retencion)
-                    : BuscaCuitPadronIIBBPciaBsAs(carpeta, buscado, emision, desde, hasta, percepcion, retencion);
+      return ciudad ? reglas.BuscaCuitPadronIIBBAGIP(carpeta, buscado, emision, desde, hasta, percepcion, retencion)
+                    : reglas.BuscaCuitPadronIIBBPciaBsAs(carpeta, buscado, emision, desde, hasta, percepcion, retencion);
     };
     int32_t cabecera = 1;
     paso([&] { cabecera = lee(QStringLiteral("ELPRIMERO")); });
@@ -199,10 +203,11 @@ void Reglas::VerificaAlicPerc() {
     if (ciudad && hallado == 0 && !alicuota.isEmpty()) return true;
     paso([&] { alicuota = rt::CStr(rt::Value(percepcion)); });
     return true;
-  };
+  }
 
-  paso.ejecuta([&] {
-    // 1. Voucher types that carry no perception.
+  // 1-2. Voucher types that carry no perception, and only a perception agent perceives. False:
+  // the rule ends.
+  bool percibe() {
     bool sinPercepcion = true;
     paso([&] {
       const QString tc = form.tipos().FNTC();
@@ -212,17 +217,16 @@ void Reglas::VerificaAlicPerc() {
     });
     if (sinPercepcion) {
       alicuota.clear();
-      return;
+      return false;
     }
-    // 2. Only a perception agent perceives.
     bool noAgente = true;
-    paso([&] { noAgente = !form.servicios().EsAgentePercepcion(); });
-    if (noAgente) return;
+    paso([&] { noAgente = !data::EsAgentePercepcion(); });
+    return !noAgente;
+  }
 
-    // 3. The customer's code for this point of sale.
-    QString cuenta;
+  // 3. The customer's code for this point of sale.
+  void codigoCliente() {
     paso([&] { cuenta = caja("CUENTA").trimmed(); });
-    QString sucursal;
     paso([&] { sucursal = cuatroDigitos(caja("SUCURSAL").trimmed()); });
     bool enLinea = true;
     paso([&] {
@@ -236,109 +240,138 @@ void Reglas::VerificaAlicPerc() {
                                             QStringLiteral("Codigo"));
       if (QLineEdit* c = form.CampoCabecera(QStringLiteral("RETIBR_IdRetencion"))) c->setText(codigo.trimmed());
     });
+  }
 
-    // 4. A rate already obtained stands.
-    bool hayAlicuota = true;
-    paso([&] { hayAlicuota = !alicuota.isEmpty(); });
-    if (hayAlicuota) return;
+  // 4. A rate already obtained stands.
+  bool hayAlicuota() {
+    bool hay = true;
+    paso([&] { hay = !alicuota.isEmpty(); });
+    return hay;
+  }
 
-    // 5. The agency's point of sale; an empty setting makes every one the agency's.
-    bool agencia = true;
+  // 5. The agency's point of sale; an empty setting makes every one the agency's. True when the
+  // agency is asked.
+  bool consultaAgencia() {
     paso([&] {
       QString pv = data::Cfg(QStringLiteral("PuntoVentaRentas")).trimmed();
       if (!pv.isEmpty()) pv = cuatroDigitos(pv);
       agencia = pv.isEmpty() || sucursal.compare(pv, Qt::CaseInsensitive) == 0;
     });
-
     bool consulta = true;
     paso([&] { consulta = esSi(QStringLiteral("UsaIIBBRetPercOnLine")) && agencia; });
-    bool sigue = true;
-    if (consulta) {
-      // 6. The agency's query.
-      bool sinCodigos = true;
-      paso([&] {
-        sinCodigos = dato(QStringLiteral("Vt_Clientes"), cuenta, QStringLiteral("RETIBR_IdRetencion"), QStringLiteral("Codigo"))
-                         .trimmed()
-                         .isEmpty() &&
-                     dato(QStringLiteral("MA_CUENTASADIC"), cuenta, QStringLiteral("RETIBR_IdRetencionOnLine"),
-                          QStringLiteral("Codigo"))
-                         .trimmed()
-                         .isEmpty();
-      });
-      if (!sinCodigos) {
-        QString primerDia, ultimoDia, cuit;
-        paso([&] {
-          const QDate f = rt::CDate(rt::Value(caja("Fecha"))).date();
-          const QString mes = QString::number(f.month()), anio = QString::number(f.year());
-          primerDia = QStringLiteral("01/") + mes + QLatin1Char('/') + anio;
-          ultimoDia = QString::number(common::DiasDelMes(mes, anio)) + QLatin1Char('/') + mes + QLatin1Char('/') + anio;
-        });
-        paso([&] { cuit = dato(QStringLiteral("Vt_Clientes"), cuenta, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("CODIGO")); });
-        // A request that never started has no reply; what the control kept of an earlier one
-        // is not this customer's.
-        bool enviada = false;
-        paso([&] {
-          QString d = primerDia, h = ultimoDia, c = cuit;
-          ConsultaAlicuotaRentas(form.Inet1, d, h, c);
-          enviada = true;
-        });
-        paso([&] {
-          frmStatusPeticionRentas& ventana = frmStatusPeticionRentas::instancia();
-          ventana.PonMensaje(QStringLiteral("Solicitando Alícuota de IIBB"));
-          ventana.Muestra();
-        });
-        paso([&] { esperaTransferencia(form.Inet1); });
-        paso([&] { frmStatusPeticionRentas::instancia().Unload(); });
-        QByteArray respuesta;
-        paso([&] {
-          if (enviada) respuesta = form.Inet1.GetChunk(kTrozoRespuestaRentas);
-        });
-        const RespuestaRentas leida = LeeRespuestaRentas(respuesta);
-        if (leida.Exito) {
-          paso([&] { alicuota = rt::CStr(rt::Value(leida.Alicuota)); });
-        } else {
-          if (!respuesta.trimmed().isEmpty()) {
-            // A text whose tag pair is missing cannot be taken out: failure 5 first.
-            auto sinPar = [&] {
-              throw rt::RuntimeError(rt::kErrInvalidProcedureCall,
-                                     QStringLiteral("Llamada a procedimiento o argumento no válidos"));
-            };
-            if (!leida.HayTipoError) paso(sinPar);
-            if (!leida.HayMensajeError) paso(sinPar);
-            paso([&] {
-              ui::MsgBox(TextoErrorRentas(leida), ui::vbCritical, QStringLiteral("Atención - Rentas"));
-            });
-          }
-          bool conPadron = true;
-          paso([&] { conPadron = !data::Cfg(QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS")).trimmed().isEmpty(); });
-          if (conPadron) {
-            int respuestaOperador = ui::vbYes;
-            paso([&] {
-              respuestaOperador =
-                  ui::MsgBox(QStringLiteral("Desea Buscar por Padron?"), ui::vbYesNo, QStringLiteral("Aviso al operador"));
-            });
-            if (respuestaOperador == ui::vbYes) sigue = registro(false);
-          }
-        }
-      }
-    } else {
-      // 7. The province's registry without a question.
-      bool conPadron = true;
-      paso([&] {
-        const QString ruta = data::Cfg(QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS"));
-        conPadron = !ruta.trimmed().isEmpty() && hallaArchivo(ruta);
-      });
-      if (conPadron) sigue = registro(false);
-    }
-    if (!sigue) return;
+    return consulta;
+  }
 
-    // 8. The city's registry, at the agency's point of sale.
+  // 6. The agency's query; false when the registry it fell back on ends the rule.
+  bool agenciaRentas() {
+    bool sinCodigos = true;
+    paso([&] {
+      sinCodigos = dato(QStringLiteral("Vt_Clientes"), cuenta, QStringLiteral("RETIBR_IdRetencion"), QStringLiteral("Codigo"))
+                       .trimmed()
+                       .isEmpty() &&
+                   dato(QStringLiteral("MA_CUENTASADIC"), cuenta, QStringLiteral("RETIBR_IdRetencionOnLine"),
+                        QStringLiteral("Codigo"))
+                       .trimmed()
+                       .isEmpty();
+    });
+    if (sinCodigos) return true;
+    const QByteArray respuesta = pideAlicuota();
+    const RespuestaRentas leida = LeeRespuestaRentas(respuesta);
+    if (leida.Exito) {
+      paso([&] { alicuota = rt::CStr(rt::Value(leida.Alicuota)); });
+      return true;
+    }
+    if (!respuesta.trimmed().isEmpty()) {
+      // A text whose tag pair is missing cannot be taken out: failure 5 first.
+      auto sinPar = [&] {
+        throw rt::RuntimeError(rt::kErrInvalidProcedureCall, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+      };
+      if (!leida.HayTipoError) paso(sinPar);
+      if (!leida.HayMensajeError) paso(sinPar);
+      paso([&] { ui::MsgBox(TextoErrorRentas(leida), ui::vbCritical, QStringLiteral("Atención - Rentas")); });
+    }
+    bool conPadron = true;
+    paso([&] { conPadron = !data::Cfg(QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS")).trimmed().isEmpty(); });
+    if (!conPadron) return true;
+    int respuestaOperador = ui::vbYes;
+    paso([&] {
+      respuestaOperador = ui::MsgBox(QStringLiteral("Desea Buscar por Padron?"), ui::vbYesNo, QStringLiteral("Aviso al operador"));
+    });
+    return respuestaOperador == ui::vbYes ? registro(false) : true;
+  }
+
+  // The request of the month's rate and its reply.
+  QByteArray pideAlicuota() {
+    QString primerDia, ultimoDia, cuit;
+    paso([&] {
+      const QDate f = rt::CDate(rt::Value(caja("Fecha"))).date();
+      const QString mes = QString::number(f.month()), anio = QString::number(f.year());
+      primerDia = QStringLiteral("01/") + mes + QLatin1Char('/') + anio;
+      ultimoDia = QString::number(common::DiasDelMes(mes, anio)) + QLatin1Char('/') + mes + QLatin1Char('/') + anio;
+    });
+    paso([&] { cuit = dato(QStringLiteral("Vt_Clientes"), cuenta, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("CODIGO")); });
+    // A request that never started has no reply; what the control kept of an earlier one
+    // is not this customer's.
+    bool enviada = false;
+    paso([&] {
+      QString d = primerDia, h = ultimoDia, c = cuit;
+      ConsultaAlicuotaRentas(form.Inet1, d, h, c);
+      enviada = true;
+    });
+    paso([&] {
+      frmStatusPeticionRentas& ventana = frmStatusPeticionRentas::instancia();
+      ventana.PonMensaje(QStringLiteral("Solicitando Alícuota de IIBB"));
+      ventana.Muestra();
+    });
+    paso([&] { esperaTransferencia(form.Inet1); });
+    paso([&] { frmStatusPeticionRentas::instancia().Unload(); });
+    QByteArray respuesta;
+    paso([&] {
+      if (enviada) respuesta = form.Inet1.GetChunk(kTrozoRespuestaRentas);
+    });
+    return respuesta;
+  }
+
+  // 7. The province's registry without a question.
+  bool padronProvincia() {
+    bool conPadron = true;
+    paso([&] {
+      const QString ruta = data::Cfg(QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS"));
+      conPadron = !ruta.trimmed().isEmpty() && hallaArchivo(ruta);
+    });
+    return conPadron ? registro(false) : true;
+  }
+
+  // 8. The city's registry, at the agency's point of sale.
+  void padronCiudad() {
     bool ciudad = true;
     paso([&] {
       const QString ruta = data::Cfg(QStringLiteral("RUTA_PADRON_IIBB_AGIP"));
       ciudad = esSi(QStringLiteral("UsaIIBBRetPercAGIP")) && agencia && !ruta.trimmed().isEmpty() && existeRuta(ruta);
     });
     if (ciudad) registro(true);
+  }
+};
+
+}  // namespace
+
+void Reglas::VerificaAlicPerc() {
+  // Every failure is shown (52, a bad file name, passes in silence) and the rule goes on with
+  // the next statement; a failing test runs what it guards.
+  rt::StepRunner paso(QStringLiteral("VerificaAlicPerc"), [](rt::RuntimeError& e) {
+    if (e.number() != 52)
+      ui::MsgBox(QStringLiteral("ERROR") + QString::number(e.number()) + QLatin1Char(' ') + e.description(),
+                 ui::vbCritical, QStringLiteral("ATENCION"));
+    return rt::kRespuestaIgnorar;
+  });
+  VerificacionPercepcion v(*this, form, paso);
+  paso.ejecuta([&] {
+    if (!v.percibe()) return;
+    v.codigoCliente();
+    if (v.hayAlicuota()) return;
+    const bool sigue = v.consultaAgencia() ? v.agenciaRentas() : v.padronProvincia();
+    if (!sigue) return;
+    v.padronCiudad();
   });
 }
 

@@ -221,6 +221,9 @@ class Reglas : public Subsistema {
  private:
   [[noreturn]] void rechaza(QString& Mensaje, const QString& texto);
   bool porCuentaYOrden() const;
+  // CampoValida2's longer fields.
+  void validaCodigoImputacion(QLineEdit& Texto, QString& Valor, QString& Mensaje);
+  void validaClasePrecio(QString& Valor, QString& Mensaje);
 };
 
 }  // namespace voucher

@@ -7,11 +7,13 @@
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/SeriesLotes.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
 
@@ -29,9 +31,6 @@ rt::Value valorArticulo(db::Recordset& rs, const char* nombre) {
   return rs.value(n);
 }
 
-QString textoArticulo(db::Recordset& rs, const char* nombre) {
-  return rt::CStr(helper::utiles().ValorCampo(valorArticulo(rs, nombre)));
-}
 
 constexpr ui::FlexGrid::OleColor kBlanco = 0xFFFFFF;
 constexpr ui::FlexGrid::OleColor kNegro = 0;
@@ -73,7 +72,7 @@ void Reglas::CampoValida4(db::Recordset& LrcsTemp) {
   namespace col = common::ColArticulo;
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
-  const QString mide = textoArticulo(LrcsTemp, "pidemedidas");
+  const QString mide = db::fieldText(LrcsTemp, "pidemedidas", db::Blanks::Kept, db::Absent::Empty);
   g.setTextMatrix(r, col::PideMedidas,
                   mide.trimmed().isEmpty() ? QStringLiteral("0")
                                            : (common::TextoABooleano(mide, true) ? QStringLiteral("1") : QStringLiteral("0")));
@@ -87,9 +86,9 @@ void Reglas::CampoValida4(db::Recordset& LrcsTemp) {
     pinta(col::Espesor, kBlanco);
     pinta(col::Ancho, kBlanco);
   } else {
-    g.setTextMatrix(r, col::Espesor, textoArticulo(LrcsTemp, "Espesor"));
-    g.setTextMatrix(r, col::Ancho, textoArticulo(LrcsTemp, "Ancho"));
-    g.setTextMatrix(r, col::AuxCoeficiente, textoArticulo(LrcsTemp, "Largo"));
+    g.setTextMatrix(r, col::Espesor, db::fieldText(LrcsTemp, "Espesor", db::Blanks::Kept, db::Absent::Empty));
+    g.setTextMatrix(r, col::Ancho, db::fieldText(LrcsTemp, "Ancho", db::Blanks::Kept, db::Absent::Empty));
+    g.setTextMatrix(r, col::AuxCoeficiente, db::fieldText(LrcsTemp, "Largo", db::Blanks::Kept, db::Absent::Empty));
     pinta(col::Espesor, kNegro);
     pinta(col::Ancho, kNegro);
     const QString unidad = g.TextMatrix(r, col::UD).trimmed();
@@ -117,10 +116,10 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
   const helper::ClsUtiles& u = helper::utiles();
   QString resultado;
   for (int i = 1;; ++i) {
-    const QString item = form.servicios().ExtraeSerieLote(LoteSerieNVO, i);
+    const QString item = stock::ExtraeSerieLote(LoteSerieNVO, static_cast<int16_t>(i));
     if (item.trimmed().isEmpty()) return resultado;
     const QString lote = u.AjustaCodigo(item.section(QChar(255), 0, 0).trimmed(), 25);
-    if (u.TextoADouble(form.servicios().ExtraeSerieLote(CantidadesNvo, i)) != 0) {
+    if (u.TextoADouble(stock::ExtraeSerieLote(CantidadesNvo, static_cast<int16_t>(i))) != 0) {
       if (!resultado.isEmpty()) resultado += QLatin1Char(';');
       resultado += lote;
     }

@@ -9,6 +9,7 @@
 #include "data/Settings.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/db/Command.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/sqlite/ProcedureRegistry.h"
@@ -38,7 +39,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString columna(db::Recordset& rs, const char* nombre) { return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre)))); }
 
 // The embedded engine's answer to the overdue-vouchers procedure: the account's unpaid vouchers
 // (of the seller, when one is given) due before today, oldest first.
@@ -187,17 +187,17 @@ bool Reglas::FiltroCptesVencidos() {
     const int tope = puntoDeVenta ? 10 : 20;
     int lineas = 0;
     while (rs && !rs->EOF()) {
-      const QString cabeza = columna(*rs, "TC") + QLatin1Char(' ') + columna(*rs, "Sucursal") + QLatin1Char('-') +
-                             columna(*rs, "Numero") + columna(*rs, "Letra") + QStringLiteral(" $ ");
+      const QString cabeza = db::fieldText(*rs, "TC") + QLatin1Char(' ') + db::fieldText(*rs, "Sucursal") + QLatin1Char('-') +
+                             db::fieldText(*rs, "Numero") + db::fieldText(*rs, "Letra") + QStringLiteral(" $ ");
       if (puntoDeVenta) {
-        lista += cabeza + u.RellenaIzquierda(columna(*rs, "Importe"), 14) + kCrLf;
+        lista += cabeza + u.RellenaIzquierda(db::fieldText(*rs, "Importe"), 14) + kCrLf;
       } else {
         if (rt::toDouble(rs->value(QStringLiteral("Saldo"))) <= 1) {
           rs->MoveNext();
           continue;
         }
-        lista += cabeza + common::FmtMoneda(columna(*rs, "Importe"), 2, true) + QStringLiteral(" Saldo Cpte: ") +
-                 common::FmtMoneda(columna(*rs, "Saldo"), 2, true) + kCrLf;
+        lista += cabeza + common::FmtMoneda(db::fieldText(*rs, "Importe"), 2, true) + QStringLiteral(" Saldo Cpte: ") +
+                 common::FmtMoneda(db::fieldText(*rs, "Saldo"), 2, true) + kCrLf;
       }
       if (++lineas >= tope) {
         lista += kCrLf + QStringLiteral("Se muestran los %1 primeros...").arg(tope);

@@ -11,6 +11,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -40,9 +41,6 @@ namespace {
 
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QString textoCampo(const db::Recordset& rs, const QString& columna) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(columna)));
-}
 
 QString literalTexto(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
@@ -111,7 +109,7 @@ bool Reglas::ValidaClasePRe(const QString& Clase) {
   const QString filtro = QStringLiteral("nombre = ") + literalTexto(gDB().gUsuario);
   // No user row: no class, as for the operator's other rights.
   if (!common::BuscaEnTabla(QStringLiteral("ta_usuarios"), QString(), QString(), &rs, common::kTipoTexto, filtro)) return false;
-  const QString clases = textoCampo(rs, QStringLiteral("clasepusa")).trimmed();
+  const QString clases = db::fieldText(rs, QStringLiteral("clasepusa")).trimmed();
   gDB().CierraRecordset(rs);
   if (clases.isEmpty()) return true;
   sesion.ClasesPrecioUsuario = QString(clases).remove(QLatin1Char(','));
@@ -124,14 +122,14 @@ rt::Money Reglas::ValorHoraT(db::Recordset& LrcsTemp) {
   const helper::ClsUtiles& u = helper::utiles();
   rt::Money valor;
   try {
-    valor = u.TextoACurrency(textoCampo(LrcsTemp, QStringLiteral("ValorHora")));
+    valor = u.TextoACurrency(db::fieldText(LrcsTemp, QStringLiteral("ValorHora")));
     QLineEdit* cl = form.CampoCabecera(QStringLiteral("CLASEPR"));
     const QString clase = cl ? cl->text() : QString();
     QString columna;
     if (clase == QLatin1String("0")) columna = QStringLiteral("Costo");
     else if (clase == QLatin1String("1")) columna = QStringLiteral("ValorHora");
     else if (clase.size() == 1 && clase[0] >= QLatin1Char('2') && clase[0] <= QLatin1Char('8')) columna = QStringLiteral("ValorHora") + clase;
-    if (!columna.isEmpty()) valor = u.TextoACurrency(textoCampo(LrcsTemp, columna));
+    if (!columna.isEmpty()) valor = u.TextoACurrency(db::fieldText(LrcsTemp, columna));
   } catch (const rt::RuntimeError&) {
     // A missing column keeps what was read.
   }
@@ -215,11 +213,11 @@ void Reglas::Clasifica(const QString& Cuenta, QString& Color) {
     db::Recordset rs;
     if (common::BuscaEnTabla(QStringLiteral("ma_cuentasadic"), QString(), QString(), &rs, common::kTipoTexto,
                              QStringLiteral("codigo = ") + literalTexto(Cuenta))) {
-      const QString clase = helper::utiles().AjustaCodigo(textoCampo(rs, QStringLiteral("clasificacion")).trimmed(), 4);
+      const QString clase = helper::utiles().AjustaCodigo(db::fieldText(rs, QStringLiteral("clasificacion")).trimmed(), 4);
       gDB().CierraRecordset(rs);
       if (common::BuscaEnTabla(QStringLiteral("ta_clasificaciones"), QString(), QString(), &rs, common::kTipoTexto,
                                QStringLiteral("codigo = ") + literalTexto(clase)))
-        Color = textoCampo(rs, QStringLiteral("Color"));
+        Color = db::fieldText(rs, QStringLiteral("Color"));
     }
     gDB().CierraRecordset(rs);
   }

@@ -3,6 +3,7 @@
 
 #include "common/Formato.h"
 #include "common/LineRecord.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -14,11 +15,6 @@ namespace voucher {
 
 namespace {
 
-QString campoTarea(db::Recordset& rs, const char* nombre) {
-  const QString n = QLatin1String(nombre);
-  if (rs.State() == 0 || rs.EOF() || !rs.hasField(n)) return QString();
-  return rt::CStr(helper::utiles().ValorCampo(rs.value(n)));
-}
 
 bool tareaExenta(db::Recordset& rs) {
   if (rs.State() == 0 || rs.EOF() || !rs.hasField(QStringLiteral("Exento"))) return false;
@@ -39,14 +35,14 @@ void Reglas::DatosTarea(db::Recordset& LrcsTemp) {
   ui::FlexGrid& g = form.MSFlexGrid1;
   const int r = g.Row();
   const rt::Money valor = ValorHoraT(LrcsTemp);
-  g.setTextMatrix(r, ct::Descripcion, campoTarea(LrcsTemp, "Descripcion").trimmed());
+  g.setTextMatrix(r, ct::Descripcion, db::fieldText(LrcsTemp, "Descripcion", db::Blanks::Kept, db::Absent::Empty).trimmed());
   g.setTextMatrix(r, ct::Importe, common::FmtMoneda(valor, -1, false, 0));
-  g.setTextMatrix(r, ct::AuxCuentaContable, campoTarea(LrcsTemp, "CuentaContable"));
+  g.setTextMatrix(r, ct::AuxCuentaContable, db::fieldText(LrcsTemp, "CuentaContable", db::Blanks::Kept, db::Absent::Empty));
   g.setTextMatrix(r, ct::ImporteSinIVA, rt::CStr(rt::Value(valor)));
   g.setTextMatrix(r, ct::AuxEsExento, tareaExenta(LrcsTemp) ? QStringLiteral("1") : QStringLiteral("0"));
-  g.setTextMatrix(r, ct::AuxTasaIVA, rt::CStr(rt::Value(u.TextoADouble(campoTarea(LrcsTemp, "TasaIVA")))));
+  g.setTextMatrix(r, ct::AuxTasaIVA, rt::CStr(rt::Value(u.TextoADouble(db::fieldText(LrcsTemp, "TasaIVA", db::Blanks::Kept, db::Absent::Empty)))));
   if (g.TextMatrix(r, ct::AuxObservAdic).trimmed().isEmpty())
-    g.setTextMatrix(r, ct::AuxObservAdic, campoTarea(LrcsTemp, "descripcionadicional"));
+    g.setTextMatrix(r, ct::AuxObservAdic, db::fieldText(LrcsTemp, "descripcionadicional", db::Blanks::Kept, db::Absent::Empty));
 }
 
 }  // namespace voucher

@@ -71,13 +71,6 @@ void deshaceTransaccion() {
 
 }  // namespace
 
-int RespuestaArmado(rt::RuntimeError& e, bool& HuboError) {
-  const int respuesta = gDB().TratamientoErrores(e, 18, QStringLiteral("ACTUALIZAR DATOS"));
-  if (respuesta == rt::kRespuestaReintentar) return respuesta;
-  HuboError = true;
-  return 0;
-}
-
 void Grabacion::PasosGrabacion() {
   ValoresGrabacion& v = estado.Grabacion;
   helper::ClsUtiles& u = helper::utiles();

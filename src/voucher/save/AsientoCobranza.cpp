@@ -226,61 +226,76 @@ bool Grabacion::ArmaAsientoCobranza() {
   }
 }
 
-bool Grabacion::PasosCobranza() {
+namespace {
+
+// The collection being built: what its steps share. The form, its state and the module's values
+// come from the save, the rest of the save's routines through it.
+struct CobranzaEnCurso {
+  CobranzaEnCurso(Grabacion& grabacion, FrmMvVentas& f, FormState& e, EstadoVentas& m)
+      : g(grabacion), form(f), estado(e), modulo(m) {}
+
+  Grabacion& g;
+  FrmMvVentas& form;
+  FormState& estado;
+  EstadoVentas& modulo;
   ValoresGrabacion& v = estado.Grabacion;
   DatosAsiento& a = estado.mDatosAsiento;
   EstadoCobranza& c = estado.Cobranza;
   totals::clsTotales& t = form.Totales();
-  const auto caja = [this](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
-  const auto claveCpte = [&] { return (caja("SUCURSAL") + caja("NUMERO") + caja("LETRA")).trimmed(); };
-  const auto rechaza = [&](const QString& mensaje) {
-    SalidaRechazo(mensaje);
-    return false;
-  };
+  LineaAsiento& l = estado.mLineaAsiento;
 
   const QString monedaCpte = v.Moneda;
   const rt::Money cotizacionCpte = v.Cotizacion;
+  QString tipo, fecha, letra, base;
+  bool notaCredito = false;
+  QString descuentos, diario;
+  QString sucursal, numero, idCobranza;
+  FuenteAsiento fuente;
 
-  // 1. Set-up.
-  a.Periodo = QString::number(v.Periodo).trimmed();
-  a.Secuencia = 0;
-  c = EstadoCobranza();
-  v.IdComprobante = claveCpte();
-  // 2-3. The collection voucher's type, the date and letter, the credit-note flag.
-  const QString tipo = TipoCobranza(v.TC);
-  c.TCCobranza = tipo;
-  const QString fecha = caja("FECHA");
-  const QString letra = caja("LETRA").trimmed();
-  const QString base = form.tipos().FNTC().trimmed();
-  const bool notaCredito = es(base, "NC") || es(base, "NCFP");
+  QString caja(const char* campo) const {
+    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
+    return b ? b->text() : QString();
+  }
+  QString claveCpte() const { return (caja("SUCURSAL") + caja("NUMERO") + caja("LETRA")).trimmed(); }
+  bool rechaza(const QString& mensaje) {
+    g.SalidaRechazo(mensaje);
+    return false;
+  }
+
+  // 1-3. Set-up; the collection voucher's type, the date and letter, the credit-note flag.
+  void preparacion() {
+    a.Periodo = QString::number(v.Periodo).trimmed();
+    a.Secuencia = 0;
+    c = EstadoCobranza();
+    v.IdComprobante = claveCpte();
+    tipo = TipoCobranza(v.TC);
+    c.TCCobranza = tipo;
+    fecha = caja("FECHA");
+    letra = caja("LETRA").trimmed();
+    base = form.tipos().FNTC().trimmed();
+    notaCredito = es(base, "NC") || es(base, "NCFP");
+  }
 
   // 4. The accounts the entry needs.
-  a.TotalDebe = a.TotalHaber = rt::Money();
-  QString retIVA, retIB, retGan, descuentos;
-  accounting::ObtieneCuentasRetenciones(retIVA, retIB, retGan, descuentos, true);
-  if (descuentos.trimmed().isEmpty() && !t.mTotalDescuentos.isZero())
-    return rechaza(QStringLiteral(
-        "No se ha informado la cuenta para imputar los Descuentos, corrija esto desde configuración y vuelva a intentarlo"));
-  if (retIVA.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones"));
-  if (retIB.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retención Ingresos Brutos"));
-  if (retGan.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retención de Ganancias"));
-  const QString equivalente = accounting::ObtieneTCEquivalente(tipo);
-  if (equivalente.trimmed().isEmpty())
-    return rechaza(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
-  const QString diario = accounting::ObtieneTipoRegCont(equivalente);
-
-  // 5. The collection voucher's number, recorded inside the batch.
-  QString sucursal, numero;
-  {
-    QString letraSerie = letra;
-    bool modifica = false;
-    accounting::Obtener_Nro_Comprobante(tipo, sucursal, numero, letraSerie, modifica, true, fecha,
-                                        data::Session::current().UnegocioSesion, modulo().gEsElectronica);
+  bool cuentas() {
+    a.TotalDebe = a.TotalHaber = rt::Money();
+    QString retIVA, retIB, retGan;
+    accounting::ObtieneCuentasRetenciones(retIVA, retIB, retGan, descuentos, true);
+    if (descuentos.trimmed().isEmpty() && !t.mTotalDescuentos.isZero())
+      return rechaza(QStringLiteral(
+          "No se ha informado la cuenta para imputar los Descuentos, corrija esto desde configuración y vuelva a intentarlo"));
+    if (retIVA.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones"));
+    if (retIB.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retención Ingresos Brutos"));
+    if (retGan.trimmed().isEmpty()) return rechaza(QStringLiteral("No se ha informado la Cuenta Retención de Ganancias"));
+    const QString equivalente = accounting::ObtieneTCEquivalente(tipo);
+    if (equivalente.trimmed().isEmpty())
+      return rechaza(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+    diario = accounting::ObtieneTipoRegCont(equivalente);
+    return true;
   }
-  const auto siguienteLibre = [&] {
+
+  // The number after the last collection voucher of the branch and letter.
+  void siguienteLibre() {
     db::Recordset rs;
     QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = ") + textoLit(tipo) +
                   QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + textoLit(sucursal) +
@@ -290,150 +305,190 @@ bool Grabacion::PasosCobranza() {
     gDB().CierraRecordset(rs);
     const long siguiente = ultimo.trimmed().isEmpty() ? 1 : long(rt::Val(ultimo.mid(4, 8))) + 1;
     numero = QStringLiteral("%1").arg(siguiente, 8, 10, QLatin1Char('0'));
-  };
-  if (gDB().ExisteEnTabla(QStringLiteral("V_MV_CPTE"), QString(), QString(), nullptr, rt::Value(int32_t(8)),
-                          QStringLiteral("TC = ") + textoLit(tipo) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                              textoLit(sucursal + numero + letra)))
-    siguienteLibre();
-  {
-    QString tc = tipo, l = letra, script;
-    const QString proximo = QStringLiteral("%1").arg(long(rt::Val(numero)) + 1, 8, 10, QLatin1Char('0'));
-    accounting::ActualizaNumeroComprobante(tc, QStringLiteral("Ventas"), sucursal, proximo, l, true, script, false, false);
-    AgregaSentencia(script);
   }
-  {
-    QString referencia;
-    if (accounting::ExisteAsiento(tipo, sucursal, numero, letra, referencia)) siguienteLibre();
-  }
-  c.SucursalCobranza = sucursal;
-  c.NumeroCobranza = numero;
-  c.LetraCobranza = letra;
-  const QString idCobranza = sucursal + numero + letra;
-  a.TC = tipo;
-  a.Sucursal = sucursal;
-  a.Numero = numero;
-  a.Letra = letra;
 
-  // 6. A save whose first entry is this one starts its journal here.
-  if (a.TipoReg.trimmed().isEmpty()) a.TipoReg = diario;
+  // 5-6. The collection voucher's number, recorded inside the batch; a save whose first entry is
+  // this one starts its journal here.
+  void numeracion() {
+    {
+      QString letraSerie = letra;
+      bool modifica = false;
+      accounting::Obtener_Nro_Comprobante(tipo, sucursal, numero, letraSerie, modifica, true, fecha,
+                                          data::Session::current().UnegocioSesion, modulo.gEsElectronica);
+    }
+    if (gDB().ExisteEnTabla(QStringLiteral("V_MV_CPTE"), QString(), QString(), nullptr, rt::Value(int32_t(8)),
+                            QStringLiteral("TC = ") + textoLit(tipo) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                                textoLit(sucursal + numero + letra)))
+      siguienteLibre();
+    {
+      QString tc = tipo, let = letra, script;
+      const QString proximo = QStringLiteral("%1").arg(long(rt::Val(numero)) + 1, 8, 10, QLatin1Char('0'));
+      accounting::ActualizaNumeroComprobante(tc, QStringLiteral("Ventas"), sucursal, proximo, let, true, script, false, false);
+      g.AgregaSentencia(script);
+    }
+    {
+      QString referencia;
+      if (accounting::ExisteAsiento(tipo, sucursal, numero, letra, referencia)) siguienteLibre();
+    }
+    c.SucursalCobranza = sucursal;
+    c.NumeroCobranza = numero;
+    c.LetraCobranza = letra;
+    idCobranza = sucursal + numero + letra;
+    a.TC = tipo;
+    a.Sucursal = sucursal;
+    a.Numero = numero;
+    a.Letra = letra;
+    if (a.TipoReg.trimmed().isEmpty()) a.TipoReg = diario;
+  }
 
   // 7. Debit items above what was collected and credited.
-  if (t.mTotalDebitos > t.mTotalCobrado + t.mTotalCreditos) {
-    const int r = ui::MsgBox(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema ajustará los Importes a "
-                                            "Aplicar, - Confirma???"),
-                             ui::vbYesNo | ui::vbInformation, QStringLiteral("Atención!"));
-    if (r != ui::vbYes) return rechaza(QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
+  bool debitos() {
+    if (t.mTotalDebitos > t.mTotalCobrado + t.mTotalCreditos) {
+      const int r = ui::MsgBox(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema ajustará los Importes a "
+                                              "Aplicar, - Confirma???"),
+                               ui::vbYesNo | ui::vbInformation, QStringLiteral("Atención!"));
+      if (r != ui::vbYes) return rechaza(QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
+    }
+    return true;
   }
 
   // 8. The entry number: one past an entry of the same journal written earlier in this save.
-  const int mes = rt::CDate(rt::Value(fecha)).date().month();
-  a.NumeroAsiento = accounting::ValidaTCRegistraciones(mes, rt::Value(a.Periodo), diario);
-  if (a.TipoReg.compare(diario, Qt::CaseInsensitive) == 0)
-    a.NumeroAsiento += 1;
-  else
-    a.TipoReg = diario;
+  void numeroAsiento() {
+    const int mes = rt::CDate(rt::Value(fecha)).date().month();
+    a.NumeroAsiento = accounting::ValidaTCRegistraciones(mes, rt::Value(a.Periodo), diario);
+    if (a.TipoReg.compare(diario, Qt::CaseInsensitive) == 0)
+      a.NumeroAsiento += 1;
+    else
+      a.TipoReg = diario;
+  }
 
-  // 9. The customer line; no collection line carries the header columns.
-  a.CabeceraPendiente = false;
-  // The form is read once for the whole entry (as GrabaLineaAsiento reads it for each line);
-  // a line only brings its own currency.
-  FuenteAsiento fuente = LeeFuenteAsiento(false);
-  const auto escribeLinea = [&] {
+  void escribeLinea() {
     const LineaAsiento& linea = estado.mLineaAsiento;
     if (linea.Cuenta.trimmed().isEmpty() || linea.Importe.isZero()) return;
     fuente.Moneda = v.Moneda;
     fuente.Cotizacion = v.Cotizacion;
     const QString sql = SentenciaLineaAsiento(fuente, a, linea);
-    if (!sql.isEmpty()) AgregaSentencia(sql);
-  };
-  const QString cliente = caja("CUENTA").trimmed();
-  const QString ladoCliente = notaCredito ? QStringLiteral("D") : QStringLiteral("H");
-  LineaAsiento& l = estado.mLineaAsiento;
-  l = LineaAsiento();
-  l.Cuenta = cliente;
-  l.SucursalCuenta = QString::number(static_cast<long long>(rt::Val(caja("SucursalCuenta"))));
-  l.DebeHaber = ladoCliente;
-  l.Importe = t.mTotalCobrado;
-  estado.ListadoAsiento += kCR + QStringLiteral("Cliente ") + cliente + QStringLiteral("  ") + ladoCliente + QStringLiteral(" ") +
-                           rt::CStr(rt::Value(t.mTotalCobrado));
-  if (t.mTotalCobrado > rt::Money()) escribeLinea();
+    if (!sql.isEmpty()) g.AgregaSentencia(sql);
+  }
+
+  // 9. The customer line; no collection line carries the header columns.
+  void lineaCliente() {
+    a.CabeceraPendiente = false;
+    // The form is read once for the whole entry (as GrabaLineaAsiento reads it for each line);
+    // a line only brings its own currency.
+    fuente = g.LeeFuenteAsiento(false);
+    const QString cliente = caja("CUENTA").trimmed();
+    const QString ladoCliente = notaCredito ? QStringLiteral("D") : QStringLiteral("H");
+    l = LineaAsiento();
+    l.Cuenta = cliente;
+    l.SucursalCuenta = QString::number(static_cast<long long>(rt::Val(caja("SucursalCuenta"))));
+    l.DebeHaber = ladoCliente;
+    l.Importe = t.mTotalCobrado;
+    estado.ListadoAsiento += kCR + QStringLiteral("Cliente ") + cliente + QStringLiteral("  ") + ladoCliente +
+                             QStringLiteral(" ") + rt::CStr(rt::Value(t.mTotalCobrado));
+    if (t.mTotalCobrado > rt::Money()) escribeLinea();
+  }
 
   // 10. The payment lines, each in its own currency.
-  int lineasTarjeta = 0;
-  QHash<QString, CuentaPago> clases;
-  const totals::VentanaTotales* ventana = t.FrmMvVTotales();
-  const int filas = ventana ? const_cast<totals::VentanaTotales*>(ventana)->MSFlexGrid2().Rows() : 0;
-  for (int fila = 1; fila < filas; ++fila) {
-    const ui::FlexGrid& grilla = const_cast<totals::VentanaTotales*>(ventana)->MSFlexGrid2();
-    const LineaPago pago = LeeLineaPago(grilla, fila);
-    if (pago.Moneda.trimmed().isEmpty()) {
-      v.Moneda = QStringLiteral("   1");
-      v.Cotizacion = rt::Money::fromUnits(1);
-    } else {
-      v.Moneda = pago.Moneda.trimmed();
-      v.Cotizacion = utiles().TextoACurrency(pago.Cotizacion);
+  bool lineasDePago() {
+    int lineasTarjeta = 0;
+    QHash<QString, CuentaPago> clases;
+    const totals::VentanaTotales* ventana = t.FrmMvVTotales();
+    const int filas = ventana ? const_cast<totals::VentanaTotales*>(ventana)->MSFlexGrid2().Rows() : 0;
+    for (int fila = 1; fila < filas; ++fila) {
+      const ui::FlexGrid& grilla = const_cast<totals::VentanaTotales*>(ventana)->MSFlexGrid2();
+      const LineaPago pago = LeeLineaPago(grilla, fila);
+      if (pago.Moneda.trimmed().isEmpty()) {
+        v.Moneda = QStringLiteral("   1");
+        v.Cotizacion = rt::Money::fromUnits(1);
+      } else {
+        v.Moneda = pago.Moneda.trimmed();
+        v.Cotizacion = utiles().TextoACurrency(pago.Cotizacion);
+      }
+      auto hallada = clases.constFind(pago.Codigo.toUpper());
+      if (hallada == clases.constEnd()) hallada = clases.insert(pago.Codigo.toUpper(), g.ClaseDePago(pago.Codigo));
+      const CuentaPago& cuenta = *hallada;
+      const PagoClasificado p = ClasificaPago(pago, cuenta, notaCredito);
+      if (p.EsTarjeta) ++lineasTarjeta;
+      if (!p.Rechazo.isEmpty()) return rechaza(p.Rechazo);
+      switch (p.Total) {
+        case TotalCobro::Efectivo: c.TotalCobroEfectivo += pago.Importe; break;
+        case TotalCobro::Cheques: c.TotalCobroCheques += pago.Importe; break;
+        case TotalCobro::Tarjetas:
+          c.TotalCobroTarjetas += pago.Importe;
+          c.DescripcionCobroTarjeta = cuenta.Descripcion;
+          break;
+        case TotalCobro::Ninguno: break;
+      }
+      if (!p.Asienta) continue;
+      l = p.Linea;
+      estado.ListadoAsiento += kCR + QStringLiteral("MP ") + l.Cuenta + QStringLiteral("  ") + l.DebeHaber +
+                               QStringLiteral(" ") + rt::CStr(rt::Value(l.Importe));
+      escribeLinea();
     }
-    auto hallada = clases.constFind(pago.Codigo.toUpper());
-    if (hallada == clases.constEnd()) hallada = clases.insert(pago.Codigo.toUpper(), ClaseDePago(pago.Codigo));
-    const CuentaPago& cuenta = *hallada;
-    const PagoClasificado p = ClasificaPago(pago, cuenta, notaCredito);
-    if (p.EsTarjeta) ++lineasTarjeta;
-    if (!p.Rechazo.isEmpty()) return rechaza(p.Rechazo);
-    switch (p.Total) {
-      case TotalCobro::Efectivo: c.TotalCobroEfectivo += pago.Importe; break;
-      case TotalCobro::Cheques: c.TotalCobroCheques += pago.Importe; break;
-      case TotalCobro::Tarjetas:
-        c.TotalCobroTarjetas += pago.Importe;
-        c.DescripcionCobroTarjeta = cuenta.Descripcion;
-        break;
-      case TotalCobro::Ninguno: break;
-    }
-    if (!p.Asienta) continue;
-    l = p.Linea;
-    estado.ListadoAsiento += kCR + QStringLiteral("MP ") + l.Cuenta + QStringLiteral("  ") + l.DebeHaber + QStringLiteral(" ") +
-                             rt::CStr(rt::Value(l.Importe));
-    escribeLinea();
+    if (lineasTarjeta > 1) c.DescripcionCobroTarjeta = QStringLiteral("TARJETAS");
+    return true;
   }
 
   // 11. The discount line, in the voucher's own currency and without a payment line's bank or
   // card values.
-  if (lineasTarjeta > 1) c.DescripcionCobroTarjeta = QStringLiteral("TARJETAS");
-  v.Moneda = monedaCpte;
-  v.Cotizacion = cotizacionCpte;
-  l = LineaAsiento();
-  l.Cuenta = descuentos;
-  l.DebeHaber = QStringLiteral("D");
-  l.Importe = t.mTotalDescuentos;
-  l.SucursalCuenta = QStringLiteral("0");
-  if (t.mTotalDescuentos > rt::Money()) escribeLinea();
+  void lineaDescuentos() {
+    v.Moneda = monedaCpte;
+    v.Cotizacion = cotizacionCpte;
+    l = LineaAsiento();
+    l.Cuenta = descuentos;
+    l.DebeHaber = QStringLiteral("D");
+    l.Importe = t.mTotalDescuentos;
+    l.SucursalCuenta = QStringLiteral("0");
+    if (t.mTotalDescuentos > rt::Money()) escribeLinea();
+  }
 
   // 12. The application: the collection applies to the sale, or a credit note refunded through
   // a collection applies to it.
-  {
+  void aplicacion() {
     const QString suc = caja("SUCURSAL").trimmed(), nro = caja("NUMERO").trimmed(), let = caja("LETRA").trimmed();
     const rt::Money importe = std::min(t.mTotal, t.mTotalCobrado);
     if (tipo == QLatin1String("CBCT") && es(base, "NC"))
-      GrabaAplicacionCobranza(base, suc, nro, let, tipo, sucursal, numero, letra, importe);
+      g.GrabaAplicacionCobranza(base, suc, nro, let, tipo, sucursal, numero, letra, importe);
     else
-      GrabaAplicacionCobranza(tipo, sucursal, numero, letra, base, suc, nro, let, importe);
+      g.GrabaAplicacionCobranza(tipo, sucursal, numero, letra, base, suc, nro, let, importe);
   }
 
   // 13. The collection voucher's header row, with the save's header values and the voucher's own
   // quotation.
-  {
+  void cabeceraCobranza() {
     QString tc = tipo, id = idCobranza, condIva = v.CondicionIVA, condVta = v.CondicionVenta, aplicado = v.IdAplicado;
     rt::Money cotiza = v.Cotizacion;
     rt::Value descarga(v.DescargaStock);
     bool comodato = estado.DevolucionComodato;
     v.IdComprobante = idCobranza;
-    ActualizaDetalleComprobante(estado.ListaDeSentencias, tc, id, condIva, condVta, aplicado, v.TCOrigen, cotiza, descarga,
-                                comodato);
+    g.ActualizaDetalleComprobante(estado.ListaDeSentencias, tc, id, condIva, condVta, aplicado, v.TCOrigen, cotiza,
+                                  descarga, comodato);
   }
 
   // 14. Finish.
-  v.IdComprobante = claveCpte();
-  c.NumeroAsientoCobranza = a.NumeroAsiento;
-  c.SecuenciaCobranza = a.Secuencia;
+  void fin() {
+    v.IdComprobante = claveCpte();
+    c.NumeroAsientoCobranza = a.NumeroAsiento;
+    c.SecuenciaCobranza = a.Secuencia;
+  }
+};
+
+}  // namespace
+
+bool Grabacion::PasosCobranza() {
+  CobranzaEnCurso k(*this, form, estado, modulo());
+  k.preparacion();
+  if (!k.cuentas()) return false;
+  k.numeracion();
+  if (!k.debitos()) return false;
+  k.numeroAsiento();
+  k.lineaCliente();
+  if (!k.lineasDePago()) return false;
+  k.lineaDescuentos();
+  k.aplicacion();
+  k.cabeceraCobranza();
+  k.fin();
   return true;
 }
 

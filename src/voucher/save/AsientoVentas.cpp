@@ -78,138 +78,154 @@ bool Grabacion::ExisteCuentaEnConceptos(const QString& Cuenta) {
   return false;
 }
 
-bool Grabacion::ArmaAsientoVentas(bool Reconstruye) {
+namespace {
+
+// The sales entry being built: what its steps share.
+struct AsientoVentasEnCurso {
+  AsientoVentasEnCurso(Grabacion& grabacion, FrmMvVentas& f, FormState& e, bool reconstruye)
+      : g(grabacion), form(f), estado(e), Reconstruye(reconstruye) {}
+
+  Grabacion& g;
+  FrmMvVentas& form;
+  FormState& estado;
+  bool Reconstruye;
   ValoresGrabacion& v = estado.Grabacion;
   DatosAsiento& a = estado.mDatosAsiento;
   const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
-  auto caja = [&](const char* campo) {
-    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
-    return b ? ui::Text(b) : QString();
-  };
   const TotalesVenta t = leeTotales(form.mTotales.get());
 
-  // 1. Start.
-  estado.ListadoAsiento.clear();
-  a.Secuencia = 0;
-  const bool debitosProveedores = modoDebitosProveedores();
-  form.mCmnCptes.DebitoProveedor = debitosProveedores;
-  const QString fecha = caja("FECHA");
+  bool debitosProveedores = false;
+  QString fecha;
+  QString cuentaDtoServicios, cuentaDtoInsumos, cuentaDtoOtros;
+  QString tc, ladoCliente, ladoOpuesto;
+  int condicion = 0;
+  QString cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB, cuentaImpInterno, cuentaDescuento, cuentaITC;
+  QString tcContable;
+  int mes = 0;
 
-  // 2. Discount accounts by kind.
-  QString cuentaDtoServicios = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-servicios")).trimmed();
-  QString cuentaDtoInsumos = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-insumos")).trimmed();
-  QString cuentaDtoOtros = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-otrosc")).trimmed();
+  QString caja(const char* campo) const {
+    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
+    return b ? ui::Text(b) : QString();
+  }
+  bool rechaza(const QString& mensaje) {
+    g.SalidaRechazo(mensaje);
+    return false;
+  }
+
+  // 1. Start.
+  void inicio() {
+    estado.ListadoAsiento.clear();
+    a.Secuencia = 0;
+    debitosProveedores = modoDebitosProveedores();
+    form.mCmnCptes.DebitoProveedor = debitosProveedores;
+    fecha = caja("FECHA");
+  }
+
+  // 2-5. The accounts: discounts by kind, the customer's side, the taxes, the discount fallbacks.
+  void cuentas() {
+    cuentaDtoServicios = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-servicios")).trimmed();
+    cuentaDtoInsumos = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-insumos")).trimmed();
+    cuentaDtoOtros = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados-otrosc")).trimmed();
+    lados();
+    condicion = static_cast<int>(rt::Val(v.CondicionIVA));
+    if (debitosProveedores) {
+      QString cuentaPercGan;
+      accounting::CuentaIVACF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaImpInterno, cuentaDescuento,
+                              cuentaPercIVA, cuentaPercIB, cuentaPercGan, v.MotivoVta, cuentaITC);
+    } else {
+      accounting::CuentaIVADF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB,
+                              cuentaImpInterno, cuentaDescuento, v.MotivoVta, cuentaITC);
+    }
+    if (cuentaDtoServicios.isEmpty() && !t.mImporteDescuento1.isZero()) cuentaDtoServicios = cuentaDescuento;
+    if (cuentaDtoInsumos.isEmpty() && !t.mImporteDescuento2.isZero()) cuentaDtoInsumos = cuentaDescuento;
+    if (cuentaDtoOtros.isEmpty() && !t.mImporteDescuento3.isZero()) cuentaDtoOtros = cuentaDescuento;
+  }
 
   // 3. Which side the customer stands on.
-  const QString tc = v.TC.trimmed();
-  bool EsDebito = false;
-  if (es(tc, "FC") || es(tc, "ND") || es(tc, "FP") || es(tc, "TK") || es(tc, "TKFC")) {
-    EsDebito = !(es(form.tipos().FNTC().trimmed(), "FC") && form.CmbTC &&
-                 form.CmbTC->currentText().left(30).trimmed() == QLatin1String("Factura por Cuenta y Orden"));
-  } else if (es(tc, "NC") || es(tc, "NCFP")) {
-    EsDebito = false;
-  } else {
-    bool genera = false, descarga = false, libro = false;
-    DatosCpte(v.TC, genera, descarga, libro, EsDebito);
+  void lados() {
+    tc = v.TC.trimmed();
+    bool EsDebito = false;
+    if (es(tc, "FC") || es(tc, "ND") || es(tc, "FP") || es(tc, "TK") || es(tc, "TKFC")) {
+      EsDebito = !(es(form.tipos().FNTC().trimmed(), "FC") && form.CmbTC &&
+                   form.CmbTC->currentText().left(30).trimmed() == QLatin1String("Factura por Cuenta y Orden"));
+    } else if (es(tc, "NC") || es(tc, "NCFP")) {
+      EsDebito = false;
+    } else {
+      bool genera = false, descarga = false, libro = false;
+      g.DatosCpte(v.TC, genera, descarga, libro, EsDebito);
+    }
+    ladoCliente = EsDebito ? QStringLiteral("D") : QStringLiteral("H");
+    ladoOpuesto = EsDebito ? QStringLiteral("H") : QStringLiteral("D");
   }
-  const QString ladoCliente = EsDebito ? QStringLiteral("D") : QStringLiteral("H");
-  const QString ladoOpuesto = EsDebito ? QStringLiteral("H") : QStringLiteral("D");
-
-  // 4. Tax accounts.
-  const int condicion = static_cast<int>(rt::Val(v.CondicionIVA));
-  QString cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB, cuentaImpInterno, cuentaDescuento, cuentaITC;
-  if (debitosProveedores) {
-    QString cuentaPercGan;
-    accounting::CuentaIVACF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaImpInterno, cuentaDescuento,
-                            cuentaPercIVA, cuentaPercIB, cuentaPercGan, v.MotivoVta, cuentaITC);
-  } else {
-    accounting::CuentaIVADF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB,
-                            cuentaImpInterno, cuentaDescuento, v.MotivoVta, cuentaITC);
-  }
-
-  // 5. Discount fallbacks.
-  if (cuentaDtoServicios.isEmpty() && !t.mImporteDescuento1.isZero()) cuentaDtoServicios = cuentaDescuento;
-  if (cuentaDtoInsumos.isEmpty() && !t.mImporteDescuento2.isZero()) cuentaDtoInsumos = cuentaDescuento;
-  if (cuentaDtoOtros.isEmpty() && !t.mImporteDescuento3.isZero()) cuentaDtoOtros = cuentaDescuento;
 
   // 6. Refusals.
-  for (const QString& cuenta : {cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB}) {
-    const QString c = cuenta.trimmed();
-    if (!c.isEmpty() && !common::BuscaEnTabla(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo"))) {
-      SalidaRechazo(QStringLiteral("No existe la cuenta ") + cuenta + QStringLiteral(" Informada en la Configuracion de IVA"));
-      return false;
+  bool rechazos() {
+    for (const QString& cuenta : {cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB}) {
+      const QString c = cuenta.trimmed();
+      if (!c.isEmpty() && !common::BuscaEnTabla(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo")))
+        return rechaza(QStringLiteral("No existe la cuenta ") + cuenta + QStringLiteral(" Informada en la Configuracion de IVA"));
     }
-  }
-  auto sinCuenta = [&](const char* que) {
-    SalidaRechazo(QStringLiteral("No se ha informado la cuenta para imputar los %1, corrija esto desde configuración y "
-                                 "vuelva a intentarlo")
-                      .arg(QString::fromUtf8(que)));
-    return false;
-  };
-  if (cuentaImpInterno.isEmpty() && !t.mImpuestoInterno.isZero()) return sinCuenta("impuestos internos");
-  if (cuentaITC.isEmpty() && !t.mImpuestoITC.isZero()) return sinCuenta("impuestos ITC");
-  if (cuentaDescuento.isEmpty() && !t.mImporteDescuento.isZero()) return sinCuenta("Descuentos");
-  const QString tcContable = accounting::ObtieneTCEquivalente(tc);
-  if (tcContable.isEmpty()) {
-    SalidaRechazo(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
-    return false;
+    auto sinCuenta = [&](const char* que) {
+      return rechaza(QStringLiteral("No se ha informado la cuenta para imputar los %1, corrija esto desde configuración y "
+                                    "vuelva a intentarlo")
+                         .arg(QString::fromUtf8(que)));
+    };
+    if (cuentaImpInterno.isEmpty() && !t.mImpuestoInterno.isZero()) return sinCuenta("impuestos internos");
+    if (cuentaITC.isEmpty() && !t.mImpuestoITC.isZero()) return sinCuenta("impuestos ITC");
+    if (cuentaDescuento.isEmpty() && !t.mImporteDescuento.isZero()) return sinCuenta("Descuentos");
+    tcContable = accounting::ObtieneTCEquivalente(tc);
+    if (tcContable.isEmpty())
+      return rechaza(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+    return true;
   }
 
-  // 7. The entry's header values.
-  a.TC = tcContable;
-  a.Periodo = QString::number(v.Periodo);
-  a.Sucursal = caja("SUCURSAL").trimmed();
-  a.Numero = caja("NUMERO").trimmed();
-  a.Letra = caja("LETRA").trimmed();
-
-  // 8. An entry already recorded.
-  if (!estado.ModificacionFacturas) {
-    QString referencia;
-    if (accounting::ExisteAsiento(tcContable, a.Sucursal, a.Numero, a.Letra, referencia, QString(), true)) {
-      const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia;
-      if (!estado.mDestinoFiscal) {
-        SalidaRechazo(mensaje);
-        return false;
+  // 7-10. The entry's header values, an entry already recorded, the journal and entry number.
+  bool cabecera() {
+    a.TC = tcContable;
+    a.Periodo = QString::number(v.Periodo);
+    a.Sucursal = caja("SUCURSAL").trimmed();
+    a.Numero = caja("NUMERO").trimmed();
+    a.Letra = caja("LETRA").trimmed();
+    if (!estado.ModificacionFacturas) {
+      QString referencia;
+      if (accounting::ExisteAsiento(tcContable, a.Sucursal, a.Numero, a.Letra, referencia, QString(), true)) {
+        const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia;
+        if (!estado.mDestinoFiscal) return rechaza(mensaje);
+        // The fiscal controller has printed it already: the entry is made anyway.
+        if (!Reconstruye)
+          ui::MsgBox(QStringLiteral("POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") + mensaje,
+                     ui::vbInformation, QStringLiteral("Aviso al operador"));
       }
-      // The fiscal controller has printed it already: the entry is made anyway.
-      if (!Reconstruye)
-        ui::MsgBox(QStringLiteral("POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") + mensaje,
-                   ui::vbInformation, QStringLiteral("Aviso al operador"));
     }
+    const QString diario = accounting::ObtieneTipoRegCont(tcContable).trimmed();
+    if (diario.isEmpty())
+      return rechaza(QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, corrija esto desde "
+                                    "configuración y vuelva a intentarlo"));
+    const QDate dia = LeeFechaAsiento(fecha);
+    if (!dia.isValid())
+      throw rt::RuntimeError(rt::kErrTypeMismatch, QStringLiteral("La fecha \"%1\" no es válida").arg(fecha),
+                             QStringLiteral("ArmaAsientoVentas"));
+    mes = dia.month();
+    a.TipoReg = diario;
+    a.NumeroAsiento = accounting::ValidaTCRegistraciones(mes, rt::Value(a.Periodo), diario);
+    // The first written line carries the header and VAT-book columns.
+    a.CabeceraPendiente = v.AfectaLibroDeIVA;
+    return true;
   }
 
-  // 9. Journal and entry number.
-  const QString diario = accounting::ObtieneTipoRegCont(tcContable).trimmed();
-  if (diario.isEmpty()) {
-    SalidaRechazo(QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, corrija esto desde "
-                                 "configuración y vuelva a intentarlo"));
-    return false;
-  }
-  const QDate dia = LeeFechaAsiento(fecha);
-  if (!dia.isValid())
-    throw rt::RuntimeError(rt::kErrTypeMismatch, QStringLiteral("La fecha \"%1\" no es válida").arg(fecha),
-                           QStringLiteral("ArmaAsientoVentas"));
-  const int mes = dia.month();
-  a.TipoReg = diario;
-  a.NumeroAsiento = accounting::ValidaTCRegistraciones(mes, rt::Value(a.Periodo), diario);
-
-  // 10. The first written line carries the header and VAT-book columns.
-  a.CabeceraPendiente = v.AfectaLibroDeIVA;
-
-  // 11. The lines.
-  auto entrega = [&](const QString& cuenta, const QString& lado, rt::Money importe) {
+  void entrega(const QString& cuenta, const QString& lado, rt::Money importe) {
     estado.mLineaAsiento = LineaAsiento();
     estado.mLineaAsiento.Cuenta = cuenta;
     estado.mLineaAsiento.DebeHaber = lado;
     estado.mLineaAsiento.Importe = importe;
-    GrabaLineaAsiento();
-  };
-  auto linea = [&](const QString& texto, const QString& cuenta, const QString& lado, rt::Money importe) {
+    g.GrabaLineaAsiento();
+  }
+  void linea(const QString& texto, const QString& cuenta, const QString& lado, rt::Money importe) {
     estado.ListadoAsiento += QLatin1Char('\r') + texto + cuenta + QStringLiteral("  ") + lado + QLatin1Char(' ') + plano(importe);
     entrega(cuenta, lado, importe);
-  };
+  }
   // An element of the sales table: on `lado`, a negative amount on the other side.
-  auto ventas = [&](const CuentasVentas& tabla, const QString& lado, const QString& otro) {
+  void ventas(const CuentasVentas& tabla, const QString& lado, const QString& otro) {
     for (const LineaCuentaVenta& e : tabla) {
       const QString cuenta = e.Cuenta.trimmed();
       if (cuenta.isEmpty() || e.Importe.isZero()) continue;
@@ -218,65 +234,81 @@ bool Grabacion::ArmaAsientoVentas(bool Reconstruye) {
                                QLatin1Char(' ') + plano(e.Importe.abs());
       entrega(cuenta, l, e.Importe.abs());
     }
-  };
-
-  linea(QStringLiteral("Cliente "), caja("CUENTA").trimmed(), ladoCliente, t.mTotal);
-  if (t.mImporteFCAnticipo > rt::Money()) {
-    // The advance lines are written under the advance motive; the voucher's own comes back after.
-    const QString motivo = v.MotivoVta;
-    v.MotivoVta = utiles().AjustaCodigo(data::Cfg(QStringLiteral("MotivoVentasAnticipo")).trimmed(), 4);
-    const CuentasVentas anticipo = ArmaCuentasVentas(true);
-    if (!estado.mDatosConError) ventas(anticipo, ladoCliente, ladoOpuesto);
-    v.MotivoVta = motivo;
-    if (estado.mDatosConError) return false;
   }
-  if (condicion >= 1 && condicion <= 8)
-    linea(QStringLiteral("IVA "), cuentaIVA, ladoOpuesto, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3);
-  if (condicion == 2 || condicion == 6) linea(QStringLiteral("IVAREC "), cuentaIVARec, ladoOpuesto, t.mImporteIVARec);
-  const CuentasVentas tabla = ArmaCuentasVentas(false);
-  if (estado.mDatosConError) return false;
-  ventas(tabla, ladoOpuesto, ladoCliente);
-  linea(QStringLiteral("Descuentos Otorgados  "), cuentaDescuento, ladoCliente, t.mImporteDescuento);
-  linea(QStringLiteral("Descuentos Otorgados  (Servicios)"), cuentaDtoServicios, ladoCliente, t.mImporteDescuento1);
-  linea(QStringLiteral("Descuentos Otorgados  (Insumos)"), cuentaDtoInsumos, ladoCliente, t.mImporteDescuento2);
-  linea(QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"), cuentaDtoOtros, ladoCliente, t.mImporteDescuento3);
-  if (!t.mImpuestoInterno.isZero())
-    linea(QStringLiteral("IMPUESTO INTERNO "), cuentaImpInterno, ladoOpuesto, t.mImpuestoInterno);
-  if (!t.mImpuestoITC.isZero()) linea(QStringLiteral("IMPUESTO ITC"), cuentaITC, ladoOpuesto, t.mImpuestoITC);
-  // A perception entered as an other concept on its own account is posted by that line.
-  if (!t.mPercepcionIBrutos.isZero() && !ExisteCuentaEnConceptos(cuentaPercIB))
-    linea(QStringLiteral("Percepcion Ing. Brutos "), cuentaPercIB, ladoOpuesto, t.mPercepcionIBrutos);
-  if (!t.mPercepcionIVA.isZero() && !ExisteCuentaEnConceptos(cuentaPercIVA))
-    linea(QStringLiteral("Percepcion IVA "), cuentaPercIVA, ladoOpuesto, t.mPercepcionIVA);
 
-  // 12. A routine of the save that told the operator itself.
-  if (estado.mDatosConError) return false;
+  // 11. The lines. False when a routine of the save told the operator itself.
+  bool lineas() {
+    linea(QStringLiteral("Cliente "), caja("CUENTA").trimmed(), ladoCliente, t.mTotal);
+    if (t.mImporteFCAnticipo > rt::Money()) {
+      // The advance lines are written under the advance motive; the voucher's own comes back after.
+      const QString motivo = v.MotivoVta;
+      v.MotivoVta = utiles().AjustaCodigo(data::Cfg(QStringLiteral("MotivoVentasAnticipo")).trimmed(), 4);
+      const CuentasVentas anticipo = g.ArmaCuentasVentas(true);
+      if (!estado.mDatosConError) ventas(anticipo, ladoCliente, ladoOpuesto);
+      v.MotivoVta = motivo;
+      if (estado.mDatosConError) return false;
+    }
+    if (condicion >= 1 && condicion <= 8)
+      linea(QStringLiteral("IVA "), cuentaIVA, ladoOpuesto, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3);
+    if (condicion == 2 || condicion == 6) linea(QStringLiteral("IVAREC "), cuentaIVARec, ladoOpuesto, t.mImporteIVARec);
+    const CuentasVentas tabla = g.ArmaCuentasVentas(false);
+    if (estado.mDatosConError) return false;
+    ventas(tabla, ladoOpuesto, ladoCliente);
+    linea(QStringLiteral("Descuentos Otorgados  "), cuentaDescuento, ladoCliente, t.mImporteDescuento);
+    linea(QStringLiteral("Descuentos Otorgados  (Servicios)"), cuentaDtoServicios, ladoCliente, t.mImporteDescuento1);
+    linea(QStringLiteral("Descuentos Otorgados  (Insumos)"), cuentaDtoInsumos, ladoCliente, t.mImporteDescuento2);
+    linea(QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"), cuentaDtoOtros, ladoCliente, t.mImporteDescuento3);
+    if (!t.mImpuestoInterno.isZero())
+      linea(QStringLiteral("IMPUESTO INTERNO "), cuentaImpInterno, ladoOpuesto, t.mImpuestoInterno);
+    if (!t.mImpuestoITC.isZero()) linea(QStringLiteral("IMPUESTO ITC"), cuentaITC, ladoOpuesto, t.mImpuestoITC);
+    // A perception entered as an other concept on its own account is posted by that line.
+    if (!t.mPercepcionIBrutos.isZero() && !g.ExisteCuentaEnConceptos(cuentaPercIB))
+      linea(QStringLiteral("Percepcion Ing. Brutos "), cuentaPercIB, ladoOpuesto, t.mPercepcionIBrutos);
+    if (!t.mPercepcionIVA.isZero() && !g.ExisteCuentaEnConceptos(cuentaPercIVA))
+      linea(QStringLiteral("Percepcion IVA "), cuentaPercIVA, ladoOpuesto, t.mPercepcionIVA);
+    // 12. A routine of the save that told the operator itself.
+    return !estado.mDatosConError;
+  }
 
   // 13. The cost-of-goods entry, one element (also when empty).
-  const QString& id = v.IdComprobante;
-  QString motivoCosto = v.MotivoVta, tcCosto = form.tipos().FNTC(), sucCosto = id.mid(0, 4), nroCosto = id.mid(4, 8),
-          letraCosto = id.mid(12, 1), fechaCosto = fecha;
-  bool debitoCosto = true;
-  int16_t secuenciaCosto = 1;
-  AgregaSentencia(form.mCmnCptes.GeneraAsientoStock(form.MSFlexGrid2, motivoCosto, tcCosto, sucCosto, nroCosto, letraCosto,
-                                                    fechaCosto, debitoCosto, 99, 0, secuenciaCosto));
+  void costo() {
+    const QString& id = v.IdComprobante;
+    QString motivoCosto = v.MotivoVta, tcCosto = form.tipos().FNTC(), sucCosto = id.mid(0, 4), nroCosto = id.mid(4, 8),
+            letraCosto = id.mid(12, 1), fechaCosto = fecha;
+    bool debitoCosto = true;
+    int16_t secuenciaCosto = 1;
+    g.AgregaSentencia(form.mCmnCptes.GeneraAsientoStock(form.MSFlexGrid2, motivoCosto, tcCosto, sucCosto, nroCosto,
+                                                        letraCosto, fechaCosto, debitoCosto, 99, 0, secuenciaCosto));
+  }
 
   // Rounding before the currency: the UPDATE then re-expresses the rounding line with the rest,
   // so the entry balances in pesos as it did in the voucher's currency.
-  QString cuentaAjuste, ladoAjuste;
-  rt::Money importeAjuste;
-  if (ObtieneAjusteRedondeo(a.TotalDebe, a.TotalHaber, cuentaAjuste, importeAjuste, ladoAjuste)) {
-    entrega(cuentaAjuste, ladoAjuste, importeAjuste);
-    estado.ListadoAsiento += QStringLiteral("Ajuste por Redondeo (") + cuentaAjuste + QStringLiteral(")  DebeHaber = ") +
-                             ladoAjuste + QStringLiteral("  Importe  ") + plano(importeAjuste) + QLatin1Char('\r');
+  void redondeoYMoneda() {
+    QString cuentaAjuste, ladoAjuste;
+    rt::Money importeAjuste;
+    if (g.ObtieneAjusteRedondeo(a.TotalDebe, a.TotalHaber, cuentaAjuste, importeAjuste, ladoAjuste)) {
+      entrega(cuentaAjuste, ladoAjuste, importeAjuste);
+      estado.ListadoAsiento += QStringLiteral("Ajuste por Redondeo (") + cuentaAjuste + QStringLiteral(")  DebeHaber = ") +
+                               ladoAjuste + QStringLiteral("  Importe  ") + plano(importeAjuste) + QLatin1Char('\r');
+    }
+    if (form.CmbMoneda && !form.CmbMoneda->isHidden() && form.CmbMoneda->currentIndex() > 0) {
+      QString script;
+      ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, static_cast<int16_t>(mes),
+                             static_cast<int32_t>(a.NumeroAsiento), a.TipoReg, a.Periodo, v.Moneda, v.Cotizacion, script);
+      g.AgregaSentencia(script);
+    }
   }
+};
 
-  if (form.CmbMoneda && !form.CmbMoneda->isHidden() && form.CmbMoneda->currentIndex() > 0) {
-    QString script;
-    ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, static_cast<int16_t>(mes),
-                           static_cast<int32_t>(a.NumeroAsiento), a.TipoReg, a.Periodo, v.Moneda, v.Cotizacion, script);
-    AgregaSentencia(script);
-  }
+}  // namespace
+
+bool Grabacion::ArmaAsientoVentas(bool Reconstruye) {
+  AsientoVentasEnCurso k(*this, form, estado, Reconstruye);
+  k.inicio();
+  k.cuentas();
+  if (!k.rechazos() || !k.cabecera() || !k.lineas()) return false;
+  k.costo();
+  k.redondeoYMoneda();
   return true;
 }
 

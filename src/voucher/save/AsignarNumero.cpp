@@ -51,29 +51,34 @@ QString limpiaUnidad(const QString& unidad) {
 
 }  // namespace
 
-QString LetraComprobante(const EntradaLetra& e) {
-  QString letra = accounting::ObtieneLetraComprobante(e.CondicionIVAEmpresa, e.CondicionIVACliente);
-  if (letra == QLatin1String("B") && helper::utiles().TextoALong(e.CondicionIVACliente) == 7) letra = QStringLiteral("E");
-
-  const QString letras = e.Letras.trimmed().toUpper();
-  if (esUnoDe(e.TC, {"FC", "NC", "ND"})) {
-    if (!letras.isEmpty()) {
-      if (letras.size() == 1) {
-        letra = letras;
-      } else if (letra == QLatin1String("A") && !letras.contains(QLatin1Char('A'))) {
-        if (letras.contains(QLatin1Char('M'))) letra = QStringLiteral("M");
-      } else if (!letras.contains(letra)) {
-        letra = letras.left(1);
-      }
+// The letter of the voucher type for the company's and the customer's VAT conditions.
+QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, bool interna) {
+  helper::ClsUtiles& u = helper::utiles();
+  EstadoVentas& m = modulo();
+  EntradaLetra e;
+  e.CondicionIVAEmpresa = estado.CondicionIVAEmpresa;
+  e.CondicionIVACliente = condicion;
+  e.TC = tc;
+  e.RemitoTR = estado.RemitoTR;
+  e.Interna = interna;
+  e.Exportacion = m.gEsElectronica && m.gEsExportacion;
+  e.TransferenciaX = estado.RemitoTransferencia && CfgEsSi(Cfg(QStringLiteral("RemitosTransferenciaX")));
+  if (esUnoDe(tc, {"FC", "NC", "ND"})) {
+    const QString unidad = form.LblUneg ? form.LblUneg->text().trimmed() : QString();
+    if (unidad.isEmpty()) {
+      e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
+    } else {
+      const QString ajustada = u.AjustaCodigo(unidad, 4);
+      e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
+                                  rt::Value(int32_t(8)), QStringLiteral("UNEGOCIO=") + literal(ajustada));
+      if (e.Letras.trimmed().isEmpty())
+        e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
+                                    rt::Value(int32_t(8)), QStringLiteral("(UNEGOCIO='' OR UNEGOCIO IS NULL)"));
     }
-  } else if (esUnoDe(e.TC, {"RM", "NP", "TK", "FP"})) {
-    letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
-    if (e.RemitoTR) letra = QStringLiteral("R");
+  } else if (esUnoDe(tc, {"RM", "NP", "TK", "FP"})) {
+    e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
   }
-  if (e.TransferenciaX) letra = QStringLiteral("X");
-  if (e.Interna && esUnoDe(e.TC, {"RM", "FP"})) return QStringLiteral("X");
-  if (e.Exportacion) letra = QStringLiteral("E");
-  return letra;
+  return LetraComprobante(e);
 }
 
 void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
@@ -122,32 +127,7 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
     if (tc.isEmpty()) return;
     EstadoVentas& m = modulo();
     interna = estado.EsRemitoOProformaContado && esUnoDe(tc, {"RM", "FP"});
-    paso([&] {
-      EntradaLetra e;
-      e.CondicionIVAEmpresa = estado.CondicionIVAEmpresa;
-      e.CondicionIVACliente = condicion;
-      e.TC = tc;
-      e.RemitoTR = estado.RemitoTR;
-      e.Interna = interna;
-      e.Exportacion = m.gEsElectronica && m.gEsExportacion;
-      e.TransferenciaX = estado.RemitoTransferencia && CfgEsSi(Cfg(QStringLiteral("RemitosTransferenciaX")));
-      if (esUnoDe(tc, {"FC", "NC", "ND"})) {
-        const QString unidad = form.LblUneg ? form.LblUneg->text().trimmed() : QString();
-        if (unidad.isEmpty()) {
-          e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
-        } else {
-          const QString ajustada = u.AjustaCodigo(unidad, 4);
-          e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
-                                      rt::Value(int32_t(8)), QStringLiteral("UNEGOCIO=") + literal(ajustada));
-          if (e.Letras.trimmed().isEmpty())
-            e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
-                                        rt::Value(int32_t(8)), QStringLiteral("(UNEGOCIO='' OR UNEGOCIO IS NULL)"));
-        }
-      } else if (esUnoDe(tc, {"RM", "NP", "TK", "FP"})) {
-        e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
-      }
-      letra = LetraComprobante(e);
-    });
+    paso([&] { letra = LetraDelTipo(tc, condicion, interna); });
     if (interna) {
       paso([&] {
         sucursal = QStringLiteral("9999");
@@ -177,11 +157,8 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
       if (Reasignar) paso([&] {
           QString sql = QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") + literal(tc) +
                         QStringLiteral(" AND IDCOMPROBANTE = ") + literal(sucursal + numero + letra);
-          db::Recordset rs;
-          gDB().AbrirRecordset(sql, rs, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-          const bool tomado = !rs.EOF();
-          gDB().CierraRecordset(rs);
-          if (tomado) numero = siguienteDe(sucursal);
+          if (gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly))
+            numero = siguienteDe(sucursal);
         });
     }
     paso([&] { sesion.UnegocioSesion = limpiaUnidad(sesion.UnegocioSesion); });

@@ -7,6 +7,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -37,10 +38,9 @@ bool LeeCuentasMotivo(const QString& Motivo, const QString& CondicionIva, Cuenta
   gDB().AbrirRecordset(sql, rs);
   const bool hay = !rs.EOF();
   if (hay) {
-    auto campo = [&](const char* n) { return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(n)))).trimmed(); };
-    c.Servicios = campo("Servicios");
-    c.Repuestos = campo("Repuestos");
-    c.otros = campo("otros");
+    c.Servicios = db::fieldText(rs, "Servicios").trimmed();
+    c.Repuestos = db::fieldText(rs, "Repuestos").trimmed();
+    c.otros = db::fieldText(rs, "otros").trimmed();
   }
   gDB().CierraRecordset(rs);
   return hay;

@@ -1,7 +1,7 @@
 #pragma once
 // The save's section of the voucher form's state (FormState): the outcome flags the save leaves
 // for its caller, the statement list of one save and the values its first step reads for every
-// later one. (HuboError is mDatosConError, CambiarNumero mRenumerar; docs/voucher.md.)
+// later one. (HuboError is mDatosConError, CambiarNumero mRenumerar; docs/voucher/README.md.)
 
 #include "platform/runtime/Money.h"
 #include "voucher/save/Asiento.h"

@@ -16,6 +16,9 @@
 namespace ui {
 class FlexGrid;
 }
+namespace rt {
+class StepRunner;
+}
 #include <cstdint>
 
 namespace voucher {
@@ -30,6 +33,8 @@ class Grabacion : public Subsistema {
 
   // ---- Number (save/AsignarNumero.cpp) ----
   virtual void AsignarNumeroComprobante(bool Reasignar);
+  // Its letter: the type's letters for the two VAT conditions.
+  QString LetraDelTipo(const QString& tc, const QString& condicion, bool interna);
 
   // ---- Small helpers (save/GrabarAyudas.cpp) ----
   // The form's shared recordset on the first row of the table.
@@ -59,6 +64,9 @@ class Grabacion : public Subsistema {
   virtual void ActualizarDatos();
   // Its first step: the pre-save checks and the save values. False: the save ends (refused).
   virtual bool ValoresIniciales();
+  // Its part for an electronic credit or debit note: the invoice it applies to. False: the save
+  // ends.
+  bool ComprobanteAplicadoElectronico(rt::StepRunner& paso);
   // The later steps of the save (save/ActualizarDatos.cpp): the companion statements, the sales
   // and collection entries with their balance checks, the batch in one transaction judged by
   // the connection's errors, the electronic authorisation before the commit, the steps after it

@@ -7,6 +7,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -432,12 +433,11 @@ void Grabacion::LeeTransporte(DatosCabecera& d) {
   if (d.CodigoTransporte.trimmed().isEmpty()) return;
   db::Recordset rs;
   if (gDB().ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), d.CodigoTransporte, QStringLiteral("CODIGO"), &rs)) {
-    auto campo = [&](const char* c) { return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(c)))); };
     d.Transporte.Encontrado = true;
-    d.Transporte.razon_social = campo("razon_social");
-    d.Transporte.Calle = campo("Calle");
-    d.Transporte.Numero = campo("Numero");
-    d.Transporte.Localidad = campo("Localidad");
+    d.Transporte.razon_social = db::fieldText(rs, "razon_social");
+    d.Transporte.Calle = db::fieldText(rs, "Calle");
+    d.Transporte.Numero = db::fieldText(rs, "Numero");
+    d.Transporte.Localidad = db::fieldText(rs, "Localidad");
   }
   gDB().CierraRecordset(rs);
 }

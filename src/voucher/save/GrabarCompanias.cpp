@@ -32,8 +32,6 @@ namespace voucher {
 
 namespace {
 
-const QString kCR = QStringLiteral("\r");
-
 bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 bool esDe(const QString& a, std::initializer_list<const char*> tipos) {
@@ -50,55 +48,6 @@ QString captionOrigen(const QLabel* lblTC) {
 }
 
 }  // namespace
-
-// ---- Window-free parts ----
-
-QString ArmaLote(const QStringList& Lista, const QString& Eliminaciones, const QString& ScriptCCosto,
-                 const QString& Cola) {
-  qsizetype largo = Eliminaciones.size() + ScriptCCosto.size() + Cola.size() + 32;
-  for (const QString& s : Lista) largo += s.size() + 1;
-  QString t;
-  t.reserve(largo);
-  t += QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR;
-  t += Eliminaciones;
-  t += ScriptCCosto + kCR + kCR;
-  for (const QString& s : Lista) {
-    t += kCR;
-    t += s;
-  }
-  t += kCR + kCR + Cola;
-  t += kCR;
-  return t;
-}
-
-bool AsientoBalancea(rt::Money Debe, rt::Money Haber, rt::Money Tolerancia) {
-  return Debe == Haber || (Debe - Haber).abs() <= Tolerancia;
-}
-
-QString MensajeAsientoNoBalancea(const QString& Listado, rt::Money Debe, rt::Money Haber) {
-  const auto plano = [](rt::Money m) { return rt::CStr(rt::Value(m)); };
-  return QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!") + kCR + Listado +
-         QStringLiteral("\r\nDebe") + plano(Debe) + QStringLiteral("  Haber: ") + plano(Haber) +
-         QStringLiteral(" Diferencia: ") + plano(Debe - Haber);
-}
-
-QString ReemplazaMarcasNCPE(const QString& Script, int32_t NumeroAsiento, int64_t Numero) {
-  QString s = Script;
-  s.replace(QStringLiteral("'@AAAAAA@'"), QString::number(NumeroAsiento), Qt::CaseInsensitive);
-  s.replace(QStringLiteral("@NNNNNN@"), QStringLiteral("%1").arg(Numero, 8, 10, QLatin1Char('0')), Qt::CaseInsensitive);
-  return s;
-}
-
-bool DescargaStockRemito(const CasoDescargaRemito& c) {
-  bool descarga = !c.DescargaStockxReparto;
-  if (c.RemitosReparto) descarga = false;
-  if (c.RemitoTR) descarga = false;
-  if (descarga) descarga = c.DescargaStockRemitos;
-  if (c.DevolucionEnComodato) descarga = true;
-  if (c.RemitoTransferencia) descarga = true;
-  if (c.DevolucionProveedores) descarga = true;
-  return descarga;
-}
 
 // ---- The flags ----
 

@@ -53,6 +53,50 @@ void Grabacion::ActualizarDatos() {
   PasosGrabacion();
 }
 
+// The invoice an electronic credit or debit note applies to: the applied box's, or asked for, and
+// checked. False when the save cannot go on.
+bool Grabacion::ComprobanteAplicadoElectronico(rt::StepRunner& paso) {
+  ValoresGrabacion& v = estado.Grabacion;
+  EstadoVentas& m = modulo();
+  bool sigue = true;
+  const QString base = form.tipos().FNTC().trimmed();
+  if ((esCodigo(base, "NC") || esCodigo(base, "ND")) && (m.gEsElectronica || m.gEsMiPyMEsFCE || m.gEsExportacion)) {
+    QString aplicado;
+    paso([&] {
+      QString origen = tipoOrigen(form.lblTC);
+      if (origen.isEmpty()) origen = QStringLiteral("FC");
+      if (!v.IdAplicado.isEmpty() && esCodigo(origen, "FC")) {
+        aplicado = v.IdAplicado;
+        m.gTCAplicado = origen;
+        return;
+      }
+      FrmFiltroOCPend prompt(&form);
+      prompt.esExportacion = m.gEsExportacion;
+      prompt.setWindowTitle(QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO"));
+      ui::dialogs().showModal(prompt);
+      aplicado = prompt.TXTFIELDS[0]->text().trimmed() + prompt.TXTFIELDS[1]->text().trimmed() +
+                 prompt.TXTFIELDS[2]->text().trimmed();
+      m.gTCAplicado = prompt.TXTFIELDS[3]->text().trimmed();
+      if (!aplicado.isEmpty()) return;
+      ui::MsgBox(QStringLiteral("Deberá informar la factura que anula para continuar"), ui::vbInformation, QStringLiteral("Aviso"));
+      estado.mDatosConError = true;
+      sigue = false;
+    });
+    if (!sigue) return false;
+    paso([&] {
+      QString mensaje;
+      db::Recordset rs;
+      form.cabecera().ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8), aplicado.mid(12, 1), rs, true);
+      if (!estado.mDatosConError) return;
+      ui::MsgBox(mensaje, ui::vbInformation, QStringLiteral("Aviso al operador"));
+      sigue = false;
+    });
+    if (!sigue) return false;
+    paso([&] { m.gCpteAplicado = aplicado; });
+  }
+  return sigue;
+}
+
 bool Grabacion::ValoresIniciales() {
   Session& sesion = Session::current();
   helper::ClsUtiles& u = helper::utiles();
@@ -154,40 +198,9 @@ bool Grabacion::ValoresIniciales() {
       MuestraMensaje();
       m.gCpteAplicado.clear();
     });
-    const QString base = form.tipos().FNTC().trimmed();
-    if ((esCodigo(base, "NC") || esCodigo(base, "ND")) && (m.gEsElectronica || m.gEsMiPyMEsFCE || m.gEsExportacion)) {
-      QString aplicado;
-      paso([&] {
-        QString origen = tipoOrigen(form.lblTC);
-        if (origen.isEmpty()) origen = QStringLiteral("FC");
-        if (!v.IdAplicado.isEmpty() && esCodigo(origen, "FC")) {
-          aplicado = v.IdAplicado;
-          m.gTCAplicado = origen;
-          return;
-        }
-        FrmFiltroOCPend prompt(&form);
-        prompt.esExportacion = m.gEsExportacion;
-        prompt.setWindowTitle(QStringLiteral("INGRESE EL NUMERO DE COMPROBANTE APLICADO"));
-        ui::dialogs().showModal(prompt);
-        aplicado = prompt.TXTFIELDS[0]->text().trimmed() + prompt.TXTFIELDS[1]->text().trimmed() +
-                   prompt.TXTFIELDS[2]->text().trimmed();
-        m.gTCAplicado = prompt.TXTFIELDS[3]->text().trimmed();
-        if (!aplicado.isEmpty()) return;
-        ui::MsgBox(QStringLiteral("Deberá informar la factura que anula para continuar"), ui::vbInformation, QStringLiteral("Aviso"));
-        estado.mDatosConError = true;
-        sigue = false;
-      });
-      if (!sigue) return;
-      paso([&] {
-        QString mensaje;
-        db::Recordset rs;
-        form.cabecera().ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8), aplicado.mid(12, 1), rs, true);
-        if (!estado.mDatosConError) return;
-        ui::MsgBox(mensaje, ui::vbInformation, QStringLiteral("Aviso al operador"));
-        sigue = false;
-      });
-      if (!sigue) return;
-      paso([&] { m.gCpteAplicado = aplicado; });
+    if (!ComprobanteAplicadoElectronico(paso)) {
+      sigue = false;
+      return;
     }
     paso([&] {
       v.TCOrigen = tipoOrigen(form.lblTC);

@@ -74,55 +74,26 @@ void anexa(Texto& out, const QString& s) { out.append(reinterpret_cast<const cha
 
 // Kind T written straight into `out`: without apostrophes; a value reading NULL is the SQL NULL.
 void anexaTexto(Texto& out, const QString& valor) {
-  const qsizetype letras = valor.size() - valor.count(QLatin1Char('\''));
-  if (letras == 4 && QString(valor).remove(QLatin1Char('\'')).compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+  if (valor.contains(QLatin1Char('\''))) {
+    anexaTexto(out, QString(valor).remove(QLatin1Char('\'')));
+    return;
+  }
+  if (valor.size() == 4 && valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
     anexa(out, QLatin1String("NULL"));
     return;
   }
-  out.push_back(u'\'');
-  for (const QChar c : valor) {
-    if (c != QLatin1Char('\'') && c.unicode() != 0) out.push_back(c.unicode());
-  }
-  out.push_back(u'\'');
+  db::appendTextLiteral(out, valor);
 }
 
 // Kind T: without apostrophes; a value reading NULL is the SQL NULL.
 QString texto(QString valor) {
   valor.remove(QLatin1Char('\''));
   if (valor.size() == 4 && valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return QStringLiteral("NULL");
-  if (!valor.contains(QChar(0))) return QLatin1Char('\'') + valor + QLatin1Char('\'');
   return db::textLiteral(valor);
 }
 QString codigo(const QString& valor, int ancho) { return texto(utiles().AjustaCodigo(recorta(valor), ancho)); }
-// Kind N: the amount's ten-thousandths, trailing zero decimals dropped, as db::numberLiteral
-// writes it (formatted here without QString::arg: a line writes thirty of them).
-void anexaNumero(Texto& out, rt::Money m) {
-  char buf[32];
-  char* fin = buf + sizeof buf;
-  char* p = fin;
-  const int64_t raw = m.raw();
-  uint64_t v = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-  uint64_t frac = v % 10000;
-  uint64_t ent = v / 10000;
-  if (frac != 0) {
-    int digitos = 4;
-    while (frac % 10 == 0) {
-      frac /= 10;
-      --digitos;
-    }
-    for (int i = 0; i < digitos; ++i) {
-      *--p = static_cast<char>('0' + frac % 10);
-      frac /= 10;
-    }
-    *--p = '.';
-  }
-  do {
-    *--p = static_cast<char>('0' + ent % 10);
-    ent /= 10;
-  } while (ent != 0);
-  if (raw < 0) *--p = '-';
-  anexa(out, QLatin1String(p, fin - p));
-}
+// Kind N: the amount as db::numberLiteral writes it (a line writes thirty of them).
+void anexaNumero(Texto& out, rt::Money m) { db::appendNumberLiteral(out, m); }
 QString numero(rt::Money m) { return db::numberLiteral(m); }
 rt::Money importe(const QString& celda) { return CantidadDeLinea(celda); }
 

@@ -6,6 +6,7 @@
 #include "accounting/ast.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -94,11 +95,10 @@ void Grabacion::ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC
                   textoVj(utiles().AjustaCodigo(d.CodigoChofer, 4));
     gDB().AbrirRecordset(sql, rs);
     if (!rs.EOF()) {
-      auto campo = [&](const char* c) { return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(c)))); };
       v.ChoferEncontrado = true;
-      v.apellido = campo("apellido");
-      v.Nombres = campo("Nombres");
-      v.VEHICULO = campo("VEHICULO");
+      v.apellido = db::fieldText(rs, "apellido");
+      v.Nombres = db::fieldText(rs, "Nombres");
+      v.VEHICULO = db::fieldText(rs, "VEHICULO");
     }
     gDB().CierraRecordset(rs);
   }

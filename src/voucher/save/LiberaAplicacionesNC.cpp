@@ -6,6 +6,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -21,9 +22,6 @@ namespace liberanc {
 QString literal(const QString& s) { return data::gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 QString numero(double d) { return data::gDB().SQLValue(rt::Value(d), QStringLiteral("@")); }
 
-QString campo(db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.Fields(QLatin1String(nombre)).Value()));
-}
 double cantidad(db::Recordset& rs, const char* nombre) {
   const rt::Value v = rs.Fields(QLatin1String(nombre)).Value();
   return v.isNull() ? 0.0 : rt::CDbl(v);
@@ -60,8 +58,8 @@ QString Grabacion::LiberaAplicacionesNC(const QString& AP_TC, const QString& AP_
                 QStringLiteral(" AND (TCO_ORIGEN='RM' OR TCO_ORIGEN='OT' OR TCO_ORIGEN='PR' OR TCO_ORIGEN='NP')");
   base.AbrirRecordset(sql, rs);
   if ((rs.State() != 0) && !rs.BOF() && !rs.EOF()) {
-    tcOrigen = campo(rs, "TCO_ORIGEN").trimmed();
-    idOrigen = campo(rs, "IDCOMPROBANTE_ORIGEN").trimmed();
+    tcOrigen = db::fieldText(rs, "TCO_ORIGEN").trimmed();
+    idOrigen = db::fieldText(rs, "IDCOMPROBANTE_ORIGEN").trimmed();
     id = cantidad(rs, "ID");
   }
   base.CierraRecordset(rs);
@@ -102,7 +100,7 @@ QString Grabacion::LiberaAplicacionesNC(const QString& AP_TC, const QString& AP_
   base.AbrirRecordset(sql, rs);
   if ((rs.State() != 0))
     for (; !rs.EOF(); rs.MoveNext()) {
-      const QString k = claveArticulo(campo(rs, "IdArticulo"));
+      const QString k = claveArticulo(db::fieldText(rs, "IdArticulo"));
       if (!devuelto.contains(k)) devuelto.insert(k, cantidad(rs, "Cantidad"));
     }
   base.CierraRecordset(rs);
@@ -112,7 +110,7 @@ QString Grabacion::LiberaAplicacionesNC(const QString& AP_TC, const QString& AP_
   base.AbrirRecordset(sql, rs);
   if ((rs.State() != 0))
     for (; !rs.EOF(); rs.MoveNext()) {
-      const QString articulo = campo(rs, "IdArticulo");
+      const QString articulo = db::fieldText(rs, "IdArticulo");
       const auto d = devuelto.constFind(claveArticulo(articulo));
       if (d == devuelto.constEnd()) continue;
       const double preparada = cantidad(rs, "Cantidadpreparada");

@@ -3,6 +3,7 @@
 // and article lines, its header boxes, the order's stock.
 #include "voucher/services/Servicios.h"
 
+#include "platform/db/FieldText.h"
 #include "stock/Stock.h"
 
 #include "common/LineRecord.h"
@@ -30,9 +31,6 @@ namespace col = common::ColArticulo;
 
 constexpr int kAnchoArticulo = 25;
 
-QString texto(const db::Recordset& rs, const char* campo) {
-  return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 }  // namespace
 
@@ -63,9 +61,9 @@ void Servicios::AsignarDatosComprobante(const QString& TC, const QString& SucNro
   int fila = 1;
   while (rs.State() != 0 && !rs.EOF()) {
     if (form.MSFlexGrid2.Rows() <= fila + 1) form.MSFlexGrid2.setRows(fila + 2);  // the empty line stays last
-    form.MSFlexGrid2.setTextMatrix(fila, col::IdArticulo, texto(rs, "IDARTICULO"));
-    form.MSFlexGrid2.setTextMatrix(fila, col::Descripcion, texto(rs, "DESCRIPCION").trimmed());
-    form.MSFlexGrid2.setTextMatrix(fila, col::IdUnidadBase, texto(rs, "IDUNIDAD"));
+    form.MSFlexGrid2.setTextMatrix(fila, col::IdArticulo, db::fieldText(rs, "IDARTICULO"));
+    form.MSFlexGrid2.setTextMatrix(fila, col::Descripcion, db::fieldText(rs, "DESCRIPCION").trimmed());
+    form.MSFlexGrid2.setTextMatrix(fila, col::IdUnidadBase, db::fieldText(rs, "IDUNIDAD"));
     form.MSFlexGrid2.setTextMatrix(fila, col::AuxCpteOrigen, TC);
     form.MSFlexGrid2.setTextMatrix(fila, col::AuxIdCpteOrigen, SucNroLetra);
     ++fila;
@@ -91,7 +89,7 @@ void Servicios::AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) {
     const rt::Value v = LrcsCpte.value(campo);
     if (!v.isNull() && !v.isEmpty()) caja->setText(rt::toText(v).trimmed());
   }
-  form.lblTC->setText(texto(LrcsCpte, "TC").trimmed());
+  form.lblTC->setText(db::fieldText(LrcsCpte, "TC").trimmed());
 }
 
 void Servicios::CargarNCBonos() {}

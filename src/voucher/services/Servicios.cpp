@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/Depositos.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -52,10 +53,6 @@ bool primeraFila(const QString& sql, db::Recordset& rs) {
   return gDB().gCnn().errors().isEmpty() && rs.State() != 0 && !rs.EOF();
 }
 
-QString texto(const db::Recordset& rs, const char* campo) {
-  const rt::Value& v = rs.value(QLatin1String(campo));
-  return v.isNull() ? QString() : rt::toText(v);
-}
 
 }  // namespace
 
@@ -69,7 +66,6 @@ QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoD
 
 void Servicios::CierraControladorFiscal() { fiscal::CierraControladorFiscal(); }
 
-bool Servicios::EsAgentePercepcion() { return data::EsAgentePercepcion(); }
 
 // ---- Neighbours' services, least form ----
 
@@ -143,12 +139,12 @@ void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Le
       !primeraFila(base + QStringLiteral(" AND USUARIO IS NULL ORDER BY ID"), rs))
     return;
   try {
-    Impresora = texto(rs, "impresora");
+    Impresora = db::fieldText(rs, "impresora");
     const rt::Value& copias = rs.value(QStringLiteral("CantCopias"));
     const rt::Value& lineas = rs.value(QStringLiteral("CantLineas"));
     Copias = copias.isNull() ? 0 : static_cast<int16_t>(rt::CLng(copias));
     Lineas = lineas.isNull() ? 0 : rt::CLng(lineas);
-    DestinoDefault = texto(rs, "DestinoDefault");
+    DestinoDefault = db::fieldText(rs, "DestinoDefault");
   } catch (const rt::RuntimeError&) {
   }
 }

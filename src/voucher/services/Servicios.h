@@ -62,7 +62,6 @@ class Servicios : public Subsistema {
   // Lookups and master data.
   virtual void CargaMonedas();
   virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
-  virtual bool EsAgentePercepcion();
   // Voucher printing.
   virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
                                            int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
@@ -141,19 +140,6 @@ class Servicios : public Subsistema {
   // The article's base unit: the trimmed IDUNIDAD of V_MA_ARTICULOS (code fitted to 25); empty
   // when it has none.
   virtual QString ObtieneIdUnidad(const QString& IdArticulo);
-  // The item at the 1-based position of a "|" list (the stock library's reading).
-  virtual QString ExtraeSerieLote(const QString& Lista, int Posicion);
-  // The series and lots of an incoming line (the lot-and-series window), as "|" lists. The least
-  // form asks nothing and hands the lists back as they were.
-  virtual void PideSerieLote(const QString& IdArticulo, double Cantidad, const QString& SeriesAnteriores,
-                             const QString& LotesAnteriores, QString& SeriesNuevas, QString& LotesNuevos, bool PideSerie,
-                             bool PideLote, bool PideTalle);
-  // The lots or series an exit line takes and their quantities (the exit window, shown when
-  // `Mostrar`); the window may change the quantity. The least form keeps lists and quantity.
-  virtual void PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& IdArticulo, const QString& Descripcion,
-                                     double& Cantidad, const QString& LotesAnteriores, const QString& CantidadesAnteriores,
-                                     QString& Lotes, QString& Cantidades, bool PideLote, bool PideSerie, bool PideTalle,
-                                     const QString& Deposito, bool Mostrar);
   // The dispatch of an incoming lot ("Información del Despacho", form FrmDespacho): the three
   // texts proposed and read back; all three are required, and a cancelled dialog empties them.
   virtual void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana);

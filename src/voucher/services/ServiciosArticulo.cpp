@@ -9,7 +9,6 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
-#include "stock/SeriesLotes.h"
 #include "voucher/FrmMvVentas.h"
 
 #include <QDialog>
@@ -27,23 +26,6 @@ QString Servicios::ObtieneIdUnidad(const QString& IdArticulo) {
   if (codigo.isEmpty()) return QString();
   return gDB().DatosTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("IDUNIDAD"), QStringLiteral("IDARTICULO"),
                           rt::Value(int32_t(8)), QString(), false).trimmed();
-}
-
-QString Servicios::ExtraeSerieLote(const QString& Lista, int Posicion) {
-  return stock::ExtraeSerieLote(Lista, int16_t(Posicion));
-}
-
-void Servicios::PideSerieLote(const QString&, double, const QString& SeriesAnteriores, const QString& LotesAnteriores,
-                              QString& SeriesNuevas, QString& LotesNuevos, bool, bool, bool) {
-  SeriesNuevas = SeriesAnteriores;
-  LotesNuevos = LotesAnteriores;
-}
-
-void Servicios::PideSerieLote_Salidas(ui::FlexGrid&, const QString&, const QString&, double&, const QString& LotesAnteriores,
-                                      const QString& CantidadesAnteriores, QString& Lotes, QString& Cantidades, bool, bool, bool,
-                                      const QString&, bool) {
-  Lotes = LotesAnteriores;
-  Cantidades = CantidadesAnteriores;
 }
 
 void Servicios::FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana) {
@@ -96,11 +78,7 @@ bool Servicios::ValidaArticulosRemito(const QString& IdArticulo, const QString& 
   QString sql = QStringLiteral("SELECT TOP 1 ID FROM V_MV_CPTEINSUMOS with(nolock) WHERE TC = 'RM' AND IDCOMPROBANTE = ") +
                 base.SQLValue(rt::Value(AP_SucNroLetra.trimmed()), QStringLiteral("'")) + QStringLiteral(" AND IDARTICULO = ") +
                 base.SQLValue(rt::Value(helper::utiles().AjustaCodigo(IdArticulo, 25)), QStringLiteral("'"));
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  const bool hay = rs.State() != 0 && !rs.EOF();
-  base.CierraRecordset(rs);
-  if (hay) return true;
+  if (base.HayFila(sql, DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly)) return true;
   estado.mErrorValidacion = true;
   Mensaje = QStringLiteral(
       "En la facturación de Remitos no puede incluir artículos que no se hayan informado en el Remito original");

@@ -26,11 +26,7 @@ bool Servicios::ValidaReparto(const QString& Valor, QString& Mensaje, bool& Inva
   if (Valor.isEmpty()) return true;
   QString sql = QStringLiteral("SELECT IDCOMPROBANTE FROM MV_VIAJES with(nolock) WHERE TC = 'VJ' AND IDCOMPROBANTE = ") +
                 literalClave(Valor) + QStringLiteral(" AND (ANULADO IS NULL OR ANULADO = 0)");
-  db::Recordset rs;
-  data::gDB().AbrirRecordset(sql, rs);
-  const bool hay = rs.State() == db::adStateOpen && !rs.EOF();
-  data::gDB().CierraRecordset(rs);
-  if (!hay) {
+  if (!data::gDB().HayFila(sql)) {
     Invalido = true;
     Mensaje = QStringLiteral("El reparto informado es inexistente o se encuentra finalizado!!!");
     return false;

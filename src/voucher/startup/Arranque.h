@@ -97,6 +97,12 @@ class Arranque : public Subsistema {
   // ---- The company picture (startup/Empresa.cpp) ----
   // The whole picture painted into the box, reduced to fit when larger, centred.
   virtual void Escalar_Imagen(const QImage& Img1, QLabel* Destino);
+ private:
+  // Form_Load's runner of named steps and its three parts.
+  struct PasoCarga;
+  void cargaInicio(PasoCarga& corre, ResultadoCarga& resultado);
+  void cargaTipos(PasoCarga& corre);
+  void cargaSegundaMitad(PasoCarga& corre);
 };
 
 }  // namespace voucher

@@ -7,6 +7,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -39,9 +40,6 @@ constexpr int kPestaniaOtrosConceptos = 2;
 
 bool sinMayusculas(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 // A comparison with a Null operand is false, as the old runtime's was.
 bool mayorQueCero(const rt::Value& v) { return !v.isNull() && !v.isEmpty() && rt::CDbl(v) > 0; }
@@ -120,19 +118,19 @@ void Arranque::ModoAutoCptes(const QString& modo) {
       const rt::Value importe = rs.value(QStringLiteral("Importe"));
       if (mayorQueCero(cuotas)) {
         if (menorOIgual(ultima, cuotas)) {
-          g.setTextMatrix(fila, oc::Detalle, campo(rs, "Detalle") + QStringLiteral(" Cuota ") + campo(rs, "nroultimacuota") +
-                                                 QStringLiteral(" de ") + campo(rs, "Cuotas"));
+          g.setTextMatrix(fila, oc::Detalle, db::fieldText(rs, "Detalle") + QStringLiteral(" Cuota ") + db::fieldText(rs, "nroultimacuota") +
+                                                 QStringLiteral(" de ") + db::fieldText(rs, "Cuotas"));
           g.setTextMatrix(fila, oc::ImporteSIva, rt::CStr(importe));
         }
       } else {
         const rt::Value hoy(form.CampoCabecera(QStringLiteral("Fecha")) ? form.CampoCabecera(QStringLiteral("Fecha"))->text()
                                                                          : QString());
         const QString periodo = QString::number(rt::Month(hoy)) + QLatin1Char('/') + QString::number(rt::Year(hoy));
-        QString detalle = campo(rs, "Detalle");
+        QString detalle = db::fieldText(rs, "Detalle");
         detalle.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
         g.setTextMatrix(fila, oc::Detalle, detalle);
         g.setTextMatrix(fila, oc::ImporteSIva, rt::CStr(importe));
-        if (sinMayusculas(campo(rs, "Detalle").trimmed(), "ESTAMPCABA")) {
+        if (sinMayusculas(db::fieldText(rs, "Detalle").trimmed(), "ESTAMPCABA")) {
           g.setTextMatrix(fila, oc::Importe, rt::CStr(importe));
           g.setTextMatrix(fila, oc::SinIva, QStringLiteral("-1"));
         }

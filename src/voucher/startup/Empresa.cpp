@@ -6,6 +6,7 @@
 #include "common/Archivos.h"
 #include "common/Rt_ImgThumbs.h"
 #include "platform/helper/ClsSistema.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/ConfigCpte.h"
@@ -25,18 +26,6 @@ namespace voucher {
 
 namespace {
 
-// Enough for any real picture; only a size that is no number could take more.
-constexpr int kPasosAjuste = 64;
-
-// One step of the corner's layout: a failure skips it and the next one runs.
-template <class F>
-void paso(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
-
 float twips(int pixeles) { return static_cast<float>(rt::pixelsToTwips(pixeles)); }
 int pixeles(float twips) { return rt::twipsToPixels(twips); }
 
@@ -48,32 +37,6 @@ void coloca(QWidget* w, const QRectF& r) {
 
 }  // namespace
 
-void AjustaMedidas(float ancho, float alto, float anchoCaja, float altoCaja, float& anchoAjustado, float& altoAjustado) {
-  for (int i = 0; i < kPasosAjuste; ++i) {
-    if (ancho <= anchoCaja && alto <= altoCaja) break;
-    if (ancho <= anchoCaja || (ancho > anchoCaja && alto > altoCaja && ancho < alto))
-      common::ReduceProporcional(alto, ancho, alto - altoCaja);
-    else
-      common::ReduceProporcional(ancho, alto, ancho - anchoCaja);
-  }
-  anchoAjustado = ancho;
-  altoAjustado = alto;
-}
-
-QRectF UbicacionImagen(float ancho, float alto, float anchoCaja, float altoCaja) {
-  float w = 0, h = 0;
-  AjustaMedidas(ancho, alto, anchoCaja, altoCaja, w, h);
-  return QRectF((anchoCaja - w) / 2.0f, (altoCaja - h) / 2.0f, w, h);
-}
-
-DisposicionEmpresa DisponeEmpresa(float izquierda, float anchoForm) {
-  DisposicionEmpresa d;
-  const float ancho = anchoForm - izquierda;
-  for (int i = 0; i < 3; ++i) d.Etiquetas[i] = QRectF(izquierda, kTopEmpresa[i], ancho, kAltoEmpresa[i]);
-  d.Imagen = QRectF(izquierda, kTopEmpresa[0], ancho - kMargenImagenEmpresa, kAltoImagenEmpresa);
-  return d;
-}
-
 bool Arranque::fnEsModoTrabajoTPV() {
   estado.EsModoTrabajoTPV = voucher::fnEsModoTrabajoTPV(estado, helper::sistema().NombreEquipo());
   return estado.EsModoTrabajoTPV;
@@ -83,14 +46,14 @@ void Arranque::DatosEmpresaPantalla() {
   QWidget* esquina = form.LblEmpresa[0] ? form.LblEmpresa[0]->parentWidget() : nullptr;
   if (!esquina) return;
   DisposicionEmpresa d;
-  paso([&] { form.PicLogo->hide(); });
-  paso([&] { d = DisponeEmpresa(twips(form.LblEmpresa[0]->x()), twips(esquina->width())); });
-  paso([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] { form.PicLogo->hide(); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { d = DisponeEmpresa(twips(form.LblEmpresa[0]->x()), twips(esquina->width())); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     for (int i = 0; i < 3; ++i) coloca(form.LblEmpresa[static_cast<size_t>(i)], d.Etiquetas[i]);
   });
   QString ruta;
-  paso([&] { ruta = common::RutaImagenAbsoluta(estado.RutaImagenes + QStringLiteral("logo.jpg")); });
-  paso([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] { ruta = common::RutaImagenAbsoluta(estado.RutaImagenes + QStringLiteral("logo.jpg")); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     if (!ruta.isEmpty() && common::ExisteArchivo(ruta)) {
       const QFileInfo archivo(common::RutaEnDisco(ruta));
       const qint64 fecha = archivo.lastModified().toMSecsSinceEpoch();
@@ -115,11 +78,11 @@ void Arranque::DatosEmpresaPantalla() {
       form.PicEmpre->hide();
     }
   });
-  paso([&] {
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
     coloca(form.PicEmpre, d.Imagen);
     form.PicEmpre->raise();
   });
-  paso([&] { Escalar_Imagen(form.ImgEmpre, form.PicEmpre); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { Escalar_Imagen(form.ImgEmpre, form.PicEmpre); });
 }
 
 void Arranque::MostrarEmpresa() {

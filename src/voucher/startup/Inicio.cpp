@@ -4,6 +4,7 @@
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "common/StepRunner.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
 #include "data/Session.h"
@@ -51,159 +52,181 @@ int manejaErrorCarga(const rt::RuntimeError& e, int botones, const QString& ruti
 
 const QStringList& Arranque::PasosEjecutados() const { return estado.mPasosEjecutados; }
 
-ResultadoCarga Arranque::Form_Load() {
-  estado.mPasosEjecutados.clear();
-  ResultadoCarga resultado;
-  Session& sesion = Session::current();
-  EstadoVentas& m = modulo();
-  QString linea;  // the program's command line (step 2), read again at step 17
-
-  common::StepRunner paso(QStringLiteral("Form_Load"), 18, manejaErrorCarga);
-  const auto corre = [&](const char* nombre, auto&& f) {
+// Runs one named step of the load; a step after which the program ended ends the load.
+struct Arranque::PasoCarga {
+  FormState& estado;
+  FrmMvVentas& form;
+  common::StepRunner& paso;
+  template <typename F>
+  void operator()(const char* nombre, F&& f) {
     estado.mPasosEjecutados << QString::fromLatin1(nombre);
     paso(f);
     if (form.Terminado()) throw common::SalirRutina{};
-  };
+  }
+};
 
+ResultadoCarga Arranque::Form_Load() {
+  estado.mPasosEjecutados.clear();
+  ResultadoCarga resultado;
+  common::StepRunner paso(QStringLiteral("Form_Load"), 18, manejaErrorCarga);
+  PasoCarga corre{estado, form, paso};
   paso.ejecuta([&] {
-    corre("PrimeraActivacion", [&] {
-      estado.PrimeraActivacion = true;
-      fiscal::estadoFiscal().gModoPruebaFiscal = false;
-    });
-    corre("LineaComandos", [&] {
-      linea = LineaComandosProceso();
-      estado.TCForzado.clear();
-      estado.DesdeNPPreparada = false;
-    });
-    corre("IniciaAplicacion", [&] {
-      if (estado.pLlamadaInterna) return;
-      const ResultadoInicio r = IniciaAplicacion(3);
-      if (r.iniciado()) return;
-      // The program ended inside the start-up: no login, no leaving time.
-      resultado.termina = true;
-      resultado.codigo = r.codigoSalida();
-      throw common::SalirRutina{};
-    });
-    corre("FechaOperativaLimite", [&] { FechaOperativaLimite(); });
-    corre("AplicaSkin", [&] { AplicaSkin(form); });
-    corre("BanderasInicio", [&] {
-      for (int i = 1; i <= 3; ++i) form.UtilKit1->setInicio(i, false);
-    });
-    corre("VerificaEsquema", [&] { VerificaEsquema(); });
-    corre("ConfigGrillaTPV", [&] { LeeConfigGrillaTPV(estado); });
-    corre("FechaOperativa", [&] { PreparaFechaOperativa(); });
-    corre("UnegocioUsuario", [&] { estado.UnegocioUsuario = sesion.UnegocioSesion; });
-    corre("ConfiguraFormulario", [&] {
-      utiles().CentraFormulario(form);
-      ConfiguraFormulario(form);
-    });
-    corre("ConfigVigencia", [&] { LeeConfigVigencia(estado, m); });
-    corre("CaptionsEmpresa", [&] { CaptionsEmpresa(); });
-    corre("ConfigPrimerBloque", [&] {
-      LeeConfigPrimerBloque(estado, m, sesion.CondIvaEmpresa);
-      lookup::CargaEstadoLookup(sesion);  // the article lookup's barcode settings
-      form.ChkStockDeposito->setChecked(false);
-      form.ChkStockDeposito->setChecked(estado.ChkStockDepositoValor == 1);
-    });
-    corre("PermiteModificarLista", [&] { estado.ModificaListaPrecios = form.cabecera().PermiteModificarLista(sesion.UsuarioLogeado); });
-    corre("TablaCuentas", [&] { estado.TablaCuentas = QStringLiteral("VT_ClientesVs"); });
-    corre("ItemsLineaComando", [&] {
-      if (estado.pLlamadaInterna) {
-        sesion.ParametroAdicional = ObtieneModoTrabajo(estado.gLineaDeComando);
-      } else {
-        estado.gLineaDeComando = linea;
-      }
-      LeeItemsComprobante(estado.gLineaDeComando, estado, sesion.ParametroAdicional);
-    });
-    corre("ModosDeTrabajo", [&] {
-      AsignaModoTrabajo(sesion.ParametroAdicional, estado);
-      aplicaModoTrabajoControles();
-    });
-    corre("CpteDeLineaComando", [&] { estado.CpteDeLineaComando = CalculaCpteDeLineaComando(estado); });
-    corre("TablaCabecera", [&] { estado.TablaCabecera = QStringLiteral("V_MV_CPTE"); });
-    corre("SucursalDefault", [&] {
-      if (estado.SoloNotasPedidoCD && form.servicios().VerificaCpteReposicion())
-        estado.SucursalDefault = rt::Format(rt::Value(Cfg(QStringLiteral("TPV_CODIGO")).trimmed()), QStringLiteral("0000"));
-    });
-    corre("AbrirRecordset", [&] { form.grabacion().AbrirRecordset(estado.TablaCabecera); });
-    corre("ConfigSegundoBloque", [&] { LeeConfigSegundoBloque(estado); });
-    corre("ModoIdForm", [&] {
-      if (EsModoIdForm(sesion.ParametroAdicional)) estado.SoloNotasPedidoCD = true;
-    });
-    corre("ListaTiposComprobante", [&] {
-      const QStringList lista = ArmaListaTC(estado);
-      form.CmbTC->clear();
-      form.CmbTC->addItems(lista);
-    });
-    corre("ConfigSinStock", [&] {
-      LeeConfigSinStock(estado);
-      estado.OTNoDescargaStock = true;
-    });
-    corre("ControladorFiscal", [&] {
-      estado.HayControladorFiscal = form.servicios().TieneControladorFiscal();
-      if (estado.HayControladorFiscal) form.servicios().AsignarCom();
-    });
-    corre("TiposTicketYElectronicos", [&] {
-      QStringList lista = form.tipos().EntradasTC();
-      const int antes = lista.size();
-      AgregaTiposTicketYElectronicos(lista, estado, gDB().programa());
-      form.CmbTC->addItems(lista.mid(antes));
-    });
-    corre("PrimeraSeleccion", [&] {
-      form.tipos().SeleccionaTC(0);
-      const int i = PrimeraSeleccionTC(form.tipos().EntradasTC(), estado);
-      if (i >= 0) form.tipos().SeleccionaTC(i);
-    });
-    corre("ObtieneTabIndex", [&] { form.tipos().ObtieneTabIndex(true); });
-    corre("ConfigPrecios", [&] { LeeConfigPrecios(estado); });
-    corre("RecuperaConfigFormulario", [&] { form.reinicio().RecuperaConfigFormulario(); });
-    corre("RutaImagenes", [&] { LeeRutaImagenes(estado); });
-    corre("inicializa", [&] {
-      form.mCmnCptes.LeeConfiguracion();
-      form.reinicio().inicializa();  // lays the grids out too
-    });
-    corre("LeeAnchoColumnas", [&] { form.reinicio().LeeAnchoColumnas(); });
-    corre("CaptionModo", [&] { form.setWindowTitle(CaptionPorModo(estado)); });
-    corre("CargaMonedas", [&] { MonedasVentas(); });
-    corre("PctPercepciones", [&] { form.PctPercepciones->setVisible(form.servicios().EsAgentePercepcion()); });
-    corre("SeleccionInicialTC", [&] {
-      if (!estado.TCForzado.isEmpty()) form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(estado.TCForzado));
-      else form.tipos().BuscaCpteDefault();
-    });
-    // The second half, in this order; each its own step.
-    corre("CpteLineaComandoOrigen", [&] { CpteLineaComandoOrigen(); });
-    corre("DatosUsuario", [&] { form.tipos().DatosUsuario(); });
-    corre("EstadosGuardados", [&] { EstadosGuardados(); });
-    corre("ModoNP", [&] { ModoNP(); });
-    corre("ModosComodato", [&] { ModosComodato(); });
-    corre("NCBonos", [&] { NCBonos(); });
-    corre("LoteDebitosProveedores", [&] {
-      if (!LoteDebitosProveedores()) throw common::SalirRutina{};  // CancelNDAuto ends the load
-    });
-    corre("FacturacionConsolidada", [&] { FacturacionConsolidada(); });
-    corre("ComprobanteAplicado", [&] { ComprobanteAplicado(); });
-    corre("ProcesaParametroAdicional", [&] {
-      estado.ProcesaParametro = true;
-      ProcesaParametroAdicional();
-    });
-    corre("AvisoModificacionFacturas", [&] { AvisoModificacionFacturas(); });
-    corre("MuestraBarraEstado", [&] { BarraEstado(); });
-    corre("ServidorTPVYPlantilla", [&] { ServidorTPVYPlantilla(); });
-    corre("ListasDeUnTipo", [&] { ListasDeUnTipo(); });
-    corre("ViajeLineaComando", [&] { ViajeLineaComando(); });
-    corre("EnlaceServidorTPV", [&] { EnlaceServidorTPV(); });
-    corre("LetraCentroDistribucion", [&] { LetraCentroDistribucion(); });
-    corre("ConfirmaPrecioYUnegocio", [&] { ConfirmaPrecioYUnegocio(); });
-    corre("VerificaNumeracionFE", [&] { VerificaNumeracionFE(); });
-    corre("CodPidePrecio", [&] { CodPidePrecio(); });
-    corre("DescuentoFinanciero", [&] { DescuentoFinanciero(); });
-    corre("BarraLista", [&] { BarraLista(); });
+    cargaInicio(corre, resultado);
+    cargaTipos(corre);
+    cargaSegundaMitad(corre);
   });
   if (form.Terminado()) {
     resultado.termina = true;
     resultado.codigo = form.CodigoFin();
   }
   return resultado;
+}
+
+// The start-up, the settings, the command line's items and the working modes.
+void Arranque::cargaInicio(PasoCarga& corre, ResultadoCarga& resultado) {
+  Session& sesion = Session::current();
+  EstadoVentas& m = modulo();
+  QString linea;  // the program's command line (step 2), read again at step 17
+  corre("PrimeraActivacion", [&] {
+    estado.PrimeraActivacion = true;
+    fiscal::estadoFiscal().gModoPruebaFiscal = false;
+  });
+  corre("LineaComandos", [&] {
+    linea = LineaComandosProceso();
+    estado.TCForzado.clear();
+    estado.DesdeNPPreparada = false;
+  });
+  corre("IniciaAplicacion", [&] {
+    if (estado.pLlamadaInterna) return;
+    const ResultadoInicio r = IniciaAplicacion(3);
+    if (r.iniciado()) return;
+    // The program ended inside the start-up: no login, no leaving time.
+    resultado.termina = true;
+    resultado.codigo = r.codigoSalida();
+    throw common::SalirRutina{};
+  });
+  corre("FechaOperativaLimite", [&] { FechaOperativaLimite(); });
+  corre("AplicaSkin", [&] { AplicaSkin(form); });
+  corre("BanderasInicio", [&] {
+    for (int i = 1; i <= 3; ++i) form.UtilKit1->setInicio(i, false);
+  });
+  corre("VerificaEsquema", [&] { VerificaEsquema(); });
+  corre("ConfigGrillaTPV", [&] { LeeConfigGrillaTPV(estado); });
+  corre("FechaOperativa", [&] { PreparaFechaOperativa(); });
+  corre("UnegocioUsuario", [&] { estado.UnegocioUsuario = sesion.UnegocioSesion; });
+  corre("ConfiguraFormulario", [&] {
+    utiles().CentraFormulario(form);
+    ConfiguraFormulario(form);
+  });
+  corre("ConfigVigencia", [&] { LeeConfigVigencia(estado, m); });
+  corre("CaptionsEmpresa", [&] { CaptionsEmpresa(); });
+  corre("ConfigPrimerBloque", [&] {
+    LeeConfigPrimerBloque(estado, m, sesion.CondIvaEmpresa);
+    lookup::CargaEstadoLookup(sesion);  // the article lookup's barcode settings
+    form.ChkStockDeposito->setChecked(false);
+    form.ChkStockDeposito->setChecked(estado.ChkStockDepositoValor == 1);
+  });
+  corre("PermiteModificarLista", [&] { estado.ModificaListaPrecios = form.cabecera().PermiteModificarLista(sesion.UsuarioLogeado); });
+  corre("TablaCuentas", [&] { estado.TablaCuentas = QStringLiteral("VT_ClientesVs"); });
+  corre("ItemsLineaComando", [&] {
+    if (estado.pLlamadaInterna) {
+      sesion.ParametroAdicional = ObtieneModoTrabajo(estado.gLineaDeComando);
+    } else {
+      estado.gLineaDeComando = linea;
+    }
+    LeeItemsComprobante(estado.gLineaDeComando, estado, sesion.ParametroAdicional);
+  });
+  corre("ModosDeTrabajo", [&] {
+    AsignaModoTrabajo(sesion.ParametroAdicional, estado);
+    aplicaModoTrabajoControles();
+  });
+}
+
+// The voucher types, the toggles, the price settings, the reset and the first selection.
+void Arranque::cargaTipos(PasoCarga& corre) {
+  Session& sesion = Session::current();
+  corre("CpteDeLineaComando", [&] { estado.CpteDeLineaComando = CalculaCpteDeLineaComando(estado); });
+  corre("TablaCabecera", [&] { estado.TablaCabecera = QStringLiteral("V_MV_CPTE"); });
+  corre("SucursalDefault", [&] {
+    if (estado.SoloNotasPedidoCD && form.servicios().VerificaCpteReposicion())
+      estado.SucursalDefault = rt::Format(rt::Value(Cfg(QStringLiteral("TPV_CODIGO")).trimmed()), QStringLiteral("0000"));
+  });
+  corre("AbrirRecordset", [&] { form.grabacion().AbrirRecordset(estado.TablaCabecera); });
+  corre("ConfigSegundoBloque", [&] { LeeConfigSegundoBloque(estado); });
+  corre("ModoIdForm", [&] {
+    if (EsModoIdForm(sesion.ParametroAdicional)) estado.SoloNotasPedidoCD = true;
+  });
+  corre("ListaTiposComprobante", [&] {
+    const QStringList lista = ArmaListaTC(estado);
+    form.CmbTC->clear();
+    form.CmbTC->addItems(lista);
+  });
+  corre("ConfigSinStock", [&] {
+    LeeConfigSinStock(estado);
+    estado.OTNoDescargaStock = true;
+  });
+  corre("ControladorFiscal", [&] {
+    estado.HayControladorFiscal = form.servicios().TieneControladorFiscal();
+    if (estado.HayControladorFiscal) form.servicios().AsignarCom();
+  });
+  corre("TiposTicketYElectronicos", [&] {
+    QStringList lista = form.tipos().EntradasTC();
+    const int antes = lista.size();
+    AgregaTiposTicketYElectronicos(lista, estado, gDB().programa());
+    form.CmbTC->addItems(lista.mid(antes));
+  });
+  corre("PrimeraSeleccion", [&] {
+    form.tipos().SeleccionaTC(0);
+    const int i = PrimeraSeleccionTC(form.tipos().EntradasTC(), estado);
+    if (i >= 0) form.tipos().SeleccionaTC(i);
+  });
+  corre("ObtieneTabIndex", [&] { form.tipos().ObtieneTabIndex(true); });
+  corre("ConfigPrecios", [&] { LeeConfigPrecios(estado); });
+  corre("RecuperaConfigFormulario", [&] { form.reinicio().RecuperaConfigFormulario(); });
+  corre("RutaImagenes", [&] { LeeRutaImagenes(estado); });
+  corre("inicializa", [&] {
+    form.mCmnCptes.LeeConfiguracion();
+    form.reinicio().inicializa();  // lays the grids out too
+  });
+  corre("LeeAnchoColumnas", [&] { form.reinicio().LeeAnchoColumnas(); });
+  corre("CaptionModo", [&] { form.setWindowTitle(CaptionPorModo(estado)); });
+  corre("CargaMonedas", [&] { MonedasVentas(); });
+  corre("PctPercepciones", [&] { form.PctPercepciones->setVisible(data::EsAgentePercepcion()); });
+  corre("SeleccionInicialTC", [&] {
+    if (!estado.TCForzado.isEmpty()) form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(estado.TCForzado));
+    else form.tipos().BuscaCpteDefault();
+  });
+}
+
+void Arranque::cargaSegundaMitad(PasoCarga& corre) {
+  // The second half, in this order; each its own step.
+  corre("CpteLineaComandoOrigen", [&] { CpteLineaComandoOrigen(); });
+  corre("DatosUsuario", [&] { form.tipos().DatosUsuario(); });
+  corre("EstadosGuardados", [&] { EstadosGuardados(); });
+  corre("ModoNP", [&] { ModoNP(); });
+  corre("ModosComodato", [&] { ModosComodato(); });
+  corre("NCBonos", [&] { NCBonos(); });
+  corre("LoteDebitosProveedores", [&] {
+    if (!LoteDebitosProveedores()) throw common::SalirRutina{};  // CancelNDAuto ends the load
+  });
+  corre("FacturacionConsolidada", [&] { FacturacionConsolidada(); });
+  corre("ComprobanteAplicado", [&] { ComprobanteAplicado(); });
+  corre("ProcesaParametroAdicional", [&] {
+    estado.ProcesaParametro = true;
+    ProcesaParametroAdicional();
+  });
+  corre("AvisoModificacionFacturas", [&] { AvisoModificacionFacturas(); });
+  corre("MuestraBarraEstado", [&] { BarraEstado(); });
+  corre("ServidorTPVYPlantilla", [&] { ServidorTPVYPlantilla(); });
+  corre("ListasDeUnTipo", [&] { ListasDeUnTipo(); });
+  corre("ViajeLineaComando", [&] { ViajeLineaComando(); });
+  corre("EnlaceServidorTPV", [&] { EnlaceServidorTPV(); });
+  corre("LetraCentroDistribucion", [&] { LetraCentroDistribucion(); });
+  corre("ConfirmaPrecioYUnegocio", [&] { ConfirmaPrecioYUnegocio(); });
+  corre("VerificaNumeracionFE", [&] { VerificaNumeracionFE(); });
+  corre("CodPidePrecio", [&] { CodPidePrecio(); });
+  corre("DescuentoFinanciero", [&] { DescuentoFinanciero(); });
+  corre("BarraLista", [&] { BarraLista(); });
 }
 
 void Arranque::FechaOperativaLimite() {

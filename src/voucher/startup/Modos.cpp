@@ -43,11 +43,6 @@ void escribe(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
 }
 
-QString lee(const FrmMvVentas& form, const char* campo) {
-  const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
-
 void pintaPanel(QLabel* l) {
   if (!l) return;
   l->setAutoFillBackground(true);
@@ -115,7 +110,7 @@ void Arranque::ModoModificacionPedidos(const QString& modo) {
   }
   if (estado.gAutorizacionNP) {
     DB_Dll& base = gDB();
-    const QString id = lee(form, "SUCURSAL") + lee(form, "NUMERO") + lee(form, "LETRA");
+    const QString id = form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA");
     QString sql = QStringLiteral("UPDATE V_MV_CPTE SET BLOQUEADA = ") +
                   (estado.mDatosConError ? QStringLiteral("1") : QStringLiteral("0")) +
                   QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = ") + base.SQLValue(rt::Value(id), QStringLiteral("'"));

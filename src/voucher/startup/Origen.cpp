@@ -7,6 +7,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Startup.h"
+#include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"
@@ -37,9 +38,6 @@ using common::ColArticulo::IdUnidadBase;
 
 constexpr int kAnchoArticulo = 25;
 
-QString texto(const db::Recordset& rs, const char* campo) {
-  return rt::toText(utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 // The first article line, from row 1 down, whose code fitted to 25 equals `articulo`; the grid's
 // current row follows the search and stays on the line found. 0 when none.
@@ -112,7 +110,7 @@ void Arranque::CargaDatosNPPreparada(const QString& TC, const QString& SucNroLet
                 QStringLiteral(" AND IDCOMPROBANTE = ") + clave;
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   while (rs.State() != 0 && !rs.EOF()) {
-    const int fila = BuscaLineaArticulo(form.MSFlexGrid2, texto(rs, "IDARTICULO"));
+    const int fila = BuscaLineaArticulo(form.MSFlexGrid2, db::fieldText(rs, "IDARTICULO"));
     const rt::Value cantidad = rs.value(QStringLiteral("CANTIDADAFACTURAR"));
     // A quantity never recorded (null) says nothing about the line: it stays as loaded.
     if (fila > 0 && !cantidad.isNull() && !cantidad.isEmpty()) {
@@ -136,10 +134,10 @@ void Arranque::CargaDatosNPPreparada(const QString& TC, const QString& SucNroLet
         QStringLiteral(" AND P.FECHA_FINALIZACION IS NOT NULL ORDER BY P.IDPREPARACION, D.ID");
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   while (rs.State() != 0 && !rs.EOF()) {
-    const int fila = BuscaLineaArticulo(form.MSFlexGrid2, texto(rs, "IDARTICULO"));
+    const int fila = BuscaLineaArticulo(form.MSFlexGrid2, db::fieldText(rs, "IDARTICULO"));
     if (fila > 0) {
-      AgregaTexto(form.MSFlexGrid2, fila, AuxNroLote, texto(rs, "NROLOTE"));
-      AgregaTexto(form.MSFlexGrid2, fila, AuxNroSerie, texto(rs, "NROSERIE"));
+      AgregaTexto(form.MSFlexGrid2, fila, AuxNroLote, db::fieldText(rs, "NROLOTE"));
+      AgregaTexto(form.MSFlexGrid2, fila, AuxNroSerie, db::fieldText(rs, "NROSERIE"));
     }
     rs.MoveNext();
   }

@@ -5,6 +5,7 @@
 
 #include "data/Settings.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
 
@@ -55,21 +56,13 @@ constexpr PosicionTab kPosiciones[24] = {
 constexpr size_t kReparto = 20;
 constexpr size_t kServicios = 21, kArticulos = 22, kOtros = 23;
 
-template <typename F>
-void sinError(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace
 
 void Tipos::ObtieneTabIndex(bool Leer) {
   std::array<int16_t, 24>& pos = estado.PosicionesTab;
   if (Leer) {
     const auto lee = [&](size_t i) {
-      sinError([&] { pos[i] = rt::CInt(rt::Value(rt::Val(Cfg(QLatin1String(kPosiciones[i].clave))))); });
+      rt::pasaPorAlto<std::exception>([&] { pos[i] = rt::CInt(rt::Value(rt::Val(Cfg(QLatin1String(kPosiciones[i].clave))))); });
     };
     for (size_t i = 0; i < pos.size(); ++i)
       if (i != kReparto) lee(i);
@@ -79,7 +72,7 @@ void Tipos::ObtieneTabIndex(bool Leer) {
   ui::WidgetRegistry& registro = ui::WidgetRegistry::of(&form);
   for (size_t i = 0; i < pos.size(); ++i) {
     if (pos[i] <= 0) continue;
-    sinError([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       const QString nombre = QLatin1String(kPosiciones[i].control);
       QWidget* control = nombre.startsWith(QLatin1Char('#')) ? registro.control(nombre.mid(1)) : form.CampoCabecera(nombre);
       if (control) registro.setTabIndex(control, pos[i] - 1);
@@ -95,7 +88,7 @@ void Tipos::ObtieneTabIndex(bool Leer) {
   const auto elige = [this](int tab) {
     if (form.SSTab1->isTabVisible(tab)) form.SSTab1->setCurrentIndex(tab);
   };
-  sinError([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (s < a && s < o)
       elige(0);
     else if (a < s && a < o)

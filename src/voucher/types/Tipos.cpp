@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsSistema.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FrmInputContrasenia.h"
@@ -31,15 +32,6 @@ using namespace helper;
 namespace voucher {
 
 namespace {
-
-// Statements of a handler that ignores errors: a failing one is skipped.
-template <typename F>
-void sinError(F&& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError&) {
-  }
-}
 
 bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
 
@@ -67,8 +59,8 @@ bool Tipos::existeCpteTabla(const QString& TC) { return voucher::existeCpteTabla
 
 void Tipos::BuscaCpteDefault() {
   QString codigo;
-  sinError([&] { codigo = CpteDefaultEstacion(sistema().NombreEquipo()); });
-  sinError([&] { SeleccionaTC(ObtieneIndexTC(codigo)); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { codigo = CpteDefaultEstacion(sistema().NombreEquipo()); });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { SeleccionaTC(ObtieneIndexTC(codigo)); });
 }
 
 void Tipos::MensajeMedio(const QString& Mensaje) {
@@ -92,6 +84,62 @@ void Tipos::SeleccionaTC(int indice) {
     form.CmbTC->setCurrentIndex(indice);
   }
   form.cabecera().CmbTC_Click();
+}
+
+// The distribution box: shown for a stock issue or, when configured, a credit note.
+void Tipos::CajaReparto(const QString& tc) {
+  const bool repartos = CfgEsSi(Cfg(QStringLiteral("UsaModuloRepartos")));
+  const bool fijar = CfgEsSi(Cfg(QStringLiteral("FijarEgresoPorReparto")));
+  const auto muestraReparto = [&] {
+    form.ChkReparto->setVisible(true);
+    if (fijar) {
+      form.ChkReparto->setChecked(true);
+      form.ChkReparto->setEnabled(false);
+    } else {
+      form.ChkReparto->setEnabled(true);
+    }
+  };
+  const auto ocultaReparto = [&] {
+    form.ChkReparto->setChecked(false);
+    form.ChkReparto->setVisible(false);
+  };
+  if (form.cabecera().EsEgresoStock(tc)) {
+    if (!repartos)
+      ocultaReparto();
+    else
+      muestraReparto();
+  } else if (CfgEsSi(Cfg(QStringLiteral("IncluirEnRepartoNC"))) && (es(tc, "NCFP") || es(tc, "NC")) && repartos) {
+    muestraReparto();
+  } else {
+    ocultaReparto();
+  }
+}
+
+// The credit-note password, once per voucher. False: the routine ends there.
+bool Tipos::ClaveNotaCredito(const QString& tc) {
+  if ((es(tc, "NCFP") || es(tc, "NC")) && estado.ClaveNCDada.isEmpty() && !estado.ClaveCancelar.isEmpty() &&
+      estado.PedirClaveNC) {
+    if (estado.mRevalidando) return false;
+    QString texto;
+    estado.PidiendoClave = true;
+    const bool acepto = PideClave(texto);
+    estado.PidiendoClave = false;
+    if (acepto) {
+      const bool valida = claves::VerificaClaveCancelar(texto, estado.ClaveCancelar);
+      if (valida) {
+        estado.ClaveNCDada = texto.trimmed();
+        claves::BorraTexto(texto);
+      } else {
+        claves::BorraTexto(texto);
+        ui::MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical, QStringLiteral("ATENCION"));
+        form.cabecera().MnuComprobante1_Click(0);
+        return false;
+      }
+    } else {
+      form.cabecera().MnuComprobante1_Click(0);
+    }
+  }
+  return true;
 }
 
 void Tipos::DetalleAplicacion() {
@@ -132,32 +180,7 @@ void Tipos::DetalleAplicacion() {
   const bool exentos = (es(tc, "NCFP") || es(tc, "FP")) && !estado.RobaIvaProforma;
   for (QCheckBox* c : {form.ChkServiciosExentos, form.ChkInsumosExentos, form.ChkOtrosExentos}) c->setChecked(exentos);
 
-  // Distribution box.
-  const bool repartos = CfgEsSi(Cfg(QStringLiteral("UsaModuloRepartos")));
-  const bool fijar = CfgEsSi(Cfg(QStringLiteral("FijarEgresoPorReparto")));
-  const auto muestraReparto = [&] {
-    form.ChkReparto->setVisible(true);
-    if (fijar) {
-      form.ChkReparto->setChecked(true);
-      form.ChkReparto->setEnabled(false);
-    } else {
-      form.ChkReparto->setEnabled(true);
-    }
-  };
-  const auto ocultaReparto = [&] {
-    form.ChkReparto->setChecked(false);
-    form.ChkReparto->setVisible(false);
-  };
-  if (form.cabecera().EsEgresoStock(tc)) {
-    if (!repartos)
-      ocultaReparto();
-    else
-      muestraReparto();
-  } else if (CfgEsSi(Cfg(QStringLiteral("IncluirEnRepartoNC"))) && (es(tc, "NCFP") || es(tc, "NC")) && repartos) {
-    muestraReparto();
-  } else {
-    ocultaReparto();
-  }
+  CajaReparto(tc);
 
   if (QAction* toma = form.TBPedidos->findChild<QAction*>(QStringLiteral("TomaPedido"))) toma->setEnabled(es(tc, "NP"));
 
@@ -219,29 +242,7 @@ void Tipos::DetalleAplicacion() {
     form.LblDestinoDefault->setText(QStringLiteral("Destino: ") + destino);
   }
 
-  // The credit-note password, once per voucher.
-  if ((es(tc, "NCFP") || es(tc, "NC")) && estado.ClaveNCDada.isEmpty() && !estado.ClaveCancelar.isEmpty() &&
-      estado.PedirClaveNC) {
-    if (estado.mRevalidando) return;
-    QString texto;
-    estado.PidiendoClave = true;
-    const bool acepto = PideClave(texto);
-    estado.PidiendoClave = false;
-    if (acepto) {
-      const bool valida = claves::VerificaClaveCancelar(texto, estado.ClaveCancelar);
-      if (valida) {
-        estado.ClaveNCDada = texto.trimmed();
-        claves::BorraTexto(texto);
-      } else {
-        claves::BorraTexto(texto);
-        ui::MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical, QStringLiteral("ATENCION"));
-        form.cabecera().MnuComprobante1_Click(0);
-        return;
-      }
-    } else {
-      form.cabecera().MnuComprobante1_Click(0);
-    }
-  }
+  if (!ClaveNotaCredito(tc)) return;
 
   if (!estado.mRevalidando) form.grabacion().AsignarNumeroComprobante(false);
 }

@@ -47,6 +47,10 @@ class Tipos : public Subsistema {
                          QString& Mensaje, QLineEdit* Texto, db::Recordset& LrcsTemp);
   // The workstation's password prompt of a credit note: whether it was accepted, with the text.
   virtual bool PideClave(QString& Texto);
+ private:
+  // DetalleAplicacion's distribution box and credit-note password.
+  void CajaReparto(const QString& tc);
+  bool ClaveNotaCredito(const QString& tc);
 };
 
 }  // namespace voucher

@@ -10,8 +10,10 @@
 #include "data/FormSetup.h"
 #include "data/Frm_LoginV.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
@@ -28,18 +30,6 @@ namespace voucher {
 
 namespace {
 
-// A step whose failure is passed over.
-template <typename F>
-void paso(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
-
-QString textoCampo(const db::Recordset& rs, const char* campo) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
-}
 
 // A right: its column true or null grants it; a column that cannot be read refuses it.
 bool derecho(const db::Recordset& rs, const char* campo) {
@@ -59,12 +49,12 @@ void Tipos::DatosUsuario() {
   QAction* cambio = form.Boton(form.TbarImp, 4);
   db::Recordset rs;
   bool encontrado = false;
-  paso([&] { encontrado = common::BuscaEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs); });
+  rt::pasaPorAlto<std::exception>([&] { encontrado = common::BuscaEnTabla(QStringLiteral("TA_Usuarios"), nombre, QStringLiteral("Nombre"), &rs); });
 
   // The rights the header reads by gUsuario follow the operator, also one without a row.
   gDB().gUsuario = nombre;
   if (!encontrado) {
-    paso([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       cambio->setEnabled(false);
       cambio->setToolTip(QStringLiteral("Usuario: ") + nombre + QStringLiteral("(Inexistente)"));
     });
@@ -73,38 +63,38 @@ void Tipos::DatosUsuario() {
     estado.PermiteDescuentos = false;
     estado.PermiteRecargos = false;
   } else {
-    paso([&] { cambio->setToolTip(QStringLiteral("Usuario: ") + nombre); });
-    paso([&] { estado.VendedorUsuario = textoCampo(rs, "IdVendedor"); });
+    rt::pasaPorAlto<std::exception>([&] { cambio->setToolTip(QStringLiteral("Usuario: ") + nombre); });
+    rt::pasaPorAlto<std::exception>([&] { estado.VendedorUsuario = db::fieldText(rs, "IdVendedor"); });
     estado.PermiteModificarPrecio = derecho(rs, "V_ModificaPrecio");
     estado.PermiteCantidadNegativa = derecho(rs, "V_CantidadNegativa");
     estado.PermiteDescuentos = derecho(rs, "V_Descuentos");
     estado.PermiteRecargos = derecho(rs, "V_Recargos");
-    paso([&] { s.IdCaja = textoCampo(rs, "IdCaja"); });
-    paso([&] {
+    rt::pasaPorAlto<std::exception>([&] { s.IdCaja = db::fieldText(rs, "IdCaja"); });
+    rt::pasaPorAlto<std::exception>([&] {
       const rt::Value& v = rs.value(QStringLiteral("V_ModificaArtLuegoDeCargado"));
       estado.ModificaArtLuegoDeCargado = v.isNull() || rt::toBool(v);
     });
-    paso([&] {
-      const QString deposito = textoCampo(rs, "IdDeposito");
+    rt::pasaPorAlto<std::exception>([&] {
+      const QString deposito = db::fieldText(rs, "IdDeposito");
       if (!deposito.isEmpty())
         if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("IdDeposito"))) caja->setText(deposito.trimmed());
     });
-    paso([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       const rt::Value& v = rs.value(QStringLiteral("V_Abrircajon"));
       if (!v.isNull()) form.MnuComprobante6->setEnabled(rt::toBool(v));
     });
-    paso([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       if (s.IdCaja.trimmed().isEmpty()) s.IdCaja = QStringLiteral("   1");
     });
-    paso([&] {
+    rt::pasaPorAlto<std::exception>([&] {
       if (auto* servidor = form.sbStatusBar->findChild<QLabel*>(QStringLiteral("SERVER"))) servidor->clear();
       MuestraBarraEstado(*form.sbStatusBar, QString());
     });
   }
-  paso([&] {
+  rt::pasaPorAlto<std::exception>([&] {
     if (QLineEdit* recargo = form.CampoCabecera(QStringLiteral("PorcRecargo"))) recargo->setEnabled(estado.PermiteRecargos);
   });
-  paso([&] { gDB().CierraRecordset(rs); });
+  rt::pasaPorAlto<std::exception>([&] { gDB().CierraRecordset(rs); });
 }
 
 void Tipos::CambiaUsuario() {

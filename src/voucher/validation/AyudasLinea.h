@@ -1,25 +1,19 @@
 #pragma once
 // Small readings shared by the article line's rules of the field validation.
 
-#include "platform/db/Recordset.h"
+#include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 namespace voucher::lineas {
 
 inline bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-// A column of a row as text; a null, a missing column or no row read as empty.
-inline QString campo(db::Recordset& rs, const char* nombre) {
-  const QString n = QLatin1String(nombre);
-  if (rs.State() == 0 || rs.EOF() || !rs.hasField(n)) return QString();
-  return rt::CStr(helper::utiles().ValorCampo(rs.value(n)));
-}
 
 inline bool marcada(const QCheckBox* c) { return c && c->isChecked(); }
 
@@ -27,12 +21,6 @@ inline bool marcada(const QCheckBox* c) { return c && c->isChecked(); }
 inline QString tipoOrigen(const FrmMvVentas& f) {
   const QString t = f.lblTC ? f.lblTC->text().trimmed() : QString();
   return QString(t).remove(QLatin1Char('.')).isEmpty() ? QString() : t;
-}
-
-// A header box's text by its field name; empty when the form has none.
-inline QString textoCabecera(const FrmMvVentas& f, const char* campo) {
-  QLineEdit* b = f.CampoCabecera(QLatin1String(campo));
-  return b ? b->text() : QString();
 }
 
 }  // namespace voucher::lineas

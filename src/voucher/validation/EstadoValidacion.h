@@ -1,7 +1,7 @@
 #pragma once
 // The field validation's section of the voucher form's state (FormState): what its routines keep
 // between calls. (mCampoInvalido is mErrorValidacion, mValidandoCpte mRevalidando, mCondIvaEmpresa
-// CondicionIVAEmpresa; docs/voucher.md.)
+// CondicionIVAEmpresa; docs/voucher/README.md.)
 
 #include <QString>
 

@@ -72,7 +72,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
       db::Recordset rs;
       if (gDB().ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("CODIGOBARRA"), &rs,
                               rt::Value(int32_t(8)), QString(), true)) {
-        const QString propio = lineas::campo(rs, "IdArticulo").trimmed();
+        const QString propio = db::fieldText(rs, "IdArticulo", db::Blanks::Kept, db::Absent::Empty).trimmed();
         gDB().CierraRecordset(rs);
         if (!propio.isEmpty() && !probados.contains(propio, Qt::CaseInsensitive)) {
           codigo = propio;
@@ -100,7 +100,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
   if (encontrado) {
     db::Recordset& rs = c.LrcsTemp;
     // First fills, before any check.
-    udCompra = lineas::campo(rs, "UD_CPRA");
+    udCompra = db::fieldText(rs, "UD_CPRA", db::Blanks::Kept, db::Absent::Empty);
     g.setTextMatrix(r, col::IdArticulo, codigo.trimmed());
     c.Texto.setText(codigo.trimmed());
     if (c.CantidadEsp != 0) form.reglas().EspecialPDV(c.CantidadEsp);
@@ -135,14 +135,14 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
       if (!form.cabecera().ValidaArticuloEnPedido(codigo, texto("AP_SUCURSAL"), texto("AP_NUMERO"), texto("AP_LETRA")))
         Rechaza(c, QStringLiteral("El codigo ") + codigo + QStringLiteral("No se encuentra en el remito original"));
     }
-    if (common::TextoABooleano(lineas::campo(rs, "suspendido"), true) &&
+    if (common::TextoABooleano(db::fieldText(rs, "suspendido", db::Blanks::Kept, db::Absent::Empty), true) &&
         !(u.TextoACurrency(g.TextMatrix(r, col::Cant)) == rt::Money() && estado.mRevalidando))
       Rechaza(c, QStringLiteral("El Código ") + codigo +
                      QStringLiteral(" Informado se encuentra suspendido, para utilizarlo debe habilitarlo desde Maestro de Articulos"));
-    if (estado.ModoComodato && !common::TextoABooleano(lineas::campo(rs, "EnComodato"), true))
+    if (estado.ModoComodato && !common::TextoABooleano(db::fieldText(rs, "EnComodato", db::Blanks::Kept, db::Absent::Empty), true))
       Rechaza(c, QStringLiteral("El Código  ") + codigo + QStringLiteral("  Informado no se encuenta en Comodato") +
                      QStringLiteral("\r\n") + QStringLiteral("Solo se permiten cargar Artículos en Comodato"));
-    const QString proveedor = lineas::campo(rs, "CuentaProveedor").trimmed();
+    const QString proveedor = db::fieldText(rs, "CuentaProveedor", db::Blanks::Kept, db::Absent::Empty).trimmed();
     if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !proveedor.isEmpty()) {
       const QString local = gDB().DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor, QStringLiteral("ProveedorLocal"),
                                              QStringLiteral("codigo"), rt::Value(int32_t(8)), QString(), true);
@@ -225,29 +225,29 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
   };
 
   if (!estado.PideDepositoEnCptes) pon(col::Dep, deposito());
-  double tasa = u.TextoADouble(lineas::campo(rs, "TasaIVA"));
+  double tasa = u.TextoADouble(db::fieldText(rs, "TasaIVA", db::Blanks::Kept, db::Absent::Empty));
   if (lineas::igual(estado.CondicionIVAEmpresa.trimmed(), "5") || tasa == 0) tasa = estado.PIVA;
   if (!estado.DivisionPedidoEnCurso) {
     if (!(lineas::igual(tc, "NCFP") && lineas::igual(lineas::tipoOrigen(form), "FP"))) pon(col::IVA, rt::CStr(rt::Value(tasa)));
     if (lineas::igual(tc, "FP") && !estado.RobaIvaProforma) pon(col::IVA, QStringLiteral("0"));
   }
-  form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), lineas::campo(rs, "Descripabrev"));
-  form.precios().ExentoPorLey(static_cast<int16_t>(r), lineas::campo(rs, "procedencia"), c.CondicionIVACliente);
+  form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), db::fieldText(rs, "Descripabrev", db::Blanks::Kept, db::Absent::Empty));
+  form.precios().ExentoPorLey(static_cast<int16_t>(r), db::fieldText(rs, "procedencia", db::Blanks::Kept, db::Absent::Empty), c.CondicionIVACliente);
   const QString condicion = cabecera("CondicionIva").trimmed();
   if (condicion == QLatin1String("2") || condicion == QLatin1String("6")) {
-    const rt::Money tasaArticulo = u.TextoACurrency(lineas::campo(rs, "TasaIVA"));
+    const rt::Money tasaArticulo = u.TextoACurrency(db::fieldText(rs, "TasaIVA", db::Blanks::Kept, db::Absent::Empty));
     pon(col::RecargoIVANoInscripto, rt::CStr(rt::Value(tasaArticulo == rt::Money() ? estado.PIVA / 2 : tasaArticulo.toDouble() / 2)));
   } else {
     pon(col::RecargoIVANoInscripto, QStringLiteral("0"));
   }
-  pon(col::AuxCodigoPercepcion, lineas::campo(rs, "IdPercepcion"));
-  QString descripcion = lineas::campo(rs, "Descripcion");
+  pon(col::AuxCodigoPercepcion, db::fieldText(rs, "IdPercepcion", db::Blanks::Kept, db::Absent::Empty));
+  QString descripcion = db::fieldText(rs, "Descripcion", db::Blanks::Kept, db::Absent::Empty);
 
   if (!estado.mRevalidando) {
     if (estado.DescuentoRecAuto) form.reglas().establecerDescuento(Codigo);
     form.precios().AchicoCampoValida1(rs, UdBase);
     form.grillas().MuestraMarca();
-    descripcion = lineas::campo(rs, "Descripcion").trimmed();
+    descripcion = db::fieldText(rs, "Descripcion", db::Blanks::Kept, db::Absent::Empty).trimmed();
     if (estado.UsaTipoArtEnDescripcionDeArt) descripcion += QStringLiteral(" (") + celda(col::Marca).trimmed() + QStringLiteral(")");
     if (estado.UsaPresentacionEnDescripcionDeArt) descripcion += QStringLiteral(" ") + celda(col::Presentacion).trimmed();
     pon(col::Descripcion, descripcion.trimmed());
@@ -259,14 +259,14 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
       QString sql = QStringLiteral("SELECT * FROM s_ta_equiv with(nolock) WHERE idarticulo = ") +
                     base.SQLValue(rt::Value(u.AjustaCodigo(Codigo, 25)), QStringLiteral("'")) +
                     QStringLiteral(" AND idunidad = ") +
-                    base.SQLValue(rt::Value(u.AjustaCodigo(lineas::campo(rs, "UD_STOCK"), 4)), QStringLiteral("'")) +
+                    base.SQLValue(rt::Value(u.AjustaCodigo(db::fieldText(rs, "UD_STOCK", db::Blanks::Kept, db::Absent::Empty), 4)), QStringLiteral("'")) +
                     QStringLiteral(" AND idunidad_equiv = ") +
                     base.SQLValue(rt::Value(u.AjustaCodigo(celda(col::UD), 4)), QStringLiteral("'"));
       db::Recordset eq;
       base.AbrirRecordset(sql, eq, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
       if (eq.State() != 0 && !eq.EOF()) {
-        const double coeficiente = u.TextoADouble(lineas::campo(eq, "Coeficiente"));
-        pon(col::UDEquiv, lineas::campo(eq, "IdUnidad").trimmed());
+        const double coeficiente = u.TextoADouble(db::fieldText(eq, "Coeficiente", db::Blanks::Kept, db::Absent::Empty));
+        pon(col::UDEquiv, db::fieldText(eq, "IdUnidad", db::Blanks::Kept, db::Absent::Empty).trimmed());
         pon(col::CantEquiv, rt::CStr(rt::Value(coeficiente * u.TextoADouble(celda(col::Cant)))));
         estado.CoefEquivalencia = rt::Money::fromDouble(coeficiente);
       } else {

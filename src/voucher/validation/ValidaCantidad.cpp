@@ -17,6 +17,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "stock/PideLotes.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
@@ -78,40 +79,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
 
   const bool otsDelMarco = c.FacturacionOTS;
   if (!celda(col::IdArticulo).trimmed().isEmpty()) {
-    if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !estado.mRevalidando) {
-      DB_Dll& base = gDB();
-      QString sql = form.servicios().SentenciaSQL1(celda(col::IdArticulo));
-      db::Recordset rs;
-      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-      if (rs.State() != 0 && !rs.EOF()) {
-        const QString id = lineas::campo(rs, "id"), pedido = lineas::campo(rs, "IDCOMPROBANTE"),
-                      pedida = lineas::campo(rs, "Cantidad");
-        base.CierraRecordset(rs);
-        const int respuesta = ui::MsgBox(QStringLiteral("El articulo ") + celda(col::IdArticulo).trimmed() +
-                                             QStringLiteral(" ha sido solicitado en el") + QStringLiteral("\r\n") +
-                                             QStringLiteral("Pedido Nro: ") + pedido + QStringLiteral("\r\n") +
-                                             QStringLiteral("Cantidad pedida: ") + pedida + QStringLiteral("\r\n") +
-                                             QStringLiteral("¿Desea modificar la cantidad original del pedido?"),
-                                         ui::vbYesNo + ui::vbQuestion);
-        if (respuesta == ui::vbYes) {
-          QString update = QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ") +
-                           base.SQLValue(rt::Value(c.Valor), QStringLiteral("@")) + QStringLiteral(" WHERE ID = ") +
-                           base.SQLValue(rt::Value(u.TextoALong(id)), QStringLiteral("@"));
-          long afectados = 0;
-          base.EjecutaConsultaSQL(update, afectados);
-          // The grid keeps one line: the only one is emptied instead of removed.
-          if (g.Rows() == 2) common::LimpiaFilaGrilla(g, r, 0);
-          else g.RemoveItem(r);
-          if (form.txtEdit2) {
-            form.txtEdit2->clear();
-            form.txtEdit2->hide();
-          }
-          Rechaza(c, QStringLiteral("Se han Modificado las cantidades del pedido anterior"));
-        }
-      } else {
-        base.CierraRecordset(rs);
-      }
-    }
+    if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !estado.mRevalidando) CantidadPedidoCD(c, r);
 
     bool descarga = true;
     if (!otsDelMarco) {
@@ -143,31 +111,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
       form.precios().AsignaCodigoMotivoLinea(c.Valor, u.TextoADouble(celda(col::AuxStockDisponible)));
     if (!form.reglas().verificaTalle(celda(col::IdArticulo))) g.setTextMatrix(r, col::Cant, c.Valor);
 
-    if (!estado.mRevalidando) {
-      form.servicios().ConvierteGrillaUnidadBase(g);
-      if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) {
-        bool largo = false;
-        form.precios().PideEquivalenciaUnidad();
-        form.precios().CalculaLineaArticulo(largo, &c.Texto, c.Campo);
-        form.precios().CalculaMedidasLinea(largo);
-        g.setTextMatrix(r, col::IdUnidadGrabada, celda(col::UD));
-      }
-      const float espesor = u.TextoASingle(celda(col::Espesor));
-      const rt::Money ancho = u.TextoACurrency(celda(col::Ancho));
-      if (espesor > 0 && ancho > rt::Money() && celda(col::UsaTalle) != QLatin1String("-1")) {
-        QString codigo = celda(col::IdArticulo);
-        c.Espesor = espesor;
-        c.Ancho = ancho;
-        form.reglas().VerPrecioEsp(c.PrecioEsp, c.ListaPrecio, codigo, c.ListaConIVA, c.PrecioConIVA, c.ImporteSinIVA,
-                                   c.PrecioCal, c.CantidadEsp, c.ClasePrecio, c.Espesor, c.Ancho, c.ColorDefault, c.SexoDefault,
-                                   nullptr);
-        form.precios().AchicoCampoValida3(c.ImporteSinIVA, c.PrecioConIVA, c.ListaConIVA);
-      }
-      QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, c.CondicionIVACliente);
-      form.Totales().TotalizaLineaArticulos(g, r, letra, celda(col::IdArticulo), false, false,
-                                            lineas::marcada(form.ChkInsumosExentos), true, form.tipos().FNTC(),
-                                            estado.RobaIvaProforma);
-    }
+    if (!estado.mRevalidando) RecalculaLineaCantidad(c, r);
   }
 
   bool largo = false;
@@ -195,6 +139,76 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
 
   RefrescaLineaArticulo(c);
   common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false, false);
+}
+
+// A stored order to the distribution centre that asked for the article: the operator may change
+// its quantity there instead (the line then goes).
+void Validacion::CantidadPedidoCD(ContextoValidacion& c, int r) {
+  helper::ClsUtiles& u = helper::utiles();
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const auto celda = [&](int k) { return g.TextMatrix(r, k); };
+  DB_Dll& base = gDB();
+  QString sql = form.servicios().SentenciaSQL1(celda(col::IdArticulo));
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  if (rs.State() != 0 && !rs.EOF()) {
+    const QString id = db::fieldText(rs, "id", db::Blanks::Kept, db::Absent::Empty), pedido = db::fieldText(rs, "IDCOMPROBANTE", db::Blanks::Kept, db::Absent::Empty),
+                  pedida = db::fieldText(rs, "Cantidad", db::Blanks::Kept, db::Absent::Empty);
+    base.CierraRecordset(rs);
+    const int respuesta = ui::MsgBox(QStringLiteral("El articulo ") + celda(col::IdArticulo).trimmed() +
+                                         QStringLiteral(" ha sido solicitado en el") + QStringLiteral("\r\n") +
+                                         QStringLiteral("Pedido Nro: ") + pedido + QStringLiteral("\r\n") +
+                                         QStringLiteral("Cantidad pedida: ") + pedida + QStringLiteral("\r\n") +
+                                         QStringLiteral("¿Desea modificar la cantidad original del pedido?"),
+                                     ui::vbYesNo + ui::vbQuestion);
+    if (respuesta == ui::vbYes) {
+      QString update = QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ") +
+                       base.SQLValue(rt::Value(c.Valor), QStringLiteral("@")) + QStringLiteral(" WHERE ID = ") +
+                       base.SQLValue(rt::Value(u.TextoALong(id)), QStringLiteral("@"));
+      long afectados = 0;
+      base.EjecutaConsultaSQL(update, afectados);
+      // The grid keeps one line: the only one is emptied instead of removed.
+      if (g.Rows() == 2) common::LimpiaFilaGrilla(g, r, 0);
+      else g.RemoveItem(r);
+      if (form.txtEdit2) {
+        form.txtEdit2->clear();
+        form.txtEdit2->hide();
+      }
+      Rechaza(c, QStringLiteral("Se han Modificado las cantidades del pedido anterior"));
+    }
+  } else {
+    base.CierraRecordset(rs);
+  }
+}
+
+// The line again after its quantity: base unit, equivalence, special price and its totals.
+void Validacion::RecalculaLineaCantidad(ContextoValidacion& c, int r) {
+  helper::ClsUtiles& u = helper::utiles();
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const auto celda = [&](int k) { return g.TextMatrix(r, k); };
+  form.servicios().ConvierteGrillaUnidadBase(g);
+  if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) {
+    bool largo = false;
+    form.precios().PideEquivalenciaUnidad();
+    form.precios().CalculaLineaArticulo(largo, &c.Texto, c.Campo);
+    form.precios().CalculaMedidasLinea(largo);
+    g.setTextMatrix(r, col::IdUnidadGrabada, celda(col::UD));
+  }
+  const float espesor = u.TextoASingle(celda(col::Espesor));
+  const rt::Money ancho = u.TextoACurrency(celda(col::Ancho));
+  if (espesor > 0 && ancho > rt::Money() && celda(col::UsaTalle) != QLatin1String("-1")) {
+    QString codigo = celda(col::IdArticulo);
+    c.Espesor = espesor;
+    c.Ancho = ancho;
+    form.reglas().VerPrecioEsp(c.PrecioEsp, c.ListaPrecio, codigo, c.ListaConIVA, c.PrecioConIVA, c.ImporteSinIVA,
+                               c.PrecioCal, c.CantidadEsp, c.ClasePrecio, c.Espesor, c.Ancho, c.ColorDefault, c.SexoDefault,
+                               nullptr);
+    form.precios().AchicoCampoValida3(c.ImporteSinIVA, c.PrecioConIVA, c.ListaConIVA);
+  }
+  QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, c.CondicionIVACliente);
+  form.Totales().TotalizaLineaArticulos(g, r, letra, celda(col::IdArticulo), false, false,
+                                        lineas::marcada(form.ChkInsumosExentos), true, form.tipos().FNTC(),
+                                        estado.RobaIvaProforma);
 }
 
 void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock) {
@@ -250,9 +264,10 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
         if (celda(col::AuxNroSerie).trimmed().isEmpty())
           Rechaza(c, QStringLiteral("Debe informar el nro de serie para el articulo ") + celda(col::IdArticulo));
       } else {
-        QString series, lotes;
-        form.servicios().PideSerieLote(celda(col::IdArticulo), cantidad, celda(col::AuxNroSerie), celda(col::AuxNroLote), series,
-                                       lotes, PideSerie, PideLote || Perecedero, PideTalle);
+        // Without a window the lists stay as the line holds them.
+        QString series = celda(col::AuxNroSerie), lotes = celda(col::AuxNroLote);
+        stock::PideSerieLote(form.mCmnCptes.DialogosLotes, celda(col::IdArticulo), cantidad, celda(col::AuxNroSerie),
+                             celda(col::AuxNroLote), series, lotes, PideSerie, PideLote || Perecedero, PideTalle);
         g.setTextMatrix(r, col::AuxNroSerie, series);
       }
     }
@@ -262,10 +277,11 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
     return;
   }
 
-  QString lotes, cantidades;
-  form.servicios().PideSerieLote_Salidas(g, celda(col::IdArticulo), celda(col::Descripcion), cantidad, celda(col::AuxNroLote),
-                                         celda(col::AuxNroSerie), lotes, cantidades, PideLote || Perecedero || PideTalle,
-                                         PideSerie, PideTalle, celda(col::Dep), lineas::marcada(form.ChkLote));
+  QString lotes = celda(col::AuxNroLote), cantidades = celda(col::AuxNroSerie), deposito = celda(col::Dep);
+  stock::PideSerieLote_Salidas(form.mCmnCptes.DialogosLotes, g, celda(col::IdArticulo), celda(col::Descripcion), cantidad,
+                               celda(col::AuxNroLote), celda(col::AuxNroSerie), lotes, cantidades,
+                               PideLote || Perecedero || PideTalle, PideSerie, PideTalle, deposito,
+                               lineas::marcada(form.ChkLote));
   g.setTextMatrix(r, col::AuxNroLote, lotes);
   g.setTextMatrix(r, col::AuxNroSerie, cantidades);
   const QString texto = rt::CStr(rt::Value(cantidad));

@@ -143,12 +143,12 @@ void Validacion::ValidaListaLinea(ContextoValidacion& c) {
   int16_t clase = c.ClasePrecio;
   bool conIVA = false;
   rt::Money precioConIVA, precioLista;
-  QString fecha = lineas::textoCabecera(form, "fecha");
+  QString fecha = form.TextoCaja("fecha");
   QString codArtPro;
   const bool porCuenta = form.CmbTC && form.CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
   const rt::Money precio = form.Totales().ImporteLista(
       valor, clase, g.TextMatrix(r, col::IdArticulo), &conIVA, &precioConIVA, estado.SistemaCuenta, u.TextoADouble(g.TextMatrix(r, col::IVA)),
-      &fecha, u.TextoACurrency(lineas::textoCabecera(form, "PorcRecargo")).toDouble(), estado.MonedaCpte, &codArtPro, &precioLista,
+      &fecha, u.TextoACurrency(form.TextoCaja("PorcRecargo")).toDouble(), estado.MonedaCpte, &codArtPro, &precioLista,
       porCuenta, &g, false, u.TextoADouble(g.TextMatrix(r, col::Cant)), nullptr);
 
   const QString operador = g.TextMatrix(r, col::AuxTipoCoeficiente);

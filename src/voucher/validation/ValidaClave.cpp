@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/Periodos.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -57,11 +58,6 @@ QString cerosClave(const QString& valor, int ancho) {
 
 QString lit(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
-QString campo(const db::Recordset& rs, const char* nombre) {
-  if (rs.State() != db::adStateOpen || rs.EOF() || !rs.hasField(QLatin1String(nombre))) return QString();
-  const rt::Value& v = rs.value(QLatin1String(nombre));
-  return v.isNull() ? QString() : rt::toText(v);
-}
 
 // The first row of a read-only query, left open in `rs`; false when there is none.
 bool primeraFilaClave(const QString& sql, db::Recordset& rs) {
@@ -196,9 +192,9 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
     return;
   }
   // Read before a load reuses the recordset.
-  const QString anulada = campo(rs, "anulada").trimmed();
-  const QString tcOrigen = campo(rs, "TcOrigen").trimmed();
-  const QString cpteOrigen = campo(rs, "ComprobanteOrigen");
+  const QString anulada = db::fieldText(rs, "anulada", db::Blanks::Kept, db::Absent::Empty).trimmed();
+  const QString tcOrigen = db::fieldText(rs, "TcOrigen", db::Blanks::Kept, db::Absent::Empty).trimmed();
+  const QString cpteOrigen = db::fieldText(rs, "ComprobanteOrigen", db::Blanks::Kept, db::Absent::Empty);
   const bool fiscal = esTipoFiscalGuardado(k.TC) && estado.mDestinoFiscal;
 
   if (!anulada.isEmpty() && common::TextoABooleano(anulada, true)) {
@@ -212,10 +208,10 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
       QString aviso = QStringLiteral("El Comprobante Fue Anulado Previamente ");
       if (primeraFilaClave(sql, acciones)) {
         acciones.MoveLast();
-        aviso = QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal ") + campo(acciones, "PC").trimmed() +
-                QStringLiteral(" Por el Usuario de Red") + campo(acciones, "Usuario").trimmed() + QStringLiteral(" (") +
-                campo(acciones, "SystemUser").trimmed() + QStringLiteral(")") + QStringLiteral(" el ") +
-                campo(acciones, "FechaHora").trimmed();
+        aviso = QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal ") + db::fieldText(acciones, "PC", db::Blanks::Kept, db::Absent::Empty).trimmed() +
+                QStringLiteral(" Por el Usuario de Red") + db::fieldText(acciones, "Usuario", db::Blanks::Kept, db::Absent::Empty).trimmed() + QStringLiteral(" (") +
+                db::fieldText(acciones, "SystemUser", db::Blanks::Kept, db::Absent::Empty).trimmed() + QStringLiteral(")") + QStringLiteral(" el ") +
+                db::fieldText(acciones, "FechaHora", db::Blanks::Kept, db::Absent::Empty).trimmed();
       }
       gDB().CierraRecordset(acciones);
       ui::MsgBox(aviso, ui::vbCritical, QStringLiteral("Aviso al operador"));
@@ -269,7 +265,7 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
   const QString sql = QStringLiteral("SELECT * FROM MV_PREPARACION_DETALLES WHERE TC = ") + lit(k.TC) +
                       QStringLiteral(" AND IDCOMPROBANTE = ") + lit(k.Sucursal + k.Numero + k.Letra);
   const bool preparado = primeraFilaClave(sql, prep);
-  const QString preparacion = campo(prep, "idpreparacion").trimmed();
+  const QString preparacion = db::fieldText(prep, "idpreparacion", db::Blanks::Kept, db::Absent::Empty).trimmed();
   gDB().CierraRecordset(prep);
   if (preparado)
     Rechaza(c, QStringLiteral("El Comprobante se encuentra en la preparacion de pedidos numero ") + preparacion +
@@ -286,8 +282,8 @@ bool Validacion::AplicacionDe(const ClaveCpte& k, QString& Aplicado, bool ConTip
                       lit(k.Letra);
   const bool hay = primeraFilaClave(sql, rs);
   if (hay)
-    Aplicado = (ConTipo ? campo(rs, "TC") + QLatin1Char(' ') : QString()) + campo(rs, "Sucursal") + campo(rs, "Numero") +
-               campo(rs, "Letra");
+    Aplicado = (ConTipo ? db::fieldText(rs, "TC", db::Blanks::Kept, db::Absent::Empty) + QLatin1Char(' ') : QString()) + db::fieldText(rs, "Sucursal", db::Blanks::Kept, db::Absent::Empty) + db::fieldText(rs, "Numero", db::Blanks::Kept, db::Absent::Empty) +
+               db::fieldText(rs, "Letra", db::Blanks::Kept, db::Absent::Empty);
   gDB().CierraRecordset(rs);
   return hay;
 }
@@ -391,7 +387,7 @@ void Validacion::ValidaFecha(ContextoValidacion& c) {
   if (rs.State() != db::adStateOpen) return;
   QString anterior;
   for (; !rs.EOF(); rs.MoveNext()) {
-    if (campo(rs, "Sucursal").trimmed() != punto) continue;
+    if (db::fieldText(rs, "Sucursal", db::Blanks::Kept, db::Absent::Empty).trimmed() != punto) continue;
     const rt::Value& v = rs.value(QStringLiteral("fecha"));
     const QString texto = fechaTexto(v);
     if (texto.isEmpty() || !rt::IsDate(v) || !(rt::CDate(v) > fecha) || estado.ModificacionFacturas || estado.ModificacionRemitos)

@@ -12,6 +12,7 @@
 #include "lookup/Cuit.h"
 #include "lookup/ExisteCliPro.h"
 #include "lookup/Periodos.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -47,9 +48,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QString columna(db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
 
 // A Boolean column: null counts as false.
 bool marca(db::Recordset& rs, const char* nombre) {
@@ -130,7 +128,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
         bool excedido = false;
         form.cabecera().CreditoExcedido(cuenta.text(), excedido);
       }
-      const QString vendedor = columna(c.LrcsTemp, "IdVendedor");
+      const QString vendedor = db::fieldText(c.LrcsTemp, "IdVendedor");
       if (!estado.VendedorUsuario.trimmed().isEmpty() && !vendedor.isEmpty() && vendedor != estado.VendedorUsuario)
         Rechaza(c, QStringLiteral("Atención, La CUENTA ") + cuenta.text() + QStringLiteral(" no esta asignado a su codigo de vendedor ") +
                        kCr +
@@ -203,7 +201,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
 // Blocked and reserved accounts, on both roads.
 void Validacion::controlesCuenta(ContextoValidacion& c, const QString& valor) {
   QLineEdit& cuenta = cajaCliente("CUENTA");
-  if (common::TextoABooleano(columna(c.LrcsTemp, "BLOQUEO"), false))
+  if (common::TextoABooleano(db::fieldText(c.LrcsTemp, "BLOQUEO"), false))
     Rechaza(c, QStringLiteral("La cuenta ") + valor + QStringLiteral(" se encuentra BLOQUEADA."));
   if (!lookup::CuentaHabilitadaUsuario(data::Session::current().UsuarioLogeado, cuenta.text()))
     Rechaza(c, QStringLiteral("La Cuenta: ") + cuenta.text() + QStringLiteral(" está reservada."));
@@ -252,7 +250,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
 
 void Validacion::CargaCliente(ContextoValidacion& c, db::Recordset& rs) {
   const QString campo = c.Campo;
-  const auto col = [&rs](const char* nombre) { return columna(rs, nombre).trimmed(); };
+  const auto col = [&rs](const char* nombre) { return db::fieldText(rs, nombre).trimmed(); };
 
   // 1. A ticket of a customer who is not a final consumer becomes a "Ticket Factura".
   if (igual(form.tipos().FNTC().trimmed(), "TK") && col("Iva") != QLatin1String("3")) {
@@ -304,7 +302,7 @@ void Validacion::CargaCliente(ContextoValidacion& c, db::Recordset& rs) {
   }
   QLineEdit& condicion = cajaCliente("IDCOND_CPRA_VTA");
   if (condicion.text().trimmed().isEmpty()) condicion.setText(QStringLiteral("1"));
-  estado.LugarEntrega = columna(rs, "LugarEntrega");
+  estado.LugarEntrega = db::fieldText(rs, "LugarEntrega");
   if (estado.LugarEntrega.isEmpty())
     estado.LugarEntrega = cajaCliente("DOMICILIO").text() + QLatin1Char(' ') + cajaCliente("LOCALIDAD").text();
 
@@ -344,7 +342,7 @@ void Validacion::PasoCondicionVenta(ContextoValidacion& c) {
   const QString codigo = condicion.text();
   const rt::Value dias = c.LrcsTemp.value(QStringLiteral("cantidaddias"));
   const rt::Value maximo = c.LrcsTemp.value(QStringLiteral("dtomaximo"));
-  const QString recargo = columna(c.LrcsTemp, "porcrecargo");
+  const QString recargo = db::fieldText(c.LrcsTemp, "porcrecargo");
 
   const QString fecha = cajaCliente("FECHA").text();
   if (!fecha.trimmed().isEmpty() && rt::IsDate(fecha) && form.lblDescVencimiento)

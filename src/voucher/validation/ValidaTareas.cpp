@@ -88,12 +88,12 @@ void Validacion::ValidaTarea(ContextoValidacion& c) {
   if (!estado.mRevalidando) {
     form.reglas().DatosTarea(rs);
     // A task without an estimate leaves the hours to the operator.
-    const QString estimadas = lineas::campo(rs, "HorasEstimadas").trimmed();
+    const QString estimadas = db::fieldText(rs, "HorasEstimadas", db::Blanks::Kept, db::Absent::Empty).trimmed();
     if (g.TextMatrix(r, ct::Cantidad).trimmed().isEmpty() && !estimadas.isEmpty())
       g.setTextMatrix(r, ct::Cantidad, common::FormateaHora(std::nearbyint(helper::utiles().TextoADouble(estimadas)), false));
   }
   if (g.TextMatrix(r, ct::AuxObservAdic).trimmed().isEmpty())
-    g.setTextMatrix(r, ct::AuxObservAdic, lineas::campo(rs, "descripcionadicional"));
+    g.setTextMatrix(r, ct::AuxObservAdic, db::fieldText(rs, "descripcionadicional", db::Blanks::Kept, db::Absent::Empty));
   if (igual(gDB().Cfg(QStringLiteral("DatosAdicionalesTareasVentas")).trimmed(), "SI") && marcaVerdadera(rs.value(QStringLiteral("pidedatosadic"))) &&
       !estado.mRevalidando && !estado.SonAdicionales)
     form.reglas().DatosAdic(valor, rs);

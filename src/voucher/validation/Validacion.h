@@ -152,6 +152,10 @@ class Validacion : public Subsistema {
   [[noreturn]] void Rechaza(ContextoValidacion& c, const QString& Mensaje);
 
  private:
+  // ValidaCantidad's parts.
+  // r: the line being checked.
+  void CantidadPedidoCD(ContextoValidacion& c, int r);
+  void RecalculaLineaCantidad(ContextoValidacion& c, int r);
   void prologo(ContextoValidacion& c);
   void formaMinima(ContextoValidacion& c);
   void muestraRechazo(ContextoValidacion& c);

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -145,4 +146,40 @@ TEST(Literals, NumbersAndDatesSurviveTheTripThroughTheEngine) {
   auto rs = c.Execute(QStringLiteral("SELECT ALTA, PRECIO FROM T_ART WHERE CODIGO = 'D1'"));
   EXPECT_EQ(rs->value(0), rt::Value(when));
   EXPECT_EQ(rs->value(1), rt::Value(rt::Money::fromRaw(12345678)));
+}
+
+// A statement built in one buffer gets the same text as one joined from the builders' results.
+TEST(Literals, AppendFormsWriteWhatTheBuildersReturn) {
+  const QString head = QStringLiteral("VALUES (");
+  for (const QString& text : {QString(), QStringLiteral("O'Brien"), QStringLiteral("a") + QChar(0) + QStringLiteral("'"),
+                              QStringLiteral("Ñandú €")}) {
+    QString q = head;
+    db::appendTextLiteral(q, text);
+    EXPECT_EQ(q, head + db::textLiteral(text));
+    std::u16string u = head.toStdU16String();
+    db::appendTextLiteral(u, text);
+    EXPECT_EQ(QString::fromStdU16String(u), q);
+  }
+  for (int64_t raw : {int64_t(0), int64_t(-5000), int64_t(1020300), INT64_MIN, INT64_MAX}) {
+    const rt::Money m = rt::Money::fromRaw(raw);
+    QString q = head;
+    db::appendNumberLiteral(q, m);
+    EXPECT_EQ(q, head + db::numberLiteral(m));
+    std::u16string u = head.toStdU16String();
+    db::appendNumberLiteral(u, m);
+    EXPECT_EQ(QString::fromStdU16String(u), q);
+  }
+}
+
+TEST(Literals, DateLiteralsAsCallersWriteThem) {
+  const struct {
+    const char* text;
+    bool date;
+  } cases[] = {
+      {"'20251216'", true},          {"'2025-12-16'", true},        {"'2025-12-16T10:30:00'", true},
+      {"'16/12/2025 10:30'", true},  {"''", false},                 {"'-'", false},
+      {"2025-12-16", false},         {"'2025-12-16' OR '1'='1'", false}, {"'2025''12'", false},
+      {"'2025-12-16", false},        {"'x'", false},                {"'2025-12-16';DROP'", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(db::isDateLiteral(QString::fromUtf8(c.text)), c.date) << c.text;
 }

@@ -8,6 +8,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "stock/PideLotes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/validation/ValidacionFixture.h"
 
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace lineatest {
 
@@ -93,29 +95,40 @@ class ServiciosLinea : public voucher::Servicios {
     registro << QStringLiteral("ControlStock ") + Deposito + QLatin1Char(' ') + Articulo;
     Stock = stock;
   }
-  void PideSerieLote(const QString& Articulo, double Cantidad, const QString&, const QString&, QString& SeriesNuevas, QString&,
-                     bool, bool, bool) override {
-    registro << QStringLiteral("PideSerieLote %1 %2").arg(Articulo).arg(Cantidad);
-    SeriesNuevas = seriesNuevas;
-  }
-  void PideSerieLote_Salidas(ui::FlexGrid&, const QString& Articulo, const QString&, double& Cantidad,
-                             const QString& LotesAnteriores, const QString&, QString& Lotes, QString& Cantidades, bool PideLote,
-                             bool PideSerie, bool, const QString&, bool Mostrar) override {
-    registro << QStringLiteral("PideSerieLote_Salidas %1 %2 [%3] %4%5%6")
-                    .arg(Articulo)
-                    .arg(Cantidad)
-                    .arg(LotesAnteriores)
-                    .arg(PideLote)
-                    .arg(PideSerie)
-                    .arg(Mostrar);
-    if (salidas) salidas(Cantidad, Lotes, Cantidades);
-  }
   void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana) override {
     registro << QStringLiteral("FrmDespacho ") + Despacho;
     Despacho = QStringLiteral("D-1");
     Origen = QStringLiteral("CHINA");
     Aduana = QStringLiteral("BSAS");
   }
+};
+
+// The lot-and-series window, answered as the services above say: the entry window gives
+// `seriesNuevas`, the exit window calls `salidas`; each says what it was asked.
+class VentanaLotes : public stock::FrmCargaLotesySeries {
+ public:
+  explicit VentanaLotes(ServiciosLinea& s) : s_(s) {}
+  void CargaDatos() override {}
+  void CmdAceptar_Click() override { responde(); }
+  void MuestraModal() override { responde(); }
+
+ private:
+  void responde() {
+    if (!EsConsultaDeSerieLote) {
+      s_.registro << QStringLiteral("PideSerieLote %1 %2").arg(Articulo).arg(Cantidad);
+      Series = s_.seriesNuevas;
+      return;
+    }
+    s_.registro << QStringLiteral("PideSerieLote_Salidas %1 %2 [%3] %4%5%6")
+                       .arg(Articulo)
+                       .arg(Cantidad)
+                       .arg(Lotes)
+                       .arg(EsLote)
+                       .arg(EsSerie)
+                       .arg(MostrarForm);
+    if (s_.salidas) s_.salidas(Cantidad, Lotes, Series);
+  }
+  ServiciosLinea& s_;
 };
 
 struct Linea : validaciontest::Form {
@@ -132,6 +145,7 @@ struct Linea : validaciontest::Form {
     data::Session::current().ClasesPrecioUsuario = QStringLiteral("12345678");
     form.estado.PIVA = 21;
     form.estado.PermiteCantidadNegativa = true;
+    form.mCmnCptes.DialogosLotes.CargaLotesySeries = [this] { return std::make_unique<VentanaLotes>(servicios); };
   }
   // Types the text into the article editor on column `columna` of row `fila` and leaves it.
   bool celda(int columna, const QString& texto, int fila = 1) {

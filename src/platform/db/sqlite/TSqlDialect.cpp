@@ -4,6 +4,8 @@
 // touches are written exactly as they stand in the source.
 #include "platform/db/sqlite/TSqlDialectPrivate.h"
 
+#include "platform/db/Literals.h"
+
 #include <climits>
 #include <utility>
 
@@ -79,11 +81,7 @@ EK kindOfType(const QString& declared) {
   }
 }
 
-QString sqlQuote(const QString& text) {
-  QString s = text;
-  s.replace(u'\'', QLatin1String("''"));
-  return u'\'' + s + u'\'';
-}
+QString sqlQuote(const QString& text) { return db::textLiteral(text); }
 
 namespace {
 

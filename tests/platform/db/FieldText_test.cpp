@@ -1,0 +1,55 @@
+#include "platform/db/DbFixture.h"
+
+#include "platform/db/FieldText.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+using db::Absent;
+using db::Blanks;
+
+namespace {
+
+// The text a field reads as, or "raises" when reading it raises.
+std::string read(const db::Recordset& rs, const char* column, Blanks blanks, Absent absent) {
+  try {
+    return db::fieldText(rs, column, blanks, absent).toStdString();
+  } catch (const db::DbError&) {
+    return "raises";
+  }
+}
+
+}  // namespace
+
+TEST(FieldText, NullTrimmingAndAbsenceAsTheCallerSays) {
+  Db fixture;
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT CODIGO, ' con blancos ' AS B, NOTAS, STOCK, PRECIO FROM T_ART WHERE CODIGO = '001'"),
+          &fixture.connection());
+  const struct {
+    const char* column;
+    Blanks blanks;
+    Absent absent;
+    const char* expected;
+  } cases[] = {
+      {"CODIGO", Blanks::Kept, Absent::Raises, "001"},
+      {"B", Blanks::Kept, Absent::Raises, " con blancos "},
+      {"B", Blanks::Trimmed, Absent::Raises, "con blancos"},
+      {"NOTAS", Blanks::Kept, Absent::Raises, ""},
+      {"STOCK", Blanks::Kept, Absent::Raises, "10"},
+      {"NO_HAY", Blanks::Kept, Absent::Raises, "raises"},
+      {"NO_HAY", Blanks::Kept, Absent::ColumnEmpty, ""},
+      {"NO_HAY", Blanks::Trimmed, Absent::Empty, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(rs, c.column, c.blanks, c.absent), c.expected) << c.column;
+
+  // Past the last row only Absent::Empty reads empty; a closed recordset likewise.
+  rs.MoveNext();
+  ASSERT_TRUE(rs.EOF());
+  EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::Raises), "raises");
+  EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::ColumnEmpty), "raises");
+  EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::Empty), "");
+  rs.Close();
+  EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::Empty), "");
+  EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::Raises), "raises");
+}
