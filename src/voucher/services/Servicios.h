@@ -59,7 +59,6 @@ class Servicios : public Subsistema {
   virtual void AsignarCom();
   virtual void CierraControladorFiscal();
   // Lookups and master data.
-  virtual void CargaMonedas();
   virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
   virtual bool EsAgentePercepcion();
   // Voucher printing.
