@@ -39,7 +39,7 @@ QString campo(FrmMvVentas& f, const char* dataField) {
 void iniciaDirecto(FrmMvVentas& f, const char* clave, const QString& linea, const QStringList& valores) {
   for (const QString& v : valores)
     if (data::AgregaItemLinea(v)) {
-      ui::MsgBox(QStringLiteral("Un dato contiene \";\" y \"@\", que agregarían datos a la línea de comandos del "
+      ui::MsgBox(QStringLiteral("Un dato contiene \"@\", que agregaría datos a la línea de comandos del "
                                 "programa: no se inicia."),
                  ui::vbCritical, QStringLiteral("Atención"));
       return;
