@@ -175,8 +175,9 @@ class Servicios : public Subsistema {
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
   // Side dialogs: the supervisor's consent to the business policies the voucher breaks. True
   // when nothing needs it. Least form until the consent dialog lands: a voucher that needs it
-  // cannot get it, so it is refused.
-  virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
+  // cannot get it, so it is refused. `TodoTipo`: asked whatever the voucher type (a price under
+  // the discount cap), not only for the types the policies bind.
+  virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra, bool TodoTipo = false);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
 

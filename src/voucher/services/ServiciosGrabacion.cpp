@@ -27,9 +27,9 @@ void Servicios::FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm) {
 
 // Without the consent dialog nobody can authorise, so a voucher that needs consent (a motive on
 // an article line, or collected by the save) is refused rather than saved unauthorised.
-bool Servicios::ClaveAutorizacion(const QString& TC, const QString&) {
+bool Servicios::ClaveAutorizacion(const QString& TC, const QString&, bool TodoTipo) {
   const QString tc = TC.trimmed();
-  bool sujeto = false;
+  bool sujeto = TodoTipo;
   for (const char* t : {"FC", "ND", "RM", "FP"})
     if (tc.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) sujeto = true;
   if (!sujeto) return true;
