@@ -11,6 +11,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "payments/FrmDatosTarjeta.h"
 #include "payments/MediosDePago.h"
 #include "payments/Rechazo.h"
 #include "platform/db/Recordset.h"
@@ -158,7 +159,8 @@ void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLin
             cuotas = QStringLiteral("1");
           }
         }
-        pon(CM::SocioNro, rt::Trim(socio));
+        // A card number typed into the member-number cell is kept masked, as a swiped one is.
+        pon(CM::SocioNro, EnmascaraTarjeta(rt::Trim(socio)));
         pon(CM::CuponNro, rt::Trim(cupon));
         pon(CM::Cuotas, rt::Trim(cuotas));
         pon(CM::Autorizacion, rt::Trim(autorizacion));
