@@ -14,6 +14,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/types/Tipos.h"
 
 #include <QComboBox>
@@ -131,7 +132,7 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
   const bool pideClave = data::Cfg(QStringLiteral("PideClave_Descuentos")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
   if (estado.mRevalidando && pideClave) {
     // Asked for every type: a ticket or an order under the cap is the supervisor's to allow.
-    if (form.servicios().ClaveAutorizacion(tc, clave, true)) {
+    if (form.laterales().ClaveAutorizacion(tc, clave, true)) {
       estado.MotivoAutorizacion.clear();
       Mensaje.clear();
       estado.mDescuentoAutorizado = true;
