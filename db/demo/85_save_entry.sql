@@ -1,5 +1,5 @@
--- The sales entry: the accounts of motive "   1" for registered (1), exempt (4) and final
--- consumers (5), the rounding account and its tolerance, and the internal-tax account.
+-- The sales entry: the accounts of motive "   1" for registered (1), exempt (4) and single-tax
+-- payers (5), the rounding account and its tolerance, and the internal-tax account.
 INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, DFI_IVARI, Servicios, Repuestos, otros, COSTO_MERCADERIA) VALUES ('   1', '   1', '2130100001', '4110100001', '4110100001', '4110100001', '5110100001');
 INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, DFI_IVARI, Servicios, Repuestos, otros) VALUES ('   1', '   4', '2130100001', '4110100003', '4110100003', '4110100001');
 INSERT INTO V_TA_INPUT_VENTAS (IDMOTIVOVTA, CONDIVA, DFI_IVARI, Servicios, Repuestos, otros, COSTO_MERCADERIA) VALUES ('   1', '   5', '2130100001', '4110100001', '4110100001', '4110100001', '5110100001');

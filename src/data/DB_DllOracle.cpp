@@ -285,6 +285,8 @@ void limiteDeFilas(QString& t) {
   const qsizetype blanco = resto.indexOf(QLatin1Char(' '));
   if (resto.isEmpty() || blanco <= 0) argumentoInvalido(QStringLiteral("TOP sin límite"));
   const QString limite = resto.left(blanco);
+  // A limit that is no number is the server's to refuse: rewritten, its quotes would come apart.
+  if (!std::all_of(limite.cbegin(), limite.cend(), [](QChar c) { return c.isDigit(); })) return;
   QString cuerpo = resto.mid(blanco + 1);
   QString grupo, orden;
   // The clauses after TOP only: one before it would be copied twice (its texts with it).

@@ -43,7 +43,8 @@ QString rutaCompleta(QString ruta) {
 }  // namespace
 
 bool AgregaItemLinea(const QString& valor) {
-  return valor.contains(QLatin1Char(';')) && valor.contains(QLatin1Char('@'));
+  // The started program reads an item at its first "@name=", wherever it stands: no ";" needed.
+  return valor.contains(QLatin1Char('@'));
 }
 
 QString DatoInseguroLinea(const QString& parametroAdicional) {
@@ -103,7 +104,7 @@ void arrancaHermano(const QString& programa, QString& parametroAdicional, int64_
     });
     // A value that could add an item of its own to the line starts nothing.
     if (const QString dato = DatoInseguroLinea(armado ? QString() : parametroAdicional); !dato.isEmpty()) {
-      avisaLineaInsegura(QStringLiteral("El ") + dato + QStringLiteral(" contiene \";\" y \"@\""));
+      avisaLineaInsegura(QStringLiteral("El ") + dato + QStringLiteral(" contiene \"@\""));
       return;
     }
     paso([&] { linea = LineaProgramaHermano(parametroAdicional); });

@@ -18,7 +18,7 @@ inline constexpr const char* kVariableIngresoAvalado = "VENTAS_VOUCHED_LOGIN";
 
 // The command line after the program's path; it begins with its blank.
 QString LineaProgramaHermano(const QString& parametroAdicional);
-// Whether a value would add an item of its own to that line (it holds ";" and "@").
+// Whether a value would add an item of its own to that line (it holds "@").
 bool AgregaItemLinea(const QString& valor);
 // The name of the first value of the line that would (the additional parameter, the server, the
 // database, the operator, the cash box), empty when none would.

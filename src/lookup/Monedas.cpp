@@ -16,18 +16,17 @@ void CargaMonedas(QComboBox& Combo) {
   const bool multiples = data::Session::current().MultiplesMonedas;
   Combo.setVisible(multiples);
   Combo.clear();
-  if (multiples) {
-    data::DB_Dll& db = data::gDB();
-    db::Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM TA_MONEDAS with(nolock) ORDER BY CODIGO");
-    db.AbrirRecordset(sql, rs);
-    while (!rs.EOF()) {
-      Combo.addItem(rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().toUpper());
-      rs.MoveNext();
-    }
-    db.CierraRecordset(rs);
-    if (Combo.count() > 0) Combo.setCurrentIndex(0);
+  // Filled also when hidden: a customer's or a setting's currency selects its entry either way.
+  data::DB_Dll& db = data::gDB();
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT * FROM TA_MONEDAS with(nolock) ORDER BY CODIGO");
+  db.AbrirRecordset(sql, rs);
+  while (!rs.EOF()) {
+    Combo.addItem(rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().toUpper());
+    rs.MoveNext();
   }
+  db.CierraRecordset(rs);
+  if (Combo.count() > 0) Combo.setCurrentIndex(0);
   Combo.setVisible(multiples);
 }
 

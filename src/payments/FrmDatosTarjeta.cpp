@@ -45,14 +45,17 @@ bool LeeTarjetaDeslizada(const QString& texto, QString& numero, QString& titular
   const QString t = s.mid(2);
   const int k = t.indexOf(QLatin1Char('&'));
   if (k <= 1) return false;
-  const QString completo = t.left(k);
   // Only the first six and last four digits are kept: the number goes on to the entries.
-  numero = completo.size() > 10 ? completo.left(6) + QString(completo.size() - 10, QLatin1Char('X')) + completo.right(4)
-                                : completo;
+  numero = EnmascaraTarjeta(t.left(k));
   const QString u = t.mid(k + 1);
   const int fin = u.indexOf(QLatin1Char('&'));
   titular = fin < 0 ? u : u.left(fin);
   return true;
+}
+
+QString EnmascaraTarjeta(const QString& numero) {
+  if (numero.size() <= 10) return numero;
+  return numero.left(6) + QString(numero.size() - 10, QLatin1Char('X')) + numero.right(4);
 }
 
 FrmDatosTarjeta::FrmDatosTarjeta(QWidget* parent) : QDialog(parent) {

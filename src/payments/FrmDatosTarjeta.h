@@ -15,6 +15,9 @@ namespace payments {
 // number masked (first six and last four digits) and the holder's name; false when the text
 // is no swipe or the number is too short to split. The rest of the track is dropped.
 bool LeeTarjetaDeslizada(const QString& texto, QString& numero, QString& titular);
+// A card number as it is shown, stored and logged: longer than ten characters, only its first
+// six and last four stay, the rest becomes "X"; a shorter text (a member number) stays whole.
+QString EnmascaraTarjeta(const QString& numero);
 
 class FrmDatosTarjeta : public QDialog {
   Q_OBJECT

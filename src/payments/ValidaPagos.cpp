@@ -11,6 +11,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "payments/FrmDatosTarjeta.h"
 #include "payments/MediosDePago.h"
 #include "payments/Rechazo.h"
 #include "platform/db/FieldText.h"
@@ -167,7 +168,8 @@ void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso)
           cuotas = QStringLiteral("1");
         }
       }
-      l.pon(CM::SocioNro, rt::Trim(socio));
+      // A card number typed into the member-number cell is kept masked, as a swiped one is.
+      l.pon(CM::SocioNro, EnmascaraTarjeta(rt::Trim(socio)));
       l.pon(CM::CuponNro, rt::Trim(cupon));
       l.pon(CM::Cuotas, rt::Trim(cuotas));
       l.pon(CM::Autorizacion, rt::Trim(autorizacion));

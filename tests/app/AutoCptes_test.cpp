@@ -80,9 +80,9 @@ class AutoCptes : public ::testing::Test {
 };
 
 TEST_F(AutoCptes, GuardaLosCargosDelClienteSinOperadorYTermina) {
-  const QString ids = QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = 'C0001'");
+  const QString ids = QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = 'C0005'");
   const QStringList antes = lista(ids, "IDCOMPROBANTE");
-  const Corrida c = corre(QStringLiteral("AUTOCptes|FC|C0001|05/05/2024|Cuota|0"));
+  const Corrida c = corre(QStringLiteral("AUTOCptes|FC|C0005|05/05/2024|Cuota|0"));
   ASSERT_EQ(c.codigo, 0) << s(c.error) << s(c.registro.join(QLatin1Char('\n')));
   // Nothing shown to an operator (no message, no totals window): the log holds only the end
   // of the run, inside the load, with code 0.

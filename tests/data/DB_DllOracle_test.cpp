@@ -28,6 +28,9 @@ TEST(ConvierteOracle, ReglasEnOrden) {
       {"top with group by carries the order", "SELECT TOP 2 A, COUNT(*) FROM T WHERE X = 1 GROUP BY A ORDER BY A",
        "SELECT  A, COUNT(*) FROM T WHERE X = 1    AND ROWNUM <= 2  GROUP BY A ORDER BY A "},
       {"LAPTOP is a column", "SELECT LAPTOP FROM T", "SELECT LAPTOP FROM T"},
+      // Left to the server's error: rewritten, the quotes came apart around the ROWNUM condition.
+      {"a top whose limit is no number stays", "SELECT TOP \" '\" A FROM T", "SELECT TOP \" '\" A FROM T"},
+      {"a top of a name stays", "SELECT TOP n A FROM T", "SELECT TOP n A FROM T"},
       {"length", "SELECT LEN (A), LEN(B) FROM T", "SELECT LENGTH(A), LENGTH(B) FROM T"},
       {"brackets", "SELECT [Nro Cpte] FROM [T]", "SELECT \"Nro Cpte\" FROM \"T\""},
       {"a date literal once", "SELECT * FROM T WHERE F >= '01/02/2024'",

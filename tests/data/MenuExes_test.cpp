@@ -103,6 +103,8 @@ TEST_F(MenuExesTest, UnValorQueAgregaDatosNoArrancaNada) {
     const char* dato;
   } casos[] = {
       {"x;@UsuarioLogeado=ADMIN;", "U", "parámetro adicional"},
+      {"x@UsuarioLogeado=ADMIN", "U", "parámetro adicional"},
+      {"1", "U@Caja=9", "operador"},
       {"1", "U;@Caja=9", "operador"},
   };
   for (const Caso& c : casos) {
@@ -116,9 +118,9 @@ TEST_F(MenuExesTest, UnValorQueAgregaDatosNoArrancaNada) {
     EXPECT_EQ(dialogos.remaining(), 0) << c.parametro;
     EXPECT_FALSE(QFile::exists(salida)) << c.parametro;
   }
-  // Either sign alone adds nothing.
+  // A ";" alone starts no item; an "@" alone does.
   EXPECT_FALSE(AgregaItemLinea(QStringLiteral("a;b")));
-  EXPECT_FALSE(AgregaItemLinea(QStringLiteral("juan@empresa")));
+  EXPECT_TRUE(AgregaItemLinea(QStringLiteral("juan@empresa")));
   EXPECT_TRUE(AgregaItemLinea(QStringLiteral(";@")));
 }
 

@@ -181,10 +181,12 @@ TEST_F(Cotizaciones, ListaDeMonedasSegunLaMarcaDeVariasMonedas) {
   QWidget ventana;
   QComboBox combo(&ventana);
   combo.addItem(QStringLiteral("VIEJA"));
+  // Hidden with one currency in use, but filled: an order's currency still selects its entry.
   lookup::CargaMonedas(combo);
   EXPECT_TRUE(combo.isHidden());
-  EXPECT_EQ(combo.count(), 0);
-  EXPECT_TRUE(enviadas(QStringLiteral("TA_MONEDAS")).isEmpty());
+  ASSERT_EQ(combo.count(), 3);
+  EXPECT_EQ(combo.itemText(1), QStringLiteral("DOLARES"));
+  EXPECT_EQ(combo.currentIndex(), 0);
 
   data::Session::current().MultiplesMonedas = true;
   lookup::CargaMonedas(combo);

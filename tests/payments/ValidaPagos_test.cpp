@@ -219,6 +219,12 @@ TEST_F(ValidaPagosTest, AmountCell) {
   ASSERT_TRUE(celda(v, 3, CM::Importe, "30"));
   for (int c : {CM::SocioNro, CM::CuponNro, CM::Cuotas, CM::Autorizacion, CM::Observaciones})
     EXPECT_EQ(en(3, c), "1") << c;
+  // a card number typed into the member-number cell is kept masked, as a swiped one is
+  v.MSFlexGrid2().setRows(5);
+  v.MSFlexGrid2().setTextMatrix(4, CM::Cpte, "  06");
+  v.MSFlexGrid2().setTextMatrix(4, CM::SocioNro, "4509123456781234");
+  ASSERT_TRUE(celda(v, 4, CM::Importe, "30"));
+  EXPECT_EQ(en(4, CM::SocioNro), "450912XXXXXX1234");
 }
 
 TEST_F(ValidaPagosTest, ClearingCell) {

@@ -12,6 +12,7 @@
 #include "common/cFormulas.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
@@ -45,7 +46,10 @@ bool esCeldaCalculada(const QString& campo) {
 // decimals.
 QString evalua(const QString& texto) {
   static common::cFormulas formulas;
-  return common::FmtMoneda(formulas.Calcular(texto), -1, false, 0);
+  const QString valor = formulas.Calcular(texto);
+  // What works out to no number ("abc") stays as typed, for the cell's check to refuse.
+  if (!texto.trimmed().isEmpty() && !helper::utiles().EsNumerico(rt::Value(valor))) return texto;
+  return common::FmtMoneda(valor, -1, false, 0);
 }
 
 void pintaNormal(QLineEdit& Caja) {

@@ -34,7 +34,7 @@ QString programa(const char* clave) { return data::Cfg(QLatin1String(clave)).tri
 void iniciaDirecto(FrmMvVentas& f, const char* clave, const QString& linea, const QStringList& valores) {
   for (const QString& v : valores)
     if (data::AgregaItemLinea(v)) {
-      ui::MsgBox(QStringLiteral("Un dato contiene \";\" y \"@\", que agregarían datos a la línea de comandos del "
+      ui::MsgBox(QStringLiteral("Un dato contiene \"@\", que agregaría datos a la línea de comandos del "
                                 "programa: no se inicia."),
                  ui::vbCritical, QStringLiteral("Atención"));
       return;

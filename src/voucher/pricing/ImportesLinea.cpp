@@ -11,8 +11,10 @@
 #include "platform/runtime/Value.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 namespace voucher {
@@ -35,7 +37,14 @@ rt::Money Precios::ObtieneImporteBrutoLinea(int Fila, rt::Money ProporcionalPerc
   const ui::FlexGrid& g = form.MSFlexGrid2;
   if (estado.PreciosFinales) return celda(g, Fila, col::TotalFinal);
   const rt::Money P = celda(g, Fila, col::Importe);
-  const rt::Money V = rt::Money::fromDouble((P * celda(g, Fila, col::IVA)).toDouble() / 100);
+  // An exempt line, or a voucher whose articles are exempt, charged no VAT: its total has none. A
+  // letter B shows its prices with VAT already (unless final prices are net): none is added.
+  const bool exento = !celda(g, Fila, col::AuxEsExento).isZero() || form.ChkInsumosExentos->isChecked();
+  QLineEdit* letra = form.CampoCabecera(QStringLiteral("LETRA"));
+  const bool conIva = letra && letra->text().trimmed().compare(QLatin1String("B"), Qt::CaseInsensitive) == 0 &&
+                      !form.Totales().PreciosFinalesNeto();
+  const rt::Money V =
+      exento || conIva ? rt::Money() : rt::Money::fromDouble((P * celda(g, Fila, col::IVA)).toDouble() / 100);
   const rt::Money bruto = (P + V + celda(g, Fila, col::Impuestos) + celda(g, Fila, col::ITC)) * celda(g, Fila, col::Cant);
   // The share was divided among the lines whose total is above 0; the others take none.
   if (!(celda(g, Fila, col::Total) > rt::Money())) return bruto;

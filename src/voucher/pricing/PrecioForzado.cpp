@@ -130,8 +130,9 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
            QStringLiteral(" dto calculado: ") + importe(D) + QLatin1String(cola) + importe(minimo());
   };
   const bool pideClave = data::Cfg(QStringLiteral("PideClave_Descuentos")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
-  if (estado.mRevalidando && pideClave && esUno(tc, {"FC", "ND", "RM", "FP"})) {
-    if (form.laterales().ClaveAutorizacion(tc, clave)) {
+  if (estado.mRevalidando && pideClave) {
+    // Asked for every type: a ticket or an order under the cap is the supervisor's to allow.
+    if (form.laterales().ClaveAutorizacion(tc, clave, true)) {
       estado.MotivoAutorizacion.clear();
       Mensaje.clear();
       estado.mDescuentoAutorizado = true;
@@ -140,8 +141,6 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
       estado.MotivoAutorizacion.clear();
     }
   } else if (estado.mRevalidando) {
-    // A type the supervisor is never asked for (tickets, orders) is refused as without the
-    // setting: its consent would be granted unseen.
     Mensaje = texto("% El precio no puede ser menor a: ");
   } else {
     Mensaje = texto("%, El precio no puede ser menor a: ");

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QPushButton>
 #include <QScreen>
@@ -169,7 +170,10 @@ void frmStatusPeticionRentas::agregaMensaje(const QString& Mensaje) {
 
 void frmStatusPeticionRentas::Timer1_Timer() {
   try {
+    // The events let through may close the window (its close button, a pending deletion).
+    const QPointer<frmStatusPeticionRentas> vivo(this);
     QCoreApplication::processEvents();
+    if (!vivo || !cargado_) return;
     if (PuntosProgreso == 4) PuntosProgreso = 0;
     lblProgress->setText(QString(PuntosProgreso, QLatin1Char('.')));
     ++PuntosProgreso;

@@ -106,24 +106,6 @@ bool Servicios::TieneControladorFiscal() {
 }
 void Servicios::AsignarCom() { fiscal::AsignarCom(); }
 
-void Servicios::CargaMonedas() {
-  const bool varias = Session::current().MultiplesMonedas;
-  form.CmbMoneda->setVisible(varias);
-  form.CmbMoneda->clear();
-  if (varias) {
-    QString sql = QStringLiteral("SELECT * FROM TA_MONEDAS with(nolock) ORDER BY CODIGO");
-    db::Recordset rs;
-    gDB().AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-    while (rs.State() != 0 && !rs.EOF()) {
-      form.CmbMoneda->addItem(rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().toUpper());
-      rs.MoveNext();
-    }
-    gDB().CierraRecordset(rs);
-    if (form.CmbMoneda->count() > 0) form.CmbMoneda->setCurrentIndex(0);
-  }
-  form.CmbMoneda->setVisible(varias);
-}
-
 void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
                                               int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
                                               QString& Usuario) {

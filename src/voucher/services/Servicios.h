@@ -60,7 +60,6 @@ class Servicios : public Subsistema {
   virtual void AsignarCom();
   virtual void CierraControladorFiscal();
   // Lookups and master data.
-  virtual void CargaMonedas();
   virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
   // Voucher printing.
   virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,

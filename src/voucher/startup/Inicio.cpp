@@ -12,6 +12,7 @@
 #include "data/Startup.h"
 #include "fiscal/EstadoFiscal.h"
 #include "lookup/EstadoLookup.h"
+#include "lookup/Monedas.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -270,7 +271,7 @@ void Arranque::CaptionsEmpresa() {
 }
 
 void Arranque::MonedasVentas() {
-  form.servicios().CargaMonedas();
+  lookup::CargaMonedas(*form.CmbMoneda);
   const int16_t i = LeeIndiceMonedaVentas(Session::current().MultiplesMonedas);
   if (i < 0) return;
   if (i >= form.CmbMoneda->count())

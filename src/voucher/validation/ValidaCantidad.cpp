@@ -57,7 +57,9 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
     }
     Rechaza(c, QStringLiteral("Cantidad Incorrecta!"));
   }
-  if (!u.EsNumerico(rt::Value(u.QuitaCaracteres(c.Valor, QStringLiteral("-")))))
+  // An empty cell on Enter (the cell's filter dropped what was typed) is no quantity either.
+  const bool vacia = c.Valor.trimmed().isEmpty() && !estado.mRevalidando && !celda(col::IdArticulo).trimmed().isEmpty();
+  if (vacia || !u.EsNumerico(rt::Value(u.QuitaCaracteres(c.Valor, QStringLiteral("-")))))
     Rechaza(c, QStringLiteral("Debe ingresar un valor numerico"));
   // The sign, like the limits below that say so, is read as the leading number ("5-" is 5).
   if (rt::Val(c.Valor) < 0 && !estado.mRevalidando && !estado.PermiteCantidadNegativa) {

@@ -186,6 +186,14 @@ void Validacion::ValidaImporteLinea(ContextoValidacion& c) {
     }
     Rechaza(c, QStringLiteral("Precio Incorrecto!"));
   }
+  // Read as an amount, a text that is no number (or nothing left of what the operator typed once
+  // the cell's filter dropped the letters) would become 0,00 unseen.
+  const bool escrito = !estado.mRevalidando && !g.TextMatrix(r, col::IdArticulo).trimmed().isEmpty();
+  if ((escrito && c.Valor.trimmed().isEmpty()) ||
+      (!c.Valor.trimmed().isEmpty() && !helper::utiles().EsNumerico(rt::Value(c.Valor.trimmed()))))
+    Rechaza(c, QStringLiteral("Debe ingresar un valor numerico"));
+  if (!estado.mRevalidando && helper::utiles().TextoACurrency(c.Valor) < rt::Money())
+    Rechaza(c, QStringLiteral("El precio no puede ser negativo"));
   form.reglas().EspecialCigarrillo(c.Valor);
   const QString nuevo = importeCelda(c.Valor);
   if (!estado.mRevalidando) {

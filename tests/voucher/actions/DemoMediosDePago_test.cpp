@@ -171,7 +171,8 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
   ASSERT_GT(base, rt::Money());
   EXPECT_EQ(base, d.totalAntes);
   EXPECT_TRUE(aceptada);
-  EXPECT_EQ(recargo, base * 5 / 100) << "the 5 % plan";
+  // The plan's surcharge, to the cent.
+  EXPECT_NEAR(recargo.toDouble(), (base * 5 / 100).toDouble(), 0.005) << "the 5 % plan";
   ASSERT_EQ(d.lineas.size(), 1u);
   const QStringList& tarjeta = d.lineas.front();
   EXPECT_EQ(str(tarjeta[CM::Cpte].trimmed()), "04");

@@ -366,6 +366,32 @@ TEST(EventosGrilla, CantidadConCuentaSeEvaluaYValida) {
   EXPECT_TRUE(t.dialogs.asked().empty());
 }
 
+TEST(EventosGrilla, LaCuentaDeLaCantidadLlegaALaValidacion) {
+  // What works out to no number is handed on as no number (not as 0,00), for the check to refuse.
+  const struct {
+    const char* escrito;
+    const char* validado;  // empty: any text that is no number
+  } casos[] = {
+      {"2+3", "5,00"},
+      {"7", "7,00"},
+      {"abc", ""},
+      {"def", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    Form t;
+    t.validacion.refusaTodo = !*c.validado;
+    t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
+    t.enfoca(t.vista(), 1, 8);
+    t.escribe(t.vista(), QLatin1String(c.escrito));
+    QTest::keyClick(t.f.txtEdit2, Qt::Key_Return);
+    ASSERT_FALSE(t.validacion.validados.isEmpty());
+    const QString llegado = t.validacion.validados.front();
+    if (*c.validado) EXPECT_EQ(str(llegado), c.validado);
+    else EXPECT_FALSE(rt::IsNumeric(rt::Value(llegado))) << str(llegado);
+  }
+}
+
 TEST(EventosGrilla, UnValorRechazadoDejaElEditorAbiertoEnSuCelda) {
   Form t;
   t.validacion.refusaTodo = true;

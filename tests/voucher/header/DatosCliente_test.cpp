@@ -264,7 +264,8 @@ TEST(DatosCliente, ElClienteDeLaDemostracion) {
   EXPECT_EQ(form.CampoCabecera(QStringLiteral("DOMICILIO"))->text(), QStringLiteral("Av. Mitre 1234 "));
   EXPECT_EQ(form.CampoCabecera(QStringLiteral("CONCEPTO"))->text(), QStringLiteral("Retira en deposito"));
   EXPECT_EQ(form.CampoCabecera(QStringLiteral("CodigoImputacion"))->text(), QStringLiteral("1.1.3.01"));
-  EXPECT_TRUE(form.ChkInsumosExentos->isChecked());
+  // A registered customer: its articles bear VAT.
+  EXPECT_FALSE(form.ChkInsumosExentos->isChecked());
   EXPECT_EQ(form.CmbMoneda->currentIndex(), 1);
   EXPECT_EQ(cabecera.cargasMoneda, 1);
 }

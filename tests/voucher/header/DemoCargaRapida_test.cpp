@@ -53,10 +53,10 @@ TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
   QLineEdit& cuenta = d.caja("CUENTA");
   ASSERT_TRUE(d.enfoca(cuenta));
   cuenta.selectAll();
-  QTest::keyClicks(&cuenta, QStringLiteral("C0001"));
+  QTest::keyClicks(&cuenta, QStringLiteral("C0004"));
   QTest::keyClick(&cuenta, Qt::Key_Return);
   d.asienta();
-  ASSERT_EQ(str(d.caja("Nombre").text().trimmed()), "Juan Perez");
+  ASSERT_EQ(str(d.caja("Nombre").text().trimmed()), "Cooperativa Escolar Ltda.");
 
   // The tick, with the mouse, shows the bar; the operator clicks into the code box.
   d.f.ChkCodigoBarra->setChecked(false);
@@ -69,17 +69,19 @@ TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
 
   // Article 1001 by its code and by its barcode; the cheese 01234 from a label of 4.200,00.
-  // C0001 buys from list 1 (1001 at 1500, 01234 at 8000 a kilo) under a condition of sale with
-  // a 5% surcharge, and is exempt from VAT on articles: 1575 a unit, 8400 a kilo, half a kilo.
+  // C0004 buys from list 1 (1001 at 1500, 01234 at 8000 a kilo) and is exempt from VAT on
+  // articles: 1500 a unit; the label's amount in kilos to two decimals, 0,52, at the price that
+  // keeps the label's amount, which is the line's total.
   const struct {
     const char* escrito;
     const char* codigo;
     const char* cantidad;
     const char* precio;
+    const char* total;
   } lineas[] = {
-      {"1001", "1001", "1", "1575"},
-      {"7790001000017", "1001", "1", "1575"},
-      {"2012344200000", "01234", "0,5", "8400"},
+      {"1001", "1001", "1", "1500", "1500"},
+      {"7790001000017", "1001", "1", "1500", "1500"},
+      {"2012344200000", "01234", "0,52", "8076,92", "4200"},
   };
   helper::ClsUtiles& u = helper::utiles();
   for (const auto& l : lineas) {
@@ -99,11 +101,11 @@ TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
     EXPECT_EQ(u.TextoACurrency(g.TextMatrix(r, col::Cant)), u.TextoACurrency(QLatin1String(l.cantidad)));
     EXPECT_EQ(u.TextoACurrency(g.TextMatrix(r, col::Importe)), u.TextoACurrency(QLatin1String(l.precio)));
     const rt::Money total = u.TextoACurrency(g.TextMatrix(r, col::TotalFinal));
-    EXPECT_EQ(total, u.TextoACurrency(QLatin1String(l.precio)) * u.TextoACurrency(QLatin1String(l.cantidad)).toDouble());
+    EXPECT_EQ(total, u.TextoACurrency(QLatin1String(l.total)));
     suma += total;
   }
   EXPECT_TRUE(g.TextMatrix(4, col::IdArticulo).trimmed().isEmpty());
-  EXPECT_EQ(suma, rt::Money::fromUnits(7350));
+  EXPECT_EQ(suma, rt::Money::fromUnits(7200));
   EXPECT_EQ(u.TextoACurrency(d.f.LblTotal->text()), suma) << str(d.f.LblTotal->text());
   EXPECT_EQ(str(d.foco()), "TxtAux1");
   EXPECT_TRUE(d.f.TxtAux1->text().isEmpty());

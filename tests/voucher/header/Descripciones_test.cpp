@@ -273,7 +273,7 @@ TEST(TerminosDemo, VendedorCondicionDepositoVencimientoYDescripciones) {
   caja("Fecha").setText(QStringLiteral("15/01/2024"));
   form.cabecera().CargarDeposito();
   EXPECT_EQ(caja("IDDEPOSITO").text(), QStringLiteral("1"));
-  EXPECT_EQ(caja("IDCOND_CPRA_VTA").text(), QStringLiteral("   2"));
+  EXPECT_EQ(caja("IDCOND_CPRA_VTA").text(), QStringLiteral("   1"));  // C0001 pays in cash
   EXPECT_EQ(form.cabecera().ObtieneVencimiento(30, caja("IDCOND_CPRA_VTA").text()), QStringLiteral("14/02/2024"));
   EXPECT_EQ(form.cabecera().ObtieneVencimiento(999, QStringLiteral("999")), QStringLiteral("05/2/2024"));
   form.cabecera().VerRelacion();

@@ -37,8 +37,16 @@ TEST(ImportesLinea, BrutoDeLaLinea) {
     const char* total;  // column 17
     const char* parte;
     const char* esperado;
+    const char* exenta = "0";  // column 18
+    bool articulosExentos = false;
+    const char* letra = "A";
   } casos[] = {
       {"con la parte", "100", "21", "0", "0", "2", "200", "5", "247"},
+      // Exempt, the line charged no VAT, and its stored total carries none.
+      {"linea exenta", "100", "21", "0", "0", "2", "200", "5", "205", "1"},
+      {"articulos del comprobante exentos", "100", "21", "0", "0", "2", "200", "0", "200", "0", true},
+      // Letter B: the unit price shown carries its VAT already.
+      {"letra B", "121", "21", "0", "0", "2", "242", "5", "247", "0", false, "B"},
       {"impuestos por unidad", "10", "21", "1,5", "0,25", "3", "30", "0", "41,55"},
       {"IVA redondeado antes de dividir", "0,3333", "10,5", "0", "0", "3", "1", "0", "1,1049"},
       {"linea en cero: sin parte", "0", "21", "0", "0", "1", "0", "5", "0"},
@@ -47,7 +55,9 @@ TEST(ImportesLinea, BrutoDeLaLinea) {
   for (const auto& c : casos) {
     Importes t;
     t.pon({{col::Importe, c.unitario}, {col::IVA, c.iva}, {col::Impuestos, c.internos}, {col::ITC, c.itc},
-           {col::Cant, c.cantidad}, {col::Total, c.total}, {col::TotalFinal, "999"}});
+           {col::Cant, c.cantidad}, {col::Total, c.total}, {col::TotalFinal, "999"}, {col::AuxEsExento, c.exenta}});
+    t.f.ChkInsumosExentos->setChecked(c.articulosExentos);
+    t.f.CampoCabecera(QStringLiteral("LETRA"))->setText(QLatin1String(c.letra));
     EXPECT_EQ(t.f.precios().ObtieneImporteBrutoLinea(1, dinero(c.parte)), dinero(c.esperado)) << c.que;
   }
   // Final prices: column 20 as it stands, whatever the share.

@@ -39,8 +39,9 @@ class ServiciosClave : public voucher::Laterales {
   using Laterales::Laterales;
   bool concede = true;
   QStringList pedidos;
-  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra, bool) override {
-    pedidos << TC + QLatin1Char(' ') + SucNroLetra + QLatin1Char(' ') + estado.MotivoAutorizacion;
+  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra, bool TodoTipo) override {
+    pedidos << TC + QLatin1Char(' ') + SucNroLetra + QLatin1Char(' ') + estado.MotivoAutorizacion +
+                   (TodoTipo ? QStringLiteral(" todos") : QString());
     return concede;
   }
 };
@@ -235,7 +236,7 @@ TEST(PrecioForzado, SupervisorDeLaGrabacion) {
     x.caja("CONDICIONIVA").setText(QStringLiteral("3"));
     x.f.estado.mRevalidando = true;
     EXPECT_EQ(x.analiza(), QString());
-    EXPECT_EQ(x.servicios.pedidos, QStringList{QStringLiteral("FC 000100000042A 03")});
+    EXPECT_EQ(x.servicios.pedidos, QStringList{QStringLiteral("FC 000100000042A 03 todos")});
     EXPECT_TRUE(x.f.estado.MotivoAutorizacion.isEmpty());
     EXPECT_TRUE(x.f.estado.mDescuentoAutorizado);
     x.linea(2, "100", "50");
@@ -251,17 +252,26 @@ TEST(PrecioForzado, SupervisorDeLaGrabacion) {
     EXPECT_TRUE(x.f.estado.MotivoAutorizacion.isEmpty());
     EXPECT_FALSE(x.f.estado.mDescuentoAutorizado);
   }
-  // Tickets and orders: the supervisor would grant them unseen, so they are refused as
-  // without the setting; interactive entry never asks.
-  for (const auto& [tipo, revalidando] : std::initializer_list<std::pair<const char*, bool>>{
-           {"TK", true}, {"TKFC", true}, {"NP", true}, {"FC", false}}) {
+  // Tickets and orders ask the supervisor as an invoice does, whatever the type rule of the
+  // pre-save policies; a refusal keeps the cap's message. Interactive entry never asks.
+  const struct {
+    const char* tipo;
+    bool revalidando, concede;
+    QString mensaje;
+  } tipos[] = {{"TK", true, true, QString()},
+               {"TKFC", true, false, kEnLaGrabacion},
+               {"NP", true, true, QString()},
+               {"FC", false, true, kInteractivo}};
+  for (const auto& t : tipos) {
     Form x(filas);
     x.m.MaxDto = rt::Money::fromUnits(10);
-    x.tipo("Tipo", tipo);
-    x.f.estado.mRevalidando = revalidando;
-    EXPECT_EQ(x.analiza(), revalidando ? kEnLaGrabacion : kInteractivo) << tipo;
-    EXPECT_TRUE(x.servicios.pedidos.isEmpty()) << tipo;
-    EXPECT_EQ(x.f.estado.MotivoAutorizacion, QStringLiteral("03")) << tipo;
+    x.tipo("Tipo", t.tipo);
+    x.servicios.concede = t.concede;
+    x.f.estado.mRevalidando = t.revalidando;
+    EXPECT_EQ(x.analiza(), t.mensaje) << t.tipo;
+    EXPECT_EQ(x.servicios.pedidos.size(), t.revalidando ? 1 : 0) << t.tipo;
+    if (t.revalidando) EXPECT_TRUE(x.servicios.pedidos.value(0).endsWith(QStringLiteral(" 03 todos"))) << t.tipo;
+    EXPECT_EQ(x.f.estado.MotivoAutorizacion, t.revalidando ? QString() : QStringLiteral("03")) << t.tipo;
   }
 }
 

@@ -239,7 +239,7 @@ TEST(Inicializa, CadaValorDelComprobanteAnteriorVuelveAlDeUnoNuevo) {
   EXPECT_TRUE(s.CptesOrigen.isEmpty());
   EXPECT_TRUE(rt::toText(s.Zona).isEmpty());
   EXPECT_TRUE(s.CuentaPrincipal.isEmpty());
-  EXPECT_TRUE(s.MonedaCpte.isEmpty());  // a single currency: no list entry
+  EXPECT_EQ(s.MonedaCpte, QStringLiteral("1"));  // a single currency: the hidden list's first entry
   EXPECT_EQ(s.CotizacionCpte, rt::Money::fromUnits(1));
   EXPECT_TRUE(s.VentaContado);
   EXPECT_TRUE(s.UsaServicios);

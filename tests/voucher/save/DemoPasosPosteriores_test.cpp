@@ -292,7 +292,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
 
     const QString cpte = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = ") + lit(id);
     EXPECT_TRUE(rt::toBool(d.db.firstValue(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE") + cpte, QStringLiteral("ANULADA"))));
-    const double total = d.valor(QStringLiteral("SELECT Importe FROM V_MV_CPTE") + cpte, "Importe").toDouble();
+    const double total = d.valor(QStringLiteral("SELECT Importe FROM V_MV_CPTE") + cpte, "Importe").replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     EXPECT_GT(total, 0);
     // The voucher's statements as they were sent, in their order.
     const QString w = QStringLiteral(" AND SUCURSAL = '0001' AND NUMERO = '00000004' AND LETRA = 'A' ");

@@ -47,7 +47,7 @@ TEST(ClienteDemo, ElCodigoLlenaLaCabeceraYProponeElNumero) {
   EXPECT_FALSE(d.caja("DOMICILIO").text().trimmed().isEmpty());
   EXPECT_EQ(d.caja("IdLista").text().trimmed(), QStringLiteral("1"));
   EXPECT_EQ(d.caja("IdVendedor").text().trimmed(), QStringLiteral("1"));
-  EXPECT_EQ(d.caja("IDCOND_CPRA_VTA").text().trimmed(), QStringLiteral("2"));
+  EXPECT_EQ(d.caja("IDCOND_CPRA_VTA").text().trimmed(), QStringLiteral("1"));
   EXPECT_NE(d.form.lblDescVencimiento->text(), QStringLiteral(" /  /"));
   EXPECT_FALSE(d.caja("NUMERO").text().trimmed().isEmpty());
 }
