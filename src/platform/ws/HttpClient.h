@@ -27,6 +27,9 @@ struct HttpRequest {
   int connectTimeoutMs = kConnectTimeoutMs;
   int transferTimeoutMs = kTransferTimeoutMs;
   qsizetype maxReplyBytes = kMaxReplyBytes;
+  // Certificates (PEM) trusted for this request beside the system's store: the tax authority's
+  // certification authority. One that cannot be read stops the request before anything is sent.
+  QString caFile;
 };
 
 struct HttpReply {
