@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace ws {
@@ -23,9 +24,13 @@ constexpr char kWsaaNs[] = "http://wsaa.view.sua.dvadac.desein.afip.gov";
 // The request is dated this far back: the service refuses one generated in its future.
 constexpr int kAtrasoSegundos = 10 * 60;
 
+// ISO 8601 in local time with the offset written out ("-03:00"; "+00:00", never "Z").
 QString iso(const QDateTime& t) {
   const QDateTime local = t.toLocalTime();
-  return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+  const int offset = local.offsetFromUtc();
+  const int minutos = std::abs(offset) / 60;
+  return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+         QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString ultimoErrorSsl() {
