@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -64,8 +66,16 @@ QString SchemaLoader::sourceDemoFolder() { return QStringLiteral(VENTAS_SOURCE_D
 QStringList SchemaLoader::sqlFiles(const QString& folder) {
   QDir dir(folder);
   QStringList out;
-  const QStringList names = dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.SQL")},
-                                          QDir::Files | QDir::Readable, QDir::Name);
+  QStringList names = dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.SQL")},
+                                    QDir::Files | QDir::Readable, QDir::Name);
+  // By the leading number read as a number ("100_x" after "99_y"), then by name.
+  const auto numero = [](const QString& n) {
+    qsizetype i = 0;
+    while (i < n.size() && n.at(i).isDigit()) ++i;
+    return n.left(i).toULongLong();
+  };
+  std::stable_sort(names.begin(), names.end(),
+                   [&](const QString& a, const QString& b) { return numero(a) < numero(b); });
   for (const QString& n : names) out << dir.filePath(n);
   out.removeDuplicates();
   return out;

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -46,6 +47,16 @@ TEST(SchemaLoader, FilesInNameOrderOneTransactionEach) {
   db::SchemaLoader::applyDemo(c, demo);
   EXPECT_EQ(count(c, QStringLiteral("T_CLI")), 2);
   EXPECT_EQ(c.transactionCount(), 0);
+}
+
+TEST(SchemaLoader, LeadingNumberReadAsANumber) {
+  const QString schema = testsupport::freshFolder(QStringLiteral("orden"));
+  for (const char* n : {"999_ultimo.sql", "100_nuevo.sql", "99_viejo.sql", "10_b.sql", "10_a.sql", "9_primero.sql"})
+    write(schema, n, "");
+  QStringList nombres;
+  for (const QString& p : db::SchemaLoader::sqlFiles(schema)) nombres << QFileInfo(p).fileName();
+  EXPECT_EQ(nombres, (QStringList{"9_primero.sql", "10_a.sql", "10_b.sql", "99_viejo.sql", "100_nuevo.sql",
+                                  "999_ultimo.sql"}));
 }
 
 TEST(SchemaLoader, AFailingFileIsNamedAndLeavesNothing) {
