@@ -50,7 +50,14 @@ void repinta() { QCoreApplication::processEvents(); }
 
 bool contieneHomo(const QString& url) { return url.contains(QLatin1String("homo"), Qt::CaseInsensitive); }
 
-QString sinComillas(QString ruta) { return ruta.remove(QLatin1Char('"')); }
+// A path as the files are read: double quotes dropped, a relative one under the program folder
+// (where the program's own files are), letters found without regard to case.
+QString enDisco(const QString& ruta) {
+  QString r = ruta;
+  r.remove(QLatin1Char('"'));
+  if (r.isEmpty() || common::EsRutaAbsoluta(r)) return common::RutaEnDisco(r);
+  return common::RutaEnDisco(QDir(rt::programFolder()).filePath(r));
+}
 
 // The file's first line, without its line end.
 QString primeraLinea(const QString& ruta) {
@@ -181,13 +188,13 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
   });
   if (!etapa([&] {  // 6. the three files, in this order
         const QString finLinea = QStringLiteral("\r\n");
-        if (!common::VerificaArchivo(ctx.RutaCertificado))
+        if (!common::VerificaArchivo(enDisco(ctx.RutaCertificado)))
           falla(QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a "
                                "intentarlo ") + finLinea + ctx.RutaCertificado);
-        else if (!common::VerificaArchivo(ctx.RutaClave))
+        else if (!common::VerificaArchivo(enDisco(ctx.RutaClave)))
           falla(QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a "
                                "intentarlo ") + finLinea + ctx.RutaClave);
-        else if (!common::VerificaArchivo(ctx.RutaCA))
+        else if (!common::VerificaArchivo(enDisco(ctx.RutaCA)))
           falla(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
                                "verifiquelo y vuelva a intentarlo"));
       }))
@@ -211,11 +218,11 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
   if (!etapa([&] {  // 10. a new ticket
         if (!ctx.Token.isEmpty() && !ctx.Sign.isEmpty()) return;
         const QString tra = wsaa->CreateTRA(exportacion ? QStringLiteral("wsfex") : QStringLiteral("wsfe"), 36000);
-        const QString cms = wsaa->SignTRA(tra, common::RutaEnDisco(sinComillas(ctx.RutaCertificado)),
-                                          common::RutaEnDisco(sinComillas(ctx.RutaClave)));
+        const QString cms = wsaa->SignTRA(tra, enDisco(ctx.RutaCertificado),
+                                          enDisco(ctx.RutaClave));
         if (!cms.isEmpty()) {
           // The authority's certificate is trusted for the connection beside the system's store.
-          wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), common::RutaEnDisco(sinComillas(ctx.RutaCA)));
+          wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
           const QString respuesta = wsaa->LoginCMS(cms);
           if (!sinCache && !respuesta.isEmpty()) grabaTicket(ctx.RutaTicket, respuesta);
           ctx.Token = wsaa->token;
@@ -229,7 +236,7 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
     servicio->token = ctx.Token;
     servicio->sign = ctx.Sign;
     servicio->Cuit = ctx.CuitDigitos;
-    servicio->CACert = common::RutaEnDisco(sinComillas(ctx.RutaCA));
+    servicio->CACert = enDisco(ctx.RutaCA);
     if (!exportacion) servicio->LanzarExcepciones = false;
     repinta();
   });

@@ -51,7 +51,7 @@ struct Acceso {
                cfg(QStringLiteral("RUTA_CRT"), sim.certificadoEmisor()) +
                cfg(QStringLiteral("RUTA_ARCHIVOPRIVADA"), sim.claveEmisor()) +
                cfg(QStringLiteral("WSFEX_URL_HOMO"), sim.urlWsfex()) + extra) {
-    for (const QFileInfo& f : QDir(rt::programFolder()).entryInfoList({QStringLiteral("*.xml"), QStringLiteral("*.crt")},
+    for (const QFileInfo& f : QDir(rt::programFolder()).entryInfoList({QStringLiteral("*.xml"), QStringLiteral("*.crt"), QStringLiteral("*.key")},
                                                                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
       f.isDir() ? QDir(f.filePath()).removeRecursively() : QFile::remove(f.filePath());
     QFile::copy(sim.certificadoCA(), enPrograma(QStringLiteral("afip_ca_info_homo.crt")));
@@ -203,6 +203,17 @@ TEST(AccesoWS, EnProduccionLaAutoridadEsElAjusteOElArchivoDelPrograma) {
   ASSERT_TRUE(QFile::copy(a.sim.certificadoCA(), enPrograma(QStringLiteral("afip_ca_info.crt"))));
   ASSERT_TRUE(a.corre()) << str(a.r.Mensaje);
   EXPECT_EQ(a.ctx.RutaCA, enPrograma(QStringLiteral("afip_ca_info.crt")));
+}
+
+TEST(AccesoWS, LasRutasRelativasSonDeLaCarpetaDelPrograma) {
+  Acceso a;
+  ASSERT_TRUE(QFile::copy(a.sim.certificadoEmisor(), enPrograma(QStringLiteral("Emisor Demo.crt"))));
+  ASSERT_TRUE(QFile::copy(a.sim.claveEmisor(), enPrograma(QStringLiteral("emisor demo.key"))));
+  ejecuta(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = 'emisor demo.crt' WHERE Clave = 'RUTA_CRT'"));
+  ejecuta(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '\"emisor demo.key\"' WHERE Clave = 'RUTA_ARCHIVOPRIVADA'"));
+  ASSERT_TRUE(a.corre()) << str(a.r.Mensaje);
+  EXPECT_EQ(a.ctx.RutaCertificado, QStringLiteral("emisor demo.crt"));
+  EXPECT_EQ(a.sim.cuenta(QStringLiteral("loginCms")), 1);
 }
 
 TEST(AccesoWS, ElCuitDelArchivoYDelComponenteSonSusDigitosConLosPuntos) {
