@@ -180,12 +180,23 @@ SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* canc
   return r;
 }
 
-void ServicioSoap::conecta(const QString& wsdl, const QString& cacert) {
+void ServicioSoap::Conectar(const QString& cache, const QString& wsdl, const QString& proxy, const QString& wrapper,
+                            const QString& cacert) {
   limpia();
   url_ = direccionServicio(wsdl);
   if (!cacert.isEmpty()) CACert = cacert;
   const QString refusal = refusalOf(url_);
   if (!refusal.isEmpty()) falla(refusal);
+}
+
+bool ServicioSoap::dummy(const QString& operacion) {
+  Sobre s = sobre(operacion);
+  const XmlNodo* r = llama(operacion, s.termina());
+  if (!r) return false;
+  AppServerStatus = r->valor(QStringLiteral("AppServer"));
+  DbServerStatus = r->valor(QStringLiteral("DbServer"));
+  AuthServerStatus = r->valor(QStringLiteral("AuthServer"));
+  return true;
 }
 
 void ServicioSoap::limpia() {

@@ -89,6 +89,11 @@ class ServicioSoap {
  public:
   virtual ~ServicioSoap() = default;
 
+  // The service's address (its description's address is taken as well); `cacert`, when given,
+  // replaces CACert. The other arguments are the old components' and mean nothing here.
+  void Conectar(const QString& cache, const QString& wsdl, const QString& proxy = QString(),
+                const QString& wrapper = QString(), const QString& cacert = QString());
+
   QString token;
   QString sign;
   QString Cuit;
@@ -107,8 +112,9 @@ class ServicioSoap {
 
  protected:
   ServicioSoap(QString espacio) : espacio_(std::move(espacio)) {}
-  void conecta(const QString& wsdl, const QString& cacert);
   void limpia();
+  // The server check of the operation `operacion` ("FEDummy", "FEXDummy").
+  bool dummy(const QString& operacion);
   // Reports a fault (and raises when asked to).
   void falla(const QString& excepcion, const QString& traceback = QString());
   // The envelope of `operacion` with the ticket as its `Auth` element, or without it.

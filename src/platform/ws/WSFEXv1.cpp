@@ -10,21 +10,6 @@ QString entero(rt::Money m) { return QString::number(m.rounded(0).raw() / 10000)
 
 }  // namespace
 
-void WSFEXv1::Conectar(const QString& cache, const QString& wsdl, const QString& proxy, const QString& wrapper,
-                       const QString& cacert) {
-  conecta(wsdl, cacert);
-}
-
-bool WSFEXv1::Dummy() {
-  Sobre s = sobre(QStringLiteral("FEXDummy"));
-  const XmlNodo* r = llama(QStringLiteral("FEXDummy"), s.termina());
-  if (!r) return false;
-  AppServerStatus = r->valor(QStringLiteral("AppServer"));
-  DbServerStatus = r->valor(QStringLiteral("DbServer"));
-  AuthServerStatus = r->valor(QStringLiteral("AuthServer"));
-  return true;
-}
-
 void WSFEXv1::leeError(const XmlNodo& result) {
   const XmlNodo* e = result.hijo(QStringLiteral("FEXErr"));
   ErrCode = e ? e->valor(QStringLiteral("ErrCode")).trimmed() : QStringLiteral("0");

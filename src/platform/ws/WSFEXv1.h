@@ -20,9 +20,9 @@ class WSFEXv1 : public ServicioSoap {
  public:
   WSFEXv1() : ServicioSoap(QString::fromLatin1(kWsfexNs)) {}
 
-  void Conectar(const QString& cache, const QString& wsdl, const QString& proxy = QString(),
-                const QString& wrapper = QString(), const QString& cacert = QString());
-  bool Dummy();
+  // The server check: the three statuses; false after a fault.
+  bool Dummy() { return dummy(QStringLiteral("FEXDummy")); }
+
   // FEXGetLast_CMP: the last number, or null when the service gives none.
   rt::Value GetLastCMP(int16_t tipoCbte, const QString& puntoVenta);
   // FEXGetLast_ID: the last request identifier, or null.

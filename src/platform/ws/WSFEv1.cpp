@@ -22,21 +22,6 @@ QString numero(double d) { return QString::number(d, 'f', 2); }
 
 }  // namespace
 
-void WSFEv1::Conectar(const QString& cache, const QString& wsdl, const QString& proxy, const QString& wrapper,
-                      const QString& cacert) {
-  conecta(wsdl, cacert);
-}
-
-bool WSFEv1::Dummy() {
-  Sobre s = sobre(QStringLiteral("FEDummy"));
-  const XmlNodo* r = llama(QStringLiteral("FEDummy"), s.termina());
-  if (!r) return false;
-  AppServerStatus = r->valor(QStringLiteral("AppServer"));
-  DbServerStatus = r->valor(QStringLiteral("DbServer"));
-  AuthServerStatus = r->valor(QStringLiteral("AuthServer"));
-  return true;
-}
-
 void WSFEv1::leeErrores(const XmlNodo& result) {
   const XmlNodo* errors = result.hijo(QStringLiteral("Errors"));
   if (!errors) return;

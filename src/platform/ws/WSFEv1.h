@@ -27,10 +27,9 @@ class WSFEv1 : public ServicioSoap {
  public:
   WSFEv1() : ServicioSoap(QString::fromLatin1(kWsfeNs)) {}
 
-  void Conectar(const QString& cache, const QString& wsdl, const QString& proxy = QString(),
-                const QString& wrapper = QString(), const QString& cacert = QString());
-  // FEDummy: the three statuses; false after a fault.
-  bool Dummy();
+  // The server check: the three statuses; false after a fault.
+  bool Dummy() { return dummy(QStringLiteral("FEDummy")); }
+
   // FECompUltimoAutorizado: the last number, or null when the service gives none.
   rt::Value CompUltimoAutorizado(int16_t tipoCbte, const QString& puntoVenta);
 

@@ -70,6 +70,14 @@ void errores(ws::Sobre& s, const QList<std::pair<QString, QString>>& m, const ch
   s.cierra();
 }
 
+// The server check's answer: every server up.
+Script dummy(const QString& op, const QString& ns) {
+  ws::Sobre s(op + QStringLiteral("Response"), ns);
+  s.abre(op + QStringLiteral("Result"));
+  for (const char* n : {"AppServer", "DbServer", "AuthServer"}) s.valor(QString::fromLatin1(n), QStringLiteral("OK"));
+  return ok(s.termina());
+}
+
 }  // namespace
 
 SimuladorWS::SimuladorWS(const QString& carpeta, const QString& cuitEmisor, quint16 puerto) {
@@ -271,14 +279,7 @@ QString SimuladorWS::validaAuth(const XmlNodo* auth, const QString& servicio) co
 Script SimuladorWS::fe(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const QString& op = pedido.nombre;
   const QString nsFe = QString::fromLatin1(kFeNs);
-  if (op == QLatin1String("FEDummy")) {
-    ws::Sobre s(QStringLiteral("FEDummyResponse"), nsFe);
-    s.abre(QStringLiteral("FEDummyResult"));
-    s.valor(QStringLiteral("AppServer"), QStringLiteral("OK"));
-    s.valor(QStringLiteral("DbServer"), QStringLiteral("OK"));
-    s.valor(QStringLiteral("AuthServer"), QStringLiteral("OK"));
-    return ok(s.termina());
-  }
+  if (op == QLatin1String("FEDummy")) return dummy(op, nsFe);
   if (op == QLatin1String("FECAESolicitar")) return caeSolicitar(pedido, g);
   if (op != QLatin1String("FECompUltimoAutorizado"))
     return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
@@ -363,14 +364,7 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
 Script SimuladorWS::fex(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const QString& op = pedido.nombre;
   const QString ns = QString::fromLatin1(kFexNs);
-  if (op == QLatin1String("FEXDummy")) {
-    ws::Sobre s(QStringLiteral("FEXDummyResponse"), ns);
-    s.abre(QStringLiteral("FEXDummyResult"));
-    s.valor(QStringLiteral("AppServer"), QStringLiteral("OK"));
-    s.valor(QStringLiteral("DbServer"), QStringLiteral("OK"));
-    s.valor(QStringLiteral("AuthServer"), QStringLiteral("OK"));
-    return ok(s.termina());
-  }
+  if (op == QLatin1String("FEXDummy")) return dummy(op, ns);
   if (op == QLatin1String("FEXAuthorize")) return fexAutorizar(pedido, g);
   if (op != QLatin1String("FEXGetLast_CMP") && op != QLatin1String("FEXGetLast_ID"))
     return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
