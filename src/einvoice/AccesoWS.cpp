@@ -215,20 +215,27 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
     ctx.Sign = sign;
   });
   etapa([&] { progreso(QStringLiteral("Obteniendo Token y Firma")); });  // 9.
-  if (!etapa([&] {  // 10. a new ticket
-        if (!ctx.Token.isEmpty() && !ctx.Sign.isEmpty()) return;
-        const QString tra = wsaa->CreateTRA(exportacion ? QStringLiteral("wsfex") : QStringLiteral("wsfe"), 36000);
-        const QString cms = wsaa->SignTRA(tra, enDisco(ctx.RutaCertificado),
-                                          enDisco(ctx.RutaClave));
-        if (!cms.isEmpty()) {
-          // The authority's certificate is trusted for the connection beside the system's store.
-          wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
-          const QString respuesta = wsaa->LoginCMS(cms);
-          if (!sinCache && !respuesta.isEmpty()) grabaTicket(ctx.RutaTicket, respuesta);
-          ctx.Token = wsaa->token;
-          ctx.Sign = wsaa->sign;
-        }
-        if (!wsaa->Excepcion.isEmpty()) falla(wsaa->Excepcion);
+  // 10. a new ticket. Its file is written in a step of its own: a retry of a failed write does
+  // not log in again (the service refuses a second login while the ticket lives), and ignoring
+  // it goes on with the ticket just granted.
+  QString respuesta;
+  const bool nuevo = ctx.Token.isEmpty() || ctx.Sign.isEmpty();
+  etapa([&] {
+    if (!nuevo) return;
+    const QString tra = wsaa->CreateTRA(exportacion ? QStringLiteral("wsfex") : QStringLiteral("wsfe"), 36000);
+    const QString cms = wsaa->SignTRA(tra, enDisco(ctx.RutaCertificado), enDisco(ctx.RutaClave));
+    if (cms.isEmpty()) return;
+    // The authority's certificate is trusted for the connection beside the system's store.
+    wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
+    respuesta = wsaa->LoginCMS(cms);
+    ctx.Token = wsaa->token;
+    ctx.Sign = wsaa->sign;
+  });
+  etapa([&] {
+    if (nuevo && !sinCache && !respuesta.isEmpty()) grabaTicket(ctx.RutaTicket, respuesta);
+  });
+  if (!etapa([&] {
+        if (nuevo && !wsaa->Excepcion.isEmpty()) falla(wsaa->Excepcion);
       }))
     return false;
   etapa([&] {  // 11. hand-over

@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace einvoice;
@@ -319,14 +321,42 @@ TEST(AccesoWS, UnComponenteQueFaltaDetieneConSuMensaje) {
   }
 }
 
-TEST(AccesoWS, UnTicketQueNoSePuedeGrabarVaAlCaminoDeError) {
-  Acceso a;
-  // A folder where the file should go: it cannot be written.
-  ASSERT_TRUE(QDir().mkpath(enPrograma(QStringLiteral("20123456789_HOMO.xml"))));
-  EXPECT_FALSE(a.corre());
-  ASSERT_EQ(a.fallas.size(), 1);
-  EXPECT_TRUE(a.fallas.first().startsWith(QStringLiteral("Error de acceso a la ruta o el archivo")));
-  EXPECT_TRUE(a.r.Mensaje.isEmpty());  // the error path, not a message of the stage
+// A ticket file that cannot be written goes to the road's error path; the ticket is not lost:
+// a retry writes again without logging in again, and ignoring goes on with the ticket.
+TEST(AccesoWS, UnTicketQueNoSePuedeGrabarVaAlCaminoDeErrorSinPerderElTicket) {
+  struct Caso {
+    const char* nombre;
+    std::function<int(const QString& carpeta)> responde;
+    bool sigue, archivo;
+  } casos[] = {
+      {"abandonar", [](const QString&) { return 3; }, false, false},
+      {"ignorar", [](const QString&) { return rt::kRespuestaIgnorar; }, true, false},
+      {"reintentar con lugar",
+       [](const QString& carpeta) {
+         QDir(carpeta).removeRecursively();
+         return rt::kRespuestaReintentar;
+       },
+       true, true},
+  };
+  for (const Caso& c : casos) {
+    Acceso a;
+    const QString ruta = enPrograma(QStringLiteral("20123456789_HOMO.xml"));
+    ASSERT_TRUE(QDir().mkpath(ruta));  // a folder where the file should go
+    QStringList fallas;
+    bool sigue = false;
+    rt::StepRunner paso(QStringLiteral("AutorizaCpteElectronico"), [&](rt::RuntimeError& e) {
+      fallas << e.description();
+      return c.responde(ruta);
+    });
+    paso.ejecuta([&] { sigue = EtapaLogin(CaminoWS::Electronico, QString(), a.r, paso, a.ctx); });
+    EXPECT_EQ(sigue, c.sigue) << c.nombre;
+    ASSERT_EQ(fallas.size(), 1) << c.nombre;
+    EXPECT_TRUE(fallas.first().startsWith(QStringLiteral("Error de acceso a la ruta o el archivo"))) << c.nombre;
+    EXPECT_TRUE(a.r.Mensaje.isEmpty()) << c.nombre;  // the error path, not a message of the stage
+    EXPECT_EQ(a.sim.cuenta(QStringLiteral("loginCms")), 1) << c.nombre;
+    EXPECT_EQ(QFileInfo(ruta).isFile(), c.archivo) << c.nombre;
+    if (c.sigue) EXPECT_FALSE(WSFEv1Actual()->token.isEmpty()) << c.nombre;
+  }
 }
 
 TEST(AccesoWS, ElCaminoDeExportacionUsaSuServicioYSuArchivo) {
