@@ -3,6 +3,7 @@
 // the window's events always did; the unload steps (Cierre.cpp) report theirs.
 #include "voucher/reset/Reinicio.h"
 
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -240,13 +241,7 @@ void Reinicio::Form_Resize() {
 // ---- Closing ----
 
 void Reinicio::Form_QueryUnload(int& Cancel, int) {
-  salta([&] {
-    if (form.FrmDisplayFacturacionElectronica) {
-      QWidget* w = form.FrmDisplayFacturacionElectronica;
-      form.FrmDisplayFacturacionElectronica = nullptr;
-      w->close();
-    }
-  });
+  salta([] { einvoice::LiberaDisplayFE(); });
   // A flag left by an earlier check must not keep the window: only this close's refusal does.
   estado.mDatosConError = false;
   estado.EnQueryUnload = true;
