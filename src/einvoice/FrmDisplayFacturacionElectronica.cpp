@@ -3,6 +3,7 @@
 #include "data/Settings.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/ResCpteEleC.h"
+#include "fiscal/EstadoFiscal.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Units.h"
@@ -175,7 +176,8 @@ void FrmDisplayFacturacionElectronica::oculta() { hide(); }
 
 void FrmDisplayFacturacionElectronica::cmdCerrar_Click() {
   QCoreApplication::processEvents();
-  if (edicion() == Edicion::ProcesoDiferido) FijaModoPruebaFiscal();
+  // From then on the deferred-processing edition's fiscal printing does not drive the controller.
+  if (edicion() == Edicion::ProcesoDiferido) fiscal::estadoFiscal().gModoPruebaFiscal = true;
   enCierre() = true;
   LiberaDisplayFE();
   enCierre() = false;
