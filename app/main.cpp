@@ -11,7 +11,6 @@
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/DialogService.h"
-#include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 
@@ -115,9 +114,6 @@ int main(int argc, char** argv) {
       ++it;
     }
   }
-  // Closing the electronic-invoicing window of the deferred-processing edition turns the fiscal
-  // printer's test mode on.
-  einvoice::setFijaModoPruebaFiscal([] { voucher::estadoVentas().ModoPruebaFiscal = true; });
   if (demo) {
     QString motivo;
     if (!PreparaBaseDemo(motivo)) {

@@ -9,10 +9,6 @@ Edicion& edicionProceso() {
   static Edicion e = Edicion::Ventas;
   return e;
 }
-std::function<void()>& modoPrueba() {
-  static std::function<void()> f;
-  return f;
-}
 }  // namespace
 
 EstadoFE& estadoFE() { return data::estado<EstadoFE>(); }
@@ -36,11 +32,6 @@ bool CorridaDesatendida(bool caminoElectronico) {
   if (estadoFE().gCptesAutomaticos) return true;
   const Edicion e = edicion();
   return e == Edicion::ProcesoDiferido || (caminoElectronico && e == Edicion::VisorComprobantes);
-}
-
-void setFijaModoPruebaFiscal(std::function<void()> f) { modoPrueba() = std::move(f); }
-void FijaModoPruebaFiscal() {
-  if (modoPrueba()) modoPrueba()();
 }
 
 }  // namespace einvoice

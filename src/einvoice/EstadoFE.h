@@ -6,10 +6,9 @@
 // - The edition of the family program that runs, chosen by a start-up option (never by the
 //   executable's name): the deferred-processing and viewer editions also run the roads without
 //   showing the window, and closing the window in the deferred-processing edition turns the
-//   fiscal test mode on.
+//   fiscal test mode on (the fiscal module's gModoPruebaFiscal).
 
 #include <QString>
-#include <functional>
 
 namespace einvoice {
 
@@ -31,10 +30,5 @@ bool EdicionDeOpcion(const QString& opcion, Edicion& e);
 // Whether a road runs without showing its window: generated vouchers, the deferred-processing
 // edition, and, on the electronic-invoice road only, the viewer edition.
 bool CorridaDesatendida(bool caminoElectronico);
-
-// Turns the fiscal printer's test mode on (the fiscal module's flag). The program installs what
-// does it; without one nothing happens.
-void setFijaModoPruebaFiscal(std::function<void()> f);
-void FijaModoPruebaFiscal();
 
 }  // namespace einvoice

@@ -3,6 +3,7 @@
 #include "data/Settings.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/ResCpteEleC.h"
+#include "fiscal/EstadoFiscal.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Units.h"
@@ -61,8 +62,9 @@ QPixmap dibujo(const QSize& tam) {
   fondo.setColorAt(0, QColor(20, 60, 110));
   fondo.setColorAt(1, Qt::black);
   g.fillRect(p.rect(), fondo);
-  // The visible part starts past the window's edge (the picture is placed at negative offsets).
-  const QRectF hoja(tam.width() * 0.30, tam.height() * 0.30, tam.width() * 0.42, tam.height() * 0.62);
+  // Inside the part left visible: the picture starts above the window's edge and the log box
+  // covers its bottom.
+  const QRectF hoja(tam.width() * 0.30, tam.height() * 0.22, tam.width() * 0.42, tam.height() * 0.52);
   QPainterPath borde;
   borde.addRoundedRect(hoja, 6, 6);
   g.fillPath(borde, QColor(240, 244, 250));
@@ -174,7 +176,8 @@ void FrmDisplayFacturacionElectronica::oculta() { hide(); }
 
 void FrmDisplayFacturacionElectronica::cmdCerrar_Click() {
   QCoreApplication::processEvents();
-  if (edicion() == Edicion::ProcesoDiferido) FijaModoPruebaFiscal();
+  // From then on the deferred-processing edition's fiscal printing does not drive the controller.
+  if (edicion() == Edicion::ProcesoDiferido) fiscal::estadoFiscal().gModoPruebaFiscal = true;
   enCierre() = true;
   LiberaDisplayFE();
   enCierre() = false;

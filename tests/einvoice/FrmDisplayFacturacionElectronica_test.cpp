@@ -6,6 +6,7 @@
 #include "einvoice/EinvoiceFixture.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/ResCpteEleC.h"
+#include "fiscal/EstadoFiscal.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,7 +28,6 @@ struct Ventana : einvoicetest::Sesion {
   ~Ventana() {
     LiberaDisplayFE();
     setEdicion(Edicion::Ventas);
-    setFijaModoPruebaFiscal({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
@@ -118,8 +118,7 @@ TEST(DisplayFE, CerrarLiberaYEnProcesoDiferidoFijaElModoPrueba) {
   for (const Edicion e : {Edicion::Ventas, Edicion::ProcesoDiferido, Edicion::VisorComprobantes}) {
     Ventana v;
     setEdicion(e);
-    bool modoPrueba = false;
-    setFijaModoPruebaFiscal([&] { modoPrueba = true; });
+    fiscal::estadoFiscal().gModoPruebaFiscal = false;
     FrmDisplayFacturacionElectronica& w = DisplayFE();
     w.muestra();
     w.agregaMensaje(QStringLiteral("* ERROR: rechazado"));
@@ -127,7 +126,7 @@ TEST(DisplayFE, CerrarLiberaYEnProcesoDiferidoFijaElModoPrueba) {
     w.cmdCerrar->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(DisplayFEAbierta(), nullptr);
-    EXPECT_EQ(modoPrueba, e == Edicion::ProcesoDiferido);
+    EXPECT_EQ(fiscal::estadoFiscal().gModoPruebaFiscal, e == Edicion::ProcesoDiferido);
     EXPECT_TRUE(DisplayFE().texto().isEmpty());
   }
 }

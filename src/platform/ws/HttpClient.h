@@ -27,6 +27,10 @@ struct HttpRequest {
   int connectTimeoutMs = kConnectTimeoutMs;
   int transferTimeoutMs = kTransferTimeoutMs;
   qsizetype maxReplyBytes = kMaxReplyBytes;
+  // A host that may also be reached over plain http (a device on the local network that speaks
+  // no TLS, such as the fiscal controller at its configured address); reached directly, without
+  // the environment's proxy.
+  QString plainHttpHost;
   // Certificates (PEM) trusted for this request beside the system's store: the tax authority's
   // certification authority. One that cannot be read stops the request before anything is sent.
   QString caFile;
@@ -41,7 +45,7 @@ struct HttpReply {
 
 // Empty when the address may be used; otherwise why not ("" is refused, so are other schemes,
 // `http` to a host other than the loopback one, and addresses with line breaks).
-QString refusalOf(const QString& url);
+QString refusalOf(const QString& url, const QString& plainHttpHost = QString());
 // True for "localhost", "::1" and 127.0.0.0/8.
 bool isLoopbackHost(const QString& host);
 

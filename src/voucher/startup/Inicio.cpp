@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
+#include "fiscal/EstadoFiscal.h"
 #include "lookup/EstadoLookup.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
@@ -67,7 +68,7 @@ ResultadoCarga Arranque::Form_Load() {
   paso.ejecuta([&] {
     corre("PrimeraActivacion", [&] {
       estado.PrimeraActivacion = true;
-      m.ModoPruebaFiscal = false;
+      fiscal::estadoFiscal().gModoPruebaFiscal = false;
     });
     corre("LineaComandos", [&] {
       linea = LineaComandosProceso();
