@@ -325,6 +325,7 @@ void MuestraAyuda() {
   std::fputs(
       "Uso: ventas [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@UsuarioLogeado=...;@Caja=...;\"]\n"
       "     ventas --demo\n"
+      "     ventas [--diferido | --visor] ...   (edicion de proceso diferido o visor de comprobantes)\n"
       "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
       "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n"

@@ -3,6 +3,8 @@
 //   --demo                      starts on the embedded demo database (created on first run in the
 //                               program folder from the schema and demo files built into the
 //                               program), the demo operator logged in
+//   --diferido, --visor         run as the family's deferred-processing or voucher-viewer
+//                               edition: the electronic authorisations show no progress window
 //   --set-password <operador>   sets an operator's password; the new password is read from the
 //                               standard input (twice, without echo, at a terminal). The database
 //                               is the one of --demo or of the connection items that follow.

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
+#include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
@@ -103,6 +104,16 @@ int main(int argc, char** argv) {
   // The start-up's command line: the arguments QApplication left, without the program's options.
   QStringList resto = QCoreApplication::arguments().mid(1);
   const bool demo = resto.removeAll(QStringLiteral("--demo")) > 0;
+  // The family's deferred-processing and viewer editions are this program started with their option.
+  for (auto it = resto.begin(); it != resto.end();) {
+    einvoice::Edicion edicion = einvoice::Edicion::Ventas;
+    if (einvoice::EdicionDeOpcion(*it, edicion)) {
+      einvoice::setEdicion(edicion);
+      it = resto.erase(it);
+    } else {
+      ++it;
+    }
+  }
   if (demo) {
     QString motivo;
     if (!PreparaBaseDemo(motivo)) {

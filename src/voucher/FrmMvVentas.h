@@ -226,8 +226,6 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QAction* Mnu_UltimosEmitidos = nullptr;
   QAction* Mnu_VerificarNumeracioneFC = nullptr;
   QPushButton* CmdFicha = nullptr;        // "F.Stock", hidden as designed: the stock card
-  // The electronic-invoicing progress window while one is open (its subsystem sets it).
-  QWidget* FrmDisplayFacturacionElectronica = nullptr;
   // The supplier-debit batch window, shown when a batch starts (a child window of the form).
   voucher::FrmCpteXLote* FrmCpteXLote = nullptr;
 

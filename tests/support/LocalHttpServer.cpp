@@ -117,12 +117,29 @@ LocalHttpServer::LocalHttpServer(Tls tls) : tls_(tls) {
     certFile_ = QDir(dir_.path()).filePath(QStringLiteral("server.pem"));
     makeCertificate(tlsState_->ctx, certFile_);
   }
+  listen();
+}
+
+LocalHttpServer::LocalHttpServer(const QString& certificatePem, const QString& keyPem, quint16 port)
+    : tls_(Tls::SelfSigned) {
+  tlsState_ = std::make_unique<TlsState>();
+  tlsState_->ctx = SSL_CTX_new(TLS_server_method());
+  certFile_ = certificatePem;
+  if (SSL_CTX_use_certificate_chain_file(tlsState_->ctx, certificatePem.toLocal8Bit().constData()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(tlsState_->ctx, keyPem.toLocal8Bit().constData(), SSL_FILETYPE_PEM) != 1)
+    throw std::runtime_error("LocalHttpServer: unusable certificate or key");
+  listen(port);
+}
+
+void LocalHttpServer::listen(quint16 port) {
   if (::pipe(wake_) != 0) throw std::runtime_error("LocalHttpServer: no pipe");
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int uno = 1;  // a fixed port is taken again at once after a previous run
+  if (port != 0 && listenFd_ >= 0) ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = 0;
+  a.sin_port = htons(port);
   socklen_t len = sizeof a;
   if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd_, 8) != 0 ||
       ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
@@ -148,6 +165,11 @@ LocalHttpServer::~LocalHttpServer() {
 void LocalHttpServer::script(const Script& s) {
   std::lock_guard<std::mutex> lock(mutex_);
   script_ = s;
+}
+
+void LocalHttpServer::handle(Handler h) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  handler_ = std::move(h);
 }
 
 QString LocalHttpServer::url(const QString& path) const {
@@ -233,10 +255,16 @@ void LocalHttpServer::serve(int fd) {
     req.body = buf.left(length);
     buf.remove(0, length);
     Script s;
+    Handler handler;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      s = script_;
+      handler = handler_;
+    }
+    if (handler) s = handler(req);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_ << req;
-      s = script_;
     }
     cv_.notify_all();
 

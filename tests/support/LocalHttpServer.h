@@ -2,7 +2,9 @@
 // An HTTP/1.1 server on 127.0.0.1 (an ephemeral port, a thread of its own) for the tests of the
 // web clients: it records what each request carried, byte for byte, and answers as scripted.
 // With Tls::SelfSigned it speaks TLS with a certificate made when it starts (for 127.0.0.1),
-// whose PEM file a test may trust or not. Nothing leaves the machine.
+// whose PEM file a test may trust or not; or with a certificate and key a test made (a server
+// certificate signed by a throw-away authority). A handler, when set, answers each request by
+// what it carried instead of the one script. Nothing leaves the machine.
 
 #include <QByteArray>
 #include <QList>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -43,13 +46,19 @@ class LocalHttpServer {
     QByteArray header(const QByteArray& name) const;
   };
 
+  using Handler = std::function<Script(const Received&)>;
+
   explicit LocalHttpServer(Tls tls = Tls::No);
+  // TLS with this certificate chain and key (PEM files), on `port` (ephemeral when 0).
+  LocalHttpServer(const QString& certificatePem, const QString& keyPem, quint16 port = 0);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
   // The answer to every following request.
   void script(const Script& s);
+  // The answer to each following request, worked out from it (on the server's thread).
+  void handle(Handler h);
   quint16 port() const { return port_; }
   // "http://127.0.0.1:<port><path>" (https with TLS).
   QString url(const QString& path = QStringLiteral("/")) const;
@@ -65,6 +74,7 @@ class LocalHttpServer {
 
  private:
   struct TlsState;
+  void listen(quint16 port = 0);
   void run();
   void serve(int fd);
 
@@ -78,6 +88,7 @@ class LocalHttpServer {
   mutable std::mutex mutex_;
   mutable std::condition_variable cv_;
   Script script_;
+  Handler handler_;
   QList<Received> requests_;
   QTemporaryDir dir_;
   QString certFile_;

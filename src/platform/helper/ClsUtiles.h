@@ -87,6 +87,10 @@ class ClsUtiles {
 
   // Places a window in the middle of the screen it is on.
   void CentraFormulario(QWidget& formulario) const;
+  // A window handed over when it loads and given back when the work that writes to it ends.
+  // Nothing is done to it on this platform; the calls keep the moments.
+  void FijaVentana(QWidget& ventana) const {}
+  void LiberaVentana(QWidget& ventana) const {}
   // Busy pointer: 1 on, 0 off. Nested calls are balanced.
   void RelojArena(int estado);
 

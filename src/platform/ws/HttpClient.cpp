@@ -2,7 +2,13 @@
 
 #include <QUrl>
 
+#include <QFile>
+
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <memory>
 #include <mutex>
@@ -43,6 +49,33 @@ size_t write(char* data, size_t size, size_t n, void* user) {
 int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const auto* cancel = static_cast<const std::atomic<bool>*>(user);
   return cancel && cancel->load() ? 1 : 0;
+}
+
+// The PEM certificates of a file, each as one X509 (empty when the file holds none or cannot be read).
+struct Anchors {
+  QList<X509*> certs;
+  ~Anchors() {
+    for (X509* c : certs) X509_free(c);
+  }
+};
+
+bool readAnchors(const QString& file, Anchors& out) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray pem = f.readAll();
+  BIO* bio = BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size()));
+  while (X509* c = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) out.certs << c;
+  BIO_free(bio);
+  ERR_clear_error();
+  return !out.certs.isEmpty();
+}
+
+// Adds the request's anchors to the store libcurl has just loaded.
+CURLcode addAnchors(CURL*, void* sslCtx, void* user) {
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslCtx));
+  for (X509* c : static_cast<Anchors*>(user)->certs) X509_STORE_add_cert(store, c);
+  ERR_clear_error();  // a certificate already in the store is no failure
+  return CURLE_OK;
 }
 
 struct FreeEasy {
@@ -94,6 +127,11 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
       return reply;
     }
   }
+  Anchors anchors;
+  if (!request.caFile.isEmpty() && !readAnchors(request.caFile, anchors)) {
+    reply.error = QStringLiteral("No se pudo leer el certificado de la autoridad certificante: ") + request.caFile;
+    return reply;
+  }
   initOnce();
   std::unique_ptr<CURL, FreeEasy> easy(curl_easy_init());
   if (!easy) {
@@ -115,6 +153,10 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
   curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   const QByteArray ca = extraCaFile().toLocal8Bit();
   if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+  if (!anchors.certs.isEmpty()) {
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, addAnchors);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &anchors);
+  }
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.transferTimeoutMs));
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);

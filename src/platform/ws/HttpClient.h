@@ -31,6 +31,9 @@ struct HttpRequest {
   // no TLS, such as the fiscal controller at its configured address); reached directly, without
   // the environment's proxy.
   QString plainHttpHost;
+  // Certificates (PEM) trusted for this request beside the system's store: the tax authority's
+  // certification authority. One that cannot be read stops the request before anything is sent.
+  QString caFile;
 };
 
 struct HttpReply {

@@ -4,6 +4,7 @@
 #include "voucher/reset/Reinicio.h"
 
 #include "platform/runtime/StepProtocol.h"
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -231,13 +232,7 @@ void Reinicio::Form_Resize() {
 // ---- Closing ----
 
 void Reinicio::Form_QueryUnload(int& Cancel, int) {
-  rt::pasaPorAlto<std::exception>([&] {
-    if (form.FrmDisplayFacturacionElectronica) {
-      QWidget* w = form.FrmDisplayFacturacionElectronica;
-      form.FrmDisplayFacturacionElectronica = nullptr;
-      w->close();
-    }
-  });
+  rt::pasaPorAlto<std::exception>([] { einvoice::LiberaDisplayFE(); });
   // A flag left by an earlier check must not keep the window: only this close's refusal does.
   estado.mDatosConError = false;
   estado.EnQueryUnload = true;

@@ -14,6 +14,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Recordset.h"
@@ -295,11 +296,12 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
         const QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
         common::RegistraAccion(form.tipos().FNTC().trimmed(), v.IdComprobante, QStringLiteral("0"), false, false,
                                QStringLiteral("ERROR: ") + mensaje, cuenta ? cuenta->text() : QString(), true);
+        // The road's log stays in front of the operator (hidden when nobody is there).
         if (m.ModoAutomatico) {
-          if (form.FrmDisplayFacturacionElectronica) form.FrmDisplayFacturacionElectronica->hide();
+          if (einvoice::FrmDisplayFacturacionElectronica* w = einvoice::DisplayFEAbierta()) w->oculta();
           AlFinal = true;
-        } else if (form.FrmDisplayFacturacionElectronica) {
-          form.FrmDisplayFacturacionElectronica->show();
+        } else {
+          einvoice::DisplayFE().muestra();
         }
         return false;
       }

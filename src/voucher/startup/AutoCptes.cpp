@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/FieldText.h"
+#include "einvoice/EstadoFE.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -60,9 +61,10 @@ void escribeCampo(FrmMvVentas& form, const char* columna, const QString& valor, 
 
 void Arranque::ModoAutoCptes(const QString& modo) {
   EstadoVentas& m = modulo();
-  m.ModoAutomatico = false;
+  // The electronic invoicing learns it with the form.
+  m.ModoAutomatico = einvoice::estadoFE().gCptesAutomaticos = false;
   if (!modo.contains(QLatin1String("AUTOCptes"), Qt::CaseInsensitive)) return;
-  m.ModoAutomatico = true;
+  m.ModoAutomatico = einvoice::estadoFE().gCptesAutomaticos = true;
 
   const QStringList items = modo.split(QLatin1Char('|'));
   const auto item = [&](int i) {

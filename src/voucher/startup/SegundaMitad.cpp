@@ -15,6 +15,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
+#include "einvoice/EstadoFE.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -170,7 +171,8 @@ void Arranque::BarraEstado() { MuestraBarraEstado(*form.sbStatusBar, QString());
 
 void Arranque::ServidorTPVYPlantilla() {
   modulo().HayServidorTPV = ObtieneServidorTPV();
-  if (!estado.gIdForm.trimmed().isEmpty() && estado.SoloNotasPedidoCD) modulo().ModoAutomatico = true;
+  if (!estado.gIdForm.trimmed().isEmpty() && estado.SoloNotasPedidoCD)
+    modulo().ModoAutomatico = einvoice::estadoFE().gCptesAutomaticos = true;
 }
 
 void Arranque::ListasDeUnTipo() {

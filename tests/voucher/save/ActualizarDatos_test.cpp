@@ -8,6 +8,8 @@
 #include "platform/runtime/Paths.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "einvoice/EstadoFE.h"
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Recordset.h"
@@ -22,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -474,13 +477,17 @@ TEST(Transaccion, AutorizacionQueFallaDeshaceElLote) {
   for (const Caso& c : casos) {
     Grabar f;
     f.electronica();
-    f.modulo().ModoAutomatico = c.automatico;
-    QWidget ventana;
-    f.form.FrmDisplayFacturacionElectronica = &ventana;
+    f.modulo().ModoAutomatico = einvoice::estadoFE().gCptesAutomaticos = c.automatico;
+    // The road's window as a failed road leaves it: its log and the close button.
+    einvoice::LiberaDisplayFE();
+    einvoice::FrmDisplayFacturacionElectronica& ventana = einvoice::DisplayFE();
+    ventana.agregaMensaje(QStringLiteral("* ERROR: ") + c.mensaje);
+    ventana.cmdCerrar->setVisible(true);
     if (c.automatico) ventana.show();
     f.servicios.mensaje = c.mensaje;
     f.graba();
-    f.form.FrmDisplayFacturacionElectronica = nullptr;
+    ASSERT_EQ(einvoice::DisplayFEAbierta(), &ventana) << c.nombre;
+    EXPECT_EQ(ventana.texto(), QStringLiteral("* ERROR: ") + c.mensaje + QStringLiteral("\r\n")) << c.nombre;
     EXPECT_TRUE(f.form.estado.mDatosConError) << c.nombre;
     EXPECT_EQ(f.form.estado.mRenumerar, c.renumera) << c.nombre;
     EXPECT_EQ(f.registro.contains(QStringLiteral("CorrigeDuplicado")), c.renumera) << c.nombre;
@@ -490,6 +497,7 @@ TEST(Transaccion, AutorizacionQueFallaDeshaceElLote) {
     EXPECT_EQ(f.n(QStringLiteral("AUX_ERR WHERE Sql = 'ROLLBACK TRANSACTION' AND Error = 0")), 1) << c.nombre;
     EXPECT_EQ(f.n(QStringLiteral("V_MV_CPTEACCIONES WHERE Tipo_accion = 'ER'")), c.accionesER) << c.nombre;
     EXPECT_FALSE(f.guion->huboCommit()) << c.nombre;
+    einvoice::LiberaDisplayFE();
   }
 }
 

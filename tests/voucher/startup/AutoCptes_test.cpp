@@ -7,6 +7,7 @@
 
 #include "common/LineRecord.h"
 #include "data/Session.h"
+#include "einvoice/EstadoFE.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
@@ -163,6 +164,7 @@ TEST(ModoAutoCptes, LlenaCabeceraYCargosYGrabaSegunLaBandera) {
     a.form.estado.mMostrarTotales = false;
     a.corre(QString::fromLatin1(c.modo));
     EXPECT_TRUE(voucher::estadoVentas().ModoAutomatico);
+    EXPECT_TRUE(einvoice::estadoFE().gCptesAutomaticos);  // no progress window for generated vouchers
     EXPECT_EQ(s(voucher::CodigoDeEntrada(a.form.CmbTC->currentText())), c.tc);
     EXPECT_EQ(a.form.estado.EsModoFacturaElectronica, c.electronica);
     EXPECT_EQ(s(a.campo("CUENTA")), c.cuenta);
@@ -188,9 +190,10 @@ TEST(ModoAutoCptes, LlenaCabeceraYCargosYGrabaSegunLaBandera) {
 TEST(ModoAutoCptes, SinLaMarcaSoloApagaElModoYTextosIncompletosFallanAntesDeTocarNada) {
   {
     Auto a;
-    voucher::estadoVentas().ModoAutomatico = true;
+    voucher::estadoVentas().ModoAutomatico = einvoice::estadoFE().gCptesAutomaticos = true;
     a.corre(QStringLiteral("FacturaElectronica|AUTO"));
     EXPECT_FALSE(voucher::estadoVentas().ModoAutomatico);
+    EXPECT_FALSE(einvoice::estadoFE().gCptesAutomaticos);
     EXPECT_TRUE(a.registro.llamadas.isEmpty());
   }
   struct Caso {

@@ -1,0 +1,253 @@
+#include "einvoice/AccesoWS.h"
+
+#include "common/Archivos.h"
+#include "data/Settings.h"
+#include "einvoice/EmisorFE.h"
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace einvoice {
+
+namespace {
+
+// Run-time error of a file that cannot be read or written.
+constexpr long kErrAccesoArchivo = 75;
+
+struct Modulo {
+  std::shared_ptr<ws::WSAA> wsaa, wsaaExportacion;
+  std::shared_ptr<ws::WSFEv1> wsfe;
+  std::shared_ptr<ws::WSFEXv1> wsfex;
+  FabricasWS fabricas;
+};
+
+Modulo& modulo() {
+  static Modulo m;
+  return m;
+}
+
+std::shared_ptr<ws::WSAA> nuevoWSAA() {
+  const auto& f = modulo().fabricas.wsaa;
+  return f ? f() : std::make_shared<ws::WSAA>();
+}
+
+QString cfg(const char* clave) { return data::Cfg(QString::fromLatin1(clave)).trimmed(); }
+
+void progreso(const QString& linea) { DisplayFE().agregaMensaje(linea); }
+
+void repinta() { QCoreApplication::processEvents(); }
+
+bool contieneHomo(const QString& url) { return url.contains(QLatin1String("homo"), Qt::CaseInsensitive); }
+
+// A path as the files are read: double quotes dropped, a relative one under the program folder
+// (where the program's own files are), letters found without regard to case.
+QString enDisco(const QString& ruta) {
+  QString r = ruta;
+  r.remove(QLatin1Char('"'));
+  if (r.isEmpty() || common::EsRutaAbsoluta(r)) return common::RutaEnDisco(r);
+  return common::RutaEnDisco(QDir(rt::programFolder()).filePath(r));
+}
+
+// The file's first line, without its line end.
+QString primeraLinea(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly))
+    throw rt::RuntimeError(kErrAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta);
+  QByteArray linea = f.readLine();
+  while (linea.endsWith('\n') || linea.endsWith('\r')) linea.chop(1);
+  return QString::fromUtf8(linea);
+}
+
+// Created or emptied, owner-only, in one write.
+void grabaTicket(const QString& ruta, const QString& ticket) {
+  const QByteArray camino = QFile::encodeName(ruta);
+  const int fd = ::open(camino.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0;
+  if (ok) {
+    const QByteArray datos = ticket.toUtf8() + "\r\n";
+    ok = ::write(fd, datos.constData(), static_cast<size_t>(datos.size())) == datos.size();
+  }
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  if (!ok) throw rt::RuntimeError(kErrAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta);
+}
+
+QString nombreTicket(CaminoWS camino, const ContextoLogin& ctx) {
+  const bool homo = ctx.Ambiente == QLatin1String("HOMOLOGACION");
+  QString sufijo = homo ? QStringLiteral("_HOMO") : QString();
+  if (camino == CaminoWS::Exportacion) sufijo += QStringLiteral("_EX");
+  return ctx.CuitDigitos + sufijo + QStringLiteral(".xml");
+}
+
+}  // namespace
+
+std::shared_ptr<ws::WSAA> CreaWSAA() { return modulo().wsaa = nuevoWSAA(); }
+std::shared_ptr<ws::WSAA> CreaWSAAExportacion() { return modulo().wsaaExportacion = nuevoWSAA(); }
+std::shared_ptr<ws::WSFEv1> CreaWSFEv1() {
+  const auto& f = modulo().fabricas.wsfe;
+  return modulo().wsfe = f ? f() : std::make_shared<ws::WSFEv1>();
+}
+std::shared_ptr<ws::WSFEXv1> CreaWSFEXv1() {
+  const auto& f = modulo().fabricas.wsfex;
+  return modulo().wsfex = f ? f() : std::make_shared<ws::WSFEXv1>();
+}
+std::shared_ptr<ws::WSAA> WSAAActual() { return modulo().wsaa; }
+std::shared_ptr<ws::WSAA> WSAAExportacionActual() { return modulo().wsaaExportacion; }
+std::shared_ptr<ws::WSFEv1> WSFEv1Actual() { return modulo().wsfe; }
+std::shared_ptr<ws::WSFEXv1> WSFEXv1Actual() { return modulo().wsfex; }
+
+void fijaFabricasWS(FabricasWS f) { modulo().fabricas = std::move(f); }
+
+QString DireccionWSFEX(bool homologacion) {
+  const QString valor = cfg(homologacion ? "WSFEX_URL_HOMO" : "WSFEX_URL");
+  if (!valor.isEmpty()) return valor;
+  return homologacion ? QStringLiteral("https://wswhomo.afip.gov.ar/WSFEXv1/service.asmx?WSDL")
+                      : QStringLiteral("https://servicios1.afip.gov.ar/wsfexv1/service.asmx?WSDL");
+}
+
+void BorraTicketAcceso(const ContextoLogin& ctx) {
+  if (!ctx.RutaTicket.isEmpty() && common::VerificaArchivo(ctx.RutaTicket)) QFile::remove(ctx.RutaTicket);
+}
+
+bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::StepRunner& paso, ContextoLogin& ctx) {
+  const bool exportacion = camino == CaminoWS::Exportacion;
+  bool fallo = false;
+  auto falla = [&](const QString& mensaje) {
+    r.success = false;
+    r.Mensaje = mensaje;
+    fallo = true;
+  };
+  // One step of the runner; false when it failed with a message.
+  auto etapa = [&](auto&& cuerpo) {
+    paso(cuerpo);
+    return !fallo;
+  };
+  std::shared_ptr<ws::WSAA> wsaa;
+  std::shared_ptr<ws::WSFEv1> wsfe;
+  std::shared_ptr<ws::WSFEXv1> wsfex;
+  const bool sinCache = cfg("NoReutilizarTicketAcceso").compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+
+  if (!etapa([&] {  // 1. the login component
+        progreso(QStringLiteral("Creando Objecto WSAA"));
+        wsaa = exportacion ? CreaWSAAExportacion() : CreaWSAA();
+        if (!wsaa)
+          falla(QStringLiteral("No se encuentra la biblioteca WSAA.DLL o la misma no esta registrada correctamente, "
+                               "verifiquelo y vuelva a intentarlo"));
+      }))
+    return false;
+  if (!etapa([&] {  // 2. the invoicing component
+        if (exportacion) {
+          progreso(QStringLiteral("Creando Objecto WSFEXv1"));
+          wsfex = CreaWSFEXv1();
+          if (!wsfex)
+            falla(QStringLiteral("No se encuentra la biblioteca WSFEXv1.DLL o la misma no esta registrada "
+                                 "correctamente, verifiquelo y vuelva a intentarlo"));
+        } else {
+          progreso(QStringLiteral("Creando Objecto WSFEv1"));
+          wsfe = CreaWSFEv1();
+          if (!wsfe)
+            falla(QStringLiteral("No se encuentra la biblioteca WSFEv1.DLL o la misma no esta registrada "
+                                 "correctamente, verifiquelo y vuelva a intentarlo"));
+        }
+      }))
+    return false;
+  if (!etapa([&] {  // 3. the addresses
+        ctx.WsaaUrl = cfg("WSAA_URL");
+        ctx.DireccionServicio = exportacion ? DireccionWSFEX(contieneHomo(ctx.WsaaUrl)) : cfg("WSFE_URL");
+        if (ctx.WsaaUrl.isEmpty() || ctx.DireccionServicio.isEmpty())
+          falla(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion electronica, "
+                               "verifiquelo y vuelva a intentarlo"));
+      }))
+    return false;
+  etapa([&] {  // 4. the issuer (the export road is given no unit)
+    const EmisorFE e = LeeEmisorFE(exportacion ? QString() : unidad);
+    ctx.CuitLeido = e.cuitLeido;
+    ctx.CuitDigitos = e.cuitDigitos;
+    ctx.RutaCertificado = e.datosPropios ? e.rutaCrt : cfg("RUTA_CRT");
+    ctx.RutaClave = e.datosPropios ? e.rutaKey : cfg("RUTA_ARCHIVOPRIVADA");
+    repinta();
+  });
+  etapa([&] {  // 5. the environment and its certification authority
+    ctx.Ambiente = QStringLiteral("PRODUCCION");
+    ctx.RutaCA = cfg("rutaCertificadoAutCertificanteFE");
+    if (ctx.RutaCA.isEmpty()) ctx.RutaCA = rt::programFile(QStringLiteral("afip_ca_info.crt"));
+    if (contieneHomo(ctx.WsaaUrl)) {
+      ctx.Ambiente = QStringLiteral("HOMOLOGACION");
+      ctx.RutaCA = rt::programFile(QStringLiteral("afip_ca_info_homo.crt"));
+    }
+  });
+  if (!etapa([&] {  // 6. the three files, in this order
+        const QString finLinea = QStringLiteral("\r\n");
+        if (!common::VerificaArchivo(enDisco(ctx.RutaCertificado)))
+          falla(QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a "
+                               "intentarlo ") + finLinea + ctx.RutaCertificado);
+        else if (!common::VerificaArchivo(enDisco(ctx.RutaClave)))
+          falla(QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a "
+                               "intentarlo ") + finLinea + ctx.RutaClave);
+        else if (!common::VerificaArchivo(enDisco(ctx.RutaCA)))
+          falla(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
+                               "verifiquelo y vuelva a intentarlo"));
+      }))
+    return false;
+  etapa([&] {  // 7. the ticket file
+    ctx.RutaTicket = rt::programFile(nombreTicket(camino, ctx));
+  });
+  etapa([&] {  // 8. a cached ticket still alive
+    QString token, sign;
+    if (!sinCache && QFileInfo(ctx.RutaTicket).isFile()) {
+      wsaa->AnalizarXml(primeraLinea(ctx.RutaTicket));
+      if (!wsaa->Expirado()) {
+        token = wsaa->ObtenerTagXml(QStringLiteral("token"));
+        sign = wsaa->ObtenerTagXml(QStringLiteral("sign"));
+      }
+    }
+    ctx.Token = token;
+    ctx.Sign = sign;
+  });
+  etapa([&] { progreso(QStringLiteral("Obteniendo Token y Firma")); });  // 9.
+  // 10. a new ticket. Its file is written in a step of its own: a retry of a failed write does
+  // not log in again (the service refuses a second login while the ticket lives), and ignoring
+  // it goes on with the ticket just granted.
+  QString respuesta;
+  const bool nuevo = ctx.Token.isEmpty() || ctx.Sign.isEmpty();
+  etapa([&] {
+    if (!nuevo) return;
+    const QString tra = wsaa->CreateTRA(exportacion ? QStringLiteral("wsfex") : QStringLiteral("wsfe"), 36000);
+    const QString cms = wsaa->SignTRA(tra, enDisco(ctx.RutaCertificado), enDisco(ctx.RutaClave));
+    if (cms.isEmpty()) return;
+    // The authority's certificate is trusted for the connection beside the system's store.
+    wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
+    respuesta = wsaa->LoginCMS(cms);
+    ctx.Token = wsaa->token;
+    ctx.Sign = wsaa->sign;
+  });
+  etapa([&] {
+    if (nuevo && !sinCache && !respuesta.isEmpty()) grabaTicket(ctx.RutaTicket, respuesta);
+  });
+  if (!etapa([&] {
+        if (nuevo && !wsaa->Excepcion.isEmpty()) falla(wsaa->Excepcion);
+      }))
+    return false;
+  etapa([&] {  // 11. hand-over
+    ws::ServicioSoap* servicio = exportacion ? static_cast<ws::ServicioSoap*>(wsfex.get()) : wsfe.get();
+    servicio->token = ctx.Token;
+    servicio->sign = ctx.Sign;
+    servicio->Cuit = ctx.CuitDigitos;
+    servicio->CACert = enDisco(ctx.RutaCA);
+    if (!exportacion) servicio->LanzarExcepciones = false;
+    repinta();
+  });
+  return true;
+}
+
+}  // namespace einvoice

@@ -1,0 +1,75 @@
+#pragma once
+// The login stage with which both authorisation roads begin: the components, the issuer's
+// CUIT, certificate and key, the environment, the three certificate files, the access ticket
+// (reused from its file while it lives, else asked for) and its hand-over to the invoicing
+// component. One step of the road's step runner per step, so a fault raised inside one goes to
+// the road's error path (retry, ignore or leave) like any other.
+//
+// The ticket file, "<CUIT digits>[_HOMO][_EX].xml" in the program folder, holds a live
+// credential: it is created readable and writable by its owner only, written in one write
+// followed by CR LF, and read back as its first line.
+
+#include "einvoice/ResCpteEleC.h"
+#include "platform/runtime/StepProtocol.h"
+#include "platform/ws/WSAA.h"
+#include "platform/ws/WSFEXv1.h"
+#include "platform/ws/WSFEv1.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace einvoice {
+
+enum class CaminoWS { Electronico, Exportacion };
+
+// What the stage works out and the rest of the road uses.
+struct ContextoLogin {
+  QString WsaaUrl;
+  QString DireccionServicio;  // WSFE_URL, or the export service's address
+  QString CuitLeido;          // as read (shown in the road's error texts)
+  QString CuitDigitos;
+  QString RutaCertificado;
+  QString RutaClave;
+  QString RutaCA;
+  QString Ambiente;  // "PRODUCCION" or "HOMOLOGACION"
+  QString RutaTicket;
+  QString Token;
+  QString Sign;
+};
+
+// The four components of the module, one reference each; the factories make a new one every
+// run, keep it in its reference and return it (null when it cannot be made).
+std::shared_ptr<ws::WSAA> CreaWSAA();
+std::shared_ptr<ws::WSAA> CreaWSAAExportacion();
+std::shared_ptr<ws::WSFEv1> CreaWSFEv1();
+std::shared_ptr<ws::WSFEXv1> CreaWSFEXv1();
+std::shared_ptr<ws::WSAA> WSAAActual();
+std::shared_ptr<ws::WSAA> WSAAExportacionActual();
+std::shared_ptr<ws::WSFEv1> WSFEv1Actual();
+std::shared_ptr<ws::WSFEXv1> WSFEXv1Actual();
+
+// Tests stand in for the factories (one that returns null: a component that is missing); empty
+// functions put the real ones back.
+struct FabricasWS {
+  std::function<std::shared_ptr<ws::WSAA>()> wsaa;
+  std::function<std::shared_ptr<ws::WSFEv1>()> wsfe;
+  std::function<std::shared_ptr<ws::WSFEXv1>()> wsfex;
+};
+void fijaFabricasWS(FabricasWS f);
+
+// The export service's address: the settings "WSFEX_URL_HOMO" and "WSFEX_URL", the tax
+// authority's own addresses when they are empty.
+QString DireccionWSFEX(bool homologacion);
+
+// Runs the stage's steps through `paso`. True when the invoicing component holds the ticket and
+// the road goes on; false when a step failed with a message (`r` says it), after which the road
+// goes to its exit step. A step the operator chose to leave throws rt::SalirRutina, as every
+// step of the road does.
+bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::StepRunner& paso, ContextoLogin& ctx);
+
+// The road's error path: the ticket file goes, so the next run logs in afresh.
+void BorraTicketAcceso(const ContextoLogin& ctx);
+
+}  // namespace einvoice

@@ -1,0 +1,197 @@
+#include "platform/ws/WSAA.h"
+
+#include <QFile>
+#include <QXmlStreamWriter>
+
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace ws {
+
+namespace {
+
+WSAA::Reloj& relojComun() {
+  static WSAA::Reloj r;
+  return r;
+}
+
+constexpr char kWsaaNs[] = "http://wsaa.view.sua.dvadac.desein.afip.gov";
+// The request is dated this far back: the service refuses one generated in its future.
+constexpr int kAtrasoSegundos = 10 * 60;
+
+// ISO 8601 in local time with the offset written out ("-03:00"; "+00:00", never "Z").
+QString iso(const QDateTime& t) {
+  const QDateTime local = t.toLocalTime();
+  const int offset = local.offsetFromUtc();
+  const int minutos = std::abs(offset) / 60;
+  return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+         QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ultimoErrorSsl() {
+  const unsigned long e = ERR_get_error();
+  ERR_clear_error();
+  if (!e) return QString();
+  char buf[256];
+  ERR_error_string_n(e, buf, sizeof buf);
+  return QString::fromLatin1(buf);
+}
+
+struct BioFree {
+  void operator()(BIO* b) const { BIO_free(b); }
+};
+struct X509Free {
+  void operator()(X509* x) const { X509_free(x); }
+};
+struct KeyFree {
+  void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct CmsFree {
+  void operator()(CMS_ContentInfo* c) const { CMS_ContentInfo_free(c); }
+};
+using Bio = std::unique_ptr<BIO, BioFree>;
+
+bool leeArchivo(const QString& ruta, QByteArray& out) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  out = f.readAll();
+  return true;
+}
+
+Bio bioDe(const QByteArray& b) { return Bio(BIO_new_mem_buf(b.constData(), static_cast<int>(b.size()))); }
+
+}  // namespace
+
+void WSAA::fijaReloj(Reloj reloj) { relojComun() = std::move(reloj); }
+
+WSAA::WSAA() : reloj_(relojComun() ? relojComun() : Reloj([] { return QDateTime::currentDateTime(); })) {}
+
+void WSAA::limpia() {
+  Excepcion.clear();
+  Traceback.clear();
+}
+
+void WSAA::falla(const QString& excepcion, const QString& traceback) {
+  Excepcion = excepcion;
+  Traceback = traceback.isEmpty() ? excepcion : traceback;
+}
+
+QString WSAA::CreateTRA(const QString& service, long ttl) {
+  limpia();
+  const QDateTime ahora = reloj_();
+  QString tra;
+  QXmlStreamWriter w(&tra);
+  w.writeStartDocument();
+  w.writeStartElement(QStringLiteral("loginTicketRequest"));
+  w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+  w.writeStartElement(QStringLiteral("header"));
+  w.writeTextElement(QStringLiteral("uniqueId"), QString::number(static_cast<quint32>(ahora.toSecsSinceEpoch())));
+  w.writeTextElement(QStringLiteral("generationTime"), iso(ahora.addSecs(-kAtrasoSegundos)));
+  w.writeTextElement(QStringLiteral("expirationTime"), iso(ahora.addSecs(ttl)));
+  w.writeEndElement();
+  w.writeTextElement(QStringLiteral("service"), service);
+  w.writeEndDocument();
+  return tra;
+}
+
+QString WSAA::SignTRA(const QString& tra, const QString& crt, const QString& key) {
+  limpia();
+  ERR_clear_error();
+  QByteArray crtPem, keyPem;
+  if (!leeArchivo(crt, crtPem)) {
+    falla(QStringLiteral("No se pudo leer el certificado: ") + crt);
+    return QString();
+  }
+  if (!leeArchivo(key, keyPem)) {
+    falla(QStringLiteral("No se pudo leer la clave privada: ") + key);
+    return QString();
+  }
+  std::unique_ptr<X509, X509Free> cert(PEM_read_bio_X509(bioDe(crtPem).get(), nullptr, nullptr, nullptr));
+  if (!cert) {
+    falla(QStringLiteral("El certificado no es un certificado PEM válido: ") + crt, ultimoErrorSsl());
+    return QString();
+  }
+  std::unique_ptr<EVP_PKEY, KeyFree> pkey(PEM_read_bio_PrivateKey(bioDe(keyPem).get(), nullptr, nullptr, nullptr));
+  keyPem.fill('\0');
+  if (!pkey) {
+    falla(QStringLiteral("La clave privada no es una clave PEM válida: ") + key, ultimoErrorSsl());
+    return QString();
+  }
+  if (X509_check_private_key(cert.get(), pkey.get()) != 1) {
+    falla(QStringLiteral("La clave privada no corresponde al certificado"), ultimoErrorSsl());
+    return QString();
+  }
+  const QByteArray contenido = tra.toUtf8();
+  std::unique_ptr<CMS_ContentInfo, CmsFree> cms(
+      CMS_sign(cert.get(), pkey.get(), nullptr, bioDe(contenido).get(), CMS_BINARY));
+  Bio der(BIO_new(BIO_s_mem()));
+  if (!cms || i2d_CMS_bio(der.get(), cms.get()) != 1) {
+    falla(QStringLiteral("No se pudo firmar el pedido de acceso"), ultimoErrorSsl());
+    return QString();
+  }
+  char* datos = nullptr;
+  const long largo = BIO_get_mem_data(der.get(), &datos);
+  return QString::fromLatin1(QByteArray(datos, static_cast<qsizetype>(largo)).toBase64());
+}
+
+void WSAA::Conectar(const QString& cache, const QString& wsdl, const QString& proxy, const QString& wrapper,
+                    const QString& cacert) {
+  limpia();
+  url_ = direccionServicio(wsdl);
+  caFile_ = cacert;
+  const QString refusal = refusalOf(url_);
+  if (!refusal.isEmpty()) falla(refusal);
+}
+
+QString WSAA::LoginCMS(const QString& cms) {
+  limpia();
+  Sobre s(QStringLiteral("loginCms"), QString::fromLatin1(kWsaaNs));
+  s.valor(QStringLiteral("in0"), cms);
+  const QByteArray sobre = s.termina();
+  // The signed request is a credential for as long as it lives: it is not kept.
+  XMLRequest.clear();
+  SoapLlamada ll{url_, "", sobre, caFile_, connectTimeoutMs, transferTimeoutMs};
+  const SoapRespuesta r = soapPost(ll);
+  XMLResponse = QString::fromUtf8(r.xml);
+  if (!r.ok) {
+    falla(r.excepcion, r.traceback);
+    return QString();
+  }
+  const QString respuesta = r.cuerpo.valor(QStringLiteral("loginCmsReturn"));
+  XmlNodo t;
+  QString error;
+  if (!leeXml(respuesta.toUtf8(), t, &error) || t.nombre != QLatin1String("loginTicketResponse") ||
+      t.valor(QStringLiteral("token")).isEmpty()) {
+    falla(QStringLiteral("El servicio de acceso respondió sin un ticket válido"), error);
+    return QString();
+  }
+  const QString linea = QString::fromUtf8(escribeXml(t));
+  AnalizarXml(linea);
+  return linea;
+}
+
+void WSAA::AnalizarXml(const QString& xml) {
+  limpia();
+  hayTicket_ = leeXml(xml.toUtf8(), ticket_);
+  token = ObtenerTagXml(QStringLiteral("token"));
+  sign = ObtenerTagXml(QStringLiteral("sign"));
+  expirationTime = ObtenerTagXml(QStringLiteral("expirationTime"));
+}
+
+QString WSAA::ObtenerTagXml(const QString& tag) const {
+  if (!hayTicket_) return QString();
+  if (ticket_.nombre.compare(tag, Qt::CaseInsensitive) == 0) return ticket_.texto;
+  return ticket_.valor(tag).trimmed();
+}
+
+bool WSAA::Expirado() const {
+  const QDateTime vence = QDateTime::fromString(ObtenerTagXml(QStringLiteral("expirationTime")), Qt::ISODateWithMs);
+  return !vence.isValid() || token.isEmpty() || sign.isEmpty() || vence <= reloj_();
+}
+
+}  // namespace ws

@@ -1,0 +1,67 @@
+#pragma once
+// The login component: builds the access request for one service, signs it with the issuer's
+// certificate and key (a CMS SignedData that carries the request), sends it to the login
+// service and keeps the access ticket it answers (token, sign, expiration).
+// Faults never raise: each member clears `Excepcion` when it starts and leaves there why it
+// failed. The ticket's token and sign never reach `Excepcion` nor `Traceback`.
+
+#include "platform/ws/SoapHttp.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace ws {
+
+class WSAA {
+ public:
+  using Reloj = std::function<QDateTime()>;
+
+  // The clock of every WSAA made from now on (tests move it); empty for the system's.
+  static void fijaReloj(Reloj reloj);
+
+  WSAA();
+
+  // The access request: `ttl` seconds of validity from now; generated a few minutes in the past
+  // so that a clock somewhat ahead of the service's is still accepted.
+  QString CreateTRA(const QString& service, long ttl);
+  // Base64 of the DER CMS SignedData of `tra`, signed with the certificate and key files (PEM);
+  // empty when it cannot be signed, with the reason in Excepcion.
+  QString SignTRA(const QString& tra, const QString& crt, const QString& key);
+  // The service's address (its description's address is taken as well). `cacert` names the
+  // certification authority's certificate trusted for the connection beside the system's store.
+  void Conectar(const QString& cache, const QString& wsdl, const QString& proxy = QString(),
+                const QString& wrapper = QString(), const QString& cacert = QString());
+  // Sends the signed request; the ticket the service answers (on one line), empty on a fault.
+  QString LoginCMS(const QString& cms);
+  // Loads a ticket (a LoginCMS result) without contacting anyone.
+  void AnalizarXml(const QString& xml);
+  // The text of an element of the loaded ticket ("token", "sign", "expirationTime", ...).
+  QString ObtenerTagXml(const QString& tag) const;
+  // True unless a ticket is loaded whose expirationTime is still ahead of the clock.
+  bool Expirado() const;
+
+  QString token;
+  QString sign;
+  QString expirationTime;
+  QString Excepcion;
+  QString Traceback;
+  QString XMLRequest;
+  QString XMLResponse;
+  // Time-outs of the login request (tests shorten them).
+  int connectTimeoutMs = kConnectTimeoutMs;
+  int transferTimeoutMs = kTransferTimeoutMs;
+
+ private:
+  void limpia();
+  void falla(const QString& excepcion, const QString& traceback = QString());
+
+  Reloj reloj_;
+  QString url_;
+  QString caFile_;
+  XmlNodo ticket_;
+  bool hayTicket_ = false;
+};
+
+}  // namespace ws

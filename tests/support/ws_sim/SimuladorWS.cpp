@@ -1,0 +1,448 @@
+#include "support/ws_sim/SimuladorWS.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QXmlStreamWriter>
+
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/x509.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace testsupport::wssim {
+
+using Script = LocalHttpServer::Script;
+using ws::XmlNodo;
+
+namespace {
+
+constexpr char kWsaaNs[] = "http://wsaa.view.sua.dvadac.desein.afip.gov";
+constexpr char kFeNs[] = "http://ar.gov.afip.dif.FEV1/";
+constexpr char kFexNs[] = "http://ar.gov.afip.dif.fexv1/";
+
+Script ok(const QByteArray& body) { return Script{200, body, 0, LocalHttpServer::Mode::Answer}; }
+
+Script fault(const QString& code, const QString& text) {
+  QByteArray b;
+  QXmlStreamWriter w(&b);
+  w.writeStartDocument();
+  w.writeNamespace(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("soap"));
+  w.writeStartElement(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("Envelope"));
+  w.writeStartElement(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("Body"));
+  w.writeStartElement(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("Fault"));
+  w.writeTextElement(QStringLiteral("faultcode"), code);
+  w.writeTextElement(QStringLiteral("faultstring"), text);
+  w.writeEndDocument();
+  return Script{500, b, 0, LocalHttpServer::Mode::Answer};
+}
+
+// Amounts compared in cents, as the service compares them.
+qint64 centavos(const QString& t) { return std::llround(t.trimmed().toDouble() * 100.0); }
+
+QString base64Aleatorio(int bytes) {
+  QByteArray b(bytes, '\0');
+  for (char& c : b) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+  return QString::fromLatin1(b.toBase64());
+}
+
+QString iso(const QDateTime& t) {
+  const QDateTime l = t.toLocalTime();
+  return l.toOffsetFromUtc(l.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+// The CUIT in a signer's subject ("CUIT 20123456789").
+QString cuitDe(X509* cert) {
+  char buf[256] = {};
+  X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_serialNumber, buf, sizeof buf);
+  return QString::fromUtf8(buf).remove(QStringLiteral("CUIT")).trimmed();
+}
+
+void errores(ws::Sobre& s, const QList<std::pair<QString, QString>>& m, const char* lista, const char* uno) {
+  s.abre(QString::fromLatin1(lista));
+  for (const auto& [code, msg] : m) {
+    s.abre(QString::fromLatin1(uno));
+    s.valor(QStringLiteral("Code"), code);
+    s.valor(QStringLiteral("Msg"), msg);
+    s.cierra();
+  }
+  s.cierra();
+}
+
+// The server check's answer: every server up.
+Script dummy(const QString& op, const QString& ns) {
+  ws::Sobre s(op + QStringLiteral("Response"), ns);
+  s.abre(op + QStringLiteral("Result"));
+  for (const char* n : {"AppServer", "DbServer", "AuthServer"}) s.valor(QString::fromLatin1(n), QStringLiteral("OK"));
+  return ok(s.termina());
+}
+
+}  // namespace
+
+SimuladorWS::SimuladorWS(const QString& carpeta, const QString& cuitEmisor, quint16 puerto) {
+  QString dir = carpeta;
+  if (dir.isEmpty()) {
+    temporal_ = std::make_unique<QTemporaryDir>();
+    dir = temporal_->path();
+  }
+  QDir().mkpath(dir);
+  autoridad_ = std::make_unique<Autoridad>();
+  ca_ = QDir(dir).filePath(QStringLiteral("ca_simulador.crt"));
+  autoridad_->escribeCertificado(ca_);
+  const ParDeArchivos srv = autoridad_->emiteServidor(dir, QStringLiteral("servidor_simulador"));
+  emisor_ = autoridad_->emiteEmisor(dir, QStringLiteral("emisor_") + cuitEmisor, cuitEmisor);
+  servidor_ = std::make_unique<LocalHttpServer>(srv.certificado, srv.clave, puerto);
+  servidor_->handle([this](const LocalHttpServer::Received& r) { return atiende(r); });
+}
+
+SimuladorWS::~SimuladorWS() { servidor_.reset(); }
+
+QString SimuladorWS::urlWsaa(bool homo) const {
+  return url(homo ? QStringLiteral("/wsaahomo/ws/services/LoginCms?wsdl") : QStringLiteral("/wsaa/ws/services/LoginCms?wsdl"));
+}
+QString SimuladorWS::urlWsfe(bool homo) const {
+  return url(homo ? QStringLiteral("/wswhomo/wsfev1/service.asmx?WSDL") : QStringLiteral("/wsfev1/service.asmx?WSDL"));
+}
+QString SimuladorWS::urlWsfex(bool homo) const {
+  return url(homo ? QStringLiteral("/wswhomo/WSFEXv1/service.asmx?WSDL") : QStringLiteral("/wsfexv1/service.asmx?WSDL"));
+}
+
+void SimuladorWS::fijaReloj(Reloj r) {
+  std::lock_guard<std::mutex> l(mutex_);
+  reloj_ = std::move(r);
+}
+void SimuladorWS::fijaDuracionTicket(int segundos) {
+  std::lock_guard<std::mutex> l(mutex_);
+  duracion_ = segundos;
+}
+QDateTime SimuladorWS::ahora() const { return reloj_ ? reloj_() : QDateTime::currentDateTime(); }
+
+void SimuladorWS::fijaUltimo(int tipoCbte, int puntoVenta, int numero) {
+  std::lock_guard<std::mutex> l(mutex_);
+  ultimos_[{tipoCbte, puntoVenta}] = numero;
+}
+int SimuladorWS::ultimo(int tipoCbte, int puntoVenta) const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return ultimos_.value({tipoCbte, puntoVenta});
+}
+void SimuladorWS::fijaUltimoExportacion(int tipoCbte, int puntoVenta, int numero) {
+  std::lock_guard<std::mutex> l(mutex_);
+  ultimosExp_[{tipoCbte, puntoVenta}] = numero;
+}
+int SimuladorWS::ultimoExportacion(int tipoCbte, int puntoVenta) const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return ultimosExp_.value({tipoCbte, puntoVenta});
+}
+void SimuladorWS::fijaUltimoId(qint64 id) {
+  std::lock_guard<std::mutex> l(mutex_);
+  ultimoId_ = id;
+}
+
+void SimuladorWS::guion(const QString& operacion, const Guion& g) {
+  std::lock_guard<std::mutex> l(mutex_);
+  guiones_[operacion.toLower()] << g;
+}
+
+std::optional<SimuladorWS::Guion> SimuladorWS::tomaGuion(const QString& op) {
+  QList<Guion>& g = guiones_[op.toLower()];
+  if (g.isEmpty()) return std::nullopt;
+  return g.takeFirst();
+}
+
+QList<SimuladorWS::Pedido> SimuladorWS::diario() const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return diario_;
+}
+
+int SimuladorWS::cuenta(const QString& operacion) const {
+  std::lock_guard<std::mutex> l(mutex_);
+  int n = 0;
+  for (const Pedido& p : diario_) n += p.operacion.compare(operacion, Qt::CaseInsensitive) == 0;
+  return n;
+}
+
+bool SimuladorWS::esperaPedidos(const QString& operacion, int n, int timeoutMs) const {
+  std::unique_lock<std::mutex> l(mutex_);
+  return cv_.wait_for(l, std::chrono::milliseconds(timeoutMs), [&] {
+    int k = 0;
+    for (const Pedido& p : diario_) k += p.operacion.compare(operacion, Qt::CaseInsensitive) == 0;
+    return k >= n;
+  });
+}
+
+void SimuladorWS::limpiaDiario() {
+  std::lock_guard<std::mutex> l(mutex_);
+  diario_.clear();
+}
+
+Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
+  XmlNodo sobre;
+  const QList<QByteArray> linea = r.requestLine.split(' ');
+  const QString ruta = linea.size() > 1 ? QString::fromUtf8(linea[1]) : QString();
+  const XmlNodo* body = ws::leeXml(r.body, sobre) ? sobre.hijo(QStringLiteral("Body")) : nullptr;
+  const XmlNodo* op = body && !body->hijos.isEmpty() ? &body->hijos.first() : nullptr;
+  std::lock_guard<std::mutex> l(mutex_);
+  diario_ << Pedido{op ? op->nombre : QString(), ruta, r.header("SOAPAction"), r.body};
+  cv_.notify_all();
+  if (!op) return fault(QStringLiteral("soap:Client"), QStringLiteral("El pedido no es un sobre SOAP"));
+  const std::optional<Guion> g = tomaGuion(op->nombre);
+  if (g && g->tipo == Guion::Tipo::Fault)
+    return fault(QStringLiteral("soap:Server"), g->mensajes.isEmpty() ? QStringLiteral("Falla") : g->mensajes.first().second);
+  if (g && g->tipo == Guion::Tipo::Http500) return Script{500, "<html>Error interno</html>", 0, LocalHttpServer::Mode::Answer};
+  if (g && g->tipo == Guion::Tipo::Silencio) return Script{200, {}, 0, LocalHttpServer::Mode::Silence};
+  if (ruta.contains(QLatin1String("LoginCms"), Qt::CaseInsensitive)) {
+    if (op->nombre != QLatin1String("loginCms")) return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida"));
+    return loginCms(op->valor(QStringLiteral("in0")).toLatin1());
+  }
+  if (ruta.contains(QLatin1String("wsfexv1"), Qt::CaseInsensitive)) return fex(*op, g);
+  if (ruta.contains(QLatin1String("wsfev1"), Qt::CaseInsensitive)) return fe(*op, g);
+  return Script{404, "", 0, LocalHttpServer::Mode::Answer};
+}
+
+Script SimuladorWS::loginCms(const QByteArray& in0) {
+  const QByteArray der = QByteArray::fromBase64(in0);
+  BIO* in = BIO_new_mem_buf(der.constData(), static_cast<int>(der.size()));
+  CMS_ContentInfo* cms = d2i_CMS_bio(in, nullptr);
+  BIO_free(in);
+  if (!cms) return fault(QStringLiteral("ns1:cms.bad"), QStringLiteral("El CMS no es valido"));
+  X509_STORE* store = X509_STORE_new();
+  X509_STORE_add_cert(store, autoridad_->certificado());
+  BIO* out = BIO_new(BIO_s_mem());
+  const bool firmado = CMS_verify(cms, nullptr, store, nullptr, out, CMS_BINARY) == 1;
+  STACK_OF(X509)* firmantes = firmado ? CMS_get0_signers(cms) : nullptr;
+  const QString cuit = firmantes && sk_X509_num(firmantes) > 0 ? cuitDe(sk_X509_value(firmantes, 0)) : QString();
+  sk_X509_free(firmantes);
+  char* data = nullptr;
+  const long len = BIO_get_mem_data(out, &data);
+  const QByteArray tra(data, len);
+  BIO_free(out);
+  X509_STORE_free(store);
+  CMS_ContentInfo_free(cms);
+  ERR_clear_error();
+  if (!firmado) return fault(QStringLiteral("ns1:cms.sign.invalid"), QStringLiteral("Firma inválida o algoritmo no soportado"));
+
+  XmlNodo pedido;
+  if (!ws::leeXml(tra, pedido) || pedido.nombre != QLatin1String("loginTicketRequest"))
+    return fault(QStringLiteral("ns1:xml.bad"), QStringLiteral("No se pudo interpretar el XML"));
+  const QString servicio = pedido.valor(QStringLiteral("service"));
+  const QDateTime genera = QDateTime::fromString(pedido.valor(QStringLiteral("generationTime")), Qt::ISODate);
+  const QDateTime expira = QDateTime::fromString(pedido.valor(QStringLiteral("expirationTime")), Qt::ISODate);
+  const QDateTime t = ahora();
+  if (!genera.isValid() || !expira.isValid() || genera > t || expira <= t)
+    return fault(QStringLiteral("ns1:xml.generationTime.invalid"), QStringLiteral("generationTime o expirationTime invalidos"));
+  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex"))
+    return fault(QStringLiteral("ns1:coe.notAuthorized"), QStringLiteral("Computador no autorizado a acceder al servicio"));
+  for (const Ticket& k : tickets_)
+    if (k.cuit == cuit && k.servicio == servicio && k.vence > t)
+      return fault(QStringLiteral("ns1:coe.alreadyAuthenticated"),
+                   QStringLiteral("El CEE ya posee un TA valido para el acceso al WSN solicitado"));
+  Ticket nuevo{cuit, servicio, base64Aleatorio(96), base64Aleatorio(48), t.addSecs(duracion_)};
+  tickets_ << nuevo;
+
+  QString ticket;
+  QXmlStreamWriter w(&ticket);
+  w.setAutoFormatting(true);  // the service answers on several lines
+  w.writeStartDocument();
+  w.writeStartElement(QStringLiteral("loginTicketResponse"));
+  w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+  w.writeStartElement(QStringLiteral("header"));
+  w.writeTextElement(QStringLiteral("source"), QStringLiteral("CN=wsaahomo, O=AFIP, C=AR"));
+  w.writeTextElement(QStringLiteral("destination"), QStringLiteral("SERIALNUMBER=CUIT ") + cuit + QStringLiteral(", CN=prueba"));
+  w.writeTextElement(QStringLiteral("uniqueId"), pedido.valor(QStringLiteral("uniqueId")));
+  w.writeTextElement(QStringLiteral("generationTime"), iso(t));
+  w.writeTextElement(QStringLiteral("expirationTime"), iso(nuevo.vence));
+  w.writeEndElement();
+  w.writeStartElement(QStringLiteral("credentials"));
+  w.writeTextElement(QStringLiteral("token"), nuevo.token);
+  w.writeTextElement(QStringLiteral("sign"), nuevo.sign);
+  w.writeEndDocument();
+
+  ws::Sobre s(QStringLiteral("loginCmsResponse"), QString::fromLatin1(kWsaaNs));
+  s.valor(QStringLiteral("loginCmsReturn"), ticket);
+  return ok(s.termina());
+}
+
+QString SimuladorWS::validaAuth(const XmlNodo* auth, const QString& servicio) const {
+  if (!auth) return QStringLiteral("Falta el elemento Auth");
+  const QString token = auth->valor(QStringLiteral("Token")), sign = auth->valor(QStringLiteral("Sign")),
+                cuit = auth->valor(QStringLiteral("Cuit"));
+  for (const Ticket& k : tickets_) {
+    if (k.token != token || k.sign != sign || k.servicio != servicio) continue;
+    if (k.vence <= ahora()) return QStringLiteral("ValidacionDeToken: No validaron las fechas del token");
+    if (k.cuit != cuit) return QStringLiteral("ValidacionDeToken: No aparecio CUIT en lista de relaciones: ") + cuit;
+    return QString();
+  }
+  return QStringLiteral("ValidacionDeToken: El token o la firma no son validos");
+}
+
+Script SimuladorWS::fe(const XmlNodo& pedido, const std::optional<Guion>& g) {
+  const QString& op = pedido.nombre;
+  const QString nsFe = QString::fromLatin1(kFeNs);
+  if (op == QLatin1String("FEDummy")) return dummy(op, nsFe);
+  if (op == QLatin1String("FECAESolicitar")) return caeSolicitar(pedido, g);
+  if (op != QLatin1String("FECompUltimoAutorizado"))
+    return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
+  ws::Sobre s(QStringLiteral("FECompUltimoAutorizadoResponse"), nsFe);
+  s.abre(QStringLiteral("FECompUltimoAutorizadoResult"));
+  const int pv = pedido.valor(QStringLiteral("PtoVta")).toInt(), tipo = pedido.valor(QStringLiteral("CbteTipo")).toInt();
+  const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
+  s.valor(QStringLiteral("PtoVta"), QString::number(pv));
+  s.valor(QStringLiteral("CbteTipo"), QString::number(tipo));
+  if (auth.isEmpty() && !(g && g->tipo == Guion::Tipo::Errores))
+    s.valor(QStringLiteral("CbteNro"), QString::number(ultimos_.value({tipo, pv})));
+  if (!auth.isEmpty()) errores(s, {{QStringLiteral("600"), auth}}, "Errors", "Err");
+  else if (g && g->tipo == Guion::Tipo::Errores) errores(s, g->mensajes, "Errors", "Err");
+  return ok(s.termina());
+}
+
+Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guion>& g) {
+  const XmlNodo* cab = pedido.busca(QStringLiteral("FeCabReq"));
+  const XmlNodo* det = pedido.busca(QStringLiteral("FECAEDetRequest"));
+  const int pv = cab ? cab->valor(QStringLiteral("PtoVta")).toInt() : 0;
+  const int tipo = cab ? cab->valor(QStringLiteral("CbteTipo")).toInt() : 0;
+  QList<std::pair<QString, QString>> errs, obs;
+  const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
+  if (!auth.isEmpty()) errs << std::pair{QStringLiteral("600"), auth};
+  if (!det) errs << std::pair{QStringLiteral("10000"), QStringLiteral("Falta FECAEDetRequest")};
+  if (g && g->tipo == Guion::Tipo::Errores) errs << g->mensajes;
+  const int desde = det ? det->valor(QStringLiteral("CbteDesde")).toInt() : 0;
+  if (errs.isEmpty()) {
+    auto v = [&](const char* n) { return centavos(det->valor(QString::fromLatin1(n))); };
+    if (desde != ultimos_.value({tipo, pv}) + 1 || det->valor(QStringLiteral("CbteHasta")).toInt() != desde)
+      obs << std::pair{QStringLiteral("10016"),
+                       QStringLiteral("El numero o fecha del comprobante no se corresponde con el proximo a autorizar. "
+                                      "Consultar metodo FECompUltimoAutorizado.")};
+    if (v("ImpTotal") != v("ImpTotConc") + v("ImpNeto") + v("ImpOpEx") + v("ImpTrib") + v("ImpIVA"))
+      obs << std::pair{QStringLiteral("10048"),
+                       QStringLiteral("El campo 'Importe Total' ImpTotal, debe ser igual a la suma de ImpTotConc + "
+                                      "ImpNeto + ImpOpEx + ImpTrib + ImpIVA.")};
+    qint64 iva = 0, trib = 0;
+    for (const XmlNodo* a : det->todos(QStringLiteral("AlicIva"))) iva += centavos(a->valor(QStringLiteral("Importe")));
+    for (const XmlNodo* t : det->todos(QStringLiteral("Tributo"))) trib += centavos(t->valor(QStringLiteral("Importe")));
+    if (iva != v("ImpIVA"))
+      obs << std::pair{QStringLiteral("10018"), QStringLiteral("La suma de los importes de AlicIva debe ser igual a ImpIVA.")};
+    if (trib != v("ImpTrib"))
+      obs << std::pair{QStringLiteral("10051"), QStringLiteral("La suma de los importes de Tributos debe ser igual a ImpTrib.")};
+    if (g && g->tipo == Guion::Tipo::Rechazo) obs << g->mensajes;
+  }
+  const bool aprobado = errs.isEmpty() && obs.isEmpty();
+  ws::Sobre s(QStringLiteral("FECAESolicitarResponse"), QString::fromLatin1(kFeNs));
+  s.abre(QStringLiteral("FECAESolicitarResult"));
+  s.abre(QStringLiteral("FeCabResp"));
+  s.valor(QStringLiteral("Cuit"), pedido.valor(QStringLiteral("Cuit")));
+  s.valor(QStringLiteral("PtoVta"), QString::number(pv));
+  s.valor(QStringLiteral("CbteTipo"), QString::number(tipo));
+  s.valor(QStringLiteral("FchProceso"), ahora().toString(QStringLiteral("yyyyMMddHHmmss")));
+  s.valor(QStringLiteral("CantReg"), QStringLiteral("1"));
+  s.valor(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
+  s.valor(QStringLiteral("Reproceso"), QStringLiteral("N"));
+  s.cierra();
+  if (det) {
+    s.abre(QStringLiteral("FeDetResp"));
+    s.abre(QStringLiteral("FECAEDetResponse"));
+    for (const char* n : {"Concepto", "DocTipo", "DocNro", "CbteDesde", "CbteHasta", "CbteFch"})
+      s.valor(QString::fromLatin1(n), det->valor(QString::fromLatin1(n)));
+    s.valor(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
+    if (aprobado && g && g->tipo == Guion::Tipo::Observaciones) obs = g->mensajes;
+    if (!obs.isEmpty()) errores(s, obs, "Observaciones", "Obs");
+    if (aprobado) {
+      ultimos_[{tipo, pv}] = desde;
+      s.valor(QStringLiteral("CAE"), QString::number(++cae_));
+      s.valor(QStringLiteral("CAEFchVto"), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
+    } else {
+      s.valor(QStringLiteral("CAE"), QString());
+      s.valor(QStringLiteral("CAEFchVto"), QString());
+    }
+    s.cierra();
+    s.cierra();
+  }
+  if (!errs.isEmpty()) errores(s, errs, "Errors", "Err");
+  return ok(s.termina());
+}
+
+Script SimuladorWS::fex(const XmlNodo& pedido, const std::optional<Guion>& g) {
+  const QString& op = pedido.nombre;
+  const QString ns = QString::fromLatin1(kFexNs);
+  if (op == QLatin1String("FEXDummy")) return dummy(op, ns);
+  if (op == QLatin1String("FEXAuthorize")) return fexAutorizar(pedido, g);
+  if (op != QLatin1String("FEXGetLast_CMP") && op != QLatin1String("FEXGetLast_ID"))
+    return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
+  const XmlNodo* auth = pedido.hijo(QStringLiteral("Auth"));
+  QString motivo = validaAuth(auth, QStringLiteral("wsfex"));
+  QString codigo = motivo.isEmpty() ? QStringLiteral("0") : QStringLiteral("1000");
+  if (motivo.isEmpty() && g && g->tipo == Guion::Tipo::Errores && !g->mensajes.isEmpty())
+    codigo = g->mensajes.first().first, motivo = g->mensajes.first().second;
+  ws::Sobre s(op + QStringLiteral("Response"), ns);
+  s.abre(op + QStringLiteral("Result"));
+  if (motivo.isEmpty() && op == QLatin1String("FEXGetLast_CMP")) {
+    const int tipo = auth->valor(QStringLiteral("Cbte_Tipo")).toInt(), pv = auth->valor(QStringLiteral("Pto_venta")).toInt();
+    s.abre(QStringLiteral("FEXResult_LastCMP"));
+    s.valor(QStringLiteral("Cbte_nro"), QString::number(ultimosExp_.value({tipo, pv})));
+    s.valor(QStringLiteral("Cbte_fecha"), ahora().toString(QStringLiteral("yyyyMMdd")));
+    s.cierra();
+  } else if (motivo.isEmpty()) {
+    s.abre(QStringLiteral("FEXResultGet"));
+    s.valor(QStringLiteral("Id"), QString::number(ultimoId_));
+    s.cierra();
+  }
+  s.abre(QStringLiteral("FEXErr"));
+  s.valor(QStringLiteral("ErrCode"), codigo);
+  s.valor(QStringLiteral("ErrMsg"), motivo.isEmpty() ? QStringLiteral("OK") : motivo);
+  s.cierra();
+  return ok(s.termina());
+}
+
+Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guion>& g) {
+  const XmlNodo* cmp = pedido.hijo(QStringLiteral("Cmp"));
+  QString errCode = QStringLiteral("0"), errMsg = QStringLiteral("OK");
+  auto error = [&](const QString& c, const QString& m) {
+    if (errCode == QLatin1String("0")) errCode = c, errMsg = m;
+  };
+  const QString motivo = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfex"));
+  if (!motivo.isEmpty()) error(QStringLiteral("1000"), motivo);
+  if (!cmp) error(QStringLiteral("1001"), QStringLiteral("Falta Cmp"));
+  if (g && g->tipo == Guion::Tipo::Errores && !g->mensajes.isEmpty()) error(g->mensajes.first().first, g->mensajes.first().second);
+  const int tipo = cmp ? cmp->valor(QStringLiteral("Cbte_Tipo")).toInt() : 0;
+  const int pv = cmp ? cmp->valor(QStringLiteral("Punto_vta")).toInt() : 0;
+  const int nro = cmp ? cmp->valor(QStringLiteral("Cbte_nro")).toInt() : 0;
+  const qint64 id = cmp ? cmp->valor(QStringLiteral("Id")).toLongLong() : 0;
+  QStringList obs;
+  if (errCode == QLatin1String("0")) {
+    if (id != ultimoId_ + 1) error(QStringLiteral("1535"), QStringLiteral("El Id informado debe ser el siguiente al ultimo utilizado"));
+    else if (nro != ultimosExp_.value({tipo, pv}) + 1)
+      error(QStringLiteral("1520"), QStringLiteral("El numero de comprobante debe ser el siguiente al ultimo autorizado"));
+  }
+  if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Rechazo)
+    for (const auto& [c, m] : g->mensajes) obs << c + QStringLiteral(": ") + m;
+  const bool rechazado = !obs.isEmpty();
+  if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Observaciones)
+    for (const auto& [c, m] : g->mensajes) obs << c + QStringLiteral(": ") + m;
+
+  ws::Sobre s(QStringLiteral("FEXAuthorizeResponse"), QString::fromLatin1(kFexNs));
+  s.abre(QStringLiteral("FEXAuthorizeResult"));
+  if (errCode == QLatin1String("0")) {
+    ultimoId_ = id;
+    s.abre(QStringLiteral("FEXResultAuth"));
+    s.valor(QStringLiteral("Id"), QString::number(id));
+    s.valor(QStringLiteral("Cuit"), pedido.valor(QStringLiteral("Cuit")));
+    s.valor(QStringLiteral("Cbte_tipo"), QString::number(tipo));
+    s.valor(QStringLiteral("Punto_vta"), QString::number(pv));
+    s.valor(QStringLiteral("Cbte_nro"), QString::number(nro));
+    s.valor(QStringLiteral("Cae"), rechazado ? QString() : QString::number(++cae_));
+    s.valor(QStringLiteral("Fch_venc_Cae"), rechazado ? QString() : ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
+    s.valor(QStringLiteral("Fch_cbte"), cmp->valor(QStringLiteral("Fecha_cbte")));
+    s.valor(QStringLiteral("Resultado"), rechazado ? QStringLiteral("R") : QStringLiteral("A"));
+    s.valor(QStringLiteral("Reproceso"), QStringLiteral("N"));
+    s.valor(QStringLiteral("Motivos_Obs"), obs.join(QStringLiteral("; ")));
+    s.cierra();
+    if (!rechazado) ultimosExp_[{tipo, pv}] = nro;
+  }
+  s.abre(QStringLiteral("FEXErr"));
+  s.valor(QStringLiteral("ErrCode"), errCode);
+  s.valor(QStringLiteral("ErrMsg"), errMsg);
+  s.cierra();
+  return ok(s.termina());
+}
+
+}  // namespace testsupport::wssim

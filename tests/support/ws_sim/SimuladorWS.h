@@ -1,0 +1,127 @@
+#pragma once
+// The tax authority's login, electronic-invoice and export-invoice services on 127.0.0.1, for
+// the tests and the demo. It speaks SOAP 1.1 over TLS with a server certificate signed by its own
+// throw-away authority, which also signs the issuer's certificate it hands out:
+// - loginCms verifies the signed request against that authority, reads the access request and
+//   grants a ticket for its service; a second login while a ticket lives gets the service's
+//   "already authenticated" fault.
+// - FEDummy, FECompUltimoAutorizado, FECAESolicitar, FEXDummy, FEXGetLast_CMP, FEXGetLast_ID and
+//   FEXAuthorize check the ticket and keep the last number per (voucher code, point of sale);
+//   FECAESolicitar checks the number (last + 1) and the sums of the amounts as the service does.
+// - A scripted answer replaces the next answer of one operation.
+// - Every request is kept in a journal.
+// Addresses: ".../LoginCms" for the login, ".../wsfev1/service.asmx", ".../wsfexv1/service.asmx";
+// "homo" in the path as the homologation hosts have it, when asked for.
+
+#include "platform/ws/SoapHttp.h"
+#include "support/LocalHttpServer.h"
+#include "support/ws_sim/Autoridad.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace testsupport::wssim {
+
+class SimuladorWS {
+ public:
+  using Reloj = std::function<QDateTime()>;
+
+  struct Guion {
+    enum class Tipo {
+      Errores,        // the service's error answer (FE: Errors/Err and "R"; FEX: FEXErr)
+      Observaciones,  // approved with observations
+      Rechazo,        // rejected ("R") with observations, no CAE
+      Fault,          // a SOAP Fault (HTTP 500)
+      Http500,        // HTTP 500 without an envelope
+      Silencio,       // reads the request and never answers
+    };
+    Tipo tipo = Tipo::Errores;
+    QList<std::pair<QString, QString>> mensajes;  // code, text
+  };
+
+  struct Pedido {
+    QString operacion;  // "loginCms", "FECAESolicitar", ...
+    QString ruta;
+    QByteArray soapAction;
+    QByteArray cuerpo;
+  };
+
+  // Makes the authority, the server's and an issuer's certificate in `carpeta` (a temporary
+  // folder when empty) and starts listening on `puerto` (ephemeral when 0).
+  explicit SimuladorWS(const QString& carpeta = QString(), const QString& cuitEmisor = QStringLiteral("20123456789"),
+                       quint16 puerto = 0);
+  ~SimuladorWS();
+
+  QString url(const QString& ruta) const { return servidor_->url(ruta); }
+  QString urlWsaa(bool homo = true) const;
+  QString urlWsfe(bool homo = true) const;
+  QString urlWsfex(bool homo = true) const;
+  quint16 puerto() const { return servidor_->port(); }
+
+  // The authority's certificate (the CA file the clients trust), the issuer's files.
+  const QString& certificadoCA() const { return ca_; }
+  const QString& certificadoEmisor() const { return emisor_.certificado; }
+  const QString& claveEmisor() const { return emisor_.clave; }
+  const Autoridad& autoridad() const { return *autoridad_; }
+
+  void fijaReloj(Reloj r);
+  // Lifetime of the tickets granted.
+  void fijaDuracionTicket(int segundos);
+
+  void fijaUltimo(int tipoCbte, int puntoVenta, int numero);
+  int ultimo(int tipoCbte, int puntoVenta) const;
+  void fijaUltimoExportacion(int tipoCbte, int puntoVenta, int numero);
+  int ultimoExportacion(int tipoCbte, int puntoVenta) const;
+  void fijaUltimoId(qint64 id);
+
+  void guion(const QString& operacion, const Guion& g);
+
+  QList<Pedido> diario() const;
+  int cuenta(const QString& operacion) const;
+  // Waits until `operacion` was asked `n` times.
+  bool esperaPedidos(const QString& operacion, int n, int timeoutMs = 10000) const;
+  void limpiaDiario();
+
+ private:
+  struct Ticket {
+    QString cuit, servicio, token, sign;
+    QDateTime vence;
+  };
+  LocalHttpServer::Script atiende(const LocalHttpServer::Received& r);
+  LocalHttpServer::Script loginCms(const QByteArray& in0);
+  LocalHttpServer::Script fe(const ws::XmlNodo& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script fex(const ws::XmlNodo& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script caeSolicitar(const ws::XmlNodo& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script fexAutorizar(const ws::XmlNodo& op, const std::optional<Guion>& g);
+  // The ticket the request's Auth names for `servicio`, or why not.
+  QString validaAuth(const ws::XmlNodo* auth, const QString& servicio) const;
+  std::optional<Guion> tomaGuion(const QString& op);
+  QDateTime ahora() const;
+
+  std::unique_ptr<QTemporaryDir> temporal_;
+  std::unique_ptr<Autoridad> autoridad_;
+  QString ca_;
+  ParDeArchivos emisor_;
+  std::unique_ptr<LocalHttpServer> servidor_;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable cv_;
+  Reloj reloj_;
+  int duracion_ = 12 * 3600;
+  QList<Ticket> tickets_;
+  QMap<std::pair<int, int>, int> ultimos_;
+  QMap<std::pair<int, int>, int> ultimosExp_;
+  qint64 ultimoId_ = 0;
+  qint64 cae_ = 76000000000000;
+  QMap<QString, QList<Guion>> guiones_;
+  QList<Pedido> diario_;
+};
+
+}  // namespace testsupport::wssim

@@ -1,0 +1,64 @@
+// ws-sim: the tax authority's web services on 127.0.0.1 for the demo. It writes what the demo
+// settings name into the program folder (the homologation authority's certificate
+// "afip_ca_info_homo.crt", the issuer's "demo_fe.crt" and "demo_fe.key") and answers until it is
+// stopped. A new simulator knows no ticket, so the tickets the program kept for this issuer are
+// dropped when it starts.
+//
+//   ws-sim [--puerto 18443] [--cuit 30000000000] [--carpeta <program folder>]
+
+#include "platform/runtime/Paths.h"
+#include "support/ws_sim/SimuladorWS.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool copia(const QString& de, const QString& a) {
+  QFile::remove(a);
+  return QFile::copy(de, a);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  quint16 puerto = 18443;
+  QString cuit = QStringLiteral("30000000000");
+  QString carpeta;
+  const QStringList args = app.arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == QLatin1String("--puerto")) puerto = static_cast<quint16>(args[i + 1].toUInt());
+    else if (args[i] == QLatin1String("--cuit")) cuit = args[i + 1];
+    else if (args[i] == QLatin1String("--carpeta")) carpeta = args[i + 1];
+    else {
+      std::fprintf(stderr, "ws-sim: opción desconocida %s\n", qPrintable(args[i]));
+      return 2;
+    }
+  }
+  if (carpeta.isEmpty()) carpeta = rt::programFolder();
+  const QDir dir(carpeta);
+  try {
+    testsupport::wssim::SimuladorWS sim(dir.filePath(QStringLiteral("ws_sim")), cuit, puerto);
+    const bool ok = copia(sim.certificadoCA(), dir.filePath(QStringLiteral("afip_ca_info_homo.crt"))) &&
+                    copia(sim.certificadoEmisor(), dir.filePath(QStringLiteral("demo_fe.crt"))) &&
+                    copia(sim.claveEmisor(), dir.filePath(QStringLiteral("demo_fe.key")));
+    if (!ok) {
+      std::fprintf(stderr, "ws-sim: no se pudieron escribir los certificados en %s\n", qPrintable(carpeta));
+      return 1;
+    }
+    QFile::setPermissions(dir.filePath(QStringLiteral("demo_fe.key")), QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* sufijo : {"_HOMO.xml", "_HOMO_EX.xml"}) QFile::remove(dir.filePath(cuit + QLatin1String(sufijo)));
+    QTextStream out(stdout);
+    out << "ws-sim: " << sim.urlWsaa() << "\n        " << sim.urlWsfe() << "\n        " << sim.urlWsfex() << "\n";
+    out.flush();
+    return app.exec();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ws-sim: %s\n", e.what());
+    return 1;
+  }
+}
