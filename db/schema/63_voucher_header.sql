@@ -53,4 +53,4 @@ GO
 ALTER TABLE MA_CUENTASADIC ADD RETIBR_IdRetencionOnLine varchar(10) NULL
 GO
 
--- The account views are made again after the last column of MA_CUENTAS (99_account_views.sql).
+-- The account views are made again after the last column of MA_CUENTAS (999_account_views.sql).

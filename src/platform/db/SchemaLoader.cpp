@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -66,7 +68,16 @@ QStringList SchemaLoader::sqlFiles(const QString& folder) {
   QStringList out;
   const QStringList names = dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.SQL")},
                                           QDir::Files | QDir::Readable, QDir::Name);
-  for (const QString& n : names) out << dir.filePath(n);
+  // By the leading number read as a number (so "100_x" follows "99_y"), then by name.
+  const auto numero = [](const QString& n) {
+    qsizetype digitos = 0;
+    while (digitos < n.size() && n.at(digitos).isDigit()) ++digitos;
+    return digitos == 0 ? -1LL : n.left(digitos).toLongLong();
+  };
+  QStringList ordenados = names;
+  std::stable_sort(ordenados.begin(), ordenados.end(),
+                   [&](const QString& a, const QString& b) { return numero(a) < numero(b); });
+  for (const QString& n : ordenados) out << dir.filePath(n);
   out.removeDuplicates();
   return out;
 }

@@ -18,7 +18,8 @@ class SchemaLoader {
   static QString sourceSchemaFolder();
   static QString sourceDemoFolder();
 
-  // Every "*.sql" file of a folder or resource path, in name order.
+  // Every "*.sql" file of a folder or resource path, in the order of its leading number read as
+  // a number, then of its name.
   static QStringList sqlFiles(const QString& folder);
 
   // On the embedded engine each file goes through the schema conversion; on a server it runs

@@ -4,6 +4,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -34,8 +36,13 @@ TEST(SchemaLoader, FilesInNameOrderOneTransactionEach) {
   // The index needs the table of the file that sorts first.
   write(schema, "20_indices.sql", "CREATE INDEX IX_CLI_NOMBRE ON T_CLI (NOMBRE)\n");
   write(schema, "10_clientes.sql", "CREATE TABLE T_CLI (ID int NOT NULL PRIMARY KEY, NOMBRE varchar(30) NULL)\n");
+  // A three-digit number comes after the two-digit ones, as a number.
+  write(schema, "100_vista.sql", "CREATE VIEW V_CLI AS SELECT NOMBRE FROM T_CLI\n");
   write(schema, "notas.txt", "esto no es SQL");
-  EXPECT_EQ(db::SchemaLoader::sqlFiles(schema).size(), 2);
+  QStringList orden;
+  for (const QString& f : db::SchemaLoader::sqlFiles(schema)) orden << QFileInfo(f).fileName();
+  EXPECT_EQ(orden, (QStringList{QStringLiteral("10_clientes.sql"), QStringLiteral("20_indices.sql"),
+                                QStringLiteral("100_vista.sql")}));
   db::SchemaLoader::applySchema(c, schema);
   EXPECT_EQ(rawText(c, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'IX_CLI_NOMBRE'")),
             QStringLiteral("1"));
