@@ -33,6 +33,14 @@ QString campo(const db::Recordset& rs, const char* nombre) {
   return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
 }
 
+// A stored quantity as four-decimal money: a number as it reads in text, without writing the text.
+rt::Money cantidadCampo(const db::Recordset& rs, const char* nombre) {
+  const rt::Value v = rs.value(QLatin1String(nombre));
+  if (v.isNull() || v.isEmpty()) return rt::Money();
+  if (v.isNumeric()) return rt::CCurOfText(rt::toDouble(v));
+  return helper::utiles().TextoACurrency(rt::toText(v));
+}
+
 // The first row of a read-only query: `lee` gets it; false without a row.
 template <typename Lee>
 bool primeraFila(QString sql, Lee&& lee) {
@@ -317,7 +325,6 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std:
   paso.ejecuta([&] {
     paso([&] {
       data::DB_Dll& base = data::gDB();
-      auto& u = helper::utiles();
       db::Recordset rs;
       base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
       std::vector<ItemCantidad> tomados;
@@ -327,7 +334,7 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std:
       rt::Money resto = rt::Money::fromDouble(Cantidad);
       bool cubierta = false;
       for (; alguno && !rs.EOF(); rs.MoveNext()) {
-        const rt::Money enLote = u.TextoACurrency(campo(rs, "CANTIDAD"));
+        const rt::Money enLote = cantidadCampo(rs, "CANTIDAD");
         const bool alcanza = resto < enLote;
         const rt::Money toma = alcanza ? resto : enLote;
         if (!toma.isZero()) tomados.push_back({campo(rs, "NROLOTE"), QString(), toma.toDouble()});
