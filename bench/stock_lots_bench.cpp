@@ -1,10 +1,13 @@
 // The stock module's reads on SQLite with the schema of db/schema: the stock of an article in a
 // deposit and unit, and summed over the deposits, among 200,000 unit balances, under 100 µs; the
-// lots that cover a quantity over an article of 5,000 lots, walked to the last one, under 5 ms.
+// lots that cover a quantity over an article of 5,000 lots, walked to the last one, under 5 ms;
+// the picking dialog's load over those 5,000 lots with 200 earlier picks, under 100 ms.
+#include "BenchMain.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaLoader.h"
+#include "stock/DlgCargaLotesySeries.h"
 #include "stock/Stock.h"
 
 #include <QDir>
@@ -90,6 +93,34 @@ void BM_ArticuloTieneLotes_5000Lotes(benchmark::State& state) {
 }
 BENCHMARK(BM_ArticuloTieneLotes_5000Lotes)->Unit(benchmark::kMillisecond);
 
+void BM_CargaDatosPicking_5000Lotes(benchmark::State& state) {
+  preparaSesion();
+  // 200 earlier picks of one unit each, every 25th lot.
+  QString lotes, cantidades;
+  for (int i = 0; i < 200; ++i) {
+    lotes += QStringLiteral("|L%1").arg(i * 25, 5, 10, QLatin1Char('0')) + QChar(255);
+    cantidades += QStringLiteral("|1");
+  }
+  lotes += QStringLiteral("|");
+  cantidades += QStringLiteral("|");
+  int filas = 0;
+  for (auto _ : state) {
+    stock::DlgCargaLotesySeries f;
+    f.EsConsultaDeSerieLote = true;
+    f.EsLote = true;
+    f.Articulo = QStringLiteral("5000");
+    f.Deposito = QStringLiteral("   1");
+    f.Cantidad = 200;
+    f.Lotes = lotes;
+    f.Series = cantidades;
+    f.CargaDatos();
+    filas = f.MSFlexGrid1.Rows();
+    benchmark::DoNotOptimize(filas);
+  }
+  if (filas != kLotes + 2) state.SkipWithError("unexpected row count");
+}
+BENCHMARK(BM_CargaDatosPicking_5000Lotes)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchmain::correConVentanas(argc, argv); }

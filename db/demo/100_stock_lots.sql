@@ -1,6 +1,8 @@
 -- Units and lots of the demo: cookies sold by the unit and counted in boxes of 12 (the package
 -- unit of the settings is the box), whose every line asks its box count; an imported LED lamp
--- kept by lot, L1 (4) and L2 (8) in the central deposit, L1 with its customs dispatch from China.
+-- kept by lot, L1 (4) and L2 (8) in the central deposit, L1 with its customs dispatch from China;
+-- a paint kept by lot, L1 (5) and L2 (10); a drill kept by serial (three units); and a cement
+-- placed in warehouse positions A-01 (L1, 4), B-07 (L1, 6), C-02 (L2, 10) with 5 not yet placed.
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'UNIDADDEMEDIDA_BL', 'CJ', 'Unidad de los bultos', 0, NULL)
 INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK, idTipo, SUSPENDIDO, pesable, PRECIO1, COSTO, Moneda, Exento, Impuestos, TasaIVA, UsaSerie, UsaLote, PIDEEQUIVALENCIA) VALUES ('                     1004', 'GALLETITAS DULCES 150 G', 'UN  ', 'UN  ', '   1', 0, 0, 400, 250, '1', 0, 0, 21, 0, 0, 1)
 INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     1004', 'UN  ', 'V', 400)
@@ -15,3 +17,29 @@ INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOS
 INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     6102', 'UN  ', '   1', 12)
 INSERT INTO V_TA_ORIGEN (IDorigen, DESCRIPCION) VALUES ('CN  ', 'CHINA')
 INSERT INTO STK_DESPACHOS (NroLote, fecha, ControladoPor, Descripcion, IDORIGEN) VALUES ('L1', '2024-02-20', 'Aduana de Buenos Aires', 'Despacho 24001IC04000456Y', 'CN')
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK, idTipo, SUSPENDIDO, pesable, PRECIO1, COSTO, Moneda, Exento, Impuestos, TasaIVA, UsaSerie, UsaLote) VALUES ('                     6103', 'PINTURA LATEX BLANCA 4 L', 'UN  ', 'UN  ', '   1', 0, 0, 1000, 600, '1', 0, 0, 21, 0, 1)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     6103', 'UN  ', 'V', 1000)
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, ConIva, Exento, Impuestos) VALUES ('                     6103', '   1', 'V', 1000, 600, '1', 0, 0, 0)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6103', '   1', 'L1                       ', NULL, NULL, 5)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6103', '   1', 'L2                       ', NULL, NULL, 10)
+INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     6103', 'UN  ', '   1', 15)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK, idTipo, SUSPENDIDO, pesable, PRECIO1, COSTO, Moneda, Exento, Impuestos, TasaIVA, UsaSerie, UsaLote) VALUES ('                     6104', 'TALADRO PERCUTOR 600 W', 'UN  ', 'UN  ', '   1', 0, 0, 1000, 600, '1', 0, 0, 21, 1, 0)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     6104', 'UN  ', 'V', 1000)
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, ConIva, Exento, Impuestos) VALUES ('                     6104', '   1', 'V', 1000, 600, '1', 0, 0, 0)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6104', '   1', NULL, 'TP-0001', NULL, 1)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6104', '   1', NULL, 'TP-0002', NULL, 1)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6104', '   1', NULL, 'TP-0003', NULL, 1)
+INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     6104', 'UN  ', '   1', 3)
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK, idTipo, SUSPENDIDO, pesable, PRECIO1, COSTO, Moneda, Exento, Impuestos, TasaIVA, UsaSerie, UsaLote) VALUES ('                     6105', 'CEMENTO PORTLAND 50 KG', 'UN  ', 'UN  ', '   1', 0, 0, 1000, 600, '1', 0, 0, 21, 0, 1)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     6105', 'UN  ', 'V', 1000)
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, ConIva, Exento, Impuestos) VALUES ('                     6105', '   1', 'V', 1000, 600, '1', 0, 0, 0)
+INSERT INTO MA_POSICIONES (IDPOSICION, DESCRIPCION, iddeposito, ordeningreso) VALUES ('A-01', 'ESTANTERIA A-01', '   1', 1)
+INSERT INTO MA_POSICIONES (IDPOSICION, DESCRIPCION, iddeposito, ordeningreso) VALUES ('B-07', 'ESTANTERIA B-07', '   1', 2)
+INSERT INTO MA_POSICIONES (IDPOSICION, DESCRIPCION, iddeposito, ordeningreso) VALUES ('C-02', 'ESTANTERIA C-02', '   1', 3)
+INSERT INTO AC_SALDOSLAYOUT (iddeposito, idposicion, idarticulo, nrolote, idunidadbase, saldo) VALUES ('   1', 'A-01', '                     6105', 'L1', 'UN  ', 4)
+INSERT INTO AC_SALDOSLAYOUT (iddeposito, idposicion, idarticulo, nrolote, idunidadbase, saldo) VALUES ('   1', 'B-07', '                     6105', 'L1', 'UN  ', 6)
+INSERT INTO AC_SALDOSLAYOUT (iddeposito, idposicion, idarticulo, nrolote, idunidadbase, saldo) VALUES ('   1', 'C-02', '                     6105', 'L2', 'UN  ', 10)
+INSERT INTO AC_SALDOSLAYOUT (iddeposito, idposicion, idarticulo, nrolote, idunidadbase, saldo) VALUES ('   1', NULL, '                     6105', NULL, 'UN  ', 5)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6105', '   1', 'L1                       ', NULL, NULL, 10)
+INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD) VALUES ('                     6105', '   1', 'L2                       ', NULL, NULL, 10)
+INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     6105', 'UN  ', '   1', 25)
