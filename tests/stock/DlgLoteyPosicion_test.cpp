@@ -5,6 +5,8 @@
 
 #include "platform/helper/ClsUtiles.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
 #include "stock/PideLotes.h"
 #include "stock/StockFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -183,6 +185,38 @@ TEST(DlgLoteyPosicion, ElPedidoPasaPorLaVentanaReal) {
   EXPECT_EQ(dialogs.remaining(), 0);
   EXPECT_EQ(posiciones, QStringLiteral("|A-01*4|B-07*1|*3|"));
   EXPECT_EQ(lotes, QStringLiteral("|L1|L1||"));
+}
+
+TEST(DlgLoteyPosicion, EnterValidaElEditorYUnRechazoLoDejaAbierto) {
+  stocktest::SesionStock s(almacen());
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.expectModal().form(QStringLiteral("FrmLoteyPosicion")).drive([&dialogs](QDialog& w) {
+    auto& f = dynamic_cast<DlgLoteyPosicion&>(w);
+    f.MSFlexGrid1.setRow(1);
+    f.MSFlexGrid1.setCol(4);
+    QTest::keyClicks(f.VistaMSFlexGrid1, QStringLiteral("9"));
+    ASSERT_TRUE(f.TxtEdit->isVisible());
+    dialogs.expectMsgBox().prompt(QStringLiteral("No hay disponible para esa posicion")).style(ui::vbCritical);
+    QTest::keyClick(f.TxtEdit, Qt::Key_Return);
+    EXPECT_TRUE(f.TxtEdit->isVisible());  // refused: the editor stays on the cell
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 1);
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(1, 4), QStringLiteral("4"));
+    f.TxtEdit->selectAll();
+    QTest::keyClicks(f.TxtEdit, QStringLiteral("3"));
+    QTest::keyClick(f.TxtEdit, Qt::Key_Return);
+    EXPECT_FALSE(f.TxtEdit->isVisible());
+    EXPECT_EQ(f.MSFlexGrid1.TextMatrix(1, 4), QStringLiteral("3"));
+    EXPECT_EQ(f.MSFlexGrid1.Row(), 2);
+    f.cmdCancelar_Click();
+  });
+  QString posiciones = QStringLiteral("antes"), lotes = QStringLiteral("antes");
+  stock::PidePosicionLote(stock::DialogosLotesEnVentana(), QStringLiteral("8001"), QStringLiteral("UN  "), 8,
+                          helper::utiles().AjustaCodigo(QStringLiteral("5"), 4), QString(), QString(), posiciones, lotes, true,
+                          true);
+  EXPECT_EQ(dialogs.remaining(), 0);
+  // Cancelled: the form's lists as they were, empty.
+  EXPECT_TRUE(posiciones.isEmpty());
+  EXPECT_TRUE(lotes.isEmpty());
 }
 
 }  // namespace
