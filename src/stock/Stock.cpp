@@ -29,13 +29,12 @@ bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b),
 bool mismaUnidad(const QString& a, const QString& b) {
   return rt::Trim(a).compare(rt::Trim(b), Qt::CaseInsensitive) == 0;
 }
-QString campo(const db::Recordset& rs, const char* nombre) {
-  return rt::toText(helper::utiles().ValorCampo(rs.value(QLatin1String(nombre))));
-}
+QString texto(const rt::Value& v) { return rt::toText(helper::utiles().ValorCampo(v)); }
+
+QString campo(const db::Recordset& rs, const char* nombre) { return texto(rs.value(QLatin1String(nombre))); }
 
 // A stored quantity as four-decimal money: a number as it reads in text, without writing the text.
-rt::Money cantidadCampo(const db::Recordset& rs, const char* nombre) {
-  const rt::Value v = rs.value(QLatin1String(nombre));
+rt::Money cantidadValor(const rt::Value& v) {
   if (v.isNull() || v.isEmpty()) return rt::Money();
   if (v.isNumeric()) return rt::CCurOfText(rt::toDouble(v));
   return helper::utiles().TextoACurrency(rt::toText(v));
@@ -333,11 +332,12 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std:
       // and is left out.
       rt::Money resto = rt::Money::fromDouble(Cantidad);
       bool cubierta = false;
+      const QString colLote = QStringLiteral("NROLOTE"), colCantidad = QStringLiteral("CANTIDAD");
       for (; alguno && !rs.EOF(); rs.MoveNext()) {
-        const rt::Money enLote = cantidadCampo(rs, "CANTIDAD");
+        const rt::Money enLote = cantidadValor(rs.value(colCantidad));
         const bool alcanza = resto < enLote;
         const rt::Money toma = alcanza ? resto : enLote;
-        if (!toma.isZero()) tomados.push_back({campo(rs, "NROLOTE"), QString(), toma.toDouble()});
+        if (!toma.isZero()) tomados.push_back({texto(rs.value(colLote)), QString(), toma.toDouble()});
         resto = resto - toma;
         if (alcanza) {
           cubierta = true;
