@@ -3,6 +3,7 @@
 // 2 ms); the tree dialog's automatic tree over 30,000 coded rows (under 300 ms, items included)
 // and its family tree over 5,000 families (under 500 ms); the partial-text article search over
 // 200,000 articles returning 1,000 rows (under 150 ms: statement built, run and read).
+#include "BenchMain.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/Lib_ClsCons3.h"
@@ -13,7 +14,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -183,12 +183,4 @@ BENCHMARK(BM_ConsultaLikeArticulos200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchmain::correConVentanas(argc, argv); }

@@ -26,8 +26,8 @@ foreach(mid lookup totals accounting stock)
   set(allowed_${mid} "common;data;${_platform}")
 endforeach()
 # The stock posting numbers its production vouchers and its cost entries through the accounting
-# services.
-set(allowed_stock "accounting;common;data;${_platform}")
+# services; the unit and dispatch dialogs look units and origins up.
+set(allowed_stock "lookup;accounting;common;data;${_platform}")
 set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.

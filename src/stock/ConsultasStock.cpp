@@ -7,6 +7,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
+#include "stock/Protocolo.h"
 #include "stock/Stock.h"
 
 #include <cmath>
@@ -30,10 +31,6 @@ QString primerCampo(DB_Dll& base, QString sql, const QString& campo) {
   if (rs.State() != 0 && !rs.EOF()) valor = rt::toText(utiles().ValorCampo(rs.value(campo)));
   base.CierraRecordset(rs);
   return valor;
-}
-
-rt::StepRunner pasos(const QString& rutina) {
-  return rt::StepRunner(rutina, [rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); });
 }
 
 // The greatest blank-led lot of a query, or an empty text.
@@ -81,7 +78,7 @@ double ObtieneStock(const QString& IdArticulo, QString& IdDeposito, const QStrin
                                         .trimmed(),
                                     4);
       });
-      paso([&] { stock = ControlStock(IdDeposito, IdArticulo, IdUnidad); });
+      paso([&] { ControlStock(IdDeposito, IdArticulo, IdUnidad, stock); });
       return;
     }
     const QString articulo = u.AjustaCodigo(IdArticulo.trimmed(), 25);
@@ -136,7 +133,8 @@ double ObtieneStockLOTE(const QString& IdArticulo, const QString& IdDeposito, co
 
 void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, const QString& UdBase,
                         const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv) {
-  StockUdBase = ControlStock(IdDeposito, IdArticulo, UdBase);
+  StockUdBase = 0;
+  ControlStock(IdDeposito, IdArticulo, UdBase, StockUdBase);
   StockEquiv = udEquivBuscada.isEmpty() ? 0 : CantidadEnUnidadBase(IdArticulo, UdBase, StockUdBase, udEquivBuscada);
 }
 

@@ -105,7 +105,7 @@ bool leePorPartes(const QString& inicio, const QStringList& literales, const std
 struct ArticulosDescarga {
   bool leidos = false;
   QHash<QString, QString> procedencia;
-  QHash<QString, std::vector<Insumo>> insumos;
+  QHash<QString, std::vector<ItemCantidad>> insumos;
 };
 
 ArticulosDescarga leeArticulos(const QStringList& codigos) {
@@ -145,9 +145,9 @@ ArticulosDescarga leeArticulos(const QStringList& codigos) {
                     recortados, procedencia))
     return a;
   const auto insumo = [&](db::Recordset& rs) {
-    Insumo i;
-    i.IdArticuloInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticuloInsumo"))));
-    i.IdUnidadInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdUnidadInsumo"))));
+    ItemCantidad i;
+    i.Codigo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticuloInsumo"))));
+    i.Unidad = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdUnidadInsumo"))));
     i.Cantidad = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cantidad")))));
     a.insumos[claveServidor(rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticulo")))))].push_back(i);
   };
@@ -321,7 +321,7 @@ void PosteoStock::DescargaInsumos(CorridaStock& c) {
     const bool porcentaje = !m70.isEmpty() && common::TextoABooleano(m70.trimmed(), true);
     if (porcentaje && monto(celda(col::CantidadBase)) > 0) cantidadLinea = monto(celda(col::CantidadBase));
 
-    std::vector<Insumo> insumos;
+    std::vector<ItemCantidad> insumos;
     if (leidos.leidos) {
       const QString ajustado = u.AjustaCodigo(codigo, 25);
       if (igual(leidos.procedencia.value(claveServidor(ajustado.trimmed())), "PRODUCCION")) continue;
@@ -342,8 +342,8 @@ void PosteoStock::DescargaInsumos(CorridaStock& c) {
       if (!GrabaFilaInsumo(c, fila)) return;
       fila.Propia = false;
     }
-    for (const Insumo& insumo : insumos) {
-      QString codigoInsumo = common::LimpiaCaracteresControl(insumo.IdArticuloInsumo).trimmed();
+    for (const ItemCantidad& insumo : insumos) {
+      QString codigoInsumo = common::LimpiaCaracteresControl(insumo.Codigo).trimmed();
       if (codigoInsumo.isEmpty()) continue;
       fila.Descripcion.clear();
       if (codigoInsumo.size() > 1 && codigoInsumo.startsWith(QLatin1Char('*'))) {
@@ -357,11 +357,11 @@ void PosteoStock::DescargaInsumos(CorridaStock& c) {
         if (codigoInsumo.isEmpty()) continue;
       }
       fila.Codigo = codigoInsumo;
-      fila.IdUnidadInsumo = insumo.IdUnidadInsumo;
-      std::vector<LoteATomar> lotes;
+      fila.IdUnidadInsumo = insumo.Unidad;
+      std::vector<ItemCantidad> lotes;
       if (ArticuloTieneLotes(codigoInsumo, c.IdDeposito, lotes, cantidad)) {
-        for (const LoteATomar& l : lotes) {
-          fila.Lote = l.NroLote;
+        for (const ItemCantidad& l : lotes) {
+          fila.Lote = l.Codigo;
           fila.Cantidad = l.Cantidad;
           if (!GrabaFilaInsumo(c, fila)) return;
         }

@@ -8,6 +8,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
+#include "stock/Protocolo.h"
 
 #include <QString>
 #include <memory>
@@ -17,10 +18,6 @@ namespace stock {
 namespace {
 
 namespace col = common::ColArticulo;
-
-rt::StepRunner pasos(const QString& rutina) {
-  return rt::StepRunner(rutina, [rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); });
-}
 
 // Joins a cell to a list being built: whole while the list is empty, else without its leading "|".
 void une(QString& lista, const QString& celda) { lista += lista.isEmpty() ? celda : celda.mid(1); }

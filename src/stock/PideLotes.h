@@ -75,6 +75,9 @@ struct DialogosLotes {
   std::function<std::unique_ptr<FrmLoteyPosicion>()> LoteyPosicion;
 };
 
+// The two dialog windows, a fresh one per prompt: what the voucher form installs.
+DialogosLotes DialogosLotesEnVentana();
+
 // Lots, series or sizes of a line that brings stock in (entry mode). A quantity of 0 empties
 // the outputs without a form; the answers come back trimmed.
 void PideSerieLote(const DialogosLotes& Dialogos, const QString& Articulo, double Cantidad, const QString& SerieAnt,

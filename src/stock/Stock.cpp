@@ -1,6 +1,7 @@
 #include "stock/Stock.h"
 
 #include "accounting/ast.h"
+#include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
@@ -8,81 +9,139 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Value.h"
+#include "platform/ui/FlexGrid.h"
+#include "stock/Protocolo.h"
 
 #include <QString>
+#include <optional>
 
 namespace stock {
 
 namespace {
 
-// The coefficient of the article's row stored from `de` to `a`; empty when none.
-QString coeficiente(const QString& codigo, const QString& de, const QString& a) {
-  data::DB_Dll& base = data::gDB();
-  helper::ClsUtiles& u = helper::utiles();
-  const QString condicion =
-      QStringLiteral("idunidad = ") + base.SQLValue(rt::Value(u.AjustaCodigo(rt::Trim(de), 4)), QStringLiteral("'")) +
-      QStringLiteral(" AND idunidad_equiv = ") +
-      base.SQLValue(rt::Value(u.AjustaCodigo(rt::Trim(a), 4)), QStringLiteral("'"));
-  return base.DatosTabla(QStringLiteral("s_ta_equiv"), codigo, QStringLiteral("Coeficiente"),
-                         QStringLiteral("idarticulo"), rt::Value(int32_t(8)), condicion, true);
-}
+namespace col = common::ColArticulo;
 
-QString unidadDelArticulo(const QString& codigo) {
-  return rt::Trim(data::gDB().DatosTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("IDUNIDAD"),
-                                         QStringLiteral("IDARTICULO"), rt::Value(int32_t(8)), QString(), true));
-}
-
+QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
+QString articulo25(const QString& codigo) { return literal(helper::utiles().AjustaCodigo(rt::Trim(codigo), 25)); }
+QString codigo4(const QString& codigo) { return literal(helper::utiles().AjustaCodigo(rt::Trim(codigo), 4)); }
+bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool mismaUnidad(const QString& a, const QString& b) {
   return rt::Trim(a).compare(rt::Trim(b), Qt::CaseInsensitive) == 0;
 }
+QString texto(const rt::Value& v) { return rt::toText(helper::utiles().ValorCampo(v)); }
+
+QString campo(const db::Recordset& rs, const char* nombre) { return texto(rs.value(QLatin1String(nombre))); }
+
+// A stored quantity as four-decimal money: a number as it reads in text, without writing the text.
+rt::Money cantidadValor(const rt::Value& v) {
+  if (v.isNull() || v.isEmpty()) return rt::Money();
+  if (v.isNumeric()) return rt::CCurOfText(rt::toDouble(v));
+  return helper::utiles().TextoACurrency(rt::toText(v));
+}
+
+// The first row of a read-only query: `lee` gets it; false without a row.
+template <typename Lee>
+bool primeraFila(QString sql, Lee&& lee) {
+  data::DB_Dll& base = data::gDB();
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  const bool hay = rs.State() != 0 && !rs.EOF();
+  if (hay) lee(rs);
+  base.CierraRecordset(rs);
+  return hay;
+}
+
+// The coefficient of the article's row of S_TA_EQUIV stored from `de` to `a`; nothing without
+// one (a row with a null coefficient reads 0).
+std::optional<double> coeficiente(const QString& articulo, const QString& de, const QString& a) {
+  const QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") +
+                      articulo + QStringLiteral(" AND IDUNIDAD = ") + codigo4(de) +
+                      QStringLiteral(" AND IDUNIDAD_EQUIV = ") + codigo4(a);
+  std::optional<double> c;
+  primeraFila(sql, [&](db::Recordset& rs) { c = helper::utiles().TextoADouble(campo(rs, "Coeficiente")); });
+  return c;
+}
+
+// The article's unit as stored, trimmed; empty without the row (the equivalence lookup traps its
+// failures and takes a missing article as one without unit).
+QString unidadGuardada(const QString& articulo) {
+  QString u;
+  primeraFila(QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") + articulo,
+              [&](db::Recordset& rs) { u = rt::Trim(campo(rs, "IDUNIDAD")); });
+  return u;
+}
+
+[[noreturn]] void divisionPorCero() {
+  throw rt::RuntimeError(rt::kErrDivisionByZero, QStringLiteral("División por cero"));
+}
+
+// The equivalence of the pair for a conversion: false when the units are the same or none
+// exists.
+bool equivalencia(const QString& IdArticulo, const QString& IdUnidad, const QString& UnidadEquivalente,
+                  QString& operador, double& k) {
+  QString unidad = IdUnidad;
+  bool sinUnidad = false;
+  return IdArticuloTieneEquivalencias(IdArticulo, UnidadEquivalente, operador, unidad, k, sinUnidad);
+}
 
 }  // namespace
+
+// ---- Units and equivalences ----
+
+QString ObtieneIdUnidad(const QString& IdArticulo) {
+  data::DB_Dll& base = data::gDB();
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") + articulo25(IdArticulo);
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  // At the end of the rows the field raises (no current row), as for an article without its row.
+  const QString unidad = rt::Trim(campo(rs, "IDUNIDAD"));
+  base.CierraRecordset(rs);
+  return unidad;
+}
 
 bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& UnidadEquivalente, QString& Operador,
                                   QString& IdUnidad, double& Coeficiente, bool& SinUnidad) {
   Coeficiente = 0;
   SinUnidad = false;
   bool hallada = false;
-  const QString rutina = QStringLiteral("IdArticuloTieneEquivalencias");
-  rt::StepRunner paso(rutina, [&rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); });
-  const QString codigo = helper::utiles().AjustaCodigo(rt::Trim(IdArticulo), 25);
+  rt::StepRunner paso = pasos(QStringLiteral("IdArticuloTieneEquivalencias"));
+  const QString articulo = articulo25(IdArticulo);
   paso.ejecuta([&] {
     QString unidad = IdUnidad;
     paso([&] {
-      unidad = rt::Trim(IdUnidad).isEmpty() ? unidadDelArticulo(codigo) : IdUnidad;
+      if (rt::Trim(IdUnidad).isEmpty()) unidad = unidadGuardada(articulo);
     });
     if (rt::Trim(unidad).isEmpty()) {
       SinUnidad = true;
       return;
     }
     IdUnidad = unidad;
-    QString texto;
-    paso([&] { texto = coeficiente(codigo, unidad, UnidadEquivalente); });
-    if (!texto.isEmpty()) {
-      Coeficiente = helper::utiles().TextoADouble(texto);
+    std::optional<double> c;
+    paso([&] { c = coeficiente(articulo, unidad, UnidadEquivalente); });
+    if (c) {
+      Coeficiente = *c;
       Operador = QStringLiteral("/");
       hallada = true;
       return;
     }
-    paso([&] { texto = coeficiente(codigo, UnidadEquivalente, unidad); });
-    if (!texto.isEmpty()) {
-      Coeficiente = helper::utiles().TextoADouble(texto);
+    paso([&] { c = coeficiente(articulo, UnidadEquivalente, unidad); });
+    if (c) {
+      Coeficiente = *c;
       Operador = QStringLiteral("*");
       hallada = true;
       return;
     }
     const QString kg = data::Session::current().UnidadKG;
     if (rt::Trim(kg).isEmpty() || !mismaUnidad(UnidadEquivalente, kg)) return;
-    // Kilograms reached through the article's base unit.
+    // Kilograms reached through the article's own unit.
     paso([&] {
-      const QString base = unidadDelArticulo(codigo);
-      if (mismaUnidad(base, unidad)) return;
-      const QString c1 = coeficiente(codigo, unidad, base);
-      const QString c2 = coeficiente(codigo, UnidadEquivalente, base);
-      if (c1.isEmpty() || c2.isEmpty()) return;
-      Coeficiente = helper::utiles().TextoADouble(c1) * helper::utiles().TextoADouble(c2);
+      const QString propia = unidadGuardada(articulo);
+      if (mismaUnidad(propia, unidad)) return;
+      const std::optional<double> c1 = coeficiente(articulo, unidad, propia);
+      const std::optional<double> c2 = coeficiente(articulo, UnidadEquivalente, propia);
+      if (!c1 || !c2) return;
+      Coeficiente = *c1 * *c2;
       Operador = QStringLiteral("/");
       hallada = true;
     });
@@ -95,14 +154,11 @@ double CantidadEnUnidadBase(const QString& IdArticulo, const QString& IdUnidad, 
   if (Cantidad == 0) return 0;
   if (mismaUnidad(UnidadEquivalente, IdUnidad)) return Cantidad;
   QString operador;
-  QString unidad = IdUnidad;
   double k = 0;
-  bool sinUnidad = false;
-  if (!IdArticuloTieneEquivalencias(IdArticulo, UnidadEquivalente, operador, unidad, k, sinUnidad)) return 0;
-  // A coefficient of 0 is a broken row: no conversion rather than a division by zero.
-  if (k == 0) return 0;
+  if (!equivalencia(IdArticulo, IdUnidad, UnidadEquivalente, operador, k)) return 0;
   double r = 0;
   if (operador == QLatin1String("*")) {
+    if (k == 0) divisionPorCero();
     r = Cantidad / k;
   } else if (operador == QLatin1String("/")) {
     r = Cantidad * k;
@@ -110,36 +166,77 @@ double CantidadEnUnidadBase(const QString& IdArticulo, const QString& IdUnidad, 
   return rt::Money::fromDouble(r).toDouble();
 }
 
-// ---- Stock balances, lot dispatch and the voucher type's sign ----
-namespace {
-QString literalStock(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
-bool igualStock(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-}  // namespace
+double CantidadEnUnidadEquivalente(const QString& IdArticulo, const QString& IdUnidad, double Cantidad,
+                                   const QString& UnidadEquivalente) {
+  if (Cantidad == 0) return 0;
+  if (mismaUnidad(UnidadEquivalente, IdUnidad)) return Cantidad;
+  QString operador;
+  double k = 0;
+  if (!equivalencia(IdArticulo, IdUnidad, UnidadEquivalente, operador, k)) return Cantidad;
+  if (operador == QLatin1String("*")) return Cantidad * k;
+  if (operador == QLatin1String("/")) {
+    if (k == 0) divisionPorCero();
+    return Cantidad / k;
+  }
+  return Cantidad;
+}
 
-double ControlStock(const QString& IdDeposito, const QString& IdArticulo, const QString& IdUnidad) {
-  auto& u = helper::utiles();
-  const QString articulo = u.AjustaCodigo(IdArticulo.trimmed(), 25);
-  if (articulo.isEmpty()) return 0;
-  data::DB_Dll& base = data::gDB();
-  double stock = 0;
-  const QString rutina = QStringLiteral("ControlStock");
-  rt::StepRunner paso(rutina, [&](rt::RuntimeError& e) { return base.TratamientoErrores(e, 18, rutina); });
-  const bool completa = paso.ejecuta([&] {
-    QString sql = QStringLiteral("SELECT SUM(STOCK) AS STOCK FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = ") +
-                  literalStock(articulo) + QStringLiteral(" AND EQUIVALENCIA = ") +
-                  literalStock(u.AjustaCodigo(IdUnidad.trimmed(), 4));
-    const QString deposito = u.AjustaCodigo(IdDeposito.trimmed(), 4);
-    if (!deposito.isEmpty()) sql += QStringLiteral(" AND IDDEPOSITO = ") + literalStock(deposito);
+rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente) {
+  if (Coeficiente == 0 || Importe.isZero()) return Importe;
+  if (Operador == QLatin1String("*")) return Importe * Coeficiente;
+  if (Operador == QLatin1String("/")) return Importe / Coeficiente;
+  return {};
+}
+
+void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla) {
+  const data::Session& s = data::Session::current();
+  const int r = Grilla.Row();
+  const auto celda = [&](int c) { return Grilla.TextMatrix(r, c); };
+  const QString articulo = celda(col::IdArticulo);
+  const QString unidad = rt::Trim(celda(col::UD));
+  const double cantidad = helper::utiles().TextoACurrency(celda(col::Cant)).toDouble();
+  const auto enUnidad = [&](const QString& otra) {
+    return rt::CStr(rt::Value(CantidadEnUnidadBase(articulo, unidad, cantidad, otra)));
+  };
+  const QString equivalente = celda(col::UDEquiv);
+  // 1. Packages, unless the line asks its package count.
+  if (celda(col::PIDEEQUIVALENCIA) != QLatin1String("-1"))
+    Grilla.setTextMatrix(r, col::CANT_BL, mismaUnidad(equivalente, s.UnidadBL) ? celda(col::CantEquiv) : enUnidad(s.UnidadBL));
+  // 2. and 3. Cubic metres and kilograms: the line's own count when it is in that unit.
+  const auto reporta = [&](int columna, const QString& medida) {
+    if (!mismaUnidad(equivalente, medida)) {
+      Grilla.setTextMatrix(r, columna, enUnidad(medida));
+      return;
+    }
+    Grilla.setTextMatrix(r, columna, mismaUnidad(equivalente, celda(col::UD)) ? celda(col::Cant) : celda(col::CantEquiv));
+  };
+  reporta(col::CANT_M3, s.UnidadM3);
+  reporta(col::CANT_KG, s.UnidadKG);
+}
+
+// ---- Stock balances, lot dispatch and the voucher type's sign ----
+
+void ControlStock(const QString& Deposito, const QString& IdArticulo, const QString& UnidadStock, double& Stock) {
+  if (rt::Trim(IdArticulo).isEmpty()) return;
+  const bool enKilos = data::Session::current().StockUnidadKg;
+  const bool conDeposito = !rt::Trim(Deposito).isEmpty();
+  QString sql;
+  if (enKilos) {
+    sql = QStringLiteral("SELECT SUM(CantidadUd) AS STOCK FROM STK_STOCK_UDKG with(nolock) WHERE IDARTICULO = ") +
+          articulo25(IdArticulo);
+  } else {
+    sql = QStringLiteral("SELECT SUM(STOCK) AS STOCK FROM STK_SALDOS_UNIDADES with(nolock) WHERE IDARTICULO = ") +
+          articulo25(IdArticulo) + QStringLiteral(" AND EQUIVALENCIA = ") + codigo4(UnidadStock);
+  }
+  if (conDeposito) sql += QStringLiteral(" AND IDDEPOSITO = ") + codigo4(Deposito);
+  rt::StepRunner paso = pasos(QStringLiteral("ControlStock"));
+  paso.ejecuta([&] {
     paso([&] {
-      db::Recordset rs;
-      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
       double v = 0;
-      if (rs.State() != 0 && !rs.EOF()) v = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("STOCK")))));
-      base.CierraRecordset(rs);
-      stock = v;
+      primeraFila(sql, [&](db::Recordset& rs) { v = helper::utiles().TextoADouble(campo(rs, "STOCK")); });
+      Stock = v;
     });
   });
-  return completa ? stock : 0;
 }
 
 void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen) {
@@ -148,17 +245,15 @@ void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& 
 
 bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen) {
   data::DB_Dll& base = data::gDB();
-  auto& u = helper::utiles();
   QString sql = QStringLiteral("SELECT TOP 1 ControladoPor, Descripcion, IdOrigen FROM stk_despachos with(nolock) WHERE "
                                "LTRIM(RTRIM(NroLote)) = ") +
-                literalStock(Lote.trimmed());
+                literal(Lote.trimmed());
   db::Recordset rs;
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   if (rs.State() != 0 && !rs.EOF()) {
-    const QString control = rt::toText(u.ValorCampo(rs.value(QStringLiteral("ControladoPor")))).trimmed();
+    const QString control = campo(rs, "ControladoPor").trimmed();
     if (!control.isEmpty()) ControladoPor = control;
-    if (!rt::toText(u.ValorCampo(rs.value(QStringLiteral("Descripcion")))).trimmed().isEmpty())
-      IdOrigen = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdOrigen")))).trimmed();
+    if (!campo(rs, "Descripcion").trimmed().isEmpty()) IdOrigen = campo(rs, "IdOrigen").trimmed();
   }
   const bool leido = rs.State() != 0;
   base.CierraRecordset(rs);
@@ -170,117 +265,135 @@ int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
   data::DB_Dll& base = data::gDB();
   const QString codigo = helper::utiles().AjustaCodigo(tc, 4);
   if (LibroIVA) {
-    if (igualStock(tc, "NC") || igualStock(tc, "ENC")) return -1;
+    if (igual(tc, "NC") || igual(tc, "ENC")) return -1;
     const QString lado = base.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("DebeHaber"),
                                          QStringLiteral("CODIGO"));
-    return igualStock(lado.trimmed(), "H") ? int16_t(-1) : int16_t(1);
+    return igual(lado.trimmed(), "H") ? int16_t(-1) : int16_t(1);
   }
   const QString es = base.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("ES"), QStringLiteral("CODIGO")).trimmed();
-  if (igualStock(es, "E")) return 1;
-  if (igualStock(es, "S")) return -1;
+  if (igual(es, "E")) return 1;
+  if (igual(es, "S")) return -1;
   for (const char* t : {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})
-    if (igualStock(tc, t)) return 1;
+    if (igual(tc, t)) return 1;
   for (const char* t : {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})
-    if (igualStock(tc, t)) return -1;
+    if (igual(tc, t)) return -1;
   return 0;
 }
-// ---- end of stock balances ----
 
-// ---- Inputs of produced articles, lots to take and stock voucher numbers ----
-bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<Insumo>& Lista, bool SoloVerifica) {
-  auto& u = helper::utiles();
-  data::DB_Dll& base = data::gDB();
-  QString sql = QStringLiteral("SELECT IdArticuloInsumo, IdUnidadInsumo, Cantidad FROM V_MA_INSUMOS with(nolock) WHERE "
-                               "IdArticulo = ") +
-                literalStock(u.AjustaCodigo(IdArticulo.trimmed(), 25));
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+// ---- Components, lots to take and stock voucher numbers ----
+
+bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemCantidad>& Insumos, bool SoloVerifica) {
+  QString sql = QStringLiteral("SELECT IdArticuloInsumo, IdUnidadInsumo, Cantidad FROM V_MA_INSUMOS with(nolock) "
+                                     "WHERE IdArticulo = ") +
+                      articulo25(IdArticulo);
+  Insumos.assign(1, ItemCantidad{});
   bool hay = false;
-  if (!SoloVerifica) Lista.clear();
-  for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) {
-    hay = true;
-    if (SoloVerifica) break;
-    Insumo i;
-    i.IdArticuloInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdArticuloInsumo"))));
-    i.IdUnidadInsumo = rt::toText(u.ValorCampo(rs.value(QStringLiteral("IdUnidadInsumo"))));
-    i.Cantidad = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cantidad")))));
-    Lista.push_back(i);
-  }
-  base.CierraRecordset(rs);
+  rt::StepRunner paso = pasos(QStringLiteral("IdArticuloTieneInsumos"));
+  paso.ejecuta([&] {
+    paso([&] {
+      data::DB_Dll& base = data::gDB();
+      auto& u = helper::utiles();
+      db::Recordset rs;
+      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+      std::vector<ItemCantidad> leidos;
+      const bool alguno = rs.State() != 0 && !rs.EOF();
+      for (; alguno && !SoloVerifica && !rs.EOF(); rs.MoveNext())
+        leidos.push_back({campo(rs, "IdArticuloInsumo"), campo(rs, "IdUnidadInsumo"), u.TextoADouble(campo(rs, "Cantidad"))});
+      base.CierraRecordset(rs);
+      leidos.emplace_back();
+      hay = alguno;
+      Insumos = std::move(leidos);
+    });
+  });
   return hay;
 }
 
-bool ArticuloTieneLotes(const QString& IdArticulo, const QString& IdDeposito, std::vector<LoteATomar>& Lista,
+bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std::vector<ItemCantidad>& Lotes,
                         double Cantidad) {
-  Lista.clear();
-  const auto sinLotes = [&] {
-    Lista.clear();
-    Lista.push_back({QString(), Cantidad});
-    return false;
-  };
-  if (igualStock(IdDeposito.trimmed(), "ELDELGRID")) return sinLotes();
-  auto& u = helper::utiles();
-  data::DB_Dll& base = data::gDB();
-  // The deposit comes as a literal already ('   1' or NULL); anything else is quoted here.
-  QString deposito = IdDeposito.trimmed();
-  if (!(deposito.startsWith(QLatin1Char('\'')) && deposito.endsWith(QLatin1Char('\''))) && !igualStock(deposito, "NULL"))
-    deposito = literalStock(u.AjustaCodigo(deposito, 4));
-  QString sql = QStringLiteral("SELECT NROLOTE, SUM(CANTIDAD) AS CANTIDAD FROM STK_SERIES_Y_LOTES with(nolock) WHERE "
-                               "IDARTICULO = ") +
-                literalStock(u.AjustaCodigo(IdArticulo.trimmed(), 25)) + QStringLiteral(" AND IDDEPOSITO = ") + deposito +
-                QStringLiteral(" AND CANTIDAD > 0 AND NROLOTE IS NOT NULL AND LTRIM(RTRIM(NROLOTE)) <> '' GROUP BY NROLOTE "
-                               "ORDER BY NROLOTE");
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  std::vector<LoteATomar> lotes;
-  for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext())
-    lotes.push_back({rt::toText(u.ValorCampo(rs.value(QStringLiteral("NROLOTE")))),
-                     u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("CANTIDAD")))))});
-  base.CierraRecordset(rs);
-  if (lotes.empty()) return sinLotes();
-  // Amounts of four decimals, so that 0.1 + 0.2 leaves no rest.
-  rt::Money resto = rt::Money::fromDouble(Cantidad);
-  for (const LoteATomar& l : lotes) {
-    if (resto.toDouble() <= 0) break;
-    const rt::Money enLote = rt::Money::fromDouble(l.Cantidad);
-    const rt::Money toma = enLote < resto ? enLote : resto;
-    Lista.push_back({l.NroLote, toma.toDouble()});
-    resto = resto - toma;
-  }
-  if (resto.toDouble() > 0) Lista.push_back({QString(), resto.toDouble()});
-  if (Lista.empty()) Lista.push_back({QString(), Cantidad});
-  return true;
+  if (igual(Deposito.trimmed(), "ELDELGRID")) return false;
+  // The stock posting hands the deposit as a literal already ('   1' or NULL); a code is quoted here.
+  QString deposito = Deposito.trimmed();
+  if (!(deposito.startsWith(QLatin1Char('\'')) && deposito.endsWith(QLatin1Char('\''))) && !igual(deposito, "NULL"))
+    deposito = codigo4(deposito);
+  QString sql = QStringLiteral("SELECT NROLOTE, CANTIDAD FROM STK_SERIES_Y_LOTES with(nolock) WHERE IDARTICULO = ") +
+                      articulo25(IdArticulo) + QStringLiteral(" AND IDDEPOSITO = ") + deposito +
+                      QStringLiteral(" AND CANTIDAD > 0 AND NROLOTE IS NOT NULL AND NROLOTE <> '' ORDER BY NROLOTE");
+  Lotes.assign(1, ItemCantidad{QString(), QString(), Cantidad});
+  bool hay = false;
+  rt::StepRunner paso = pasos(QStringLiteral("ArticuloTieneLotes"));
+  paso.ejecuta([&] {
+    paso([&] {
+      data::DB_Dll& base = data::gDB();
+      db::Recordset rs;
+      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+      std::vector<ItemCantidad> tomados;
+      const bool alguno = rs.State() != 0 && !rs.EOF();
+      // Four-decimal amounts, so that 0.1 + 0.2 leaves no rest; an element of 0 moves no stock
+      // and is left out.
+      rt::Money resto = rt::Money::fromDouble(Cantidad);
+      bool cubierta = false;
+      const QString colLote = QStringLiteral("NROLOTE"), colCantidad = QStringLiteral("CANTIDAD");
+      for (; alguno && !rs.EOF(); rs.MoveNext()) {
+        const rt::Money enLote = cantidadValor(rs.value(colCantidad));
+        const bool alcanza = resto < enLote;
+        const rt::Money toma = alcanza ? resto : enLote;
+        if (!toma.isZero()) tomados.push_back({texto(rs.value(colLote)), QString(), toma.toDouble()});
+        resto = resto - toma;
+        if (alcanza) {
+          cubierta = true;
+          break;
+        }
+      }
+      base.CierraRecordset(rs);
+      if (!alguno) return;
+      if (!cubierta && !resto.isZero()) tomados.push_back({QString(), QString(), resto.toDouble()});
+      hay = true;
+      Lotes = std::move(tomados);
+    });
+  });
+  return hay;
 }
 
 QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra) {
-  auto& u = helper::utiles();
-  const QString tipo = u.AjustaCodigo(TC.trimmed(), 4);
+  const QString tipo = codigo4(TC);
   const QString suc = Sucursal.trimmed().rightJustified(4, QLatin1Char('0'));
   const QString letra = Letra.trimmed();
-  QString sucSerie, numero, letraSerie = letra;
-  bool modifica = false;
-  accounting::Obtener_Nro_Comprobante(TC.trimmed(), sucSerie, numero, letraSerie, modifica, false, QString(),
-                                      data::Session::current().UnegocioSesion, false);
-  int64_t n = static_cast<int64_t>(u.TextoADouble(numero));
-  if (n <= 0) n = 1;
-  const auto id = [&](int64_t k) { return suc + QString::number(k).rightJustified(8, QLatin1Char('0')) + letra; };
-  data::DB_Dll& base = data::gDB();
-  const QString propuesto = id(n);
-  QString sql = QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = ") + literalStock(tipo) +
-                QStringLiteral(" AND IDCOMPROBANTE = ") + literalStock(propuesto);
-  if (!base.HayFila(sql, data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly))
-    return propuesto;
-  db::Recordset rs;
-  sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS MAYOR FROM V_MV_STOCK with(nolock) WHERE TC = ") + literalStock(tipo) +
-        QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + literalStock(suc) +
-        QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + literalStock(letra);
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  QString mayor;
-  if (rs.State() != 0 && !rs.EOF()) mayor = rt::toText(u.ValorCampo(rs.value(QStringLiteral("MAYOR"))));
-  base.CierraRecordset(rs);
-  const int64_t guardado = static_cast<int64_t>(u.TextoADouble(mayor.mid(4, 8)));
-  return id(guardado + 1);
+  QString id;
+  rt::StepRunner paso = pasos(QStringLiteral("AsignarNumeroComprobante"));
+  paso.ejecuta([&] {
+    QString numero;
+    // 1. The numbering service's next number, checked against the stored vouchers.
+    paso([&] {
+      QString sucursal = suc, nro, letraSerie = letra;
+      bool modifica = false;
+      accounting::Obtener_Nro_Comprobante(TC.trimmed(), sucursal, nro, letraSerie, modifica, true, QString(),
+                                          data::Session::current().UnegocioSesion, false);
+      numero = nro;
+    });
+    const auto conNumero = [&](int64_t n) { return suc + QString::number(n).rightJustified(8, QLatin1Char('0')) + letra; };
+    const QString propuesto = conNumero(qMax<int64_t>(1, static_cast<int64_t>(helper::utiles().TextoADouble(numero))));
+    // 2. and 3. Free in the stock rows: taken as it is.
+    bool usado = false;
+    paso([&] {
+      usado = primeraFila(QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK with(nolock) WHERE TC = ") + tipo +
+                              QStringLiteral(" AND IDCOMPROBANTE = ") + literal(propuesto),
+                          [](db::Recordset&) {});
+    });
+    if (!usado) {
+      id = propuesto;
+      return;
+    }
+    // 4. Past the highest stored for the type, branch and letter; not checked again.
+    paso([&] {
+      QString mayor;
+      primeraFila(QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS MAYOR FROM V_MV_STOCK with(nolock) WHERE TC = ") + tipo +
+                      QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + literal(suc) +
+                      QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + literal(letra),
+                  [&](db::Recordset& rs) { mayor = campo(rs, "MAYOR"); });
+      id = conNumero(static_cast<int64_t>(helper::utiles().TextoADouble(mayor.mid(4, 8))) + 1);
+    });
+  });
+  return id;
 }
-// ---- end of inputs ----
 
 }  // namespace stock

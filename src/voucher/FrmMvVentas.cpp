@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/WidgetRegistry.h"
+#include "stock/PideLotes.h"
 #include "payments/FrmMvVentasTotales.h"
 #include "totals/clsTotales.h"
 #include "voucher/actions/Acciones.h"
@@ -83,6 +84,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Grabacion>();
   instala<Servicios>();
   instala<Laterales>();
+  mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
   construyeControles();

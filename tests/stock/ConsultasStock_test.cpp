@@ -95,8 +95,11 @@ TEST(ConsultasStock, StockPorFiltros) {
   EXPECT_EQ(equiv, 0);
   stock::ObtieneStockxEquiv(QStringLiteral("1"), QStringLiteral("3004"), QStringLiteral("CJ"), QStringLiteral("UN"), base, equiv);
   EXPECT_EQ(equiv, 144);
-  EXPECT_EQ(stock::ControlStock(QString(), QStringLiteral("3004"), QStringLiteral("CJ")), 16);
-  EXPECT_EQ(stock::ControlStock(QString(), QString(), QStringLiteral("CJ")), 0);
+  double total = -1;
+  stock::ControlStock(QString(), QStringLiteral("3004"), QStringLiteral("CJ"), total);
+  EXPECT_EQ(total, 16);
+  stock::ControlStock(QString(), QString(), QStringLiteral("CJ"), total);
+  EXPECT_EQ(total, 16);  // a blank article leaves it as it was
 }
 
 TEST(ConsultasStock, SignoDelTipo) {
@@ -116,7 +119,8 @@ TEST(ConsultasStock, SignoDelTipo) {
 TEST(ConsultasStock, DatosDelDespacho) {
   SesionStock s(QStringLiteral(
       "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D1', ' ADU ', 'Despacho', 'CN')\n"
-      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D2', '', '', 'BR')\n"));
+      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('D2', '', '', 'BR')\n"
+      "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion, IDORIGEN) VALUES ('  D3 ', 'AFIP', 'Otro', ' UY ')\n"));
   QString control = QStringLiteral("previo"), origen = QStringLiteral("previo");
   stock::ObtieneDatosDespacho(QStringLiteral(" D1 "), control, origen);
   EXPECT_EQ(control, QStringLiteral("ADU"));
@@ -125,6 +129,10 @@ TEST(ConsultasStock, DatosDelDespacho) {
   stock::ObtieneDatosDespacho(QStringLiteral("D2"), control, origen);
   EXPECT_EQ(control, QStringLiteral("previo"));
   EXPECT_EQ(origen, QStringLiteral("previo"));
+  // Stored with blanks around it.
+  stock::ObtieneDatosDespacho(QStringLiteral("D3"), control, origen);
+  EXPECT_EQ(control, QStringLiteral("AFIP"));
+  EXPECT_EQ(origen, QStringLiteral("UY"));
 }
 
 // The lookup of every stock row with a lot reads the dispatch table through its index on the

@@ -1,10 +1,12 @@
 // On a copy of the demo database: an invoice's stock rows run in one transaction with its header
 // and move the warehouse's stock; with the cost entries on, its cost of goods is a balanced
-// entry; a kit's sale leaves the rows of its inputs under a production voucher.
+// entry; a kit's sale leaves the rows of its inputs under a production voucher; the lot and
+// position dialogs pick the demo's lots and positions.
 
 #include "stock/StockFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "stock/PideLotes.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,19 @@ TEST(DemoStock, VentaDeUnKitDejaSusInsumos) {
             1);
   // The production voucher's number is recorded.
   EXPECT_EQ(s.cuenta(QStringLiteral("V_TA_CPTE WHERE CODIGO = 'PE' AND X_ULTIMO_NRO = 2")), 1);
+}
+
+TEST(DemoStock, LosDialogosDeLotesTomanLosLotesYPosicionesDelDemo) {
+  SesionDemoStock s;
+  const stock::DialogosLotes d = stock::DialogosLotesEnVentana();
+  // The paint, 7 units: 5 of L1 and 2 of L2, accepted without showing the dialog.
+  QString deposito = QStringLiteral("1"), lotes, cantidades;
+  double cantidad = 7;
+  stock::PideSerieLote_Salidas(d, grilla({}), QStringLiteral("6103"), QStringLiteral("PINTURA"), cantidad, QString(),
+                               QString(), lotes, cantidades, true, false, false, deposito, false);
+  const QChar m(255);
+  EXPECT_EQ(lotes, QStringLiteral("|L1%1|L2%1|%1|").arg(m));
+  EXPECT_EQ(cantidades, QStringLiteral("|5|2|0|"));
 }
 
 }  // namespace

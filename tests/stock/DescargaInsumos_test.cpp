@@ -307,13 +307,13 @@ TEST(AsignarNumeroComprobanteStock, SerieOFilasDeStock) {
 
 TEST(ArticuloTieneLotes, LotesEnOrdenYResto) {
   SesionStock s(fixture());
-  std::vector<stock::LoteATomar> l;
+  std::vector<stock::ItemCantidad> l;
   EXPECT_TRUE(stock::ArticuloTieneLotes(a25("3004"), QStringLiteral("'   1'"), l, 4));
   ASSERT_EQ(l.size(), 1u);
-  EXPECT_EQ(l[0].NroLote.trimmed(), QStringLiteral("L1"));
+  EXPECT_EQ(l[0].Codigo.trimmed(), QStringLiteral("L1"));
   EXPECT_FALSE(stock::ArticuloTieneLotes(a25("3004"), QStringLiteral("'   2'"), l, 4));
   ASSERT_EQ(l.size(), 1u);
-  EXPECT_TRUE(l[0].NroLote.isEmpty());
+  EXPECT_TRUE(l[0].Codigo.isEmpty());
   EXPECT_EQ(l[0].Cantidad, 4);
   EXPECT_FALSE(stock::ArticuloTieneLotes(a25("3004"), QStringLiteral("ELDELGRID"), l, 4));
 }

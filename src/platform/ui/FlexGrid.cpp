@@ -63,7 +63,9 @@ void FlexGrid::setRows(int rows) {
   if (rows == Rows()) return;
   const int before = Rows();
   if (rows > before) {
-    rows_.reserve(static_cast<size_t>(rows));
+    // Grown geometrically: rows added one at a time stay linear.
+    if (rows_.capacity() < static_cast<size_t>(rows))
+      rows_.reserve(std::max(static_cast<size_t>(rows), 2 * rows_.capacity()));
     for (int r = before; r < rows; ++r) rows_.push_back(newRow());
   } else {
     rows_.resize(static_cast<size_t>(rows));

@@ -14,8 +14,8 @@
 #include "platform/runtime/Value.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/FrmPideEquivalencia.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/services/DialogosLinea.h"
 #include "voucher/services/Servicios.h"
 
 #include <QDate>
@@ -180,7 +180,7 @@ void Precios::PideEquivalenciaUnidad() {
     return;
   }
 
-  std::unique_ptr<FrmPideEquivalencia> dlg = form.servicios().NuevoFrmPideEquivalencia();
+  std::unique_ptr<stock::FrmPideEquivalencia> dlg = form.servicios().NuevoFrmPideEquivalencia();
   dlg->lblArticulo->setText(celda(col::IdArticulo) + QStringLiteral(" - ") + celda(col::Descripcion));
   dlg->txtUD->setText(bulto);
 

@@ -104,8 +104,7 @@ void Servicios::ConsultaComprobante(const QString&, QString& IdComprobante, cons
 void Servicios::VerificaNumeracionFE(const QString&) {}  // no tax authority to ask here
 
 void Servicios::ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock) {
-  if (utiles().AjustaCodigo(Articulo, kAnchoArticulo).isEmpty()) return;  // a blank article leaves Stock as it was
-  Stock = stock::ControlStock(Deposito, Articulo, Unidad);
+  stock::ControlStock(Deposito, Articulo, Unidad, Stock);
 }
 
 }  // namespace voucher

@@ -9,6 +9,7 @@
 #include "platform/runtime/Value.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
+#include "stock/FrmPideEquivalencia.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,60 +46,6 @@ QString SentenciaVariantes(const QString& IdArticulo) {
   return QStringLiteral("SELECT IDARTICULO, DESCRIPCION, TalleDefault FROM V_MA_ARTICULOS with(nolock) WHERE LTRIM(IDARTICULO) LIKE ") +
          data::gDB().SQLValue(rt::Value(patron), QStringLiteral("'")) +
          QStringLiteral(" ESCAPE '\\' AND TalleDefault > '' ORDER BY LTRIM(IDARTICULO)");
-}
-
-// ---- FrmPideEquivalencia ----
-
-FrmPideEquivalencia::FrmPideEquivalencia(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FrmPideEquivalencia"));
-  setWindowTitle(QStringLiteral("Equivalencia"));
-  auto* grilla = new QGridLayout(this);
-  lblArticulo = new QLabel(this);
-  lblArticulo->setObjectName(QString::fromUtf8("lblArtículo"));
-  txtUD = new QLineEdit(this);
-  txtUD->setObjectName(QStringLiteral("txtUD"));
-  txtUD->setMaxLength(4);
-  txtEquiv = new QLineEdit(this);
-  txtEquiv->setObjectName(QStringLiteral("txtEquiv"));
-  txtEquiv->setMaxLength(4);
-  CmdAceptar = boton(this, "CmdAceptar", "Aceptar");
-  CmdAceptar->setDefault(true);
-  CmdCancelar = boton(this, "CmdCancelar", "Cancelar");
-  grilla->addWidget(lblArticulo, 0, 0, 1, 2);
-  grilla->addWidget(new QLabel(QStringLiteral("Unidad"), this), 1, 0);
-  grilla->addWidget(txtUD, 1, 1);
-  grilla->addWidget(new QLabel(QStringLiteral("Equivalencia"), this), 2, 0);
-  grilla->addWidget(txtEquiv, 2, 1);
-  grilla->addWidget(CmdAceptar, 3, 0);
-  grilla->addWidget(CmdCancelar, 3, 1);
-  connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
-  connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-  connect(this, &QDialog::rejected, this, [this] {
-    UD.clear();
-    Equiv.clear();
-  });
-}
-
-void FrmPideEquivalencia::CmdAceptar_Click() {
-  data::DB_Dll& base = data::gDB();
-  if (txtUD->text().trimmed().isEmpty() ||
-      !base.ExisteEnTabla(QStringLiteral("V_TA_Unidad"), txtUD->text(), QStringLiteral("IDUNIDAD"))) {
-    ui::MsgBox(QStringLiteral("La unidad de medida informada es incorrecta!!!"), ui::vbOKOnly, kAviso);
-    return;
-  }
-  if (!rt::IsNumeric(rt::Value(txtEquiv->text())) || txtEquiv->text().trimmed().isEmpty()) {
-    ui::MsgBox(QStringLiteral("La equivalencia informada es incorrecta!!!"), ui::vbOKOnly, kAviso);
-    return;
-  }
-  UD = txtUD->text();
-  Equiv = txtEquiv->text();
-  accept();
-}
-
-void FrmPideEquivalencia::CmdCancelar_Click() {
-  UD.clear();
-  Equiv.clear();
-  reject();
 }
 
 // ---- FrmSexoTalleColor ----
@@ -220,7 +167,9 @@ void FrmDatosAdicTareas::CmdCancelar_Click() { reject(); }
 
 // ---- Made for each prompt ----
 
-std::unique_ptr<FrmPideEquivalencia> Servicios::NuevoFrmPideEquivalencia() { return std::make_unique<FrmPideEquivalencia>(); }
+std::unique_ptr<stock::FrmPideEquivalencia> Servicios::NuevoFrmPideEquivalencia() {
+  return std::make_unique<stock::FrmPideEquivalencia>();
+}
 std::unique_ptr<FrmSexoTalleColor> Servicios::NuevoFrmSexoTalleColor() { return std::make_unique<FrmSexoTalleColor>(); }
 std::unique_ptr<FrmDatosAdicTareas> Servicios::NuevoFrmDatosAdicTareas() { return std::make_unique<FrmDatosAdicTareas>(); }
 

@@ -1,10 +1,10 @@
 #pragma once
-// Dialogs a line of the voucher asks through: the package count of a unit equivalence, the
-// size and colour distribution of a model, and the additional data of a task line. Each is
-// driven through its public members, shown through the dialog service and read after it
-// closes; the caller makes a new one for every prompt.
+// Dialogs a line of the voucher asks through: the size and colour distribution of a model and
+// the additional data of a task line (the package count is the stock library's
+// FrmPideEquivalencia). Each is driven through its public members, shown through the dialog
+// service and read after it closes; the caller makes a new one for every prompt.
 // Least forms until their own windows land: the boxes, the checks and the accept and cancel
-// buttons; the unit search (F5) and the variants' stock are not offered yet.
+// buttons; the variants' stock is not offered yet.
 
 #include "platform/ui/FlexGrid.h"
 
@@ -17,27 +17,6 @@ class QPushButton;
 class QTextEdit;
 
 namespace voucher {
-
-// "Equivalencia": the number of packages of a line.
-class FrmPideEquivalencia : public QDialog {
- public:
-  explicit FrmPideEquivalencia(QWidget* parent = nullptr);
-
-  QLabel* lblArticulo = nullptr;  // "lblArtículo": code " - " description
-  QLineEdit* txtUD = nullptr;     // unit, at most 4 characters
-  QLineEdit* txtEquiv = nullptr;  // equivalence, at most 4 characters
-  QPushButton* CmdAceptar = nullptr;
-  QPushButton* CmdCancelar = nullptr;
-
-  // What was accepted; both empty when the operator cancelled.
-  QString UD;
-  QString Equiv;
-
-  // A known unit and a numeric equivalence close the dialog; otherwise its message, and it
-  // stays open.
-  void CmdAceptar_Click();
-  void CmdCancelar_Click();
-};
 
 // The size and colour distribution of a model article over its variants.
 class FrmSexoTalleColor : public QDialog {

@@ -12,12 +12,9 @@ bool Servicios::IdArticuloTieneEquivalencias(const QString& IdArticulo, QString&
 }
 
 rt::Money Servicios::AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente) {
-  if (Coeficiente == 0 || Importe.isZero()) return Importe;
-  if (Operador == QLatin1String("*")) return Importe * Coeficiente;
-  if (Operador == QLatin1String("/")) return Importe / Coeficiente;
-  return {};
+  return stock::AplicaCoeficiente(Importe, Operador, Coeficiente);
 }
 
-void Servicios::ConvierteGrillaUnidadBase(ui::FlexGrid&) {}
+void Servicios::ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla) { stock::ConvierteGrillaUnidadBase(Grilla); }
 
 }  // namespace voucher

@@ -25,13 +25,15 @@ class FlexGrid;
 namespace totals {
 class clsTotales;
 }
+namespace stock {
+class FrmPideEquivalencia;
+}
 
 class QWidget;
 
 namespace voucher {
 
 class FrmCliEventual;
-class FrmPideEquivalencia;
 class FrmSexoTalleColor;
 class FrmDatosAdicTareas;
 
@@ -92,7 +94,7 @@ class Servicios : public Subsistema {
   // nothing was chosen), its complement and supplier. Least form until the search lands: none.
   virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
                                    QString& Proveedor);
-  // Unit equivalences (least forms until the stock helpers land, services/Equivalencias.cpp).
+  // Unit equivalences (the stock library's, services/Equivalencias.cpp).
   // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,
   // written back): a row stored from UnidadRef to Unidad gives its coefficient with "/", one
   // stored the other way with "*"; false and 0 when neither exists (`SinUnidad`: no base unit).
@@ -101,7 +103,7 @@ class Servicios : public Subsistema {
   // An amount brought through a coefficient: unchanged when either is 0, times it for "*",
   // divided for "/", each rounded to four decimals; 0 for any other operator.
   virtual rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente);
-  // The current row's quantities in the reporting units (columns 64 to 66); nothing yet.
+  // The current row's quantities in packages, cubic metres and kilograms (columns 64 to 66).
   virtual void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla);
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
@@ -135,12 +137,13 @@ class Servicios : public Subsistema {
   virtual void ActualizaAplicacionOrigen(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra);
 
   // ---- stock services (least forms) ----
-  // Until the stock library brings them (services/ServiciosArticulo.cpp).
+  // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
   // The article's base unit: the trimmed IDUNIDAD of V_MA_ARTICULOS (code fitted to 25); empty
-  // when it has none.
+  // when it has none, an error when the article has no row.
   virtual QString ObtieneIdUnidad(const QString& IdArticulo);
-  // The dispatch of an incoming lot ("Información del Despacho", form FrmDespacho): the three
-  // texts proposed and read back; all three are required, and a cancelled dialog empties them.
+  // The dispatch of an incoming lot (the stock library's "Información del Despacho"): the three
+  // texts proposed and read back; a cancelled dialog empties them, and a "PERECEDERO" customs
+  // value asks the lot's expiry date instead.
   virtual void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana);
 
   // ---- Neighbours of the article code and quantity rules (services/ServiciosArticulo.cpp) ----
@@ -263,7 +266,7 @@ class Servicios : public Subsistema {
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
   // A new instance for each prompt: the package count, the size and colour distribution of a
   // model, the additional data of a task line.
-  virtual std::unique_ptr<FrmPideEquivalencia> NuevoFrmPideEquivalencia();
+  virtual std::unique_ptr<stock::FrmPideEquivalencia> NuevoFrmPideEquivalencia();
   virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
   virtual std::unique_ptr<FrmDatosAdicTareas> NuevoFrmDatosAdicTareas();
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:

@@ -1,5 +1,6 @@
-// Least forms of the stock services the article and quantity rules call, until the stock library
-// brings them, and the pending-application and article-master neighbours of those rules.
+// The stock services the article and quantity rules call (forwards to the stock library, and
+// least forms of those it has not brought yet), and the pending-application and article-master
+// neighbours of those rules.
 #include "voucher/services/Servicios.h"
 
 #include "data/DB_Dll.h"
@@ -9,62 +10,26 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/FrmDespacho.h"
+#include "stock/SeriesLotes.h"
+#include "stock/Stock.h"
 #include "voucher/FrmMvVentas.h"
-
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
 
 using namespace data;
 
 namespace voucher {
 
-QString Servicios::ObtieneIdUnidad(const QString& IdArticulo) {
-  const QString codigo = helper::utiles().AjustaCodigo(IdArticulo, 25);
-  if (codigo.isEmpty()) return QString();
-  return gDB().DatosTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("IDUNIDAD"), QStringLiteral("IDARTICULO"),
-                          rt::Value(int32_t(8)), QString(), false).trimmed();
-}
+QString Servicios::ObtieneIdUnidad(const QString& IdArticulo) { return stock::ObtieneIdUnidad(IdArticulo); }
 
 void Servicios::FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana) {
-  QDialog dialogo(&form);
-  dialogo.setObjectName(QStringLiteral("FrmDespacho"));
-  dialogo.setWindowTitle(QStringLiteral("Información del Despacho"));
-  auto* disposicion = new QFormLayout(&dialogo);
-  QLineEdit* cajas[3];
-  const char* nombres[] = {"Despacho", "Origen", "Aduana"};
-  const QString* valores[] = {&Despacho, &Origen, &Aduana};
-  for (int i = 0; i < 3; ++i) {
-    cajas[i] = new QLineEdit(*valores[i], &dialogo);
-    cajas[i]->setObjectName(QLatin1String(nombres[i]));
-    disposicion->addRow(QLatin1String(nombres[i]), cajas[i]);
-  }
-  auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
-  disposicion->addRow(botones);
-  QPushButton* aceptar = botones->button(QDialogButtonBox::Ok);
-  // All three are required.
-  const auto completo = [cajas] {
-    for (QLineEdit* c : cajas)
-      if (c->text().trimmed().isEmpty()) return false;
-    return true;
-  };
-  aceptar->setEnabled(completo());
-  for (QLineEdit* c : cajas) QObject::connect(c, &QLineEdit::textChanged, aceptar, [aceptar, completo] { aceptar->setEnabled(completo()); });
-  QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, [&dialogo, completo] {
-    if (completo()) dialogo.accept();
-  });
-  QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-  if (ui::dialogs().showModal(dialogo) == QDialog::Accepted && completo()) {
-    Despacho = cajas[0]->text().trimmed();
-    Origen = cajas[1]->text().trimmed();
-    Aduana = cajas[2]->text().trimmed();
-  } else {
-    Despacho.clear();
-    Origen.clear();
-    Aduana.clear();
-  }
+  stock::FrmDespacho dialogo(&form);
+  dialogo.Despacho = Despacho;
+  dialogo.Origen = Origen;
+  dialogo.Aduana = Aduana;
+  ui::dialogs().showModal(dialogo);
+  Despacho = dialogo.Despacho;
+  Origen = dialogo.Origen;
+  Aduana = dialogo.Aduana;
 }
 
 void Servicios::FrmArtAlta(const QString&, const QString&, bool& Aceptar, QString& CodArtNuevo) {

@@ -1,7 +1,7 @@
 // The stock level of a line against its depot's limits (clock fixed), and the package count.
 #include "voucher/pricing/PreciosFixture.h"
 
-#include "voucher/services/DialogosLinea.h"
+#include "stock/FrmPideEquivalencia.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -219,13 +219,13 @@ struct FormBultos : FormPrecios {
   // The dialog scripted: what it was offered, then accepted with `equiv` or cancelled.
   void responde(const QString& equiv, bool acepta = true) {
     dialogs.expectModal().form(QStringLiteral("FrmPideEquivalencia")).drive([this, equiv, acepta](QDialog& d) {
-      auto& dlg = static_cast<voucher::FrmPideEquivalencia&>(d);
+      auto& dlg = static_cast<stock::FrmPideEquivalencia&>(d);
       articulo = dlg.lblArticulo->text();
       unidad = dlg.txtUD->text();
       propuesta = dlg.txtEquiv->text();
-      if (!acepta) return dlg.CmdCancelar_Click();
+      if (!acepta) return dlg.cmdCancelar_Click();
       dlg.txtEquiv->setText(equiv);
-      dlg.CmdAceptar_Click();
+      dlg.cmdAceptar_Click();
     });
   }
   QString articulo, unidad, propuesta;

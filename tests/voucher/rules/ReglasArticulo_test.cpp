@@ -4,7 +4,10 @@
 
 #include "data/DB_Dll.h"
 #include "platform/db/Recordset.h"
+#include "stock/FrmDespacho.h"
 #include "voucher/rules/Reglas.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -123,21 +126,26 @@ TEST(ReglasArticulo, ElLoteDeUnaLineaQueEntra) {
 
 TEST(ReglasArticulo, ElDialogoDelDespacho) {
   Linea f;
-  // The least form's own dialog: all three required, a cancel empties them.
+  // The stock library's dialog through the services' forward: the three texts proposed and read
+  // back, a cancel empties them.
   class ServiciosPropios : public voucher::Servicios {
    public:
     using Servicios::Servicios;
   };
   auto& propios = f.form.instala<ServiciosPropios>();
-  f.dialogs.expectModal().form(QStringLiteral("FrmDespacho")).answer([](QDialog& d) {
-    d.findChild<QLineEdit*>(QStringLiteral("Origen"))->setText(QStringLiteral("BRASIL"));
-    d.findChild<QLineEdit*>(QStringLiteral("Aduana"))->setText(QStringLiteral("ROSARIO"));
-    return static_cast<int>(QDialog::Accepted);
+  f.dialogs.expectModal().form(QStringLiteral("FrmDespacho")).drive([](QDialog& d) {
+    auto& despacho = static_cast<stock::FrmDespacho&>(d);
+    EXPECT_EQ(despacho.TxtFields(1)->text(), QStringLiteral("D-9"));
+    despacho.TxtFields(0)->setText(QStringLiteral("BR"));
+    despacho.TxtFields(2)->setText(QStringLiteral("ROSARIO"));
+    despacho.CmdAceptar_Click();
   });
   QString despacho = QStringLiteral("D-9"), origen, aduana;
   propios.FrmDespacho(despacho, origen, aduana);
-  EXPECT_EQ(str(despacho + origen + aduana), "D-9BRASILROSARIO");
-  f.dialogs.expectModal().form(QStringLiteral("FrmDespacho")).cancel();
+  EXPECT_EQ(str(despacho + origen + aduana), "D-9BRROSARIO");
+  f.dialogs.expectModal().form(QStringLiteral("FrmDespacho")).drive([](QDialog& d) {
+    static_cast<stock::FrmDespacho&>(d).CmdCancelar_Click();
+  });
   propios.FrmDespacho(despacho, origen, aduana);
   EXPECT_TRUE((despacho + origen + aduana).isEmpty());
 }

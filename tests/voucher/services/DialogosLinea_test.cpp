@@ -1,5 +1,4 @@
-// The line dialogs' own checks: the package count's unit and number, the distribution's
-// totals, and the variants a model lists.
+// The line dialogs' own checks: the distribution's totals, and the variants a model lists.
 #include "voucher/VoucherFixture.h"
 
 #include "platform/helper/ClsUtiles.h"
@@ -13,45 +12,12 @@
 
 namespace {
 
-using voucher::FrmPideEquivalencia;
 using voucher::FrmSexoTalleColor;
 
 QString articulo(const char* c, const char* talle) {
   return QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable, TalleDefault) VALUES (") +
          vouchertest::lit(helper::utiles().AjustaCodigo(QString::fromUtf8(c), 25)) + QStringLiteral(", 'X', 'UN  ', 0, 0, ") +
          (talle ? vouchertest::lit(QString::fromUtf8(talle)) : QStringLiteral("NULL")) + QStringLiteral(")\n");
-}
-
-TEST(FrmPideEquivalencia, UnidadConocidaYEquivalenciaNumerica) {
-  vouchertest::SesionVentas s(QStringLiteral("INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) VALUES ('BL  ', 'BULTO')\n"));
-  struct Caso {
-    const char* ud;
-    const char* equiv;
-    const char* mensaje;  // null: accepted
-  } casos[] = {
-      {"XX", "3", "La unidad de medida informada es incorrecta!!!"},
-      {"", "3", "La unidad de medida informada es incorrecta!!!"},
-      {"BL", "tres", "La equivalencia informada es incorrecta!!!"},
-      {"BL", "", "La equivalencia informada es incorrecta!!!"},
-      {"bl", "2,5", nullptr},
-  };
-  for (const Caso& c : casos) {
-    testsupport::ScriptedDialogs dialogs;
-    if (c.mensaje) dialogs.expectMsgBox().prompt(QString::fromUtf8(c.mensaje)).title(QStringLiteral("Aviso al Usuario"));
-    FrmPideEquivalencia dlg;
-    dlg.txtUD->setText(QString::fromUtf8(c.ud));
-    dlg.txtEquiv->setText(QString::fromUtf8(c.equiv));
-    dlg.CmdAceptar_Click();
-    EXPECT_EQ(dlg.result(), c.mensaje ? 0 : int(QDialog::Accepted)) << c.ud << "/" << c.equiv;
-    EXPECT_EQ(dlg.Equiv.toStdString(), c.mensaje ? "" : c.equiv) << c.ud << "/" << c.equiv;
-    EXPECT_EQ(dlg.UD.toStdString(), c.mensaje ? "" : c.ud);
-  }
-  FrmPideEquivalencia dlg;
-  dlg.UD = QStringLiteral("BL");
-  dlg.Equiv = QStringLiteral("3");
-  dlg.CmdCancelar_Click();
-  EXPECT_TRUE(dlg.Equiv.isEmpty());
-  EXPECT_TRUE(dlg.UD.isEmpty());
 }
 
 TEST(FrmSexoTalleColor, ListaSoloLasVariantesDelModeloConTalle) {
