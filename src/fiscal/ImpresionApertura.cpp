@@ -6,6 +6,7 @@
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 
+#include "platform/runtime/CodePage.h"
 #include "platform/ui/DialogService.h"
 
 #include <QStringList>
@@ -19,8 +20,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kDevuelto = QStringLiteral("LA IMPRESORA FISCAL A DEVUELTO EL SIGUIENTE ERROR ");
 const QString kAviso = QStringLiteral("AVISO AL OPERADOR");
 
+// The command character is the controller's byte, held as its code-page character.
 QString comando(int caracter, const QStringList& campos) {
-  QString texto{QChar(caracter)};
+  QString texto = rt::fromCp1252(QByteArray(1, char(caracter)));
   for (const QString& c : campos) texto += kSeparador + c;
   return texto;
 }
@@ -201,9 +203,9 @@ void ImpresionCpteFiscal::FinPorRechazo() {
 void ImpresionCpteFiscal::Apertura() {
   controlador::PrimeraGeneracion& h = prnFiscal().HASAR1();
   Paso([&] {
-    SanitizaTextoFiscal(r_.NombreClienteFiscal);
-    SanitizaTextoFiscal(r_.DomicilioClienteFiscal);
-    SanitizaTextoFiscal(r_.LeyendaDocumentoFiscal);
+    r_.NombreClienteFiscal = SanitizaTextoFiscal(r_.NombreClienteFiscal);
+    r_.DomicilioClienteFiscal = SanitizaTextoFiscal(r_.DomicilioClienteFiscal);
+    r_.LeyendaDocumentoFiscal = SanitizaTextoFiscal(r_.LeyendaDocumentoFiscal);
   });
   const QString tipo = r_.TipoCpteFiscal.toUpper();
   if (tipo == QLatin1String("G")) {

@@ -17,7 +17,8 @@ namespace fiscal {
 
 namespace {
 
-rt::Money importe(const QString& texto) { return helper::utiles().TextoACurrency(texto); }
+// The controller's texts carry a decimal point whatever the regional format.
+rt::Money importe(const QString& texto) { return rt::Money::fromDouble(rt::Val(texto)); }
 double numero(const QString& texto) { return importe(texto).toDouble(); }
 
 // b / (b + t) as the controller takes it: 1 and 8 digits, read back with four decimals.
@@ -38,8 +39,8 @@ void ImpresionCpteFiscal::ImprimeItemFiscal() {
   DatosItemFiscal& item = r_.ItemFiscal;
   controlador::PrimeraGeneracion& h = prnFiscal().HASAR1();
   Paso([&] {
-    SanitizaTextoFiscal(item.DescripcionItem);
-    for (QString& adicional : item.DescripcionAdicional) SanitizaTextoFiscal(adicional);
+    item.DescripcionItem = SanitizaTextoFiscal(item.DescripcionItem);
+    for (QString& adicional : item.DescripcionAdicional) adicional = SanitizaTextoFiscal(adicional);
   });
   const QString tipo = r_.TipoCpteFiscal.toUpper();
   const bool negativo = item.SignoItem.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
@@ -85,8 +86,7 @@ void ImpresionCpteFiscal::ImprimeItemFiscal() {
   }
   if (!r_.segunda) Paso([&] { r_.ImpresionOk = Listo(); });
   if (r_.ImpresionOk) return;
-  QString descripcion = item.DescripcionItem;
-  ui::MsgBox(QStringLiteral("Error en Formato registro ") + SanitizaTextoFiscal(descripcion), ui::vbOKOnly);
+  ui::MsgBox(QStringLiteral("Error en Formato registro ") + item.DescripcionItem, ui::vbOKOnly);
   AbortaImpresionFiscal();
 }
 

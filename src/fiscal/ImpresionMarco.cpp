@@ -143,9 +143,8 @@ bool ImpresionCpteFiscal::Selecciona() {
 
 void ImpresionCpteFiscal::LeeCpte() {
   Paso([&] {
-    helper::ClsUtiles& u = helper::utiles();
-    r_.RETIBR_Importe = u.TextoACurrency(Campo("RETIBR_Importe")).toDouble();
-    r_.RetIVA_importe = u.TextoACurrency(Campo("RetIVA_importe")).toDouble();
+    r_.RETIBR_Importe = rt::Money::fromDouble(rt::Val(Campo("RETIBR_Importe"))).toDouble();
+    r_.RetIVA_importe = rt::Money::fromDouble(rt::Val(Campo("RetIVA_importe"))).toDouble();
     const QString id = Campo("IdComprobante").trimmed();
     r_.SucursalCpte = id.mid(0, 4);
     r_.NumeroCpte = id.mid(4, 8);
