@@ -9,6 +9,7 @@
 #include "Apoyo.h"
 
 #include "data/DB_Dll.h"
+#include "platform/helper/ClsProgreso.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
@@ -326,4 +327,132 @@ TEST_F(Impresion, DeTresComprobantesFallaElSegundo) {
                                                "8 AbrirComprobanteFiscal(84)", "10 ImprimirItem(TORNILLO, 1, 150, 21, 0)"}));
   EXPECT_EQ(de("hasarkv", {}), "");
   EXPECT_EQ(s.cuenta("hasarkv", QStringLiteral("CierraConexion")), 1);
+}
+
+TEST_F(Impresion, FaltaDePapelYRechazos) {
+  struct Caso {
+    const char* nombre;
+    simfiscal::Fallas fallas;
+    int okPapel;  // OK answers to the paper prompt
+    bool imprime;
+  };
+  const Caso casos[] = {
+      {"papel dos veces, luego sigue", {.faltaPapelHastaOk = 2}, 2, true},
+      {"papel y rechazo juntos fallan", {.rechazaLlamada = 1, .faltaPapelHastaOk = 1}, 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    modelo("HASAR SMH/P-615F");
+    ScriptedDialogs dialogos;
+    ConLineas* actual = nullptr;
+    fiscal::EjecucionFiscal r = ejecucion("TK", "000100000042B");
+    ConLineas impresion(r, {{"Tornillo", "00001.000", "0000150.00"}, {"Tuerca", "00001.000", "0000010.00"}});
+    actual = &impresion;
+    int linea = 0;
+    impresion.antesDeLinea = [&] {
+      if (++linea == 1) s.nucleo.fallas(c.fallas);
+    };
+    dialogos.expectMsgBox().prompt(QStringLiteral("FALTA PAPEL EN IMPRESORA FISCAL")).title(QStringLiteral("Atencion")).answer(ui::vbOK).times(c.okPapel);
+    if (!c.imprime) {
+      dialogos.expectMsgBox().prompt(QStringLiteral("Error en Formato registro TORNILLO"));
+      esperaRecuperacion(dialogos);
+    }
+    actual->Imprime();
+    EXPECT_EQ(r.ErrorFiscal, !c.imprime);
+    EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("ImprimirItem")), c.imprime ? 2 : 1);
+  }
+}
+
+TEST_F(Impresion, UnErrorDespuesDeLaAperturaCancelaSinReintentar) {
+  modelo("HASAR SMH/P-615F");
+  ScriptedDialogs dialogos;
+  fiscal::EjecucionFiscal r = ejecucion("TK", "000100000042B");
+  ConLineas impresion(r, {{"Tornillo", "00001.000", "0000150.00"}, {"Tuerca", "00001.000", "0000010.00"}});
+  int linea = 0;
+  impresion.antesDeLinea = [&] {
+    if (++linea == 2) s.nucleo.enciende(false);
+  };
+  // The error dialog offers only OK: a Retry would print the line twice.
+  dialogos.expectMsgBox().promptContains(QStringLiteral("IMPRIMIRCPTEFISCAL")).style(ui::vbOKOnly | ui::vbCritical);
+  esperaRecuperacion(dialogos, 0);
+  helper::progreso().Muestra(QStringLiteral("Grabando"));
+  impresion.Imprime();
+  EXPECT_TRUE(r.ErrorFiscal);
+  EXPECT_TRUE(r.FallaControlador);
+  EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("ImprimirItem")), 2);
+  EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("AnulaComprobante")), 1);
+  EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("AnulaDocumento")), 1);
+  EXPECT_FALSE(helper::progreso().ventana().isShown());
+}
+
+TEST_F(Impresion, UnaDevolucionRechazadaMuestraElEstadoYTermina) {
+  struct Caso {
+    const char* tc;
+    const char* id;
+    const char* sufijo;
+  } casos[] = {{"TK", "000100000042B", " articulo DEVUELTO"}, {"FC", "000100000011B", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tc);
+    modelo("HASAR SMH/P-615F");
+    ScriptedDialogs dialogos;
+    fiscal::EjecucionFiscal r = ejecucion(c.tc, c.id);
+    ConLineas impresion(r, {{"Devuelto", "00001.000", "0000010.00", "R"}});
+    impresion.antesDeLinea = [&] { rechazaProxima(); };
+    dialogos.expectMsgBox().prompt(QStringLiteral("Comando no válido para el estado fiscal") + QLatin1String(c.sufijo)).style(ui::vbOKOnly);
+    impresion.Imprime();
+    EXPECT_TRUE(r.ErrorFiscal);
+    EXPECT_TRUE(r.FallaControlador);
+    EXPECT_EQ(s.de("HASAR1").last(), QStringLiteral("36 LimpiaEstado"));
+  }
+}
+
+TEST_F(Impresion, DatosDelClienteYLineasDeEncabezado) {
+  configura("PFHeaderTrailer", "SI");
+  configura("PFZona", "SI");
+  modelo("HASAR SMH/P-615F", "30");
+  base.execute(QStringLiteral("UPDATE V_MV_CPTE SET Nombre = 'Un nombre que pasa de treinta caracteres' WHERE ID = 1"));
+  ScriptedDialogs dialogos;
+  fiscal::EjecucionFiscal r = imprime("TK", "000100000042B");
+  EXPECT_EQ(r.TipoCpteFiscal, QStringLiteral("G"));
+  EXPECT_EQ(r.LetraIvaCliente, QStringLiteral("F"));
+  EXPECT_EQ(r.RespIvaFiscal, QStringLiteral("C"));
+  EXPECT_EQ(r.RespIvaFiscalCodigo, 67);
+  EXPECT_EQ(r.NombreClienteFiscal, QStringLiteral("UN NOMBRE QUE PASA DE TREINTA "));
+  EXPECT_EQ(r.TipoDocumentoFiscalCodigo, 48);
+  EXPECT_EQ(r.NroDocumentoFiscal, QString());
+  EXPECT_EQ(r.AlicuotaIva, QStringLiteral("21.00"));
+  EXPECT_EQ(de("HASAR1", {"1", "26", "11", "27", "57"}),
+            lineas({"1 Puerto(1)", "26 PreciosSinIVA(False)", "11 Opcion11(True)", "27 Opcion27(True)", "57 Encabezado(3, Cuenta: C1)",
+                    "57 Encabezado(4, (V1) Vendedor d - Dep. (D1) Central)", "57 Encabezado(5, (CO) Contado - ( VTO: ) )",
+                    "57 Encabezado(11, obs)", "57 Encabezado(12, Norte)", "57 Encabezado(13, )", "57 Encabezado(14, )"}));
+
+  configura("PFHeaderTrailer", "NO");
+  modelo("HASAR SMH/P-615F");
+  r = imprime("FC", "000100000011B");
+  EXPECT_EQ(r.NroDocumentoFiscal, QStringLiteral("012345678"));
+  EXPECT_EQ(r.LeyendaDocumentoFiscal, QStringLiteral("DNI"));
+  EXPECT_EQ(de("HASAR1", {"57"}), "");
+  modelo("HASAR SMH/P-615F");
+  r = imprime("TKFC", "000100000010A");
+  EXPECT_EQ(r.NroDocumentoFiscal, QStringLiteral("20123456789"));
+  EXPECT_EQ(r.LetraIvaCliente, QStringLiteral("I"));
+  EXPECT_EQ(r.RespIvaFiscalCodigo, 73);
+}
+
+TEST_F(Impresion, SinControladorNoSeTocaNada) {
+  modelo("HASAR SMH/P-615F");
+  fiscal::estadoFiscal().gSinControladorFiscal = true;
+  ScriptedDialogs dialogos;
+  const fiscal::EjecucionFiscal r = imprime("TK", "000100000099B");
+  EXPECT_FALSE(r.ErrorFiscal);
+  EXPECT_TRUE(s.de("HASAR1").isEmpty());
+}
+
+TEST_F(Impresion, SegundaGeneracionRemitoVaAlPrimerControlSinArrancarYFalla) {
+  modelo("HASAR SMH/PT-250F");
+  ScriptedDialogs dialogos;
+  dialogos.allowUnasked();
+  for (int i = 0; i < 12; ++i) dialogos.expectMsgBox();
+  const fiscal::EjecucionFiscal r = imprime("RM", "000100000007R");
+  EXPECT_TRUE(r.ErrorFiscal);
 }
