@@ -451,8 +451,25 @@ TEST_F(Impresion, SinControladorNoSeTocaNada) {
 TEST_F(Impresion, SegundaGeneracionRemitoVaAlPrimerControlSinArrancarYFalla) {
   modelo("HASAR SMH/PT-250F");
   ScriptedDialogs dialogos;
-  dialogos.allowUnasked();
-  for (int i = 0; i < 12; ++i) dialogos.expectMsgBox();
+  dialogos.expectMsgBox().promptContains(QStringLiteral("controlador fiscal no conectado")).answer(ui::vbAbort);
+  esperaRecuperacion(dialogos);
   const fiscal::EjecucionFiscal r = imprime("RM", "000100000007R");
   EXPECT_TRUE(r.ErrorFiscal);
+  EXPECT_TRUE(r.FallaControlador);
+}
+
+TEST_F(Impresion, SegundaGeneracionLineasSinEstado) {
+  modelo("HASAR SMH/PT-250F");
+  ScriptedDialogs dialogos;
+  const fiscal::EjecucionFiscal r = imprime(
+      "TK", "000100000042B", {{"Tornillo", "00001.000", "0000150.00"}, {"Devuelto", "00001.000", "0000010.00", "R", "000000001.00000000"}});
+  EXPECT_FALSE(r.ErrorFiscal);
+  EXPECT_EQ(r.BaseImporteFiscal, 84);
+  const std::string item = QString::number(controlador::kOpImprimirItem2).toStdString();
+  const std::string descuento = QString::number(controlador::kOpImprimirDescuentoItem).toStdString();
+  EXPECT_EQ(de("hasarkv", {item.c_str(), descuento.c_str()}),
+            item + " ImprimirItem(TORNILLO, 1, 150, 7, 21, 77, 36, 0, 48, 84, 1, )\n" + descuento +
+                " ImprimirDescuentoItem(DEVUELTO, 11, 48, 84)");
+  // No status is read after a line.
+  EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("IndicadorError")), 1);
 }
