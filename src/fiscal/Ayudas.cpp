@@ -14,7 +14,9 @@ QString NormalizaImporteFiscal(QString& Numero, int16_t& Enteros, int16_t& Decim
   QString entera = (punto < 0 ? Numero : Numero.left(punto)).trimmed();
   QString decimal = punto < 0 ? QString() : Numero.mid(punto + 1).trimmed();
   const int e = std::max<int>(Enteros, 0), d = std::max<int>(Decimales, 0);
-  entera = entera.size() < e ? entera.rightJustified(e, QLatin1Char('0')) : entera.left(e);
+  // Cutting the leading digits would send another amount: a number wider than its field raises.
+  if (entera.size() > e) rt::raiseOverflow(QStringLiteral("NormalizaImporteFiscal"));
+  entera = entera.rightJustified(e, QLatin1Char('0'));
   decimal = decimal.size() < d ? decimal.leftJustified(d, QLatin1Char('0')) : decimal.left(d);
   return entera + QLatin1Char('.') + decimal;
 }

@@ -8,8 +8,8 @@
 
 namespace fiscal {
 
-// The number as fixed-width text: integer part zero-filled on the left to `Enteros` (or cut to
-// its first `Enteros` characters), ".", decimal part zero-filled on the right to `Decimales`
+// The number as fixed-width text: integer part zero-filled on the left to `Enteros` (an integer
+// part wider than that raises an overflow, 6), ".", decimal part zero-filled on the right to `Decimales`
 // (or cut, never rounded). A text with "," and no "." has its comma read as the decimal point.
 // `Numero` is left trimmed (and so converted).
 QString NormalizaImporteFiscal(QString& Numero, int16_t& Enteros, int16_t& Decimales);

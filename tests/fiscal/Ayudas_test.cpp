@@ -7,6 +7,7 @@
 
 #include "Apoyo.h"
 
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
 
@@ -41,7 +42,6 @@ TEST(NormalizaImporteFiscal, AnchosFijosCortadosSinRedondear) {
       {"123.4", 9, 2, "000000123.40", "123.4"},
       {"0.125", 9, 2, "000000000.12", "0.125"},
       {" 15.5 ", 2, 2, "15.50", "15.5"},
-      {"1234567890.5", 9, 2, "123456789.50", "1234567890.5"},
       {"12.5", 5, 0, "00012.", "12.5"},
       {"12", 5, 0, "00012.", "12"},
       {"12,5", 5, 2, "00012.50", "12.5"},
@@ -56,6 +56,10 @@ TEST(NormalizaImporteFiscal, AnchosFijosCortadosSinRedondear) {
     EXPECT_EQ(e, c.enteros);
     EXPECT_EQ(d, c.decimales);
   }
+  // Keeping the first digits would send another amount: a number wider than its field raises.
+  QString ancho = QStringLiteral("1234567890.5");
+  int16_t e = 9, d = 2;
+  EXPECT_THROW(fiscal::NormalizaImporteFiscal(ancho, e, d), rt::RuntimeError);
 }
 
 TEST(ControlaPapelFiscal, PreguntaHastaQueVuelveElPapelOCancela) {

@@ -237,8 +237,9 @@ class Servicios : public Subsistema {
   // The saved voucher printed on the workstation's fiscal controller. A failure sets both
   // failure flags; when the controller's total differs from the stored one, the voucher's
   // amounts in V_MV_CPTE and in the totals object become the controller's and AjusteImportes
-  // reads "AJUSTARIMPORTES". Empty range texts mean the one voucher. Least form until the
-  // fiscal printer lands: no controller, nothing printed, nothing changed.
+  // reads "AJUSTARIMPORTES". Empty range texts mean the one voucher. Forwards to the fiscal
+  // module (HuboError, HuboError2, AjusteImportes are its ErrorFiscal, FallaControlador,
+  // MarcaAjuste).
   virtual void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
                                   const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
                                   bool& HuboError2, int16_t Modo, const QString& SucursalHasta,

@@ -1,13 +1,25 @@
-// The fiscal print after a save. Least form until the fiscal printer lands: there is no
-// controller, so nothing is printed and the voucher's amounts stay as saved.
+// The fiscal print after a save: the fiscal module's routine.
 #include "voucher/services/Servicios.h"
+
+#include "fiscal/ImpresionFiscal.h"
 
 namespace voucher {
 
-void Servicios::ImprimirCpteFiscal(bool&, const QString&, const QString&, const QString&, const QString&,
-                                   const QString&, totals::clsTotales*, bool&, int16_t, const QString&,
-                                   const QString&, const QString&, const QString&, const QString&, const QString&,
-                                   rt::Money, rt::Money, rt::Money, rt::Money, QString&, const QString&,
-                                   const QString&, const QString&) {}
+void Servicios::ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
+                                   const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
+                                   bool& HuboError2, int16_t Modo, const QString& SucursalHasta,
+                                   const QString& NumeroHasta, const QString& LetraHasta,
+                                   const QString& IdComplementoHasta, const QString& ListaIds,
+                                   const QString& ListaIdComprobantes, rt::Money Efectivo, rt::Money Cheques,
+                                   rt::Money Tarjetas, rt::Money Descuento, QString& AjusteImportes,
+                                   const QString& FacturaAplicada, const QString& DescripcionTarjeta,
+                                   const QString& EtiquetaTarjeta) {
+  // The fitted type stays here: the save goes on with its own.
+  QString tc = TC;
+  fiscal::ImprimirCpteFiscal(HuboError, tc, Sucursal, Numero, Letra, IdComplemento, Totales, HuboError2, Modo,
+                             SucursalHasta, NumeroHasta, LetraHasta, IdComplementoHasta, ListaIds, ListaIdComprobantes,
+                             Efectivo, Cheques, Tarjetas, Descuento, AjusteImportes, FacturaAplicada,
+                             DescripcionTarjeta, EtiquetaTarjeta);
+}
 
 }  // namespace voucher

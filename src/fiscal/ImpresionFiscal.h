@@ -1,0 +1,192 @@
+#pragma once
+// A saved voucher printed on the workstation's fiscal controller (module Rt_PrnFiscalH).
+//
+// The two print routines share one frame (ImpresionMarco.cpp): the entry, the selection of the
+// vouchers, the loop and the steps of each voucher. The header (ImpresionCabecera.cpp) derives
+// the document kind and the customer's data, the opening (ImpresionApertura.cpp) sends them and
+// opens the document, the item routine (ImpresionItem.cpp) prints every line and ends the call
+// through the recovery when the controller cannot go on. Where the generations differ the step
+// asks EjecucionFiscal::segunda.
+//
+// The call's end from inside a step (the recovery, a refused line, a refused opening) is one
+// exception, FinImpresion, caught by the frame, which closes the wait window on every way out.
+//
+// Once a document is open, an error of any kind cancels it and ends the print failed: a re-sent
+// or skipped controller call would print a line twice or lose it.
+
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+
+namespace totals {
+class clsTotales;
+}
+
+namespace fiscal {
+
+// The program identities the print tells apart (DB_Dll::programa()).
+inline constexpr char kProgramaPuntoDeVenta[] = "V_MV_PUNTODEVENTA";
+inline constexpr char kProgramaComandaH[] = "QB_V_MV_COMANDAH";
+inline constexpr char kProgramaComanda[] = "QB_V_MV_COMANDA";
+
+// The current fiscal item: the line steps fill it, ImprimeItemFiscal prints it. Fields a step
+// does not set keep the previous line's values.
+struct DatosItemFiscal {
+  QString DescripcionItem;
+  QString DescripcionAdicional[3];
+  QString CantidadItem;     // 5 and 3
+  QString PrecioItem;       // 7 and 2 or 4
+  QString AlicuotaItem;     // 2 and 2
+  QString ImpInternosItem;  // 9 and 8
+  QString PrecioBaseItem;
+  QString SignoItem;  // "M", or "R" for a return or discount line
+  QString CodigoItem;
+  int16_t CondicionIvaItem = 0;  // 7 taxed, 2 exempt
+  int16_t OperacionItem = 0;     // 77, or 109 for a negative line
+};
+
+// The state of one print call: its parameters (by their names), the call-wide values, the
+// voucher being printed and its derived customer data, the current item and the ready flag.
+struct EjecucionFiscal {
+  // Parameters.
+  bool ErrorFiscal = false;
+  QString TC;
+  QString Sucursal, Numero, Letra, IdComplemento;
+  totals::clsTotales* Totales = nullptr;
+  bool FallaControlador = false;
+  QString SucursalHasta, NumeroHasta, LetraHasta, IdComplementoHasta;
+  QString ListaID, ListaIdComprobante;
+  rt::Money ImporteEfectivo, ImporteCheques, ImporteTarjeta, ImporteDescuento;
+  QString MarcaAjuste;
+  QString FacturaAsociada;
+
+  // The whole call.
+  bool segunda = false;  // the second-generation routine
+  bool MuestraSaldo = false;
+  bool PreciosFinales = false;
+  bool PFHeaderTrailer = false;
+
+  // The voucher being printed.
+  db::Recordset Cpte;  // the selection; its current row is the voucher
+  double RETIBR_Importe = 0, RetIVA_importe = 0;
+  QString SucursalCpte, NumeroCpte, LetraCpte, IdComplementoCpte;
+  QString FiltroCpte;  // " WHERE TC = ... AND IDCOMPROBANTE = ... AND IDCOMPLEMENTO = ..."
+  QString AlicuotaIva;  // alicIva, 2 and 2
+  // Read back by the totals check: the controller's total, four rates and their VAT.
+  rt::Money TotalFiscal, AlicuotaFiscal[4], IvaFiscal[4];
+
+  // Derived by the header.
+  QString TipoCpteFiscal;
+  QString LetraIvaCliente;
+  QString RespIvaFiscal;
+  int16_t RespIvaFiscalCodigo = 0;
+  QString NombreClienteFiscal;
+  QString LeyendaDocumentoFiscal;
+  int16_t TipoDocumentoFiscalCodigo = 0;
+  QString TipoDocumentoFiscal;
+  QString NroDocumentoFiscal;
+  QString DomicilioClienteFiscal;
+  QString CpteAsociadoFiscal;
+  int16_t BaseImporteFiscal = 0;
+
+  DatosItemFiscal ItemFiscal;
+  bool ImpresionOk = false;
+  bool DocumentoAbierto = false;  // an opening was sent for this voucher
+};
+
+// The end of the call from inside a step.
+struct FinImpresion {};
+
+class ImpresionCpteFiscal {
+ public:
+  explicit ImpresionCpteFiscal(EjecucionFiscal& ejecucion) : r_(ejecucion) {}
+  virtual ~ImpresionCpteFiscal() = default;
+
+  // The whole call; the results are in the state.
+  void Imprime();
+
+  // The header (document kind, customer data, header lines, ready check) and the opening.
+  void Cabecera();
+  void Apertura();
+  // One line from ItemFiscal.
+  void ImprimeItemFiscal();
+  // Restart prompts, "Encienda el controlador Fiscal ...", both failure flags; ends the call.
+  [[noreturn]] void AbortaImpresionFiscal();
+
+ protected:
+  // The passes and closings of each voucher (steps b to k).
+  virtual void LineaRestaurante() {}
+  virtual void Tareas() {}
+  virtual void Articulos() {}
+  virtual void OtrosConceptos() {}
+  virtual void OrdenDeCompra() {}
+  virtual void CondicionYSaldo() {}
+  virtual void CopiasRemito() {}
+  virtual void CierreNotaCredito() {}
+  virtual void CierreConDescuento() {}  // discount, perceptions, payments, totals check, adjustment
+  virtual void CierreSinTipo() {}
+
+  // The ready check: not refused, no printer fault, paper; paper out goes to the prompt.
+  bool Listo();
+  // Runs one statement under the print's error handling.
+  template <typename F>
+  void Paso(F&& f);
+  // A column of the voucher row, null-safe, as text.
+  QString Campo(const char* columna) const;
+
+  EjecucionFiscal& r_;
+
+ private:
+  void Entrada();
+  bool Selecciona();
+  void ImprimeCpte();
+  void LeeCpte();
+  int ReportaError(rt::RuntimeError& e);
+  [[noreturn]] void TerminaPorError();
+  QString FiltroSeleccion() const;
+  // The header's pieces.
+  void DatosCliente();
+  void LineasEncabezado();
+  void PuertoYModos();
+  // The opening's pieces.
+  void EnviaCliente();
+  void AbreDocumento();
+  void ReportesA();
+  void ReportesB();
+  void RecuadroError();
+  [[noreturn]] void FinPorRechazo();
+};
+
+template <typename F>
+void ImpresionCpteFiscal::Paso(F&& f) {
+  if (!rt::intentaPaso(std::forward<F>(f), [this](rt::RuntimeError& e) { return ReportaError(e); })) TerminaPorError();
+}
+
+// The selection filter (" WHERE TC = ..."), outside values through the literal builders.
+QString FiltroSeleccionFiscal(const EjecucionFiscal& r);
+
+// The entry of the save: 23 parameters; the second generation's routine takes 22.
+void ImprimirCpteFiscal(bool& ErrorFiscal, QString& TC, const QString& Sucursal, const QString& Numero,
+                        const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
+                        bool& FallaControlador, int16_t Modo, const QString& SucursalHasta,
+                        const QString& NumeroHasta, const QString& LetraHasta, const QString& IdComplementoHasta,
+                        const QString& ListaID, const QString& ListaIdComprobante, rt::Money ImporteEfectivo,
+                        rt::Money ImporteCheques, rt::Money ImporteTarjeta, rt::Money ImporteDescuento,
+                        QString& MarcaAjuste, const QString& FacturaAsociada, const QString& Descripcion22,
+                        const QString& Texto23);
+void ImprimirCpteFiscalRG3561(bool& ErrorFiscal, QString& TC, const QString& Sucursal, const QString& Numero,
+                              const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
+                              bool& FallaControlador, int16_t Modo, const QString& SucursalHasta,
+                              const QString& NumeroHasta, const QString& LetraHasta,
+                              const QString& IdComplementoHasta, const QString& ListaID,
+                              const QString& ListaIdComprobante, rt::Money ImporteEfectivo, rt::Money ImporteCheques,
+                              rt::Money ImporteTarjeta, rt::Money ImporteDescuento, QString& MarcaAjuste,
+                              const QString& FacturaAsociada, const QString& Texto23);
+
+}  // namespace fiscal
