@@ -17,6 +17,34 @@ QString Datos::texto(int fila, int columna) const {
   return v.isNull() || v.isEmpty() ? QString() : rt::toText(v);
 }
 
+namespace {
+
+// A condition on the rows' table, or on a table joined to it by its shared key columns: on one
+// of those columns it is the same condition on the rows' own; on another, the rows that have a
+// matching row there.
+QString termino(const Layout& layout, const QString& tabla, const Condicion& c) {
+  const QString principal = identificador(tabla);
+  auto igual = [&](const QString& columna) {
+    return (c.texto ? QStringLiteral("RTRIM(") + columna + QLatin1Char(')') : columna) + QStringLiteral(" = ") + c.literal;
+  };
+  if (c.tabla.compare(tabla, Qt::CaseInsensitive) == 0) return igual(principal + QLatin1Char('.') + identificador(c.campo));
+  const auto u = layout.uniones.constFind(c.tabla.toLower());
+  if (u == layout.uniones.constEnd())
+    throw rt::RuntimeError(5, QStringLiteral("El reporte %1 lee la tabla %2; la selección nombra {%3.%4}")
+                                  .arg(layout.archivo, tabla, c.tabla, c.campo),
+                           QStringLiteral("report"));
+  if (u->contains(c.campo, Qt::CaseInsensitive)) return igual(principal + QLatin1Char('.') + identificador(c.campo));
+  const QString otra = identificador(c.tabla);
+  QStringList en;
+  for (const QString& k : *u)
+    en << QStringLiteral("RTRIM(%1.%3) = RTRIM(%2.%3)").arg(otra, principal, identificador(k));
+  en << igual(otra + QLatin1Char('.') + identificador(c.campo));
+  return QStringLiteral("EXISTS (SELECT 1 FROM ") + otra + QStringLiteral(" WHERE ") + en.join(QStringLiteral(" AND ")) +
+         QLatin1Char(')');
+}
+
+}  // namespace
+
 QString consultaDatos(const Layout& layout, const QString& seleccion, const QStringList& orden) {
   const Seleccion s = leeSeleccion(seleccion);
   QString tabla = layout.tabla;
@@ -24,14 +52,11 @@ QString consultaDatos(const Layout& layout, const QString& seleccion, const QStr
   if (tabla.isEmpty())
     throw rt::RuntimeError(5, QStringLiteral("El reporte %1 no indica de qué tabla lee sus filas").arg(layout.archivo),
                            QStringLiteral("report"));
-  for (const Condicion& c : s.condiciones)
-    if (c.tabla.compare(tabla, Qt::CaseInsensitive) != 0)
-      throw rt::RuntimeError(5, QStringLiteral("El reporte %1 lee la tabla %2; la selección nombra {%3.%4}")
-                                    .arg(layout.archivo, tabla, c.tabla, c.campo),
-                             QStringLiteral("report"));
-  QString sql = QStringLiteral("SELECT * FROM ") + identificador(tabla);
-  const QString where = s.where();
-  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  const QString principal = identificador(tabla);
+  QStringList terminos;
+  for (const Condicion& c : s.condiciones) terminos << termino(layout, tabla, c);
+  QString sql = QStringLiteral("SELECT * FROM ") + principal;
+  if (!terminos.isEmpty()) sql += QStringLiteral(" WHERE ") + terminos.join(QStringLiteral(" AND "));
   const QString por = leeOrden(orden);
   if (!por.isEmpty()) sql += QStringLiteral(" ORDER BY ") + por;
   return sql;
@@ -57,6 +82,8 @@ Datos lee(db::Connection& conexion, const QString& sql) {
 }  // namespace
 
 Datos leeDatos(db::Connection& conexion, const Layout& layout, const QString& seleccion, const QStringList& orden) {
+  // A layout of fixed texts reads no rows.
+  if (layout.tabla.isEmpty() && leeSeleccion(seleccion).condiciones.isEmpty()) return Datos{};
   return lee(conexion, consultaDatos(layout, seleccion, orden));
 }
 

@@ -76,7 +76,9 @@ Condicion condicion(Lector& l) {
       }
       v += l.t[l.i];
     }
+    while (v.endsWith(QLatin1Char(' '))) v.chop(1);
     c.literal = db::textLiteral(v);
+    c.texto = true;
     return c;
   }
   static const QRegularExpression num(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?"));
@@ -110,12 +112,6 @@ QString identificador(const QString& nombre) {
   if (!nombreValido(n))
     throw rt::RuntimeError(5, QStringLiteral("\"%1\" no es un nombre de columna válido").arg(nombre), QStringLiteral("report"));
   return QLatin1Char('[') + n + QLatin1Char(']');
-}
-
-QString Seleccion::where() const {
-  QStringList t;
-  for (const Condicion& c : condiciones) t << identificador(c.campo) + QStringLiteral(" = ") + c.literal;
-  return t.join(QStringLiteral(" AND "));
 }
 
 Seleccion leeSeleccion(const QString& texto) {

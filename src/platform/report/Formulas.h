@@ -12,11 +12,11 @@ struct Condicion {
   QString tabla;
   QString campo;
   QString literal;
+  bool texto = false;  // compared as the server compares texts: trailing blanks ignored
 };
 
 struct Seleccion {
   QVector<Condicion> condiciones;  // all joined by AND
-  QString where() const;           // "" when there is none, else the terms joined by " AND "
 };
 
 // Reads conjunctions (and parentheses) of {TABLE.FIELD} = 'text' or = number; "AND" in any case.

@@ -73,6 +73,7 @@ Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   c.envuelve = texto(a, "ajuste").toLower() == QLatin1String("envuelve");
   c.fuente = texto(a, "fuente").toLower();
   c.recuadro = texto(a, "recuadro").toLower() == QLatin1String("si");
+  c.soloSi = texto(a, "solo-si").trimmed();
   x.skipCurrentElement();
   return c;
 }
@@ -135,6 +136,13 @@ Layout lee(const QString& ruta, int profundidad) {
   }
   l.archivo = nombre;
   if (a.hasAttribute(QLatin1String("tabla"))) l.tabla = texto(a, "tabla");
+  for (const QString& u : texto(a, "une").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const int dos = u.indexOf(QLatin1Char(':'));
+    if (dos <= 0) falla(nombre, QStringLiteral("\"%1\" no es una unión TABLA:COLUMNA,...").arg(u));
+    QStringList claves;
+    for (const QString& c : u.mid(dos + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) claves << c.trimmed();
+    l.uniones.insert(u.left(dos).trimmed().toLower(), claves);
+  }
   while (x.readNextStartElement()) {
     const QString n = x.name().toString();
     const auto e = x.attributes();

@@ -25,6 +25,7 @@ struct Campo {
   bool envuelve = false;      // wrap, else cut at the box
   QString fuente;             // a font name of the layout
   bool recuadro = false;      // a frame around the box
+  QString soloSi;             // printed only when this column of the row is not empty (blanks count)
 };
 
 struct Banda {
@@ -42,6 +43,9 @@ struct Banda {
 struct Layout {
   QString archivo;
   QString tabla;              // the rows' table when the selection names none
+  // Tables the selection may name besides it, by lower-case name: the key columns they share
+  // with the rows' table ("une" attribute: "V_MV_CPTE:TC,IdComprobante,IdComplemento").
+  QHash<QString, QStringList> uniones;
   QSizeF pagina{210, 297};    // millimetres
   double margenIzq = 10, margenDer = 10, margenSup = 10, margenInf = 10;
   QHash<QString, QFont> fuentes;  // by lower-case name; "normal" always present

@@ -114,6 +114,7 @@ class Pagina {
     const Datos& d = b.tabla.isEmpty() ? imp_.datos : imp_.enlazados[b.tabla.toLower()];
     if (!b.tabla.isEmpty()) fila = 0;
     for (const Campo& c : b.campos) {
+      if (!c.soloSi.isEmpty() && d.texto(fila, d.indice(c.soloSi)).isEmpty()) continue;
       const QRectF r = caja(c.caja);
       if (c.recuadro) p_.drawRect(r);
       switch (c.clase) {
@@ -182,8 +183,10 @@ void verifica(const Impresion& imp) {
     const Datos& d = b.tabla.isEmpty() ? imp.datos : imp.enlazados.value(b.tabla.toLower());
     QStringList columnas;
     if (!b.columna.isEmpty()) columnas << b.columna;
-    for (const Campo& c : b.campos)
+    for (const Campo& c : b.campos) {
       if (c.origen == Origen::Columna) columnas << c.valor;
+      if (!c.soloSi.isEmpty()) columnas << c.soloSi;
+    }
     for (const QString& c : columnas)
       if (d.indice(c) < 0)
         throw rt::RuntimeError(5, QStringLiteral("El reporte %1 usa la columna \"%2\", que %3 no tiene")

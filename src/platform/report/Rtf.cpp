@@ -111,13 +111,25 @@ bool esRtf(const QByteArray& r) { return r.trimmed().startsWith("{\\rtf"); }
 QString rtfAHtml(const QByteArray& rtf) {
   if (!esRtf(rtf)) return QString(rtf).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
   QString html;
+  bool negrita = false, cursiva = false;
+  auto cierra = [&] {
+    if (cursiva) html += QStringLiteral("</i>");
+    if (negrita) html += QStringLiteral("</b>");
+    negrita = cursiva = false;
+  };
   recorre(rtf, [&](const QString& t, const Estado& e) {
+    if (e.negrita != negrita || e.cursiva != cursiva) {
+      cierra();
+      if (e.negrita) html += QStringLiteral("<b>");
+      if (e.cursiva) html += QStringLiteral("<i>");
+      negrita = e.negrita;
+      cursiva = e.cursiva;
+    }
     QString s = t.toHtmlEscaped();
     s.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    if (e.negrita) s = QStringLiteral("<b>") + s + QStringLiteral("</b>");
-    if (e.cursiva) s = QStringLiteral("<i>") + s + QStringLiteral("</i>");
     html += s;
   });
+  cierra();
   return html;
 }
 
