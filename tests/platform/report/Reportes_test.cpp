@@ -282,6 +282,42 @@ TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
   EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
 }
 
+QByteArray salidaDe(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  EXPECT_TRUE(p.waitForFinished(-1)) << programa.toStdString();
+  return p.readAllStandardOutput();
+}
+
+TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("qr.png"));
+  salidaDe(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), png,
+                                        QStringLiteral("QR-0001000001234")});
+  QFile f(png);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Aux_MV_CpteQR"), &db.connection(), db::adOpenDynamic, db::adLockOptimistic);
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Usuario")) = rt::Value("CAJA1|ANA");
+    rs.Fields(QStringLiteral("TC")) = rt::Value("FC  ");
+    rs.Fields(QStringLiteral("IdComprobante")) = rt::Value("0001000001234");
+    rs.Fields(QStringLiteral("QR_AFIP")) = rt::Value(f.readAll());
+    rs.Update();
+    rs.Close();
+  }
+  Impresor i;
+  i.r.imprime(i.pedido(db.connection(), QStringLiteral("eFC-B"), kSeleccion));
+  const QString imagen = dir.filePath(QStringLiteral("pagina"));
+  salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), i.archivo, imagen});
+  EXPECT_EQ(salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imagen + QStringLiteral(".png")})
+                .trimmed(),
+            QByteArray("QR-0001000001234"));
+}
+
 TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
   const QString u = QStringLiteral("CAJA1|ANA");
   testsupport::TestDatabase db(comprobante() + fila(u, QStringLiteral("TA"), QStringLiteral("T1"), QStringLiteral("Service"),
