@@ -10,6 +10,8 @@
 #include "data/StartupArgumentos.h"
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/report/RenderizadorQt.h"
+#include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
   data::secretos::RegistraClaveSecreta(QStringLiteral("PasswordRentas"));
   InstalaServiciosInicio();
   InstalaLanzadorProgramas();
+  // Vouchers and entries print through our renderer, from the layouts in the program folder.
+  report::RenderizadorQt renderizador;
+  helper::instalaRenderizadorReportes(&renderizador);
+  report::instalaReportes(rt::programFolder());
 
   // The start-up's command line: the arguments QApplication left, without the program's options.
   QStringList resto = QCoreApplication::arguments().mid(1);

@@ -13,6 +13,8 @@ set(allowed_platform/runtime "")
 set(allowed_platform/db "platform/runtime")
 set(allowed_platform/ui "platform/runtime")
 set(allowed_platform/helper "platform/runtime;platform/db;platform/ui")
+set(allowed_platform/report "platform/runtime;platform/db;platform/ui;platform/helper")
+list(APPEND _platform platform/report)
 # The HTTP client: above the runtime only; the voucher form and the web services above it use it.
 set(allowed_platform/ws "platform/runtime")
 list(APPEND _platform platform/ws)

@@ -115,7 +115,7 @@ TEST(ImprimeAsiento, SeleccionesYReportes) {
                                         "'00000010' AND {MV_ASIENTOS.LETRA} = 'A'"));
   EXPECT_EQ(a.destino, helper::ClsReportes::DestinoPantalla());
   EXPECT_TRUE(a.indicador);
-  EXPECT_EQ(a.formulas, QStringList{QString()});
+  EXPECT_EQ(a.orden, QStringList{QString()});
   EXPECT_EQ(a.formulasNombradas[0], QStringLiteral("EMPRESA = 'Comercio O''Hara'"));
   EXPECT_EQ(a.formulasNombradas[1], QStringLiteral("ENQUEMONEDA = '1'"));
   EXPECT_EQ(a.textos[0], QString());

@@ -24,7 +24,14 @@ RenderizadorReportes* instalaRenderizadorReportes(RenderizadorReportes* nuevo) {
   return anterior;
 }
 
-void ClsReportes::Imprime(const QString& Reporte, const QStringList& Formulas, const QString& Seleccion,
+void ClsReportes::AsignaFormulas(const QStringList& Formulas, bool Agrega) {
+  if (Agrega)
+    formulas_ << Formulas;
+  else
+    formulas_ = Formulas;
+}
+
+void ClsReportes::Imprime(const QString& Reporte, const QStringList& Orden, const QString& Seleccion,
                           db::Connection* Conexion, const QString& Formula1, const QString& Formula2,
                           const QString& Formula3, const QString& Formula4, const QString& Formula5,
                           const QString& Texto1, const QString& Texto2, const QString& Texto3) {
@@ -34,12 +41,17 @@ void ClsReportes::Imprime(const QString& Reporte, const QStringList& Formulas, c
   PedidoReporte p;
   p.carpeta = CarpetaReportes;
   p.reporte = Reporte;
-  p.formulas = Formulas;
+  p.orden = Orden;
+  p.formulas = formulas_;
   p.seleccion = Seleccion;
   p.conexion = Conexion;
   p.formulasNombradas = {Formula1, Formula2, Formula3, Formula4, Formula5};
   p.textos = {Texto1, Texto2, Texto3};
   p.destino = Destino;
+  p.impresora = Impresora.isEmpty() ? ImpresoraDispositivo : Impresora;
+  p.impresoraComplemento = ImpresoraComplemento;
+  ArchivoExportado.clear();
+  p.archivoExportado = &ArchivoExportado;
   p.indicador = Indicador;
   p.indicador2 = Indicador2;
   p.opcion = Opcion;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 namespace db {
 class Connection;
@@ -20,12 +21,16 @@ namespace helper {
 struct PedidoReporte {
   QString carpeta;                    // the report folder
   QString reporte;                    // report file name, without folder or extension
-  QStringList formulas;               // the list of formula texts
+  QStringList orden;                  // sort fields, "+{TABLE.FIELD}" or "-{TABLE.FIELD}"; empty entries ignored
+  QStringList formulas;               // the named formulas of AsignaFormulas
   QString seleccion;                  // the selection formula (fields in braces)
   db::Connection* conexion = nullptr; // where the report reads its rows
   std::array<QString, 5> formulasNombradas;  // "NAME = 'value'" texts, empty when not given
   std::array<QString, 3> textos;      // the trailing texts
-  QString destino;                    // DestinoPantalla() or DestinoImpresora()
+  int16_t destino = 0;                // DestinoPantalla(), DestinoImpresora(), DestinoEmail(); 0 is the screen
+  QString impresora;                  // printer name (a CUPS queue); empty: the default printer
+  QString impresoraComplemento;       // the paper source
+  QString* archivoExportado = nullptr;  // where an e-mail print leaves its PDF's path
   bool indicador = false;
   // The coupon prints' settings: a second switch, a numeric option and three printer texts.
   bool indicador2 = false;
@@ -43,21 +48,35 @@ class RenderizadorReportes {
 class ClsReportes {
  public:
   QString CarpetaReportes;  // folder of the report files
-  QString Destino;          // screen, printer or file, as the print settings name it
+  int16_t Destino = 0;      // where the next print goes: one of the codes below
+  QString ImpresoraDispositivo;   // the printer name, set before Impresora
+  QString Impresora;              // the printer name the next print uses
+  QString ImpresoraComplemento;   // the part after "|" of the printer text: the paper source
+  QString ArchivoExportado;       // the PDF an e-mail print wrote, for the sending window
   bool Indicador = false;   // a setting of the class the renderer reads
   bool Indicador2 = false;  // a second switch the coupon prints set
   int Opcion = 0;           // a numeric print option
   std::array<QString, 3> Impresoras;  // printer texts handed to the renderer as they stand
 
-  static QString DestinoPantalla() { return QStringLiteral("Pantalla"); }
-  static QString DestinoImpresora() { return QStringLiteral("Impresora"); }
+ private:
+  QStringList formulas_;
+ public:
 
-  void Imprime(const QString& Reporte, const QStringList& Formulas, const QString& Seleccion, db::Connection* Conexion,
+  static int16_t DestinoPantalla() { return 1; }
+  static int16_t DestinoEmail() { return 2; }
+  static int16_t DestinoImpresora() { return 3; }
+
+  // The named formulas of the following prints, each "NAME = 'value'", the last entry empty;
+  // a later call replaces the set. The switch is kept for the callers' form.
+  void AsignaFormulas(const QStringList& Formulas, bool Agrega = false);
+
+  // Renders the report file to the current destination; Orden is the sort list.
+  void Imprime(const QString& Reporte, const QStringList& Orden, const QString& Seleccion, db::Connection* Conexion,
                const QString& Formula1 = QString(), const QString& Formula2 = QString(),
                const QString& Formula3 = QString(), const QString& Formula4 = QString(),
                const QString& Formula5 = QString(), const QString& Texto1 = QString(), const QString& Texto2 = QString(),
                const QString& Texto3 = QString());
-  // After a print; nothing without a renderer.
+  // Ends a print run (what callers once called Finaliza); nothing without a renderer.
   void FinImpresion(int Valor);
 };
 

@@ -212,8 +212,8 @@ TEST(ImprimeCupones, SorteoRegistraImprimeYAnota) {
   EXPECT_EQ(s(p.formulasNombradas[1]), "DIRECCION = 'Mitre 12 Lanus(1824)'");
   EXPECT_EQ(s(p.formulasNombradas[2]), "TELEFONO = '4444'");
   EXPECT_TRUE(p.formulasNombradas[3].isEmpty());
-  EXPECT_EQ(p.formulas, QStringList{QString()});
-  EXPECT_EQ(s(p.destino), s(helper::ClsReportes::DestinoImpresora()));
+  EXPECT_EQ(p.orden, QStringList{QString()});
+  EXPECT_EQ(p.destino, helper::ClsReportes::DestinoImpresora());
   EXPECT_TRUE(p.indicador && p.indicador2);
   EXPECT_EQ(p.opcion, 1);
   EXPECT_EQ(s(QStringList(p.impresoras.begin(), p.impresoras.end()).join(QLatin1Char('|'))), "EPSON|EPSON|LPT1");

@@ -392,7 +392,7 @@ TEST(FinGrabacion, SolicitudDeCreditoYSuReporte) {
   ASSERT_EQ(g.pedidos.size(), 1u);
   const helper::PedidoReporte& p = g.pedidos[0];
   EXPECT_EQ(p.reporte, QStringLiteral("Solicitud_credito"));
-  EXPECT_EQ(p.formulas, (QStringList{QString(), QString()}));
+  EXPECT_EQ(p.orden, (QStringList{QString(), QString()}));
   EXPECT_EQ(p.seleccion, QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE}='000100001234A'"));
   EXPECT_EQ(p.destino, helper::ClsReportes::DestinoPantalla());
   EXPECT_FALSE(p.indicador);

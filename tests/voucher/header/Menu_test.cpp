@@ -94,8 +94,8 @@ class Reportes : public helper::RenderizadorReportes {
   ~Reportes() override { helper::instalaRenderizadorReportes(anterior_); }
   void imprime(const helper::PedidoReporte& p) override {
     if (falla) throw std::runtime_error("sin impresora");
-    pedidos << p.reporte + QLatin1Char('|') + p.destino + QLatin1Char('|') + (p.indicador ? "1" : "0") +
-                   QLatin1Char('|') + QString::number(p.formulas.size()) + (p.conexion ? "|cnn" : "|-");
+    pedidos << p.reporte + QLatin1Char('|') + QString::number(p.destino) + QLatin1Char('|') + (p.indicador ? "1" : "0") +
+                   QLatin1Char('|') + QString::number(p.orden.size()) + (p.conexion ? "|cnn" : "|-");
   }
   void finImpresion(int v) override { fines << v; }
   QStringList pedidos;
@@ -318,7 +318,7 @@ TEST(Cajon, ImprimeEnLaImpresoraYRegistraLaApertura) {
     rep.falla = falla;
     t.form.MnuComprobante6->setEnabled(true);
     t.form.cabecera().MnuComprobante6_Click();
-    if (!falla) EXPECT_EQ(rep.pedidos, QStringList{QStringLiteral("AC80MM|Impresora|0|1|cnn")});
+    if (!falla) EXPECT_EQ(rep.pedidos, QStringList{QStringLiteral("AC80MM|") + QString::number(helper::ClsReportes::DestinoImpresora()) + QStringLiteral("|0|1|cnn")});
     EXPECT_EQ(rep.fines, QList<int>{10});
     EXPECT_EQ(t.valor(QStringLiteral("SELECT TC || '/' || COALESCE(IdComprobante, '') || '/' || IdComplemento || '/' || "
                                      "Tipo_accion || '/' || SYSTEMUSER || '/' || Usuario FROM V_MV_CPTEACCIONES")),

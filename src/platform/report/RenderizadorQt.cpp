@@ -1,0 +1,136 @@
+#include "platform/report/RenderizadorQt.h"
+
+#include "platform/report/Datos.h"
+#include "platform/report/Formulas.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Pintor.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+
+namespace report {
+
+namespace {
+
+[[noreturn]] void error(const QString& texto) { throw rt::RuntimeError(5, texto, QStringLiteral("report")); }
+
+// Everything one print paints, kept alive by the preview window as long as it is open.
+struct Trabajo {
+  Layout layout;
+  Datos datos;
+  QHash<QString, QString> formulas;
+  QStringList textos;
+  QHash<QString, Datos> enlazados;
+  Impresion impresion() const { return Impresion{layout, datos, formulas, textos, enlazados}; }
+};
+
+// The paper source a printer complement names: a word or the number of the source.
+std::optional<QPrinter::PaperSource> bandeja(const QString& complemento) {
+  static const QHash<QString, QPrinter::PaperSource> nombres{
+      {QStringLiteral("superior"), QPrinter::Upper}, {QStringLiteral("inferior"), QPrinter::Lower},
+      {QStringLiteral("medio"), QPrinter::Middle},   {QStringLiteral("manual"), QPrinter::Manual},
+      {QStringLiteral("sobre"), QPrinter::Envelope}, {QStringLiteral("auto"), QPrinter::Auto},
+      {QStringLiteral("tractor"), QPrinter::Tractor}, {QStringLiteral("casete"), QPrinter::Cassette}};
+  const QString c = complemento.trimmed().toLower();
+  if (c.isEmpty()) return std::nullopt;
+  if (nombres.contains(c)) return nombres.value(c);
+  bool ok = false;
+  const int n = c.toInt(&ok);
+  if (ok && n >= 0 && n < int(QPrinter::LastPaperSource)) return QPrinter::PaperSource(n);
+  return std::nullopt;
+}
+
+void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
+  auto* ventana = new QWidget;
+  ventana->setObjectName(QStringLiteral("VistaPreviaReporte"));
+  ventana->setAttribute(Qt::WA_DeleteOnClose);
+  ventana->setWindowTitle(titulo);
+  auto* impresora = new QPrinter(QPrinter::ScreenResolution);
+  auto* vista = new QPrintPreviewWidget(impresora, ventana);
+  QObject::connect(ventana, &QObject::destroyed, [impresora] { delete impresora; });
+  QObject::connect(vista, &QPrintPreviewWidget::paintRequested, vista, [t](QPrinter* p) { pinta(t->impresion(), *p); });
+  auto* capa = new QVBoxLayout(ventana);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(vista);
+  ventana->resize(800, 900);
+  ventana->show();
+}
+
+}  // namespace
+
+QString archivoReporte(const QString& carpeta, const QString& reporte) {
+  QString r = QDir::fromNativeSeparators(reporte.trimmed());
+  if (QFileInfo(r).suffix().isEmpty()) r += QStringLiteral(".rpt");
+  const QFileInfo i(r);
+  if (i.isAbsolute()) return rt::findFileNoCase(i.absolutePath(), i.fileName());
+  return rt::findFileNoCase(QDir::fromNativeSeparators(carpeta), r);
+}
+
+void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
+  if (!p.conexion) error(QStringLiteral("El reporte %1 se pidió sin conexión a la base de datos").arg(p.reporte));
+  auto t = std::make_shared<Trabajo>();
+  t->layout = leeLayout(archivoReporte(p.carpeta, p.reporte));
+  t->datos = leeDatos(*p.conexion, t->layout, p.seleccion, p.orden);
+  t->enlazados = leeEnlazados(*p.conexion, t->layout, t->datos);
+  QStringList formulas = p.formulas;
+  for (const QString& f : p.formulasNombradas) formulas << f;
+  t->formulas = leeFormulas(formulas);
+  for (const QString& x : p.textos)
+    if (!x.trimmed().isEmpty()) t->textos << x.trimmed();
+  verifica(t->impresion());
+
+  const QString titulo = QFileInfo(t->layout.archivo).completeBaseName();
+  if (p.destino == helper::ClsReportes::DestinoImpresora()) {
+    const QString nombre = p.impresora.trimmed().isEmpty() ? QPrinterInfo::defaultPrinterName() : p.impresora.trimmed();
+    if (nombre.isEmpty()) error(QStringLiteral("No hay una impresora predeterminada para imprimir %1").arg(titulo));
+    const QStringList conocidas = impresorasConocidas ? impresorasConocidas() : QPrinterInfo::availablePrinterNames();
+    if (!conocidas.contains(nombre, Qt::CaseInsensitive))
+      error(QStringLiteral("La impresora \"%1\" no está instalada en el sistema; el reporte %2 no se imprimió").arg(nombre, titulo));
+    QPrinter impresora(QPrinter::HighResolution);
+    if (impresoraEnPdf.isEmpty()) {
+      impresora.setPrinterName(nombre);
+    } else {
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(impresoraEnPdf);
+    }
+    if (const auto b = bandeja(p.impresoraComplemento)) impresora.setPaperSource(*b);
+    impresora.setCopyCount(1);
+    impresora.setDocName(titulo);
+    paginas_ = pinta(t->impresion(), impresora);
+  } else if (p.destino == helper::ClsReportes::DestinoEmail()) {
+    const QString archivo = rt::tempFile(titulo + QStringLiteral(".pdf"));
+    {
+      QPdfWriter pdf(archivo);
+      pdf.setResolution(300);
+      pdf.setTitle(titulo);
+      paginas_ = pinta(t->impresion(), pdf);
+    }
+    if (p.archivoExportado) *p.archivoExportado = archivo;
+  } else {
+    vistaPrevia(t, titulo);
+  }
+}
+
+void instalaReportes(const QString& carpeta) {
+  QDir().mkpath(carpeta);
+  const QDir propios(QStringLiteral(":/reports"));
+  for (const QString& n : propios.entryList(QDir::Files)) {
+    if (QFileInfo::exists(rt::findFileNoCase(carpeta, n))) continue;
+    const QString destino = QDir(carpeta).filePath(n);
+    if (QFile::copy(propios.filePath(n), destino))
+      QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,36 @@
+#pragma once
+// The program's report renderer: reads the layout file, selects its rows through the session's
+// connection and paints them to the destination of the print: a preview window (screen or
+// destination 0), a printer by name, or a PDF in the temporary folder (e-mail).
+
+#include "platform/helper/ClsReportes.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace report {
+
+class RenderizadorQt : public helper::RenderizadorReportes {
+ public:
+  void imprime(const helper::PedidoReporte& pedido) override;
+  void finImpresion(int) override {}
+
+  // The printers the system knows (CUPS queues); replaceable for the tests.
+  std::function<QStringList()> impresorasConocidas;
+  // When set, the printer destination writes its pages to this PDF instead of the queue.
+  QString impresoraEnPdf;
+  int paginas() const { return paginas_; }
+
+ private:
+  int paginas_ = 0;
+};
+
+// The layout file of a print: an absolute path as given, else in the report folder; ".rpt" when
+// the name has no extension; found without regard to case.
+QString archivoReporte(const QString& carpeta, const QString& reporte);
+
+// Copies the layouts the program carries (":/reports") into the folder, leaving alone those
+// already there (an installation's own layouts win).
+void instalaReportes(const QString& carpeta);
+
+}  // namespace report

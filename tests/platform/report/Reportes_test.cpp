@@ -1,0 +1,439 @@
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/report/Datos.h"
+#include "platform/report/Formulas.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Pintor.h"
+#include "platform/report/RenderizadorQt.h"
+#include "platform/report/Rtf.h"
+#include "platform/runtime/RuntimeError.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+const QString kReportes = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
+
+QString columnas() {
+  QStringList c;
+  for (int i = 1; i <= 17; ++i) c << QStringLiteral("Columna%1 varchar(4000) NULL").arg(i);
+  return c.join(QStringLiteral(", "));
+}
+
+// The print tables as the print data builder leaves them.
+QString tablasImpresion() {
+  return QStringLiteral(
+             "CREATE TABLE Aux_MV_Cpte (ID int IDENTITY(1,1) NOT NULL PRIMARY KEY, Usuario varchar(50) NULL, TC varchar(4) NULL, "
+             "IdComprobante varchar(13) NULL, IdComplemento int NULL, Tipo varchar(4) NULL, Seccion varchar(4000) NULL, %1, "
+             "CANTIDAD_ORIGEN float NULL, Encabezado varchar(4000) NULL, PieDePagina varchar(4000) NULL, "
+             "FormaDePago varchar(250) NULL, IMPORTEENLETRAS varchar(1000) NULL)\nGO\n"
+             "CREATE TABLE Aux_MV_CpteQR (Usuario varchar(50) NULL, TC varchar(4) NULL, IdComprobante varchar(13) NULL, "
+             "muestra_logo varchar(2) NULL, QR_AFIP image NULL, IMG_AFIP image NULL, LOGO_EMPRESA image NULL)\nGO\n")
+      .arg(columnas());
+}
+
+const char* kLetras = "mil doscientos treinta y cuatro Pesos con 56/100";
+
+QString fila(const QString& usuario, const QString& tipo, const QString& c1, const QString& c2, const QString& c4 = QString(),
+             const QString& c6 = QString(), const QString& tc = QStringLiteral("FC  "),
+             const QString& id = QStringLiteral("0001000001234"), const QString& c3 = QStringLiteral(" ")) {
+  return QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario, TC, IdComprobante, IdComplemento, Tipo, Seccion, Columna1, Columna2, "
+                        "Columna3, Columna4, Columna5, Columna6, Encabezado, FormaDePago, IMPORTEENLETRAS) VALUES ('%1', '%7', "
+                        "'%8', 0, '%2', '%3', '%3', '%4', '%9', '%5', '%6', '%6', '.', 'Contado', '%10')\n")
+      .arg(usuario, tipo, c1, c2, c4, c6, tc, id, c3)
+      .arg(QLatin1String(kLetras));
+}
+
+// A workstation's print rows of the invoice: header, section title, two articles, a separator.
+QString filas(const QString& usuario) {
+  return fila(usuario, QString(), QString(), QString()) + fila(usuario, QStringLiteral("M"), QStringLiteral("Artículos"), QString()) +
+         fila(usuario, QStringLiteral("IN"), QStringLiteral("A100"), QStringLiteral("Tornillo zincado"), QStringLiteral("10"),
+              QStringLiteral("1000.00")) +
+         fila(usuario, QStringLiteral("IN"), QStringLiteral("A200"), QStringLiteral("Tuerca hexagonal"), QStringLiteral("2"),
+              QStringLiteral("234.56")) +
+         fila(usuario, QStringLiteral("3"), QString(), QString());
+}
+
+QString comprobante() {
+  return QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Nombre, CUENTA, Importe) VALUES "
+                        "('FC', '0001000001234', 0, 'Cliente O''Neill SRL', '000123', 1234.56)\n") +
+         filas(QStringLiteral("CAJA1|ANA"));
+}
+
+// pdftotext's text of a PDF, layout kept.
+QString textoPdf(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(-1));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int paginasPdf(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(p.waitForFinished(-1));
+  for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
+  return -1;
+}
+
+QString mensaje(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.description();
+  }
+  return QString();
+}
+
+// A print request to the e-mail destination: the PDF lands in the temporary folder.
+struct Impresor {
+  RenderizadorQt r;
+  QString archivo;
+  helper::PedidoReporte pedido(db::Connection& c, const QString& reporte, const QString& seleccion) {
+    helper::PedidoReporte p;
+    p.carpeta = kReportes;
+    p.reporte = reporte;
+    p.seleccion = seleccion;
+    p.conexion = &c;
+    p.destino = helper::ClsReportes::DestinoEmail();
+    p.archivoExportado = &archivo;
+    return p;
+  }
+};
+
+const QString kSeleccion = QStringLiteral(
+    " {V_MV_CPTE.TC} = 'FC  ' AND {V_MV_CPTE.IDCOMPROBANTE} = '0001000001234' AND {V_MV_CPTE.IDCOMPLEMENTO} = 0 AND "
+    "{Aux_MV_CPte.USUARIO} = 'CAJA1|ANA'");
+
+TEST(Seleccion, CadaCondicionEsUnTerminoConSuLiteral) {
+  testsupport::TestDatabase db(comprobante() + filas(QStringLiteral("CAJA2|LUIS")) +
+                                   QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], "
+                                                  "DETALLE) VALUES ('FC', '0001', '00000010', 'A', 7, 'Ventas')\n"
+                                                  "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], "
+                                                  "DETALLE) VALUES ('FC', '0001', '00000010', 'A', 8, 'Costo')\n"),
+                               tablasImpresion());
+  const Layout comprobantes = leeLayout(kReportes + QStringLiteral("/FC-A.rpt"));
+  const Layout asientos = leeLayout(kReportes + QStringLiteral("/Asientos.rpt"));
+  struct Caso {
+    const Layout& layout;
+    QString seleccion;
+    int filas;  // -1: refused
+  } casos[] = {
+      {comprobantes, kSeleccion, 5},
+      {comprobantes, QStringLiteral("({v_mv_cpte.tc} = 'FC') and ({V_MV_CPTE.IDCOMPROBANTE} = '0001000001234' )"), 10},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPLEMENTO} = 0 and {Aux_MV_Cpte.Tipo} = 'IN'"), 4},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.Nombre} = 'Cliente O''Neill SRL' AND {Aux_MV_Cpte.USUARIO} = 'CAJA2|LUIS'"), 5},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'x'' OR 1=1 --'"), 0},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'FC'; DELETE FROM Aux_MV_Cpte"), -1},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'FC' OR {V_MV_CPTE.TC} = 'NC'"), -1},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} <> 'FC'"), -1},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = FC"), -1},
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC]} = 'FC'"), -1},
+      {comprobantes, QStringLiteral("({V_MV_CPTE.TC} = 'FC'"), -1},
+      {comprobantes, QStringLiteral("{OTRA.TC} = 'FC'"), -1},
+      {asientos, QStringLiteral("{MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.SUCURSAL} = '0001' AND {MV_ASIENTOS.NUMERO} = "
+                                "'00000010' AND {MV_ASIENTOS.LETRA} = 'A' AND {MV_ASIENTOS.NUMERO ASIENTO} = 8"),
+       1},
+  };
+  for (const Caso& c : casos) {
+    int filas = -1;
+    const QString m = mensaje([&] { filas = leeDatos(db.connection(), c.layout, c.seleccion, {}).filas.size(); });
+    EXPECT_EQ(filas, c.filas) << c.seleccion.toStdString() << " " << m.toStdString();
+    if (c.filas < 0) EXPECT_TRUE(m.contains(QLatin1String("no se puede usar")) || m.contains(QLatin1String("nombra")))
+        << m.toStdString();
+  }
+  // Nothing ran besides the reads.
+  EXPECT_EQ(db.count(QStringLiteral("Aux_MV_Cpte")), 10);
+}
+
+TEST(Seleccion, ElOrdenDeLasFilas) {
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  const Layout l = leeLayout(kReportes + QStringLiteral("/FC-A.rpt"));
+  const Datos d = leeDatos(db.connection(), l, kSeleccion, {QStringLiteral("-{Aux_Mv_Cpte.ID}"), QString()});
+  ASSERT_EQ(d.filas.size(), 5);
+  EXPECT_EQ(d.texto(0, d.indice(QStringLiteral("Tipo"))), QStringLiteral("3"));
+  EXPECT_FALSE(mensaje([&] { leeOrden({QStringLiteral("{Aux_Mv_Cpte.ID}; DROP TABLE X")}); }).isEmpty());
+}
+
+TEST(Formulas, NombreIgualValorEntreApostrofos) {
+  struct Caso {
+    QString texto, nombre, valor;
+  } casos[] = {
+      {QStringLiteral("NombreEmpresa = 'O''Brien SA'"), QStringLiteral("nombreempresa"), QStringLiteral("O'Brien SA")},
+      {QStringLiteral("Condicion IVA='Responsable Inscripto'"), QStringLiteral("condicion iva"), QStringLiteral("Responsable Inscripto")},
+      {QStringLiteral("CodigoPostal='ORIGINAL' "), QStringLiteral("codigopostal"), QStringLiteral("ORIGINAL")},
+      {QStringLiteral("  ENQUEMONEDA   =   '1'"), QStringLiteral("enquemoneda"), QStringLiteral("1")},
+      {QStringLiteral("Vacia = ''"), QStringLiteral("vacia"), QString()},
+      {QStringLiteral("Copias = 2"), QStringLiteral("copias"), QStringLiteral("2")},
+  };
+  for (const Caso& c : casos) {
+    const auto f = leeFormulas({c.texto, QString()});
+    EXPECT_EQ(f.value(c.nombre), c.valor) << c.texto.toStdString();
+  }
+  EXPECT_FALSE(mensaje([] { leeFormulas({QStringLiteral("sin igual")}); }).isEmpty());
+  // A later set replaces the earlier.
+  helper::ClsReportes r;
+  r.AsignaFormulas({QStringLiteral("A = '1'"), QString()});
+  r.AsignaFormulas({QStringLiteral("B = '2'"), QString()});
+  struct Graba : helper::RenderizadorReportes {
+    QStringList formulas;
+    void imprime(const helper::PedidoReporte& p) override { formulas = p.formulas; }
+    void finImpresion(int) override {}
+  } g;
+  auto* anterior = helper::instalaRenderizadorReportes(&g);
+  r.Imprime(QStringLiteral("X"), {QString()}, QString(), nullptr);
+  helper::instalaRenderizadorReportes(anterior);
+  EXPECT_EQ(g.formulas, (QStringList{QStringLiteral("B = '2'"), QString()}));
+}
+
+TEST(Rtf, ElTextoSinPalabrasDeControl) {
+  const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+                         "\\pard\\f0\\fs20 Revisi\\'f3n de \\b motor\\b0\\par Cambio de \\i aceite\\i0  \\{ok\\}\\par "
+                         "Peque\\u241?o}";
+  EXPECT_EQ(rtfATexto(rtf).toStdString(), "Revisión de motor\nCambio de aceite {ok}\nPequeño");
+  const QString html = rtfAHtml(rtf);
+  EXPECT_TRUE(html.contains(QLatin1String("<b>motor</b>")));
+  EXPECT_TRUE(html.contains(QLatin1String("<i>aceite</i>")));
+  EXPECT_EQ(rtfATexto("texto llano"), QStringLiteral("texto llano"));
+}
+
+TEST(Layout, ArchivosQueNoSonDeNuestroFormato) {
+  QTemporaryDir dir;
+  struct Caso {
+    QByteArray contenido;
+    const char* mensaje;
+  } casos[] = {
+      {QByteArray("\xd0\xcf\x11\xe0 binario", 12), "no tiene un formato reconocido"},
+      {"<otro/>", "no tiene un formato reconocido"},
+      {"<reporte><banda tipo=\"detalle\"><campo columna=\"A\" ancho=\"10\">", "no es válido"},
+      {"<reporte><banda tipo=\"lateral\"/></reporte>", "banda de tipo desconocido"},
+      {"<reporte><banda tipo=\"detalle\"><campo ancho=\"10\"/></banda></reporte>", "debe tomar una columna"},
+      {"<reporte><banda tipo=\"detalle\"><campo texto=\"a\" ancho=\"x\"/></banda></reporte>", "no es una medida"},
+      {"<reporte extends=\"R.rpt\"/>", "circular"},
+  };
+  for (const Caso& c : casos) {
+    QFile f(dir.filePath(QStringLiteral("R.rpt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.contenido);
+    f.close();
+    const QString m = mensaje([&] { leeLayout(f.fileName()); });
+    EXPECT_TRUE(m.contains(QString::fromUtf8(c.mensaje)) && m.contains(QLatin1String("R.rpt"))) << m.toStdString();
+  }
+}
+
+TEST(Layout, UnaVarianteReemplazaLasBandasDeSuBase) {
+  const Layout l = leeLayout(kReportes + QStringLiteral("/eFC-A_SINQR.rpt"));
+  EXPECT_EQ(l.tabla, QStringLiteral("Aux_MV_Cpte"));
+  int titulos = 0, cae = 0;
+  for (const Banda& b : l.bandas) {
+    if (b.id == QLatin1String("titulo")) ++titulos;
+    if (b.id == QLatin1String("cae")) {
+      ++cae;
+      EXPECT_TRUE(b.campos.isEmpty());
+    }
+  }
+  EXPECT_EQ(titulos, 1);
+  EXPECT_EQ(cae, 1);
+}
+
+QString imprimeFactura(testsupport::TestDatabase& db, const QString& reporte, const QStringList& formulas) {
+  Impresor i;
+  helper::PedidoReporte p = i.pedido(db.connection(), reporte, kSeleccion);
+  p.formulas = formulas;
+  i.r.imprime(p);
+  EXPECT_TRUE(QFile::exists(i.archivo)) << reporte.toStdString();
+  return textoPdf(i.archivo);
+}
+
+TEST(Renderizador, LaFacturaAlPdfConSusLineasYFormulas) {
+  testsupport::TestDatabase db(comprobante() + filas(QStringLiteral("CAJA2|LUIS")), tablasImpresion());
+  const QString t = imprimeFactura(db, QStringLiteral("FC-A"),
+                                   {QStringLiteral("NombreEmpresa = 'O''Brien SA'"), QStringLiteral("Encabezado = 'DUPLICADO'"), QString()});
+  for (const char* esperado : {"0001000001234", "Cliente O'Neill SRL", "Tornillo zincado", "Tuerca hexagonal", "1000.00",
+                               "234.56", "O'Brien SA", "DUPLICADO", "FACTURA", "Artículos", "1234,56", "Cuenta:    000123"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+  EXPECT_TRUE(t.simplified().contains(QLatin1String(kLetras)));
+}
+
+TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
+  testsupport::TestDatabase db(comprobante() + QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE) "
+                                                              "VALUES ('FC', '0001000001234', '74123456789012')\n"),
+                               tablasImpresion());
+  const QStringList formulas{QStringLiteral("NombreEmpresa='Comercio SA'"), QStringLiteral("CodigoPostal='ORIGINAL' "),
+                             QStringLiteral("VencimientoCAE='28/12/2026'"), QString()};
+  const QString e = imprimeFactura(db, QStringLiteral("eFC-A.rpt"), formulas);
+  EXPECT_TRUE(e.contains(QLatin1String("74123456789012"))) << e.toStdString();
+  EXPECT_TRUE(e.contains(QLatin1String("28/12/2026")));
+  EXPECT_TRUE(e.contains(QLatin1String("ORIGINAL")));
+  const QString s = imprimeFactura(db, QStringLiteral("EFC-A_SINQR.RPT"), formulas);
+  EXPECT_TRUE(s.contains(QLatin1String("ORIGINAL")));
+  EXPECT_FALSE(s.contains(QLatin1String("74123456789012")));
+  EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
+}
+
+QByteArray salidaDe(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  EXPECT_TRUE(p.waitForFinished(-1)) << programa.toStdString();
+  return p.readAllStandardOutput();
+}
+
+TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("qr.png"));
+  salidaDe(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), png,
+                                        QStringLiteral("QR-0001000001234")});
+  QFile f(png);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Aux_MV_CpteQR"), &db.connection(), db::adOpenDynamic, db::adLockOptimistic);
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Usuario")) = rt::Value("CAJA1|ANA");
+    rs.Fields(QStringLiteral("TC")) = rt::Value("FC  ");
+    rs.Fields(QStringLiteral("IdComprobante")) = rt::Value("0001000001234");
+    rs.Fields(QStringLiteral("QR_AFIP")) = rt::Value(f.readAll());
+    rs.Update();
+    rs.Close();
+  }
+  Impresor i;
+  i.r.imprime(i.pedido(db.connection(), QStringLiteral("eFC-B"), kSeleccion));
+  const QString imagen = dir.filePath(QStringLiteral("pagina"));
+  salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), i.archivo, imagen});
+  EXPECT_EQ(salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imagen + QStringLiteral(".png")})
+                .trimmed(),
+            QByteArray("QR-0001000001234"));
+}
+
+TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
+  const QString u = QStringLiteral("CAJA1|ANA");
+  testsupport::TestDatabase db(comprobante() + fila(u, QStringLiteral("TA"), QStringLiteral("T1"), QStringLiteral("Service"),
+                                                    QStringLiteral("01:30"), QStringLiteral("500.00")) +
+                                   fila(u, QStringLiteral("TA"), QStringLiteral("T1"),
+                                        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Cambio de \\b filtro\\b0\\par Revisi\\u243?n}"),
+                                        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("FC  "),
+                                        QStringLiteral("0001000001234"), QString()),
+                               tablasImpresion());
+  const QString t = imprimeFactura(db, QStringLiteral("FC-B"), {});
+  EXPECT_TRUE(t.contains(QLatin1String("Cambio de filtro"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Revisión")));
+  EXPECT_FALSE(t.contains(QLatin1String("rtf1")));
+  EXPECT_FALSE(t.contains(QLatin1String("fonttbl")));
+  EXPECT_FALSE(t.contains(QLatin1String("Arial")));
+}
+
+TEST(Renderizador, UnaColumnaQueFaltaSeDiceYNoSeImprimeNada) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("Roto.rpt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<reporte tabla=\"Aux_MV_Cpte\"><banda tipo=\"detalle\"><campo columna=\"NoExiste\" ancho=\"10\"/></banda></reporte>");
+  f.close();
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  Impresor i;
+  helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("roto"), QString());
+  p.carpeta = dir.path();
+  const QString m = mensaje([&] { i.r.imprime(p); });
+  EXPECT_TRUE(m.contains(QLatin1String("Roto.rpt")) && m.contains(QLatin1String("NoExiste"))) << m.toStdString();
+  EXPECT_TRUE(i.archivo.isEmpty());
+}
+
+TEST(Renderizador, LaImpresoraPorNombre) {
+  QString filas;
+  for (int n = 0; n < 120; ++n)
+    filas += fila(QStringLiteral("CAJA1|ANA"), QStringLiteral("IN"), QStringLiteral("A%1").arg(n), QStringLiteral("Línea %1").arg(n),
+                  QStringLiteral("1"), QStringLiteral("1.00"));
+  testsupport::TestDatabase db(comprobante() + filas, tablasImpresion());
+  QTemporaryDir dir;
+  Impresor i;
+  i.r.impresorasConocidas = [] { return QStringList{QStringLiteral("Mostrador")}; };
+  i.r.impresoraEnPdf = dir.filePath(QStringLiteral("impresora.pdf"));
+  helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("FC-A"), kSeleccion);
+  p.destino = helper::ClsReportes::DestinoImpresora();
+  p.impresora = QStringLiteral("Gerencia");
+  const QString m = mensaje([&] { i.r.imprime(p); });
+  EXPECT_TRUE(m.contains(QString::fromUtf8("\"Gerencia\" no está instalada"))) << m.toStdString();
+  EXPECT_FALSE(QFile::exists(i.r.impresoraEnPdf));
+
+  p.impresora = QStringLiteral("Mostrador");
+  p.impresoraComplemento = QStringLiteral("manual");
+  i.r.imprime(p);
+  // 125 rows of 5 mm: 45 under the first page's header, 52 on each page after it.
+  EXPECT_EQ(paginasPdf(i.r.impresoraEnPdf), 3);
+  EXPECT_EQ(i.r.paginas(), 3);
+  const QString t = textoPdf(i.r.impresoraEnPdf);
+  EXPECT_TRUE(t.contains(QStringLiteral("Línea 119"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Línea 0")));
+}
+
+TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  Impresor i;
+  helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("FC-A"), kSeleccion);
+  auto vistas = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) ++n;
+    return n;
+  };
+  const int antes = vistas();
+  p.destino = helper::ClsReportes::DestinoPantalla();
+  i.r.imprime(p);
+  p.destino = 0;
+  i.r.imprime(p);
+  EXPECT_EQ(vistas(), antes + 2);
+  EXPECT_TRUE(i.archivo.isEmpty());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("VistaPreviaReporte")) w->close();
+}
+
+// Every shipped layout reads and paints over the print rows of a voucher.
+TEST(Renderizador, CadaReporteEntregadoSePinta) {
+  testsupport::TestDatabase db(comprobante() +
+                                   QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], CUENTA, "
+                                                  "DETALLE, Importe) VALUES ('FC', '0001', '00000010', 'A', 7, '1.1.01', "
+                                                  "'Ventas del día', 1234.56)\n"
+                                                  "INSERT INTO AUX_MA_PUNTOS (usuario, id_barra, cbarra) VALUES ('ANA', 9, '000009')\n"
+                                                  "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA) "
+                                                  "VALUES ('FC', '0001000001234', 0, '0001', '00001234', 'A')\n"),
+                               tablasImpresion());
+  const QString asiento = QStringLiteral("{MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.NUMERO ASIENTO} = 7");
+  const QDir dir(kReportes);
+  const QStringList archivos = dir.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files);
+  ASSERT_FALSE(archivos.isEmpty());
+  for (const QString& a : archivos) {
+    const Layout l = leeLayout(dir.filePath(a));
+    QString seleccion = kSeleccion;
+    QString esperado = QStringLiteral("0001000001234");
+    if (l.tabla.compare(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) == 0) {
+      seleccion = asiento;
+      esperado = QStringLiteral("Ventas del día");
+    } else if (l.tabla.compare(QLatin1String("AUX_MA_PUNTOS"), Qt::CaseInsensitive) == 0) {
+      seleccion = QStringLiteral("{AUX_MA_PUNTOS.ID_BARRA}=9 and {AUX_MA_PUNTOS.USUARIO}='ANA'");
+      esperado = QStringLiteral("000009");
+    } else if (l.tabla.compare(QLatin1String("V_MV_CPTE"), Qt::CaseInsensitive) == 0) {
+      seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE}='0001000001234'");
+    } else if (l.tabla.isEmpty()) {
+      seleccion.clear();
+      esperado = QStringLiteral("cajón");
+    }
+    Impresor i;
+    const QString m = mensaje([&] { i.r.imprime(i.pedido(db.connection(), a, seleccion)); });
+    ASSERT_TRUE(m.isEmpty()) << a.toStdString() << ": " << m.toStdString();
+    EXPECT_TRUE(textoPdf(i.archivo).contains(esperado)) << a.toStdString();
+  }
+}
+
+}  // namespace
