@@ -10,7 +10,15 @@
 # answer through the library (a row in the test database, a fake of the library's own seam).
 # An entry that is no longer a case is reported too, so the list only shrinks.
 set(waiting
-    CargaMonedas                  # the form's copy passes over a read that fails; the library's raises
+    TieneControladorFiscal        # forwards to fiscal::; the form's tests fake the member
+    AsignarCom                    # likewise
+    CierraControladorFiscal       # likewise
+    MuestraUtilidadesFiscal       # likewise
+    ImprimirCpteFiscal            # likewise
+    ObtieneFechaFiscal            # the controller query's least form; the discount tests fake it
+    ObtieneIdUnidad               # forwards to stock::; the line's tests fake the member
+    AplicaCoeficiente             # likewise
+    ConvierteGrillaUnidadBase     # likewise
     ControlStock                  # faked by the article line's validation tests
     IdArticuloTieneEquivalencias  # faked by the line's pricing tests
     ObtieneDepositoDefault        # faked by the header, customer change and reset tests
