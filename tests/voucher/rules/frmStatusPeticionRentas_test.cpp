@@ -22,7 +22,13 @@ std::string str(const QString& s) { return s.toStdString(); }
 // A window of its own for each test: the program's one would carry the dots over.
 struct VentanaNueva {
   VentanaNueva() { frmStatusPeticionRentas::descarta(); }
-  ~VentanaNueva() { frmStatusPeticionRentas::descarta(); }
+  // The window goes with its timer stopped and is gone before the next test: a tick left
+  // running would otherwise reach it while a later test's events delete it.
+  ~VentanaNueva() {
+    if (frmStatusPeticionRentas::existe()) frmStatusPeticionRentas::instancia().Timer1.stop();
+    frmStatusPeticionRentas::descarta();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   frmStatusPeticionRentas& w = frmStatusPeticionRentas::instancia();
 };
 
