@@ -16,6 +16,10 @@ set(allowed_platform/helper "platform/runtime;platform/db;platform/ui")
 # The HTTP client: above the runtime only; the voucher form and the web services above it use it.
 set(allowed_platform/ws "platform/runtime")
 list(APPEND _platform platform/ws)
+# Serial ports over termios; the fiscal controllers' drivers over them and over the HTTP client.
+set(allowed_platform/serial "platform/runtime")
+set(allowed_platform/fiscal "platform/runtime;platform/serial;platform/ws")
+list(APPEND _platform platform/serial platform/fiscal)
 set(allowed_data "${_platform}")
 set(allowed_common "data;${_platform}")
 foreach(mid lookup totals accounting stock)
@@ -28,7 +32,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "payments;${_middle}")
+set(allowed_voucher "fiscal;payments;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
@@ -49,6 +53,7 @@ set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")
 set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
 set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h")
+set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

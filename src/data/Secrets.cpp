@@ -115,6 +115,10 @@ void RegistraClaveSecreta(const QString& clave) {
   if (!normaliza(clave).isEmpty()) clavesSecretas().insert(normaliza(clave));
 }
 
+QByteArray SecretoInstalacion(const QString& nombre) {
+  return leeOCreaClave(QDir(rt::programFolder()).filePath(nombre));
+}
+
 QString ArchivoClaveInstalacion() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas.key")); }
 
 bool EstaCifrado(const QString& guardado) { return guardado.startsWith(kPrefijo); }

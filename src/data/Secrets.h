@@ -30,6 +30,12 @@ QString Cifra(const QString& clave, const QString& valor);
 QString Descifra(const QString& clave, const QString& guardado);
 bool EstaCifrado(const QString& guardado);
 
+// A secret of its own for one purpose (the supervisors' manual authorisation codes): 32 random
+// bytes in the file `nombre` of the program folder, beside the installation key, readable by its
+// owner only (0600) and created on first use. Read each time, never kept. Raises
+// rt::RuntimeError when it cannot be read or created.
+QByteArray SecretoInstalacion(const QString& nombre);
+
 // Forgets the key read into memory (tests that replace the key file).
 void OlvidaClaveEnMemoria();
 

@@ -14,7 +14,6 @@ namespace voucher {
 struct EstadoVentas {
   // Start-up of the voucher form.
   QString FechaOperativa;          // operating date "DD/MM/YYYY" of a point-of-sale workstation
-  bool ModoPruebaFiscal = false;   // fiscal-printer test mode; every load clears it
   bool ModoAutomatico = false;     // the voucher form runs unattended
   int16_t gEstadoEnvioMail = 0;    // the sending form: 1 automatic sending ticked, 2 left by the operator
   bool NDAutoEnCurso = false;      // the supplier-debit batch runs

@@ -22,6 +22,7 @@
 #include "voucher/save/Grabacion.h"
 #include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -81,6 +82,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Precios>();
   instala<Grabacion>();
   instala<Servicios>();
+  instala<Laterales>();
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
   construyeControles();
@@ -142,6 +144,7 @@ void FrmMvVentas::pon(std::unique_ptr<Reglas> o) { reglas_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Precios> o) { precios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Grabacion> o) { grabacion_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

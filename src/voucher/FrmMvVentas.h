@@ -90,6 +90,7 @@ class Reglas;
 class Precios;
 class Grabacion;
 class Servicios;
+class Laterales;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -112,6 +113,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Precios& precios() const { return *precios_; }
   Grabacion& grabacion() const { return *grabacion_; }
   Servicios& servicios() const { return *servicios_; }
+  Laterales& laterales() const { return *laterales_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -343,6 +345,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Precios> o);
   void pon(std::unique_ptr<Grabacion> o);
   void pon(std::unique_ptr<Servicios> o);
+  void pon(std::unique_ptr<Laterales> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -377,6 +380,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Precios> precios_;
   std::unique_ptr<Grabacion> grabacion_;
   std::unique_ptr<Servicios> servicios_;
+  std::unique_ptr<Laterales> laterales_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

@@ -198,11 +198,16 @@ void ClsUtiles::PideFecha(QString& fecha) const {
 }
 
 int ClsUtiles::MuestraError(const rt::RuntimeError& error, const QString& procedimiento) const {
+  return MuestraError(error, ui::vbAbortRetryIgnore, procedimiento);
+}
+
+int ClsUtiles::MuestraError(const rt::RuntimeError& error, int botones, const QString& procedimiento) const {
   const QString prompt = QStringLiteral("Se produjo un error en ") + procedimiento.trimmed() +
                          QStringLiteral(".\r\rError ") + QString::number(error.number()) +
                          QStringLiteral(": ") + error.description().trimmed();
   const QString titulo = error.source().trimmed().isEmpty() ? ui::applicationTitle() : error.source().trimmed();
-  return ui::dialogs().msgBox(prompt, ui::vbAbortRetryIgnore | ui::vbCritical, titulo);
+  const int estilo = (botones & 0x70) != 0 ? botones : botones | ui::vbCritical;
+  return ui::dialogs().msgBox(prompt, estilo, titulo);
 }
 
 ClsUtiles& utiles() {

@@ -98,6 +98,9 @@ class ClsUtiles {
   // The error dialog: the error and the procedure where it happened, with Abort, Retry and
   // Ignore. Returns the answer: 4 repeat the step, 5 go on with the next, anything else leave.
   int MuestraError(const rt::RuntimeError& error, const QString& procedimiento) const;
+  // The same with the routine's button set (ui::vbRetryCancel ...); the critical icon unless the
+  // set names another.
+  int MuestraError(const rt::RuntimeError& error, int botones, const QString& procedimiento) const;
 
  private:
   int busy_ = 0;

@@ -67,7 +67,7 @@ bool isLoopbackHost(const QString& host) {
   return true;
 }
 
-QString refusalOf(const QString& url) {
+QString refusalOf(const QString& url, const QString& plainHttpHost) {
   if (url.trimmed().isEmpty()) return QStringLiteral("No se indicó la dirección del servicio");
   if (url.contains(QLatin1Char('\r')) || url.contains(QLatin1Char('\n')) || url.contains(QLatin1Char(' ')))
     return QStringLiteral("La dirección del servicio no es válida");
@@ -76,6 +76,9 @@ QString refusalOf(const QString& url) {
   const QString scheme = u.scheme().toLower();
   if (scheme == QLatin1String("https")) return QString();
   if (scheme == QLatin1String("http") && isLoopbackHost(u.host())) return QString();
+  if (scheme == QLatin1String("http") && !plainHttpHost.isEmpty() &&
+      u.host().compare(plainHttpHost.trimmed(), Qt::CaseInsensitive) == 0)
+    return QString();
   return QStringLiteral("La dirección del servicio debe ser https: ") + u.toDisplayString(QUrl::RemoveUserInfo);
 }
 
@@ -83,7 +86,7 @@ void setExtraCaFileForTests(const QString& pemFile) { extraCaFile() = pemFile; }
 
 HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
   HttpReply reply;
-  reply.error = refusalOf(request.url);
+  reply.error = refusalOf(request.url, request.plainHttpHost);
   if (!reply.error.isEmpty()) return reply;
   for (const QByteArray& h : request.headers) {
     if (h.contains('\r') || h.contains('\n')) {
@@ -121,7 +124,9 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
   // The loopback host is reached directly, whatever proxy the environment names.
-  if (isLoopbackHost(u.host())) curl_easy_setopt(c, CURLOPT_PROXY, "");
+  if (isLoopbackHost(u.host()) || (!request.plainHttpHost.isEmpty() &&
+                                   u.host().compare(request.plainHttpHost.trimmed(), Qt::CaseInsensitive) == 0))
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
 
   if (request.method == "POST") {
     curl_easy_setopt(c, CURLOPT_POST, 1L);

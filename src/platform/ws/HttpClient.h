@@ -27,6 +27,10 @@ struct HttpRequest {
   int connectTimeoutMs = kConnectTimeoutMs;
   int transferTimeoutMs = kTransferTimeoutMs;
   qsizetype maxReplyBytes = kMaxReplyBytes;
+  // A host that may also be reached over plain http (a device on the local network that speaks
+  // no TLS, such as the fiscal controller at its configured address); reached directly, without
+  // the environment's proxy.
+  QString plainHttpHost;
 };
 
 struct HttpReply {
@@ -38,7 +42,7 @@ struct HttpReply {
 
 // Empty when the address may be used; otherwise why not ("" is refused, so are other schemes,
 // `http` to a host other than the loopback one, and addresses with line breaks).
-QString refusalOf(const QString& url);
+QString refusalOf(const QString& url, const QString& plainHttpHost = QString());
 // True for "localhost", "::1" and 127.0.0.0/8.
 bool isLoopbackHost(const QString& host);
 

@@ -24,6 +24,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/save/Grabacion.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -182,7 +183,7 @@ void Acciones::ValidacionesPrevias(QString& Mensaje, bool& Resultado) {
   Mensaje.clear();
   const QString tc = form.tipos().FNTC();
   const QString clave = (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed();
-  if (!form.servicios().ClaveAutorizacion(tc, clave))
+  if (!form.laterales().ClaveAutorizacion(tc, clave))
     Mensaje = QStringLiteral(
         "Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder grabar el comprobante!!");
   if (u.TextoACurrency(form.TextoCaja("NUMERO")).isZero()) Mensaje = QStringLiteral("Debe informar el numero");

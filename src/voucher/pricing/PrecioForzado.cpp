@@ -14,6 +14,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/types/Tipos.h"
 
 #include <QComboBox>
@@ -130,7 +131,7 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
   };
   const bool pideClave = data::Cfg(QStringLiteral("PideClave_Descuentos")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
   if (estado.mRevalidando && pideClave && esUno(tc, {"FC", "ND", "RM", "FP"})) {
-    if (form.servicios().ClaveAutorizacion(tc, clave)) {
+    if (form.laterales().ClaveAutorizacion(tc, clave)) {
       estado.MotivoAutorizacion.clear();
       Mensaje.clear();
       estado.mDescuentoAutorizado = true;

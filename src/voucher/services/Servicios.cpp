@@ -3,6 +3,9 @@
 #include "voucher/services/Servicios.h"
 
 #include "data/CargaParametros.h"
+#include "fiscal/Conexion.h"
+#include "fiscal/EstadoFiscal.h"
+#include "fiscal/Registros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -61,7 +64,7 @@ QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoD
   return lookup::ObtieneDepositoDefault(Usuario, DepositoDiferencias, motivo, bloquea);
 }
 
-void Servicios::CierraControladorFiscal() {}  // no fiscal printer until its driver lands
+void Servicios::CierraControladorFiscal() { fiscal::CierraControladorFiscal(); }
 
 
 // ---- Neighbours' services, least form ----
@@ -96,8 +99,12 @@ bool Servicios::VerificaCpteReposicion() {
   return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
 }
 
-bool Servicios::TieneControladorFiscal() { return false; }  // no fiscal printer until its driver lands
-void Servicios::AsignarCom() {}
+bool Servicios::TieneControladorFiscal() {
+  bool encontrado = false;
+  fiscal::TieneControladorFiscal(encontrado);
+  return encontrado;
+}
+void Servicios::AsignarCom() { fiscal::AsignarCom(); }
 
 void Servicios::CargaMonedas() {
   const bool varias = Session::current().MultiplesMonedas;
@@ -153,7 +160,7 @@ void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionP
 // ---- Neighbours of the header helpers ----
 
 QString Servicios::ObtieneFechaFiscal() {
-  if (estadoVentas().ModoPruebaFiscal) return QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+  if (fiscal::estadoFiscal().gModoPruebaFiscal) return QDate::currentDate().toString(QStringLiteral("yyMMdd"));
   return QString();
 }
 

@@ -54,7 +54,8 @@ class Servicios : public Subsistema {
   virtual void FrmFhOperativa();
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
-  // Fiscal printer.
+  // Fiscal printer (the fiscal module's): this workstation's record found and loaded; the
+  // controller set up; released before a new set-up.
   virtual bool TieneControladorFiscal();
   virtual void AsignarCom();
   virtual void CierraControladorFiscal();
@@ -105,8 +106,8 @@ class Servicios : public Subsistema {
   virtual void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla);
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
-  // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal-printer utilities
-  // window PRNFiscal ("REPORTE"), shown modally and empty until the printer's driver lands.
+  // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal module's utilities
+  // window PRNFiscal ("REPORTE").
   virtual void importar();
   virtual void MuestraUtilidadesFiscal();
 
@@ -160,10 +161,6 @@ class Servicios : public Subsistema {
   virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
                                 const QString& Proveedor, const QString& Concepto);
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
-  // Side dialogs: the supervisor's consent to the business policies the voucher breaks. True
-  // when nothing needs it. Least form until the consent dialog lands: a voucher that needs it
-  // cannot get it, so it is refused.
-  virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
 

@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
+#include "fiscal/EstadoFiscal.h"
 #include "lookup/EstadoLookup.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
@@ -88,7 +89,7 @@ void Arranque::cargaInicio(PasoCarga& corre, ResultadoCarga& resultado) {
   QString linea;  // the program's command line (step 2), read again at step 17
   corre("PrimeraActivacion", [&] {
     estado.PrimeraActivacion = true;
-    m.ModoPruebaFiscal = false;
+    fiscal::estadoFiscal().gModoPruebaFiscal = false;
   });
   corre("LineaComandos", [&] {
     linea = LineaComandosProceso();

@@ -157,3 +157,21 @@ TEST(Inet, UnaPeticionEnCursoNoAdmiteOtraYSeCancelaAlDestruirse) {
   inet.reset();  // does not wait for the 30 s time-out
   SUCCEED();
 }
+
+TEST(Inet, UnHostDeLaRedLocalSeAdmiteEnHttpSoloSiSeLoNombra) {
+  struct Caso {
+    const char* url;
+    const char* host;
+    bool admitida;
+  } casos[] = {
+      {"http://192.168.1.50/fiscal.json", "", false},
+      {"http://192.168.1.50/fiscal.json", "192.168.1.50", true},
+      {"http://192.168.1.50:8080/fiscal.json", " 192.168.1.50 ", true},
+      {"http://CONTROLADOR.local/x", "controlador.local", true},
+      {"http://192.168.1.51/fiscal.json", "192.168.1.50", false},
+      {"ftp://192.168.1.50/", "192.168.1.50", false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ws::refusalOf(QString::fromLatin1(c.url), QString::fromLatin1(c.host)).isEmpty(), c.admitida)
+        << c.url << " " << c.host;
+}

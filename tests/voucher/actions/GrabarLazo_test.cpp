@@ -370,7 +370,11 @@ TEST(ValidacionesPrevias, ElUltimoRechazoEsElMensaje) {
   const Caso casos[] = {
       {"Valido", [](Previas&) {}, {}},
       {"Autorizacion",
-       [](Previas& v) { v.f.MSFlexGrid2.setTextMatrix(1, ca::CodError, QStringLiteral("01")); },
+       [](Previas& v) {
+         v.f.MSFlexGrid2.setTextMatrix(1, ca::CodError, QStringLiteral("01"));
+         // The consent dialog closed by its close box.
+         v.dialogs.expectModal().form(QStringLiteral("frmClaveAutorizacion"));
+       },
        "Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder grabar el comprobante!!"},
       {"SinNumero", [](Previas& v) { v.pon("NUMERO", QStringLiteral("00000000")); }, "Debe informar el numero"},
       {"SinNumeroNiMotivo",

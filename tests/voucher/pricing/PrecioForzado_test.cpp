@@ -11,9 +11,11 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/types/CatalogoTC.h"
 
 #include <QComboBox>
@@ -32,12 +34,12 @@ namespace precioforzado_test {
 namespace col = common::ColArticulo;
 
 // The supervisor's answer as the test gives it, and the requests it saw.
-class ServiciosClave : public voucher::Servicios {
+class ServiciosClave : public voucher::Laterales {
  public:
-  using Servicios::Servicios;
+  using Laterales::Laterales;
   bool concede = true;
   QStringList pedidos;
-  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) override {
+  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra, bool) override {
     pedidos << TC + QLatin1Char(' ') + SucNroLetra + QLatin1Char(' ') + estado.MotivoAutorizacion;
     return concede;
   }

@@ -54,6 +54,8 @@ class ControladorQueFalla : public voucher::Servicios {
  public:
   using Servicios::Servicios;
   bool TieneControladorFiscal() override { return true; }
+  void AsignarCom() override {}  // the controller's set-up is not what is looked at here
+  void CierraControladorFiscal() override {}
   void ObtieneImpresoraComprobante(const QString&, const QString&, QString&, int16_t&, int32_t&, QString& Destino,
                                    QString&) override {
     Destino = QStringLiteral("Controlador Fiscal: Caja 1");

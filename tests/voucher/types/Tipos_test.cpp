@@ -806,10 +806,13 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
   Session::current().IdCaja = QStringLiteral("1");
   {
     ScriptedDialogs dialogos;
-    // A workstation with its fiscal printer: tickets are offered.
+    // A workstation with its fiscal printer: tickets are offered. Its set-up is not what is
+    // looked at here.
     struct ServiciosDemo : voucher::Servicios {
       using Servicios::Servicios;
       bool TieneControladorFiscal() override { return true; }
+      void AsignarCom() override {}
+      void CierraControladorFiscal() override {}
     };
     voucher::FrmMvVentas form;
     form.instala<ServiciosDemo>();

@@ -1,0 +1,14 @@
+#include "fiscal/EstadoFiscal.h"
+
+#include "fiscal/PRNFiscal.h"
+
+#include "data/Session.h"
+
+namespace fiscal {
+
+EstadoFiscal::EstadoFiscal() = default;
+EstadoFiscal::~EstadoFiscal() = default;
+
+EstadoFiscal& estadoFiscal() { return data::Session::current().estado<EstadoFiscal>(); }
+
+}  // namespace fiscal

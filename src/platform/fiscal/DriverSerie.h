@@ -1,0 +1,114 @@
+#pragma once
+// The first-generation control over its serial port: the framed protocol of Trama.h through
+// serie::PuertoSerie. The properties are kept until Comenzar opens the port "COMn" of the
+// property Puerto at the speed of Velocidad (9600 unless set). Until then, and after
+// Finalizar, the indicators read false, DescripcionEstado is empty and every operation that
+// needs the unit raises "controlador fiscal no conectado".
+//
+// Every answer is waited for at most `Tiempos::respuestaMs` after the last byte; a lost or
+// damaged answer makes the frame go out again with the same sequence byte (the unit answers a
+// repeated frame without executing it twice), at most `Tiempos::intentos` times in all.
+
+#include "platform/fiscal/Controles.h"
+#include "platform/serial/PuertoSerie.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+namespace controlador {
+
+class DriverSerie : public PrimeraGeneracion {
+ public:
+  struct Tiempos {
+    int respuestaMs = 3000;
+    int intentos = 3;
+  };
+  DriverSerie();
+  explicit DriverSerie(Tiempos tiempos);
+  // Opens this device instead of the one the port number maps to (tests, the simulator).
+  void usaDispositivo(const QString& dispositivo) { dispositivoFijo_ = dispositivo; }
+  // Speaks through `enlace` instead of a port: it takes a frame and gives the unit's answer
+  // frame, or nothing when the unit stays silent (the simulator's in-process front end).
+  using Enlace = std::function<std::optional<QByteArray>(const QByteArray& trama)>;
+  void usaEnlace(Enlace enlace) { enlace_ = std::move(enlace); }
+  bool conectado() const { return puerto_.abierto() || enlazado_; }
+
+  void Puerto(int32_t numero) override { puertoNumero_ = numero; }
+  void Modelo(int32_t codigo) override { modelo_ = codigo; }
+  int32_t Modelo() const override { return modelo_; }
+  void Velocidad(int32_t baudios) override { velocidad_ = baudios; }
+  void Opcion11(bool valor) override { opcion11_ = valor; }
+  void Opcion27(bool valor) override { opcion27_ = valor; }
+  void PreciosSinIVA(bool valor) override { preciosSinIVA_ = valor; }
+  bool PreciosSinIVA() const override { return preciosSinIVA_; }
+  void Encabezado(int32_t linea, const QString& texto) override;
+  void DocumentoReferencia(int32_t indice, const QString& texto) override;
+
+  void Comenzar() override;
+  void LimpiaEstado() override;
+  void Finalizar() override;
+
+  void EnviarComando(const QString& comando) override;
+  void DatosCliente(const QString& nombre, QString& documento, int32_t tipoDocumento, int32_t responsabilidad,
+                    const QString& domicilio) override;
+  void AbrirComprobanteFiscal(int32_t tipo) override;
+  void AbrirDNFH(int32_t tipo, int16_t identificacion) override;
+  void ImprimirTextoFiscal(const QString& texto) override;
+  void ImprimirItem(QString& texto, double cantidad, double precio, double iva, double impuestosInternos) override;
+  void DevolucionDescuento(QString& texto, double monto, bool devolucion) override;
+  void ImprimirItemRemito(QString& texto, double cantidad) override;
+  void ImprimirTextoNoFiscal(const QString& texto) override;
+  void DescuentoGeneral(const QString& texto, double monto, bool descuento) override;
+  void Percepcion(const QString& etiqueta, double& monto) override;
+  void PercepcionIVA(const QString& etiqueta, double& monto, int32_t alicuota) override;
+  void Subtotal(bool imprime, double& items, double& total, double& iva, double& pagado, int32_t modo) override;
+  void ImprimirPago(const QString& texto, double monto) override;
+  void CerrarComprobanteFiscal() override;
+  void CerrarDNFH() override;
+  void CopiaDocumento() override;
+  void ComprobanteSinTipo() override;
+  void IVAComprobante(int32_t codigo, double& alicuota, double& iva, double& otro, double& ivaRecargo,
+                      double& neto) override;
+  bool IVAComprobanteLinea(int32_t& indice, double& alicuota, double& iva, double& otro, double& ivaRecargo,
+                           double& neto) override;
+
+  bool IndicadorFaltaPapel() const override;
+  bool IndicadorErrorMecanico() const override;
+  bool IndicadorError() const override;
+  QString DescripcionEstado(int32_t& indicador) override;
+  QDate FechaControlador() override;
+  void SolicitaEstado() override;
+  void AnulaComprobante() override;
+  void AnulaDocumento() override;
+  void SolicitaContadores() override;
+  void SolicitaDatosInicio() override;
+  QString CampoRespuesta(int32_t numero) const override;
+
+  quint16 estadoImpresora() const { return estadoImpresora_; }
+  quint16 estadoFiscal() const { return estadoFiscal_; }
+
+ private:
+  // Sends one command and returns its answer's fields after the two status words.
+  QList<QByteArray> comando(unsigned char cmd, const QList<QByteArray>& campos = {});
+  // The same for a body as it stands: the command byte and its fields with their separators.
+  QList<QByteArray> cuerpoCrudo(const QByteArray& cuerpo);
+  QByteArray transmite(const QByteArray& trama, char secuencia, unsigned char cmd);
+  void requiereConexion() const;
+
+  Tiempos tiempos_;
+  serie::PuertoSerie puerto_;
+  Enlace enlace_;
+  bool enlazado_ = false;
+  QString dispositivoFijo_;
+  int32_t puertoNumero_ = 0;
+  int32_t modelo_ = 0;
+  int32_t velocidad_ = 9600;
+  bool opcion11_ = false, opcion27_ = false, preciosSinIVA_ = false;
+  unsigned char secuencia_ = 0x7F;
+  quint16 estadoImpresora_ = 0, estadoFiscal_ = 0;
+  QList<QByteArray> ultima_;  // every field of the last answer, status words first
+};
+
+}  // namespace controlador

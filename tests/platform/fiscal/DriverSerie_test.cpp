@@ -1,0 +1,197 @@
+// The first-generation driver against the simulator on a pseudo-terminal: the frames it sends,
+// the status words read as its indicators, the repeat of a frame whose answer was lost (never
+// executed twice), the time-out of a silent unit, and a control that was never started.
+#include "platform/fiscal/DriverSerie.h"
+#include "platform/fiscal/Trama.h"
+
+#include "Frentes.h"
+#include "Nucleo.h"
+
+#include "platform/runtime/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+using namespace controlador;
+
+namespace {
+
+struct Unidad {
+  simfiscal::Nucleo nucleo;
+  simfiscal::FrenteSerie frente{nucleo};
+  DriverSerie driver;
+  explicit Unidad(DriverSerie::Tiempos t = {}) : driver(t) {
+    driver.usaDispositivo(frente.dispositivo());
+    driver.Comenzar();
+  }
+  // The device operations the unit executed, in order.
+  QStringList ejecutadas() const {
+    QStringList r;
+    for (const simfiscal::Llamada& l : nucleo.diario())
+      if (l.frente == QLatin1String("serie")) r << l.nombre;
+    return r;
+  }
+};
+
+void imprimeTicket(PrimeraGeneracion& h, int items) {
+  h.AbrirComprobanteFiscal('T');
+  for (int i = 0; i < items; ++i) {
+    QString texto = QStringLiteral("ARTICULO ") + QString::number(i);
+    h.ImprimirItem(texto, 2, 10.5, 21, 0);
+  }
+}
+
+}  // namespace
+
+TEST(DriverSerie, UnTicketCompletoDejaSuNumeroYSuTotal) {
+  Unidad u;
+  u.nucleo.ultimoNumero(QStringLiteral("BC"), 41);
+  imprimeTicket(u.driver, 2);
+  double items = 0, total = 0, iva = 0, pagado = 0;
+  u.driver.Subtotal(true, items, total, iva, pagado, 0);
+  EXPECT_EQ(items, 2);
+  EXPECT_DOUBLE_EQ(total, 42.0);
+  u.driver.ImprimirPago(QStringLiteral("Efectivo"), 50);
+  u.driver.CerrarComprobanteFiscal();
+  EXPECT_EQ(u.nucleo.ultimo(QStringLiteral("BC")), 42);
+  EXPECT_EQ(u.nucleo.fase(), simfiscal::Fase::Cerrado);
+  u.driver.SolicitaEstado();
+  EXPECT_EQ(u.driver.CampoRespuesta(3), QStringLiteral("42"));
+  EXPECT_FALSE(u.driver.IndicadorError());
+}
+
+TEST(DriverSerie, LosBitsDeEstadoDanLosIndicadores) {
+  struct Caso {
+    const char* nombre;
+    simfiscal::Fallas fallas;
+    bool faltaPapel, errorMecanico, error;
+  };
+  simfiscal::Fallas papel, impresora, rechazo;
+  papel.faltaPapelHastaOk = 5;
+  impresora.falloImpresora = true;
+  rechazo.rechazaLlamada = 1;
+  const Caso casos[] = {
+      {"sin fallas", {}, false, false, false},
+      {"sin papel", papel, true, false, false},
+      {"falla de impresora", impresora, false, true, false},
+      {"comando rechazado", rechazo, false, false, true},
+  };
+  for (const Caso& c : casos) {
+    Unidad u;
+    u.nucleo.fallas(c.fallas);
+    u.driver.SolicitaEstado();
+    EXPECT_EQ(u.driver.IndicadorFaltaPapel(), c.faltaPapel) << c.nombre;
+    EXPECT_EQ(u.driver.IndicadorErrorMecanico(), c.errorMecanico) << c.nombre;
+    EXPECT_EQ(u.driver.IndicadorError(), c.error) << c.nombre;
+    int32_t indicador = -7;
+    const QString texto = u.driver.DescripcionEstado(indicador);
+    EXPECT_EQ(indicador, (c.faltaPapel || c.errorMecanico || c.error) ? 1 : 0) << c.nombre;
+    EXPECT_EQ(texto.isEmpty(), indicador == 0) << c.nombre;
+  }
+}
+
+TEST(DriverSerie, UnComandoFueraDeLugarSeVeEnElIndicadorYElDocumentoAbiertoEnElEstadoFiscal) {
+  Unidad u;
+  QString texto = QStringLiteral("SIN DOCUMENTO");
+  u.driver.ImprimirItem(texto, 1, 1, 21, 0);
+  EXPECT_TRUE(u.driver.IndicadorError());
+  int32_t indicador = 0;
+  EXPECT_TRUE(u.driver.DescripcionEstado(indicador).contains(QStringLiteral("Comando no válido para el estado fiscal")));
+  u.driver.AbrirComprobanteFiscal('B');
+  EXPECT_FALSE(u.driver.IndicadorError());
+  EXPECT_TRUE(u.driver.estadoFiscal() & kFisDocumentoFiscalAbierto);
+  u.driver.LimpiaEstado();  // nothing pending afterwards
+  EXPECT_FALSE(u.driver.estadoFiscal() & (kFisDocumentoFiscalAbierto | kFisDocumentoAbierto));
+  EXPECT_EQ(u.nucleo.fase(), simfiscal::Fase::Inactivo);
+}
+
+TEST(DriverSerie, UnaRespuestaPerdidaSeRepiteSinEjecutarDosVeces) {
+  Unidad u(DriverSerie::Tiempos{300, 3});
+  u.nucleo.limpiaDiario();
+  simfiscal::Fallas f;
+  f.pierdeRespuestaDe = 2;  // the item's
+  u.nucleo.fallas(f);
+  imprimeTicket(u.driver, 1);
+  EXPECT_EQ(u.ejecutadas(), (QStringList{QStringLiteral("Abrir"), QStringLiteral("Item"), QStringLiteral("Repetida")}));
+  double items = 0, total = 0, iva = 0, pagado = 0;
+  u.driver.Subtotal(false, items, total, iva, pagado, 0);
+  EXPECT_EQ(items, 1);
+  EXPECT_DOUBLE_EQ(total, 21.0);
+}
+
+TEST(DriverSerie, UnaUnidadQueDejaDeResponderVenceTrasLosReintentos) {
+  Unidad u(DriverSerie::Tiempos{150, 3});
+  u.nucleo.limpiaDiario();
+  u.nucleo.enciende(false);
+  try {
+    u.driver.SolicitaEstado();
+    ADD_FAILURE() << "sin error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.number(), kErrSinRespuesta);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("no responde")));
+  }
+  EXPECT_EQ(u.ejecutadas().size(), 3);  // the frame went out three times
+  EXPECT_THROW(u.driver.FechaControlador(), rt::RuntimeError);
+  u.nucleo.enciende(true);
+  EXPECT_EQ(u.driver.FechaControlador(), QDate::currentDate());
+}
+
+TEST(DriverSerie, UnControlQueNoArrancoGuardaPropiedadesYRechazaLosDocumentos) {
+  DriverSerie h;
+  h.Puerto(3);
+  h.Modelo(8);
+  h.Opcion11(true);
+  h.Opcion27(true);
+  h.PreciosSinIVA(true);
+  h.Encabezado(11, QStringLiteral("LINEA"));
+  h.DocumentoReferencia(1, QStringLiteral("FC 0001-00000001"));
+  EXPECT_EQ(h.Modelo(), 8);
+  EXPECT_TRUE(h.PreciosSinIVA());
+  EXPECT_FALSE(h.IndicadorFaltaPapel());
+  EXPECT_FALSE(h.IndicadorErrorMecanico());
+  EXPECT_FALSE(h.IndicadorError());
+  int32_t indicador = 0;
+  EXPECT_TRUE(h.DescripcionEstado(indicador).isEmpty());
+  QString texto = QStringLiteral("X"), documento = QStringLiteral("20123456789");
+  const std::pair<const char*, std::function<void()>> documentos[] = {
+      {"4", [&] { h.EnviarComando(QStringLiteral("b")); }},
+      {"8", [&] { h.AbrirComprobanteFiscal('A'); }},
+      {"15", [&] { h.ComprobanteSinTipo(); }},
+      {"17", [&] { h.ImprimirTextoNoFiscal(texto); }},
+      {"30", [&] { h.DatosCliente(texto, documento, 'C', 'I', texto); }},
+      {"72", [&] { h.AbrirDNFH(114, 1); }},
+      {"73", [&] { h.ImprimirItemRemito(texto, 1); }},
+      {"76", [&] { h.CerrarDNFH(); }},
+      {"78", [&] { h.CopiaDocumento(); }},
+  };
+  for (const auto& [id, llamada] : documentos) {
+    try {
+      llamada();
+      ADD_FAILURE() << id;
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.number(), kErrNoConectado) << id;
+      EXPECT_EQ(e.description(), QStringLiteral("controlador fiscal no conectado")) << id;
+    }
+  }
+}
+
+TEST(DriverSerie, ElComandoCrudoSaleTalCual) {
+  Unidad u;
+  u.nucleo.limpiaDiario();
+  const QString cliente = QStringLiteral("b\x1C" "PEREZ JUAN\x1C" "20123456789\x1C" "C\x1C" "C\x1C" "CALLE 1");
+  u.driver.EnviarComando(cliente);
+  const QList<simfiscal::Llamada> d = u.nucleo.diario();
+  ASSERT_EQ(d.size(), 1);
+  EXPECT_EQ(d.at(0).id, 98);
+  EXPECT_EQ(d.at(0).argumentos, (QStringList{QStringLiteral("PEREZ JUAN"), QStringLiteral("20123456789"),
+                                             QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("CALLE 1")}));
+  EXPECT_EQ(u.nucleo.fase(), simfiscal::Fase::Cliente);
+}
+
+TEST(DriverSerie, UnDispositivoQueNoAbreNoDejaElControlArrancado) {
+  DriverSerie h;
+  h.usaDispositivo(QStringLiteral("/dev/no-existe-ttyS42"));
+  EXPECT_THROW(h.Comenzar(), rt::RuntimeError);
+  EXPECT_FALSE(h.conectado());
+  DriverSerie sinPuerto;
+  EXPECT_THROW(sinPuerto.Comenzar(), rt::RuntimeError);
+}
