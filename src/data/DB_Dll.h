@@ -69,6 +69,10 @@ class DB_Dll {
   enum class SiNoAbre { SinFila, Levanta };
   bool HayFila(QString SentenciaSQL, SiNoAbre siNoAbre = SiNoAbre::SinFila, db::Connection* Conexionactiva = nullptr,
                int CursorType = 0, int LockType = 1, int Options = -1, bool ConvOracle = true);
+  // The same query's first row: `Campo` as text (db::fieldText), empty without a row.
+  QString TextoPrimeraFila(QString SentenciaSQL, const QString& Campo, SiNoAbre siNoAbre = SiNoAbre::SinFila,
+                           db::Connection* Conexionactiva = nullptr, int CursorType = 0, int LockType = 1,
+                           int Options = -1, bool ConvOracle = true);
   // Never raises; callers judge the outcome from gCnn().errors().
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db::Recordset* Lrcs = nullptr);
   int TratamientoErrores(const rt::RuntimeError& CodErr, int Botones = 18, const QString& Rutina = QString());

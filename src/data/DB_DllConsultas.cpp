@@ -1,12 +1,13 @@
 // DB_Dll: recordsets, statements and the object's own error dialog and log.
 #include "data/DB_Dll.h"
 
-#include "platform/runtime/StepProtocol.h"
 #include "platform/db/Errors.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/TSqlTokenizer.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDateTime>
@@ -135,6 +136,17 @@ bool DB_Dll::HayFila(QString SentenciaSQL, SiNoAbre siNoAbre, db::Connection* Co
   const bool hay = (siNoAbre == SiNoAbre::Levanta || rs.State() != db::adStateClosed) && !rs.EOF();
   CierraRecordset(rs);
   return hay;
+}
+
+QString DB_Dll::TextoPrimeraFila(QString SentenciaSQL, const QString& Campo, SiNoAbre siNoAbre,
+                                 db::Connection* Conexionactiva, int CursorType, int LockType, int Options,
+                                 bool ConvOracle) {
+  db::Recordset rs;
+  AbrirRecordset(SentenciaSQL, rs, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+  QString valor;
+  if ((siNoAbre == SiNoAbre::Levanta || rs.State() != db::adStateClosed) && !rs.EOF()) valor = db::fieldText(rs, Campo);
+  CierraRecordset(rs);
+  return valor;
 }
 
 void DB_Dll::CierraRecordset(db::Recordset& LrcsTemp) {

@@ -23,13 +23,8 @@ QString texto(DB_Dll& base, const QString& valor) { return base.SQLValue(rt::Val
 bool esIgnorar(const QString& valor) { return valor.compare(QLatin1String(kIgnorar), Qt::CaseInsensitive) == 0; }
 
 // The first field of a one-row query, null-safely as text ("" without a row).
-QString primerCampo(DB_Dll& base, QString sql, const QString& campo) {
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  QString valor;
-  if (rs.State() != 0 && !rs.EOF()) valor = rt::toText(utiles().ValorCampo(rs.value(campo)));
-  base.CierraRecordset(rs);
-  return valor;
+QString primerCampo(DB_Dll& base, const QString& sql, const QString& campo) {
+  return base.TextoPrimeraFila(sql, campo, DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
 }
 
 rt::StepRunner pasos(const QString& rutina) {

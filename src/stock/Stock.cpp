@@ -131,12 +131,8 @@ double ControlStock(const QString& IdDeposito, const QString& IdArticulo, const 
     const QString deposito = u.AjustaCodigo(IdDeposito.trimmed(), 4);
     if (!deposito.isEmpty()) sql += QStringLiteral(" AND IDDEPOSITO = ") + literalStock(deposito);
     paso([&] {
-      db::Recordset rs;
-      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-      double v = 0;
-      if (rs.State() != 0 && !rs.EOF()) v = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("STOCK")))));
-      base.CierraRecordset(rs);
-      stock = v;
+      stock = u.TextoADouble(base.TextoPrimeraFila(sql, QStringLiteral("STOCK"), data::DB_Dll::SiNoAbre::SinFila, nullptr,
+                                                   db::adOpenForwardOnly, db::adLockReadOnly));
     });
   });
   return completa ? stock : 0;

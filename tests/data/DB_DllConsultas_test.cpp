@@ -288,6 +288,18 @@ TEST_F(Sentencias, HayFilaAbrePruebaYCierra) {
   EXPECT_THROW(d.HayFila(QStringLiteral("SELECT * FROM NO_EXISTE"), DB_Dll::SiNoAbre::Levanta), rt::RuntimeError);
 }
 
+TEST_F(Sentencias, TextoPrimeraFilaVacioSinFila) {
+  testsupport::ScriptedDialogs dialogs;
+  const QString nombre = QStringLiteral("NOMBRE");
+  EXPECT_EQ(d.TextoPrimeraFila(QStringLiteral("SELECT * FROM MA_CUENTAS ORDER BY CODIGO DESC"), nombre), QStringLiteral("Dos"));
+  EXPECT_EQ(d.TextoPrimeraFila(QStringLiteral("SELECT * FROM MA_CUENTAS WHERE CODIGO = '   7'"), nombre), QString());
+  dialogs.expectMsgBox().promptContains(QStringLiteral("AbrirRecordset")).answer(ui::vbAbort);
+  EXPECT_EQ(d.TextoPrimeraFila(QStringLiteral("SELECT * FROM NO_EXISTE"), nombre), QString());
+  dialogs.expectMsgBox().promptContains(QStringLiteral("AbrirRecordset")).answer(ui::vbAbort);
+  EXPECT_THROW(d.TextoPrimeraFila(QStringLiteral("SELECT * FROM NO_EXISTE"), nombre, DB_Dll::SiNoAbre::Levanta),
+               rt::RuntimeError);
+}
+
 // ---- The object's error dialog and its log ----
 
 class Tratamiento : public ::testing::Test {

@@ -151,11 +151,8 @@ QString Cabecera::UltimoClienteProveedor(const QString& Titulo) {
       // The prefix compared whole, so that its own "%", "_" or "[" match only themselves.
       QString sql = QStringLiteral("SELECT MAX(CODIGO) AS Maximo FROM VT_CLIENTES with(nolock) WHERE LEFT(CODIGO, ") +
                     QString::number(largo) + QStringLiteral(") = ") + db::textLiteral(Titulo.trimmed());
-      db::Recordset rs;
-      db.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
-      const QString m = rs.EOF() ? QString() : rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("Maximo"))));
-      db.CierraRecordset(rs);
-      maximo = m;
+      maximo = db.TextoPrimeraFila(sql, QStringLiteral("Maximo"), data::DB_Dll::SiNoAbre::Levanta, nullptr,
+                                   db::adOpenForwardOnly, db::adLockReadOnly);
     });
     paso([&] {
       const QString resto = maximo.trimmed().mid(largo);

@@ -48,11 +48,7 @@ void pon(FrmMvVentas& form, const char* campo, const QString& valor) {
 QString procedencia(const QString& codigo) {
   QString sql = QStringLiteral("SELECT procedencia FROM v_ma_articulos WHERE idarticulo = ") +
                 db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25));
-  db::Recordset rs;
-  data::gDB().AbrirRecordset(sql, rs);
-  const QString valor = rs.EOF() ? QString() : rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("procedencia"))));
-  data::gDB().CierraRecordset(rs);
-  return valor;
+  return data::gDB().TextoPrimeraFila(sql, QStringLiteral("procedencia"), data::DB_Dll::SiNoAbre::Levanta);
 }
 
 bool exentoPorLey(const QString& codigo) {

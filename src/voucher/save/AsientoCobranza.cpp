@@ -296,13 +296,10 @@ struct CobranzaEnCurso {
 
   // The number after the last collection voucher of the branch and letter.
   void siguienteLibre() {
-    db::Recordset rs;
-    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = ") + textoLit(tipo) +
-                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + textoLit(sucursal) +
-                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + textoLit(letra);
-    gDB().AbrirRecordset(sql, rs);
-    const QString ultimo = rs.EOF() ? QString() : rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("ULTIMO"))));
-    gDB().CierraRecordset(rs);
+    const QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = ") +
+                        textoLit(tipo) + QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + textoLit(sucursal) +
+                        QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + textoLit(letra);
+    const QString ultimo = gDB().TextoPrimeraFila(sql, QStringLiteral("ULTIMO"), data::DB_Dll::SiNoAbre::Levanta);
     const long siguiente = ultimo.trimmed().isEmpty() ? 1 : long(rt::Val(ultimo.mid(4, 8))) + 1;
     numero = QStringLiteral("%1").arg(siguiente, 8, 10, QLatin1Char('0'));
   }
