@@ -231,11 +231,8 @@ void secuenciaOP(CorridaStock& c) {
   QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS Maximo FROM V_MV_STOCK with(nolock) WHERE TC = ") +
                 literal(u.AjustaCodigo(c.TC.trimmed(), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
                 literal(c.SucNroLetra);
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
-  double maximo = 0;
-  if (rs.State() != 0 && !rs.EOF()) maximo = u.TextoADouble(rt::toText(u.ValorCampo(rs.value(QStringLiteral("Maximo")))));
-  base.CierraRecordset(rs);
+  const double maximo = u.TextoADouble(base.TextoPrimeraFila(
+      sql, QStringLiteral("Maximo"), data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly, db::adLockReadOnly));
   c.Secuencia = static_cast<float>(maximo != 0 ? maximo + 1 : 0);
 }
 

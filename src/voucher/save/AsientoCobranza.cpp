@@ -14,7 +14,6 @@
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "payments/FrmDatosTarjeta.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -119,7 +118,7 @@ PagoClasificado ClasificaPago(const LineaPago& pago, const CuentaPago& cuenta, b
       r.EsTarjeta = true;
       sinCuenta(QStringLiteral("La Cuenta de Tarjeta de Credito no existe corrija esto y vuelva a intentarlo"));
       l.EsTarjeta = true;
-      l.TJ_NroSocio = payments::EnmascaraTarjeta(pago.SocioNro.trimmed());
+      l.TJ_NroSocio = pago.SocioNro.trimmed();
       l.TJ_NroCupon = pago.CuponNro.trimmed();
       l.TJ_Cuotas = pago.Cuotas.trimmed();
       if (l.TJ_Cuotas.isEmpty()) l.TJ_Cuotas = QStringLiteral("1");
@@ -297,13 +296,10 @@ struct CobranzaEnCurso {
 
   // The number after the last collection voucher of the branch and letter.
   void siguienteLibre() {
-    db::Recordset rs;
-    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = ") + textoLit(tipo) +
-                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + textoLit(sucursal) +
-                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + textoLit(letra);
-    gDB().AbrirRecordset(sql, rs);
-    const QString ultimo = rs.EOF() ? QString() : rt::toText(utiles().ValorCampo(rs.value(QStringLiteral("ULTIMO"))));
-    gDB().CierraRecordset(rs);
+    const QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = ") +
+                        textoLit(tipo) + QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + textoLit(sucursal) +
+                        QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + textoLit(letra);
+    const QString ultimo = gDB().TextoPrimeraFila(sql, QStringLiteral("ULTIMO"), data::DB_Dll::SiNoAbre::Levanta);
     const long siguiente = ultimo.trimmed().isEmpty() ? 1 : long(rt::Val(ultimo.mid(4, 8))) + 1;
     numero = QStringLiteral("%1").arg(siguiente, 8, 10, QLatin1Char('0'));
   }
