@@ -23,6 +23,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <memory>
 
 namespace voucher {
 
@@ -180,7 +181,7 @@ void Precios::PideEquivalenciaUnidad() {
     return;
   }
 
-  std::unique_ptr<stock::FrmPideEquivalencia> dlg = form.servicios().NuevoFrmPideEquivalencia();
+  auto dlg = std::make_unique<stock::FrmPideEquivalencia>();
   dlg->lblArticulo->setText(celda(col::IdArticulo) + QStringLiteral(" - ") + celda(col::Descripcion));
   dlg->txtUD->setText(bulto);
 

@@ -167,9 +167,6 @@ void FrmDatosAdicTareas::CmdCancelar_Click() { reject(); }
 
 // ---- Made for each prompt ----
 
-std::unique_ptr<stock::FrmPideEquivalencia> Servicios::NuevoFrmPideEquivalencia() {
-  return std::make_unique<stock::FrmPideEquivalencia>();
-}
 std::unique_ptr<FrmSexoTalleColor> Servicios::NuevoFrmSexoTalleColor() { return std::make_unique<FrmSexoTalleColor>(); }
 std::unique_ptr<FrmDatosAdicTareas> Servicios::NuevoFrmDatosAdicTareas() { return std::make_unique<FrmDatosAdicTareas>(); }
 

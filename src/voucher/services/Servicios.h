@@ -25,9 +25,6 @@ class FlexGrid;
 namespace totals {
 class clsTotales;
 }
-namespace stock {
-class FrmPideEquivalencia;
-}
 
 class QWidget;
 
@@ -265,9 +262,8 @@ class Servicios : public Subsistema {
   virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
 
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
-  // A new instance for each prompt: the package count, the size and colour distribution of a
-  // model, the additional data of a task line.
-  virtual std::unique_ptr<stock::FrmPideEquivalencia> NuevoFrmPideEquivalencia();
+  // A new instance for each prompt: the size and colour distribution of a model, the additional
+  // data of a task line. (The package count is the stock library's FrmPideEquivalencia.)
   virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
   virtual std::unique_ptr<FrmDatosAdicTareas> NuevoFrmDatosAdicTareas();
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
