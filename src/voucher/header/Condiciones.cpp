@@ -7,6 +7,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "lookup/Depositos.h"
 #include "lookup/ExisteCliPro.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/db/FieldText.h"
@@ -94,7 +95,7 @@ void Cabecera::CargarDeposito() {
       deposito->setText(!t.isEmpty() ? t : Cfg(QStringLiteral("DEPOSITODEFAULT")).trimmed());
     }
     if (deposito->text().isEmpty()) {
-      const QString u = form.servicios().ObtieneDepositoDefault(Session::current().UsuarioLogeado, false).trimmed();
+      const QString u = lookup::ObtieneDepositoDefault(Session::current().UsuarioLogeado).trimmed();
       if (!u.isEmpty()) deposito->setText(u);
     }
 

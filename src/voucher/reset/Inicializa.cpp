@@ -12,6 +12,7 @@
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
 #include "data/Session.h"
+#include "lookup/Depositos.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "totals/clsTotales.h"
@@ -435,7 +436,7 @@ void Reinicio::puntoDeVenta(common::StepRunner& paso) {
       texto(form, "SUCURSAL", estado.SucursalDefault);
   });
   paso([&] { form.LblUneg->setText(sesion.UnegocioSesion); });
-  paso([&] { texto(form, "IdDeposito", form.servicios().ObtieneDepositoDefault(sesion.UsuarioLogeado, false).trimmed()); });
+  paso([&] { texto(form, "IdDeposito", lookup::ObtieneDepositoDefault(sesion.UsuarioLogeado).trimmed()); });
   paso([&] { common::RegistraAccionCpte(QString(), QString(), QString(), false, true); });
 
   // Last touches.

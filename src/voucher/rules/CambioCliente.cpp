@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "lookup/Depositos.h"
 #include "lookup/ExisteCliPro.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
@@ -161,7 +162,7 @@ void Reglas::OtrosDatos() {
   if (rt::Trim(texto(form, "IDCOND_CPRA_VTA")).isEmpty())
     pon(form, "IDCOND_CPRA_VTA", data::Cfg(QStringLiteral("CondicionVentaDefault")));
   if (estado.CuentaEsProveedor)
-    pon(form, "IdDeposito", rt::Trim(form.servicios().ObtieneDepositoDefault(data::Session::current().UsuarioLogeado, false)));
+    pon(form, "IdDeposito", rt::Trim(lookup::ObtieneDepositoDefault(data::Session::current().UsuarioLogeado)));
 }
 
 void Reglas::ChkCambiar(int16_t Valor) {
