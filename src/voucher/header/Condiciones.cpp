@@ -80,14 +80,12 @@ void Cabecera::CargarDeposito() {
     }
     // The rest only fill an empty box; blanks count as filled.
     if (deposito->text().isEmpty()) {
-      db::Recordset rs;
-      QString sql = QStringLiteral("SELECT IDDEPOSITO FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") + db::textLiteral(db.gUsuario);
-      db.AbrirRecordset(sql, rs);
-      if (!rs.EOF()) {
-        const QString d = db::fieldText(rs, QStringLiteral("IDDEPOSITO")).trimmed();
-        if (!d.isEmpty()) deposito->setText(d);
-      }
-      db.CierraRecordset(rs);
+      const QString d =
+          db.TextoPrimeraFila(QStringLiteral("SELECT IDDEPOSITO FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
+                                  db::textLiteral(db.gUsuario),
+                              QStringLiteral("IDDEPOSITO"), data::DB_Dll::SiNoAbre::Levanta)
+              .trimmed();
+      if (!d.isEmpty()) deposito->setText(d);
     }
     if (deposito->text().isEmpty()) {
       const QString t = db.DatosTabla(QStringLiteral("V_TA_CPTE"), form.tipos().FNTC(), QStringLiteral("IdDeposito"),

@@ -63,8 +63,7 @@ void Reglas::CampoValida6(db::Recordset& LrcsTemp, QString& Mensaje, const QStri
       return;
     }
   }
-  QLineEdit* clase = form.CampoCabecera(QStringLiteral("CLASEPR"));
-  if (!ValidaClasePRe(clase ? clase->text() : QString()))
+  if (!ValidaClasePRe(form.TextoCaja("CLASEPR")))
     refusa(QStringLiteral("No esta habilitado a usar esta clase de precio"));
 }
 
