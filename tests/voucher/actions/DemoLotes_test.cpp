@@ -5,7 +5,6 @@
 #include "voucher/TotalesOperador.h"
 
 #include "common/LineRecord.h"
-#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -34,16 +33,12 @@ struct Mostrado {
   QStringList filas;
 };
 
-struct Demo : vouchertest::SesionDemo {
+struct Demo : vouchertest::FormularioDemo {
   Demo() {
-    data::gDB().gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    // The A series past the demo's stored A invoices.
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
-    cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(f);
     f.estado.pLlamadaInterna = false;
   }
-  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
   bool celda(int columna, const QString& texto) {
     ui::FlexGrid& g = f.MSFlexGrid2;
     g.setRow(1);
@@ -75,8 +70,7 @@ struct Demo : vouchertest::SesionDemo {
   }
   // Saved with GRABAR through the totals window, paid in cash; the voucher's key.
   QString graba() {
-    d_contado = true;
-    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d_contado));
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
     const QString id = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
     return id;
@@ -98,10 +92,7 @@ struct Demo : vouchertest::SesionDemo {
   }
 
   QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
-  testsupport::ScriptedDialogs dialogs;
-  bool cargado = false;
-  bool d_contado = true;
-  voucher::FrmMvVentas f;
+  bool contado = true;
 };
 
 }  // namespace
