@@ -35,7 +35,6 @@ namespace cambiocliente {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-
 void pon(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
 }

@@ -21,11 +21,6 @@ namespace voucher {
 
 namespace col = common::ColArticulo;
 
-namespace {
-
-
-}  // namespace
-
 rt::Money Reglas::PidePrecioLista(const QString& IdLista, int16_t ClasePR, const QString& CodArticulo, bool& TieneIVA,
                                   rt::Money& PrecioConIVA, bool esproveedores, ui::FlexGrid* MsFlexGrid,
                                   double CantidadOferta, db::Recordset* RsArt23) {

@@ -22,7 +22,6 @@ namespace anulacion {
 
 QString literal(const QString& s) { return data::gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 
-
 bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
 
 // Every amount of an entry row and of its VAT-book columns, zeroed.
