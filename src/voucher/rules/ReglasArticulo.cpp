@@ -118,7 +118,7 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
     const QString item = stock::ExtraeSerieLote(LoteSerieNVO, static_cast<int16_t>(i));
     if (item.trimmed().isEmpty()) return resultado;
     const QString lote = u.AjustaCodigo(item.section(QChar(255), 0, 0).trimmed(), 25);
-    if (u.TextoADouble(stock::ExtraeSerieLote(CantidadesNvo, static_cast<int16_t>(i))) != 0) {
+    if (stock::CantidadDeLista(stock::ExtraeSerieLote(CantidadesNvo, static_cast<int16_t>(i))) != 0) {
       if (!resultado.isEmpty()) resultado += QLatin1Char(';');
       resultado += lote;
     }
