@@ -15,16 +15,7 @@ set(waiting
     CierraControladorFiscal       # likewise
     MuestraUtilidadesFiscal       # likewise
     ImprimirCpteFiscal            # likewise
-    ObtieneFechaFiscal            # the controller query's least form; the discount tests fake it
-    ObtieneIdUnidad               # forwards to stock::; the line's tests fake the member
-    AplicaCoeficiente             # likewise
-    ConvierteGrillaUnidadBase     # likewise
-    ControlStock                  # faked by the article line's validation tests
-    IdArticuloTieneEquivalencias  # faked by the line's pricing tests
-    ObtieneDepositoDefault        # faked by the header, customer change and reset tests
-    ObtieneSaldoCuenta            # faked by the side windows' tests
-    MsgBox                        # likewise
-    MuestraMensajeTemporalIcono)  # likewise
+    ObtieneFechaFiscal)           # the controller query's least form; the discount tests fake it
 
 if(NOT ROOT)
   message(FATAL_ERROR "CheckStubs: ROOT not given")

@@ -7,6 +7,7 @@
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/FrmMsgBox.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/reset/AnchoColumnas.h"
@@ -84,7 +85,7 @@ void Reinicio::TopaAnchosPendientes() {
 void Reinicio::mnuGrabarAnchocol_Click() {
   GrabaAnchoColumnas();
   // A note that closes by itself: the operator need not answer it.
-  form.servicios().MuestraMensajeTemporalIcono(QStringLiteral("configuracion grabada"), 0, QStringLiteral("ATENCION"), 2);
+  ui::MuestraMensajeTemporalIcono(QStringLiteral("configuracion grabada"), 0, QStringLiteral("ATENCION"), 2);
 }
 
 }  // namespace voucher

@@ -293,9 +293,8 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
           form.servicios().CorrigeDuplicado();
           return false;
         }
-        const QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
         common::RegistraAccion(form.tipos().FNTC().trimmed(), v.IdComprobante, QStringLiteral("0"), false, false,
-                               QStringLiteral("ERROR: ") + mensaje, cuenta ? cuenta->text() : QString(), true);
+                               QStringLiteral("ERROR: ") + mensaje, form.TextoCaja("CUENTA"), true);
         // The road's log stays in front of the operator (hidden when nobody is there).
         if (m.ModoAutomatico) {
           if (einvoice::FrmDisplayFacturacionElectronica* w = einvoice::DisplayFEAbierta()) w->oculta();

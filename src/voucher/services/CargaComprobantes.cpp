@@ -4,7 +4,6 @@
 #include "voucher/services/Servicios.h"
 
 #include "platform/db/FieldText.h"
-#include "stock/Stock.h"
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -102,9 +101,5 @@ void Servicios::ConsultaComprobante(const QString&, QString& IdComprobante, cons
   Proveedor.clear();
 }
 void Servicios::VerificaNumeracionFE(const QString&) {}  // no tax authority to ask here
-
-void Servicios::ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock) {
-  stock::ControlStock(Deposito, Articulo, Unidad, Stock);
-}
 
 }  // namespace voucher

@@ -9,7 +9,6 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "lookup/Depositos.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
@@ -57,12 +56,6 @@ bool primeraFila(const QString& sql, db::Recordset& rs) {
 }  // namespace
 
 void Servicios::InicializaDatosImagen() {}  // the article data panel lands with its subsystem
-
-QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias) {
-  QString motivo;
-  bool bloquea = false;
-  return lookup::ObtieneDepositoDefault(Usuario, DepositoDiferencias, motivo, bloquea);
-}
 
 void Servicios::CierraControladorFiscal() { fiscal::CierraControladorFiscal(); }
 

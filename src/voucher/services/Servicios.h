@@ -58,8 +58,6 @@ class Servicios : public Subsistema {
   virtual bool TieneControladorFiscal();
   virtual void AsignarCom();
   virtual void CierraControladorFiscal();
-  // Lookups and master data.
-  virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
   // Voucher printing.
   virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
                                            int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
@@ -70,9 +68,6 @@ class Servicios : public Subsistema {
   virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
   // Electronic invoicing: the numbering check of a voucher type.
   virtual void VerificaNumeracionFE(const QString& TC);
-  // Stock: the article's stock in the warehouse for the unit (STK_SALDOS_UNIDADES); a blank
-  // article leaves Stock as it was, a blank warehouse sums them all.
-  virtual void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock);
 
   // Stored and pending voucher loading.
   // The stored voucher TC + SucNroLetra into the grids, its header row into LrcsCpte.
@@ -91,17 +86,6 @@ class Servicios : public Subsistema {
   // nothing was chosen), its complement and supplier. Least form until the search lands: none.
   virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
                                    QString& Proveedor);
-  // Unit equivalences (the stock library's, services/Equivalencias.cpp).
-  // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,
-  // written back): a row stored from UnidadRef to Unidad gives its coefficient with "/", one
-  // stored the other way with "*"; false and 0 when neither exists (`SinUnidad`: no base unit).
-  virtual bool IdArticuloTieneEquivalencias(const QString& IdArticulo, QString& Unidad, QString& Operador,
-                                            QString& UnidadRef, double& Coeficiente, bool& SinUnidad);
-  // An amount brought through a coefficient: unchanged when either is 0, times it for "*",
-  // divided for "/", each rounded to four decimals; 0 for any other operator.
-  virtual rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente);
-  // The current row's quantities in packages, cubic metres and kilograms (columns 64 to 66).
-  virtual void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla);
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
   // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal module's utilities
@@ -135,9 +119,6 @@ class Servicios : public Subsistema {
 
   // ---- stock services (least forms) ----
   // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
-  // The article's base unit: the trimmed IDUNIDAD of V_MA_ARTICULOS (code fitted to 25); empty
-  // when it has none, an error when the article has no row.
-  virtual QString ObtieneIdUnidad(const QString& IdArticulo);
   // The dispatch of an incoming lot (the stock library's "Información del Despacho"): the three
   // texts proposed and read back; a cancelled dialog empties them, and a "PERECEDERO" customs
   // value asks the lot's expiry date instead.
@@ -310,9 +291,6 @@ class Servicios : public Subsistema {
   virtual QWidget* frmDatosImagen();
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).
   virtual void MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo);
-  virtual void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos);
-  virtual rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor);
-  virtual int MsgBox(const QString& Mensaje, int Estilo, const QString& Titulo);
 };
 
 }  // namespace voucher

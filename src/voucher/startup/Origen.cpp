@@ -10,6 +10,7 @@
 #include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "stock/Stock.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/TextosPosicionales.h"
@@ -84,8 +85,8 @@ void Arranque::CpteLineaComandoOrigen() {
       const QString articulo = utiles().AjustaCodigo(form.MSFlexGrid2.TextMatrix(fila, IdArticulo), kAnchoArticulo);
       if (articulo.isEmpty()) continue;  // the empty line for a new article
       double stock = 0;
-      form.servicios().ControlStock(deposito ? deposito->text() : QString(), articulo, form.MSFlexGrid2.TextMatrix(fila, IdUnidadBase).trimmed(),
-                                    stock);
+      stock::ControlStock(deposito ? deposito->text() : QString(), articulo,
+                          form.MSFlexGrid2.TextMatrix(fila, IdUnidadBase).trimmed(), stock);
       const QString t = rt::CStr(rt::Value(stock));
       form.MSFlexGrid2.setTextMatrix(fila, AuxStockDisponible, stock >= 0 ? QStringLiteral(" ") + t : t);
     }

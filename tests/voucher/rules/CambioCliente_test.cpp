@@ -74,13 +74,7 @@ class ServiciosPrueba : public voucher::Servicios {
  public:
   using Servicios::Servicios;
   QString fechaFiscal;
-  QString deposito = QStringLiteral("  07 ");
-  QString usuario;
   QString ObtieneFechaFiscal() override { return fechaFiscal; }
-  QString ObtieneDepositoDefault(const QString& Usuario, bool) override {
-    usuario = Usuario;
-    return deposito;
-  }
 };
 
 QString cuenta(const char* codigo, const char* iva) {
@@ -269,7 +263,8 @@ TEST(OtrosDatos, ValoresPorOmisionYDeposito) {
       {"cuenta de proveedor: el deposito del operador", "4", "1", "3", "2", true, "4", "1", "07"},
   };
   for (const Caso& c : casos) {
-    QString filas;
+    // The session operator's own deposit, as the deposit lookup finds it.
+    QString filas = QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, IDDEPOSITO) VALUES ('OPERADOR', '  07 ')\n");
     if (c.claseDefault) filas += vouchertest::cfg(QStringLiteral("ClaseDePrecioDefault"), QLatin1String(c.claseDefault));
     if (c.condicionDefault) filas += vouchertest::cfg(QStringLiteral("CondicionVentaDefault"), QLatin1String(c.condicionDefault));
     Form x(filas);
@@ -282,7 +277,6 @@ TEST(OtrosDatos, ValoresPorOmisionYDeposito) {
     EXPECT_EQ(x.caja("ClasePr").text(), QLatin1String(c.claseFinal)) << c.que;
     EXPECT_EQ(x.caja("IDCOND_CPRA_VTA").text(), QLatin1String(c.condicionFinal)) << c.que;
     EXPECT_EQ(x.caja("IdDeposito").text(), QLatin1String(c.depositoFinal)) << c.que;
-    EXPECT_EQ(x.servicios.usuario, c.proveedor ? QStringLiteral("OPERADOR") : QString()) << c.que;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "stock/Stock.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -336,7 +337,7 @@ TEST(CpteLineaComando, StockDelArticuloPorDepositoYUnidad) {
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.deposito) + "/" + k.articulo + "/" + k.unidad);
     double stock = -1;  // a blank article leaves it as it was
-    c.form.servicios().ControlStock(QLatin1String(k.deposito), QLatin1String(k.articulo), QLatin1String(k.unidad), stock);
+    stock::ControlStock(QLatin1String(k.deposito), QLatin1String(k.articulo), QLatin1String(k.unidad), stock);
     EXPECT_EQ(stock, k.esperado);
   }
 }

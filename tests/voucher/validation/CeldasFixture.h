@@ -47,7 +47,6 @@ class ReglasCeldas : public validaciontest::ReglasRegistra {
 class ServiciosCeldas : public lineatest::ServiciosLinea {
  public:
   using ServiciosLinea::ServiciosLinea;
-  void ConvierteGrillaUnidadBase(ui::FlexGrid&) override { registro << QStringLiteral("ConvierteGrillaUnidadBase"); }
 };
 
 // The line refresh recorded; with `refresca` it runs as well.
