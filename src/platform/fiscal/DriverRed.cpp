@@ -209,8 +209,8 @@ void DriverRed::CierraConexion() {}
 void DriverRed::Cancelar() { envia(QStringLiteral("Cancelar")); }
 
 int32_t DriverRed::PideUltimoNumero(int32_t codigo) {
-  const QJsonObject r = envia(QStringLiteral("ConsultarNumeroComprobanteUltimo"), {{QStringLiteral("CodigoComprobante"), codigo}});
-  return r.value(QStringLiteral("NumeroComprobante")).toInt();
+  const QJsonObject r = envia(QStringLiteral("ConsultarEstado"), {{QStringLiteral("CodigoComprobante"), codigo}});
+  return r.value(QStringLiteral("NumeroUltimoComprobante")).toInt();
 }
 
 int32_t DriverRed::PideDatosInicio() {
