@@ -263,6 +263,10 @@ double Nucleo::totalUltimo() const {
   std::lock_guard<std::mutex> l(mutex_);
   return totalUltimo_;
 }
+long Nucleo::numeroError() const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return fallas_.numeroError;
+}
 int Nucleo::puntoDeVenta() const {
   std::lock_guard<std::mutex> l(mutex_);
   return puntoDeVenta_;
