@@ -3,9 +3,6 @@
 #include "voucher/services/Servicios.h"
 
 #include "data/CargaParametros.h"
-#include "fiscal/Conexion.h"
-#include "fiscal/EstadoFiscal.h"
-#include "fiscal/Registros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -64,7 +61,6 @@ QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoD
   return lookup::ObtieneDepositoDefault(Usuario, DepositoDiferencias, motivo, bloquea);
 }
 
-void Servicios::CierraControladorFiscal() { fiscal::CierraControladorFiscal(); }
 
 
 // ---- Neighbours' services, least form ----
@@ -99,12 +95,6 @@ bool Servicios::VerificaCpteReposicion() {
   return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
 }
 
-bool Servicios::TieneControladorFiscal() {
-  bool encontrado = false;
-  fiscal::TieneControladorFiscal(encontrado);
-  return encontrado;
-}
-void Servicios::AsignarCom() { fiscal::AsignarCom(); }
 
 void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
                                               int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
@@ -141,9 +131,5 @@ void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionP
 
 // ---- Neighbours of the header helpers ----
 
-QString Servicios::ObtieneFechaFiscal() {
-  if (fiscal::estadoFiscal().gModoPruebaFiscal) return QDate::currentDate().toString(QStringLiteral("yyMMdd"));
-  return QString();
-}
 
 }  // namespace voucher

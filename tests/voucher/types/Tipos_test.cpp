@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include "fiscal/Apoyo.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -806,16 +807,10 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
   Session::current().IdCaja = QStringLiteral("1");
   {
     ScriptedDialogs dialogos;
-    // A workstation with its fiscal printer: tickets are offered. Its set-up is not what is
-    // looked at here.
-    struct ServiciosDemo : voucher::Servicios {
-      using Servicios::Servicios;
-      bool TieneControladorFiscal() override { return true; }
-      void AsignarCom() override {}
-      void CierraControladorFiscal() override {}
-    };
+    // A workstation with its fiscal printer (the simulator's): tickets are offered.
+    apoyo::SimuladorInstalado simulador;
+    apoyo::registraEstacion("HASAR SMH/P-615F");
     voucher::FrmMvVentas form;
-    form.instala<ServiciosDemo>();
     form.estado.pLlamadaInterna = true;
     ASSERT_TRUE(form.arranque().Form_Load().iniciado());
     const auto elige = [&](const char* descripcion) {
