@@ -73,6 +73,12 @@ class Impresora {
     llega_.wait_for(l, std::chrono::seconds(10), [&] { return recibido_.size() >= n; });
     return recibido_;
   }
+  // The whole ticket: what arrived once the cut command is there.
+  QByteArray ticket() {
+    std::unique_lock<std::mutex> l(mutex_);
+    llega_.wait_for(l, std::chrono::seconds(10), [&] { return recibido_.endsWith(QByteArray("\x1D\x56\x00", 3)); });
+    return recibido_;
+  }
 
  private:
   int maestro_ = -1, esclavo_ = -1;
@@ -160,4 +166,120 @@ TEST(ImprimeEnComandera, LosTresTicketsDelPedidoDeDemostracion) {
   fiscal::ImprimeEnComandera(QStringLiteral("PE"), QStringLiteral("000100000001X"), QStringLiteral("Comandera : Cocina"), false,
                              false);
   EXPECT_EQ(tercera.recibido(valorizado.size()), valorizado);
+}
+
+TEST(ImprimeEnComandera, ElTextoDeLaImpresoraEligeElRegistro) {
+  struct Caso {
+    const char* texto;
+    const char* titulo;  // the heading of the record chosen; null: none found
+  } casos[] = {
+      {"Comandera :", "PRIMERA"},       {"Comandera : Cocina", "COCINA"}, {"comandera : barra", "BARRA"},
+      {"Comandera", nullptr},           {"Comandera : Parrilla", nullptr},
+  };
+  for (const Caso& c : casos) {
+    Comandera x;
+    Comandera::registros({{{"Impresora", "Primera"}, {"Puerto", "com2 "}, {"ImprimeTitulo", "S"}, {"Titulo", "PRIMERA"}},
+                          {{"Impresora", "Cocina"}, {"Puerto", "COM3"}, {"ImprimeTitulo", "s"}, {"Titulo", "COCINA"}},
+                          {{"Impresora", "BARRA"}, {"Puerto", "COM10"}, {"ImprimeTitulo", "S"}, {"Titulo", "BARRA"}}});
+    ScriptedDialogs dialogos;
+    if (!c.titulo)
+      dialogos.expectMsgBox()
+          .prompt(QStringLiteral("No se ha configurado una comandera en este equipo, verifiquelo y vuelva a intentarlo!!!"))
+          .style(ui::vbCritical)
+          .title(QStringLiteral("Aviso al operador!!! - 7"));
+    const QByteArray esperado = c.titulo ? M(32, 1) + L(c.titulo) : QByteArray();
+    const QByteArray r = x.imprime("PE", "000100000001X", c.texto, true, false, esperado.size());
+    EXPECT_EQ(r.left(esperado.size()), esperado) << c.texto;
+    if (!c.titulo) EXPECT_TRUE(r.isEmpty()) << c.texto;
+  }
+  // com2 in small letters with a blank is port 2.
+  Comandera x;
+  Comandera::registros({{{"Impresora", "Primera"}, {"Puerto", "com2 "}}});
+  x.imprime("PE", "000100000001X", "Comandera :", true, false, 1);
+  EXPECT_EQ(fiscal::MSComm1().CommPort(), 2);
+}
+
+TEST(ImprimeEnComandera, UnPuertoQueNoAbreAvisaYNoEscribe) {
+  Comandera x;
+  Comandera::registros({{{"Impresora", "Cocina"}, {"Puerto", "COM9"}}});
+  fiscal::MSComm1().usaDispositivo(QStringLiteral("/dev/no-existe-ttyS9"));
+  ScriptedDialogs dialogos;
+  dialogos.expectMsgBox()
+      .prompt(QStringLiteral("Error de Comunicacion con el Puerto seleccionado (COM9 ) verifiquelo y vuelva a intentarlo. EL "
+                             "COMPROBANTE NO SE HA IMPRESO"))
+      .style(ui::vbCritical)
+      .title(QStringLiteral("Aviso al operador!!"));
+  fiscal::ImprimeEnComandera(QStringLiteral("PE"), QStringLiteral("000100000001X"), QStringLiteral("Comandera : Cocina"), true,
+                             false);
+  EXPECT_FALSE(fiscal::MSComm1().PortOpen());
+}
+
+namespace {
+
+// An order of one line: description, quantity, prepared, still to invoice, unit amount, talle.
+QString pedido(const QString& descripcion, const char* cantidad, const char* preparada, const char* facturar,
+               const char* importe, const char* talle) {
+  return QStringLiteral(
+             "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, TalleDefault) VALUES ('A1', 'X', '%6')\n"
+             "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Nombre, TRANSPORTE, IMPORTE) VALUES ('PE', "
+             "'000100000002X', 0, 'CLIENTE', '9', 300)\n"
+             "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION, CANTIDAD, "
+             "CANTIDADPREPARADA, CANTIDADAFACTURAR, IMPORTE) VALUES ('PE', '000100000002X', 0, 'A1', '%1', %2, %3, %4, %5)\n")
+      .arg(descripcion, QLatin1String(cantidad), QLatin1String(preparada), QLatin1String(facturar), QLatin1String(importe),
+           QLatin1String(talle));
+}
+
+// The detail of a ticket without heading options: after "MESA:9  Mozo:" and before the two
+// empty lines that close it.
+QByteArray detalle(const QByteArray& ticket) {
+  const QByteArray desde = L("MESA:9  Mozo:");
+  const qsizetype i = ticket.indexOf(desde);
+  const qsizetype fin = ticket.indexOf(L("") + L("") + M(32, 2), i);
+  return i < 0 || fin < 0 ? QByteArray("?") : ticket.mid(i + desde.size(), fin - i - desde.size());
+}
+
+}  // namespace
+
+TEST(ImprimeEnComandera, ElDetalleDeCocinaBarraYValorizado) {
+  const QString d27 = QString(27, QLatin1Char('a')), d28 = d27 + QLatin1Char('b'), d55 = d27 + QString(27, QLatin1Char('b')) + 'c';
+  const QString d100 = d27 + QString(27, QLatin1Char('b')) + QString(27, QLatin1Char('c')) + QString(19, QLatin1Char('z'));
+  struct Caso {
+    const char* nombre;
+    QString descripcion;
+    const char* cantidad;
+    const char* preparada;
+    const char* facturar;
+    const char* talle;
+    bool cocina, barra, dosLineas;
+    QByteArray esperado;
+  } casos[] = {
+      {"todo preparado", QStringLiteral("BIFE"), "2", "2", "0", "C", true, false, false, QByteArray()},
+      {"sin C", QStringLiteral("BIFE"), "2", "0", "0", "B", true, false, false, QByteArray()},
+      {"preparado de más", QStringLiteral("BIFE"), "1", "3", "0", "C", true, false, false, L("-2,00  BIFE")},
+      {"C y B en barra", QStringLiteral("FLAN"), "1", "0", "0", "cB", false, true, false, L("1,00  FLAN")},
+      {"barra ya servida", QStringLiteral("FLAN"), "1", "0", "1", "B", false, true, false, QByteArray()},
+      {"27", d27, "1", "0", "0", "C", true, false, false, L("1,00  " + d27.toLatin1())},
+      {"28", d28, "1", "0", "0", "C", true, false, false, L("1,00  " + d27.toLatin1()) + L("      b")},
+      {"55", d55, "1", "0", "0", "C", true, false, false,
+       L("1,00  " + d27.toLatin1()) + L("      " + QByteArray(27, 'b')) + L("      c")},
+      {"100", d100, "1", "0", "0", "C", true, false, false,
+       L("1,00  " + d27.toLatin1()) + L("      " + QByteArray(27, 'b')) + L("      " + QByteArray(27, 'c'))},
+      {"valorizado en una línea", QStringLiteral("SUPREMA DE POLLO"), "2", "0", "0", "", false, false, false,
+       L("[2,00 X $ 150,00] SUPREM$  300,00")},
+      {"valorizado en dos líneas", QStringLiteral("SUPREMA DE POLLO A LA SUIZA"), "2", "0", "0", "", false, false, true,
+       M(0, 0) + L("[2,00 X $ 150,00]") + L("SUPREMA DE POLLO A LA SU$  300,00")},
+      {"preparación en dos líneas", QStringLiteral("BIFE"), "1", "0", "0", "C", true, false, true, M(0, 0) + L("1,00  BIFE")},
+  };
+  for (const Caso& c : casos) {
+    Comandera x(pedido(c.descripcion, c.cantidad, c.preparada, c.facturar, "150", c.talle));
+    Comandera::registros({{{"Impresora", "Cocina"}, {"Puerto", "COM3"}, {"DetalleEnDosLineas", c.dosLineas ? "S" : "N"},
+                           {"ImprimePie", "S"}, {"Pie", "PIE"}}});
+    fiscal::ImprimeEnComandera(QStringLiteral("PE"), QStringLiteral("000100000002X"), QStringLiteral("Comandera : Cocina"),
+                               c.cocina, c.barra);
+    const QByteArray completo = x.impresora.ticket();
+    EXPECT_EQ(detalle(completo), c.esperado) << c.nombre;
+    // A preparation ticket has no amounts and no footer; the kitchen's foot is marked.
+    EXPECT_EQ(completo.contains("PIE"), !c.cocina && !c.barra) << c.nombre;
+    if (c.cocina) EXPECT_TRUE(completo.contains(L("") + L("** COCINA **"))) << c.nombre;
+  }
 }
