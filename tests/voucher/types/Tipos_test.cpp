@@ -813,9 +813,11 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
     voucher::FrmMvVentas form;
     form.estado.pLlamadaInterna = true;
     ASSERT_TRUE(form.arranque().Form_Load().iniciado());
-    // The load found the record and set the controller up once.
-    EXPECT_EQ(simulador.de("HASAR1"), (QStringList{QStringLiteral("1 Puerto(1)"), QStringLiteral("3 Modelo(2)"),
-                                                   QStringLiteral("28 Comenzar"), QStringLiteral("36 LimpiaEstado")}));
+    // The load found the record and set the controller up once; the new voucher it starts
+    // releases it and sets it up again.
+    const QStringList arranque{QStringLiteral("1 Puerto(1)"), QStringLiteral("3 Modelo(2)"), QStringLiteral("28 Comenzar"),
+                               QStringLiteral("36 LimpiaEstado")};
+    EXPECT_EQ(simulador.de("HASAR1"), arranque + QStringList{QStringLiteral("29 Finalizar")} + arranque);
     const auto elige = [&](const char* descripcion) {
       for (int i = 0; i < form.CmbTC->count(); ++i)
         if (form.CmbTC->itemText(i).left(30).trimmed() == QString::fromUtf8(descripcion)) return form.tipos().SeleccionaTC(i);
