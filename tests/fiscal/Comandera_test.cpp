@@ -9,6 +9,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/serial/MSComm.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
@@ -281,5 +282,47 @@ TEST(ImprimeEnComandera, ElDetalleDeCocinaBarraYValorizado) {
     // A preparation ticket has no amounts and no footer; the kitchen's foot is marked.
     EXPECT_EQ(completo.contains("PIE"), !c.cocina && !c.barra) << c.nombre;
     if (c.cocina) EXPECT_TRUE(completo.contains(L("") + L("** COCINA **"))) << c.nombre;
+  }
+}
+
+namespace {
+
+// The port of a printer whose n-th write fails once.
+class PuertoQueFalla : public serie::MSComm {
+ public:
+  explicit PuertoQueFalla(int falla) : falla_(falla) {}
+  void Output(const QByteArray& datos) override {
+    if (++escrituras_ == falla_) throw rt::RuntimeError(serie::kErrEscritura, QStringLiteral("Falla de escritura simulada"));
+    MSComm::Output(datos);
+  }
+
+ private:
+  int falla_;
+  int escrituras_ = 0;
+};
+
+}  // namespace
+
+TEST(ImprimeEnComandera, ReintentarReenviaLaLineaEIgnorarLaOmite) {
+  struct Caso {
+    int respuesta;
+    bool conTitulo;  // the heading line (the second write) arrived
+    bool completo;   // the rest of the ticket was sent
+  } casos[] = {{ui::vbRetry, true, true}, {ui::vbIgnore, false, true}, {ui::vbAbort, false, false}};
+  for (const Caso& c : casos) {
+    Comandera x;
+    Comandera::registros({kCocina});
+    auto puerto = std::make_shared<PuertoQueFalla>(2);
+    puerto->usaDispositivo(x.impresora.dispositivo());
+    fiscal::estadoFiscal().MSComm1 = puerto;
+    ScriptedDialogs dialogos;
+    dialogos.expectMsgBox().promptContains(QStringLiteral("Falla de escritura simulada")).answer(c.respuesta);
+    fiscal::ImprimeEnComandera(QStringLiteral("PE"), QStringLiteral("000100000001X"), QStringLiteral("Comandera : Cocina"), true,
+                               false);
+    const QByteArray r = c.completo ? x.impresora.ticket() : x.impresora.recibido(M(32, 1).size());
+    EXPECT_EQ(r.startsWith(M(32, 1) + L("LA PARRILLA")), c.conTitulo) << c.respuesta;
+    EXPECT_EQ(r.count(L("LA PARRILLA")), c.conTitulo ? 1 : 0) << c.respuesta;
+    EXPECT_EQ(r.endsWith(kCorte), c.completo) << c.respuesta;
+    EXPECT_FALSE(puerto->PortOpen()) << c.respuesta;
   }
 }

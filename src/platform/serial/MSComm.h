@@ -14,6 +14,7 @@ namespace serie {
 class MSComm {
  public:
   static constexpr int kBaudios = 9600;
+  virtual ~MSComm() = default;
 
   void CommPort(int16_t numero);
   int16_t CommPort() const { return puerto_; }
@@ -21,7 +22,7 @@ class MSComm {
   void PortOpen(bool abrir);
   bool PortOpen() const { return linea_.abierto(); }
   // Queues the bytes for the printer; raises when the port is closed or the write fails.
-  void Output(const QByteArray& datos);
+  virtual void Output(const QByteArray& datos);
 
   // The device of every port number (tests: a pseudo-terminal); empty: the mapping.
   void usaDispositivo(const QString& dispositivo) { dispositivoFijo_ = dispositivo; }
