@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include "accounting/ast.h"
 #include "fiscal/Apoyo.h"
 #include "fiscal/Conexion.h"
 
@@ -666,6 +667,20 @@ TEST(DestinoFiscal, ElControladorNumeraYBloqueaLaClave) {
   EXPECT_EQ(f.caja("LETRA").text(), QStringLiteral("B"));
   for (const char* c : {"SUCURSAL", "NUMERO", "LETRA"}) EXPECT_FALSE(f.caja(c).isEnabled()) << c;
   EXPECT_TRUE(f.registro.contains(QStringLiteral("ConfiguraImpresionFiscal FC B")));
+}
+
+TEST(DestinoFiscal, EnModoPruebaProponeElProximoNumeroDeLaSerieSinPreguntar) {
+  Destino f;
+  f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
+  fiscal::estadoFiscal().gModoPruebaFiscal = true;
+  QString suc, num, letra;
+  bool modifica = false;
+  accounting::Obtener_Nro_Comprobante(QStringLiteral("FC"), suc, num, letra, modifica, false, QString(), QString(), false);
+  ASSERT_FALSE(num.isEmpty());
+  EXPECT_TRUE(f.corre());
+  EXPECT_EQ(f.caja("NUMERO").text(), num.rightJustified(8, QLatin1Char('0')));  // that number, not the one after it
+  EXPECT_EQ(f.caja("SUCURSAL").text(), suc.rightJustified(4, QLatin1Char('0')));
+  EXPECT_TRUE(f.simulador.nucleo.diario().isEmpty());
 }
 
 TEST(DestinoFiscal, ElControladorQueNoRespondeRechazaYDejaElDestino) {
