@@ -187,12 +187,12 @@ std::optional<QByteArray> ProtocoloJson::atiende(const QByteArray& cuerpo, bool*
       respuesta.insert(QStringLiteral("NumeroComprobante"), campo(0).toInt());
     } else if (op.nombre == QLatin1String("UltimoNumero")) {
       respuesta.insert(QStringLiteral("CodigoComprobante"), op.argumentos.value(0).toInt());
-      respuesta.insert(QStringLiteral("NumeroUltimoComprobante"), campo(0).toInt());
+      respuesta.insert(QStringLiteral("NumeroUltimoComprobante"), campo(0));
     } else if (op.nombre == QLatin1String("Fecha")) {
       respuesta.insert(QStringLiteral("Fecha"), campo(0));
       respuesta.insert(QStringLiteral("Hora"), campo(1));
     } else if (op.nombre == QLatin1String("DatosInicio")) {
-      respuesta.insert(QStringLiteral("NumeroPos"), campo(4).toInt());
+      respuesta.insert(QStringLiteral("NumeroPos"), campo(4).rightJustified(5, QLatin1Char('0')));  // a text, as the unit writes it
     }
   }
   return QJsonDocument(QJsonObject{{cmd, respuesta}}).toJson(QJsonDocument::Compact);
