@@ -270,6 +270,8 @@ TEST(ImprimeEnComandera, ElDetalleDeCocinaBarraYValorizado) {
       {"valorizado en dos líneas", QStringLiteral("SUPREMA DE POLLO A LA SUIZA"), "2", "0", "0", "", false, false, true,
        M(0, 0) + L("[2,00 X $ 150,00]") + L("SUPREMA DE POLLO A LA SU$  300,00")},
       {"preparación en dos líneas", QStringLiteral("BIFE"), "1", "0", "0", "C", true, false, true, M(0, 0) + L("1,00  BIFE")},
+      {"en Windows-1252", QString::fromUtf8("ÑOQUIS CON CRÉMA"), "1", "0", "0", "C", true, false, false,
+       L("1,00  \xD1OQUIS CON CR\xC9MA")},
   };
   for (const Caso& c : casos) {
     Comandera x(pedido(c.descripcion, c.cantidad, c.preparada, c.facturar, "150", c.talle));
