@@ -10,12 +10,7 @@
 # answer through the library (a row in the test database, a fake of the library's own seam).
 # An entry that is no longer a case is reported too, so the list only shrinks.
 set(waiting
-    TieneControladorFiscal        # forwards to fiscal::; the form's tests fake the member
-    AsignarCom                    # likewise
-    CierraControladorFiscal       # likewise
-    MuestraUtilidadesFiscal       # likewise
-    ImprimirCpteFiscal            # likewise
-    ObtieneFechaFiscal)           # the controller query's least form; the discount tests fake it
+    ImprimirCpteFiscal)           # forwards to fiscal::; the form's tests fake the member
 
 if(NOT ROOT)
   message(FATAL_ERROR "CheckStubs: ROOT not given")

@@ -23,6 +23,7 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/Conexion.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -148,7 +149,7 @@ void Acciones::UtilKit1_click(const QString& Accion) {
     } else if (accion == QLatin1String("CONSULTAR")) {
       paso([&] { form.cabecera().CmdConsultar(); });
     } else if (accion == QLatin1String("REPORTE")) {
-      paso([&] { form.servicios().MuestraUtilidadesFiscal(); });
+      paso([&] { fiscal::MuestraUtilidadesFiscal(); });
     } else if (accion == QLatin1String("CERRAR")) {
       Cerrar();
     } else if (accion == QLatin1String("CANCELAR")) {

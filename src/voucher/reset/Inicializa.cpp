@@ -22,6 +22,7 @@
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/Conexion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -419,8 +420,8 @@ void Reinicio::pedidosYReparto(common::StepRunner& paso) {
   });
   paso([&] {
     if (!estado.HayControladorFiscal) return;
-    form.servicios().CierraControladorFiscal();
-    form.servicios().AsignarCom();
+    fiscal::CierraControladorFiscal();
+    fiscal::AsignarCom();
   });
 }
 

@@ -24,6 +24,7 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/ConsultasFiscales.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -172,7 +173,7 @@ void Reglas::BlanqueaAP() {
 }
 
 void Reglas::PoneFechaFiscal() {
-  const QString f = form.servicios().ObtieneFechaFiscal();
+  const QString f = fiscal::ObtieneFechaFiscal();
   // A controller that did not answer gives an empty or partial date: nothing is written.
   if (f.size() != 6) return;
   for (const QChar ch : f)

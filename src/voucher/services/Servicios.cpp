@@ -3,9 +3,6 @@
 #include "voucher/services/Servicios.h"
 
 #include "data/CargaParametros.h"
-#include "fiscal/Conexion.h"
-#include "fiscal/EstadoFiscal.h"
-#include "fiscal/Registros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -57,7 +54,6 @@ bool primeraFila(const QString& sql, db::Recordset& rs) {
 
 void Servicios::InicializaDatosImagen() {}  // the article data panel lands with its subsystem
 
-void Servicios::CierraControladorFiscal() { fiscal::CierraControladorFiscal(); }
 
 
 // ---- Neighbours' services, least form ----
@@ -92,12 +88,6 @@ bool Servicios::VerificaCpteReposicion() {
   return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
 }
 
-bool Servicios::TieneControladorFiscal() {
-  bool encontrado = false;
-  fiscal::TieneControladorFiscal(encontrado);
-  return encontrado;
-}
-void Servicios::AsignarCom() { fiscal::AsignarCom(); }
 
 void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
                                               int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
@@ -134,9 +124,5 @@ void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionP
 
 // ---- Neighbours of the header helpers ----
 
-QString Servicios::ObtieneFechaFiscal() {
-  if (fiscal::estadoFiscal().gModoPruebaFiscal) return QDate::currentDate().toString(QStringLiteral("yyMMdd"));
-  return QString();
-}
 
 }  // namespace voucher

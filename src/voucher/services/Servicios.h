@@ -53,11 +53,6 @@ class Servicios : public Subsistema {
   virtual void FrmFhOperativa();
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
-  // Fiscal printer (the fiscal module's): this workstation's record found and loaded; the
-  // controller set up; released before a new set-up.
-  virtual bool TieneControladorFiscal();
-  virtual void AsignarCom();
-  virtual void CierraControladorFiscal();
   // Voucher printing.
   virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
                                            int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
@@ -88,16 +83,10 @@ class Servicios : public Subsistema {
                                    QString& Proveedor);
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
-  // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal module's utilities
-  // window PRNFiscal ("REPORTE").
+  // bulk insertion of articles from a text file ("PLANILLA").
   virtual void importar();
-  virtual void MuestraUtilidadesFiscal();
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
-  // Fiscal printer: the controller's point of sale and next number for the type and letter; the
-  // number stays empty when the controller cannot be reached. Least form until the fiscal
-  // printer lands: no driver, so never reached.
-  virtual void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero);
   // Printing: loads the fiscal print settings of the type and letter; always true. Least form
   // until voucher printing lands.
   virtual bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra);
@@ -233,10 +222,6 @@ class Servicios : public Subsistema {
   // "Atencion"), sets Error and gives false. Least form until the replication lands: nothing is
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
-  // ---- Neighbours of the header helpers (services/Servicios.cpp) ----
-  // Fiscal printer: the controller's date as yymmdd. Least form until the controller driver
-  // lands: the workstation's date in the fiscal test mode, otherwise empty (no controller).
-  virtual QString ObtieneFechaFiscal();
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.

@@ -16,7 +16,6 @@ QString literalClave(const QString& texto) { return data::gDB().SQLValue(rt::Val
 }  // namespace
 
 // Least form until the fiscal printer lands: without a controller driver nothing answers.
-void Servicios::ObtieneNumeroFiscal(const QString&, const QString&, QString&, QString& Numero) { Numero.clear(); }
 
 // Least form until voucher printing lands: nothing to load.
 bool Servicios::ConfiguraImpresionFiscal(const QString&, const QString&) { return true; }

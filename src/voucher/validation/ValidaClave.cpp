@@ -29,6 +29,8 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/ContextoValidacion.h"
+#include "fiscal/ConsultasFiscales.h"
+#include "fiscal/Registros.h"
 
 #include <QDate>
 #include <QLabel>
@@ -309,7 +311,9 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
   if (estado.PFValidaNumeroAlGrabar && !estado.mRevalidando) return;
   if (estadoVentas().gEsElectronica) return;
   const RelojClave reloj;
-  estado.HayControladorFiscal = form.servicios().TieneControladorFiscal();
+  bool hay = false;
+  fiscal::TieneControladorFiscal(hay);
+  estado.HayControladorFiscal = hay;
   const QString tc = estado.mTCActual.trimmed();
   if (!unoDe(tc, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !estado.HayControladorFiscal) {
     estado.mDestinoFiscal = false;
@@ -345,7 +349,7 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
     return;
   }
   QString sucursal, numero;
-  form.servicios().ObtieneNumeroFiscal(tc, letra, sucursal, numero);
+  fiscal::ObtieneNumeroFiscal(tc, letra, sucursal, numero);
   if (QLineEdit* b = form.CampoCabecera(QStringLiteral("SUCURSAL"))) b->setText(cerosClave(sucursal, 4));
   if (QLineEdit* b = form.CampoCabecera(QStringLiteral("NUMERO"))) b->setText(numero);
   if (cajaLetra) cajaLetra->setText(letra);

@@ -116,7 +116,6 @@ class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void importar() override { r_.llamadas << QStringLiteral("importar"); }
-  void MuestraUtilidadesFiscal() override { r_.llamadas << QStringLiteral("MuestraUtilidadesFiscal"); }
 
  private:
   Registro& r_;
@@ -263,7 +262,7 @@ TEST(Despacho, CadaAccionLlamaLoSuyoYTerminaDesbloqueada) {
       {"IMPRIMIR", {}},
       {"planilla", {"importar"}},
       {"Consultar", {"CmdConsultar"}},
-      {"REPORTE", {"MuestraUtilidadesFiscal"}},
+      {"REPORTE", {}},  // the fiscal utilities window, below
       {"nuevo", {"inicializa"}},
       {"grabar", {"DatosValidos", "SigueGrabacion", "TerminaGrabacion"}},
   };
@@ -271,6 +270,8 @@ TEST(Despacho, CadaAccionLlamaLoSuyoYTerminaDesbloqueada) {
     Form v;
     v.f.estado.mDescuentoAutorizado = true;
     v.f.estado.mCpteGenerado = true;
+    if (QLatin1String(c.accion) == QLatin1String("REPORTE"))
+      v.dialogs.expectModal().form(QStringLiteral("PRNFiscal")).title(QStringLiteral("Utilidades para Controlador Fiscal"));
     v.accion(c.accion);
     v.r.llamadas.removeAll(QStringLiteral("UtilKit1_click(") + c.accion + ")");
     EXPECT_EQ(v.r.llamadas, c.llamadas) << c.accion;

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include "fiscal/Apoyo.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,8 +60,6 @@ class ServiciosNuevo : public voucher::Servicios {
  public:
   ServiciosNuevo(voucher::FrmMvVentas& f, QStringList& llamadas) : Servicios(f), llamadas_(llamadas) {}
   void InicializaDatosImagen() override { llamadas_ << QStringLiteral("DatosImagen"); }
-  void CierraControladorFiscal() override { llamadas_ << QStringLiteral("CierraControladorFiscal"); }
-  void AsignarCom() override { llamadas_ << QStringLiteral("AsignarCom"); }
 
  private:
   QStringList& llamadas_;
@@ -389,14 +389,17 @@ TEST(Inicializa, LosServiciosDeOtrosSubsistemasEnSuOrden) {
   f.reinicio().inicializa();
   EXPECT_EQ(t.llamadas, (QStringList{QStringLiteral("LeeAnchoColumnas"), QStringLiteral("DatosEmpresaPantalla")}));
 
-  // The article data panel while "Info" is ticked; the fiscal printer connected again.
+  // The article data panel while "Info" is ticked; the fiscal printer released and set up again.
+  apoyo::SimuladorInstalado simulador;
   f.chkDatosImg->setChecked(true);
   f.estado.HayControladorFiscal = true;
   t.llamadas.clear();
   f.reinicio().inicializa();
   EXPECT_EQ(t.llamadas, (QStringList{QStringLiteral("DatosImagen"), QStringLiteral("LeeAnchoColumnas"),
-                                      QStringLiteral("CierraControladorFiscal"), QStringLiteral("AsignarCom"),
                                       QStringLiteral("DatosEmpresaPantalla")}));
+  EXPECT_EQ(simulador.de("HASAR1"), (QStringList{QStringLiteral("29 Finalizar"), QStringLiteral("1 Puerto(1)"),
+                                                 QStringLiteral("3 Modelo(2)"), QStringLiteral("28 Comenzar"),
+                                                 QStringLiteral("36 LimpiaEstado")}));
 }
 
 TEST(Inicializa, LosPedidosAlCentroDeDistribucion) {

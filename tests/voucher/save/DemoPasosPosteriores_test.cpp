@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <map>
+#include "fiscal/Apoyo.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -48,21 +49,25 @@ namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 using vouchertest::lit;
 
-// The workstation's voucher printer is its fiscal controller, which takes the voucher and then
-// reports a failure. `alImprimir` runs while the controller "prints".
+// The workstation's voucher printer is its fiscal controller (the simulator, which proposes
+// the number), which takes the voucher and then reports a failure. `alImprimir` runs while the
+// controller "prints".
+// This workstation's record and the simulator's controls: point of sale 1, last A number 3.
+struct Controlador {
+  apoyo::SimuladorInstalado simulador;
+  Controlador() {
+    apoyo::registraEstacion("HASAR SMH/P-615F");
+    simulador.nucleo.puntoDeVenta(1);
+    simulador.nucleo.ultimoNumero(QStringLiteral("A"), 3);
+  }
+};
+
 class ControladorQueFalla : public voucher::Servicios {
  public:
   using Servicios::Servicios;
-  bool TieneControladorFiscal() override { return true; }
-  void AsignarCom() override {}  // the controller's set-up is not what is looked at here
-  void CierraControladorFiscal() override {}
   void ObtieneImpresoraComprobante(const QString&, const QString&, QString&, int16_t&, int32_t&, QString& Destino,
                                    QString&) override {
     Destino = QStringLiteral("Controlador Fiscal: Caja 1");
-  }
-  void ObtieneNumeroFiscal(const QString&, const QString&, QString& Sucursal, QString& Numero) override {
-    Sucursal = QStringLiteral("1");
-    Numero = QStringLiteral("00000004");
   }
   void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
                           const QString& Letra, const QString&, totals::clsTotales*, bool& HuboError2, int16_t,
@@ -239,6 +244,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
     SCOPED_TRACE(c.nombre.isNull() ? std::string("customer's name") : str(c.nombre));
     Demo d;
     auto& fiscal = d.f.instala<ControladorQueFalla>();
+    const Controlador controlador;
     ASSERT_TRUE(d.abre());
     d.cliente("FC");
     ASSERT_FALSE(HasFatalFailure());
@@ -357,6 +363,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
 TEST(FallaFiscalDemo, UnaAnulacionRechazadaDejaLaFacturaComoSeGrabo) {
   Demo d;
   auto& fiscal = d.f.instala<ControladorQueFalla>();
+  const Controlador controlador;
   ASSERT_TRUE(d.abre());
   d.cliente("FC");
   ASSERT_FALSE(HasFatalFailure());

@@ -25,6 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include "accounting/ast.h"
+#include "fiscal/Apoyo.h"
+#include "fiscal/Conexion.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,15 +40,8 @@ class ServiciosClave : public voucher::Servicios {
  public:
   ServiciosClave(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
-  bool controlador = false;
   QString destino;
-  QString sucursalFiscal = QStringLiteral("2");
-  QString numeroFiscal = QStringLiteral("00000123");
 
-  bool TieneControladorFiscal() override {
-    registro << QStringLiteral("TieneControladorFiscal");
-    return controlador;
-  }
   void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString&, int16_t&, int32_t&, QString& DestinoDefault,
                                    QString&) override {
     registro << QStringLiteral("ObtieneImpresoraComprobante ") + TC + QLatin1Char(' ') + Letra;
@@ -52,11 +50,6 @@ class ServiciosClave : public voucher::Servicios {
   bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra) override {
     registro << QStringLiteral("ConfiguraImpresionFiscal ") + TC + QLatin1Char(' ') + Letra;
     return true;
-  }
-  void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero) override {
-    registro << QStringLiteral("ObtieneNumeroFiscal ") + TC + QLatin1Char(' ') + Letra;
-    Sucursal = sucursalFiscal;
-    Numero = numeroFiscal;
   }
   void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                 const QString& NuevaSucursal, const QString& NuevoNumero, const QString& NuevaLetra,
@@ -579,12 +572,25 @@ TEST(RenumeraPorElectronica, UnaLecturaFallidaNoPreguntaNiMueve) {
 
 namespace {
 
-// The destination check run as the letter rule runs it, for a type and VAT condition.
+// The destination check run as the letter rule runs it, for a type and VAT condition, on a
+// workstation whose fiscal controller (the simulator's) has point of sale 2 and last number 122.
 struct Destino : Clave {
   explicit Destino(const char* tc = "FC") {
     form.estado.mTCActual = QLatin1String(tc);
-    servicios.controlador = true;
     servicios.destino = QStringLiteral("Controlador Fiscal: Hasar 715");
+    apoyo::registraEstacion("HASAR SMH/P-615F");
+    bool hay = false;
+    fiscal::TieneControladorFiscal(hay);
+    fiscal::AsignarCom();
+    simulador.nucleo.puntoDeVenta(2);
+    for (const char* clave : {"A", "BC", "NCA", "NCBC", "RM"}) simulador.nucleo.ultimoNumero(QLatin1String(clave), 122);
+    simulador.nucleo.limpiaDiario();
+  }
+  // The workstation without its record.
+  void sinControlador() { QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis")); }
+  // Whether the controller was asked for a number.
+  bool consultado() const {
+    return simulador.cuenta("HASAR1", QStringLiteral("SolicitaEstado")) + simulador.cuenta("HASAR1", QStringLiteral("SolicitaContadores")) > 0;
   }
   // True when accepted.
   bool corre() {
@@ -598,6 +604,7 @@ struct Destino : Clave {
     }
   }
   QString mensaje;
+  apoyo::SimuladorInstalado simulador;
 };
 
 }  // namespace
@@ -612,12 +619,12 @@ TEST(DestinoFiscal, SinControladorONoFiscalNuncaVaAlControlador) {
                         {"PR", true, "Controlador Fiscal: Hasar"}, {"FC", true, "Impresora: Laser"}};
   for (const Caso& c : casos) {
     Destino f(c.tc);
-    f.servicios.controlador = c.controlador;
+    if (!c.controlador) f.sinControlador();
     f.servicios.destino = QLatin1String(c.destino);
     f.form.estado.mDestinoFiscal = true;
     EXPECT_TRUE(f.corre()) << c.tc;
     EXPECT_FALSE(f.form.estado.mDestinoFiscal) << c.tc << c.destino;
-    EXPECT_FALSE(f.registro.join(QLatin1Char('|')).contains(QLatin1String("ObtieneNumeroFiscal"))) << c.tc;
+    EXPECT_FALSE(f.consultado()) << c.tc;
   }
 }
 
@@ -662,9 +669,24 @@ TEST(DestinoFiscal, ElControladorNumeraYBloqueaLaClave) {
   EXPECT_TRUE(f.registro.contains(QStringLiteral("ConfiguraImpresionFiscal FC B")));
 }
 
+TEST(DestinoFiscal, EnModoPruebaProponeElProximoNumeroDeLaSerieSinPreguntar) {
+  Destino f;
+  f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
+  fiscal::estadoFiscal().gModoPruebaFiscal = true;
+  QString suc, num, letra;
+  bool modifica = false;
+  accounting::Obtener_Nro_Comprobante(QStringLiteral("FC"), suc, num, letra, modifica, false, QString(), QString(), false);
+  ASSERT_FALSE(num.isEmpty());
+  EXPECT_TRUE(f.corre());
+  EXPECT_EQ(f.caja("NUMERO").text(), num.rightJustified(8, QLatin1Char('0')));  // that number, not the one after it
+  EXPECT_EQ(f.caja("SUCURSAL").text(), suc.rightJustified(4, QLatin1Char('0')));
+  EXPECT_TRUE(f.simulador.nucleo.diario().isEmpty());
+}
+
 TEST(DestinoFiscal, ElControladorQueNoRespondeRechazaYDejaElDestino) {
   Destino f;
-  f.servicios.numeroFiscal.clear();
+  f.simulador.nucleo.enciende(false);
+  f.dialogs.expectMsgBox().promptContains(QStringLiteral("OBTENER NUMERO FISCAL HASSAR")).answer(ui::vbCancel);
   EXPECT_FALSE(f.corre());
   EXPECT_EQ(f.mensaje, QStringLiteral("No se puede conectar al controlador Fiscal"));
   EXPECT_FALSE(f.form.estado.mDestinoFiscal);
@@ -680,7 +702,7 @@ TEST(DestinoFiscal, ConValidacionAlGrabarOElectronicaNoSeConsulta) {
     f.form.estado.mDestinoFiscal = true;
     EXPECT_TRUE(f.corre());
     const bool consulta = caso == 1;
-    EXPECT_EQ(f.registro.contains(QStringLiteral("TieneControladorFiscal")), consulta) << caso;
+    EXPECT_EQ(f.consultado(), consulta) << caso;
     EXPECT_TRUE(f.form.estado.mDestinoFiscal) << caso;
   }
 }
