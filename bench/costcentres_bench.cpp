@@ -1,8 +1,11 @@
 // The cost centres of a save on SQLite with the schema of db/schema: a statement list of 500
 // entry lines over 50 accounts (one in five distributed, 20 finished reconciliations).
 // HayCuentasCC over the list (two lookups a line) and the reconciliation guard over it (one
-// query a line, none refused): under 30 ms each.
+// query a line, none refused): under 30 ms each. The confirmation window's search list refilled
+// for a key in txtCCosto on an account with 2,000 cost centres (every one listed): under 10 ms.
+#include "BenchMain.h"
 #include "costcentres/ClsCCosto.h"
+#include "costcentres/FrmConfirmaCCosto.h"
 #include "costcentres/ModConciliaciones.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -10,6 +13,9 @@
 #include "platform/db/SchemaLoader.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -37,6 +43,13 @@ void llena(db::Connection& c) {
     if (i < 20)
       c.Execute(QStringLiteral("INSERT INTO VT_CUENTAS_CONC (IDCONCILIACION, CUENTA, FECHAD, FECHAH) "
                                "VALUES (%1, '%2', '2026-01-01', '2026-03-31')").arg(i + 1).arg(cuenta(i)));
+  }
+  // The account with 2,000 cost centres of its own.
+  c.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('6110100001', 'Gastos generales')"));
+  for (int i = 0; i < 2000; ++i) {
+    const QString cc = QString::number(i).rightJustified(4, QLatin1Char('0'));
+    c.Execute(QStringLiteral("INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('%1', 'Centro %2')").arg(cc).arg(i));
+    c.Execute(QStringLiteral("INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('6110100001', '%1', 0.05)").arg(cc));
   }
   c.Execute(QStringLiteral("COMMIT TRANSACTION"));
 }
@@ -97,8 +110,22 @@ void BM_ValidaCuentasConc(benchmark::State& state) {
   if (!acepta) state.SkipWithError("a line was refused");
 }
 
+void BM_ListaDeCentros(benchmark::State& state) {
+  preparaSesion();
+  costcentres::FrmConfirmaCCosto f;
+  f.lblCuenta->setText(QStringLiteral("6110100001 Gastos generales"));
+  f.txtCCosto->setText(QStringLiteral("Centro"));
+  for (auto _ : state) {
+    f.BuscaCCostos();
+    benchmark::DoNotOptimize(f.list->count());
+  }
+  if (f.list->count() != 2000) state.SkipWithError("unexpected list");
+}
+
 }  // namespace
 
 BENCHMARK(BM_HayCuentasCC)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidaCuentasConc)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_ListaDeCentros)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return benchmain::correConVentanas(argc, argv); }

@@ -36,6 +36,9 @@ CREATE TABLE MA_CUENTASCCOSTO (
 GO
 CREATE INDEX IX_MA_CUENTASCCOSTO_Codigo ON MA_CUENTASCCOSTO (CODIGO)
 GO
+-- The save asks for each entry line whether the trimmed code has rows.
+CREATE INDEX IX_MA_CUENTASCCOSTO_CodigoRecortado ON MA_CUENTASCCOSTO (LTRIM(RTRIM(CODIGO)) COLLATE SRVCI)
+GO
 
 -- The cost centres of an account for one business unit (VARIABLEPORUD).
 CREATE TABLE MA_CUENTASCCOSTO_UNEG (

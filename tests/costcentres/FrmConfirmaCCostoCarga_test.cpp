@@ -220,3 +220,20 @@ TEST(ObtenerRestoImporte, SumaEnteraYColores) {
   z.f->FgCCosto.AddItem(QStringLiteral("1\tA1\t\t\t0,00"));
   EXPECT_THROW(z.f->ObtenerRestoImporte(), rt::RuntimeError);
 }
+
+// An amount confirmed against a total of zero goes to the common error routine under the field
+// check's name; the grid keeps no "inf".
+TEST(CampoValida, UnTotalCeroEsUnaFallaDeLaRutina) {
+  Dialogo d;
+  d.carga("SOLOUSA", 0);
+  d.f->FgCCosto.AddItem(QStringLiteral("1\tA1\t\t\t"));
+  d.f->FgCCosto.setRow(1);
+  d.f->FgCCosto.setCol(FrmConfirmaCCosto::ColImporte);
+  d.f->TextPropiedades(*d.f->txtEdit2, FrmConfirmaCCosto::ColImporte);
+  d.f->txtEdit2->setText(QStringLiteral("0"));
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("Ha ocurrido")).answer(ui::vbAbort);
+  d.f->CampoValida(*d.f->txtEdit2);
+  ASSERT_EQ(d.dialogs.asked().size(), 1u);
+  EXPECT_TRUE(d.dialogs.asked()[0].title.contains(QLatin1String("CAMPO_VALIDA")));
+  EXPECT_FALSE(d.celda(1, FrmConfirmaCCosto::ColPorcentaje).contains(QLatin1String("inf")));
+}
