@@ -2,6 +2,7 @@
 // handed to the subsystems, the control lookups every subsystem uses, and its closing.
 #include "voucher/FrmMvVentas.h"
 
+#include "costcentres/ClsCCosto.h"
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
 #include "lookup/ExisteArticulo.h"
@@ -128,6 +129,11 @@ void FrmMvVentas::tamanoInicial() {
 FrmMvVentas::~FrmMvVentas() {
   quitaFiltros();
   liberaGrillas();
+}
+
+costcentres::ClsCCosto& FrmMvVentas::CCosto() {
+  if (!mCCosto) mCCosto = std::make_unique<costcentres::ClsCCosto>(costcentres::FabricaConfirmaCCosto());
+  return *mCCosto;
 }
 
 FrmDatosReparto& FrmMvVentas::DatosReparto() {

@@ -71,6 +71,10 @@ class TotalesEntorno;
 class clsTotales;
 }  // namespace totals
 
+namespace costcentres {
+class ClsCCosto;
+}
+
 namespace voucher {
 
 class EstadoVentas;
@@ -292,6 +296,10 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // the save's delivery step.
   std::unique_ptr<FrmDatosReparto> frmDatosReparto;
   FrmDatosReparto& DatosReparto();
+  // The save's cost centres: made on first use, kept for the form's life; every kept entry line
+  // gets a fresh confirmation dialog. Tests put one with a dialog of their own here.
+  std::unique_ptr<costcentres::ClsCCosto> mCCosto;
+  costcentres::ClsCCosto& CCosto();
   // ---- The agency's rate query ----
   // The form's internet transfer control, held for the form's life (a request still running
   // when the form goes is cancelled).

@@ -10,6 +10,8 @@
 
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
+#include "costcentres/ClsCCosto.h"
+#include "costcentres/ModConciliaciones.h"
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -138,9 +140,9 @@ void Grabacion::PasosGrabacion() {
     // 7. Cost centres.
     pasoLista([&] {
       estado.ScriptCCosto.clear();
-      if (!form.servicios().HayCuentasCC(estado.ListaDeSentencias)) return;
+      if (!form.CCosto().HayCuentasCC(estado.ListaDeSentencias)) return;
       MuestraMensaje();
-      estado.ScriptCCosto = form.servicios().SCriptCCosto(true, QString());
+      estado.ScriptCCosto = form.CCosto().SCriptCCosto(true, QString());
       if (es(estado.ScriptCCosto, "CANCELADO")) {
         estado.MensajeGrabacion = QStringLiteral("Grabación Cancelada por el Usuario");
         SalidaRechazo(estado.MensajeGrabacion);
@@ -150,7 +152,7 @@ void Grabacion::PasosGrabacion() {
     if (!sigue) return;
     // 8. Reconciliation guard: it told the operator which account; an empty box says nothing more.
     paso([&] {
-      if (form.servicios().ValidaCuentasConc(estado.ListaDeSentencias, true, false, false)) return;
+      if (costcentres::ValidaCuentasConc(estado.ListaDeSentencias, true, false, false)) return;
       if (estado.MensajeGrabacion.isEmpty())
         estado.mDatosConError = true;
       else

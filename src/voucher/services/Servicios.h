@@ -181,14 +181,6 @@ class Servicios : public Subsistema {
   virtual void PreparaFCElectronica(QString& Sentencias, QString& Mensaje);
   // The next free electronic number into the form's number boxes. Least form: nothing.
   virtual void CorrigeDuplicado();
-  // Cost centres: the entry rows of the list whose accounts use cost centres get their
-  // distribution rows appended; true when there is any. Least form: none.
-  virtual bool HayCuentasCC(QStringList& ListaDeSentencias);
-  // The operator's distribution, as a script, or "CANCELADO". Least form: an empty script.
-  virtual QString SCriptCCosto(bool Numeracion, const QString& Distribucion);
-  // False (after telling which account) when the list touches an account inside a closed bank
-  // reconciliation. Least form: true.
-  virtual bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool Inserta, bool Elimina, bool Modifica);
   // Pending application: mutual-society items and bonuses the save marks. Least forms: no
   // statements (the mutual-society flag untouched), no entry.
   virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);

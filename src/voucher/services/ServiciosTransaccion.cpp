@@ -1,5 +1,5 @@
-// Least forms of the save transaction's neighbours (electronic invoicing, cost centres, the
-// reconciliation guard, mutual-society items and bonuses, printing) until their subsystems land.
+// Least forms of the save transaction's neighbours (electronic invoicing, mutual-society items
+// and bonuses, printing) until their subsystems land.
 #include "voucher/services/Servicios.h"
 
 namespace voucher {
@@ -12,12 +12,6 @@ void Servicios::PreparaFCElectronica(QString& Sentencias, QString& Mensaje) {
 }
 
 void Servicios::CorrigeDuplicado() {}
-
-bool Servicios::HayCuentasCC(QStringList&) { return false; }
-
-QString Servicios::SCriptCCosto(bool, const QString&) { return QString(); }
-
-bool Servicios::ValidaCuentasConc(const QStringList&, bool, bool, bool) { return true; }
 
 QString Servicios::ActualizaMutualesFacturadas(const QString&) { return QString(); }
 

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -138,6 +139,11 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
     if (QLatin1String(v.tc) == QLatin1String("NP"))
       d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
     d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, {}, &mostrada));
+    // The exempt sales account's own cost centres ask for confirmation: the operator accepts them.
+    if (QLatin1String(v.cuenta) == QLatin1String("C0004"))
+      d.dialogs.expectModal().form(QStringLiteral("FrmConfirmaCCosto")).drive([](QDialog& w) {
+        QTest::keyClick(&w, Qt::Key_F2);
+      });
     const QString id = d.clave();
     ASSERT_EQ(str(id.right(1)), v.letra);
     const QString tc = QLatin1String(v.tc);
