@@ -198,7 +198,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       });
       // 9. The number: the next one, or one the journal says was granted and not stored.
       int32_t numero = 0;
-      const QString total = common::NormalizaDecimal(c.importeTotal.toPlainString(), 2, false);
+      const QString total = common::NormalizaDecimal(common::FmtMoneda(c.importeTotal, -3, false), 2, false);
       const int pv = c.Sucursal.trimmed().toInt();
       paso([&] {
         numero = c.Numero.trimmed().toInt();

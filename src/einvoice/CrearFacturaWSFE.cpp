@@ -4,6 +4,7 @@
 #include "common/Formato.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "platform/runtime/Conversions.h"
 
 namespace einvoice {
 
@@ -11,8 +12,16 @@ namespace {
 
 void progreso(const QString& linea) { DisplayFE().agregaMensaje(linea); }
 
-// Two decimals, a point, no grouping.
-QString importe(rt::Money m) { return common::NormalizaDecimal(m.toPlainString(), 2, false); }
+// Two decimals, a point, no grouping (the amount handed over as the workstation writes it).
+QString importe(rt::Money m) { return common::NormalizaDecimal(common::FmtMoneda(m, -3, false), 2, false); }
+
+// The rate's text: the pesos' fixed "1.000" has a decimal point, a dollar rate the workstation's
+// separator. A text without a comma is read with a point, so "1.000" is one, not a thousand.
+QString cotizacionTexto(const QString& t) {
+  const QString s = t.trimmed();
+  if (s.contains(QLatin1Char(','))) return common::NormalizaDecimal(s, 2, false);
+  return importe(rt::Money::fromDouble(rt::Val(s)));
+}
 
 bool esC(const QString& letra) { return letra.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0; }
 
@@ -46,7 +55,7 @@ QString CrearFacturaWSFE(ws::WSFEv1& fe, const clsCpteElect& c, int16_t tipoCbte
   const rt::Money iva = c.importeIva1 + c.importeIva2 + c.importeIva3 + c.importeIva4;
   const rt::Money tributos =
       c.importeImpuestosInternos + c.importePercepciones + c.importePercepcionesIVA + c.importePercepcionesElegible;
-  const QString cotizacion = common::NormalizaDecimal(c.cotizacionMonedaAFIP, 2, false);
+  const QString cotizacion = cotizacionTexto(c.cotizacionMonedaAFIP);
 
   // 1.
   progreso(QStringLiteral("Moneda: ") + c.idMonedaAFIP);

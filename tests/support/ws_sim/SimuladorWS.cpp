@@ -1,6 +1,7 @@
 #include "support/ws_sim/SimuladorWS.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
 
@@ -164,6 +165,26 @@ void SimuladorWS::fijaDuracionTicket(int segundos) {
   duracion_ = segundos;
 }
 QDateTime SimuladorWS::ahora() const { return reloj_ ? reloj_() : QDateTime::currentDateTime(); }
+
+void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {
+  std::lock_guard<std::mutex> l(mutex_);
+  archivoUltimos_ = ruta;
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  while (!f.atEnd()) {
+    const QList<QByteArray> c = f.readLine().trimmed().split(' ');
+    if (c.size() == 3) ultimos_[{c[0].toInt(), c[1].toInt()}] = c[2].toInt();
+  }
+}
+
+void SimuladorWS::guardaUltimos() const {
+  if (archivoUltimos_.isEmpty()) return;
+  QFile f(archivoUltimos_);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  for (auto it = ultimos_.cbegin(); it != ultimos_.cend(); ++it)
+    f.write(QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
+            QByteArray::number(it.value()) + '\n');
+}
 
 void SimuladorWS::fijaUltimo(int tipoCbte, int puntoVenta, int numero) {
   std::lock_guard<std::mutex> l(mutex_);
@@ -453,6 +474,7 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
     if (!obs.isEmpty()) errores(s, obs, "Observaciones", "Obs");
     if (aprobado) {
       ultimos_[{tipo, pv}] = desde;
+      guardaUltimos();
       s.valor(QStringLiteral("CAE"), QString::number(++cae_));
       s.valor(QStringLiteral("CAEFchVto"), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
     } else {
