@@ -80,7 +80,7 @@ QString itemsExportacion(FrmMvVentas& form) {
 
 bool FacturaElectronica::ArmaCpteElect(einvoice::clsCpteElect& c, QString& Motivo) {
   Motivo.clear();
-  const totals::clsTotales& t = *form.mTotales;
+  const totals::clsTotales& t = form.Totales();
   ValoresGrabacion& v = estado.Grabacion;
   const QString id = form.TextoCaja("sucursal") + form.TextoCaja("numero") + form.TextoCaja("letra");
   const QString fechaCaja = form.TextoCaja("FECHA");
@@ -143,7 +143,7 @@ bool FacturaElectronica::ArmaCpteElect(einvoice::clsCpteElect& c, QString& Motiv
   if ((t.mNetoGravado - (t.mNetoGravado1CDto + t.mNetoGravado2CDto + t.mNetoGravado3CDto + recargo)).abs() >
           rt::Money::fromRaw(100) &&
       t.mNetoGravado1CDto > rt::Money())
-    form.mTotales->mNetoGravado1CDto =
+    form.Totales().mNetoGravado1CDto =
         rt::Money::fromDouble((t.mImporteIVA * 100.0).toDouble() / helper::utiles().TextoACurrency(t.mAlicIVA).toDouble());
   c.importeNetoGravado = dos(t.mNetoGravado);
   c.importeNetoNoGravado = dos(t.mNetoNoGravado);
