@@ -71,14 +71,14 @@ struct DemoFE : vouchertest::SesionDemo {
   }
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
 
-  // An "eFC" to the final consumer: one sugar package.
-  void teclea() {
+  // An "eFC" to the final consumer (or the customer given): one article.
+  void teclea(const char* cuenta = "C9999") {
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     const int i = f.tipos().ObtieneIndexTC(QStringLiteral("EFC"));
     ASSERT_GE(i, 0);
     f.CmbTC->setCurrentIndex(i);
     caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    caja("CUENTA").setText(QStringLiteral("C9999"));
+    caja("CUENTA").setText(QLatin1String(cuenta));
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
     ui::FlexGrid& g = f.MSFlexGrid2;
     if (g.Rows() <= 1) g.setRows(2);
@@ -203,4 +203,50 @@ TEST(FacturaElectronicaDemo, UnCAEOtorgadoAUnaGrabacionFallidaLoTomaLaSiguiente)
   EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)),
             diario[0].cae);
   EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
+}
+
+TEST(FacturaElectronicaDemo, CadaClienteDeLaDemoObtieneSuCAE) {
+  struct Caso {
+    const char* cuenta;
+    const char* letra;
+    const char* condicion;  // the buyer's condition the service was sent
+  } casos[] = {{"C0001", "A", "1"}, {"C0002", "A", "1"}, {"C0004", "B", "4"},
+               {"C9999", "B", "5"}, {"C0005", "A", "1"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cuenta);
+    DemoFE d;
+    ASSERT_TRUE(d.cargado);
+    d.teclea(c.cuenta);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const QString id = d.clave();
+    EXPECT_EQ(str(id.right(1)), c.letra);
+    d.graba();
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_FALSE(d.f.estado.mDatosConError) << (einvoice::DisplayFEAbierta() ? str(einvoice::DisplayFE().texto()) : "");
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)), 1);
+    QString cuerpo;
+    for (const SimuladorWS::Pedido& p : d.sim.diario())
+      if (p.operacion == QLatin1String("FECAESolicitar")) cuerpo = QString::fromUtf8(p.cuerpo);
+    EXPECT_TRUE(cuerpo.contains(QStringLiteral("<CondicionIVAReceptorId>") + QLatin1String(c.condicion) +
+                                QStringLiteral("</CondicionIVAReceptorId>")))
+        << str(cuerpo);
+  }
+}
+
+TEST(FacturaElectronicaDemo, UnClienteSinCodigoDeCondicionNoMandaNadaNiGraba) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  // The final consumer's condition without the authority's code (3 is none of its codes).
+  d.db.execute(QStringLiteral("UPDATE TA_CONDIVA SET CodigoAFIP = NULL WHERE CODIGO = '   3'"));
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.graba();
+  EXPECT_TRUE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 0);
+  EXPECT_TRUE(d.sim.diario().isEmpty());
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  ASSERT_TRUE(einvoice::DisplayFEAbierta());
+  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("no tiene código de la AFIP")));
+  EXPECT_TRUE(d.f.UtilKit1->isEnabled());
 }
