@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -249,4 +250,38 @@ TEST(FacturaElectronicaDemo, UnClienteSinCodigoDeCondicionNoMandaNadaNiGraba) {
   ASSERT_TRUE(einvoice::DisplayFEAbierta());
   EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("no tiene código de la AFIP")));
   EXPECT_TRUE(d.f.UtilKit1->isEnabled());
+}
+
+TEST(FacturaElectronicaDemo, UnProcesoMuertoTrasElCAEDejaElDiarioYLaSiguienteGrabacionLoUsa) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  QProcess p;
+  p.start(QStringLiteral(FACTURA_ELECTRONICA_CORTADA), {d.db.path(), rt::programFolder()});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(120000));
+  const QString salida = QString::fromUtf8(p.readAllStandardOutput());
+  ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << str(salida) << str(QString::fromUtf8(p.readAllStandardError()));
+  const QStringList lineas = salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 2) << str(salida);
+  const QString id = lineas[0].mid(6).trimmed();
+  const QString cae = lineas[1].mid(9).trimmed();
+  EXPECT_EQ(str(id), "000300000001B");
+  // Nothing of the voucher on disk; the journal holds the CAE the service counts as used.
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  const QList<einvoice::OtorgamientoCAE> diario = einvoice::LeeDiarioCAE();
+  ASSERT_EQ(diario.size(), 1);
+  EXPECT_EQ(diario[0].cae, cae);
+  EXPECT_EQ(d.sim.ultimo(6, 3), 1);
+
+  // The same voucher typed again here: the journal's CAE, nothing asked of the service.
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(d.clave(), id);
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)),
+            cae);
+  EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
 }
