@@ -94,6 +94,37 @@ bool AplicaCorreccionNumeracion() {
   return true;
 }
 
+// The error path: advice for the operator, the ticket file gone, the common error routine.
+int AutorizacionFE::CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx, bool desatendida) {
+  if (e.number() == kErrVentanaModal) return rt::kRespuestaIgnorar;
+  FrmDisplayFacturacionElectronica& w = DisplayFE();
+  const QString fin = QStringLiteral("\r\n");
+  if (desatendida) {
+    const QString texto = e.description() + fin + QStringLiteral("* Verifique la ruta del certificado y clave") + fin +
+                          QStringLiteral("* ") + ctx.RutaCertificado + QStringLiteral(" CLAVE ") + ctx.RutaClave + fin +
+                          QStringLiteral("* Verifique el CUIT ") + ctx.CuitLeido + fin +
+                          QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *");
+    ui::MuestraMensajeTemporalIcono(texto, 0, QStringLiteral("ATENCION"), 5);
+    r.Mensaje = texto;
+    w.vaciaLog();
+    w.agregaMensaje(texto);
+  } else {
+    helper::utiles().LiberaVentana(w);
+    for (const QString& l : {e.description(), QStringLiteral("*****************************************************"),
+                             QStringLiteral("* Verifique la ruta del certificado y clave"),
+                             QStringLiteral("* ") + ctx.RutaCertificado, QStringLiteral("* ") + ctx.RutaClave,
+                             QStringLiteral("* Verifique si esta en modo Homologado o Produccion "),
+                             QStringLiteral("* Verifique el CUIT ") + ctx.CuitLeido, QStringLiteral("* "),
+                             QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")})
+      w.agregaMensaje(l);
+    w.cmdCerrar->setVisible(true);
+  }
+  r.success = false;
+  r.DetalleError = w.texto();
+  BorraTicketAcceso(ctx);
+  return ManejaError(e);
+}
+
 ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& unidad, int16_t& verifica) {
   // 1. Export vouchers go to their own road.
   if (estadoFE().gEsExportacion) return AutorizaCpteExportacion(c, unidad, verifica);
@@ -108,36 +139,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
     r.Mensaje = mensaje;
     throw AlSalir{};
   };
-  // The error path: advice for the operator, the ticket file gone, the common error routine.
-  auto reporta = [&](rt::RuntimeError& e) -> int {
-    if (e.number() == kErrVentanaModal) return rt::kRespuestaIgnorar;
-    FrmDisplayFacturacionElectronica& w = DisplayFE();
-    const QString fin = QStringLiteral("\r\n");
-    if (desatendida) {
-      const QString texto = e.description() + fin + QStringLiteral("* Verifique la ruta del certificado y clave") + fin +
-                            QStringLiteral("* ") + ctx.RutaCertificado + QStringLiteral(" CLAVE ") + ctx.RutaClave + fin +
-                            QStringLiteral("* Verifique el CUIT ") + ctx.CuitLeido + fin +
-                            QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *");
-      ui::MuestraMensajeTemporalIcono(texto, 0, QStringLiteral("ATENCION"), 5);
-      r.Mensaje = texto;
-      w.vaciaLog();
-      w.agregaMensaje(texto);
-    } else {
-      helper::utiles().LiberaVentana(w);
-      for (const QString& l : {e.description(), QStringLiteral("*****************************************************"),
-                               QStringLiteral("* Verifique la ruta del certificado y clave"),
-                               QStringLiteral("* ") + ctx.RutaCertificado, QStringLiteral("* ") + ctx.RutaClave,
-                               QStringLiteral("* Verifique si esta en modo Homologado o Produccion "),
-                               QStringLiteral("* Verifique el CUIT ") + ctx.CuitLeido, QStringLiteral("* "),
-                               QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")})
-        w.agregaMensaje(l);
-      w.cmdCerrar->setVisible(true);
-    }
-    r.success = false;
-    r.DetalleError = w.texto();
-    BorraTicketAcceso(ctx);
-    return ManejaError(e);
-  };
+  auto reporta = [&](rt::RuntimeError& e) { return CaminoDeError(e, r, ctx, desatendida); };
   rt::StepRunner paso(QStringLiteral("AutorizaCpteElectronico"), reporta);
 
   bool salida = false;  // the exit step is due (not after leaving from the error path)

@@ -30,6 +30,8 @@
 
 namespace einvoice {
 
+struct ContextoLogin;
+
 class AutorizacionFE {
  public:
   virtual ~AutorizacionFE() = default;
@@ -48,6 +50,9 @@ class AutorizacionFE {
  protected:
   // The common error routine (tests answer in its place).
   virtual int ManejaError(const rt::RuntimeError& e);
+
+ private:
+  int CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx, bool desatendida);
 };
 
 // The road in use; tests put one that answers differently in its place (null: the program's).

@@ -476,3 +476,20 @@ TEST(AutorizaCpteElectronico, ElModoVerificacionNoPideCAEYLaExportacionVaPorSuCa
     EXPECT_FALSE(DisplayFEAbierta());
   }
 }
+
+TEST(AutorizaCpteElectronico, UnRechazoSinMsgEsFallaSinMensajeYDesatendidoNoMuestraLaVentana) {
+  Ruta r;
+  estadoFE().gCptesAutomaticos = true;
+  SimuladorWS::Guion g;
+  g.tipo = SimuladorWS::Guion::Tipo::Rechazo;
+  g.mensajes = {{QStringLiteral("10013"), QString()}};
+  r.sim.guion(QStringLiteral("FECAESolicitar"), g);
+  const ResCpteEleC res = r.corre();
+  estadoFE().gCptesAutomaticos = false;
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);
+  EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Solicitando Cae"))) << str(res.DetalleError);
+  EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("RESP:")));
+  ASSERT_TRUE(DisplayFEAbierta());
+  EXPECT_FALSE(DisplayFE().isVisible());
+}
