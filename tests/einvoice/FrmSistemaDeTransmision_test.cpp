@@ -4,10 +4,17 @@
 #include "einvoice/FrmSistemaDeTransmisionFacturaDeCredito.h"
 
 #include "platform/runtime/RuntimeError.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +65,21 @@ TEST(EnSegundoPlano, CorreEnOtroHiloYDevuelveSuFalla) {
   } catch (const rt::RuntimeError& e) {
     EXPECT_EQ(e.number(), 75);
   }
+}
+
+TEST(EnSegundoPlano, LasTeclasDelOperadorSeRechazanMientrasSeEspera) {
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("ATENCION"));
+  QLineEdit caja;
+  caja.show();
+  std::atomic<bool> visto{false};
+  einvoice::EnSegundoPlano([&] {
+    for (int i = 0; i < 2; ++i)
+      QCoreApplication::postEvent(&caja, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    // Queued after the keys: once it ran, the keys were handled.
+    QMetaObject::invokeMethod(&caja, [&] { visto = true; }, Qt::QueuedConnection);
+    while (!visto) std::this_thread::yield();
+  });
+  EXPECT_TRUE(caja.text().isEmpty());
+  EXPECT_EQ(dialogs.remaining(), 0);  // "PROCESANDO ESPERE...!" once for the wait
 }
