@@ -11,6 +11,7 @@
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "platform/runtime/Paths.h"
 #include "support/ws_sim/SimuladorWS.h"
@@ -492,4 +493,20 @@ TEST(AutorizaCpteElectronico, UnRechazoSinMsgEsFallaSinMensajeYDesatendidoNoMues
   EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("RESP:")));
   ASSERT_TRUE(DisplayFEAbierta());
   EXPECT_FALSE(DisplayFE().isVisible());
+}
+
+TEST(AutorizaCpteElectronico, UnaFallaInesperadaDesatendidaAvisaEnLaCajaTemporizadaYEsElMensaje) {
+  Ruta r;
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("ATENCION"));
+  estadoFE().gCptesAutomaticos = true;
+  QDir().mkpath(RutaDiarioCAE());
+  const ResCpteEleC res = r.corre();
+  estadoFE().gCptesAutomaticos = false;
+  QDir(RutaDiarioCAE()).removeRecursively();
+  EXPECT_EQ(dialogs.remaining(), 0);
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("\r\n* Verifique la ruta del certificado y clave\r\n* "))) << str(res.Mensaje);
+  EXPECT_TRUE(res.Mensaje.endsWith(QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")));
+  EXPECT_EQ(DisplayFE().texto(), res.Mensaje + QStringLiteral("\r\n"));  // the log replaced
 }
