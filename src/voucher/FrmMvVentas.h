@@ -95,6 +95,7 @@ class Precios;
 class Grabacion;
 class Servicios;
 class Laterales;
+class FacturaElectronica;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -118,6 +119,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Grabacion& grabacion() const { return *grabacion_; }
   Servicios& servicios() const { return *servicios_; }
   Laterales& laterales() const { return *laterales_; }
+  FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -352,6 +354,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Grabacion> o);
   void pon(std::unique_ptr<Servicios> o);
   void pon(std::unique_ptr<Laterales> o);
+  void pon(std::unique_ptr<FacturaElectronica> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -387,6 +390,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Grabacion> grabacion_;
   std::unique_ptr<Servicios> servicios_;
   std::unique_ptr<Laterales> laterales_;
+  std::unique_ptr<FacturaElectronica> facturaElectronica_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

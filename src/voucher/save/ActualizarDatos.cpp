@@ -27,6 +27,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
@@ -282,13 +283,15 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
     // the same transaction, so the voucher never commits without it.
     if (estado.EsModoFacturaElectronica || m.gEsElectronica) {
       QString sentencias, mensaje;
-      form.servicios().PreparaFCElectronica(sentencias, mensaje);
+      form.facturaElectronica().PreparaFCElectronica(sentencias, mensaje);
       estado.MensajeAutorizacion = mensaje;
       if (sentencias.trimmed().isEmpty()) {
         MuestraMensaje();
         deshaceTransaccion();
         estado.mDatosConError = true;
         v.EnTransaccion = false;
+        // A numbering correction the refusal left outlives the rollback.
+        form.facturaElectronica().TrasRechazo();
         common::RegistraError(kRollback, proceso, 0, mensaje);
         if (mensaje.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
           estado.mRenumerar = true;
@@ -310,6 +313,7 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
       corre(sentencias);
       if (fallo(sentencias)) {
         deshace();
+        form.facturaElectronica().TrasFallaConCAE();
         return false;
       }
     }
@@ -327,8 +331,11 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
       estado.mDatosConError = true;
       cnn.errors().Clear();
       v.EnTransaccion = false;
+      form.facturaElectronica().TrasFallaConCAE();
       return false;
     }
+    // The CAE is stored with the voucher: its journal line goes.
+    form.facturaElectronica().TrasGrabacion();
     // 20.
     v.EnTransaccion = false;
     estado.SqlAutorizacion.clear();
@@ -340,6 +347,7 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
     deshaceTransaccion();
     v.EnTransaccion = false;
     estado.mRenumerar = false;
+    form.facturaElectronica().TrasFallaConCAE();
     if (duplicado) {
       const int r = ui::MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
                                ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al Operador"));

@@ -144,6 +144,11 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
       paso([&] {
         QString marcada = QLatin1Char('*') + letra;
         sucursal = form.TextoCaja("SUCURSAL");
+        // A paper voucher never takes the electronic point of sale an electronic type left in
+        // the box (its save would refuse it): its series proposes its own.
+        if (!m.gEsElectronica && !estado.PuntoVentaElectronico.trimmed().isEmpty() &&
+            rt::Val(sucursal) == rt::Val(estado.PuntoVentaElectronico))
+          sucursal.clear();
         numero = form.TextoCaja("NUMERO");
         bool modifica = false;
         accounting::Obtener_Nro_Comprobante(tc, sucursal, numero, marcada, modifica, true, form.TextoCaja("FECHA"), sesion.UnegocioSesion,

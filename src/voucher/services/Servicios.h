@@ -175,10 +175,6 @@ class Servicios : public Subsistema {
   // Electronic invoicing: whether an electronic voucher of the type is registered under this
   // number. Least form: none is.
   virtual bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
-  // The authorisation of the voucher, asked while the save's transaction is open: the statements
-  // that store it, or none and the message. Least form: no authority to ask, so none (the
-  // voucher is not committed without its authorisation).
-  virtual void PreparaFCElectronica(QString& Sentencias, QString& Mensaje);
   // The next free electronic number into the form's number boxes. Least form: nothing.
   virtual void CorrigeDuplicado();
   // Pending application: mutual-society items and bonuses the save marks. Least forms: no

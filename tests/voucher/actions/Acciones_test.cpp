@@ -14,6 +14,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
+#include "einvoice/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
@@ -681,7 +682,7 @@ TEST(InicioGrabacion, SistemaDeTransmisionMiPyme) {
         e.cancel();
       else
         e.drive([&](QDialog& d) {
-          auto& s = static_cast<voucher::FrmSistemaDeTransmisionFacturaDeCredito&>(d);
+          auto& s = static_cast<einvoice::FrmSistemaDeTransmisionFacturaDeCredito&>(d);
           EXPECT_EQ(s.CmbTipoDeTransmision->currentIndex(), 0);  // a new dialog offers the first
           s.CmbTipoDeTransmision->setCurrentIndex(c.elige);
           s.CmdAceptar->click();
@@ -695,7 +696,7 @@ TEST(InicioGrabacion, SistemaDeTransmisionMiPyme) {
 }
 
 TEST(InicioGrabacion, ElDialogoMiPymeSeleccionaElCodigoDado) {
-  voucher::FrmSistemaDeTransmisionFacturaDeCredito d;
+  einvoice::FrmSistemaDeTransmisionFacturaDeCredito d;
   d.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" ADC");
   d.show();
   EXPECT_EQ(d.CmbTipoDeTransmision->currentIndex(), 1);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Paths.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/db/Connection.h"
@@ -83,14 +84,23 @@ class ServiciosGuion : public voucher::Servicios {
     registro << QStringLiteral("FEExisteCpte ") + TC + QStringLiteral(" ") + Id;
     return registrado;
   }
-  void PreparaFCElectronica(QString& Sentencias, QString& Mensaje) override {
-    registro << QStringLiteral("PreparaFCElectronica");
-    Sentencias = autorizacion;
-    Mensaje = mensaje;
-  }
   void CorrigeDuplicado() override { registro << QStringLiteral("CorrigeDuplicado"); }
   void ImprimirCpte(const QString& Id, const QString& Suc, const QString& Nro, const QString& Letra) override {
     registro << QStringLiteral("ImprimirCpte ") + Id + QLatin1Char('|') + Suc + Nro + Letra;
+  }
+};
+
+// The electronic authorisation answers what the services' script holds.
+class FacturaGuion : public voucher::FacturaElectronica {
+ public:
+  FacturaGuion(voucher::FrmMvVentas& f, grabaciontest::Registro& r, ServiciosGuion& s)
+      : FacturaElectronica(f), registro(r), servicios(s) {}
+  grabaciontest::Registro& registro;
+  ServiciosGuion& servicios;
+  void PreparaFCElectronica(QString& Sentencias, QString& Mensaje) override {
+    registro << QStringLiteral("PreparaFCElectronica");
+    Sentencias = servicios.autorizacion;
+    Mensaje = servicios.mensaje;
   }
 };
 
@@ -147,6 +157,7 @@ struct Grabar : grabaciontest::FormBase<scriptstest::SesionScripts> {
   void electronica() { tipo("EFC", "Factura Electronica"); }
   GrabacionGuion& grabador = form.instala<GrabacionGuion>(registro);
   ServiciosGuion& servicios = form.instala<ServiciosGuion>(registro);
+  FacturaGuion& factura = form.instala<FacturaGuion>(registro, servicios);
   testsupport::GuionCCosto cc;
 };
 
