@@ -64,7 +64,8 @@ void ImpresionCpteFiscal::ArmaArticulo(const db::Recordset& rs) {
   item.PrecioBaseItem = TextoFiscal(TextoNumero(x.base), 7, x.decimales);
 
   const bool taxed = gravado(rs.value(QStringLiteral("Exento")));
-  QString alicuota = QStringLiteral("0000");
+  // An exempt line's rate: 00.00 (as "0000" reads in two and two digits).
+  QString alicuota = QStringLiteral("0");
   if (taxed) {
     const rt::Value& propia = rs.value(QStringLiteral("alicIva"));
     alicuota = !propia.isNull() && NumeroDe(rs, "alicIva") > 0 ? CampoDe(rs, "alicIva").trimmed() : r_.AlicuotaIva;

@@ -181,6 +181,11 @@ class ImpresionCpteFiscal {
   // of the last configured decimal per printed line.
   rt::Money ToleranciaRedondeo() const;
 
+  // One row of a line table into ItemFiscal.
+  void ArmaTarea(const db::Recordset& rs);
+  void ArmaArticulo(const db::Recordset& rs);
+  void ArmaOtroConcepto(const db::Recordset& rs);
+
   EjecucionFiscal& r_;
 
  private:
@@ -202,10 +207,6 @@ class ImpresionCpteFiscal {
   void ReportesB();
   void RecuadroError();
   [[noreturn]] void FinPorRechazo();
-  // The line passes' pieces.
-  void ArmaTarea(const db::Recordset& rs);
-  void ArmaArticulo(const db::Recordset& rs);
-  void ArmaOtroConcepto(const db::Recordset& rs);
   void ImprimeTexto(const QString& texto);
   // The closings' pieces.
   void DescuentoYPercepciones(bool conDescuento3);

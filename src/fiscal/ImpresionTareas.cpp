@@ -47,7 +47,8 @@ void ImpresionCpteFiscal::ArmaTarea(const db::Recordset& rs) {
   const bool sinIva = r_.segunda ? r_.BaseImporteFiscal == 66 : prnFiscal().HASAR1().PreciosSinIVA();
   item.PrecioItem = TextoFiscal(sinIva ? CampoDe(rs, "ValorHora_s_iva") : CampoDe(rs, "ValorHora").trimmed(), 7, 2);
   const bool taxed = gravado(rs.value(QStringLiteral("Exento")));
-  QString alicuota = QStringLiteral("0000");
+  // An exempt line's rate: 00.00 (as "0000" reads in two and two digits).
+  QString alicuota = QStringLiteral("0");
   if (taxed) {
     const rt::Value& propia = rs.value(QStringLiteral("alicIva"));
     alicuota = !propia.isNull() && NumeroDe(rs, "alicIva") > 0 ? CampoDe(rs, "alicIva").trimmed() : r_.AlicuotaIva;

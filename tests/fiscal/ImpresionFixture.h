@@ -117,9 +117,10 @@ class Impresion : public ::testing::Test {
   }
 
   // The workstation's record (in the file too: the print reads it again), the controller set up.
-  void modelo(const char* m, const char* ancho = "", const char* puerto = "COM1") {
-    const QByteArray reg = apoyo::impresora({{"Estacion", apoyo::clave()}, {"Modelo", m}, {"Puerto", puerto},
-                                             {"AnchoDatosCliente", ancho}});
+  void modelo(const char* m, const char* ancho = "", const char* puerto = "COM1", apoyo::Valores otros = {}) {
+    apoyo::Valores v{{"Estacion", apoyo::clave()}, {"Modelo", m}, {"Puerto", puerto}, {"AnchoDatosCliente", ancho}};
+    v.insert(v.end(), otros.begin(), otros.end());
+    const QByteArray reg = apoyo::impresora(v);
     apoyo::escribe(QStringLiteral("Printers.Fis"), reg);
     fiscal::estadoFiscal().RegistroImpresoraFiscal = fiscal::decodificaImpresoraFiscal(reg);
     fiscal::AsignarCom();
