@@ -136,7 +136,7 @@ bool ImpresionCpteFiscal::GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGra
 void ImpresionCpteFiscal::AjusteImportes() {
   if (r_.TotalFiscal.isZero()) return;
   r_.TotalFiscal = r_.TotalFiscal.rounded(DecimalesImportes());
-  const rt::Money guardado = rt::Money::fromDouble(rt::Val(Campo("Importe")));
+  const rt::Money guardado = rt::Money::fromDouble(NumeroDe(r_.Cpte, "Importe"));
   if (r_.segunda || guardado == r_.TotalFiscal) {
     r_.MarcaAjuste.clear();
     return;

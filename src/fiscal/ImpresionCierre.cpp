@@ -119,7 +119,7 @@ void ImpresionCpteFiscal::CierraComprobante1() {
 void ImpresionCpteFiscal::Redondeo2() {
   controlador::SegundaGeneracion& kv = prnFiscal().hasarkv();
   r_.TotalFiscal = r_.TotalFiscal.rounded(DecimalesImportes());
-  const rt::Money guardado = rt::Money::fromDouble(rt::Val(Campo("Importe")));
+  const rt::Money guardado = rt::Money::fromDouble(NumeroDe(r_.Cpte, "Importe"));
   if (guardado == r_.TotalFiscal) return;
   const rt::Money diferencia = guardado - r_.TotalFiscal;
   // A difference wider than the lines' rounding is a line the controller lost or added.

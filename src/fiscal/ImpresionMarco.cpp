@@ -143,8 +143,8 @@ bool ImpresionCpteFiscal::Selecciona() {
 
 void ImpresionCpteFiscal::LeeCpte() {
   Paso([&] {
-    r_.RETIBR_Importe = rt::Money::fromDouble(rt::Val(Campo("RETIBR_Importe"))).toDouble();
-    r_.RetIVA_importe = rt::Money::fromDouble(rt::Val(Campo("RetIVA_importe"))).toDouble();
+    r_.RETIBR_Importe = rt::Money::fromDouble(NumeroDe(r_.Cpte, "RETIBR_Importe")).toDouble();
+    r_.RetIVA_importe = rt::Money::fromDouble(NumeroDe(r_.Cpte, "RetIVA_importe")).toDouble();
     const QString id = Campo("IdComprobante").trimmed();
     r_.SucursalCpte = id.mid(0, 4);
     r_.NumeroCpte = id.mid(4, 8);

@@ -180,6 +180,7 @@ class Impresion : public ::testing::Test {
   // The next device call is refused (setting faults counts the calls anew).
   void rechazaProxima() { s.nucleo.fallas(simfiscal::Fallas{.rechazaLlamada = 1}); }
 
+ public:
   apoyo::ConSimulador s;
   testsupport::TestDatabase base;
 };
