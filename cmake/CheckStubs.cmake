@@ -14,7 +14,6 @@ set(waiting
     AsignarCom                    # likewise
     CierraControladorFiscal       # likewise
     MuestraUtilidadesFiscal       # likewise
-    ImprimirCpteFiscal            # likewise
     ObtieneFechaFiscal            # the controller query's least form; the discount tests fake it
     ObtieneIdUnidad               # forwards to stock::; the line's tests fake the member
     AplicaCoeficiente             # likewise

@@ -77,7 +77,10 @@ struct Demo : vouchertest::SesionDemo {
     registroDelSimulador();
     nucleo.ultimoNumero(QStringLiteral("BC"), 41);
   }
-  ~Demo() { fiscal::liberaPRNFiscal(); }
+  ~Demo() {
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+  }
 
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
   // A cash ticket to the final consumer C0090 of one unit of article 1001, the totals window accepted.

@@ -77,7 +77,10 @@ struct ConControlador : Form {
     form.estado.IdCpteGrabacion = kId;
     form.estado.mDestinoFiscal = true;
   }
-  ~ConControlador() { fiscal::liberaPRNFiscal(); }
+  ~ConControlador() {
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+  }
 
   QStringList hasar1() const {
     QStringList r;
