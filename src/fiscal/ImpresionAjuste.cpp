@@ -46,7 +46,7 @@ QString tasa(rt::Money t) { return rt::CStr(rt::Value(t.toDouble())); }
 
 }  // namespace
 
-bool ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo,
+void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo,
                                             bool& tasasConocidas) {
   controlador::PrimeraGeneracion& h = prnFiscal().HASAR1();
   int32_t modelo = 0;
@@ -54,14 +54,14 @@ bool ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
   tasasConocidas = true;
   if (modelo == kLecturaUnica) {
     const int32_t codigo = codigoDocumento(r_.TipoCpteFiscal.toUpper(), r_.LetraCpte);
-    if (codigo == 0) return true;
+    if (codigo == 0) return;
     Paso([&] {
       double alicuota = 0, iva = 0, otro = 0, recargo = 0, neto = 0;
       h.IVAComprobante(codigo, alicuota, iva, otro, recargo, neto);
       r_.AlicuotaFiscal[0] = m(alicuota);
       r_.IvaFiscal[0] = m(iva);
     });
-    return true;
+    return;
   }
   bool hay = true;
   int32_t indice = 0;
@@ -88,7 +88,6 @@ bool ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
       }
     });
   }
-  return true;
 }
 
 bool ImpresionCpteFiscal::GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo) {

@@ -209,14 +209,15 @@ class ImpresionCpteFiscal {
   [[noreturn]] void FinPorRechazo();
   void ImprimeTexto(const QString& texto);
   // The closings' pieces.
-  void DescuentoYPercepciones(bool conDescuento3);
+  // Discount and perceptions; `facturable` for kinds G, F, D, T (a three-decimal discount).
+  void DescuentoYPercepciones(bool facturable);
   void Pagos();
   void CierreConDescuento2();
   void CierreNotaCredito2();
   void Redondeo2();
   void CierraComprobante1();
   // The totals check's pieces.
-  bool LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo, bool& tasasConocidas);
+  void LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo, bool& tasasConocidas);
   bool GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo);
 };
 

@@ -374,3 +374,17 @@ TEST_F(Cierre, DosComprobantesNoSeMezclan) {
   EXPECT_DOUBLE_EQ(importe(2, "NetoGravado"), 20);
   EXPECT_DOUBLE_EQ(importe(2, "ImporteIVA"), 4.2);
 }
+
+TEST_F(Cierre, UnTotalCeroNoSeComparaNiSeEscribe) {
+  struct Ajuste : fiscal::ImpresionCpteFiscal {
+    using ImpresionCpteFiscal::ImpresionCpteFiscal;
+    void corre() { AjusteImportes(); }
+  };
+  modelo("HASAR SMH/P-615F");
+  fiscal::EjecucionFiscal r = ejecucion("TK", "000100000042B");
+  r.MarcaAjuste = QStringLiteral("tal cual");
+  Ajuste(r).corre();
+  EXPECT_EQ(r.MarcaAjuste, QStringLiteral("tal cual"));
+  EXPECT_TRUE(s.de("HASAR1").isEmpty());
+  EXPECT_EQ(base.count(QStringLiteral("V_MV_CPTEACCIONES")), 0);
+}
