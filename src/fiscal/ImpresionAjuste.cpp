@@ -2,7 +2,9 @@
 // controller's total against the stored one and, when they differ, the controller's amounts
 // written into the form's totals and the voucher's row.
 //
-// The controller's answers are checked before anything is written: the read-back must add up
+// Only a rounding difference (one unit of the last configured decimal per printed line) is
+// adjusted; a wider one keeps the stored amounts. The controller's answers are checked before
+// anything is written: the read-back must add up
 // to the controller's total (with the row's perceptions, within the lines' rounding) and hold
 // only the rates the row has room for. Otherwise the difference is logged as an error and the
 // stored amounts stay. The row's UPDATE and its log row run in one transaction; the totals and
@@ -141,6 +143,17 @@ void ImpresionCpteFiscal::AjusteImportes() {
     return;
   }
   r_.MarcaAjuste.clear();
+  const QString id = r_.SucursalCpte.trimmed() + r_.NumeroCpte.trimmed() + r_.LetraCpte.trimmed();
+  const auto noAplicado = [&](const QString& motivo) {
+    common::RegistraAccion(r_.TC, id, QStringLiteral("0"), false, true,
+                           QStringLiteral("ajuste x redondeo automatico no aplicado (") + motivo +
+                               QStringLiteral("): total del controlador ") + r_.TotalFiscal.toPlainString() +
+                               QStringLiteral(", comprobante ") + guardado.toPlainString(),
+                           QString(), true);
+  };
+  // Only rounding is adjusted: a wider difference is a line the controller took otherwise, and
+  // the stored voucher keeps its amounts.
+  if ((guardado - r_.TotalFiscal).abs() > ToleranciaRedondeo()) return noAplicado(QStringLiteral("no es redondeo"));
   for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = rt::Money();
   rt::Money netoGravado, netoNoGravado, ivaRecargo;
   bool tasasConocidas = true;
@@ -148,15 +161,8 @@ void ImpresionCpteFiscal::AjusteImportes() {
   // What the controller says must add up to its own total before it replaces the stored one.
   const rt::Money percepciones = m(r_.RETIBR_Importe) + m(r_.RetIVA_importe);
   const rt::Money suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + ivaRecargo + percepciones;
-  const QString id = r_.SucursalCpte.trimmed() + r_.NumeroCpte.trimmed() + r_.LetraCpte.trimmed();
-  if (!tasasConocidas || (suma - r_.TotalFiscal).abs() > ToleranciaRedondeo()) {
-    common::RegistraAccion(r_.TC, id, QStringLiteral("0"), false, true,
-                           QStringLiteral("ajuste x redondeo automatico no aplicado: total del controlador ") +
-                               r_.TotalFiscal.toPlainString() + QStringLiteral(", comprobante ") + guardado.toPlainString() +
-                               QStringLiteral(", suma de alicuotas ") + suma.toPlainString(),
-                           QString(), true);
-    return;
-  }
+  if (!tasasConocidas || (suma - r_.TotalFiscal).abs() > ToleranciaRedondeo())
+    return noAplicado(QStringLiteral("suma de alicuotas ") + suma.toPlainString());
   if (!GrabaAjuste(netoGravado, netoNoGravado, ivaRecargo)) return;
   if (totals::clsTotales* t = r_.Totales) {
     t->mTotal = r_.TotalFiscal;

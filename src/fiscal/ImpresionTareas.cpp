@@ -1,5 +1,5 @@
-// The task lines of a fiscal voucher (V_MV_CPTETAREAS): one item per task, quantity 1 and the
-// hourly value as its price.
+// The task lines of a fiscal voucher (V_MV_CPTETAREAS): one item per task, its time in hours as
+// the quantity and the hourly value as its price.
 #include "fiscal/ImpresionFiscal.h"
 
 #include "fiscal/EstadoFiscal.h"
@@ -43,7 +43,10 @@ void ImpresionCpteFiscal::ArmaTarea(const db::Recordset& rs) {
   }
   item.DescripcionItem = texto;
   if (r_.segunda) item.CodigoItem = codigo;
-  item.CantidadItem = TextoFiscal(QStringLiteral("1"), 5, 3);
+  // The task's time (minutes) in hours: one unit of the hourly value would bill a task of
+  // another length at one hour. A task without time is one unit.
+  const double minutos = NumeroDe(rs, "Horas");
+  item.CantidadItem = TextoFiscal(minutos > 0 ? TextoNumero(minutos / 60) : QStringLiteral("1"), 5, 3);
   const bool sinIva = r_.segunda ? r_.BaseImporteFiscal == 66 : prnFiscal().HASAR1().PreciosSinIVA();
   item.PrecioItem = TextoFiscal(sinIva ? CampoDe(rs, "ValorHora_s_iva") : CampoDe(rs, "ValorHora").trimmed(), 7, 2);
   const bool taxed = gravado(rs.value(QStringLiteral("Exento")));

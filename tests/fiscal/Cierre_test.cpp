@@ -316,15 +316,22 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
          fiscal::prnFiscal().HASAR1().Modelo(9999);
        }},
       // A rate the row has no room for.
-      {"una alícuota de 27", [](Cierre& c) { c.articulo("TK  ", "000100000042B", "Al 27", 12.7, 27); }},
+      {"una alícuota de 27",
+       [](Cierre& c) {
+         c.articulo("TK  ", "000100000042B", "Al 27", 12.7, 27);
+         c.guardado(1, "Importe = 73.21");
+       }},
+      // More than rounding apart: a line the controller took otherwise.
+      {"una diferencia que no es redondeo", [](Cierre& c) { c.guardado(1, "Importe = 61"); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     base.execute(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS\nDELETE FROM V_MV_CPTEACCIONES\nUPDATE V_MV_CPTE SET TC = 'TK  ' WHERE ID = 1"));
     articulo("TK  ", "000100000042B", "Al 21", 60.5);
-    guardado(1, "Importe = 100");
+    guardado(1, "Importe = 60.51");
     modelo("HASAR SMH/P-615F");
     c.prepara(*this);
+    const double antes = rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe")));
     const char* tc = lee(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE ID = 1"), "TC").trimmed() == QLatin1String("ND") ? "ND" : "TK";
     Totales x;
     totals::clsTotales& totales = x.t;
@@ -333,7 +340,7 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
     EXPECT_FALSE(r.ErrorFiscal);
     EXPECT_EQ(r.MarcaAjuste, QString());
     EXPECT_EQ(totales.mTotal, rt::Money::fromDouble(100));
-    EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe"))), 100);
+    EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe"))), antes);
     EXPECT_EQ(lee(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"), "Tipo_accion"), QStringLiteral("ER"));
   }
 }
@@ -341,7 +348,7 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
 TEST_F(Cierre, UnUpdateQueFallaNoDejaNada) {
   modelo("HASAR SMH/P-615F");
   articulo("TK  ", "000100000042B", "Al 21", 60.5);
-  guardado(1, "Importe = 100");
+  guardado(1, "Importe = 60.51");
   base.execute(QStringLiteral("ALTER TABLE V_MV_CPTE DROP COLUMN AlicIva4"));
   Totales x;
   totals::clsTotales& totales = x.t;
@@ -351,7 +358,7 @@ TEST_F(Cierre, UnUpdateQueFallaNoDejaNada) {
   EXPECT_FALSE(r.ErrorFiscal);
   EXPECT_EQ(r.MarcaAjuste, QString());
   EXPECT_EQ(totales.mTotal, rt::Money::fromDouble(100));
-  EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe"))), 100);
+  EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe"))), 60.51);
   EXPECT_EQ(base.count(QStringLiteral("V_MV_CPTEACCIONES")), 0);
 }
 
@@ -359,8 +366,8 @@ TEST_F(Cierre, DosComprobantesNoSeMezclan) {
   modelo("HASAR SMH/P-615F");
   articulo("TK  ", "000100000042B", "Uno", 60.5);
   articulo("TK  ", "000100000043B", "Dos", 24.2);
-  guardado(1, "Importe = 61");
-  guardado(2, "Importe = 25");
+  guardado(1, "Importe = 60.51");
+  guardado(2, "Importe = 24.19");
   ScriptedDialogs dialogos;
   const fiscal::EjecucionFiscal r = imprimeTodo("TK", "000100000042B", [](fiscal::EjecucionFiscal& e) { e.ListaID = "1, 2"; });
   EXPECT_FALSE(r.ErrorFiscal);

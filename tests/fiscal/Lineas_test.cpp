@@ -265,6 +265,14 @@ TEST_F(Lineas, Tareas) {
     EXPECT_EQ(i.SignoItem, QStringLiteral("M"));
     EXPECT_EQ(i.ImpInternosItem, QStringLiteral("000000000.00000000"));
   }
+  // The task's time goes as hours: a task of 90 minutes is 1.5 units of its hourly value.
+  for (const auto& [minutos, cantidad] : {std::pair{"90", "00001.500"}, {"80", "00001.333"}, {"0", "00001.000"}}) {
+    db::Recordset rs;
+    fila("V_MV_CPTETAREAS", QStringLiteral("IdTarea, Descripcion, Horas, ValorHora, ValorHora_S_IVA, Exento, AlicIVA"),
+         QStringLiteral("'T1', 'Mano de obra', %1, 121, 100, '0', 21").arg(QLatin1String(minutos)), rs);
+    fiscal::EjecucionFiscal r = estado(false);
+    EXPECT_EQ(Armado(r).tarea(rs).CantidadItem, QLatin1String(cantidad)) << minutos;
+  }
   // The second generation: code, condition and operation.
   registro("", "", "");
   db::Recordset rs;

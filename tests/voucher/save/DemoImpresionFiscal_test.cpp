@@ -179,3 +179,37 @@ TEST(ImpresionFiscalDemo, UnControladorQueSeApagaDejaElTicketAnulado) {
   EXPECT_TRUE(rt::toBool(d.db.firstValue(cpte, QStringLiteral("ANULADA"))));
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER = 'Error Fiscal' AND IdComprobante = ") + lit(id)), 1);
 }
+
+// A ticket with a task and an article, paid in cash: both lines and the payment reach the
+// controller, and the stored total ends as the controller's.
+TEST(ImpresionFiscalDemo, TareaYArticuloQuedanConElTotalDelControlador) {
+  Demo d;
+  d.f.instala<NumeroDelControlador>(d.nucleo);
+  d.ticket();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto celda = [&](ui::FlexGrid& g, QLineEdit& editor, int columna, const char* texto) {
+    g.setRow(1);
+    g.setCol(columna);
+    d.f.mCmnCptes.TextPropiedades(editor, columna);
+    editor.setText(QLatin1String(texto));
+    return d.f.validacion().CampoValida(editor);
+  };
+  ASSERT_TRUE(celda(d.f.MSFlexGrid1, *d.f.TxtEdit, common::ColTarea::Codigo, "5"));
+  d.nucleo.limpiaDiario();
+  d.f2();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  const QString id = d.f.estado.mIdCpteGrabado;
+  QStringList lineas;
+  for (const simfiscal::Llamada& l : d.nucleo.diario())
+    if (l.frente == QLatin1String("HASAR1") && (l.nombre == QLatin1String("ImprimirItem") || l.nombre == QLatin1String("ImprimirPago")))
+      lineas << l.nombre + QLatin1Char(' ') + l.argumentos.value(0);
+  EXPECT_EQ(lineas.size(), 3) << str(lineas.join(QLatin1Char('|')));
+  EXPECT_TRUE(lineas.value(0).startsWith(QStringLiteral("ImprimirItem SERVICE"))) << str(lineas.join(QLatin1Char('|')));
+  EXPECT_TRUE(lineas.value(2).startsWith(QStringLiteral("ImprimirPago Efectivo"))) << str(lineas.join(QLatin1Char('|')));
+  const QString cpte = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = ") + lit(id);
+  EXPECT_NEAR(rt::toDouble(d.db.firstValue(cpte, QStringLiteral("Importe"))), d.nucleo.totalUltimo(), 0.005);
+  // The task's hour and a half went as such: nothing to adjust.
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER LIKE 'ajuste%'")), 0);
+}
