@@ -9,8 +9,11 @@
 # Least forms whose tests still fake them in place of the library: each goes when its tests
 # answer through the library (a row in the test database, a fake of the library's own seam).
 # An entry that is no longer a case is reported too, so the list only shrinks.
-set(waiting
-    ImprimirCpteFiscal)           # forwards to fiscal::; the form's tests fake the member
+set(waiting)
+# A planted tree brings its own list (-DWAITING=a;b).
+if(DEFINED WAITING)
+  set(waiting ${WAITING})
+endif()
 
 if(NOT ROOT)
   message(FATAL_ERROR "CheckStubs: ROOT not given")

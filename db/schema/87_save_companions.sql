@@ -21,9 +21,10 @@ GO
 CREATE INDEX IX_V_MV_RESERVAS_Comprobante ON V_MV_RESERVAS (TC, IDCOMPROBANTE)
 GO
 
--- Task lines of a voucher, time in minutes. NROFACTURA: on a task of an origin voucher, the
--- voucher that billed it.
+-- Task lines of a voucher, time in minutes, ID in the order they were saved. NROFACTURA: on a
+-- task of an origin voucher, the voucher that billed it.
 CREATE TABLE V_MV_CPTETAREAS (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
   TC varchar(4) NOT NULL,
   IdComprobante varchar(13) NOT NULL,
   IdComplemento int NOT NULL DEFAULT 0,

@@ -99,6 +99,8 @@ Operacion operacionDeJson(const QString& cmd, const QJsonObject& a) {
   if (cmd == QLatin1String("ImprimirDescuentoItem")) return {QStringLiteral("Ajuste"), {s("Descripcion"), s("Monto"), QStringLiteral("**.**")}};
   if (cmd == QLatin1String("ImprimirAjuste")) {
     if (s("Operacion") == QLatin1String("D")) return {QStringLiteral("Descuento"), {s("Descripcion"), s("Monto")}};
+    // A general discount ("bonificación") takes off like the adjustment down.
+    if (s("Operacion") == QLatin1String("B")) return {QStringLiteral("Descuento"), {s("Descripcion"), s("Monto")}};
     return {QStringLiteral("Percepcion"), {s("Descripcion"), s("Monto")}};
   }
   if (cmd == QLatin1String("ImprimirOtrosTributos")) return {QStringLiteral("Percepcion"), {s("Descripcion"), s("Importe")}};

@@ -11,6 +11,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Settings.h"
+#include "fiscal/ImpresionFiscal.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -79,6 +80,19 @@ struct Cursor {
     activo = false;
   }
   ~Cursor() { quita(); }
+};
+
+// The form's print settings as the fiscal print asks them (a delivery note's copies).
+class ImpresoraDelFormulario : public fiscal::ImpresoraComprobante {
+ public:
+  explicit ImpresoraDelFormulario(Servicios& s) : s_(s) {}
+  void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora, int16_t& Copias,
+                                   int32_t& Lineas, QString& DestinoDefault, QString& Usuario) override {
+    s_.ObtieneImpresoraComprobante(TC, Letra, Impresora, Copias, Lineas, DestinoDefault, Usuario);
+  }
+
+ private:
+  Servicios& s_;
 };
 
 }  // namespace
@@ -159,11 +173,15 @@ void Grabacion::PasosPosteriores() {
           const EstadoCobranza& c = estado.Cobranza;
           bool segundaFalla = false;
           ajuste.clear();
-          form.servicios().ImprimirCpteFiscal(estado.mDatosConError, tc, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
-                                              QStringLiteral("0"), totales(), segundaFalla, 3, QString(), QString(),
-                                              QString(), QString(), QString(), QString(), c.TotalCobroEfectivo,
-                                              c.TotalCobroCheques, c.TotalCobroTarjetas, descuento, ajuste,
-                                              facturaAplicada, c.DescripcionCobroTarjeta, QStringLiteral("Tarjeta "));
+          // The fitted type stays in the library: the save goes on with its own.
+          QString tipo = tc;
+          ImpresoraDelFormulario impresora(form.servicios());
+          fiscal::UsaImpresoraComprobante usa(&impresora);
+          fiscal::ImprimirCpteFiscal(estado.mDatosConError, tipo, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
+                                     QStringLiteral("0"), totales(), segundaFalla, 3, QString(), QString(), QString(),
+                                     QString(), QString(), QString(), c.TotalCobroEfectivo, c.TotalCobroCheques,
+                                     c.TotalCobroTarjetas, descuento, ajuste, facturaAplicada, c.DescripcionCobroTarjeta,
+                                     QStringLiteral("Tarjeta "));
         });
         paso([&] { mensaje(QStringLiteral("Actualizando Servidor..")); });
         paso([&] {

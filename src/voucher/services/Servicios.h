@@ -22,9 +22,6 @@ class Recordset;
 namespace ui {
 class FlexGrid;
 }
-namespace totals {
-class clsTotales;
-}
 
 class QWidget;
 
@@ -188,22 +185,6 @@ class Servicios : public Subsistema {
   // Least form: nothing printed.
   virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
                             const QString& AstLetra);
-  // ---- Fiscal printer after the save (services/ServiciosFiscal.cpp) ----
-  // The saved voucher printed on the workstation's fiscal controller. A failure sets both
-  // failure flags; when the controller's total differs from the stored one, the voucher's
-  // amounts in V_MV_CPTE and in the totals object become the controller's and AjusteImportes
-  // reads "AJUSTARIMPORTES". Empty range texts mean the one voucher. Forwards to the fiscal
-  // module (HuboError, HuboError2, AjusteImportes are its ErrorFiscal, FallaControlador,
-  // MarcaAjuste).
-  virtual void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
-                                  const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
-                                  bool& HuboError2, int16_t Modo, const QString& SucursalHasta,
-                                  const QString& NumeroHasta, const QString& LetraHasta,
-                                  const QString& IdComplementoHasta, const QString& ListaIds,
-                                  const QString& ListaIdComprobantes, rt::Money Efectivo, rt::Money Cheques,
-                                  rt::Money Tarjetas, rt::Money Descuento, QString& AjusteImportes,
-                                  const QString& FacturaAplicada, const QString& DescripcionTarjeta,
-                                  const QString& EtiquetaTarjeta);
   // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
   // A saved order's header and article lines copied to the central server; true when written.
   // A database error there shows "Error en base de datos " and its description (title

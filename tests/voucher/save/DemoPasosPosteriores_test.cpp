@@ -31,6 +31,14 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include "Frentes.h"
+#include "Nucleo.h"
+
+#include "fiscal/PRNFiscal.h"
+#include "fiscal/Registros.h"
+#include "platform/runtime/CodePage.h"
+#include "platform/runtime/Paths.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -39,7 +47,6 @@
 
 #include <functional>
 #include <map>
-#include "fiscal/Apoyo.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -49,36 +56,58 @@ namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 using vouchertest::lit;
 
-// The workstation's voucher printer is its fiscal controller (the simulator, which proposes
-// the number), which takes the voucher and then reports a failure. `alImprimir` runs while the
-// controller "prints".
-// This workstation's record and the simulator's controls: point of sale 1, last A number 3.
-struct Controlador {
-  apoyo::SimuladorInstalado simulador;
-  Controlador() {
-    apoyo::registraEstacion("HASAR SMH/P-615F");
-    simulador.nucleo.puntoDeVenta(1);
-    simulador.nucleo.ultimoNumero(QStringLiteral("A"), 3);
-  }
-};
-
+// The workstation's voucher printer is its fiscal controller (the simulator, on the record of a
+// first-generation model), which takes the voucher and stops answering at its close.
+// `alImprimir` runs while the controller prints.
 class ControladorQueFalla : public voucher::Servicios {
  public:
-  using Servicios::Servicios;
+  explicit ControladorQueFalla(voucher::FrmMvVentas& f) : Servicios(f) {
+    QByteArray reg(fiscal::kLargoRegistroImpresora, ' ');
+    for (const auto& c : fiscal::camposImpresoraFiscal()) {
+      const QByteArray v = c.nombre == QLatin1String("Estacion") ? rt::toCp1252(fiscal::ClaveEstacion())
+                           : c.nombre == QLatin1String("Modelo")  ? QByteArray("HASAR SMH/P-615F")
+                           : c.nombre == QLatin1String("Puerto")  ? QByteArray("COM1")
+                                                                  : QByteArray();
+      reg.replace(c.offset, c.ancho, v.left(c.ancho).leftJustified(c.ancho, ' '));
+    }
+    QFile archivo(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+    archivo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    archivo.write(reg);
+    archivo.close();
+    data::Session::current().DecimalesImportes = QStringLiteral("2");
+    // The controller proposes the number: point of sale 1, last A number 3.
+    nucleo.puntoDeVenta(1);
+    nucleo.ultimoNumero(QStringLiteral("A"), 3);
+    nucleo.alAnotar([this](const simfiscal::Llamada& l) {
+      if (l.frente != QLatin1String("HASAR1")) return;
+      if (l.nombre == QLatin1String("AbrirComprobanteFiscal")) impresos << l.nombre + QLatin1Char('(') + l.argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+      if (l.nombre == QLatin1String("ImprimirPago")) efectivo = rt::Money::fromDouble(l.argumentos.value(1).toDouble());
+      if (l.nombre == QLatin1String("CerrarComprobanteFiscal")) {
+        if (alImprimir) alImprimir();
+        nucleo.enciende(false);
+      }
+    });
+  }
+  ~ControladorQueFalla() override {
+    nucleo.alAnotar({});
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+  }
+  // The printer settings are another subsystem's query.
   void ObtieneImpresoraComprobante(const QString&, const QString&, QString&, int16_t&, int32_t&, QString& Destino,
                                    QString&) override {
     Destino = QStringLiteral("Controlador Fiscal: Caja 1");
   }
-  void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
-                          const QString& Letra, const QString&, totals::clsTotales*, bool& HuboError2, int16_t,
-                          const QString&, const QString&, const QString&, const QString&, const QString&,
-                          const QString&, rt::Money Efectivo, rt::Money, rt::Money, rt::Money, QString&,
-                          const QString&, const QString&, const QString&) override {
-    impresos << TC + QLatin1Char(' ') + Sucursal + Numero + Letra;
-    efectivo = Efectivo;
-    if (alImprimir) alImprimir();
-    HuboError = HuboError2 = true;
+  // The print's error once the document is open (OK only), the switch-off prompt, the new attempt.
+  void esperaFalla(testsupport::ScriptedDialogs& d) {
+    d.expectMsgBox().promptContains(QStringLiteral("IMPRIMIRCPTEFISCAL")).style(ui::vbOKOnly | ui::vbCritical);
+    d.expectMsgBox().promptContains(QStringLiteral("Apague el controlador fiscal"));
+    d.expectMsgBox().promptContains(QStringLiteral("Encienda el controlador Fiscal"));
   }
+  simfiscal::Nucleo nucleo;
+  fiscal::InstalaControles instala{[this] {
+    return fiscal::Controles{simfiscal::primeraLocal(nucleo), simfiscal::segundaLocal(nucleo)};
+  }};
   QStringList impresos;
   rt::Money efectivo;
   std::function<void()> alImprimir;
@@ -244,7 +273,6 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
     SCOPED_TRACE(c.nombre.isNull() ? std::string("customer's name") : str(c.nombre));
     Demo d;
     auto& fiscal = d.f.instala<ControladorQueFalla>();
-    const Controlador controlador;
     ASSERT_TRUE(d.abre());
     d.cliente("FC");
     ASSERT_FALSE(HasFatalFailure());
@@ -279,6 +307,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
                    QStringLiteral(")\nINSERT INTO V_MV_BONOS_DETALLE (IDTIPOBONO, IDBONO, IDNC) VALUES ('B', 71, ") +
                    lit(id) + QStringLiteral(")"));
     };
+    fiscal.esperaFalla(d.dialogs);
     d.dialogs.expectMsgBox()
         .prompt(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante\r\n\r\nEl comprobante ha "
                                "sido cancelado\r\n\r\n"))
@@ -286,7 +315,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
         .style(ui::vbInformation | ui::vbOKOnly);
     d.graba();
     EXPECT_EQ(d.mostrada, 1);
-    ASSERT_EQ(fiscal.impresos, QStringList{QStringLiteral("FC ") + id});
+    ASSERT_EQ(fiscal.impresos, QStringList{QStringLiteral("AbrirComprobanteFiscal(48)")});
     EXPECT_EQ(d.dialogs.remaining(), 0);
     EXPECT_TRUE(d.f.estado.mDatosConError);
     // What the save had stored, before the annulment.
@@ -363,7 +392,6 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
 TEST(FallaFiscalDemo, UnaAnulacionRechazadaDejaLaFacturaComoSeGrabo) {
   Demo d;
   auto& fiscal = d.f.instala<ControladorQueFalla>();
-  const Controlador controlador;
   ASSERT_TRUE(d.abre());
   d.cliente("FC");
   ASSERT_FALSE(HasFatalFailure());
@@ -382,6 +410,7 @@ TEST(FallaFiscalDemo, UnaAnulacionRechazadaDejaLaFacturaComoSeGrabo) {
     guardado = filasDelComprobante(d.db.connection(), id, cobro);
     directo(d.db.path(), "ALTER TABLE MV_APLICACION RENAME TO MV_APLICACION_APARTE");
   };
+  fiscal.esperaFalla(d.dialogs);
   d.dialogs.expectMsgBox().title(QStringLiteral("Aviso al Operador!")).style(ui::vbCritical).promptContains(
       QStringLiteral("MV_APLICACION"));
   d.graba();
