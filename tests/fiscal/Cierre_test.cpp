@@ -74,14 +74,15 @@ TEST_F(Cierre, FacturaPrimeraGeneracion) {
   guardado(8, "Importe = 116.38, RETIBR_Importe = 5.5, idProvincia = '20'");
   ScriptedDialogs dialogos;
   const fiscal::EjecucionFiscal r = imprimeTodo("FC", "000100000011B", [](fiscal::EjecucionFiscal& e) {
-    e.ImporteDescuento = rt::Money::fromDouble(10.125);
+    // The controller takes amounts with two decimals.
+    e.ImporteDescuento = rt::Money::fromDouble(10.12);
     e.ImporteEfectivo = rt::Money::fromDouble(100);
     e.ImporteTarjeta = rt::Money::fromDouble(15.875);
     e.MarcaAjuste = QStringLiteral("x");
   });
   EXPECT_FALSE(r.ErrorFiscal);
   EXPECT_EQ(de("HASAR1", {"43", "32", "33", "59", "14", "9"}),
-            lineas({"43 DescuentoGeneral( Descuento , 10.125, True)", "32 Percepcion(IBtos.SC: , 5.5)", "59 Subtotal(False, 0)",
+            lineas({"43 DescuentoGeneral( Descuento , 10.12, True)", "32 Percepcion(IBtos.SC: , 5.5)", "59 Subtotal(False, 0)",
                     "14 ImprimirPago(Efectivo , 100)", "14 ImprimirPago(Tarjeta , 15.87)", "9 CerrarComprobanteFiscal"}));
   EXPECT_EQ(r.TotalFiscal, rt::Money::fromDouble(116.38));
   // The totals agree: no adjustment, the mark empty.

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -221,7 +222,11 @@ TEST(FacturaElectronicaDemo, CadaClienteDeLaDemoObtieneSuCAE) {
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     const QString id = d.clave();
     EXPECT_EQ(str(id.right(1)), c.letra);
-    d.graba();
+    d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+    // The exempt sales account's own cost centres ask for confirmation: the operator accepts them.
+    if (QLatin1String(c.cuenta) == QLatin1String("C0004"))
+      d.dialogs.expectModal().form(QStringLiteral("FrmConfirmaCCosto")).drive([](QDialog& w) { QTest::keyClick(&w, Qt::Key_F2); });
+    d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
     EXPECT_EQ(d.dialogs.remaining(), 0);
     EXPECT_FALSE(d.f.estado.mDatosConError) << (einvoice::DisplayFEAbierta() ? str(einvoice::DisplayFE().texto()) : "");
     EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)), 1);

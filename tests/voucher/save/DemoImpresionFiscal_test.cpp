@@ -57,17 +57,6 @@ void registroDelSimulador() {
   f.write(r);
 }
 
-// The controller's next number is another issue's query: here the simulator's last ticket + 1.
-class NumeroDelControlador : public voucher::Servicios {
- public:
-  NumeroDelControlador(voucher::FrmMvVentas& f, simfiscal::Nucleo& n) : Servicios(f), nucleo(n) {}
-  void ObtieneNumeroFiscal(const QString&, const QString&, QString& Sucursal, QString& Numero) override {
-    Sucursal = QStringLiteral("1");
-    Numero = QString::number(nucleo.ultimo(QStringLiteral("BC")) + 1).rightJustified(8, QLatin1Char('0'));
-  }
-  simfiscal::Nucleo& nucleo;
-};
-
 struct Demo : vouchertest::SesionDemo {
   Demo() {
     data::gDB().gUsuario = QStringLiteral("DEMO");
@@ -75,6 +64,8 @@ struct Demo : vouchertest::SesionDemo {
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     data::Session::current().DecimalesImportes = QStringLiteral("2");
     registroDelSimulador();
+    // The controller proposes the ticket's number: point of sale 1, the last ticket 41.
+    nucleo.puntoDeVenta(1);
     nucleo.ultimoNumero(QStringLiteral("BC"), 41);
   }
   ~Demo() {
@@ -127,7 +118,6 @@ struct Demo : vouchertest::SesionDemo {
 
 TEST(ImpresionFiscalDemo, UnTicketGrabadoConF2SeImprimeEnElControlador) {
   Demo d;
-  d.f.instala<NumeroDelControlador>(d.nucleo);
   d.ticket();
   ASSERT_FALSE(HasFatalFailure());
   d.nucleo.limpiaDiario();
@@ -153,7 +143,6 @@ TEST(ImpresionFiscalDemo, UnTicketGrabadoConF2SeImprimeEnElControlador) {
 
 TEST(ImpresionFiscalDemo, UnControladorQueSeApagaDejaElTicketAnulado) {
   Demo d;
-  d.f.instala<NumeroDelControlador>(d.nucleo);
   d.ticket();
   ASSERT_FALSE(HasFatalFailure());
   d.nucleo.alAnotar([&](const simfiscal::Llamada& l) {
@@ -184,7 +173,6 @@ TEST(ImpresionFiscalDemo, UnControladorQueSeApagaDejaElTicketAnulado) {
 // controller, and the stored total ends as the controller's.
 TEST(ImpresionFiscalDemo, TareaYArticuloQuedanConElTotalDelControlador) {
   Demo d;
-  d.f.instala<NumeroDelControlador>(d.nucleo);
   d.ticket();
   ASSERT_FALSE(HasFatalFailure());
   const auto celda = [&](ui::FlexGrid& g, QLineEdit& editor, int columna, const char* texto) {
