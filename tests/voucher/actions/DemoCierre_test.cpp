@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 #include <optional>
