@@ -5,6 +5,7 @@
 
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/FlexGrid.h"
 #include "stock/AccionesCpte.h"
