@@ -1,11 +1,12 @@
 // The demo's windows at a desktop font larger than the one their sizes were designed for, the
-// form at 1280 x 1024: the article grid's captions, the totals window (both tabs, its buttons and
+// form at 1280 x 1024: the action bar, the article grid's captions, the totals window (both tabs, its buttons and
 // the payment grid's captions), the password prompt and the occasional-customer dialog show their
 // texts whole; that dialog's captions are its own, not column names.
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
 #include "payments/FrmMvVentasTotales.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -53,6 +54,8 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   ASSERT_TRUE(vouchertest::muestraActivo(d.f));
   d.asienta();
 
+  // The action bar's commands.
+  EXPECT_EQ(lista(testsupport::textosCortados(*d.f.UtilKit1)), "") << "action bar";
   // The article grid: every caption that shows, the VAT and taxes ones among them.
   ui::FlexGridView& grilla = *d.f.VistaMSFlexGrid2;
   EXPECT_EQ(lista(testsupport::textosCortados(*grilla.parentWidget())), "");
