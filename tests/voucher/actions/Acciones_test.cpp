@@ -376,13 +376,16 @@ TEST(ClaveCancelar, SeCierraONoSegunTipoTotalYClave) {
     int total;
     std::optional<QString> clave;
     bool pide, mensaje, cierra;
+    int confirma = 0;  // the answer to "¿Realmente desea abandonar ...?", 0: not asked
   };
   const Caso casos[] = {
       {"TotalCeroNoPide", "FC", 0, std::nullopt, false, false, true},
       {"TotalNegativoPide", "FC", -10, QStringLiteral(" clave "), true, false, true},
       {"ClaveMala", "TK", 100, QStringLiteral("otra"), true, true, false},
       {"PromptCancelado", "NC", 100, std::nullopt, true, false, false},
-      {"TipoSinClave", "RM", 100, std::nullopt, false, false, true},
+      // Without the password a voucher with an amount is confirmed before it is lost.
+      {"TipoSinClaveConfirmado", "RM", 100, std::nullopt, false, false, true, ui::vbYes},
+      {"TipoSinClaveNoSeAbandona", "RM", 100, std::nullopt, false, false, false, ui::vbNo},
       {"TKFC", "TKFC", 5, QStringLiteral("CLAVE"), true, false, true},
   };
   for (const Caso& c : casos) {
@@ -394,7 +397,10 @@ TEST(ClaveCancelar, SeCierraONoSegunTipoTotalYClave) {
     v.f.estado.EnQueryUnload = true;  // as the window's close runs it
     if (c.mensaje)
       v.dialogs.expectMsgBox().prompt(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE")).title(QStringLiteral("ATENCION")).style(ui::vbCritical);
+    if (c.confirma)
+      v.dialogs.expectMsgBox().promptContains("abandonar la carga de datos").answer(c.confirma);
     v.accion("CERRAR");
+    EXPECT_EQ(v.dialogs.remaining(), 0) << c.nombre;
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("PideClave")), c.pide) << c.nombre;
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("Form_Unload")), c.cierra) << c.nombre;
     EXPECT_EQ(v.f.estado.mDatosConError, !c.cierra) << c.nombre;
@@ -407,6 +413,7 @@ TEST(ClaveCancelar, SinClaveConfiguradaNuncaSePide) {
   v.f.estado.ClaveCancelar = QStringLiteral("   ");
   v.f.Totales().mTotal = rt::Money::fromUnits(50);
   v.f.estado.EnQueryUnload = true;
+  v.dialogs.expectMsgBox().promptContains("abandonar la carga de datos").answer(ui::vbYes);
   v.accion("CERRAR");
   EXPECT_FALSE(v.r.llamadas.contains(QStringLiteral("PideClave")));
   EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("Form_Unload")));

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
 using vouchertest::abreParaEntrada;
@@ -655,11 +657,12 @@ TEST(PideBLKG, AbreSobreLaCantidadSoloConOtraUnidadDeEmpaque) {
     EXPECT_EQ(str(t.f.txtBlKG[1]->text()), "50");
     EXPECT_EQ(QApplication::focusWidget(), t.f.txtBlKG[0]);
     ui::FlexGridView& v = t.vista();
-    // 40 twips above and left of the cell, on the window.
+    // 40 twips above and left of the cell, on the window (kept inside it at its right edge).
     EXPECT_EQ(t.f.PctBLKG->parentWidget(), &t.f);
-    EXPECT_EQ(t.f.PctBLKG->mapTo(&t.f, QPoint()),
-              v.parentWidget()->mapTo(&t.f, QPoint(rt::twipsToPixels(v.Left() + v.CellLeft() - 40),
-                                                   rt::twipsToPixels(v.Top() + v.CellTop() - 40))));
+    QPoint esperado = v.parentWidget()->mapTo(&t.f, QPoint(rt::twipsToPixels(v.Left() + v.CellLeft() - 40),
+                                                           rt::twipsToPixels(v.Top() + v.CellTop() - 40)));
+    esperado.setX(std::min(esperado.x(), t.f.width() - t.f.PctBLKG->width()));
+    EXPECT_EQ(t.f.PctBLKG->mapTo(&t.f, QPoint()), esperado);
     EXPECT_TRUE(t.dialogs.asked().empty());
   }
 }
