@@ -24,6 +24,7 @@ GO
 -- Task lines of a voucher, time in minutes. NROFACTURA: on a task of an origin voucher, the
 -- voucher that billed it.
 CREATE TABLE V_MV_CPTETAREAS (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
   TC varchar(4) NOT NULL,
   IdComprobante varchar(13) NOT NULL,
   IdComplemento int NOT NULL DEFAULT 0,

@@ -24,6 +24,7 @@
 #include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/side/Laterales.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -84,6 +85,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Grabacion>();
   instala<Servicios>();
   instala<Laterales>();
+  instala<Carga>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
@@ -147,6 +149,7 @@ void FrmMvVentas::pon(std::unique_ptr<Precios> o) { precios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Grabacion> o) { grabacion_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -91,6 +91,7 @@ class Precios;
 class Grabacion;
 class Servicios;
 class Laterales;
+class Carga;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -114,6 +115,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Grabacion& grabacion() const { return *grabacion_; }
   Servicios& servicios() const { return *servicios_; }
   Laterales& laterales() const { return *laterales_; }
+  Carga& carga() const { return *carga_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -344,6 +346,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Grabacion> o);
   void pon(std::unique_ptr<Servicios> o);
   void pon(std::unique_ptr<Laterales> o);
+  void pon(std::unique_ptr<Carga> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -379,6 +382,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Grabacion> grabacion_;
   std::unique_ptr<Servicios> servicios_;
   std::unique_ptr<Laterales> laterales_;
+  std::unique_ptr<Carga> carga_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;
