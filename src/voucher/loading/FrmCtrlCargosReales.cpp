@@ -56,6 +56,7 @@ rt::Money ImporteCargosReales(const QString& Cuenta) {
 void ControlDeCargosReales(FrmCtrlCargosReales& Frm, const QString& Cliente, const QString& Matricula) {
   Frm.Cliente = Cliente;
   Frm.Matricula = Matricula;
+  Frm.Form_Load();
   ui::dialogs().showModal(Frm);
 }
 
@@ -101,13 +102,7 @@ void FrmCtrlCargosReales::conPasos(const char* rutina, F&& cuerpo) {
   paso.ejecuta([&] { cuerpo(paso); });
 }
 
-void FrmCtrlCargosReales::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!cargado_) Form_Load();
-}
-
 void FrmCtrlCargosReales::Form_Load() {
-  cargado_ = true;
   helper::utiles().CentraFormulario(*this);
   data::ConfiguraFormulario(*this);
   InicializaGrid();

@@ -55,7 +55,6 @@ class FrmCtrlCargosReales : public QDialog {
   void ListView1_MouseDown(int Button);
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -63,7 +62,6 @@ class FrmCtrlCargosReales : public QDialog {
   // Retry repeats, Ignore goes on, anything else leaves the routine.
   template <typename F>
   void conPasos(const char* rutina, F&& cuerpo);
-  bool cargado_ = false;
 };
 
 // Shows the dialog for the customer; returns when it closes.
