@@ -96,6 +96,7 @@ class Grabacion;
 class Servicios;
 class Laterales;
 class FacturaElectronica;
+class Carga;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -120,6 +121,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Servicios& servicios() const { return *servicios_; }
   Laterales& laterales() const { return *laterales_; }
   FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
+  Carga& carga() const { return *carga_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -355,6 +357,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Servicios> o);
   void pon(std::unique_ptr<Laterales> o);
   void pon(std::unique_ptr<FacturaElectronica> o);
+  void pon(std::unique_ptr<Carga> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -391,6 +394,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Servicios> servicios_;
   std::unique_ptr<Laterales> laterales_;
   std::unique_ptr<FacturaElectronica> facturaElectronica_;
+  std::unique_ptr<Carga> carga_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

@@ -61,23 +61,13 @@ class Servicios : public Subsistema {
   // Electronic invoicing: the numbering check of a voucher type.
   virtual void VerificaNumeracionFE(const QString& TC);
 
-  // Stored and pending voucher loading.
-  // The stored voucher TC + SucNroLetra into the grids, its header row into LrcsCpte.
-  virtual void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
-                                       bool Inicializar, db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
-                                       int32_t IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
-                                       const QString& CpteDestino, const QString& LetraDestino, bool esModificacion,
-                                       const QString& WhrInsumos);
+  // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
   virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
   virtual void CargarNCBonos();
   // Pending application: the article lines re-priced from the purchases of the delivery run in
   // txtReparto. Least form until pending application lands: nothing changes.
   virtual void CargarRepartoArticulos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
-  // The voucher search for a type with an SQL condition; the chosen 13-character id (empty when
-  // nothing was chosen), its complement and supplier. Least form until the search lands: none.
-  virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
-                                   QString& Proveedor);
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
   // bulk insertion of articles from a text file ("PLANILLA").

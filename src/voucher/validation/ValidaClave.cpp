@@ -21,6 +21,7 @@
 #include "totals/TotalesEntorno.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -299,7 +300,7 @@ void Validacion::CargaComprobanteExistente(const ClaveCpte& k) {
                                    form.txtEdit3, medidor, k.TC, &form.MSFlexGrid4);
   }
   form.reinicio().LeeAnchoColumnas();
-  form.servicios().AsignarDatosComprobante(k.TC, (k.Sucursal + k.Numero + k.Letra).trimmed(), QStringLiteral("0"), false,
+  form.carga().AsignarDatosComprobante(k.TC, (k.Sucursal + k.Numero + k.Letra).trimmed(), QStringLiteral("0"), false,
                                            form.LrcsCabecera, false, QString(), 0, false, QString(), QString(), QString(),
                                            estado.ModificacionPedidos, QString());
   form.servicios().AsignaDatosEncabezadoCpte(form.LrcsCabecera);

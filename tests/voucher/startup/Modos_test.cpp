@@ -2,6 +2,7 @@
 // authorisation, the delivery note from an order, the electronic point of sale, the equipment
 // reception; the terminal's point of sale from the fiscal controller, and the business unit of
 // the header's point of sale. The neighbours' services are recorded.
+#include "voucher/loading/Carga.h"
 #include "voucher/VoucherFixture.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -56,9 +57,9 @@ class ValidacionPrueba : public voucher::Validacion {
   Registro& r_;
 };
 
-class ServiciosPrueba : public voucher::Servicios {
+class CargaPrueba : public voucher::Carga {
  public:
-  ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
+  CargaPrueba(voucher::FrmMvVentas& f, Registro& r) : Carga(f), r_(r) {}
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool Inicializar,
                                db::Recordset&, bool Compras, const QString& Proveedor, int32_t IdRepartoRM, bool ConvertirMoneda,
                                const QString& WhrTareas, const QString& CpteDestino, const QString& LetraDestino,
@@ -72,6 +73,13 @@ class ServiciosPrueba : public voucher::Servicios {
                        .arg(int(esModificacion))
                        .arg(Proveedor + WhrTareas + CpteDestino + LetraDestino + WhrInsumos);
   }
+ private:
+  Registro& r_;
+};
+
+class ServiciosPrueba : public voucher::Servicios {
+ public:
+  ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
     r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:") + rt::toText(LrcsCpte.value(QStringLiteral("CUENTA")));
   }
@@ -117,6 +125,7 @@ struct Modos : SesionVentas {
   explicit Modos(const QString& filas = QString()) : SesionVentas(tiposPrueba() + filas) {
     form.instala<ValidacionPrueba>(registro);
     form.instala<ServiciosPrueba>(registro);
+    form.instala<CargaPrueba>(registro);
     form.instala<AccionesPrueba>(registro);
     form.instala<GrabacionPrueba>(registro);
     form.estado.pLlamadaInterna = true;

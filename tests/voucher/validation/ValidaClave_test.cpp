@@ -7,6 +7,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/TotalesEntorno.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
@@ -58,13 +59,19 @@ class ServiciosClave : public voucher::Servicios {
                     .arg(TC, Sucursal, Numero, Letra, NuevaSucursal, NuevoNumero, NuevaLetra)
                     .arg(SoloSentencias);
   }
+  void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
+};
+
+class CargaClave : public voucher::Carga {
+ public:
+  CargaClave(voucher::FrmMvVentas& f, Registro& r) : Carga(f), registro(r) {}
+  Registro& registro;
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool, db::Recordset&,
                                bool, const QString&, int32_t, bool, const QString&, const QString&, const QString&,
                                bool esModificacion, const QString&) override {
     registro << QStringLiteral("AsignarDatosComprobante ") + TC + QLatin1Char(' ') + SucNroLetra + QLatin1Char(' ') + IdComplemento +
                     (esModificacion ? QStringLiteral(" pedidos") : QString());
   }
-  void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
 };
 
 class CabeceraClave : public voucher::Cabecera {
@@ -166,6 +173,7 @@ struct Clave : vouchertest::SesionVentas {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
   GrabacionClave& grabacion = form.instala<GrabacionClave>(registro);
@@ -853,6 +861,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
 };
