@@ -1,4 +1,5 @@
 // The unit equivalences of the articles in their least form, over s_ta_equiv.
+#include "support/Texto.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
@@ -6,8 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString filas() {
   return QStringLiteral(
