@@ -134,7 +134,9 @@ function(_ventas_unity target)
         endif()
         string(MAKE_C_IDENTIFIER "${_h}" _hid)
         foreach(_n IN LISTS _hnames_${_hid})
-          if(DEFINED _b${_b}_${_n} AND NOT _b${_b}_${_n} STREQUAL _h AND NOT _b${_b}_${_n} MATCHES "^${_src_root}/")
+          # A library header goes with any other header; a file's own name goes with none.
+          if(DEFINED _b${_b}_${_n} AND NOT _b${_b}_${_n} STREQUAL _h
+             AND (_b${_b}_${_n} MATCHES "\\.cpp$" OR NOT _b${_b}_${_n} MATCHES "^${_src_root}/"))
             set(_clash TRUE)
             break()
           endif()
@@ -175,6 +177,7 @@ function(ventas_library name dir)
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
   target_link_libraries(${name} PUBLIC ${ARGN})
   _ventas_unity(${name})
+  _ventas_pch_library(${name} ${ARGN})
 endfunction()
 
 # Precompiled headers (the "ci" preset): the Qt, GoogleTest and standard headers that nearly every
@@ -191,6 +194,7 @@ set(_ventas_pch_common <QApplication> <QCheckBox> <QComboBox> <QDate> <QDir> <QF
 set(VENTAS_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h> <QTest> <QAction> <QProcess>
     <QRegularExpression> <QSignalBlocker> <QToolBar> <QTreeWidget> ${_ventas_pch_common})
 set(VENTAS_PCH_BENCH <benchmark/benchmark.h> ${_ventas_pch_common})
+set(VENTAS_PCH_LIBS <QVariant> ${_ventas_pch_common})
 
 # `owner` builds the precompiled header of `headers`; the other targets given load it.
 function(ventas_pch owner headers)
@@ -206,6 +210,42 @@ function(ventas_pch owner headers)
       target_precompile_headers(${_t} REUSE_FROM ${owner})
     endif()
   endforeach()
+endfunction()
+
+# The libraries that use widgets load one of their own (they compile optimized, unlike the test
+# code): it is built with the defines they all share (Core and Gui), which the compiler requires.
+function(_ventas_pch_library name)
+  if(NOT VENTAS_PCH)
+    return()
+  endif()
+  set(_todo ${ARGN})
+  set(_widgets FALSE)
+  set(_seen)
+  while(_todo)
+    list(POP_FRONT _todo _dep)
+    if(_dep STREQUAL "Qt6::Widgets")
+      set(_widgets TRUE)
+    elseif(TARGET ${_dep} AND NOT _dep MATCHES "::" AND NOT _dep IN_LIST _seen)
+      list(APPEND _seen ${_dep})
+      get_target_property(_more ${_dep} INTERFACE_LINK_LIBRARIES)
+      if(_more)
+        list(APPEND _todo ${_more})
+      endif()
+    endif()
+  endwhile()
+  if(NOT _widgets)
+    return()
+  endif()
+  if(NOT TARGET ventas_pch_libs)
+    file(WRITE ${PROJECT_BINARY_DIR}/ventas_pch_libs.cpp "// Only the precompiled header of the libraries.\n")
+    add_library(ventas_pch_libs OBJECT ${PROJECT_BINARY_DIR}/ventas_pch_libs.cpp)
+    target_link_libraries(ventas_pch_libs PRIVATE Qt6::Core Qt6::Gui)
+    target_include_directories(ventas_pch_libs SYSTEM PRIVATE
+        $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(ventas_pch_libs PRIVATE QT_NO_KEYWORDS)
+    set_target_properties(ventas_pch_libs PROPERTIES AUTOMOC OFF)
+  endif()
+  ventas_pch(ventas_pch_libs VENTAS_PCH_LIBS ${name})
 endfunction()
 
 # Test code (not the libraries it tests, which keep the build type's flags): not optimized, which
