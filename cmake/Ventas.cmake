@@ -182,11 +182,13 @@ endfunction()
 
 # Precompiled headers (the "ci" preset): the Qt, GoogleTest and standard headers that nearly every
 # test file includes are parsed once into one header that all test programs load, and likewise one
-# for all benchmarks. A batch of one test file spends about 70% of its -O0 compile parsing them, so
-# this saves about 4 s of processor time per batch; one precompiled header per program would cost
-# more than it saves (building one takes 12-20 s), so the programs reuse their kind's one, which
-# needs the same compile flags. Off by default: the compiler cache cannot share such objects
-# between checkouts, and a file that misses an include of its own still fails without it.
+# for all benchmarks and one for the libraries that use widgets. A batch of one file spends about
+# 70% of its compile parsing them; loading the precompiled header instead takes about 1 s, so each
+# batch saves 2-4 s of processor time. One per program would cost more than it saves (building
+# one takes 8-20 s), so the programs of a kind reuse one, which needs their compile flags and
+# defines to match. Off by default: the compiler cache leaves compiles that use one uncached
+# unless configured for them, and a file that misses an include of its own must still fail in a
+# developer's build.
 option(VENTAS_PCH "Reuse one precompiled header of the system headers per kind of program" OFF)
 set(_ventas_pch_common <QApplication> <QCheckBox> <QComboBox> <QDate> <QDir> <QFile> <QLabel>
     <QLineEdit> <QPushButton> <QStringList> <QTabWidget> <QTemporaryDir> <functional> <map>
@@ -249,9 +251,7 @@ function(_ventas_pch_library name)
 endfunction()
 
 # Test code (not the libraries it tests, which keep the build type's flags): not optimized, which
-# compiles in about half the time of -O2 and keeps the full debug information. (A precompiled
-# header of the Qt and GoogleTest headers saved nothing on top of the unity batches: loading its
-# 250 MB costs about what parsing them once per batch does, and ccache hashes it for every user.)
+# compiles in about half the time of -O2 and keeps the full debug information.
 function(ventas_test_code name)
   target_compile_options(${name} PRIVATE -O0)
 endfunction()
