@@ -8,6 +8,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,8 +20,6 @@ using settingstest::fila;
 using settingstest::SesionPrueba;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Records what the routine asks of the code-search box.
 class BusquedaGrabada : public ui::BusquedaCodigoControl {

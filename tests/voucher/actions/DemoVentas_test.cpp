@@ -12,6 +12,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "support/Texto.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
 
@@ -25,7 +26,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Linea {
   const char* codigo;    // as typed in the code cell

@@ -1,5 +1,6 @@
 // The detail grids' keys and events on the real form, shown and active under offscreen, driven
 // by real key and mouse events; the scripted dialogs fail on any box they did not expect.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "common/Formato.h"
@@ -42,8 +43,6 @@ using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString filasBase() {
   return cfg(QStringLiteral("CantidadDecimales"), QStringLiteral("2")) +

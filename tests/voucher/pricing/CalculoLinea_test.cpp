@@ -4,6 +4,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
+#include "support/Texto.h"
 #include "voucher/types/Tipos.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 using namespace preciostest;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 void calcula(FormPrecios& t, bool largoCambiado = false, QLineEdit* caja = nullptr, const QString& celda = QString()) {
   t.f.precios().CalculaLineaArticulo(largoCambiado, caja, celda);

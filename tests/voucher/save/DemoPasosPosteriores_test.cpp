@@ -22,6 +22,7 @@
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Texto.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -53,7 +54,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 using vouchertest::lit;
 
 // The workstation's voucher printer is its fiscal controller (the simulator, on the record of a

@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "stock/AccionesCpte.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/VoucherFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,6 @@ using vouchertest::SesionVentas;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Column -> literal of one INSERT (literals may hold commas between their quotes).
 std::map<std::string, std::string> columnas(const QString& insert) {

@@ -5,6 +5,7 @@
 #include "common/AccionesCpte.h"
 #include "lookup/EstadoLookup.h"
 #include "lookup/ExisteArticulo.h"
+#include "support/Texto.h"
 #include "voucher/validation/ContextoValidacion.h"
 #include "voucher/rules/Reglas.h"
 
@@ -15,8 +16,6 @@ using lineatest::Linea;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 

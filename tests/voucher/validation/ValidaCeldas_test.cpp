@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using celdastest::Celdas;
-using celdastest::str;
 namespace col = common::ColArticulo;
 
 namespace {
