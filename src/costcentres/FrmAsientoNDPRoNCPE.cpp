@@ -431,7 +431,7 @@ void FrmAsientoNDPRoNCPE::txtFields_KeyUp(QLineEdit& Caja, int& KeyCode, int) {
 }
 
 bool FrmAsientoNDPRoNCPE::Form_KeyDown(int KeyCode, int) {
-  if (BusquedaCodigo1->isVisible()) {
+  if (!BusquedaCodigo1->isHidden()) {
     if (KeyCode != ui::vbKeyF1 + 4) return false;
     if (QLineEdit* c = txtFields(IndiceActual)) c->setText(BusquedaCodigo1->CodigoF5());
   }
