@@ -7,6 +7,7 @@
 #include "voucher/VoucherFixture.h"
 
 #include "common/LineRecord.h"
+#include "common/Scripts.h"
 #include "costcentres/FrmAsientoNDPRoNCPE.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,12 +20,15 @@
 #include "support/ScriptedDialogs.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
+#include "voucher/save/Grabacion.h"
+#include "totals/clsTotales.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QStringList>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -128,6 +132,27 @@ TEST(DevolucionProveedorDemo, GrabarDejaLaNCPEConLosNumerosDelRemito) {
   EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'NCPE' AND NUMERO = '00000002' AND TCO_ORIGEN = 'RM' AND "
                                     "CUENTA = 'P0001'")),
             1);
+
+  // It is now a pending difference: a debit note applied to it for the net amount reconciles it
+  // without a question, and its application to the return goes.
+  d.f.lblTC->setText(QStringLiteral("NCPE"));
+  d.caja("AP_SUCURSAL").setText(QStringLiteral("0001"));
+  d.caja("AP_NUMERO").setText(QStringLiteral("00000002"));
+  d.caja("AP_LETRA").setText(QStringLiteral("X"));
+  d.caja("SUCURSAL").setText(QStringLiteral("0001"));
+  d.caja("NUMERO").setText(QStringLiteral("00000099"));
+  d.caja("LETRA").setText(QStringLiteral("X"));
+  d.f.Totales().mOtrosSinIVA = u.TextoACurrency(neto);
+  QStringList lista{QString()};
+  ASSERT_TRUE(d.f.grabacion().ActualizaAplicaciones(lista, QStringLiteral("ND"), QStringLiteral("000100000099X"),
+                                                    QStringLiteral("NCPE"), QStringLiteral("000100000002X")));
+  bool error = false;
+  long nativo = 0;
+  common::GActualizarDatoScript(lista, error, nativo);
+  ASSERT_FALSE(error);
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'NCPE' AND NUMERO = '00000002' AND LETRA = 'X' AND CONCILIADO = 1")),
+            3);
+  EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'NCPE' AND NUMERO = '00000002' AND TCO_ORIGEN = 'RM'")), 0);
 }
 
 TEST(DevolucionProveedorDemo, CerrarYCancelarLaNotaNoDejaNCPE) {
