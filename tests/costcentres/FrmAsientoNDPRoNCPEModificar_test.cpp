@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Units.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,4 +124,37 @@ TEST(PendientesTeclas, F2GrabaEscapeCancelaYF5TomaLaBusqueda) {
   EXPECT_TRUE(p.f->Form_KeyDown(113, 0));
   EXPECT_EQ(p.f->result(), QDialog::Accepted);
   EXPECT_FALSE(p.f->SQLTemp.isEmpty());
+}
+
+TEST(PendientesTeclas, EnterEnLaVentanaMostradaValidaYAvanza) {
+  Pendientes p;
+  p.prepara();
+  p.f->show();
+  p.f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p.f.get()));
+  QLineEdit& cuenta = p.campo("4");
+  cuenta.setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cuenta.hasFocus(); }));
+  EXPECT_EQ(p.f->TextoActual, &cuenta);
+  EXPECT_EQ(p.f->IndiceActual, 9);
+  EXPECT_EQ(cuenta.palette().color(QPalette::Base), rt::colorFromBgr(0xFFFF00));
+  // The optional code typed is replaced by the account's own, its name shown, and Enter moves on.
+  cuenta.setText(QStringLiteral("G1"));
+  QTest::keyClick(&cuenta, Qt::Key_Return);
+  EXPECT_EQ(str(cuenta.text()), "GASTO");
+  EXPECT_EQ(str(p.f->lblFields(4)->text()), "Gastos varios");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return p.campo("4D").hasFocus(); }));
+  // Leaving the box balanced line 12 and gave the box its white back.
+  EXPECT_EQ(str(p.texto("12H")), "21,00");
+  EXPECT_EQ(cuenta.palette().color(QPalette::Base), rt::colorFromBgr(0xFFFFFF));
+  // A refused account keeps the focus.
+  QLineEdit& otra = p.campo("5");
+  otra.setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return otra.hasFocus(); }));
+  otra.setText(QStringLiteral("TIT"));
+  p.dialogs.expectMsgBox().prompt(QStringLiteral("La cuenta ingresada no es imputable.")).style(16);
+  QTest::keyClick(&otra, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(otra.hasFocus());
+  p.f->hide();
 }
