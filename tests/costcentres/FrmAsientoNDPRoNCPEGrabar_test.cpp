@@ -67,6 +67,16 @@ TEST(PendientesGrabar, DevolucionDelLadoDebeNueva) {
   EXPECT_EQ(p.db.count(QStringLiteral("TA_CONFIGURACION WHERE Clave = 'NCPE_7'")), 1);
 }
 
+TEST(PendientesGrabar, LaComillaDeUnaCuentaNoLlegaALaSentencia) {
+  Pendientes p;
+  p.prepara();
+  p.campo("5").setText(QStringLiteral("GA'STO"));
+  p.campo("5D").setText(QStringLiteral("10"));
+  p.f->ActualizarDatos();
+  EXPECT_TRUE(p.f->SQLTemp.contains(QStringLiteral(",'GASTO',3,131,'D',10,"))) << str(p.f->SQLTemp);
+  EXPECT_FALSE(p.f->SQLTemp.contains(QStringLiteral("GA'"))) << str(p.f->SQLTemp);
+}
+
 TEST(PendientesGrabar, LadoHaberSinFilasDaUnRetorno) {
   Pendientes p;
   p.prepara(true);
