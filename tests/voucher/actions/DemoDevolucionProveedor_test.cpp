@@ -25,7 +25,9 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QDate>
 #include <QLabel>
 #include <QStringList>
@@ -111,7 +113,11 @@ TEST(DevolucionProveedorDemo, GrabarDejaLaNCPEConLosNumerosDelRemito) {
     EXPECT_EQ(str(w.lblDif->text()), "0,00");
     w.UtilKit1->Dispara(QStringLiteral("GRABAR"));
   });
-  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  // Saved with F2 on the shown form.
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_NE(foco, nullptr);
+  QTest::keyClick(foco, Qt::Key_F2);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   EXPECT_EQ(d.mostrada, 2);  // the totals, then the pending differences
   const helper::ClsUtiles& u = helper::utiles();
