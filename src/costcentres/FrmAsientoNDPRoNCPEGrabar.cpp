@@ -129,6 +129,7 @@ void FrmAsientoNDPRoNCPE::filaAplicacion(QStringList& Sentencias, rt::Money Impo
 }
 
 void FrmAsientoNDPRoNCPE::ActualizarDatos() {
+  HayError = false;
   helper::ClsUtiles& u = helper::utiles();
   QStringList sentencias{QString()};
   QString fechaTexto, tipoReg, proveedor, numeroAsiento;

@@ -98,7 +98,9 @@ void FrmAsientoNDPRoNCPE::CargarParaModificar(const QString& TComp, const QStrin
         cuenta->setText(texto("Cuenta"));
         int tecla = ui::vbKeyReturn;
         txtFields_KeyDown(*cuenta, tecla, 0);
-        Campo(n + texto("DEBE-HABER").trimmed().toUpper())->setText(texto("Importe"));
+        // A row without a side has no amount box to go to.
+        const QString lado = texto("DEBE-HABER").trimmed().toUpper();
+        if (lado == QLatin1String("D") || lado == QLatin1String("H")) Campo(n + lado)->setText(texto("Importe"));
       });
       rs.MoveNext();
     }

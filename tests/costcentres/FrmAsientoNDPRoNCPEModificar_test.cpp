@@ -91,11 +91,16 @@ TEST(PendientesModificar, LadoHaberYSinFilas) {
 }
 
 TEST(PendientesModificar, UnaCuentaBorradaAvisaYSigue) {
-  Pendientes p(fila(1, "P1", "D", "121") + fila(2, "BORRADA", "H", "100") + fila(3, "1150", "H", "21", "'esiva'"));
+  Pendientes p(fila(1, "P1", "D", "121") + fila(2, "BORRADA", "H", "100") + fila(3, "1150", "H", "21", "'esiva'") +
+               fila(4, "GASTO", "", "5"));
   p.dialogs.expectMsgBox().prompt(QStringLiteral("Cuenta Inexistente...")).style(16);
   p.f->CargarParaModificar(QStringLiteral("NCPE"), QStringLiteral("000100000009X"));
   EXPECT_EQ(str(p.texto("2") + "|" + p.texto("2H")), "BORRADA|100");
   EXPECT_EQ(str(p.texto("12H")), "21");
+  // The VAT row still counted: the fourth row is line 4. Without a side it writes no amount.
+  EXPECT_EQ(str(p.texto("4")), "GASTO");
+  EXPECT_TRUE(p.texto("4D").isEmpty() && p.texto("4H").isEmpty());
+  EXPECT_EQ(str(p.texto("LETRA")), "X");
 }
 
 TEST(PendientesTeclas, F2GrabaEscapeCancelaYF5TomaLaBusqueda) {
