@@ -154,6 +154,7 @@ bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
     const bool hallado = lookup::ExisteArticulo(codigo, rsArticulo_, true, porBarra, desc, QString(), unidad, QString(), cant,
                                                 etiqueta, lote, QString(), modo);
     modoUnegocio_ = modo;
+    articuloHallado_ = hallado;
     descarta = hallado && !igual(a_.CpteDestino, "FP") && !igual(a_.CpteDestino, "NCFP") && modo == 2;
   });
   if (descarta) {

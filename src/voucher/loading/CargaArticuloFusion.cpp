@@ -9,6 +9,8 @@
 #include "stock/Stock.h"
 #include "voucher/loading/FilaArticulo.h"
 
+#include <iterator>
+
 namespace voucher {
 
 namespace {
@@ -24,11 +26,15 @@ bool CargaComprobante::fusionaMadera(int Fila) {
   const int n = Fila;
   const auto celda = [&](int fila, int col) { return g.TextMatrix(fila, col).trimmed(); };
   if (celda(n, colA::IdArticulo) == QLatin1String("*")) return false;
+  // Every earlier row is compared: the new row's keys are read once.
+  constexpr int kClaves[] = {colA::IdArticulo, colA::UD, colA::Espesor, colA::Ancho, colA::Importe_Ud};
+  QString claves[std::size(kClaves)];
+  for (size_t c = 0; c < std::size(kClaves); ++c) claves[c] = celda(n, kClaves[c]);
   int k = 0;
   for (int16_t i = 1; i < n; ++i) {
     bool igualFila = true;
-    for (int col : {colA::IdArticulo, colA::UD, colA::Espesor, colA::Ancho, colA::Importe_Ud})
-      if (celda(i, col).compare(celda(n, col), Qt::CaseInsensitive) != 0) {
+    for (size_t c = 0; c < std::size(kClaves); ++c)
+      if (celda(i, kClaves[c]).compare(claves[c], Qt::CaseInsensitive) != 0) {
         igualFila = false;
         break;
       }

@@ -69,8 +69,9 @@ void CargaComprobante::importesArticulo(rt::StepRunner& paso, int Fila) {
     if (cfg_.PideDepositoEnCptes) paso([&] { f.pon(colA::Dep, recortado(rsLineas_, "IdDeposito")); });
   }
 
-  // 4. The article's attributes; one of another business unit is loaded without a word.
-  paso([&] {
+  // 4. The article's attributes; one of another business unit is loaded without a word. The
+  // quantities stage looked the same code up the same way an instant ago: a found row is kept.
+  if (!articuloHallado_) paso([&] {
     QString codigo = helper::utiles().AjustaCodigo(recortado(rsLineas_, "IdArticulo"), 25);
     bool porBarra = false;
     QString desc, unidad, lote;

@@ -108,7 +108,7 @@ class CargaComprobante {
   bool conversionKilos() const;
 
   // The current line's working quantities (reset for every line) and whether its article was
-  // found by the amounts stage (the completion reads the article's row only then).
+  // found (rsArticulo_ then holds its row; the later stages read it only then).
   double cantPendiente_ = 0;
   double cantAplicada_ = 0;
   bool articuloHallado_ = false;
