@@ -250,6 +250,7 @@ struct Importes {
   std::vector<std::pair<int, QString>> esperado;
   QString filas = QString();
   voucher::Edicion edicion = voucher::Edicion::Ordinaria;
+  QString cantidad = QStringLiteral("2");
 };
 
 void cargaImportes(const Importes& k) {
@@ -257,7 +258,7 @@ void cargaImportes(const Importes& k) {
   const Columnas linea0 = mezcla({{"Importe", "121"}, {"IMPORTE_S_IVA", "100"}, {"Exento", "0"}, {"Total", "200"}, {"Impuestos", "0"},
                                   {"Costo", "40"}, {"ITC", "0"}, {"AlicIVA", "0"}},
                                  k.mas);
-  Carga c(cabecera(k.tc, QStringLiteral("0"), k.condicion) + articulo("1", k.masArticulo) + linea(k.tc, "1", "2", linea0) +
+  Carga c(cabecera(k.tc, QStringLiteral("0"), k.condicion) + articulo("1", k.masArticulo) + linea(k.tc, "1", k.cantidad, linea0) +
           (k.finales ? cfg(QStringLiteral("PreciosFinales"), QStringLiteral("SI")) : QString()) + k.filas);
   const char* programas[] = {"V_MV_VENTAS", voucher::kProgramaSoloEntregas, voucher::kProgramaEnComprobante,
                              voucher::kProgramaFacturacionPedidos};
@@ -333,6 +334,9 @@ TEST(CargaArticulo, PreciosFinalesListasYTotales) {
        "FC", {{colA::Total, "242"}, {colA::Importe, "110"}}},
       {"finales sin lista, sin descuento", "'1'", true, false, {{"TotalFinal", "242"}, {"Importe", "110"}}, {}, "FC", "FC",
        {{colA::Total, "242"}, {colA::Importe, fmt100}}},
+      {"finales sin lista, total y cantidad 0", "'1'", true, false, {{"TotalFinal", "50"}, {"Total", "0"}}, {}, "FC", "FC",
+       {{colA::Total, "50"}, {colA::Importe, common::FmtMoneda(QStringLiteral("50"), -1, false, 0)}}, QString(),
+       voucher::Edicion::Ordinaria, QStringLiteral("0")},
       {"pedido sin totales", "'1'", true, false, {{"Total", "NULL"}, {"TotalFinal", "NULL"}, {"Importe", "50"}}, {}, "NP", "FC",
        {{colA::Total, fmt100}}},
       {"lote, serie y origen", "'1'", false, false,
