@@ -26,10 +26,10 @@ TEST(AsignarDatos, MuestraLaFacturaGuardada) {
   Muestra m;
   ASSERT_TRUE(m.cargado);
   m.f.estado.SaldoCliente = QStringLiteral("1234");
-  m.abreCabecera(QStringLiteral("FC"), QStringLiteral("000100000952A"));
+  m.abreCabecera(QStringLiteral("FC"), QStringLiteral("000200000952A"));
   m.f.carga().AsignarDatos();
   EXPECT_EQ(m.f.estado.SaldoCliente, QStringLiteral("No Obtenido"));
-  EXPECT_EQ(m.texto("SUCURSAL"), QStringLiteral("0001"));
+  EXPECT_EQ(m.texto("SUCURSAL"), QStringLiteral("0002"));
   EXPECT_EQ(m.texto("NUMERO"), QStringLiteral("00000952"));
   EXPECT_EQ(m.texto("LETRA"), QStringLiteral("A"));
   EXPECT_EQ(m.texto("NOMBRE"), QStringLiteral("Almacen San Jose"));
@@ -39,7 +39,7 @@ TEST(AsignarDatos, MuestraLaFacturaGuardada) {
   EXPECT_EQ(g.TextMatrix(1, colA::IdArticulo), QStringLiteral("1001"));
   EXPECT_EQ(g.TextMatrix(1, colA::Cant), QStringLiteral("3"));
   EXPECT_EQ(g.TextMatrix(1, colA::AuxPrecioSinIVA), QStringLiteral("1000"));
-  EXPECT_EQ(g.TextMatrix(1, colA::IdCpteCargado), QStringLiteral("000100000952A"));
+  EXPECT_EQ(g.TextMatrix(1, colA::IdCpteCargado), QStringLiteral("000200000952A"));
   EXPECT_EQ(g.TextMatrix(2, colA::IdArticulo), QStringLiteral("3001"));
   EXPECT_EQ(g.TextMatrix(2, colA::Total), QStringLiteral("500"));
   EXPECT_EQ(g.TextMatrix(3, colA::IdArticulo), QString());
@@ -48,7 +48,7 @@ TEST(AsignarDatos, MuestraLaFacturaGuardada) {
 TEST(AsignarDatos, ConOrigenNoTocaLaCuenta) {
   Muestra m;
   ASSERT_TRUE(m.cargado);
-  m.abreCabecera(QStringLiteral("FC"), QStringLiteral("000100000950A"));
+  m.abreCabecera(QStringLiteral("FC"), QStringLiteral("000200000950A"));
   m.f.carga().AsignarDatos();  // no "ERROR NO CODIFICADO" box: the dialogs fail on any unexpected one
   EXPECT_EQ(m.texto("CUENTA"), QStringLiteral("C0002"));
   EXPECT_EQ(m.texto("NUMERO"), QStringLiteral("00000950"));
@@ -88,7 +88,7 @@ TEST(AsignarDatos, PedidoEnKilosYRemitoEntregadoEnParteComoOrigen) {
   ui::FlexGrid& g = m.f.MSFlexGrid2;
   int32_t reparto = 0;
   QString letra;
-  m.f.mCmnCptes.AsignarDatosComprobante(QStringLiteral("NP"), QStringLiteral("000100000951X"), QStringLiteral("0"), &m.f.MSFlexGrid1, &g,
+  m.f.mCmnCptes.AsignarDatosComprobante(QStringLiteral("NP"), QStringLiteral("000200000951X"), QStringLiteral("0"), &m.f.MSFlexGrid1, &g,
                                         &m.f.MSFlexGrid3, false, nullptr, false, QString(), reparto, false, QString(),
                                         QStringLiteral("FC"), letra, false, QString());
   EXPECT_EQ(g.TextMatrix(1, colA::UD), QStringLiteral("KG"));
@@ -96,7 +96,7 @@ TEST(AsignarDatos, PedidoEnKilosYRemitoEntregadoEnParteComoOrigen) {
   EXPECT_EQ(g.TextMatrix(1, colA::IdUnidadGrabada), QStringLiteral("BL"));
   g.setRows(1);  // the lines go, as a new layout drops them
   vouchertest::disponeGrillas(m.f);
-  m.f.mCmnCptes.AsignarDatosComprobante(QStringLiteral("RM"), QStringLiteral("000100000950R"), QStringLiteral("0"), &m.f.MSFlexGrid1, &g,
+  m.f.mCmnCptes.AsignarDatosComprobante(QStringLiteral("RM"), QStringLiteral("000200000950R"), QStringLiteral("0"), &m.f.MSFlexGrid1, &g,
                                         &m.f.MSFlexGrid3, false, nullptr, false, QString(), reparto, false, QString(),
                                         QStringLiteral("FC"), letra, false, QString());
   EXPECT_EQ(g.TextMatrix(1, colA::Cant), QStringLiteral("6"));
