@@ -34,7 +34,7 @@ bool CargaComprobante::fusionaMadera(int Fila) {
   for (int16_t i = 1; i < n; ++i) {
     bool igualFila = true;
     for (size_t c = 0; c < std::size(kClaves); ++c)
-      if (celda(i, kClaves[c]).compare(claves[c], Qt::CaseInsensitive) != 0) {
+      if (QStringView(g.TextMatrix(i, kClaves[c])).trimmed().compare(claves[c], Qt::CaseInsensitive) != 0) {
         igualFila = false;
         break;
       }
