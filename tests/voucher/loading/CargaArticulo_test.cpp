@@ -159,7 +159,9 @@ TEST(CargaArticulo, CantidadPendienteSegunTipoRepartoYConfiguracion) {
     EXPECT_EQ(c.celda(1, colA::Descripcion), QStringLiteral("Articulo 1"));
     EXPECT_EQ(c.celda(1, colA::Cant), QLatin1String(k.cant));
     EXPECT_EQ(c.celda(1, colA::AuxRestoPorAplicar), QLatin1String(k.resto));
-    if (k.edicion == voucher::Edicion::SoloEntregas) EXPECT_EQ(c.celda(1, colA::CantEquiv), c.celda(1, colA::Cant));
+    if (k.edicion == voucher::Edicion::SoloEntregas) {
+      EXPECT_EQ(c.celda(1, colA::CantEquiv), c.celda(1, colA::Cant));
+    }
   }
 }
 
