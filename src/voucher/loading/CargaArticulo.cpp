@@ -2,6 +2,8 @@
 // the pending and applied quantities with the line's code, units and quantity.
 #include "voucher/loading/CargaComprobante.h"
 
+#include "platform/runtime/StepProtocol.h"
+
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"

@@ -3,6 +3,8 @@
 // proforma and exempt-by-law flags, an order line's cost, the base-unit quantities).
 #include "voucher/loading/CargaComprobante.h"
 
+#include "platform/runtime/StepProtocol.h"
+
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"

@@ -3,6 +3,8 @@
 // later rule overwrites a cell an earlier one wrote.
 #include "voucher/loading/CargaComprobante.h"
 
+#include "platform/runtime/StepProtocol.h"
+
 #include "accounting/ast.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"

@@ -3,6 +3,8 @@
 // voucher it comes from and, in the timber trade, its measures and the merge into an equal row.
 #include "voucher/loading/CargaComprobante.h"
 
+#include "platform/runtime/StepProtocol.h"
+
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
