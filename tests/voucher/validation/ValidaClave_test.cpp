@@ -594,6 +594,8 @@ struct Destino : Clave {
     for (const char* clave : {"A", "BC", "NCA", "NCBC", "RM"}) simulador.nucleo.ultimoNumero(QLatin1String(clave), 122);
     simulador.nucleo.limpiaDiario();
   }
+  // The record goes with the test: a later form's load would set the controller up.
+  ~Destino() { sinControlador(); }
   // The workstation without its record.
   void sinControlador() { QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis")); }
   // Whether the controller was asked for a number.
