@@ -70,19 +70,20 @@ AutorizacionFE& autorizacionFE() {
 
 void fijaAutorizacionFE(std::unique_ptr<AutorizacionFE> a) { modulo().ruta = std::move(a); }
 
-ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect&, QString&, int16_t&) {
-  ResCpteEleC r;
-  r.Mensaje = QStringLiteral("La facturacion electronica de exportacion no esta disponible en este equipo");
-  return r;
-}
-
 void AutorizacionFE::VerificaNumeracion(ws::WSFEv1&, ResCpteEleC&) {}
+
+void AutorizacionFE::VerificaNumeracionExportacion(ws::WSFEXv1&, ResCpteEleC&) {}
 
 int AutorizacionFE::ManejaError(const rt::RuntimeError& e) {
   return common::ManejaError(e, 18, QStringLiteral("Aviso al operador!!"));
 }
 
 bool HayCorreccionNumeracion() { return modulo().correccion.has_value(); }
+
+void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra) {
+  modulo().correccion = Correccion{tc, sucursal, numero, letra};
+  AplicaCorreccionNumeracion();
+}
 
 bool AplicaCorreccionNumeracion() {
   if (!modulo().correccion || hayTransaccion()) return false;
@@ -218,8 +219,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
           }
         }
         r.UltimoNumero = QString::number(ultimo);
-        modulo().correccion = Correccion{c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra};
-        AplicaCorreccionNumeracion();
+        AnotaCorreccionNumeracion(c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra);
         falla(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
       });
       // 10. The request.

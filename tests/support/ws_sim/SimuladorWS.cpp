@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
 
@@ -520,6 +521,29 @@ Script SimuladorWS::fex(const XmlNodo& pedido, const std::optional<Guion>& g) {
   return ok(s.termina());
 }
 
+// The items as the service reads them: numbers with a point, each line's amount its quantity
+// times its price less its discount, within a cent.
+QString SimuladorWS::revisaItemsExportacion(const XmlNodo& cmp) {
+  const XmlNodo* items = cmp.hijo(QStringLiteral("Items"));
+  if (!items) return QString();
+  int n = 0;
+  for (const XmlNodo* it : items->todos(QStringLiteral("Item"))) {
+    ++n;
+    double v[4] = {};
+    const char* campos[] = {"Pro_qty", "Pro_precio_uni", "Pro_bonificacion", "Pro_total_item"};
+    for (int i = 0; i < 4; ++i) {
+      const QString t = it->valor(QLatin1String(campos[i])).trimmed();
+      bool ok = false;
+      v[i] = t.contains(QLatin1Char(',')) ? 0 : QLocale::c().toDouble(t, &ok);
+      if (!ok)
+        return QStringLiteral("Item %1: el campo %2 no es un numero valido (%3)").arg(n).arg(QLatin1String(campos[i]), t);
+    }
+    if (std::abs(v[0] * v[1] - v[2] - v[3]) > 0.01 + 1e-9)
+      return QStringLiteral("Item %1: Pro_total_item no es cantidad por precio menos bonificacion").arg(n);
+  }
+  return QString();
+}
+
 Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const XmlNodo* cmp = pedido.hijo(QStringLiteral("Cmp"));
   QString errCode = QStringLiteral("0"), errMsg = QStringLiteral("OK");
@@ -535,6 +559,10 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
   const int nro = cmp ? cmp->valor(QStringLiteral("Cbte_nro")).toInt() : 0;
   const qint64 id = cmp ? cmp->valor(QStringLiteral("Id")).toLongLong() : 0;
   QStringList obs;
+  if (errCode == QLatin1String("0") && cmp) {
+    const QString motivoItems = revisaItemsExportacion(*cmp);
+    if (!motivoItems.isEmpty()) error(QStringLiteral("1601"), motivoItems);
+  }
   if (errCode == QLatin1String("0")) {
     if (id != ultimoId_ + 1) error(QStringLiteral("1535"), QStringLiteral("El Id informado debe ser el siguiente al ultimo utilizado"));
     else if (nro != ultimosExp_.value({tipo, pv}) + 1)
