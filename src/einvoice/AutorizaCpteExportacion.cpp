@@ -157,7 +157,8 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
       });
       // 10. The request.
       bool fallo = false;
-      paso([&] { CrearFacturaWSFEX(*fex, c, tipo, numero, ctx.CuitLeido, nroDoc, fallo); });
+      // The service takes the CUIT as a number: its digits.
+      paso([&] { CrearFacturaWSFEX(*fex, c, tipo, numero, ctx.CuitDigitos, nroDoc, fallo); });
       // 11. The authorisation.
       rt::Value cae;
       paso([&] {

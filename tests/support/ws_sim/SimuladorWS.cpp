@@ -568,11 +568,13 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
     else if (nro != ultimosExp_.value({tipo, pv}) + 1)
       error(QStringLiteral("1520"), QStringLiteral("El numero de comprobante debe ser el siguiente al ultimo autorizado"));
   }
+  // An observation without text is its bare code (the service's "00": none).
+  const auto observacion = [](const QString& c, const QString& m) { return m.isEmpty() ? c : c + QStringLiteral(": ") + m; };
   if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Rechazo)
-    for (const auto& [c, m] : g->mensajes) obs << c + QStringLiteral(": ") + m;
+    for (const auto& [c, m] : g->mensajes) obs << observacion(c, m);
   const bool rechazado = !obs.isEmpty();
   if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Observaciones)
-    for (const auto& [c, m] : g->mensajes) obs << c + QStringLiteral(": ") + m;
+    for (const auto& [c, m] : g->mensajes) obs << observacion(c, m);
 
   ws::Sobre s(QStringLiteral("FEXAuthorizeResponse"), QString::fromLatin1(kFexNs));
   s.abre(QStringLiteral("FEXAuthorizeResult"));
