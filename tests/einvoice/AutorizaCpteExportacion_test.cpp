@@ -77,7 +77,7 @@ struct RutaExpo {
     c.paisDestino = m(203);
     c.NombreCliente = QStringLiteral("Importadora Sul Ltda");
     c.domicilioCliente = QStringLiteral("Rua Augusta 100 Sao Paulo");
-    c.cuitPaisCliente = QStringLiteral("55000002206");
+    c.cuitPaisCliente = QStringLiteral("55000002207");
     c.idImpositivo = QStringLiteral("12.345.678/0001-90");
     c.incoterm = QStringLiteral("FOB");
     AgregaItemFactura(c.itemsFactura, QStringLiteral("A1"), QStringLiteral("Yerba 1kg"), m(2.5), m(100.2),

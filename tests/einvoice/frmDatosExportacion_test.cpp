@@ -104,11 +104,11 @@ TEST(frmDatosExportacion, GuardarDatosRevisaEnOrdenYSoloLaPrimeraFalla) {
       {"sin tipo", {"", "BRASIL", "", "", "X1"}, "Debe informar el tipo de exportación!"},
       {"sin incoterm", {"Otros", "BRASIL", "", "", "X1"}, "Debe informar el código de INCOTERMs!"},
       {"sin cuit", {"Otros", "BRASIL", "FOB", "   ", "X1"}, "Debe informar el cuit de país destino!"},
-      {"servicios sin fecha", {"Servicios", "BRASIL", "FOB", "55000002206", "X1"},
+      {"servicios sin fecha", {"Servicios", "BRASIL", "FOB", "55000002207", "X1"},
        "Debe informar la fecha de pago para los tipos de exportación Servicio/Otros!"},
-      {"otros con la fecha borrada", {"Otros", "BRASIL", "FOB", "55000002206", "X1", "12\b\b"},
+      {"otros con la fecha borrada", {"Otros", "BRASIL", "FOB", "55000002207", "X1", "12\b\b"},
        "Debe informar la fecha de pago para los tipos de exportación Servicio/Otros!"},
-      {"bienes sin fecha", {"Exportación definitiva de Bienes", "BRASIL", "FOB", "55000002206", "X1"}, ""},
+      {"bienes sin fecha", {"Exportación definitiva de Bienes", "BRASIL", "FOB", "55000002207", "X1"}, ""},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -133,7 +133,7 @@ TEST(frmDatosExportacion, LosMiembrosGuardadosConLaFechaPorSuMascara) {
   frmDatosExportacion d;
   d.PreparaMuestra();
   d.show();
-  llena(d, {"Otros", "ZF Manaos - BRASIL", "CIF", "  55000002206 ", " 12.345.678/0001-90  ", "20072026"});
+  llena(d, {"Otros", "ZF Manaos - BRASIL", "CIF", "  55000002207 ", " 12.345.678/0001-90  ", "20072026"});
   d.cmdGuardar->click();
   ASSERT_TRUE(d.pAceptar);
   EXPECT_EQ(str(d.pTipoExportacion), "4");
@@ -141,7 +141,7 @@ TEST(frmDatosExportacion, LosMiembrosGuardadosConLaFechaPorSuMascara) {
   EXPECT_EQ(str(d.pPaisDestino), "291");
   EXPECT_EQ(str(d.pNombrePais), "ZF Manaos - BRASIL");
   EXPECT_EQ(str(d.pIncoterms), "CIF");
-  EXPECT_EQ(str(d.pCuitPaisDestino), "55000002206");
+  EXPECT_EQ(str(d.pCuitPaisDestino), "55000002207");
   EXPECT_EQ(str(d.pIdImpositivo), "12.345.678/0001-90");
   EXPECT_EQ(str(d.pFechaPago), "20/07/2026");
 }
@@ -152,7 +152,7 @@ TEST(frmDatosExportacion, LaSegundaMuestraConservaLasListasYVaciaLasCajas) {
       .form(QStringLiteral("frmDatosExportacion"))
       .drive([](QDialog& q) {
         auto& d = static_cast<frmDatosExportacion&>(q);
-        llena(d, {"Exportación definitiva de Bienes", "BRASIL", "FOB", "55000002206", "X1"});
+        llena(d, {"Exportación definitiva de Bienes", "BRASIL", "FOB", "55000002207", "X1"});
         d.cmdGuardar->click();
       });
   dialogs.expectModal().form(QStringLiteral("frmDatosExportacion")).drive([](QDialog& q) {
