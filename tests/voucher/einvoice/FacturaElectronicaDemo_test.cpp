@@ -310,11 +310,11 @@ TEST(FacturaElectronicaDemo, UnaFacturaDeExportacionPideSusDatosYGrabaSuFilaDeEx
     x.txtIdImpositivo->setText(QStringLiteral("12.345.678/0001-90"));
     x.cmdGuardar->click();
   });
+  const QString id = d.clave();
+  EXPECT_EQ(str(id), "000400000001E");
   d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
   EXPECT_EQ(d.dialogs.remaining(), 0);
   EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
-  const QString id = d.clave();
-  EXPECT_EQ(str(id.right(1)), "E");
   const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS") + donde), 1);
   EXPECT_EQ(d.valor(QStringLiteral("SELECT Pais_Destino AS V FROM V_MV_CPTE_ELECTRONICOS_EXPORTACION") + donde),
