@@ -362,3 +362,31 @@ TEST(AutorizaCpteExportacion, ElArchivoDeExportacionSeNombraSinHoraYCreceAlFinal
   // A folder that cannot be written loses the line silently.
   GrabaLog(QDir(dir).filePath(QStringLiteral("no/existe/x.log")), QStringLiteral("nada"), false);
 }
+
+TEST(AutorizaCpteExportacion, DesatendidaNoMuestraLaVentanaPeroElDetalleTieneCadaLinea) {
+  RutaExpo r;
+  estadoFE().gCptesAutomaticos = true;
+  SimuladorWS::Guion g;
+  g.tipo = SimuladorWS::Guion::Tipo::Rechazo;
+  g.mensajes = {{QStringLiteral("1560"), QStringLiteral("Pais invalido")}};
+  r.sim.guion(QStringLiteral("FEXAuthorize"), g);
+  const ResCpteEleC res = r.corre();
+  estadoFE().gCptesAutomaticos = false;
+  EXPECT_FALSE(res.success);
+  for (const char* l : {"Conectando al WSFEXv1", "Ult. Comprobante: 5", "Solicitando Cae", "Verificando"})
+    EXPECT_TRUE(res.DetalleError.contains(QLatin1String(l))) << l << "\n" << str(res.DetalleError);
+  ASSERT_TRUE(DisplayFEAbierta());
+  EXPECT_FALSE(DisplayFE().isVisible());
+}
+
+TEST(AutorizaCpteExportacion, UnaFallaDelUltimoNumeroEsElErrMsgYNoSigue) {
+  RutaExpo r;
+  SimuladorWS::Guion g;
+  g.tipo = SimuladorWS::Guion::Tipo::Http500;
+  r.sim.guion(QStringLiteral("FEXGetLast_CMP"), g);
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);  // the component's ErrMsg: none
+  EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Ult. Comprobante: 0"))) << str(res.DetalleError);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXAuthorize")), 0);
+}

@@ -175,6 +175,9 @@ void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {
   while (!f.atEnd()) {
     const QList<QByteArray> c = f.readLine().trimmed().split(' ');
     if (c.size() == 3) ultimos_[{c[0].toInt(), c[1].toInt()}] = c[2].toInt();
+    // The export service's: "EX <code> <point of sale> <number>" and "ID <last request id>".
+    if (c.size() == 4 && c[0] == "EX") ultimosExp_[{c[1].toInt(), c[2].toInt()}] = c[3].toInt();
+    if (c.size() == 2 && c[0] == "ID") ultimoId_ = c[1].toLongLong();
   }
 }
 
@@ -185,6 +188,10 @@ void SimuladorWS::guardaUltimos() const {
   for (auto it = ultimos_.cbegin(); it != ultimos_.cend(); ++it)
     f.write(QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
             QByteArray::number(it.value()) + '\n');
+  for (auto it = ultimosExp_.cbegin(); it != ultimosExp_.cend(); ++it)
+    f.write("EX " + QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
+            QByteArray::number(it.value()) + '\n');
+  f.write("ID " + QByteArray::number(ultimoId_) + '\n');
 }
 
 void SimuladorWS::fijaUltimo(int tipoCbte, int puntoVenta, int numero) {
@@ -594,6 +601,7 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
     s.valor(QStringLiteral("Motivos_Obs"), obs.join(QStringLiteral("; ")));
     s.cierra();
     if (!rechazado) ultimosExp_[{tipo, pv}] = nro;
+    guardaUltimos();
   }
   s.abre(QStringLiteral("FEXErr"));
   s.valor(QStringLiteral("ErrCode"), errCode);

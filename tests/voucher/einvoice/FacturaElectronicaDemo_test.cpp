@@ -325,3 +325,22 @@ TEST(FacturaElectronicaDemo, UnaFacturaDeExportacionPideSusDatosYGrabaSuFilaDeEx
   EXPECT_EQ(d.sim.ultimoExportacion(19, 4), 1);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
+
+TEST(FacturaElectronicaDemo, SinLosDatosDeExportacionNoSeGrabaNiSePide) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea("C0115", "EEFC");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectModal().form(QStringLiteral("frmDatosExportacion")).drive([](QDialog& q) {
+    static_cast<einvoice::frmDatosExportacion&>(q).cmdCancelar->click();
+  });
+  d.dialogs.expectMsgBox().prompt(QStringLiteral("Debe completar los datos de exportación para continuar.")).title(QStringLiteral("Aviso"));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  d.dialogs.allowUnasked();
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS_EXPORTACION")), 0);
+  EXPECT_TRUE(d.sim.diario().isEmpty());
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+}
