@@ -55,7 +55,8 @@ QString CodigoItem(const QString& item) { return item.right(10).trimmed(); }
 QString DescripcionItem(const QString& item) { return item.left(100).trimmed(); }
 
 frmDatosExportacion& DatosExportacion() {
-  if (!instancia()) instancia() = std::make_unique<frmDatosExportacion>();
+  // One closed with its close box was unloaded: it goes now that nobody reads it.
+  if (!instancia() || instancia()->descargado_) instancia() = std::make_unique<frmDatosExportacion>();
   return *instancia();
 }
 
@@ -201,7 +202,7 @@ void frmDatosExportacion::closeEvent(QCloseEvent* event) {
   pAceptar = false;
   QDialog::closeEvent(event);
   // The close box unloads the dialog: the next showing starts afresh.
-  if (instancia().get() == this) instancia().release()->deleteLater();
+  descargado_ = true;
 }
 
 }  // namespace einvoice

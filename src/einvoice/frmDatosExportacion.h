@@ -65,6 +65,8 @@ class frmDatosExportacion : public QDialog {
   void Form_Load();
   void cmdGuardar_Click();
   bool cargado_ = false;
+  bool descargado_ = false;
+  friend frmDatosExportacion& DatosExportacion();
 };
 
 // The dialog of this run, created on first use (and again after its close box unloaded it).
