@@ -127,8 +127,11 @@ int AutorizacionFE::CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const Con
 }
 
 ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& unidad, int16_t& verifica) {
-  // 1. Export vouchers go to their own road.
-  if (estadoFE().gEsExportacion) return AutorizaCpteExportacion(c, unidad, verifica);
+  // 1. Export vouchers go to their own road, which always takes the issuer from the settings.
+  if (estadoFE().gEsExportacion) {
+    QString sinUnidad;
+    return AutorizaCpteExportacion(c, sinUnidad, verifica);
+  }
 
   ResCpteEleC r;
   ContextoLogin ctx;

@@ -65,7 +65,7 @@ frmDatosExportacion::frmDatosExportacion(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Datos de exportación"));
   setModal(true);
   // Fixed, without minimise or maximise, out of the task bar.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(twips(0, 0, 8370, 3870).size());
   ui::WidgetRegistry& r = ui::WidgetRegistry::of(this);
 
