@@ -390,3 +390,18 @@ TEST(AutorizaCpteExportacion, UnaFallaDelUltimoNumeroEsElErrMsgYNoSigue) {
   EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Ult. Comprobante: 0"))) << str(res.DetalleError);
   EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXAuthorize")), 0);
 }
+
+TEST(AutorizaCpteExportacion, UnaFallaDelPedidoDeCAEVaAlArchivoYEsElMensaje) {
+  RutaExpo r;
+  SimuladorWS::Guion g;
+  g.tipo = SimuladorWS::Guion::Tipo::Fault;
+  g.mensajes = {{QStringLiteral("soap:Server"), QStringLiteral("Servicio no disponible")}};
+  r.sim.guion(QStringLiteral("FEXAuthorize"), g);
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_FALSE(res.Mensaje.isEmpty());
+  EXPECT_TRUE(res.DetalleError.endsWith(QStringLiteral("* ERROR: ") + res.Mensaje + QStringLiteral("\r\n")));
+  EXPECT_FALSE(res.DetalleError.contains(QStringLiteral("CAE Obtenido")));
+  EXPECT_FALSE(r.logExportacion().isEmpty());  // the component's traceback
+  EXPECT_TRUE(res.Cae.isEmpty());
+}
