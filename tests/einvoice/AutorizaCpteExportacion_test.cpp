@@ -405,3 +405,15 @@ TEST(AutorizaCpteExportacion, UnaFallaDelPedidoDeCAEVaAlArchivoYEsElMensaje) {
   EXPECT_FALSE(r.logExportacion().isEmpty());  // the component's traceback
   EXPECT_TRUE(res.Cae.isEmpty());
 }
+
+TEST(AutorizaCpteExportacion, ElSimuladorGuardaLosNumerosDeExportacionEntreCorridas) {
+  const QString archivo = QDir(testsupport::freshFolder(QStringLiteral("ultimos_expo"))).filePath(QStringLiteral("u.txt"));
+  {
+    RutaExpo r;
+    r.sim.fijaArchivoUltimos(archivo);
+    ASSERT_TRUE(r.corre().success);
+  }
+  SimuladorWS otro(testsupport::freshFolder(QStringLiteral("ws_sim_2")));
+  otro.fijaArchivoUltimos(archivo);
+  EXPECT_EQ(otro.ultimoExportacion(19, 3), 6);
+}
