@@ -162,7 +162,7 @@ void FacturaElectronica::PreparaFCElectronica(QString& Sentencias, QString& Mens
     Mensaje = motivo;
     return;
   }
-  // 19.103: the authorisation.
+  // The authorisation.
   const einvoice::ResCpteEleC r = Autoriza(c);
   if (!r.success) {
     estado.mDatosConError = true;
