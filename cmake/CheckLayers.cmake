@@ -34,7 +34,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;printing;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
@@ -42,6 +42,8 @@ foreach(sub fiscal einvoice printing articles customers sending cash replication
 endforeach()
 # The progress window's close sets the fiscal test mode.
 set(allowed_einvoice "fiscal;${_middle}")
+# Printing reads the fiscal controller set-up and the electronic vouchers' codes.
+set(allowed_printing "fiscal;einvoice;${_middle}")
 set(allowed_app "${_top}")
 
 # voucher subfolder -> its public headers, the rest is private to it. Every subfolder of

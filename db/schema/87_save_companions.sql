@@ -22,8 +22,10 @@ CREATE INDEX IX_V_MV_RESERVAS_Comprobante ON V_MV_RESERVAS (TC, IDCOMPROBANTE)
 GO
 
 -- Task lines of a voucher, time in minutes. NROFACTURA: on a task of an origin voucher, the
--- voucher that billed it.
+-- voucher that billed it. ID keeps the order the lines were written in (the print reads them
+-- so).
 CREATE TABLE V_MV_CPTETAREAS (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
   TC varchar(4) NOT NULL,
   IdComprobante varchar(13) NOT NULL,
   IdComplemento int NOT NULL DEFAULT 0,
