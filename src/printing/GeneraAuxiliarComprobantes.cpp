@@ -213,6 +213,17 @@ bool GeneradorImpresion::GeneraAuxiliarComprobantes(QString& TC_, const QString&
                             QStringLiteral(") ") + QStringLiteral(" AND (IDCOMPROBANTE <= ") + db::textLiteral(desde) +
                             QStringLiteral(" AND IDCOMPLEMENTO <= ") + complemento + QStringLiteral(") ");
 
+  // The rows are written in one transaction of their own (when the caller has none open): a
+  // voucher of some hundred lines would otherwise wait on the disk once per row.
+  db::Connection& cn = base().gCnn();
+  bool propia = false;
+  rt::pasaPorAlto<rt::RuntimeError>([&] {
+    if (cn.State() == db::adStateOpen && cn.transactionCount() == 0) {
+      cn.BeginTrans();
+      propia = true;
+    }
+  });
+
   // Steps 4 and 5: the vouchers, then the workstation's earlier rows go.
   const bool leido = Abre(QStringLiteral("Comprobante"), QStringLiteral("SELECT * FROM V_MV_CPTE ") + seleccion, Cpte);
   if (!ConservarFilas)
@@ -230,6 +241,8 @@ bool GeneradorImpresion::GeneraAuxiliarComprobantes(QString& TC_, const QString&
     });
     rt::pasaPorAlto<rt::RuntimeError>([&] { base().CierraRecordset(Cpte); });
   }
+
+  if (propia) Intenta(QStringLiteral("Confirmacion"), [&] { cn.CommitTrans(); });
 
   // Step 8.
   common::ParesSQL().clear();

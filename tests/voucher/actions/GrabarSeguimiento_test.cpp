@@ -454,6 +454,33 @@ TEST(FinGrabacion, FilasIncompletasNoSeImprimenYSeAvisaUnaVez) {
   }
 }
 
+// The form's seam reaches the print data builder: the saved voucher with a credit request
+// leaves its rows for the workstation, and the request's report is printed.
+TEST(FinGrabacion, LaSolicitudDeCreditoDejaLasFilasDeImpresion) {
+  class ServiciosConFilas : public ServiciosSeguimiento {
+   public:
+    using ServiciosSeguimiento::ServiciosSeguimiento;
+    bool GeneraAuxiliarComprobante(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                                   const QString& Comp, int32_t Lineas, const QString& a, const QString& b, const QString& c,
+                                   const QString& d, const QString& e, const QString& g, const QString& h, bool k) override {
+      return voucher::Servicios::GeneraAuxiliarComprobante(TC, Suc, Nro, Letra, Comp, Lineas, a, b, c, d, e, g, h, k);
+    }
+  };
+  Seguimiento v;
+  Grabador g;
+  v.f.instala<ServiciosConFilas>(v.r);
+  v.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Importe) VALUES ('FC', '000100001234A', 0, 1210.5)\n"
+                           "INSERT INTO V_MV_CPTE_OBSERV (TC, IdComprobante, IdComplemento, Tipo_Obs, Observacion, Importe, Importe_S_IVA) "
+                           "VALUES ('FC', '000100001234A', 0, 'OC', 'Flete', 121, 100)"));
+  data::Session::current().ClaveEstacion = QStringLiteral("CAJA1|ANA");
+  v.f.estado.ConSolicitudCredito = true;
+  v.graba();
+  EXPECT_EQ(v.db.count(QStringLiteral("Aux_MV_Cpte WHERE Usuario = 'CAJA1|ANA' AND TC = 'FC' AND IdComprobante = '000100001234A' "
+                                      "AND IMPORTEENLETRAS = ' mil doscientos diez Pesos con 50/100'")),
+            3);  // header, title, concept (one row of separation)
+  EXPECT_EQ(g.pedidos.size(), 1u);
+}
+
 TEST(FinGrabacion, ElectronicoConOtroNumeroEnPantallaSeImprimeConElGuardado) {
   Seguimiento v;
   v.tipo("EFC", "Factura Electronica");
