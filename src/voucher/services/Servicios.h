@@ -60,10 +60,6 @@ class Servicios : public Subsistema {
   virtual void CierraControladorFiscal();
   // Lookups and master data.
   virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
-  // Voucher printing.
-  virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
-                                           int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
-                                           QString& Usuario);
   // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
   // handed to it.
   virtual void InicializaDatosImagen();
@@ -114,9 +110,6 @@ class Servicios : public Subsistema {
   // number stays empty when the controller cannot be reached. Least form until the fiscal
   // printer lands: no driver, so never reached.
   virtual void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero);
-  // Printing: loads the fiscal print settings of the type and letter; always true. Least form
-  // until voucher printing lands.
-  virtual bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra);
   // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
   // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
   // Invalido and the message. True when valid.

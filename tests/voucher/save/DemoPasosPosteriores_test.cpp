@@ -48,18 +48,15 @@ namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 using vouchertest::lit;
 
-// The workstation's voucher printer is its fiscal controller, which takes the voucher and then
-// reports a failure. `alImprimir` runs while the controller "prints".
+// The workstation's voucher printer is its fiscal controller (its print settings say so,
+// kDestinoFiscal), which takes the voucher and then reports a failure. `alImprimir` runs while
+// the controller "prints".
 class ControladorQueFalla : public voucher::Servicios {
  public:
   using Servicios::Servicios;
   bool TieneControladorFiscal() override { return true; }
   void AsignarCom() override {}  // the controller's set-up is not what is looked at here
   void CierraControladorFiscal() override {}
-  void ObtieneImpresoraComprobante(const QString&, const QString&, QString&, int16_t&, int32_t&, QString& Destino,
-                                   QString&) override {
-    Destino = QStringLiteral("Controlador Fiscal: Caja 1");
-  }
   void ObtieneNumeroFiscal(const QString&, const QString&, QString& Sucursal, QString& Numero) override {
     Sucursal = QStringLiteral("1");
     Numero = QStringLiteral("00000004");
@@ -119,6 +116,11 @@ std::map<QString, QStringList> volcado(db::Connection& c) {
 const QString kPreparacion = QStringLiteral(
     "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1\n"
     "UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'\n");
+
+// Invoices and tickets of every letter print on the fiscal controller, at every workstation.
+const QString kDestinoFiscal = QStringLiteral(
+    "UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Controlador Fiscal: Caja 1' WHERE TC IN ('FC', 'TK')\n"
+    "INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, DestinoDefault) VALUES (903, 'FC', 'C', NULL, 'Controlador Fiscal: Caja 1')\n");
 
 struct Demo : vouchertest::SesionDemo {
   explicit Demo(const QString& ajustes = QString()) {
@@ -239,6 +241,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
     SCOPED_TRACE(c.nombre.isNull() ? std::string("customer's name") : str(c.nombre));
     Demo d;
     auto& fiscal = d.f.instala<ControladorQueFalla>();
+    d.db.execute(kDestinoFiscal);
     ASSERT_TRUE(d.abre());
     d.cliente("FC");
     ASSERT_FALSE(HasFatalFailure());
@@ -357,6 +360,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
 TEST(FallaFiscalDemo, UnaAnulacionRechazadaDejaLaFacturaComoSeGrabo) {
   Demo d;
   auto& fiscal = d.f.instala<ControladorQueFalla>();
+  d.db.execute(kDestinoFiscal);
   ASSERT_TRUE(d.abre());
   d.cliente("FC");
   ASSERT_FALSE(HasFatalFailure());

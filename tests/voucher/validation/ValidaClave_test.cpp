@@ -36,22 +36,12 @@ class ServiciosClave : public voucher::Servicios {
   ServiciosClave(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
   bool controlador = false;
-  QString destino;
   QString sucursalFiscal = QStringLiteral("2");
   QString numeroFiscal = QStringLiteral("00000123");
 
   bool TieneControladorFiscal() override {
     registro << QStringLiteral("TieneControladorFiscal");
     return controlador;
-  }
-  void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString&, int16_t&, int32_t&, QString& DestinoDefault,
-                                   QString&) override {
-    registro << QStringLiteral("ObtieneImpresoraComprobante ") + TC + QLatin1Char(' ') + Letra;
-    DestinoDefault = destino;
-  }
-  bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra) override {
-    registro << QStringLiteral("ConfiguraImpresionFiscal ") + TC + QLatin1Char(' ') + Letra;
-    return true;
   }
   void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero) override {
     registro << QStringLiteral("ObtieneNumeroFiscal ") + TC + QLatin1Char(' ') + Letra;
@@ -581,11 +571,24 @@ namespace {
 
 // The destination check run as the letter rule runs it, for a type and VAT condition.
 struct Destino : Clave {
-  explicit Destino(const char* tc = "FC") {
-    form.estado.mTCActual = QLatin1String(tc);
+  explicit Destino(const char* tc = "FC") : tc_(QLatin1String(tc)) {
+    form.estado.mTCActual = tc_;
     servicios.controlador = true;
-    servicios.destino = QStringLiteral("Controlador Fiscal: Hasar 715");
+    destino(QStringLiteral("Controlador Fiscal: Hasar 715"));
   }
+  // The print settings' default destination of the kind for every workstation: of every letter,
+  // or of one only.
+  void destino(const QString& texto, const char* soloLetra = nullptr) {
+    ejecuta(QStringLiteral("DELETE FROM TA_CONFIG_IMP_CPTE"));
+    int id = 1;
+    for (const char* l : {"A", "B", "C", "M", "E", "R", "X"}) {
+      if (soloLetra && QLatin1String(l) != QLatin1String(soloLetra)) continue;
+      ejecuta(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, DestinoDefault) VALUES (%1, '%2', '%3', NULL, '%4')")
+                  .arg(id++)
+                  .arg(tc_, QLatin1String(l), texto));
+    }
+  }
+  QString tc_;
   // True when accepted.
   bool corre() {
     voucher::ContextoValidacion c(caja("LETRA"));
@@ -613,7 +616,7 @@ TEST(DestinoFiscal, SinControladorONoFiscalNuncaVaAlControlador) {
   for (const Caso& c : casos) {
     Destino f(c.tc);
     f.servicios.controlador = c.controlador;
-    f.servicios.destino = QLatin1String(c.destino);
+    f.destino(QLatin1String(c.destino));
     f.form.estado.mDestinoFiscal = true;
     EXPECT_TRUE(f.corre()) << c.tc;
     EXPECT_FALSE(f.form.estado.mDestinoFiscal) << c.tc << c.destino;
@@ -635,12 +638,11 @@ TEST(DestinoFiscal, LaLetraSaleDelTipoYLaCondicionDeIva) {
   };
   for (const Caso& c : casos) {
     Destino f(c.tc);
-    f.servicios.destino = QStringLiteral("Impresora: Laser");  // the letter is decided before the destination
+    // The letter is decided before the destination: only the asked letter's row names one.
+    f.destino(QStringLiteral("Impresora: Laser"), c.pedida);
     f.caja("CONDICIONIVA").setText(QLatin1String(c.condicion));
     f.caja("LETRA").setText(QLatin1String(c.letraAntes));
     EXPECT_TRUE(f.corre());
-    EXPECT_TRUE(f.registro.contains(QStringLiteral("ObtieneImpresoraComprobante %1 %2").arg(QLatin1String(c.tc), QLatin1String(c.pedida))))
-        << c.tc << c.condicion << f.registro.join(QLatin1Char('|')).toStdString();
     // With condition 1 an invoice's letter box is left as it was.
     const QString queda = QLatin1String(c.condicion) == QLatin1String("1") && QLatin1String(c.tc) == QLatin1String("FC")
                               ? QLatin1String(c.letraAntes)
@@ -659,7 +661,6 @@ TEST(DestinoFiscal, ElControladorNumeraYBloqueaLaClave) {
   EXPECT_EQ(f.caja("NUMERO").text(), QStringLiteral("00000123"));
   EXPECT_EQ(f.caja("LETRA").text(), QStringLiteral("B"));
   for (const char* c : {"SUCURSAL", "NUMERO", "LETRA"}) EXPECT_FALSE(f.caja(c).isEnabled()) << c;
-  EXPECT_TRUE(f.registro.contains(QStringLiteral("ConfiguraImpresionFiscal FC B")));
 }
 
 TEST(DestinoFiscal, ElControladorQueNoRespondeRechazaYDejaElDestino) {
