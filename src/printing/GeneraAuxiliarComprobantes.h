@@ -14,10 +14,11 @@
 // answers false, so the caller prints nothing and says so once. A voucher that is not on file
 // answers false too, after the workstation's earlier rows were deleted.
 //
-// The row steps are virtual members: the article, pending-order and QR steps are least forms
+// The row steps are virtual members: the article and pending-order steps are least forms
 // (nothing) until theirs are built; tests replace a step to see the others run around it.
 
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Value.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,7 +87,7 @@ class GeneradorImpresion {
 
   // ---- The row steps, in the builder's order ----
   virtual void InsertaFilaEncabezado();
-  virtual void InsertaImagenQR() {}          // least form until the QR image is built
+  virtual void InsertaImagenQR();
   virtual void InsertaFilasTareas();
   virtual void InsertaFilasArticulos() {}    // least form until the article rows are built
   virtual void InsertaFilasPedidoPendiente() {}  // least form until the pending-order rows are built
@@ -95,6 +96,11 @@ class GeneradorImpresion {
   virtual void ActualizaImporteEnLetras();
   virtual void ActualizaEncabezado();
   virtual void ActualizaFormaDePago();
+
+  // The QR step's parts: the thirteen values of the voucher's QR, and the picture drawn into a
+  // new file (`archivo`); blank when none was drawn (tests put a failing component here).
+  QList<rt::Value> ValoresQR();
+  virtual QString GeneraImagenQR(const QList<rt::Value>& valores, QString& archivo);
 
   // ---- What the steps run statements through ----
   // One statement through EjecutaConsultaSQL; a failure (the connection's first error) is
