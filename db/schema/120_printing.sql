@@ -62,3 +62,20 @@ ALTER TABLE V_MV_CPTE_OBSERV ADD fechavj datetime NULL
 GO
 ALTER TABLE V_MV_CPTE_OBSERV ADD NroViaje varchar(20) NULL
 GO
+
+-- The report files: a report name (or a workstation's own name for it, "machine|user|report"),
+-- its file and the files of copies 2 to 4.
+CREATE TABLE TA_REPORTES (
+  NOMBRE varchar(200) NOT NULL,
+  Archivo varchar(255) NULL,
+  Archivo2 varchar(255) NULL,
+  Archivo3 varchar(255) NULL,
+  Archivo4 varchar(255) NULL
+)
+GO
+CREATE INDEX IX_TA_REPORTES_NOMBRE ON TA_REPORTES (NOMBRE)
+GO
+
+-- The folder of a business unit's own forms (its delivery note "RM-R.rpt", its electronic forms).
+ALTER TABLE v_ta_unidadNegocio ADD ruta_reporte varchar(255) NULL
+GO
