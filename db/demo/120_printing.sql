@@ -10,3 +10,11 @@ INSERT INTO V_MV_CPTE_OBSERV (TC, IdComprobante, IdComplemento, Tipo_Obs, Observ
 INSERT INTO V_MV_CPTE_OBSERV (TC, IdComprobante, IdComplemento, Tipo_Obs, Observacion, Importe, Importe_S_IVA) VALUES ('FC', '000300000101A', 0, 'OC', 'Bonificacion por pronto pago', 0, 0)
 INSERT INTO V_MV_CPTETAREAS (TC, IdComprobante, IdComplemento, IdTarea, Descripcion, DescripcionAdicional, Horas, ValorHora, ValorHora_S_IVA, Total, AlicIVA, Secuencia) VALUES ('FC', '000300000101A', 0, 'T1', 'Instalacion del equipo', 'Incluye puesta en marcha', 90, 400, 330.58, 600, 21, 1)
 INSERT INTO V_MV_CPTETAREAS (TC, IdComprobante, IdComplemento, IdTarea, Descripcion, DescripcionAdicional, Horas, ValorHora, ValorHora_S_IVA, Total, AlicIVA, Secuencia) VALUES ('FC', '000300000101A', 0, 'T2', 'Traslado', '{\rtf1\ansi\deff0 Traslado en Cami\f3n hasta el dep\f3sito}', 30, 979, 809.09, 489.50, 21, 2)
+-- The report table names the shipped forms of the usual kinds (the program folder completes the
+-- bare names); delivery notes and orders show on the screen by default.
+INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('FC-A', 'FC-A', NULL, NULL, NULL)
+INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('FC-B', 'FC-B', NULL, NULL, NULL)
+INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('NC-B', 'NC-B', NULL, NULL, NULL)
+INSERT INTO TA_REPORTES (NOMBRE, Archivo, Archivo2, Archivo3, Archivo4) VALUES ('RM-R', 'RM-R', NULL, NULL, NULL)
+INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, impresora, CantCopias, CANTLINEAS, DestinoDefault) VALUES (121, 'RM', 'R', NULL, '', 1, 30, 'Pantalla')
+INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, impresora, CantCopias, CANTLINEAS, DestinoDefault) VALUES (122, 'NP', 'X', NULL, '', 1, 30, 'Pantalla')

@@ -3,6 +3,8 @@
 // pictures beside it; one row per workstation and voucher; the file loaders byte-exact.
 #include "printing/ImagenQR.h"
 
+#include "printing/ArchivosReporte.h"
+
 #include "platform/qr/PyQR.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
@@ -198,4 +200,24 @@ TEST(ImagenQR, ArchivosEnUnaPiezaYPorBloques) {
     EXPECT_TRUE(columnaQR(s, QStringLiteral("LOGO_EMPRESA"), u).isNull()) << n;
     if (n == 0) EXPECT_TRUE(columnaQR(s, QStringLiteral("QR_AFIP"), u).isNull());
   }
+}
+
+// On a copy of the demo, with the electronic forms where the shipped layouts are: the demo
+// electronic invoice resolves to its "eFC-A" form in all four slots, and its QR row decodes to
+// its CAE.
+TEST(ImagenQR, LaFacturaElectronicaDeDemostracionYSuFormulario) {
+  Sesion s(QString(), QString(), true);
+  const QString carpeta = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
+  // The program folder holds the shipped layouts, as the start-up leaves it.
+  const QString propio = QDir(rt::programFolder()).filePath(QStringLiteral("FC-A.rpt"));
+  QFile::remove(propio);
+  ASSERT_TRUE(QFile::copy(carpeta + QStringLiteral("/FC-A.rpt"), propio));
+  s.db.execute(cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA"), carpeta));
+  printing::CopiasReporte a;
+  const QString r = printing::NombreReporte(QStringLiteral("FC-A"), QString(), a, QStringLiteral("000300000101A"));
+  EXPECT_EQ(r, carpeta + QStringLiteral("/eFC-A.RPT"));
+  for (const QString& c : a) EXPECT_EQ(c, r);
+  ASSERT_TRUE(s.genera(QStringLiteral("FC"), QStringLiteral("000300000101A")));
+  EXPECT_EQ(leeQR(bytes(columnaQR(s, QStringLiteral("QR_AFIP")))).value(QStringLiteral("codAut")).toInteger(), 76123456789012);
+  QFile::remove(propio);
 }

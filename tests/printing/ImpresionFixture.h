@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 #include "printing/GeneraAuxiliarComprobantes.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QList>
 #include <QStringList>
@@ -74,6 +75,8 @@ struct Sesion : settingstest::SesionPrueba {
   }
 
   common::FormatoSettings anterior;
+  // A box nobody expected fails the test instead of waiting for an operator.
+  testsupport::ScriptedDialogs dialogos;
 };
 
 }  // namespace impresiontest
