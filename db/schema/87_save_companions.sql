@@ -21,9 +21,8 @@ GO
 CREATE INDEX IX_V_MV_RESERVAS_Comprobante ON V_MV_RESERVAS (TC, IDCOMPROBANTE)
 GO
 
--- Task lines of a voucher, time in minutes. NROFACTURA: on a task of an origin voucher, the
--- voucher that billed it. ID keeps the order the lines were written in (the print reads them
--- so).
+-- Task lines of a voucher, time in minutes, ID in the order they were saved. NROFACTURA: on a
+-- task of an origin voucher, the voucher that billed it.
 CREATE TABLE V_MV_CPTETAREAS (
   ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
   TC varchar(4) NOT NULL,
