@@ -20,6 +20,10 @@ namespace printing {
 
 namespace {
 
+// The messages one NombreReporte call has shown: its slots are checked one by one, and the same
+// missing file is said once per call, not once per slot.
+QStringList* gAvisados = nullptr;
+
 QString carpetaPrograma() { return helper::utiles().AgregaBarra(rt::programFolder()); }
 
 bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -73,11 +77,13 @@ QString ValidaArchivoReporte(const QString& Archivo, const QString& Reporte) {
   rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (common::VerificaArchivo(archivo)) return;
     const QString sustituto = carpeta + R + QStringLiteral(".rpt");
-    ui::MsgBox(QStringLiteral("No se encuentra el Archivo ") + archivo + QStringLiteral(" (") + R + QStringLiteral(")") +
-                   QStringLiteral(" por favor verifique la configuración de Reportes") + QStringLiteral("\r\n") +
-                   QStringLiteral(" Se tomara en su lugar el formulario ") + sustituto,
-               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Aviso al Operador"));
+    const QString mensaje = QStringLiteral("No se encuentra el Archivo ") + archivo + QStringLiteral(" (") + R + QStringLiteral(")") +
+                            QStringLiteral(" por favor verifique la configuración de Reportes") + QStringLiteral("\r\n") +
+                            QStringLiteral(" Se tomara en su lugar el formulario ") + sustituto;
     archivo = sustituto;
+    if (gAvisados && gAvisados->contains(mensaje)) return;
+    if (gAvisados) gAvisados->append(mensaje);
+    ui::MsgBox(mensaje, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Aviso al Operador"));
   });
   return archivo;
 }
@@ -86,6 +92,13 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
   data::DB_Dll& base = data::gDB();
   const helper::ClsUtiles& u = helper::utiles();
   QString resultado;
+  QStringList avisados;
+  QStringList* anteriores = gAvisados;
+  gAvisados = &avisados;
+  struct Restituye {
+    QStringList* anteriores;
+    ~Restituye() { gAvisados = anteriores; }
+  } restituye{anteriores};
   common::StepRunner paso(QStringLiteral("NombreReporte$"));
   paso.ejecuta([&] {
     const QString id = IdComprobante.trimmed();

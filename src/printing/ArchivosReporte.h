@@ -25,7 +25,8 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
 // The file to use for report `Reporte`: an empty file is the report's default form, or the
 // kind's form ("FC.RPT" for "FC-A"), or "CpteCompras.RPT" for a purchase kind; a bare name is
 // completed with the program folder and ".rpt"; a file still missing is said once ("No se
-// encuentra el Archivo ...") and the default form of the report name taken in its place.
+// encuentra el Archivo ...", once per NombreReporte call for one missing file, not once per
+// slot) and the default form of the report name taken in its place.
 QString ValidaArchivoReporte(const QString& Archivo, const QString& Reporte);
 
 }  // namespace printing

@@ -105,10 +105,10 @@ TEST(NombreReporte, FormasSustitutas) {
         .style(ui::vbCritical);
     EXPECT_EQ(printing::ValidaArchivoReporte(QString(), QStringLiteral("CPRA-A")), c + QStringLiteral("CPRA-A.rpt"));
   }
-  {  // nothing at all: the message names the program folder and ".rpt", each slot checked apart
+  {  // nothing at all: the message names the program folder and ".rpt", once for the five checks
     Sesion s;
     testsupport::ScriptedDialogs d;
-    d.expectMsgBox().prompt(falta(c + QStringLiteral(".rpt"), QStringLiteral("XY"))).times(5);
+    d.expectMsgBox().prompt(falta(c + QStringLiteral(".rpt"), QStringLiteral("XY")));
     CopiasReporte a;
     EXPECT_EQ(printing::NombreReporte(QStringLiteral("XY"), QStringLiteral("x"), a, QString()), c + QStringLiteral("XY.rpt"));
     EXPECT_EQ(copias(a), QStringList(4, c + QStringLiteral("XY.rpt")));
