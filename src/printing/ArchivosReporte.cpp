@@ -50,6 +50,63 @@ QDate fechaElectronica(const rt::Value& v) {
   return rt::IsDate(v) ? rt::CDate(v).date() : QDate();
 }
 
+// Step 6 of NombreReporte: "RM-R.rpt" of the note's business unit (the slots only), else of the
+// electronic forms' folder (the result too); a folder without the form changes nothing.
+void formaDeRemito(const QString& id, CopiasReporte& Archivos, QString& resultado) {
+  data::DB_Dll& base = data::gDB();
+  const helper::ClsUtiles& u = helper::utiles();
+  const QString unidad = base.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("UNEGOCIO"), QStringLiteral("IDCOMPROBANTE"),
+                                         rt::Value(int32_t(8)), QStringLiteral("TC = 'RM'"));
+  if (unidad.trimmed().isEmpty()) return;
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE CODIGO = ") + db::textLiteral(u.AjustaCodigo(unidad, 4));
+  base.AbrirRecordset(sql, rs);
+  const bool hay = rs.State() != db::adStateClosed && !rs.EOF();
+  const QString carpeta = hay ? db::fieldText(rs, "ruta_reporte", db::Blanks::Trimmed, db::Absent::ColumnEmpty) : QString();
+  base.CierraRecordset(rs);
+  if (!carpeta.isEmpty()) {
+    const QString f = u.AgregaBarra(carpeta) + QStringLiteral("RM-R.rpt");
+    if (common::VerificaArchivo(f)) Archivos.fill(f);
+    return;
+  }
+  const QString formularios = data::Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed();
+  if (formularios.isEmpty()) return;
+  const QString f = u.AgregaBarra(formularios) + QStringLiteral("RM-R.rpt");
+  if (!common::VerificaArchivo(f)) return;
+  resultado = f;
+  Archivos.fill(f);
+}
+
+// The first day electronic vouchers print with the QR code (day/month/year; 1 March 2021).
+QDate inicioQR() {
+  QString inicio = data::Cfg(QStringLiteral("FechaInicioeFacQR")).trimmed();
+  if (inicio.isEmpty()) inicio = QStringLiteral("01/03/2021");
+  const QDate d = QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy"));
+  return d.isValid() ? d : rt::CDate(rt::Value(inicio)).date();
+}
+
+// Step 7's folder of the electronic forms: the point of sale's unit's own when it invoices with
+// its own data, else the settings'; no unit keeps a workstation row's choice (`propia`).
+QString carpetaElectronica(const QString& id, bool propia) {
+  data::DB_Dll& base = data::gDB();
+  const QString ajustes = data::Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed();
+  if (id.isEmpty()) return ajustes;
+  QString P;
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE LTRIM(PDV) = ") + db::textLiteral(id.left(4).trimmed());
+  base.AbrirRecordset(sql, rs);
+  if (rs.State() != db::adStateClosed && !rs.EOF()) {
+    const QString usa = db::fieldText(rs, "usaefc", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+    const bool propios = usa == u"1" || usa.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const QString ruta = db::fieldText(rs, "ruta_reporte", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+    P = propios && !ruta.isEmpty() ? ruta : ajustes;
+  } else if (!propia) {
+    P = ajustes;
+  }
+  base.CierraRecordset(rs);
+  return P;
+}
+
 }  // namespace
 
 QString ValidaArchivoReporte(const QString& Archivo, const QString& Reporte) {
@@ -162,56 +219,13 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
     });
     // Step 6: a delivery note of letter R may take its business unit's form.
     paso([&] {
-      if (!igual(T, "RM") || !id.endsWith(u'R', Qt::CaseInsensitive)) return;
-      const QString unidad = base.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("UNEGOCIO"), QStringLiteral("IDCOMPROBANTE"),
-                                             rt::Value(int32_t(8)), QStringLiteral("TC = 'RM'"));
-      if (unidad.trimmed().isEmpty()) return;
-      db::Recordset rs;
-      QString sql = QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE CODIGO = ") +
-                    db::textLiteral(u.AjustaCodigo(unidad, 4));
-      base.AbrirRecordset(sql, rs);
-      const bool hay = rs.State() != db::adStateClosed && !rs.EOF();
-      const QString carpeta = hay ? db::fieldText(rs, "ruta_reporte", db::Blanks::Trimmed, db::Absent::ColumnEmpty) : QString();
-      base.CierraRecordset(rs);
-      if (!carpeta.isEmpty()) {
-        const QString f = u.AgregaBarra(carpeta) + QStringLiteral("RM-R.rpt");
-        if (common::VerificaArchivo(f)) Archivos.fill(f);
-        return;
-      }
-      const QString formularios = data::Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed();
-      if (formularios.isEmpty()) return;
-      const QString f = u.AgregaBarra(formularios) + QStringLiteral("RM-R.rpt");
-      if (!common::VerificaArchivo(f)) return;
-      resultado = f;
-      Archivos.fill(f);
+      if (igual(T, "RM") && id.endsWith(u'R', Qt::CaseInsensitive)) formaDeRemito(id, Archivos, resultado);
     });
     // Step 7: an electronic voucher's form.
     paso([&] {
       if (!electronico) return;
-      QString inicio = data::Cfg(QStringLiteral("FechaInicioeFacQR")).trimmed();
-      if (inicio.isEmpty()) inicio = QStringLiteral("01/03/2021");
-      const QDate desde = QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy")).isValid()
-                              ? QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy"))
-                              : rt::CDate(rt::Value(inicio)).date();
-      const QString ajustes = data::Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed();
-      QString P;
-      if (id.isEmpty()) {
-        P = ajustes;
-      } else {
-        db::Recordset rs;
-        QString sql = QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE LTRIM(PDV) = ") +
-                      db::textLiteral(id.left(4).trimmed());
-        base.AbrirRecordset(sql, rs);
-        if (rs.State() != db::adStateClosed && !rs.EOF()) {
-          const QString usa = db::fieldText(rs, "usaefc", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
-          const bool propios = usa == u"1" || usa.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-          const QString ruta = db::fieldText(rs, "ruta_reporte", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
-          P = propios && !ruta.isEmpty() ? ruta : ajustes;
-        } else if (!propia) {
-          P = ajustes;
-        }
-        base.CierraRecordset(rs);
-      }
+      const QDate desde = inicioQR();
+      const QString P = carpetaElectronica(id, propia);
       if (P.trimmed().isEmpty()) return;
       QString r = u.AgregaBarra(P) + QStringLiteral("e") + N + QStringLiteral(".RPT");
       if (fecha.isValid() && desde.isValid() && fecha < desde)
