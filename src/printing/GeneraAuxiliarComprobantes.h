@@ -97,6 +97,13 @@ class GeneradorImpresion {
   virtual void ActualizaEncabezado();
   virtual void ActualizaFormaDePago();
 
+  // The import-dispatch data of a line's lot text (STK_DESPACHOS), for the article step: the
+  // text completed with the dispatch's " /ControladoPor" and "/Orig.Descripcion" when it is a
+  // dispatched lot; one "XX" row per distinct dispatch text of the voucher when the text, as it
+  // then stands, still is one.
+  void CompletaLoteConDespacho(QString& LotesLinea);
+  void InsertaFilaDespacho(const QString& LotesLinea);
+
   // The QR step's parts: the thirteen values of the voucher's QR, and the picture drawn into a
   // new file (`archivo`); blank when none was drawn (tests put a failing component here).
   QList<rt::Value> ValoresQR();
