@@ -147,7 +147,9 @@ int main(int argc, char** argv) {
     ventana.show();
     if (guion && guion->tomaDirectiva(QStringLiteral("cerrar")))
       QTimer::singleShot(0, &ventana, [&ventana] { ventana.close(); });
-    codigo = app.exec();
+    // A run the start-up already ended (its exit came before the loop, which would not see it)
+    // does not wait for a window that has gone.
+    codigo = ventana.Terminado() ? ventana.CodigoFin() : app.exec();
     // However the event loop ended, the run ends through the form's end (the leaving time).
     ventana.TerminaPrograma(codigo);
   }

@@ -27,7 +27,7 @@ report::Datos filas(int lineas) {
 }
 
 void BM_Factura300LineasAPdf(benchmark::State& state) {
-  const report::Layout l = report::leeLayout(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../reports/FC-A.rpt"));
+  const report::Layout l = report::leeLayout(QStringLiteral(VENTAS_SOURCE_DIR "/reports/FC-A.rpt"));
   const report::Datos d = filas(300);
   report::Datos cabecera;
   cabecera.columnas = {QStringLiteral("fecha"), QStringLiteral("nombre"), QStringLiteral("cuenta"), QStringLiteral("importe")};

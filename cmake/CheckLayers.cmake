@@ -37,9 +37,9 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;printing;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;${_middle}")
 set(_top "voucher;payments;${_middle}")
-foreach(sub fiscal einvoice printing articles customers sending cash replication)
+foreach(sub fiscal einvoice printing costcentres articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
   list(APPEND _top ${sub})
 endforeach()
@@ -63,6 +63,8 @@ set(public_voucher/rules "Reglas.h;EstadoReglas.h")
 set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
 set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h")
 set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h")
+set(public_voucher/einvoice "FacturaElectronica.h;EstadoFacturaElectronica.h")
+set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlCargosReales.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

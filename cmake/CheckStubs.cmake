@@ -9,22 +9,11 @@
 # Least forms whose tests still fake them in place of the library: each goes when its tests
 # answer through the library (a row in the test database, a fake of the library's own seam).
 # An entry that is no longer a case is reported too, so the list only shrinks.
-set(waiting
-    TieneControladorFiscal        # forwards to fiscal::; the form's tests fake the member
-    AsignarCom                    # likewise
-    CierraControladorFiscal       # likewise
-    MuestraUtilidadesFiscal       # likewise
-    ImprimirCpteFiscal            # likewise
-    ObtieneFechaFiscal            # the controller query's least form; the discount tests fake it
-    ObtieneIdUnidad               # forwards to stock::; the line's tests fake the member
-    AplicaCoeficiente             # likewise
-    ConvierteGrillaUnidadBase     # likewise
-    ControlStock                  # faked by the article line's validation tests
-    IdArticuloTieneEquivalencias  # faked by the line's pricing tests
-    ObtieneDepositoDefault        # faked by the header, customer change and reset tests
-    ObtieneSaldoCuenta            # faked by the side windows' tests
-    MsgBox                        # likewise
-    MuestraMensajeTemporalIcono)  # likewise
+set(waiting)
+# A planted tree brings its own list (-DWAITING=a;b).
+if(DEFINED WAITING)
+  set(waiting ${WAITING})
+endif()
 
 if(NOT ROOT)
   message(FATAL_ERROR "CheckStubs: ROOT not given")

@@ -24,7 +24,9 @@ GO
 
 CREATE TABLE TA_CONDIVA (
   CODIGO varchar(4) NOT NULL PRIMARY KEY,
-  Descripcion varchar(50) NULL
+  Descripcion varchar(50) NULL,
+  -- The tax authority's code of the condition (its electronic vouchers' buyer condition).
+  CodigoAFIP varchar(4) NULL
 )
 GO
 

@@ -81,6 +81,9 @@ void BuscaCodigoTabla(ui::BusquedaCodigoControl& busqueda, QWidget& texto, int K
       busqueda.setWidth(ancho > 3900 ? ancho : (igual(tag, "FECHA") ? 2295 : 3900));
     });
     ignora([&] { busqueda.setHeight(10 * ui::Height(&texto)); });
+    // The offsets above assume the field's containers are the form's frames; the box knows where
+    // the field really shows.
+    ignora([&] { busqueda.ColocaJuntoA(texto); });
     ignora([&] { busqueda.setVisible(true); });
     ignora([&] { busqueda.SetFocus(); });
     ignora([&] {
@@ -90,7 +93,15 @@ void BuscaCodigoTabla(ui::BusquedaCodigoControl& busqueda, QWidget& texto, int K
     ignora([&] { busqueda.setBuscar(ui::Text(&texto)); });
     ignora([&] { busqueda.Busqueda(); });
     ignora([&] { ui::setText(&texto, busqueda.CodigoAnt()); });
-    ignora([&] { busqueda.setVisible(true); });
+    bool vacia = false;
+    ignora([&] { vacia = busqueda.SinCandidatos(); });
+    if (vacia) {
+      // Nothing to pick: the field keeps the focus and the keys that follow.
+      ignora([&] { busqueda.setVisible(false); });
+      ignora([&] { texto.setFocus(Qt::OtherFocusReason); });
+    } else {
+      ignora([&] { busqueda.setVisible(true); });
+    }
   }
   ui::setTag(&texto, tagOriginal);
 }

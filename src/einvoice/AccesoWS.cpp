@@ -2,6 +2,7 @@
 
 #include "common/Archivos.h"
 #include "data/Settings.h"
+#include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/EmisorFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/runtime/Paths.h"
@@ -227,7 +228,7 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
     if (cms.isEmpty()) return;
     // The authority's certificate is trusted for the connection beside the system's store.
     wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
-    respuesta = wsaa->LoginCMS(cms);
+    EnSegundoPlano([&] { respuesta = wsaa->LoginCMS(cms); });
     ctx.Token = wsaa->token;
     ctx.Sign = wsaa->sign;
   });

@@ -16,6 +16,9 @@ enum class Edicion { Ventas, ProcesoDiferido, VisorComprobantes };
 
 struct EstadoFE {
   bool gCptesAutomaticos = false;
+  // The voucher being authorised is an export voucher (the form's flag, handed over before each
+  // authorisation): the electronic road passes it to the export road.
+  bool gEsExportacion = false;
 };
 
 // The session's values (Session::current()'s).

@@ -103,14 +103,12 @@ int16_t ObtieneIdAlicuotaIVA(rt::Money alicuota) {
 
 QString ObtieneCodigoUnidadAfip(const QString& idUnidad) {
   data::DB_Dll& base = data::gDB();
-  QString sql = QStringLiteral("SELECT DESCRIPCION FROM V_TA_UNIDAD WHERE LTRIM(IDUNIDAD) = ") +
-                db::textLiteral(idUnidad.trimmed());
-  db::Recordset rs;
-  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
-  QString descripcion;
-  if (rs.State() == db::adStateOpen && !rs.EOF())
-    descripcion = rt::toText(helper::utiles().ValorCampo(rs.value(QStringLiteral("DESCRIPCION")))).trimmed();
-  base.CierraRecordset(rs);
+  const QString descripcion =
+      base.TextoPrimeraFila(QStringLiteral("SELECT DESCRIPCION FROM V_TA_UNIDAD WHERE LTRIM(IDUNIDAD) = ") +
+                                db::textLiteral(idUnidad.trimmed()),
+                            QStringLiteral("DESCRIPCION"), data::DB_Dll::SiNoAbre::SinFila, nullptr, db::adOpenForwardOnly,
+                            db::adLockReadOnly)
+          .trimmed();
   for (const Unidad& u : kUnidades)
     for (const char* nombre : u.nombres)
       if (igual(descripcion, nombre)) return QLatin1String(u.codigo);

@@ -69,6 +69,11 @@ class clsCpteElect {
   QString nombreTipoExportacion;
   QString fechaPagoExportacion;
   QString itemsFactura;
+  // Asked by the service since 2025, beside the record's older fields: the buyer's VAT condition
+  // as the service codes it (0: the customer's condition has no code), and whether a voucher in
+  // a foreign currency is paid in that same currency ("S" or "N"; empty for "PES").
+  int16_t CondicionIVAReceptorId = 0;
+  QString CanMisMonExt;
 };
 
 }  // namespace einvoice

@@ -1,6 +1,6 @@
 #include "fiscal/Conexion.h"
 
-#include "fiscal/Consultas.h"
+#include "fiscal/ConsultasFiscales.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 
@@ -8,10 +8,8 @@
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
-#include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 
-#include <QDialog>
 
 namespace fiscal {
 
@@ -101,14 +99,7 @@ bool RecuperaControladorFiscal() {
 }
 
 void MuestraUtilidadesFiscal() {
-  prnFiscal();
-  {
-    QDialog ventana(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ventana.setObjectName(QStringLiteral("PRNFiscal"));
-    ventana.setWindowTitle(QStringLiteral("Utilidades para Controlador Fiscal"));
-    ventana.setFixedSize(rt::twipsToPixels(QSize(3495, 1395)));
-    ui::dialogs().showModal(ventana);
-  }
+  ui::dialogs().showModal(prnFiscal().ventana());
   liberaPRNFiscal();
 }
 

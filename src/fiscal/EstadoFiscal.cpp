@@ -2,6 +2,8 @@
 
 #include "fiscal/PRNFiscal.h"
 
+#include "platform/serial/MSComm.h"
+
 #include "data/Session.h"
 
 namespace fiscal {

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace serie {
+class MSComm;
+}
+
 namespace fiscal {
 
 class PRNFiscal;
@@ -24,6 +28,7 @@ struct EstadoFiscal {
   bool gEsNuevaGeneracion = false;     // set by every fiscal print
   bool gModoPruebaFiscal = false;      // test mode: nothing is sent; the voucher form clears it at each load
   std::shared_ptr<PRNFiscal> prn;      // the shared window, created on first use
+  std::shared_ptr<serie::MSComm> MSComm1;  // the ticket printer's port (ModImprimeEnComandera)
 
   EstadoFiscal();
   ~EstadoFiscal();

@@ -2,6 +2,7 @@
 // document opened by type and letter, the status after each and the operator's reports.
 #include "fiscal/ImpresionFiscal.h"
 
+#include "fiscal/Ayudas.h"
 #include "fiscal/Conexion.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
@@ -20,12 +21,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kDevuelto = QStringLiteral("LA IMPRESORA FISCAL A DEVUELTO EL SIGUIENTE ERROR ");
 const QString kAviso = QStringLiteral("AVISO AL OPERADOR");
 
-// The command character is the controller's byte, held as its code-page character.
-QString comando(int caracter, const QStringList& campos) {
-  QString texto = rt::fromCp1252(QByteArray(1, char(caracter)));
-  for (const QString& c : campos) texto += kSeparador + c;
-  return texto;
-}
+QString comando(int caracter, const QStringList& campos) { return ComandoFiscal(caracter, campos); }
 
 QString modelo() { return estadoFiscal().RegistroImpresoraFiscal.Modelo.trimmed(); }
 
@@ -52,6 +48,12 @@ void aviso(const QString& texto) { ui::MsgBox(texto, ui::vbInformation | ui::vbO
 constexpr std::initializer_list<const char*> kModelosTexto = {"HASAR SMH/P-715F", "HASAR SMH/PT-272F"};
 
 }  // namespace
+
+QString ComandoFiscal(int Caracter, const QStringList& Campos) {
+  QString texto = rt::fromCp1252(QByteArray(1, char(Caracter)));
+  for (const QString& c : Campos) texto += kSeparador + c;
+  return texto;
+}
 
 // The customer-data command text: the CUIT form for a CUIT on a letter-A voucher.
 static QString comandoCliente(const EjecucionFiscal& r, bool general) {

@@ -20,6 +20,7 @@
 #include "platform/runtime/StepProtocol.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <utility>
@@ -98,10 +99,33 @@ struct EjecucionFiscal {
   DatosItemFiscal ItemFiscal;
   bool ImpresionOk = false;
   bool DocumentoAbierto = false;  // an opening was sent for this voucher
+  int LineasImpresas = 0;         // items sent for this voucher: the rounding a total may carry
 };
 
 // The end of the call from inside a step.
 struct FinImpresion {};
+
+// The voucher form's print settings (how many copies a voucher type and letter print), which
+// the delivery note's closing asks; the form installs it for the print call. Without one a
+// delivery note prints no extra copy.
+class ImpresoraComprobante {
+ public:
+  virtual ~ImpresoraComprobante() = default;
+  virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
+                                           int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
+                                           QString& Usuario) = 0;
+};
+// Installs `impresora` until it goes out of scope (the one before it again then).
+class UsaImpresoraComprobante {
+ public:
+  explicit UsaImpresoraComprobante(ImpresoraComprobante* impresora);
+  ~UsaImpresoraComprobante();
+  UsaImpresoraComprobante(const UsaImpresoraComprobante&) = delete;
+  UsaImpresoraComprobante& operator=(const UsaImpresoraComprobante&) = delete;
+
+ private:
+  ImpresoraComprobante* anterior_;
+};
 
 class ImpresionCpteFiscal {
  public:
@@ -120,17 +144,20 @@ class ImpresionCpteFiscal {
   [[noreturn]] void AbortaImpresionFiscal();
 
  protected:
-  // The passes and closings of each voucher (steps b to k).
-  virtual void LineaRestaurante() {}
-  virtual void Tareas() {}
-  virtual void Articulos() {}
-  virtual void OtrosConceptos() {}
-  virtual void OrdenDeCompra() {}
-  virtual void CondicionYSaldo() {}
-  virtual void CopiasRemito() {}
-  virtual void CierreNotaCredito() {}
-  virtual void CierreConDescuento() {}  // discount, perceptions, payments, totals check, adjustment
-  virtual void CierreSinTipo() {}
+  // The passes and closings of each voucher (steps b to k); tests replace single ones.
+  virtual void LineaRestaurante();    // "Mesa:" and the waiter, straight to the controller
+  virtual void Tareas();              // V_MV_CPTETAREAS
+  virtual void Articulos();           // V_MV_CPTEINSUMOS
+  virtual void OtrosConceptos();      // V_MV_CPTE_OBSERV of kind "OC"
+  virtual void OrdenDeCompra();       // "ORDEN DE COMPRA "
+  virtual void CondicionYSaldo();     // "SALDO ACTUAL " of a credit sale
+  virtual void CopiasRemito();        // the delivery note's extra copies
+  virtual void CierreNotaCredito();   // discount, perceptions, close by model
+  virtual void CierreConDescuento();  // discount, perceptions, subtotal, payments, close, totals check
+  virtual void CierreSinTipo();       // a document without fiscal kind
+  // After the close of kinds G, F, D, T: the controller's total against the stored one, and the
+  // stored amounts brought in line with the controller's.
+  virtual void AjusteImportes();
 
   // The ready check: not refused, no printer fault, paper; paper out goes to the prompt.
   bool Listo();
@@ -139,6 +166,25 @@ class ImpresionCpteFiscal {
   void Paso(F&& f);
   // A column of the voucher row, null-safe, as text.
   QString Campo(const char* columna) const;
+  // A column of another row, null-safe, as text; and as a number (Null reads 0).
+  static QString CampoDe(const db::Recordset& rs, const char* columna);
+  static double NumeroDe(const db::Recordset& rs, const char* columna);
+  // Opens a query of the print (forward-only, read-only) under the error handling.
+  void Abre(const QString& sql, db::Recordset& rs);
+  // The short check: not refused, no printer fault, no paper out; no paper prompt.
+  bool ListoSinPapel();
+  // The open document cancelled on both controls; never raises.
+  void CancelaDocumento();
+  // The configured amount decimals (CantidadDecimales).
+  static int DecimalesImportes();
+  // How far the controller's total may be from the stored one and still be rounding: one unit
+  // of the last configured decimal per printed line.
+  rt::Money ToleranciaRedondeo() const;
+
+  // One row of a line table into ItemFiscal.
+  void ArmaTarea(const db::Recordset& rs);
+  void ArmaArticulo(const db::Recordset& rs);
+  void ArmaOtroConcepto(const db::Recordset& rs);
 
   EjecucionFiscal& r_;
 
@@ -161,6 +207,18 @@ class ImpresionCpteFiscal {
   void ReportesB();
   void RecuadroError();
   [[noreturn]] void FinPorRechazo();
+  void ImprimeTexto(const QString& texto);
+  // The closings' pieces.
+  // Discount and perceptions; `facturable` for kinds G, F, D, T (a three-decimal discount).
+  void DescuentoYPercepciones(bool facturable);
+  void Pagos();
+  void CierreConDescuento2();
+  void CierreNotaCredito2();
+  void Redondeo2();
+  void CierraComprobante1();
+  // The totals check's pieces.
+  void LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo, bool& tasasConocidas);
+  bool GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo);
 };
 
 template <typename F>
@@ -170,6 +228,21 @@ void ImpresionCpteFiscal::Paso(F&& f) {
 
 // The selection filter (" WHERE TC = ..."), outside values through the literal builders.
 QString FiltroSeleccionFiscal(const EjecucionFiscal& r);
+
+// A number written for the controller: NormalizaImporteFiscal with `Enteros` and `Decimales`.
+QString TextoFiscal(const QString& Numero, int16_t Enteros, int16_t Decimales);
+// A double as plain text with a decimal point (to 8 decimals, trailing zeros dropped).
+QString TextoNumero(double Valor);
+// An amount in the closing's form: written with a decimal point, cut to 9 integer digits and
+// `Decimales` decimals, read back as an amount.
+double ImporteCierre(rt::Money Importe, int16_t Decimales);
+// A command text of the first generation's operation 4: the command character (the
+// controller's byte as its code-page character) and the fields, each after character 28.
+QString ComandoFiscal(int Caracter, const QStringList& Campos);
+// A description fitted to the item's width: cut to `Ancho`, or with `Larga` kept to 50.
+QString AjustaDescripcionFiscal(const QString& Texto, int Ancho, bool Larga);
+// The item width of the workstation's record: AnchoDescripcion, 21 when it is 1 or less.
+int AnchoDescripcionFiscal();
 
 // The entry of the save: 23 parameters; the second generation's routine takes 22.
 void ImprimirCpteFiscal(bool& ErrorFiscal, QString& TC, const QString& Sucursal, const QString& Numero,

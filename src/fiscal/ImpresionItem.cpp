@@ -84,6 +84,7 @@ void ImpresionCpteFiscal::ImprimeItemFiscal() {
                      factorInternos(item));
     });
   }
+  ++r_.LineasImpresas;
   if (!r_.segunda) Paso([&] { r_.ImpresionOk = Listo(); });
   if (r_.ImpresionOk) return;
   ui::MsgBox(QStringLiteral("Error en Formato registro ") + item.DescripcionItem, ui::vbOKOnly);

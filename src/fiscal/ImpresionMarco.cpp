@@ -143,8 +143,8 @@ bool ImpresionCpteFiscal::Selecciona() {
 
 void ImpresionCpteFiscal::LeeCpte() {
   Paso([&] {
-    r_.RETIBR_Importe = rt::Money::fromDouble(rt::Val(Campo("RETIBR_Importe"))).toDouble();
-    r_.RetIVA_importe = rt::Money::fromDouble(rt::Val(Campo("RetIVA_importe"))).toDouble();
+    r_.RETIBR_Importe = rt::Money::fromDouble(NumeroDe(r_.Cpte, "RETIBR_Importe")).toDouble();
+    r_.RetIVA_importe = rt::Money::fromDouble(NumeroDe(r_.Cpte, "RetIVA_importe")).toDouble();
     const QString id = Campo("IdComprobante").trimmed();
     r_.SucursalCpte = id.mid(0, 4);
     r_.NumeroCpte = id.mid(4, 8);
@@ -157,6 +157,7 @@ void ImpresionCpteFiscal::LeeCpte() {
   Paso([&] {
     r_.ImpresionOk = false;
     r_.DocumentoAbierto = false;
+    r_.LineasImpresas = 0;
     r_.TotalFiscal = rt::Money();
     for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = rt::Money();
     QString alicuota = Campo("alicIva");
@@ -174,12 +175,15 @@ void ImpresionCpteFiscal::ImprimeCpte() {
   if (r_.ImpresionOk) Tareas();
   if (r_.ImpresionOk) Articulos();
   if (r_.ImpresionOk) OtrosConceptos();
-  if (r_.ImpresionOk && !Campo("NROCOMPROBANTEASOCIADO").trimmed().isEmpty()) OrdenDeCompra();
+  // A number of blanks counts as given.
+  if (r_.ImpresionOk && !Campo("NROCOMPROBANTEASOCIADO").isEmpty()) OrdenDeCompra();
   if (r_.ImpresionOk && r_.MuestraSaldo) CondicionYSaldo();
   if (!r_.ImpresionOk) AbortaImpresionFiscal();
   const QString tipo = r_.TipoCpteFiscal.toUpper();
   if (r_.ImpresionOk && tipo == QLatin1String("R")) {
     Paso([&] { prnFiscal().HASAR1().CerrarDNFH(); });
+    // A refused close is no delivery note: the ready check follows it.
+    Paso([&] { r_.ImpresionOk = Listo(); });
     if (r_.ImpresionOk) {
       r_.ErrorFiscal = false;
       CopiasRemito();

@@ -6,6 +6,9 @@
 #include "platform/fiscal/DriverSerie.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/runtime/Units.h"
+
+#include <QDialog>
 
 namespace fiscal {
 
@@ -43,6 +46,17 @@ void PRNFiscal::ConectarKV() {
           hasarkv_->Conecta(QStringLiteral("127.0.0.1"), 6000);
       },
       [](rt::RuntimeError& e) { return helper::utiles().MuestraError(e, QStringLiteral("ConectarKV")); });
+}
+
+QDialog& PRNFiscal::ventana() {
+  if (!ventana_) {
+    ventana_ = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                                      Qt::WindowCloseButtonHint);
+    ventana_->setObjectName(QStringLiteral("PRNFiscal"));
+    ventana_->setWindowTitle(QStringLiteral("Utilidades para Controlador Fiscal"));
+    ventana_->setFixedSize(rt::twipsToPixels(QSize(3495, 1395)));
+  }
+  return *ventana_;
 }
 
 PRNFiscal& prnFiscal() {

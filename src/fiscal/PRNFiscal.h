@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
+
 namespace fiscal {
 
 struct Controles {
@@ -45,7 +47,12 @@ class PRNFiscal {
   // a failure goes to the error dialog (Retry repeats, anything else ends, not connected).
   void ConectarKV();
 
+  // The window itself ("PRNFiscal", "Utilidades para Controlador Fiscal", fixed single border,
+  // 3495 x 1395 twips), made hidden on first use; the controls' events do nothing.
+  QDialog& ventana();
+
  private:
+  std::unique_ptr<QDialog> ventana_;
   std::unique_ptr<controlador::PrimeraGeneracion> HASAR1_;
   std::unique_ptr<controlador::SegundaGeneracion> hasarkv_;
 };

@@ -80,6 +80,12 @@ QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias,
   return resultado.trimmed().isEmpty() ? propio : resultado;
 }
 
+QString ObtieneDepositoDefault(const QString& Usuario) {
+  QString motivo;
+  bool bloquea = false;
+  return ObtieneDepositoDefault(Usuario, false, motivo, bloquea);
+}
+
 bool DepositoPerteneceUnegocio(const QString& Unegocio, const QString& Deposito) {
   data::DB_Dll& db = data::gDB();
   QString sql = QStringLiteral("SELECT * FROM v_ta_deposito with(nolock) WHERE iddeposito = ") +

@@ -15,6 +15,8 @@ namespace lookup {
 // distribution centre. Nothing found gives the operator's own deposit.
 QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias, QString& MotivoDiferencias,
                                bool& BloqueaDiferencias);
+// The same deposit, for callers that want neither the deposit for differences nor its motive.
+QString ObtieneDepositoDefault(const QString& Usuario);
 
 // True when the deposit exists and belongs to no business unit or to `Unegocio` (trimmed, any
 // letter case).

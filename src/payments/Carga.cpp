@@ -1,6 +1,9 @@
 // The totals window's load step, its activation, its key preview and its tab change.
 #include "payments/FrmMvVentasTotales.h"
 
+#include "platform/ui/AjusteTextos.h"
+#include "platform/runtime/Units.h"
+
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
@@ -12,6 +15,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Units.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
 
@@ -83,6 +88,8 @@ void FrmMvVentasTotales::Form_Load() {
     cargaMediosDePago(paso);
     cargaBotonesMedios(paso);
   });
+  // The payment means' names and the buttons are read and captioned now: the window fits them.
+  ui::AmpliaATextos(*this, rt::twipsToPixels(QSize(9765, 7035)));
   cargando_ = false;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/KeyCodes.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -68,6 +69,18 @@ bool cuentaDeCodigo(const QString& codigo, db::Recordset& rs) {
 
 
 QString textoPlano(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
+
+// The change line: a negative line of the cash code (the one the window wrote, or one typed);
+// 0 when there is none.
+int filaVuelto(const ui::FlexGrid& g, const QString& codigoContado) {
+  const QString contado = rt::Trim(codigoContado);
+  if (contado.isEmpty()) return 0;
+  for (int f = 1; f < g.Rows(); ++f)
+    if (rt::Trim(g.TextMatrix(f, CM::Cpte)).compare(contado, Qt::CaseInsensitive) == 0 &&
+        importeDe(g.TextMatrix(f, CM::Importe)) < Money())
+      return f;
+  return 0;
+}
 
 // A routine whose every failing step is skipped.
 rt::StepRunner salteaErrores(const QString& rutina) {
@@ -150,8 +163,27 @@ void FrmMvVentasTotales::MediosPagoDefault() {
         TxtTot_Debitos->setText(textoPlano(pTotalCobrarComanda));
       }
     });
+    // A line paid after the change was given changes that change line instead of adding another:
+    // the window shows one change, the one the lines hand back.
+    const int vuelto = pEsProveedores || saldo.isZero() ? 0 : filaVuelto(g, s.CodigoContado);
+    if (vuelto > 0) {
+      paso([&] {
+        const Money nuevo = std::min(Money(), importeDe(g.TextMatrix(vuelto, CM::Importe)) + saldo);
+        if (nuevo.isZero())
+          PagoCpteMPVaciaLinea(vuelto);
+        else
+          g.setTextMatrix(vuelto, CM::Importe, textoPlano(nuevo));
+        PintarImportes();
+        bool ignorado = false;
+        ObtieneTotales(ignorado);
+        saldo = SaldoPago(importeDe(TxtTot_Debitos->text()), importeDe(TxtImporteRecargo->text()),
+                          importeDe(TxtTot_Cobrado->text()));
+        const int queda = filaVuelto(g, s.CodigoContado);
+        if (queda > 0 && saldo.isZero()) saldo = importeDe(g.TextMatrix(queda, CM::Importe));
+      });
+    }
     // 3.
-    if (!saldo.isZero() && !pEsProveedores && !rt::Trim(s.CodigoContado).isEmpty()) {
+    if (vuelto == 0 && !saldo.isZero() && !pEsProveedores && !rt::Trim(s.CodigoContado).isEmpty()) {
       int fila = -1;
       paso([&] {
         const int r = g.Row();
@@ -189,8 +221,11 @@ void FrmMvVentasTotales::MuestraVuelto() {
   carga();
   bool ignorado = false;
   ObtieneTotales(ignorado);
-  const Money saldo = SaldoPago(importeDe(TxtTot_Debitos->text()), importeDe(TxtImporteRecargo->text()),
-                                importeDe(TxtTot_Cobrado->text()));
+  Money saldo = SaldoPago(importeDe(TxtTot_Debitos->text()), importeDe(TxtImporteRecargo->text()),
+                          importeDe(TxtTot_Cobrado->text()));
+  // Settled by a change line: the change it hands back is what the operator must see.
+  const int vuelto = pEsProveedores ? 0 : filaVuelto(MSFlexGrid2(), estado.CodigoContado);
+  if (saldo.isZero() && vuelto > 0) saldo = importeDe(MSFlexGrid2().TextMatrix(vuelto, CM::Importe));
   if (saldo > Money()) {
     lblVuelto->setText(QStringLiteral("Faltante: ") + common::FmtMoneda(saldo, -1, false));
     colorea(lblVuelto, Qt::white, Qt::black);

@@ -158,8 +158,11 @@ void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso)
                                                              QStringLiteral("NoPideDatosTarjeta"),
                                                              QStringLiteral("CodigoOpcional")));
       const bool conRecargo = l.celda(CM::Observaciones).startsWith(QLatin1Char('@'));
+      // Data already on the line (typed in the plan's window) are not asked twice.
+      const bool completos = !socio.isEmpty() && !cupon.isEmpty() && !autorizacion.isEmpty();
       if (igual(noPide, "Falso") || igual(noPide, "False") || igual(noPide, "0")) {
-        if (!conRecargo) PideDatosTarjetaCredito(codigo, nombre, socio, cupon, cuotas, autorizacion, observaciones);
+        if (!conRecargo && !completos)
+          PideDatosTarjetaCredito(codigo, nombre, socio, cupon, cuotas, autorizacion, observaciones);
       } else {
         for (QString* t : {&socio, &cupon, &autorizacion})
           if (t->isEmpty()) *t = QStringLiteral("1");
@@ -279,6 +282,15 @@ void FrmMvVentasTotales::completaTarjeta(const QString& codigo, bool noPideDatos
   Money importe = helper::utiles().TextoACurrency(g.TextMatrix(fila, CM::Importe));
   VerCuotas(codigo, s.mCuotasTarjeta, s.mImporteTarjeta, s.mRecargoTarjeta, importe, socio, cupon, autorizacion);
   if (s.mCuotasTarjeta == 0) s.mCuotasTarjeta = 1;
+  // The card data typed in the plan's window stay on the line, so the amount does not ask them
+  // again.
+  const bool tomados = !rt::Trim(socio).isEmpty() && !rt::Trim(cupon).isEmpty() && !rt::Trim(autorizacion).isEmpty();
+  if (!noPideDatos && tomados && s.mRecargoTarjeta <= Money()) {
+    pon(CM::SocioNro, EnmascaraTarjeta(rt::Trim(socio)));
+    pon(CM::CuponNro, rt::Trim(cupon));
+    pon(CM::Autorizacion, rt::Trim(autorizacion));
+    pon(CM::Cuotas, QString::number(s.mCuotasTarjeta));
+  }
   for (QString* t : {&socio, &cupon, &autorizacion})
     if (rt::Trim(*t).isEmpty()) *t = QStringLiteral("1");
   if (noPideDatos) {

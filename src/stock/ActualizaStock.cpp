@@ -265,7 +265,6 @@ bool tomaLinea(CorridaStock& c, int16_t p) {
 
 // Lot, serial and quantity of element j of an incoming row; true when the element is skipped.
 bool elementoEntrada(CorridaStock& c, int32_t j) {
-  auto& u = utiles();
   bool saltea = false;
   c.Lote = ajusta25(elemento(c, col::AuxNroLote, j));
   c.Serie = ajusta25(elemento(c, col::AuxNroSerie, j));
@@ -277,7 +276,7 @@ bool elementoEntrada(CorridaStock& c, int32_t j) {
     if (!e.trimmed().isEmpty()) {
       c.Lote = ajusta25(antesDeMarca(e));
       c.Serie.clear();
-      c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+      c.CantidadElemento = CantidadDeLista(elemento(c, col::AuxNroSerie, j));
       saltea = c.CantidadElemento == 0;
     }
   } else {
@@ -292,11 +291,11 @@ bool elementoEntrada(CorridaStock& c, int32_t j) {
         }
         c.Lote = ajusta25(c.Lote);
         c.Serie = ajusta25(c.Serie);
-        c.CantidadElemento = c.EsTransferencia ? u.TextoADouble(elemento(c, col::AuxNroSerie, j)) : 1.0;
+        c.CantidadElemento = c.EsTransferencia ? CantidadDeLista(elemento(c, col::AuxNroSerie, j)) : 1.0;
         saltea = c.CantidadElemento == 0;
       }
     } else if (c.LoteFijo.isEmpty()) {
-      if (j > 1 || (c.EsTransferencia && c.PideLote)) c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+      if (j > 1 || (c.EsTransferencia && c.PideLote)) c.CantidadElemento = CantidadDeLista(elemento(c, col::AuxNroSerie, j));
       if (c.CantidadElemento == 0) {
         if (c.PideTalle || c.PideSerie || c.PideLote)
           saltea = true;
@@ -310,14 +309,13 @@ bool elementoEntrada(CorridaStock& c, int32_t j) {
 
 // The same of an outgoing row.
 bool elementoSalida(CorridaStock& c, int32_t j) {
-  auto& u = utiles();
   bool saltea = false;
   if (celda(c, col::UsaTalle).isEmpty()) c.Grid->setTextMatrix(c.Fila, col::UsaTalle, QStringLiteral("0"));
   if (c.PideTalle) {
     c.Lote = ajusta25(elemento(c, col::AuxNroLote, j));
     if (!c.Lote.trimmed().isEmpty()) c.Lote = ajusta25(sinUltimo(c.Lote));
     c.Serie.clear();
-    c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+    c.CantidadElemento = CantidadDeLista(elemento(c, col::AuxNroSerie, j));
     saltea = c.CantidadElemento == 0;
   } else {
     const QString e = elemento(c, col::AuxNroLote, j);
@@ -326,7 +324,7 @@ bool elementoSalida(CorridaStock& c, int32_t j) {
       c.Serie = despuesDeMarca(e);
       c.Lote = ajusta25(c.Lote);
       c.Serie = ajusta25(c.Serie);
-      c.CantidadElemento = u.TextoADouble(elemento(c, col::AuxNroSerie, j));
+      c.CantidadElemento = CantidadDeLista(elemento(c, col::AuxNroSerie, j));
       saltea = c.CantidadElemento == 0;
     }
   }

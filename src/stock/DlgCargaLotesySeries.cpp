@@ -188,7 +188,7 @@ void DlgCargaLotesySeries::anterioresPicking() {
   for (int r = 1; r < g.Rows(); ++r) {
     const auto p = posicion.constFind(claveFila(r).toCaseFolded());
     if (p == posicion.constEnd()) continue;
-    PonNumero(r, kColCantidad, rt::Val(p.value() <= cantidades.size() ? cantidades[p.value() - 1] : QString()));
+    PonNumero(r, kColCantidad, CantidadDeLista(p.value() <= cantidades.size() ? cantidades[p.value() - 1] : QString()));
   }
 }
 
@@ -204,7 +204,7 @@ void DlgCargaLotesySeries::VerificaExistenciasEnGrilla() {
         paso([&] {
           for (int r = 1; r < g.Rows(); ++r) {
             if ((g.TextMatrix(r, kColLote).trimmed() + kMarca).compare(lotes[i], Qt::CaseInsensitive) != 0) continue;
-            PonNumero(r, kColStock, Numero(r, kColStock) - rt::Val(i < cantidades.size() ? cantidades[i] : QString()));
+            PonNumero(r, kColStock, Numero(r, kColStock) - CantidadDeLista(i < cantidades.size() ? cantidades[i] : QString()));
             return;
           }
         });

@@ -160,7 +160,7 @@ void DlgLoteyPosicion::anteriores() {
           destino = r;
     }
     // The list carries "." as decimal point; the cell the regional format.
-    if (destino >= 1) PonNumero(destino, kColCantidad, rt::Val(cantidades[i]));
+    if (destino >= 1) PonNumero(destino, kColCantidad, CantidadDeLista(cantidades[i]));
   }
 }
 

@@ -100,6 +100,8 @@ bool mayorQueCero(const QString& cantidad) { return helper::utiles().TextoACurre
 
 }  // namespace
 
+double CantidadDeLista(const QString& Elemento) { return rt::Val(Elemento); }
+
 QString StrSerieLote(const QString& Serie_Lote) {
   QString resultado;
   protegido(QStringLiteral("StrSerieLote"), {&Serie_Lote}, [&] {

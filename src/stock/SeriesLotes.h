@@ -32,6 +32,10 @@ inline constexpr QChar kMarcaLote = QChar(0x00FF);
 // The longest list the 16-bit positions reach.
 inline constexpr int kLargoMaximoLista = 32767;
 
+// A quantity of a lot, serial or position list: the dialogs write them with "." as the decimal
+// point whatever the regional format ("|2.5|0|"), and every reader takes the leading number.
+double CantidadDeLista(const QString& Elemento);
+
 // The distinct non-empty elements in order, each after one blank: |a|b|A|c| gives " a b c". A
 // text without "|" gives the empty text; an unterminated last element is not taken.
 QString StrSerieLote(const QString& Serie_Lote);

@@ -10,10 +10,13 @@
 #include "platform/runtime/Money.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Value.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/db/Literals.h"
 #include "stock/Protocolo.h"
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 namespace stock {
@@ -260,24 +263,69 @@ bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOr
   return leido;
 }
 
-int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
-  const QString tc = TC.trimmed();
-  data::DB_Dll& base = data::gDB();
-  const QString codigo = helper::utiles().AjustaCodigo(tc, 4);
-  if (LibroIVA) {
-    if (igual(tc, "NC") || igual(tc, "ENC")) return -1;
-    const QString lado = base.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("DebeHaber"),
-                                         QStringLiteral("CODIGO"));
-    return igual(lado.trimmed(), "H") ? int16_t(-1) : int16_t(1);
-  }
-  const QString es = base.DatosTabla(QStringLiteral("V_TA_CPTE"), codigo, QStringLiteral("ES"), QStringLiteral("CODIGO")).trimmed();
+namespace {
+
+bool unoDe(const QString& tc, std::initializer_list<const char*> tipos) {
+  for (const char* t : tipos)
+    if (igual(tc, t)) return true;
+  return false;
+}
+
+// The VAT-book sign of a type whose row was read.
+int16_t signoLibro(const QString& tc, const db::Recordset& rs, bool DebitoProveedor) {
+  if (igual(tc, "ND")) return DebitoProveedor ? -1 : 1;
+  if (unoDe(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"})) return 1;
+  const rt::Value signo = rs.value(QStringLiteral("Signo"));
+  if (!signo.isNull()) return static_cast<int16_t>(rt::CInt(signo));
+  if (unoDe(tc, {"NCC", "LNCC", "NCP", "NCCP"})) return -1;
+  const QString sistema = rt::toText(rs.value(QStringLiteral("Sistema"))).trimmed();
+  const QString lado = rt::toText(rs.value(QStringLiteral("DebeHaber"))).trimmed();
+  if (igual(sistema, "Ventas") && igual(lado, "H")) return -1;
+  if (igual(sistema, "Compras") && igual(lado, "D")) return -1;
+  return 1;
+}
+
+int16_t signoStock(const QString& tc, const db::Recordset& rs) {
+  const QString es = rt::toText(rs.value(QStringLiteral("ES"))).trimmed();
   if (igual(es, "E")) return 1;
   if (igual(es, "S")) return -1;
-  for (const char* t : {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})
-    if (igual(tc, t)) return 1;
-  for (const char* t : {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})
-    if (igual(tc, t)) return -1;
-  return 0;
+  if (unoDe(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})) return 1;
+  if (unoDe(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})) return -1;
+  return 1;
+}
+
+}  // namespace
+
+int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA, bool DebitoProveedor) {
+  const QString tc = TC.trimmed();
+  if (LibroIVA && (igual(tc, "NC") || igual(tc, "ENC"))) return -1;
+  data::DB_Dll& base = data::gDB();
+  int16_t signo = 0;
+  bool falta = false;
+  db::Recordset rs;
+  rt::StepRunner paso = pasos(QStringLiteral("ObtieneSignoComprobante%"));
+  const bool completa = paso.ejecuta([&] {
+    paso([&] {
+      QString sql = QStringLiteral("SELECT Signo, Sistema, DebeHaber, ES FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") +
+                    db::textLiteral(helper::utiles().AjustaCodigo(tc, 4));
+      base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    });
+    paso([&] {
+      if (rs.State() == 0 || rs.EOF()) {
+        falta = true;
+        return;
+      }
+      signo = LibroIVA ? signoLibro(tc, rs, DebitoProveedor) : signoStock(tc, rs);
+    });
+  });
+  base.CierraRecordset(rs);
+  if (!completa) return signo;  // left on the operator's answer: what was decided so far
+  if (falta) {
+    ui::MsgBox(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"), ui::vbCritical,
+               QStringLiteral("Aviso al operador!!!"));
+    return 0;
+  }
+  return signo == 0 ? int16_t(1) : signo;
 }
 
 // ---- Components, lots to take and stock voucher numbers ----

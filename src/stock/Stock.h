@@ -74,10 +74,12 @@ void ControlStock(const QString& Deposito, const QString& IdArticulo, const QStr
 void ObtieneDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen);
 // The same, false when the query could not be read (its failure already shown).
 bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOrigen);
-// The sign of a voucher type. Stock (LibroIVA false): 1 enters, -1 leaves, from V_TA_CPTE.ES or
-// the known types; 0 when none applies. VAT book (LibroIVA true): -1 for credit notes ("NC",
-// "ENC" or a type on the credit side), 1 otherwise.
-int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA);
+// The sign of a voucher type. Stock (LibroIVA false): 1 enters, -1 leaves, by V_TA_CPTE.ES, else
+// by the known types, else 1. Customer balance and VAT books (LibroIVA true): -1 for "NC" and
+// "ENC" without a query; "ND" -1 only for a supplier debit (DebitoProveedor); the invoice types
+// 1; else the type's Signo, or, without one, by its system and side. A type missing from the
+// table is said to the operator and gives 0; every other answer is 1 or -1.
+int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA, bool DebitoProveedor = false);
 
 // ---- Components, lots to take and stock voucher numbers ----
 // Whether the article has components (V_MA_INSUMOS). `Insumos` is rebuilt: unless

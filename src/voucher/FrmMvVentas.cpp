@@ -2,6 +2,7 @@
 // handed to the subsystems, the control lookups every subsystem uses, and its closing.
 #include "voucher/FrmMvVentas.h"
 
+#include "costcentres/ClsCCosto.h"
 #include "data/AccessLog.h"
 #include "data/FormSetup.h"
 #include "lookup/ExisteArticulo.h"
@@ -24,6 +25,8 @@
 #include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/side/Laterales.h"
+#include "voucher/einvoice/FacturaElectronica.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -84,6 +87,8 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Grabacion>();
   instala<Servicios>();
   instala<Laterales>();
+  instala<FacturaElectronica>();
+  instala<Carga>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
@@ -130,6 +135,11 @@ FrmMvVentas::~FrmMvVentas() {
   liberaGrillas();
 }
 
+costcentres::ClsCCosto& FrmMvVentas::CCosto() {
+  if (!mCCosto) mCCosto = std::make_unique<costcentres::ClsCCosto>(costcentres::FabricaConfirmaCCosto());
+  return *mCCosto;
+}
+
 FrmDatosReparto& FrmMvVentas::DatosReparto() {
   if (!frmDatosReparto) frmDatosReparto = std::make_unique<FrmDatosReparto>(this);
   return *frmDatosReparto;
@@ -147,6 +157,8 @@ void FrmMvVentas::pon(std::unique_ptr<Precios> o) { precios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Grabacion> o) { grabacion_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronica_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -71,6 +71,10 @@ class TotalesEntorno;
 class clsTotales;
 }  // namespace totals
 
+namespace costcentres {
+class ClsCCosto;
+}
+
 namespace voucher {
 
 class EstadoVentas;
@@ -91,6 +95,8 @@ class Precios;
 class Grabacion;
 class Servicios;
 class Laterales;
+class FacturaElectronica;
+class Carga;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -114,6 +120,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Grabacion& grabacion() const { return *grabacion_; }
   Servicios& servicios() const { return *servicios_; }
   Laterales& laterales() const { return *laterales_; }
+  FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
+  Carga& carga() const { return *carga_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -292,6 +300,10 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // the save's delivery step.
   std::unique_ptr<FrmDatosReparto> frmDatosReparto;
   FrmDatosReparto& DatosReparto();
+  // The save's cost centres: made on first use, kept for the form's life; every kept entry line
+  // gets a fresh confirmation dialog. Tests put one with a dialog of their own here.
+  std::unique_ptr<costcentres::ClsCCosto> mCCosto;
+  costcentres::ClsCCosto& CCosto();
   // ---- The agency's rate query ----
   // The form's internet transfer control, held for the form's life (a request still running
   // when the form goes is cancelled).
@@ -344,6 +356,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Grabacion> o);
   void pon(std::unique_ptr<Servicios> o);
   void pon(std::unique_ptr<Laterales> o);
+  void pon(std::unique_ptr<FacturaElectronica> o);
+  void pon(std::unique_ptr<Carga> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -379,6 +393,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Grabacion> grabacion_;
   std::unique_ptr<Servicios> servicios_;
   std::unique_ptr<Laterales> laterales_;
+  std::unique_ptr<FacturaElectronica> facturaElectronica_;
+  std::unique_ptr<Carga> carga_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

@@ -8,9 +8,11 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 
@@ -18,8 +20,6 @@ using settingstest::fila;
 using settingstest::SesionPrueba;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Records what the routine asks of the code-search box.
 class BusquedaGrabada : public ui::BusquedaCodigoControl {
@@ -49,8 +49,10 @@ class BusquedaGrabada : public ui::BusquedaCodigoControl {
   void setBuscar(const QString& t) override { buscar = t; }
   void Busqueda() override { llamadas << QStringLiteral("Busqueda:") + tabla + QLatin1Char('/') + buscar; }
   QString CodigoAnt() const override { return codigoAnt; }
+  bool SinCandidatos() const override { return sinCandidatos; }
 
   bool disponible = true;
+  bool sinCandidatos = false;
   bool visible = false;
   bool fallaFoco = false;
   int left = -1, top = -1, width = -1, height = -1;
@@ -93,6 +95,19 @@ TEST_F(BuscaCodigoTabla, OpensOverTheBoxAndSearchesItsTable) {
   busqueda.llamadas.clear();
   common::BuscaCodigoTabla(busqueda, *box, 'B');
   EXPECT_TRUE(busqueda.llamadas.isEmpty());
+}
+
+// A search that lists nothing closes the box again and leaves the field the focus: the keys that
+// follow go on into the field.
+TEST_F(BuscaCodigoTabla, NothingFoundClosesItAndTheFieldKeepsTheKeys) {
+  QLineEdit* box = caja(QStringLiteral("V_MA_ARTICULOS"));
+  form.show();
+  busqueda.sinCandidatos = true;
+  common::BuscaCodigoTabla(busqueda, *box, '9');
+  EXPECT_EQ(str(busqueda.llamadas.join(' ')), "Move Visible SetFocus Busqueda:V_MA_ARTICULOS/12 Oculta");
+  EXPECT_FALSE(busqueda.visible);
+  form.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 5000));
 }
 
 TEST_F(BuscaCodigoTabla, OnlyTypingKeysOpenIt) {

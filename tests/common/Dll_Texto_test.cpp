@@ -6,6 +6,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Texto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,8 +20,6 @@
 using common::gTexto;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Types a sequence into the box: "\b" backspace, "\r" Enter, "<" Home, ">" End, anything else
 // the character's key.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Regional.h"
 #include "platform/runtime/Units.h"
+#include "support/Texto.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,8 +13,6 @@
 using common::UCTecladoNum;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The keys of the keypad: digits, "." the decimal key, "S" Supr, "K" OK.
 void pulsa(UCTecladoNum& t, const char* teclas) {

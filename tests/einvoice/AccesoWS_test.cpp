@@ -8,6 +8,7 @@
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/runtime/Paths.h"
 #include "support/TestEnvironment.h"
+#include "support/Texto.h"
 #include "support/ws_sim/SimuladorWS.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,6 @@ using einvoicetest::cfg;
 using testsupport::wssim::SimuladorWS;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString enPrograma(const QString& nombre) { return QDir(rt::programFolder()).filePath(nombre); }
 

@@ -7,6 +7,7 @@
 #include "einvoice/EstadoFE.h"
 #include "einvoice/ResCpteEleC.h"
 #include "fiscal/EstadoFiscal.h"
+#include "support/Texto.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,8 +20,6 @@
 using namespace einvoice;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // A session with the given settings, no live window before or after, an ordinary edition.
 struct Ventana : einvoicetest::Sesion {

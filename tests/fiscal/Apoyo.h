@@ -51,14 +51,15 @@ inline void escribe(const QString& nombre, const QByteArray& datos) {
   f.write(datos);
 }
 
-// A fresh session whose fiscal window's controls are the simulator's.
-struct ConSimulador {
+// The simulator's in-process controls installed as the controls of the fiscal window, the
+// session kept (a voucher form's test); the window is released at both ends.
+struct SimuladorInstalado {
   simfiscal::Nucleo nucleo;
   fiscal::InstalaControles instala{[this] {
     return fiscal::Controles{simfiscal::primeraLocal(nucleo), simfiscal::segundaLocal(nucleo)};
   }};
-  ConSimulador() { data::Session::reset(); }
-  ~ConSimulador() { fiscal::liberaPRNFiscal(); }
+  SimuladorInstalado() { fiscal::liberaPRNFiscal(); }
+  ~SimuladorInstalado() { fiscal::liberaPRNFiscal(); }
 
   // The calls one control received: "id Nombre(arg, arg)".
   QStringList de(const char* control) const {
@@ -75,5 +76,17 @@ struct ConSimulador {
     return n;
   }
 };
+
+// The same on a fresh session.
+struct ConSimulador : SimuladorInstalado {
+  ConSimulador() { data::Session::reset(); }
+};
+
+// This workstation's Printers.Fis record with the model (port COM1), written in the program
+// folder: what the voucher form's load finds.
+inline void registraEstacion(const char* modelo, const char* direccion = "") {
+  escribe(QStringLiteral("Printers.Fis"),
+          impresora({{"Estacion", clave()}, {"Modelo", modelo}, {"Puerto", "COM1"}, {"DireccionIP", direccion}}));
+}
 
 }  // namespace apoyo

@@ -1,9 +1,9 @@
 // The print aids and the small queries: amounts as the controller takes them, the paper-out
 // prompt, the cancel, the controller's generation and date.
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 
 #include "fiscal/Conexion.h"
-#include "fiscal/Consultas.h"
+#include "fiscal/ConsultasFiscales.h"
 
 #include "Apoyo.h"
 

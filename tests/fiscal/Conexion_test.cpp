@@ -3,7 +3,7 @@
 // set-up, the text reduction, the recovery prompts and the utilities window.
 #include "fiscal/Conexion.h"
 
-#include "fiscal/Consultas.h"
+#include "fiscal/ConsultasFiscales.h"
 
 #include "Apoyo.h"
 
@@ -214,7 +214,7 @@ TEST(RecuperaControladorFiscal, PideApagarHastaQueLaUnidadCalleOCincoVeces) {
           .style(ui::vbInformation)
           .title(titulo);
     EXPECT_FALSE(fiscal::RecuperaControladorFiscal());
-    EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("FechaControlador")), 5);
+    EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("FechaControlador")), 15);  // five date queries of three reads
     EXPECT_EQ(s.de("hasarkv"), QStringList{kv(controlador::kOpCierraConexion, "CierraConexion")});
   }
 }

@@ -101,6 +101,35 @@ TEST_F(EntradaTest, PayingMoreAppendsTheChangeLine) {
   EXPECT_EQ(fondo(v.lblVuelto), QColor(Qt::red));
 }
 
+// A line paid after the change was given changes that change line: one change, the one shown;
+// a payment taken back gives the change back first.
+TEST_F(EntradaTest, ALaterLineChangesTheChangeLine) {
+  FrmMvVentasTotales& v = de("80");
+  const ui::FlexGrid& g = v.MSFlexGrid2();
+  const auto paga = [&](const char* codigo, const char* monto) {
+    v.TxtAux1->setText(codigo);
+    QTest::keyClick(v.TxtAux1, Qt::Key_Return);
+    v.TxtAux2->setText(monto);
+    QTest::keyClick(v.TxtAux2, Qt::Key_Return);
+  };
+  paga("01", "100");
+  paga("04", "10");
+  ASSERT_EQ(g.Rows(), 5);
+  EXPECT_EQ(M2(g.TextMatrix(2, CM::Importe)), M("-30"));
+  EXPECT_EQ(g.TextMatrix(3, CM::Cpte), "  04");
+  EXPECT_TRUE(g.TextMatrix(4, CM::Cpte).isEmpty());
+  EXPECT_EQ(v.lblVuelto->text(), "Su vuelto: 30,00");
+  v.MuestraVuelto();
+  EXPECT_EQ(v.lblVuelto->text(), "Su vuelto: 30,00");
+  EXPECT_EQ(fondo(v.lblVuelto), QColor(Qt::red));
+  // The cash taken down to 60: the change goes, 10 are missing.
+  v.MSFlexGrid2().setTextMatrix(1, CM::Importe, "60");
+  v.MSFlexGrid2().setRow(3);
+  v.MediosPagoDefault();
+  EXPECT_EQ(v.lblVuelto->text(), "Faltante: 10,00");
+  for (int r = 1; r < g.Rows(); ++r) EXPECT_FALSE(M2(g.TextMatrix(r, CM::Importe)) < rt::Money()) << r;
+}
+
 TEST_F(EntradaTest, BalanceShown) {
   struct Caso {
     const char* total;

@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "platform/helper/ClsSistema.h"
 #include "stock/StockFixture.h"
+#include "support/Texto.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 std::map<std::string, std::string> columnas(const QString& insert) {
   const QRegularExpression re(QStringLiteral(R"(^ INSERT INTO V_MV_CPTEACCIONES \(([^)]*)\) VALUES \((.*)\)$)"));

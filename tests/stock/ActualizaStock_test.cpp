@@ -104,7 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                             {col::AuxNroSerie, QStringLiteral("|2|3|5|")}})},
                     0, {QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-5")},
                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                    {f25(QStringLiteral("L1")), f25(QStringLiteral("L2")), f25(QStringLiteral("L3"))}, {}}),
+                    {f25(QStringLiteral("L1")), f25(QStringLiteral("L2")), f25(QStringLiteral("L3"))}, {}},
+        // The picking window's list has "." whatever the regional format: 2.5 is two and a half.
+        CasoCorrida{"LotesConDecimalesDeLaVentana",
+                    QStringLiteral("FC"),
+                    {linea(QStringLiteral("3004"), QStringLiteral("4"),
+                           {{col::AuxPidelote, QStringLiteral("-1")},
+                            {col::IdUnidadBase, QStringLiteral("UN")},
+                            {col::AuxNroLote, QStringLiteral("|L1|L2|")},
+                            {col::AuxNroSerie, QStringLiteral("|2.5|1.5|")}})},
+                    0, {QStringLiteral("-2.5"), QStringLiteral("-1.5")}, {QStringLiteral("1"), QStringLiteral("2")},
+                    {f25(QStringLiteral("L1")), f25(QStringLiteral("L2"))}, {}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ActualizaStock, LaSalidaEscribeCeroEnTalleYLaCantidadDelUltimoLote) {

@@ -12,6 +12,8 @@
 #include "platform/db/Engine.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -103,17 +105,49 @@ TEST(ConsultasStock, StockPorFiltros) {
 }
 
 TEST(ConsultasStock, SignoDelTipo) {
+  // Types by their Signo, system, side and stock direction.
   SesionStock s(QStringLiteral(
-      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, ES, DebeHaber) VALUES ('FC', 1, 'E', 'D')\n"
-      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, ES, DebeHaber) VALUES ('XX', 1, 'S', 'H')\n"));
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('FC', 1, NULL, 'Ventas', 'D', 'E')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('XX', 1, NULL, 'Ventas', 'H', 'S')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('YY', 1, NULL, 'Compras', 'H', '')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('ZD', 1, NULL, 'Compras', 'D', '')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('S0', 1, 0, 'Ventas', 'H', '')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('SM', 1, -1, 'Ventas', 'D', '')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('ND', 1, -1, 'Ventas', 'D', NULL)\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('RM', 1, NULL, 'Ventas', 'D', '')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('NC', 1, 1, 'Ventas', 'H', 'X')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('NCC', 1, NULL, 'Compras', 'D', '')\n"
+      "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Signo, Sistema, DebeHaber, ES) VALUES ('OT', 1, NULL, 'Ventas', 'D', '')\n"));
   struct Caso {
     const char* tc;
     bool libro;
+    bool debitoProveedor;
     int16_t signo;
   };
-  for (const Caso& k : {Caso{"FC", false, 1}, Caso{"XX", false, -1}, Caso{"RMC", false, 1}, Caso{"TR", false, -1},
-                        Caso{"ZZ", false, 0}, Caso{"nc", true, -1}, Caso{"XX", true, -1}, Caso{"FC", true, 1}})
-    EXPECT_EQ(stock::ObtieneSignoComprobante(QString::fromLatin1(k.tc), k.libro), k.signo) << k.tc << k.libro;
+  for (const Caso& k : {Caso{"FC", false, false, 1}, Caso{"XX", false, false, -1}, Caso{"RM", false, false, -1},
+                        Caso{"nc", false, false, 1}, Caso{"ND", false, false, -1}, Caso{"OT", false, false, 1},
+                        Caso{"nc", true, false, -1}, Caso{"ENC", true, false, -1}, Caso{"XX", true, false, -1},
+                        Caso{"YY", true, false, 1}, Caso{"ZD", true, false, -1}, Caso{"FC", true, false, 1},
+                        Caso{"S0", true, false, 1}, Caso{"SM", true, false, -1}, Caso{"ND", true, false, 1},
+                        Caso{"ND", true, true, -1}, Caso{"NCC", true, false, -1}, Caso{"OT", true, false, 1}})
+    EXPECT_EQ(stock::ObtieneSignoComprobante(QString::fromLatin1(k.tc), k.libro, k.debitoProveedor), k.signo)
+        << k.tc << " " << k.libro << " " << k.debitoProveedor;
+}
+
+TEST(ConsultasStock, SignoDeUnTipoQueNoExiste) {
+  SesionStock s;
+  testsupport::ScriptedDialogs dialogs;
+  // A credit note needs no row in the books; any other type says it is missing and gives 0.
+  s.db.execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = 'NC'"));
+  EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("NC"), true), -1);
+  dialogs.expectMsgBox()
+      .prompt(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"))
+      .title(QStringLiteral("Aviso al operador!!!"))
+      .style(ui::vbCritical)
+      .answer(ui::vbOK);
+  EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("ZZ"), false), 0);
+  dialogs.expectMsgBox().prompt(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes")).answer(ui::vbOK);
+  EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("QQ"), true), 0);
 }
 
 TEST(ConsultasStock, DatosDelDespacho) {

@@ -4,6 +4,7 @@
 #include "common/LineRecord.h"
 #include "platform/ui/FlexGrid.h"
 #include "stock/StockFixture.h"
+#include "support/Texto.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@ namespace {
 
 namespace col = common::ColArticulo;
 using namespace stock;
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // What a prompt did with its form, in order, and what the form held at each step.
 struct Registro {

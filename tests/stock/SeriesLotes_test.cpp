@@ -4,6 +4,7 @@
 #include "platform/ui/DialogService.h"
 #include "stock/StockFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,6 @@ using namespace stock;
 const QString M(kMarcaLote);
 
 QString q(const char* s) { return QString::fromUtf8(s); }
-std::string str(const QString& s) { return s.toStdString(); }
 // The array form written out as one text, slots between brackets.
 std::string slots(const QStringList& l) {
   std::string r;

@@ -1,4 +1,5 @@
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,8 +39,6 @@ QString describeAsked(const AskedDialog& a) {
   }
   return out;
 }
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 

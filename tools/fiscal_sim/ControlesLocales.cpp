@@ -12,8 +12,6 @@ using namespace controlador;
 
 namespace {
 
-inline constexpr long kErrSimulado = 9001;
-
 QString n(double v) { return QString::number(v); }
 QString n(int64_t v) { return QString::number(v); }
 QString n(int32_t v) { return QString::number(v); }
@@ -25,7 +23,7 @@ class PrimeraLocal : public PrimeraGeneracion {
     driver_.usaEnlace([this](const QByteArray& t) -> std::optional<QByteArray> {
       bool excepcion = false;
       std::optional<QByteArray> r = protocolo_.atiende(t, &excepcion);
-      if (excepcion) throw rt::RuntimeError(kErrSimulado, QStringLiteral("Falla simulada del controlador fiscal"));
+      if (excepcion) throw rt::RuntimeError(nucleo_.numeroError(), QStringLiteral("Falla simulada del controlador fiscal"));
       return r;
     });
   }
@@ -118,7 +116,7 @@ class SegundaLocal : public SegundaGeneracion {
     driver_.usaEnlace([this](const QByteArray& c) -> std::optional<QByteArray> {
       bool excepcion = false;
       std::optional<QByteArray> r = protocolo_.atiende(c, &excepcion);
-      if (excepcion) throw rt::RuntimeError(kErrSimulado, QStringLiteral("Falla simulada del controlador fiscal"));
+      if (excepcion) throw rt::RuntimeError(nucleo_.numeroError(), QStringLiteral("Falla simulada del controlador fiscal"));
       return r;
     });
   }

@@ -93,7 +93,9 @@ Resultado Nucleo::corre(const QString& op, const QStringList& a) {
   Resultado r;
   if (op == QLatin1String("Estado")) {
     r.campos = {QString::number(ultimos_.value(QStringLiteral("BC"))), QStringLiteral("0"),
-                QString::number(ultimos_.value(QStringLiteral("A")))};
+                QString::number(ultimos_.value(QStringLiteral("A"))), QStringLiteral("0"),
+                QString::number(ultimos_.value(QStringLiteral("NCBC"))), QString::number(ultimos_.value(QStringLiteral("NCA"))),
+                QString::number(ultimos_.value(QStringLiteral("RM")))};
   } else if (op == QLatin1String("Contadores")) {
     for (int i = 3; i <= 20; ++i) r.campos << QStringLiteral("0");
     r.campos[13 - 3] = QString::number(ultimos_.value(QStringLiteral("NCBC")));
@@ -102,6 +104,8 @@ Resultado Nucleo::corre(const QString& op, const QStringList& a) {
   } else if (op == QLatin1String("DatosInicio")) {
     r.campos = {QStringLiteral("30000000007"), QStringLiteral("SIMULADOR"), QStringLiteral("0"), QStringLiteral("0"),
                 QString::number(puntoDeVenta_)};
+  } else if (op == QLatin1String("Version")) {
+    r.campos = {QStringLiteral("SIMULADOR - Version 1.00 - 01/01/24")};
   } else if (op == QLatin1String("Fecha")) {
     r.campos = {fecha_.toString(QStringLiteral("yyMMdd")), QStringLiteral("120000")};
   } else if (op == QLatin1String("UltimoNumero")) {
@@ -258,6 +262,10 @@ QList<LineaIVA> Nucleo::ivaUltimo() const {
 double Nucleo::totalUltimo() const {
   std::lock_guard<std::mutex> l(mutex_);
   return totalUltimo_;
+}
+long Nucleo::numeroError() const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return fallas_.numeroError;
 }
 int Nucleo::puntoDeVenta() const {
   std::lock_guard<std::mutex> l(mutex_);

@@ -37,6 +37,7 @@ struct Fallas {
   int dejaDeResponderEn = 0;   // from the n-th device call on, nothing answers
   int lanzaEnLlamada = 0;      // the n-th device call raises (in process) or fails (on the wire)
   int pierdeRespuestaDe = 0;   // the answer to the n-th device call is lost once (on the wire)
+  long numeroError = 9001;     // the error number the in-process controls raise for lanzaEnLlamada
 };
 
 enum class Fase { Inactivo, Cliente, Abierto, Items, Subtotal, Pagos, Cerrado };
@@ -94,6 +95,7 @@ class Nucleo {
   QList<LineaIVA> ivaUltimo() const;
   double totalUltimo() const;
   int puntoDeVenta() const;
+  long numeroError() const;
   // Called from each journal entry, for a live log (the tool prints it).
   void alAnotar(std::function<void(const Llamada&)> f);
 

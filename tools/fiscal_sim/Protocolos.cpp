@@ -48,15 +48,19 @@ Operacion operacionDeTrama(unsigned char cmd, const QList<QByteArray>& c) {
     case kCmdTextoNoFiscal: return {QStringLiteral("Texto"), {t(0)}};
     case kCmdItem: return {QStringLiteral("Item"), {t(0), t(1), t(2), t(3), t(5), t(7)}};
     case kCmdDevolucion: return {QStringLiteral("Ajuste"), {t(0), t(1), t(2)}};
+    case kCmdDescuentoUltimo: return {QStringLiteral("Ajuste"), {t(0), t(1), QStringLiteral("**.**")}};
+    case kCmdVersion: return {QStringLiteral("Version"), {}};
     case kCmdItemRemito: return {QStringLiteral("ItemRemito"), {t(0), t(1)}};
     case kCmdDescuentoGeneral: return {QStringLiteral("Descuento"), {t(0), t(1)}};
     case kCmdPercepcion: return {QStringLiteral("Percepcion"), {t(1), t(2)}};
     case kCmdSubtotal: return {QStringLiteral("Subtotal"), {}};
     case kCmdPago: return {QStringLiteral("Pago"), {t(0), t(1)}};
     case kCmdCerrarFiscal:
+    case kCmdCerrarNoFiscal:
     case kCmdCerrarDNFH: return {QStringLiteral("Cerrar"), {}};
     case kCmdCopia: return {QStringLiteral("Copia"), {}};
-    case kCmdIVA: return {QStringLiteral("IVA"), {t(0) == QLatin1String("U") ? QStringLiteral("1") : t(1)}};
+    case kCmdIVAPrimero:
+    case kCmdIVASiguiente: return {QStringLiteral("IVA"), {}};
     default: return {QStringLiteral("Desconocido"), {QString::number(cmd)}};
   }
 }
@@ -76,7 +80,11 @@ Operacion operacionDeJson(const QString& cmd, const QJsonObject& a) {
     const QJsonValue v = a.value(QLatin1String(k));
     return v.isString() ? v.toString() : QString::number(v.toDouble(), 'f', 4);
   };
-  if (cmd == QLatin1String("ConsultarEstado")) return {QStringLiteral("Estado"), {}};
+  if (cmd == QLatin1String("ConsultarEstado")) {
+    if (a.contains(QLatin1String("CodigoComprobante")))
+      return {QStringLiteral("UltimoNumero"), {QString::number(a.value(QLatin1String("CodigoComprobante")).toInt())}};
+    return {QStringLiteral("Estado"), {}};
+  }
   if (cmd == QLatin1String("CargarDatosCliente"))
     return {QStringLiteral("Cliente"), {s("RazonSocial"), s("NumeroDocumento"), s("ResponsabilidadIVA"), s("TipoDocumento"), s("Domicilio")}};
   if (cmd == QLatin1String("AbrirDocumento")) {
@@ -91,6 +99,8 @@ Operacion operacionDeJson(const QString& cmd, const QJsonObject& a) {
   if (cmd == QLatin1String("ImprimirDescuentoItem")) return {QStringLiteral("Ajuste"), {s("Descripcion"), s("Monto"), QStringLiteral("**.**")}};
   if (cmd == QLatin1String("ImprimirAjuste")) {
     if (s("Operacion") == QLatin1String("D")) return {QStringLiteral("Descuento"), {s("Descripcion"), s("Monto")}};
+    // A general discount ("bonificación") takes off like the adjustment down.
+    if (s("Operacion") == QLatin1String("B")) return {QStringLiteral("Descuento"), {s("Descripcion"), s("Monto")}};
     return {QStringLiteral("Percepcion"), {s("Descripcion"), s("Monto")}};
   }
   if (cmd == QLatin1String("ImprimirOtrosTributos")) return {QStringLiteral("Percepcion"), {s("Descripcion"), s("Importe")}};
@@ -99,8 +109,6 @@ Operacion operacionDeJson(const QString& cmd, const QJsonObject& a) {
   if (cmd == QLatin1String("CerrarDocumento")) return {QStringLiteral("Cerrar"), {}};
   if (cmd == QLatin1String("ConsultarFechaHora")) return {QStringLiteral("Fecha"), {}};
   if (cmd == QLatin1String("Cancelar")) return {QStringLiteral("Cancelar"), {}};
-  if (cmd == QLatin1String("ConsultarNumeroComprobanteUltimo"))
-    return {QStringLiteral("UltimoNumero"), {QString::number(a.value(QLatin1String("CodigoComprobante")).toInt())}};
   if (cmd == QLatin1String("ConsultarDatosInicializacion")) return {QStringLiteral("DatosInicio"), {}};
   return {QStringLiteral("Desconocido"), {cmd}};
 }
@@ -116,8 +124,15 @@ std::optional<QByteArray> ProtocoloTramas::atiende(const QByteArray& trama, bool
     nucleo_.anota({QStringLiteral("serie"), t->comando, QStringLiteral("Repetida"), {}});
     return ultimaRespuesta_;
   }
-  const Operacion op = operacionDeTrama(t->comando, t->campos);
-  const Resultado r = nucleo_.ejecuta({QStringLiteral("serie"), t->comando, op.nombre, op.argumentos}, op.nombre, op.argumentos);
+  Operacion op = operacionDeTrama(t->comando, t->campos);
+  // The VAT of the last document, one rate per request: 0x70 the first, 0x71 the next.
+  if (op.nombre == QLatin1String("IVA")) {
+    indiceIVA_ = t->comando == kCmdIVAPrimero ? 1 : indiceIVA_ + 1;
+    op.argumentos = {QString::number(indiceIVA_)};
+  }
+  Resultado r = nucleo_.ejecuta({QStringLiteral("serie"), t->comando, op.nombre, op.argumentos}, op.nombre, op.argumentos);
+  if (op.nombre == QLatin1String("IVA") && r.tipo == Resultado::Ok)
+    r.campos = r.campos.value(0).isEmpty() ? QStringList{QStringLiteral("0")} : QStringList{QStringLiteral("1")} + r.campos;
   if (r.tipo == Resultado::Silencio) return std::nullopt;
   if (excepcion) *excepcion = r.tipo == Resultado::Excepcion;
   quint16 imp = 0, fis = 0;
@@ -170,13 +185,16 @@ std::optional<QByteArray> ProtocoloJson::atiende(const QByteArray& cuerpo, bool*
       respuesta.insert(QStringLiteral("MontoPagado"), campo(3).toDouble());
     } else if (op.nombre == QLatin1String("Pago")) {
       respuesta.insert(QStringLiteral("Saldo"), campo(0).toDouble());
-    } else if (op.nombre == QLatin1String("Cerrar") || op.nombre == QLatin1String("UltimoNumero")) {
+    } else if (op.nombre == QLatin1String("Cerrar")) {
       respuesta.insert(QStringLiteral("NumeroComprobante"), campo(0).toInt());
+    } else if (op.nombre == QLatin1String("UltimoNumero")) {
+      respuesta.insert(QStringLiteral("CodigoComprobante"), op.argumentos.value(0).toInt());
+      respuesta.insert(QStringLiteral("NumeroUltimoComprobante"), campo(0));
     } else if (op.nombre == QLatin1String("Fecha")) {
       respuesta.insert(QStringLiteral("Fecha"), campo(0));
       respuesta.insert(QStringLiteral("Hora"), campo(1));
     } else if (op.nombre == QLatin1String("DatosInicio")) {
-      respuesta.insert(QStringLiteral("NumeroPos"), campo(4).toInt());
+      respuesta.insert(QStringLiteral("NumeroPos"), campo(4).rightJustified(5, QLatin1Char('0')));  // a text, as the unit writes it
     }
   }
   return QJsonDocument(QJsonObject{{cmd, respuesta}}).toJson(QJsonDocument::Compact);

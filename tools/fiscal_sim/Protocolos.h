@@ -21,6 +21,7 @@ class ProtocoloTramas {
  private:
   Nucleo& nucleo_;
   int ultimaSecuencia_ = -1;
+  int indiceIVA_ = 0;
   QByteArray ultimaRespuesta_;
 };
 

@@ -3,7 +3,11 @@
 // 127.0.0.1, both on one device. Prints the pseudo-terminal's device and the HTTP port on the
 // first two lines, then one journal line per call.
 //
+// With --registro-comandera, a ticket printer on a second pseudo-terminal too: what it receives
+// is appended to that file (its device is the second line of the device file).
+//
 //   fiscal_sim [--puerto-red N] [--archivo-dispositivo FILE] [--punto-de-venta N]
+//              [--registro-comandera FILE]
 #include "Frentes.h"
 #include "Nucleo.h"
 
@@ -13,13 +17,49 @@
 #include <QTextStream>
 
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <unistd.h>
 
 namespace {
 volatile std::sig_atomic_t gTermina = 0;
 void alTerminar(int) { gTermina = 1; }
+
+// A ticket printer: a pseudo-terminal whose bytes go to `registro` as they come.
+struct Comandera {
+  int maestro = -1, esclavo = -1;
+  QString dispositivo;
+  std::thread hilo;
+  explicit Comandera(const QString& registro) {
+    char nombre[256] = {};
+    if (::openpty(&maestro, &esclavo, nombre, nullptr, nullptr) != 0) return;
+    dispositivo = QString::fromLocal8Bit(nombre);
+    hilo = std::thread([this, registro] {
+      QFile f(registro);
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+      while (!gTermina) {
+        pollfd p{maestro, POLLIN, 0};
+        if (::poll(&p, 1, 200) <= 0) continue;
+        char b[512];
+        const ssize_t n = ::read(maestro, b, sizeof b);
+        if (n > 0) {
+          f.write(b, n);
+          f.flush();
+        }
+      }
+    });
+  }
+  ~Comandera() {
+    if (hilo.joinable()) hilo.join();
+    if (esclavo >= 0) ::close(esclavo);
+    if (maestro >= 0) ::close(maestro);
+  }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,6 +72,8 @@ int main(int argc, char** argv) {
                       QStringLiteral("FILE")});
   opciones.addOption({QStringLiteral("punto-de-venta"), QStringLiteral("Punto de venta del equipo."), QStringLiteral("N"),
                       QStringLiteral("1")});
+  opciones.addOption({QStringLiteral("registro-comandera"), QStringLiteral("Una comandera que escribe aquí lo que recibe."),
+                      QStringLiteral("FILE")});
   opciones.process(app);
 
   simfiscal::Nucleo nucleo;
@@ -50,10 +92,14 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stdout, "serie %s\nred 127.0.0.1:%u\n", serie.dispositivo().toUtf8().constData(), unsigned(red->puerto()));
   std::fflush(stdout);
+  std::unique_ptr<Comandera> comandera;
+  if (opciones.isSet(QStringLiteral("registro-comandera")))
+    comandera = std::make_unique<Comandera>(opciones.value(QStringLiteral("registro-comandera")));
   const QString archivo = opciones.value(QStringLiteral("archivo-dispositivo"));
   if (!archivo.isEmpty()) {
     QFile f(archivo);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(serie.dispositivo().toUtf8() + '\n');
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      f.write(serie.dispositivo().toUtf8() + '\n' + (comandera ? comandera->dispositivo.toUtf8() + '\n' : QByteArray()));
   }
   std::signal(SIGTERM, alTerminar);
   std::signal(SIGINT, alTerminar);

@@ -17,6 +17,9 @@ namespace {
 
 QString caracterDe(int32_t codigo) { return QString(QChar(char16_t(codigo & 0xFF))); }
 
+// A number of an answer: the unit writes its numbers as texts ("NumeroPos": "0002"), or as numbers.
+int32_t enteroDe(const QJsonValue& v) { return v.isString() ? v.toString().trimmed().toInt() : v.toInt(); }
+
 void ponDoble(QByteArray& registro, int offset, double v) {
   quint64 bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
@@ -209,13 +212,13 @@ void DriverRed::CierraConexion() {}
 void DriverRed::Cancelar() { envia(QStringLiteral("Cancelar")); }
 
 int32_t DriverRed::PideUltimoNumero(int32_t codigo) {
-  const QJsonObject r = envia(QStringLiteral("ConsultarNumeroComprobanteUltimo"), {{QStringLiteral("CodigoComprobante"), codigo}});
-  return r.value(QStringLiteral("NumeroComprobante")).toInt();
+  const QJsonObject r = envia(QStringLiteral("ConsultarEstado"), {{QStringLiteral("CodigoComprobante"), codigo}});
+  return enteroDe(r.value(QStringLiteral("NumeroUltimoComprobante")));
 }
 
 int32_t DriverRed::PideDatosInicio() {
   const QJsonObject r = envia(QStringLiteral("ConsultarDatosInicializacion"));
-  return r.value(QStringLiteral("NumeroPos")).toInt();
+  return enteroDe(r.value(QStringLiteral("NumeroPos")));
 }
 
 }  // namespace controlador

@@ -91,7 +91,7 @@ void DriverSerie::Comenzar() {
   if (enlace_) {
     enlazado_ = true;
     try {
-      comando(kCmdEstado);
+      sondea();
     } catch (...) {
       enlazado_ = false;
       throw;
@@ -103,14 +103,31 @@ void DriverSerie::Comenzar() {
   const QString dispositivo = dispositivoFijo_.isEmpty() ? serie::dispositivoDePuerto(puertoNumero_) : dispositivoFijo_;
   puerto_.abre(dispositivo, velocidad_ > 0 ? velocidad_ : 9600);
   try {
-    comando(kCmdEstado);
+    sondea();
   } catch (...) {
     puerto_.cierra();
     throw;
   }
 }
 
+// The first contact: a status request on the short wait (a port with nothing behind it is
+// known in seconds, not after the full repeats), then the unit's model and version.
+void DriverSerie::sondea() {
+  const Tiempos normal = tiempos_;
+  tiempos_ = sondeo_;
+  try {
+    comando(kCmdEstado);
+  } catch (...) {
+    tiempos_ = normal;
+    throw;
+  }
+  tiempos_ = normal;
+  const QList<QByteArray> v = comando(kCmdVersion);
+  version_ = v.isEmpty() ? QString() : rt::fromCp1252(v.at(0)).trimmed();
+}
+
 void DriverSerie::LimpiaEstado() {
+  noFiscalAbierto_ = false;
   comando(kCmdCancelar);
   comando(kCmdEstado);
 }
@@ -150,7 +167,7 @@ void DriverSerie::ImprimirItem(QString& texto, double cantidad, double precio, d
 }
 
 void DriverSerie::DevolucionDescuento(QString& texto, double monto, bool devolucion) {
-  comando(kCmdDevolucion, {rt::toCp1252(texto), numeroSerie(monto, 4), "**.**", devolucion ? "m" : "M", "0", "0",
+  comando(kCmdDevolucion, {rt::toCp1252(texto), numeroSerie(monto, 2), "**.**", devolucion ? "m" : "M", "0", "0",
                            preciosSinIVA_ ? "B" : "T", "B"});
 }
 
@@ -161,7 +178,7 @@ void DriverSerie::ImprimirItemRemito(QString& texto, double cantidad) {
 void DriverSerie::ImprimirTextoNoFiscal(const QString& texto) { comando(kCmdTextoNoFiscal, {rt::toCp1252(texto), "0"}); }
 
 void DriverSerie::DescuentoGeneral(const QString& texto, double monto, bool descuento) {
-  comando(kCmdDescuentoGeneral, {rt::toCp1252(texto), numeroSerie(monto, 4), descuento ? "m" : "M", "0", "T"});
+  comando(kCmdDescuentoGeneral, {rt::toCp1252(texto), numeroSerie(monto, 2), descuento ? "m" : "M", "0", "T"});
 }
 
 void DriverSerie::Percepcion(const QString& etiqueta, double& monto) {
@@ -173,7 +190,7 @@ void DriverSerie::PercepcionIVA(const QString& etiqueta, double& monto, int32_t 
 }
 
 void DriverSerie::Subtotal(bool imprime, double& items, double& total, double& iva, double& pagado, int32_t) {
-  const QList<QByteArray> r = comando(kCmdSubtotal, {imprime ? "P" : "N", "Subtotal", "0"});
+  const QList<QByteArray> r = comando(kCmdSubtotal, {imprime ? "P" : "N", "X", "0"});
   items = dobleDe(r, 0);
   total = dobleDe(r, 1);
   iva = dobleDe(r, 2);
@@ -181,33 +198,47 @@ void DriverSerie::Subtotal(bool imprime, double& items, double& total, double& i
 }
 
 void DriverSerie::ImprimirPago(const QString& texto, double monto) {
-  comando(kCmdPago, {rt::toCp1252(texto), numeroSerie(monto, 4), "T", "0"});
+  comando(kCmdPago, {rt::toCp1252(texto), numeroSerie(monto, 2), "T", "0"});
 }
 
 void DriverSerie::CerrarComprobanteFiscal() { comando(kCmdCerrarFiscal); }
-void DriverSerie::CerrarDNFH() { comando(kCmdCerrarDNFH); }
+// A non-fiscal document has a close of its own.
+void DriverSerie::CerrarDNFH() {
+  comando(noFiscalAbierto_ ? kCmdCerrarNoFiscal : kCmdCerrarDNFH);
+  noFiscalAbierto_ = false;
+}
 void DriverSerie::CopiaDocumento() { comando(kCmdCopia); }
-void DriverSerie::ComprobanteSinTipo() { comando(kCmdAbrirNoFiscal); }
+void DriverSerie::ComprobanteSinTipo() {
+  comando(kCmdAbrirNoFiscal);
+  noFiscalAbierto_ = true;
+}
 
-void DriverSerie::IVAComprobante(int32_t codigo, double& alicuota, double& iva, double& otro, double& ivaRecargo,
+namespace {
+
+// A VAT record of the answer to 0x70/0x71: record kind, rate, VAT, internal taxes, VAT of a
+// non-registered buyer, net. Kinds 1 and 3 are VAT; perceptions (2, 4) and 0 end the rates.
+bool leeIVA(const QList<QByteArray>& r, double& alicuota, double& iva, double& otro, double& ivaRecargo, double& neto) {
+  const QByteArray tipo = r.isEmpty() ? QByteArray() : r.at(0).trimmed();
+  if (tipo != "1" && tipo != "3") return false;
+  alicuota = dobleDe(r, 1);
+  iva = dobleDe(r, 2);
+  otro = dobleDe(r, 3);
+  ivaRecargo = dobleDe(r, 4);
+  neto = dobleDe(r, 5);
+  return true;
+}
+
+}  // namespace
+
+void DriverSerie::IVAComprobante(int32_t, double& alicuota, double& iva, double& otro, double& ivaRecargo,
                                  double& neto) {
-  const QList<QByteArray> r = comando(kCmdIVA, {"U", QByteArray::number(codigo)});
-  alicuota = dobleDe(r, 0);
-  iva = dobleDe(r, 1);
-  otro = dobleDe(r, 2);
-  ivaRecargo = dobleDe(r, 3);
-  neto = dobleDe(r, 4);
+  if (!leeIVA(comando(kCmdIVAPrimero), alicuota, iva, otro, ivaRecargo, neto)) alicuota = iva = otro = ivaRecargo = neto = 0;
 }
 
 bool DriverSerie::IVAComprobanteLinea(int32_t& indice, double& alicuota, double& iva, double& otro, double& ivaRecargo,
                                       double& neto) {
-  const QList<QByteArray> r = comando(kCmdIVA, {"L", QByteArray::number(indice + 1)});
-  if (r.isEmpty() || r.at(0).trimmed().isEmpty()) return false;
-  alicuota = dobleDe(r, 0);
-  iva = dobleDe(r, 1);
-  otro = dobleDe(r, 2);
-  ivaRecargo = dobleDe(r, 3);
-  neto = dobleDe(r, 4);
+  if (!leeIVA(comando(indice == 0 ? kCmdIVAPrimero : kCmdIVASiguiente), alicuota, iva, otro, ivaRecargo, neto))
+    return false;
   ++indice;
   return true;
 }
@@ -258,8 +289,14 @@ QDate DriverSerie::FechaControlador() {
 }
 
 void DriverSerie::SolicitaEstado() { comando(kCmdEstado); }
-void DriverSerie::AnulaComprobante() { comando(kCmdCancelar); }
-void DriverSerie::AnulaDocumento() { comando(kCmdCancelar); }
+void DriverSerie::AnulaComprobante() {
+  noFiscalAbierto_ = false;
+  comando(kCmdCancelar);
+}
+void DriverSerie::AnulaDocumento() {
+  noFiscalAbierto_ = false;
+  comando(kCmdCancelar);
+}
 void DriverSerie::SolicitaContadores() { comando(kCmdContadores); }
 void DriverSerie::SolicitaDatosInicio() { comando(kCmdDatosInicio); }
 

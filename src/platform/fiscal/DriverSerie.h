@@ -7,7 +7,11 @@
 //
 // Every answer is waited for at most `Tiempos::respuestaMs` after the last byte; a lost or
 // damaged answer makes the frame go out again with the same sequence byte (the unit answers a
-// repeated frame without executing it twice), at most `Tiempos::intentos` times in all.
+// repeated frame without executing it twice), at most `Tiempos::intentos` times in all. The
+// first status request of Comenzar waits less (two tries of a second): a port with nothing
+// attached is reported in about two seconds. Comenzar then asks the unit's model and version
+// (0x7F); the model code the program sets has no command of its own in the protocol and stays
+// with the control.
 
 #include "platform/fiscal/Controles.h"
 #include "platform/serial/PuertoSerie.h"
@@ -27,6 +31,10 @@ class DriverSerie : public PrimeraGeneracion {
   };
   DriverSerie();
   explicit DriverSerie(Tiempos tiempos);
+  // The waits of the first status request of Comenzar.
+  void tiemposSondeo(Tiempos t) { sondeo_ = t; }
+  // The unit's model and version as it reported them when it started.
+  const QString& version() const { return version_; }
   // Opens this device instead of the one the port number maps to (tests, the simulator).
   void usaDispositivo(const QString& dispositivo) { dispositivoFijo_ = dispositivo; }
   // Speaks through `enlace` instead of a port: it takes a frame and gives the unit's answer
@@ -96,8 +104,12 @@ class DriverSerie : public PrimeraGeneracion {
   QList<QByteArray> cuerpoCrudo(const QByteArray& cuerpo);
   QByteArray transmite(const QByteArray& trama, char secuencia, unsigned char cmd);
   void requiereConexion() const;
+  void sondea();
 
   Tiempos tiempos_;
+  Tiempos sondeo_{1000, 2};
+  QString version_;
+  bool noFiscalAbierto_ = false;
   serie::PuertoSerie puerto_;
   Enlace enlace_;
   bool enlazado_ = false;

@@ -62,6 +62,12 @@ rt::Money ClsUtiles::TextoACurrency(const QString& texto) const {
 
 double ClsUtiles::TextoADouble(const QString& texto) const { return leeNumero(texto); }
 
+QString ClsUtiles::ConvierteImporte(const QString& importe, int, int) const {
+  QString t = importe.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  return t;
+}
+
 int32_t ClsUtiles::TextoALong(const QString& texto) const { return rt::CLng(rt::Value(leeNumero(texto))); }
 
 float ClsUtiles::TextoASingle(const QString& texto) const {

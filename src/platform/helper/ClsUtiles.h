@@ -48,6 +48,10 @@ class ClsUtiles {
   // a text already between apostrophes comes back unchanged.
   QString AjustaCodigo(const QString& codigo, int ancho = kAnchoCodigoPorDefecto) const;
 
+  // An amount written with a decimal comma as the same amount with a point (what the fiscal
+  // controller takes); the widths of the field it is meant for are not applied here.
+  QString ConvierteImporte(const QString& importe, int enteros, int decimales) const;
+
   QString RellenaIzquierda(const QString& texto, int ancho) const;  // right-justified
   QString RellenaDerecha(const QString& texto, int ancho) const;    // left-justified, cut to width
 

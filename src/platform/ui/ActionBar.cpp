@@ -5,7 +5,11 @@
 #include "platform/ui/DialogService.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QLayout>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -45,9 +49,24 @@ ActionBar::ActionBar(QWidget* parent, Orientacion orientacion) : QWidget(parent)
     botones_[i] = b;
   }
   caja->addStretch(1);
-  if (orientacion == Orientacion::Vertical) setFixedWidth(rt::twipsToPixels(975));
+  vertical_ = orientacion == Orientacion::Vertical;
+  ajustaAncho();
   setStyleBar(1);
   botones_[kConsultar]->setEnabled(permiteConsulta_);
+}
+
+void ActionBar::ajustaAncho() {
+  if (!vertical_) return;
+  int ancho = rt::twipsToPixels(975);
+  const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+  for (const QToolButton* b : botones_)
+    if (b) ancho = std::max(ancho, b->sizeHint().width() + m.left() + m.right());
+  setFixedWidth(ancho);
+}
+
+void ActionBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ajustaAncho();
 }
 
 void ActionBar::setStyleBar(int estilo) {

@@ -81,7 +81,14 @@ class ActionBar : public QWidget {
   // The action text; the handler compares it upper-cased.
   void click(const QString& Accion);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // A vertical bar is as wide as designed, or as its widest caption needs in the font shown.
+  void ajustaAncho();
+
+  bool vertical_ = true;
   std::array<QToolButton*, 8> botones_{};
   int styleBar_ = 1;
   bool listo_ = true;

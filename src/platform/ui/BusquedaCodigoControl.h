@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
 class BusquedaCodigoControl {
@@ -30,6 +32,14 @@ class BusquedaCodigoControl {
   virtual void Busqueda() = 0;
   // The code the box held before the search; written back into the text box.
   virtual QString CodigoAnt() const = 0;
+  // Places the box by the text box it serves, as laid out on screen, inside its own parent;
+  // false: the box keeps the position Move gave it.
+  virtual bool ColocaJuntoA(QWidget& campo) {
+    (void)campo;
+    return false;
+  }
+  // The last search listed nothing: the box is not left open to take the keys.
+  virtual bool SinCandidatos() const { return false; }
 };
 
 }  // namespace ui

@@ -5,8 +5,11 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -44,6 +47,26 @@ void CodeSearchPopup::Move(int left, int top) { move(rt::twipsToPixels(QPoint(le
 void CodeSearchPopup::setWidth(int width) { resize(rt::twipsToPixels(width), height()); }
 void CodeSearchPopup::setHeight(int height) { resize(width(), rt::twipsToPixels(height)); }
 void CodeSearchPopup::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+bool CodeSearchPopup::ColocaJuntoA(QWidget& campo) {
+  QWidget* padre = parentWidget();
+  if (!padre) return false;
+  campo_ = &campo;
+  const QPoint arriba = padre->mapFromGlobal(campo.mapToGlobal(QPoint(0, 0)));
+  int y = arriba.y() + campo.height();
+  if (y + height() > padre->height() && arriba.y() - height() >= 0) y = arriba.y() - height();
+  const int x = std::max(0, std::min(arriba.x(), padre->width() - width()));
+  move(x, std::max(0, std::min(y, padre->height() - height())));
+  return true;
+}
+
+void CodeSearchPopup::devuelveAlCampo() {
+  hide();
+  QWidget* campo = campo_.data();
+  if (!campo) return;
+  if (auto* caja = qobject_cast<QLineEdit*>(campo)) caja->setText(buscar_);
+  campo->setFocus(Qt::OtherFocusReason);
+}
 
 void CodeSearchPopup::Busqueda() {
   lista_->clear();
@@ -104,6 +127,7 @@ bool CodeSearchPopup::eventFilter(QObject* watched, QEvent* event) {
       if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         buscar_ += t;
         Busqueda();
+        if (filas() == 0) devuelveAlCampo();
         return true;
       }
     } else if (event->type() == QEvent::FocusOut) {

@@ -10,6 +10,7 @@
 #include "platform/ui/BusquedaCodigoControl.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -71,6 +72,9 @@ class CodeSearchPopup : public QFrame, public BusquedaCodigoControl {
   void Busqueda() override;
   // The text the field keeps while the box is shown.
   QString CodigoAnt() const override { return buscar_; }
+  // Just below the field (above it when there is no room below), kept inside the parent.
+  bool ColocaJuntoA(QWidget& campo) override;
+  bool SinCandidatos() const override { return filas() == 0; }
 
   // The operator's choice, the current row's code for F5 and for a load from pending vouchers.
   QString CodigoElegido() const { return elegido_; }
@@ -92,8 +96,11 @@ class CodeSearchPopup : public QFrame, public BusquedaCodigoControl {
  private:
   QString codigoActual() const;
   void elige();
+  // Nothing matches what was typed: the box closes and the field gets the text and the focus.
+  void devuelveAlCampo();
 
   FuenteBusquedaCodigo* fuente_ = nullptr;
+  QPointer<QWidget> campo_;
   QTreeWidget* lista_ = nullptr;
   QString tabla_;
   QString buscar_;

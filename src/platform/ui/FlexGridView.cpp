@@ -110,6 +110,11 @@ class FlexGridView::CaptionHeader : public QHeaderView {
     return measure_;
   }
   void forget() { measure_ = QSize(); }
+  // What a caption needs across: its text in the header's font, with the style's margins.
+  int captionWidth(int section) const {
+    if (!model() || model()->headerData(section, Qt::Horizontal).toString().isEmpty()) return 0;
+    return sectionSizeFromContents(section).width();
+  }
   void setModel(QAbstractItemModel* m) override {
     forget();
     if (model()) disconnect(model(), nullptr, this, nullptr);
@@ -188,6 +193,11 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   });
   connect(model_, &FlexGridModel::topRow, this, [this] { followTopRow(); });
   connect(model_, &FlexGridModel::widthsChanged, this, [this] { applyWidths(); });
+  // A column that shows is never narrower than its caption (the store keeps its own width).
+  connect(model_, &QAbstractItemModel::headerDataChanged, this,
+          [this](Qt::Orientation o, int first, int last) {
+            if (o == Qt::Horizontal) fitCaptions(first, last);
+          });
   connect(model_, &FlexGridModel::refresh, this, [this] { viewport()->update(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     removing_ = std::max(0, removing_ - 1);
@@ -286,8 +296,17 @@ void FlexGridView::applyWidths() {
       setColumnHidden(c, true);
     } else {
       setColumnHidden(c, false);
-      setColumnWidth(c, rt::twipsToPixels(twips));
+      setColumnWidth(c, std::max(rt::twipsToPixels(twips), captionHeader_->captionWidth(c)));
     }
+  }
+}
+
+void FlexGridView::fitCaptions(int first, int last) {
+  Guard g(syncing_);
+  for (int c = std::max(0, first); c <= last && c < store_.Cols(); ++c) {
+    if (isColumnHidden(c)) continue;
+    const int needed = captionHeader_->captionWidth(c);
+    if (columnWidth(c) < needed) setColumnWidth(c, needed);
   }
 }
 

@@ -83,6 +83,7 @@ class FlexGridView : public QTableView {
 
  private:
   void applyWidths();
+  void fitCaptions(int first, int last);
   void followCursor();
   void followTopRow();
   void scrolled(int value);

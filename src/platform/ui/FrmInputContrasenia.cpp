@@ -1,6 +1,7 @@
 #include "platform/ui/FrmInputContrasenia.h"
 
 #include "platform/runtime/Units.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/WidgetRegistry.h"
 
 #include <QFrame>
@@ -85,6 +86,9 @@ void FrmInputContrasenia::reject() {
 void FrmInputContrasenia::showEvent(QShowEvent* event) {
   if (!cargado_) {
     cargado_ = true;
+    // The captions as the caller left them, in the font shown: the window widens to them.
+    for (QLabel* l : {lblDescripcion_, label1_}) AnchoDeTexto(*l);
+    if (QWidget* cabecera = label1_->parentWidget()) cabecera->resize(width(), cabecera->height());
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
       const QRect a = s->geometry();
       move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2);

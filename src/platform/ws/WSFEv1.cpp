@@ -116,6 +116,7 @@ QByteArray WSFEv1::sobreCAE() const {
   s.valorSiHay(QStringLiteral("FchVtoPago"), f_.vencPago);
   s.valor(QStringLiteral("MonId"), f_.moneda);
   s.valor(QStringLiteral("MonCotiz"), f_.cotizacion);
+  s.valorSiHay(QStringLiteral("CanMisMonExt"), CanMisMonExt.trimmed());
   if (CondicionIVAReceptorId != 0)
     s.valor(QStringLiteral("CondicionIVAReceptorId"), QString::number(CondicionIVAReceptorId));
   if (!f_.asociados.isEmpty()) {
@@ -166,6 +167,26 @@ QByteArray WSFEv1::sobreCAE() const {
     s.cierra();
   }
   return s.termina();
+}
+
+void WSFEv1::DatosReceptor(int condicionIVAReceptorId, const QString& canMisMonExt) {
+  CondicionIVAReceptorId = condicionIVAReceptorId;
+  CanMisMonExt = canMisMonExt;
+}
+
+QList<WSFEv1::CondicionIva> WSFEv1::FEParamGetCondicionIvaReceptor(const QString& claseCmp) {
+  ERRORES.clear();
+  Sobre s = sobre(QStringLiteral("FEParamGetCondicionIvaReceptor"));
+  auth(s);
+  s.valorSiHay(QStringLiteral("ClaseCmp"), claseCmp.trimmed());
+  const XmlNodo* r = llama(QStringLiteral("FEParamGetCondicionIvaReceptor"), s.termina());
+  QList<CondicionIva> lista;
+  if (!r) return lista;
+  leeErrores(*r);
+  for (const XmlNodo* c : r->todos(QStringLiteral("CondicionIvaReceptor")))
+    lista << CondicionIva{c->valor(QStringLiteral("Id")).trimmed().toInt(), c->valor(QStringLiteral("Desc")),
+                          c->valor(QStringLiteral("Cmp_Clase")).trimmed()};
+  return lista;
 }
 
 QString WSFEv1::CAESolicitar() {

@@ -46,15 +46,30 @@ class WSFEv1 : public ServicioSoap {
   void AgregarOpcional(int id, const QString& valor);
   void AgregarIva(int id, rt::Money baseImp, rt::Money importe);
   void AgregarTributo(int id, const QString& desc, rt::Money baseImp, double alic, rt::Money importe);
+  // The buyer's data the service has asked for since 2025, beside CrearFactura's twenty
+  // arguments: the buyer's VAT condition (the service's code; 0 leaves it out) and, for a
+  // currency other than "PES", whether the voucher is paid in that same currency ("S" or "N";
+  // empty leaves it out). Kept until the next call; CrearFactura does not clear them.
+  void DatosReceptor(int condicionIVAReceptorId, const QString& canMisMonExt);
   // FECAESolicitar of the voucher built: the CAE, or an empty text when none was granted.
   QString CAESolicitar();
+
+  // FEParamGetCondicionIvaReceptor: the buyer's VAT conditions the service takes for a voucher
+  // class ("A", "B", "C", "M"; empty: every class). Empty after a fault or errors (in ERRORES).
+  struct CondicionIva {
+    int id = 0;
+    QString desc;
+    QString clases;  // as the service gives them ("A/M/C")
+  };
+  QList<CondicionIva> FEParamGetCondicionIvaReceptor(const QString& claseCmp);
 
   // Read once by the road; this component keeps no log of its own.
   QString DebugLog;
   // Kept for the callers: the service itself answers a repeated request with the stored result.
   bool Reprocesar = false;
-  // The receiver's VAT condition, sent when not 0.
+  // The buyer's VAT condition, sent when not 0, and the same-currency flag, sent when not empty.
   int CondicionIVAReceptorId = 0;
+  QString CanMisMonExt;
   QStringList ERRORES;
   QString Resultado;
   QString vencimiento;

@@ -23,9 +23,11 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/Conexion.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -60,9 +62,17 @@ void Acciones::ActualizaCaption() { form.setWindowTitle(TextoCaption()); }
 
 bool Acciones::PideClaveCancelar() {
   if (estado.ClaveCancelar.trimmed().isEmpty()) return false;
-  if (!form.mTotales || form.mTotales->mTotal.isZero()) return false;
+  if (!HayImporte()) return false;
   return esTipo(form.tipos().FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"});
 }
+
+// The totals object holds the amount of the last totalling only; the form shows the running one.
+bool Acciones::HayImporte() {
+  if (form.mTotales && !form.mTotales->mTotal.isZero()) return true;
+  return form.LblTotal && !helper::utiles().TextoACurrency(form.LblTotal->text()).isZero();
+}
+
+bool Acciones::HayDatosCargados() { return HayImporte() || form.cabecera().HayArticulos(); }
 
 bool Acciones::ClaveCancelarAceptada() {
   QString texto;
@@ -148,7 +158,7 @@ void Acciones::UtilKit1_click(const QString& Accion) {
     } else if (accion == QLatin1String("CONSULTAR")) {
       paso([&] { form.cabecera().CmdConsultar(); });
     } else if (accion == QLatin1String("REPORTE")) {
-      paso([&] { form.servicios().MuestraUtilidadesFiscal(); });
+      paso([&] { fiscal::MuestraUtilidadesFiscal(); });
     } else if (accion == QLatin1String("CERRAR")) {
       Cerrar();
     } else if (accion == QLatin1String("CANCELAR")) {
@@ -208,6 +218,18 @@ void Acciones::Cerrar() {
     }
   } else if (modulo().ModoAutomatico) {
     paso([&] { modulo().gEstadoEnvioMail = 2; });
+  } else {
+    // Without the password, a voucher being typed is not lost without the operator's word.
+    bool abandona = true;
+    paso([&] {
+      if (HayDatosCargados())
+        abandona = ui::MsgBox(QStringLiteral("¿Realmente desea abandonar la carga de datos?"),
+                              ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, QStringLiteral("Aviso al Operador")) == ui::vbYes;
+    });
+    if (!abandona) {
+      estado.mDatosConError = true;
+      return;
+    }
   }
   paso([&] {
     if (estado.CpteDeLineaComando || estado.gAutorizacionNP) {

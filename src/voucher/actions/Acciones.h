@@ -134,6 +134,10 @@ class Acciones : public Subsistema {
   bool PideClaveCancelar();
   // The cancel password asked and checked: true when accepted.
   bool ClaveCancelarAceptada();
+  // The voucher has an amount: the last totalling's, or the one the form shows.
+  bool HayImporte();
+  // A voucher is being typed: it has an amount or an article line.
+  bool HayDatosCargados();
   // The condition-of-sale days of the header's condition, as the entry of every action reads them.
   int16_t DiasCondicionVenta();
   // The busy refusal: the timed message, nothing else touched.

@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/save/Grabacion.h"
@@ -106,7 +107,7 @@ Acciones::FinSiguiente Acciones::CpteSiguiente() {
     paso([&] { form.reinicio().LeeAnchoColumnas(); });
     paso([&] {
       db::Recordset sinCabecera;
-      form.servicios().AsignarDatosComprobante(QStringLiteral("RM"), guardado, QStringLiteral("0"), false, sinCabecera, false,
+      form.carga().AsignarDatosComprobante(QStringLiteral("RM"), guardado, QStringLiteral("0"), false, sinCabecera, false,
                                                QString(), estado.mIdReparto, false, QString(), form.tipos().FNTC(), QString(),
                                                false, QString());
     });

@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "einvoice/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
@@ -73,10 +74,10 @@ bool Acciones::InicioGrabacion() {
   paso([&] {
     if (!modulo().gEsMiPyMEsFCE) return;
     estado.pSistemaDeTransmisionMiPymeFCE.clear();
-    FrmSistemaDeTransmisionFacturaDeCredito dialogo(&form);
+    einvoice::FrmSistemaDeTransmisionFacturaDeCredito dialogo(&form);
     ui::dialogs().showModal(dialogo);
-    // Cancelling cannot stop the save: the later steps carry the empty value.
-    estado.pSistemaDeTransmisionMiPymeFCE = dialogo.pAcepto ? dialogo.pSistemaDeTransmisionMiPymeFCE : QString();
+    // Cancelling cannot stop the save: a fresh dialog keeps its empty value then.
+    estado.pSistemaDeTransmisionMiPymeFCE = dialogo.pSistemaDeTransmisionMiPymeFCE;
   });
 
   bool pide = false;

@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "lookup/Depositos.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -193,7 +194,7 @@ void Acciones::ValidacionesPrevias(QString& Mensaje, bool& Resultado) {
   if (estado.MotivoStockDefault.trimmed().isEmpty()) Mensaje = QStringLiteral("Debe configurar el Motivo de Stock por Omision");
   // The warehouse table itself, never a synonym over it.
   if (!common::BuscaEnTabla(QStringLiteral("@ADMIN_V_TA_DEPOSITO"), deposito, QStringLiteral("IdDeposito")) &&
-      form.servicios().ObtieneDepositoDefault(Session::current().UsuarioLogeado, false).trimmed().isEmpty())
+      lookup::ObtieneDepositoDefault(Session::current().UsuarioLogeado).trimmed().isEmpty())
     Mensaje = QStringLiteral("Debe dar de Alta el Deposito ") + Cfg(QStringLiteral("DepositoDefault")) +
               QStringLiteral(" Desde Tablas");
   // A reason that is not configured was told above; only a configured one is looked up.

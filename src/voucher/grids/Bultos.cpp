@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace voucher {
 
 namespace col = common::ColArticulo;
@@ -49,7 +51,10 @@ void Grillas::PideBLKG() {
       ui::FlexGridView& v = *form.VistaMSFlexGrid2;
       const QPoint enMarco(rt::twipsToPixels(v.Left() + v.CellLeft() - 40), rt::twipsToPixels(v.Top() + v.CellTop() - 40));
       QWidget* padre = form.PctBLKG->parentWidget();
-      form.PctBLKG->move(padre && v.parentWidget() ? v.parentWidget()->mapTo(padre, enMarco) : enMarco);
+      QPoint donde = padre && v.parentWidget() ? v.parentWidget()->mapTo(padre, enMarco) : enMarco;
+      // Kept inside the window when the cell is near its right edge.
+      if (padre) donde.setX(std::max(0, std::min(donde.x(), padre->width() - form.PctBLKG->width())));
+      form.PctBLKG->move(donde);
       form.PctBLKG->show();
       form.PctBLKG->raise();
     });

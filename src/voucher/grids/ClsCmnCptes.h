@@ -12,18 +12,21 @@
 //   ClsCmnCptesFilas.cpp       MuestraDetalle*, PintarFila, PintarColuma, repeated lines
 //   ClsCmnCptesMedidor.cpp     MedidorVentana (widths measured in a window's font)
 //   ClsCmnCptesStock.cpp       lot and series lists, their prompts, the action-log row
+//   ../loading/ClsCmnCptesCarga.cpp   stored voucher loading, relation queries, real charges
 
 #include "platform/ui/FlexGrid.h"
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include "platform/runtime/Money.h"
 #include "platform/runtime/Value.h"
 #include "stock/ActualizaStock.h"
 #include "stock/PideLotes.h"
 #include "voucher/grids/ControlPestanias.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,11 +36,19 @@ class QWidget;
 namespace ui {
 class StatusPanels;
 }
+namespace db {
+class Recordset;
+}
 
 namespace voucher {
 
 // The hosting window's text measurer: the width of a text in twips, in that window's font.
 // The voucher form and the article search window measure with their own font; tests fake it.
+class CargaComprobante;
+struct ArgumentosCarga;
+class FrmConsComprobantes;
+class FrmCtrlCargosReales;
+
 class MedidorTexto {
  public:
   virtual ~MedidorTexto() = default;
@@ -199,6 +210,29 @@ class ClsCmnCptes {
                        bool lEsModificacion, bool GeneraSentencia, QString& SentenciaSQL, const QString& NroAsiento,
                        const QString& Cuenta, const QString& ProcesoLote);
   // ---- end of the lot and series lists ----
+
+  // ---- Stored voucher loading and relations (the loading's, voucher/loading/) ----
+  // A stored voucher into the three grids (voucher/loading/CargaComprobante.h says how);
+  // `LrcsCpte` null where the caller wants no header back.
+  void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
+                               ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2, ui::FlexGrid* MSFlexGrid3,
+                               bool Inicializar, db::Recordset* LrcsCpte, bool Compras, const QString& Proveedor,
+                               int32_t& IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
+                               const QString& CpteDestino, QString& LetraDestino, bool esModificacion,
+                               const QString& WhrInsumos);
+  // Makes the load of one call (tests give one whose line stages answer as they need).
+  std::function<std::unique_ptr<CargaComprobante>(ClsCmnCptes&, ArgumentosCarga)> NuevaCargaComprobante;
+  void ConsultaComprobante(const QString& TC, QString& Respuesta, const QString& Filtro, QString& IdComplemento,
+                           QString& Proveedor);
+  // The picker each ConsultaComprobante opens, a fresh one per call (empty: every pick cancelled).
+  std::function<std::unique_ptr<FrmConsComprobantes>()> NuevoFrmConsComprobantes;
+  bool EstaRelacionadoAOtroComprobante(const QString& TC, const QString& SucNroLetra, const QString& Complemento,
+                                       bool TenerEnCuentaAnulados);
+  rt::Money ObtieneImporteCptesAsociados(const QString& TC, const QString& SucNroLetra);
+  double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo, double& Aplicado);
+  rt::Money ImporteCargosReales(const QString& Cuenta);
+  void ControlDeCargosReales(FrmCtrlCargosReales& Frm, const QString& Cliente, const QString& Matricula);
+  // ---- end of the loading ----
 
   // ---- What the sales entry uses of the stock side (save/AsientoVentas.cpp) ----
   bool DebitoProveedor = false;  // the form runs in a supplier-debit work mode

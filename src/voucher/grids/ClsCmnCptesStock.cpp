@@ -42,7 +42,7 @@ QString ClsCmnCptes::GeneraAsientoStock(ui::FlexGrid& Grid, QString& eMotivoStoc
 }
 
 int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
-  return stock::ObtieneSignoComprobante(TC, LibroIVA);
+  return stock::ObtieneSignoComprobante(TC, LibroIVA, DebitoProveedor);
 }
 
 QString ClsCmnCptes::ObtieneLoteAutomatico() { return Posteo().ObtieneLoteAutomatico(); }

@@ -17,6 +17,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
@@ -126,7 +127,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
     }
     form.reinicio().LeeAnchoColumnas();
     estado.CargaMasiva = true;
-    form.servicios().AsignarDatosComprobante(tc, K, QStringLiteral("0"), false, Lrcs, false, QString(), 0, false, QString(),
+    form.carga().AsignarDatosComprobante(tc, K, QStringLiteral("0"), false, Lrcs, false, QString(), 0, false, QString(),
                                              base_tc, QString(), false, QString());
     if (igual(base_tc, "NC") || igual(base_tc, "NCFP")) {
       // A return takes back the batch that carried a quantity; series and origins do not go back.
@@ -195,7 +196,7 @@ void Cabecera::ValidacionesNotasPedidos(QString& Mensaje) {
   }
   form.reinicio().LeeAnchoColumnas();
   db::Recordset cargado;
-  form.servicios().AsignarDatosComprobante(tc, K, QStringLiteral("0"), true, cargado, false, QString(), 0, false, QString(),
+  form.carga().AsignarDatosComprobante(tc, K, QStringLiteral("0"), true, cargado, false, QString(), 0, false, QString(),
                                            QString(), QString(), estado.ModificacionPedidos, QString());
   data::gDB().CierraRecordset(cargado);
 
@@ -273,7 +274,7 @@ void Cabecera::ConsultaFCAnticipos(const QString& lCliente) {
                             "pendientes seleccione cancelar..."),
              ui::vbOKOnly + ui::vbInformation, QStringLiteral("Atención"));
   QString elegido, complemento, proveedor;
-  form.servicios().ConsultaComprobante(QStringLiteral("FC/ANTICIPOS"), elegido, relaciones::FiltroAnticipos(lCliente),
+  form.carga().ConsultaComprobante(QStringLiteral("FC/ANTICIPOS"), elegido, relaciones::FiltroAnticipos(lCliente),
                                        complemento, proveedor);
   estado.NroFCAnticipo = elegido;
   estado.ImporteAnticipo = data::gDB().DatosTabla(QStringLiteral("V_MV_Cpte"), elegido.trimmed(), QStringLiteral("Importe_S_IVA"),

@@ -7,6 +7,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "lookup/Depositos.h"
 #include "lookup/ExisteCliPro.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/db/FieldText.h"
@@ -79,14 +80,12 @@ void Cabecera::CargarDeposito() {
     }
     // The rest only fill an empty box; blanks count as filled.
     if (deposito->text().isEmpty()) {
-      db::Recordset rs;
-      QString sql = QStringLiteral("SELECT IDDEPOSITO FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") + db::textLiteral(db.gUsuario);
-      db.AbrirRecordset(sql, rs);
-      if (!rs.EOF()) {
-        const QString d = db::fieldText(rs, QStringLiteral("IDDEPOSITO")).trimmed();
-        if (!d.isEmpty()) deposito->setText(d);
-      }
-      db.CierraRecordset(rs);
+      const QString d =
+          db.TextoPrimeraFila(QStringLiteral("SELECT IDDEPOSITO FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
+                                  db::textLiteral(db.gUsuario),
+                              QStringLiteral("IDDEPOSITO"), data::DB_Dll::SiNoAbre::Levanta)
+              .trimmed();
+      if (!d.isEmpty()) deposito->setText(d);
     }
     if (deposito->text().isEmpty()) {
       const QString t = db.DatosTabla(QStringLiteral("V_TA_CPTE"), form.tipos().FNTC(), QStringLiteral("IdDeposito"),
@@ -94,7 +93,7 @@ void Cabecera::CargarDeposito() {
       deposito->setText(!t.isEmpty() ? t : Cfg(QStringLiteral("DEPOSITODEFAULT")).trimmed());
     }
     if (deposito->text().isEmpty()) {
-      const QString u = form.servicios().ObtieneDepositoDefault(Session::current().UsuarioLogeado, false).trimmed();
+      const QString u = lookup::ObtieneDepositoDefault(Session::current().UsuarioLogeado).trimmed();
       if (!u.isEmpty()) deposito->setText(u);
     }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
@@ -46,7 +47,7 @@ QString Cabecera::ConsultaCondicion(Consulta&) {
 
 QString Cabecera::ConsultaFacturaAplicada(Consulta& c) {
   QString id, complemento, proveedor;
-  form.servicios().ConsultaComprobante(QStringLiteral("FC"), id, QStringLiteral("CUENTA = ") + db::textLiteral(c.cuenta),
+  form.carga().ConsultaComprobante(QStringLiteral("FC"), id, QStringLiteral("CUENTA = ") + db::textLiteral(c.cuenta),
                                        complemento, proveedor);
   const struct {
     const char* campo;
@@ -62,7 +63,7 @@ QString Cabecera::ConsultaFacturaAplicada(Consulta& c) {
 
 QString Cabecera::ConsultaOrdenTrabajo(Consulta& c) {
   QString id, complemento, proveedor;
-  form.servicios().ConsultaComprobante(QStringLiteral("OT"), id, QStringLiteral("CUENTA = ") + db::textLiteral(c.cuenta),
+  form.carga().ConsultaComprobante(QStringLiteral("OT"), id, QStringLiteral("CUENTA = ") + db::textLiteral(c.cuenta),
                                        complemento, proveedor);
   if (QLineEdit* caja = form.CampoCabecera(QStringLiteral("ADICIONALDMD"))) caja->setText(id);
   c.fin = true;

@@ -99,7 +99,7 @@ void Cabecera::StatB_PanelDblClick(int Panel) {
   for (int i = 0; i < 3; ++i)
     texto += form.SSTab1->tabText(i) + QStringLiteral(": ") + QString::number(cuentas[i]) + QString(50, QLatin1Char(' ')) +
              QStringLiteral("\r\n");
-  form.servicios().MsgBox(texto, ui::vbQuestion, QStringLiteral("Cantidad de Item's"));
+  ui::MsgBox(texto, ui::vbQuestion, QStringLiteral("Cantidad de Item's"));
 }
 
 void Cabecera::TbarImp_ButtonClick(int Boton) {

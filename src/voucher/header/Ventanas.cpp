@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "lookup/SaldoCuenta.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -43,11 +44,10 @@ QString textoDe(QLineEdit* caja) { return caja ? caja->text() : QString(); }
 void Cabecera::MnuDetalleDeuda_Click() {
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
   if (!data::Cfg(QStringLiteral("TPV_SERVER")).trimmed().isEmpty()) {
-    const rt::Money saldo = form.servicios().ObtieneSaldoCuenta(textoDe(cuenta), QString());
-    form.servicios().MsgBox(QStringLiteral("Se encuentra trabajando en modo Punto de Venta, no se puede mostrar el detalle.") +
-                                QStringLiteral("\r\n\r\n") + QStringLiteral("El saldo Actual del cliente es: ") +
-                                rt::CStr(rt::Value(saldo)),
-                            ui::vbInformation, QStringLiteral(" AVISO AL OPERADOR "));
+    const rt::Money saldo = lookup::ObtieneSaldoCuenta(textoDe(cuenta), QString());
+    ui::MsgBox(QStringLiteral("Se encuentra trabajando en modo Punto de Venta, no se puede mostrar el detalle.") +
+                   QStringLiteral("\r\n\r\n") + QStringLiteral("El saldo Actual del cliente es: ") + rt::CStr(rt::Value(saldo)),
+               ui::vbInformation, QStringLiteral(" AVISO AL OPERADOR "));
     return;
   }
   form.servicios().FrmDetalleSaldoAnterior(textoDe(cuenta));
@@ -81,9 +81,9 @@ void Cabecera::MnuUltimosPrecios_Click() {
 
 void Cabecera::mnumaestroart_Click() {
   if (!esSi(data::gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")))) {
-    form.servicios().MsgBox(QStringLiteral("Para utilizar esta opcion, debe configurar Alta Automatica de Articulos, desde "
-                                           "configuracion general"),
-                            ui::vbInformation, QStringLiteral("Aviso al operador"));
+    ui::MsgBox(QStringLiteral("Para utilizar esta opcion, debe configurar Alta Automatica de Articulos, desde "
+                              "configuracion general"),
+               ui::vbInformation, QStringLiteral("Aviso al operador"));
     return;
   }
   auto* activo = qobject_cast<QLineEdit*>(estado.mCampoActivo);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
@@ -152,7 +153,6 @@ void Precios::CalculaLineaArticulo(bool& LargoCambiado, QLineEdit* Control, cons
   const auto numero = [&](int c) { return utiles().TextoADouble(celda(c)); };
   const auto pon = [&](int c, const QString& t) { g.setTextMatrix(r, c, t); };
   totals::clsTotales& t = form.Totales();
-  Servicios& serv = form.servicios();
 
   QLineEdit* condicion = form.CampoCabecera(QStringLiteral("CONDICIONIVA"));
   const QString C = condicion ? condicion->text() : QString();
@@ -172,9 +172,9 @@ void Precios::CalculaLineaArticulo(bool& LargoCambiado, QLineEdit* Control, cons
     pon(col::UD, celda(col::UDEquiv));
     pon(col::UDEquiv, celda(col::IdUnidadBase));
     for (int c : {col::Importe, col::Costo, col::Precio_Lista})
-      pon(c, texto(serv.AplicaCoeficiente(dinero(c), QStringLiteral("*"), k)));
+      pon(c, texto(stock::AplicaCoeficiente(dinero(c), QStringLiteral("*"), k)));
     pon(col::AuxPrecioSinIVA, texto(t.ImporteSinIvaSegunLetra(dinero(col::Importe), L, E, X, numero(col::IVA))));
-    pon(col::Impuestos, texto(serv.AplicaCoeficiente(dinero(col::Impuestos), QStringLiteral("*"), k)));
+    pon(col::Impuestos, texto(stock::AplicaCoeficiente(dinero(col::Impuestos), QStringLiteral("*"), k)));
     if (Control && Celda.compare(QLatin1String("cantidad"), Qt::CaseInsensitive) == 0) Control->setText(celda(col::Cant));
     RetotalizaConLinea(L, C);
     return;
@@ -243,7 +243,7 @@ void Precios::CalculaLineaArticulo(bool& LargoCambiado, QLineEdit* Control, cons
     pon(col::AuxTipoCoeficiente, QStringLiteral("*"));
     if (utiles().TextoADouble(rt::Trim(celda(col::IVA))) == 0) pon(col::IVA, texto(estado.PIVA));
     pon(col::AuxPrecioConIVA, texto(totals::clsTotales::ImporteConIva(P, numero(col::IVA))));
-    serv.ConvierteGrillaUnidadBase(g);
+    stock::ConvierteGrillaUnidadBase(g);
     RetotalizaConLinea(L, C);
     return;
   }
@@ -254,7 +254,7 @@ void Precios::CalculaLineaArticulo(bool& LargoCambiado, QLineEdit* Control, cons
   QString operador;
   double k = 0;
   bool sinUnidad = false;
-  if (!serv.IdArticuloTieneEquivalencias(rt::Trim(celda(col::IdArticulo)), unidad, operador, referencia, k, sinUnidad)) {
+  if (!stock::IdArticuloTieneEquivalencias(rt::Trim(celda(col::IdArticulo)), unidad, operador, referencia, k, sinUnidad)) {
     pon(col::AuxCoeficiente, QStringLiteral("1"));
     pon(col::AuxTipoCoeficiente, QStringLiteral("*"));
     estado.mErrorValidacion = true;
@@ -267,11 +267,11 @@ void Precios::CalculaLineaArticulo(bool& LargoCambiado, QLineEdit* Control, cons
   if (caso == 3) {
     for (int c : {col::Importe, col::Costo, col::Impuestos, col::ITC, col::PrecioSinIVAAnterior, col::AuxPrecioSinIVA,
                   col::Total, col::TotalFinal, col::AuxPrecioConIVA})
-      pon(c, texto(serv.AplicaCoeficiente(dinero(c), operador, k)));
+      pon(c, texto(stock::AplicaCoeficiente(dinero(c), operador, k)));
     RetotalizaSinLinea();
     return;
   }
-  for (int c : {col::Importe, col::Costo}) pon(c, texto(serv.AplicaCoeficiente(dinero(c), operador, k)));
+  for (int c : {col::Importe, col::Costo}) pon(c, texto(stock::AplicaCoeficiente(dinero(c), operador, k)));
   CompletaLinea(L, E, X, C);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/FrmMsgBox.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/reset/AnchoColumnas.h"
@@ -30,10 +31,11 @@ class MedidaGrillaArticulos : public QObject {
     setObjectName(QStringLiteral("MedidaGrillaArticulos"));
   }
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::Resize && f_.estado.AnchosArticuloPorTopar) {
+    if (evento->type() == QEvent::Resize) {
       const int ancho = static_cast<QResizeEvent*>(evento)->size().width();
-      if (ancho > 0) {
+      if (ancho > 0 && (f_.estado.AnchosArticuloPorTopar || !f_.estado.AnchosArticuloPedidos.empty())) {
         f_.MSFlexGrid2.setWidth(rt::pixelsToTwips(ancho));
+        f_.estado.AnchosArticuloPorTopar = true;
         f_.reinicio().TopaAnchosPendientes();
       }
     }
@@ -62,8 +64,10 @@ void Reinicio::LeeAnchoColumnas() {
   // Not measured yet (the window is not shown): no cap applies now, so the stored widths are
   // capped when the grid gets its width, and no stored width hides the other columns.
   estado.AnchosArticuloPorTopar = false;
-  if (form.MSFlexGrid2.Width() <= 0 && form.VistaMSFlexGrid2) {
-    estado.AnchosArticuloPorTopar = true;
+  estado.AnchosArticuloPedidos.clear();
+  if (form.VistaMSFlexGrid2) {
+    for (int c = 0; c < form.MSFlexGrid2.Cols(); ++c) estado.AnchosArticuloPedidos.push_back(form.MSFlexGrid2.ColWidth(c));
+    estado.AnchosArticuloPorTopar = form.MSFlexGrid2.Width() <= 0;
     if (!form.VistaMSFlexGrid2->findChild<QObject*>(QStringLiteral("MedidaGrillaArticulos"), Qt::FindDirectChildrenOnly))
       form.VistaMSFlexGrid2->installEventFilter(new MedidaGrillaArticulos(form, form.VistaMSFlexGrid2));
   }
@@ -78,13 +82,19 @@ void Reinicio::LeeAnchoColumnas() {
 void Reinicio::TopaAnchosPendientes() {
   if (!estado.AnchosArticuloPorTopar || form.MSFlexGrid2.Width() <= 0) return;
   estado.AnchosArticuloPorTopar = false;
-  TopaAnchoArticulos(form.MSFlexGrid2);
+  // From what was asked, not from what an earlier, narrower measure left.
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const std::vector<int>& pedidos = estado.AnchosArticuloPedidos;
+  if (static_cast<int>(pedidos.size()) == g.Cols())
+    for (int c = 0; c < g.Cols(); ++c)
+      if (g.ColWidth(c) > 0 && pedidos[c] > 0) g.setColWidth(c, pedidos[c]);
+  TopaAnchoArticulos(g);
 }
 
 void Reinicio::mnuGrabarAnchocol_Click() {
   GrabaAnchoColumnas();
   // A note that closes by itself: the operator need not answer it.
-  form.servicios().MuestraMensajeTemporalIcono(QStringLiteral("configuracion grabada"), 0, QStringLiteral("ATENCION"), 2);
+  ui::MuestraMensajeTemporalIcono(QStringLiteral("configuracion grabada"), 0, QStringLiteral("ATENCION"), 2);
 }
 
 }  // namespace voucher

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QObject;
 
@@ -66,6 +67,10 @@ struct EstadoReinicio {
   QObject* FiltroTeclas = nullptr;
   // Stored article widths restored before the grid had a width: capped at its first measure.
   bool AnchosArticuloPorTopar = false;
+  // The article widths the layout and the stored ones asked for, before any cap: each new width
+  // of the grid caps these again, so a first narrow measure (the window not yet at its size)
+  // does not keep the columns cut.
+  std::vector<int> AnchosArticuloPedidos;
   bool EnQueryUnload = false;
   bool AjustandoTamano = false;
 };

@@ -12,6 +12,7 @@
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
 #include "data/Session.h"
+#include "lookup/Depositos.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "totals/clsTotales.h"
@@ -21,6 +22,7 @@
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/Conexion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,10 +74,6 @@ QAction* botonReposicion(QToolBar* barra) {
 QLineEdit* caja(FrmMvVentas& form, const char* campo) { return form.CampoCabecera(QLatin1String(campo)); }
 void texto(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* c = caja(form, campo)) c->setText(valor);
-}
-QString textoDe(FrmMvVentas& form, const char* campo) {
-  QLineEdit* c = caja(form, campo);
-  return c ? c->text() : QString();
 }
 
 }  // namespace
@@ -148,13 +146,13 @@ void Reinicio::marcasDelComprobante(common::StepRunner& paso) {
     form.UtilKit1->setListo(true);
     form.cmdRecalComision->hide();
   });
-  paso([&] { estado.FechaAnterior = textoDe(form, "FECHA"); });
+  paso([&] { estado.FechaAnterior = form.TextoCaja("FECHA"); });
   paso([&] {
     estado.PorcDescuento1 = estado.PorcDescuento2 = estado.PorcDescuento3 = estado.PorcDescuento4 = 0;
     estado.MotivoAutorizacion.clear();
   });
   paso([&] {
-    if (estado.Grabando) estado.CuentaAnterior = textoDe(form, "CUENTA");
+    if (estado.Grabando) estado.CuentaAnterior = form.TextoCaja("CUENTA");
   });
   paso([&] {
     estado.CuentaEsProveedor = false;
@@ -398,7 +396,7 @@ void Reinicio::pedidosYReparto(common::StepRunner& paso) {
   paso([&] {
     QAction* reposicion = botonReposicion(form.TBPedidos);
     if (form.tipos().FNTC().compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0) {
-      if (textoDe(form, "CUENTA").trimmed().compare(estado.CuentaCtroDist, Qt::CaseInsensitive) == 0) {
+      if (form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist, Qt::CaseInsensitive) == 0) {
         pulsa(form.Boton(form.TbarImp, 2), true);
         pulsa(form.Boton(form.TbarImp, 3), true);
       } else if (reposicion) {
@@ -422,8 +420,8 @@ void Reinicio::pedidosYReparto(common::StepRunner& paso) {
   });
   paso([&] {
     if (!estado.HayControladorFiscal) return;
-    form.servicios().CierraControladorFiscal();
-    form.servicios().AsignarCom();
+    fiscal::CierraControladorFiscal();
+    fiscal::AsignarCom();
   });
 }
 
@@ -431,11 +429,11 @@ void Reinicio::puntoDeVenta(common::StepRunner& paso) {
   Session& sesion = Session::current();
   // Point of sale, unit, deposit.
   paso([&] {
-    if (textoDe(form, "SUCURSAL").isEmpty() && !estado.SucursalDefault.trimmed().isEmpty())
+    if (form.TextoCaja("SUCURSAL").isEmpty() && !estado.SucursalDefault.trimmed().isEmpty())
       texto(form, "SUCURSAL", estado.SucursalDefault);
   });
   paso([&] { form.LblUneg->setText(sesion.UnegocioSesion); });
-  paso([&] { texto(form, "IdDeposito", form.servicios().ObtieneDepositoDefault(sesion.UsuarioLogeado, false).trimmed()); });
+  paso([&] { texto(form, "IdDeposito", lookup::ObtieneDepositoDefault(sesion.UsuarioLogeado).trimmed()); });
   paso([&] { common::RegistraAccionCpte(QString(), QString(), QString(), false, true); });
 
   // Last touches.

@@ -54,10 +54,6 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
   const bool maderera = data::Session::current().ModoMaderera;
   const auto pon = [&](int c, const QString& texto) { g.setTextMatrix(r, c, texto); };
   const auto celda = [&](int c) { return g.TextMatrix(r, c); };
-  const auto cabecera = [&](const char* campo) {
-    const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-    return caja ? caja->text() : QString();
-  };
 
   double tasa = 0;
   rt::Money costo;
@@ -82,7 +78,7 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       pon(col::CodProveedor, db::fieldText(rs, "codigoArtProveedor"));
     });
     paso([&] { form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), db::fieldText(rs, "Descripabrev")); });
-    paso([&] { form.precios().ExentoPorLey(static_cast<int16_t>(r), db::fieldText(rs, "procedencia"), rt::Trim(cabecera("CONDICIONIVA"))); });
+    paso([&] { form.precios().ExentoPorLey(static_cast<int16_t>(r), db::fieldText(rs, "procedencia"), rt::Trim(form.TextoCaja("CONDICIONIVA"))); });
     paso([&] {
       pon(col::AuxPideSerie, marcaArt(rs, "UsaSerie"));
       pon(col::AuxPidelote, marcaArt(rs, "UsaLote"));
@@ -139,7 +135,7 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     paso([&] {
       QString moneda = db::fieldText(rs, "Moneda");
       if (rt::Val(moneda) == 1 || rt::Trim(estado.MonedaCpte) != QLatin1String("1")) return;
-      QString fecha = cabecera("fecha");
+      QString fecha = form.TextoCaja("fecha");
       rt::Money cotizacion = lookup::ObtieneCotizacion(moneda, fecha);
       if (cotizacion.isZero()) cotizacion = rt::Money::fromUnits(1);  // no rate reads as 1
       pon(col::Cotizacion, rt::CStr(rt::Value(cotizacion)));

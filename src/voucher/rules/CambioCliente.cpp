@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "lookup/Depositos.h"
 #include "lookup/ExisteCliPro.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
@@ -23,6 +24,7 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/ConsultasFiscales.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -33,11 +35,6 @@ namespace {
 namespace cambiocliente {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString texto(const FrmMvVentas& form, const char* campo) {
-  const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
 
 void pon(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
@@ -75,9 +72,9 @@ void Reglas::ValidoSiRecalculaArticulos(bool& EsLista) {
   const auto retotaliza = [this] {
     bool calcular = !estado.mRevalidando;
     // A class that is no number raises to the calling rule; an empty one is class 0.
-    const QString textoClase = rt::Trim(texto(form, "ClasePR"));
+    const QString textoClase = rt::Trim(form.TextoCaja("ClasePR"));
     int16_t clase = textoClase.isEmpty() ? int16_t(0) : rt::CInt(rt::Value(textoClase));
-    QString lista = texto(form, "idlista");
+    QString lista = form.TextoCaja("idlista");
     form.precios().TotalizarDetalleArticulos(calcular, clase, lista);
   };
 
@@ -90,11 +87,11 @@ void Reglas::ValidoSiRecalculaArticulos(bool& EsLista) {
   }
 
   const QString tabla = rt::Trim(estado.TablaCuentas).isEmpty() ? QStringLiteral("VT_Clientes") : estado.TablaCuentas;
-  const int32_t sucursal = rt::CLng(rt::Value(rt::Val(texto(form, "SucursalCuenta"))));
+  const int32_t sucursal = rt::CLng(rt::Value(rt::Val(form.TextoCaja("SucursalCuenta"))));
   QString anterior = estado.CuentaAnterior;
   db::Recordset rs;
   if (!lookup::ExisteCliPro(tabla, anterior, rs, true, sucursal)) return;
-  if (db::fieldText(rs, "Iva", db::Blanks::Trimmed) == rt::Trim(texto(form, "CONDICIONIVA"))) return;
+  if (db::fieldText(rs, "Iva", db::Blanks::Trimmed) == rt::Trim(form.TextoCaja("CONDICIONIVA"))) return;
 
   bool exento = false;
   for (int r = 1; r < g.Rows() && !exento; ++r) {
@@ -127,7 +124,7 @@ void Reglas::ValidoSiRecalculaArticulos(bool& EsLista) {
     editor.setText(codigo);
     form.validacion().CampoValida(editor);
     // Each line's exemption follows its own article under the new condition.
-    form.precios().ExentoPorLey(static_cast<int16_t>(r), procedencia(codigo), texto(form, "CondicionIva"));
+    form.precios().ExentoPorLey(static_cast<int16_t>(r), procedencia(codigo), form.TextoCaja("CondicionIva"));
   }
   retotaliza();
 }
@@ -157,11 +154,11 @@ void Reglas::UsarDomicilioFiscal(db::Recordset& Rs) {
 
 void Reglas::OtrosDatos() {
   using namespace cambiocliente;
-  if (rt::Trim(texto(form, "ClasePr")).isEmpty()) pon(form, "ClasePr", data::Cfg(QStringLiteral("ClaseDePrecioDefault")));
-  if (rt::Trim(texto(form, "IDCOND_CPRA_VTA")).isEmpty())
+  if (rt::Trim(form.TextoCaja("ClasePr")).isEmpty()) pon(form, "ClasePr", data::Cfg(QStringLiteral("ClaseDePrecioDefault")));
+  if (rt::Trim(form.TextoCaja("IDCOND_CPRA_VTA")).isEmpty())
     pon(form, "IDCOND_CPRA_VTA", data::Cfg(QStringLiteral("CondicionVentaDefault")));
   if (estado.CuentaEsProveedor)
-    pon(form, "IdDeposito", rt::Trim(form.servicios().ObtieneDepositoDefault(data::Session::current().UsuarioLogeado, false)));
+    pon(form, "IdDeposito", rt::Trim(lookup::ObtieneDepositoDefault(data::Session::current().UsuarioLogeado)));
 }
 
 void Reglas::ChkCambiar(int16_t Valor) {
@@ -176,7 +173,7 @@ void Reglas::BlanqueaAP() {
 }
 
 void Reglas::PoneFechaFiscal() {
-  const QString f = form.servicios().ObtieneFechaFiscal();
+  const QString f = fiscal::ObtieneFechaFiscal();
   // A controller that did not answer gives an empty or partial date: nothing is written.
   if (f.size() != 6) return;
   for (const QChar ch : f)

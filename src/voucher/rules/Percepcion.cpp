@@ -123,16 +123,14 @@ QString aFecha(const QString& ddmmaaaa) {
 int32_t Reglas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
                                             QString& FechaValidaDesde, QString& FechaValidaHasta,
                                             rt::Money& AlicuotaDePercepcion, rt::Money& AlicuotaDeRetencion) {
-  QLineEdit* fecha = form.CampoCabecera(QStringLiteral("fecha"));
-  return BuscaPadronPciaBsAs(fecha ? fecha->text() : QString(), Archivo, CuitBuscado, FechaEmision, FechaValidaDesde,
+  return BuscaPadronPciaBsAs(form.TextoCaja("fecha"), Archivo, CuitBuscado, FechaEmision, FechaValidaDesde,
                              FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
 }
 
 int32_t Reglas::BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
                                         QString& FechaValidaDesde, QString& FechaValidaHasta,
                                         rt::Money& AlicuotaDePercepcion, rt::Money& AlicuotaDeRetencion) {
-  QLineEdit* fecha = form.CampoCabecera(QStringLiteral("fecha"));
-  return BuscaPadronAGIP(fecha ? fecha->text() : QString(), Archivo, CuitBuscado, FechaEmision, FechaValidaDesde,
+  return BuscaPadronAGIP(form.TextoCaja("fecha"), Archivo, CuitBuscado, FechaEmision, FechaValidaDesde,
                          FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
 }
 
@@ -150,10 +148,6 @@ struct VerificacionPercepcion {
   QString cuenta, sucursal;
   bool agencia = true;
 
-  QString caja(const char* campo) const {
-    QLineEdit* c = form.CampoCabecera(QLatin1String(campo));
-    return c ? c->text() : QString();
-  }
   QString dato(const QString& tabla, const QString& cta, const QString& columna, const QString& clave) const {
     return base.DatosTabla(tabla, cta, columna, clave, rt::Value(int32_t(8)), QString(), true, false);
   }
@@ -178,11 +172,11 @@ struct VerificacionPercepcion {
     paso([&] { hasta = aFecha(hasta); });
     int32_t hallado = 1;
     if (esSi(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron"))) {
-      paso([&] { hallado = lee(caja("DOCUMENTONUMERO")); });
+      paso([&] { hallado = lee(form.TextoCaja("DOCUMENTONUMERO")); });
     } else {
       bool fuera = true;
       paso([&] {
-        const QDate f = rt::CDate(rt::Value(caja("Fecha"))).date();
+        const QDate f = rt::CDate(rt::Value(form.TextoCaja("Fecha"))).date();
         fuera = f < rt::CDate(rt::Value(desde)).date() || f > rt::CDate(rt::Value(hasta)).date();
       });
       if (fuera) {
@@ -197,7 +191,7 @@ struct VerificacionPercepcion {
         });
         return false;
       }
-      paso([&] { hallado = lee(caja("DOCUMENTONUMERO")); });
+      paso([&] { hallado = lee(form.TextoCaja("DOCUMENTONUMERO")); });
     }
     // The city's registry replaces a rate already obtained only when it has the customer.
     if (ciudad && hallado == 0 && !alicuota.isEmpty()) return true;
@@ -226,8 +220,8 @@ struct VerificacionPercepcion {
 
   // 3. The customer's code for this point of sale.
   void codigoCliente() {
-    paso([&] { cuenta = caja("CUENTA").trimmed(); });
-    paso([&] { sucursal = cuatroDigitos(caja("SUCURSAL").trimmed()); });
+    paso([&] { cuenta = form.TextoCaja("CUENTA").trimmed(); });
+    paso([&] { sucursal = cuatroDigitos(form.TextoCaja("SUCURSAL").trimmed()); });
     bool enLinea = true;
     paso([&] {
       enLinea = cuatroDigitos(data::Cfg(QStringLiteral("PuntoVentaRentas")).trimmed())
@@ -304,7 +298,7 @@ struct VerificacionPercepcion {
   QByteArray pideAlicuota() {
     QString primerDia, ultimoDia, cuit;
     paso([&] {
-      const QDate f = rt::CDate(rt::Value(caja("Fecha"))).date();
+      const QDate f = rt::CDate(rt::Value(form.TextoCaja("Fecha"))).date();
       const QString mes = QString::number(f.month()), anio = QString::number(f.year());
       primerDia = QStringLiteral("01/") + mes + QLatin1Char('/') + anio;
       ultimoDia = QString::number(common::DiasDelMes(mes, anio)) + QLatin1Char('/') + mes + QLatin1Char('/') + anio;

@@ -21,27 +21,18 @@ namespace voucher {
 
 namespace col = common::ColArticulo;
 
-namespace {
-
-QString cajaPrecio(const FrmMvVentas& form, const char* campo) {
-  const QLineEdit* caja = form.CampoCabecera(QLatin1String(campo));
-  return caja ? caja->text() : QString();
-}
-
-}  // namespace
-
 rt::Money Reglas::PidePrecioLista(const QString& IdLista, int16_t ClasePR, const QString& CodArticulo, bool& TieneIVA,
                                   rt::Money& PrecioConIVA, bool esproveedores, ui::FlexGrid* MsFlexGrid,
                                   double CantidadOferta, db::Recordset* RsArt23) {
   const helper::ClsUtiles& u = helper::utiles();
   ui::FlexGrid& g = form.MSFlexGrid2;
-  QString fecha = cajaPrecio(form, "fecha");
+  QString fecha = form.TextoCaja("fecha");
   QString codArtPro;
   rt::Money precioLista;
   int16_t clase = ClasePR;
   return form.Totales().ImporteLista(IdLista, clase, CodArticulo, &TieneIVA, &PrecioConIVA, estado.SistemaCuenta,
                                      u.TextoADouble(g.TextMatrix(g.Row(), col::IVA)), &fecha,
-                                     u.TextoACurrency(cajaPrecio(form, "PorcRecargo")).toDouble(), estado.MonedaCpte,
+                                     u.TextoACurrency(form.TextoCaja("PorcRecargo")).toDouble(), estado.MonedaCpte,
                                      &codArtPro, &precioLista, esproveedores, MsFlexGrid, false, CantidadOferta, RsArt23);
 }
 

@@ -63,8 +63,7 @@ void Reglas::CampoValida6(db::Recordset& LrcsTemp, QString& Mensaje, const QStri
       return;
     }
   }
-  QLineEdit* clase = form.CampoCabecera(QStringLiteral("CLASEPR"));
-  if (!ValidaClasePRe(clase ? clase->text() : QString()))
+  if (!ValidaClasePRe(form.TextoCaja("CLASEPR")))
     refusa(QStringLiteral("No esta habilitado a usar esta clase de precio"));
 }
 
@@ -119,7 +118,7 @@ QString Reglas::LotesReales(const QString& LoteSerieNVO, const QString& Cantidad
     const QString item = stock::ExtraeSerieLote(LoteSerieNVO, static_cast<int16_t>(i));
     if (item.trimmed().isEmpty()) return resultado;
     const QString lote = u.AjustaCodigo(item.section(QChar(255), 0, 0).trimmed(), 25);
-    if (u.TextoADouble(stock::ExtraeSerieLote(CantidadesNvo, static_cast<int16_t>(i))) != 0) {
+    if (stock::CantidadDeLista(stock::ExtraeSerieLote(CantidadesNvo, static_cast<int16_t>(i))) != 0) {
       if (!resultado.isEmpty()) resultado += QLatin1Char(';');
       resultado += lote;
     }

@@ -123,8 +123,7 @@ rt::Money Reglas::ValorHoraT(db::Recordset& LrcsTemp) {
   rt::Money valor;
   try {
     valor = u.TextoACurrency(db::fieldText(LrcsTemp, QStringLiteral("ValorHora")));
-    QLineEdit* cl = form.CampoCabecera(QStringLiteral("CLASEPR"));
-    const QString clase = cl ? cl->text() : QString();
+    const QString clase = form.TextoCaja("CLASEPR");
     QString columna;
     if (clase == QLatin1String("0")) columna = QStringLiteral("Costo");
     else if (clase == QLatin1String("1")) columna = QStringLiteral("ValorHora");

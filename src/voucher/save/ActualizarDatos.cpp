@@ -10,6 +10,8 @@
 
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
+#include "costcentres/ClsCCosto.h"
+#include "costcentres/ModConciliaciones.h"
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -25,6 +27,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
@@ -138,9 +141,9 @@ void Grabacion::PasosGrabacion() {
     // 7. Cost centres.
     pasoLista([&] {
       estado.ScriptCCosto.clear();
-      if (!form.servicios().HayCuentasCC(estado.ListaDeSentencias)) return;
+      if (!form.CCosto().HayCuentasCC(estado.ListaDeSentencias)) return;
       MuestraMensaje();
-      estado.ScriptCCosto = form.servicios().SCriptCCosto(true, QString());
+      estado.ScriptCCosto = form.CCosto().SCriptCCosto(true, QString());
       if (es(estado.ScriptCCosto, "CANCELADO")) {
         estado.MensajeGrabacion = QStringLiteral("Grabación Cancelada por el Usuario");
         SalidaRechazo(estado.MensajeGrabacion);
@@ -150,7 +153,7 @@ void Grabacion::PasosGrabacion() {
     if (!sigue) return;
     // 8. Reconciliation guard: it told the operator which account; an empty box says nothing more.
     paso([&] {
-      if (form.servicios().ValidaCuentasConc(estado.ListaDeSentencias, true, false, false)) return;
+      if (costcentres::ValidaCuentasConc(estado.ListaDeSentencias, true, false, false)) return;
       if (estado.MensajeGrabacion.isEmpty())
         estado.mDatosConError = true;
       else
@@ -280,22 +283,23 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
     // the same transaction, so the voucher never commits without it.
     if (estado.EsModoFacturaElectronica || m.gEsElectronica) {
       QString sentencias, mensaje;
-      form.servicios().PreparaFCElectronica(sentencias, mensaje);
+      form.facturaElectronica().PreparaFCElectronica(sentencias, mensaje);
       estado.MensajeAutorizacion = mensaje;
       if (sentencias.trimmed().isEmpty()) {
         MuestraMensaje();
         deshaceTransaccion();
         estado.mDatosConError = true;
         v.EnTransaccion = false;
+        // A numbering correction the refusal left outlives the rollback.
+        form.facturaElectronica().TrasRechazo();
         common::RegistraError(kRollback, proceso, 0, mensaje);
         if (mensaje.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
           estado.mRenumerar = true;
           form.servicios().CorrigeDuplicado();
           return false;
         }
-        const QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
         common::RegistraAccion(form.tipos().FNTC().trimmed(), v.IdComprobante, QStringLiteral("0"), false, false,
-                               QStringLiteral("ERROR: ") + mensaje, cuenta ? cuenta->text() : QString(), true);
+                               QStringLiteral("ERROR: ") + mensaje, form.TextoCaja("CUENTA"), true);
         // The road's log stays in front of the operator (hidden when nobody is there).
         if (m.ModoAutomatico) {
           if (einvoice::FrmDisplayFacturacionElectronica* w = einvoice::DisplayFEAbierta()) w->oculta();
@@ -309,6 +313,7 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
       corre(sentencias);
       if (fallo(sentencias)) {
         deshace();
+        form.facturaElectronica().TrasFallaConCAE();
         return false;
       }
     }
@@ -326,8 +331,11 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
       estado.mDatosConError = true;
       cnn.errors().Clear();
       v.EnTransaccion = false;
+      form.facturaElectronica().TrasFallaConCAE();
       return false;
     }
+    // The CAE is stored with the voucher: its journal line goes.
+    form.facturaElectronica().TrasGrabacion();
     // 20.
     v.EnTransaccion = false;
     estado.SqlAutorizacion.clear();
@@ -339,6 +347,7 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
     deshaceTransaccion();
     v.EnTransaccion = false;
     estado.mRenumerar = false;
+    form.facturaElectronica().TrasFallaConCAE();
     if (duplicado) {
       const int r = ui::MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
                                ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al Operador"));

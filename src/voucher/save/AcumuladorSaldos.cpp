@@ -48,15 +48,11 @@ QStringList SentenciasAcumulador(const QString& Cuenta, const QString& Vendedor,
 
 void Grabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC) {
   if (!modulo().HayServidorTPV) return;
-  const auto texto = [this](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
-  QString vendedor = texto("IdVendedor").trimmed();
+  QString vendedor = form.TextoCaja("IdVendedor").trimmed();
   if (!vendedor.isEmpty()) vendedor = helper::utiles().AjustaCodigo(vendedor, 4);
   const totals::clsTotales& t = form.Totales();
   const int16_t signo = static_cast<int16_t>(ObtieneSignoComprobante(TC, true));
-  for (const QString& s : SentenciasAcumulador(texto("CUENTA"), vendedor, signo, t.mTotal, t.mTotalCobrado))
+  for (const QString& s : SentenciasAcumulador(form.TextoCaja("CUENTA"), vendedor, signo, t.mTotal, t.mTotalCobrado))
     voucher::AgregaSentencia(ListaDeSentencias, s);
 }
 

@@ -22,11 +22,6 @@ namespace anulacion {
 
 QString literal(const QString& s) { return data::gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 
-QString caja(const FrmMvVentas& form, const char* campo) {
-  const QLineEdit* c = form.CampoCabecera(QLatin1String(campo));
-  return c ? c->text() : QString();
-}
-
 bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
 
 // Every amount of an entry row and of its VAT-book columns, zeroed.
@@ -70,7 +65,7 @@ QStringList Grabacion::SentenciasAnulacion(const QString& TC, const QString& IdC
   l << QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 ") + QStringLiteral(" WHERE TC = ") + tc4 +
            QStringLiteral(" AND IDCOMPROBANTE = ") + id;
   l << QStringLiteral("UPDATE MV_ASIENTOS SET ") + QLatin1String(kCerosAsiento) + QStringLiteral("CabNombre = ") +
-           literal(NombreAnulado(caja(form, "Nombre"))) + QStringLiteral(", DETALLE = ") +
+           literal(NombreAnulado(form.TextoCaja("Nombre"))) + QStringLiteral(", DETALLE = ") +
            literal(DetalleAnulado(total)) + QStringLiteral(" WHERE TC = ") + tc4 + QStringLiteral(" AND SUCURSAL = ") +
            suc + QStringLiteral(" AND NUMERO = ") + nro + QStringLiteral(" AND LETRA = ") + letra + QStringLiteral(" ");
   l << QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + tc4 + QStringLiteral(" AND SUCURSAL = ") + suc +
@@ -87,7 +82,7 @@ QStringList Grabacion::SentenciasAnulacion(const QString& TC, const QString& IdC
   if (es(tc, "FC"))
     l << QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + id + QStringLiteral("\r");
   if (es(tc, "ND") && form.lblTC && es(form.lblTC->text().trimmed(), "NCPE")) {
-    const QString apSuc = caja(form, "AP_Sucursal"), apNro = caja(form, "AP_Numero"), apLetra = caja(form, "AP_Letra");
+    const QString apSuc = form.TextoCaja("AP_Sucursal"), apNro = form.TextoCaja("AP_Numero"), apLetra = form.TextoCaja("AP_Letra");
     l << QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE' AND SUCURSAL = ") + literal(apSuc) +
              QStringLiteral(" AND NUMERO = ") + literal(apNro) + QStringLiteral(" AND LETRA = ") + literal(apLetra) +
              QStringLiteral("\r");
@@ -109,7 +104,7 @@ bool Grabacion::AnulaComprobante(const QString& TC, const QString& IdComprobante
     // annulled name as the voucher's.
     const rt::Money cobrado = form.mTotales ? form.mTotales->mTotalCobrado : rt::Money();
     l << QStringLiteral("UPDATE MV_ASIENTOS SET ") + QLatin1String(kCerosAsiento) + QStringLiteral("CabNombre = ") +
-             literal(NombreAnulado(caja(form, "Nombre"))) + QStringLiteral(", DETALLE = ") +
+             literal(NombreAnulado(form.TextoCaja("Nombre"))) + QStringLiteral(", DETALLE = ") +
              literal(DetalleAnulado(cobrado)) + QStringLiteral(" WHERE TC = ") +
              literal(helper::utiles().AjustaCodigo(tcCobranza, 4)) + partes(IdCobranza.trimmed());
   }

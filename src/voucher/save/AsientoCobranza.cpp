@@ -252,11 +252,7 @@ struct CobranzaEnCurso {
   QString sucursal, numero, idCobranza;
   FuenteAsiento fuente;
 
-  QString caja(const char* campo) const {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  }
-  QString claveCpte() const { return (caja("SUCURSAL") + caja("NUMERO") + caja("LETRA")).trimmed(); }
+  QString claveCpte() const { return (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed(); }
   bool rechaza(const QString& mensaje) {
     g.SalidaRechazo(mensaje);
     return false;
@@ -270,8 +266,8 @@ struct CobranzaEnCurso {
     v.IdComprobante = claveCpte();
     tipo = TipoCobranza(v.TC);
     c.TCCobranza = tipo;
-    fecha = caja("FECHA");
-    letra = caja("LETRA").trimmed();
+    fecha = form.TextoCaja("FECHA");
+    letra = form.TextoCaja("LETRA").trimmed();
     base = form.tipos().FNTC().trimmed();
     notaCredito = es(base, "NC") || es(base, "NCFP");
   }
@@ -374,11 +370,11 @@ struct CobranzaEnCurso {
     // The form is read once for the whole entry (as GrabaLineaAsiento reads it for each line);
     // a line only brings its own currency.
     fuente = g.LeeFuenteAsiento(false);
-    const QString cliente = caja("CUENTA").trimmed();
+    const QString cliente = form.TextoCaja("CUENTA").trimmed();
     const QString ladoCliente = notaCredito ? QStringLiteral("D") : QStringLiteral("H");
     l = LineaAsiento();
     l.Cuenta = cliente;
-    l.SucursalCuenta = QString::number(static_cast<long long>(rt::Val(caja("SucursalCuenta"))));
+    l.SucursalCuenta = QString::number(static_cast<long long>(rt::Val(form.TextoCaja("SucursalCuenta"))));
     l.DebeHaber = ladoCliente;
     l.Importe = t.mTotalCobrado;
     estado.ListadoAsiento += kCR + QStringLiteral("Cliente ") + cliente + QStringLiteral("  ") + ladoCliente +
@@ -443,7 +439,7 @@ struct CobranzaEnCurso {
   // 12. The application: the collection applies to the sale, or a credit note refunded through
   // a collection applies to it.
   void aplicacion() {
-    const QString suc = caja("SUCURSAL").trimmed(), nro = caja("NUMERO").trimmed(), let = caja("LETRA").trimmed();
+    const QString suc = form.TextoCaja("SUCURSAL").trimmed(), nro = form.TextoCaja("NUMERO").trimmed(), let = form.TextoCaja("LETRA").trimmed();
     const rt::Money importe = std::min(t.mTotal, t.mTotalCobrado);
     if (tipo == QLatin1String("CBCT") && es(base, "NC"))
       g.GrabaAplicacionCobranza(base, suc, nro, let, tipo, sucursal, numero, letra, importe);

@@ -181,7 +181,7 @@ QString SentenciaLineaAsiento(const FuenteAsiento& f, DatosAsiento& a, const Lin
 // ---- The save's writer ----
 
 int Grabacion::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
-  return stock::ObtieneSignoComprobante(TC, LibroIVA);
+  return stock::ObtieneSignoComprobante(TC, LibroIVA, form.mCmnCptes.DebitoProveedor);
 }
 
 FuenteAsiento Grabacion::LeeFuenteAsiento(bool ConSigno) {

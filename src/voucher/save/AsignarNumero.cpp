@@ -94,10 +94,6 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
     for (QLineEdit* b : {sucursalBox, numeroBox, letraBox})
       if (b) b->setEnabled(si);
   };
-  const auto texto = [this](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
 
   QString tc, condicion, letra, sucursal, numero;
   bool interna = false;
@@ -121,7 +117,7 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
       return;
     }
     paso([&] {
-      condicion = texto("CONDICIONIVA").trimmed();
+      condicion = form.TextoCaja("CONDICIONIVA").trimmed();
       tc = form.tipos().FNTC().trimmed();
     });
     if (tc.isEmpty()) return;
@@ -147,10 +143,15 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
       });
       paso([&] {
         QString marcada = QLatin1Char('*') + letra;
-        sucursal = texto("SUCURSAL");
-        numero = texto("NUMERO");
+        sucursal = form.TextoCaja("SUCURSAL");
+        // A paper voucher never takes the electronic point of sale an electronic type left in
+        // the box (its save would refuse it): its series proposes its own.
+        if (!m.gEsElectronica && !estado.PuntoVentaElectronico.trimmed().isEmpty() &&
+            rt::Val(sucursal) == rt::Val(estado.PuntoVentaElectronico))
+          sucursal.clear();
+        numero = form.TextoCaja("NUMERO");
         bool modifica = false;
-        accounting::Obtener_Nro_Comprobante(tc, sucursal, numero, marcada, modifica, true, texto("FECHA"), sesion.UnegocioSesion,
+        accounting::Obtener_Nro_Comprobante(tc, sucursal, numero, marcada, modifica, true, form.TextoCaja("FECHA"), sesion.UnegocioSesion,
                                             m.gEsElectronica);
         letra = marcada;
       });
@@ -187,7 +188,7 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
       paso([&] {
         if (!deposito || !deposito->text().isEmpty()) return;
         QString d = gDB()
-                        .DatosTabla(QStringLiteral("V_TA_VENDEDORES"), texto("IdVendedor"), QStringLiteral("IdDeposito"),
+                        .DatosTabla(QStringLiteral("V_TA_VENDEDORES"), form.TextoCaja("IdVendedor"), QStringLiteral("IdDeposito"),
                                     QStringLiteral("IdVendedor"))
                         .trimmed();
         if (d.isEmpty()) d = Cfg(QStringLiteral("DEPOSITODEFAULT")).trimmed();

@@ -63,11 +63,7 @@ QStringList ScriptProformaFacturada(const QString& AP_TC, const QString& AP_SucN
 
 void Grabacion::SqlEliminaCpte(QString& SQLTemp) {
   const QString tc = form.tipos().FNTC();
-  const auto caja = [this](const char* campo) {
-    const QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
-  const QString id = (caja("SUCURSAL") + caja("NUMERO") + caja("LETRA")).trimmed();
+  const QString id = (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed();
   SQLTemp = ScriptEliminaCpte(tc, id, estado.ModificacionRemitos || estado.ModificacionFacturas) + SQLTemp;
 }
 

@@ -181,12 +181,8 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
 
 void Grabacion::ConciliaNCPE(QStringList& ListaDeSentencias) {
   const QString tc = form.lblTC ? form.lblTC->text() : QString();
-  const auto caja = [this](const char* campo) {
-    const QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
-  const QString suc = caja("AP_Sucursal"), nro = caja("AP_Numero"), letra = caja("AP_Letra");
-  const QString propio = caja("Sucursal") + caja("Numero") + caja("Letra");
+  const QString suc = form.TextoCaja("AP_Sucursal"), nro = form.TextoCaja("AP_Numero"), letra = form.TextoCaja("AP_Letra");
+  const QString propio = form.TextoCaja("Sucursal") + form.TextoCaja("Numero") + form.TextoCaja("Letra");
   const QString claveNcpe = QStringLiteral(" AND SUCURSAL = ") + texto(suc) + QStringLiteral(" AND NUMERO = ") + texto(nro) +
                             QStringLiteral(" AND LETRA = ") + texto(letra);
 

@@ -152,10 +152,6 @@ bool Grabacion::SentenciasCompanias() {
       f();
     });
   };
-  const auto caja = [this](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
   const bool completa = paso.ejecuta([&] {
     // 1. The flags.
     paso([&] { sigue = DecideBanderasGrabacion(); });
@@ -205,7 +201,7 @@ bool Grabacion::SentenciasCompanias() {
     pasoLista([&] {
       QString sentencia;
       form.mCmnCptes.ActualizaBuchon(TC, SucNroLetra, QStringLiteral("0"), estado.EsAlta, estado.EsModificacion, true,
-                                     sentencia, QString(), caja("CUENTA"), QString());
+                                     sentencia, QString(), form.TextoCaja("CUENTA"), QString());
       AgregaSentencia(sentencia);
     });
     // 11. Stock rows.
@@ -213,10 +209,10 @@ bool Grabacion::SentenciasCompanias() {
       pasoLista([&] {
         const bool reparto = form.ChkReparto && form.ChkReparto->isChecked();
         if (!estado.DevolucionComodato && reparto && estado.DescargaStockxReparto) return;
-        QString deposito = caja("iddeposito").trimmed();
+        QString deposito = form.TextoCaja("iddeposito").trimmed();
         if (deposito.isEmpty()) deposito = Cfg(QStringLiteral("DEPOSITODEFAULT"));
-        QString vendedor = u.AjustaCodigo(caja("idvendedor").trimmed(), 4);
-        QString fecha = caja("FECHA"), destino, motivo = estado.MotivoStockDefault, tcOrigen, cpteOrigen;
+        QString vendedor = u.AjustaCodigo(form.TextoCaja("idvendedor").trimmed(), 4);
+        QString fecha = form.TextoCaja("FECHA"), destino, motivo = estado.MotivoStockDefault, tcOrigen, cpteOrigen;
         QString cuenta = v.Cuenta, sentencia, tecnico = QStringLiteral("Null"), lote, aduana, loteOrigen;
         if (esDe(TC, {"NC", "NCFP"})) {
           lote = estado.mLoteDespacho;

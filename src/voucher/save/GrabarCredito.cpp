@@ -32,17 +32,13 @@ bool Grabacion::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
   const QString tc = form.tipos().FNTC().trimmed();
   if (!tipoControlado(tc)) return true;
 
-  const auto texto = [this](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
   estado.LimiteExcedido = false;
   bool excedido = false;
-  form.cabecera().CreditoExcedido(texto("CUENTA"), excedido);
+  form.cabecera().CreditoExcedido(form.TextoCaja("CUENTA"), excedido);
   if (!excedido) return true;
 
   helper::ClsUtiles& u = helper::utiles();
-  const QString condicion = u.AjustaCodigo(texto("IdCond_Cpra_Vta").trimmed(), 4);
+  const QString condicion = u.AjustaCodigo(form.TextoCaja("IdCond_Cpra_Vta").trimmed(), 4);
   const int dias = u.TextoAInteger(
       gDB().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), condicion, QStringLiteral("CantidadDias"), QStringLiteral("IDCOND_CPRA_VTA")));
 
@@ -72,7 +68,7 @@ bool Grabacion::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
   if (autoriza) {
     const auto lit = [](const QString& t) { return gDB().SQLValue(rt::Value(t), QStringLiteral("'")); };
     const QDateTime ahora = QDateTime::currentDateTime();
-    const QString clave = (texto("SUCURSAL") + texto("NUMERO") + texto("LETRA")).trimmed();
+    const QString clave = (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed();
     SqlCreditoExcedido =
         QStringLiteral(" INSERT INTO MA_CLAVEPIN (FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,MOTIVO,Mensaje_1,Autorizado,"
                        "Mensaje_2,usuario) ") +

@@ -11,10 +11,12 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Settings.h"
+#include "fiscal/ImpresionFiscal.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
+#include "printing/ImpresoraComprobante.h"
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -79,6 +82,18 @@ struct Cursor {
     activo = false;
   }
   ~Cursor() { quita(); }
+};
+
+// The print settings (the printing library's) as the fiscal print asks them (a delivery note's
+// copies).
+class ImpresoraDelFormulario : public fiscal::ImpresoraComprobante {
+ public:
+  void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora, int16_t& Copias,
+                                   int32_t& Lineas, QString& DestinoDefault, QString& Usuario) override {
+    int16_t lineas = static_cast<int16_t>(std::clamp<int32_t>(Lineas, INT16_MIN, INT16_MAX));
+    printing::ObtieneImpresoraComprobante(TC, Letra, Impresora, Copias, lineas, DestinoDefault, Usuario);
+    Lineas = lineas;
+  }
 };
 
 }  // namespace
@@ -159,11 +174,15 @@ void Grabacion::PasosPosteriores() {
           const EstadoCobranza& c = estado.Cobranza;
           bool segundaFalla = false;
           ajuste.clear();
-          form.servicios().ImprimirCpteFiscal(estado.mDatosConError, tc, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
-                                              QStringLiteral("0"), totales(), segundaFalla, 3, QString(), QString(),
-                                              QString(), QString(), QString(), QString(), c.TotalCobroEfectivo,
-                                              c.TotalCobroCheques, c.TotalCobroTarjetas, descuento, ajuste,
-                                              facturaAplicada, c.DescripcionCobroTarjeta, QStringLiteral("Tarjeta "));
+          // The fitted type stays in the library: the save goes on with its own.
+          QString tipo = tc;
+          ImpresoraDelFormulario impresora;
+          fiscal::UsaImpresoraComprobante usa(&impresora);
+          fiscal::ImprimirCpteFiscal(estado.mDatosConError, tipo, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
+                                     QStringLiteral("0"), totales(), segundaFalla, 3, QString(), QString(), QString(),
+                                     QString(), QString(), QString(), c.TotalCobroEfectivo, c.TotalCobroCheques,
+                                     c.TotalCobroTarjetas, descuento, ajuste, facturaAplicada, c.DescripcionCobroTarjeta,
+                                     QStringLiteral("Tarjeta "));
         });
         paso([&] { mensaje(QStringLiteral("Actualizando Servidor..")); });
         paso([&] {

@@ -105,11 +105,7 @@ bool Grabacion::ValoresIniciales() {
   // save as failed (a step passed over could leave the last save's list in place).
   rt::StepRunner paso(QStringLiteral("ACTUALIZAR DATOS"),
                       [this](rt::RuntimeError& e) { return RespuestaArmado(e, estado.mDatosConError); });
-  const auto texto = [this](const char* campo) {
-    QLineEdit* b = form.CampoCabecera(QLatin1String(campo));
-    return b ? b->text() : QString();
-  };
-  const auto leeClave = [&] { v.IdComprobante = (texto("SUCURSAL") + texto("NUMERO") + texto("LETRA")).trimmed(); };
+  const auto leeClave = [&] { v.IdComprobante = (form.TextoCaja("SUCURSAL") + form.TextoCaja("NUMERO") + form.TextoCaja("LETRA")).trimmed(); };
 
   bool sigue = true;
   QString sqlCredito;
@@ -130,7 +126,7 @@ bool Grabacion::ValoresIniciales() {
     });
     if (!sigue) return;
     paso([&] {
-      v.Fecha = texto("FECHA").trimmed();
+      v.Fecha = form.TextoCaja("FECHA").trimmed();
       if (form.lblDescVencimiento && !rt::IsDate(rt::Value(form.lblDescVencimiento->text())))
         form.lblDescVencimiento->setText(v.Fecha);
     });
@@ -166,22 +162,22 @@ bool Grabacion::ValoresIniciales() {
       form.mCmnCptes.Posteo().NumerosAsientoTomados.clear();
       v.IdComplemento = QStringLiteral("0");
       v.TC = u.AjustaCodigo(form.tipos().FNTC().trimmed(), 4);
-      v.CondicionIVA = u.AjustaCodigo(texto("CONDICIONIVA").trimmed(), 4);
+      v.CondicionIVA = u.AjustaCodigo(form.TextoCaja("CONDICIONIVA").trimmed(), 4);
     });
     paso([&] { v.Periodo = lookup::ObtienePeriodo(v.Fecha); });
     paso([&] {
-      const QString motivo = texto("IDMOTIVOVTA").trimmed();
+      const QString motivo = form.TextoCaja("IDMOTIVOVTA").trimmed();
       v.MotivoVta = u.AjustaCodigo(motivo, 4);
       const bool compra = esCodigo(estado.TablaMotivos, "V_TA_MotivoCpra");
       const QString tabla = estado.TablaMotivos.isEmpty() ? QStringLiteral("V_TA_MotivoVta") : estado.TablaMotivos;
       v.DescripcionMotivo = gDB().DatosTabla(tabla, motivo, QStringLiteral("DESCRIPCION"),
                                              compra ? QStringLiteral("IdMotivoCpra") : QStringLiteral("IdMotivoVta"));
-      v.Cuenta = texto("CUENTA").trimmed();
-      v.CondicionVenta = texto("IDCOND_CPRA_VTA").trimmed();
+      v.Cuenta = form.TextoCaja("CUENTA").trimmed();
+      v.CondicionVenta = form.TextoCaja("IDCOND_CPRA_VTA").trimmed();
     });
     paso([&] {
       leeClave();
-      v.IdAplicado = (texto("AP_SUCURSAL") + texto("AP_NUMERO") + texto("AP_LETRA")).trimmed();
+      v.IdAplicado = (form.TextoCaja("AP_SUCURSAL") + form.TextoCaja("AP_NUMERO") + form.TextoCaja("AP_LETRA")).trimmed();
     });
     paso([&] {
       bool valido = false;

@@ -277,8 +277,6 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos&
 }
 
 // The number a lot quantity starts with, "." as decimal separator.
-double cantidadLote(const QString& pieza) { return rt::Val(pieza); }
-
 QString textoCantidad(double v) {
   if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
   return QString::number(v, 'g', 15);
@@ -310,7 +308,7 @@ void AgrupaLotesFila(const ui::FlexGrid& Grilla, int Fila, QString& Lotes, QStri
   QList<double> sumas{0};
   for (qsizetype i = 0; i < elementos.size(); ++i) {
     const QString& lote = elementos[i];
-    const double valor = i < piezasCantidad.size() ? cantidadLote(piezasCantidad[i]) : 0;
+    const double valor = i < piezasCantidad.size() ? stock::CantidadDeLista(piezasCantidad[i]) : 0;
     const int16_t k = common::BuscaEnArreglo(distintos, lote, 0);
     if (k >= 0) {
       sumas[k] += valor;

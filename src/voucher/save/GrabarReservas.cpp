@@ -111,7 +111,7 @@ void ReservasLineas(QStringList& ListaDeSentencias, ui::FlexGrid& Grilla, const 
           throw rt::RuntimeError(rt::kErrSubscriptOutOfRange, QStringLiteral("Subíndice fuera del intervalo"),
                                  QStringLiteral("GeneraReservas"));
         const QString lote = i < elementos.size() ? elementos[i] : QString();
-        const rt::Money cantidad = u.TextoACurrency(itemsCantidad[i]);
+        const rt::Money cantidad = rt::Money::fromDouble(stock::CantidadDeLista(itemsCantidad[i]));
         const int16_t k = common::BuscaEnArreglo(distintos, lote, 0);
         if (k < 0) {
           distintos << lote;

@@ -3,6 +3,8 @@
 // decision and the answer to a failure while the statement list is assembled.
 #include "voucher/save/LoteGrabacion.h"
 
+#include "data/Session.h"
+
 #include "data/DB_Dll.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"

@@ -1,7 +1,6 @@
-// The transmission-system and delivery-data dialogs of a save.
+// The delivery-data dialog of a save.
 #include "voucher/services/DialogosGrabacion.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -26,53 +25,6 @@ QHBoxLayout* botonesDialogo(QDialog& d, QPushButton*& aceptar, QPushButton*& can
 }
 
 }  // namespace
-
-// ---- Transmission system of a MiPyME credit voucher ----
-
-FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FrmSistemaDeTransmisionFacturaDeCredito"));
-  setWindowTitle(QStringLiteral("Tipo de transmision Factura de Credito MiPyme"));
-  setModal(true);
-  CmbTipoDeTransmision = new QComboBox(this);
-  CmbTipoDeTransmision->setObjectName(QStringLiteral("CmbTipoDeTransmision"));
-  // Each entry carries its code after 100 blanks, so that the last four characters are it.
-  const QString relleno(100, QLatin1Char(' '));
-  CmbTipoDeTransmision->addItem(QStringLiteral("TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA") + relleno + QStringLiteral("SCA"));
-  CmbTipoDeTransmision->addItem(QStringLiteral("AGENTE DE DEPOSITO COLECTIVO") + relleno + QStringLiteral("ADC"));
-  auto* caja = new QVBoxLayout(this);
-  caja->addWidget(CmbTipoDeTransmision);
-  caja->addLayout(botonesDialogo(*this, CmdAceptar, CmdCancelar));
-  connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
-  connect(CmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-void FrmSistemaDeTransmisionFacturaDeCredito::Form_Load() {
-  int indice = 0;
-  if (!pSistemaDeTransmisionMiPymeFCE.trimmed().isEmpty()) {
-    for (int i = 0; i < CmbTipoDeTransmision->count(); ++i)
-      if (CmbTipoDeTransmision->itemText(i).right(4) == pSistemaDeTransmisionMiPymeFCE) indice = i;
-  }
-  CmbTipoDeTransmision->setCurrentIndex(indice);
-}
-
-void FrmSistemaDeTransmisionFacturaDeCredito::showEvent(QShowEvent* event) {
-  if (!cargado_) {
-    cargado_ = true;
-    Form_Load();
-  }
-  QDialog::showEvent(event);
-}
-
-void FrmSistemaDeTransmisionFacturaDeCredito::CmdAceptar_Click() {
-  pAcepto = true;
-  pSistemaDeTransmisionMiPymeFCE = CmbTipoDeTransmision->currentText().right(4);
-  accept();
-}
-
-void FrmSistemaDeTransmisionFacturaDeCredito::reject() {
-  pAcepto = false;
-  QDialog::reject();
-}
 
 // ---- Delivery data ----
 

@@ -21,8 +21,26 @@ namespace voucher {
 
 namespace {
 
-const std::array<const char*, 11> kCampos = {"CONTACTO", "CALLE",  "LOCALIDAD", "IVA", "NUMERO_DOCUMENTO", "DOCUMENTOTIPO",
-                                             "PROVINCIA", "FANTASIA", "CPOSTAL", "MAIL", "FAX"};
+struct CampoEventual {
+  const char* dataField;
+  const char* etiqueta;
+  const char* ayuda;  // the box's tooltip, "" for none
+};
+
+// In the order they stand, with their captions.
+const std::array<CampoEventual, 11> kCampos = {{
+    {"NUMERO_DOCUMENTO", "CUIT / DNI", "Número de Documento"},
+    {"CONTACTO", "Nombre", ""},
+    {"FANTASIA", "Fantasia", ""},
+    {"CALLE", "Domicilio", "Calle"},
+    {"LOCALIDAD", "Localidad", "Localidad"},
+    {"CPOSTAL", "CP", ""},
+    {"PROVINCIA", "Codigo Prov.", ""},
+    {"IVA", "Cond. de IVA:", "Condición de I.V.A."},
+    {"DOCUMENTOTIPO", "Tipo Doc.", ""},
+    {"MAIL", "E - MAIL.........:", "EMAIL"},
+    {"FAX", "Tel / Celular..:", "Celular"},
+}};
 
 }  // namespace
 
@@ -31,12 +49,13 @@ FrmCliEventual::FrmCliEventual(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Cliente | Cliente Eventual"));
   auto* grilla = new QGridLayout(this);
   int fila = 0;
-  for (const char* c : kCampos) {
+  for (const CampoEventual& c : kCampos) {
     auto* caja = new QLineEdit(this);
-    caja->setObjectName(QLatin1String(c));
-    ui::setDataField(caja, QLatin1String(c));
-    if (QLatin1String(c) == QLatin1String("NUMERO_DOCUMENTO")) caja->setMaxLength(13);
-    grilla->addWidget(new QLabel(QLatin1String(c), this), fila, 0);
+    caja->setObjectName(QLatin1String(c.dataField));
+    ui::setDataField(caja, QLatin1String(c.dataField));
+    if (QLatin1String(c.dataField) == QLatin1String("NUMERO_DOCUMENTO")) caja->setMaxLength(13);
+    if (*c.ayuda) caja->setToolTip(QString::fromUtf8(c.ayuda));
+    grilla->addWidget(new QLabel(QString::fromUtf8(c.etiqueta), this), fila, 0);
     grilla->addWidget(caja, fila++, 1);
   }
   const auto boton = [&](const char* nombre, const QString& texto) {

@@ -3,13 +3,9 @@
 #include "voucher/services/Servicios.h"
 
 #include "data/CargaParametros.h"
-#include "fiscal/Conexion.h"
-#include "fiscal/EstadoFiscal.h"
-#include "fiscal/Registros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "lookup/Depositos.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
@@ -46,13 +42,6 @@ namespace voucher {
 
 void Servicios::InicializaDatosImagen() {}  // the article data panel lands with its subsystem
 
-QString Servicios::ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias) {
-  QString motivo;
-  bool bloquea = false;
-  return lookup::ObtieneDepositoDefault(Usuario, DepositoDiferencias, motivo, bloquea);
-}
-
-void Servicios::CierraControladorFiscal() { fiscal::CierraControladorFiscal(); }
 
 
 // ---- Neighbours' services, least form ----
@@ -87,12 +76,6 @@ bool Servicios::VerificaCpteReposicion() {
   return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
 }
 
-bool Servicios::TieneControladorFiscal() {
-  bool encontrado = false;
-  fiscal::TieneControladorFiscal(encontrado);
-  return encontrado;
-}
-void Servicios::AsignarCom() { fiscal::AsignarCom(); }
 
 // ---- Neighbours of the customer account rule ----
 
@@ -104,9 +87,5 @@ void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionP
 
 // ---- Neighbours of the header helpers ----
 
-QString Servicios::ObtieneFechaFiscal() {
-  if (fiscal::estadoFiscal().gModoPruebaFiscal) return QDate::currentDate().toString(QStringLiteral("yyMMdd"));
-  return QString();
-}
 
 }  // namespace voucher

@@ -25,6 +25,9 @@ class FlexGrid;
 namespace totals {
 class clsTotales;
 }
+namespace costcentres {
+class FrmAsientoNDPRoNCPE;
+}
 
 class QWidget;
 
@@ -42,6 +45,8 @@ struct AsientoNDPRoNCPE {
   rt::Money ImporteFCC, ImporteOC;
   bool NDPR = false;
   QString SQLTemp, Suc, Nro, Letra, Asiento;
+  // The window between its preparation and its display.
+  std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> Ventana;
 };
 
 class Servicios : public Subsistema {
@@ -53,63 +58,26 @@ class Servicios : public Subsistema {
   virtual void FrmFhOperativa();
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
-  // Fiscal printer (the fiscal module's): this workstation's record found and loaded; the
-  // controller set up; released before a new set-up.
-  virtual bool TieneControladorFiscal();
-  virtual void AsignarCom();
-  virtual void CierraControladorFiscal();
-  // Lookups and master data.
-  virtual QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias);
   // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
   // handed to it.
   virtual void InicializaDatosImagen();
   virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
   // Electronic invoicing: the numbering check of a voucher type.
   virtual void VerificaNumeracionFE(const QString& TC);
-  // Stock: the article's stock in the warehouse for the unit (STK_SALDOS_UNIDADES); a blank
-  // article leaves Stock as it was, a blank warehouse sums them all.
-  virtual void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& Stock);
 
-  // Stored and pending voucher loading.
-  // The stored voucher TC + SucNroLetra into the grids, its header row into LrcsCpte.
-  virtual void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
-                                       bool Inicializar, db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
-                                       int32_t IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
-                                       const QString& CpteDestino, const QString& LetraDestino, bool esModificacion,
-                                       const QString& WhrInsumos);
+  // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
   virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
   virtual void CargarNCBonos();
   // Pending application: the article lines re-priced from the purchases of the delivery run in
   // txtReparto. Least form until pending application lands: nothing changes.
   virtual void CargarRepartoArticulos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
-  // The voucher search for a type with an SQL condition; the chosen 13-character id (empty when
-  // nothing was chosen), its complement and supplier. Least form until the search lands: none.
-  virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
-                                   QString& Proveedor);
-  // Unit equivalences (the stock library's, services/Equivalencias.cpp).
-  // The article's equivalence between `Unidad` and `UnidadRef` (empty: the article's base unit,
-  // written back): a row stored from UnidadRef to Unidad gives its coefficient with "/", one
-  // stored the other way with "*"; false and 0 when neither exists (`SinUnidad`: no base unit).
-  virtual bool IdArticuloTieneEquivalencias(const QString& IdArticulo, QString& Unidad, QString& Operador,
-                                            QString& UnidadRef, double& Coeficiente, bool& SinUnidad);
-  // An amount brought through a coefficient: unchanged when either is 0, times it for "*",
-  // divided for "/", each rounded to four decimals; 0 for any other operator.
-  virtual rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente);
-  // The current row's quantities in packages, cubic metres and kilograms (columns 64 to 66).
-  virtual void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla);
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
-  // bulk insertion of articles from a text file ("PLANILLA"), and the fiscal module's utilities
-  // window PRNFiscal ("REPORTE").
+  // bulk insertion of articles from a text file ("PLANILLA").
   virtual void importar();
-  virtual void MuestraUtilidadesFiscal();
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
-  // Fiscal printer: the controller's point of sale and next number for the type and letter; the
-  // number stays empty when the controller cannot be reached. Least form until the fiscal
-  // printer lands: no driver, so never reached.
-  virtual void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero);
   // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
   // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
   // Invalido and the message. True when valid.
@@ -128,9 +96,6 @@ class Servicios : public Subsistema {
 
   // ---- stock services (least forms) ----
   // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
-  // The article's base unit: the trimmed IDUNIDAD of V_MA_ARTICULOS (code fitted to 25); empty
-  // when it has none, an error when the article has no row.
-  virtual QString ObtieneIdUnidad(const QString& IdArticulo);
   // The dispatch of an incoming lot (the stock library's "Información del Despacho"): the three
   // texts proposed and read back; a cancelled dialog empties them, and a "PERECEDERO" customs
   // value asks the lot's expiry date instead.
@@ -148,8 +113,10 @@ class Servicios : public Subsistema {
   // hold the article: line id, IDCOMPROBANTE and Cantidad.
   virtual QString SentenciaSQL1(const QString& IdArticulo);
   // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
-  // Pending differences: the form prepared for a pending credit note (NDPR false) or debit,
-  // then shown modally. Least form until it lands: prepared, and closed as cancelled.
+  // Pending differences: the window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
+  // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or
+  // debit; then, with Frm's origin voucher, shown modally, its statements and numbers handed
+  // back in Frm (SQLTemp empty: closed without saving) and the window released.
   virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
                                 const QString& Proveedor, const QString& Concepto);
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
@@ -201,20 +168,8 @@ class Servicios : public Subsistema {
   // Electronic invoicing: whether an electronic voucher of the type is registered under this
   // number. Least form: none is.
   virtual bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
-  // The authorisation of the voucher, asked while the save's transaction is open: the statements
-  // that store it, or none and the message. Least form: no authority to ask, so none (the
-  // voucher is not committed without its authorisation).
-  virtual void PreparaFCElectronica(QString& Sentencias, QString& Mensaje);
   // The next free electronic number into the form's number boxes. Least form: nothing.
   virtual void CorrigeDuplicado();
-  // Cost centres: the entry rows of the list whose accounts use cost centres get their
-  // distribution rows appended; true when there is any. Least form: none.
-  virtual bool HayCuentasCC(QStringList& ListaDeSentencias);
-  // The operator's distribution, as a script, or "CANCELADO". Least form: an empty script.
-  virtual QString SCriptCCosto(bool Numeracion, const QString& Distribucion);
-  // False (after telling which account) when the list touches an account inside a closed bank
-  // reconciliation. Least form: true.
-  virtual bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool Inserta, bool Elimina, bool Modifica);
   // Pending application: mutual-society items and bonuses the save marks. Least forms: no
   // statements (the mutual-society flag untouched), no entry.
   virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);
@@ -226,32 +181,12 @@ class Servicios : public Subsistema {
   // Least form: nothing printed.
   virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
                             const QString& AstLetra);
-  // ---- Fiscal printer after the save (services/ServiciosFiscal.cpp) ----
-  // The saved voucher printed on the workstation's fiscal controller. A failure sets both
-  // failure flags; when the controller's total differs from the stored one, the voucher's
-  // amounts in V_MV_CPTE and in the totals object become the controller's and AjusteImportes
-  // reads "AJUSTARIMPORTES". Empty range texts mean the one voucher. Forwards to the fiscal
-  // module (HuboError, HuboError2, AjusteImportes are its ErrorFiscal, FallaControlador,
-  // MarcaAjuste).
-  virtual void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
-                                  const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
-                                  bool& HuboError2, int16_t Modo, const QString& SucursalHasta,
-                                  const QString& NumeroHasta, const QString& LetraHasta,
-                                  const QString& IdComplementoHasta, const QString& ListaIds,
-                                  const QString& ListaIdComprobantes, rt::Money Efectivo, rt::Money Cheques,
-                                  rt::Money Tarjetas, rt::Money Descuento, QString& AjusteImportes,
-                                  const QString& FacturaAplicada, const QString& DescripcionTarjeta,
-                                  const QString& EtiquetaTarjeta);
   // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
   // A saved order's header and article lines copied to the central server; true when written.
   // A database error there shows "Error en base de datos " and its description (title
   // "Atencion"), sets Error and gives false. Least form until the replication lands: nothing is
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
-  // ---- Neighbours of the header helpers (services/Servicios.cpp) ----
-  // Fiscal printer: the controller's date as yymmdd. Least form until the controller driver
-  // lands: the workstation's date in the fiscal test mode, otherwise empty (no controller).
-  virtual QString ObtieneFechaFiscal();
 
   // ---- Occasional customers (services/FrmCliEventual.cpp) ----
   // A new instance of the occasional-customer dialog for each run.
@@ -306,9 +241,6 @@ class Servicios : public Subsistema {
   virtual QWidget* frmDatosImagen();
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).
   virtual void MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo);
-  virtual void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos);
-  virtual rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor);
-  virtual int MsgBox(const QString& Mensaje, int Estilo, const QString& Titulo);
 };
 
 }  // namespace voucher

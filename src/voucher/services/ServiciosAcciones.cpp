@@ -1,12 +1,10 @@
 // The action bar's services of other subsystems, in their least form.
 #include "voucher/services/Servicios.h"
 
-#include "fiscal/Conexion.h"
 
 namespace voucher {
 
 void Servicios::importar() {}  // the bulk insertion lands with its subsystem
 
-void Servicios::MuestraUtilidadesFiscal() { fiscal::MuestraUtilidadesFiscal(); }
 
 }  // namespace voucher

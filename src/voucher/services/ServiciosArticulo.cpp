@@ -19,8 +19,6 @@ using namespace data;
 
 namespace voucher {
 
-QString Servicios::ObtieneIdUnidad(const QString& IdArticulo) { return stock::ObtieneIdUnidad(IdArticulo); }
-
 void Servicios::FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana) {
   stock::FrmDespacho dialogo(&form);
   dialogo.Despacho = Despacho;

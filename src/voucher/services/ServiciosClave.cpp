@@ -15,7 +15,6 @@ QString literalClave(const QString& texto) { return data::gDB().SQLValue(rt::Val
 }  // namespace
 
 // Least form until the fiscal printer lands: without a controller driver nothing answers.
-void Servicios::ObtieneNumeroFiscal(const QString&, const QString&, QString&, QString& Numero) { Numero.clear(); }
 
 bool Servicios::ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto) {
   Invalido = false;

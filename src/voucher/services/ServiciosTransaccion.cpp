@@ -1,23 +1,12 @@
-// Least forms of the save transaction's neighbours (electronic invoicing, cost centres, the
-// reconciliation guard, mutual-society items and bonuses, printing) until their subsystems land.
+// Least forms of the save transaction's neighbours (the duplicate electronic numbers,
+// mutual-society items and bonuses, printing) until their subsystems land.
 #include "voucher/services/Servicios.h"
 
 namespace voucher {
 
 bool Servicios::FEExisteCpte(const QString&, const QString&) { return false; }
 
-void Servicios::PreparaFCElectronica(QString& Sentencias, QString& Mensaje) {
-  Sentencias.clear();
-  Mensaje = QStringLiteral("No hay servicio de autorizacion electronica configurado");
-}
-
 void Servicios::CorrigeDuplicado() {}
-
-bool Servicios::HayCuentasCC(QStringList&) { return false; }
-
-QString Servicios::SCriptCCosto(bool, const QString&) { return QString(); }
-
-bool Servicios::ValidaCuentasConc(const QStringList&, bool, bool, bool) { return true; }
 
 QString Servicios::ActualizaMutualesFacturadas(const QString&) { return QString(); }
 

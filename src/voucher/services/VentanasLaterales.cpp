@@ -2,10 +2,8 @@
 // values the voucher hands it, so the command can be followed, and answers as a closed window.
 #include "voucher/services/Servicios.h"
 
-#include "lookup/SaldoCuenta.h"
 #include "platform/helper/ClsVistaConsulta.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/FrmMsgBox.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/DialogosGrabacion.h"
 
@@ -84,18 +82,6 @@ QWidget* Servicios::frmDatosImagen() {
 
 void Servicios::MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo) {
   helper::vistaConsulta().MuestraConsulta(Sql, CadenaConexion, Titulo);
-}
-
-void Servicios::MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos) {
-  ui::MuestraMensajeTemporalIcono(Mensaje, Icono, Titulo, Segundos);
-}
-
-rt::Money Servicios::ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor) {
-  return lookup::ObtieneSaldoCuenta(Cuenta, IdVendedor);
-}
-
-int Servicios::MsgBox(const QString& Mensaje, int Estilo, const QString& Titulo) {
-  return ui::MsgBox(Mensaje, Estilo, Titulo);
 }
 
 }  // namespace voucher

@@ -26,6 +26,8 @@
 #include "voucher/startup/ModosTrabajo.h"
 #include "voucher/types/CatalogoTC.h"
 #include "voucher/types/Tipos.h"
+#include "fiscal/Conexion.h"
+#include "fiscal/Registros.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -167,8 +169,10 @@ void Arranque::cargaTipos(PasoCarga& corre) {
     estado.OTNoDescargaStock = true;
   });
   corre("ControladorFiscal", [&] {
-    estado.HayControladorFiscal = form.servicios().TieneControladorFiscal();
-    if (estado.HayControladorFiscal) form.servicios().AsignarCom();
+    bool hay = false;
+    fiscal::TieneControladorFiscal(hay);
+    estado.HayControladorFiscal = hay;
+    if (estado.HayControladorFiscal) fiscal::AsignarCom();
   });
   corre("TiposTicketYElectronicos", [&] {
     QStringList lista = form.tipos().EntradasTC();

@@ -14,6 +14,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/ModosTrabajo.h"
@@ -136,7 +137,7 @@ void Arranque::ModoRemitoDesdePedido(const QString& modo) {
 
   const QString pedido = c.Comprobante();
   db::Recordset ninguno;
-  form.servicios().AsignarDatosComprobante(QStringLiteral("NP"), pedido, QStringLiteral("0"), false, ninguno, false, QString(), 0,
+  form.carga().AsignarDatosComprobante(QStringLiteral("NP"), pedido, QStringLiteral("0"), false, ninguno, false, QString(), 0,
                                            false, QString(), QString(), QString(), false, QString());
   DB_Dll& base = gDB();
   QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC='NP' AND IDCOMPROBANTE=") +

@@ -10,7 +10,9 @@
 #include "platform/db/FieldText.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "stock/Stock.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/TextosPosicionales.h"
 #include "voucher/types/Tipos.h"
@@ -70,7 +72,7 @@ void Arranque::CpteLineaComandoOrigen() {
   const QString sucNroLetra = estado.SucursalLinea + estado.NumeroLinea + estado.LetraLinea;
   const QLineEdit* letra = form.CampoCabecera(QStringLiteral("LETRA"));
   db::Recordset cabecera;
-  form.servicios().AsignarDatosComprobante(estado.TCLinea, sucNroLetra, QStringLiteral("0"), true, cabecera, false, QString(), 0, false,
+  form.carga().AsignarDatosComprobante(estado.TCLinea, sucNroLetra, QStringLiteral("0"), true, cabecera, false, QString(), 0, false,
                                            QString(), form.tipos().FNTC(), letra ? letra->text() : QString(),
                                            estado.ModificacionPedidos || estado.ModificacionRemitos, QString());
   form.servicios().AsignaDatosEncabezadoCpte(cabecera);
@@ -84,8 +86,8 @@ void Arranque::CpteLineaComandoOrigen() {
       const QString articulo = utiles().AjustaCodigo(form.MSFlexGrid2.TextMatrix(fila, IdArticulo), kAnchoArticulo);
       if (articulo.isEmpty()) continue;  // the empty line for a new article
       double stock = 0;
-      form.servicios().ControlStock(deposito ? deposito->text() : QString(), articulo, form.MSFlexGrid2.TextMatrix(fila, IdUnidadBase).trimmed(),
-                                    stock);
+      stock::ControlStock(deposito ? deposito->text() : QString(), articulo,
+                          form.MSFlexGrid2.TextMatrix(fila, IdUnidadBase).trimmed(), stock);
       const QString t = rt::CStr(rt::Value(stock));
       form.MSFlexGrid2.setTextMatrix(fila, AuxStockDisponible, stock >= 0 ? QStringLiteral(" ") + t : t);
     }
@@ -166,7 +168,7 @@ void Arranque::ComprobanteAplicado() {
     if (QLineEdit* caja = form.CampoCabecera(a[0])) caja->setText(a[1]);
   const QLineEdit* letra = form.CampoCabecera(QStringLiteral("LETRA"));
   db::Recordset cabecera;
-  form.servicios().AsignarDatosComprobante(ap.TC, ap.Sucursal + ap.Numero + ap.Letra, QStringLiteral("0"), false, cabecera, false, QString(),
+  form.carga().AsignarDatosComprobante(ap.TC, ap.Sucursal + ap.Numero + ap.Letra, QStringLiteral("0"), false, cabecera, false, QString(),
                                            0, true, QString(), form.tipos().FNTC(), letra ? letra->text() : QString(), false, QString());
   if (deLineaComandos && !estado.ClienteLinea.trimmed().isEmpty())
     if (QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"))) cuenta->setText(estado.ClienteLinea);

@@ -33,6 +33,7 @@
 #include "voucher/types/CatalogoTC.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "fiscal/ConsultasFiscales.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,7 +226,8 @@ void Arranque::VerificaTPVenta() {
       paso([&] {
         if (!estado.mDestinoFiscal) return;
         QString numero;
-        form.servicios().ObtieneNumeroFiscal(form.tipos().FNTC(), QStringLiteral("A"), sucursal, numero);
+        QString letra = QStringLiteral("A");
+        fiscal::ObtieneNumeroFiscal(form.tipos().FNTC(), letra, sucursal, numero);
         if (!sucursal.trimmed().isEmpty())
           GrabaCfg(QStringLiteral("TPV_SUCURSAL"), rt::Value(sucursal), QString(), false, QStringLiteral("DATOS"), true, false);
       });

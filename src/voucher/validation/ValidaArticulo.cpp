@@ -16,6 +16,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
@@ -170,7 +171,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
       form.precios().CalculaLineaArticulo(largo, nullptr, QString());
       form.precios().CalculaMedidasLinea(largo);
     } else if (g.TextMatrix(r, col::UD).trimmed().compare(udBase.trimmed(), Qt::CaseInsensitive) != 0) {
-      if (form.servicios().ObtieneIdUnidad(g.TextMatrix(r, col::IdArticulo).trimmed()).isEmpty())
+      if (stock::ObtieneIdUnidad(g.TextMatrix(r, col::IdArticulo).trimmed()).isEmpty())
         Rechaza(c, QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base"));
       form.precios().CalculaLineaArticulo(largo, nullptr, QString());
       form.precios().CalculaMedidasLinea(largo);
@@ -302,10 +303,10 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
   }
 
   if (!estado.mRevalidando) {
-    form.servicios().ConvierteGrillaUnidadBase(g);
+    stock::ConvierteGrillaUnidadBase(g);
     double stock = 0;
     if (!estado.mCargaAutomatica && !estado.EsModoTrabajoTPV)
-      form.servicios().ControlStock(celda(col::Dep).trimmed(), Codigo.trimmed(), celda(col::IdUnidadBase).trimmed(), stock);
+      stock::ControlStock(celda(col::Dep).trimmed(), Codigo.trimmed(), celda(col::IdUnidadBase).trimmed(), stock);
     pon(col::AuxStockDisponible, rt::CStr(rt::Value(stock)));
     form.mCmnCptes.MuestraDetalleArticulos(&g, form.StatB, 4);
     QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, c.CondicionIVACliente);

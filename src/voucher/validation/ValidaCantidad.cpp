@@ -18,6 +18,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "stock/PideLotes.h"
+#include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
@@ -188,7 +189,7 @@ void Validacion::RecalculaLineaCantidad(ContextoValidacion& c, int r) {
   helper::ClsUtiles& u = helper::utiles();
   ui::FlexGrid& g = form.MSFlexGrid2;
   const auto celda = [&](int k) { return g.TextMatrix(r, k); };
-  form.servicios().ConvierteGrillaUnidadBase(g);
+  stock::ConvierteGrillaUnidadBase(g);
   if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) {
     bool largo = false;
     form.precios().PideEquivalenciaUnidad();

@@ -15,6 +15,7 @@
 #include "platform/runtime/Money.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
@@ -153,9 +154,8 @@ void Validacion::ValidaListaLinea(ContextoValidacion& c) {
 
   const QString operador = g.TextMatrix(r, col::AuxTipoCoeficiente);
   const double coeficiente = u.TextoADouble(g.TextMatrix(r, col::AuxCoeficiente));
-  Servicios& s = form.servicios();
-  g.setTextMatrix(r, col::AuxPrecioSinIVA, rt::CStr(rt::Value(s.AplicaCoeficiente(precio, operador, coeficiente))));
-  g.setTextMatrix(r, col::AuxPrecioConIVA, rt::CStr(rt::Value(s.AplicaCoeficiente(precioConIVA, operador, coeficiente))));
+  g.setTextMatrix(r, col::AuxPrecioSinIVA, rt::CStr(rt::Value(stock::AplicaCoeficiente(precio, operador, coeficiente))));
+  g.setTextMatrix(r, col::AuxPrecioConIVA, rt::CStr(rt::Value(stock::AplicaCoeficiente(precioConIVA, operador, coeficiente))));
   g.setTextMatrix(r, col::AuxListaConIVA, conIVA ? QStringLiteral("-1") : QStringLiteral("0"));
   TotalizaLineaActual();
   g.setTextMatrix(r, col::Importe_Ud, g.TextMatrix(r, col::Importe));
@@ -232,7 +232,7 @@ void Validacion::ValidaDepositoLinea(ContextoValidacion& c) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
   double stock = 0;
-  form.servicios().ControlStock(c.Texto.text(), g.TextMatrix(r, col::IdArticulo), g.TextMatrix(r, col::IdUnidadBase).trimmed(), stock);
+  stock::ControlStock(c.Texto.text(), g.TextMatrix(r, col::IdArticulo), g.TextMatrix(r, col::IdUnidadBase).trimmed(), stock);
   g.setTextMatrix(r, col::AuxStockDisponible, rt::CStr(rt::Value(stock)));
   form.mCmnCptes.MuestraDetalleArticulos(&g, form.StatB, 4);
 }
@@ -243,12 +243,12 @@ void Validacion::ValidaUnidadLinea(ContextoValidacion& c) {
   if (!existeUnidad(c.Valor))
     Rechaza(c, QStringLiteral("La Unidad informada (") + c.Valor + QStringLiteral(") no existe!!!\r\nPara el articulo ") +
                    g.TextMatrix(r, col::IdArticulo));
-  const QString base = form.servicios().ObtieneIdUnidad(g.TextMatrix(r, col::IdArticulo).trimmed());
+  const QString base = stock::ObtieneIdUnidad(g.TextMatrix(r, col::IdArticulo).trimmed());
   if (base.isEmpty()) Rechaza(c, kSinUnidadBase);
   g.setTextMatrix(r, col::UD, c.Valor);
   if (estado.mRevalidando) return;
   if (base.compare(c.Valor, Qt::CaseInsensitive) != 0) g.setTextMatrix(r, col::UDEquiv, QString());
-  form.servicios().ConvierteGrillaUnidadBase(g);
+  stock::ConvierteGrillaUnidadBase(g);
   bool largo = false;
   form.precios().CalculaLineaArticulo(largo, nullptr, QString());
   form.precios().CalculaMedidasLinea(largo);
@@ -259,7 +259,7 @@ void Validacion::ValidaUnidadPrecio(ContextoValidacion& c) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
   if (!existeUnidad(c.Valor)) Rechaza(c, QStringLiteral("La Unidad informada no existe!!!"));
-  if (form.servicios().ObtieneIdUnidad(g.TextMatrix(r, col::IdArticulo).trimmed()).isEmpty()) Rechaza(c, kSinUnidadBase);
+  if (stock::ObtieneIdUnidad(g.TextMatrix(r, col::IdArticulo).trimmed()).isEmpty()) Rechaza(c, kSinUnidadBase);
   g.setTextMatrix(r, col::Ud_Pr, c.Valor);
   bool largo = false;
   form.precios().CalculaLineaArticulo(largo, nullptr, QString());

@@ -22,6 +22,7 @@
 #include "printing/ImpresoraComprobante.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -30,6 +31,8 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/ContextoValidacion.h"
+#include "fiscal/ConsultasFiscales.h"
+#include "fiscal/Registros.h"
 
 #include <QDate>
 #include <QLabel>
@@ -298,7 +301,7 @@ void Validacion::CargaComprobanteExistente(const ClaveCpte& k) {
                                    form.txtEdit3, medidor, k.TC, &form.MSFlexGrid4);
   }
   form.reinicio().LeeAnchoColumnas();
-  form.servicios().AsignarDatosComprobante(k.TC, (k.Sucursal + k.Numero + k.Letra).trimmed(), QStringLiteral("0"), false,
+  form.carga().AsignarDatosComprobante(k.TC, (k.Sucursal + k.Numero + k.Letra).trimmed(), QStringLiteral("0"), false,
                                            form.LrcsCabecera, false, QString(), 0, false, QString(), QString(), QString(),
                                            estado.ModificacionPedidos, QString());
   form.servicios().AsignaDatosEncabezadoCpte(form.LrcsCabecera);
@@ -310,7 +313,9 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
   if (estado.PFValidaNumeroAlGrabar && !estado.mRevalidando) return;
   if (estadoVentas().gEsElectronica) return;
   const RelojClave reloj;
-  estado.HayControladorFiscal = form.servicios().TieneControladorFiscal();
+  bool hay = false;
+  fiscal::TieneControladorFiscal(hay);
+  estado.HayControladorFiscal = hay;
   const QString tc = estado.mTCActual.trimmed();
   if (!unoDe(tc, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !estado.HayControladorFiscal) {
     estado.mDestinoFiscal = false;
@@ -344,7 +349,7 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
     return;
   }
   QString sucursal, numero;
-  form.servicios().ObtieneNumeroFiscal(tc, letra, sucursal, numero);
+  fiscal::ObtieneNumeroFiscal(tc, letra, sucursal, numero);
   if (QLineEdit* b = form.CampoCabecera(QStringLiteral("SUCURSAL"))) b->setText(cerosClave(sucursal, 4));
   if (QLineEdit* b = form.CampoCabecera(QStringLiteral("NUMERO"))) b->setText(numero);
   if (cajaLetra) cajaLetra->setText(letra);

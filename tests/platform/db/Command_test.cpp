@@ -5,12 +5,11 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/db/sqlite/ProcedureRegistry.h"
 #include "support/TestDatabase.h"
+#include "support/Texto.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 const QString kSettings = QStringLiteral(
     "INSERT INTO TA_CONFIGURACION (Clave, Valor, ValorAux) VALUES ('DeshabilitaBusquedaCodigo', 'SI', 'aux')\n"

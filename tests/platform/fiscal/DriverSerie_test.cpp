@@ -195,3 +195,78 @@ TEST(DriverSerie, UnDispositivoQueNoAbreNoDejaElControlArrancado) {
   DriverSerie sinPuerto;
   EXPECT_THROW(sinPuerto.Comenzar(), rt::RuntimeError);
 }
+
+// The command bytes and answer fields of the maker's command manual, as the unit sees them.
+TEST(DriverSerie, LasConsultasUsanLosComandosYCamposDelManual) {
+  Unidad u;
+  EXPECT_EQ(u.driver.version(), QStringLiteral("SIMULADOR - Version 1.00 - 01/01/24"));
+  u.nucleo.ultimoNumero(QStringLiteral("BC"), 7);
+  u.nucleo.ultimoNumero(QStringLiteral("A"), 8);
+  u.nucleo.ultimoNumero(QStringLiteral("NCBC"), 13);
+  u.nucleo.ultimoNumero(QStringLiteral("NCA"), 14);
+  u.nucleo.ultimoNumero(QStringLiteral("RM"), 20);
+  u.nucleo.puntoDeVenta(3);
+  u.nucleo.limpiaDiario();
+  struct Caso {
+    std::function<void()> consulta;
+    int64_t byte;
+    int campo;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {[&] { u.driver.SolicitaEstado(); }, 0x2A, 3, "7"},
+      {[&] { u.driver.SolicitaEstado(); }, 0x2A, 5, "8"},
+      {[&] { u.driver.SolicitaContadores(); }, 0x67, 13, "13"},
+      {[&] { u.driver.SolicitaContadores(); }, 0x67, 14, "14"},
+      {[&] { u.driver.SolicitaContadores(); }, 0x67, 20, "20"},
+      {[&] { u.driver.SolicitaDatosInicio(); }, 0x73, 7, "3"},
+  };
+  for (const Caso& c : casos) {
+    u.nucleo.limpiaDiario();
+    c.consulta();
+    ASSERT_EQ(u.nucleo.diario().size(), 1);
+    EXPECT_EQ(u.nucleo.diario().at(0).id, c.byte);
+    EXPECT_EQ(u.driver.CampoRespuesta(c.campo), QString::fromLatin1(c.valor)) << c.byte << " " << c.campo;
+  }
+}
+
+TEST(DriverSerie, ElIVADelUltimoDocumentoSeLeeTasaPorTasaYElNoFiscalCierraConSuComando) {
+  Unidad u;
+  u.driver.AbrirComprobanteFiscal('B');
+  QString a = QStringLiteral("A"), b = QStringLiteral("B");
+  u.driver.ImprimirItem(a, 1, 121, 21, 0);
+  u.driver.ImprimirItem(b, 1, 110.5, 10.5, 0);
+  u.driver.CerrarComprobanteFiscal();
+  u.nucleo.limpiaDiario();
+  int32_t indice = 0;
+  double alicuota = 0, iva = 0, otro = 0, recargo = 0, neto = 0;
+  QList<double> tasas;
+  while (u.driver.IVAComprobanteLinea(indice, alicuota, iva, otro, recargo, neto)) tasas << alicuota;
+  EXPECT_EQ(tasas, (QList<double>{10.5, 21}));
+  EXPECT_EQ(indice, 2);
+  QList<int64_t> bytes;
+  for (const simfiscal::Llamada& l : u.nucleo.diario()) bytes << l.id;
+  EXPECT_EQ(bytes, (QList<int64_t>{0x70, 0x71, 0x71}));
+
+  u.nucleo.limpiaDiario();
+  u.driver.ComprobanteSinTipo();
+  u.driver.ImprimirTextoNoFiscal(QStringLiteral("TEXTO"));
+  u.driver.CerrarDNFH();
+  bytes.clear();
+  for (const simfiscal::Llamada& l : u.nucleo.diario()) bytes << l.id;
+  EXPECT_EQ(bytes, (QList<int64_t>{0x48, 0x49, 0x4A}));
+}
+
+TEST(DriverSerie, UnPuertoSinNadaConectadoSeInformaTrasElSondeoCorto) {
+  simfiscal::Nucleo nucleo;
+  simfiscal::FrenteSerie frente{nucleo};
+  nucleo.enciende(false);
+  DriverSerie h;
+  h.tiemposSondeo({100, 2});
+  h.usaDispositivo(frente.dispositivo());
+  EXPECT_THROW(h.Comenzar(), rt::RuntimeError);
+  EXPECT_FALSE(h.conectado());
+  int estados = 0;
+  for (const simfiscal::Llamada& l : nucleo.diario()) estados += l.nombre == QLatin1String("Estado");
+  EXPECT_EQ(estados, 2);  // two short tries, not the three of a working unit
+}

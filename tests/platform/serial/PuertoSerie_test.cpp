@@ -1,6 +1,7 @@
 // The serial port on a pseudo-terminal: bytes both ways, reads that give up at their time-out,
 // the port-to-device setting and the failures a workstation meets.
 #include "platform/serial/PuertoSerie.h"
+#include "platform/serial/MSComm.h"
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
@@ -96,4 +97,21 @@ TEST(PuertoSerie, LasFallasDicenQueDispositivoYPorQue) {
   serie::PuertoSerie cerrado;
   EXPECT_THROW(cerrado.escribe("x"), rt::RuntimeError);
   QFile::remove(archivo);
+}
+
+TEST(MSComm, SoloEscribeConElPuertoAbiertoYNoCambiaDePuertoAbierto) {
+  serie::MSComm p;
+  EXPECT_EQ(p.CommPort(), 1);
+  p.CommPort(12);
+  EXPECT_EQ(p.CommPort(), 12);
+  EXPECT_THROW(p.Output("x"), rt::RuntimeError);
+  p.usaDispositivo(QStringLiteral("/dev/no-existe-ttyS11"));
+  try {
+    p.PortOpen(true);
+    ADD_FAILURE() << "abrió";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_TRUE(e.description().contains(QStringLiteral("/dev/no-existe-ttyS11")));
+  }
+  EXPECT_FALSE(p.PortOpen());
+  p.PortOpen(false);  // closing a closed port is nothing
 }

@@ -2,6 +2,7 @@
 // search, so Enter picks the code typed, not the first match of its first character.
 #include "platform/ui/CodeSearchPopup.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -44,6 +45,40 @@ TEST(CodeSearchPopup, LoQueSeSigueTecleandoAfinaLaBusqueda) {
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_EQ(p.CodigoElegido().toStdString(), c.elegido);
   }
+}
+
+// Typed on until nothing matches: the list closes and the field it serves gets the text and the
+// focus back. It opens just below the field, or above it at the parent's bottom.
+TEST(CodeSearchPopup, SinCoincidenciasDevuelveElTextoYElFocoAlCampo) {
+  QWidget padre;
+  padre.resize(600, 400);
+  QLineEdit campo(&padre);
+  campo.setGeometry(100, 50, 120, 20);
+  Fuente fuente;
+  ui::CodeSearchPopup p(&padre);
+  p.setFuente(&fuente);
+  p.resize(200, 150);
+  ASSERT_TRUE(p.ColocaJuntoA(campo));
+  EXPECT_EQ(p.geometry().topLeft(), QPoint(100, 70));
+  padre.show();
+  p.setBuscar(QStringLiteral("1"));
+  p.Busqueda();
+  p.show();
+  QTreeWidget* lista = p.findChild<QTreeWidget*>();
+  lista->setFocus();
+  QTest::keyClick(lista, '0');
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_FALSE(p.SinCandidatos());
+  QTest::keyClick(lista, '7');
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_TRUE(p.SinCandidatos());
+  EXPECT_EQ(campo.text().toStdString(), "107");
+  padre.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return campo.hasFocus(); }, 5000));
+
+  campo.setGeometry(500, 380, 120, 20);
+  ASSERT_TRUE(p.ColocaJuntoA(campo));
+  EXPECT_EQ(p.geometry().topLeft(), QPoint(400, 230));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridModel.h"
 #include "platform/ui/FlexGridView.h"
+#include "support/Texto.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -27,8 +28,6 @@ using ui::FlexGrid;
 using ui::FlexGridView;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // A store of `lines` lines under captions "C0".."Cn" and texts "r,c".
 std::unique_ptr<FlexGrid> store(int lines, int cols) {

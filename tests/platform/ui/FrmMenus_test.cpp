@@ -1,6 +1,7 @@
 #include "platform/ui/FrmMenus.h"
 
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,8 +11,6 @@
 using ui::FrmMenus;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Pops `popup` up and chooses `item` through the scripted dialogs; returns PRespuesta.
 QString elige(FrmMenus& menus, const char* popup, const char* item, int index = -1) {

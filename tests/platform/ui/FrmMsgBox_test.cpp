@@ -4,6 +4,7 @@
 #include "platform/ui/FrmInputContrasenia.h"
 #include "platform/ui/QtDialogService.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,8 +17,6 @@ using testsupport::whileModal;
 using ui::FrmMsgBox;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 int imagenVisible(const FrmMsgBox& box) {
   int visible = -1;

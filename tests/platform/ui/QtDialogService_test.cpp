@@ -3,6 +3,7 @@
 
 #include "ModalDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/Texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,6 @@ using testsupport::whileModal;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
 std::string str(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
 QList<QAbstractButton*> buttonsLeftToRight(QMessageBox* box) {

@@ -1,6 +1,7 @@
 // The scripted responder the other suites rely on: it must answer in order, record what was
 // asked, and fail a test that asks what it did not expect.
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -16,8 +17,6 @@ using testsupport::DialogKind;
 using testsupport::ScriptedDialogs;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // A small login-like form: two line edits and Aceptar / Cancelar; Aceptar asks a box of its own.
 class LoginForm : public QDialog {

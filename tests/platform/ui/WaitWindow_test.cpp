@@ -1,4 +1,5 @@
 #include "platform/ui/WaitWindow.h"
+#include "support/Texto.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString labelText(QWidget* w, const char* name) {
   auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));

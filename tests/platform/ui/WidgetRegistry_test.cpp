@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetRegistry.h"
 
 #include "platform/runtime/Units.h"
+#include "support/Texto.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,8 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QStringList names(const QList<QWidget*>& widgets) {
   QStringList out;

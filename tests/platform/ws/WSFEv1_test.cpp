@@ -53,6 +53,7 @@ void facturaA(ws::WSFEv1& fe, int n, const QString& total = QStringLiteral("1210
                   QStringLiteral("1000.00"), QStringLiteral("210.00"), QStringLiteral("0.00"), QStringLiteral("0.00"),
                   QStringLiteral("20260310"), QString(), QString(), QString(), QStringLiteral("PES"),
                   QStringLiteral("1.00"), 0);
+  fe.DatosReceptor(1, QString());  // a registered buyer, pesos
   fe.AgregarIva(5, Money::fromUnits(1000), Money::fromUnits(210));
 }
 
@@ -80,6 +81,7 @@ TEST(WSFEv1, CuerposDeUltimoAutorizadoYDelPedidoDeCae) {
                   QStringLiteral("0"), QStringLiteral("1000.00"), QStringLiteral("210.00"), QStringLiteral("121.00"),
                   QStringLiteral("0.00"), QStringLiteral("20260310"), QStringLiteral("20260410"),
                   QStringLiteral("20260301"), QString(), QStringLiteral("DOL"), QStringLiteral("985.50"), 0);
+  fe.DatosReceptor(1, QStringLiteral("N"));
   fe.AgregarCmpAsoc(201, QStringLiteral("0002"), QStringLiteral("00000014"), QStringLiteral("20123456789"),
                     QStringLiteral("20260305"));
   fe.AgregarOpcional(2101, QStringLiteral("0110599520000001234567"));
@@ -100,7 +102,8 @@ TEST(WSFEv1, CuerposDeUltimoAutorizadoYDelPedidoDeCae) {
                 "<ImpTotal>1331.00</ImpTotal><ImpTotConc>0</ImpTotConc><ImpNeto>1000.00</ImpNeto>"
                 "<ImpOpEx>0.00</ImpOpEx><ImpTrib>121.00</ImpTrib><ImpIVA>210.00</ImpIVA>"
                 "<FchServDesde>20260301</FchServDesde><FchVtoPago>20260410</FchVtoPago>"
-                "<MonId>DOL</MonId><MonCotiz>985.50</MonCotiz>"
+                "<MonId>DOL</MonId><MonCotiz>985.50</MonCotiz><CanMisMonExt>N</CanMisMonExt>"
+                "<CondicionIVAReceptorId>1</CondicionIVAReceptorId>"
                 "<CbtesAsoc><CbteAsoc><Tipo>201</Tipo><PtoVta>0002</PtoVta><Nro>00000014</Nro><Cuit>20123456789</Cuit>"
                 "<CbteFch>20260305</CbteFch></CbteAsoc></CbtesAsoc>"
                 "<Tributos><Tributo><Id>4</Id><Desc>IMPUESTOS INTERNOS</Desc><BaseImp>1000.00</BaseImp>"

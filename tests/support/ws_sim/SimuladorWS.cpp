@@ -1,6 +1,7 @@
 #include "support/ws_sim/SimuladorWS.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
 
@@ -70,6 +71,53 @@ void errores(ws::Sobre& s, const QList<std::pair<QString, QString>>& m, const ch
   s.cierra();
 }
 
+// The buyer's VAT conditions as the service publishes them, with the voucher classes each may
+// receive.
+struct CondicionPublicada {
+  int id;
+  const char* desc;
+  const char* clases;
+};
+constexpr CondicionPublicada kCondiciones[] = {
+    {1, "IVA Responsable Inscripto", "A/M/C"},
+    {4, "IVA Sujeto Exento", "B/C"},
+    {5, "Consumidor Final", "B/C"},
+    {6, "Responsable Monotributo", "A/M/C"},
+    {7, "Sujeto No Categorizado", "B/C"},
+    {8, "Proveedor del Exterior", "B/C"},
+    {9, "Cliente del Exterior", "B/C"},
+    {10, "IVA Liberado - Ley N 19.640", "B/C"},
+    {13, "Monotributista Social", "A/M/C"},
+    {15, "IVA No Alcanzado", "B/C"},
+    {16, "Monotributo Trabajador Independiente Promovido", "A/M/C"},
+};
+
+// The class of a voucher code: A, B, C or M (the MiPyME codes by their letter).
+QString claseDe(int tipo) {
+  switch (tipo) {
+    case 1: case 2: case 3: case 4: case 5: case 201: case 202: case 203: return QStringLiteral("A");
+    case 6: case 7: case 8: case 9: case 10: case 206: case 207: case 208: return QStringLiteral("B");
+    case 11: case 12: case 13: case 15: case 211: case 212: case 213: return QStringLiteral("C");
+    case 51: case 52: case 53: case 54: return QStringLiteral("M");
+    default: return QString();
+  }
+}
+
+// The elements of FECAEDetRequest in the order of the service's description.
+const QStringList& ordenDetalle() {
+  static const QStringList o = {
+      QStringLiteral("Concepto"),     QStringLiteral("DocTipo"),      QStringLiteral("DocNro"),
+      QStringLiteral("CbteDesde"),    QStringLiteral("CbteHasta"),    QStringLiteral("CbteFch"),
+      QStringLiteral("ImpTotal"),     QStringLiteral("ImpTotConc"),   QStringLiteral("ImpNeto"),
+      QStringLiteral("ImpOpEx"),      QStringLiteral("ImpTrib"),      QStringLiteral("ImpIVA"),
+      QStringLiteral("FchServDesde"), QStringLiteral("FchServHasta"), QStringLiteral("FchVtoPago"),
+      QStringLiteral("MonId"),        QStringLiteral("MonCotiz"),     QStringLiteral("CanMisMonExt"),
+      QStringLiteral("CondicionIVAReceptorId"), QStringLiteral("CbtesAsoc"), QStringLiteral("Tributos"),
+      QStringLiteral("Iva"),          QStringLiteral("Opcionales"),   QStringLiteral("Compradores"),
+      QStringLiteral("PeriodoAsoc"),  QStringLiteral("Actividades")};
+  return o;
+}
+
 // The server check's answer: every server up.
 Script dummy(const QString& op, const QString& ns) {
   ws::Sobre s(op + QStringLiteral("Response"), ns);
@@ -117,6 +165,26 @@ void SimuladorWS::fijaDuracionTicket(int segundos) {
   duracion_ = segundos;
 }
 QDateTime SimuladorWS::ahora() const { return reloj_ ? reloj_() : QDateTime::currentDateTime(); }
+
+void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {
+  std::lock_guard<std::mutex> l(mutex_);
+  archivoUltimos_ = ruta;
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  while (!f.atEnd()) {
+    const QList<QByteArray> c = f.readLine().trimmed().split(' ');
+    if (c.size() == 3) ultimos_[{c[0].toInt(), c[1].toInt()}] = c[2].toInt();
+  }
+}
+
+void SimuladorWS::guardaUltimos() const {
+  if (archivoUltimos_.isEmpty()) return;
+  QFile f(archivoUltimos_);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  for (auto it = ultimos_.cbegin(); it != ultimos_.cend(); ++it)
+    f.write(QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
+            QByteArray::number(it.value()) + '\n');
+}
 
 void SimuladorWS::fijaUltimo(int tipoCbte, int puntoVenta, int numero) {
   std::lock_guard<std::mutex> l(mutex_);
@@ -281,6 +349,27 @@ Script SimuladorWS::fe(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const QString nsFe = QString::fromLatin1(kFeNs);
   if (op == QLatin1String("FEDummy")) return dummy(op, nsFe);
   if (op == QLatin1String("FECAESolicitar")) return caeSolicitar(pedido, g);
+  if (op == QLatin1String("FEParamGetCondicionIvaReceptor")) {
+    const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
+    const QString clase = pedido.valor(QStringLiteral("ClaseCmp")).trimmed().toUpper();
+    ws::Sobre s(QStringLiteral("FEParamGetCondicionIvaReceptorResponse"), nsFe);
+    s.abre(QStringLiteral("FEParamGetCondicionIvaReceptorResult"));
+    if (!auth.isEmpty()) {
+      errores(s, {{QStringLiteral("600"), auth}}, "Errors", "Err");
+      return ok(s.termina());
+    }
+    s.abre(QStringLiteral("ResultGet"));
+    for (const CondicionPublicada& c : kCondiciones) {
+      const QString clases = QString::fromLatin1(c.clases);
+      if (!clase.isEmpty() && !clases.split(QLatin1Char('/')).contains(clase)) continue;
+      s.abre(QStringLiteral("CondicionIvaReceptor"));
+      s.valor(QStringLiteral("Id"), QString::number(c.id));
+      s.valor(QStringLiteral("Desc"), QString::fromLatin1(c.desc));
+      s.valor(QStringLiteral("Cmp_Clase"), clases);
+      s.cierra();
+    }
+    return ok(s.termina());
+  }
   if (op != QLatin1String("FECompUltimoAutorizado"))
     return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
   ws::Sobre s(QStringLiteral("FECompUltimoAutorizadoResponse"), nsFe);
@@ -324,6 +413,43 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
       obs << std::pair{QStringLiteral("10018"), QStringLiteral("La suma de los importes de AlicIva debe ser igual a ImpIVA.")};
     if (trib != v("ImpTrib"))
       obs << std::pair{QStringLiteral("10051"), QStringLiteral("La suma de los importes de Tributos debe ser igual a ImpTrib.")};
+    // The elements in the description's order, none unknown.
+    int previo = -1;
+    for (const XmlNodo& h : det->hijos) {
+      const int i = ordenDetalle().indexOf(h.nombre);
+      if (i <= previo) {
+        obs << std::pair{QStringLiteral("10000"), QStringLiteral("Elemento fuera de orden o desconocido: ") + h.nombre};
+        break;
+      }
+      previo = i;
+    }
+    // Since 2025: the buyer's VAT condition, valid for the voucher's class.
+    const QString cond = det->valor(QStringLiteral("CondicionIVAReceptorId")).trimmed();
+    if (cond.isEmpty()) {
+      obs << std::pair{QStringLiteral("10246"),
+                       QStringLiteral("Campo Condicion Frente al IVA del receptor es obligatorio conforme a lo reglamentado "
+                                      "por la Resolucion General Nro 5616. Para mas informacion consular metodo "
+                                      "FEParamGetCondicionIvaReceptor.")};
+    } else {
+      bool valida = false;
+      for (const CondicionPublicada& c : kCondiciones)
+        if (QString::number(c.id) == cond &&
+            QString::fromLatin1(c.clases).split(QLatin1Char('/')).contains(claseDe(tipo)))
+          valida = true;
+      if (!valida)
+        obs << std::pair{QStringLiteral("10242"),
+                         QStringLiteral("El campo Condicion Frente al IVA del receptor no es un valor valido. "
+                                        "Consular metodo FEParamGetCondicionIvaReceptor.")};
+    }
+    const QString mon = det->valor(QStringLiteral("MonId")).trimmed();
+    const QString misma = det->valor(QStringLiteral("CanMisMonExt")).trimmed().toUpper();
+    if (mon != QLatin1String("PES") && misma != QLatin1String("S") && misma != QLatin1String("N"))
+      obs << std::pair{QStringLiteral("10239"),
+                       QStringLiteral("El campo CanMisMonExt es obligatorio cuando la moneda es distinta de PES y "
+                                      "debe ser S o N.")};
+    if (mon == QLatin1String("PES") && !misma.isEmpty())
+      obs << std::pair{QStringLiteral("10240"),
+                       QStringLiteral("El campo CanMisMonExt no debe informarse cuando la moneda es PES.")};
     if (g && g->tipo == Guion::Tipo::Rechazo) obs << g->mensajes;
   }
   const bool aprobado = errs.isEmpty() && obs.isEmpty();
@@ -348,6 +474,7 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
     if (!obs.isEmpty()) errores(s, obs, "Observaciones", "Obs");
     if (aprobado) {
       ultimos_[{tipo, pv}] = desde;
+      guardaUltimos();
       s.valor(QStringLiteral("CAE"), QString::number(++cae_));
       s.valor(QStringLiteral("CAEFchVto"), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
     } else {

@@ -7,7 +7,10 @@
 //   "already authenticated" fault.
 // - FEDummy, FECompUltimoAutorizado, FECAESolicitar, FEXDummy, FEXGetLast_CMP, FEXGetLast_ID and
 //   FEXAuthorize check the ticket and keep the last number per (voucher code, point of sale);
-//   FECAESolicitar checks the number (last + 1) and the sums of the amounts as the service does.
+//   FECAESolicitar checks the number (last + 1), the sums of the amounts, the elements' order
+//   and, as the service does since 2025, the buyer's VAT condition for the voucher's class
+//   (10246 when missing, 10242 when not valid) and the same-currency flag of a foreign currency;
+//   FEParamGetCondicionIvaReceptor answers the published conditions by voucher class.
 // - A scripted answer replaces the next answer of one operation.
 // - Every request is kept in a journal.
 // Addresses: ".../LoginCms" for the login, ".../wsfev1/service.asmx", ".../wsfexv1/service.asmx";
@@ -80,6 +83,9 @@ class SimuladorWS {
   void fijaUltimoExportacion(int tipoCbte, int puntoVenta, int numero);
   int ultimoExportacion(int tipoCbte, int puntoVenta) const;
   void fijaUltimoId(qint64 id);
+  // The last numbers authorised kept in a file (read now, rewritten after each grant), so that a
+  // simulator started again knows the numbers a stored database already used.
+  void fijaArchivoUltimos(const QString& ruta);
 
   void guion(const QString& operacion, const Guion& g);
 
@@ -119,6 +125,8 @@ class SimuladorWS {
   QMap<std::pair<int, int>, int> ultimos_;
   QMap<std::pair<int, int>, int> ultimosExp_;
   qint64 ultimoId_ = 0;
+  QString archivoUltimos_;
+  void guardaUltimos() const;
   qint64 cae_ = 76000000000000;
   QMap<QString, QList<Guion>> guiones_;
   QList<Pedido> diario_;

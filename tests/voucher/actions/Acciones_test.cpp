@@ -14,6 +14,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
+#include "einvoice/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "voucher/services/DialogosGrabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
@@ -116,7 +117,6 @@ class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void importar() override { r_.llamadas << QStringLiteral("importar"); }
-  void MuestraUtilidadesFiscal() override { r_.llamadas << QStringLiteral("MuestraUtilidadesFiscal"); }
 
  private:
   Registro& r_;
@@ -263,7 +263,7 @@ TEST(Despacho, CadaAccionLlamaLoSuyoYTerminaDesbloqueada) {
       {"IMPRIMIR", {}},
       {"planilla", {"importar"}},
       {"Consultar", {"CmdConsultar"}},
-      {"REPORTE", {"MuestraUtilidadesFiscal"}},
+      {"REPORTE", {}},  // the fiscal utilities window, below
       {"nuevo", {"inicializa"}},
       {"grabar", {"DatosValidos", "SigueGrabacion", "TerminaGrabacion"}},
   };
@@ -271,6 +271,8 @@ TEST(Despacho, CadaAccionLlamaLoSuyoYTerminaDesbloqueada) {
     Form v;
     v.f.estado.mDescuentoAutorizado = true;
     v.f.estado.mCpteGenerado = true;
+    if (QLatin1String(c.accion) == QLatin1String("REPORTE"))
+      v.dialogs.expectModal().form(QStringLiteral("PRNFiscal")).title(QStringLiteral("Utilidades para Controlador Fiscal"));
     v.accion(c.accion);
     v.r.llamadas.removeAll(QStringLiteral("UtilKit1_click(") + c.accion + ")");
     EXPECT_EQ(v.r.llamadas, c.llamadas) << c.accion;
@@ -374,13 +376,16 @@ TEST(ClaveCancelar, SeCierraONoSegunTipoTotalYClave) {
     int total;
     std::optional<QString> clave;
     bool pide, mensaje, cierra;
+    int confirma = 0;  // the answer to "¿Realmente desea abandonar ...?", 0: not asked
   };
   const Caso casos[] = {
       {"TotalCeroNoPide", "FC", 0, std::nullopt, false, false, true},
       {"TotalNegativoPide", "FC", -10, QStringLiteral(" clave "), true, false, true},
       {"ClaveMala", "TK", 100, QStringLiteral("otra"), true, true, false},
       {"PromptCancelado", "NC", 100, std::nullopt, true, false, false},
-      {"TipoSinClave", "RM", 100, std::nullopt, false, false, true},
+      // Without the password a voucher with an amount is confirmed before it is lost.
+      {"TipoSinClaveConfirmado", "RM", 100, std::nullopt, false, false, true, ui::vbYes},
+      {"TipoSinClaveNoSeAbandona", "RM", 100, std::nullopt, false, false, false, ui::vbNo},
       {"TKFC", "TKFC", 5, QStringLiteral("CLAVE"), true, false, true},
   };
   for (const Caso& c : casos) {
@@ -392,7 +397,10 @@ TEST(ClaveCancelar, SeCierraONoSegunTipoTotalYClave) {
     v.f.estado.EnQueryUnload = true;  // as the window's close runs it
     if (c.mensaje)
       v.dialogs.expectMsgBox().prompt(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE")).title(QStringLiteral("ATENCION")).style(ui::vbCritical);
+    if (c.confirma)
+      v.dialogs.expectMsgBox().promptContains("abandonar la carga de datos").answer(c.confirma);
     v.accion("CERRAR");
+    EXPECT_EQ(v.dialogs.remaining(), 0) << c.nombre;
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("PideClave")), c.pide) << c.nombre;
     EXPECT_EQ(v.r.llamadas.contains(QStringLiteral("Form_Unload")), c.cierra) << c.nombre;
     EXPECT_EQ(v.f.estado.mDatosConError, !c.cierra) << c.nombre;
@@ -405,6 +413,7 @@ TEST(ClaveCancelar, SinClaveConfiguradaNuncaSePide) {
   v.f.estado.ClaveCancelar = QStringLiteral("   ");
   v.f.Totales().mTotal = rt::Money::fromUnits(50);
   v.f.estado.EnQueryUnload = true;
+  v.dialogs.expectMsgBox().promptContains("abandonar la carga de datos").answer(ui::vbYes);
   v.accion("CERRAR");
   EXPECT_FALSE(v.r.llamadas.contains(QStringLiteral("PideClave")));
   EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("Form_Unload")));
@@ -680,7 +689,7 @@ TEST(InicioGrabacion, SistemaDeTransmisionMiPyme) {
         e.cancel();
       else
         e.drive([&](QDialog& d) {
-          auto& s = static_cast<voucher::FrmSistemaDeTransmisionFacturaDeCredito&>(d);
+          auto& s = static_cast<einvoice::FrmSistemaDeTransmisionFacturaDeCredito&>(d);
           EXPECT_EQ(s.CmbTipoDeTransmision->currentIndex(), 0);  // a new dialog offers the first
           s.CmbTipoDeTransmision->setCurrentIndex(c.elige);
           s.CmdAceptar->click();
@@ -694,7 +703,7 @@ TEST(InicioGrabacion, SistemaDeTransmisionMiPyme) {
 }
 
 TEST(InicioGrabacion, ElDialogoMiPymeSeleccionaElCodigoDado) {
-  voucher::FrmSistemaDeTransmisionFacturaDeCredito d;
+  einvoice::FrmSistemaDeTransmisionFacturaDeCredito d;
   d.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" ADC");
   d.show();
   EXPECT_EQ(d.CmbTipoDeTransmision->currentIndex(), 1);

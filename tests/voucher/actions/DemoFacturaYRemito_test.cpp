@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -33,7 +34,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The launcher recorded instead of starting a program; everything else as the program has it.
 class ServiciosLanzador : public voucher::Servicios {

@@ -17,6 +17,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -34,7 +35,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Demo : vouchertest::SesionDemo {
   Demo() {

@@ -15,6 +15,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/types/Tipos.h"
@@ -34,7 +35,6 @@ namespace {
 namespace col = common::ColArticulo;
 namespace CM = common::ColMedioPago;
 namespace oc = common::ColOtroConcepto;
-std::string str(const QString& s) { return s.toStdString(); }
 rt::Money importe(const QString& texto) { return helper::utiles().TextoACurrency(texto); }
 
 struct Demo : vouchertest::SesionDemo {

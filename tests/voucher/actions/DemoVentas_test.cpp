@@ -12,11 +12,13 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "support/Texto.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -24,7 +26,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Linea {
   const char* codigo;    // as typed in the code cell
@@ -138,6 +139,11 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
     if (QLatin1String(v.tc) == QLatin1String("NP"))
       d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
     d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, {}, &mostrada));
+    // The exempt sales account's own cost centres ask for confirmation: the operator accepts them.
+    if (QLatin1String(v.cuenta) == QLatin1String("C0004"))
+      d.dialogs.expectModal().form(QStringLiteral("FrmConfirmaCCosto")).drive([](QDialog& w) {
+        QTest::keyClick(&w, Qt::Key_F2);
+      });
     const QString id = d.clave();
     ASSERT_EQ(str(id.right(1)), v.letra);
     const QString tc = QLatin1String(v.tc);

@@ -2,6 +2,7 @@
 // voucher of an "FC-R" invoice or "RM-F" delivery note, the blocked-order notice, the credit
 // request, the electronic voucher's printout, the automatic-voucher close, the point-of-sale
 // defaults and the restart after a number of saves.
+#include "voucher/loading/Carga.h"
 #include "voucher/actions/GrabarFixture.h"
 
 #include "data/MenuExes.h"
@@ -103,6 +104,17 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
     entorno = Entorno;
     return true;
   }
+  QString programa;
+  QStringList argumentos;
+  QProcessEnvironment entorno;
+
+ private:
+  grabartest::Registro& r_;
+};
+
+class CargaSeguimiento : public voucher::Carga {
+ public:
+  CargaSeguimiento(voucher::FrmMvVentas& f, grabartest::Registro& r) : Carga(f), r_(r) {}
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool Inicializar,
                                db::Recordset&, bool Compras, const QString& Proveedor, int32_t IdRepartoRM, bool ConvertirMoneda,
                                const QString& WhrTareas, const QString& CpteDestino, const QString& LetraDestino,
@@ -124,10 +136,6 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
     g.setTextMatrix(2, ca::IdArticulo, QStringLiteral("5002"));
     g.setTextMatrix(2, ca::Cant, QStringLiteral("3"));
   }
-  QString programa;
-  QStringList argumentos;
-  QProcessEnvironment entorno;
-
  private:
   grabartest::Registro& r_;
 };
@@ -174,6 +182,7 @@ struct Seguimiento : Form {
   Seguimiento() {
     f.instala<GrabacionSeguimiento>(r, escrituras);
     seg = &f.instala<ServiciosSeguimiento>(r);
+    f.instala<CargaSeguimiento>(r);
     f.instala<ValidacionSeguimiento>(r);
     f.instala<TiposSeguimiento>(r);
     pon("NUMERO", "00001234");

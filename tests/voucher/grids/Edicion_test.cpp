@@ -1,5 +1,6 @@
 // The detail grids and their cell editors on the real form, shown and active under offscreen,
 // with the scripted dialogs failing on any box they did not expect.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "common/Formato.h"
@@ -34,8 +35,6 @@ using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString tipos() {
   return tipo(QStringLiteral("FC"), QStringLiteral("AB"), QStringLiteral("Factura")) +

@@ -1,5 +1,6 @@
 // The detail grids' keys and events on the real form, shown and active under offscreen, driven
 // by real key and mouse events; the scripted dialogs fail on any box they did not expect.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "common/Formato.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
 using vouchertest::abreParaEntrada;
@@ -40,8 +43,6 @@ using vouchertest::SesionVentas;
 using vouchertest::tipo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString filasBase() {
   return cfg(QStringLiteral("CantidadDecimales"), QStringLiteral("2")) +
@@ -655,11 +656,12 @@ TEST(PideBLKG, AbreSobreLaCantidadSoloConOtraUnidadDeEmpaque) {
     EXPECT_EQ(str(t.f.txtBlKG[1]->text()), "50");
     EXPECT_EQ(QApplication::focusWidget(), t.f.txtBlKG[0]);
     ui::FlexGridView& v = t.vista();
-    // 40 twips above and left of the cell, on the window.
+    // 40 twips above and left of the cell, on the window (kept inside it at its right edge).
     EXPECT_EQ(t.f.PctBLKG->parentWidget(), &t.f);
-    EXPECT_EQ(t.f.PctBLKG->mapTo(&t.f, QPoint()),
-              v.parentWidget()->mapTo(&t.f, QPoint(rt::twipsToPixels(v.Left() + v.CellLeft() - 40),
-                                                   rt::twipsToPixels(v.Top() + v.CellTop() - 40))));
+    QPoint esperado = v.parentWidget()->mapTo(&t.f, QPoint(rt::twipsToPixels(v.Left() + v.CellLeft() - 40),
+                                                           rt::twipsToPixels(v.Top() + v.CellTop() - 40)));
+    esperado.setX(std::min(esperado.x(), t.f.width() - t.f.PctBLKG->width()));
+    EXPECT_EQ(t.f.PctBLKG->mapTo(&t.f, QPoint()), esperado);
     EXPECT_TRUE(t.dialogs.asked().empty());
   }
 }

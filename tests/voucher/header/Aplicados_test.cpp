@@ -9,6 +9,7 @@
 #include "platform/ui/ActionBar.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/header/ReglasRelaciones.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
@@ -26,9 +27,9 @@ using Registro = QStringList;
 
 // The loading of a stored voucher recorded; it puts one article line with batches and series and
 // a surcharge line into the grids, as the loader would.
-class ServiciosAplicados : public voucher::Servicios {
+class CargaAplicados : public voucher::Carga {
  public:
-  ServiciosAplicados(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
+  CargaAplicados(voucher::FrmMvVentas& f, Registro& r) : Carga(f), registro(r) {}
   Registro& registro;
   QString elegido;
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool Inicializar,
@@ -59,11 +60,17 @@ class ServiciosAplicados : public voucher::Servicios {
       o.setTextMatrix(r, colO::Importe, QStringLiteral("12,1"));
     }
   }
-  void TbrCargaCpte_ButtonClick(int Boton) override { registro << QStringLiteral("TbrCargaCpte_ButtonClick %1").arg(Boton); }
   void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString&, QString&) override {
     registro << QStringLiteral("ConsultaComprobante %1 [%2]").arg(TC, Filtro);
     IdComprobante = elegido;
   }
+};
+
+class ServiciosAplicados : public voucher::Servicios {
+ public:
+  ServiciosAplicados(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
+  Registro& registro;
+  void TbrCargaCpte_ButtonClick(int Boton) override { registro << QStringLiteral("TbrCargaCpte_ButtonClick %1").arg(Boton); }
 };
 
 class ReinicioAplicados : public voucher::Reinicio {
@@ -98,6 +105,7 @@ struct Aplicados : cabeceratest::Cabecera {
   explicit Aplicados(const QString& filas = QString()) : Cabecera(filas) {}
   Registro registro;
   ServiciosAplicados& servicios = form.instala<ServiciosAplicados>(registro);
+  CargaAplicados& carga = form.instala<CargaAplicados>(registro);
   ReinicioAplicados& reinicio = form.instala<ReinicioAplicados>(registro);
   ValidacionAplicados& validacion = form.instala<ValidacionAplicados>(registro);
   TiposAplicados& tipos = form.instala<TiposAplicados>(registro);
@@ -413,7 +421,7 @@ TEST(ConsultaFCAnticipos, OfreceLosAnticiposSinAplicar) {
   {
     Aplicados f(anticipos);
     f.tipo("FC");
-    f.servicios.elegido = QStringLiteral("000100000040A");
+    f.carga.elegido = QStringLiteral("000100000040A");
     f.dialogs.expectMsgBox().prompt(aviso).style(ui::vbInformation).title(QStringLiteral("Atención"));
     f.form.cabecera().ConsultaFCAnticipos(QStringLiteral("C0001"));
     EXPECT_EQ(f.registro, QStringList{QStringLiteral("ConsultaComprobante FC/ANTICIPOS [ (Anticipo = 1)  AND  CUENTA = 'C0001']")});

@@ -20,19 +20,6 @@ using vouchertest::lit;
 
 namespace {
 
-// The business unit's default warehouse, as the test sets it.
-class ServiciosDeposito : public voucher::Servicios {
- public:
-  using Servicios::Servicios;
-  QString deposito;
-  QStringList pedidos;
-  QString ObtieneDepositoDefault(const QString& Usuario, bool DepositoDiferencias) override {
-    EXPECT_FALSE(DepositoDiferencias);
-    pedidos << Usuario;
-    return deposito;
-  }
-};
-
 const QString kFilas =
     cuenta(QStringLiteral("C1"), QStringLiteral("CL")) +
     QStringLiteral(
@@ -63,7 +50,15 @@ struct Terminos : cabeceratest::Cabecera {
     data::gDB().gUsuario = nombre;
     data::Session::current().UsuarioLogeado = nombre;
   }
-  ServiciosDeposito& servicios = form.instala<ServiciosDeposito>();
+  // The deposit the lookup proposes for an operator: the one associated with his business unit.
+  void unidadConDeposito(const QString& usuario, const QString& deposito) {
+    if (db.count(QStringLiteral("TA_USUARIOS WHERE NOMBRE = ") + lit(usuario)) > 0)
+      ejecuta(QStringLiteral("UPDATE TA_USUARIOS SET UNegocio = '   4' WHERE NOMBRE = ") + lit(usuario));
+    else
+      ejecuta(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, UNegocio) VALUES (") + lit(usuario) + QStringLiteral(", '   4')"));
+    ejecuta(QStringLiteral("UPDATE v_ta_unidadNegocio SET depositosasociados = ") + lit(deposito) +
+            QStringLiteral(" WHERE codigo = '   4'"));
+  }
 };
 
 TEST(CargarDeposito, DepositoDelVendedorDelOperadorDelTipoYDeLaUnidad) {
@@ -91,7 +86,7 @@ TEST(CargarDeposito, DepositoDelVendedorDelOperadorDelTipoYDeLaUnidad) {
     t.operador(QLatin1String(c.operador));
     if (c.depositoTipo) t.ejecuta(QStringLiteral("UPDATE V_TA_CPTE SET IdDeposito = ") + lit(QLatin1String(c.depositoTipo)));
     if (c.depositoDefault) t.setCfg(QStringLiteral("DEPOSITODEFAULT"), QLatin1String(c.depositoDefault));
-    t.servicios.deposito = QLatin1String(c.unidad);
+    if (*c.unidad) t.unidadConDeposito(QLatin1String(c.operador), QLatin1String(c.unidad));
     t.caja("IdVendedor").setText(QLatin1String(c.vendedor));
     t.caja("IDDEPOSITO").setText(QLatin1String(c.inicial));
     t.form.cabecera().CargarDeposito();
@@ -102,9 +97,8 @@ TEST(CargarDeposito, DepositoDelVendedorDelOperadorDelTipoYDeLaUnidad) {
 TEST(CargarDeposito, ElDeLaUnidadParaElOperadorDeLaSesion) {
   Terminos t;
   data::Session::current().UsuarioLogeado = QStringLiteral("PEREZ");
-  t.servicios.deposito = QStringLiteral("   4");
+  t.unidadConDeposito(QStringLiteral("PEREZ"), QStringLiteral("   4"));
   t.form.cabecera().CargarDeposito();
-  EXPECT_EQ(t.servicios.pedidos, QStringList{QStringLiteral("PEREZ")});
   EXPECT_EQ(t.texto("IDDEPOSITO"), QStringLiteral("4"));
 }
 
@@ -168,7 +162,6 @@ TEST(CargarDeposito, AlRevalidarSoloLaListaDeTransferencia) {
   EXPECT_EQ(t.texto("IDDEPOSITO"), QStringLiteral("2"));
   EXPECT_EQ(t.texto("IDCOND_CPRA_VTA"), QStringLiteral("   1"));
   EXPECT_EQ(t.texto("IDLISTA"), QStringLiteral("7"));
-  EXPECT_TRUE(t.servicios.pedidos.isEmpty());
 }
 
 // ---- Due date ----

@@ -1,6 +1,7 @@
 // The consult command: the lookup the current box's Tag chooses (statement, returned column,
 // condition), the value written back and confirmed by the box's own Enter, the lookups that
 // write their boxes themselves, and the statements run on the embedded engine.
+#include "voucher/loading/Carga.h"
 #include "voucher/header/CabeceraFixture.h"
 
 #include "common/LineRecord.h"
@@ -122,9 +123,9 @@ class ValidacionGuionada : public voucher::Validacion {
 };
 
 // The voucher search, recorded with a scripted choice.
-class ServiciosComprobante : public voucher::Servicios {
+class ServiciosComprobante : public voucher::Carga {
  public:
-  ServiciosComprobante(voucher::FrmMvVentas& f, QStringList& registro) : Servicios(f), registro_(registro) {}
+  ServiciosComprobante(voucher::FrmMvVentas& f, QStringList& registro) : Carga(f), registro_(registro) {}
   QString elegido;
   void ConsultaComprobante(const QString& TC, QString& Id, const QString& Filtro, QString&, QString&) override {
     registro_ << QStringLiteral("ConsultaComprobante %1 %2").arg(TC, Filtro);

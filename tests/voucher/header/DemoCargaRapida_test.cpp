@@ -11,6 +11,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/types/Tipos.h"
 
@@ -27,7 +28,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Demo : vouchertest::FormularioDemo {
   // Typed into the box that has the focus, then Enter, as a barcode reader sends it.

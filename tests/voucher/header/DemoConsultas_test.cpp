@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/grids/Grillas.h"
@@ -29,7 +30,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The list's row showing that code in any column.
 QTreeWidgetItem* filaDe(lookup::Lib_FrmCons3& f, const QString& codigo) {

@@ -18,6 +18,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "support/Texto.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
@@ -41,7 +42,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The program folder, where the settings file lives, made anew for the test and given back.
 struct CarpetaPrograma {

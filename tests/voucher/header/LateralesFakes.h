@@ -56,17 +56,6 @@ class ServiciosLaterales : public voucher::Servicios {
   }
   void VerificaNumeracionFE(const QString& TC) override { r_ << QStringLiteral("VerificaNumeracionFE TC=[%1]").arg(TC); }
   void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
-  void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos) override {
-    r_ << QStringLiteral("Temporal %1|%2|%3|%4").arg(Mensaje).arg(Icono).arg(Titulo).arg(Segundos);
-  }
-  rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor) override {
-    r_ << QStringLiteral("ObtieneSaldoCuenta [%1] [%2]").arg(Cuenta, IdVendedor);
-    return saldo;
-  }
-  int MsgBox(const QString& Mensaje, int Estilo, const QString& Titulo) override {
-    r_ << QStringLiteral("MsgBox %1|%2|%3").arg(Titulo).arg(Estilo).arg(Mensaje);
-    return 1;
-  }
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));
   }
@@ -82,7 +71,6 @@ class ServiciosLaterales : public voucher::Servicios {
   bool precioAceptado = true;
   bool altaAceptada = true;
   QString altaCodigo;
-  rt::Money saldo;
   int fallasSalida = 0;
   QWidget* datos = nullptr;
 

@@ -97,16 +97,18 @@ TEST(BarraDeEstado, DobleClicEnLosItemsDetallaCadaSolapa) {
   t.form.show();
   QLabel* items = t.form.StatB.Etiqueta(2);
   ASSERT_NE(items, nullptr);
-  QTest::mouseDClick(items, Qt::LeftButton);
   const QString blancos(50, QLatin1Char(' '));
-  ASSERT_EQ(t.r.size(), 1);
-  EXPECT_EQ(t.r[0], QStringLiteral("MsgBox Cantidad de Item's|32|Detalle de la Cantidad de Item's según Sección\r\n\r\n") +
-                        t.form.SSTab1->tabText(0) + QStringLiteral(": 2") + blancos + QStringLiteral("\r\n") +
-                        t.form.SSTab1->tabText(1) + QStringLiteral(": 3") + blancos + QStringLiteral("\r\n") +
-                        t.form.SSTab1->tabText(2) + QStringLiteral(": 0") + blancos + QStringLiteral("\r\n"));
-  t.r.clear();
+  t.dialogs.expectMsgBox()
+      .title(QStringLiteral("Cantidad de Item's"))
+      .style(ui::vbQuestion)
+      .prompt(QStringLiteral("Detalle de la Cantidad de Item's según Sección\r\n\r\n") + t.form.SSTab1->tabText(0) +
+              QStringLiteral(": 2") + blancos + QStringLiteral("\r\n") + t.form.SSTab1->tabText(1) + QStringLiteral(": 3") +
+              blancos + QStringLiteral("\r\n") + t.form.SSTab1->tabText(2) + QStringLiteral(": 0") + blancos +
+              QStringLiteral("\r\n"));
+  QTest::mouseDClick(items, Qt::LeftButton);
+  EXPECT_EQ(t.dialogs.asked().size(), 1u);
   for (int panel : {1, 3, 4}) QTest::mouseDClick(t.form.StatB.Etiqueta(panel), Qt::LeftButton);
-  EXPECT_TRUE(t.r.isEmpty());
+  EXPECT_EQ(t.dialogs.asked().size(), 1u);
 }
 
 // The two stored toggles in the program folder's INI file, under a workstation key of their own.

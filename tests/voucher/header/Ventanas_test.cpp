@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FrmMsgBox.h"
 #include "voucher/types/CatalogoTC.h"
 
 #include <QAction>
@@ -80,8 +81,17 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
        {QStringLiteral("FrmArtRelacionadosVenta jArt=[ 1001 ]")}},
       {"MnuDatosZona", nada, {QStringLiteral("FrmDatosReparto")}},
       {"Mnu_VerificarNumeracioneFC", nada, {QStringLiteral("VerificaNumeracionFE TC=[]")}},
-      {"mnuGrabarAnchocol", nada,
-       {QStringLiteral("GrabaAnchoColumnas"), QStringLiteral("Temporal configuracion grabada|0|ATENCION|2")}},
+      {"mnuGrabarAnchocol",
+       [](Laterales& t) {
+         t.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).answer([](QDialog& d) {
+           const auto& nota = static_cast<ui::FrmMsgBox&>(d);
+           EXPECT_EQ(nota.Mensaje, QStringLiteral("configuracion grabada"));
+           EXPECT_EQ(nota.Titulo, QStringLiteral("ATENCION"));
+           EXPECT_EQ(nota.Espera, 2);
+           return 1;
+         });
+       },
+       {QStringLiteral("GrabaAnchoColumnas")}},
       {"mnuFhOperativa", nada, {QStringLiteral("FrmFhOperativa")}},
       {"MnuBuscarClientes", nada, {QStringLiteral("CmdConsultar TXTFIELDS=[]")}},
       {"Mnu_ConfigBalanza", nada, {QStringLiteral("frmProps")}},
@@ -110,12 +120,14 @@ TEST(VentanasLaterales, FechaOperativaYBusquedaDeClientesDejanSuRastro) {
 TEST(VentanasLaterales, DeudaEnPuntoDeVentaSoloMuestraElSaldo) {
   Laterales t;
   t.setCfg(QStringLiteral("TPV_SERVER"), QStringLiteral("SRV1"));
-  t.servicios->saldo = rt::Money::fromDouble(1500);
-  EXPECT_EQ(t.ejecuta("MnuDetalleDeuda"),
-            (QStringList{QStringLiteral("ObtieneSaldoCuenta [000123] []"),
-                         QStringLiteral(" AVISO AL OPERADOR |64|Se encuentra trabajando en modo Punto de Venta, no se puede "
-                                        "mostrar el detalle.\r\n\r\nEl saldo Actual del cliente es: 1500")
-                             .prepend(QStringLiteral("MsgBox "))}));
+  t.db.execute(QStringLiteral("INSERT INTO VE_SALDOSCTA (Cuenta, Saldo) VALUES ('000123', 1500)"));
+  t.db.execute(QStringLiteral("INSERT INTO VE_SALDOSCTA (Cuenta, Saldo) VALUES ('000124', 99)"));
+  t.dialogs.expectMsgBox()
+      .title(QStringLiteral(" AVISO AL OPERADOR "))
+      .style(ui::vbInformation)
+      .prompt(QStringLiteral("Se encuentra trabajando en modo Punto de Venta, no se puede mostrar el detalle.\r\n\r\n"
+                             "El saldo Actual del cliente es: 1500"));
+  EXPECT_TRUE(t.ejecuta("MnuDetalleDeuda").isEmpty());
 }
 
 TEST(VentanasLaterales, ModoDeTrabajoPuntoDeVentaReduceLaPantallaYValidaLaCuenta) {
@@ -184,9 +196,12 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
   {
     Laterales t;
     t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("NO"));
-    EXPECT_EQ(t.ejecuta("mnumaestroart"),
-              QStringList{QStringLiteral("MsgBox Aviso al operador|64|Para utilizar esta opcion, debe configurar Alta "
-                                         "Automatica de Articulos, desde configuracion general")});
+    t.dialogs.expectMsgBox()
+        .title(QStringLiteral("Aviso al operador"))
+        .style(ui::vbInformation)
+        .prompt(QStringLiteral("Para utilizar esta opcion, debe configurar Alta Automatica de Articulos, desde "
+                               "configuracion general"));
+    EXPECT_TRUE(t.ejecuta("mnumaestroart").isEmpty());
   }
   {
     Laterales t;

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
+#include "support/Texto.h"
 #include "voucher/types/Tipos.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 using namespace preciostest;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 void calcula(FormPrecios& t, bool largoCambiado = false, QLineEdit* caja = nullptr, const QString& celda = QString()) {
   t.f.precios().CalculaLineaArticulo(largoCambiado, caja, celda);
@@ -106,7 +105,6 @@ TEST(CalculaLineaArticulo, CambioAUnidadDeEmpaqueMultiplicaTodoYSoloRefrescaLaBa
   t.pon({{0, "1001"}, {5, "CJ"}, {43, "UN"}, {69, "UN"}, {8, "3"}, {16, "100"}, {40, "60"}, {42, "2"}, {95, "1"},
          {80, "100"}, {19, "100"}, {17, "300"}, {20, "363"}, {29, "121"}, {18, "0"}, {35, "21"}});
   calcula(t);
-  EXPECT_EQ(str(t.servicios.consultas.join(',')), "CJ>UN");
   EXPECT_EQ(str(t.c(9)), "12");
   EXPECT_EQ(str(t.c(32)), "*");
   EXPECT_EQ(str(t.c(8)), "3");
@@ -120,7 +118,7 @@ TEST(CalculaLineaArticulo, CambioAUnidadDeEmpaqueMultiplicaTodoYSoloRefrescaLaBa
 
 TEST(CalculaLineaArticulo, UnidadSinEquivalencia) {
   FormPrecios t;
-  t.servicios.hay = false;
+  t.ejecuta(QStringLiteral("DELETE FROM s_ta_equiv"));
   t.pon({{0, "1001"}, {5, "CJ"}, {43, "UN"}, {69, "UN"}, {9, "12"}, {32, "/"}, {16, "100"}});
   t.dialogs.expectMsgBox().prompt(QStringLiteral("La Unidad Informada no Tiene Equivalencias con la unidad Base")).answer(ui::vbOK);
   calcula(t);
@@ -134,11 +132,9 @@ TEST(CalculaLineaArticulo, UnidadSinEquivalencia) {
 
 TEST(CalculaLineaArticulo, VueltaALaUnidadBase) {
   FormPrecios t;
-  t.servicios.operador = QStringLiteral("/");
   t.pon({{0, "1001"}, {5, "UN"}, {43, "UN"}, {69, "CJ"}, {8, "1"}, {16, "1200"}, {40, "720"}, {18, "0"}, {35, "0"},
          {28, "0"}});
   calcula(t);
-  EXPECT_EQ(str(t.servicios.consultas.join(',')), "UN>CJ");
   EXPECT_EQ(str(t.c(32)), "/");
   EXPECT_EQ(t.m(16), dinero("100"));
   EXPECT_EQ(str(t.c(40)), "60");
@@ -170,8 +166,7 @@ TEST(CalculaLineaArticulo, CompletarLaLinea) {
     FormPrecios t;
     t.f.estado.CondicionIVAEmpresa = QString::fromUtf8(k.empresa);
     t.condicion(QString::fromUtf8(k.cliente));
-    t.servicios.operador = QStringLiteral("/");
-    t.servicios.coeficiente = 1;
+    t.ejecuta(QStringLiteral("UPDATE s_ta_equiv SET Coeficiente = 1"));  // UN against CJ: "/" 1
     t.pon({{0, "1001"}, {5, "UN"}, {43, "UN"}, {69, "CJ"}, {8, "1"}, {16, k.importe}, {18, k.exento}, {35, "21"},
            {28, k.conIvaLista}});
     calcula(t);

@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "platform/db/Recordset.h"
+#include "support/Texto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +15,6 @@ using namespace preciostest;
 using vouchertest::cfg;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 const QString kTipos = QStringLiteral("INSERT INTO V_TA_TIPOARTICULO (IdTipo, Descripcion) VALUES ('   2', 'CAFETERA ANDINA')\n");
 

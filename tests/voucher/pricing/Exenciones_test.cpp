@@ -1,4 +1,5 @@
 // The VAT treatment an article brings to its line: exemption by law and the proforma rate.
+#include "support/Texto.h"
 #include "voucher/pricing/PreciosFixture.h"
 
 #include <QComboBox>
@@ -8,8 +9,6 @@ using namespace preciostest;
 using vouchertest::cfg;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 TEST(ExentoPorLey, SegunCondicionYCuenta) {
   struct Caso {

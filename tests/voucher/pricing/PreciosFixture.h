@@ -28,22 +28,11 @@ namespace preciostest {
 
 namespace col = common::ColArticulo;
 
-// The unit equivalence as a test gives it; the coefficient rule is the real one.
-class ServiciosEquivalencia : public voucher::Servicios {
- public:
-  using Servicios::Servicios;
-  bool hay = true;
-  QString operador = QStringLiteral("*");
-  double coeficiente = 12;
-  QStringList consultas;  // "unit>reference" of each look-up
-  bool IdArticuloTieneEquivalencias(const QString&, QString& Unidad, QString& Operador, QString& UnidadRef,
-                                    double& Coeficiente, bool&) override {
-    consultas << Unidad + QLatin1Char('>') + UnidadRef;
-    Coeficiente = hay ? coeficiente : 0;
-    if (hay) Operador = operador;
-    return hay;
-  }
-};
+// Article 1001 comes in boxes of 12: CJ read against UN gives "*" 12, UN against CJ "/" 12.
+inline QString cajaDeDoce() {
+  return QStringLiteral("INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES "
+                        "('                     1001', 'CJ  ', 'UN  ', 12)\n");
+}
 
 // The totals shown through the grids' service, recorded.
 class GrillasRegistro : public voucher::Grillas {
@@ -64,7 +53,7 @@ inline QString articulo(const QString& codigo, const QString& unidad = QStringLi
 
 struct FormPrecios : vouchertest::SesionVentas {
   explicit FormPrecios(const QString& filas = QString(), int lineas = 1)
-      : SesionVentas(vouchertest::cfg(QStringLiteral("PIVA"), QStringLiteral("21")) + filas) {
+      : SesionVentas(vouchertest::cfg(QStringLiteral("PIVA"), QStringLiteral("21")) + cajaDeDoce() + filas) {
     vouchertest::disponeGrillas(f, lineas);
     f.estado.CondicionIVAEmpresa = QStringLiteral("1");
     f.estado.PIVA = 21;
@@ -89,7 +78,6 @@ struct FormPrecios : vouchertest::SesionVentas {
 
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas f;
-  ServiciosEquivalencia& servicios = f.instala<ServiciosEquivalencia>();
   GrillasRegistro& grillas = f.instala<GrillasRegistro>();
 };
 

@@ -2,6 +2,7 @@
 #include "voucher/pricing/PreciosFixture.h"
 
 #include "stock/FrmPideEquivalencia.h"
+#include "support/Texto.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 namespace {
 
 using namespace preciostest;
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The line pricing with the workstation's clock pinned to 1 June 2030.
 class PreciosReloj : public voucher::Precios {

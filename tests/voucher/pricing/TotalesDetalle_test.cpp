@@ -4,6 +4,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "support/Texto.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QCheckBox>
@@ -14,8 +15,6 @@ using namespace preciostest;
 using vouchertest::cfg;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString precio(const char* articulo, const char* lista, const char* precio1, int conIva, const char* moneda = "1") {
   return QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, IdMoneda, "

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
+#include "fiscal/Apoyo.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,16 +59,7 @@ class ValidacionNuevo : public voucher::Validacion {
 class ServiciosNuevo : public voucher::Servicios {
  public:
   ServiciosNuevo(voucher::FrmMvVentas& f, QStringList& llamadas) : Servicios(f), llamadas_(llamadas) {}
-  // The deposit look-up; may throw to make its step fail.
-  std::function<QString(int llamada)> deposito = [](int) { return QString(); };
-  int llamadasDeposito = 0;
-  QString ObtieneDepositoDefault(const QString&, bool DepositoDiferencias) override {
-    EXPECT_FALSE(DepositoDiferencias);
-    return deposito(++llamadasDeposito);
-  }
   void InicializaDatosImagen() override { llamadas_ << QStringLiteral("DatosImagen"); }
-  void CierraControladorFiscal() override { llamadas_ << QStringLiteral("CierraControladorFiscal"); }
-  void AsignarCom() override { llamadas_ << QStringLiteral("AsignarCom"); }
 
  private:
   QStringList& llamadas_;
@@ -86,7 +79,13 @@ class ArranqueNuevo : public voucher::Arranque {
   ArranqueNuevo(voucher::FrmMvVentas& f, QStringList& llamadas) : Arranque(f), llamadas_(llamadas) {}
   std::optional<bool> tpv;
   bool fnEsModoTrabajoTPV() override { return tpv ? *tpv : Arranque::fnEsModoTrabajoTPV(); }
-  void DatosEmpresaPantalla() override { llamadas_ << QStringLiteral("DatosEmpresaPantalla"); }
+  // The company panel; its first `fallas` calls throw `error` to make its step fail.
+  void DatosEmpresaPantalla() override {
+    if (fallas-- > 0) throw rt::RuntimeError(error, QStringLiteral("Falla de prueba"));
+    llamadas_ << QStringLiteral("DatosEmpresaPantalla");
+  }
+  int fallas = 0;
+  long error = 0;
 
  private:
   QStringList& llamadas_;
@@ -390,14 +389,17 @@ TEST(Inicializa, LosServiciosDeOtrosSubsistemasEnSuOrden) {
   f.reinicio().inicializa();
   EXPECT_EQ(t.llamadas, (QStringList{QStringLiteral("LeeAnchoColumnas"), QStringLiteral("DatosEmpresaPantalla")}));
 
-  // The article data panel while "Info" is ticked; the fiscal printer connected again.
+  // The article data panel while "Info" is ticked; the fiscal printer released and set up again.
+  apoyo::SimuladorInstalado simulador;
   f.chkDatosImg->setChecked(true);
   f.estado.HayControladorFiscal = true;
   t.llamadas.clear();
   f.reinicio().inicializa();
   EXPECT_EQ(t.llamadas, (QStringList{QStringLiteral("DatosImagen"), QStringLiteral("LeeAnchoColumnas"),
-                                      QStringLiteral("CierraControladorFiscal"), QStringLiteral("AsignarCom"),
                                       QStringLiteral("DatosEmpresaPantalla")}));
+  EXPECT_EQ(simulador.de("HASAR1"), (QStringList{QStringLiteral("29 Finalizar"), QStringLiteral("1 Puerto(1)"),
+                                                 QStringLiteral("3 Modelo(2)"), QStringLiteral("28 Comenzar"),
+                                                 QStringLiteral("36 LimpiaEstado")}));
 }
 
 TEST(Inicializa, LosPedidosAlCentroDeDistribucion) {
@@ -482,7 +484,7 @@ TEST(Inicializa, LaTerminalPuntoDeVentaYElCodigoDeBarras) {
   f.estado.ModificaArtLuegoDeCargado = false;
   f.estado.RemitosReparto = true;
   f.estado.SucursalDefault = QStringLiteral("0003");
-  t.vecinos.deposito = [](int) { return QStringLiteral(" 0001 "); };
+  t.ejecuta(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, IDDEPOSITO) VALUES ('JUAN', '0001')"));
   f.ChkCodigoBarra->setChecked(false);
   t.caja("SUCURSAL")->clear();
   f.reinicio().inicializa();
@@ -508,35 +510,36 @@ TEST(Inicializa, UnPasoQueFallaSegunSuError) {
     const char* nombre;
     long error;
     std::optional<int> respuesta;  // none: no box
-    const char* deposito;          // the box after the reset
+    bool repetido;                 // the failing step ran again, to its end
     bool completa;                 // the steps after the failing one ran
   };
   const Caso casos[] = {
-      {"imagen inválida", 481, std::nullopt, "", true},
-      {"archivo no encontrado", 53, std::nullopt, "", true},
-      {"argumento inválido", 5, std::nullopt, "", true},
-      {"otro error, ignorar", 3021, ui::vbIgnore, "", true},
-      {"otro error, reintentar", 3021, ui::vbRetry, "0001", true},
-      {"otro error, anular", 3021, ui::vbAbort, "", false},
+      {"imagen inválida", 481, std::nullopt, false, true},
+      {"archivo no encontrado", 53, std::nullopt, false, true},
+      {"argumento inválido", 5, std::nullopt, false, true},
+      {"otro error, ignorar", 3021, ui::vbIgnore, false, true},
+      {"otro error, reintentar", 3021, ui::vbRetry, true, true},
+      {"otro error, anular", 3021, ui::vbAbort, false, false},
   };
   for (const Caso& c : casos) {
     Nuevo t;
     t.carga();
     voucher::FrmMvVentas& f = t.form;
-    t.vecinos.llamadasDeposito = 0;
-    t.vecinos.deposito = [&c](int llamada) {
-      if (llamada == 1) throw rt::RuntimeError(c.error, QStringLiteral("Falla de prueba"));
-      return QStringLiteral("0001");
-    };
+    t.ejecuta(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, IDDEPOSITO) VALUES ('JUAN', '0001')"));
+    t.arranque.fallas = 1;
+    t.arranque.error = c.error;
+    t.llamadas.clear();
     if (c.respuesta)
       t.dialogs.expectMsgBox().promptContains(QStringLiteral("Falla de prueba")).style(18).answer(*c.respuesta);
-    f.estado.VentaContado = false;
     f.LblUneg->clear();
+    f.lblplinto->setText(QStringLiteral("X"));
     t.caja("IdDeposito")->setText(QStringLiteral("X"));
     f.reinicio().inicializa();
-    EXPECT_EQ(t.caja("IdDeposito")->text(), QLatin1String(c.deposito)) << c.nombre;
-    EXPECT_EQ(f.estado.VentaContado, c.completa) << c.nombre;
-    EXPECT_EQ(f.LblUneg->text(), QStringLiteral("   1")) << c.nombre;  // done before the failure
+    EXPECT_EQ(t.llamadas.contains(QStringLiteral("DatosEmpresaPantalla")), c.repetido) << c.nombre;
+    EXPECT_EQ(f.lblplinto->text().isEmpty(), c.completa) << c.nombre;
+    // Done before the failure.
+    EXPECT_EQ(f.LblUneg->text(), QStringLiteral("   1")) << c.nombre;
+    EXPECT_EQ(t.caja("IdDeposito")->text(), QStringLiteral("0001")) << c.nombre;
     if (c.respuesta) {
       ASSERT_EQ(t.dialogs.asked().size(), 1u) << c.nombre;
       EXPECT_TRUE(t.dialogs.asked()[0].title.contains(QStringLiteral("Inicializa"))) << c.nombre;

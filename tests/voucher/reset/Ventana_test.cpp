@@ -590,13 +590,15 @@ TEST(Cierre, ClaveDeCancelacion) {
     std::optional<QString> clave;
     bool mensaje;  // "CLAVE INCORRECTA ..."
     bool cierra;
+    int confirma = 0;  // the answer to "¿Realmente desea abandonar ...?", 0: not asked
   };
   const Caso casos[] = {
       {"ClaveMala", "FC", 100, QStringLiteral("mala"), true, false},
       {"PedidoCancelado", "TK", 100, std::nullopt, false, false},
       {"ClaveBuenaSinImportarMayusculas", "NC", 100, QStringLiteral(" secreta "), false, true},
       {"TotalCero", "FC", 0, std::nullopt, false, true},
-      {"TipoQueNoPide", "RM", 100, std::nullopt, false, true},
+      {"TipoQueNoPideSeConfirma", "RM", 100, std::nullopt, false, true, ui::vbYes},
+      {"TipoQueNoPideNoSeAbandona", "RM", 100, std::nullopt, false, false, ui::vbNo},
   };
   for (const Caso& c : casos) {
     Ventana v;
@@ -608,6 +610,7 @@ TEST(Cierre, ClaveDeCancelacion) {
     v.r.clave = c.clave;
     if (c.mensaje)
       v.dialogs.expectMsgBox().prompt(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"));
+    if (c.confirma) v.dialogs.expectMsgBox().promptContains("abandonar la carga de datos").answer(c.confirma);
     EXPECT_EQ(v.f.close(), c.cierra) << c.nombre;
     EXPECT_EQ(v.f.isHidden(), c.cierra) << c.nombre;
     EXPECT_EQ(v.f.estado.mDatosConError, !c.cierra) << c.nombre;

@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "platform/db/Recordset.h"
+#include "support/Texto.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/rules/Reglas.h"
 
@@ -15,8 +16,6 @@
 using namespace preciostest;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The family check, recorded with the family it found on the line; it may refuse.
 class CabeceraFamilia : public voucher::Cabecera {

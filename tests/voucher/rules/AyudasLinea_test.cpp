@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/services/DialogosLinea.h"
@@ -29,8 +30,6 @@ namespace {
 
 namespace col = common::ColArticulo;
 namespace tarea = common::ColTarea;
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString codigo(const QString& c) { return vouchertest::lit(helper::utiles().AjustaCodigo(c, 25)); }
 

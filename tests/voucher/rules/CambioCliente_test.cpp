@@ -26,6 +26,9 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "fiscal/Apoyo.h"
+#include "fiscal/Conexion.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -73,14 +76,6 @@ class CabeceraRegistra : public voucher::Cabecera {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   using Servicios::Servicios;
-  QString fechaFiscal;
-  QString deposito = QStringLiteral("  07 ");
-  QString usuario;
-  QString ObtieneFechaFiscal() override { return fechaFiscal; }
-  QString ObtieneDepositoDefault(const QString& Usuario, bool) override {
-    usuario = Usuario;
-    return deposito;
-  }
 };
 
 QString cuenta(const char* codigo, const char* iva) {
@@ -269,7 +264,8 @@ TEST(OtrosDatos, ValoresPorOmisionYDeposito) {
       {"cuenta de proveedor: el deposito del operador", "4", "1", "3", "2", true, "4", "1", "07"},
   };
   for (const Caso& c : casos) {
-    QString filas;
+    // The session operator's own deposit, as the deposit lookup finds it.
+    QString filas = QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, IDDEPOSITO) VALUES ('OPERADOR', '  07 ')\n");
     if (c.claseDefault) filas += vouchertest::cfg(QStringLiteral("ClaseDePrecioDefault"), QLatin1String(c.claseDefault));
     if (c.condicionDefault) filas += vouchertest::cfg(QStringLiteral("CondicionVentaDefault"), QLatin1String(c.condicionDefault));
     Form x(filas);
@@ -282,7 +278,6 @@ TEST(OtrosDatos, ValoresPorOmisionYDeposito) {
     EXPECT_EQ(x.caja("ClasePr").text(), QLatin1String(c.claseFinal)) << c.que;
     EXPECT_EQ(x.caja("IDCOND_CPRA_VTA").text(), QLatin1String(c.condicionFinal)) << c.que;
     EXPECT_EQ(x.caja("IdDeposito").text(), QLatin1String(c.depositoFinal)) << c.que;
-    EXPECT_EQ(x.servicios.usuario, c.proveedor ? QStringLiteral("OPERADOR") : QString()) << c.que;
   }
 }
 
@@ -308,23 +303,20 @@ TEST(AyudasCabecera, ExencionesAplicadoYNumeros) {
 }
 
 TEST(AyudasCabecera, FechaDelControladorFiscal) {
-  struct Caso {
-    const char* fiscal;
-    const char* fecha;
-    bool habilitada;
-  } casos[] = {
-      {"240315", "15/03/24", false},
-      {"2403", "01/01/2024", true},
-      {"", "01/01/2024", true},
-      {"24031a", "01/01/2024", true},
-  };
-  for (const Caso& c : casos) {
+  // The controller's date fills the box and locks it; a controller that does not answer gives
+  // no date and the form's stays.
+  for (const bool responde : {true, false}) {
     Form x;
+    apoyo::SimuladorInstalado simulador;
+    simulador.nucleo.fecha(QDate(2024, 3, 15));
+    fiscal::estadoFiscal().RegistroImpresoraFiscal.Modelo = QStringLiteral("HASAR SMH/P-615F");
+    fiscal::estadoFiscal().RegistroImpresoraFiscal.Puerto = QStringLiteral("COM1");
+    fiscal::AsignarCom();
+    simulador.nucleo.enciende(responde);
     x.caja("FECHA").setText(QStringLiteral("01/01/2024"));
-    x.servicios.fechaFiscal = QLatin1String(c.fiscal);
     x.f.reglas().PoneFechaFiscal();
-    EXPECT_EQ(x.caja("FECHA").text(), QLatin1String(c.fecha)) << c.fiscal;
-    EXPECT_EQ(x.caja("FECHA").isEnabled(), c.habilitada) << c.fiscal;
+    EXPECT_EQ(x.caja("FECHA").text(), QLatin1String(responde ? "15/03/24" : "01/01/2024")) << responde;
+    EXPECT_EQ(x.caja("FECHA").isEnabled(), !responde) << responde;
   }
 }
 

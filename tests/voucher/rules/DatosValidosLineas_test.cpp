@@ -3,6 +3,7 @@
 #include "voucher/rules/DatosValidosFixture.h"
 
 #include "platform/ui/DialogService.h"
+#include "support/Texto.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@ using datosvalidostest::Cpte;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Whether every cell of the row is painted red.
 bool roja(ui::FlexGrid& g, int fila) {

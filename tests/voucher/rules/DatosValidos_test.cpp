@@ -6,6 +6,7 @@
 #include "common/Formato.h"
 #include "data/Session.h"
 #include "platform/ui/DialogService.h"
+#include "support/Texto.h"
 #include "voucher/EstadoVentas.h"
 
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 using datosvalidostest::Cpte;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 const QString kLetraA = QStringLiteral(
     "LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, DEBE SER LETRA A");

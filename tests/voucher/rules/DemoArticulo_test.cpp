@@ -1,6 +1,7 @@
 // On the demo database, through the loaded form and in the field validation's order: the
 // dollar-costed water filter entered on an invoice line, and the hammer that the demo's list
 // does not hold refused.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "common/LineRecord.h"
@@ -22,8 +23,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 db::Recordset registro(const QString& codigo) {
   db::Recordset rs;

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "totals/TotalesEntorno.h"
 #include "totals/clsTotales.h"
 #include "voucher/FormFixture.h"
@@ -26,7 +27,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // settings, and its marks on the voucher during the whole-voucher validation.
 #include "voucher/rules/MarkUp.h"
 
+#include "support/Texto.h"
 #include "voucher/rules/DatosValidosFixture.h"
 
 #include "data/Session.h"
@@ -14,8 +15,6 @@ using voucher::LineaMarkUp;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 const QString kM2 = QStringLiteral(
     "Articulo: A1 Tornillo\r\nEl Mark UP Real informado (40%) esta por debajo del Mark Up base informado para la familia del "

@@ -2,6 +2,7 @@
 // rewrites of its arguments, the password's path, and the reading of the agency's replies.
 #include "voucher/rules/ModIIBBRetPercOnLine.h"
 
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/rules/frmStatusPeticionRentas.h"
@@ -25,8 +26,6 @@ using testsupport::LocalHttpServer;
 using vouchertest::cfg;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 bool espera(const ws::Inet& inet, int ms = 10000) {
   QDeadlineTimer fin(ms);

@@ -6,6 +6,7 @@
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Regional.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QDate>
 #include <QFile>
@@ -15,7 +16,6 @@
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
 rt::Money M(double v) { return rt::Money::fromDouble(v); }
 
 // One province record: issue, validity, CUIT and rate at their positions, 56 bytes.

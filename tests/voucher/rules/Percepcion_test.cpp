@@ -8,6 +8,7 @@
 #include "platform/ws/Inet.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "totals/TotalesEntorno.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/VoucherFixture.h"
@@ -34,7 +35,6 @@ using vouchertest::cfg;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
 QString& alicuota() { return data::estado<totals::EstadoTotales>().AlicuotaIIBB; }
 
 // The readers run for real; which ones were asked for what is recorded.

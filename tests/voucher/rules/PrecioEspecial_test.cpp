@@ -2,6 +2,7 @@
 // list, class, supplier flag, grid and offer quantity, the prices answered by class.
 #include "voucher/pricing/PreciosFixture.h"
 
+#include "support/Texto.h"
 #include "voucher/rules/Reglas.h"
 
 #include <QComboBox>
@@ -12,8 +13,6 @@
 using namespace preciostest;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Answers each request with the net and VAT-inclusive prices of its class; records it as
 // "list|class|supplier|grid|offer".

@@ -5,6 +5,7 @@
 #include "data/DB_Dll.h"
 #include "platform/db/Recordset.h"
 #include "stock/FrmDespacho.h"
+#include "support/Texto.h"
 #include "voucher/rules/Reglas.h"
 
 #include <QLineEdit>
@@ -15,8 +16,6 @@ using lineatest::Linea;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 db::Recordset fila(const char* codigo) {
   db::Recordset rs;

@@ -2,6 +2,7 @@
 // every load, the dots per tick across loads, and the close button's fresh start.
 #include "voucher/rules/frmStatusPeticionRentas.h"
 
+#include "support/Texto.h"
 #include "voucher/VoucherFixture.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,6 @@ using voucher::frmStatusPeticionRentas;
 using vouchertest::cfg;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // A window of its own for each test: the program's one would carry the dots over.
 // The one an earlier test left is discarded before the new one is made; a discarded one is

@@ -5,9 +5,12 @@
 #include "GrabacionFixture.h"
 
 #include "common/ScriptsTestSupport.h"
+#include "costcentres/ClsCCosto.h"
+#include "support/DialogoCCostoGuion.h"
 #include "platform/runtime/Paths.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/db/Connection.h"
@@ -77,33 +80,27 @@ class ServiciosGuion : public voucher::Servicios {
   grabaciontest::Registro& registro;
   bool registrado = false;
   QString autorizacion, mensaje;
-  bool hayCC = false;
-  QString scriptCC;
-  bool conciliacion = true;
   bool FEExisteCpte(const QString& TC, const QString& Id) override {
     registro << QStringLiteral("FEExisteCpte ") + TC + QStringLiteral(" ") + Id;
     return registrado;
   }
-  void PreparaFCElectronica(QString& Sentencias, QString& Mensaje) override {
-    registro << QStringLiteral("PreparaFCElectronica");
-    Sentencias = autorizacion;
-    Mensaje = mensaje;
-  }
   void CorrigeDuplicado() override { registro << QStringLiteral("CorrigeDuplicado"); }
-  bool HayCuentasCC(QStringList& Lista) override {
-    if (hayCC) voucher::AgregaSentencia(Lista, QStringLiteral("-- centros de costo"));
-    return hayCC;
-  }
-  QString SCriptCCosto(bool Numeracion, const QString& Distribucion) override {
-    registro << QStringLiteral("SCriptCCosto %1 [%2]").arg(Numeracion).arg(Distribucion);
-    return scriptCC;
-  }
-  bool ValidaCuentasConc(const QStringList&, bool a, bool b, bool c) override {
-    registro << QStringLiteral("ValidaCuentasConc %1%2%3").arg(a).arg(b).arg(c);
-    return conciliacion;
-  }
   void ImprimirCpte(const QString& Id, const QString& Suc, const QString& Nro, const QString& Letra) override {
     registro << QStringLiteral("ImprimirCpte ") + Id + QLatin1Char('|') + Suc + Nro + Letra;
+  }
+};
+
+// The electronic authorisation answers what the services' script holds.
+class FacturaGuion : public voucher::FacturaElectronica {
+ public:
+  FacturaGuion(voucher::FrmMvVentas& f, grabaciontest::Registro& r, ServiciosGuion& s)
+      : FacturaElectronica(f), registro(r), servicios(s) {}
+  grabaciontest::Registro& registro;
+  ServiciosGuion& servicios;
+  void PreparaFCElectronica(QString& Sentencias, QString& Mensaje) override {
+    registro << QStringLiteral("PreparaFCElectronica");
+    Sentencias = servicios.autorizacion;
+    Mensaje = servicios.mensaje;
   }
 };
 
@@ -139,11 +136,29 @@ struct Grabar : grabaciontest::FormBase<scriptstest::SesionScripts> {
     return -1;
   }
   void graba() { grabador.ActualizarDatos(); }
+  // A sales-entry line of the distributed account 4110100001 (its cost centres 60/40), dated
+  // `fecha` (day/month/year), the concept holding a comma.
+  void lineaDistribuida(const QString& fecha = QStringLiteral("15/06/2026")) {
+    ejecuta(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('4110100001', 'VENTAS')"));
+    ejecuta(QStringLiteral("INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('4110100001', 'A1', 60)"));
+    const QDate d = QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy"));
+    grabador.extras << QStringLiteral(
+                           "INSERT INTO MV_ASIENTOS (Fecha,Mes_Operativo,[NUMERO ASIENTO],Cuenta,Secuencia,"
+                           "[Debe-Haber],Importe,Periodo,TC,Sucursal,Numero,Letra,Tipo_Reg,Detalle,Moneda) VALUES ('") +
+                           d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00',") +
+                           QString::number(d.month()) +
+                           QStringLiteral(",77,'4110100001',9,'H',1000.0000,'7','FC','0001','00000042','B','V1',"
+                                          "'Venta, mostrador','   1')");
+    cc.centros[QStringLiteral("4110100001")] = {{QStringLiteral("A1"), 60}, {QStringLiteral("B2"), 40}};
+    form.mCCosto = std::make_unique<costcentres::ClsCCosto>(cc.fabrica());
+  }
   voucher::EstadoVentas& modulo() { return voucher::estadoVentas(); }
   // The electronic invoice chosen in the list (its variant flag comes with the type).
   void electronica() { tipo("EFC", "Factura Electronica"); }
   GrabacionGuion& grabador = form.instala<GrabacionGuion>(registro);
   ServiciosGuion& servicios = form.instala<ServiciosGuion>(registro);
+  FacturaGuion& factura = form.instala<FacturaGuion>(registro, servicios);
+  testsupport::GuionCCosto cc;
 };
 
 }  // namespace
@@ -237,7 +252,6 @@ TEST(Transaccion, UnaGrabacionLimpiaConfirmaConSuNumeroSiguiente) {
   EXPECT_EQ(f.form.estado.TextoLote, f.guion->enviados[lote]);
   EXPECT_TRUE(f.registro.contains(QStringLiteral("PasosPosteriores 000100000042B lote")));
   EXPECT_TRUE(f.registro.contains(QStringLiteral("ImprimirCpte 000100000042B|")));
-  EXPECT_TRUE(f.registro.contains(QStringLiteral("ValidaCuentasConc 100")));
 }
 
 TEST(Transaccion, NumeroTomadoRenumeraSinAviso) {
@@ -380,11 +394,23 @@ TEST(Transaccion, RechazosAntesDelLoteNoEjecutanNada) {
   const Caso casos[] = {
       {"centros de costo cancelados",
        [](Grabar& f) {
-         f.servicios.hayCC = true;
-         f.servicios.scriptCC = QStringLiteral(" cancelado ");
+         f.lineaDistribuida();
+         f.cc.pide = true;
+         f.cc.cancelaEn = 1;
          f.dialogs.expectMsgBox().prompt(QStringLiteral("Grabación Cancelada por el Usuario")).title(QStringLiteral("Atención!!!"));
        }},
-      {"conciliacion cerrada", [](Grabar& f) { f.servicios.conciliacion = false; }},
+      {"conciliacion cerrada",
+       [](Grabar& f) {
+         f.lineaDistribuida(QStringLiteral("30/06/2026"));
+         f.ejecuta(QStringLiteral("INSERT INTO VT_CUENTAS_CONC (IDCONCILIACION, CUENTA, FECHAD, FECHAH) "
+                                  "VALUES (12, '4110100001', '2026-06-01', '2026-06-30')"));
+         f.dialogs.expectMsgBox()
+             .prompt(QStringLiteral("La cuenta 4110100001 se encuentra en la Conciliación Nro 12 (01/06/2026 - 30/06/2026) "
+                                    "la misma se encuentra finalizada, por lo que su acción será cancelada.  Para "
+                                    "completarla deberá solicitar la apertura momentanea de dicha conciliación"))
+             .style(ui::vbOKOnly | ui::vbInformation)
+             .title(QStringLiteral("Aviso al Usuario"));
+       }},
       {"numero electronico registrado",
        [](Grabar& f) {
          f.electronica();
@@ -410,15 +436,34 @@ TEST(Transaccion, RechazosAntesDelLoteNoEjecutanNada) {
   EXPECT_TRUE(f.registro.contains(QStringLiteral("FEExisteCpte FC 000100000042B")));
 }
 
+// The distributed line's rows go in front of the batch and commit with the voucher; a batch that
+// fails takes them with it.
 TEST(Transaccion, CentrosDeCostoConfirmadosVanDelanteDelLote) {
   Grabar f;
-  f.servicios.hayCC = true;
-  f.servicios.scriptCC = QStringLiteral("-- distribucion");
+  f.lineaDistribuida();
   f.graba();
   EXPECT_FALSE(f.form.estado.mDatosConError);
-  EXPECT_TRUE(f.registro.contains(QStringLiteral("SCriptCCosto 1 []")));
-  EXPECT_TRUE(f.form.estado.TextoLote.startsWith(QLatin1String("BEGIN TRANSACTION \r\r-- distribucion\r\r")));
-  EXPECT_TRUE(f.form.estado.TextoLote.contains(QLatin1String("\r-- centros de costo\r")));
+  EXPECT_EQ(f.cc.cargadas, QStringList{QStringLiteral("4110100001")});
+  EXPECT_EQ(f.cc.titulos, QStringList{QStringLiteral("FC 0001-00000042 B")});
+  EXPECT_TRUE(f.form.estado.TextoLote.startsWith(
+      QLatin1String("BEGIN TRANSACTION \r\r\r\nINSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],")))
+      << txtd(f.form.estado.TextoLote.left(200));
+  EXPECT_EQ(f.n(QStringLiteral("MV_ASIENTOSCCOSTO WHERE CUENTA = '4110100001' AND [NUMERO ASIENTO] = 77 AND SECUENCIA = 9 "
+                               "AND MES_OPERATIVO = 6 AND TIPO_REG = 'V1' AND [DEBE-HABER] = 'H' AND Moneda = '   1'")),
+            2);
+  EXPECT_EQ(f.n(QStringLiteral("MV_ASIENTOSCCOSTO WHERE CCosto = 'A1' AND Importe = 600 AND Porcentaje = 60")), 1);
+  EXPECT_EQ(f.n(QStringLiteral("MV_ASIENTOSCCOSTO WHERE CCosto = 'B2' AND Importe = 400 AND Porcentaje = 40")), 1);
+
+  Grabar g;
+  g.lineaDistribuida();
+  g.guion->fallaEnSentencia = 3;
+  g.guion->errorSentencia = scriptstest::error(50000, QStringLiteral("conflicto inyectado"));
+  g.dialogs.expectMsgBox().prompt(QStringLiteral("50000 conflicto inyectado"));
+  g.graba();
+  EXPECT_TRUE(g.form.estado.mDatosConError);
+  EXPECT_TRUE(g.form.estado.TextoLote.contains(QLatin1String("INSERT INTO MV_ASIENTOSCCOSTO")));
+  EXPECT_EQ(g.n(QStringLiteral("MV_ASIENTOSCCOSTO")), 0);
+  EXPECT_EQ(g.cabeceras(), 0);
 }
 
 // A failure while the list is assembled: Retry repeats the step from the list as it was; any

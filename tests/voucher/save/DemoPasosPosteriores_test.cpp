@@ -22,6 +22,7 @@
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Texto.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -30,6 +31,14 @@
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+
+#include "Frentes.h"
+#include "Nucleo.h"
+
+#include "fiscal/PRNFiscal.h"
+#include "fiscal/Registros.h"
+#include "platform/runtime/CodePage.h"
+#include "platform/runtime/Paths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,32 +54,55 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 using vouchertest::lit;
 
-// The workstation's voucher printer is its fiscal controller (its print settings say so,
-// kDestinoFiscal), which takes the voucher and then reports a failure. `alImprimir` runs while
-// the controller "prints".
+// The workstation's voucher printer is its fiscal controller (the simulator, on the record of a
+// first-generation model), which takes the voucher and stops answering at its close.
+// `alImprimir` runs while the controller prints.
 class ControladorQueFalla : public voucher::Servicios {
  public:
-  using Servicios::Servicios;
-  bool TieneControladorFiscal() override { return true; }
-  void AsignarCom() override {}  // the controller's set-up is not what is looked at here
-  void CierraControladorFiscal() override {}
-  void ObtieneNumeroFiscal(const QString&, const QString&, QString& Sucursal, QString& Numero) override {
-    Sucursal = QStringLiteral("1");
-    Numero = QStringLiteral("00000004");
+  explicit ControladorQueFalla(voucher::FrmMvVentas& f) : Servicios(f) {
+    QByteArray reg(fiscal::kLargoRegistroImpresora, ' ');
+    for (const auto& c : fiscal::camposImpresoraFiscal()) {
+      const QByteArray v = c.nombre == QLatin1String("Estacion") ? rt::toCp1252(fiscal::ClaveEstacion())
+                           : c.nombre == QLatin1String("Modelo")  ? QByteArray("HASAR SMH/P-615F")
+                           : c.nombre == QLatin1String("Puerto")  ? QByteArray("COM1")
+                                                                  : QByteArray();
+      reg.replace(c.offset, c.ancho, v.left(c.ancho).leftJustified(c.ancho, ' '));
+    }
+    QFile archivo(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+    archivo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    archivo.write(reg);
+    archivo.close();
+    data::Session::current().DecimalesImportes = QStringLiteral("2");
+    // The controller proposes the number: point of sale 1, last A number 3.
+    nucleo.puntoDeVenta(1);
+    nucleo.ultimoNumero(QStringLiteral("A"), 3);
+    nucleo.alAnotar([this](const simfiscal::Llamada& l) {
+      if (l.frente != QLatin1String("HASAR1")) return;
+      if (l.nombre == QLatin1String("AbrirComprobanteFiscal")) impresos << l.nombre + QLatin1Char('(') + l.argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+      if (l.nombre == QLatin1String("ImprimirPago")) efectivo = rt::Money::fromDouble(l.argumentos.value(1).toDouble());
+      if (l.nombre == QLatin1String("CerrarComprobanteFiscal")) {
+        if (alImprimir) alImprimir();
+        nucleo.enciende(false);
+      }
+    });
   }
-  void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
-                          const QString& Letra, const QString&, totals::clsTotales*, bool& HuboError2, int16_t,
-                          const QString&, const QString&, const QString&, const QString&, const QString&,
-                          const QString&, rt::Money Efectivo, rt::Money, rt::Money, rt::Money, QString&,
-                          const QString&, const QString&, const QString&) override {
-    impresos << TC + QLatin1Char(' ') + Sucursal + Numero + Letra;
-    efectivo = Efectivo;
-    if (alImprimir) alImprimir();
-    HuboError = HuboError2 = true;
+  ~ControladorQueFalla() override {
+    nucleo.alAnotar({});
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
   }
+  // The print's error once the document is open (OK only), the switch-off prompt, the new attempt.
+  void esperaFalla(testsupport::ScriptedDialogs& d) {
+    d.expectMsgBox().promptContains(QStringLiteral("IMPRIMIRCPTEFISCAL")).style(ui::vbOKOnly | ui::vbCritical);
+    d.expectMsgBox().promptContains(QStringLiteral("Apague el controlador fiscal"));
+    d.expectMsgBox().promptContains(QStringLiteral("Encienda el controlador Fiscal"));
+  }
+  simfiscal::Nucleo nucleo;
+  fiscal::InstalaControles instala{[this] {
+    return fiscal::Controles{simfiscal::primeraLocal(nucleo), simfiscal::segundaLocal(nucleo)};
+  }};
   QStringList impresos;
   rt::Money efectivo;
   std::function<void()> alImprimir;
@@ -113,14 +145,14 @@ std::map<QString, QStringList> volcado(db::Connection& c) {
 
 // This copy of the demo: the A series past the demo's stored A invoices; the demo's sugar stands
 // below zero, and the warehouse has received some.
-const QString kPreparacion = QStringLiteral(
-    "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1\n"
-    "UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'\n");
-
 // Invoices and tickets of every letter print on the fiscal controller, at every workstation.
 const QString kDestinoFiscal = QStringLiteral(
     "UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Controlador Fiscal: Caja 1' WHERE TC IN ('FC', 'TK')\n"
     "INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, DestinoDefault) VALUES (903, 'FC', 'C', NULL, 'Controlador Fiscal: Caja 1')\n");
+
+const QString kPreparacion = QStringLiteral(
+    "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1\n"
+    "UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'\n");
 
 struct Demo : vouchertest::SesionDemo {
   explicit Demo(const QString& ajustes = QString()) {
@@ -276,6 +308,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
                    QStringLiteral(")\nINSERT INTO V_MV_BONOS_DETALLE (IDTIPOBONO, IDBONO, IDNC) VALUES ('B', 71, ") +
                    lit(id) + QStringLiteral(")"));
     };
+    fiscal.esperaFalla(d.dialogs);
     d.dialogs.expectMsgBox()
         .prompt(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante\r\n\r\nEl comprobante ha "
                                "sido cancelado\r\n\r\n"))
@@ -283,7 +316,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
         .style(ui::vbInformation | ui::vbOKOnly);
     d.graba();
     EXPECT_EQ(d.mostrada, 1);
-    ASSERT_EQ(fiscal.impresos, QStringList{QStringLiteral("FC ") + id});
+    ASSERT_EQ(fiscal.impresos, QStringList{QStringLiteral("AbrirComprobanteFiscal(48)")});
     EXPECT_EQ(d.dialogs.remaining(), 0);
     EXPECT_TRUE(d.f.estado.mDatosConError);
     // What the save had stored, before the annulment.
@@ -379,6 +412,7 @@ TEST(FallaFiscalDemo, UnaAnulacionRechazadaDejaLaFacturaComoSeGrabo) {
     guardado = filasDelComprobante(d.db.connection(), id, cobro);
     directo(d.db.path(), "ALTER TABLE MV_APLICACION RENAME TO MV_APLICACION_APARTE");
   };
+  fiscal.esperaFalla(d.dialogs);
   d.dialogs.expectMsgBox().title(QStringLiteral("Aviso al Operador!")).style(ui::vbCritical).promptContains(
       QStringLiteral("MV_APLICACION"));
   d.graba();

@@ -16,6 +16,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmMsgBox.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/types/Tipos.h"
@@ -31,7 +32,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The other station: the whole demo cash invoice saved in a process of its own on `archivo`.
 // Its output line "grabado <IdComprobante> ...", or what went wrong.

@@ -8,6 +8,7 @@
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
+#include "support/Texto.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // What the file holds of the invoice, read with SQLite alone.
 struct Huella {

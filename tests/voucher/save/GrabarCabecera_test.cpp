@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 using namespace voucher;
 using vouchertest::SesionVentas;
@@ -91,9 +92,26 @@ class FilaCabecera : public ::testing::Test {
   SesionVentas sesion;
 };
 
-TEST_F(FilaCabecera, CadaCasoDaSusColumnasYLiterales) {
+// Each case's columns and literals, on the base data and parameters.
+void compruebaCasos(const std::vector<CasoFila>& casos) {
+  for (const CasoFila& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DatosCabecera d = datosBase();
+    ParametrosCabecera p = parametrosBase();
+    c.prepara(d, p);
+    common::ListaParesSQL pares;
+    ArmaParesCabecera(d, p, pares);
+    ASSERT_FALSE(pares.isEmpty());
+    EXPECT_EQ(pares.first().Campo, QStringLiteral("Fecha"));
+    for (const auto& [col, lit] : c.esperados) EXPECT_EQ(valor(pares, col), std::optional<QString>(lit)) << col.toStdString();
+    for (const QString& col : c.ausentes) EXPECT_FALSE(valor(pares, col).has_value()) << col.toStdString();
+  }
+}
+
+// The voucher of origin, the discounts, the texts and the dates.
+TEST_F(FilaCabecera, OrigenDescuentosYTextos) {
   const QString dom60 = QStringLiteral("Calle D'Angelo 123456789012345678901234567890123456'7890123456");
-  const CasoFila casos[] = {
+  compruebaCasos({
       {"sin origen", [](auto&, auto&) {}, {}, {"TCOrigen", "ComprobanteOrigen"}},
       {"origen rms",
        [](auto&, auto& p) {
@@ -136,6 +154,12 @@ TEST_F(FilaCabecera, CadaCasoDaSusColumnasYLiterales) {
        [](auto& d, auto&) { d.lblDescVencimiento = QStringLiteral("16/01/2027"); },
        {{"FechaEstFin", "'2027-01-16T00:00:00'"}},
        {}},
+  });
+}
+
+// Codes, amounts and the delivery run.
+TEST_F(FilaCabecera, CodigosImportesYReparto) {
+  compruebaCasos({
       {"vendedor, deposito y lista vacios Null; codigos ajustados",
        [](auto& d, auto&) {
          d.IdVendedor = QStringLiteral("  ");
@@ -189,6 +213,12 @@ TEST_F(FilaCabecera, CadaCasoDaSusColumnasYLiterales) {
        {{"IdReparto", "7"}},
        {}},
       {"reparto: sin marcar, sin pedir numero", [](auto&, auto&) {}, {}, {"IdReparto"}},
+  });
+}
+
+// The currency and the loan flags.
+TEST_F(FilaCabecera, MonedaYComodato) {
+  compruebaCasos({
       {"moneda oculta", [](auto&, auto&) {}, {}, {"Moneda", "Cotizacion"}},
       {"moneda visible",
        [](auto& d, auto& p) {
@@ -207,6 +237,12 @@ TEST_F(FilaCabecera, CadaCasoDaSusColumnasYLiterales) {
        {"Complementario"}},
       {"EnComodato", [](auto&, auto& p) { p.EnComodato = true; }, {{"EnComodato", "1"}}, {"FINALIZADA"}},
       {"DevolucionProveedores", [](auto& d, auto&) { d.DevolucionProveedores = true; }, {{"Complementario", "1"}}, {}},
+  });
+}
+
+// The estimated start, the carrier and the business units.
+TEST_F(FilaCabecera, InicioTransporteYUnidad) {
+  compruebaCasos({
       {"PR sin inicio estimado",
        [](auto&, auto& p) { p.TC = QStringLiteral("PR"); },
        {},
@@ -244,19 +280,7 @@ TEST_F(FilaCabecera, CadaCasoDaSusColumnasYLiterales) {
        [](auto& d, auto&) { d.gUnegocioDestino = QStringLiteral("3"); },
        {{"UNEGOCIO_DESTINO", "'   3'"}, {"UNEGOCIO", "'   1'"}, {"SUCURSAL", "'0001'"}, {"NUMERO", "'00000025'"}, {"LETRA", "'A'"}},
        {}},
-  };
-  for (const CasoFila& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    DatosCabecera d = datosBase();
-    ParametrosCabecera p = parametrosBase();
-    c.prepara(d, p);
-    common::ListaParesSQL pares;
-    ArmaParesCabecera(d, p, pares);
-    ASSERT_FALSE(pares.isEmpty());
-    EXPECT_EQ(pares.first().Campo, QStringLiteral("Fecha"));
-    for (const auto& [col, lit] : c.esperados) EXPECT_EQ(valor(pares, col), std::optional<QString>(lit)) << col.toStdString();
-    for (const QString& col : c.ausentes) EXPECT_FALSE(valor(pares, col).has_value()) << col.toStdString();
-  }
+  });
 }
 
 // Everything that adds a column on gives 88 columns; everything off, 69.

@@ -1,7 +1,7 @@
 // The steps after a committed save: which neighbours run for which voucher and in what order,
 // the discount the fiscal controller gets, and on SQLite the amount adjustment after the
 // controller changed the total, the annulment after a failed fiscal print and the certificate's
-// source movement.
+// source movement. The fiscal print is the fiscal module's on the controller simulator.
 #include "GrabacionFixture.h"
 
 #include "data/DB_Dll.h"
@@ -9,6 +9,21 @@
 #include "platform/runtime/RuntimeError.h"
 #include "totals/clsTotales.h"
 #include "voucher/services/Servicios.h"
+
+#include "Frentes.h"
+#include "Nucleo.h"
+
+#include "data/Session.h"
+#include "fiscal/Conexion.h"
+#include "fiscal/EstadoFiscal.h"
+#include "fiscal/PRNFiscal.h"
+#include "fiscal/Registros.h"
+#include "platform/runtime/CodePage.h"
+#include "platform/runtime/Paths.h"
+
+#include <QFile>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +56,10 @@ class GrabacionDespues : public Grabacion {
     return QString();
   }
   void GrabaEnServerRemoto(const QString& Lote) override { registro << QStringLiteral("GrabaEnServerRemoto ") + Lote; }
+  bool lanza = false;  // the remote-sending check raises
   void verificarEnvioRemoto(const QString& TC, const QString& Id) override {
     registro << QStringLiteral("verificarEnvioRemoto ") + TC + QLatin1Char(' ') + Id;
+    if (lanza) throw rt::RuntimeError(5, QStringLiteral("sin respuesta del servidor remoto"), QStringLiteral("Envio"));
   }
   // The rebuilt entry: one row of the new total under the type's equivalent.
   bool ArmaAsientoVentas(bool Reconstruye) override {
@@ -58,34 +75,50 @@ class GrabacionDespues : public Grabacion {
   }
 };
 
-// The fiscal controller: records what it was handed; fails, or moves the total as told.
-class ServiciosDespues : public Servicios {
- public:
-  ServiciosDespues(FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
-  Registro& registro;
-  bool falla = false;
-  bool lanza = false;  // the driver raises
-  double ajusta = 0;  // the controller's total differs from the stored one by this much
-  rt::Money descuento;
-  QString facturaAplicada;
-  void ImprimirCpteFiscal(bool& HuboError, const QString& TC, const QString& Sucursal, const QString& Numero,
-                          const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales, bool& HuboError2,
-                          int16_t Modo, const QString&, const QString&, const QString&, const QString&, const QString&,
-                          const QString&, rt::Money Efectivo, rt::Money, rt::Money, rt::Money Descuento,
-                          QString& AjusteImportes, const QString& FacturaAplicada, const QString&,
-                          const QString& Etiqueta) override {
-    registro << QStringLiteral("ImprimirCpteFiscal %1 %2 %3 %4 %5 %6 %7 [%8]")
-                    .arg(TC, Sucursal, Numero, Letra, IdComplemento)
-                    .arg(Modo)
-                    .arg(rt::CStr(rt::Value(Efectivo)), Etiqueta);
-    descuento = Descuento;
-    facturaAplicada = FacturaAplicada;
-    if (lanza) throw rt::RuntimeError(5, QStringLiteral("sin respuesta del controlador"), QStringLiteral("Fiscal"));
-    if (falla) HuboError = HuboError2 = true;
-    if (ajusta != 0 && Totales) {
-      Totales->mTotal += pesos(ajusta);
-      AjusteImportes = QStringLiteral("AJUSTARIMPORTES");
+// The workstation's fiscal controller: the simulator, on the record of a first-generation model.
+// The fiscal print reads the saved voucher back: `imprime` stores its row and one article line
+// of the amount the controller will total.
+struct Controlador {
+  simfiscal::Nucleo nucleo;
+  fiscal::InstalaControles instala{[this] {
+    return fiscal::Controles{simfiscal::primeraLocal(nucleo), simfiscal::segundaLocal(nucleo)};
+  }};
+  Controlador(Registro& registro, const char* modelo) {
+    QByteArray reg(fiscal::kLargoRegistroImpresora, ' ');
+    for (const auto& c : fiscal::camposImpresoraFiscal()) {
+      const QByteArray v = c.nombre == QLatin1String("Estacion") ? rt::toCp1252(fiscal::ClaveEstacion())
+                           : c.nombre == QLatin1String("Modelo")  ? QByteArray(modelo)
+                           : c.nombre == QLatin1String("Puerto")  ? QByteArray("COM1")
+                                                                  : QByteArray();
+      reg.replace(c.offset, c.ancho, v.left(c.ancho).leftJustified(c.ancho, ' '));
     }
+    QFile f(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(reg);
+    f.close();
+    fiscal::estadoFiscal().RegistroImpresoraFiscal = fiscal::decodificaImpresoraFiscal(reg);
+    fiscal::AsignarCom();
+    nucleo.limpiaDiario();
+    // The opening, as the save's other steps see it: the print ran, in its place.
+    nucleo.alAnotar([&registro](const simfiscal::Llamada& l) {
+      if (l.frente == QLatin1String("HASAR1") && (l.nombre == QLatin1String("AbrirComprobanteFiscal") ||
+                                                  l.nombre == QLatin1String("AbrirDNFH")))
+        registro << QStringLiteral("Fiscal ") + l.nombre + QLatin1Char('(') + l.argumentos.join(QStringLiteral(", ")) +
+                        QLatin1Char(')');
+    });
+  }
+  ~Controlador() {
+    nucleo.alAnotar({});
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+  }
+  // The calls of one operation, "Nombre(arg, arg)".
+  QStringList llamadas(int64_t id) const {
+    QStringList r;
+    for (const simfiscal::Llamada& l : nucleo.diario())
+      if (l.frente == QLatin1String("HASAR1") && l.id == id)
+        r << l.nombre + QLatin1Char('(') + l.argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return r;
   }
 };
 
@@ -105,10 +138,11 @@ const QString kCobranza = QStringLiteral("000200000007B");
 
 struct Despues : Form {
   GrabacionDespues& g = form.instala<GrabacionDespues>(registro);
-  ServiciosDespues& fiscal = form.instala<ServiciosDespues>(registro);
   AccionesDespues& acc = form.instala<AccionesDespues>(registro);
+  std::unique_ptr<Controlador> fiscal;
+  QString tc_;
 
-  explicit Despues(const char* tc = "FC") {
+  explicit Despues(const char* tc = "FC") : tc_(QLatin1String(tc)) {
     ejecuta(vouchertest::cfg(QStringLiteral("EQU_CBCT"), QStringLiteral("CBCT")) +
             vouchertest::cfg(QStringLiteral("EQU_FC"), QStringLiteral("FCV")) +
             QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CBCT', 'CJ')\n"
@@ -161,6 +195,29 @@ struct Despues : Form {
         "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe) VALUES "
         "(1, 'FCV', '0001', '00000041', 'B', 'C0001', 'D', 99)\n"));
   }
+  // The voucher goes to the controller, which totals `total` for it (the stored total is 150).
+  void imprimeEnFiscal(double total = 150, const char* modelo = "HASAR SMH/P-615F") {
+    form.estado.mDestinoFiscal = true;
+    data::Session::current().DecimalesImportes = QStringLiteral("2");
+    fiscal = std::make_unique<Controlador>(registro, modelo);
+    const QString id = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
+    const QString tc = QStringLiteral("%1").arg(tc_.startsWith(QLatin1Char('E')) ? tc_.mid(1) : tc_, -4);
+    ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, CONDICIONIVA, AlicIva, "
+                           "Importe) VALUES ('%1', '%2', 0, 'C0001', 'Perez', '3', 21, 150)\n"
+                           "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Descripcion, "
+                           "Cantidad, Importe, Importe_S_IVA, Exento, alicIva) VALUES ('%1', '%2', 0, '1001', 'Azucar', 1, "
+                           "%3, %4, 0, 21)\n")
+                .arg(tc, id)
+                .arg(total, 0, 'f', 4)
+                .arg(total / 1.21, 0, 'f', 4));
+  }
+  // The controller stops answering before the voucher: the print's error, the recovery.
+  void fallaFiscal() {
+    fiscal->nucleo.enciende(false);
+    dialogs.expectMsgBox().promptContains(QStringLiteral("IMPRIMIRCPTEFISCAL"));
+    dialogs.expectMsgBox().promptContains(QStringLiteral("Apague el controlador fiscal"));
+    dialogs.expectMsgBox().promptContains(QStringLiteral("Encienda el controlador Fiscal"));
+  }
   void corre() { form.grabacion().PasosPosteriores(); }
   QString lee(const QString& sql, const char* campo) { return rt::toText(db.firstValue(sql, QLatin1String(campo))); }
   double importe(const QString& where) {
@@ -185,7 +242,7 @@ struct Despues : Form {
 // ---- Which steps run, in their order ----
 
 TEST(PasosPosteriores, QuePasosCorrenSegunElComprobante) {
-  const QString imprime = QStringLiteral("ImprimirCpteFiscal %1 0001 00000042 B 0 3 0 [Tarjeta ]");
+  const QString imprime = QStringLiteral("Fiscal AbrirComprobanteFiscal(84)");
   struct Caso {
     const char* nombre;
     const char* tc;
@@ -209,19 +266,19 @@ TEST(PasosPosteriores, QuePasosCorrenSegunElComprobante) {
        [](Despues& d) { d.form.estado.CpteViaje = QStringLiteral("000100000005V"); },
        {QStringLiteral("verificarEnvioRemoto NC ") + kId}, false},
       {"fiscal: impresa antes del envio", "TK",
-       [](Despues& d) { d.form.estado.mDestinoFiscal = true; },
-       {imprime.arg(QStringLiteral("TK")), QStringLiteral("verificarEnvioRemoto TK ") + kId,
+       [](Despues& d) { d.imprimeEnFiscal(); },
+       {imprime, QStringLiteral("verificarEnvioRemoto TK ") + kId,
         QStringLiteral("ImprimeCupones TK %1 0").arg(kId)},
        false},
-      {"fiscal y electronica: no va al controlador", "EFC", [](Despues& d) { d.form.estado.mDestinoFiscal = true; },
+      {"fiscal y electronica: no va al controlador", "EFC", [](Despues& d) { d.imprimeEnFiscal(); },
        {QStringLiteral("verificarEnvioRemoto FC ") + kId, QStringLiteral("ImprimeCupones FC %1 0").arg(kId)}, false},
       {"falla fiscal: anulada, sin cupones", "TK",
        [](Despues& d) {
-         d.form.estado.mDestinoFiscal = true;
-         d.fiscal.falla = true;
+         d.imprimeEnFiscal();
+         d.fallaFiscal();
          d.esperaAvisoFiscal();
        },
-       {imprime.arg(QStringLiteral("TK")), QStringLiteral("AnulaComprobante TK ") + kId,
+       {imprime, QStringLiteral("AnulaComprobante TK ") + kId,
         QStringLiteral("verificarEnvioRemoto TK ") + kId},
        true},
       {"presupuesto con certificados: importes sin preguntar", "PR",
@@ -244,11 +301,13 @@ TEST(PasosPosteriores, QuePasosCorrenSegunElComprobante) {
 
 TEST(PasosPosteriores, LaIdentidadSeReleeDeLaCabecera) {
   Despues d("FC");
-  d.form.estado.mDestinoFiscal = true;
   d.caja("NUMERO").setText(QStringLiteral("00000043"));
+  // Only the voucher of the header's number is stored: the print finds it and opens it.
+  d.imprimeEnFiscal();
   d.corre();
   const QString id = QStringLiteral("000100000043B");
-  EXPECT_EQ(d.registro.value(0), QStringLiteral("ImprimirCpteFiscal FC 0001 00000043 B 0 3 0 [Tarjeta ]"))
+  EXPECT_FALSE(d.form.estado.mDatosConError);
+  EXPECT_EQ(d.registro.value(0), QStringLiteral("Fiscal AbrirComprobanteFiscal(49)"))
       << d.registro.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(d.registro.value(1), QStringLiteral("verificarEnvioRemoto FC ") + id);
 }
@@ -262,9 +321,8 @@ TEST(PasosPosteriores, UnPasoQueFallaNoVuelveFallidoAlComprobanteGrabado) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Despues d("FC");
-    d.form.estado.mDestinoFiscal = true;
-    d.fiscal.lanza = true;
-    d.dialogs.expectMsgBox().promptContains(QStringLiteral("sin respuesta del controlador")).answer(c.respuesta);
+    d.g.lanza = true;
+    d.dialogs.expectMsgBox().promptContains(QStringLiteral("sin respuesta del servidor remoto")).answer(c.respuesta);
     d.corre();
     EXPECT_FALSE(d.form.estado.mDatosConError);
     EXPECT_EQ(d.registro.join(QLatin1Char('|')).contains(QStringLiteral("ImprimeCupones")), c.sigue);
@@ -293,15 +351,16 @@ TEST(DescuentoFiscal, ElControladorRecibeElQueCorresponde) {
   for (const char* letra : {"B", "A"}) {
     SCOPED_TRACE(letra);
     Despues d("TK");
-    d.form.estado.mDestinoFiscal = true;
     d.caja("LETRA").setText(QLatin1String(letra));
+    d.imprimeEnFiscal();
     totals::clsTotales& t = d.form.Totales();
     t.mImporteDescuento = pesos(100);
     t.mRepuestosSinIVA = pesos(200);
     t.mImporteIVAInsumos = pesos(42);
     t.mTotal = pesos(121);
     d.corre();
-    EXPECT_EQ(d.fiscal.descuento, pesos(*letra == 'B' ? 121 : 100));
+    EXPECT_EQ(d.fiscal->llamadas(controlador::kOpDescuentoGeneral),
+              QStringList{QStringLiteral("DescuentoGeneral( Descuento , %1, True)").arg(*letra == 'B' ? 121 : 100)});
   }
 }
 
@@ -313,7 +372,8 @@ TEST(PasosPosteriores, NotaDeCreditoFiscalSinAplicadaPreguntaLaFactura) {
   } casos[] = {{"", "000100000077A", "000100000077A"}, {"", "", ""}, {"000100000030B", nullptr, "000100000030B"}};
   for (const Caso& c : casos) {
     Despues d("NC");
-    d.form.estado.mDestinoFiscal = true;
+    // A model that hands the applied invoice to the controller with the customer.
+    d.imprimeEnFiscal(150, "HASAR SMH/P-715F");
     d.form.estado.CpteViaje = QStringLiteral("x");  // no release: only the question matters here
     d.form.estado.Grabacion.IdAplicado = QLatin1String(c.aplicada);
     if (c.respuesta)
@@ -322,7 +382,9 @@ TEST(PasosPosteriores, NotaDeCreditoFiscalSinAplicadaPreguntaLaFactura) {
           .title(QStringLiteral("ATENCION"))
           .answer(c.respuesta);
     d.corre();
-    EXPECT_EQ(d.fiscal.facturaAplicada, QLatin1String(c.pasada));
+    const QString factura = *c.pasada ? QLatin1String(c.pasada) : QStringLiteral("0000-00000000");
+    EXPECT_TRUE(d.fiscal->llamadas(controlador::kOpEnviarComando).value(0).endsWith(factura + QLatin1Char(')')))
+        << d.fiscal->llamadas(controlador::kOpEnviarComando).join(QLatin1Char('|')).toStdString();
   }
 }
 
@@ -345,8 +407,7 @@ TEST(AjusteFiscal, ElCobroYSuAplicacionSiguenAlTotalDelControlador) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Despues d("FC");
-    d.form.estado.mDestinoFiscal = true;
-    d.fiscal.ajusta = c.ajuste;
+    d.imprimeEnFiscal(150 + c.ajuste);
     d.contado();
     d.asientoVenta();
     if (c.redondeo) d.setCfg(QStringLiteral("CompraCuentaRedondeo"), QLatin1String(c.redondeo));
@@ -384,8 +445,10 @@ TEST(AjusteFiscal, TotalSinCambioOSinPagos) {
   {
     SCOPED_TRACE("el mismo total: suma cero, sin fila de redondeo");
     Despues d("FC");
-    d.form.estado.mDestinoFiscal = true;
-    d.fiscal.ajusta = 1e-9;  // the driver reports an adjustment, the total is the same to the cent
+    // The stored row is a cent off the form's total; the controller's is the form's: the
+    // adjustment comes with the same total.
+    d.imprimeEnFiscal(150);
+    d.ejecuta(QStringLiteral("UPDATE V_MV_CPTE SET Importe = 150.01 WHERE TC = 'FC  '"));
     d.contado();
     d.asientoVenta();
     d.setCfg(QStringLiteral("CompraCuentaRedondeo"), QStringLiteral("5900"));
@@ -397,8 +460,7 @@ TEST(AjusteFiscal, TotalSinCambioOSinPagos) {
   {
     SCOPED_TRACE("sin pagos: solo la entrada rehecha");
     Despues d("FC");
-    d.form.estado.mDestinoFiscal = true;
-    d.fiscal.ajusta = 0.01;
+    d.imprimeEnFiscal(150.01);
     d.asientoVenta();
     d.corre();
     EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'FCV' AND NUMERO = '00000042'")), 1);
@@ -409,8 +471,7 @@ TEST(AjusteFiscal, TotalSinCambioOSinPagos) {
 
 TEST(AjusteFiscal, UnaReconstruccionRechazadaDejaLaEntradaComoEstaba) {
   Despues d("FC");
-  d.form.estado.mDestinoFiscal = true;
-  d.fiscal.ajusta = 0.01;
+  d.imprimeEnFiscal(150.01);
   d.g.rehaceAsiento = false;
   d.contado();
   d.asientoVenta();
@@ -425,8 +486,7 @@ TEST(AjusteFiscal, UnaReconstruccionRechazadaDejaLaEntradaComoEstaba) {
 
 TEST(AjusteFiscal, UnaSentenciaQueFallaDeshaceTodoElAjuste) {
   Despues d("FC");
-  d.form.estado.mDestinoFiscal = true;
-  d.fiscal.ajusta = 0.01;
+  d.imprimeEnFiscal(150.01);
   d.contado();
   d.asientoVenta();
   d.ejecuta(QStringLiteral("DROP TABLE MV_APLICACION"));  // the last statement of the adjustment fails
@@ -455,8 +515,8 @@ TEST(FallaFiscal, ContadoAnuladoConSuCobroYSuOrigen) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Despues d("FC");
-    d.form.estado.mDestinoFiscal = true;
-    d.fiscal.falla = true;
+    d.imprimeEnFiscal();
+    d.fallaFiscal();
     d.form.lblTC->setText(QLatin1String(c.origen));
     d.form.estado.Grabacion.TCOrigen = QStringLiteral("RM");
     d.form.estado.Grabacion.IdAplicado = QStringLiteral("000100000009R");
@@ -497,8 +557,8 @@ TEST(FallaFiscal, ContadoAnuladoConSuCobroYSuOrigen) {
 // voucher was cancelled, and the collection is not logged as annulled.
 TEST(FallaFiscal, UnaAnulacionFallidaNoSeAnunciaComoCancelada) {
   Despues d("FC");
-  d.form.estado.mDestinoFiscal = true;
-  d.fiscal.falla = true;
+  d.imprimeEnFiscal();
+  d.fallaFiscal();
   d.g.anulacionFalla = true;
   d.contado(160);
   d.corre();

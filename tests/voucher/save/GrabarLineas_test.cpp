@@ -5,10 +5,12 @@
 
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/FlexGrid.h"
 #include "stock/AccionesCpte.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/VoucherFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,6 @@ using vouchertest::SesionVentas;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // Column -> literal of one INSERT (literals may hold commas between their quotes).
 std::map<std::string, std::string> columnas(const QString& insert) {

@@ -122,6 +122,15 @@ TEST(GeneraReservas, LasLineasPropiasPorLoteYSinLote) {
   EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(2, CA::UsaTalle), QStringLiteral("0"));
 }
 
+// The lot windows write the quantities with "." whatever the regional format.
+TEST(GeneraReservas, LasCantidadesDeLosLotesConDecimales) {
+  Reservas t;
+  t.linea(1, "1001", "4", "1", "|L1|L2|", "|1.5|2.5|");
+  ASSERT_TRUE(corre(t.guarda("RM", "...", "")));
+  EXPECT_EQ(t.n(QStringLiteral("nrolote = 'L1' AND CANTIDAD = 1.5")), 1);
+  EXPECT_EQ(t.n(QStringLiteral("nrolote = 'L2' AND CANTIDAD = 2.5")), 1);
+}
+
 TEST(GeneraReservas, ElDepositoPorDefectoYSinRepartoNada) {
   Reservas t;
   t.setCfg(QStringLiteral("DEPOSITODEFAULT"), QStringLiteral("3"));

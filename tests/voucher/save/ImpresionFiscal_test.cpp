@@ -61,8 +61,12 @@ struct ConControlador : Form {
     fiscal::estadoFiscal().RegistroImpresoraFiscal = fiscal::decodificaImpresoraFiscal(reg);
     fiscal::AsignarCom();
     nucleo.limpiaDiario();
-    ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, CONDICIONIVA, AlicIva) "
-                           "VALUES ('TK  ', '000100000042B', 0, 'C0001', 'Perez', '3', 21)\n"));
+    // The ticket as the commit left it: one line (a controller closes nothing empty).
+    ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, CONDICIONIVA, AlicIva, Importe) "
+                           "VALUES ('TK  ', '000100000042B', 0, 'C0001', 'Perez', '3', 21, 121)\n"
+                           "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Descripcion, Cantidad, "
+                           "Importe, Importe_S_IVA, Exento, alicIva) VALUES ('TK  ', '000100000042B', 0, '1001', 'Azucar', 1, "
+                           "121, 100, 0, 21)\n"));
     tipo("TK");
     caja("SUCURSAL").setText(QStringLiteral("0001"));
     caja("NUMERO").setText(QStringLiteral("00000042"));
@@ -73,7 +77,10 @@ struct ConControlador : Form {
     form.estado.IdCpteGrabacion = kId;
     form.estado.mDestinoFiscal = true;
   }
-  ~ConControlador() { fiscal::liberaPRNFiscal(); }
+  ~ConControlador() {
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+  }
 
   QStringList hasar1() const {
     QStringList r;

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
@@ -19,8 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Demo : vouchertest::SesionDemo {
   Demo() {

@@ -2,6 +2,7 @@
 // authorisation, the delivery note from an order, the electronic point of sale, the equipment
 // reception; the terminal's point of sale from the fiscal controller, and the business unit of
 // the header's point of sale. The neighbours' services are recorded.
+#include "voucher/loading/Carga.h"
 #include "voucher/VoucherFixture.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -23,6 +24,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include "fiscal/Apoyo.h"
+#include "fiscal/Conexion.h"
 #include <gtest/gtest.h>
 
 using namespace data;
@@ -39,7 +42,6 @@ std::string texto(const QStringList& l) { return l.join(QLatin1Char('|')).toStdS
 struct Registro {
   QStringList llamadas;
   QStringList rechazados;  // CampoValida refuses these values
-  QString puntoFiscal;     // what the fiscal controller answers (empty: nothing)
 };
 
 class ValidacionPrueba : public voucher::Validacion {
@@ -55,9 +57,9 @@ class ValidacionPrueba : public voucher::Validacion {
   Registro& r_;
 };
 
-class ServiciosPrueba : public voucher::Servicios {
+class CargaPrueba : public voucher::Carga {
  public:
-  ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
+  CargaPrueba(voucher::FrmMvVentas& f, Registro& r) : Carga(f), r_(r) {}
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool Inicializar,
                                db::Recordset&, bool Compras, const QString& Proveedor, int32_t IdRepartoRM, bool ConvertirMoneda,
                                const QString& WhrTareas, const QString& CpteDestino, const QString& LetraDestino,
@@ -71,15 +73,17 @@ class ServiciosPrueba : public voucher::Servicios {
                        .arg(int(esModificacion))
                        .arg(Proveedor + WhrTareas + CpteDestino + LetraDestino + WhrInsumos);
   }
+ private:
+  Registro& r_;
+};
+
+class ServiciosPrueba : public voucher::Servicios {
+ public:
+  ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
     r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:") + rt::toText(LrcsCpte.value(QStringLiteral("CUENTA")));
   }
   void CargarRepartoArticulos() override { r_.llamadas << QStringLiteral("CargarRepartoArticulos:") + form.txtReparto->text(); }
-  void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero) override {
-    r_.llamadas << QStringLiteral("ObtieneNumeroFiscal:%1|%2|%3").arg(TC, Letra, Sucursal);
-    if (!r_.puntoFiscal.isEmpty()) Sucursal = r_.puntoFiscal;
-    Numero = QStringLiteral("00000001");
-  }
 
  private:
   Registro& r_;
@@ -121,6 +125,7 @@ struct Modos : SesionVentas {
   explicit Modos(const QString& filas = QString()) : SesionVentas(tiposPrueba() + filas) {
     form.instala<ValidacionPrueba>(registro);
     form.instala<ServiciosPrueba>(registro);
+    form.instala<CargaPrueba>(registro);
     form.instala<AccionesPrueba>(registro);
     form.instala<GrabacionPrueba>(registro);
     form.estado.pLlamadaInterna = true;
@@ -391,21 +396,28 @@ TEST(ProcesaParametroAdicional, VariasMarcasCorrenEnOrden) {
 TEST(VerificaTPVenta, ElControladorFiscalDaElPuntoDeVenta) {
   struct Caso {
     bool fiscal;
-    const char* controlador;  // what the controller answers
+    bool responde;  // the controller answers (its point of sale is 9)
     const char* guardado;
-  } casos[] = {{true, "0009", "0009"}, {true, "", "0007"}, {false, "0009", "0007"}};
+  } casos[] = {{true, true, "0009"}, {true, false, "0007"}, {false, true, "0007"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.guardado);
     Modos m(cfg(QStringLiteral("TPV_SERVER"), QStringLiteral("SQLITE")) + cfg(QStringLiteral("TPV_SUCURSAL"), QStringLiteral(" ")));
+    apoyo::SimuladorInstalado simulador;
+    simulador.nucleo.puntoDeVenta(9);
+    fiscal::estadoFiscal().RegistroImpresoraFiscal.Modelo = QStringLiteral("HASAR SMH/P-615F");
+    fiscal::estadoFiscal().RegistroImpresoraFiscal.Puerto = QStringLiteral("COM1");
+    fiscal::AsignarCom();
+    simulador.nucleo.limpiaDiario();
+    simulador.nucleo.enciende(c.responde);
     m.form.tipos().SeleccionaTC(0);
-    m.registro.llamadas.clear();
-    m.registro.puntoFiscal = QString::fromLatin1(c.controlador);
     m.form.estado.mDestinoFiscal = c.fiscal;
     m.dialogs.expectInputBox().prompt(QStringLiteral("Ingrese el Punto de Venta: ")).answer("7");
+    if (c.fiscal && !c.responde)
+      m.dialogs.expectMsgBox().promptContains(QStringLiteral("OBTENER NUMERO FISCAL HASSAR")).answer(ui::vbCancel);
     m.form.arranque().VerificaTPVenta();
     EXPECT_EQ(s(Cfg(QStringLiteral("TPV_SUCURSAL"))), c.guardado);
     EXPECT_EQ(s(m.campo("SUCURSAL")), c.guardado);
-    EXPECT_EQ(texto(m.registro.llamadas), c.fiscal ? "ObtieneNumeroFiscal:FC|A|0007" : "");
+    EXPECT_EQ(simulador.cuenta("HASAR1", QStringLiteral("SolicitaDatosInicio")), c.fiscal && c.responde ? 1 : 0);
   }
 }
 

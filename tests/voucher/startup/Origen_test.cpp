@@ -2,6 +2,7 @@
 // the prepared order, the supplier-debit batch, the work modes that fix the voucher type, the
 // trip and applied-voucher items, the settings of the second half and the point-of-sale link.
 // The services of other subsystems are recorded; the form opens as another form opens it.
+#include "voucher/loading/Carga.h"
 #include "voucher/VoucherFixture.h"
 #include "common/ConfigFormulario.h"
 #include "common/LineRecord.h"
@@ -10,6 +11,7 @@
 #include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "stock/Stock.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -65,7 +67,7 @@ QString pedidoPreparado() {
     const char* cant;
   } lineas[] = {{"1001", "5"}, {"1002", "0"}, {"3001", "NULL"}};
   for (const auto& l : lineas)
-    s += QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDADAFACTURAR) VALUES ('NP', '000100000042X', 0, '%1', %2)\n")
+    s += QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR) VALUES ('NP', '000100000042X', 0, '%1', 5, %2)\n")
              .arg(articulo(l.art), QLatin1String(l.cant));
   s += QStringLiteral(
       "INSERT INTO MV_PREPARACION (IDPREPARACION, TC, IDCOMPROBANTE, FECHA_FINALIZACION) VALUES (1, 'NP', '000100000042X', '2026-01-02T10:00:00')\n"
@@ -123,9 +125,9 @@ class ValidacionPrueba : public voucher::Validacion {
   Registro& r_;
 };
 
-class ServiciosPrueba : public voucher::Servicios {
+class CargaPrueba : public voucher::Carga {
  public:
-  ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
+  CargaPrueba(voucher::FrmMvVentas& f, Registro& r) : Carga(f), r_(r) {}
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
                                bool Inicializar, db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
                                int32_t IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
@@ -134,10 +136,17 @@ class ServiciosPrueba : public voucher::Servicios {
     r_.llamadas << QStringLiteral("AsignarDatosComprobante:%1|%2|%3|%4|%5|%6|%7")
                        .arg(TC, SucNroLetra, IdComplemento, QString::number(Inicializar), QString::number(ConvertirMoneda),
                             CpteDestino, QString::number(esModificacion));
-    Servicios::AsignarDatosComprobante(TC, SucNroLetra, IdComplemento, Inicializar, LrcsCpte, Compras, Proveedor,
+    Carga::AsignarDatosComprobante(TC, SucNroLetra, IdComplemento, Inicializar, LrcsCpte, Compras, Proveedor,
                                        IdRepartoRM, ConvertirMoneda, WhrTareas, CpteDestino, LetraDestino, esModificacion,
                                        WhrInsumos);
   }
+ private:
+  Registro& r_;
+};
+
+class ServiciosPrueba : public voucher::Servicios {
+ public:
+  ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
     r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:%1").arg(LrcsCpte.State() != 0 && !LrcsCpte.EOF());
     Servicios::AsignaDatosEncabezadoCpte(LrcsCpte);
@@ -219,6 +228,7 @@ class ArranquePrueba : public voucher::Arranque {
 void instalaRegistro(voucher::FrmMvVentas& f, Registro& r) {
   f.instala<ValidacionPrueba>(r);
   f.instala<ServiciosPrueba>(r);
+  f.instala<CargaPrueba>(r);
   f.instala<AccionesPrueba>(r);
   f.instala<ReinicioPrueba>(r);
   f.instala<CabeceraPrueba>(r);
@@ -271,7 +281,8 @@ TEST(CpteLineaComando, PedidoNombradoAlInicio) {
     const char* ap;  // AP_SUCURSAL/AP_NUMERO/AP_LETRA
     const char* lineas;  // code/quantity/lots/series/stock
   } casos[] = {
-      {"preparado", "", "SI", "SI", "", "NP", "0001/00000042/X", "1001/5/;L1L2/;S1S2/|3001////"},
+      // Invoiced by what was prepared, only the prepared lines come in.
+      {"preparado", "", "SI", "SI", "", "NP", "0001/00000042/X", "1001/5/;L1L2/;S1S2/"},
       {"sin stock", "", "NO", "SI", "", "NP", "0001/00000042/X", "1001//// 12|1002////-3|3001//// 0"},
       {"como se cargo", "", "NO", "NO", "", "NP", "0001/00000042/X", "1001////|1002////|3001////"},
       {"cliente rechazado", "", "SI", "NO", "C0001", "...", "//", ""},
@@ -336,7 +347,7 @@ TEST(CpteLineaComando, StockDelArticuloPorDepositoYUnidad) {
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.deposito) + "/" + k.articulo + "/" + k.unidad);
     double stock = -1;  // a blank article leaves it as it was
-    c.form.servicios().ControlStock(QLatin1String(k.deposito), QLatin1String(k.articulo), QLatin1String(k.unidad), stock);
+    stock::ControlStock(QLatin1String(k.deposito), QLatin1String(k.articulo), QLatin1String(k.unidad), stock);
     EXPECT_EQ(stock, k.esperado);
   }
 }
@@ -487,7 +498,8 @@ TEST(ModosSegundaMitad, ComprobanteAplicado) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
-    Carga c;
+    // The stored voucher the item names.
+    Carga c(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('FC', '000100000123A', 0, 'C0002')\n"));
     c.carga(k.entregada, k.propia);
     EXPECT_EQ(c.form.lblTC->text(), QStringLiteral("FC"));
     EXPECT_EQ(c.campo("AP_SUCURSAL"), QStringLiteral("0001"));

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include "fiscal/Apoyo.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -808,18 +809,17 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
   Session::current().IdCaja = QStringLiteral("1");
   {
     ScriptedDialogs dialogos;
-    // A workstation with its fiscal printer: tickets are offered. Its set-up is not what is
-    // looked at here.
-    struct ServiciosDemo : voucher::Servicios {
-      using Servicios::Servicios;
-      bool TieneControladorFiscal() override { return true; }
-      void AsignarCom() override {}
-      void CierraControladorFiscal() override {}
-    };
+    // A workstation with its fiscal printer (the simulator's): tickets are offered.
+    apoyo::SimuladorInstalado simulador;
+    apoyo::registraEstacion("HASAR SMH/P-615F");
     voucher::FrmMvVentas form;
-    form.instala<ServiciosDemo>();
     form.estado.pLlamadaInterna = true;
     ASSERT_TRUE(form.arranque().Form_Load().iniciado());
+    // The load found the record and set the controller up once; the new voucher it starts
+    // releases it and sets it up again.
+    const QStringList arranque{QStringLiteral("1 Puerto(1)"), QStringLiteral("3 Modelo(2)"), QStringLiteral("28 Comenzar"),
+                               QStringLiteral("36 LimpiaEstado")};
+    EXPECT_EQ(simulador.de("HASAR1"), arranque + QStringList{QStringLiteral("29 Finalizar")} + arranque);
     const auto elige = [&](const char* descripcion) {
       for (int i = 0; i < form.CmbTC->count(); ++i)
         if (form.CmbTC->itemText(i).left(30).trimmed() == QString::fromUtf8(descripcion)) return form.tipos().SeleccionaTC(i);

@@ -6,6 +6,7 @@
 #include "common/LineRecord.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "support/Texto.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/validation/LineaFixture.h"
@@ -21,8 +22,6 @@ using validaciontest::Registro;
 namespace col = common::ColArticulo;
 namespace ct = common::ColTarea;
 namespace co = common::ColOtroConcepto;
-
-inline std::string str(const QString& s) { return s.toStdString(); }
 
 // The line computations recorded, not run (their own tests cover them).
 class PreciosCeldas : public validaciontest::PreciosRegistra {
@@ -47,7 +46,6 @@ class ReglasCeldas : public validaciontest::ReglasRegistra {
 class ServiciosCeldas : public lineatest::ServiciosLinea {
  public:
   using ServiciosLinea::ServiciosLinea;
-  void ConvierteGrillaUnidadBase(ui::FlexGrid&) override { registro << QStringLiteral("ConvierteGrillaUnidadBase"); }
 };
 
 // The line refresh recorded; with `refresca` it runs as well.

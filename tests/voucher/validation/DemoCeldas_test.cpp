@@ -10,6 +10,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/services/DialogosLinea.h"
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Demo {
   explicit Demo(const char* condicionIva = "1") {

@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
+#include "support/Texto.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/validation/Validacion.h"
 
@@ -21,7 +22,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 void teclea(const QString& texto) {
   for (const QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());

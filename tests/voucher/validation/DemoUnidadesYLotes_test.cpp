@@ -12,6 +12,7 @@
 #include "stock/FrmDespacho.h"
 #include "stock/FrmPideEquivalencia.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -26,7 +27,6 @@
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Demo {
   explicit Demo(const char* tc) {

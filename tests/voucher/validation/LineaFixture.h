@@ -81,7 +81,6 @@ class ServiciosLinea : public voucher::Servicios {
   Registro& registro;
   bool altaAcepta = false;
   QString altaCodigo;
-  double stock = 0;
   // The exit window: may change the quantity and give lots and quantities.
   std::function<void(double&, QString&, QString&)> salidas;
   QString seriesNuevas;
@@ -90,10 +89,6 @@ class ServiciosLinea : public voucher::Servicios {
     registro << QStringLiteral("FrmArtAlta ") + Codigo + QLatin1Char(' ') + IdLista.trimmed();
     Aceptar = altaAcepta;
     CodArtNuevo = altaCodigo;
-  }
-  void ControlStock(const QString& Deposito, const QString& Articulo, const QString&, double& Stock) override {
-    registro << QStringLiteral("ControlStock ") + Deposito + QLatin1Char(' ') + Articulo;
-    Stock = stock;
   }
   void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana) override {
     registro << QStringLiteral("FrmDespacho ") + Despacho;
@@ -158,6 +153,18 @@ struct Linea : validaciontest::Form {
   bool articulo(const QString& codigo, int fila = 1) { return celda(col::IdArticulo, codigo, fila); }
   bool cantidad(const QString& valor, int fila = 1) { return celda(col::Cant, valor, fila); }
   QString en(int columna, int fila = 1) const { return g.TextMatrix(fila, columna); }
+  // The article's stock in a deposit and unit, as the stock balances hold it (replaced).
+  void stockEn(const QString& deposito, const QString& articulo, const QString& unidad, double cantidad) {
+    helper::ClsUtiles& u = helper::utiles();
+    const QString clave = QStringLiteral(" WHERE IDARTICULO = ") + vouchertest::lit(u.AjustaCodigo(articulo, 25)) +
+                          QStringLiteral(" AND EQUIVALENCIA = ") + vouchertest::lit(u.AjustaCodigo(unidad, 4)) +
+                          QStringLiteral(" AND IDDEPOSITO = ") + vouchertest::lit(u.AjustaCodigo(deposito, 4));
+    ejecuta(QStringLiteral("DELETE FROM STK_SALDOS_UNIDADES") + clave);
+    ejecuta(QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES (") +
+            vouchertest::lit(u.AjustaCodigo(articulo, 25)) + QStringLiteral(", ") + vouchertest::lit(u.AjustaCodigo(unidad, 4)) +
+            QStringLiteral(", ") + vouchertest::lit(u.AjustaCodigo(deposito, 4)) + QStringLiteral(", ") +
+            QString::number(cantidad) + QStringLiteral(")"));
+  }
   void refusal(const QString& mensaje) {
     dialogs.expectMsgBox().prompt(mensaje).style(ui::vbCritical).title(QStringLiteral("Aviso al operador"));
   }

@@ -5,6 +5,7 @@
 #include "common/AccionesCpte.h"
 #include "lookup/EstadoLookup.h"
 #include "lookup/ExisteArticulo.h"
+#include "support/Texto.h"
 #include "voucher/validation/ContextoValidacion.h"
 #include "voucher/rules/Reglas.h"
 
@@ -15,8 +16,6 @@ using lineatest::Linea;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
@@ -200,7 +199,8 @@ TEST(CodigoDeArticulo, ComodatoProveedorLocalYClase) {
 TEST(CodigoDeArticulo, LaLineaSeCompletaDelArticulo) {
   Linea f;
   f.caja("IdDeposito").setText(QStringLiteral("   1"));
-  f.servicios.stock = 7;
+  f.stockEn(QStringLiteral("1"), QStringLiteral("A1"), QStringLiteral("UN"), 7);
+  f.stockEn(QStringLiteral("2"), QStringLiteral("A1"), QStringLiteral("UN"), 50);  // another deposit
   ASSERT_TRUE(f.articulo(QStringLiteral("A1")));
   EXPECT_EQ(str(f.en(col::Dep)), "1");
   EXPECT_EQ(str(f.en(col::IVA)), "21");
@@ -213,7 +213,6 @@ TEST(CodigoDeArticulo, LaLineaSeCompletaDelArticulo) {
   EXPECT_EQ(str(f.en(col::AuxStockDisponible)), "7");
   EXPECT_EQ(str(f.en(col::Importe)), "100,00");
   EXPECT_EQ(str(f.en(col::IdUnidadGrabada)), "UN");
-  EXPECT_TRUE(f.registro.contains(QStringLiteral("ControlStock 1 A1")));
   // The action log holds the voucher with its running total.
   EXPECT_EQ(str(common::FilaEntradaActual().TC), "FC");
 }

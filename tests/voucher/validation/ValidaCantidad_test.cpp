@@ -5,6 +5,7 @@
 #include "data/DB_Dll.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "support/Texto.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@ using lineatest::Linea;
 namespace col = common::ColArticulo;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // A line of article A1 (quantity 1) entered on row 1.
 void conArticulo(Linea& f, const char* codigo = "A1") { ASSERT_TRUE(f.articulo(QLatin1String(codigo))); }

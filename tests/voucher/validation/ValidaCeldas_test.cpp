@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using celdastest::Celdas;
-using celdastest::str;
 namespace col = common::ColArticulo;
 
 namespace {
@@ -304,10 +303,9 @@ TEST(DepositoLinea, MuestraElStockDeLaLineaCadaVez) {
   f.form.StatB.Add(QStringLiteral("Stock"));
   f.g.setTextMatrix(1, col::IdUnidadBase, QStringLiteral("UN  "));
   for (double stock : {7.0, 2.5}) {
-    f.serviciosCeldas.stock = stock;
-    f.registro.clear();
+    f.stockEn(QStringLiteral("1"), QStringLiteral("A1"), QStringLiteral("UN"), stock);
+    f.stockEn(QStringLiteral("2"), QStringLiteral("A1"), QStringLiteral("UN"), 50);  // another deposit
     EXPECT_TRUE(f.celda(col::Dep, QStringLiteral("1")));
-    EXPECT_EQ(str(f.registro.filter(QStringLiteral("ControlStock")).join(QLatin1Char('|'))), "ControlStock 1 A1");
     EXPECT_EQ(str(f.en(col::AuxStockDisponible)), stock == 7.0 ? "7" : "2,5");
     EXPECT_EQ(str(f.form.StatB.Text(QStringLiteral("Stock"))), stock == 7.0 ? "Stock: 7" : "Stock: 2,5");
     EXPECT_TRUE(f.form.StatB.Text(4).startsWith(QLatin1String("A1 - "))) << str(f.form.StatB.Text(4));
@@ -323,31 +321,35 @@ TEST(UnidadLinea, LaUnidadSeBuscaYLaLineaSeRecalcula) {
     bool validando;
     const char* mensaje;
     const char* equivalente;  // column 10 afterwards ("UN" before)
+    const char* bultos;       // the packages in the base unit UN afterwards ("--" before)
   };
   const Caso casos[] = {
-      {"A1", "un", false, "", "UN"},  // the base unit in other case
-      {"A1", "CJ", false, "", ""},
-      {"A1", "CJ", true, "", "UN"},   // only column 5 is written
-      {"A1", "ZZ", false, "La Unidad informada (ZZ) no existe!!!\r\nPara el articulo A1", "UN"},
-      {"X1", "UN", false, "El Articulo Informado no Tiene Informada una Unidad Base", "UN"},
+      {"A1", "un", false, "", "UN", "1"},  // the base unit in other case: the equivalent count
+      {"A1", "CJ", false, "", "", "0"},    // no equivalence to the base unit
+      {"A1", "CJ", true, "", "UN", "--"},  // only column 5 is written
+      {"A1", "ZZ", false, "La Unidad informada (ZZ) no existe!!!\r\nPara el articulo A1", "UN", "--"},
+      {"X1", "UN", false, "El Articulo Informado no Tiene Informada una Unidad Base", "UN", "--"},
   };
   for (const Caso& c : casos) {
     Celdas f;
+    data::Session::current().UnidadBL = QStringLiteral("UN");
     ASSERT_TRUE(f.articulo(QLatin1String(c.articulo)));
     f.g.setTextMatrix(1, col::UDEquiv, QStringLiteral("UN"));
     f.g.setTextMatrix(1, col::IdUnidadGrabada, QStringLiteral("--"));
+    f.g.setTextMatrix(1, col::CANT_BL, QStringLiteral("--"));
     f.form.estado.mRevalidando = c.validando;
     f.registro.clear();
     const QString mensaje = QLatin1String(c.mensaje);
     if (!mensaje.isEmpty()) f.refusal(mensaje);
     EXPECT_EQ(f.celda(col::UD, QLatin1String(c.valor)), mensaje.isEmpty()) << c.valor;
     EXPECT_EQ(str(f.en(col::UDEquiv)), c.equivalente) << c.valor << c.validando;
+    EXPECT_EQ(str(f.en(col::CANT_BL)), c.bultos) << c.valor << c.validando;
     if (!mensaje.isEmpty()) continue;
     EXPECT_EQ(str(f.en(col::UD)), c.valor);
     const bool recalcula = !c.validando;
     EXPECT_EQ(str(f.en(col::IdUnidadGrabada)), recalcula ? c.valor : "--");
     EXPECT_EQ(llamadas(f.registro),
-              recalcula ? "ConvierteGrillaUnidadBase|CalculaLineaArticulo 0|CalculaMedidasLinea 0" : "");
+              recalcula ? "CalculaLineaArticulo 0|CalculaMedidasLinea 0" : "");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/TotalesEntorno.h"
+#include "voucher/loading/Carga.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
@@ -25,6 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include "accounting/ast.h"
+#include "fiscal/Apoyo.h"
+#include "fiscal/Conexion.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,19 +41,7 @@ class ServiciosClave : public voucher::Servicios {
  public:
   ServiciosClave(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
-  bool controlador = false;
-  QString sucursalFiscal = QStringLiteral("2");
-  QString numeroFiscal = QStringLiteral("00000123");
 
-  bool TieneControladorFiscal() override {
-    registro << QStringLiteral("TieneControladorFiscal");
-    return controlador;
-  }
-  void ObtieneNumeroFiscal(const QString& TC, const QString& Letra, QString& Sucursal, QString& Numero) override {
-    registro << QStringLiteral("ObtieneNumeroFiscal ") + TC + QLatin1Char(' ') + Letra;
-    Sucursal = sucursalFiscal;
-    Numero = numeroFiscal;
-  }
   void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                 const QString& NuevaSucursal, const QString& NuevoNumero, const QString& NuevaLetra,
                                 bool SoloSentencias, QString&) override {
@@ -55,13 +49,19 @@ class ServiciosClave : public voucher::Servicios {
                     .arg(TC, Sucursal, Numero, Letra, NuevaSucursal, NuevoNumero, NuevaLetra)
                     .arg(SoloSentencias);
   }
+  void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
+};
+
+class CargaClave : public voucher::Carga {
+ public:
+  CargaClave(voucher::FrmMvVentas& f, Registro& r) : Carga(f), registro(r) {}
+  Registro& registro;
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento, bool, db::Recordset&,
                                bool, const QString&, int32_t, bool, const QString&, const QString&, const QString&,
                                bool esModificacion, const QString&) override {
     registro << QStringLiteral("AsignarDatosComprobante ") + TC + QLatin1Char(' ') + SucNroLetra + QLatin1Char(' ') + IdComplemento +
                     (esModificacion ? QStringLiteral(" pedidos") : QString());
   }
-  void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
 };
 
 class CabeceraClave : public voucher::Cabecera {
@@ -163,6 +163,7 @@ struct Clave : vouchertest::SesionVentas {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
   GrabacionClave& grabacion = form.instala<GrabacionClave>(registro);
@@ -569,12 +570,19 @@ TEST(RenumeraPorElectronica, UnaLecturaFallidaNoPreguntaNiMueve) {
 
 namespace {
 
-// The destination check run as the letter rule runs it, for a type and VAT condition.
+// The destination check run as the letter rule runs it, for a type and VAT condition, on a
+// workstation whose fiscal controller (the simulator's) has point of sale 2 and last number 122.
 struct Destino : Clave {
   explicit Destino(const char* tc = "FC") : tc_(QLatin1String(tc)) {
     form.estado.mTCActual = tc_;
-    servicios.controlador = true;
     destino(QStringLiteral("Controlador Fiscal: Hasar 715"));
+    apoyo::registraEstacion("HASAR SMH/P-615F");
+    bool hay = false;
+    fiscal::TieneControladorFiscal(hay);
+    fiscal::AsignarCom();
+    simulador.nucleo.puntoDeVenta(2);
+    for (const char* clave : {"A", "BC", "NCA", "NCBC", "RM"}) simulador.nucleo.ultimoNumero(QLatin1String(clave), 122);
+    simulador.nucleo.limpiaDiario();
   }
   // The print settings' default destination of the kind for every workstation: of every letter,
   // or of one only.
@@ -589,6 +597,12 @@ struct Destino : Clave {
     }
   }
   QString tc_;
+  // The workstation without its record.
+  void sinControlador() { QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis")); }
+  // Whether the controller was asked for a number.
+  bool consultado() const {
+    return simulador.cuenta("HASAR1", QStringLiteral("SolicitaEstado")) + simulador.cuenta("HASAR1", QStringLiteral("SolicitaContadores")) > 0;
+  }
   // True when accepted.
   bool corre() {
     voucher::ContextoValidacion c(caja("LETRA"));
@@ -601,6 +615,7 @@ struct Destino : Clave {
     }
   }
   QString mensaje;
+  apoyo::SimuladorInstalado simulador;
 };
 
 }  // namespace
@@ -615,12 +630,12 @@ TEST(DestinoFiscal, SinControladorONoFiscalNuncaVaAlControlador) {
                         {"PR", true, "Controlador Fiscal: Hasar"}, {"FC", true, "Impresora: Laser"}};
   for (const Caso& c : casos) {
     Destino f(c.tc);
-    f.servicios.controlador = c.controlador;
+    if (!c.controlador) f.sinControlador();
     f.destino(QLatin1String(c.destino));
     f.form.estado.mDestinoFiscal = true;
     EXPECT_TRUE(f.corre()) << c.tc;
     EXPECT_FALSE(f.form.estado.mDestinoFiscal) << c.tc << c.destino;
-    EXPECT_FALSE(f.registro.join(QLatin1Char('|')).contains(QLatin1String("ObtieneNumeroFiscal"))) << c.tc;
+    EXPECT_FALSE(f.consultado()) << c.tc;
   }
 }
 
@@ -663,9 +678,24 @@ TEST(DestinoFiscal, ElControladorNumeraYBloqueaLaClave) {
   for (const char* c : {"SUCURSAL", "NUMERO", "LETRA"}) EXPECT_FALSE(f.caja(c).isEnabled()) << c;
 }
 
+TEST(DestinoFiscal, EnModoPruebaProponeElProximoNumeroDeLaSerieSinPreguntar) {
+  Destino f;
+  f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
+  fiscal::estadoFiscal().gModoPruebaFiscal = true;
+  QString suc, num, letra;
+  bool modifica = false;
+  accounting::Obtener_Nro_Comprobante(QStringLiteral("FC"), suc, num, letra, modifica, false, QString(), QString(), false);
+  ASSERT_FALSE(num.isEmpty());
+  EXPECT_TRUE(f.corre());
+  EXPECT_EQ(f.caja("NUMERO").text(), num.rightJustified(8, QLatin1Char('0')));  // that number, not the one after it
+  EXPECT_EQ(f.caja("SUCURSAL").text(), suc.rightJustified(4, QLatin1Char('0')));
+  EXPECT_TRUE(f.simulador.nucleo.diario().isEmpty());
+}
+
 TEST(DestinoFiscal, ElControladorQueNoRespondeRechazaYDejaElDestino) {
   Destino f;
-  f.servicios.numeroFiscal.clear();
+  f.simulador.nucleo.enciende(false);
+  f.dialogs.expectMsgBox().promptContains(QStringLiteral("OBTENER NUMERO FISCAL HASSAR")).answer(ui::vbCancel);
   EXPECT_FALSE(f.corre());
   EXPECT_EQ(f.mensaje, QStringLiteral("No se puede conectar al controlador Fiscal"));
   EXPECT_FALSE(f.form.estado.mDestinoFiscal);
@@ -681,7 +711,7 @@ TEST(DestinoFiscal, ConValidacionAlGrabarOElectronicaNoSeConsulta) {
     f.form.estado.mDestinoFiscal = true;
     EXPECT_TRUE(f.corre());
     const bool consulta = caso == 1;
-    EXPECT_EQ(f.registro.contains(QStringLiteral("TieneControladorFiscal")), consulta) << caso;
+    EXPECT_EQ(f.consultado(), consulta) << caso;
     EXPECT_TRUE(f.form.estado.mDestinoFiscal) << caso;
   }
 }
@@ -832,6 +862,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
 };

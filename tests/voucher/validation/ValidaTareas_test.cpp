@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using celdastest::str;
 using celdastest::Tareas;
 namespace ct = common::ColTarea;
 namespace co = common::ColOtroConcepto;

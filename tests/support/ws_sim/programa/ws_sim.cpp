@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
   const QDir dir(carpeta);
   try {
     testsupport::wssim::SimuladorWS sim(dir.filePath(QStringLiteral("ws_sim")), cuit, puerto);
+    // The demo database keeps its numbers between runs; so does the simulator.
+    sim.fijaArchivoUltimos(dir.filePath(QStringLiteral("ws_sim_ultimos.txt")));
     const bool ok = copia(sim.certificadoCA(), dir.filePath(QStringLiteral("afip_ca_info_homo.crt"))) &&
                     copia(sim.certificadoEmisor(), dir.filePath(QStringLiteral("demo_fe.crt"))) &&
                     copia(sim.claveEmisor(), dir.filePath(QStringLiteral("demo_fe.key")));

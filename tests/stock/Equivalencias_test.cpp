@@ -1,7 +1,7 @@
-// The unit equivalences of the articles in their least form, over s_ta_equiv.
-#include "voucher/VoucherFixture.h"
-#include "voucher/FrmMvVentas.h"
-#include "voucher/services/Servicios.h"
+// The unit equivalences of the articles as the line pricing asks them, over s_ta_equiv.
+#include "stock/StockFixture.h"
+
+#include "stock/Stock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,12 @@ TEST(IdArticuloTieneEquivalencias, OperadorSegunElSentidoDeLaFila) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.articulo) + k.unidad + k.referencia);
-    vouchertest::SesionVentas sesion(filas());
-    voucher::FrmMvVentas f;
+    stocktest::SesionStock sesion(filas());
     QString unidad = QString::fromUtf8(k.unidad), referencia = QString::fromUtf8(k.referencia), operador;
     double coeficiente = -1;
     bool sinUnidad = false;
-    EXPECT_EQ(f.servicios().IdArticuloTieneEquivalencias(QString::fromUtf8(k.articulo), unidad, operador, referencia,
-                                                         coeficiente, sinUnidad),
+    EXPECT_EQ(stock::IdArticuloTieneEquivalencias(QString::fromUtf8(k.articulo), unidad, operador, referencia, coeficiente,
+                                                  sinUnidad),
               k.hay);
     EXPECT_EQ(str(operador), k.operador);
     EXPECT_EQ(coeficiente, k.coeficiente);
@@ -58,11 +57,10 @@ TEST(AplicaCoeficiente, SegunOperador) {
     double resultado;
   } casos[] = {{100, "*", 12, 1200}, {100, "/", 3, 33.3333}, {100, "*", 0, 100}, {0, "/", 3, 0}, {100, "+", 3, 0},
                {10, "*", 1.0 / 3, 3.3333}};
-  vouchertest::SesionVentas sesion;
-  voucher::FrmMvVentas f;
+  stocktest::SesionStock sesion;
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.operador);
-    EXPECT_EQ(f.servicios().AplicaCoeficiente(rt::Money::fromDouble(k.importe), QString::fromUtf8(k.operador), k.coeficiente),
+    EXPECT_EQ(stock::AplicaCoeficiente(rt::Money::fromDouble(k.importe), QString::fromUtf8(k.operador), k.coeficiente),
               rt::Money::fromDouble(k.resultado));
   }
 }

@@ -1,4 +1,6 @@
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
+
+#include "platform/helper/ClsUtiles.h"
 
 #include "fiscal/PRNFiscal.h"
 
@@ -9,7 +11,8 @@ namespace fiscal {
 
 QString NormalizaImporteFiscal(QString& Numero, int16_t& Enteros, int16_t& Decimales) {
   Numero = Numero.trimmed();
-  if (!Numero.contains(QLatin1Char('.')) && Numero.contains(QLatin1Char(','))) Numero.replace(QLatin1Char(','), QLatin1Char('.'));
+  if (!Numero.contains(QLatin1Char('.')) && Numero.contains(QLatin1Char(',')))
+    Numero = helper::utiles().ConvierteImporte(Numero, Enteros, Decimales);
   const qsizetype punto = Numero.indexOf(QLatin1Char('.'));
   QString entera = (punto < 0 ? Numero : Numero.left(punto)).trimmed();
   QString decimal = punto < 0 ? QString() : Numero.mid(punto + 1).trimmed();

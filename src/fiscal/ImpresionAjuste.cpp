@@ -1,0 +1,183 @@
+// The totals check after the close of a ticket, invoice, debit note or ticket-invoice: the
+// controller's total against the stored one and, when they differ, the controller's amounts
+// written into the form's totals and the voucher's row.
+//
+// Only a rounding difference (one unit of the last configured decimal per printed line) is
+// adjusted; a wider one keeps the stored amounts. The controller's answers are checked before
+// anything is written: the read-back must add up
+// to the controller's total (with the row's perceptions, within the lines' rounding) and hold
+// only the rates the row has room for. Otherwise the difference is logged as an error and the
+// stored amounts stay. The row's UPDATE and its log row run in one transaction; the totals and
+// the mark for the save are set only once it has committed.
+#include "fiscal/ImpresionFiscal.h"
+
+#include "fiscal/PRNFiscal.h"
+
+#include "common/AccionesCpte.h"
+#include "data/DB_Dll.h"
+#include "platform/db/Literals.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "totals/clsTotales.h"
+
+namespace fiscal {
+
+namespace {
+
+const QString kAjustar = QStringLiteral("AJUSTARIMPORTES");
+// Operation 3 answering this selects the one-call VAT read-back.
+constexpr int32_t kLecturaUnica = 9999;
+
+const rt::Money k21 = rt::Money::fromUnits(21);
+const rt::Money k105 = rt::Money::fromRaw(105000);
+
+rt::Money m(double d) { return rt::Money::fromDouble(d); }
+
+// The document code of the one-call read-back, 0 when the kind and letter have none.
+int32_t codigoDocumento(const QString& tipo, const QString& letra) {
+  const bool a = letra.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
+  const bool b = letra.compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
+  if (tipo == QLatin1String("G")) return 84;
+  if (tipo == QLatin1String("T")) return a ? 65 : b ? 66 : 0;
+  if (tipo == QLatin1String("F")) return a ? 48 : b ? 49 : 0;
+  return 0;
+}
+
+QString tasa(rt::Money t) { return rt::CStr(rt::Value(t.toDouble())); }
+
+}  // namespace
+
+void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo,
+                                            bool& tasasConocidas) {
+  controlador::PrimeraGeneracion& h = prnFiscal().HASAR1();
+  int32_t modelo = 0;
+  Paso([&] { modelo = h.Modelo(); });
+  tasasConocidas = true;
+  if (modelo == kLecturaUnica) {
+    const int32_t codigo = codigoDocumento(r_.TipoCpteFiscal.toUpper(), r_.LetraCpte);
+    if (codigo == 0) return;
+    Paso([&] {
+      double alicuota = 0, iva = 0, otro = 0, recargo = 0, neto = 0;
+      h.IVAComprobante(codigo, alicuota, iva, otro, recargo, neto);
+      r_.AlicuotaFiscal[0] = m(alicuota);
+      r_.IvaFiscal[0] = m(iva);
+    });
+    return;
+  }
+  bool hay = true;
+  int32_t indice = 0;
+  while (hay) {
+    Paso([&] {
+      double alicuota = 0, iva = 0, otro = 0, recargo = 0, neto = 0;
+      hay = h.IVAComprobanteLinea(indice, alicuota, iva, otro, recargo, neto);
+      if (!hay) return;
+      const rt::Money a = m(alicuota);
+      if (a > rt::Money()) {
+        if (a == k21) {
+          r_.AlicuotaFiscal[0] = k21;
+          r_.IvaFiscal[0] += m(iva);
+        } else if (a == k105) {
+          r_.AlicuotaFiscal[1] = k105;
+          r_.IvaFiscal[1] += m(iva);
+        } else {
+          tasasConocidas = false;
+        }
+        netoGravado += m(neto);
+        ivaRecargo += m(recargo);
+      } else {
+        netoNoGravado += m(neto);
+      }
+    });
+  }
+}
+
+bool ImpresionCpteFiscal::GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo) {
+  data::DB_Dll& d = data::gDB();
+  const QString id = r_.SucursalCpte.trimmed() + r_.NumeroCpte.trimmed() + r_.LetraCpte.trimmed();
+  const auto v = [&](rt::Money x) { return d.SQLValue(rt::Value(x), QStringLiteral("@")); };
+  const rt::Money cero;
+  QString sql = QStringLiteral("Update  V_MV_CPTE SET Importe = ") + v(r_.TotalFiscal) + QStringLiteral(", NetoGravado = ") +
+                v(netoGravado) + QStringLiteral(", NetoNoGravado = ") + v(netoNoGravado) +
+                QStringLiteral(", Importe_S_IVa = ") + v(netoGravado + netoNoGravado) + QStringLiteral(", ImporteIVA = ") +
+                v(r_.IvaFiscal[0]) + QStringLiteral(", ImporteIVArec = ") + v(ivaRecargo) +
+                QStringLiteral(", ImporteImpuestosInternos = ") + v(cero) + QStringLiteral(", AlicIVA = ") +
+                v(r_.AlicuotaFiscal[0]) + QStringLiteral(", AlicIVA2 = ") + v(r_.AlicuotaFiscal[1]) +
+                QStringLiteral(", AlicIVA3 = ") + v(r_.AlicuotaFiscal[2]) + QStringLiteral(", AlicIVA4 = ") +
+                v(r_.AlicuotaFiscal[3]) + QStringLiteral(", ImporteIVA2 = ") + v(r_.IvaFiscal[1]) +
+                QStringLiteral(" WHERE TC = ") + db::textLiteral(helper::utiles().AjustaCodigo(r_.TC, 4)) +
+                QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(id) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                db::numberLiteral(rt::Val(r_.IdComplementoCpte));
+  db::Connection& c = d.gCnn();
+  QString falla;
+  try {
+    c.BeginTrans();
+    long filas = 0;
+    d.EjecutaConsultaSQL(sql, filas);
+    if (!c.errors().isEmpty()) {
+      falla = c.errors().first().description;
+      c.RollbackTrans();
+    } else {
+      common::RegistraAccion(r_.TC, id, QStringLiteral("0"), false, true, QStringLiteral("ajuste x redondeo automatico"),
+                             QString(), false);
+      c.CommitTrans();
+    }
+  } catch (const rt::RuntimeError& e) {
+    falla = e.description();
+    try {
+      if (c.transactionCount() > 0) c.RollbackTrans();
+    } catch (const rt::RuntimeError&) {
+    }
+  }
+  if (falla.isEmpty()) return true;
+  ui::MsgBox(falla, ui::vbOKOnly);
+  return false;
+}
+
+void ImpresionCpteFiscal::AjusteImportes() {
+  if (r_.TotalFiscal.isZero()) return;
+  r_.TotalFiscal = r_.TotalFiscal.rounded(DecimalesImportes());
+  const rt::Money guardado = rt::Money::fromDouble(NumeroDe(r_.Cpte, "Importe"));
+  if (r_.segunda || guardado == r_.TotalFiscal) {
+    r_.MarcaAjuste.clear();
+    return;
+  }
+  r_.MarcaAjuste.clear();
+  const QString id = r_.SucursalCpte.trimmed() + r_.NumeroCpte.trimmed() + r_.LetraCpte.trimmed();
+  const auto noAplicado = [&](const QString& motivo) {
+    common::RegistraAccion(r_.TC, id, QStringLiteral("0"), false, true,
+                           QStringLiteral("ajuste x redondeo automatico no aplicado (") + motivo +
+                               QStringLiteral("): total del controlador ") + r_.TotalFiscal.toPlainString() +
+                               QStringLiteral(", comprobante ") + guardado.toPlainString(),
+                           QString(), true);
+  };
+  // Only rounding is adjusted: a wider difference is a line the controller took otherwise, and
+  // the stored voucher keeps its amounts.
+  if ((guardado - r_.TotalFiscal).abs() > ToleranciaRedondeo()) return noAplicado(QStringLiteral("no es redondeo"));
+  for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = rt::Money();
+  rt::Money netoGravado, netoNoGravado, ivaRecargo;
+  bool tasasConocidas = true;
+  LeeIvaControlador(netoGravado, netoNoGravado, ivaRecargo, tasasConocidas);
+  // What the controller says must add up to its own total before it replaces the stored one.
+  const rt::Money percepciones = m(r_.RETIBR_Importe) + m(r_.RetIVA_importe);
+  const rt::Money suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + ivaRecargo + percepciones;
+  if (!tasasConocidas || (suma - r_.TotalFiscal).abs() > ToleranciaRedondeo())
+    return noAplicado(QStringLiteral("suma de alicuotas ") + suma.toPlainString());
+  if (!GrabaAjuste(netoGravado, netoNoGravado, ivaRecargo)) return;
+  if (totals::clsTotales* t = r_.Totales) {
+    t->mTotal = r_.TotalFiscal;
+    t->mNetoGravado = netoGravado;
+    t->mNetoNoGravado = netoNoGravado;
+    t->mImporteIVA = r_.IvaFiscal[0];
+    t->mImporteIVARec = ivaRecargo;
+    t->mImpuestoInterno = rt::Money();
+    t->mAlicIVA = tasa(r_.AlicuotaFiscal[0]);
+    t->mAlicIVA2 = tasa(r_.AlicuotaFiscal[1]);
+    t->mAlicIVA3 = tasa(r_.AlicuotaFiscal[2]);
+    t->mImporteIVA2 = r_.IvaFiscal[1];
+    t->mImporteIVA3 = r_.IvaFiscal[2];
+  }
+  r_.MarcaAjuste = kAjustar;
+}
+
+}  // namespace fiscal

@@ -1,0 +1,21 @@
+#pragma once
+// Windows laid out at a fixed size (their designed twips) grow to what their texts need in the
+// font they are shown with, so no caption is cut on a desktop whose font is larger than the one
+// the sizes were designed for.
+
+#include <QSize>
+
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+// The window's fixed size: the designed one, or more where its layout needs more for its
+// texts; never more than the screen's available area.
+void AmpliaATextos(QWidget& ventana, QSize diseno);
+
+// A label placed by geometry (no layout) widened to its text, keeping its left edge; its window
+// grows with it when it would overflow.
+void AnchoDeTexto(QLabel& etiqueta);
+
+}  // namespace ui

@@ -1,0 +1,200 @@
+// The request record from the voucher on the form, field by field.
+#include "voucher/einvoice/FacturaElectronica.h"
+
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "einvoice/ItemsFactura.h"
+#include "einvoice/ModFacturacionElectronica.h"
+#include "lookup/Monedas.h"
+#include "platform/db/FieldText.h"
+#include "platform/db/Literals.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
+#include "totals/clsTotales.h"
+#include "voucher/EstadoVentas.h"
+#include "voucher/FormState.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace voucher {
+
+namespace {
+
+QString cfg(const char* clave) { return data::Cfg(QString::fromLatin1(clave)).trimmed(); }
+
+QString yyyymmdd(const QString& fecha) {
+  return rt::CDate(rt::Value(fecha.trimmed())).date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+rt::Money dos(rt::Money m) { return m.rounded(2); }
+rt::Money monto(const QString& t) { return helper::utiles().TextoACurrency(t.trimmed()); }
+
+QString ceros(const QString& t, int ancho) {
+  return QString::number(t.trimmed().toLongLong()).rightJustified(ancho, QLatin1Char('0'));
+}
+
+// The surcharge slot's base, worked out of its VAT; 0 without that slot.
+rt::Money baseRecargo(const totals::clsTotales& t) {
+  const double alic = helper::utiles().TextoACurrency(t.mAlicIVARec).toDouble();
+  if (!(alic > 0 && t.mImporteIVARec > rt::Money())) return rt::Money();
+  return dos(rt::Money::fromDouble((t.mImporteIVARec * 100.0).toDouble() / alic));
+}
+
+// The export items: articles, other concepts, tasks, each row with a code.
+QString itemsExportacion(FrmMvVentas& form) {
+  QString items;
+  const ui::FlexGrid& art = form.MSFlexGrid2;
+  for (int f = 1; f < art.Rows(); ++f) {
+    if (art.TextMatrix(f, 0).trimmed().isEmpty()) continue;
+    einvoice::AgregaItemFactura(items, art.TextMatrix(f, 0).trimmed(), art.TextMatrix(f, 1), monto(art.TextMatrix(f, 8)),
+                                monto(art.TextMatrix(f, 16)), einvoice::ObtieneCodigoUnidadAfip(art.TextMatrix(f, 5).trimmed()),
+                                monto(art.TextMatrix(f, 17)));
+  }
+  const ui::FlexGrid& otros = form.MSFlexGrid3;
+  for (int f = 1; f < otros.Rows(); ++f) {
+    if (otros.TextMatrix(f, 0).trimmed().isEmpty()) continue;
+    const QString cuenta = otros.TextMatrix(f, 3).trimmed();
+    einvoice::AgregaItemFactura(items, cuenta.isEmpty() ? QStringLiteral("--") : cuenta, otros.TextMatrix(f, 0),
+                                rt::Money::fromUnits(1), monto(otros.TextMatrix(f, 2)), QString(), monto(otros.TextMatrix(f, 2)));
+  }
+  const ui::FlexGrid& tareas = form.MSFlexGrid1;
+  for (int f = 1; f < tareas.Rows(); ++f) {
+    if (tareas.TextMatrix(f, 0).trimmed().isEmpty()) continue;
+    einvoice::AgregaItemFactura(items, tareas.TextMatrix(f, 0).trimmed(), tareas.TextMatrix(f, 1),
+                                monto(tareas.TextMatrix(f, 2)), monto(tareas.TextMatrix(f, 3)), QString(),
+                                monto(tareas.TextMatrix(f, 4)));
+  }
+  return items;
+}
+
+}  // namespace
+
+bool FacturaElectronica::ArmaCpteElect(einvoice::clsCpteElect& c, QString& Motivo) {
+  Motivo.clear();
+  const totals::clsTotales& t = form.Totales();
+  ValoresGrabacion& v = estado.Grabacion;
+  const QString id = form.TextoCaja("sucursal") + form.TextoCaja("numero") + form.TextoCaja("letra");
+  const QString fechaCaja = form.TextoCaja("FECHA");
+
+  // 4-6. Date, concept and service dates.
+  c.fechaComprobante = yyyymmdd(fechaCaja);
+  const bool servicios = !t.mServiciosSinIVA.isZero(), bienes = !t.mRepuestosSinIVA.isZero();
+  c.concepto = servicios && bienes ? 3 : (servicios ? 2 : 1);
+  if (!cfg("SAT_Servidor").isEmpty()) c.concepto = 2;
+  if (c.concepto == 2 || c.concepto == 3) {
+    c.fechaServicioDesde = c.fechaServicioHasta = c.fechaComprobante;
+    c.fechaVencimientoPago = yyyymmdd(form.lblDescVencimiento->text());
+  }
+  // 7-8. Type and MiPyME data.
+  c.TC = form.tipos().FNTC();
+  c.pEsMiPyMEsFCE = modulo().gEsMiPyMEsFCE;
+  if (c.pEsMiPyMEsFCE) {
+    if (c.TC.trimmed().compare(QLatin1String("FC"), Qt::CaseInsensitive) == 0) {
+      c.fechaVencimientoPago = yyyymmdd(form.lblDescVencimiento->text());
+      c.CbuEmisor = cfg("CBU");
+      c.CbuAliasEmisor.clear();
+    }
+    c.AplicacionMiPymeRechazado = form.ChkMiPymeRechazado->isChecked();
+  }
+  // 9. Currency: the form keeps the code and the rate.
+  QString moneda = QString::number(form.CmbMoneda->currentIndex() + 1);
+  estado.MonedaCpte = moneda;
+  QString fecha = fechaCaja;
+  rt::Money cotizacion = lookup::ObtieneCotizacion(moneda, fecha);
+  if (cotizacion.isZero()) cotizacion = rt::Money::fromUnits(1);
+  estado.CotizacionCpte = cotizacion;
+  const bool dolar = moneda.trimmed() == QLatin1String("2");
+  c.idMonedaAFIP = dolar ? QStringLiteral("DOL") : QStringLiteral("PES");
+  c.cotizacionMonedaAFIP = dolar ? common::FmtMoneda(cotizacion, 3, false) : QStringLiteral("1.000");
+  c.CanMisMonExt = MismaMonedaExtranjera(moneda);
+  // 10. Identity.
+  c.Sucursal = id.mid(0, 4);
+  c.Numero = id.mid(4, 8);
+  c.Letra = id.mid(12, 1);
+  // 11. The associated voucher; an empty type is an invoice for the rest of the save.
+  if (!v.IdAplicado.trimmed().isEmpty()) {
+    if (v.TCOrigen.trimmed().isEmpty()) v.TCOrigen = QStringLiteral("FC");
+    c.TCAplicacion = v.TCOrigen;
+    c.SucursalAplicacion = ceros(v.IdAplicado.mid(0, 4), 4);
+    c.NumeroAplicacion = ceros(v.IdAplicado.mid(4, 8), 8);
+    c.FechaAplicacion = ObtieneFechaComprobanteYYYYMMDD(c.TCAplicacion, c.SucursalAplicacion, c.NumeroAplicacion, c.Letra);
+  }
+  // 12. The customer's document and, since 2025, VAT condition.
+  const QString nro = form.TextoCaja("DOCUMENTONUMERO");
+  c.nroDocCliente = nro.trimmed().isEmpty() || nro.trimmed() == QLatin1String("0") ? QStringLiteral("1") : nro;
+  c.tipoDocCliente = form.TextoCaja("DOCUMENTOTIPO");
+  c.CondicionIVAReceptorId = CondicionIVAReceptor();
+  if (c.CondicionIVAReceptorId == 0) {
+    Motivo = QStringLiteral("La condición frente al IVA del cliente no tiene código de la AFIP: complete la tabla de "
+                            "condiciones de IVA");
+    return false;
+  }
+  // 13-15. Amounts; base 1 recomputed from its VAT when the bases do not add up.
+  const rt::Money recargo = baseRecargo(t);
+  if ((t.mNetoGravado - (t.mNetoGravado1CDto + t.mNetoGravado2CDto + t.mNetoGravado3CDto + recargo)).abs() >
+          rt::Money::fromRaw(100) &&
+      t.mNetoGravado1CDto > rt::Money())
+    form.Totales().mNetoGravado1CDto =
+        rt::Money::fromDouble((t.mImporteIVA * 100.0).toDouble() / helper::utiles().TextoACurrency(t.mAlicIVA).toDouble());
+  c.importeNetoGravado = dos(t.mNetoGravado);
+  c.importeNetoNoGravado = dos(t.mNetoNoGravado);
+  c.importeImpuestosInternos = dos(t.mImpuestoInterno);
+  c.importePercepciones = dos(t.mPercepcionIBrutos);
+  c.importePercepcionesIVA = dos(t.mPercepcionIVA);
+  c.importePercepcionesElegible = rt::Money();
+  c.importeNetoGravadoBI1 = dos(t.mNetoGravado1CDto);
+  c.importeIva1 = dos(t.mImporteIVA);
+  c.AlicIva1 = dos(helper::utiles().TextoACurrency(t.mAlicIVA));
+  c.importeNetoGravadoBI2 = dos(t.mNetoGravado2CDto);
+  c.importeIva2 = dos(t.mImporteIVA2);
+  c.AlicIva2 = dos(helper::utiles().TextoACurrency(t.mAlicIVA2));
+  c.importeNetoGravadoBI3 = dos(t.mNetoGravado3CDto);
+  c.importeIva3 = dos(t.mImporteIVA3);
+  c.AlicIva3 = dos(helper::utiles().TextoACurrency(t.mAlicIVA3));
+  if (!recargo.isZero()) {
+    c.importeNetoGravadoBI4 = recargo;
+    c.importeIva4 = dos(t.mImporteIVARec);
+    c.AlicIva4 = dos(helper::utiles().TextoACurrency(t.mAlicIVARec));
+  }
+  c.importeTotal = dos(t.mTotal);
+  // 16.
+  c.SistemaDeTransmisionMiPymeFCE = estado.pSistemaDeTransmisionMiPymeFCE.trimmed();
+  // 17. Export data.
+  if (!modulo().gEsExportacion) return true;
+  if (c.TC.trimmed().compare(QLatin1String("FC"), Qt::CaseInsensitive) != 0) {
+    data::DB_Dll& db = data::gDB();
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE_ELECTRONICOS_EXPORTACION WHERE TC = ") + db::textLiteral(c.TCAplicacion) +
+                  QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(v.IdAplicado);
+    db::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() != 0 && !rs.EOF()) {
+      c.incoterm = db::fieldText(rs, "intercom");
+      c.paisDestino = monto(db::fieldText(rs, "pais_Destino"));
+      c.tipoExportacion = monto(db::fieldText(rs, "tipo_Exportacion"));
+      c.cuitPaisCliente = db::fieldText(rs, "cuit_Pais_destino");
+      c.idImpositivo = db::fieldText(rs, "idImpositivo");
+      c.nombrePaisDestino = db::fieldText(rs, "nombrePaisDestino");
+      c.nombreTipoExportacion = db::fieldText(rs, "nombreTipoExportacion");
+    }
+    db.CierraRecordset(rs);
+  } else if (!PideDatosExportacion(c)) {
+    ui::MsgBox(QStringLiteral("Debe completar los datos de exportación para continuar."), ui::vbInformation,
+               QStringLiteral("Aviso"));
+    return false;
+  }
+  c.NombreCliente = form.TextoCaja("NOMBRE").trimmed();
+  c.domicilioCliente = form.TextoCaja("DOMICILIO").trimmed() + QLatin1Char(' ') + form.TextoCaja("LOCALIDAD").trimmed();
+  c.itemsFactura = itemsExportacion(form);
+  return true;
+}
+
+}  // namespace voucher

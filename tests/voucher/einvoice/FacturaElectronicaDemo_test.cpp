@@ -1,0 +1,292 @@
+// Electronic invoices typed on the loaded form over a fresh demo database and saved with
+// "GRABAR", the tax authority answered by the simulator: the CAE stored with the voucher, a
+// refusal that leaves nothing, a numbering disagreement renumbered, and a CAE granted to a save
+// that then failed taken again by the next save.
+#include "voucher/DemoFormFixture.h"
+#include "voucher/TotalesOperador.h"
+
+#include "common/LineRecord.h"
+#include "data/CargaParametros.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "einvoice/AccesoWS.h"
+#include "einvoice/AutorizaCpteElectronico.h"
+#include "einvoice/DiarioCAE.h"
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Paths.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "support/TestEnvironment.h"
+#include "support/ws_sim/SimuladorWS.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+namespace col = common::ColArticulo;
+using testsupport::wssim::SimuladorWS;
+std::string str(const QString& s) { return s.toStdString(); }
+
+// A statement the program's dialect has no words for, on a connection of its own.
+bool crudo(const QString& ruta, const char* sql) {
+  sqlite3* h = nullptr;
+  bool ok = sqlite3_open(QFile::encodeName(ruta).constData(), &h) == SQLITE_OK &&
+            sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(h);
+  return ok;
+}
+
+struct DemoFE : vouchertest::SesionDemo {
+  DemoFE() : sim(testsupport::freshFolder(QStringLiteral("ws_sim")), QStringLiteral("30000000000")) {
+    for (const auto& [clave, valor] : {std::pair{"WSAA_URL", sim.urlWsaa()}, std::pair{"WSFE_URL", sim.urlWsfe()},
+                                       std::pair{"RUTA_CRT", sim.certificadoEmisor()},
+                                       std::pair{"RUTA_ARCHIVOPRIVADA", sim.claveEmisor()}})
+      db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = ") + vouchertest::lit(valor) +
+                 QStringLiteral(" WHERE Clave = ") + vouchertest::lit(QLatin1String(clave)));
+    QDir().mkpath(rt::programFolder());
+    for (const QString& f : QDir(rt::programFolder()).entryList({QStringLiteral("*.xml"), QStringLiteral("cae_otorgados.txt")}))
+      QFile::remove(rt::programFile(f));
+    QFile::remove(rt::programFile(QStringLiteral("afip_ca_info_homo.crt")));
+    QFile::copy(sim.certificadoCA(), rt::programFile(QStringLiteral("afip_ca_info_homo.crt")));
+    einvoice::LiberaDisplayFE();
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(f);
+    f.estado.pLlamadaInterna = false;
+  }
+  ~DemoFE() {
+    einvoice::LiberaDisplayFE();
+    einvoice::fijaFabricasWS({});
+  }
+  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
+
+  // An "eFC" to the final consumer (or the customer given): one article.
+  void teclea(const char* cuenta = "C9999") {
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    const int i = f.tipos().ObtieneIndexTC(QStringLiteral("EFC"));
+    ASSERT_GE(i, 0);
+    f.CmbTC->setCurrentIndex(i);
+    caja("Fecha").setText(QStringLiteral("02/04/2024"));
+    caja("CUENTA").setText(QLatin1String(cuenta));
+    ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    if (g.Rows() <= 1) g.setRows(2);
+    g.setRow(1);
+    g.setCol(col::IdArticulo);
+    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
+    f.txtEdit2->setText(QStringLiteral("1001"));
+    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+  }
+  QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
+  // Typed, the totals window accepted as a cash sale, saved.
+  void graba() {
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+    f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  }
+  QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
+
+  SimuladorWS sim;
+  testsupport::ScriptedDialogs dialogs;
+  bool cargado = false;
+  bool contado = true;
+  voucher::FrmMvVentas f;
+};
+
+}  // namespace
+
+TEST(FacturaElectronicaDemo, UnaFacturaBObtieneSuCAEYQuedaGrabadaConEl) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  EXPECT_EQ(str(id), "000300000001B");
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS") + donde), 1);
+  const QString cae = d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde);
+  EXPECT_EQ(cae.size(), 14);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Punto_Vta AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), QStringLiteral("3"));
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Cpte_Desde AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), QStringLiteral("00000001"));
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CodigoBarraCAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde).size(), 40);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CodCpteAfip AS V FROM V_MV_CPTE") + donde), QStringLiteral("6"));
+  const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE SUCURSAL = '0003' AND NUMERO = '00000001' AND LETRA = 'B'");
+  EXPECT_GE(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003' AND NUMERO = '00000001' AND LETRA = 'B'")), 2);
+  EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003' AND NUMERO = '00000001' AND LETRA = 'B' AND "
+                                      "(NROCAI IS NULL OR NROCAI <> ") +
+                       vouchertest::lit(cae) + QStringLiteral(")")),
+            0);
+  // What the service was sent: the final consumer's condition.
+  EXPECT_EQ(d.sim.ultimo(6, 3), 1);
+  EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());  // stored: the journal line went
+  EXPECT_FALSE(einvoice::DisplayFEAbierta());       // the window closed by itself
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+}
+
+TEST(FacturaElectronicaDemo, UnRechazoNoDejaNada) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  SimuladorWS::Guion g;
+  g.tipo = SimuladorWS::Guion::Tipo::Rechazo;
+  g.mensajes = {{QStringLiteral("10015"), QStringLiteral("Documento del receptor invalido")}};
+  d.sim.guion(QStringLiteral("FECAESolicitar"), g);
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.graba();
+  EXPECT_TRUE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS")), 0);
+  EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003'")), 0);
+  ASSERT_TRUE(einvoice::DisplayFEAbierta());
+  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("* ERROR: Documento del receptor invalido")));
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+}
+
+TEST(FacturaElectronicaDemo, UnaNumeracionQueNoCoincideSeRenumeraYSeGraba) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  d.sim.fijaUltimo(6, 3, 5);  // numbers authorised elsewhere
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(str(d.clave()), "000300000001B");
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso al Operador"));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = '000300000006B'")), 1);
+  EXPECT_EQ(d.sim.ultimo(6, 3), 6);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT B_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 3")),
+            QStringLiteral("7"));
+}
+
+TEST(FacturaElectronicaDemo, UnCAEOtorgadoAUnaGrabacionFallidaLoTomaLaSiguiente) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  // The CAE row cannot be written: the save fails after the grant, as a process killed then.
+  ASSERT_TRUE(crudo(d.db.path(), "CREATE TRIGGER sin_lugar BEFORE INSERT ON V_MV_CPTE_ELECTRONICOS BEGIN "
+                                 "SELECT RAISE(ABORT, 'disco lleno'); END"));
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("disco lleno")).answer(ui::vbOK);
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("El comprobante fue autorizado con el CAE ")).answer(ui::vbOK);
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_TRUE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  const QList<einvoice::OtorgamientoCAE> diario = einvoice::LeeDiarioCAE();
+  ASSERT_EQ(diario.size(), 1);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);
+
+  // The next save of the voucher: the number is the service's last one, the journal's CAE is used.
+  ASSERT_TRUE(crudo(d.db.path(), "DROP TRIGGER sin_lugar"));
+  d.f.estado.mDatosConError = false;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)),
+            diario[0].cae);
+  EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
+}
+
+TEST(FacturaElectronicaDemo, CadaClienteDeLaDemoObtieneSuCAE) {
+  struct Caso {
+    const char* cuenta;
+    const char* letra;
+    const char* condicion;  // the buyer's condition the service was sent
+  } casos[] = {{"C0001", "A", "1"}, {"C0002", "A", "1"}, {"C0004", "B", "4"},
+               {"C9999", "B", "5"}, {"C0005", "A", "1"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cuenta);
+    DemoFE d;
+    ASSERT_TRUE(d.cargado);
+    d.teclea(c.cuenta);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const QString id = d.clave();
+    EXPECT_EQ(str(id.right(1)), c.letra);
+    d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+    // The exempt sales account's own cost centres ask for confirmation: the operator accepts them.
+    if (QLatin1String(c.cuenta) == QLatin1String("C0004"))
+      d.dialogs.expectModal().form(QStringLiteral("FrmConfirmaCCosto")).drive([](QDialog& w) { QTest::keyClick(&w, Qt::Key_F2); });
+    d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_FALSE(d.f.estado.mDatosConError) << (einvoice::DisplayFEAbierta() ? str(einvoice::DisplayFE().texto()) : "");
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)), 1);
+    QString cuerpo;
+    for (const SimuladorWS::Pedido& p : d.sim.diario())
+      if (p.operacion == QLatin1String("FECAESolicitar")) cuerpo = QString::fromUtf8(p.cuerpo);
+    EXPECT_TRUE(cuerpo.contains(QStringLiteral("<CondicionIVAReceptorId>") + QLatin1String(c.condicion) +
+                                QStringLiteral("</CondicionIVAReceptorId>")))
+        << str(cuerpo);
+  }
+}
+
+TEST(FacturaElectronicaDemo, UnClienteSinCodigoDeCondicionNoMandaNadaNiGraba) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  // The final consumer's condition without the authority's code (3 is none of its codes).
+  d.db.execute(QStringLiteral("UPDATE TA_CONDIVA SET CodigoAFIP = NULL WHERE CODIGO = '   3'"));
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.graba();
+  EXPECT_TRUE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 0);
+  EXPECT_TRUE(d.sim.diario().isEmpty());
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  ASSERT_TRUE(einvoice::DisplayFEAbierta());
+  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("no tiene código de la AFIP")));
+  EXPECT_TRUE(d.f.UtilKit1->isEnabled());
+}
+
+TEST(FacturaElectronicaDemo, UnProcesoMuertoTrasElCAEDejaElDiarioYLaSiguienteGrabacionLoUsa) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  QProcess p;
+  p.start(QStringLiteral(FACTURA_ELECTRONICA_CORTADA), {d.db.path(), rt::programFolder()});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(120000));
+  const QString salida = QString::fromUtf8(p.readAllStandardOutput());
+  ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << str(salida) << str(QString::fromUtf8(p.readAllStandardError()));
+  const QStringList lineas = salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 2) << str(salida);
+  const QString id = lineas[0].mid(6).trimmed();
+  const QString cae = lineas[1].mid(9).trimmed();
+  EXPECT_EQ(str(id), "000300000001B");
+  // Nothing of the voucher on disk; the journal holds the CAE the service counts as used.
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  const QList<einvoice::OtorgamientoCAE> diario = einvoice::LeeDiarioCAE();
+  ASSERT_EQ(diario.size(), 1);
+  EXPECT_EQ(diario[0].cae, cae);
+  EXPECT_EQ(d.sim.ultimo(6, 3), 1);
+
+  // The same voucher typed again here: the journal's CAE, nothing asked of the service.
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(d.clave(), id);
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)),
+            cae);
+  EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
+}

@@ -1,0 +1,99 @@
+// A code typed into the article cell of the shown demo form: the type-ahead list opens by the
+// cell when something matches; a code nothing matches leaves no empty list behind, the keys go
+// on into the cell and Enter answers "Codigo Inexistente".
+#include "voucher/DemoFormFixture.h"
+
+#include "common/LineRecord.h"
+#include "platform/ui/CodeSearchPopup.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace col = common::ColArticulo;
+std::string str(const QString& s) { return s.toStdString(); }
+
+struct Grilla : vouchertest::FormularioDemo {
+  bool prepara() {
+    f.estado.pLlamadaInterna = false;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+    if (!vouchertest::muestraActivo(f)) return false;
+    caja("Fecha").setText(QStringLiteral("02/04/2024"));
+    caja("CUENTA").setText(QStringLiteral("C0001"));
+    if (!f.validacion().CampoValida(caja("CUENTA"))) return false;
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    if (g.Rows() < 2) g.setRows(2);
+    g.setRow(1);
+    g.setCol(col::IdArticulo);
+    f.VistaMSFlexGrid2->setFocus();
+    return true;
+  }
+  void tecla(char c) {
+    QTest::keyClick(QApplication::focusWidget(), c);
+    asienta();
+  }
+};
+
+}  // namespace
+
+TEST(CodigoDesconocidoDemo, SinCoincidenciasNoQuedaUnaListaVaciaQueTomeLasTeclas) {
+  Grilla d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.prepara());
+  ui::CodeSearchPopup& lista = *d.f.BusquedaCodigo2;
+  for (const char c : std::string("9999")) {
+    d.tecla(c);
+    EXPECT_FALSE(lista.isVisible()) << c;
+  }
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  auto* caja = qobject_cast<QLineEdit*>(editor);
+  ASSERT_NE(caja, nullptr) << editor->metaObject()->className();
+  EXPECT_EQ(str(caja->text()), "9999");
+  d.dialogs.expectMsgBox().promptContains("Codigo Inexistente");
+  QTest::keyClick(editor, Qt::Key_Return);
+  d.asienta();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_TRUE(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed().isEmpty());
+}
+
+TEST(CodigoDesconocidoDemo, LaListaSeAbreJuntoALaCeldaYSeCierraAlDejarDeCoincidir) {
+  Grilla d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.prepara());
+  ui::CodeSearchPopup& lista = *d.f.BusquedaCodigo2;
+  d.tecla('1');  // opens the cell's editor
+  d.tecla('0');
+  ASSERT_TRUE(lista.isVisible());
+  ASSERT_GT(lista.filas(), 0);
+  // Just below the cell's editor (or just above it), not at the form's corner.
+  QWidget* editor = d.f.txtEdit2;
+  const QRect celda(lista.parentWidget()->mapFromGlobal(editor->mapToGlobal(QPoint(0, 0))), editor->size());
+  const QRect g = lista.geometry();
+  EXPECT_TRUE(g.top() == celda.bottom() + 1 || g.bottom() + 1 == celda.top())
+      << g.x() << "," << g.y() << " " << g.height() << " editor " << celda.x() << "," << celda.y() << " " << celda.height();
+  EXPECT_EQ(g.left(), std::min(celda.left(), lista.parentWidget()->width() - g.width()));
+  // "109" matches nothing: the list goes and the cell holds what was typed, with the focus.
+  d.tecla('9');
+  EXPECT_FALSE(lista.isVisible());
+  auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(caja, nullptr);
+  EXPECT_EQ(str(caja->text()), "109");
+  d.tecla('5');
+  EXPECT_FALSE(lista.isVisible());
+  EXPECT_EQ(str(caja->text()), "1095");
+}
