@@ -57,10 +57,9 @@ GO
 CREATE INDEX IX_Aux_MV_CpteQR_Comprobante ON Aux_MV_CpteQR (Usuario, TC, IdComprobante)
 GO
 
--- The trip date and number of an other-concept line (observation rows of kind "OC").
+-- The trip date of an other-concept line (observation rows of kind "OC"); its trip number
+-- (NroViaje) comes with the stored voucher loading (190_stored_voucher_loading.sql).
 ALTER TABLE V_MV_CPTE_OBSERV ADD fechavj datetime NULL
-GO
-ALTER TABLE V_MV_CPTE_OBSERV ADD NroViaje varchar(20) NULL
 GO
 
 -- The report files: a report name (or a workstation's own name for it, "machine|user|report"),
