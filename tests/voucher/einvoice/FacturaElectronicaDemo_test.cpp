@@ -154,7 +154,8 @@ TEST(FacturaElectronicaDemo, UnRechazoNoDejaNada) {
   d.graba();
   EXPECT_TRUE(d.f.estado.mDatosConError);
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
-  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS")), 0);
+  // Besides the demo's authorised invoice the printing demo keeps (0003-00000101 A).
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante <> '000300000101A'")), 0);
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003'")), 0);
   ASSERT_TRUE(einvoice::DisplayFEAbierta());
   EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("* ERROR: Documento del receptor invalido")));
