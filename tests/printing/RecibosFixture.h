@@ -75,8 +75,9 @@ inline QString saldo(const QString& tco, const QString& id, const QString& impor
 }
 
 struct Sesion : impresiontest::Sesion {
+  // The demo database brings its own accounts.
   explicit Sesion(const QString& filas = QString(), bool demo = false)
-      : impresiontest::Sesion(kCuentas + impresiontest::cfg(QStringLiteral("CuentaDesCuentosOtorgados"), QStringLiteral("DESC01")) +
+      : impresiontest::Sesion(demo ? filas : kCuentas + impresiontest::cfg(QStringLiteral("CuentaDesCuentosOtorgados"), QStringLiteral("DESC01")) +
                                   impresiontest::cfg(QStringLiteral("CuentaDesCuentosObtenidos"), QStringLiteral("DESC01")) +
                                   filas,
                               QString(), demo) {}

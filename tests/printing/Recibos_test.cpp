@@ -1,10 +1,16 @@
 // The print rows of receipts and payment orders over real SQLite files: the pairing of applied
 // vouchers with the entry lines, the applied-voucher columns and their fallbacks, the totals of
-// printed amounts, and what the run leaves when there is nothing to print.
+// printed amounts, what the run leaves when there is nothing to print, and the demo's receipt and
+// payment order through their layouts.
 #include "printing/IMP_Recibos.h"
 
+#include "platform/helper/ClsReportes.h"
+#include "platform/report/RenderizadorQt.h"
 #include "printing/RecibosFixture.h"
 #include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +199,50 @@ TEST(ReciboFilas, DosEstacionesUnDocumento) {
   s.recibo(QStringLiteral("CBCT"), kRec, QString(), 2, 5);
   EXPECT_EQ(s.columna(QStringLiteral("Tipo")).size(), 10);
   EXPECT_EQ(s.columna(QStringLiteral("Tipo"), QStringLiteral("PC2|o'brien")).size(), 10);
+}
+
+// The demo's receipt and payment order through their layouts: applied vouchers, the means of
+// payment and the formulas in the PDF.
+namespace {
+
+QString pdfDe(Sesion& s, const QString& reporte, const QString& tc, const QString& id, const QStringList& formulas) {
+  report::RenderizadorQt r;
+  QString archivo;
+  helper::PedidoReporte p;
+  p.carpeta = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
+  p.reporte = reporte;
+  p.seleccion = QStringLiteral("{Aux_MV_Cpte.TC} = '") + tc + QStringLiteral("' AND {Aux_MV_Cpte.IdComprobante} = '") + id +
+                QStringLiteral("' AND {Aux_MV_Cpte.USUARIO} = 'PC1|ANA'");
+  p.orden = QStringList{QStringLiteral("+{Aux_Mv_Cpte.ID}"), QString()};
+  p.formulas = formulas;
+  p.conexion = &s.db.connection();
+  p.destino = helper::ClsReportes::DestinoEmail();
+  p.archivoExportado = &archivo;
+  r.imprime(p);
+  if (!QFile::exists(archivo)) return QString();
+  QProcess pdf;
+  pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+  pdf.waitForFinished(-1);
+  return QString::fromUtf8(pdf.readAllStandardOutput()).simplified();
+}
+
+}  // namespace
+
+TEST(ReciboImpresion, ElReciboYLaOrdenDePagoDeDemostracionAlPdf) {
+  Sesion s(QString(), true);
+  const QStringList f = s.recibo(QStringLiteral("CBCT"), QStringLiteral("000100000020X"));
+  ASSERT_EQ(f.size(), 13);
+  EXPECT_EQ(s.filas({QStringLiteral("Columna4"), QStringLiteral("Columna5"), QStringLiteral("Columna6")})[1],
+            (QStringList{"Valores a depositar", "00012345 (20123456786)", "11-Banco de la Nacion Argentina"}));
+  const QString recibo = pdfDe(s, QStringLiteral("CBCT-X"), QStringLiteral("CBCT"), QStringLiteral("000100000020X"), f);
+  for (const char* esperado : {"RECIBO", "FC-000300000101A", "1210,50", "Caja", "300,00", "Tarjetas a cobrar(Propio)",
+                               " Nº Cuotas 3", "00012345 (20123456786)", "1.210,50", "Mil Doscientos Pesos Con 00/100", "Ret. IVA: 10,50",
+                               "Cobranza de la factura 0003-00000101", "TOTAL"})
+    EXPECT_TRUE(recibo.contains(QString::fromUtf8(esperado).simplified())) << esperado << "\n" << recibo.toStdString();
+
+  const QStringList g = s.recibo(QStringLiteral("PG"), QStringLiteral("000100000030X"));
+  const QString orden = pdfDe(s, QStringLiteral("OPG-X"), QStringLiteral("PG"), QStringLiteral("000100000030X"), g);
+  for (const char* esperado : {"ORDEN DE PAGO", "FCC-000200000011A", "FCC-000200000012A", "20/11/2026", "800,00", "450,00",
+                               "Banco Demo", "TR-0042", "7-Banco de Galicia", "1.250,00", "Anticipo"})
+    EXPECT_TRUE(orden.contains(QString::fromUtf8(esperado))) << esperado << "\n" << orden.toStdString();
 }
