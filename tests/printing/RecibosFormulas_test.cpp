@@ -151,3 +151,23 @@ TEST(ReciboFallas, UnRellenoQueFallaYSeAbandona) {
   EXPECT_EQ(s.columna(QStringLiteral("Tipo")), (QStringList{"1", "1"}));
   EXPECT_EQ(f, QStringList{QString()});
 }
+
+// With entry lines the header gives only the SUSS amount, and only when no line gave one.
+TEST(ReciboFormulas, ImportesDeLaCabecera) {
+  const QString cabecera = QStringLiteral(
+      "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, RETGAN_Importe, RETIVA_Importe, ImpDescuento1, retsuss_importe) "
+      "VALUES ('PG', '000100000010X', 0, 99, 98, 97, 4)\n");
+  {
+    Sesion s(cabecera + lineas(1, QStringLiteral("PG")));
+    const QStringList f = s.recibo(QStringLiteral("PG"), kRec);
+    EXPECT_EQ(f[6], QStringLiteral("Prm_RetGanancias = '0,00'"));
+    EXPECT_EQ(f[7], QStringLiteral("Prm_RetIVA = '0,00'"));
+    EXPECT_EQ(f[9], QStringLiteral("Prm_RetSUSS = '4,00'"));
+    EXPECT_EQ(f[10], QStringLiteral("Prm_DescuentosOtorgados = '0,00'"));
+  }
+  {
+    Sesion s(cabecera + impresiontest::cfg(QStringLiteral("CTA_RET_OTRA_RO01"), QStringLiteral("SU")) +
+             asiento(QStringLiteral("PG"), kRec, QStringLiteral("RO01"), QStringLiteral("H"), QStringLiteral("6")));
+    EXPECT_EQ(s.recibo(QStringLiteral("PG"), kRec)[9], QStringLiteral("Prm_RetSUSS = '6,00'"));
+  }
+}
