@@ -1,4 +1,4 @@
-// What follows the pairing of a receipt's rows: filler rows to the page's items, copies, the
+// What follows the pairing of a receipt's rows: settled vouchers, filler rows to the page's items, copies, the
 // header's retentions, the thirteen-element formula list, and failures of filler and copy
 // statements reaching the operator.
 #include "printing/IMP_Recibos.h"
@@ -169,5 +169,33 @@ TEST(ReciboFormulas, ImportesDeLaCabecera) {
     Sesion s(cabecera + impresiontest::cfg(QStringLiteral("CTA_RET_OTRA_RO01"), QStringLiteral("SU")) +
              asiento(QStringLiteral("PG"), kRec, QStringLiteral("RO01"), QStringLiteral("H"), QStringLiteral("6")));
     EXPECT_EQ(s.recibo(QStringLiteral("PG"), kRec)[9], QStringLiteral("Prm_RetSUSS = '6,00'"));
+  }
+}
+
+// A payment order's settled vouchers: the listed types of other documents, the filter trimmed,
+// the order's own applications left out.
+TEST(ReciboCancelaciones, OrdenDePagoConFiltroDeCuenta) {
+  const QString tc = QStringLiteral("PG");
+  const QString filas =
+      ventas(QStringLiteral("FC"), QStringLiteral("000100000101A"), QStringLiteral("2026-12-01T00:00:00"), QStringLiteral("300"),
+             QStringLiteral("P0001")) +
+      aplicacion(tc, kRec, QStringLiteral("FC"), QStringLiteral("000100000101A"), QStringLiteral("100"), QStringLiteral("P0001")) +
+      aplicacion(tc, kRec, QStringLiteral("FC"), QStringLiteral("000100000101A"), QStringLiteral("30"), QStringLiteral("P0001"),
+                 QStringLiteral("NCC"), QStringLiteral("000200000003A")) +
+      aplicacion(tc, kRec, QStringLiteral("FC"), QStringLiteral("000100000101A"), QStringLiteral("20"), QStringLiteral("P0002"),
+                 QStringLiteral("ND"), QStringLiteral("000200000004A")) +
+      aplicacion(tc, kRec, QStringLiteral("FC"), QStringLiteral("000100000101A"), QStringLiteral("10"), QStringLiteral("P0001"),
+                 QStringLiteral("FCC"), QStringLiteral("000200000005A"));
+  {
+    Sesion s(filas);
+    const QStringList f = s.recibo(tc, kRec, QStringLiteral(" P0001 "));
+    // One applied row per account and origin, then the settled note of the filtered account.
+    EXPECT_EQ(s.columna(QStringLiteral("Columna6")), (QStringList{"", "", "NCC 000200000003A"}));
+    EXPECT_EQ(f[5], QStringLiteral("Prm_ImporteMP = '30,00'"));
+  }
+  {
+    Sesion s(filas);
+    s.recibo(tc, kRec);
+    EXPECT_EQ(s.columna(QStringLiteral("Columna6")), (QStringList{"", "", "NCC 000200000003A", "ND 000200000004A"}));
   }
 }
