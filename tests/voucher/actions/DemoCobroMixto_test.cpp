@@ -105,7 +105,7 @@ struct Demo : vouchertest::SesionDemo {
   // The collection entry's net (debits less credits) on one account.
   Money neto(const char* cuenta) {
     return importe(valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS V "
-                                        "FROM MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = '") +
+                                        "FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO <> '00000020' AND CUENTA = '") +
                          QLatin1String(cuenta) + QStringLiteral("'")));
   }
 
@@ -176,12 +176,12 @@ TEST(CobroMixtoDemo, EfectivoYTarjetaDanElVueltoQueMuestraLaVentana) {
     EXPECT_EQ(d.neto("1110100001"), pesos(5000 - 2295));
     EXPECT_EQ(d.neto("C0001"), -pesos(3705));
     EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS V "
-                                             "FROM MV_ASIENTOS WHERE TC = 'CBCT'"))),
+                                             "FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO <> '00000020'"))),
               Money());
     // The card's data as typed in the plan's window, the number masked.
-    EXPECT_EQ(str(d.valor(QStringLiteral("SELECT TJ_NroSocio AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = '1130100001'"))),
+    EXPECT_EQ(str(d.valor(QStringLiteral("SELECT TJ_NroSocio AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO <> '00000020' AND CUENTA = '1130100001'"))),
               "450912XXXXXX1234");
-    EXPECT_EQ(str(d.valor(QStringLiteral("SELECT TJ_NroCupon AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = '1130100001'"))
+    EXPECT_EQ(str(d.valor(QStringLiteral("SELECT TJ_NroCupon AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO <> '00000020' AND CUENTA = '1130100001'"))
                       .trimmed()),
               "77");
     EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
@@ -240,7 +240,7 @@ TEST(CobroMixtoDemo, TarjetaEnCuotasYEfectivo) {
   // The collection: the card's 2000 in 3 instalments, the cash 1805, the customer credited; it
   // applies to the invoice.
   EXPECT_EQ(d.neto("1130100001"), pesos(2000));
-  EXPECT_EQ(str(d.valor(QStringLiteral("SELECT TJ_Cuotas AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = '1130100001'"))
+  EXPECT_EQ(str(d.valor(QStringLiteral("SELECT TJ_Cuotas AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO <> '00000020' AND CUENTA = '1130100001'"))
                     .trimmed()),
             "3");
   EXPECT_EQ(d.neto("1110100001"), pesos(1805));

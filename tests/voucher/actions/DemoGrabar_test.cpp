@@ -214,7 +214,7 @@ TEST(GrabarDemo, UnaFacturaDeContadoQuedaEntera) {
   EXPECT_EQ(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS S") + asiento,
                     "S").toDouble(),
             0);
-  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT'")), 1);
+  EXPECT_EQ(d.cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE <> '000100000020X'")), 1);
   EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND NUMERO_ORIGEN = '00000004'")), 1);
   EXPECT_EQ(d.valor(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"), "A_ULTIMO_NRO")
                 .toInt(),

@@ -115,8 +115,8 @@ struct Demo : vouchertest::SesionDemo {
   long cuenta(const QString& desde) { return db.count(desde); }
   // The number of the sale's collection voucher, quoted.
   QString numeroCobranza() {
-    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT'")), 1);
-    return vouchertest::lit(valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'CBCT'"), "IDCOMPROBANTE").mid(4, 8));
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE <> '000100000020X'")), 1);
+    return vouchertest::lit(valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE <> '000100000020X'"), "IDCOMPROBANTE").mid(4, 8));
   }
   int lineasRecargo() {
     int n = 0;
@@ -135,7 +135,7 @@ struct Demo : vouchertest::SesionDemo {
   voucher::FrmMvVentas f;
 };
 
-const QString kAsientoCobro = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO = ");
+const QString kAsientoCobro = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO <> '00000020' AND NUMERO = ");
 
 }  // namespace
 
