@@ -44,6 +44,9 @@ class FacturaElectronica : public Subsistema {
   // Whether the voucher (base type, point of sale + number + letter) is already authorised
   // (V_MV_CPTE_ELECTRONICOS); a failing query raises to the save.
   virtual bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
+  // After FEExisteCpte said yes: the type's numbering moved past that number (a higher one stays),
+  // so the renumbering of the save does not hand the same number out again.
+  void SaltaNumeroAutorizado(const QString& TC, const QString& IdComprobante);
   // After the road refused the voucher's number, with the save rolled back: the numbering
   // checked, the next number into "NUMERO", and for an electronic invoice whose new number a
   // stored voucher holds, the offer to move that voucher (Reglas::RenumeraPorElectronica).

@@ -34,6 +34,14 @@ bool FacturaElectronica::FEExisteCpte(const QString& TC, const QString& IdCompro
   return data::gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
 }
 
+void FacturaElectronica::SaltaNumeroAutorizado(const QString& TC, const QString& IdComprobante) {
+  const QString id = IdComprobante.trimmed();
+  if (id.size() < 12) return;
+  QString tc = TC, letra = id.mid(12), script;
+  const QString siguiente = QStringLiteral("%1").arg(id.mid(4, 8).toLongLong() + 1, 8, 10, QLatin1Char('0'));
+  accounting::ActualizaNumeroComprobante(tc, QStringLiteral("VENTAS"), id.left(4), siguiente, letra, false, script, false, false);
+}
+
 void FacturaElectronica::CorrigeDuplicado() {
   // Every step goes on whatever it meets; what failed is in the error log.
   rt::StepRunner paso(QStringLiteral("CorrigeDuplicado"), [](rt::RuntimeError& e) {

@@ -190,6 +190,7 @@ void Grabacion::PasosGrabacion() {
 
   // 14. An electronic number already registered: a new number, nothing run.
   if (modulo().gEsElectronica && form.facturaElectronica().FEExisteCpte(base, v.IdComprobante)) {
+    form.facturaElectronica().SaltaNumeroAutorizado(base, v.IdComprobante);
     estado.mRenumerar = true;
     estado.mDatosConError = true;
     FinalGrabacion();
