@@ -22,6 +22,12 @@ class Recordset;
 namespace ui {
 class FlexGrid;
 }
+namespace totals {
+class clsTotales;
+}
+namespace costcentres {
+class FrmAsientoNDPRoNCPE;
+}
 
 class QWidget;
 
@@ -39,6 +45,8 @@ struct AsientoNDPRoNCPE {
   rt::Money ImporteFCC, ImporteOC;
   bool NDPR = false;
   QString SQLTemp, Suc, Nro, Letra, Asiento;
+  // The window between its preparation and its display.
+  std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> Ventana;
 };
 
 class Servicios : public Subsistema {
@@ -110,8 +118,10 @@ class Servicios : public Subsistema {
   // hold the article: line id, IDCOMPROBANTE and Cantidad.
   virtual QString SentenciaSQL1(const QString& IdArticulo);
   // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
-  // Pending differences: the form prepared for a pending credit note (NDPR false) or debit,
-  // then shown modally. Least form until it lands: prepared, and closed as cancelled.
+  // Pending differences: the window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
+  // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or
+  // debit; then, with Frm's origin voucher, shown modally, its statements and numbers handed
+  // back in Frm (SQLTemp empty: closed without saving) and the window released.
   virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
                                 const QString& Proveedor, const QString& Concepto);
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);

@@ -121,9 +121,11 @@ TEST(GrabarDemo, FacturaYRemitoGuardaAmbosYDejaUnComprobanteVacio) {
                         "CUENTA")
                     .trimmed()),
             "C0001");
-  // One delivery note, the invoice's customer, its concept naming the invoice.
-  ASSERT_EQ(d.filas(QStringLiteral("TC = 'RM'")), 1);
-  const QString remito = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'RM'");
+  // One delivery note, the invoice's customer, its concept naming the invoice (the demo's own
+  // stored delivery note of point of sale 0002 aside).
+  const QString nuevos = QStringLiteral("TC = 'RM' AND IDCOMPROBANTE NOT LIKE '0002%'");
+  ASSERT_EQ(d.filas(nuevos), 1);
+  const QString remito = QStringLiteral(" FROM V_MV_CPTE WHERE ") + nuevos;
   EXPECT_EQ(str(d.valor(QStringLiteral("SELECT CUENTA") + remito, "CUENTA").trimmed()), "C0001");
   EXPECT_EQ(str(d.valor(QStringLiteral("SELECT Observaciones") + remito, "Observaciones").trimmed()), str("Fac." + factura));
   const QString idRemito = d.valor(QStringLiteral("SELECT IDCOMPROBANTE") + remito, "IDCOMPROBANTE");
