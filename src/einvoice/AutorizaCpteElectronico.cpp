@@ -12,6 +12,7 @@
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "einvoice/NumeracionFE.h"
 #include "lookup/Cuit.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/StepProtocol.h"
@@ -70,9 +71,6 @@ AutorizacionFE& autorizacionFE() {
 
 void fijaAutorizacionFE(std::unique_ptr<AutorizacionFE> a) { modulo().ruta = std::move(a); }
 
-void AutorizacionFE::VerificaNumeracion(ws::WSFEv1&, ResCpteEleC&) {}
-
-void AutorizacionFE::VerificaNumeracionExportacion(ws::WSFEXv1&, ResCpteEleC&) {}
 
 int AutorizacionFE::ManejaError(const rt::RuntimeError& e) {
   return common::ManejaError(e, 18, QStringLiteral("Aviso al operador!!"));
@@ -174,7 +172,13 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       });
       // 6. Check mode.
       if (verifica) {
-        paso([&] { VerificaNumeracion(*fe, r); });
+        paso([&] {
+          VerificaPuntosDeVenta(c, unidad, r, [&](int16_t tipo, const QString& sucursal) {
+            rt::Value u;
+            EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, sucursal); });
+            return u;
+          });
+        });
         throw AlSalir{};
       }
       // 7. The last number authorised.

@@ -37,17 +37,12 @@ class AutorizacionFE {
  public:
   virtual ~AutorizacionFE() = default;
 
-  // `unidad`: the session's business unit; `verifica` not 0 runs the numbering check instead of
-  // a CAE request.
+  // `unidad`: the session's business unit; `verifica` not 0 runs the numbering check of the
+  // electronic points of sale (NumeracionFE.h) instead of a CAE request.
   ResCpteEleC AutorizaCpteElectronico(clsCpteElect& cpte, QString& unidad, int16_t& verifica);
 
   // The export road, which an export voucher is handed to at once (AutorizaCpteExportacion.h).
   virtual ResCpteEleC AutorizaCpteExportacion(clsCpteElect& cpte, QString& unidad, int16_t& verifica);
-  // The numbering check of the electronic points of sale, on the connected component. Until it
-  // is built it checks nothing and leaves the result as it is.
-  virtual void VerificaNumeracion(ws::WSFEv1& fe, ResCpteEleC& r);
-  // The same check on the export road's component; likewise a least form until it is built.
-  virtual void VerificaNumeracionExportacion(ws::WSFEXv1& fex, ResCpteEleC& r);
 
  protected:
   // The common error routine (tests answer in its place).

@@ -1,6 +1,8 @@
 // The export road, step by step, its export log and its error path.
 #include "einvoice/AutorizaCpteExportacion.h"
 
+#include "einvoice/NumeracionFE.h"
+
 #include "common/Scripts.h"
 #include "einvoice/AccesoWS.h"
 #include "einvoice/AutorizaCpteElectronico.h"
@@ -121,7 +123,13 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
       });
       // 6. Check mode.
       if (verifica) {
-        paso([&] { VerificaNumeracionExportacion(*fex, r); });
+        paso([&] {
+          VerificaPuntosDeVenta(c, QString(), r, [&](int16_t tipo, const QString& sucursal) {
+            rt::Value u;
+            EnSegundoPlano([&] { u = fex->GetLastCMP(tipo, sucursal); });
+            return u;
+          });
+        });
         throw AlSalir{};
       }
       // 7. The last number authorised.

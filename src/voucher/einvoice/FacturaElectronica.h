@@ -38,6 +38,21 @@ class FacturaElectronica : public Subsistema {
   // boxes emptied, its lists as the last invoice left them); false when not given.
   virtual bool PideDatosExportacion(einvoice::clsCpteElect& c);
 
+  // The numbering check of the electronic points of sale (einvoice/NumeracionFE.h), the form's
+  // export flag handed over: at start-up, from the menu and from CorrigeDuplicado.
+  virtual void VerificaNumeracionFE(const QString& TC);
+  // Whether the voucher (base type, point of sale + number + letter) is already authorised
+  // (V_MV_CPTE_ELECTRONICOS); a failing query raises to the save.
+  virtual bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
+  // After FEExisteCpte said yes: the type's numbering moved past that number (a higher one stays),
+  // so the renumbering of the save does not hand the same number out again.
+  void SaltaNumeroAutorizado(const QString& TC, const QString& IdComprobante);
+  // After the road refused the voucher's number, with the save rolled back: the numbering
+  // checked, the next number into "NUMERO", and for an electronic invoice whose new number a
+  // stored voucher holds, the offer to move that voucher (Reglas::RenumeraPorElectronica).
+  // Never raises; each failed step is logged and the next one runs.
+  virtual void CorrigeDuplicado();
+
   // What the save tells after its outcome: the rollback of a refused voucher (a numbering
   // correction the road left is written then), the commit (the grant's journal line goes), a
   // failure after the grant (the operator is shown the CAE, kept in the journal).

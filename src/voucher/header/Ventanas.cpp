@@ -24,6 +24,7 @@
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -149,7 +150,7 @@ void Cabecera::MnuRelacionadosVenta_Click() {
 
 void Cabecera::Mnu_VerificarNumeracioneFC_Click() {
   rt::StepRunner paso(QStringLiteral("Mnu_VerificarNumeracioneFC_Click"), pasaPorAlto);
-  paso.ejecuta([&] { paso([&] { form.servicios().VerificaNumeracionFE(QString()); }); });
+  paso.ejecuta([&] { paso([&] { form.facturaElectronica().VerificaNumeracionFE(QString()); }); });
 }
 
 void Cabecera::MnuBuscarClientes_Click() {

@@ -189,7 +189,8 @@ void Grabacion::PasosGrabacion() {
   const QString lote = ArmaLote(estado.ListaDeSentencias, delante, estado.ScriptCCosto, cierre);
 
   // 14. An electronic number already registered: a new number, nothing run.
-  if (modulo().gEsElectronica && form.servicios().FEExisteCpte(base, v.IdComprobante)) {
+  if (modulo().gEsElectronica && form.facturaElectronica().FEExisteCpte(base, v.IdComprobante)) {
+    form.facturaElectronica().SaltaNumeroAutorizado(base, v.IdComprobante);
     estado.mRenumerar = true;
     estado.mDatosConError = true;
     FinalGrabacion();
@@ -295,7 +296,7 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
         common::RegistraError(kRollback, proceso, 0, mensaje);
         if (mensaje.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
           estado.mRenumerar = true;
-          form.servicios().CorrigeDuplicado();
+          form.facturaElectronica().CorrigeDuplicado();
           return false;
         }
         common::RegistraAccion(form.tipos().FNTC().trimmed(), v.IdComprobante, QStringLiteral("0"), false, false,

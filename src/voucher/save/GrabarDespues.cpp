@@ -10,6 +10,7 @@
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "fiscal/ImpresionFiscal.h"
 #include "platform/helper/ClsUtiles.h"

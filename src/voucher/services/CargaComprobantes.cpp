@@ -49,6 +49,5 @@ void Servicios::AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) {
 void Servicios::CargarNCBonos() {}
 void Servicios::CargarRepartoArticulos() {}  // least form: no line re-priced from the run
 void Servicios::TbrCargaCpte_ButtonClick(int) {}
-void Servicios::VerificaNumeracionFE(const QString&) {}  // no tax authority to ask here
 
 }  // namespace voucher

@@ -62,8 +62,6 @@ class Servicios : public Subsistema {
   // handed to it.
   virtual void InicializaDatosImagen();
   virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
-  // Electronic invoicing: the numbering check of a voucher type.
-  virtual void VerificaNumeracionFE(const QString& TC);
 
   // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
   virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
@@ -165,11 +163,6 @@ class Servicios : public Subsistema {
 
   // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
   //      until their subsystems land ----
-  // Electronic invoicing: whether an electronic voucher of the type is registered under this
-  // number. Least form: none is.
-  virtual bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
-  // The next free electronic number into the form's number boxes. Least form: nothing.
-  virtual void CorrigeDuplicado();
   // Pending application: mutual-society items and bonuses the save marks. Least forms: no
   // statements (the mutual-society flag untouched), no entry.
   virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);

@@ -1,12 +1,8 @@
-// Least forms of the save transaction's neighbours (the duplicate electronic numbers,
-// mutual-society items and bonuses, printing) until their subsystems land.
+// Least forms of the save transaction's neighbours (mutual-society items and bonuses,
+// printing) until their subsystems land.
 #include "voucher/services/Servicios.h"
 
 namespace voucher {
-
-bool Servicios::FEExisteCpte(const QString&, const QString&) { return false; }
-
-void Servicios::CorrigeDuplicado() {}
 
 QString Servicios::ActualizaMutualesFacturadas(const QString&) { return QString(); }
 

@@ -33,6 +33,7 @@
 #include "voucher/types/CatalogoTC.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "fiscal/ConsultasFiscales.h"
 
 #include <QCheckBox>
@@ -303,7 +304,7 @@ void Arranque::VerificaNumeracionFE() {
   const QString tc = form.tipos().FNTC();
   for (const char* t : kTipos)
     if (esModo(tc, t)) {
-      form.servicios().VerificaNumeracionFE(tc);
+      form.facturaElectronica().VerificaNumeracionFE(tc);
       return;
     }
 }

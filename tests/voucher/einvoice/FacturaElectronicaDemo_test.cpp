@@ -31,6 +31,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <functional>
+
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -51,7 +53,10 @@ bool crudo(const QString& ruta, const char* sql) {
 }
 
 struct DemoFE : vouchertest::SesionDemo {
-  DemoFE() : sim(testsupport::freshFolder(QStringLiteral("ws_sim")), QStringLiteral("30000000000")) {
+  // `antes`: what the service has authorised before the form opens.
+  explicit DemoFE(const std::function<void(SimuladorWS&)>& antes = {})
+      : sim(testsupport::freshFolder(QStringLiteral("ws_sim")), QStringLiteral("30000000000")) {
+    if (antes) antes(sim);
     for (const auto& [clave, valor] : {std::pair{"WSAA_URL", sim.urlWsaa()}, std::pair{"WSFE_URL", sim.urlWsfe()},
                                        std::pair{"WSFEX_URL_HOMO", sim.urlWsfex()},
                                        std::pair{"RUTA_CRT", sim.certificadoEmisor()},
@@ -69,6 +74,8 @@ struct DemoFE : vouchertest::SesionDemo {
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(f);
     f.estado.pLlamadaInterna = false;
+    arranque = sim.diario();  // the start-up's numbering check
+    sim.limpiaDiario();
   }
   ~DemoFE() {
     einvoice::LiberaDisplayFE();
@@ -105,6 +112,7 @@ struct DemoFE : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   bool cargado = false;
   bool contado = true;
+  QList<SimuladorWS::Pedido> arranque;
   voucher::FrmMvVentas f;
 };
 
@@ -130,8 +138,9 @@ TEST(FacturaElectronicaDemo, UnaFacturaBObtieneSuCAEYQuedaGrabadaConEl) {
   EXPECT_EQ(d.valor(QStringLiteral("SELECT CodCpteAfip AS V FROM V_MV_CPTE") + donde), QStringLiteral("6"));
   const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE SUCURSAL = '0003' AND NUMERO = '00000001' AND LETRA = 'B'");
   EXPECT_GE(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003' AND NUMERO = '00000001' AND LETRA = 'B'")), 2);
+  // The collection's lines (its receipt numbered in the same point of sale) carry none.
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003' AND NUMERO = '00000001' AND LETRA = 'B' AND "
-                                      "(NROCAI IS NULL OR NROCAI <> ") +
+                                      "TC NOT IN ('CBCT', 'CJ') AND (NROCAI IS NULL OR NROCAI <> ") +
                        vouchertest::lit(cae) + QStringLiteral(")")),
             0);
   // What the service was sent: the final consumer's condition.
@@ -344,4 +353,52 @@ TEST(FacturaElectronicaDemo, SinLosDatosDeExportacionNoSeGrabaNiSePide) {
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS_EXPORTACION")), 0);
   EXPECT_TRUE(d.sim.diario().isEmpty());
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+TEST(FacturaElectronicaDemo, AlAbrirLaNumeracionSigueAlServicioYUnNumeroViejoSeCorrigeAlGrabar) {
+  DemoFE d([](SimuladorWS& s) { s.fijaUltimo(6, 3, 41); });
+  ASSERT_TRUE(d.cargado);
+  int preguntas = 0;
+  for (const SimuladorWS::Pedido& p : d.arranque) preguntas += p.operacion == QLatin1String("FECompUltimoAutorizado");
+  EXPECT_EQ(preguntas, 12);  // once per load: FC, NC, ND by A, B, M, C of point of sale 3
+  const QString libro = QStringLiteral("SELECT B_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 3");
+  EXPECT_EQ(d.valor(libro), QStringLiteral("42"));
+  EXPECT_FALSE(einvoice::DisplayFEAbierta());
+
+  // Another workstation left the book behind: the voucher takes 40, the service refuses it, the
+  // numbering is checked again and the voucher is saved as 42.
+  d.db.execute(QStringLiteral("UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 40 WHERE CODIGO = 'FC' AND TALONARIO = 3"));
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(str(d.clave()), "000300000040B");
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso al Operador"));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = '000300000042B' AND CAE IS NOT NULL")), 1);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000040B'")), 0);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECompUltimoAutorizado")), 2 + 12);  // two saves, one check
+  EXPECT_EQ(d.valor(libro), QStringLiteral("43"));
+}
+
+TEST(FacturaElectronicaDemo, UnNumeroYaAutorizadoNoLlegaAlServicioYSeGrabaConElSiguiente) {
+  DemoFE d([](SimuladorWS& s) { s.fijaUltimo(6, 3, 1); });
+  ASSERT_TRUE(d.cargado);
+  // The voucher authorised as 1 is not in the voucher table (its save went elsewhere), and the
+  // book proposes 1 again.
+  d.db.execute(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '000300000001B', "
+                              "'76000000000001')"));
+  d.db.execute(QStringLiteral("UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 1 WHERE CODIGO = 'FC' AND TALONARIO = 3"));
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_EQ(str(d.clave()), "000300000001B");
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso al Operador"));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);  // the taken number never went out
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000002B'")), 1);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000001B'")), 0);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT B_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 3")),
+            QStringLiteral("3"));
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/Value.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
@@ -22,6 +23,15 @@
 namespace lateralestest {
 
 using voucher::FrmMvVentas;
+
+class FacturaElectronicaLateral : public voucher::FacturaElectronica {
+ public:
+  FacturaElectronicaLateral(FrmMvVentas& f, QStringList& r) : FacturaElectronica(f), r_(r) {}
+  void VerificaNumeracionFE(const QString& TC) override { r_ << QStringLiteral("VerificaNumeracionFE TC=[%1]").arg(TC); }
+
+ private:
+  QStringList& r_;
+};
 
 class ServiciosLaterales : public voucher::Servicios {
  public:
@@ -54,7 +64,6 @@ class ServiciosLaterales : public voucher::Servicios {
     Aceptar = altaAceptada;
     CodArtNuevo = altaCodigo;
   }
-  void VerificaNumeracionFE(const QString& TC) override { r_ << QStringLiteral("VerificaNumeracionFE TC=[%1]").arg(TC); }
   void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));

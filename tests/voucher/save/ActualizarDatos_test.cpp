@@ -80,11 +80,6 @@ class ServiciosGuion : public voucher::Servicios {
   grabaciontest::Registro& registro;
   bool registrado = false;
   QString autorizacion, mensaje;
-  bool FEExisteCpte(const QString& TC, const QString& Id) override {
-    registro << QStringLiteral("FEExisteCpte ") + TC + QStringLiteral(" ") + Id;
-    return registrado;
-  }
-  void CorrigeDuplicado() override { registro << QStringLiteral("CorrigeDuplicado"); }
   void ImprimirCpte(const QString& Id, const QString& Suc, const QString& Nro, const QString& Letra) override {
     registro << QStringLiteral("ImprimirCpte ") + Id + QLatin1Char('|') + Suc + Nro + Letra;
   }
@@ -102,6 +97,11 @@ class FacturaGuion : public voucher::FacturaElectronica {
     Sentencias = servicios.autorizacion;
     Mensaje = servicios.mensaje;
   }
+  bool FEExisteCpte(const QString& TC, const QString& Id) override {
+    registro << QStringLiteral("FEExisteCpte ") + TC + QStringLiteral(" ") + Id;
+    return servicios.registrado;
+  }
+  void CorrigeDuplicado() override { registro << QStringLiteral("CorrigeDuplicado"); }
 };
 
 struct Grabar : grabaciontest::FormBase<scriptstest::SesionScripts> {

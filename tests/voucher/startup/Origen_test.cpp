@@ -16,6 +16,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
@@ -160,6 +161,14 @@ class ServiciosPrueba : public voucher::Servicios {
     form.CampoCabecera(QStringLiteral("NUMERO"))->setText(QStringLiteral("%1").arg(r_.cargas, 8, 10, QLatin1Char('0')));
     form.CampoCabecera(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
   }
+
+ private:
+  Registro& r_;
+};
+
+class FacturaElectronicaPrueba : public voucher::FacturaElectronica {
+ public:
+  FacturaElectronicaPrueba(voucher::FrmMvVentas& f, Registro& r) : FacturaElectronica(f), r_(r) {}
   void VerificaNumeracionFE(const QString& TC) override { r_.llamadas << QStringLiteral("VerificaNumeracionFE:") + TC; }
 
  private:
@@ -228,6 +237,7 @@ class ArranquePrueba : public voucher::Arranque {
 void instalaRegistro(voucher::FrmMvVentas& f, Registro& r) {
   f.instala<ValidacionPrueba>(r);
   f.instala<ServiciosPrueba>(r);
+  f.instala<FacturaElectronicaPrueba>(r);
   f.instala<CargaPrueba>(r);
   f.instala<AccionesPrueba>(r);
   f.instala<ReinicioPrueba>(r);
