@@ -353,6 +353,8 @@ TEST(FacturaElectronicaDemo, SinLosDatosDeExportacionNoSeGrabaNiSePide) {
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS_EXPORTACION")), 0);
   EXPECT_TRUE(d.sim.diario().isEmpty());
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+}
+
 TEST(FacturaElectronicaDemo, AlAbrirLaNumeracionSigueAlServicioYUnNumeroViejoSeCorrigeAlGrabar) {
   DemoFE d([](SimuladorWS& s) { s.fijaUltimo(6, 3, 41); });
   ASSERT_TRUE(d.cargado);
