@@ -66,3 +66,29 @@ TEST(ConsultaPendientes, BusquedaPorNombreYNumero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo customer's pending quotations.
+TEST(ConsultaPendientes, LosPresupuestosDelDemo) {
+  vouchertest::SesionDemo demo;
+  // A window wide enough for the demo's December quotations, whatever today is; June's stays out.
+  const int dias = int(QDate(2026, 11, 1).daysTo(QDate::currentDate()));
+  demo.db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '%1' WHERE Clave = 'VigenciaPresupuestos'").arg(dias));
+  const auto c = voucher::ClaseDeClave(QStringLiteral("PR/PENDIENTES"));
+  const auto lista = [&](const QString& busqueda) {
+    const auto s = voucher::SentenciaConsultaCptes(c, QStringLiteral(" CUENTA = 'C0001'"), busqueda, voucher::LeeAjustesConsultaCptes(c));
+    QStringList r;
+    db::Recordset rs;
+    QString sql = s.Sql;
+    data::gDB().AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) r << db::fieldText(rs, "IDCOMPROBANTE");
+    return r;
+  };
+  // With the account filter the list reads the vouchers themselves: an annulled one shows (with
+  // its picture), the expired and the finished ones do not.
+  EXPECT_EQ(lista(QString()), (QStringList{"000100000105X", "000100000102X", "000100000101X"}));
+  EXPECT_EQ(lista(voucher::CondicionBusqueda(QStringLiteral("O'Neil"), QString())), QStringList{"000100000102X"});
+}
+
+}  // namespace
