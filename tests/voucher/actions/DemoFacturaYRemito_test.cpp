@@ -122,8 +122,10 @@ TEST(GrabarDemo, FacturaYRemitoGuardaAmbosYDejaUnComprobanteVacio) {
                     .trimmed()),
             "C0001");
   // One delivery note, the invoice's customer, its concept naming the invoice.
-  ASSERT_EQ(d.filas(QStringLiteral("TC = 'RM'")), 1);
-  const QString remito = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'RM'");
+  // (The demo's own pending delivery notes are numbered 301 on.)
+  const QString nuevo = QStringLiteral("TC = 'RM' AND IDCOMPROBANTE NOT LIKE '00010000030%'");
+  ASSERT_EQ(d.filas(nuevo), 1);
+  const QString remito = QStringLiteral(" FROM V_MV_CPTE WHERE ") + nuevo;
   EXPECT_EQ(str(d.valor(QStringLiteral("SELECT CUENTA") + remito, "CUENTA").trimmed()), "C0001");
   EXPECT_EQ(str(d.valor(QStringLiteral("SELECT Observaciones") + remito, "Observaciones").trimmed()), str("Fac." + factura));
   const QString idRemito = d.valor(QStringLiteral("SELECT IDCOMPROBANTE") + remito, "IDCOMPROBANTE");
