@@ -152,8 +152,9 @@ void PreparaLista(QTreeWidget& lista, ClickPrimeraColumna primera, std::function
   lista.viewport()->installEventFilter(teclas);
   QObject::connect(lista.header(), &QHeaderView::sectionClicked, &lista, [&lista, primera](int columna) {
     if (columna == 0 && primera == ClickPrimeraColumna::Ignora) return;
+    // The list starts ascending, so the first click sorts descending.
     const bool activo = lista.property(kOrdenActivo).toBool();
-    const Qt::SortOrder antes = activo ? lista.header()->sortIndicatorOrder() : Qt::DescendingOrder;
+    const Qt::SortOrder antes = activo ? lista.header()->sortIndicatorOrder() : Qt::AscendingOrder;
     ordena(lista, columna, antes == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
   });
 }

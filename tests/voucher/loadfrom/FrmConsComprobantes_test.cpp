@@ -7,6 +7,8 @@
 #include "voucher/loadfrom/ColumnasConsulta.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -179,16 +181,29 @@ TEST(FrmConsComprobantes, ColumnasImagenesYOrden) {
   };
   lista.header()->sectionClicked(0);  // the first column does not sort
   EXPECT_EQ(importes(), (QStringList{"20,00", "100,00", "3,00"}));
-  lista.header()->sectionClicked(5);
-  EXPECT_EQ(importes(), (QStringList{"100,00", "20,00", "3,00"}));  // by text
-  lista.header()->sectionClicked(5);
+  lista.header()->sectionClicked(5);  // the list starts ascending: the first click flips it
   EXPECT_EQ(importes(), (QStringList{"3,00", "20,00", "100,00"}));
+  lista.header()->sectionClicked(5);
+  EXPECT_EQ(importes(), (QStringList{"100,00", "20,00", "3,00"}));  // ascending, by text
   lista.header()->sectionClicked(4);  // another column: the order opposite to the last
-  EXPECT_EQ(lista.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(lista.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(lista.sortColumn(), 4);
   lista.setCurrentItem(lista.topLevelItem(0));
   QTest::keyClick(&lista, Qt::Key_Return);
   EXPECT_EQ(aceptadas, 1);
   EXPECT_EQ(lista.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(FrmConsComprobantes, ElFocoSeleccionaLaPistaDeLaCaja) {
+  FrmConsComprobantes f;
+  for (QLineEdit* caja : {f.TxtNombre, f.TxtNumero}) {
+    caja->setCursorPosition(0);
+    QFocusEvent foco(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(caja, &foco);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caja->selectedText(), caja->text()) << str(caja->objectName());
+  }
+  EXPECT_EQ(f.TxtNumero->toolTip(), QStringLiteral("Ingrese parte del numero buscado"));
 }
 
 TEST(FrmConsComprobantes, CancelarDuranteElLlenadoLoDetiene) {
