@@ -39,6 +39,7 @@ void llena(db::Connection& c) {
     if (!c.tryExecuteBound(insert, p)) throw std::runtime_error(c.errors().summary().toStdString());
   }
   c.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, UsaSerie, UsaLote) VALUES ('                     1500', 1, 1)"));
+  c.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, ES) VALUES ('FC', 1, 'S')"));
   c.Execute(QStringLiteral("COMMIT TRANSACTION"));
   c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
 }

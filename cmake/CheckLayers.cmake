@@ -22,6 +22,9 @@ list(APPEND _platform platform/ws)
 set(allowed_platform/serial "platform/runtime")
 set(allowed_platform/fiscal "platform/runtime;platform/serial;platform/ws")
 list(APPEND _platform platform/serial platform/fiscal)
+# The QR picture component: above the runtime only.
+set(allowed_platform/qr "platform/runtime")
+list(APPEND _platform platform/qr)
 set(allowed_data "${_platform}")
 set(allowed_common "data;${_platform}")
 foreach(mid lookup totals accounting stock)
@@ -34,7 +37,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
@@ -42,6 +45,8 @@ foreach(sub fiscal einvoice printing costcentres articles customers sending cash
 endforeach()
 # The progress window's close sets the fiscal test mode.
 set(allowed_einvoice "fiscal;${_middle}")
+# Printing reads the fiscal controller set-up and the electronic vouchers' codes.
+set(allowed_printing "fiscal;einvoice;${_middle}")
 set(allowed_app "${_top}")
 
 # voucher subfolder -> its public headers, the rest is private to it. Every subfolder of

@@ -4,12 +4,9 @@ ALTER TABLE V_MV_CPTE ADD COMENTARIOS varchar(255) NULL
 GO
 ALTER TABLE V_MV_CPTE ADD FechaHora_Modificacion varchar(20) NULL
 GO
--- The purchase vouchers as the purchase-order and purchase lists show them.
+-- The purchase vouchers as the purchase-order and purchase lists show them (their date and
+-- amount come with the receipts').
 ALTER TABLE C_MV_CPTE ADD Nombre varchar(100) NULL
-GO
-ALTER TABLE C_MV_CPTE ADD FECHA datetime NULL
-GO
-ALTER TABLE C_MV_CPTE ADD Importe money NULL
 GO
 ALTER TABLE C_MV_CPTE ADD ANULADA bit NULL DEFAULT 0
 GO
@@ -34,13 +31,6 @@ CREATE TABLE V_MV_CPTETERCEROS (
   FECHAENVIADO datetime NULL,
   FECHARECIBIDO datetime NULL
 )
-GO
--- The quantity of each article already applied to an origin voucher: the article lines of the
--- vouchers made from it.
-CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS
-SELECT a.TCO_ORIGEN, a.IDCOMPROBANTE_ORIGEN AS IdComprobanteOrigen, i.IDARTICULO, SUM(i.CANTIDAD) AS CantidadAplicada
-FROM MV_APLICACION a INNER JOIN V_MV_CPTEINSUMOS i ON i.TC = a.TC AND i.IDCOMPROBANTE = a.IDCOMPROBANTE
-GROUP BY a.TCO_ORIGEN, a.IDCOMPROBANTE_ORIGEN, i.IDARTICULO
 GO
 -- Sales delivery notes not finished, blocked or annulled with a line still to invoice.
 CREATE VIEW V_RemitosPendientes AS

@@ -70,19 +70,20 @@ AutorizacionFE& autorizacionFE() {
 
 void fijaAutorizacionFE(std::unique_ptr<AutorizacionFE> a) { modulo().ruta = std::move(a); }
 
-ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect&, QString&, int16_t&) {
-  ResCpteEleC r;
-  r.Mensaje = QStringLiteral("La facturacion electronica de exportacion no esta disponible en este equipo");
-  return r;
-}
-
 void AutorizacionFE::VerificaNumeracion(ws::WSFEv1&, ResCpteEleC&) {}
+
+void AutorizacionFE::VerificaNumeracionExportacion(ws::WSFEXv1&, ResCpteEleC&) {}
 
 int AutorizacionFE::ManejaError(const rt::RuntimeError& e) {
   return common::ManejaError(e, 18, QStringLiteral("Aviso al operador!!"));
 }
 
 bool HayCorreccionNumeracion() { return modulo().correccion.has_value(); }
+
+void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra) {
+  modulo().correccion = Correccion{tc, sucursal, numero, letra};
+  AplicaCorreccionNumeracion();
+}
 
 bool AplicaCorreccionNumeracion() {
   if (!modulo().correccion || hayTransaccion()) return false;
@@ -126,8 +127,11 @@ int AutorizacionFE::CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const Con
 }
 
 ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& unidad, int16_t& verifica) {
-  // 1. Export vouchers go to their own road.
-  if (estadoFE().gEsExportacion) return AutorizaCpteExportacion(c, unidad, verifica);
+  // 1. Export vouchers go to their own road, which always takes the issuer from the settings.
+  if (estadoFE().gEsExportacion) {
+    QString sinUnidad;
+    return AutorizaCpteExportacion(c, sinUnidad, verifica);
+  }
 
   ResCpteEleC r;
   ContextoLogin ctx;
@@ -218,8 +222,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
           }
         }
         r.UltimoNumero = QString::number(ultimo);
-        modulo().correccion = Correccion{c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra};
-        AplicaCorreccionNumeracion();
+        AnotaCorreccionNumeracion(c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra);
         falla(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
       });
       // 10. The request.

@@ -20,6 +20,7 @@
 #include "einvoice/ResCpteEleC.h"
 #include "einvoice/clsCpteElect.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ws/WSFEXv1.h"
 #include "platform/ws/WSFEv1.h"
 
 #include <QString>
@@ -40,12 +41,13 @@ class AutorizacionFE {
   // a CAE request.
   ResCpteEleC AutorizaCpteElectronico(clsCpteElect& cpte, QString& unidad, int16_t& verifica);
 
-  // The export road, which an export voucher is handed to at once. Until that road is built it
-  // refuses with a message, so an export voucher never commits without its CAE.
+  // The export road, which an export voucher is handed to at once (AutorizaCpteExportacion.h).
   virtual ResCpteEleC AutorizaCpteExportacion(clsCpteElect& cpte, QString& unidad, int16_t& verifica);
   // The numbering check of the electronic points of sale, on the connected component. Until it
   // is built it checks nothing and leaves the result as it is.
   virtual void VerificaNumeracion(ws::WSFEv1& fe, ResCpteEleC& r);
+  // The same check on the export road's component; likewise a least form until it is built.
+  virtual void VerificaNumeracionExportacion(ws::WSFEXv1& fex, ResCpteEleC& r);
 
  protected:
   // The common error routine (tests answer in its place).
@@ -53,6 +55,7 @@ class AutorizacionFE {
 
  private:
   int CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx, bool desatendida);
+  int CaminoDeErrorExportacion(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx);
 };
 
 // The road in use; tests put one that answers differently in its place (null: the program's).
@@ -70,10 +73,16 @@ inline ResCpteEleC AutorizaCpteElectronico(clsCpteElect& cpte, QString& unidad, 
 QString CrearFacturaWSFE(ws::WSFEv1& fe, const clsCpteElect& cpte, int16_t tipoCbte, int16_t tipoDoc,
                          const QString& nroDoc, int32_t numero, const QString& cuitEmisor);
 
+// The exchange rate as the services take it: two decimals and a point.
+QString CotizacionServicio(const QString& cotizacion);
+
 // The numbering correction the last refused voucher left: recorded at once when no transaction
 // was open, else kept until AplicaCorreccionNumeracion is called with none open (the save calls
 // it right after its rollback). True when one was applied.
 bool HayCorreccionNumeracion();
+// Records that the numbering of (tc, sucursal, letra) must reach `numero`, at once or after the
+// rollback as said above.
+void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra);
 bool AplicaCorreccionNumeracion();
 
 // Runs `trabajo` on a worker thread while this one waits as said above; a failure it raises is

@@ -15,14 +15,6 @@ void progreso(const QString& linea) { DisplayFE().agregaMensaje(linea); }
 // Two decimals, a point, no grouping (the amount handed over as the workstation writes it).
 QString importe(rt::Money m) { return common::NormalizaDecimal(common::FmtMoneda(m, -3, false), 2, false); }
 
-// The rate's text: the pesos' fixed "1.000" has a decimal point, a dollar rate the workstation's
-// separator. A text without a comma is read with a point, so "1.000" is one, not a thousand.
-QString cotizacionTexto(const QString& t) {
-  const QString s = t.trimmed();
-  if (s.contains(QLatin1Char(','))) return common::NormalizaDecimal(s, 2, false);
-  return importe(rt::Money::fromDouble(rt::Val(s)));
-}
-
 bool esC(const QString& letra) { return letra.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0; }
 
 struct Tributo {
@@ -41,6 +33,14 @@ constexpr Tributo kTributos[] = {
 
 }  // namespace
 
+// The pesos' fixed "1.000" has a decimal point, a dollar rate the workstation's separator. A
+// text without a comma is read with a point, so "1.000" is one, not a thousand.
+QString CotizacionServicio(const QString& t) {
+  const QString s = t.trimmed();
+  if (s.contains(QLatin1Char(','))) return common::NormalizaDecimal(s, 2, false);
+  return importe(rt::Money::fromDouble(rt::Val(s)));
+}
+
 QString CrearFacturaWSFE(ws::WSFEv1& fe, const clsCpteElect& c, int16_t tipoCbte, int16_t tipoDoc, const QString& nroDoc,
                          int32_t numero, const QString& cuitEmisor) {
   // A tax's rate is its share of the taxed net: with no taxed net there is none to send, and the
@@ -55,7 +55,7 @@ QString CrearFacturaWSFE(ws::WSFEv1& fe, const clsCpteElect& c, int16_t tipoCbte
   const rt::Money iva = c.importeIva1 + c.importeIva2 + c.importeIva3 + c.importeIva4;
   const rt::Money tributos =
       c.importeImpuestosInternos + c.importePercepciones + c.importePercepcionesIVA + c.importePercepcionesElegible;
-  const QString cotizacion = cotizacionTexto(c.cotizacionMonedaAFIP);
+  const QString cotizacion = CotizacionServicio(c.cotizacionMonedaAFIP);
 
   // 1.
   progreso(QStringLiteral("Moneda: ") + c.idMonedaAFIP);

@@ -30,7 +30,7 @@ QList<ItemFactura> LeeItemsFactura(const QString& items) {
   for (qsizetype i = 0; i + 1 < partes.size(); ++i) {
     const QStringList c = partes.at(i).split(kCampo);
     const auto campo = [&](int n) { return n < c.size() ? c.at(n) : QString(); };
-    r.append({campo(0), campo(1), campo(2), campo(3), campo(4), campo(5), campo(6)});
+    r.append({campo(0), campo(1), campo(2), campo(3), campo(4), campo(5), campo(6), int(c.size())});
   }
   return r;
 }

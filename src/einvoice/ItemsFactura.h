@@ -19,6 +19,7 @@ struct ItemFactura {
   QString unidad;
   QString importe;
   QString ultimo;  // always "0" as written
+  int campos = 7;  // the fields the text had
 };
 
 // Appends one item. The description loses every "@" and "|" (they would split the list); the

@@ -46,6 +46,8 @@ struct EngineScript {
   int dropsLeft = 0;            // the next statements fail as a dropped link
   int openFailuresLeft = 0;     // the next opens fail (no database there)
   QList<db::Error> failNext;    // the next statement fails with these messages
+  // Every statement whose text matches fails with these messages (any number of times).
+  std::vector<std::pair<QRegularExpression, QList<db::Error>>> failWhen;
   db::ConnectOptions lastOpen;  // what the last open was given
   QList<int> timeouts;          // every command time-out set, in order
   int isolation = 0;
@@ -103,6 +105,11 @@ class TestEngine final : public db::Engine {
     if (!s_->failNext.isEmpty()) {
       for (const db::Error& e : s_->failNext) errors.add(e);
       s_->failNext.clear();
+      return false;
+    }
+    for (const auto& [pattern, fallas] : s_->failWhen) {
+      if (!pattern.match(text).hasMatch()) continue;
+      for (const db::Error& e : fallas) errors.add(e);
       return false;
     }
     if (inner_) return inner_->execute(text, result, errors);

@@ -458,24 +458,12 @@ TEST(AutorizaCpteElectronico, UnaFallaInesperadaConAbortarDevuelveElRegistroLlen
   QDir(RutaDiarioCAE()).removeRecursively();
 }
 
-TEST(AutorizaCpteElectronico, ElModoVerificacionNoPideCAEYLaExportacionVaPorSuCamino) {
-  {
-    Ruta r;
-    const ResCpteEleC res = r.corre(1);
-    EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECompUltimoAutorizado")), 0);
-    EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEDummy")), 1);
-    EXPECT_FALSE(res.success);
-  }
-  {
-    Ruta r;
-    estadoFE().gEsExportacion = true;
-    const ResCpteEleC res = r.corre();
-    estadoFE().gEsExportacion = false;
-    EXPECT_FALSE(res.success);
-    EXPECT_FALSE(res.Mensaje.isEmpty());
-    EXPECT_TRUE(r.sim.diario().isEmpty());
-    EXPECT_FALSE(DisplayFEAbierta());
-  }
+TEST(AutorizaCpteElectronico, ElModoVerificacionNoPideCAE) {
+  Ruta r;
+  const ResCpteEleC res = r.corre(1);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECompUltimoAutorizado")), 0);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEDummy")), 1);
+  EXPECT_FALSE(res.success);
 }
 
 TEST(AutorizaCpteElectronico, UnRechazoSinMsgEsFallaSinMensajeYDesatendidoNoMuestraLaVentana) {

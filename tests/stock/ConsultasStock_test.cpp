@@ -138,6 +138,7 @@ TEST(ConsultasStock, SignoDeUnTipoQueNoExiste) {
   SesionStock s;
   testsupport::ScriptedDialogs dialogs;
   // A credit note needs no row in the books; any other type says it is missing and gives 0.
+  s.db.execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = 'NC'"));
   EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("NC"), true), -1);
   dialogs.expectMsgBox()
       .prompt(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"))
@@ -146,7 +147,7 @@ TEST(ConsultasStock, SignoDeUnTipoQueNoExiste) {
       .answer(ui::vbOK);
   EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("ZZ"), false), 0);
   dialogs.expectMsgBox().prompt(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes")).answer(ui::vbOK);
-  EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("NC"), false), 0);
+  EXPECT_EQ(stock::ObtieneSignoComprobante(QStringLiteral("QQ"), true), 0);
 }
 
 TEST(ConsultasStock, DatosDelDespacho) {

@@ -16,7 +16,7 @@ namespace {
 
 class SesionDemoStock : public SesionStock {
  public:
-  SesionDemoStock() {
+  SesionDemoStock() : SesionStock(QString(), false) {
     db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
     Session::current().PeriodoActual = 2024;
   }

@@ -19,8 +19,19 @@ namespace col = common::ColArticulo;
 
 class SesionStock : public scriptstest::SesionScripts {
  public:
-  explicit SesionStock(const QString& filas = QString()) : scriptstest::SesionScripts(filas) {
+  // `tiposBase` false: the caller brings its own voucher types (the demo).
+  explicit SesionStock(const QString& filas = QString(), bool tiposBase = true) : scriptstest::SesionScripts(filas) {
     Session::current().UnegocioSesion = QStringLiteral("   1");
+    if (!tiposBase) return;
+    // Every type the stock tests move has its row (a missing type is told to the operator); the
+    // test's own rows come first and stay.
+    QString tipos;
+    for (const char* t : {"FC", "ND", "NC", "RM", "TK", "TKFC", "FP", "IR", "AJP", "AJN", "VS", "TR", "RMC", "NCC", "FCC", "NDC",
+                          "LNCC", "LNDC", "FPC", "PE", "OT", "NP", "PR", "RE", "DV", "CI", "DP", "FCE", "AJ", "OP"})
+      tipos += QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, ES) SELECT '%1', 1, '' WHERE NOT EXISTS "
+                              "(SELECT 1 FROM V_TA_CPTE WHERE CODIGO = '%1')\n")
+                   .arg(QLatin1String(t));
+    db.execute(tipos);
   }
 };
 

@@ -67,6 +67,9 @@ class ClsUtiles {
   // set-up wrote between quotes) reduced to its value: control characters and quotes (' and ")
   // removed, blanks at both ends trimmed.
   QString LimpiaTexto(const QString& texto) const;
+  // The library's text conversion of the dispatch data the print shows: its callers trim and
+  // print what it gives, and the text as it stands satisfies them.
+  QString ConvierteTexto(const QString& texto) const { return texto; }
 
   // A folder path ending in exactly one separator ("/" on this platform; a path written with
   // backslashes keeps its backslash).

@@ -16,6 +16,19 @@ namespace report {
 
 namespace {
 
+// A document kept in a text column: its characters, not their UTF-8 bytes. RTF is 7-bit; every
+// other character goes as a \uN escape (with "?" for readers that cannot take it), so nothing
+// depends on a code page.
+QByteArray rtfDeTexto(const QString& texto) {
+  QByteArray r;
+  r.reserve(texto.size());
+  for (const QChar c : texto) {
+    if (c.unicode() < 128) r += char(c.unicode());
+    else r += "\\u" + QByteArray::number(int(int16_t(c.unicode()))) + '?';
+  }
+  return r;
+}
+
 bool bandaVisible(const Banda& b, const QStringList& textos) {
   return b.siTexto.isEmpty() || textos.contains(b.siTexto, Qt::CaseInsensitive);
 }
@@ -153,7 +166,7 @@ class Pagina {
     const rt::Value& v = d.filas[fila][col];
     QByteArray bytes;
     if (v.kind() == rt::Value::Kind::Bytes) bytes = v.bytesValue();
-    else if (!v.isNull() && !v.isEmpty()) bytes = d.texto(fila, col).toUtf8();
+    else if (!v.isNull() && !v.isEmpty()) bytes = rtfDeTexto(d.texto(fila, col));
     if (bytes.isEmpty()) return;
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&d_);

@@ -14,6 +14,7 @@
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/DialogService.h"
+#include "printing/GeneraAuxiliarComprobantes.h"
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
@@ -34,6 +35,11 @@ using namespace data;
 namespace voucher {
 
 namespace {
+
+// A voucher whose print rows are incomplete is not printed; the operator is told once.
+void avisaImpresionIncompleta() {
+  ui::MsgBox(printing::MensajeImpresionIncompleta(), ui::vbExclamation, QStringLiteral("Aviso al Operador"));
+}
 
 QString idCabeceraFin(const FrmMvVentas& f) {
   return (f.TextoCaja("SUCURSAL") + f.TextoCaja("NUMERO") + f.TextoCaja("LETRA")).trimmed();
@@ -99,13 +105,16 @@ bool Acciones::FinGrabacion() {
   if (estado.ConSolicitudCredito) {
     const QString id = idCabeceraFin(form);
     paso([&] { form.servicios().SolicitudCredito(estado.CuotasSolicitud, id, form.tipos().FNTC()); });
+    bool filas = false;
     paso([&] {
-      form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), form.TextoCaja("SUCURSAL"),
-                                                 form.TextoCaja("NUMERO"), form.TextoCaja("LETRA"),
-                                                 QStringLiteral("0"), 1, QString(), QString(), QString(), QString(), QString(),
-                                                 QString(), QString(), false);
+      filas = form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), form.TextoCaja("SUCURSAL"),
+                                                         form.TextoCaja("NUMERO"), form.TextoCaja("LETRA"),
+                                                         QStringLiteral("0"), 1, QString(), QString(), QString(), QString(),
+                                                         QString(), QString(), QString(), false);
+      if (!filas) avisaImpresionIncompleta();
     });
     paso([&] {
+      if (!filas) return;  // a request printed without its rows would look complete
       helper::ClsReportes& r = helper::reportes();
       r.Destino = helper::ClsReportes::DestinoPantalla();
       r.Indicador = false;
@@ -129,12 +138,15 @@ bool Acciones::FinGrabacion() {
         if (lineas == 0) lineas = 3;
       });
       paso([&] { form.LBLDetalle->setText(QStringLiteral("Comienzo Rutina Impresion de Comprobante")); });
+      bool filas = false;
       paso([&] {
-        form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
-                                                   QStringLiteral("0"), lineas, QString(), QString(), QString(), QString(),
-                                                   QString(), QString(), QString(), false);
+        filas = form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
+                                                           QStringLiteral("0"), lineas, QString(), QString(), QString(),
+                                                           QString(), QString(), QString(), QString(), false);
+        if (!filas) avisaImpresionIncompleta();
       });
       paso([&] {
+        if (!filas) return;
         QStringList orden{QString(), QString()};
         QString seleccion;
         int16_t destino = -1;  // the workstation's print settings decide

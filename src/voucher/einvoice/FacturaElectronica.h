@@ -34,8 +34,8 @@ class FacturaElectronica : public Subsistema {
   // The statements that record a granted CAE (the form's members already hold it).
   QString SentenciasCAE(const einvoice::clsCpteElect& c);
 
-  // The export data of an export invoice, asked of the operator; false when not given. Until the
-  // export dialog is built nothing is asked and the answer is false.
+  // The export data of an export invoice, asked of the operator in the export data dialog (its
+  // boxes emptied, its lists as the last invoice left them); false when not given.
   virtual bool PideDatosExportacion(einvoice::clsCpteElect& c);
 
   // What the save tells after its outcome: the rollback of a refused voucher (a numbering

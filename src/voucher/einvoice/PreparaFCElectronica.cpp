@@ -15,6 +15,7 @@
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ItemsFactura.h"
+#include "einvoice/frmDatosExportacion.h"
 #include "einvoice/ModFacturacionElectronica.h"
 #include "lookup/Monedas.h"
 #include "platform/db/Literals.h"
@@ -109,7 +110,21 @@ QString FacturaElectronica::MismaMonedaExtranjera(const QString& Moneda) {
   return alguna ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-bool FacturaElectronica::PideDatosExportacion(einvoice::clsCpteElect&) { return false; }
+bool FacturaElectronica::PideDatosExportacion(einvoice::clsCpteElect& c) {
+  einvoice::frmDatosExportacion& d = einvoice::DatosExportacion();
+  d.PreparaMuestra();
+  ui::dialogs().showModal(d);
+  if (!d.pAceptar) return false;
+  c.tipoExportacion = rt::Money::fromUnits(d.pTipoExportacion.toInt());
+  c.nombreTipoExportacion = d.pNombreTipoExportacion;
+  c.paisDestino = rt::Money::fromUnits(d.pPaisDestino.toInt());
+  c.nombrePaisDestino = d.pNombrePais;
+  c.incoterm = d.pIncoterms;
+  c.cuitPaisCliente = d.pCuitPaisDestino;
+  c.idImpositivo = d.pIdImpositivo;
+  c.fechaPagoExportacion = d.pFechaPago;
+  return true;
+}
 
 einvoice::ResCpteEleC FacturaElectronica::Autoriza(einvoice::clsCpteElect& c) {
   QString unidad = data::Session::current().UnegocioSesion;
@@ -147,7 +162,7 @@ void FacturaElectronica::PreparaFCElectronica(QString& Sentencias, QString& Mens
     Mensaje = motivo;
     return;
   }
-  // 19.103: the authorisation.
+  // The authorisation.
   const einvoice::ResCpteEleC r = Autoriza(c);
   if (!r.success) {
     estado.mDatosConError = true;

@@ -24,6 +24,11 @@ class Carga : public Subsistema {
                                        int32_t IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
                                        const QString& CpteDestino, const QString& LetraDestino, bool esModificacion,
                                        const QString& WhrInsumos);
+  // Shows the stored voucher whose header row LrcsCabecera holds: the grids laid out afresh
+  // (as for any sales voucher), the header boxes from the row and the lines loaded into the
+  // grids. An empty recordset leaves the grids laid out and nothing else. Failures go to the
+  // data-access error dialog under "Asignar Datos".
+  virtual void AsignarDatos();
   // The picker's choice of a stored voucher of type TC (empty: cancelled).
   virtual void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
                                    QString& Proveedor);

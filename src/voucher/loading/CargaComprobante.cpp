@@ -298,24 +298,6 @@ void CargaComprobante::cargaArticulos(rt::StepRunner& paso) {
   g.setRows(g.Rows() + 1);
 }
 
-void CargaComprobante::CargaLineaArticulo(int Fila) {
-  ui::FlexGrid& g = grillaArticulos();
-  QString codigo = helper::utiles().AjustaCodigo(campoRecortado(rsLineas_, "IdArticulo"), 25);
-  bool porBarra = false;
-  QString desc, unidad, lote;
-  double cantidad = 0;
-  rt::Money etiqueta;
-  int16_t aviso = 1;
-  const bool hallado = lookup::ExisteArticulo(codigo, rsArticulo_, true, porBarra, desc, QString(), unidad, QString(), cantidad,
-                                              etiqueta, lote, a_.TC, aviso);
-  g.setTextMatrix(Fila, colA::IdArticulo, campoRecortado(rsLineas_, "IdArticulo"));
-  const QString guardada = campoRecortado(rsLineas_, "Descripcion");
-  g.setTextMatrix(Fila, colA::Descripcion, guardada.isEmpty() && hallado ? desc.trimmed() : guardada);
-  g.setTextMatrix(Fila, colA::IdUnidadBase, hallado ? unidad : campoRecortado(rsLineas_, "IdUnidadBase"));
-  g.setTextMatrix(Fila, colA::AuxCpteOrigen, a_.TC);
-  g.setTextMatrix(Fila, colA::AuxIdCpteOrigen, a_.SucNroLetra);
-}
-
 // ---- Other concepts ----
 
 void CargaComprobante::cargaOtrosConceptos(rt::StepRunner& paso) {

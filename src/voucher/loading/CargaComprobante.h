@@ -13,7 +13,11 @@
 //   CargaComprobante.cpp   the frame: settings, sources, the 9999 correction, the article loop,
 //                          the other concepts, the end
 //   CargaTareas.cpp        the task lines
-//   CargaArticulo*.cpp     what one article line writes (CargaLineaArticulo)
+//   CargaArticulo.cpp      one article line (CargaLineaArticulo): its stages in order, the
+//                          pending and applied quantities, code, units and quantity
+//   CargaArticuloImportes.cpp  amounts, commercial columns, article attributes, VAT rate
+//   CargaArticuloPrecios.cpp   final prices, lots, exempt flag, rest to apply, timber measures
+//   CargaArticuloFusion.cpp    the merge of equal timber rows and the row's completion
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -82,12 +86,32 @@ class CargaComprobante {
   int LineasCargadas() const { return lineasCargadas_; }
 
  protected:
-  // What one stored article line writes into row `Fila` of the article grid (its pending
-  // quantity, amounts, prices and lots, the timber merge). It may leave the row empty and set
-  // `modoUnegocio_` to 2 (an article of another business unit), or lower `lineasCargadas_`
-  // (a line dropped). Today: the line's code, description and base unit with the voucher it
-  // comes from.
+  // What one stored article line writes into row `Fila` of the article grid, in four stages
+  // (quantities and units; amounts and article attributes; final prices, lots and timber
+  // measures; the timber merge and the row's completion), each rule a step of the load's
+  // error protocol. It may leave the row empty and set `modoUnegocio_` to 2 (an article of
+  // another business unit, the line dropped and `lineasCargadas_` lowered), or fold the row
+  // into an equal earlier timber row and remove it.
   virtual void CargaLineaArticulo(int Fila);
+
+  // The stages (CargaArticulo*.cpp). False from cantidadesArticulo: the line was dropped; true
+  // from preciosArticulo / fusionaMadera: the row was folded into an earlier one and removed.
+  bool cantidadesArticulo(rt::StepRunner& paso, int Fila);
+  void importesArticulo(rt::StepRunner& paso, int Fila);
+  bool preciosArticulo(rt::StepRunner& paso, int Fila);
+  bool fusionaMadera(int Fila);
+  void completaFila(rt::StepRunner& paso, int Fila);
+  // CantidadAplicada of the line's article applied from this voucher as an origin; 0 with no row.
+  double cantidadAplicadaConsulta();
+  // The line under kilogram conversion: an order line sold in another unit whose base unit is
+  // the kilogram, loaded as an origin.
+  bool conversionKilos() const;
+
+  // The current line's working quantities (reset for every line) and whether its article was
+  // found (rsArticulo_ then holds its row; the later stages read it only then).
+  double cantPendiente_ = 0;
+  double cantAplicada_ = 0;
+  bool articuloHallado_ = false;
 
   // The call's arguments and the sources, for the line stages.
   ClsCmnCptes& cmn_;

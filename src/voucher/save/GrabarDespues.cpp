@@ -16,6 +16,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
+#include "printing/ImpresoraComprobante.h"
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -82,17 +84,16 @@ struct Cursor {
   ~Cursor() { quita(); }
 };
 
-// The form's print settings as the fiscal print asks them (a delivery note's copies).
+// The print settings (the printing library's) as the fiscal print asks them (a delivery note's
+// copies).
 class ImpresoraDelFormulario : public fiscal::ImpresoraComprobante {
  public:
-  explicit ImpresoraDelFormulario(Servicios& s) : s_(s) {}
   void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora, int16_t& Copias,
                                    int32_t& Lineas, QString& DestinoDefault, QString& Usuario) override {
-    s_.ObtieneImpresoraComprobante(TC, Letra, Impresora, Copias, Lineas, DestinoDefault, Usuario);
+    int16_t lineas = static_cast<int16_t>(std::clamp<int32_t>(Lineas, INT16_MIN, INT16_MAX));
+    printing::ObtieneImpresoraComprobante(TC, Letra, Impresora, Copias, lineas, DestinoDefault, Usuario);
+    Lineas = lineas;
   }
-
- private:
-  Servicios& s_;
 };
 
 }  // namespace
@@ -175,7 +176,7 @@ void Grabacion::PasosPosteriores() {
           ajuste.clear();
           // The fitted type stays in the library: the save goes on with its own.
           QString tipo = tc;
-          ImpresoraDelFormulario impresora(form.servicios());
+          ImpresoraDelFormulario impresora;
           fiscal::UsaImpresoraComprobante usa(&impresora);
           fiscal::ImprimirCpteFiscal(estado.mDatosConError, tipo, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
                                      QStringLiteral("0"), totales(), segundaFalla, 3, QString(), QString(), QString(),

@@ -39,18 +39,6 @@ using namespace helper;
 
 namespace voucher {
 
-namespace {
-
-// The first row of a query, silently: false when there is none or the query fails.
-bool primeraFila(const QString& sql, db::Recordset& rs) {
-  QString texto = sql;
-  long filas = 0;
-  gDB().EjecutaConsultaSQL(texto, filas, &rs);
-  return gDB().gCnn().errors().isEmpty() && rs.State() != 0 && !rs.EOF();
-}
-
-
-}  // namespace
 
 void Servicios::InicializaDatosImagen() {}  // the article data panel lands with its subsystem
 
@@ -88,31 +76,6 @@ bool Servicios::VerificaCpteReposicion() {
   return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
 }
 
-
-void Servicios::ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
-                                              int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
-                                              QString& Usuario) {
-  Impresora.clear();
-  Copias = 0;
-  Lineas = 0;
-  DestinoDefault.clear();
-  if (Usuario.isEmpty()) Usuario = Session::current().ClaveEstacion;
-  const QString base = QStringLiteral("SELECT TOP 1 * FROM TA_CONFIG_IMP_CPTE with(nolock) WHERE TC = ") +
-                       db::textLiteral(TC.trimmed()) + QStringLiteral(" AND LETRA = ") + db::textLiteral(Letra.trimmed());
-  db::Recordset rs;
-  if (!primeraFila(base + QStringLiteral(" AND USUARIO = ") + db::textLiteral(Usuario) + QStringLiteral(" ORDER BY ID"), rs) &&
-      !primeraFila(base + QStringLiteral(" AND USUARIO IS NULL ORDER BY ID"), rs))
-    return;
-  try {
-    Impresora = db::fieldText(rs, "impresora");
-    const rt::Value& copias = rs.value(QStringLiteral("CantCopias"));
-    const rt::Value& lineas = rs.value(QStringLiteral("CantLineas"));
-    Copias = copias.isNull() ? 0 : static_cast<int16_t>(rt::CLng(copias));
-    Lineas = lineas.isNull() ? 0 : rt::CLng(lineas);
-    DestinoDefault = db::fieldText(rs, "DestinoDefault");
-  } catch (const rt::RuntimeError&) {
-  }
-}
 
 // ---- Neighbours of the customer account rule ----
 

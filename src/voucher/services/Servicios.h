@@ -22,6 +22,12 @@ class Recordset;
 namespace ui {
 class FlexGrid;
 }
+namespace totals {
+class clsTotales;
+}
+namespace costcentres {
+class FrmAsientoNDPRoNCPE;
+}
 
 class QWidget;
 
@@ -39,6 +45,8 @@ struct AsientoNDPRoNCPE {
   rt::Money ImporteFCC, ImporteOC;
   bool NDPR = false;
   QString SQLTemp, Suc, Nro, Letra, Asiento;
+  // The window between its preparation and its display.
+  std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> Ventana;
 };
 
 class Servicios : public Subsistema {
@@ -50,10 +58,6 @@ class Servicios : public Subsistema {
   virtual void FrmFhOperativa();
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
-  // Voucher printing.
-  virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
-                                           int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
-                                           QString& Usuario);
   // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
   // handed to it.
   virtual void InicializaDatosImagen();
@@ -74,9 +78,6 @@ class Servicios : public Subsistema {
   virtual void importar();
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
-  // Printing: loads the fiscal print settings of the type and letter; always true. Least form
-  // until voucher printing lands.
-  virtual bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra);
   // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
   // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
   // Invalido and the message. True when valid.
@@ -112,8 +113,10 @@ class Servicios : public Subsistema {
   // hold the article: line id, IDCOMPROBANTE and Cantidad.
   virtual QString SentenciaSQL1(const QString& IdArticulo);
   // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
-  // Pending differences: the form prepared for a pending credit note (NDPR false) or debit,
-  // then shown modally. Least form until it lands: prepared, and closed as cancelled.
+  // Pending differences: the window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
+  // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or
+  // debit; then, with Frm's origin voucher, shown modally, its statements and numbers handed
+  // back in Frm (SQLTemp empty: closed without saving) and the window released.
   virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
                                 const QString& Proveedor, const QString& Concepto);
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
@@ -124,9 +127,12 @@ class Servicios : public Subsistema {
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
   // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
-  // Voucher printing: the workstation's print tables filled with the stored voucher, and its
-  // print through the voucher kind's report. Least forms until printing lands: nothing.
-  virtual void GeneraAuxiliarComprobante(const QString& TC, const QString& Sucursal, const QString& Numero,
+  // Voucher printing: the workstation's print tables filled with the stored voucher
+  // (printing::GeneraAuxiliarComprobantes, the print data builder's own name; this seam keeps the
+  // form's older singular): false when the voucher was not found or a row could not be written,
+  // and then nothing is printed. The print through the voucher kind's report: least form until
+  // it lands, nothing.
+  virtual bool GeneraAuxiliarComprobante(const QString& TC, const QString& Sucursal, const QString& Numero,
                                          const QString& Letra, const QString& IdComplemento, int32_t LineasSeparacion,
                                          const QString& SucursalHasta, const QString& NumeroHasta,
                                          const QString& LetraHasta, const QString& IdComplementoHasta,

@@ -1,5 +1,4 @@
-// Neighbours of the voucher key's rules: the fiscal controller's numbering and print settings,
-// the delivery run and the renumbering of a stored voucher.
+// Neighbours of the voucher key's rules: the fiscal controller's numbering, the delivery run and the renumbering of a stored voucher.
 #include "voucher/services/Servicios.h"
 
 #include "data/DB_Dll.h"
@@ -16,9 +15,6 @@ QString literalClave(const QString& texto) { return data::gDB().SQLValue(rt::Val
 }  // namespace
 
 // Least form until the fiscal printer lands: without a controller driver nothing answers.
-
-// Least form until voucher printing lands: nothing to load.
-bool Servicios::ConfiguraImpresionFiscal(const QString&, const QString&) { return true; }
 
 bool Servicios::ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto) {
   Invalido = false;

@@ -1,8 +1,9 @@
-// Neighbours of the save's later steps, in their least forms until their subsystems land: the
-// pending-differences form and the consignment commission.
+// Neighbours of the save's later steps: the pending-differences window and the consignment
+// commission (least form).
 #include "voucher/services/Servicios.h"
 
-#include "common/LineRecord.h"
+#include "costcentres/FrmAsientoNDPRoNCPE.h"
+#include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
 
 namespace voucher {
@@ -14,15 +15,30 @@ void Servicios::GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money Imp
   Frm.ImporteOC = ImporteOC;
   Frm.Proveedor = Proveedor;
   Frm.Concepto = Concepto;
+  auto ventana = std::make_shared<costcentres::FrmAsientoNDPRoNCPE>(&form);
+  ventana->TasaIVA = Frm.TasaIVA;
+  ventana->FechaFac = Frm.FechaFac;
+  ventana->UnegFac = Frm.UnegFac;
+  ventana->GenerarNDPRoNCPE(NDPR, ImporteFCC, ImporteOC, Proveedor, Concepto);
+  Frm.Ventana = std::move(ventana);
 }
 
-// No pending-differences form yet: it closes as cancelled.
 void Servicios::FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm) {
   Frm.SQLTemp.clear();
   Frm.Suc.clear();
   Frm.Nro.clear();
   Frm.Letra.clear();
   Frm.Asiento.clear();
+  const std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> ventana = std::move(Frm.Ventana);
+  if (!ventana) return;
+  ventana->Tc_O = Frm.Tc_O;
+  ventana->Cpte_O = Frm.Cpte_O;
+  ui::dialogs().showModal(*ventana);
+  Frm.SQLTemp = ventana->SQLTemp;
+  Frm.Suc = ventana->Suc;
+  Frm.Nro = ventana->Nro;
+  Frm.Letra = ventana->Letra;
+  Frm.Asiento = ventana->Asiento;
 }
 
 void Servicios::RecalculaComision() {}

@@ -1,8 +1,10 @@
-// The neighbours the follow-up of a save calls: the credit request (the payments library's), and
-// the least forms of the voucher's print and the e-mail; and the detached start of a program.
+// The neighbours the follow-up of a save calls: the credit request (the payments library's), the
+// print rows (the printing library's), the least forms of the voucher's print and the e-mail; and
+// the detached start of a program.
 #include "voucher/services/Servicios.h"
 
 #include "payments/ModSolicitudCredito.h"
+#include "printing/GeneraAuxiliarComprobantes.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -16,9 +18,18 @@ void Servicios::SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, c
   modulo.SolicitudCredito(Cuotas, id, tc);
 }
 
-void Servicios::GeneraAuxiliarComprobante(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                          int32_t, const QString&, const QString&, const QString&, const QString&,
-                                          const QString&, const QString&, const QString&, bool) {}
+bool Servicios::GeneraAuxiliarComprobante(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                          const QString& Letra, const QString& IdComplemento, int32_t LineasSeparacion,
+                                          const QString& SucursalHasta, const QString& NumeroHasta,
+                                          const QString& LetraHasta, const QString& IdComplementoHasta,
+                                          const QString& ListaIds, const QString& ListaIdComprobantes,
+                                          const QString& IdTarea, bool ConservarFilas) {
+  QString tc = TC;
+  return printing::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, IdComplemento,
+                                              static_cast<int16_t>(LineasSeparacion), SucursalHasta, NumeroHasta,
+                                              LetraHasta, IdComplementoHasta, ListaIds, ListaIdComprobantes, IdTarea,
+                                              ConservarFilas);
+}
 
 void Servicios::ImprimirComprobante(const QString&, const QString&, const QString&, const QString&, QStringList&, QString&,
                                     QStringList&, int16_t&, bool, const QString&, const QString&, bool&, bool) {}

@@ -10,6 +10,7 @@
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FrmInputContrasenia.h"
+#include "printing/ImpresoraComprobante.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
@@ -235,10 +236,9 @@ void Tipos::DetalleAplicacion() {
   }
 
   {
-    QString impresora, destino, usuario;
-    int16_t copias = 0;
-    int32_t lineas = 0;
-    form.servicios().ObtieneImpresoraComprobante(tc, letra, impresora, copias, lineas, destino, usuario);
+    QString impresora, destino;
+    int16_t copias = 0, lineas = 0;
+    printing::ObtieneImpresoraComprobante(tc, letra, impresora, copias, lineas, destino);
     form.LblDestinoDefault->setText(QStringLiteral("Destino: ") + destino);
   }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "totals/TotalesEntorno.h"
+#include "printing/ImpresoraComprobante.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/loading/Carga.h"
@@ -337,12 +338,10 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
   }
 
   QString impresora, destino;
-  int16_t copias = 0;
-  int32_t lineas = 0;
-  QString usuario = Session::current().UsuarioLogeado;
-  form.servicios().ObtieneImpresoraComprobante(tc, letra, impresora, copias, lineas, destino, usuario);
+  int16_t copias = 0, lineas = 0;
+  printing::ObtieneImpresoraComprobante(tc, letra, impresora, copias, lineas, destino, Session::current().UsuarioLogeado);
   if (form.LblDestinoDefault) form.LblDestinoDefault->setText(QStringLiteral("Destino: ") + destino);
-  form.servicios().ConfiguraImpresionFiscal(tc, letra);
+  printing::ConfiguraImpresionFiscal(tc, letra);
 
   const QString caption = form.LblDestinoDefault ? form.LblDestinoDefault->text() : QStringLiteral("Destino: ") + destino;
   if (caption.left(28).compare(QLatin1String("Destino: Controlador Fiscal:"), Qt::CaseInsensitive) != 0) {

@@ -24,23 +24,8 @@ namespace {
 
 const QString kReportes = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
 
-QString columnas() {
-  QStringList c;
-  for (int i = 1; i <= 17; ++i) c << QStringLiteral("Columna%1 varchar(4000) NULL").arg(i);
-  return c.join(QStringLiteral(", "));
-}
-
-// The print tables as the print data builder leaves them.
-QString tablasImpresion() {
-  return QStringLiteral(
-             "CREATE TABLE Aux_MV_Cpte (ID int IDENTITY(1,1) NOT NULL PRIMARY KEY, Usuario varchar(50) NULL, TC varchar(4) NULL, "
-             "IdComprobante varchar(13) NULL, IdComplemento int NULL, Tipo varchar(4) NULL, Seccion varchar(4000) NULL, %1, "
-             "CANTIDAD_ORIGEN float NULL, Encabezado varchar(4000) NULL, PieDePagina varchar(4000) NULL, "
-             "FormaDePago varchar(250) NULL, IMPORTEENLETRAS varchar(1000) NULL)\nGO\n"
-             "CREATE TABLE Aux_MV_CpteQR (Usuario varchar(50) NULL, TC varchar(4) NULL, IdComprobante varchar(13) NULL, "
-             "muestra_logo varchar(2) NULL, QR_AFIP image NULL, IMG_AFIP image NULL, LOGO_EMPRESA image NULL)\nGO\n")
-      .arg(columnas());
-}
+// The print tables are the schema's own (db/schema): nothing more to create.
+QString tablasImpresion() { return QString(); }
 
 const char* kLetras = "mil doscientos treinta y cuatro Pesos con 56/100";
 

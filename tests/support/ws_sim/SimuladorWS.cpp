@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QXmlStreamWriter>
 
@@ -174,6 +175,9 @@ void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {
   while (!f.atEnd()) {
     const QList<QByteArray> c = f.readLine().trimmed().split(' ');
     if (c.size() == 3) ultimos_[{c[0].toInt(), c[1].toInt()}] = c[2].toInt();
+    // The export service's: "EX <code> <point of sale> <number>" and "ID <last request id>".
+    if (c.size() == 4 && c[0] == "EX") ultimosExp_[{c[1].toInt(), c[2].toInt()}] = c[3].toInt();
+    if (c.size() == 2 && c[0] == "ID") ultimoId_ = c[1].toLongLong();
   }
 }
 
@@ -184,6 +188,10 @@ void SimuladorWS::guardaUltimos() const {
   for (auto it = ultimos_.cbegin(); it != ultimos_.cend(); ++it)
     f.write(QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
             QByteArray::number(it.value()) + '\n');
+  for (auto it = ultimosExp_.cbegin(); it != ultimosExp_.cend(); ++it)
+    f.write("EX " + QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
+            QByteArray::number(it.value()) + '\n');
+  f.write("ID " + QByteArray::number(ultimoId_) + '\n');
 }
 
 void SimuladorWS::fijaUltimo(int tipoCbte, int puntoVenta, int numero) {
@@ -520,6 +528,29 @@ Script SimuladorWS::fex(const XmlNodo& pedido, const std::optional<Guion>& g) {
   return ok(s.termina());
 }
 
+// The items as the service reads them: numbers with a point, each line's amount its quantity
+// times its price less its discount, within a cent.
+QString SimuladorWS::revisaItemsExportacion(const XmlNodo& cmp) {
+  const XmlNodo* items = cmp.hijo(QStringLiteral("Items"));
+  if (!items) return QString();
+  int n = 0;
+  for (const XmlNodo* it : items->todos(QStringLiteral("Item"))) {
+    ++n;
+    double v[4] = {};
+    const char* campos[] = {"Pro_qty", "Pro_precio_uni", "Pro_bonificacion", "Pro_total_item"};
+    for (int i = 0; i < 4; ++i) {
+      const QString t = it->valor(QLatin1String(campos[i])).trimmed();
+      bool ok = false;
+      v[i] = t.contains(QLatin1Char(',')) ? 0 : QLocale::c().toDouble(t, &ok);
+      if (!ok)
+        return QStringLiteral("Item %1: el campo %2 no es un numero valido (%3)").arg(n).arg(QLatin1String(campos[i]), t);
+    }
+    if (std::abs(v[0] * v[1] - v[2] - v[3]) > 0.01 + 1e-9)
+      return QStringLiteral("Item %1: Pro_total_item no es cantidad por precio menos bonificacion").arg(n);
+  }
+  return QString();
+}
+
 Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const XmlNodo* cmp = pedido.hijo(QStringLiteral("Cmp"));
   QString errCode = QStringLiteral("0"), errMsg = QStringLiteral("OK");
@@ -535,16 +566,22 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
   const int nro = cmp ? cmp->valor(QStringLiteral("Cbte_nro")).toInt() : 0;
   const qint64 id = cmp ? cmp->valor(QStringLiteral("Id")).toLongLong() : 0;
   QStringList obs;
+  if (errCode == QLatin1String("0") && cmp) {
+    const QString motivoItems = revisaItemsExportacion(*cmp);
+    if (!motivoItems.isEmpty()) error(QStringLiteral("1601"), motivoItems);
+  }
   if (errCode == QLatin1String("0")) {
     if (id != ultimoId_ + 1) error(QStringLiteral("1535"), QStringLiteral("El Id informado debe ser el siguiente al ultimo utilizado"));
     else if (nro != ultimosExp_.value({tipo, pv}) + 1)
       error(QStringLiteral("1520"), QStringLiteral("El numero de comprobante debe ser el siguiente al ultimo autorizado"));
   }
+  // An observation without text is its bare code (the service's "00": none).
+  const auto observacion = [](const QString& c, const QString& m) { return m.isEmpty() ? c : c + QStringLiteral(": ") + m; };
   if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Rechazo)
-    for (const auto& [c, m] : g->mensajes) obs << c + QStringLiteral(": ") + m;
+    for (const auto& [c, m] : g->mensajes) obs << observacion(c, m);
   const bool rechazado = !obs.isEmpty();
   if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Observaciones)
-    for (const auto& [c, m] : g->mensajes) obs << c + QStringLiteral(": ") + m;
+    for (const auto& [c, m] : g->mensajes) obs << observacion(c, m);
 
   ws::Sobre s(QStringLiteral("FEXAuthorizeResponse"), QString::fromLatin1(kFexNs));
   s.abre(QStringLiteral("FEXAuthorizeResult"));
@@ -564,6 +601,7 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
     s.valor(QStringLiteral("Motivos_Obs"), obs.join(QStringLiteral("; ")));
     s.cierra();
     if (!rechazado) ultimosExp_[{tipo, pv}] = nro;
+    guardaUltimos();
   }
   s.abre(QStringLiteral("FEXErr"));
   s.valor(QStringLiteral("ErrCode"), errCode);

@@ -10,7 +10,10 @@
 //   FECAESolicitar checks the number (last + 1), the sums of the amounts, the elements' order
 //   and, as the service does since 2025, the buyer's VAT condition for the voucher's class
 //   (10246 when missing, 10242 when not valid) and the same-currency flag of a foreign currency;
-//   FEParamGetCondicionIvaReceptor answers the published conditions by voucher class.
+//   FEParamGetCondicionIvaReceptor answers the published conditions by voucher class;
+//   FEXAuthorize checks the request id (last + 1), the number, and the items (numbers with a
+//   point, each amount quantity x price - discount within a cent: FEXErr 1601), and answers a
+//   script's observations in Motivos_Obs.
 // - A scripted answer replaces the next answer of one operation.
 // - Every request is kept in a journal.
 // Addresses: ".../LoginCms" for the login, ".../wsfev1/service.asmx", ".../wsfexv1/service.asmx";
@@ -106,6 +109,7 @@ class SimuladorWS {
   LocalHttpServer::Script fex(const ws::XmlNodo& op, const std::optional<Guion>& g);
   LocalHttpServer::Script caeSolicitar(const ws::XmlNodo& op, const std::optional<Guion>& g);
   LocalHttpServer::Script fexAutorizar(const ws::XmlNodo& op, const std::optional<Guion>& g);
+  static QString revisaItemsExportacion(const ws::XmlNodo& cmp);
   // The ticket the request's Auth names for `servicio`, or why not.
   QString validaAuth(const ws::XmlNodo* auth, const QString& servicio) const;
   std::optional<Guion> tomaGuion(const QString& op);

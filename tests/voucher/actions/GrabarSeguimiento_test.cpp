@@ -13,6 +13,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmMsgBox.h"
+#include "printing/GeneraAuxiliarComprobantes.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -74,7 +75,7 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
   void SolicitudCredito(int16_t Cuotas, const QString& Id, const QString& TC) override {
     r_.llamadas << QStringLiteral("SolicitudCredito(%1,%2,%3)").arg(Cuotas).arg(Id, TC);
   }
-  void GeneraAuxiliarComprobante(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+  bool GeneraAuxiliarComprobante(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
                                  const QString& Comp, int32_t Lineas, const QString& a, const QString& b, const QString& c,
                                  const QString& d, const QString& e, const QString& g, const QString& h, bool k) override {
     const bool vacios = (a + b + c + d + e + g + h).isEmpty() && !k;
@@ -82,7 +83,9 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
                        .arg(TC, Suc, Nro, Letra, Comp)
                        .arg(Lineas)
                        .arg(vacios ? "" : ",?");
+    return filasCompletas;
   }
+  bool filasCompletas = true;  // what the print data builder answers
   void ImprimirComprobante(const QString& TC, const QString& Id, const QString& Comp, const QString& Reporte,
                            QStringList& Orden, QString& Seleccion, QStringList& Adicionales, int16_t& Destino, bool, const QString&,
                            const QString&, bool&, bool) override {
@@ -435,6 +438,56 @@ TEST(FinGrabacion, ImpresionDelElectronico) {
     esperadas << c.llamadas << QStringLiteral("VerificaMail") << kI;
     EXPECT_EQ(v.r.llamadas, esperadas) << c.nombre;
   }
+}
+
+// Print rows that could not all be written: neither the request nor the voucher is printed, and
+// the operator is told once for each.
+TEST(FinGrabacion, FilasIncompletasNoSeImprimenYSeAvisaUnaVez) {
+  for (const bool electronico : {false, true}) {
+    Seguimiento v;
+    Grabador g;
+    v.seg->filasCompletas = false;
+    if (electronico) {
+      v.tipo("EFC", "Factura Electronica");
+      v.imprime()->setChecked(true);
+    } else {
+      v.f.estado.ConSolicitudCredito = true;
+    }
+    v.dialogs.expectMsgBox()
+        .prompt(printing::MensajeImpresionIncompleta())
+        .title(QStringLiteral("Aviso al Operador"))
+        .style(ui::vbExclamation);
+    v.graba();
+    EXPECT_FALSE(v.r.llamadas.join(QLatin1Char('|')).contains(QLatin1String("ImprimirComprobante"))) << electronico;
+    EXPECT_TRUE(g.pedidos.empty()) << electronico;
+  }
+}
+
+// The form's seam reaches the print data builder: the saved voucher with a credit request
+// leaves its rows for the workstation, and the request's report is printed.
+TEST(FinGrabacion, LaSolicitudDeCreditoDejaLasFilasDeImpresion) {
+  class ServiciosConFilas : public ServiciosSeguimiento {
+   public:
+    using ServiciosSeguimiento::ServiciosSeguimiento;
+    bool GeneraAuxiliarComprobante(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                                   const QString& Comp, int32_t Lineas, const QString& a, const QString& b, const QString& c,
+                                   const QString& d, const QString& e, const QString& g, const QString& h, bool k) override {
+      return voucher::Servicios::GeneraAuxiliarComprobante(TC, Suc, Nro, Letra, Comp, Lineas, a, b, c, d, e, g, h, k);
+    }
+  };
+  Seguimiento v;
+  Grabador g;
+  v.f.instala<ServiciosConFilas>(v.r);
+  v.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Importe) VALUES ('FC', '000100001234A', 0, 1210.5)\n"
+                           "INSERT INTO V_MV_CPTE_OBSERV (TC, IdComprobante, IdComplemento, Tipo_Obs, Observacion, Importe, Importe_S_IVA) "
+                           "VALUES ('FC', '000100001234A', 0, 'OC', 'Flete', 121, 100)"));
+  data::Session::current().ClaveEstacion = QStringLiteral("CAJA1|ANA");
+  v.f.estado.ConSolicitudCredito = true;
+  v.graba();
+  EXPECT_EQ(v.db.count(QStringLiteral("Aux_MV_Cpte WHERE Usuario = 'CAJA1|ANA' AND TC = 'FC' AND IdComprobante = '000100001234A' "
+                                      "AND IMPORTEENLETRAS = ' mil doscientos diez Pesos con 50/100'")),
+            3);  // header, title, concept (one row of separation)
+  EXPECT_EQ(g.pedidos.size(), 1u);
 }
 
 TEST(FinGrabacion, ElectronicoConOtroNumeroEnPantallaSeImprimeConElGuardado) {

@@ -13,6 +13,7 @@
 #include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/DiarioCAE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
+#include "einvoice/frmDatosExportacion.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/FlexGrid.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ bool crudo(const QString& ruta, const char* sql) {
 struct DemoFE : vouchertest::SesionDemo {
   DemoFE() : sim(testsupport::freshFolder(QStringLiteral("ws_sim")), QStringLiteral("30000000000")) {
     for (const auto& [clave, valor] : {std::pair{"WSAA_URL", sim.urlWsaa()}, std::pair{"WSFE_URL", sim.urlWsfe()},
+                                       std::pair{"WSFEX_URL_HOMO", sim.urlWsfex()},
                                        std::pair{"RUTA_CRT", sim.certificadoEmisor()},
                                        std::pair{"RUTA_ARCHIVOPRIVADA", sim.claveEmisor()}})
       db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = ") + vouchertest::lit(valor) +
@@ -74,9 +77,9 @@ struct DemoFE : vouchertest::SesionDemo {
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
 
   // An "eFC" to the final consumer (or the customer given): one article.
-  void teclea(const char* cuenta = "C9999") {
+  void teclea(const char* cuenta = "C9999", const char* tc = "EFC") {
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    const int i = f.tipos().ObtieneIndexTC(QStringLiteral("EFC"));
+    const int i = f.tipos().ObtieneIndexTC(QLatin1String(tc));
     ASSERT_GE(i, 0);
     f.CmbTC->setCurrentIndex(i);
     caja("Fecha").setText(QStringLiteral("02/04/2024"));
@@ -151,7 +154,8 @@ TEST(FacturaElectronicaDemo, UnRechazoNoDejaNada) {
   d.graba();
   EXPECT_TRUE(d.f.estado.mDatosConError);
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
-  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS")), 0);
+  // Besides the demo's authorised invoice the printing demo keeps (0003-00000101 A).
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante <> '000300000101A'")), 0);
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003'")), 0);
   ASSERT_TRUE(einvoice::DisplayFEAbierta());
   EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("* ERROR: Documento del receptor invalido")));
@@ -289,4 +293,55 @@ TEST(FacturaElectronicaDemo, UnProcesoMuertoTrasElCAEDejaElDiarioYLaSiguienteGra
   EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = ") + vouchertest::lit(id)),
             cae);
   EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
+}
+
+TEST(FacturaElectronicaDemo, UnaFacturaDeExportacionPideSusDatosYGrabaSuFilaDeExportacion) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea("C0115", "EEFC");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectModal().form(QStringLiteral("frmDatosExportacion")).drive([](QDialog& q) {
+    auto& x = static_cast<einvoice::frmDatosExportacion&>(q);
+    x.cmbTipoExportacion->setCurrentIndex(0);
+    for (int i = 0; i < x.cmbPaises->count(); ++i)
+      if (einvoice::CodigoItem(x.cmbPaises->itemText(i)) == QLatin1String("203")) x.cmbPaises->setCurrentIndex(i);
+    x.cmbIncoterms->setCurrentIndex(x.cmbIncoterms->findText(QStringLiteral("FOB")));
+    x.txtCuitPaisDestino->setText(QStringLiteral("55000002207"));
+    x.txtIdImpositivo->setText(QStringLiteral("12.345.678/0001-90"));
+    x.cmdGuardar->click();
+  });
+  const QString id = d.clave();
+  EXPECT_EQ(str(id), "000400000001E");
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+  const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS") + donde), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Pais_Destino AS V FROM V_MV_CPTE_ELECTRONICOS_EXPORTACION") + donde),
+            QStringLiteral("203"));
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Intercom AS V FROM V_MV_CPTE_ELECTRONICOS_EXPORTACION") + donde),
+            QStringLiteral("FOB"));
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CodCpteAfip AS V FROM V_MV_CPTE") + donde), QStringLiteral("19"));
+  EXPECT_EQ(d.sim.ultimoExportacion(19, 4), 1);
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+}
+
+TEST(FacturaElectronicaDemo, SinLosDatosDeExportacionNoSeGrabaNiSePide) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea("C0115", "EEFC");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectModal().form(QStringLiteral("frmDatosExportacion")).drive([](QDialog& q) {
+    static_cast<einvoice::frmDatosExportacion&>(q).cmdCancelar->click();
+  });
+  d.dialogs.expectMsgBox().prompt(QStringLiteral("Debe completar los datos de exportación para continuar.")).title(QStringLiteral("Aviso"));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  d.dialogs.allowUnasked();
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS_EXPORTACION")), 0);
+  EXPECT_TRUE(d.sim.diario().isEmpty());
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }

@@ -93,11 +93,6 @@ class ControladorQueFalla : public voucher::Servicios {
     fiscal::liberaPRNFiscal();
     QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
   }
-  // The printer settings are another subsystem's query.
-  void ObtieneImpresoraComprobante(const QString&, const QString&, QString&, int16_t&, int32_t&, QString& Destino,
-                                   QString&) override {
-    Destino = QStringLiteral("Controlador Fiscal: Caja 1");
-  }
   // The print's error once the document is open (OK only), the switch-off prompt, the new attempt.
   void esperaFalla(testsupport::ScriptedDialogs& d) {
     d.expectMsgBox().promptContains(QStringLiteral("IMPRIMIRCPTEFISCAL")).style(ui::vbOKOnly | ui::vbCritical);
@@ -150,6 +145,11 @@ std::map<QString, QStringList> volcado(db::Connection& c) {
 
 // This copy of the demo: the A series past the demo's stored A invoices; the demo's sugar stands
 // below zero, and the warehouse has received some.
+// Invoices and tickets of every letter print on the fiscal controller, at every workstation.
+const QString kDestinoFiscal = QStringLiteral(
+    "UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Controlador Fiscal: Caja 1' WHERE TC IN ('FC', 'TK')\n"
+    "INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, DestinoDefault) VALUES (903, 'FC', 'C', NULL, 'Controlador Fiscal: Caja 1')\n");
+
 const QString kPreparacion = QStringLiteral(
     "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1\n"
     "UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'\n");
@@ -273,6 +273,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
     SCOPED_TRACE(c.nombre.isNull() ? std::string("customer's name") : str(c.nombre));
     Demo d;
     auto& fiscal = d.f.instala<ControladorQueFalla>();
+    d.db.execute(kDestinoFiscal);
     ASSERT_TRUE(d.abre());
     d.cliente("FC");
     ASSERT_FALSE(HasFatalFailure());
@@ -392,6 +393,7 @@ TEST(FallaFiscalDemo, LaFacturaGrabadaQuedaAnuladaEntera) {
 TEST(FallaFiscalDemo, UnaAnulacionRechazadaDejaLaFacturaComoSeGrabo) {
   Demo d;
   auto& fiscal = d.f.instala<ControladorQueFalla>();
+  d.db.execute(kDestinoFiscal);
   ASSERT_TRUE(d.abre());
   d.cliente("FC");
   ASSERT_FALSE(HasFatalFailure());

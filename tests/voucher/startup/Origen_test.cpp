@@ -67,7 +67,7 @@ QString pedidoPreparado() {
     const char* cant;
   } lineas[] = {{"1001", "5"}, {"1002", "0"}, {"3001", "NULL"}};
   for (const auto& l : lineas)
-    s += QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR) VALUES ('NP', '000100000042X', 0, '%1', 5, %2)\n")
+    s += QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, IDUNIDAD, IdUnidadBase, CANTIDAD, CANTIDADAFACTURAR) VALUES ('NP', '000100000042X', 0, '%1', 'UN  ', 'UN  ', 5, %2)\n")
              .arg(articulo(l.art), QLatin1String(l.cant));
   s += QStringLiteral(
       "INSERT INTO MV_PREPARACION (IDPREPARACION, TC, IDCOMPROBANTE, FECHA_FINALIZACION) VALUES (1, 'NP', '000100000042X', '2026-01-02T10:00:00')\n"
@@ -283,8 +283,8 @@ TEST(CpteLineaComando, PedidoNombradoAlInicio) {
   } casos[] = {
       // Invoiced by what was prepared, only the prepared lines come in.
       {"preparado", "", "SI", "SI", "", "NP", "0001/00000042/X", "1001/5/;L1L2/;S1S2/"},
-      {"sin stock", "", "NO", "SI", "", "NP", "0001/00000042/X", "1001//// 12|1002////-3|3001//// 0"},
-      {"como se cargo", "", "NO", "NO", "", "NP", "0001/00000042/X", "1001////|1002////|3001////"},
+      {"sin stock", "", "NO", "SI", "", "NP", "0001/00000042/X", "1001/5/// 12|1002/5///-3|3001/5/// 0"},
+      {"como se cargo", "", "NO", "NO", "", "NP", "0001/00000042/X", "1001/5///|1002/5///|3001/5///"},
       {"cliente rechazado", "", "SI", "NO", "C0001", "...", "//", ""},
       {"factura", "@TC=FC|@Sucursal=0001|@Numero=00000042|@Letra=X|@Cliente=C0001|", "SI", "NO", "", "...", "//", ""},
   };

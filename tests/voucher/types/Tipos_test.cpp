@@ -218,17 +218,19 @@ TEST(DetalleAplicacion, FacturaPorCuentaYOrdenContraProveedores) {
 TEST(DetalleAplicacion, DestinoDeImpresion) {
   const QString fila = QStringLiteral(
       "INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, impresora, CantCopias, CANTLINEAS, DestinoDefault) VALUES ");
+  // This workstation is the machine and login names; another's row is never used.
+  const QString propio = helper::sistema().NombreEquipo() + QLatin1Char('|') + helper::sistema().UsuarioWindows();
   Fixture f(fila + QStringLiteral("(1, 'FC', 'B', NULL, 'General', 1, 20, 'Impresora')\n") + fila +
-            QStringLiteral("(2, 'FC', 'B', 'PC1|juan', 'Propia', 2, 30, 'Pantalla')\n") + fila +
-            QStringLiteral("(3, 'TK', 'X', NULL, 'Fiscal', 1, 0, 'Controlador Fiscal')\n"));
-  Session::current().ClaveEstacion = QStringLiteral("PC1|juan");
+            QStringLiteral("(2, 'FC', 'B', '%1', 'Propia', 2, 30, 'Pantalla')\n").arg(QString(propio).replace(u'\'', QLatin1String("''"))) +
+            fila + QStringLiteral("(3, 'TK', 'X', NULL, 'Fiscal', 1, 0, 'Controlador Fiscal')\n") + fila +
+            QStringLiteral("(4, 'NC', 'B', 'OTRA|ana', 'Ajena', 1, 0, 'Pantalla')\n"));
   f.elige("Factura");
   EXPECT_EQ(f.form.LblDestinoDefault->text(), QStringLiteral("Destino: Pantalla"));
   f.elige("Ticket");  // letter X
   EXPECT_EQ(f.form.LblDestinoDefault->text(), QStringLiteral("Destino: Controlador Fiscal"));
-  f.elige("Nota de Credito");  // no row
+  f.elige("Nota de Credito");  // only another workstation's row
   EXPECT_EQ(f.form.LblDestinoDefault->text(), QStringLiteral("Destino: "));
-  Session::current().ClaveEstacion = QStringLiteral("PC2|ana");
+  f.ejecuta(QStringLiteral("DELETE FROM TA_CONFIG_IMP_CPTE WHERE ID = 2"));
   f.elige("Factura");
   EXPECT_EQ(f.form.LblDestinoDefault->text(), QStringLiteral("Destino: Impresora"));
   f.elige("Remito p/Transporte");

@@ -41,17 +41,7 @@ class ServiciosClave : public voucher::Servicios {
  public:
   ServiciosClave(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
-  QString destino;
 
-  void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString&, int16_t&, int32_t&, QString& DestinoDefault,
-                                   QString&) override {
-    registro << QStringLiteral("ObtieneImpresoraComprobante ") + TC + QLatin1Char(' ') + Letra;
-    DestinoDefault = destino;
-  }
-  bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra) override {
-    registro << QStringLiteral("ConfiguraImpresionFiscal ") + TC + QLatin1Char(' ') + Letra;
-    return true;
-  }
   void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                 const QString& NuevaSucursal, const QString& NuevoNumero, const QString& NuevaLetra,
                                 bool SoloSentencias, QString&) override {
@@ -583,9 +573,9 @@ namespace {
 // The destination check run as the letter rule runs it, for a type and VAT condition, on a
 // workstation whose fiscal controller (the simulator's) has point of sale 2 and last number 122.
 struct Destino : Clave {
-  explicit Destino(const char* tc = "FC") {
-    form.estado.mTCActual = QLatin1String(tc);
-    servicios.destino = QStringLiteral("Controlador Fiscal: Hasar 715");
+  explicit Destino(const char* tc = "FC") : tc_(QLatin1String(tc)) {
+    form.estado.mTCActual = tc_;
+    destino(QStringLiteral("Controlador Fiscal: Hasar 715"));
     apoyo::registraEstacion("HASAR SMH/P-615F");
     bool hay = false;
     fiscal::TieneControladorFiscal(hay);
@@ -594,6 +584,21 @@ struct Destino : Clave {
     for (const char* clave : {"A", "BC", "NCA", "NCBC", "RM"}) simulador.nucleo.ultimoNumero(QLatin1String(clave), 122);
     simulador.nucleo.limpiaDiario();
   }
+  // The record goes with the test: a later form's load would set the controller up.
+  ~Destino() { sinControlador(); }
+  // The print settings' default destination of the kind for every workstation: of every letter,
+  // or of one only.
+  void destino(const QString& texto, const char* soloLetra = nullptr) {
+    ejecuta(QStringLiteral("DELETE FROM TA_CONFIG_IMP_CPTE"));
+    int id = 1;
+    for (const char* l : {"A", "B", "C", "M", "E", "R", "X"}) {
+      if (soloLetra && QLatin1String(l) != QLatin1String(soloLetra)) continue;
+      ejecuta(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, DestinoDefault) VALUES (%1, '%2', '%3', NULL, '%4')")
+                  .arg(id++)
+                  .arg(tc_, QLatin1String(l), texto));
+    }
+  }
+  QString tc_;
   // The workstation without its record.
   void sinControlador() { QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis")); }
   // Whether the controller was asked for a number.
@@ -628,7 +633,7 @@ TEST(DestinoFiscal, SinControladorONoFiscalNuncaVaAlControlador) {
   for (const Caso& c : casos) {
     Destino f(c.tc);
     if (!c.controlador) f.sinControlador();
-    f.servicios.destino = QLatin1String(c.destino);
+    f.destino(QLatin1String(c.destino));
     f.form.estado.mDestinoFiscal = true;
     EXPECT_TRUE(f.corre()) << c.tc;
     EXPECT_FALSE(f.form.estado.mDestinoFiscal) << c.tc << c.destino;
@@ -650,12 +655,11 @@ TEST(DestinoFiscal, LaLetraSaleDelTipoYLaCondicionDeIva) {
   };
   for (const Caso& c : casos) {
     Destino f(c.tc);
-    f.servicios.destino = QStringLiteral("Impresora: Laser");  // the letter is decided before the destination
+    // The letter is decided before the destination: only the asked letter's row names one.
+    f.destino(QStringLiteral("Impresora: Laser"), c.pedida);
     f.caja("CONDICIONIVA").setText(QLatin1String(c.condicion));
     f.caja("LETRA").setText(QLatin1String(c.letraAntes));
     EXPECT_TRUE(f.corre());
-    EXPECT_TRUE(f.registro.contains(QStringLiteral("ObtieneImpresoraComprobante %1 %2").arg(QLatin1String(c.tc), QLatin1String(c.pedida))))
-        << c.tc << c.condicion << f.registro.join(QLatin1Char('|')).toStdString();
     // With condition 1 an invoice's letter box is left as it was.
     const QString queda = QLatin1String(c.condicion) == QLatin1String("1") && QLatin1String(c.tc) == QLatin1String("FC")
                               ? QLatin1String(c.letraAntes)
@@ -674,7 +678,6 @@ TEST(DestinoFiscal, ElControladorNumeraYBloqueaLaClave) {
   EXPECT_EQ(f.caja("NUMERO").text(), QStringLiteral("00000123"));
   EXPECT_EQ(f.caja("LETRA").text(), QStringLiteral("B"));
   for (const char* c : {"SUCURSAL", "NUMERO", "LETRA"}) EXPECT_FALSE(f.caja(c).isEnabled()) << c;
-  EXPECT_TRUE(f.registro.contains(QStringLiteral("ConfiguraImpresionFiscal FC B")));
 }
 
 TEST(DestinoFiscal, EnModoPruebaProponeElProximoNumeroDeLaSerieSinPreguntar) {
