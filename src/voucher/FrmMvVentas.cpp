@@ -27,6 +27,7 @@
 #include "voucher/side/Laterales.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/loading/Carga.h"
+#include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -90,6 +91,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<FacturaElectronica>();
   instala<Carga>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
+  mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
   construyeControles();

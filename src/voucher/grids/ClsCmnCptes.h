@@ -46,7 +46,7 @@ namespace voucher {
 // The voucher form and the article search window measure with their own font; tests fake it.
 class CargaComprobante;
 struct ArgumentosCarga;
-class FrmConsComprobantes;
+class SelectorCptes;
 class FrmCtrlCargosReales;
 
 class MedidorTexto {
@@ -225,7 +225,7 @@ class ClsCmnCptes {
   void ConsultaComprobante(const QString& TC, QString& Respuesta, const QString& Filtro, QString& IdComplemento,
                            QString& Proveedor);
   // The picker each ConsultaComprobante opens, a fresh one per call (empty: every pick cancelled).
-  std::function<std::unique_ptr<FrmConsComprobantes>()> NuevoFrmConsComprobantes;
+  std::function<std::unique_ptr<SelectorCptes>()> NuevoFrmConsComprobantes;
   bool EstaRelacionadoAOtroComprobante(const QString& TC, const QString& SucNroLetra, const QString& Complemento,
                                        bool TenerEnCuentaAnulados);
   rt::Money ObtieneImporteCptesAsociados(const QString& TC, const QString& SucNroLetra);

@@ -32,8 +32,13 @@ void ConsultaComprobante(const FabricaConsComprobantes& fabrica, const QString& 
   rt::StepRunner paso(QStringLiteral("ConsultaComprobante"),
                       [&](rt::RuntimeError& e) { return base.TratamientoErrores(e, 18, QStringLiteral("ConsultaComprobante")); });
   paso.ejecuta([&] {
-    std::unique_ptr<FrmConsComprobantes> picker;
-    paso([&] { picker = fabrica ? fabrica() : std::make_unique<FrmConsComprobantesCancelado>(); });
+    Respuesta.clear();
+    IdComplemento.clear();
+    Proveedor.clear();
+    if (!fabrica) return;
+    std::unique_ptr<SelectorCptes> picker;
+    paso([&] { picker = fabrica(); });
+    if (!picker) return;
     paso([&] {
       picker->TC = TC;
       picker->Filtro = Filtro;

@@ -11,25 +11,21 @@
 
 namespace voucher {
 
-// The modal voucher picker: the caller sets TC, Filtro and NroComprobante before Muestra; on
-// acceptance it sets NroComprobante (the chosen id, or the ticked ids joined by ","),
-// IdComplemento and Proveedor; cancelling writes nothing.
-class FrmConsComprobantes {
+// The modal voucher picker as its caller sees it (FrmConsComprobantes of voucher/loadfrom): the
+// caller sets TC, Filtro and NroComprobante before Muestra; on acceptance it sets NroComprobante
+// (the chosen id, or the ticked ids joined by ","), IdComplemento and Proveedor; cancelling
+// writes nothing.
+class SelectorCptes {
  public:
-  virtual ~FrmConsComprobantes() = default;
+  virtual ~SelectorCptes() = default;
   QString TC, Filtro, NroComprobante, IdComplemento, Proveedor;
   virtual void Muestra() = 0;
 };
 
-// Until the picker of the pending-voucher loading lands: every pick is cancelled.
-class FrmConsComprobantesCancelado : public FrmConsComprobantes {
- public:
-  void Muestra() override {}
-};
+using FabricaConsComprobantes = std::function<std::unique_ptr<SelectorCptes>()>;
 
-using FabricaConsComprobantes = std::function<std::unique_ptr<FrmConsComprobantes>()>;
-
-// A fresh picker per call, so the next call starts with an empty choice.
+// A fresh picker per call, so the next call starts with an empty choice. Without a factory (a
+// form that shows no picker) every pick answers nothing.
 void ConsultaComprobante(const FabricaConsComprobantes& fabrica, const QString& TC, QString& Respuesta,
                          const QString& Filtro, QString& IdComplemento, QString& Proveedor);
 // Vouchers made from TC/SucNroLetra/Complemento (annulled ones only when asked).

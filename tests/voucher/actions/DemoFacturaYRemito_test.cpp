@@ -122,8 +122,8 @@ TEST(GrabarDemo, FacturaYRemitoGuardaAmbosYDejaUnComprobanteVacio) {
                     .trimmed()),
             "C0001");
   // One delivery note, the invoice's customer, its concept naming the invoice (the demo's own
-  // stored delivery note of point of sale 0002 aside).
-  const QString nuevos = QStringLiteral("TC = 'RM' AND IDCOMPROBANTE NOT LIKE '0002%'");
+  // stored delivery note of point of sale 0002 and its pending ones, numbered 301 on, aside).
+  const QString nuevos = QStringLiteral("TC = 'RM' AND IDCOMPROBANTE NOT LIKE '0002%' AND IDCOMPROBANTE NOT LIKE '00010000030%'");
   ASSERT_EQ(d.filas(nuevos), 1);
   const QString remito = QStringLiteral(" FROM V_MV_CPTE WHERE ") + nuevos;
   EXPECT_EQ(str(d.valor(QStringLiteral("SELECT CUENTA") + remito, "CUENTA").trimmed()), "C0001");

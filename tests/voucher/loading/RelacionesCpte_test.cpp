@@ -67,7 +67,7 @@ TEST(RelacionesCpte, CantidadPendienteDeEntrega) {
 }
 
 // The picker answers from a script; each call gets a fresh one.
-class PickerGuion : public voucher::FrmConsComprobantes {
+class PickerGuion : public voucher::SelectorCptes {
  public:
   explicit PickerGuion(QStringList& vistos, QString elige) : vistos_(vistos), elige_(std::move(elige)) {}
   void Muestra() override {
