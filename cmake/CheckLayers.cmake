@@ -60,6 +60,7 @@ set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h")
 set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h")
 set(public_voucher/einvoice "FacturaElectronica.h;EstadoFacturaElectronica.h")
 set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlCargosReales.h")
+set(public_voucher/scale "Balanza.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

@@ -27,6 +27,7 @@
 #include "voucher/side/Laterales.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/loading/Carga.h"
+#include "voucher/scale/Balanza.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -89,6 +90,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Laterales>();
   instala<FacturaElectronica>();
   instala<Carga>();
+  instala<Balanza>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QStringLiteral("Carga de Comprobantes de Ventas"));
@@ -159,6 +161,7 @@ void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o);
 void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronica_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -30,6 +30,7 @@ struct Laterales : cabeceratest::Cabecera {
                  cabeceratest::cuenta(QStringLiteral("1110100002"), QString(), QStringLiteral("CODIGOOPCIONAL"),
                                       QStringLiteral("'02'"))) {
     servicios = &form.instala<ServiciosLaterales>(r);
+    form.instala<BalanzaLateral>(r);
     form.instala<ValidacionLateral>(r);
     form.instala<CabeceraLateral>(r);
     arranque = &form.instala<ArranqueLateral>();
