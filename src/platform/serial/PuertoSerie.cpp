@@ -155,8 +155,13 @@ QByteArray PuertoSerie::leeDisponible(bool* cerrado) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    // 0 or EIO: the other end of a pseudo-terminal is gone.
-    if ((n == 0 || errno != EAGAIN) && cerrado) *cerrado = true;
+    if (n < 0 && errno != EAGAIN) {
+      if (cerrado) *cerrado = true;  // EIO: the other end of a pseudo-terminal is gone
+    } else if (leido.isEmpty() && cerrado) {
+      // A raw line answers 0 when nothing waits; a hang-up says the device is gone.
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0) *cerrado = true;
+    }
     return leido;
   }
 }

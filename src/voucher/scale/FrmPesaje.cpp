@@ -382,7 +382,6 @@ bool FrmPesaje::CampoValida(QLineEdit& caja) {
     caja.setFocus(Qt::OtherFocusReason);
     return false;
   }
-  caja.setText(codigo);
   LblDescripcion->setText(db::fieldText(rs, "Descripcion", db::Blanks::Trimmed));
   if (rt::CLng(rs.Fields(QStringLiteral("pesable")).Value().isNull() ? rt::Value(0) : rs.Fields(QStringLiteral("pesable")).Value()) == 0) {
     ui::MuestraMensajeTemporal(QStringLiteral("El articulo elegido no es pesable"), QStringLiteral("ATENCION"), 5);
@@ -431,7 +430,7 @@ void FrmPesaje::CmdAgregar_Click() {
   GrdPesajes.setTextMatrix(r, 1, LblDescripcion->text());
   GrdPesajes.setTextMatrix(r, 2, peso);
   GrdPesajes.AddItem(QString());
-  if (ChkImprimeEtiqueta->isChecked()) rt::pasaPorAlto<rt::RuntimeError>([&] { imprimeEtiquetas(fila); });
+  if (ChkImprimeEtiqueta->isChecked()) rt::pasaPorAlto<rt::RuntimeError>([&] { ImprimeEtiquetas(fila); });
   TxtCodigo->clear();
   TxtKilos->clear();
   CmdAgregar->setEnabled(false);
@@ -440,7 +439,7 @@ void FrmPesaje::CmdAgregar_Click() {
   TxtCodigo->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmPesaje::imprimeEtiquetas(int fila) {
+void FrmPesaje::ImprimeEtiquetas(int fila) {
   const QString cliente = form_.TextoCaja("cuenta").trimmed() + QStringLiteral(" - ") + form_.TextoCaja("nombre").trimmed();
   const QString pedido = form_.CmbTC->currentText().right(5).trimmed() + form_.TextoCaja("sucursal").trimmed() +
                          form_.TextoCaja("numero").trimmed() + form_.TextoCaja("letra").trimmed();
@@ -499,19 +498,36 @@ bool FrmPesaje::eventFilter(QObject* objeto, QEvent* evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
-void FrmPesaje::keyPressEvent(QKeyEvent* evento) {
-  switch (evento->key()) {
-    case Qt::Key_F2:
+bool FrmPesaje::Form_KeyDown(int KeyCode) {
+  switch (KeyCode) {
+    case ui::vbKeyF1 + 1:
       if (helper::utiles().TextoACurrency(TxtKilos->text()) > rt::Money())
         CmdAgregar_Click();
       else
         CmdAceptar_Click();
-      return;
-    case Qt::Key_F5: CmdConsultar_Click(); return;
-    case Qt::Key_F11: CmdPesar_Click(); return;
-    case Qt::Key_Escape: CmdAceptar_Click(); return;
-    default: QDialog::keyPressEvent(evento);
+      return true;
+    case ui::vbKeyF1 + 4: CmdConsultar_Click(); return true;
+    case ui::vbKeyF1 + 10: CmdPesar_Click(); return true;
+    case ui::vbKeyEscape: CmdAceptar_Click(); return true;
+    default: return false;
   }
+}
+
+// The window's keys win over the shortcuts of the voucher form behind it.
+bool FrmPesaje::event(QEvent* evento) {
+  if (evento->type() == QEvent::ShortcutOverride) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->modifiers() == Qt::NoModifier &&
+        (tecla->key() == Qt::Key_F2 || tecla->key() == Qt::Key_F5 || tecla->key() == Qt::Key_F11 || tecla->key() == Qt::Key_Escape)) {
+      evento->accept();
+      return true;
+    }
+  }
+  return QDialog::event(evento);
+}
+
+void FrmPesaje::keyPressEvent(QKeyEvent* evento) {
+  if (!Form_KeyDown(ui::keyCodeOf(*evento))) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace voucher

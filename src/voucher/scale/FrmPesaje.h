@@ -57,6 +57,9 @@ class FrmPesaje : public QDialog {
   void InicializaDatos();
   void TotalizaParcial();
   void EstadoBalanza();
+  // The labels of the article line at `fila` of the voucher's grid, for the boxes' code and
+  // weight: one print per copy, the line's "Bl/Pq" above 1 giving the copies instead.
+  void ImprimeEtiquetas(int fila);
 
   void CmdAgregar_Click();
   void CmdPesar_Click();
@@ -67,6 +70,8 @@ class FrmPesaje : public QDialog {
   // One event of the port: received bytes (kEvRecibido) or another event code.
   void MSComm1_OnComm(int evento, const QByteArray& datos = QByteArray());
   void Timer1_Timer();
+  // The window's keys, seen before its controls: F2, F5, F11 and Esc. True when taken.
+  bool Form_KeyDown(int KeyCode);
 
   bool PuertoAbierto() const;
   bool AgregaPendiente() const { return pendiente_; }
@@ -94,13 +99,13 @@ class FrmPesaje : public QDialog {
   QTimer* Timer1 = nullptr;
 
  protected:
+  bool event(QEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void reject() override;
 
  private:
   void construye();
-  void imprimeEtiquetas(int fila);
   void estado(const QString& texto);
 
   FrmMvVentas& form_;

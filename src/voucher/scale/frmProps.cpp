@@ -406,6 +406,19 @@ bool frmProps::eventFilter(QObject* objeto, QEvent* evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
+// The window's keys win over the shortcuts of the voucher form behind it.
+bool frmProps::event(QEvent* evento) {
+  if (evento->type() == QEvent::ShortcutOverride) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->modifiers() == Qt::NoModifier &&
+        (tecla->key() == Qt::Key_F2 || tecla->key() == Qt::Key_F5 || tecla->key() == Qt::Key_Escape)) {
+      evento->accept();
+      return true;
+    }
+  }
+  return QDialog::event(evento);
+}
+
 void frmProps::keyPressEvent(QKeyEvent* evento) {
   switch (evento->key()) {
     case Qt::Key_Escape: cmdCancelar_Click(); return;

@@ -66,6 +66,7 @@ class frmProps : public QDialog {
   QPushButton* LblCambiaUsuario = nullptr;
 
  protected:
+  bool event(QEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
 
