@@ -404,3 +404,37 @@ TEST(FrmPesaje, LasEtiquetasSeImprimenPorCopiaConElClienteComoSeEscribio) {
 }
 
 }  // namespace
+
+namespace {
+
+// The road the operator takes: "Pesar F11" opens the window with the port on, the article and
+// F11 add it at the scale's weight, and the voucher's total follows.
+TEST(FrmPesaje, PesarDesdeElComprobanteAgregaLaLineaAlPesoDeLaBalanza) {
+  Pesaje p;
+  ASSERT_TRUE(p.listo);
+  p.sim.setDecimas(15);
+  bool visto = false;
+  p.dialogs.expectModal().form(QStringLiteral("FrmPesaje")).answer([&](QDialog& d) {
+    auto& w = static_cast<voucher::FrmPesaje&>(d);
+    visto = true;
+    EXPECT_TRUE(w.PuertoAbierto());
+    EXPECT_TRUE(w.ImgOn->isVisibleTo(&w));
+    if (!espera([&] { return w.TxtKilos->text() == QLatin1String("1,5"); })) return 0;
+    w.TxtCodigo->setText(QStringLiteral("123"));
+    EXPECT_TRUE(w.CampoValida(*w.TxtCodigo));
+    w.Form_KeyDown(ui::vbKeyF1 + 10);
+    EXPECT_TRUE(espera([&] { return !w.AgregaPendiente(); }));
+    w.Form_KeyDown(ui::vbKeyEscape);
+    return 1;
+  });
+  p.f.CMdPesar->click();
+  ASSERT_TRUE(visto);
+  EXPECT_EQ(p.dialogs.remaining(), 0);
+  ASSERT_EQ(str(p.lineas().join(QLatin1Char(';'))), "123|QUESO CREMOSO X KG");
+  const ui::FlexGrid& g = p.f.MSFlexGrid2;
+  EXPECT_DOUBLE_EQ(helper::utiles().TextoADouble(g.TextMatrix(1, col::Cant)), 1.5);
+  EXPECT_FALSE(p.f.LblTotal->text().trimmed().isEmpty());
+  EXPECT_EQ(str(p.f.LblTotal->text()), str(common::FmtMoneda(helper::utiles().TextoACurrency(g.TextMatrix(1, col::TotalFinal)), 2, true)));
+}
+
+}  // namespace
