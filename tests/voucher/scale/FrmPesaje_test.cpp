@@ -179,7 +179,14 @@ TEST(FrmPesaje, ElModeloGenericoLeeSusMarcosAlLlegarCompletos) {
   p.ventana->SolicitarPeso();
   ASSERT_TRUE(espera([&] { return p.ventana->TxtKilos->text() == QLatin1String("1,5"); }));
   EXPECT_EQ(p.sim.pedidos(), 4);
-  EXPECT_TRUE(p.lineas().isEmpty());  // readings without F11 add nothing
+  // Garbage of full length reads as no weight: F11 then adds nothing and is spent.
+  p.ventana->TxtCodigo->setText(QStringLiteral("123"));
+  ASSERT_TRUE(p.ventana->CampoValida(*p.ventana->TxtCodigo));
+  p.sim.setFalla(SimuladorBalanza::Falla::Basura);
+  p.ventana->CmdPesar_Click();
+  ASSERT_TRUE(espera([&] { return p.ventana->TxtKilos->text() == QLatin1String("0"); }));
+  EXPECT_FALSE(p.ventana->AgregaPendiente());
+  EXPECT_TRUE(p.lineas().isEmpty());  // readings without a weight or without F11 add nothing
   p.ventana->Form_Unload();
   EXPECT_FALSE(p.ventana->PuertoAbierto());
 }

@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,25 @@ TEST(frmProps, LasFilasDeFamiliaSeValidan) {
   v.w.TxtFields[1]->setText(QStringLiteral("FI02"));
   v.w.CampoValida(*v.w.TxtFields[1]);
   EXPECT_EQ(str(v.w.LblFamilia[1]->text()), "FIAMBRES");
+}
+
+TEST(frmProps, ConsultarBuscaLaFamiliaOSoloValidaLaTolerancia) {
+  vouchertest::SesionDemo demo;
+  CarpetaPrograma carpeta;
+  Ventana v(true);
+  v.abre();
+  v.w.show();
+  // Before any row box had the focus it does nothing.
+  EXPECT_FALSE(v.w.cmdConsultar->isEnabled());
+  v.w.cmdConsultar_Click();
+  EXPECT_EQ(v.dialogs.remaining(), 0);
+  // A tolerance box: only its check (no lookup), which refuses a text.
+  v.w.TxtFields[8]->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return v.w.cmdConsultar->isEnabled(); }, 5000));
+  v.w.TxtFields[8]->setText(QStringLiteral("x"));
+  v.dialogs.expectMsgBox().prompt(QStringLiteral("Debe ingresar un valor numérico"));
+  v.w.cmdConsultar_Click();
+  EXPECT_EQ(v.dialogs.remaining(), 0);
 }
 
 }  // namespace
