@@ -20,6 +20,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/runtime/Units.h"
 #include "platform/serial/LectorSerie.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -31,11 +32,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTime>
@@ -359,6 +362,15 @@ void FrmPesaje::CmdConsultar_Click() {
 }
 
 bool FrmPesaje::CampoValida(QLineEdit& caja) {
+  // The messages below run an event loop of their own: a validation inside one is not run again.
+  if (validando_) return !articuloInvalido_;
+  validando_ = true;
+  const bool valido = validaCodigo(caja);
+  validando_ = false;
+  return valido;
+}
+
+bool FrmPesaje::validaCodigo(QLineEdit& caja) {
   articuloInvalido_ = false;
   if (ui::DataField(&caja).compare(QLatin1String("IdArticulo"), Qt::CaseInsensitive) != 0) return true;
   QString codigo = caja.text().trimmed();
@@ -483,11 +495,22 @@ bool FrmPesaje::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QLineEdit*>(objeto);
   if (!caja || (caja != TxtCodigo && caja != TxtKilos)) return QDialog::eventFilter(objeto, evento);
   if (evento->type() == QEvent::FocusIn) {
-    caja->setStyleSheet(QStringLiteral("background: cyan;"));
+    // The session's focus colours (cyan when none is set).
+    const data::Session& s = data::Session::current();
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, rt::colorFromBgr(s.ColorFondoFoco == 0 ? 0xFFFF00 : s.ColorFondoFoco));
+    p.setColor(QPalette::Text, rt::colorFromBgr(s.ColorTextoFoco));
+    caja->setPalette(p);
     caja->selectAll();
   } else if (evento->type() == QEvent::FocusOut) {
-    caja->setStyleSheet(QStringLiteral("background: white; color: black;"));
-    if (caja == TxtCodigo && !enConsulta_) CampoValida(*caja);
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    caja->setPalette(p);
+    // Not when a message of the validation itself or another window takes the focus.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (caja == TxtCodigo && !enConsulta_ && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+      CampoValida(*caja);
   } else if (evento->type() == QEvent::KeyPress) {
     const int tecla = ui::keyCodeOf(*static_cast<QKeyEvent*>(evento));
     if (common::gTexto().ClsValidar(tecla)) {

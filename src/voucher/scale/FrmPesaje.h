@@ -107,6 +107,7 @@ class FrmPesaje : public QDialog {
  private:
   void construye();
   void estado(const QString& texto);
+  bool validaCodigo(QLineEdit& caja);
 
   FrmMvVentas& form_;
   std::unique_ptr<serie::LectorSerie> MSComm1;
@@ -114,6 +115,7 @@ class FrmPesaje : public QDialog {
   bool pendiente_ = false;
   bool articuloInvalido_ = false;
   bool enConsulta_ = false;
+  bool validando_ = false;
 };
 
 }  // namespace voucher
