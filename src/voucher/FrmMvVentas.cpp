@@ -28,6 +28,7 @@
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
+#include "voucher/scale/Balanza.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -90,6 +91,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Laterales>();
   instala<FacturaElectronica>();
   instala<Carga>();
+  instala<Balanza>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -161,6 +163,7 @@ void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o);
 void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronica_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -97,6 +97,7 @@ class Servicios;
 class Laterales;
 class FacturaElectronica;
 class Carga;
+class Balanza;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -122,6 +123,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Laterales& laterales() const { return *laterales_; }
   FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
   Carga& carga() const { return *carga_; }
+  Balanza& balanza() const { return *balanza_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -358,6 +360,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Laterales> o);
   void pon(std::unique_ptr<FacturaElectronica> o);
   void pon(std::unique_ptr<Carga> o);
+  void pon(std::unique_ptr<Balanza> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -395,6 +398,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Laterales> laterales_;
   std::unique_ptr<FacturaElectronica> facturaElectronica_;
   std::unique_ptr<Carga> carga_;
+  std::unique_ptr<Balanza> balanza_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

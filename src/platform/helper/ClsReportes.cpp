@@ -4,6 +4,10 @@
 
 namespace helper {
 
+QString FormulaNombrada(const QString& nombre, const QString& valor) {
+  return nombre + QStringLiteral("='") + QString(valor).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 namespace {
 
 RenderizadorReportes*& renderizador() {

@@ -80,6 +80,10 @@ class ClsReportes {
   void FinImpresion(int Valor);
 };
 
+// A named formula as the renderer reads it: "Name='value'", any apostrophe in the value doubled,
+// so that a value typed by the operator never ends the text early.
+QString FormulaNombrada(const QString& nombre, const QString& valor);
+
 // The shared instance, created on first use.
 ClsReportes& reportes();
 

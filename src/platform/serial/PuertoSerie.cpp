@@ -19,6 +19,9 @@ namespace {
 
 speed_t velocidadTermios(int baudios) {
   switch (baudios) {
+    case 110: return B110;
+    case 300: return B300;
+    case 600: return B600;
     case 1200: return B1200;
     case 2400: return B2400;
     case 4800: return B4800;
@@ -49,7 +52,21 @@ QString dispositivoDePuerto(int numero) {
 PuertoSerie::~PuertoSerie() { cierra(); }
 
 void PuertoSerie::abre(const QString& dispositivo, int baudios) {
+  abre(dispositivo, baudios, QLatin1Char('N'), 8, QStringLiteral("1"), 0);
+}
+
+void PuertoSerie::abre(const QString& dispositivo, int baudios, QChar paridad, int bitsDatos, const QString& bitsParada,
+                       int handshaking) {
   cierra();
+  tcflag_t tamano = CS8;
+  switch (bitsDatos) {
+    case 5: tamano = CS5; break;
+    case 6: tamano = CS6; break;
+    case 7: tamano = CS7; break;
+    case 8: tamano = CS8; break;
+    default:
+      throw rt::RuntimeError(kErrPuerto, QStringLiteral("Bits de datos no válidos: ") + QString::number(bitsDatos));
+  }
   const speed_t velocidad = velocidadTermios(baudios);
   const QByteArray ruta = QFile::encodeName(dispositivo);
   const int fd = ::open(ruta.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -63,7 +80,14 @@ void PuertoSerie::abre(const QString& dispositivo, int baudios) {
   }
   ::cfmakeraw(&t);
   t.c_cflag |= CLOCAL | CREAD;
-  t.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS);
+  t.c_cflag &= ~(CSTOPB | PARENB | PARODD | CRTSCTS | CSIZE);
+  t.c_cflag |= tamano;
+  const QChar p = paridad.toUpper();
+  if (p == QLatin1Char('E')) t.c_cflag |= PARENB;
+  if (p == QLatin1Char('O')) t.c_cflag |= PARENB | PARODD;
+  if (bitsParada.trimmed() != QLatin1String("1")) t.c_cflag |= CSTOPB;
+  if (handshaking == 1 || handshaking == 3) t.c_iflag |= IXON | IXOFF;
+  if (handshaking == 2 || handshaking == 3) t.c_cflag |= CRTSCTS;
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
   ::cfsetispeed(&t, velocidad);
@@ -116,6 +140,29 @@ int PuertoSerie::leeByte(int esperaMs) {
     // A pseudo-terminal whose other end is gone reports a hang-up: nothing will come.
     if ((p.revents & POLLIN) == 0) return -1;
     listo = true;
+  }
+}
+
+QByteArray PuertoSerie::leeDisponible(bool* cerrado) {
+  QByteArray leido;
+  if (cerrado) *cerrado = fd_ < 0;
+  if (fd_ < 0) return leido;
+  char bloque[256];
+  for (;;) {
+    const ssize_t n = ::read(fd_, bloque, sizeof bloque);
+    if (n > 0) {
+      leido.append(bloque, n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) {
+      if (cerrado) *cerrado = true;  // EIO: the other end of a pseudo-terminal is gone
+    } else if (leido.isEmpty() && cerrado) {
+      // A raw line answers 0 when nothing waits; a hang-up says the device is gone.
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR)) != 0) *cerrado = true;
+    }
+    return leido;
   }
 }
 

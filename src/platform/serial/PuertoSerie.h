@@ -26,8 +26,13 @@ class PuertoSerie {
   PuertoSerie(const PuertoSerie&) = delete;
   PuertoSerie& operator=(const PuertoSerie&) = delete;
 
-  // Opens the device at `baudios` (1200 to 115200). Closes what was open first.
+  // Opens the device at `baudios` (110 to 115200). Closes what was open first.
   void abre(const QString& dispositivo, int baudios);
+  // The same with a framing: parity 'N', 'E', 'O' (mark and space are taken as none), 5 to 8
+  // data bits, stop bits "1", "1.5" (taken as 2, as termios has no half bit) or "2", and the
+  // handshaking code 0 none, 1 Xon/Xoff, 2 RTS, 3 both.
+  void abre(const QString& dispositivo, int baudios, QChar paridad, int bitsDatos, const QString& bitsParada,
+            int handshaking);
   void cierra();
   bool abierto() const { return fd_ >= 0; }
   const QString& dispositivo() const { return dispositivo_; }
@@ -36,6 +41,11 @@ class PuertoSerie {
   void escribe(const QByteArray& datos, int esperaMs = 2000);
   // One byte, or -1 when none arrived within `esperaMs`.
   int leeByte(int esperaMs);
+  // Everything waiting, without waiting for more (empty when nothing arrived). `cerrado` is set
+  // when the other end is gone or the read failed.
+  QByteArray leeDisponible(bool* cerrado = nullptr);
+  // The open descriptor (-1 when closed), for a notifier of arriving data.
+  int descriptor() const { return fd_; }
   // What has arrived and not been read, dropped.
   void descarta();
 

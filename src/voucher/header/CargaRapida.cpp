@@ -22,6 +22,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
+#include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -361,10 +362,10 @@ void Cabecera::CMdPesar_Click() {
     });
     if (usa.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) != 0) {
       paso([&] { ui::MsgBox(QStringLiteral("Debe configurar la balanza"), ui::vbInformation, QStringLiteral("Atencion")); });
-      paso([&] { form.servicios().frmProps(); });
+      paso([&] { form.balanza().frmProps(); });
       return;
     }
-    paso([&] { form.servicios().FrmPesaje(); });
+    paso([&] { form.balanza().FrmPesaje(); });
     paso([&] {
       for (QLineEdit* c : {form.TxtAux1, form.TxtAux2, form.TxtAux3}) c->clear();
     });

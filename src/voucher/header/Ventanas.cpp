@@ -20,6 +20,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
@@ -137,7 +138,7 @@ void Cabecera::Mnu_mododetrabajo_Click() {
 void Cabecera::Mnu_ConfigBalanza_Click() {
   rt::StepRunner paso(QStringLiteral("Mnu_ConfigBalanza_Click"), pasaPorAlto);
   paso.ejecuta([&] {
-    paso([&] { form.servicios().frmProps(); });
+    paso([&] { form.balanza().frmProps(); });
     paso([&] { form.CMdPesar->setEnabled(esSi(data::Cfg(QStringLiteral("UsaBalanzaVentas")))); });
   });
 }

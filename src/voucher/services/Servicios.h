@@ -208,14 +208,6 @@ class Servicios : public Subsistema {
   // CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box and unit.
   // True when closed by "&Siguiente >>>". Least form: closed without choosing (false).
   virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
-  // ---- The weighing scale (services/ServiciosBalanza.cpp) ----
-  // The weighing dialog, modal: while open it adds the weighed articles to the article grid
-  // through the article editor's keys. Least form until the scale lands: an empty dialog
-  // "FrmPesaje" that adds nothing.
-  virtual void FrmPesaje();
-  // The scale settings dialog, modal; it writes the scale settings file. Least form: an empty
-  // dialog "frmProps" that writes nothing.
-  virtual void frmProps();
 
   // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):
   // stand-ins that show the values they are given until their subsystems bring the real windows.

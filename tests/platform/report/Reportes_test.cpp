@@ -384,6 +384,24 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
     if (w->objectName() == QLatin1String("VistaPreviaReporte")) w->close();
 }
 
+// The scale label prints its three formulas as the weighing window gives them, a quote in the
+// customer's name included.
+TEST(Renderizador, LaEtiquetaDeBalanzaLlevaSusFormulas) {
+  testsupport::TestDatabase db(QString(), tablasImpresion());
+  Impresor i;
+  helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("V_MV_ETIQUETAS_BALANZA"), QString());
+  p.formulasNombradas = {helper::FormulaNombrada(QStringLiteral("cliente"), QStringLiteral("C0001 - O'Brien")),
+                         helper::FormulaNombrada(QStringLiteral("nroPedido"), QStringLiteral("FC0001000000017B")),
+                         helper::FormulaNombrada(QStringLiteral("Ean"), QStringLiteral("*0012300125*")), QString(), QString()};
+  const QString m = mensaje([&] { i.r.imprime(p); });
+  ASSERT_TRUE(m.isEmpty()) << m.toStdString();
+  const QString texto = textoPdf(i.archivo);
+  EXPECT_TRUE(texto.contains(QStringLiteral("C0001 - O'Brien"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("FC0001000000017B"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("*0012300125*"))) << texto.toStdString();
+  EXPECT_EQ(paginasPdf(i.archivo), 1);
+}
+
 // Every shipped layout reads and paints over the print rows of a voucher.
 TEST(Renderizador, CadaReporteEntregadoSePinta) {
   testsupport::TestDatabase db(comprobante() +
@@ -412,7 +430,8 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
       seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE}='0001000001234'");
     } else if (l.tabla.isEmpty()) {
       seleccion.clear();
-      esperado = QStringLiteral("cajón");
+      esperado = a.startsWith(QLatin1String("V_MV_ETIQUETAS"), Qt::CaseInsensitive) ? QStringLiteral("Pedido:")
+                                                                                      : QStringLiteral("cajón");
     }
     Impresor i;
     const QString m = mensaje([&] { i.r.imprime(i.pedido(db.connection(), a, seleccion)); });

@@ -12,6 +12,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
+#include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/validation/Validacion.h"
 
@@ -93,9 +94,9 @@ class ValidacionRapida : public voucher::Validacion {
 };
 
 // The weighing dialog adds two lines through the article editor's keys, as the real one does.
-class ServiciosBalanza : public voucher::Servicios {
+class BalanzaFalsa : public voucher::Balanza {
  public:
-  using Servicios::Servicios;
+  using Balanza::Balanza;
   QStringList abiertos;
   void FrmPesaje() override {
     abiertos << QStringLiteral("FrmPesaje");
@@ -371,7 +372,7 @@ TEST(CargaRapida, UnUpdateFallidoMuestraSuErrorEnUnaCajaSimple) {
 TEST(CargaRapida, LaBalanzaSinConfigurarPideConfigurarla) {
   Barra b;
   ASSERT_TRUE(b.activa);
-  auto& servicios = b.form.instala<ServiciosBalanza>();
+  auto& servicios = b.form.instala<BalanzaFalsa>();
   b.dialogs.expectMsgBox().prompt(QStringLiteral("Debe configurar la balanza")).style(64).title(QStringLiteral("Atencion"));
   b.form.CMdPesar->click();
   EXPECT_EQ(s(servicios.abiertos), "frmProps");
@@ -388,7 +389,7 @@ TEST(CargaRapida, LaBalanzaPesaYVuelveALaBarraOALaGrilla) {
     SCOPED_TRACE(barraVisible ? "barra" : "sin barra");
     Barra b;
     ASSERT_TRUE(b.activa);
-    auto& servicios = b.form.instala<ServiciosBalanza>();
+    auto& servicios = b.form.instala<BalanzaFalsa>();
     helper::archivoIni().GrabaIni(QLatin1String(common::ArchivoConfigBalanza), QStringLiteral("PROPIEDADES"),
                                   QStringLiteral("USABALANZA"), QStringLiteral("si"));
     if (!barraVisible) b.form.ChkCodigoBarra->setChecked(false);

@@ -234,7 +234,12 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        [](Venta& v) { EXPECT_EQ(str(v.f.lblOperativa->text()), "Fh.Operativa: 20/03/2024"); }},
       {"Mnu_mododetrabajo", [](Venta& v) { v.dialogs.expectMsgBox().title(QStringLiteral("frmModoTrabajo")); },
        [](Venta& v) { EXPECT_EQ(str(v.caja("Nombre").text().trimmed()), "Juan Perez"); }},
-      {"Mnu_ConfigBalanza", [](Venta& v) { v.dialogs.expectModal().form(QStringLiteral("frmProps")); },
+      {"Mnu_ConfigBalanza",
+       [](Venta& v) {
+         // The demo operator is no administrator: the window says so before it shows.
+         v.dialogs.expectMsgBox().prompt(QStringLiteral("Estos cambios solo puede ser realizado por un usuario Administrador"));
+         v.dialogs.expectModal().form(QStringLiteral("frmProps"));
+       },
        [](Venta& v) { EXPECT_FALSE(v.f.CMdPesar->isEnabled()); }},  // the demo uses no scale
       {"MnuDatosZona", nada, [](Venta& v) { EXPECT_TRUE(v.f.DatosReparto().isVisible()); }},
       {"MnuRelacionadosVenta", nada,

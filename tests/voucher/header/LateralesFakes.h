@@ -11,6 +11,7 @@
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
@@ -54,7 +55,6 @@ class ServiciosLaterales : public voucher::Servicios {
   void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
   void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
   void frmModoTrabajo() override { r_ << QStringLiteral("frmModoTrabajo"); }
-  void frmProps() override { r_ << QStringLiteral("frmProps"); }
   void FrmFhOperativa() override {
     r_ << QStringLiteral("FrmFhOperativa");
     voucher::estadoVentas().FechaOperativa = QStringLiteral("06/03/2024");
@@ -88,6 +88,15 @@ class ServiciosLaterales : public voucher::Servicios {
 };
 
 // The box validated and its text.
+class BalanzaLateral : public voucher::Balanza {
+ public:
+  BalanzaLateral(FrmMvVentas& f, QStringList& r) : Balanza(f), r_(r) {}
+  void frmProps() override { r_ << QStringLiteral("frmProps"); }
+
+ private:
+  QStringList& r_;
+};
+
 class ValidacionLateral : public voucher::Validacion {
  public:
   ValidacionLateral(FrmMvVentas& f, QStringList& r) : Validacion(f), r_(r) {}

@@ -31,6 +31,7 @@ struct Laterales : cabeceratest::Cabecera {
                                       QStringLiteral("'02'"))) {
     servicios = &form.instala<ServiciosLaterales>(r);
     form.instala<FacturaElectronicaLateral>(r);
+    form.instala<BalanzaLateral>(r);
     form.instala<ValidacionLateral>(r);
     form.instala<CabeceraLateral>(r);
     arranque = &form.instala<ArranqueLateral>();

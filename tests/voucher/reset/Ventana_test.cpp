@@ -246,6 +246,7 @@ TEST(VistaPrevia, QueTeclasLleganALaBarra) {
     // F11 reads the scale through the menu's shortcut: an unconfigured one asks for its port.
     if (c.tecla == Qt::Key_F11 && c.shift == Qt::NoModifier) {
       v.dialogs.expectMsgBox().prompt(QStringLiteral("Debe configurar la balanza"));
+      v.dialogs.expectMsgBox().prompt(QStringLiteral("Estos cambios solo puede ser realizado por un usuario Administrador"));
       v.dialogs.expectModal().form(QStringLiteral("frmProps")).cancel();
     }
     v.tecla(c.tecla, c.shift);
