@@ -1,13 +1,13 @@
 #pragma once
-// The QR picture component of electronic vouchers: the thirteen values of the tax authority's QR
-// specification (version 1) become its JSON, base64-encoded after the published QR address, drawn
+// The QR picture component of electronic vouchers: the thirteen values of the tax authority's
+// published QR format (version 1) become its JSON, base64-encoded after the published QR address, drawn
 // with libqrencode and written as a PNG file.
 //
 //   qr::PyQR c;
 //   const QString archivo = c.crearArchivo();        // a new, empty file in the temporary folder
 //   if (!c.GenerarImagen(valores).trimmed().isEmpty()) ... the picture is in `archivo`
 //
-// The values, in the specification's order: version, date ("yyyy-MM-dd"), issuer's CUIT, point of
+// The values, in the published format's order: version, date ("yyyy-MM-dd"), issuer's CUIT, point of
 // sale, voucher type code, number, total (15 digits, the last two the cents), currency ("PES",
 // "DOL"), rate (the integer 1, or 19 digits, the last six the decimals), receiver's document type,
 // its number, kind of code ("E") and the code. The implied-decimal totals and rates are written back
