@@ -90,6 +90,13 @@ bool Acciones::BloqueaPedidoPorPoliticas(bool Avisar, QString& Observaciones) {
 
 // ---- Follow-up ----
 
+bool Acciones::GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                          const QString& Letra, int16_t LineasSeparacion) {
+  QString tc = TC;
+  return printing::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, QStringLiteral("0"), LineasSeparacion, QString(),
+                                              QString(), QString(), QString(), QString(), QString(), QString(), false);
+}
+
 bool Acciones::FinGrabacion() {
   rt::StepRunner& paso = *paso_;
   EstadoVentas& m = modulo();
@@ -107,10 +114,8 @@ bool Acciones::FinGrabacion() {
     paso([&] { form.servicios().SolicitudCredito(estado.CuotasSolicitud, id, form.tipos().FNTC()); });
     bool filas = false;
     paso([&] {
-      filas = form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), form.TextoCaja("SUCURSAL"),
-                                                         form.TextoCaja("NUMERO"), form.TextoCaja("LETRA"),
-                                                         QStringLiteral("0"), 1, QString(), QString(), QString(), QString(),
-                                                         QString(), QString(), QString(), false);
+      filas = GeneraAuxiliarComprobantes(form.tipos().FNTC(), form.TextoCaja("SUCURSAL"), form.TextoCaja("NUMERO"),
+                                         form.TextoCaja("LETRA"), 1);
       if (!filas) avisaImpresionIncompleta();
     });
     paso([&] {
@@ -140,9 +145,8 @@ bool Acciones::FinGrabacion() {
       paso([&] { form.LBLDetalle->setText(QStringLiteral("Comienzo Rutina Impresion de Comprobante")); });
       bool filas = false;
       paso([&] {
-        filas = form.servicios().GeneraAuxiliarComprobante(form.tipos().FNTC(), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
-                                                           QStringLiteral("0"), lineas, QString(), QString(), QString(),
-                                                           QString(), QString(), QString(), QString(), false);
+        filas = GeneraAuxiliarComprobantes(form.tipos().FNTC(), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
+                                           static_cast<int16_t>(lineas));
         if (!filas) avisaImpresionIncompleta();
       });
       paso([&] {

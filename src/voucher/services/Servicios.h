@@ -125,17 +125,8 @@ class Servicios : public Subsistema {
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
   // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
-  // Voucher printing: the workstation's print tables filled with the stored voucher
-  // (printing::GeneraAuxiliarComprobantes, the print data builder's own name; this seam keeps the
-  // form's older singular): false when the voucher was not found or a row could not be written,
-  // and then nothing is printed. The print through the voucher kind's report: least form until
-  // it lands, nothing.
-  virtual bool GeneraAuxiliarComprobante(const QString& TC, const QString& Sucursal, const QString& Numero,
-                                         const QString& Letra, const QString& IdComplemento, int32_t LineasSeparacion,
-                                         const QString& SucursalHasta, const QString& NumeroHasta,
-                                         const QString& LetraHasta, const QString& IdComplementoHasta,
-                                         const QString& ListaIds, const QString& ListaIdComprobantes,
-                                         const QString& IdTarea, bool ConservarFilas);
+  // Voucher printing: the print through the voucher kind's report. Least form until it lands:
+  // nothing.
   virtual void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
                                    const QString& Reporte, QStringList& OrdenReporte, QString& FormulaSeleccion,
                                    QStringList& FormulasAdicionales, int16_t& Destino, bool SinFiltroComprobante,

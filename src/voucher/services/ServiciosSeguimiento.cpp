@@ -4,7 +4,6 @@
 #include "voucher/services/Servicios.h"
 
 #include "payments/ModSolicitudCredito.h"
-#include "printing/GeneraAuxiliarComprobantes.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -16,19 +15,6 @@ void Servicios::SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, c
   QString id = IdComprobante;
   QString tc = TC;
   modulo.SolicitudCredito(Cuotas, id, tc);
-}
-
-bool Servicios::GeneraAuxiliarComprobante(const QString& TC, const QString& Sucursal, const QString& Numero,
-                                          const QString& Letra, const QString& IdComplemento, int32_t LineasSeparacion,
-                                          const QString& SucursalHasta, const QString& NumeroHasta,
-                                          const QString& LetraHasta, const QString& IdComplementoHasta,
-                                          const QString& ListaIds, const QString& ListaIdComprobantes,
-                                          const QString& IdTarea, bool ConservarFilas) {
-  QString tc = TC;
-  return printing::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, IdComplemento,
-                                              static_cast<int16_t>(LineasSeparacion), SucursalHasta, NumeroHasta,
-                                              LetraHasta, IdComplementoHasta, ListaIds, ListaIdComprobantes, IdTarea,
-                                              ConservarFilas);
 }
 
 void Servicios::ImprimirComprobante(const QString&, const QString&, const QString&, const QString&, QStringList&, QString&,

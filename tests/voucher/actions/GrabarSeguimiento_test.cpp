@@ -2,6 +2,7 @@
 // voucher of an "FC-R" invoice or "RM-F" delivery note, the blocked-order notice, the credit
 // request, the electronic voucher's printout, the automatic-voucher close, the point-of-sale
 // defaults and the restart after a number of saves.
+#include "voucher/actions/Acciones.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/actions/GrabarFixture.h"
 
@@ -69,23 +70,30 @@ class GrabacionSeguimiento : public grabartest::GrabacionGuion {
   std::vector<Escritura>& e_;
 };
 
+// The print data builder recorded; `filasCompletas` is what it answers.
+class AccionesSeguimiento : public voucher::Acciones {
+ public:
+  AccionesSeguimiento(voucher::FrmMvVentas& f, grabartest::Registro& r) : Acciones(f), r_(r) {}
+  bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                                  int16_t Lineas) override {
+    r_.llamadas << QStringLiteral("GeneraAuxiliarComprobante(%1,%2,%3,%4,%5,%6%7)")
+                       .arg(TC, Suc, Nro, Letra, QStringLiteral("0"))
+                       .arg(Lineas)
+                       .arg("");
+    return filasCompletas;
+  }
+  bool filasCompletas = true;
+
+ protected:
+  grabartest::Registro& r_;
+};
+
 class ServiciosSeguimiento : public grabartest::ServiciosGuion {
  public:
   ServiciosSeguimiento(voucher::FrmMvVentas& f, grabartest::Registro& r) : ServiciosGuion(f, r), r_(r) {}
   void SolicitudCredito(int16_t Cuotas, const QString& Id, const QString& TC) override {
     r_.llamadas << QStringLiteral("SolicitudCredito(%1,%2,%3)").arg(Cuotas).arg(Id, TC);
   }
-  bool GeneraAuxiliarComprobante(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
-                                 const QString& Comp, int32_t Lineas, const QString& a, const QString& b, const QString& c,
-                                 const QString& d, const QString& e, const QString& g, const QString& h, bool k) override {
-    const bool vacios = (a + b + c + d + e + g + h).isEmpty() && !k;
-    r_.llamadas << QStringLiteral("GeneraAuxiliarComprobante(%1,%2,%3,%4,%5,%6%7)")
-                       .arg(TC, Suc, Nro, Letra, Comp)
-                       .arg(Lineas)
-                       .arg(vacios ? "" : ",?");
-    return filasCompletas;
-  }
-  bool filasCompletas = true;  // what the print data builder answers
   void ImprimirComprobante(const QString& TC, const QString& Id, const QString& Comp, const QString& Reporte,
                            QStringList& Orden, QString& Seleccion, QStringList& Adicionales, int16_t& Destino, bool, const QString&,
                            const QString&, bool&, bool) override {
@@ -182,6 +190,7 @@ struct Seguimiento : Form {
   Seguimiento() {
     f.instala<GrabacionSeguimiento>(r, escrituras);
     seg = &f.instala<ServiciosSeguimiento>(r);
+    acc = &f.instala<AccionesSeguimiento>(r);
     f.instala<CargaSeguimiento>(r);
     f.instala<ValidacionSeguimiento>(r);
     f.instala<TiposSeguimiento>(r);
@@ -208,6 +217,7 @@ struct Seguimiento : Form {
   }
   std::vector<Escritura> escrituras;
   ServiciosSeguimiento* seg = nullptr;
+  AccionesSeguimiento* acc = nullptr;
 };
 
 void esperaRemito(Form& v, int respuesta, const QString& prefijo = QStringLiteral("Se genera el Remito de la Factura ")) {
@@ -446,7 +456,7 @@ TEST(FinGrabacion, FilasIncompletasNoSeImprimenYSeAvisaUnaVez) {
   for (const bool electronico : {false, true}) {
     Seguimiento v;
     Grabador g;
-    v.seg->filasCompletas = false;
+    v.acc->filasCompletas = false;
     if (electronico) {
       v.tipo("EFC", "Factura Electronica");
       v.imprime()->setChecked(true);
@@ -466,18 +476,17 @@ TEST(FinGrabacion, FilasIncompletasNoSeImprimenYSeAvisaUnaVez) {
 // The form's seam reaches the print data builder: the saved voucher with a credit request
 // leaves its rows for the workstation, and the request's report is printed.
 TEST(FinGrabacion, LaSolicitudDeCreditoDejaLasFilasDeImpresion) {
-  class ServiciosConFilas : public ServiciosSeguimiento {
+  class AccionesConFilas : public AccionesSeguimiento {
    public:
-    using ServiciosSeguimiento::ServiciosSeguimiento;
-    bool GeneraAuxiliarComprobante(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
-                                   const QString& Comp, int32_t Lineas, const QString& a, const QString& b, const QString& c,
-                                   const QString& d, const QString& e, const QString& g, const QString& h, bool k) override {
-      return voucher::Servicios::GeneraAuxiliarComprobante(TC, Suc, Nro, Letra, Comp, Lineas, a, b, c, d, e, g, h, k);
+    using AccionesSeguimiento::AccionesSeguimiento;
+    bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                                    int16_t Lineas) override {
+      return voucher::Acciones::GeneraAuxiliarComprobantes(TC, Suc, Nro, Letra, Lineas);
     }
   };
   Seguimiento v;
   Grabador g;
-  v.f.instala<ServiciosConFilas>(v.r);
+  v.f.instala<AccionesConFilas>(v.r);
   v.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Importe) VALUES ('FC', '000100001234A', 0, 1210.5)\n"
                            "INSERT INTO V_MV_CPTE_OBSERV (TC, IdComprobante, IdComplemento, Tipo_Obs, Observacion, Importe, Importe_S_IVA) "
                            "VALUES ('FC', '000100001234A', 0, 'OC', 'Flete', 121, 100)"));
