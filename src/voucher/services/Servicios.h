@@ -25,9 +25,6 @@ class FlexGrid;
 namespace totals {
 class clsTotales;
 }
-namespace costcentres {
-class FrmAsientoNDPRoNCPE;
-}
 
 class QWidget;
 
@@ -36,18 +33,6 @@ namespace voucher {
 class FrmCliEventual;
 class FrmSexoTalleColor;
 class FrmDatosAdicTareas;
-
-// The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
-// before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
-struct AsientoNDPRoNCPE {
-  QString TasaIVA, FechaFac, UnegFac, Tc_O, Cpte_O;
-  QString Concepto, Proveedor;
-  rt::Money ImporteFCC, ImporteOC;
-  bool NDPR = false;
-  QString SQLTemp, Suc, Nro, Letra, Asiento;
-  // The window between its preparation and its display.
-  std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> Ventana;
-};
 
 class Servicios : public Subsistema {
  public:
@@ -111,13 +96,6 @@ class Servicios : public Subsistema {
   // hold the article: line id, IDCOMPROBANTE and Cantidad.
   virtual QString SentenciaSQL1(const QString& IdArticulo);
   // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
-  // Pending differences: the window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
-  // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or
-  // debit; then, with Frm's origin voucher, shown modally, its statements and numbers handed
-  // back in Frm (SQLTemp empty: closed without saving) and the window released.
-  virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
-                                const QString& Proveedor, const QString& Concepto);
-  virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
 
