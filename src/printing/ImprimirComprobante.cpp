@@ -3,6 +3,7 @@
 // is in CopiasImpresion.cpp.
 #include "printing/ImprimirComprobante.h"
 
+#include "common/Formato.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/DatosEmpresa.h"
@@ -11,6 +12,7 @@
 #include "einvoice/EstadoFE.h"
 #include "fiscal/ModImprimeEnComandera.h"
 #include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
 #include "platform/helper/ClsReportes.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -270,6 +272,7 @@ void ImpresionComprobante::ImprimirComprobante(const QString& tc, const QString&
     }
     paso([&] { DatosEmpresa(); });
     paso([&] { FormulasEmpresa(); });
+    paso([&] { FormulasTransparencia(); });
     paso([&] {
       if (EsComprobanteStock) return;
       for (const QString& f : adicionales) AgregaFormula(f);
@@ -347,6 +350,31 @@ void ImpresionComprobante::FormulasEmpresa() {
                                                    QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo"));
   AgregaFormula(QStringLiteral("Condicion IVA= 'IVA:") + v(condicion) + QLatin1Char('\''));
   AgregaFormula(QStringLiteral("CUIT= 'CUIT:") + v(Cuit) + QLatin1Char('\''));
+}
+
+void ImpresionComprobante::FormulasTransparencia() {
+  if (EsComprobanteStock || Letra().compare(QLatin1String("B"), Qt::CaseInsensitive) != 0 ||
+      !unoDe(TC, {"FC", "FCE", "NC", "ND", "TK", "TKFC", "EEFC", "EENC", "EEND"}))
+    return;
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT ImporteIVA, ImporteIVA2, ImporteIVARec, importeImpuestosInternos, ITC FROM V_MV_CPTE "
+                               "WHERE TC = ") +
+                db::textLiteral(TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(IdComprobante) +
+                QStringLiteral(" AND IDCOMPLEMENTO = ") + db::numberLiteral(int(rt::Val(IdComplemento)));
+  data::gDB().AbrirRecordset(sql, rs);
+  if (rs.State() == 0 || rs.EOF()) return;
+  auto importe = [&rs](const char* campo) {
+    const rt::Value x = rs.Fields(QLatin1String(campo)).Value();
+    return x.isNull() || x.isEmpty() ? rt::Money() : rt::toMoney(x);
+  };
+  rt::Money iva = importe("ImporteIVA") + importe("ImporteIVA2") + importe("ImporteIVARec");
+  rt::Money otros = importe("importeImpuestosInternos") + importe("ITC");
+  data::gDB().CierraRecordset(rs);
+  // A credit note shows its amounts as it shows its total: positive.
+  if (iva < rt::Money()) iva = -iva;
+  if (otros < rt::Money()) otros = -otros;
+  AgregaFormula(QStringLiteral("IvaContenido = '") + common::FmtMoneda(iva, 2, true) + QLatin1Char('\''));
+  AgregaFormula(QStringLiteral("OtrosImpuestosNacionales = '") + common::FmtMoneda(otros, 2, true) + QLatin1Char('\''));
 }
 
 void ImpresionComprobante::Configuracion() {

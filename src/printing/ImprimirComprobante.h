@@ -9,6 +9,10 @@
 // or nothing, as the default destination says, and the copies per article category of orders
 // (ImpresionPorRubro.cpp).
 //
+// A voucher of letter B to a final consumer also gets the two values of the consumer
+// tax-transparency block, from what it stored: "IvaContenido" (the VAT of all its rates) and
+// "OtrosImpuestosNacionales" (its internal taxes and the fuel tax), positive, "2.100,00".
+//
 // Every value pasted into a formula or a selection has its apostrophes doubled: a company name,
 // an address, an account or a workstation key holding one neither ends the text early nor changes
 // the condition (the renderer reads one apostrophe back). Errors go to the common error routine as
@@ -91,6 +95,7 @@ class ImpresionComprobante {
   void SistemaDelTipo();
   void DatosEmpresa();
   void FormulasEmpresa();
+  void FormulasTransparencia();
   void Configuracion();
   void SeleccionStock();
   void TablaDeTipos();
