@@ -240,3 +240,18 @@ TEST(ImpresionPorRubro, CadaGrupoImprimeLasLineasDeSusArticulos) {
     }
   }
 }
+
+TEST(ImpresionPorRubro, UnPedidoElectronicoLlevaSoloLaEtiquetaEnSusCopias) {
+  Prueba p(kEmpresa + kPedidos + grupo("NPS_IMPRESION_COCINA", "0001|", "Cocina|") +
+           QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante) VALUES ('NP', '000100000001X')\n") +
+           cfg(QStringLiteral("copias_efactura"), QStringLiteral("1")));
+  p.formularios({"NP-X.rpt"});
+  p.imprime(QStringLiteral("NP"), QStringLiteral("000100000001X"));
+  ASSERT_EQ(p.grabador.copias.size(), 2);
+  EXPECT_EQ(p.grabador.copias[0].nombradas[0], QStringLiteral("NombreEmpresa='Comercio Demo'"));
+  EXPECT_EQ(p.grabador.copias[0].nombradas[4], QStringLiteral("CodigoPostal='ORIGINAL' "));
+  const Copia& grupo = p.grabador.copias[1];
+  EXPECT_EQ(grupo.nombradas, (std::array<QString, 5>{QString(), QString(), QString(), QStringLiteral("Encabezado = 'ORIGINAL'"),
+                                                     QString()}));
+  EXPECT_EQ(grupo.impresora, QStringLiteral("Cocina"));
+}

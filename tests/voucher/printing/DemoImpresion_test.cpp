@@ -5,12 +5,14 @@
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
+#include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "payments/FrmMvVentasTotales.h"
 #include "platform/helper/ClsReportes.h"
 #include "platform/report/RenderizadorQt.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -68,7 +70,7 @@ struct Demo : vouchertest::SesionDemo {
     db.execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'E-M@ail', CantCopias = 1 WHERE TC IN ('FC', 'FP', "
                               "'CBCT', 'CBFP')"));
     db.execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, CantCopias, DestinoDefault) VALUES "
-                              "(901, 'CBCT', 'A', NULL, 1, 'E-M@ail')"));
+                              "(901, 'CBCT', 'A', NULL, 1, 'E-M@ail'), (902, 'CBCT', 'B', NULL, 1, 'E-M@ail')"));
     db.execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE Clave = 'ImprimeRecibo_V_MV_VENTAS'"));
     db.execute(vouchertest::cfg(QStringLiteral("ImprimeRecibo_V_MV_VENTAS"), QStringLiteral("1")));
     // The shipped layouts in the program folder, as the program installs them.
@@ -79,14 +81,14 @@ struct Demo : vouchertest::SesionDemo {
   }
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
 
-  // A sale to C0001 paid in cash, the print toggle pressed, saved.
-  void vende(const char* tc) {
+  // A sale paid in cash, the print toggle pressed, saved.
+  void vende(const char* tc, const char* cliente) {
     // Opened by the operator, not by another form; a new voucher.
     f.estado.pLlamadaInterna = false;
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QLatin1String(tc)));
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
-    caja("CUENTA").setText(QStringLiteral("C0001"));
+    caja("CUENTA").setText(QLatin1String(cliente));
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
     caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("IDCOND_CPRA_VTA")));
@@ -116,18 +118,21 @@ struct Demo : vouchertest::SesionDemo {
 TEST(ImpresionDemo, UnaVentaDeContadoImprimeLaFacturaYSuRecibo) {
   struct Caso {
     const char* tc;
+    const char* cliente;
+    const char* nombre;
     const char* recibo;  // the collection voucher's type and its layout
     const char* formulario;
-    const char* titulo;
+    bool transparencia;  // the consumer tax-transparency block (letter B)
   } casos[] = {
-      {"FC", "CBCT", "CBCT.RPT", "FACTURA"},
+      {"FC", "C0001", "Juan Perez", "CBCT", "CBCT.RPT", false},
+      {"FC", "C0090", "Consumidor Final", "CBCT", "CBCT.RPT", true},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.tc);
+    SCOPED_TRACE(c.cliente);
     Demo d;
     ASSERT_TRUE(d.cargado);
     Renderizador r;
-    d.vende(c.tc);
+    d.vende(c.tc, c.cliente);
     if (HasFatalFailure()) return;
     EXPECT_EQ(d.dialogs.remaining(), 0);
     ASSERT_EQ(r.impresos.size(), 2) << r.impresos.join(QLatin1Char(' ')).toStdString();
@@ -135,9 +140,18 @@ TEST(ImpresionDemo, UnaVentaDeContadoImprimeLaFacturaYSuRecibo) {
     EXPECT_EQ(r.impresos[1], QLatin1String(c.formulario));
     EXPECT_EQ(d.f.estado.Cobranza.TCCobranza.trimmed(), QLatin1String(c.recibo));
     const QString factura = texto(r.pdfs[0]);
-    for (const QString& esperado : {QString(QLatin1String(c.titulo)), QStringLiteral("ORIGINAL"), QStringLiteral("Juan Perez"),
+    for (const QString& esperado : {QStringLiteral("FACTURA"), QStringLiteral("ORIGINAL"), QString(QLatin1String(c.nombre)),
                                     QStringLiteral("Su pago: Caja"), QStringLiteral("Pesos con")})
       EXPECT_TRUE(factura.contains(esperado)) << esperado.toStdString() << "\n" << factura.toStdString();
+    // The block's VAT is the one the invoice stored.
+    const QString iva = common::FmtMoneda(rt::toMoney(d.db.firstValue(
+                                              QStringLiteral("SELECT ImporteIVA FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                                                  vouchertest::lit(d.id),
+                                              QStringLiteral("ImporteIVA"))),
+                                          2, true);
+    EXPECT_EQ(factura.contains(QStringLiteral("Régimen de Transparencia Fiscal al Consumidor (Ley 27.743)")), c.transparencia);
+    EXPECT_EQ(factura.contains(QStringLiteral("IVA Contenido: $ ") + iva), c.transparencia) << iva.toStdString() << "\n"
+                                                                                                 << factura.toStdString();
     const QString recibo = texto(r.pdfs[1]);
     EXPECT_TRUE(recibo.contains(QStringLiteral("RECIBO"))) << recibo.toStdString();
     EXPECT_TRUE(d.f.LBLDetalle->text().isEmpty());
