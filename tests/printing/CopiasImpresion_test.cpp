@@ -255,3 +255,19 @@ TEST(ImpresionPorRubro, UnPedidoElectronicoLlevaSoloLaEtiquetaEnSusCopias) {
                                                      QString()}));
   EXPECT_EQ(grupo.impresora, QStringLiteral("Cocina"));
 }
+
+// A copy the report object could not print goes to the common error routine: Ignore prints the
+// next copy and ends the run; Abort leaves at once, without ending it.
+TEST(CopiasImpresion, UnaCopiaQueFallaVaAlErrorDeLaRutina) {
+  for (const int respuesta : {ui::vbIgnore, ui::vbAbort}) {
+    SCOPED_TRACE(respuesta);
+    Prueba p(kEmpresa + ajuste(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 3, QStringLiteral("HP|")));
+    p.formularios({"FC-B.rpt"});
+    p.grabador.fallaEn = 1;
+    p.dialogos.expectMsgBox().promptContains(QStringLiteral("La impresora no responde")).answer(respuesta);
+    p.imprime(QStringLiteral("FC"), QStringLiteral("000100000042B"));
+    EXPECT_EQ(etiquetas(p), respuesta == ui::vbIgnore ? (QStringList{QStringLiteral("DUPLICADO"), QStringLiteral("TRIPLICADO")})
+                                                      : QStringList{});
+    EXPECT_EQ(p.grabador.fines, respuesta == ui::vbIgnore ? QList<int>{30} : QList<int>{});
+  }
+}

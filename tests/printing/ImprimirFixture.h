@@ -8,6 +8,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/report/Formulas.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/RuntimeError.h"
 #include "printing/ImpresionFixture.h"
 #include "printing/ImprimirComprobante.h"
 
@@ -40,6 +41,7 @@ class Grabador : public helper::RenderizadorReportes {
   Grabador() { anterior_ = helper::instalaRenderizadorReportes(this); }
   ~Grabador() override { helper::instalaRenderizadorReportes(anterior_); }
   void imprime(const helper::PedidoReporte& p) override {
+    if (++pedidos == fallaEn) throw rt::RuntimeError(482, QStringLiteral("La impresora no responde"), QStringLiteral("Prueba"));
     Copia c;
     c.reporte = QFileInfo(p.reporte).fileName();
     c.orden = p.orden.value(0);
@@ -55,6 +57,8 @@ class Grabador : public helper::RenderizadorReportes {
   void finImpresion(int valor) override { fines << valor; }
   QList<Copia> copias;
   QList<int> fines;
+  int pedidos = 0;
+  int fallaEn = 0;  // the print that fails (1 the first), 0 none
 
  private:
   helper::RenderizadorReportes* anterior_ = nullptr;
