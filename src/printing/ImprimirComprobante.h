@@ -78,7 +78,7 @@ class ImpresionComprobante {
   QString Impresora, DestinoDefault;
   int16_t CantCopias = 0, CantLineas = 0;
 
-  // ---- Pieces of the kind table ----
+  // ---- What the rows of the kind table use ----
   QString Letra() const { return IdComprobante.mid(12, 1); }
   QString Id() const { return IdComprobante.trimmed(); }
   QString TipoLetra() const { return TC.trimmed() + QLatin1Char('-') + Letra(); }
