@@ -133,14 +133,16 @@ class GeneradorImpresion {
 };
 
 // The builder with its own steps: what the print flow, the seam of the voucher form and the
-// other callers run.
+// other callers run. `PasoFallido`, when given, receives the first failing step (empty for a
+// voucher not on file or a build that completed).
 bool GeneraAuxiliarComprobantes(QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                 const QString& IdComplemento, int16_t LineasSeparacion, const QString& SucursalHasta,
                                 const QString& NumeroHasta, const QString& LetraHasta, const QString& IdComplementoHasta,
                                 const QString& ListaIds, const QString& ListaIdComprobantes, const QString& IdTarea,
-                                bool ConservarFilas = false);
+                                bool ConservarFilas = false, QString* PasoFallido = nullptr);
 
-// The operator's one message for a build that did not complete.
-QString MensajeImpresionIncompleta();
+// The operator's one message for a build that did not complete: the voucher (type and its 13
+// characters) and the step that failed, when known.
+QString MensajeImpresionIncompleta(const QString& TC, const QString& IdComprobante, const QString& Paso);
 
 }  // namespace printing

@@ -164,6 +164,13 @@ class Acciones : public Subsistema {
   // The form unlocked: header tabs and frame enabled, the bar ready, the handler no longer busy.
   void Desbloquea();
 
+  // The workstation's print rows of the saved voucher, built by the printing library
+  // (printing::GeneraAuxiliarComprobantes; the form's older callers name it in the singular):
+  // false when the voucher was not found or a row could not be written (the failing step in
+  // PasoImpresionFallido), and then nothing prints. The print after the save builds them here too.
+  virtual bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                          const QString& Letra, int16_t LineasSeparacion);
+
  protected:
   // ---- The save's steps (false: the save does not go on) ----
   // Start and header prompts; false abandons (exit A).
@@ -182,11 +189,6 @@ class Acciones : public Subsistema {
   // credit request, printing, sending, the new empty voucher, the restart); false when it ended
   // the action itself (the automatic-voucher close: the end of the save does not run).
   virtual bool FinGrabacion();
-  // The workstation's print rows of the saved voucher, built by the printing library
-  // (printing::GeneraAuxiliarComprobantes; the form's older callers name it in the singular):
-  // false when the voucher was not found or a row could not be written, and then nothing prints.
-  virtual bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
-                                          const QString& Letra, int16_t LineasSeparacion);
   // ---- The pending-differences window of a supplier return (actions/AsientoNDPRoNCPE.cpp) ----
   // The window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
   // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or

@@ -103,13 +103,6 @@ class Servicios : public Subsistema {
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
   // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
-  // Voucher printing: the print through the voucher kind's report. Least form until it lands:
-  // nothing.
-  virtual void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
-                                   const QString& Reporte, QStringList& OrdenReporte, QString& FormulaSeleccion,
-                                   QStringList& FormulasAdicionales, int16_t& Destino, bool SinFiltroComprobante,
-                                   const QString& FechaAsiento, const QString& OpcionReporte, bool& EsContable,
-                                   bool UnaCopia);
   // Document sending: the header's voucher sent by e-mail when its settings ask. Least form
   // until sending lands: nothing is sent.
   virtual void VerificaMail();
@@ -139,10 +132,6 @@ class Servicios : public Subsistema {
   virtual QString ActualizaBonosNC(const QString& SucNroLetra);
   virtual QString ActualizaTareasFacturadas(const QString& SucNroLetra);
   virtual QString ActualizaAplicacionOtrosConceptos(const QString& SucNroLetra);
-  // Voucher printing: the saved voucher and, after a counted sale, its collection receipt.
-  // Least form: nothing printed.
-  virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
-                            const QString& AstLetra);
   // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
   // A saved order's header and article lines copied to the central server; true when written.
   // A database error there shows "Error en base de datos " and its description (title
