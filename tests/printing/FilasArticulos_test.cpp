@@ -241,7 +241,7 @@ TEST(FilasPedidoPendiente, TodoEntregadoDejaElBloqueVacio) {
 // lots row, then what its order still has pending.
 TEST(FilasArticulos, RemitoDeDemostracion) {
   Sesion s(QString(), QString(), true);
-  ASSERT_TRUE(s.genera(QStringLiteral("RM"), QStringLiteral("000100000061R"), 1));
+  ASSERT_TRUE(s.genera(QStringLiteral("RM"), QStringLiteral("000200000061R"), 1));
   QStringList filas;
   for (const QStringList& f : s.filasDe({QStringLiteral("Tipo"), QStringLiteral("Columna1"), QStringLiteral("Columna4"),
                                          QStringLiteral("Columna8"), QStringLiteral("Seccion")}))
