@@ -71,6 +71,7 @@ TEST(MnuClienteAfip, CanceladoVaciaLaCuenta) {
   t.caja("DOCUMENTOTIPO").setText(QStringLiteral("96"));
   t.caja("Nombre").setText(QStringLiteral("Antes"));
   t.caja("DOCUMENTONUMERO").setText(QStringLiteral("123"));  // no CUIT: the dialog says so
+  t.ejecuta(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (Codigo, Descripcion) VALUES ('1', 'CUIT')"));  // what it is checked as
   const QStringList antes = t.cabecera();
   t.muestra([](customers::FrmCliEventual& f) {
     EXPECT_EQ(f.LblProceso->text(), QStringLiteral("El Cuit Informado no es válido!"));
