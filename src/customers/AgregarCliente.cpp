@@ -108,7 +108,6 @@ QString SegundaFormaDocumento(const QString& documento) {
 void AgregarCliente(const DatosCliente& d, bool ConsFinal, QString& gCodigo) {
   const helper::ClsUtiles& u = helper::utiles();
   const QString nombre = ConsFinal ? QStringLiteral("Consumidor Final") : d.CONTACTO;
-  const QString codigo = UltimoClienteProveedor(data::Session::current().TextoClientes);
   const QString lista = data::Cfg(QStringLiteral("VELM_LISTAPR"));
   const QString clase = data::Cfg(QStringLiteral("ClaseDePrecioDefault"));
   const QString motivo = data::Cfg(QStringLiteral("MotivoVentasDefault"));
@@ -125,6 +124,8 @@ void AgregarCliente(const DatosCliente& d, bool ConsFinal, QString& gCodigo) {
       }
     }
   }
+  // The code is worked out only for an account that is written (a customer found needs none).
+  const QString codigo = UltimoClienteProveedor(data::Session::current().TextoClientes);
   if (codigo.isEmpty()) return;
   if (data::gDB().ExisteEnTabla(QStringLiteral("MA_CUENTAS"), codigo, QStringLiteral("CODIGO"))) return;
 
@@ -166,6 +167,8 @@ void AgregarCliente(const DatosCliente& d, bool ConsFinal, QString& gCodigo) {
     int ancho;
   };
   const Espejo espejos[] = {
+      {"NOMBRE", nombre, 100},
+      {"RAZON_SOCIAL", nombre, 100},
       {"IDCOND_CPRA_VTA", u.AjustaCodigo(condicion, 4), 4},
       {"IDLISTA", lista, 4},
       {"CLASE", clase, 4},
