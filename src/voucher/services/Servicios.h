@@ -28,9 +28,12 @@ class clsTotales;
 
 class QWidget;
 
+namespace customers {
+class FrmCliEventual;
+}
+
 namespace voucher {
 
-class FrmCliEventual;
 class FrmSexoTalleColor;
 class FrmDatosAdicTareas;
 
@@ -139,9 +142,9 @@ class Servicios : public Subsistema {
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
-  // ---- Occasional customers (services/FrmCliEventual.cpp) ----
-  // A new instance of the occasional-customer dialog for each run.
-  virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
+  // ---- Occasional customers ----
+  // A new instance of the occasional-customer dialog for each run (tests give their own).
+  virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
 
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
   // A new instance for each prompt: the size and colour distribution of a model, the additional
