@@ -12,6 +12,7 @@
 //   rules/       Reglas       whole-voucher checks and entry rules
 //   pricing/     Precios      line pricing and line totals
 //   save/        Grabacion    numbering and the save
+//   bulk/        InsercionMasiva  article lines in bulk: text file, QR text, templates, filters, selection
 //   services/    Servicios    services of subsystems that live outside these folders
 // A subsystem reaches the controls and the other subsystems through the form
 // (`form.CmbTC`, `form.tipos().FNTC()`), its state through its FormState section. A test that
@@ -98,6 +99,7 @@ class Laterales;
 class FacturaElectronica;
 class Carga;
 class Balanza;
+class InsercionMasiva;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -124,6 +126,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
   Carga& carga() const { return *carga_; }
   Balanza& balanza() const { return *balanza_; }
+  InsercionMasiva& insercionMasiva() const { return *insercionMasiva_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -361,6 +364,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<FacturaElectronica> o);
   void pon(std::unique_ptr<Carga> o);
   void pon(std::unique_ptr<Balanza> o);
+  void pon(std::unique_ptr<InsercionMasiva> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -399,6 +403,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<FacturaElectronica> facturaElectronica_;
   std::unique_ptr<Carga> carga_;
   std::unique_ptr<Balanza> balanza_;
+  std::unique_ptr<InsercionMasiva> insercionMasiva_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;
