@@ -70,9 +70,14 @@ void FrmImportar::keyPressEvent(QKeyEvent* e) {
 }
 
 bool FrmImportar::eventFilter(QObject* objeto, QEvent* e) {
-  if (objeto == txtqr && e->type() == QEvent::KeyPress) {
+  if (objeto == txtqr && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_F2 || k == Qt::Key_Escape) {
+      // The key is the dialog's, not a shortcut of the window behind it.
+      if (e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+      }
       keyPressEvent(static_cast<QKeyEvent*>(e));
       return true;
     }
