@@ -391,7 +391,7 @@ void FrmMvVentas::liberaGrillas() {
     e->KeyDown = nullptr;
     e->KeyPress = nullptr;
   }
-  for (ui::FlexGridView** v : {&VistaMSFlexGrid1, &VistaMSFlexGrid2, &VistaMSFlexGrid3}) {
+  for (ui::FlexGridView** v : {&VistaMSFlexGrid1, &VistaMSFlexGrid2, &VistaMSFlexGrid3, &VistaMSFlexGrid5}) {
     delete *v;
     *v = nullptr;
   }

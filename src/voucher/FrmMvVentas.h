@@ -201,6 +201,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QPushButton* CmdLista = nullptr;       // the price-list search beside "IDLISTA"
   QPushButton* cmdAbrirInfoRep = nullptr;
   QFrame* frmInfoRep = nullptr;          // replenishment information
+  ui::FlexGrid MSFlexGrid5;              // its grid, information only
+  ui::FlexGridView* VistaMSFlexGrid5 = nullptr;
   QPushButton* cmdCerrarInfo = nullptr;  // closes frmInfoRep
   QLabel* lblOperativa = nullptr;        // "Fh.Operativa: " and the session's operating date
   QCheckBox* ChkLote = nullptr;          // "Lote": lots asked for on the lines

@@ -153,7 +153,9 @@ void FrmMvVentas::construyeControlesNuevo() {
     arriba->addWidget(titulo, 1);
     arriba->addWidget(cmdCerrarInfo);
     marco->addLayout(arriba);
-    marco->addStretch(1);
+    VistaMSFlexGrid5 = new ui::FlexGridView(MSFlexGrid5, frmInfoRep);
+    VistaMSFlexGrid5->setObjectName(QStringLiteral("MSFlexGrid5"));
+    marco->addWidget(VistaMSFlexGrid5, 1);
   }
   frmInfoRep->hide();
   connect(cmdAbrirInfoRep, &QPushButton::clicked, this, [this] { cabecera().cmdAbrirInfoRep_Click(); });

@@ -4,6 +4,7 @@
 #include "voucher/bulk/FrmImportar.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
+#include "voucher/validation/Validacion.h"
 
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
@@ -60,11 +61,18 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
     const LineaMasiva linea(estado.mCargaAutomatica, i.masiva);
     g.setRow(fila);
     g.setCol(col::IdArticulo);
-    grillas.MSFlexGrid2_DblClick();
-    form.txtEdit2->setText(Codigo);
-    estado.mErrorValidacion = false;
     int tecla = ui::vbKeyReturn;
-    grillas.TxtEdit2_KeyDown(tecla, 0);
+    if (i.validaDirecto) {
+      form.txtEdit2->setDataField(QStringLiteral("IDARTICULO"));
+      form.txtEdit2->setText(Codigo);
+      estado.mErrorValidacion = false;
+      form.validacion().CampoValida(*form.txtEdit2);
+    } else {
+      grillas.MSFlexGrid2_DblClick();
+      form.txtEdit2->setText(Codigo);
+      estado.mErrorValidacion = false;
+      grillas.TxtEdit2_KeyDown(tecla, 0);
+    }
     aceptado = !estado.mErrorValidacion;
     if (aceptado && i.cantidad) {
       g.setRow(fila);

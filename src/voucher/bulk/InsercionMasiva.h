@@ -11,6 +11,9 @@
 
 #include "voucher/Subsistema.h"
 
+#include "platform/runtime/Money.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,9 @@
 
 namespace common {
 class StepRunner;
+}
+namespace db {
+class Recordset;
 }
 
 namespace voucher {
@@ -49,6 +55,9 @@ class InsercionMasiva : public Subsistema {
     std::function<QString()> cantidad;
     bool enterEnCantidad = true;   // false: the editor is left open on the quantity
     bool filaTrasAceptar = false;  // an empty row appended after an accepted code
+    // The editor given the DataField "IDARTICULO" and validated directly, without the grid's
+    // keys (the filters and replenishment).
+    bool validaDirecto = false;
   };
   // Types `Codigo` into the article grid by the departures given; true when the code passed.
   bool InsertaArticulo(const QString& Codigo, const Insercion& i);
@@ -74,6 +83,16 @@ class InsercionMasiva : public Subsistema {
   // ---- Load filters and the automatic replenishment (F6) ----
   virtual void CargaArticulosPorFiltros();
   void ArmaGrillaReposicion();
+  // What a deposit with its own minimums needs of an article: sold + minimum - stock - pending,
+  // a negative stock counting as none; exact to four decimals.
+  static rt::Money CantidadAReponer(rt::Money Vendido, rt::Money Minimo, rt::Money Stock, rt::Money Pendiente);
+  // Whether the seasonal minimum of the window "DD/MM" to "DD/MM" (in the year `Anio`) holds on
+  // `Fecha`, both days included; a blank or invalid end, or a window ending before it begins,
+  // never holds.
+  static bool MinimoEstacionalVigente(const QString& Desde, const QString& Hasta, const QDate& Fecha, int Anio);
+
+  // One run of the filters or the replenishment (Reposicion.cpp).
+  struct Reposicion;
 
   // ---- The article search window's selection (Ctrl+B) ----
   virtual void MnuInsertarBorrador_Click();
@@ -83,6 +102,11 @@ class InsercionMasiva : public Subsistema {
   void leeLineaArchivo(common::StepRunner& paso, const QString& Linea, const QString& Tipo, const QString& Separador, bool OC,
                        QString& Codigo, QString& Descripcion, QString& Unidad, QString& Cantidad, bool& Saltea);
   void insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad);
+  bool caminoFiltros(Reposicion& r);
+  void caminoAutomatico(Reposicion& r);
+  void cicloArticulos(Reposicion& r, common::StepRunner& paso);
+  void articuloReposicion(Reposicion& r, db::Recordset& rs, common::StepRunner& paso);
+  void cierreReposicion(int32_t Contador);
 };
 
 }  // namespace voucher
