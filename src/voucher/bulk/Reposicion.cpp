@@ -239,7 +239,9 @@ void InsercionMasiva::cicloArticulos(Reposicion& r, common::StepRunner& paso) {
 void InsercionMasiva::articuloReposicion(Reposicion& r, db::Recordset& rs, common::StepRunner& paso) {
   data::DB_Dll& base = data::gDB();
   const helper::ClsUtiles& u = helper::utiles();
-  const QString codigo = db::fieldText(rs, "IdArticulo", db::Blanks::Trimmed, db::Absent::Empty);
+  // The code as stored reaches the statements; the grid gets it trimmed.
+  const QString guardado = db::fieldText(rs, "IdArticulo", db::Blanks::Kept, db::Absent::Empty);
+  const QString codigo = guardado.trimmed();
   Insercion i;
   i.fila = Insercion::Fila::Ultima;
   i.codigoEnCelda = true;
@@ -252,7 +254,7 @@ void InsercionMasiva::articuloReposicion(Reposicion& r, db::Recordset& rs, commo
     return;
   }
   rt::Money vendido, minimo, stock, pendiente, reponer;
-  const QString articulo = db::textLiteral(codigo), deposito = db::textLiteral(r.Deposito);
+  const QString articulo = db::textLiteral(guardado), deposito = db::textLiteral(r.Deposito);
   if (r.Calcula) {
     paso([&] {
       const QString cantidad = base.TextoPrimeraFila(QStringLiteral("SELECT * FROM STK_MOVDIARIO1 WHERE FECHA = ") +
@@ -263,7 +265,7 @@ void InsercionMasiva::articuloReposicion(Reposicion& r, db::Recordset& rs, commo
     });
     const QString condicion = QStringLiteral(" IDARTICULO = ") + articulo + QStringLiteral(" AND IDDEPOSITO = ") + deposito;
     const auto dato = [&](const char* tabla, const char* columna) {
-      return base.DatosTabla(QLatin1String(tabla), codigo, QLatin1String(columna), QStringLiteral("IDARTICULO"),
+      return base.DatosTabla(QLatin1String(tabla), guardado, QLatin1String(columna), QStringLiteral("IDARTICULO"),
                              rt::Value(int32_t(8)), condicion);
     };
     paso([&] { minimo = u.TextoACurrency(dato("V_TA_DEPOSITO_MM", "MINIMO")); });
@@ -294,7 +296,7 @@ void InsercionMasiva::articuloReposicion(Reposicion& r, db::Recordset& rs, commo
     ui::FlexGrid& g = form.MSFlexGrid5;
     const int fila = g.Rows();
     g.setRows(fila + 1);
-    const QString descripcion = base.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("DESCRIPCION"),
+    const QString descripcion = base.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), guardado, QStringLiteral("DESCRIPCION"),
                                                 QStringLiteral("IDARTICULO"));
     const QString valores[] = {codigo, descripcion, textoMonto(vendido), textoMonto(minimo), textoMonto(stock),
                                textoMonto(pendiente), textoMonto(reponer)};
