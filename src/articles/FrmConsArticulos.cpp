@@ -497,8 +497,10 @@ void FrmConsArticulos::Form_Unload(int& Cancel) {
   if (DesdeForm) {
     rt::pasaPorAlto<rt::TodaFalla>([&] { hide(); });
     // The next opening creates and loads a new window.
-    if (compartida() == this) compartida().clear();
-    deleteLater();
+    if (compartida() == this) {
+      compartida().clear();
+      deleteLater();
+    }
     return;
   }
   rt::pasaPorAlto<rt::TodaFalla>([&] { hide(); });

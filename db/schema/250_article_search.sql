@@ -1,0 +1,71 @@
+-- The article search window: its article views over the master tables, the article and price
+-- columns it reads, and what the selection grid's row fill reads.
+
+-- Purchase suspension, the last cost's date and the percentage-based inputs flag.
+ALTER TABLE V_MA_ARTICULOS ADD SUSPENDIDOC bit NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD fhultimocosto datetime NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD InsumosPorPorcentaje bit NULL
+GO
+CREATE INDEX IX_V_MA_ARTICULOS_idRubro ON V_MA_ARTICULOS (idRubro, idTipo)
+GO
+CREATE INDEX IX_V_MA_ARTICULOS_IdFamilia ON V_MA_ARTICULOS (IdFamilia)
+GO
+
+-- A list's eight prices (PRECIO4 and CONIVA come with the quick entry).
+ALTER TABLE V_MA_PRECIOS ADD PRECIO1 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO2 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO3 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO5 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO6 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO7 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO8 money NULL
+GO
+CREATE INDEX IX_V_MA_PRECIOS_Articulo ON V_MA_PRECIOS (IDARTICULO, IDLISTA)
+GO
+
+-- One row per article with the descriptions of its brand, category, family and supplier. The
+-- suspension flags read 0 when null, so that an article without them is listed.
+CREATE VIEW VT_RubroTipoArtDesc AS
+SELECT a.IDARTICULO AS IdArticulo, a.DESCRIPCION AS Descripcion, a.Presentacion AS Presentacion,
+       a.idTipo AS idTipo, t.Descripcion AS DescrTipo, a.idRubro AS idRubro, r.Descripcion AS DescrRubros,
+       a.IdFamilia AS IdFamilia, f.DESCRIPCION AS DescrFamilia, a.CuentaProveedor AS CuentaProveedor,
+       p.NOMBRE AS NombreProveedor, a.CuentaProveedor AS Proveedor, a.CodigoArtProveedor AS CodigoArtProveedor,
+       a.codigobarra AS codigobarra, a.fhultimocosto AS fhultimocosto, a.COSTO AS Costo,
+       a.PRECIO1 AS Precio1, a.PRECIO2 AS Precio2, a.PRECIO3 AS Precio3, a.PRECIO4 AS Precio4,
+       a.PRECIO5 AS Precio5, a.PRECIO6 AS Precio6, a.PRECIO7 AS Precio7, a.PRECIO8 AS Precio8,
+       ISNULL(a.SUSPENDIDO, 0) AS suspendido, ISNULL(a.SUSPENDIDOV, 0) AS suspendidov,
+       ISNULL(a.SUSPENDIDOC, 0) AS suspendidoc
+FROM V_MA_ARTICULOS a
+LEFT JOIN V_TA_TIPOARTICULO t ON t.IdTipo = a.idTipo
+LEFT JOIN V_ta_Rubros r ON r.IdRubro = a.idRubro
+LEFT JOIN V_TA_FAMILIAS f ON f.IDFAMILIA = a.IdFamilia
+LEFT JOIN MA_CUENTAS p ON p.CODIGO = a.CuentaProveedor
+GO
+
+-- The same rows with the supplier's company name, for the purchase price lists.
+CREATE VIEW V_ConsDeRubroTipoProvArt AS
+SELECT v.*, c.RAZON_SOCIAL AS Razon_Social
+FROM VT_RubroTipoArtDesc v
+LEFT JOIN MA_CUENTAS c ON c.CODIGO = v.Proveedor
+GO
+
+-- The category tree's rows: every category and brand pair the articles use.
+CREATE VIEW VT_RubroTipoDescripciones AS
+SELECT DISTINCT idRubro AS IDRubro, DescrRubros, idTipo AS IdTipo, DescrTipo
+FROM VT_RubroTipoArtDesc
+GO
+
+-- The same with the family and the supplier, for the purchase price lists.
+CREATE VIEW V_ConsultaDeRubroTipoProveedor AS
+SELECT DISTINCT idRubro AS IDRubro, DescrRubros, idTipo AS IdTipo, DescrTipo, IdFamilia AS idfamilia,
+       Proveedor, Razon_Social AS razon_social
+FROM V_ConsDeRubroTipoProvArt
+GO
