@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -140,6 +141,8 @@ FrmConsArticulos::FrmConsArticulos(QWidget* parent) : QWidget(parent, Qt::Window
   iconos();
   construyeControles();
   filtraTeclas();
+  conectaEventos();
+  conectaSeleccion();
 }
 
 FrmConsArticulos::~FrmConsArticulos() {
@@ -237,7 +240,9 @@ void FrmConsArticulos::construyeCampos(QWidget* padre) {
   FrmBuscar = marco(padre, "FrmBuscar", QStringLiteral("Busqueda Rápida por Descripción"), 5880, 120, 3135, 735);
   TxtBusqueda = new QLineEdit(FrmBuscar);
   TxtBusqueda->setObjectName(QStringLiteral("TxtBusqueda"));
-  ui::Move(TxtBusqueda, 120, 300, 2895, 315);
+  ui::Move(TxtBusqueda, 120, 300, 2175, 315);
+  CmdAceptarBusqueda = boton(FrmBuscar, "CmdAceptarBusqueda", QStringLiteral("OK"), 2340, 300, 375, 315);
+  CmdCerrarBusqueda = boton(FrmBuscar, "CmdCerrarBusqueda", QStringLiteral("X"), 2730, 300, 315, 315);
   TxtOculto = new QLineEdit(padre);
   TxtOculto->setObjectName(QStringLiteral("TxtOculto"));
   TxtOculto->hide();
@@ -281,6 +286,8 @@ void FrmConsArticulos::construyeResultado() {
   ui::Move(ListView1, 120, 360, 7215, 2655);
   frmImgCatalogo = marco(articulos, "frmImgCatalogo", QStringLiteral("Vista catálogo"), 240, 240, 3015, 2055);
   frmImgCatalogo->hide();
+  construyeCatalogo();
+  construyeCantidad(articulos);
 
   // The selection: the list's name and remarks above the grid.
   etiqueta(borrador, QStringLiteral("Nombre borrador"), 120, 60, 1500, 255);
@@ -289,6 +296,9 @@ void FrmConsArticulos::construyeResultado() {
   etiqueta(borrador, QStringLiteral("Observaciones"), 120, 360, 1500, 255);
   txtFields[10]->setParent(borrador);
   ui::Move(txtFields[10], 1650, 330, 5600, 285);
+  CmdGuardar = boton(borrador, "CmdGuardar", QStringLiteral("Guardar"), 4750, 0, 900, 315);
+  CmdVaciar = boton(borrador, "CmdVaciar", QStringLiteral("Vaciar"), 5700, 0, 900, 315);
+  CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"), 6650, 0, 2400, 315);
   VistaMSFlexGrid2 = new ui::FlexGridView(MSFlexGrid2, borrador);
   VistaMSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
   ui::Move(VistaMSFlexGrid2, 120, 660, 7335, 2460);
@@ -319,6 +329,21 @@ void FrmConsArticulos::construyeDetalle() {
   VistaMSFlexGrid3 = new ui::FlexGridView(MSFlexGrid3, FrmDetalle);
   VistaMSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
   ui::Move(VistaMSFlexGrid3, 6000, 480, 375, 1455);
+  const auto dato = [&](const char* nombre, int top, QRgb color) {
+    auto* l = new QLabel(FrmDetalle);
+    l->setObjectName(QLatin1String(nombre));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(color));
+    l->setPalette(p);
+    ui::Move(l, 0, top, 2500, 800);
+    return l;
+  };
+  lblDatos = dato("lblDatos", 2060, qRgb(0x00, 0x00, 0x80));
+  lblMasDatos = dato("lblMasDatos", 2060, qRgb(0x00, 0x00, 0xC0));
+  lblMasdatos2 = dato("lblMasdatos2", 2060, qRgb(0x00, 0x00, 0xFF));
+  ui::Move(lblMasDatos, 2520, 2060, 2500, 800);
+  ui::Move(lblMasdatos2, 5040, 2060, 2500, 800);
   CmdFichaStock = boton(FrmDetalle, "CmdFichaStock", QStringLiteral("&Ficha Stock"), 6480, 120, 975, 855);
   CmdMaestroart = boton(FrmDetalle, "CmdMaestroart", QStringLiteral("&Maestro"), 6480, 1080, 975, 855);
 }
@@ -338,10 +363,45 @@ void FrmConsArticulos::construyeBotones() {
     b->setStyleSheet(QStringLiteral("text-align: center"));
     b->setText(b->text());
   }
-  connect(CmdCancelar, &QPushButton::clicked, this, [this] {
-    int cancel = 0;
-    Form_Unload(cancel);
-  });
+}
+
+void FrmConsArticulos::construyeCatalogo() {
+  PctImagenCat = new QLabel(frmImgCatalogo);
+  PctImagenCat->setObjectName(QStringLiteral("PctImagenCat"));
+  PctImagenCat->setAlignment(Qt::AlignCenter);
+  PctImagenCat->setScaledContents(true);
+  ui::Move(PctImagenCat, 240, 360, 2295, 1935);
+  cmdCatAgregar = boton(frmImgCatalogo, "cmdCatAgregar", QStringLiteral("+"), 120, 360, 1335, 675);
+  cmdCatQuitar = boton(frmImgCatalogo, "cmdCatQuitar", QStringLiteral("-"), 1560, 360, 1335, 675);
+  txtCatcantidad = new QLineEdit(QStringLiteral("1"), frmImgCatalogo);
+  txtCatcantidad->setObjectName(QStringLiteral("txtCatcantidad"));
+  ui::Move(txtCatcantidad, 120, 1200, 1095, 555);
+  cmdCatAdd = boton(frmImgCatalogo, "cmdCatAdd", QStringLiteral("Agregar"), 1320, 1200, 1455, 495);
+}
+
+// The quantity frame of a pick, over the result list.
+void FrmConsArticulos::construyeCantidad(QWidget* padre) {
+  FrmCantidad = marco(padre, "FrmCantidad", QString(), 1800, 600, 4200, 1500);
+  FrmCantidad->setAutoFillBackground(true);
+  QPalette p = FrmCantidad->palette();
+  p.setColor(QPalette::Window, rt::colorFromBgr(0x80FFFF));
+  FrmCantidad->setPalette(p);
+  LblDescripcion = etiqueta(FrmCantidad, QString(), 120, 120, 3960, 255);
+  LblDescripcion->setObjectName(QStringLiteral("LblDescripcion"));
+  etiqueta(FrmCantidad, QStringLiteral("Unidad"), 120, 480, 900, 255);
+  TxtUnidad = new QLineEdit(FrmCantidad);
+  TxtUnidad->setObjectName(QStringLiteral("TxtUnidad"));
+  ui::Move(TxtUnidad, 1050, 450, 900, 315);
+  etiqueta(FrmCantidad, QStringLiteral("Cantidad"), 2050, 480, 900, 255);
+  TxtCantidad = new QLineEdit(FrmCantidad);
+  TxtCantidad->setObjectName(QStringLiteral("TxtCantidad"));
+  ui::Move(TxtCantidad, 2980, 450, 1100, 315);
+  TxtSimilarTmp = new QLineEdit(FrmCantidad);
+  TxtSimilarTmp->setObjectName(QStringLiteral("TxtSimilarTmp"));
+  TxtSimilarTmp->hide();
+  CmdAceptarCantidad = boton(FrmCantidad, "CmdAceptarCantidad", QStringLiteral("&Aceptar"), 1050, 900, 1400, 400);
+  CmdCerrarCantidad = boton(FrmCantidad, "CmdCerrarCantidad", QStringLiteral("&Cancelar"), 2680, 900, 1400, 400);
+  FrmCantidad->hide();
 }
 
 // Key preview: every control's keys reach the window first.
@@ -351,6 +411,7 @@ void FrmConsArticulos::filtraTeclas() {
 }
 
 bool FrmConsArticulos::eventFilter(QObject* watched, QEvent* event) {
+  if (eventoControl(watched, event)) return true;
   if (event->type() == QEvent::KeyPress) {
     // The key reaches the focused control and then its parents: the window sees it once.
     QWidget* foco = QApplication::focusWidget();
@@ -450,6 +511,11 @@ void FrmConsArticulos::showEvent(QShowEvent* event) {
   Form_Load();
   QWidget::showEvent(event);
   if (pBuscarPorCodigoDeBarra) TxtBarCode->setFocus();
+}
+
+void FrmConsArticulos::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (cargada_) Form_Resize();
 }
 
 void FrmConsArticulos::Validar() {

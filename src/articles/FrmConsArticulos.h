@@ -18,11 +18,13 @@
 
 #include "articles/ConsultaArticulos.h"
 #include "articles/DestinoBorrador.h"
+#include "platform/runtime/Money.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -112,7 +114,27 @@ class FrmConsArticulos : public QWidget {
   QGroupBox* FrmBC = nullptr;  // "Codigo de barra"
   QLineEdit* TxtBarCode = nullptr;
   QLineEdit* TxtOculto = nullptr;  // the code of the article in the detail panel
+  QPushButton* CmdAceptarBusqueda = nullptr;  // "OK"
+  QPushButton* CmdCerrarBusqueda = nullptr;   // "X"
   QGroupBox* frmImgCatalogo = nullptr;
+  QLabel* PctImagenCat = nullptr;
+  QPushButton* cmdCatAgregar = nullptr;  // "+"
+  QPushButton* cmdCatQuitar = nullptr;   // "-"
+  QLineEdit* txtCatcantidad = nullptr;
+  QPushButton* cmdCatAdd = nullptr;  // "Agregar"
+  QLabel* lblDatos = nullptr;
+  QLabel* lblMasDatos = nullptr;
+  QLabel* lblMasdatos2 = nullptr;
+  QGroupBox* FrmCantidad = nullptr;
+  QLabel* LblDescripcion = nullptr;
+  QLineEdit* TxtUnidad = nullptr;
+  QLineEdit* TxtCantidad = nullptr;
+  QLineEdit* TxtSimilarTmp = nullptr;
+  QPushButton* CmdAceptarCantidad = nullptr;
+  QPushButton* CmdCerrarCantidad = nullptr;
+  QPushButton* CmdGuardar = nullptr;    // "Guardar"
+  QPushButton* CmdVaciar = nullptr;     // "Vaciar"
+  QPushButton* CmdSolicitudCpra = nullptr;  // "Generar Solicitud de Compra"
   QStatusBar* sbStatusBar = nullptr;
 
   // The box bound to `dataField` (without regard to case); null when none is.
@@ -128,7 +150,6 @@ class FrmConsArticulos : public QWidget {
   void Validar();
   void inicializa();
   void InicializaGrids();
-  void InicializaBorradorArticulos() { InicializaGrids(); }
   // The window's key preview; true when the key was taken.
   bool Form_KeyDown(int KeyCode, int Shift);
   // The closing step: hides (opened from a form) or ends the program.
@@ -154,6 +175,53 @@ class FrmConsArticulos : public QWidget {
   static QTreeWidgetItem* nodo(QTreeWidget* arbol, const QString& clave);
   static QString clave(const QTreeWidgetItem* nodo);
 
+  // ---- Handlers of the list, trees and boxes (FrmConsArticulosEventos.cpp) ----
+  static void ExtraeRubroTipoProveedor(const QString& Clave, QString& Rubro, QString& Tipo, QString& Familia,
+                                       QString& Proveedor);
+  void TreeView1_NodeClick(QTreeWidgetItem* Node);
+  void TreeView2_NodeClick(QTreeWidgetItem* Node);
+  void TreeView1_Collapse(QTreeWidgetItem* Node);
+  void TxtBarCode_KeyPress();  // Enter
+  bool ListView1_KeyDown(int KeyCode, int Shift);
+  void ListView1_ColumnClick(int Columna);
+  void ListView1_Click();
+  void ListView1_ItemClick();
+  void ListView1_DblClick();
+  bool txtFields_KeyDown(QLineEdit& Caja, int KeyCode, int Shift);
+
+  // ---- Picking and the selection grid (FrmConsArticulosSeleccion.cpp) ----
+  void Insertar(const QString& IdArticulo, bool esCatalogo);
+  void MuestraCantidad(bool Similares);
+  void CmdAceptarCantidad_Click();
+  void CmdCerrarCantidad_Click();
+  void CmdAceptarBusqueda_Click();
+  void CmdCerrarBusqueda_Click();
+  void CmdVaciar_Click();
+  void CmdAceptaCierra_Click();
+  void CmdCancelar_Click();
+  void MsflexGridEdt(int KeyAscii);
+  void EditKeyCode(int KeyCode, int Shift);
+  void ObtieneImporte(rt::Money& Importe) const;
+  void ObtieneTotales(rt::Money& Items, rt::Money& TotCantidades) const;
+  void ObtieneArt(bool Obtiene);
+  void txtEdit2_KeyDown(int& KeyCode, int Shift);
+  void txtEdit2_KeyPress(int& KeyAscii);
+  void MSFlexGrid2_LeaveCell();
+
+  // ---- Detail panel (FrmConsArticulosDetalle.cpp) ----
+  void MuestraDatosArticulo(const QString& IdArticulo);
+  bool existeEnImage(const QString& Clave) const;
+
+  // ---- Similar articles and stock per deposit (FrmConsArticulosSimilares.cpp) ----
+  void CargaArticulosSimilares(const QString& IdArticulo);
+  void InicializaGridSimilares();
+  void CargarDepositosGrid(const QString& IdArticulo);
+  // The similar-articles statement for an article code.
+  static QString SentenciaSimilares(const QString& IdArticulo, const QString& Columna);
+
+  // ---- Layout (FrmConsArticulosDisposicion.cpp) ----
+  void Form_Resize();
+
   // ---- Field validation (FrmConsArticulosValida.cpp) ----
   // Checks and completes the box by its DataField; lHayError tells whether it was refused.
   void CampoValida(QLineEdit& Texto);
@@ -174,6 +242,7 @@ class FrmConsArticulos : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -191,7 +260,17 @@ class FrmConsArticulos : public QWidget {
   void rechaza(QWidget& Texto, const QString& Mensaje);
   void ValidaCodigoBorrador(QLineEdit& Texto, const QString& valor);
 
-  bool mLoteAutomatico = false;  // AsignacionAutomaticaDeLoteING, read at load
+  QHash<QString, QWidget*> controlesDisposicion() const;
+  void conectaEventos();
+  void conectaSeleccion();
+  bool eventoControl(QObject* watched, QEvent* event);
+  QString codigoElegido() const;
+  void construyeCantidad(QWidget* padre);
+  void construyeCatalogo();
+
+  bool mLoteAutomatico = false;
+  bool mOrdenDescendente = false;
+  QStringList ArtRetenidos, CantRetenidas;  // AsignacionAutomaticaDeLoteING, read at load
   bool cargada_ = false;
   bool cargando_ = false;
   int codigoSalida_ = 0;

@@ -12,6 +12,7 @@
 #include "data/Session.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -81,6 +82,24 @@ struct DisposicionFalsa : articles::DisposicionBorrador {
     g.setTextMatrix(0, 0, QStringLiteral("Código"));
     g.setTextMatrix(0, 8, QStringLiteral("Cant."));
     if (editor) editor->hide();
+  }
+  // The columns the window validates, as the voucher binds them.
+  void TextPropiedades(QLineEdit& e, int col) override {
+    const struct {
+      int col;
+      const char* campo;
+      const char* tag;
+      int largo;
+    } cols[] = {{0, "IdArticulo", "v_ma_articulos", 35}, {5, "IdUnidad", "V_TA_UNIDAD", 4},
+                {6, "IdDepositoArt", "V_TA_DEPOSITO", 4}, {8, "Cantidad", "", 0}};
+    ui::setDataField(&e, QString());
+    ui::setTag(&e, QString());
+    for (const auto& c : cols) {
+      if (c.col != col) continue;
+      ui::setDataField(&e, QLatin1String(c.campo));
+      ui::setTag(&e, QLatin1String(c.tag));
+      ui::setMaxLength(e, c.largo);
+    }
   }
 };
 

@@ -11,6 +11,11 @@ void DisposicionBorradorIR::InicializaGrids(ui::FlexGrid& grilla, QWidget* edito
   cmn.InicializaGrids(nullptr, &grilla, nullptr, nullptr, editor, nullptr, MedidorVentana(&ventana), QStringLiteral("IR"));
 }
 
+void DisposicionBorradorIR::TextPropiedades(QLineEdit& editor, int columna) {
+  ClsCmnCptes cmn;
+  cmn.TextPropiedades(editor, columna);
+}
+
 void InstalaDisposicionBorrador() { articles::setDisposicionBorrador(std::make_shared<DisposicionBorradorIR>()); }
 
 }  // namespace voucher

@@ -9,6 +9,7 @@ namespace voucher {
 class DisposicionBorradorIR : public articles::DisposicionBorrador {
  public:
   void InicializaGrids(ui::FlexGrid& grilla, QWidget* editor, const QWidget& ventana) override;
+  void TextPropiedades(QLineEdit& editor, int columna) override;
 };
 
 // Installs it for every search window.
