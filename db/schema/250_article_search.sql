@@ -69,3 +69,23 @@ SELECT DISTINCT idRubro AS IDRubro, DescrRubros, idTipo AS IdTipo, DescrTipo, Id
        Proveedor, Razon_Social AS razon_social
 FROM V_ConsDeRubroTipoProvArt
 GO
+
+-- What the detail panel shows of an article and of its supplier.
+ALTER TABLE V_MA_ARTICULOS ADD notas varchar(2000) NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD Observaciones varchar(2000) NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD ubicacion_habitual varchar(50) NULL
+GO
+ALTER TABLE MA_CUENTASADIC ADD ProveedorCompartido bit NULL
+GO
+
+-- Pairs of articles that stand for one another, either way round.
+CREATE TABLE b_articulos_equivalencias (
+  IdArticulo1 varchar(25) NOT NULL,
+  IdArticulo2 varchar(25) NOT NULL,
+  CONSTRAINT PK_b_articulos_equivalencias PRIMARY KEY (IdArticulo1, IdArticulo2)
+)
+GO
+CREATE INDEX IX_b_articulos_equivalencias_2 ON b_articulos_equivalencias (IdArticulo2, IdArticulo1)
+GO
