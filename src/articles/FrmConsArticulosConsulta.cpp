@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -96,8 +97,14 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     espera.Cierra();
     return common::ManejaError(e, b, n);
   });
+  // The wait window takes the focus while it is shown; the operator gets it back where it was.
+  QPointer<QWidget> foco = QApplication::focusWidget();
   const auto fin = [&] {
     espera.Cierra();
+    if (foco && isVisible()) {
+      activateWindow();
+      foco->setFocus(Qt::OtherFocusReason);
+    }
     rt::pasaPorAlto<rt::TodaFalla>([&] { base.CierraRecordset(stock); });
     if (armada) UltimaConsulta = ConsultaActual;
   };

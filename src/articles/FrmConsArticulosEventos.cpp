@@ -15,6 +15,7 @@
 #include "platform/ui/WidgetRegistry.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,8 @@ bool FrmConsArticulos::eventoControl(QObject* watched, QEvent* event) {
     return false;
   }
   if (tipo == QEvent::FocusOut) {
+    // Another window coming to the front (the wait window of a query) is no leaving of the box.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) return false;
     if (esCampo) {
       colores(caja, false);
       const int i = ui::Index(caja);
