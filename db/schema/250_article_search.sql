@@ -89,3 +89,28 @@ CREATE TABLE b_articulos_equivalencias (
 GO
 CREATE INDEX IX_b_articulos_equivalencias_2 ON b_articulos_equivalencias (IdArticulo2, IdArticulo1)
 GO
+
+-- Saved article lists: a header per list and its article lines, in the order written.
+CREATE TABLE V_CPTES_MODELO_CAB (
+  IdCpteModelo smallint NOT NULL PRIMARY KEY,
+  nombre varchar(50) NULL,
+  DETALLE varchar(50) NULL,
+  TCDefault varchar(4) NULL,
+  DepositoOrigen varchar(4) NULL,
+  DepositoDestino varchar(4) NULL,
+  IdMotivoStock varchar(4) NULL,
+  AnclarAlMenu varchar(1) NULL
+)
+GO
+CREATE INDEX IX_V_CPTES_MODELO_CAB_nombre ON V_CPTES_MODELO_CAB (nombre)
+GO
+CREATE TABLE V_CPTES_MODELO_DET (
+  Id int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  IdCpteModelo smallint NOT NULL,
+  IdArticulo varchar(25) NOT NULL,
+  Cantidad money NULL,
+  IdUnidad varchar(4) NULL
+)
+GO
+CREATE INDEX IX_V_CPTES_MODELO_DET_Modelo ON V_CPTES_MODELO_DET (IdCpteModelo, Id)
+GO

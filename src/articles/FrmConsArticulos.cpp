@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
+#include "lookup/EstadoLookup.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
@@ -465,6 +466,8 @@ bool FrmConsArticulos::Form_Load() {
       sigue = false;
       throw common::SalirRutina{};
     });
+    // The scale labels' mask, which the code cell's lookup decodes.
+    paso([&] { lookup::CargaEstadoLookup(data::Session::current()); });
     paso([&] { data::MuestraBarraEstado(*sbStatusBar, QString()); });
     paso([&] {
       setWindowTitle(QStringLiteral("Consulta de Articulos") + QStringLiteral(" (Se muestran hasta ") +
@@ -483,10 +486,6 @@ bool FrmConsArticulos::Form_Load() {
       CarpetaImagenes = data::Cfg(QStringLiteral("RutaImagenes")).trimmed();
     });
     paso([&] { SSTab1->setCurrentIndex(0); });
-    paso([&] {
-      mLoteAutomatico = data::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteING")).trimmed().compare(
-                            QLatin1String("SI"), Qt::CaseInsensitive) == 0;
-    });
     paso([&] { InicializaGrids(); });
     paso([&] {
       SSTab2->setCurrentIndex(0);

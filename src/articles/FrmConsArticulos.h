@@ -268,7 +268,6 @@ class FrmConsArticulos : public QWidget {
   void construyeCantidad(QWidget* padre);
   void construyeCatalogo();
 
-  bool mLoteAutomatico = false;
   bool mOrdenDescendente = false;
   QStringList ArtRetenidos, CantRetenidas;  // AsignacionAutomaticaDeLoteING, read at load
   bool cargada_ = false;

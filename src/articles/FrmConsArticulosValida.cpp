@@ -148,7 +148,7 @@ void FrmConsArticulos::ValidaCodigoBorrador(QLineEdit& Texto, const QString& val
   pon(42, texto(rs, "Impuestos"));
   pon(18, bandera(rs, "Exento"));
   pon(21, bandera(rs, "UsaSerie"));
-  pon(22, mLoteAutomatico ? QStringLiteral("-1") : bandera(rs, "UsaLote"));
+  pon(22, data::Session::current().LoteAutomaticoIng ? QStringLiteral("-1") : bandera(rs, "UsaLote"));
   pon(48, bandera(rs, "Perecedero"));
   pon(63, bandera(rs, "UsaTalle"));
   pon(70, bandera(rs, "InsumosPorPorcentaje"));
