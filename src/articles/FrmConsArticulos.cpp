@@ -148,6 +148,10 @@ FrmConsArticulos::FrmConsArticulos(QWidget* parent) : QWidget(parent, Qt::Window
 
 FrmConsArticulos::~FrmConsArticulos() {
   if (compartida() == this) compartida().clear();
+  // The grids' stores are members: their views go first.
+  delete VistaMSFlexGrid1;
+  delete VistaMSFlexGrid2;
+  delete VistaMSFlexGrid3;
 }
 
 void FrmConsArticulos::iconos() {
