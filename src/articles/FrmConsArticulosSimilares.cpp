@@ -27,6 +27,8 @@ void salta(F&& f) {
 
 }  // namespace
 
+// Each equivalence joins both of its articles, the one asked for among them: left in the inner
+// query, its rows would take places of the fifty and leave others out, so they go there already.
 QString FrmConsArticulos::SentenciaSimilares(const QString& IdArticulo, const QString& Columna) {
   const QString codigo = db::textLiteral(helper::utiles().AjustaCodigo(IdArticulo, 25));
   return QStringLiteral("SELECT A.IDARTICULO, A.DESCRIPCION, A.DescripAbrev, A.CANTIDADUD, A.") + Columna +
@@ -40,7 +42,8 @@ QString FrmConsArticulos::SentenciaSimilares(const QString& IdArticulo, const QS
                         "Latin1_General_CI_AI = m.IDARTICULO COLLATE Latin1_General_CI_AI) LEFT OUTER JOIN "
                         "dbo.Stk_Stock_UDKG s ON m.IDARTICULO COLLATE Latin1_General_CI_AI = s.IDArticulo COLLATE "
                         "Latin1_General_CI_AI WHERE (e.IdArticulo1 = ") +
-         codigo + QStringLiteral(" OR e.IdArticulo2 = ") + codigo + QStringLiteral(")) A WHERE A.IDARTICULO <> ") + codigo;
+         codigo + QStringLiteral(" OR e.IdArticulo2 = ") + codigo + QStringLiteral(") AND m.IDARTICULO <> ") + codigo +
+         QStringLiteral(") A WHERE A.IDARTICULO <> ") + codigo;
 }
 
 void FrmConsArticulos::InicializaGridSimilares() {
