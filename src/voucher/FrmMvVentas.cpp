@@ -30,6 +30,7 @@
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/bulk/InsercionMasiva.h"
+#include "articles/FrmConsArticulos.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -137,6 +138,13 @@ void FrmMvVentas::tamanoInicial() {
 }
 
 FrmMvVentas::~FrmMvVentas() {
+  // The search window opened from this voucher outlives it only without its receiver.
+  if (articles::FrmConsArticulos::hayInstancia() && articles::FrmConsArticulos::instancia().Destino == this) {
+    articles::FrmConsArticulos& busqueda = articles::FrmConsArticulos::instancia();
+    busqueda.Destino = nullptr;
+    int cancel = 0;
+    busqueda.Form_Unload(cancel);
+  }
   quitaFiltros();
   liberaGrillas();
 }
@@ -167,6 +175,8 @@ void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronic
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<InsercionMasiva> o) { insercionMasiva_ = std::move(o); }
+
+void FrmMvVentas::ObtieneBorrador(ui::FlexGrid& borrador) { insercionMasiva().ObtieneBorrador(borrador); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -23,6 +23,7 @@
 // in place later gets the events. Every end of the program after the login goes through
 // TerminaPrograma, which writes the leaving time.
 
+#include "articles/DestinoBorrador.h"
 #include "payments/ComprobanteTotales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ActionBar.h"
@@ -101,7 +102,7 @@ class Carga;
 class Balanza;
 class InsercionMasiva;
 
-class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
+class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, public articles::DestinoBorrador {
   Q_OBJECT
 
  public:
@@ -325,6 +326,9 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // The card-surcharge lines ("Recargo") of the other-concept grid blanked (columns 0, 2, 1);
   // the rows stay.
   void EliminaRecargo();
+
+  // ---- The form as the article search window's receiver (ObtieneBorrador) ----
+  void ObtieneBorrador(ui::FlexGrid& borrador) override;
 
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.

@@ -75,6 +75,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
     }
     aceptado = !estado.mErrorValidacion;
     if (aceptado && i.cantidad) {
+      if (i.cantidadMasiva) estado.mCargaAutomatica = true;
       g.setRow(fila);
       g.setCol(col::Cant);
       grillas.MSFlexGrid2_DblClick();

@@ -27,6 +27,9 @@ class StepRunner;
 namespace db {
 class Recordset;
 }
+namespace ui {
+class FlexGrid;
+}
 
 namespace voucher {
 
@@ -54,6 +57,7 @@ class InsercionMasiva : public Subsistema {
     // code has filled the line, so that it may read the line's units.
     std::function<QString()> cantidad;
     bool enterEnCantidad = true;   // false: the editor is left open on the quantity
+    bool cantidadMasiva = false;   // the quantity step under mCargaAutomatica whatever `masiva` says
     bool filaTrasAceptar = false;  // an empty row appended after an accepted code
     // The editor given the DataField "IDARTICULO" and validated directly, without the grid's
     // keys (the filters and replenishment).
@@ -95,8 +99,13 @@ class InsercionMasiva : public Subsistema {
   struct Reposicion;
 
   // ---- The article search window's selection (Ctrl+B) ----
+  // Opens the search window (modeless) with the voucher's list, class, condition and deposit
+  // ("1" when empty), an empty selection and the form as the receiver of "F2-Aceptar y Cerrar";
+  // a second Ctrl+B sets the open window again and brings it forward.
   virtual void MnuInsertarBorrador_Click();
-  virtual void ObtieneBorrador();
+  // Every coded row of the selection (row 0 the captions, column 0 the code, column 8 the
+  // quantity) typed as a line, the quantity left in the open editor.
+  virtual void ObtieneBorrador(ui::FlexGrid& Borrador);
 
  private:
   void leeLineaArchivo(common::StepRunner& paso, const QString& Linea, const QString& Tipo, const QString& Separador, bool OC,
