@@ -54,8 +54,9 @@ void InsercionMasiva::ObtieneBorrador(ui::FlexGrid& Borrador) {
                             u.RelojArena(0);
                             return common::ManejaError(e, botones, rutina);
                           });
+  estado.DetieneCarga = false;
   paso.ejecuta([&] {
-    for (int r = 1; r < Borrador.Rows(); ++r) {
+    for (int r = 1; r < Borrador.Rows() && !estado.DetieneCarga; ++r) {
       Borrador.setRow(r);
       const QString codigo = u.LimpiaTexto(Borrador.TextMatrix(r, 0)).trimmed();
       const QString leida = u.LimpiaTexto(Borrador.TextMatrix(r, col::Cant));

@@ -102,8 +102,9 @@ void InsercionMasiva::InsertaTextoQR(const QString& Texto) {
   const helper::ClsUtiles& u = helper::utiles();
   const QStringList piezas = Texto.split(QLatin1Char('\r'));
   common::StepRunner paso(QStringLiteral("MnuQR_Click"));
+  estado.DetieneCarga = false;
   paso.ejecuta([&] {
-    for (int n = 0; n < piezas.size(); ++n) {
+    for (int n = 0; n < piezas.size() && !estado.DetieneCarga; ++n) {
       if (n == 0) {
         // The header line names the voucher when it is long enough; it is never a code.
         if (piezas[0].size() > 18) {

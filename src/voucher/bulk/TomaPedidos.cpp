@@ -69,7 +69,8 @@ void InsercionMasiva::TomaPedidos(const QString& Where) {
       c->setText(db::fieldText(rs, "IdLista", db::Blanks::Trimmed, db::Absent::Empty));
   }
   ui::FlexGrid& g = form.MSFlexGrid2;
-  for (; !rs.EOF(); rs.MoveNext()) {
+  estado.DetieneCarga = false;
+  for (; !rs.EOF() && !estado.DetieneCarga; rs.MoveNext()) {
     const rt::Money cantidad = u.TextoACurrency(db::fieldText(rs, "Cantidad", db::Blanks::Kept, db::Absent::Empty));
     if (cantidad <= rt::Money()) continue;
     const QString codigo = db::fieldText(rs, "IdArticulo", db::Blanks::Kept, db::Absent::Empty);
