@@ -3,7 +3,15 @@
 // deposit with its own minimums and of one that works with order points.
 #include "voucher/bulk/BulkFixture.h"
 
+#include "voucher/bulk/FrmFiltroReposicion.h"
 #include "voucher/bulk/FrmFiltrosCarga.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <QAction>
 #include <QLineEdit>
@@ -158,6 +166,98 @@ TEST(Reposicion, F6LaCorreConElBotonDeshabilitado) {
   t.dialogs.expectMsgBox().promptContains("No se han encontrado");
   t.f.MnuInsertar->trigger();
   EXPECT_EQ(t.dialogs.remaining(), 0);
+}
+
+// Chooses the filters way in the option list.
+void eligeFiltros(testsupport::ScriptedDialogs& dialogs) {
+  dialogs.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([](QDialog& d) {
+    auto& f = static_cast<lookup::Lib_FrmCons3&>(d);
+    for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = f.ListView1->topLevelItem(i);
+      if (!item->text(0).startsWith(QLatin1String("UTILIZAR FILTROS"))) continue;
+      f.ListView1->setCurrentItem(item);
+      item->setSelected(true);
+      QTest::keyClick(f.ListView1, Qt::Key_Return);
+    }
+  });
+}
+
+TEST(Reposicion, PorFiltrosConCantidadCeroOCanceladoSinMensaje) {
+  {
+    Reposicion t;
+    ASSERT_TRUE(t.prepara("2"));
+    t.caja("IDLISTA").clear();  // the article master itself, not a list's view
+    eligeFiltros(t.dialogs);
+    t.dialogs.expectModal().form(QStringLiteral("FrmFiltrosCarga")).answer([](QDialog& d) {
+      auto& filtros = static_cast<voucher::FrmFiltrosCarga&>(d);
+      EXPECT_TRUE(filtros.SinComodato);
+      EXPECT_TRUE(filtros.FiltrosFamilias);
+      filtros.Proveedores->setText(QStringLiteral("P0001"));  // the oil's supplier
+      filtros.cmdAceptar->click();
+      return 1;
+    });
+    t.dialogs.expectMsgBox().prompt(QStringLiteral("Se encontraron 1 artículo que necesita reposición."));
+    t.bulk().TBPedidos_ButtonClick(QStringLiteral("Reposicion"));
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+    EXPECT_EQ(t.filas().value(0), QStringLiteral("1003|0"));
+    EXPECT_EQ(t.informacion().size(), 1);  // the plain form computes nothing
+  }
+  {
+    Reposicion t;
+    ASSERT_TRUE(t.prepara("2"));
+    eligeFiltros(t.dialogs);
+    t.dialogs.expectModal().form(QStringLiteral("FrmFiltrosCarga")).answer([](QDialog& d) {
+      static_cast<voucher::FrmFiltrosCarga&>(d).cmdCancelar->click();
+      return 0;
+    });
+    t.bulk().TBPedidos_ButtonClick(QStringLiteral("Reposicion"));
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+    EXPECT_EQ(t.filas(), QStringList{QStringLiteral("|")});
+  }
+}
+
+TEST(Reposicion, ProponerFamiliasRecuerdaLaFamiliaElegida) {
+  Reposicion t;
+  ASSERT_TRUE(t.prepara("2"));
+  t.f.estado.IndiceFamiliaReposicion = 5;
+  eligeFiltros(t.dialogs);
+  t.dialogs.expectModal().form(QStringLiteral("FrmFiltrosCarga")).answer([](QDialog& d) {
+    static_cast<voucher::FrmFiltrosCarga&>(d).cmdFiltrosFlias->click();
+    return 1;
+  });
+  t.dialogs.expectModal().form(QStringLiteral("FrmFiltroReposicion")).answer([](QDialog& d) {
+    auto& picker = static_cast<voucher::FrmFiltroReposicion&>(d);
+    picker.chkReponerTodas->setChecked(true);  // the demo's articles carry no family
+    picker.CmdAceptar->click();
+    return 1;
+  });
+  t.dialogs.expectMsgBox().prompt(QStringLiteral("Se encontraron 2 artículos que necesitan reposición."));
+  t.bulk().TBPedidos_ButtonClick(QStringLiteral("Reposicion"));
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(t.informacion().size(), 3);  // computed, with the information rows
+  EXPECT_EQ(t.f.estado.IndiceFamiliaReposicion, 5);
+}
+
+// Raises the stop flag after the first article, as the family rule of an order to the
+// distribution centre does.
+class ValidacionQueDetiene : public voucher::Validacion {
+ public:
+  using Validacion::Validacion;
+  bool CampoValida(QLineEdit& Control) override {
+    const bool r = Validacion::CampoValida(Control);
+    if (&Control == form.txtEdit2) estado.DetieneCarga = true;
+    return r;
+  }
+};
+
+TEST(Reposicion, LaDetencionCuentaLoIngresado) {
+  Reposicion t;
+  ASSERT_TRUE(t.prepara("2"));
+  t.f.instala<ValidacionQueDetiene>();
+  t.automatica(QStringLiteral("Se encontraron 1 artículo que necesita reposición."));
+  t.bulk().TBPedidos_ButtonClick(QStringLiteral("Reposicion"));
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(t.filas().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("1001"));
 }
 
 }  // namespace
