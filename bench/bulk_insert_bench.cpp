@@ -40,7 +40,7 @@ class Dialogos : public ui::DialogService {
   int showModal(QDialog&) override { return 0; }
 };
 
-QString codigo(int n) { return QStringLiteral("%1").arg(QStringLiteral("B%1").arg(n), 25); }
+QString codigo(int n) { return QStringLiteral("%1").arg(5000000 + n, 25); }
 
 // The master grown to kArticulos articles, each priced in the demo's list.
 void agregaArticulos() {
@@ -103,7 +103,7 @@ void ArchivoDeMilLineas(benchmark::State& state) {
   {
     QString texto;
     for (int l = 0; l < kLineasArchivo; ++l)
-      texto += QStringLiteral("B%1\tARTICULO\t%2\r\n").arg((l * 197) % kArticulos).arg(l % 5 + 1);
+      texto += QStringLiteral("%1\tARTICULO\t%2\r\n").arg(5000000 + (l * 197) % kArticulos).arg(l % 5 + 1);
     QFile archivo(dialogos.archivo);
     archivo.open(QIODevice::WriteOnly);
     archivo.write(rt::toCp1252(texto));

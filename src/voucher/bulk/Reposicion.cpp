@@ -204,8 +204,11 @@ bool InsercionMasiva::caminoFiltros(Reposicion& r) {
   } else {
     r.Sentencia = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE SUSPENDIDO = 0 ");
   }
-  // The filters' conditions joined as a list: nothing inside a typed code is rewritten.
-  for (const QString& c : filtros->Condiciones) r.Sentencia += QStringLiteral(" and (") + c + QLatin1Char(')');
+  // The filters' conditions joined as a list: nothing inside a typed code is rewritten. The
+  // order point of a proposed family, like the picker, takes no filter (its join would make
+  // their columns ambiguous).
+  if (!r.PuntoPedido)
+    for (const QString& c : filtros->Condiciones) r.Sentencia += QStringLiteral(" and (") + c + QLatin1Char(')');
   r.Sentencia += r.DepositoMM ? kOrdenMM : kOrdenArticulos;
   if (r.Sentencia.contains(QLatin1String("VT_MA_PRECIOS_ARTICULOS"), Qt::CaseInsensitive))
     r.Sentencia.replace(QStringLiteral("IDRUBRO"), QStringLiteral("RUBRO"), Qt::CaseInsensitive);
