@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,23 @@ TEST(Borrador, SoloLaFilaVaciaNoEntraNadaYUnaCantidadNoNumericaSeRechaza) {
   EXPECT_TRUE(g.CellFontBold());
   EXPECT_EQ(str(t.celda(2, IdArticulo)), "1002");
   EXPECT_EQ(str(t.celda(2, Cant)), "3");
+}
+
+TEST(Borrador, UnComprobanteQueSeCierraNoQuedaEnLaVentana) {
+  Borrador t;
+  ASSERT_TRUE(t.prepara());
+  auto otro = std::make_unique<voucher::FrmMvVentas>();
+  t.dialogs.allowUnasked();
+  otro->insercionMasiva().MnuInsertarBorrador_Click();
+  ASSERT_TRUE(articles::FrmConsArticulos::hayInstancia());
+  QPointer<articles::FrmConsArticulos> w = &articles::FrmConsArticulos::instancia();
+  EXPECT_EQ(w->Destino, static_cast<articles::DestinoBorrador*>(otro.get()));
+  otro.reset();
+  // The window lets go of the voucher and goes itself.
+  EXPECT_TRUE(w.isNull() || w->Destino == nullptr);
+  EXPECT_FALSE(articles::FrmConsArticulos::hayInstancia());
+  QTest::qWaitFor([&] { return w.isNull(); }, 5000);
+  EXPECT_TRUE(w.isNull());
 }
 
 }  // namespace
