@@ -266,19 +266,24 @@ void InsercionMasiva::articuloReposicion(Reposicion& r, db::Recordset& rs, commo
                                                      QStringLiteral("Cantidad"));
       vendido = -u.TextoACurrency(cantidad);
     });
-    const QString condicion = QStringLiteral(" IDARTICULO = ") + articulo + QStringLiteral(" AND IDDEPOSITO = ") + deposito;
-    const auto dato = [&](const char* tabla, const char* columna) {
-      return base.DatosTabla(QLatin1String(tabla), guardado, QLatin1String(columna), QStringLiteral("IDARTICULO"),
-                             rt::Value(int32_t(8)), condicion);
-    };
-    paso([&] { minimo = u.TextoACurrency(dato("V_TA_DEPOSITO_MM", "MINIMO")); });
+    // The article's row of the deposit, by its key: read once for the minimum and its window.
+    const QString clave = QStringLiteral(" WHERE IDARTICULO = ") + articulo + QStringLiteral(" AND IDDEPOSITO = ") + deposito;
     paso([&] {
+      db::Recordset mm;
+      QString sql = QStringLiteral("SELECT MINIMO, DDMM_DESDE, DDMM_HASTA, MINIMO_DDMM FROM V_TA_DEPOSITO_MM") + clave;
+      base.AbrirRecordset(sql, mm, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
+      const auto campo = [&mm](const char* c) { return db::fieldText(mm, c, db::Blanks::Kept, db::Absent::Empty); };
+      rt::Money m = u.TextoACurrency(campo("MINIMO"));
       const QDate fecha = QDate::fromString(r.Fecha.trimmed(), QStringLiteral("dd/MM/yyyy"));
-      if (MinimoEstacionalVigente(dato("V_TA_DEPOSITO_MM", "DDMM_DESDE"), dato("V_TA_DEPOSITO_MM", "DDMM_HASTA"), fecha,
-                                  QDate::currentDate().year()))
-        minimo = u.TextoACurrency(dato("V_TA_DEPOSITO_MM", "MINIMO_DDMM"));
+      if (MinimoEstacionalVigente(campo("DDMM_DESDE"), campo("DDMM_HASTA"), fecha, QDate::currentDate().year()))
+        m = u.TextoACurrency(campo("MINIMO_DDMM"));
+      base.CierraRecordset(mm);
+      minimo = m;
     });
-    paso([&] { stock = u.TextoACurrency(dato("STK_MA_ARTICULOS_DEPOSITOS_MM", "STOCK")); });
+    paso([&] {
+      stock = u.TextoACurrency(
+          base.TextoPrimeraFila(QStringLiteral("SELECT STOCK FROM STK_MA_ARTICULOS_DEPOSITOS_MM") + clave, QStringLiteral("STOCK")));
+    });
     paso([&] {
       pendiente = u.TextoACurrency(base.TextoPrimeraFila(
           QStringLiteral("SELECT IDARTICULO,IDDEPOSITO, SUM(PENDIENTE) AS PENDIENTES  FROM VT_V_MV_Insumos_NPPend_ConDep "
