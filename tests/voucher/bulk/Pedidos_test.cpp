@@ -48,6 +48,33 @@ TEST(TomaPedidos, CargaLasFilasDeLaPlantilla) {
   }
 }
 
+// The code's check leaves the line in a unit other than the article's base unit, and the
+// quantity typed afterwards is recorded.
+class ValidacionEnCajas : public voucher::Validacion {
+ public:
+  using Validacion::Validacion;
+  bool CampoValida(QLineEdit& Control) override {
+    const int col = form.MSFlexGrid2.Col();
+    if (&Control == form.txtEdit2 && col == bulktest::col::Cant) cantidades << Control.text();
+    const bool r = Validacion::CampoValida(Control);
+    if (&Control == form.txtEdit2 && col == bulktest::col::IdArticulo) {
+      form.MSFlexGrid2.setTextMatrix(form.MSFlexGrid2.Row(), bulktest::col::UD, QStringLiteral("CJ"));
+      form.MSFlexGrid2.setTextMatrix(form.MSFlexGrid2.Row(), bulktest::col::IdUnidadBase, QStringLiteral("UN"));
+    }
+    return r;
+  }
+  QStringList cantidades;
+};
+
+TEST(TomaPedidos, OtraUnidadSinEquivalenciaEntraCero) {
+  bulktest::Comprobante t;
+  ASSERT_TRUE(t.prepara());
+  auto& v = t.f.instala<ValidacionEnCajas>();
+  t.dialogs.allowUnasked();
+  t.bulk().TomaPedidos(QStringLiteral(" where IdFormPedido = 2"));
+  EXPECT_EQ(v.cantidades, QStringList{QStringLiteral("0,00")});  // as the quantity editor evaluates it
+}
+
 TEST(TomaPedidos, ElBotonPideLasPlantillasYConservaLaUltimaFilaLlena) {
   bulktest::Comprobante t;
   ASSERT_TRUE(t.prepara());
