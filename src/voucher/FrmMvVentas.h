@@ -201,6 +201,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   QPushButton* cmdRecalComision = nullptr;
   QPushButton* CmdLista = nullptr;       // the price-list search beside "IDLISTA"
   QPushButton* cmdAbrirInfoRep = nullptr;
+  QPushButton* PicQR = nullptr;          // hidden as designed: its click reads a QR text
   QFrame* frmInfoRep = nullptr;          // replenishment information
   ui::FlexGrid MSFlexGrid5;              // its grid, information only
   ui::FlexGridView* VistaMSFlexGrid5 = nullptr;

@@ -82,4 +82,13 @@ TEST(LectorQR, EscapeYLaCruzCancelan) {
   EXPECT_FALSE(e.Aceptar);
 }
 
+TEST(LectorQR, ElDibujoOcultoAbreElLector) {
+  bulktest::Comprobante t;
+  ASSERT_TRUE(t.prepara());
+  EXPECT_TRUE(t.f.PicQR->isHidden());
+  t.dialogs.expectModal().form(QStringLiteral("FrmImportar")).cancel();
+  t.f.PicQR->click();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+}
+
 }  // namespace
