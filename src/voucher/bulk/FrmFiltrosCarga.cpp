@@ -216,6 +216,14 @@ bool FrmFiltrosCarga::eventFilter(QObject* objeto, QEvent* e) {
   return QDialog::eventFilter(objeto, e);
 }
 
+void FrmFiltrosCarga::closeEvent(QCloseEvent* e) {
+  Cancelar = true;
+  Where.clear();
+  Condiciones.clear();
+  FiltrosFamilias = FiltroEspecial = ProponerFamilias = false;
+  QDialog::closeEvent(e);
+}
+
 void FrmFiltrosCarga::keyPressEvent(QKeyEvent* e) {
   // Enter never accepts and Escape never cancels the dialog.
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return;

@@ -57,6 +57,8 @@ class FrmFiltrosCarga : public QDialog {
  protected:
   bool eventFilter(QObject* objeto, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // The close box cancels: it must not leave an empty condition that takes every article.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   QString tagDe(const QLineEdit* caja) const;

@@ -92,6 +92,16 @@ TEST(FiltrosCarga, ProponerFamiliasYCancelar) {
   EXPECT_TRUE(c.Cancelar);
   EXPECT_TRUE(c.Where.isEmpty());
   EXPECT_FALSE(c.FiltroEspecial);
+
+  // The close box is a cancel too: no empty condition that would take every article.
+  FrmFiltrosCarga x;
+  x.FiltrosFamilias = true;
+  x.Form_Load();
+  x.show();
+  x.Marcas->setText(QStringLiteral("M1"));
+  x.close();
+  EXPECT_TRUE(x.Cancelar);
+  EXPECT_FALSE(x.FiltrosFamilias);
 }
 
 TEST(FiltrosCarga, F5SinConsultaNoHaceNada) {
