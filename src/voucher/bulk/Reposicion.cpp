@@ -304,8 +304,9 @@ void InsercionMasiva::articuloReposicion(Reposicion& r, db::Recordset& rs, commo
     ui::FlexGrid& g = form.MSFlexGrid5;
     const int fila = g.Rows();
     g.setRows(fila + 1);
-    const QString descripcion = base.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), guardado, QStringLiteral("DESCRIPCION"),
-                                                QStringLiteral("IDARTICULO"));
+    // By the key as stored: a trimmed comparison would read the whole master for each article.
+    const QString descripcion = base.TextoPrimeraFila(
+        QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + articulo, QStringLiteral("DESCRIPCION"));
     const QString valores[] = {codigo, descripcion, textoMonto(vendido), textoMonto(minimo), textoMonto(stock),
                                textoMonto(pendiente), textoMonto(reponer)};
     for (int c = 0; c < 7; ++c) g.setTextMatrix(fila, c, valores[c]);

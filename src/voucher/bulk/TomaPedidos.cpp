@@ -74,11 +74,14 @@ void InsercionMasiva::TomaPedidos(const QString& Where) {
     const rt::Money cantidad = u.TextoACurrency(db::fieldText(rs, "Cantidad", db::Blanks::Kept, db::Absent::Empty));
     if (cantidad <= rt::Money()) continue;
     const QString codigo = db::fieldText(rs, "IdArticulo", db::Blanks::Kept, db::Absent::Empty);
-    const QString cuenta =
-        base.DatosTabla(QStringLiteral("v_ma_articulos"), codigo, QStringLiteral("cuentaproveedor"), QStringLiteral("idarticulo"));
+    // Read by the keys as stored: a trimmed comparison would read the whole table for each row.
+    const QString cuenta = base.TextoPrimeraFila(
+        QStringLiteral("SELECT cuentaproveedor FROM v_ma_articulos WHERE idarticulo = ") + db::textLiteral(codigo),
+        QStringLiteral("cuentaproveedor"));
     if (!cuenta.trimmed().isEmpty()) {
-      const QString local =
-          base.DatosTabla(QStringLiteral("ma_cuentasadic"), cuenta, QStringLiteral("ProveedorLocal"), QStringLiteral("codigo"));
+      const QString local = base.TextoPrimeraFila(
+          QStringLiteral("SELECT ProveedorLocal FROM ma_cuentasadic WHERE codigo = ") + db::textLiteral(cuenta),
+          QStringLiteral("ProveedorLocal"));
       if (!local.trimmed().isEmpty() && common::TextoABooleano(local, true)) continue;
     }
     Insercion i;
