@@ -4,6 +4,8 @@
 #include "voucher/bulk/BulkFixture.h"
 
 #include "data/Settings.h"
+#include "data/Session.h"
+#include "lookup/EstadoLookup.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/ui/WaitWindow.h"
@@ -142,6 +144,20 @@ TEST(Importar, FormatosDeLaConfiguracion) {
     EXPECT_EQ(t.dialogs.remaining(), 0) << c.nombre;
     EXPECT_EQ(t.filas(), c.filas) << c.nombre << " " << str(t.filas().join(QLatin1Char(' ')));
   }
+}
+
+TEST(Importar, ElPesoDeLaEtiquetaDeBalanzaGana) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  lookup::estadoLookup().TIPOEAN = QStringLiteral("0CCCCCPPPPPP");  // labels with the weight
+  data::Session::current().UnidadKG = QStringLiteral("KG");
+  t.formato("Codigo (Solo para productos Pesables)");
+  t.espera(t.archivo(QStringLiteral("lineas.txt"), QStringLiteral("012340015000\r\n")),
+           "Codigo (Solo para productos Pesables)");
+  t.completa();
+  t.bulk().importar();
+  // The cheese by the kilo: the label's 1,5 kg, not the line's 1.
+  EXPECT_EQ(t.filas().value(0), QStringLiteral("01234|1,50"));
 }
 
 TEST(Importar, ArchivoOCLeeCodigoUnidadYCantidadConComas) {
