@@ -76,7 +76,7 @@ void UnArticuloPorLaSecuencia(benchmark::State& state) {
   voucher::InsercionMasiva::Insercion i;
   i.codigoEnCelda = true;
   i.celdaCantidad = QStringLiteral("2");
-  i.cantidad = [] { return QStringLiteral("2"); };
+  i.cantidad = [](int) { return QStringLiteral("2"); };
   bool bien = true;
   for (auto _ : state) {
     state.PauseTiming();

@@ -72,12 +72,12 @@ void InsercionMasiva::ObtieneBorrador(ui::FlexGrid& Borrador) {
             const double cantidad = leida.trimmed().isEmpty() ? 0 : u.TextoADouble(leida);
             const QString texto = rt::CStr(rt::Value(cantidad));
             i.celdaCantidad = texto;
-            i.cantidad = [cantidad, texto] { return cantidad == 0 ? QStringLiteral("1") : texto; };
+            i.cantidad = [cantidad, texto](int) { return cantidad == 0 ? QStringLiteral("1") : texto; };
             i.enterEnCantidad = false;
           } else {
             // A quantity that is no number is typed and refused by the quantity cell's check,
             // marked in the grid, instead of taking the row before's quantity.
-            i.cantidad = [leida] { return leida.trimmed(); };
+            i.cantidad = [leida](int) { return leida.trimmed(); };
             i.cantidadMasiva = true;
           }
           InsertaArticulo(codigo, i);

@@ -238,7 +238,7 @@ void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, c
   // A quantity that is no number is typed only: in the cell before the code it would break the
   // line's totals, while the quantity cell's check refuses it in the bulk manner.
   if (numerico) i.celdaCantidad = texto;
-  i.cantidad = [numerico, valor, texto] { return numerico && valor == 0 ? QStringLiteral("1") : texto; };
+  i.cantidad = [numerico, valor, texto](int) { return numerico && valor == 0 ? QStringLiteral("1") : texto; };
   InsertaArticulo(Codigo, i);
 }
 

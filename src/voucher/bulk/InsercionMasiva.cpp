@@ -79,7 +79,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
       g.setRow(fila);
       g.setCol(col::Cant);
       grillas.MSFlexGrid2_DblClick();
-      form.txtEdit2->setText(i.cantidad());
+      form.txtEdit2->setText(i.cantidad(fila));
       if (i.enterEnCantidad) {
         tecla = ui::vbKeyReturn;
         grillas.TxtEdit2_KeyDown(tecla, 0);

@@ -53,9 +53,9 @@ class InsercionMasiva : public Subsistema {
     std::optional<QString> descripcion;  // column 1
     QString unidad;                      // column 5, when not empty
     std::optional<QString> celdaCantidad;  // column 8
-    // The quantity typed after an accepted code (nothing: no quantity step); computed once the
-    // code has filled the line, so that it may read the line's units.
-    std::function<QString()> cantidad;
+    // The quantity typed after an accepted code (nothing: no quantity step); computed from the
+    // line's row once the code has filled it, so that it may read the line's units.
+    std::function<QString(int Fila)> cantidad;
     bool enterEnCantidad = true;   // false: the editor is left open on the quantity
     bool cantidadMasiva = false;   // the quantity step under mCargaAutomatica whatever `masiva` says
     bool filaTrasAceptar = false;  // an empty row appended after an accepted code

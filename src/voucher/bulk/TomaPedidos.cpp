@@ -87,8 +87,7 @@ void InsercionMasiva::TomaPedidos(const QString& Where) {
     Insercion i;
     i.fila = Insercion::Fila::NuevaSiLlena;
     const QString guardada = rt::CStr(rs.value(QStringLiteral("Cantidad")));
-    i.cantidad = [&g, cantidad, guardada] {
-      const int r = g.Row();
+    i.cantidad = [&g, cantidad, guardada](int r) {
       const QString unidad = g.TextMatrix(r, col::UD).trimmed(), base = g.TextMatrix(r, col::IdUnidadBase).trimmed();
       if (unidad == base) return guardada;
       return rt::CStr(rt::Value(stock::CantidadEnUnidadBase(g.TextMatrix(r, col::IdArticulo), base, cantidad.toDouble(), unidad)));
