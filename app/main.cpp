@@ -14,6 +14,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/grids/DisposicionBorradorIR.h"
 #include "voucher/startup/Arranque.h"
 
 #include <QApplication>
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
   data::secretos::RegistraClaveSecreta(QStringLiteral("PasswordRentas"));
   InstalaServiciosInicio();
   InstalaLanzadorProgramas();
+  // The article search's selection grid is laid out as the voucher's line record.
+  voucher::InstalaDisposicionBorrador();
   // Vouchers and entries print through our renderer, from the layouts in the program folder.
   report::RenderizadorQt renderizador;
   helper::instalaRenderizadorReportes(&renderizador);

@@ -37,7 +37,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;customers;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;articles;printing;customers;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
@@ -55,7 +55,7 @@ set(public_voucher/startup "Arranque.h;EstadoArranque.h;EsquinaEmpresa.h")
 set(public_voucher/types "Tipos.h;EstadoTipos.h;TiposComprobante.h;CatalogoTC.h")
 set(public_voucher/reset "Reinicio.h;EstadoReinicio.h;ConfigCpte.h;DisposicionVentana.h")
 set(public_voucher/grids 
-    "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h;ControlPestanias.h;ReglasEdicion.h;FrmMarca.h")
+    "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h;ControlPestanias.h;ReglasEdicion.h;FrmMarca.h;DisposicionBorradorIR.h")
 set(public_voucher/header "Cabecera.h;EstadoCabecera.h;FuenteBusquedaVentas.h")
 set(public_voucher/actions "Acciones.h;EstadoAcciones.h")
 set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
@@ -69,6 +69,7 @@ set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlC
 set(public_voucher/loadfrom "FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
 set(public_voucher/scale "Balanza.h")
 set(public_voucher/printing "Impresion.h")
+set(public_voucher/bulk "InsercionMasiva.h;EstadoInsercion.h;FrmImportar.h;FrmFiltrosCarga.h;FrmFiltroReposicion.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

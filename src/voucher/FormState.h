@@ -11,6 +11,7 @@
 // Names that other documents give differently are listed in docs/voucher/README.md.
 
 #include "voucher/actions/EstadoAcciones.h"
+#include "voucher/bulk/EstadoInsercion.h"
 #include "voucher/einvoice/EstadoFacturaElectronica.h"
 #include "voucher/grids/EstadoGrillas.h"
 #include "voucher/header/EstadoCabecera.h"
@@ -42,7 +43,8 @@ struct FormState : EstadoArranque,
                    EstadoReglas,
                    EstadoPrecios,
                    EstadoGrabacion,
-                   EstadoFacturaElectronica {
+                   EstadoFacturaElectronica,
+                   EstadoInsercion {
   // ---- Public members: set by a form that opens the voucher form, or read back by it ----
   bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again
   QString gLineaDeComando;           // the parameter string (the program's own when not opened by a form)

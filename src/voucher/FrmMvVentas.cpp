@@ -30,6 +30,8 @@
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/printing/Impresion.h"
+#include "voucher/bulk/InsercionMasiva.h"
+#include "articles/FrmConsArticulos.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -94,6 +96,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Carga>();
   instala<Balanza>();
   instala<Impresion>();
+  instala<InsercionMasiva>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -137,6 +140,13 @@ void FrmMvVentas::tamanoInicial() {
 }
 
 FrmMvVentas::~FrmMvVentas() {
+  // The search window opened from this voucher outlives it only without its receiver.
+  if (articles::FrmConsArticulos::hayInstancia() && articles::FrmConsArticulos::instancia().Destino == this) {
+    articles::FrmConsArticulos& busqueda = articles::FrmConsArticulos::instancia();
+    busqueda.Destino = nullptr;
+    int cancel = 0;
+    busqueda.Form_Unload(cancel);
+  }
   quitaFiltros();
   liberaGrillas();
 }
@@ -167,6 +177,9 @@ void FrmMvVentas::pon(std::unique_ptr<Impresion> o) { impresion_ = std::move(o);
 void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronica_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<InsercionMasiva> o) { insercionMasiva_ = std::move(o); }
+
+void FrmMvVentas::ObtieneBorrador(ui::FlexGrid& borrador) { insercionMasiva().ObtieneBorrador(borrador); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;
@@ -391,7 +404,7 @@ void FrmMvVentas::liberaGrillas() {
     e->KeyDown = nullptr;
     e->KeyPress = nullptr;
   }
-  for (ui::FlexGridView** v : {&VistaMSFlexGrid1, &VistaMSFlexGrid2, &VistaMSFlexGrid3}) {
+  for (ui::FlexGridView** v : {&VistaMSFlexGrid1, &VistaMSFlexGrid2, &VistaMSFlexGrid3, &VistaMSFlexGrid5}) {
     delete *v;
     *v = nullptr;
   }

@@ -12,6 +12,7 @@
 //   rules/       Reglas       whole-voucher checks and entry rules
 //   pricing/     Precios      line pricing and line totals
 //   save/        Grabacion    numbering and the save
+//   bulk/        InsercionMasiva  article lines in bulk: text file, QR text, templates, filters, selection
 //   services/    Servicios    services of subsystems that live outside these folders
 // A subsystem reaches the controls and the other subsystems through the form
 // (`form.CmbTC`, `form.tipos().FNTC()`), its state through its FormState section. A test that
@@ -22,6 +23,7 @@
 // in place later gets the events. Every end of the program after the login goes through
 // TerminaPrograma, which writes the leaving time.
 
+#include "articles/DestinoBorrador.h"
 #include "payments/ComprobanteTotales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ActionBar.h"
@@ -99,8 +101,9 @@ class FacturaElectronica;
 class Carga;
 class Balanza;
 class Impresion;
+class InsercionMasiva;
 
-class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
+class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, public articles::DestinoBorrador {
   Q_OBJECT
 
  public:
@@ -126,6 +129,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Carga& carga() const { return *carga_; }
   Balanza& balanza() const { return *balanza_; }
   Impresion& impresion() const { return *impresion_; }
+  InsercionMasiva& insercionMasiva() const { return *insercionMasiva_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -199,7 +203,10 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   QPushButton* cmdRecalComision = nullptr;
   QPushButton* CmdLista = nullptr;       // the price-list search beside "IDLISTA"
   QPushButton* cmdAbrirInfoRep = nullptr;
+  QPushButton* PicQR = nullptr;          // hidden as designed: its click reads a QR text
   QFrame* frmInfoRep = nullptr;          // replenishment information
+  ui::FlexGrid MSFlexGrid5;              // its grid, information only
+  ui::FlexGridView* VistaMSFlexGrid5 = nullptr;
   QPushButton* cmdCerrarInfo = nullptr;  // closes frmInfoRep
   QLabel* lblOperativa = nullptr;        // "Fh.Operativa: " and the session's operating date
   QCheckBox* ChkLote = nullptr;          // "Lote": lots asked for on the lines
@@ -323,6 +330,9 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   // the rows stay.
   void EliminaRecargo();
 
+  // ---- The form as the article search window's receiver (ObtieneBorrador) ----
+  void ObtieneBorrador(ui::FlexGrid& borrador) override;
+
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.
   QLineEdit* CampoCabecera(const QString& DataField) const;
@@ -364,6 +374,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Carga> o);
   void pon(std::unique_ptr<Balanza> o);
   void pon(std::unique_ptr<Impresion> o);
+  void pon(std::unique_ptr<InsercionMasiva> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -403,6 +414,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Carga> carga_;
   std::unique_ptr<Balanza> balanza_;
   std::unique_ptr<Impresion> impresion_;
+  std::unique_ptr<InsercionMasiva> insercionMasiva_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

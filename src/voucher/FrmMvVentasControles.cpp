@@ -4,6 +4,7 @@
 // (exemption and distribution boxes, print destination, the order and print toolbars, the
 // observations frame, the menus), those the new voucher resets, and the window's own.
 #include "voucher/FrmMvVentas.h"
+#include "voucher/bulk/InsercionMasiva.h"
 
 #include "common/BuscaCodigo.h"
 #include "data/DB_Dll.h"
@@ -138,6 +139,9 @@ void FrmMvVentas::construyeControlesNuevo() {
   ChkLote->hide();
   cmdAbrirInfoRep = control<QPushButton>(fila, "cmdAbrirInfoRep", QStringLiteral("Info. Reposición"));
   cmdAbrirInfoRep->setToolTip(QStringLiteral("Información de Reposición"));
+  PicQR = control<QPushButton>(fila, "PicQR", QStringLiteral("QR"));
+  PicQR->hide();
+  connect(PicQR, &QPushButton::clicked, this, [this] { insercionMasiva().MnuQR_Click(); });
   // Placed over the form by its button, outside the layouts.
   frmInfoRep = new QFrame(this);
   frmInfoRep->setObjectName(QStringLiteral("frmInfoRep"));
@@ -153,7 +157,9 @@ void FrmMvVentas::construyeControlesNuevo() {
     arriba->addWidget(titulo, 1);
     arriba->addWidget(cmdCerrarInfo);
     marco->addLayout(arriba);
-    marco->addStretch(1);
+    VistaMSFlexGrid5 = new ui::FlexGridView(MSFlexGrid5, frmInfoRep);
+    VistaMSFlexGrid5->setObjectName(QStringLiteral("MSFlexGrid5"));
+    marco->addWidget(VistaMSFlexGrid5, 1);
   }
   frmInfoRep->hide();
   connect(cmdAbrirInfoRep, &QPushButton::clicked, this, [this] { cabecera().cmdAbrirInfoRep_Click(); });

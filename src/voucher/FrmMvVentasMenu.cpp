@@ -1,6 +1,7 @@
 // The form's menu bar: one table of item, caption, shortcut and command. A shortcut acts as a
 // click; a disabled or hidden item ignores it (Qt's own rule for actions).
 #include "voucher/FrmMvVentas.h"
+#include "voucher/bulk/InsercionMasiva.h"
 
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/actions/Acciones.h"
@@ -62,18 +63,18 @@ const ItemMenu kOperaciones[] = {
      [](FrmMvVentas& f) { f.cabecera().MnuComprobante6_Click(); }},
     {"mnusep5", "-", kSinAtajo, nullptr, nullptr},
     {"MnuImportar", "Insertar desde un archivo de texto", ctrl(Qt::Key_I), &FrmMvVentas::MnuImportar,
-     [](FrmMvVentas& f) { f.servicios().importar(); }},
+     [](FrmMvVentas& f) { f.insercionMasiva().importar(); }},
     {"MnuInsertar", "Insertar Articulos utilizando Filtros", QKeyCombination(Qt::Key_F6), &FrmMvVentas::MnuInsertar,
-     [](FrmMvVentas& f) { f.servicios().TBPedidos_ButtonClick(QStringLiteral("Reposicion")); }},
+     [](FrmMvVentas& f) { f.insercionMasiva().TBPedidos_ButtonClick(QStringLiteral("Reposicion")); }},
     {"MnuInsertarBorrador", "Insertar Articulos utilizando el Borrador de Carga", ctrl(Qt::Key_B),
-     &FrmMvVentas::MnuInsertarBorrador, [](FrmMvVentas& f) { f.servicios().MnuInsertarBorrador_Click(); }},
+     &FrmMvVentas::MnuInsertarBorrador, [](FrmMvVentas& f) { f.insercionMasiva().MnuInsertarBorrador_Click(); }},
     {"Mnu_LeerBalanza", "Leer Balanza", QKeyCombination(Qt::Key_F11), &FrmMvVentas::Mnu_LeerBalanza,
      [](FrmMvVentas& f) { f.CMdPesar->click(); }},
     {"Mnu_ConfigBalanza", "Configurar &Balanza", kSinAtajo, &FrmMvVentas::Mnu_ConfigBalanza,
      [](FrmMvVentas& f) { lateral(f, "Mnu_ConfigBalanza"); }},
     {"MnuRelacionadosVenta", "Articulos Relacionados por Venta", kSinAtajo, &FrmMvVentas::MnuRelacionadosVenta,
      [](FrmMvVentas& f) { lateral(f, "MnuRelacionadosVenta"); }},
-    {"MnuQR", "Lector QR", ctrl(Qt::Key_Q), &FrmMvVentas::MnuQR, [](FrmMvVentas& f) { f.servicios().MnuQR_Click(); }},
+    {"MnuQR", "Lector QR", ctrl(Qt::Key_Q), &FrmMvVentas::MnuQR, [](FrmMvVentas& f) { f.insercionMasiva().MnuQR_Click(); }},
     {"mnuGrabarAnchocol", "Grabar configuracion Ancho Columnas actual", kSinAtajo, &FrmMvVentas::mnuGrabarAnchocol,
      [](FrmMvVentas& f) { f.reinicio().mnuGrabarAnchocol_Click(); }},
     {"MnuDatosZona", "Datos de Entrega y Zona", kSinAtajo, &FrmMvVentas::MnuDatosZona,

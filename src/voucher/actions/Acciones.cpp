@@ -16,6 +16,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/bulk/InsercionMasiva.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -154,7 +155,7 @@ void Acciones::UtilKit1_click(const QString& Accion) {
       Grabar();
       return;  // every way out of the save ends it itself
     } else if (accion == QLatin1String("PLANILLA")) {
-      paso([&] { form.servicios().importar(); });
+      paso([&] { form.insercionMasiva().importar(); });
     } else if (accion == QLatin1String("CONSULTAR")) {
       paso([&] { form.cabecera().CmdConsultar(); });
     } else if (accion == QLatin1String("REPORTE")) {

@@ -126,7 +126,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
                                      form.txtEdit3, medidor, base_tc, nullptr);
     }
     form.reinicio().LeeAnchoColumnas();
-    estado.CargaMasiva = true;
+    estado.mCargaAutomatica = true;
     form.carga().AsignarDatosComprobante(tc, K, QStringLiteral("0"), false, Lrcs, false, QString(), 0, false, QString(),
                                              base_tc, QString(), false, QString());
     if (igual(base_tc, "NC") || igual(base_tc, "NCFP")) {
@@ -145,7 +145,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
         for (int c : {colO::Detalle, colO::Importe, colO::ImporteSIva}) o.setTextMatrix(r, c, QString());
       }
     }
-    estado.CargaMasiva = false;
+    estado.mCargaAutomatica = false;
   }
   base.CierraRecordset(Lrcs);
 }

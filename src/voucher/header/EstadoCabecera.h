@@ -13,8 +13,9 @@ struct EstadoCabecera {
   QString PuntoVentaElectronico;  // the electronic point of sale found last
   QString ListaActual;            // mListaActual: the price list last accepted in the header
   // Vouchers answering each other (header/Lineas.cpp, header/Aplicados.cpp).
-  bool CargaMasiva = false;       // mCargaMasiva: lines loaded in bulk, prompts held back
-  bool DetieneCarga = false;      // mDetieneCarga: the replenishment load stops at its next article
+  // mDetieneCarga, CancelaCargaMasiva: a bulk insertion stops before its next article (lines in
+  // bulk are under the validation's mCargaAutomatica).
+  bool DetieneCarga = false;
   double PorcDescuento = 0;       // mPorcDescuento: the corrected invoice's first discount
   QString ImporteAnticipo;        // mImporteAnticipo: the chosen advance invoice's amount without VAT
   // Set only while "Remitos Pendientes CONTADO" loads: the load lists only counted delivery notes.

@@ -80,7 +80,7 @@ void Cabecera::ValidaFamilia() {
       form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0) {
     for (int r = 1; r < g.Rows(); ++r) {
       if (!relaciones::FamiliasChocan(familia, g.TextMatrix(r, col::IdFamilia).trimmed())) continue;
-      if (estado.CargaMasiva) helper::progreso().Cierra();
+      if (estado.mCargaAutomatica) helper::progreso().Cierra();
       estado.DetieneCarga = true;
       ui::MsgBox(QStringLiteral("La configuracion del sistema le impide mezclar Familias en la misma Nota de Pedido al "
                                 "Centro de Distribucion"),

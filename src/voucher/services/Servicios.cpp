@@ -84,7 +84,6 @@ bool Servicios::VerificaCpteReposicion() {
 void Servicios::MuestraAlertasCliente(const QString&) {}
 void Servicios::VerAutoFacturaAdicionales() {}
 void Servicios::FacturacionXCuentayOrden() {}
-void Servicios::TomaPedidos(const QString&) {}
 void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionPedido(); }
 
 // ---- Neighbours of the header helpers ----

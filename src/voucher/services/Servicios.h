@@ -59,9 +59,6 @@ class Servicios : public Subsistema {
   virtual void CargarRepartoArticulos();
   virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
 
-  // Actions of the action bar served elsewhere (least forms until their subsystems land):
-  // bulk insertion of articles from a text file ("PLANILLA").
-  virtual void importar();
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
   // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
@@ -121,8 +118,6 @@ class Servicios : public Subsistema {
   virtual void VerAutoFacturaAdicionales();
   // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
   virtual void FacturacionXCuentayOrden();
-  // An order-form template loaded into the grids: nothing loaded.
-  virtual void TomaPedidos(const QString& Condicion);
   // The replenishment button for an order to the distribution centre: the header's rule.
   virtual void HabilitaReposicionPedido();
 
@@ -156,12 +151,6 @@ class Servicios : public Subsistema {
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
   // MnuBuscarClientes, MnuDetalleDeuda, MnuUltimosPrecios, ...).
   virtual void ComandoMenu(const QString& Item);
-  // A button of the order toolbar, by its key ("Reposicion": lines by filters).
-  virtual void TBPedidos_ButtonClick(const QString& Clave);
-  // The article search on its load draft, with the header's warehouse, list, class and condition.
-  virtual void MnuInsertarBorrador_Click();
-  // Article lines from a QR code (also the picture PicQR).
-  virtual void MnuQR_Click();
   // The header's code search, when showing, puts its code into the box that last had the focus
   // and hides.
   virtual void OcultaBusquedaCodigo();

@@ -21,6 +21,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/bulk/InsercionMasiva.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/rules/Reglas.h"
@@ -240,7 +241,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
     estado.CuentaAnterior = cuenta.text();
     if (estado.SoloNotasPedidoCD && !estado.gIdForm.trimmed().isEmpty() && !estado.mRevalidando) {
       const rt::Money id = helper::utiles().TextoACurrency(estado.gIdForm);
-      form.servicios().TomaPedidos(QStringLiteral("  where IdFormPedido = ") + rt::toText(rt::Value(id)));
+      form.insercionMasiva().TomaPedidos(QStringLiteral("  where IdFormPedido = ") + rt::toText(rt::Value(id)));
       estado.PedidoDesdeFormulario = true;
     }
   }

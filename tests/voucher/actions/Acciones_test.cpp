@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/bulk/InsercionMasiva.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -116,6 +117,14 @@ class TiposPrueba : public voucher::Tipos {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
+
+ private:
+  Registro& r_;
+};
+
+class InsercionPrueba : public voucher::InsercionMasiva {
+ public:
+  InsercionPrueba(voucher::FrmMvVentas& f, Registro& r) : InsercionMasiva(f), r_(r) {}
   void importar() override { r_.llamadas << QStringLiteral("importar"); }
 
  private:
@@ -188,6 +197,7 @@ struct Form : SesionVentas {
     f.instala<ReinicioPrueba>(r);
     f.instala<ReglasPrueba>(r);
     f.instala<ServiciosPrueba>(r);
+    f.instala<InsercionPrueba>(r);
     f.instala<CabeceraPrueba>(r);
     f.instala<ValidacionPrueba>(r);
     f.estado.pLlamadaInterna = false;

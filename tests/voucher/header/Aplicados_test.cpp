@@ -224,7 +224,7 @@ TEST(ValidacionesFactura, CargaLasLineasDeLaFacturaEnLaNota) {
     EXPECT_EQ(f.registro, (QStringList{QStringLiteral("LeeAnchoColumnas"),
                                        QStringLiteral("AsignarDatosComprobante FC 000100000006A 0 0 %1 0").arg(tc)}))
         << c.tipo;
-    EXPECT_FALSE(f.form.estado.CargaMasiva);
+    EXPECT_FALSE(f.form.estado.mCargaAutomatica);
     const ui::FlexGrid& g = f.form.MSFlexGrid2;
     EXPECT_EQ(g.TextMatrix(1, colA::AuxNroLote), c.devolucion ? QStringLiteral("L2") : QStringLiteral("L1|L2|L3")) << c.tipo;
     EXPECT_EQ(g.TextMatrix(1, colA::AuxNroSerie).isEmpty(), c.devolucion) << c.tipo;

@@ -12,6 +12,7 @@
 #include "platform/helper/ClsSistema.h"
 #include "platform/runtime/Paths.h"
 #include "support/TestEnvironment.h"
+#include "voucher/bulk/InsercionMasiva.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
@@ -43,15 +44,23 @@ class AccionesGrabadas : public voucher::Acciones {
   QStringList& r_;
 };
 
+class InsercionGrabada : public voucher::InsercionMasiva {
+ public:
+  InsercionGrabada(FrmMvVentas& f, QStringList& r) : InsercionMasiva(f), r_(r) {}
+  void importar() override { r_ << QStringLiteral("importar"); }
+  void TBPedidos_ButtonClick(const QString& Clave) override { r_ << QStringLiteral("TBPedidos ") + Clave; }
+  void MnuInsertarBorrador_Click() override { r_ << QStringLiteral("Borrador"); }
+
+ private:
+  QStringList& r_;
+};
+
 class ServiciosGrabados : public voucher::Servicios {
  public:
   ServiciosGrabados(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
   void TbrCargaCpte_ButtonClick(int Boton) override {
     r_ << QStringLiteral("Carga%1%2").arg(Boton).arg(estado.CargaRemitosContado ? QStringLiteral("C") : QString());
   }
-  void importar() override { r_ << QStringLiteral("importar"); }
-  void TBPedidos_ButtonClick(const QString& Clave) override { r_ << QStringLiteral("TBPedidos ") + Clave; }
-  void MnuInsertarBorrador_Click() override { r_ << QStringLiteral("Borrador"); }
   void ComandoMenu(const QString& Item) override { r_ << Item; }
   bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) override {
     r_ << QFileInfo(Programa).fileName() + QStringLiteral("|") + Argumentos.join(QLatin1Char('#')) + QStringLiteral("|") +
@@ -110,6 +119,7 @@ struct Menu : cabeceratest::Cabecera {
   Menu() : Cabecera(vouchertest::tipo(QStringLiteral("FC"), QStringLiteral("AB")) + QStringLiteral("INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('0009', 'Caja Central')\n")) {
     form.instala<AccionesGrabadas>(r);
     servicios = &form.instala<ServiciosGrabados>(r);
+    form.instala<InsercionGrabada>(r);
     form.instala<ValidacionGrabada>();
   }
   QString valor(const QString& sql) {

@@ -249,6 +249,13 @@ TEST(VistaPrevia, QueTeclasLleganALaBarra) {
       v.dialogs.expectMsgBox().prompt(QStringLiteral("Estos cambios solo puede ser realizado por un usuario Administrador"));
       v.dialogs.expectModal().form(QStringLiteral("frmProps")).cancel();
     }
+    // F6 inserts by filters through the menu's shortcut: the option list closed, No to the
+    // automatic way's question.
+    if (c.tecla == Qt::Key_F6) {
+      v.dialogs.expectModal().form(QStringLiteral("Lib_FrmCons3")).cancel();
+      v.dialogs.expectMsgBox().promptContains("Este proceso cargará la reposición").answer(ui::vbNo);
+      v.dialogs.expectMsgBox().prompt(QStringLiteral("No se han encontrado artículos que necesiten reposición."));
+    }
     v.tecla(c.tecla, c.shift);
     if (c.esperada < 0)
       EXPECT_TRUE(v.r.teclasBarra.isEmpty()) << "tecla " << c.tecla;

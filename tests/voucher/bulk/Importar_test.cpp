@@ -1,0 +1,264 @@
+// Article lines from a text file on the demo invoice: the layouts the setting names, the fixed
+// "OC_" layout, Windows-1252 files with CR LF, refusals marked in the grid, the wait window's
+// stop, and the errors of a file that cannot be read or of a line short of fields.
+#include "voucher/bulk/BulkFixture.h"
+
+#include "data/Settings.h"
+#include "data/Session.h"
+#include "lookup/EstadoLookup.h"
+#include "platform/helper/ClsProgreso.h"
+#include "platform/runtime/CodePage.h"
+#include "platform/ui/WaitWindow.h"
+#include "support/TestEnvironment.h"
+#include "voucher/grids/Grillas.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using bulktest::col::Cant;
+using bulktest::col::Descripcion;
+using bulktest::col::IdArticulo;
+using bulktest::str;
+
+TEST(CargaFormatosImportacion, EligeElFormatoPorElTextoCompleto) {
+  struct Caso {
+    const char* valor;
+    const char* formato;
+    const char* tipo;
+    const char* separador;
+  } casos[] = {
+      {"", "Codigo,Descripcion,Cantidad (Sep: TAB)", "CDC", "\t"},
+      {" ", "Codigo,Descripcion,Cantidad (Sep: TAB)", "CDC", "\t"},
+      {"otra cosa", "Codigo,Descripcion,Cantidad (Sep: TAB)", "CDC", "\t"},
+      {"codigo,descripcion,cantidad (sep: ,) COMA", "Codigo,Descripcion,Cantidad (Sep: ,) coma", "CDC", ","},
+      {"  Codigo,Cantidad             (Sep: TAB)  ", "Codigo,Cantidad             (Sep: TAB)", "CC", "\t"},
+      {"Codigo,Cantidad             (Sep: +) Simbolo mas", "Codigo,Cantidad             (Sep: +) Simbolo mas", "CC", "+"},
+      // One inner blank fewer is another text.
+      {"Codigo,Cantidad            (Sep: TAB)", "Codigo,Descripcion,Cantidad (Sep: TAB)", "CDC", "\t"},
+      {"Codigo (Solo para productos Pesables)", "Codigo (Solo para productos Pesables)", "C", ""},
+      {"Cantidad; Codigo; Descripcion; otro (sep ;)", "Cantidad; Codigo; Descripcion; otro (sep ;)", "CCD", ";"},
+  };
+  for (const Caso& c : casos) {
+    QString formato, tipo, separador;
+    voucher::InsercionMasiva::CargaFormatosImportacion(QString::fromUtf8(c.valor), formato, tipo, separador);
+    EXPECT_EQ(str(formato), c.formato) << c.valor;
+    EXPECT_EQ(str(tipo), c.tipo) << c.valor;
+    EXPECT_EQ(str(separador), c.separador) << c.valor;
+  }
+}
+
+TEST(CargaFormatosImportacion, ArchivoOCPorNombreDeMasDeVeinteCaracteres) {
+  EXPECT_TRUE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("OC_2024_000123_PEDIDO")));   // 21
+  EXPECT_TRUE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("oc_2024_0001234_PEDIDO")));  // 22
+  EXPECT_FALSE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("OC_2024_00012_PEDIDO")));   // 20
+  EXPECT_FALSE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("XOC_2024_000123_PEDIDO")));
+}
+
+// The demo invoice, a file written in Windows-1252 and the dialogs of one import.
+struct Importacion : bulktest::Comprobante {
+  QString archivo(const QString& nombre, const QString& texto) {
+    const QString ruta = testsupport::freshFolder(QStringLiteral("importar")) + QLatin1Char('/') + nombre;
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(rt::toCp1252(texto));
+    return ruta;
+  }
+  void formato(const char* valor) { data::GrabaCfg(QStringLiteral("ImportaMov"), rt::Value(QString::fromUtf8(valor))); }
+  void espera(const QString& ruta, const char* formato = "Codigo,Descripcion,Cantidad (Sep: TAB)") {
+    dialogs.expectMsgBox()
+        .prompt(QStringLiteral("Este proceso toma el contenido del archivo de texto seleccionado para ingresarlo a la "
+                               "grilla\r\n") +
+                QString::fromUtf8(formato))
+        .title(QStringLiteral("Atención"))
+        .answer(ui::vbYes);
+    dialogs.expectOpenFile().filter(QStringLiteral("Archivos de Texto|*.Txt;")).answer(ruta);
+  }
+  void completa() { dialogs.expectMsgBox().prompt(QStringLiteral("Proceso Completado!")); }
+};
+
+TEST(Importar, FormatoTabConCrLfYAcentos) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  const QString ruta = t.archivo(QStringLiteral("lineas.txt"),
+                                 QStringLiteral("1001\tÑandú\t2\r\n\r\nsin separador\r\n \t \t5\r\n1002\tAzucar\t0\r\n"));
+  t.espera(ruta);
+  t.completa();
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  ASSERT_GE(t.f.MSFlexGrid2.Rows(), 3);
+  EXPECT_EQ(str(t.celda(1, IdArticulo)), "1001");
+  EXPECT_EQ(str(t.celda(1, Descripcion)), "YERBA MATE 1 KG");
+  EXPECT_EQ(str(t.celda(1, Cant)), "2,00");
+  EXPECT_EQ(str(t.celda(2, IdArticulo)), "1002");
+  EXPECT_EQ(str(t.celda(2, Cant)), "1,00");  // a quantity of 0 enters as 1
+  EXPECT_FALSE(t.f.estado.mCargaAutomatica);
+  EXPECT_FALSE(helper::progreso().ventana().isShown());
+}
+
+// Stops the wait window at the given line: its stop button pressed while that line is typed.
+class GrillasQueDetienen : public voucher::Grillas {
+ public:
+  GrillasQueDetienen(voucher::FrmMvVentas& f, int enLinea) : Grillas(f), enLinea_(enLinea) {}
+  void TxtEdit2_KeyDown(int& KeyCode, int Shift) override {
+    Grillas::TxtEdit2_KeyDown(KeyCode, Shift);
+    if (form.MSFlexGrid2.Col() != 0 && ++lineas_ == enLinea_) {
+      QWidget* w = helper::progreso().ventana().window();
+      if (auto* b = w ? w->findChild<QPushButton*>(QStringLiteral("stop")) : nullptr) b->click();
+    }
+  }
+
+ private:
+  int enLinea_;
+  int lineas_ = 0;
+};
+
+TEST(Importar, FormatosDeLaConfiguracion) {
+  struct Caso {
+    const char* nombre;
+    const char* formato;
+    const char* texto;
+    QStringList filas;
+  } casos[] = {
+      {"cuatro campos", "Cantidad; Codigo; Descripcion; otro (sep ;)", "3;1001;Yerba;x\r\n2;1003;Aceite;y;z\r\n",
+       {"1001|3,00", "1003|2,00", "|"}},
+      {"codigo y cantidad con mas", "Codigo,Cantidad             (Sep: +) Simbolo mas", "1001+4\r1002+5\r",
+       {"1001|4,00", "1002|5,00", "|"}},
+      // Weighed articles: the code alone; a quantity the code carries wins, a plain code enters 1.
+      {"solo codigo", "Codigo (Solo para productos Pesables)", "3*1002\r\n1001\r\n\r\n",
+       {"1002|3,00", "1001|1,00", "|"}},
+      // Quantities are doubles: eight digits arrive whole (the form then refuses so long a quantity).
+      {"cantidad grande", "Codigo,Cantidad             (Sep: ,) coma", "1001,12345678\r\n", {"1001|12345678"}},
+      {"decimales", "Codigo,Cantidad             (Sep: +) Simbolo mas", "1001+2,5\r\n", {"1001|2,50", "|"}},
+  };
+  for (const Caso& c : casos) {
+    Importacion t;
+    ASSERT_TRUE(t.prepara()) << c.nombre;
+    t.formato(c.formato);
+    t.espera(t.archivo(QStringLiteral("lineas.txt"), QString::fromUtf8(c.texto)), c.formato);
+    t.completa();
+    t.bulk().importar();
+    EXPECT_EQ(t.dialogs.remaining(), 0) << c.nombre;
+    EXPECT_EQ(t.filas(), c.filas) << c.nombre << " " << str(t.filas().join(QLatin1Char(' ')));
+  }
+}
+
+TEST(Importar, ElPesoDeLaEtiquetaDeBalanzaGana) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  lookup::estadoLookup().TIPOEAN = QStringLiteral("0CCCCCPPPPPP");  // labels with the weight
+  data::Session::current().UnidadKG = QStringLiteral("KG");
+  t.formato("Codigo (Solo para productos Pesables)");
+  t.espera(t.archivo(QStringLiteral("lineas.txt"), QStringLiteral("012340015000\r\n")),
+           "Codigo (Solo para productos Pesables)");
+  t.completa();
+  t.bulk().importar();
+  // The cheese by the kilo: the label's 1,5 kg, not the line's 1.
+  EXPECT_EQ(t.filas().value(0), QStringLiteral("01234|1,50"));
+}
+
+TEST(Importar, ArchivoOCLeeCodigoUnidadYCantidadConComas) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.formato("Codigo,Cantidad             (Sep: TAB)");  // the setting does not count for OC_ files
+  const QString ruta = t.archivo(QStringLiteral("OC_0001_00001234_PEDIDO.txt"), QStringLiteral("1001,UN,6\r\n"));
+  t.espera(ruta, "Codigo,Cantidad             (Sep: TAB)");
+  t.completa();
+  t.bulk().importar();
+  EXPECT_EQ(t.filas(), (QStringList{"1001|6,00", "|"}));
+}
+
+TEST(Importar, RechazosMarcadosSinCuadrosYLaGrillaCortadaATresFilas) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  ui::FlexGrid& g = t.f.MSFlexGrid2;
+  g.setRows(6);  // five rows before the import
+  for (int r = 1; r < 6; ++r) g.setTextMatrix(r, 50, QStringLiteral("x"));
+  // An unknown code mid-file leaves no trace; a quantity that is no number is refused in the
+  // grid and the next line goes on; an unknown code at the end stays, bold.
+  const QString ruta = t.archivo(QStringLiteral("lineas.txt"),
+                                 QStringLiteral("1001\tA\t1\r\nNOEXISTE\tB\t1\r\n1002\tC\tabc\r\n1003\tD\t2\r\nÑ99\tE\t1\r\n"));
+  t.espera(ruta);
+  t.completa();
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  const QStringList filas = t.filas();
+  ASSERT_GE(filas.size(), 4) << str(filas.join(QLatin1Char(' ')));
+  // The cut kept rows 1 and 2; the file's lines begin in the last one.
+  EXPECT_EQ(str(filas[0]), "|");
+  EXPECT_EQ(str(filas[1]), "1001|1,00");
+  // "abc" was refused on 1002's row; 1003 then took that row.
+  EXPECT_EQ(str(filas[2]), "1003|2,00");
+  ASSERT_EQ(filas.size(), 4) << str(filas.join(QLatin1Char(' ')));
+  EXPECT_EQ(str(t.celda(4, IdArticulo)), "Ñ99");
+  EXPECT_EQ(str(t.celda(4, Descripcion)), "Codigo Inexistente");
+  g.setRow(4);
+  g.setCol(IdArticulo);
+  EXPECT_TRUE(g.CellFontBold());
+}
+
+TEST(Importar, CantidadNoNumericaEnLaUltimaLineaQuedaMarcada) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.espera(t.archivo(QStringLiteral("lineas.txt"), QStringLiteral("1001\tA\tabc\r\n")));
+  t.completa();
+  t.bulk().importar();
+  ui::FlexGrid& g = t.f.MSFlexGrid2;
+  EXPECT_EQ(str(t.celda(1, IdArticulo)), "1001");
+  EXPECT_FALSE(t.celda(1, Descripcion).isEmpty());
+  EXPECT_NE(str(t.celda(1, Descripcion)), "YERBA MATE 1 KG");  // the refusal's message
+  g.setRow(1);
+  g.setCol(Cant);
+  EXPECT_TRUE(g.CellFontBold());
+}
+
+TEST(Importar, LaDetencionTerminaConProcesoCompletadoYConservaLoIngresado) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.f.instala<GrillasQueDetienen>(1);
+  t.espera(t.archivo(QStringLiteral("lineas.txt"), QStringLiteral("1001\tA\t1\r\n1002\tB\t1\r\n1003\tC\t1\r\n")));
+  t.completa();
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(t.filas().first(), QStringLiteral("1001|1,00"));
+  EXPECT_FALSE(t.filas().join(QLatin1Char(' ')).contains(QLatin1String("1002")));
+}
+
+TEST(Importar, NoAlConfirmarOArchivoCanceladoNoCambiaNada) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.dialogs.expectMsgBox().promptContains("Este proceso toma").answer(ui::vbNo);
+  t.bulk().importar();
+  t.dialogs.expectMsgBox().promptContains("Este proceso toma").answer(ui::vbYes);
+  t.dialogs.expectOpenFile();  // cancelled
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(t.filas(), QStringList{QStringLiteral("|")});
+}
+
+TEST(Importar, ErroresDelArchivoPorManejaError) {
+  {  // A file that cannot be opened: the error box, then no completion message.
+    Importacion t;
+    ASSERT_TRUE(t.prepara());
+    t.espera(QStringLiteral("/nonexistent/lineas.txt"));
+    t.dialogs.expectMsgBox().promptContains("lineas.txt").answer(ui::vbAbort);
+    t.bulk().importar();
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+  }
+  {  // A line short of its description and quantity: Ignore leaves the missing fields empty.
+    Importacion t;
+    ASSERT_TRUE(t.prepara());
+    t.espera(t.archivo(QStringLiteral("lineas.txt"), QStringLiteral("1001\tA\t7\r\n1002\tB\r\n")));
+    t.dialogs.expectMsgBox().promptContains("Subíndice").answer(ui::vbIgnore);
+    t.completa();
+    t.bulk().importar();
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+    // 1002 takes 1, not the 7 of the line before.
+    EXPECT_EQ(t.filas(), (QStringList{"1001|7,00", "1002|1,00", "|"})) << str(t.filas().join(QLatin1Char(' ')));
+  }
+}
+
+}  // namespace
