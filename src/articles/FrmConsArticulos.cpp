@@ -288,6 +288,8 @@ void FrmConsArticulos::construyeResultado() {
   ListView1->setUniformRowHeights(true);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView1->header()->setMinimumSectionSize(0);  // a width of 0 hides a column
+  ListView1->header()->setStretchLastSection(false);
   ui::Move(ListView1, 120, 360, 7215, 2655);
   frmImgCatalogo = marco(articulos, "frmImgCatalogo", QStringLiteral("Vista catálogo"), 240, 240, 3015, 2055);
   frmImgCatalogo->hide();

@@ -3,6 +3,7 @@
 // operator between the list, the quick search and the filter boxes.
 #include "articles/FrmConsArticulos.h"
 
+#include "articles/ModExportarExcel.h"
 #include "common/Dll_Texto.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
@@ -74,6 +75,7 @@ void FrmConsArticulos::conectaEventos() {
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListView1_ColumnClick(c); });
   connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_ItemClick(); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+  connect(CmdExpExcel, &QPushButton::clicked, this, [this] { ExportarListViewExcel(*ListView1, true, false, -1, -1, -1); });
   for (QRadioButton* o : OptSearch)
     connect(o, &QRadioButton::clicked, this, [this] { rt::pasaPorAlto<rt::TodaFalla>([&] { ListView1->setFocus(); }); });
 }
