@@ -303,9 +303,12 @@ void FrmConsArticulos::construyeResultado() {
   etiqueta(borrador, QStringLiteral("Observaciones"), 120, 360, 1500, 255);
   txtFields[10]->setParent(borrador);
   ui::Move(txtFields[10], 1650, 330, 5600, 285);
-  CmdGuardar = boton(borrador, "CmdGuardar", QStringLiteral("Guardar"), 4750, 0, 900, 315);
+  CmdGuardaBorrador = boton(borrador, "CmdGuardaBorrador", QStringLiteral("Guardar"), 4750, 0, 900, 315);
   CmdVaciar = boton(borrador, "CmdVaciar", QStringLiteral("Vaciar"), 5700, 0, 900, 315);
   CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"), 6650, 0, 2400, 315);
+  CmdGuardaBorrador->setToolTip(QStringLiteral("Guarda Borrador"));
+  CmdSolicitudCpra->setToolTip(QStringLiteral("Genera una Solicitud de Compra "));
+  txtFields[9]->setToolTip(QStringLiteral("Para guardar un borrador debe asignarle un nombre"));
   VistaMSFlexGrid2 = new ui::FlexGridView(MSFlexGrid2, borrador);
   VistaMSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
   ui::Move(VistaMSFlexGrid2, 120, 660, 7335, 2460);

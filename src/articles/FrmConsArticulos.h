@@ -43,6 +43,9 @@ class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace db {
+class Recordset;
+}
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -132,7 +135,7 @@ class FrmConsArticulos : public QWidget {
   QLineEdit* TxtSimilarTmp = nullptr;
   QPushButton* CmdAceptarCantidad = nullptr;
   QPushButton* CmdCerrarCantidad = nullptr;
-  QPushButton* CmdGuardar = nullptr;    // "Guardar"
+  QPushButton* CmdGuardaBorrador = nullptr;    // "Guardar"
   QPushButton* CmdVaciar = nullptr;     // "Vaciar"
   QPushButton* CmdSolicitudCpra = nullptr;  // "Generar Solicitud de Compra"
   QStatusBar* sbStatusBar = nullptr;
@@ -218,6 +221,16 @@ class FrmConsArticulos : public QWidget {
   void CargarDepositosGrid(const QString& IdArticulo);
   // The similar-articles statement for an article code.
   static QString SentenciaSimilares(const QString& IdArticulo, const QString& Columna);
+
+  // ---- Saved lists (FrmConsArticulosListas.cpp) ----
+  void ActualizarDatos();
+  void AsignarDatos2();
+  // The saved list of that name (as the save stores it), left open in `rs` when given.
+  bool BuscaListaGuardada(const QString& Nombre, db::Recordset* rs = nullptr);
+
+  // ---- Purchase requests (FrmConsArticulosSolicitud.cpp) ----
+  void AsignaNroComprobanteSC(QString& Sucursal, QString& Numero, QString& Letra);
+  void CmdSolicitudCpra_Click();
 
   // ---- Layout (FrmConsArticulosDisposicion.cpp) ----
   void Form_Resize();

@@ -62,6 +62,8 @@ void FrmConsArticulos::conectaSeleccion() {
   connect(CmdAceptarBusqueda, &QPushButton::clicked, this, [this] { CmdAceptarBusqueda_Click(); });
   connect(CmdCerrarBusqueda, &QPushButton::clicked, this, [this] { CmdCerrarBusqueda_Click(); });
   connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
+  connect(CmdGuardaBorrador, &QPushButton::clicked, this, [this] { ActualizarDatos(); });
+  connect(CmdSolicitudCpra, &QPushButton::clicked, this, [this] { CmdSolicitudCpra_Click(); });
   connect(CmdAceptaCierra, &QPushButton::clicked, this, [this] { CmdAceptaCierra_Click(); });
   connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
   connect(TxtCantidad, &QLineEdit::returnPressed, this, [this] { CmdAceptarCantidad_Click(); });
