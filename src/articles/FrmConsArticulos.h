@@ -46,12 +46,27 @@ class QTreeWidgetItem;
 namespace db {
 class Recordset;
 }
+namespace data {
+struct ItemParametro;
+}
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
 }  // namespace ui
 
 namespace articles {
+
+// What the lookup command does for a box's tag (FrmConsArticulosComandos.cpp).
+struct AccionConsulta {
+  enum Tipo { Ninguna, Consultar, Buscar, Definir } tipo = Ninguna;
+  QString sql;    // Buscar: the table or statement; Definir: the table
+  QString campo;  // the column returned
+  QString where;  // Definir: the condition
+  bool arbol = false;
+  bool listaGuardada = false;       // the picked name loads a saved list
+  bool descripcionFamilia = false;  // the family's description goes into the box
+};
+AccionConsulta DecideConsulta(const QString& Tag, bool FiltrosTipeados, bool EsVentas, bool EsCompras);
 
 class FrmConsArticulos : public QWidget {
   Q_OBJECT
@@ -232,6 +247,14 @@ class FrmConsArticulos : public QWidget {
   void AsignaNroComprobanteSC(QString& Sucursal, QString& Numero, QString& Letra);
   void CmdSolicitudCpra_Click();
 
+  // ---- Lookups and side commands (FrmConsArticulosComandos.cpp) ----
+  void CmdConsultar_Click();
+  bool FiltrosTipeados() const;
+  // "&Ficha Stock" (true) and "&Maestro" (false) for the article shown.
+  void AbreProgramaArticulo(bool FichaStock);
+  // Where the sibling programs start (data::MenuExes when empty); tests record the call.
+  std::function<void(const QString& programa, const QList<data::ItemParametro>& parametro)> LanzaPrograma;
+
   // ---- Layout (FrmConsArticulosDisposicion.cpp) ----
   void Form_Resize();
 
@@ -282,6 +305,7 @@ class FrmConsArticulos : public QWidget {
   void construyeCatalogo();
 
   bool mOrdenDescendente = false;
+  bool mListaCargada = false;  // the last name check loaded a saved list
   QStringList ArtRetenidos, CantRetenidas;  // AsignacionAutomaticaDeLoteING, read at load
   bool cargada_ = false;
   bool cargando_ = false;

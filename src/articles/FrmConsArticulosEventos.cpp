@@ -75,6 +75,9 @@ void FrmConsArticulos::conectaEventos() {
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListView1_ColumnClick(c); });
   connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_ItemClick(); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+  connect(CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
+  connect(CmdFichaStock, &QPushButton::clicked, this, [this] { AbreProgramaArticulo(true); });
+  connect(CmdMaestroart, &QPushButton::clicked, this, [this] { AbreProgramaArticulo(false); });
   connect(CmdExpExcel, &QPushButton::clicked, this, [this] { ExportarListViewExcel(*ListView1, true, false, -1, -1, -1); });
   for (QRadioButton* o : OptSearch)
     connect(o, &QRadioButton::clicked, this, [this] { rt::pasaPorAlto<rt::TodaFalla>([&] { ListView1->setFocus(); }); });

@@ -162,6 +162,7 @@ void FrmConsArticulos::AsignarDatos2() {
     int16_t numero = 0;
     paso([&] { numero = int16_t(rt::CInt(cab.value(QStringLiteral("IdCpteModelo")))); });
     paso([&] { InicializaGrids(); });
+    mListaCargada = true;
     paso([&] {
       QString sql = QStringLiteral("select * from v_cptes_modelo_det where idcptemodelo = ") + QString::number(numero);
       base.AbrirRecordset(sql, det);
