@@ -248,6 +248,11 @@ void FrmConsArticulos::construyeCampos(QWidget* padre) {
   ui::Move(TxtBusqueda, 120, 300, 2175, 315);
   CmdAceptarBusqueda = boton(FrmBuscar, "CmdAceptarBusqueda", QStringLiteral("OK"), 2340, 300, 375, 315);
   CmdCerrarBusqueda = boton(FrmBuscar, "CmdCerrarBusqueda", QStringLiteral("X"), 2730, 300, 315, 315);
+  PicLogo = new QLabel(padre);
+  PicLogo->setObjectName(QStringLiteral("PicLogo"));
+  PicLogo->setAlignment(Qt::AlignCenter);
+  ui::Move(PicLogo, 3720, 900, 2175, 1500);
+  PicLogo->hide();
   TxtOculto = new QLineEdit(padre);
   TxtOculto->setObjectName(QStringLiteral("TxtOculto"));
   TxtOculto->hide();

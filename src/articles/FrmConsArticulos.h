@@ -255,6 +255,19 @@ class FrmConsArticulos : public QWidget {
   // Where the sibling programs start (data::MenuExes when empty); tests record the call.
   std::function<void(const QString& programa, const QList<data::ItemParametro>& parametro)> LanzaPrograma;
 
+  // ---- Pictures and the catalogue view (FrmConsArticulosImagenes.cpp) ----
+  void cmdDescargar_Click();
+  void cmdAsignarImagenes_Click();
+  void cmdCatAgregar_Click();
+  void cmdCatQuitar_Click();
+  void cmdCatAdd_Click();
+  // One picture file made the article's picture: saved as code + ".jpg", its thumbnails, the
+  // row's picture columns written back. False when the file is no picture.
+  bool RegistraImagen(const QString& Origen, const QString& Codigo, db::Recordset& rs, const QString& Carpeta);
+  // Whether a code can name a file inside the picture folder.
+  static bool CodigoSeguroParaArchivo(const QString& Codigo);
+  QLabel* PicLogo = nullptr;  // the preview while a picture command runs
+
   // ---- Layout (FrmConsArticulosDisposicion.cpp) ----
   void Form_Resize();
 

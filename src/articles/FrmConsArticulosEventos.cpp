@@ -15,6 +15,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -78,6 +79,12 @@ void FrmConsArticulos::conectaEventos() {
   connect(CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
   connect(CmdFichaStock, &QPushButton::clicked, this, [this] { AbreProgramaArticulo(true); });
   connect(CmdMaestroart, &QPushButton::clicked, this, [this] { AbreProgramaArticulo(false); });
+  connect(cmdDescargar, &QPushButton::clicked, this, [this] { cmdDescargar_Click(); });
+  connect(cmdAsignarImagenes, &QPushButton::clicked, this, [this] { cmdAsignarImagenes_Click(); });
+  connect(cmdCatAgregar, &QPushButton::clicked, this, [this] { cmdCatAgregar_Click(); });
+  connect(cmdCatQuitar, &QPushButton::clicked, this, [this] { cmdCatQuitar_Click(); });
+  connect(cmdCatAdd, &QPushButton::clicked, this, [this] { cmdCatAdd_Click(); });
+  connect(chkImagenes, &QCheckBox::clicked, this, [this] { Form_Resize(); });
   connect(CmdExpExcel, &QPushButton::clicked, this, [this] { ExportarListViewExcel(*ListView1, true, false, -1, -1, -1); });
   for (QRadioButton* o : OptSearch)
     connect(o, &QRadioButton::clicked, this, [this] { rt::pasaPorAlto<rt::TodaFalla>([&] { ListView1->setFocus(); }); });
