@@ -554,7 +554,9 @@ void FrmConsArticulos::InicializaGrids() {
       if (DisposicionBorrador* d = disposicionBorrador()) {
         d->InicializaGrids(MSFlexGrid2, txtEdit2, *this);
       } else {
+        // The line record's columns without the voucher's layout (a program that installs none).
         MSFlexGrid2.Clear();
+        MSFlexGrid2.setCols(117);
         MSFlexGrid2.setRows(2);
       }
     });
