@@ -27,8 +27,9 @@ void salta(F&& f) {
 
 }  // namespace
 
-// The article's equivalences first (either way round), then their articles, their prices in the
-// article view and their stock; at most fifty, the article asked for left out of them (each
+// The article's equivalences first (either way round), then their articles, their price column
+// (the article view's prices are the master's own columns, read here from the master, which a
+// join to the view would read whole) and their stock; at most fifty, the article asked for left out of them (each
 // equivalence joins both of its articles, and the article's own rows would take places of the
 // fifty). Codes compare under the database's own text comparison, which ignores case: an
 // accent-blind collation on the joins would keep the key indexes out and read the whole master
@@ -36,12 +37,11 @@ void salta(F&& f) {
 QString FrmConsArticulos::SentenciaSimilares(const QString& IdArticulo, const QString& Columna) {
   const QString codigo = db::textLiteral(helper::utiles().AjustaCodigo(IdArticulo, 25));
   return QStringLiteral("SELECT A.IDARTICULO, A.DESCRIPCION, A.DescripAbrev, A.CANTIDADUD, A.") + Columna +
-         QStringLiteral(" AS PRECIO FROM (SELECT TOP 50 m.IDARTICULO, m.DESCRIPCION, m.DescripAbrev, s.CantidadUD, v.") +
+         QStringLiteral(" AS PRECIO FROM (SELECT TOP 50 m.IDARTICULO, m.DESCRIPCION, m.DescripAbrev, s.CantidadUD, m.") +
          Columna +
          QStringLiteral(" FROM (SELECT IdArticulo1, IdArticulo2 FROM dbo.b_articulos_equivalencias WHERE IdArticulo1 = ") +
          codigo + QStringLiteral(" OR IdArticulo2 = ") + codigo +
          QStringLiteral(") e INNER JOIN dbo.V_MA_ARTICULOS m ON (m.IDARTICULO = e.IdArticulo1 OR m.IDARTICULO = e.IdArticulo2) "
-                        "LEFT OUTER JOIN dbo.VT_RubroTipoArtDesc v ON v.IdArticulo = m.IDARTICULO "
                         "LEFT OUTER JOIN dbo.Stk_Stock_UDKG s ON s.IDArticulo = m.IDARTICULO WHERE m.IDARTICULO <> ") +
          codigo + QStringLiteral(") A WHERE A.IDARTICULO <> ") + codigo;
 }

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -115,12 +116,19 @@ bool EscribeListaExcel(const QTreeWidget& lista, const QString& archivo, bool vi
 
   helper::ClsProgreso& espera = helper::progreso();
   espera.Muestra(QStringLiteral("Exportando a Excel"));
+  // The wait window's texts change at most every 50 ms: repainting it for each of thousands of
+  // rows would cost more than writing them.
+  QElapsedTimer reloj;
+  reloj.start();
   int fila = 1;
   for (int i = 0; i < lista.topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = lista.topLevelItem(i);
     if (soloMarcados && item->checkState(0) != Qt::Checked) continue;
     ++fila;
-    espera.Actualiza(QStringLiteral("Exportando a Excel"), QStringLiteral("Espere Por Favor"), item->text(0).trimmed());
+    if (fila == 2 || reloj.elapsed() >= 50) {
+      espera.Actualiza(QStringLiteral("Exportando a Excel"), QStringLiteral("Espere Por Favor"), item->text(0).trimmed());
+      reloj.restart();
+    }
     QApplication::processEvents();
     for (const Columna& m : mostradas) {
       const QString texto = item->text(m.indice);
