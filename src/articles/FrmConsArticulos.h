@@ -49,6 +49,9 @@ class Recordset;
 namespace data {
 struct ItemParametro;
 }
+namespace common {
+class StepRunner;
+}
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -304,6 +307,8 @@ class FrmConsArticulos : public QWidget {
   void filtraTeclas();
   void iconos();
   void marcaFila(QTreeWidgetItem* item, bool seleccionado);
+  void agregaFila(db::Recordset& rs, db::Recordset& stock, int16_t nivel, bool catalogo, bool conLista,
+                  const QString& columna, common::StepRunner& paso);
   ModoConsulta modo() const;
 
   void rechaza(QWidget& Texto, const QString& Mensaje);

@@ -206,3 +206,15 @@ TEST(Disposicion, DosTamanosSinControlesQueSeTapen) {
     }
   }
 }
+
+TEST(Catalogo, ModoCatalogoMuestraLasMiniaturasQueHay) {
+  Base b(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('DATOS', 'RutaImagenes', 'Imagenes\\Cat\\')\n"));
+  auto& f = b.abre();
+  guardaBmp(QDir(rt::programFolder()).filePath(t("Imagenes/Cat/thumbs3/702.bmp")));
+  f.chkImagenes->setChecked(true);
+  f.cargarArticulos(t("7"), QString(), QString(), QString(), QString(), false, false);
+  EXPECT_TRUE(f.existeEnImage(t("ART_702")));
+  EXPECT_FALSE(f.existeEnImage(t("ART_701")));
+  EXPECT_FALSE(b.fila(t("702"))->icon(0).isNull());
+  EXPECT_TRUE(b.fila(t("701"))->icon(0).isNull());
+}
