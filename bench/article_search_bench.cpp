@@ -10,6 +10,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -124,6 +125,19 @@ void BM_Similares(benchmark::State& state) {
   }
 }
 
+// The statement alone, opened and read.
+void BM_SimilaresSentencia(benchmark::State& state) {
+  ventana();
+  data::DB_Dll& base = data::gDB();
+  for (auto _ : state) {
+    QString sql = articles::FrmConsArticulos::SentenciaSimilares(QStringLiteral("123450"), QStringLiteral("Precio1"));
+    db::Recordset rs;
+    base.AbrirRecordset(sql, rs);
+    if (rs.EOF()) state.SkipWithError("sin filas");
+    base.CierraRecordset(rs);
+  }
+}
+
 void BM_ExportaDiezMilFilas(benchmark::State& state) {
   preparaBase();
   QTreeWidget lista;
@@ -159,6 +173,7 @@ void BM_ListaGuardadaQuinientasLineas(benchmark::State& state) {
 BENCHMARK(BM_BusquedaContiene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arboles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Similares)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimilaresSentencia)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportaDiezMilFilas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaGuardadaQuinientasLineas)->Unit(benchmark::kMillisecond);
 

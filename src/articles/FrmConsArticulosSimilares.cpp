@@ -94,8 +94,13 @@ void FrmConsArticulos::CargaArticulosSimilares(const QString& IdArticulo) {
       const rt::Value& v = rs.value(QStringLiteral("PRECIO"));
       const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
       QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
-      if (conLista && rt::toBool(rt::Value(base.DatosTabla(QStringLiteral("V_MA_PRECIOS"), codigo, QStringLiteral("ConIva"),
-                                                           QStringLiteral("IDArticulo")))))
+      // The article's first price row, found by its stored (fitted) code: a trimmed comparison
+      // of the column would read every price row.
+      if (conLista &&
+          rt::toBool(rt::Value(base.TextoPrimeraFila(
+              QStringLiteral("SELECT TOP 1 ConIva FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ") +
+                  db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25)),
+              QStringLiteral("ConIva")))))
         t += QStringLiteral(" c/iva");
       g.setTextMatrix(fila, 3, t);
     });
