@@ -124,14 +124,15 @@ bool lineaDeBase(const QStringList& resto, QString& linea) {
   return true;
 }
 
-// The cancellation key of the shared settings: stored as the one-way hash of its trimmed,
-// upper-cased text, never as typed.
-int ComandoClaveCancelar(const QStringList& resto) {
+// A key of the shared settings compared trimmed and without regard to case (the cancellation
+// key TPV_ClaveCancelar, the picture assignment's ClaveAsignarImagenes): stored as the one-way
+// hash of its trimmed, upper-cased text, never as typed.
+int ComandoClaveCancelar(const QString& nombre, const QStringList& resto) {
   GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));
   QString linea;
   if (!lineaDeBase(resto, linea)) return 1;
   std::string valor;
-  if (!leeLinea(QStringLiteral("TPV_ClaveCancelar: "), true, valor)) valor.clear();
+  if (!leeLinea(nombre + QStringLiteral(": "), true, valor)) valor.clear();
   QString clave = QString::fromStdString(valor);
   borra(valor);
   if (clave.trimmed().isEmpty()) {
@@ -142,11 +143,11 @@ int ComandoClaveCancelar(const QStringList& resto) {
   QString hash;
   if (!hashYBorra(clave, [](const QString& c) { return claves::HashClaveCancelar(c); }, hash)) return 1;
   if (!abreBase(linea)) return 1;
-  const bool ok = GrabaCfg(QStringLiteral("TPV_ClaveCancelar"), rt::Value(hash), QString(), false, QStringLiteral("DATOS")) &&
-                  Cfg(QStringLiteral("TPV_ClaveCancelar")).trimmed() == hash;
+  const bool ok = GrabaCfg(nombre, rt::Value(hash), QString(), false, QStringLiteral("DATOS")) &&
+                  Cfg(nombre).trimmed() == hash;
   Session::reset();
   if (!ok) {
-    error(QStringLiteral("No se pudo grabar TPV_ClaveCancelar en la base de datos."));
+    error(QStringLiteral("No se pudo grabar ") + nombre + QStringLiteral(" en la base de datos."));
     return 1;
   }
   return 0;
@@ -295,7 +296,8 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto) {
 }
 
 int ComandoSetConfig(const QString& clave, const QStringList& resto) {
-  if (clave.trimmed().compare(QLatin1String("TPV_ClaveCancelar"), Qt::CaseInsensitive) == 0) return ComandoClaveCancelar(resto);
+  for (const char* n : {"TPV_ClaveCancelar", "ClaveAsignarImagenes"})
+    if (clave.trimmed().compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return ComandoClaveCancelar(QLatin1String(n), resto);
   if (clave.trimmed().compare(QLatin1String("PasswordRentas"), Qt::CaseInsensitive) == 0) return ComandoClaveRentas(resto);
   if (!ClavesConfiguracion().contains(clave.trimmed(), Qt::CaseInsensitive)) {
     error(QStringLiteral("Clave desconocida. Claves: ") + ClavesConfiguracion().join(QStringLiteral(", ")));
@@ -330,6 +332,7 @@ void MuestraAyuda() {
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
       "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n"
       "     ventas --set-config TPV_ClaveCancelar [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
+      "     ventas --set-config ClaveAsignarImagenes [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n",
       stdout);
 }

@@ -11,7 +11,8 @@
 //   --set-config <clave>        writes one value of the installation's configuration (secrets
 //                               encrypted); the value is read from the standard input.
 //                               "TPV_ClaveCancelar" goes to the database's settings (the one of
-//                               --demo or of the items that follow) as a one-way hash.
+//                               --demo or of the items that follow) as a one-way hash; so does
+//                               "ClaveAsignarImagenes" (the article pictures' "Avanzado").
 
 #include <QString>
 #include <QStringList>

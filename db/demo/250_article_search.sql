@@ -212,3 +212,25 @@ INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, Presentacion, IDUNIDAD, UD_
 INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO, CONIVA, PRECIO1, PRECIO2, PRECIO3, PRECIO4, PRECIO5, PRECIO6, PRECIO7, PRECIO8) VALUES ('   1', '                     2540', 'UN  ', 'V', 980, 1, 980, 882.00, 784.00, 735.00, 686.00, 637.00, 588.00, 539.00)
 INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, DESCRIPCION, Stock, PuntoPedido, SUSPENDIDO) VALUES ('                     2540', '   1', 'ENCENDEDOR', 3, 5, 0)
 INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     2540', 'UN  ', '   1', 3)
+-- Equivalent articles, recorded either way round.
+INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('                     2501', '                     2502')
+INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('                     2503', '                     2501')
+INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('                     2514', '                     2515')
+INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('                     2516', '                     2514')
+INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('                     2527', '                     2528')
+-- The picture commands' server (the README's demo serves a folder with python3 -m http.server),
+-- the key of "Avanzado" (its one-way hash; the key is zekt@) and the article master program.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'UrlServidorImagenes', 'http://127.0.0.1:8765', 'Servidor de imagenes de articulos por codigo de barra', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'ClaveAsignarImagenes', 'pbkdf2-sha256$600000$gF8yXR0GKmAcylLuGx9oow==$XWrhNiF/ZRD2UuHa8aVqEZPTvRe6If/sytb8fpbDs78=', 'Clave de la asignacion de imagenes', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'ProgramaMaestroArticulos', 'maestro_articulos', 'Programa del maestro de articulos', 0, NULL)
+-- Two articles with their picture (the thumbnails come with the demo's pictures).
+UPDATE V_MA_ARTICULOS SET RutaImagen = 'Imagenes\ImagenesWeb\2501.jpg', notas = 'Yerba de molienda suave', ubicacion_habitual = 'G1' WHERE IDARTICULO = '                     2501'
+UPDATE V_MA_ARTICULOS SET RutaImagen = 'Imagenes\ImagenesWeb\2514.jpg', notas = 'Retornable' WHERE IDARTICULO = '                     2514'
+-- Two saved selections.
+INSERT INTO V_CPTES_MODELO_CAB (IdCpteModelo, nombre, DETALLE, TCDefault, DepositoOrigen, DepositoDestino, IdMotivoStock, AnclarAlMenu) VALUES (1, 'Reposicion almacen', 'Secos de la semana', '@@@@', '', '', '', '0')
+INSERT INTO V_CPTES_MODELO_DET (IdCpteModelo, IdArticulo, Cantidad, IdUnidad) VALUES (1, '                     2501', 6, 'UN  ')
+INSERT INTO V_CPTES_MODELO_DET (IdCpteModelo, IdArticulo, Cantidad, IdUnidad) VALUES (1, '                     2502', 10, 'UN  ')
+INSERT INTO V_CPTES_MODELO_DET (IdCpteModelo, IdArticulo, Cantidad, IdUnidad) VALUES (1, '                     2504', 4, 'UN  ')
+INSERT INTO V_CPTES_MODELO_CAB (IdCpteModelo, nombre, DETALLE, TCDefault, DepositoOrigen, DepositoDestino, IdMotivoStock, AnclarAlMenu) VALUES (2, 'Bebidas fin de semana', '', '@@@@', '', '', '', '0')
+INSERT INTO V_CPTES_MODELO_DET (IdCpteModelo, IdArticulo, Cantidad, IdUnidad) VALUES (2, '                     2514', 12, 'UN  ')
+INSERT INTO V_CPTES_MODELO_DET (IdCpteModelo, IdArticulo, Cantidad, IdUnidad) VALUES (2, '                     2516', 6, 'UN  ')

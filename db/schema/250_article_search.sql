@@ -114,3 +114,32 @@ CREATE TABLE V_CPTES_MODELO_DET (
 GO
 CREATE INDEX IX_V_CPTES_MODELO_DET_Modelo ON V_CPTES_MODELO_DET (IdCpteModelo, Id)
 GO
+
+-- Purchase requests made from the article search: a header numbered point of sale + eight
+-- digits + "X" and its lines.
+CREATE TABLE SOLICITUDCPRA (
+  NROSOLICITUD varchar(13) NOT NULL PRIMARY KEY,
+  FECHACARGA datetime NULL,
+  FECHACOMPROMETIDO datetime NULL,
+  USUARIO varchar(50) NULL,
+  COMENTARIO varchar(50) NULL,
+  PROVEEDORSUG varchar(15) NULL,
+  UNEGOCIO varchar(4) NULL,
+  Modo varchar(20) NULL
+)
+GO
+CREATE TABLE SOLICITUDCPRADET (
+  NROSOLICITUD varchar(13) NOT NULL,
+  SECUENCIA int NOT NULL,
+  IDARTICULO varchar(25) NOT NULL,
+  DESCRIPCION varchar(100) NULL,
+  UNIMED varchar(4) NULL,
+  CANTIDAD money NULL,
+  ESTADO int NULL,
+  USUARIO varchar(50) NULL,
+  CLIENTE varchar(15) NULL,
+  OT varchar(13) NULL,
+  PRECIO money NULL,
+  CONSTRAINT PK_SOLICITUDCPRADET PRIMARY KEY (NROSOLICITUD, SECUENCIA)
+)
+GO

@@ -248,6 +248,11 @@ void FrmConsArticulos::construyeCampos(QWidget* padre) {
   ui::Move(TxtBusqueda, 120, 300, 2175, 315);
   CmdAceptarBusqueda = boton(FrmBuscar, "CmdAceptarBusqueda", QStringLiteral("OK"), 2340, 300, 375, 315);
   CmdCerrarBusqueda = boton(FrmBuscar, "CmdCerrarBusqueda", QStringLiteral("X"), 2730, 300, 315, 315);
+  PicLogo = new QLabel(padre);
+  PicLogo->setObjectName(QStringLiteral("PicLogo"));
+  PicLogo->setAlignment(Qt::AlignCenter);
+  ui::Move(PicLogo, 3720, 900, 2175, 1500);
+  PicLogo->hide();
   TxtOculto = new QLineEdit(padre);
   TxtOculto->setObjectName(QStringLiteral("TxtOculto"));
   TxtOculto->hide();
@@ -288,6 +293,8 @@ void FrmConsArticulos::construyeResultado() {
   ListView1->setUniformRowHeights(true);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView1->header()->setMinimumSectionSize(0);  // a width of 0 hides a column
+  ListView1->header()->setStretchLastSection(false);
   ui::Move(ListView1, 120, 360, 7215, 2655);
   frmImgCatalogo = marco(articulos, "frmImgCatalogo", QStringLiteral("Vista catálogo"), 240, 240, 3015, 2055);
   frmImgCatalogo->hide();
@@ -301,9 +308,12 @@ void FrmConsArticulos::construyeResultado() {
   etiqueta(borrador, QStringLiteral("Observaciones"), 120, 360, 1500, 255);
   txtFields[10]->setParent(borrador);
   ui::Move(txtFields[10], 1650, 330, 5600, 285);
-  CmdGuardar = boton(borrador, "CmdGuardar", QStringLiteral("Guardar"), 4750, 0, 900, 315);
+  CmdGuardaBorrador = boton(borrador, "CmdGuardaBorrador", QStringLiteral("Guardar"), 4750, 0, 900, 315);
   CmdVaciar = boton(borrador, "CmdVaciar", QStringLiteral("Vaciar"), 5700, 0, 900, 315);
   CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"), 6650, 0, 2400, 315);
+  CmdGuardaBorrador->setToolTip(QStringLiteral("Guarda Borrador"));
+  CmdSolicitudCpra->setToolTip(QStringLiteral("Genera una Solicitud de Compra "));
+  txtFields[9]->setToolTip(QStringLiteral("Para guardar un borrador debe asignarle un nombre"));
   VistaMSFlexGrid2 = new ui::FlexGridView(MSFlexGrid2, borrador);
   VistaMSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
   ui::Move(VistaMSFlexGrid2, 120, 660, 7335, 2460);
@@ -544,7 +554,9 @@ void FrmConsArticulos::InicializaGrids() {
       if (DisposicionBorrador* d = disposicionBorrador()) {
         d->InicializaGrids(MSFlexGrid2, txtEdit2, *this);
       } else {
+        // The line record's columns without the voucher's layout (a program that installs none).
         MSFlexGrid2.Clear();
+        MSFlexGrid2.setCols(117);
         MSFlexGrid2.setRows(2);
       }
     });

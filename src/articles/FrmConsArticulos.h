@@ -43,12 +43,33 @@ class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace db {
+class Recordset;
+}
+namespace data {
+struct ItemParametro;
+}
+namespace common {
+class StepRunner;
+}
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
 }  // namespace ui
 
 namespace articles {
+
+// What the lookup command does for a box's tag (FrmConsArticulosComandos.cpp).
+struct AccionConsulta {
+  enum Tipo { Ninguna, Consultar, Buscar, Definir } tipo = Ninguna;
+  QString sql;    // Buscar: the table or statement; Definir: the table
+  QString campo;  // the column returned
+  QString where;  // Definir: the condition
+  bool arbol = false;
+  bool listaGuardada = false;       // the picked name loads a saved list
+  bool descripcionFamilia = false;  // the family's description goes into the box
+};
+AccionConsulta DecideConsulta(const QString& Tag, bool FiltrosTipeados, bool EsVentas, bool EsCompras);
 
 class FrmConsArticulos : public QWidget {
   Q_OBJECT
@@ -132,7 +153,7 @@ class FrmConsArticulos : public QWidget {
   QLineEdit* TxtSimilarTmp = nullptr;
   QPushButton* CmdAceptarCantidad = nullptr;
   QPushButton* CmdCerrarCantidad = nullptr;
-  QPushButton* CmdGuardar = nullptr;    // "Guardar"
+  QPushButton* CmdGuardaBorrador = nullptr;    // "Guardar"
   QPushButton* CmdVaciar = nullptr;     // "Vaciar"
   QPushButton* CmdSolicitudCpra = nullptr;  // "Generar Solicitud de Compra"
   QStatusBar* sbStatusBar = nullptr;
@@ -219,6 +240,37 @@ class FrmConsArticulos : public QWidget {
   // The similar-articles statement for an article code.
   static QString SentenciaSimilares(const QString& IdArticulo, const QString& Columna);
 
+  // ---- Saved lists (FrmConsArticulosListas.cpp) ----
+  void ActualizarDatos();
+  void AsignarDatos2();
+  // The saved list of that name (as the save stores it), left open in `rs` when given.
+  bool BuscaListaGuardada(const QString& Nombre, db::Recordset* rs = nullptr);
+
+  // ---- Purchase requests (FrmConsArticulosSolicitud.cpp) ----
+  void AsignaNroComprobanteSC(QString& Sucursal, QString& Numero, QString& Letra);
+  void CmdSolicitudCpra_Click();
+
+  // ---- Lookups and side commands (FrmConsArticulosComandos.cpp) ----
+  void CmdConsultar_Click();
+  bool FiltrosTipeados() const;
+  // "&Ficha Stock" (true) and "&Maestro" (false) for the article shown.
+  void AbreProgramaArticulo(bool FichaStock);
+  // Where the sibling programs start (data::MenuExes when empty); tests record the call.
+  std::function<void(const QString& programa, const QList<data::ItemParametro>& parametro)> LanzaPrograma;
+
+  // ---- Pictures and the catalogue view (FrmConsArticulosImagenes.cpp) ----
+  void cmdDescargar_Click();
+  void cmdAsignarImagenes_Click();
+  void cmdCatAgregar_Click();
+  void cmdCatQuitar_Click();
+  void cmdCatAdd_Click();
+  // One picture file made the article's picture: saved as code + ".jpg", its thumbnails, the
+  // row's picture columns written back. False when the file is no picture.
+  bool RegistraImagen(const QString& Origen, const QString& Codigo, db::Recordset& rs, const QString& Carpeta);
+  // Whether a code can name a file inside the picture folder.
+  static bool CodigoSeguroParaArchivo(const QString& Codigo);
+  QLabel* PicLogo = nullptr;  // the preview while a picture command runs
+
   // ---- Layout (FrmConsArticulosDisposicion.cpp) ----
   void Form_Resize();
 
@@ -255,6 +307,8 @@ class FrmConsArticulos : public QWidget {
   void filtraTeclas();
   void iconos();
   void marcaFila(QTreeWidgetItem* item, bool seleccionado);
+  void agregaFila(db::Recordset& rs, db::Recordset& stock, int16_t nivel, bool catalogo, bool conLista,
+                  const QString& columna, common::StepRunner& paso);
   ModoConsulta modo() const;
 
   void rechaza(QWidget& Texto, const QString& Mensaje);
@@ -269,6 +323,7 @@ class FrmConsArticulos : public QWidget {
   void construyeCatalogo();
 
   bool mOrdenDescendente = false;
+  bool mListaCargada = false;  // the last name check loaded a saved list
   QStringList ArtRetenidos, CantRetenidas;  // AsignacionAutomaticaDeLoteING, read at load
   bool cargada_ = false;
   bool cargando_ = false;

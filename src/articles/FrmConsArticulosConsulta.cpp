@@ -161,67 +161,8 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       });
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
-    const QFont normal = ListView1->font();
     while (!rs.EOF()) {
-      QTreeWidgetItem* item = nullptr;
-      QString codigo;
-      bool elegido = false;
-      paso([&] {
-        codigo = db::fieldText(rs, "IdArticulo").trimmed();
-        elegido = ExisteEnBorrador(codigo);
-        item = new QTreeWidgetItem(ListView1);
-        item->setText(0, codigo);
-        if (catalogo) {
-          const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
-          if (it != ImageArticulos.constEnd()) item->setIcon(0, *it);
-        } else {
-          item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
-        }
-        if (elegido) {
-          QFont negrita = normal;
-          negrita.setBold(true);
-          item->setFont(0, negrita);
-        }
-      });
-      paso([&] {
-        item->setText(1, db::fieldText(rs, "Descripcion").trimmed() + QStringLiteral(" (") +
-                             db::fieldText(rs, "Presentacion").trimmed() + QStringLiteral(")"));
-      });
-      paso([&] {
-        const rt::Value& v = conLista ? ultimoValor(rs, columna) : rs.value(columna);
-        const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
-        QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
-        if (conLista && rt::toBool(ultimoValor(rs, QStringLiteral("ConIva"))))
-          t += QStringLiteral(" c/iva");
-        item->setText(3, t);
-      });
-      paso([&] {
-        if (nivel > 1) item->setText(4, texto(rs, "idTipo") + QLatin1Char('-') + texto(rs, "DescrTipo"));
-        if (nivel > 2) item->setText(5, texto(rs, "idRubro") + QLatin1Char('-') + texto(rs, "DescrRubros"));
-        if (nivel > 3) item->setText(6, texto(rs, "IdFamilia") + QLatin1Char('-') + texto(rs, "DescrFamilia"));
-        if (nivel > 4) {
-          item->setText(7, pListasCompras ? texto(rs, "Proveedor") + QLatin1Char('-') + texto(rs, "razon_social")
-                                          : texto(rs, "CuentaProveedor") + QLatin1Char('-') + texto(rs, "NombreProveedor"));
-        }
-      });
-      if (elegido) {
-        paso([&] {
-          marcaFila(item, true);
-          for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
-            if (MSFlexGrid2.TextMatrix(r, 0).trimmed().compare(codigo, Qt::CaseInsensitive) != 0) continue;
-            item->setText(8, MSFlexGrid2.TextMatrix(r, 8));
-            break;
-          }
-        });
-      }
-      paso([&] { item->setText(9, texto(rs, "fhultimocosto")); });
-      paso([&] {
-        QString sql = SentenciaStock(codigo);
-        base.AbrirRecordset(sql, stock);
-        if (stock.State() != db::adStateClosed && !stock.EOF())
-          item->setText(10, rt::CStr(rt::Value(rt::toMoney(stock.value(0)))));
-        base.CierraRecordset(stock);
-      });
+      agregaFila(rs, stock, nivel, catalogo, conLista, columna, paso);
       bool detener = false;
       paso([&] {
         rs.MoveNext();
@@ -232,6 +173,75 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     }
   });
   fin();
+}
+
+// One row of the list from the query's current row: code, description, price (list or master,
+// with the surcharge), the descriptions the level allows, the selection's marks and quantity,
+// the last cost date and the stock.
+void FrmConsArticulos::agregaFila(db::Recordset& rs, db::Recordset& stock, int16_t nivel, bool catalogo, bool conLista,
+                                  const QString& columna, common::StepRunner& paso) {
+  data::DB_Dll& base = data::gDB();
+  const QFont normal = ListView1->font();
+  QTreeWidgetItem* item = nullptr;
+  QString codigo;
+  bool elegido = false;
+  paso([&] {
+    codigo = db::fieldText(rs, "IdArticulo").trimmed();
+    elegido = ExisteEnBorrador(codigo);
+    item = new QTreeWidgetItem(ListView1);
+    item->setText(0, codigo);
+    if (catalogo) {
+      const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
+      if (it != ImageArticulos.constEnd()) item->setIcon(0, *it);
+    } else {
+      item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
+    }
+    if (elegido) {
+      QFont negrita = normal;
+      negrita.setBold(true);
+      item->setFont(0, negrita);
+    }
+  });
+  if (!item) return;  // the row's first step was passed over
+  paso([&] {
+    item->setText(1, db::fieldText(rs, "Descripcion").trimmed() + QStringLiteral(" (") +
+                         db::fieldText(rs, "Presentacion").trimmed() + QStringLiteral(")"));
+  });
+  paso([&] {
+    const rt::Value& v = conLista ? ultimoValor(rs, columna) : rs.value(columna);
+    const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
+    QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
+    if (conLista && rt::toBool(ultimoValor(rs, QStringLiteral("ConIva"))))
+      t += QStringLiteral(" c/iva");
+    item->setText(3, t);
+  });
+  paso([&] {
+    if (nivel > 1) item->setText(4, texto(rs, "idTipo") + QLatin1Char('-') + texto(rs, "DescrTipo"));
+    if (nivel > 2) item->setText(5, texto(rs, "idRubro") + QLatin1Char('-') + texto(rs, "DescrRubros"));
+    if (nivel > 3) item->setText(6, texto(rs, "IdFamilia") + QLatin1Char('-') + texto(rs, "DescrFamilia"));
+    if (nivel > 4) {
+      item->setText(7, pListasCompras ? texto(rs, "Proveedor") + QLatin1Char('-') + texto(rs, "razon_social")
+                                      : texto(rs, "CuentaProveedor") + QLatin1Char('-') + texto(rs, "NombreProveedor"));
+    }
+  });
+  if (elegido) {
+    paso([&] {
+      marcaFila(item, true);
+      for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
+        if (MSFlexGrid2.TextMatrix(r, 0).trimmed().compare(codigo, Qt::CaseInsensitive) != 0) continue;
+        item->setText(8, MSFlexGrid2.TextMatrix(r, 8));
+        break;
+      }
+    });
+  }
+  paso([&] { item->setText(9, texto(rs, "fhultimocosto")); });
+  paso([&] {
+    QString sql = SentenciaStock(codigo);
+    base.AbrirRecordset(sql, stock);
+    if (stock.State() != db::adStateClosed && !stock.EOF())
+      item->setText(10, rt::CStr(rt::Value(rt::toMoney(stock.value(0)))));
+    base.CierraRecordset(stock);
+  });
 }
 
 // Bold and dark blue over every sub-item of an article already in the selection.

@@ -3,6 +3,7 @@
 // operator between the list, the quick search and the filter boxes.
 #include "articles/FrmConsArticulos.h"
 
+#include "articles/ModExportarExcel.h"
 #include "common/Dll_Texto.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -74,6 +76,16 @@ void FrmConsArticulos::conectaEventos() {
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListView1_ColumnClick(c); });
   connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_ItemClick(); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+  connect(CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
+  connect(CmdFichaStock, &QPushButton::clicked, this, [this] { AbreProgramaArticulo(true); });
+  connect(CmdMaestroart, &QPushButton::clicked, this, [this] { AbreProgramaArticulo(false); });
+  connect(cmdDescargar, &QPushButton::clicked, this, [this] { cmdDescargar_Click(); });
+  connect(cmdAsignarImagenes, &QPushButton::clicked, this, [this] { cmdAsignarImagenes_Click(); });
+  connect(cmdCatAgregar, &QPushButton::clicked, this, [this] { cmdCatAgregar_Click(); });
+  connect(cmdCatQuitar, &QPushButton::clicked, this, [this] { cmdCatQuitar_Click(); });
+  connect(cmdCatAdd, &QPushButton::clicked, this, [this] { cmdCatAdd_Click(); });
+  connect(chkImagenes, &QCheckBox::clicked, this, [this] { Form_Resize(); });
+  connect(CmdExpExcel, &QPushButton::clicked, this, [this] { ExportarListViewExcel(*ListView1, true, false, -1, -1, -1); });
   for (QRadioButton* o : OptSearch)
     connect(o, &QRadioButton::clicked, this, [this] { rt::pasaPorAlto<rt::TodaFalla>([&] { ListView1->setFocus(); }); });
 }

@@ -62,6 +62,8 @@ void FrmConsArticulos::conectaSeleccion() {
   connect(CmdAceptarBusqueda, &QPushButton::clicked, this, [this] { CmdAceptarBusqueda_Click(); });
   connect(CmdCerrarBusqueda, &QPushButton::clicked, this, [this] { CmdCerrarBusqueda_Click(); });
   connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
+  connect(CmdGuardaBorrador, &QPushButton::clicked, this, [this] { ActualizarDatos(); });
+  connect(CmdSolicitudCpra, &QPushButton::clicked, this, [this] { CmdSolicitudCpra_Click(); });
   connect(CmdAceptaCierra, &QPushButton::clicked, this, [this] { CmdAceptaCierra_Click(); });
   connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
   connect(TxtCantidad, &QLineEdit::returnPressed, this, [this] { CmdAceptarCantidad_Click(); });
@@ -72,6 +74,15 @@ void FrmConsArticulos::conectaSeleccion() {
   v.LeaveCell = [this] { MSFlexGrid2_LeaveCell(); };
   v.DblClick = [this] { MsflexGridEdt(ui::vbKeySpace); };
   v.KeyPress = [this](int& KeyAscii) { MsflexGridEdt(KeyAscii); };
+  // A similar article into the quantity frame: a double click on a coded row, or Enter.
+  VistaMSFlexGrid1->DblClick = [this] {
+    salta([&] {
+      if (!MSFlexGrid1.TextMatrix(MSFlexGrid1.Row(), 1).trimmed().isEmpty()) MuestraCantidad(true);
+    });
+  };
+  VistaMSFlexGrid1->KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn) MuestraCantidad(true);
+  };
   txtEdit2->KeyDown = [this](int& KeyCode, int Shift) { txtEdit2_KeyDown(KeyCode, Shift); };
   txtEdit2->KeyPress = [this](int& KeyAscii) { txtEdit2_KeyPress(KeyAscii); };
 }

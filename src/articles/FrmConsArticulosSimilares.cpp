@@ -27,23 +27,23 @@ void salta(F&& f) {
 
 }  // namespace
 
-// Each equivalence joins both of its articles, the one asked for among them: left in the inner
-// query, its rows would take places of the fifty and leave others out, so they go there already.
+// The article's equivalences first (either way round), then their articles, their price column
+// (the article view's prices are the master's own columns, read here from the master, which a
+// join to the view would read whole) and their stock; at most fifty, the article asked for left out of them (each
+// equivalence joins both of its articles, and the article's own rows would take places of the
+// fifty). Codes compare under the database's own text comparison, which ignores case: an
+// accent-blind collation on the joins would keep the key indexes out and read the whole master
+// for every equivalence.
 QString FrmConsArticulos::SentenciaSimilares(const QString& IdArticulo, const QString& Columna) {
   const QString codigo = db::textLiteral(helper::utiles().AjustaCodigo(IdArticulo, 25));
   return QStringLiteral("SELECT A.IDARTICULO, A.DESCRIPCION, A.DescripAbrev, A.CANTIDADUD, A.") + Columna +
-         QStringLiteral(" AS PRECIO FROM (SELECT TOP 50 m.IDARTICULO, m.DESCRIPCION, m.DescripAbrev, s.CantidadUD, "
-                        "dbo.VT_RubroTipoArtDesc.") +
+         QStringLiteral(" AS PRECIO FROM (SELECT TOP 50 m.IDARTICULO, m.DESCRIPCION, m.DescripAbrev, s.CantidadUD, m.") +
          Columna +
-         QStringLiteral(" FROM dbo.VT_RubroTipoArtDesc RIGHT OUTER JOIN dbo.V_MA_ARTICULOS m ON "
-                        "dbo.VT_RubroTipoArtDesc.IDARTICULO COLLATE Latin1_General_CI_AI = m.IDARTICULO COLLATE "
-                        "Latin1_General_CI_AI RIGHT OUTER JOIN dbo.b_articulos_equivalencias e ON (e.IdArticulo1 COLLATE "
-                        "Latin1_General_CI_AI = m.IDARTICULO COLLATE Latin1_General_CI_AI OR e.IdArticulo2 COLLATE "
-                        "Latin1_General_CI_AI = m.IDARTICULO COLLATE Latin1_General_CI_AI) LEFT OUTER JOIN "
-                        "dbo.Stk_Stock_UDKG s ON m.IDARTICULO COLLATE Latin1_General_CI_AI = s.IDArticulo COLLATE "
-                        "Latin1_General_CI_AI WHERE (e.IdArticulo1 = ") +
-         codigo + QStringLiteral(" OR e.IdArticulo2 = ") + codigo + QStringLiteral(") AND m.IDARTICULO <> ") + codigo +
-         QStringLiteral(") A WHERE A.IDARTICULO <> ") + codigo;
+         QStringLiteral(" FROM (SELECT IdArticulo1, IdArticulo2 FROM dbo.b_articulos_equivalencias WHERE IdArticulo1 = ") +
+         codigo + QStringLiteral(" OR IdArticulo2 = ") + codigo +
+         QStringLiteral(") e INNER JOIN dbo.V_MA_ARTICULOS m ON (m.IDARTICULO = e.IdArticulo1 OR m.IDARTICULO = e.IdArticulo2) "
+                        "LEFT OUTER JOIN dbo.Stk_Stock_UDKG s ON s.IDArticulo = m.IDARTICULO WHERE m.IDARTICULO <> ") +
+         codigo + QStringLiteral(") A WHERE A.IDARTICULO <> ") + codigo;
 }
 
 void FrmConsArticulos::InicializaGridSimilares() {
@@ -94,8 +94,13 @@ void FrmConsArticulos::CargaArticulosSimilares(const QString& IdArticulo) {
       const rt::Value& v = rs.value(QStringLiteral("PRECIO"));
       const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
       QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
-      if (conLista && rt::toBool(rt::Value(base.DatosTabla(QStringLiteral("V_MA_PRECIOS"), codigo, QStringLiteral("ConIva"),
-                                                           QStringLiteral("IDArticulo")))))
+      // The article's first price row, found by its stored (fitted) code: a trimmed comparison
+      // of the column would read every price row.
+      if (conLista &&
+          rt::toBool(rt::Value(base.TextoPrimeraFila(
+              QStringLiteral("SELECT TOP 1 ConIva FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ") +
+                  db::textLiteral(helper::utiles().AjustaCodigo(codigo, 25)),
+              QStringLiteral("ConIva")))))
         t += QStringLiteral(" c/iva");
       g.setTextMatrix(fila, 3, t);
     });

@@ -61,8 +61,9 @@ void FrmConsArticulos::CampoValida(QLineEdit& Texto) {
   const auto es = [&](const char* nombre) { return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; };
 
   if (es("NOMBRE")) {
-    if (base.ExisteEnTabla(QStringLiteral("V_CPTES_MODELO_CAB"), valor, QStringLiteral("nombre"))) {
+    if (BuscaListaGuardada(valor)) {
       Texto.setText(valor);
+      AsignarDatos2();
     }
     return;
   }

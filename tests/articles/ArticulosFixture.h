@@ -104,7 +104,7 @@ struct DisposicionFalsa : articles::DisposicionBorrador {
 };
 
 struct Base {
-  explicit Base(const QString& mas = QString()) : db(filas() + mas) {
+  explicit Base(const QString& mas = QString(), const QString& esquema = QString()) : db(filas() + mas, esquema) {
     rt::setLogicalDpi(96);
     data::Session::reset();
     data::DB_Dll& base = data::gDB();

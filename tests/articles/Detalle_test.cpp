@@ -9,6 +9,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -175,4 +178,43 @@ TEST(Disposicion, LaVentanaAplicaLaDisposicionYNoSeRompeAchicada) {
   f.Form_Resize();
   EXPECT_NEAR(ui::Width(f.ListView1), 9545, 15);
   EXPECT_TRUE(b.dialogs.asked().empty());
+}
+
+TEST(Disposicion, DosTamanosSinControlesQueSeTapen) {
+  Base b;
+  auto& f = b.abre();
+  // Controls of the window that stand side by side or one under the other.
+  const auto rect = [](QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+  for (const QSize tam : {QSize(12720, 7770), QSize(19200, 11400)}) {
+    for (bool catalogo : {false, true}) {
+      f.chkImagenes->setChecked(catalogo);
+      f.resize(rt::twipsToPixels(tam));
+      f.Form_Resize();
+      const QList<QWidget*> columna = {f.SSTab1, f.FrmFiltros};
+      const QList<QWidget*> derecha = {f.SSTab2, f.FrmDetalle};
+      const QList<QWidget*> botones = {f.CmdCancelar, f.CmdExpExcel, f.CmdConsultar, f.CmdAceptaCierra, f.cmdDescargar,
+                                       f.FrmBuscar, f.FrmBC};
+      for (const QList<QWidget*>& grupo : {columna, derecha, botones})
+        for (int i = 0; i < grupo.size(); ++i)
+          for (int j = i + 1; j < grupo.size(); ++j)
+            EXPECT_FALSE(rect(grupo[i]).intersects(rect(grupo[j])))
+                << grupo[i]->objectName().toStdString() << " / " << grupo[j]->objectName().toStdString() << " at "
+                << tam.width() << (catalogo ? " catalogo" : "");
+      for (QWidget* w : columna)
+        for (QWidget* d : derecha) EXPECT_FALSE(rect(w).intersects(rect(d))) << w->objectName().toStdString();
+      if (catalogo) EXPECT_FALSE(rect(f.frmImgCatalogo).intersects(rect(f.ListView1)));
+    }
+  }
+}
+
+TEST(Catalogo, ModoCatalogoMuestraLasMiniaturasQueHay) {
+  Base b(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('DATOS', 'RutaImagenes', 'Imagenes\\Cat\\')\n"));
+  auto& f = b.abre();
+  guardaBmp(QDir(rt::programFolder()).filePath(t("Imagenes/Cat/thumbs3/702.bmp")));
+  f.chkImagenes->setChecked(true);
+  f.cargarArticulos(t("7"), QString(), QString(), QString(), QString(), false, false);
+  EXPECT_TRUE(f.existeEnImage(t("ART_702")));
+  EXPECT_FALSE(f.existeEnImage(t("ART_701")));
+  EXPECT_FALSE(b.fila(t("702"))->icon(0).isNull());
+  EXPECT_TRUE(b.fila(t("701"))->icon(0).isNull());
 }
