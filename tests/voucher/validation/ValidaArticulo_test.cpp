@@ -78,8 +78,7 @@ TEST(CodigoDeArticulo, UnCodigoDesconocido) {
   for (const Caso& c : casos) {
     Linea f;
     f.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QLatin1String(c.alta));
-    f.servicios.altaAcepta = c.acepta;
-    f.servicios.altaCodigo = QLatin1String(c.nuevo);
+    if (QLatin1String(c.alta) == QLatin1String("SI")) f.esperaAlta(c.acepta, QLatin1String(c.nuevo));
     if (!c.aceptado) f.refusal(QLatin1String(c.mensaje));
     EXPECT_EQ(f.articulo(QStringLiteral("ZZ9")), c.aceptado) << c.alta << c.nuevo;
     EXPECT_EQ(f.registro.contains(QStringLiteral("FrmArtAlta ZZ9 1")), QLatin1String(c.alta) == QLatin1String("SI"));

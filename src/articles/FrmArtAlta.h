@@ -1,0 +1,173 @@
+#pragma once
+// "Articulos": the quick article registration window. The voucher form opens it for a code it
+// did not find (validation mode, the red banner) or from its menu command "Consultar Articulos
+// en Base Maestra" (menu mode): the operator scans a barcode, an existing article is loaded,
+// a new one is completed (category, brand, unit, cost, margin, VAT rate, price, supplier,
+// picture) and F2 saves it.
+//
+// The window object of a run is made on first access (FrmArtAlta::Ventana(), which runs Load)
+// and goes when it is unloaded (its close box, or the voucher's Descarga()); its members and
+// state live on in EstadoArtAlta, so the next access loads a fresh window over the same state.
+// Entry boxes are the control array txtFields of the widget registry, found by DataField; the
+// description boxes TxtDesc, the labels lblDesc and the check boxes ChkFields likewise.
+//
+// Tab order: the boxes in reading order (barcode, description, rate, cost, margin, code, price,
+// unit, category, brand, supplier, supplier's code), then the buttons and the option boxes.
+//
+// The routines the field checks, the save and the master catalogue bring (CampoValida,
+// Consultar, AltaArticulos, ObtenerDescMaestra, CmdMaestro_Click) are virtual here in their
+// least form, so that tests can put theirs in place.
+
+#include "articles/EstadoArtAlta.h"
+#include "platform/db/Recordset.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace articles {
+
+inline constexpr const char* kIniArticulos = "KQ000pr.INI";
+inline constexpr const char* kSeccionLimpiar = "LimpiarPantallaDeArticulos";
+// Settings of the picture server and of the web search (address without a trailing "/").
+inline constexpr const char* kCfgServidorImagenes = "ServidorImagenesArticulos";
+inline constexpr const char* kCfgBuscadorWeb = "BuscadorWebArticulos";
+inline constexpr const char* kBuscadorWebDefecto = "https://www.google.com";
+
+// The window opened as the voucher form opens it, shown modally: validation mode (DesdeConsulta
+// false: the mode, the barcode box, the voucher's list) or menu mode (the mode, the list, the
+// barcode box). pAceptar and CodArtNuevo start empty at every opening, so that what an earlier
+// opening left never reaches the voucher line.
+void MuestraFrmArtAlta(bool DesdeConsulta, const QString& Codigo, const QString& IdLista);
+
+class FrmArtAlta : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The run's window, loaded (its Load run) when it was not.
+  static FrmArtAlta& Ventana();
+  static bool Cargada();
+  // Unloads the window when it is loaded: saves what Unload saves and discards the controls.
+  static void Descarga();
+
+  ~FrmArtAlta() override;
+
+  EstadoArtAlta& estado() const { return estadoArtAlta(); }
+
+  // ---- Controls ----
+  QLineEdit* txtFields(int Index) const;
+  QLineEdit* TxtDesc(int Index) const;
+  QLabel* lblDesc(int Index) const;
+  QCheckBox* ChkFields(int Index) const;
+  QLabel* lbRubro(int Index) const;
+  // The entry box bound to a column (without regard to case); nullptr when none is.
+  QLineEdit* Campo(const QString& DataField) const;
+  QCheckBox* CampoChk(const QString& DataField) const;
+
+  QLabel* Label1 = nullptr;  // the banner
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton* CmdAlta = nullptr;
+  QPushButton* CmdConsultar = nullptr;
+  QPushButton* CmdCancelar = nullptr;
+  QPushButton* CmdMaestro = nullptr;
+  QFrame* FramAlta = nullptr;
+  QLabel* lblPreciosIva = nullptr;
+  QLabel* LblLista = nullptr;
+  QLabel* LblProceso = nullptr;
+  QLabel* PicLogo = nullptr;
+  QLabel* imglogo = nullptr;  // hidden: the picture loaded, its path as tool tip
+  QImage imglogoImagen;       // the picture imglogo holds (null: none)
+  QPushButton* CmdPegar = nullptr;
+  QPushButton* CmdBuscar1 = nullptr;
+  QPushButton* CmdGoogle = nullptr;
+  QPushButton* CmdQuitar1 = nullptr;
+  QCheckBox* ChkBaseMaestra = nullptr;
+  QCheckBox* ChkBuscarImagen = nullptr;
+  QCheckBox* ChkOrdenDP = nullptr;
+  QCheckBox* ChkControlPrecios = nullptr;
+  QCheckBox* ChkLimpiar = nullptr;
+  QLabel* lblMensaje = nullptr;
+
+  db::Recordset RsArticulo;  // the V_MA_ARTICULOS row found
+
+  // ---- The window ----
+  void Form_Load();
+  void Form_Activate();
+  void Form_Unload();
+  void Form_KeyDown(int KeyCode, int Shift);
+  void inicializa();
+  void PonerCodigo();
+  void CmdAlta_Click();
+  void cmdCancelar_Click();
+  // An option box's value saved at once (the four per operator, ChkLimpiar per workstation).
+  void Opcion_Click(QCheckBox* caja);
+
+  // ---- Price, margin and VAT (FrmArtAltaPrecio.cpp) ----
+  void CalculaPrecio(const QString& Campo, bool Utilidad);
+
+  // ---- Loading an article (FrmArtAltaCarga.cpp) ----
+  void AsignarDatos();
+  void AsignarFoto(const QString& Ruta);
+  void Escalar_Imagen(const QImage& Img1, QLabel* Destino);
+
+  // ---- Related labels (FrmArtAltaRelacion.cpp) ----
+  void VerRelacion();
+
+  // ---- Pictures (FrmArtAltaImagenes.cpp) ----
+  void CmdBuscar1_Click();
+  void CmdPegar_Click();
+  void CmdQuitar1_Click();
+  void CmdGoogle_Click();
+  void DescargarImagen();
+  // The search page's address for a description, and the temporary picture's path.
+  QString DireccionBusqueda(const QString& Descripcion) const;
+  QString ArchivoTemporal() const;
+  bool Descargando() const { return descargando_; }
+  // The web search page handed to the desktop's browser.
+  virtual void AbreDireccion(const QString& Direccion);
+  // Time-outs of the picture download (tests shorten them).
+  void setTiemposDescarga(int conexionMs, int transferenciaMs) {
+    conexionMs_ = conexionMs;
+    transferenciaMs_ = transferenciaMs;
+  }
+
+  // ---- Least forms of the field checks, the save and the master catalogue ----
+  // Field rules of a box: none yet.
+  virtual void CampoValida(QLineEdit& Texto);
+  // The [F5] lookup: nothing yet.
+  virtual void Consultar();
+  // The save: nothing is written; HayError set.
+  virtual void AltaArticulos();
+  // The catalogue's description of a barcode: none.
+  virtual QString ObtenerDescMaestra(const QString& Codigo, bool& pError, QString& Mensaje);
+  virtual void CmdMaestro_Click();
+
+ protected:
+  explicit FrmArtAlta(QWidget* parent = nullptr);
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Esc is the window's key, never QDialog's
+
+  friend struct EstadoArtAlta;
+
+ private:
+  void construye();
+  void construyeCampos(QWidget* marco);
+  void construyeDerecha();
+  void conecta();
+  QWidget* control(const QString& nombre, int indice) const;
+
+  bool cargado_ = false;
+  bool descargando_ = false;
+  int conexionMs_ = 10000;
+  int transferenciaMs_ = 30000;
+};
+
+}  // namespace articles
