@@ -342,12 +342,14 @@ void FrmArtAlta::conecta() {
   for (QCheckBox* c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios, ChkLimpiar})
     connect(c, &QCheckBox::stateChanged, this, [this, c] { Opcion_Click(c); });
 
-  // The window sees every key first: F2, Esc, F7 and F5, none of them consumed.
+  // The window sees every key first: F2, Esc, F7 and F5, none of them consumed. The filter sits
+  // on the controls that take the focus only, so that a key passed up to the frame or the
+  // window is not seen twice.
   ui::KeyHandlers teclas;
   teclas.KeyDown = [this](QWidget*, int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); };
   auto* previa = new ui::KeyEvents(teclas, this);
-  previa->attach(this);
-  for (QWidget* w : ui::WidgetRegistry::of(this).controls()) previa->attach(w);
+  for (QWidget* w : ui::WidgetRegistry::of(this).controls())
+    if (w->focusPolicy() != Qt::NoFocus) previa->attach(w);
 }
 
 // ---- Events ------------------------------------------------------------------------------------

@@ -1,0 +1,8 @@
+-- Quick article registration: a code the voucher does not know opens it, its sale list is the
+-- general one, pictures live in the default folder (the yerba's thumbnail in thumbs4 comes with
+-- the demo's pictures) and the yerba's general-list row carries its class price.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion) VALUES ('ARTICULOS', 'ArticulosPermitealtaAutomatica', 'SI', 'Alta directa de articulos desde el comprobante')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion) VALUES ('ARTICULOS', 'Velm_ListaPR', '1', 'Lista de precios de venta del alta de articulos')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion) VALUES ('ARTICULOS', 'RutaImagenes', 'Imagenes\ImagenesWeb\', 'Carpeta de las imagenes de los articulos')
+UPDATE V_MA_PRECIOS SET PRECIO1 = PRECIO WHERE IDLISTA = '   1' AND TIPOLISTA = 'V'
+UPDATE V_MA_ARTICULOS SET RutaImagen = 'Imagenes\ImagenesWeb\1001.jpg' WHERE IDARTICULO = '                     1001'

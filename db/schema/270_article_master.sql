@@ -1,0 +1,38 @@
+-- The article master as the quick registration writes and reads it: the marker of rows edited
+-- through an open recordset, the dates of the last cost and of registration, the picture kept in
+-- the row; and the sale-list row's copies of the article (description, cost, margin, category,
+-- currency) with a price per class.
+ALTER TABLE V_MA_ARTICULOS ADD DesdeTrigger bit NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD fhultimocosto datetime NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD fhalta datetime NULL
+GO
+ALTER TABLE V_MA_ARTICULOS ADD Imagen image NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD DESDETRIGGER bit NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD DESCRIPCIONARTICULO varchar(150) NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD Costo money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD Utilidad money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO1 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO2 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO3 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO5 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO6 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO7 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD PRECIO8 money NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD IDMONEDA varchar(4) NULL
+GO
+ALTER TABLE V_MA_PRECIOS ADD RUBRO varchar(4) NULL
+GO
