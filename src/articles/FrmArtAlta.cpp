@@ -530,8 +530,6 @@ void FrmArtAlta::CampoValida(QLineEdit&) {}
 
 void FrmArtAlta::Consultar() {}
 
-void FrmArtAlta::AltaArticulos() { estado().HayError = true; }
-
 QString FrmArtAlta::ObtenerDescMaestra(const QString&, bool&, QString&) { return QString(); }
 
 void FrmArtAlta::CmdMaestro_Click() {}

@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QFrame;
@@ -138,13 +139,26 @@ class FrmArtAlta : public QDialog {
     transferenciaMs_ = transferenciaMs;
   }
 
-  // ---- Least forms of the field checks, the save and the master catalogue ----
+  // ---- Lookup codes from descriptions (ElCodigo.cpp) ----
+  // The code of the row of `Tipo` ("v_ta_rubros", "V_TA_TipoArticulo", "v_ta_unidad",
+  // "v_ta_familias", "Color", "Talle", "Sexo") that carries the description, made and stored
+  // when none does. The description loses its apostrophes, double quotes and commas (a family
+  // path: it ends as its last level). `Fallo`, when given, tells whether a row could not be
+  // stored or a series had no room (an empty code).
+  QString ElCodigo(const QString& Tipo, QString& Descripcion, bool* Fallo = nullptr);
+
+  // ---- The save (FrmArtAltaAlta.cpp) and the update of an existing article ----
+  // (FrmArtAltaActualiza.cpp). Any failure sets HayError, after its message.
+  virtual void AltaArticulos();
+  void ActualizarDatos();
+  // Candidates tried for a new code before the search gives up.
+  static constexpr int kIntentosCodigo = 1000;
+
+  // ---- Least forms of the field checks and the master catalogue ----
   // Field rules of a box: none yet.
   virtual void CampoValida(QLineEdit& Texto);
   // The [F5] lookup: nothing yet.
   virtual void Consultar();
-  // The save: nothing is written; HayError set.
-  virtual void AltaArticulos();
   // The catalogue's description of a barcode: none.
   virtual QString ObtenerDescMaestra(const QString& Codigo, bool& pError, QString& Mensaje);
   virtual void CmdMaestro_Click();
@@ -158,6 +172,24 @@ class FrmArtAlta : public QDialog {
   friend struct EstadoArtAlta;
 
  private:
+  // ---- Pieces of the save ----
+  // The price columns of the sale class and (retail mode) of the supplier's; false, after the
+  // message, when a class is not 1 to 8 or both are the same column.
+  bool ClasesDePrecio(QString& ColumnaVenta, QString& ColumnaProveedor);
+  // Category, brand and unit codes and descriptions (the update derives every code from its
+  // description); false when a row could not be stored.
+  bool CodigosAuxiliares(QString (&Codigos)[3], QString (&Descripciones)[3], bool DesdeDescripcion);
+  bool FilasAuxiliares(const QString (&Codigos)[3], const QString (&Descripciones)[3]);
+  QString SiguienteCodigoArticulo();
+  QStringList SentenciasAlta(const QString& Codigo, const QString& CodigoBarra, const QString& Descripcion,
+                             const QString (&Codigos)[3], const QString& ColumnaVenta, const QString& ColumnaProveedor);
+  QStringList SentenciasActualiza(const QString& Codigo, const QString& ColumnaVenta, const QString& ColumnaProveedor);
+  // The picture stored (or removed) for the committed row, and the row replicated.
+  void GuardaImagen(const QString& Codigo);
+  void Replica(const QString& Codigo);
+  // The code as a scale barcode: DigitosEan digits, zeros on the left.
+  QString CodigoBalanza(const QString& Codigo) const;
+
   void construye();
   void construyeCampos(QWidget* marco);
   void construyeDerecha();
