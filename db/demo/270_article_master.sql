@@ -6,3 +6,4 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion) VALUES ('ARTICUL
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion) VALUES ('ARTICULOS', 'RutaImagenes', 'Imagenes\ImagenesWeb\', 'Carpeta de las imagenes de los articulos')
 UPDATE V_MA_PRECIOS SET PRECIO1 = PRECIO WHERE IDLISTA = '   1' AND TIPOLISTA = 'V'
 UPDATE V_MA_ARTICULOS SET RutaImagen = 'Imagenes\ImagenesWeb\1001.jpg' WHERE IDARTICULO = '                     1001'
+INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) SELECT 'UD', 'UNIDAD' WHERE NOT EXISTS (SELECT 1 FROM V_TA_Unidad WHERE IdUnidad = 'UD')
