@@ -530,10 +530,6 @@ void FrmArtAlta::CampoValida(QLineEdit&) {}
 
 void FrmArtAlta::Consultar() {}
 
-QString FrmArtAlta::ObtenerDescMaestra(const QString&, bool&, QString&) { return QString(); }
-
-void FrmArtAlta::CmdMaestro_Click() {}
-
 void FrmArtAlta::Escalar_Imagen(const QImage& Img1, QLabel* Destino) { common::Escalar_Imagen(Img1, Destino); }
 
 }  // namespace articles

@@ -133,11 +133,20 @@ class FrmArtAlta : public QDialog {
   bool Descargando() const { return descargando_; }
   // The web search page handed to the desktop's browser.
   virtual void AbreDireccion(const QString& Direccion);
-  // Time-outs of the picture download (tests shorten them).
+  // Time-outs of the picture download and the catalogue request (tests shorten them).
   void setTiemposDescarga(int conexionMs, int transferenciaMs) {
     conexionMs_ = conexionMs;
     transferenciaMs_ = transferenciaMs;
   }
+
+  // ---- The master catalogue (FrmArtAltaMaestra.cpp) ----
+  // The catalogue's description of a barcode (not trimmed), filling the category, brand and
+  // unit codes and labels; empty when off, not configured, unknown there or failed. pError
+  // true for an empty barcode or one the catalogue lacks, Mensaje then saying which.
+  virtual QString ObtenerDescMaestra(const QString& Codigo, bool& pError, QString& Mensaje);
+  void CmdMaestro_Click();
+  // A GET off the user-interface thread with the window held; false when no whole reply came.
+  bool PideDireccion(const QString& Direccion, QByteArray& Cuerpo, long& Estado, QString& Error);
 
   // ---- Lookup codes from descriptions (ElCodigo.cpp) ----
   // The code of the row of `Tipo` ("v_ta_rubros", "V_TA_TipoArticulo", "v_ta_unidad",
@@ -159,9 +168,6 @@ class FrmArtAlta : public QDialog {
   virtual void CampoValida(QLineEdit& Texto);
   // The [F5] lookup: nothing yet.
   virtual void Consultar();
-  // The catalogue's description of a barcode: none.
-  virtual QString ObtenerDescMaestra(const QString& Codigo, bool& pError, QString& Mensaje);
-  virtual void CmdMaestro_Click();
 
  protected:
   explicit FrmArtAlta(QWidget* parent = nullptr);

@@ -4,6 +4,8 @@
 // server (off the user-interface thread, with time-outs; only shown, never saved).
 #include "articles/FrmArtAlta.h"
 
+#include "articles/GuardiaOcupado.h"
+
 #include "common/Archivos.h"
 #include "common/ManejaError.h"
 #include "common/Rt_ImgThumbs.h"
@@ -17,12 +19,9 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ws/Inet.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -32,40 +31,6 @@
 namespace articles {
 
 namespace {
-
-// While a download runs, the window takes no key or click; the pointer is the hourglass.
-class GuardiaOcupado : public QObject {
- public:
-  explicit GuardiaOcupado(QWidget* ventana) : ventana_(ventana) {
-    qApp->installEventFilter(this);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~GuardiaOcupado() override {
-    QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(this);
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || (w != ventana_ && !ventana_->isAncestorOf(w))) return false;
-    switch (e->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Shortcut:
-      case QEvent::ShortcutOverride:
-      case QEvent::Close:
-        e->ignore();
-        return true;
-      default:
-        return false;
-    }
-  }
-
- private:
-  QWidget* ventana_;
-};
 
 QString direccionSinBarra(QString d) {
   d = d.trimmed();
@@ -169,29 +134,15 @@ void FrmArtAlta::DescargarImagen() {
   const QString temporal = ArchivoTemporal();
   const QString enDisco = common::RutaEnDisco(temporal);
   QFile::remove(enDisco);
-  {
-    GuardiaOcupado guardia(this);
-    descargando_ = true;
-    lblMensaje->setText(QStringLiteral("Descargando imagen..."));
-    lblMensaje->repaint();
-    ws::Inet inet;
-    inet.setTimeouts(conexionMs_, transferenciaMs_);
-    QEventLoop espera;
-    connect(&inet, &ws::Inet::finished, &espera, &QEventLoop::quit);
-    try {
-      inet.Execute(direccion, QStringLiteral("GET"));
-      if (inet.StillExecuting()) espera.exec();
-    } catch (...) {
-      descargando_ = false;
-      throw;
-    }
-    descargando_ = false;
-    QByteArray cuerpo;
-    for (QByteArray parte = inet.GetChunk(65536); !parte.isEmpty(); parte = inet.GetChunk(65536)) cuerpo += parte;
-    if (inet.ResponseCode() == 200 && !cuerpo.isEmpty()) {
-      QFile archivo(enDisco);
-      if (archivo.open(QIODevice::WriteOnly)) archivo.write(cuerpo);
-    }
+  lblMensaje->setText(QStringLiteral("Descargando imagen..."));
+  lblMensaje->repaint();
+  QByteArray cuerpo;
+  long estado = 0;
+  QString error;
+  PideDireccion(direccion, cuerpo, estado, error);
+  if (estado == 200 && !cuerpo.isEmpty()) {
+    QFile archivo(enDisco);
+    if (archivo.open(QIODevice::WriteOnly)) archivo.write(cuerpo);
   }
   // A reply that is no picture counts as none.
   QImage leida;
