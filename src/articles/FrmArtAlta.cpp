@@ -342,6 +342,7 @@ void FrmArtAlta::conecta() {
   for (QCheckBox* c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios, ChkLimpiar})
     connect(c, &QCheckBox::stateChanged, this, [this, c] { Opcion_Click(c); });
 
+  ConectaCajas();
   // The window sees every key first: F2, Esc, F7 and F5, none of them consumed. The filter sits
   // on the controls that take the focus only, so that a key passed up to the frame or the
   // window is not seen twice.
@@ -523,12 +524,6 @@ void FrmArtAlta::cmdCancelar_Click() {
   estado().pAceptar = false;
   hide();
 }
-
-// ---- Least forms -------------------------------------------------------------------------------
-
-void FrmArtAlta::CampoValida(QLineEdit&) {}
-
-void FrmArtAlta::Consultar() {}
 
 void FrmArtAlta::Escalar_Imagen(const QImage& Img1, QLabel* Destino) { common::Escalar_Imagen(Img1, Destino); }
 

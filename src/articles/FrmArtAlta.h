@@ -32,6 +32,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace rt {
+class StepRunner;
+}
+
 namespace articles {
 
 inline constexpr const char* kIniArticulos = "KQ000pr.INI";
@@ -163,21 +167,37 @@ class FrmArtAlta : public QDialog {
   // Candidates tried for a new code before the search gives up.
   static constexpr int kIntentosCodigo = 1000;
 
-  // ---- Least forms of the field checks and the master catalogue ----
-  // Field rules of a box: none yet.
-  virtual void CampoValida(QLineEdit& Texto);
-  // The [F5] lookup: nothing yet.
-  virtual void Consultar();
+  // ---- Field checks (FrmArtAltaValida.cpp) ----
+  // The rule of the box's DataField; HayError and its message when it fails.
+  void CampoValida(QLineEdit& Texto);
+  void EnfocaProveedor();
+  // The [F5] lookup of the box that last had the focus (IndiceFoco).
+  void Consultar();
+  void txtFields_GotFocus(QLineEdit& Caja);
+  void txtFields_LostFocus(QLineEdit& Caja, Qt::FocusReason Motivo);
+  void txtFields_KeyDown(QLineEdit& Caja, int KeyCode, int Shift);
 
  protected:
   explicit FrmArtAlta(QWidget* parent = nullptr);
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Esc is the window's key, never QDialog's
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   friend struct EstadoArtAlta;
 
  private:
+  // ---- Pieces of the field checks ----
+  // The box bound to the column; a missing one raises 340, which the checks pass over.
+  QLineEdit& CajaRequerida(const QString& DataField) const;
+  void ConectaCajas();
+  void ReglaCodigo(QLineEdit& Texto, rt::StepRunner& paso);
+  void ReglaTasa(QLineEdit& Texto, QString& Mensaje);
+  void ReglaImporte(QLineEdit& Texto, QString& Mensaje, rt::StepRunner& paso);
+  void ReglaTabla(QLineEdit& Texto, rt::StepRunner& paso);
+  void ReglaProveedor(QLineEdit& Texto, QString& Mensaje, rt::StepRunner& paso);
+  void ReglaCodigoProveedor(QLineEdit& Texto, rt::StepRunner& paso);
+
   // ---- Pieces of the save ----
   // The price columns of the sale class and (retail mode) of the supplier's; false, after the
   // message, when a class is not 1 to 8 or both are the same column.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,7 +69,7 @@ TEST(BaseMaestra, LasEtapasDeLaConsulta) {
     f.show();
     QApplication::setActiveWindow(&f);
     s.campo("Codigo").setText(QStringLiteral("779"));
-    f.CmdMaestro->click();
+    QTest::mouseClick(f.CmdMaestro, Qt::LeftButton);
     EXPECT_EQ(s.campo("Descripcion").text(), QStringLiteral("LECHE ENTERA 1L"));
     EXPECT_EQ(f.LblProceso->text(), QStringLiteral("Correcto."));
     EXPECT_EQ(QApplication::focusWidget(), &s.campo("Precio"));
