@@ -1,9 +1,12 @@
-// The registration window loading an existing article (AsignarDatos: its fields, its general-list
-// price, rate and margin, the picture search) and its description labels (VerRelacion) among
-// 200,000 articles on the embedded engine. The window is not shown. Goal: under 3 ms.
+// The registration window among 200,000 articles on the embedded engine, not shown: loading an
+// existing article (AsignarDatos: fields, general-list price, rate, margin, picture search) with
+// its labels (VerRelacion), goal under 3 ms; the barcode rule finding an article, goal under
+// 5 ms; the save of a new article (code search, lookup rows, article and price rows), goal under
+// 50 ms; and reading a 100 KB catalogue reply with the JSON reader, goal under 5 ms.
 #include "ArticulosBench.h"
 #include "BenchMain.h"
 #include "articles/FrmArtAlta.h"
+#include "common/JSON.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -47,7 +50,8 @@ void preparaBase() {
                                               "('DATOS', 'Velm_ListaPR', '1', 0), ('DATOS', 'RutaImagenes', 'Imagenes', 0)"),
                                {});
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
-  ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
+  // No ANALYZE: with statistics of barcode columns that are all null, SQLite reads the whole
+  // table for a lookup by them (the article lookup asks five of them).
   if (!ok) {
     std::fprintf(stderr, "%s\n", qPrintable(c.errors().summary()));
     std::abort();
@@ -76,6 +80,52 @@ void CargaDeUnArticuloExistente(benchmark::State& state) {
   articles::FrmArtAlta::Descarga();
 }
 BENCHMARK(CargaDeUnArticuloExistente)->Unit(benchmark::kMicrosecond);
+
+void ReglaDelCodigoDeBarras(benchmark::State& state) {
+  articles::FrmArtAlta& f = articles::FrmArtAlta::Ventana();
+  QLineEdit* barra = f.Campo(QStringLiteral("Codigo"));
+  for (auto _ : state) {
+    barra->setText(QStringLiteral(" 7790000123456 "));
+    f.CampoValida(*barra);
+  }
+  if (!f.estado().EsModificacion) state.SkipWithError("no se encontro el articulo");
+  articles::FrmArtAlta::Descarga();
+}
+BENCHMARK(ReglaDelCodigoDeBarras)->Unit(benchmark::kMicrosecond);
+
+void AltaDeUnArticuloNuevo(benchmark::State& state) {
+  articles::FrmArtAlta& f = articles::FrmArtAlta::Ventana();
+  int n = 0;
+  for (auto _ : state) {
+    f.Campo(QStringLiteral("Codigo"))->setText(QStringLiteral("8800000%1").arg(++n, 6, 10, QLatin1Char('0')));
+    f.Campo(QStringLiteral("Descripcion"))->setText(QStringLiteral("NUEVO %1").arg(n));
+    f.Campo(QStringLiteral("Precio"))->setText(QStringLiteral("150"));
+    f.Campo(QStringLiteral("Costo"))->setText(QStringLiteral("100"));
+    f.TxtDesc(0)->setText(QStringLiteral("RUBRO %1").arg(n % 10));
+    f.AltaArticulos();
+    if (f.estado().HayError) {
+      state.SkipWithError("no se grabo el articulo");
+      break;
+    }
+  }
+  articles::FrmArtAlta::Descarga();
+}
+BENCHMARK(AltaDeUnArticuloNuevo)->Unit(benchmark::kMillisecond);
+
+void RespuestaJSONDe100KB(benchmark::State& state) {
+  QString respuesta = QStringLiteral("{");
+  for (int i = 0; respuesta.size() < 100 * 1024; ++i)
+    respuesta += QStringLiteral("%3'clave%1': {'descripcion': 'ARTICULO %1', 'precio': %1.25, 'activo': true, "
+                                "'codigos': [%1, %2, 'x\\u00e9']}\n")
+                     .arg(i)
+                     .arg(i + 1)
+                     .arg(i == 0 ? QString() : QStringLiteral(","));
+  respuesta += QLatin1Char('}');
+  for (auto _ : state) benchmark::DoNotOptimize(common::AnalizaJSON(respuesta).Count());
+  if (!common::ObtieneErroresJSON().isEmpty()) state.SkipWithError("la respuesta no se leyo limpia");
+  state.counters["bytes"] = static_cast<double>(respuesta.size());
+}
+BENCHMARK(RespuestaJSONDe100KB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -192,6 +192,7 @@ class FrmArtAlta : public QDialog {
   QLineEdit& CajaRequerida(const QString& DataField) const;
   void ConectaCajas();
   void ReglaCodigo(QLineEdit& Texto, rt::StepRunner& paso);
+  bool BuscaPorCodigoBarra(const QString& Codigo, db::Recordset* Rs);
   void ReglaTasa(QLineEdit& Texto, QString& Mensaje);
   void ReglaImporte(QLineEdit& Texto, QString& Mensaje, rt::StepRunner& paso);
   void ReglaTabla(QLineEdit& Texto, rt::StepRunner& paso);

@@ -148,17 +148,21 @@ QString FrmArtAlta::SiguienteCodigoArticulo() {
     if (recortado.size() > candidato.size()) candidato = candidato.rightJustified(recortado.size(), QLatin1Char('0'));
     return ajusta(candidato, kAnchoArticulo);
   };
+  // The greatest such code, read from the top of the code's index down to the first that
+  // qualifies (the same row MAX gives, without reading every article).
   const QString maximo = base.TextoPrimeraFila(
-      QStringLiteral("SELECT MAX(IDARTICULO) AS MAXIMO FROM V_MA_ARTICULOS WHERE SUBSTRING(IDARTICULO,1,1) = ' ' AND "
-                     "CHARINDEX('e',IDARTIculo,1) = 0"),
+      QStringLiteral("SELECT TOP 1 IDARTICULO AS MAXIMO FROM V_MA_ARTICULOS WHERE SUBSTRING(IDARTICULO,1,1) = ' ' AND "
+                     "CHARINDEX('e',IDARTIculo,1) = 0 ORDER BY IDARTICULO DESC"),
       QStringLiteral("MAXIMO"));
   QString candidato = maximo.trimmed().isEmpty() ? ajusta(QStringLiteral("1"), kAnchoArticulo) : siguienteDe(maximo);
   for (int intento = 0;; ++intento) {
-    if (!base.ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), candidato, QStringLiteral("IDARTICULO"))) return candidato;
+    if (!base.HayFila(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO IN (") +
+                      lit(candidato) + QStringLiteral(", ") + lit(candidato.trimmed()) + QStringLiteral(")")))
+      return candidato;
     if (intento >= kIntentosCodigo) return QString();
     const QString encima = base.TextoPrimeraFila(
-        QStringLiteral("SELECT MAX(IDARTICULO) AS MAXIMO FROM V_MA_ARTICULOS WHERE IDARTICULO > ") + lit(candidato) +
-            QStringLiteral(" and SUBSTRING(IDARTICULO,1,1) = ' ' AND CHARINDEX('e',IDARTIculo,1) = 0"),
+        QStringLiteral("SELECT TOP 1 IDARTICULO AS MAXIMO FROM V_MA_ARTICULOS WHERE IDARTICULO > ") + lit(candidato) +
+            QStringLiteral(" and SUBSTRING(IDARTICULO,1,1) = ' ' AND CHARINDEX('e',IDARTIculo,1) = 0 ORDER BY IDARTICULO DESC"),
         QStringLiteral("MAXIMO"));
     // Nothing above a taken candidate: the candidate plus one.
     candidato = siguienteDe(encima.trimmed().isEmpty() ? candidato : encima);
@@ -179,7 +183,7 @@ void FrmArtAlta::AltaArticulos() {
     bool existe = false;
     paso([&] {
       if (!codigoBarra.isEmpty()) {
-        existe = base.ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), codigoBarra, QStringLiteral("codigobarra"));
+        existe = BuscaPorCodigoBarra(codigoBarra, nullptr);
         if (!existe) e.CodArtNuevo.clear();
       } else if (!descripcion.isEmpty()) {
         db::Recordset rs;

@@ -161,10 +161,7 @@ void FrmArtAlta::ReglaCodigo(QLineEdit& Texto, rt::StepRunner& paso) {
     e.EsModificacion = false;
   } else {
     bool existe = false;
-    paso([&] {
-      existe = base.ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), ajusta(valor.trimmed(), kAnchoArticulo),
-                                  QStringLiteral("codigobarra"), &RsArticulo);
-    });
+    paso([&] { existe = BuscaPorCodigoBarra(valor, &RsArticulo); });
     if (existe) {
       paso([&] { AsignarDatos(); });
       paso([&] { VerRelacion(); });
@@ -198,6 +195,21 @@ void FrmArtAlta::ReglaCodigo(QLineEdit& Texto, rt::StepRunner& paso) {
   paso([&] {
     if (PicLogo->pixmap().isNull() && ChkBuscarImagen->isChecked()) DescargarImagen();
   });
+}
+
+// The barcode as the save writes it (fitted) or as a scale label stores it (unfitted): one
+// indexed lookup, the column compared as the server compares texts (trailing blanks ignored).
+bool FrmArtAlta::BuscaPorCodigoBarra(const QString& Codigo, db::Recordset* Rs) {
+  data::DB_Dll& base = data::gDB();
+  const QString t = Codigo.trimmed();
+  QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS with(nolock) WHERE codigobarra IN (") +
+                db::textLiteral(ajusta(t, kAnchoArticulo)) + QStringLiteral(", ") + db::textLiteral(t) + QStringLiteral(")");
+  db::Recordset propio;
+  db::Recordset& rs = Rs ? *Rs : propio;
+  base.AbrirRecordset(sql, rs);
+  const bool hay = rs.State() != 0 && !rs.EOF();
+  if (!Rs) base.CierraRecordset(rs);
+  return hay;
 }
 
 void FrmArtAlta::ReglaTasa(QLineEdit& Texto, QString& Mensaje) {

@@ -13,6 +13,11 @@ QString& errores() {
   return e;
 }
 
+bool esNumerico(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'e' || u == 'E';
+}
+
 void reporta(const QString& linea) { errores() += linea + QStringLiteral("\r\n"); }
 
 class Lector {
@@ -172,16 +177,20 @@ class Lector {
         ++p;
         break;
       }
-      sb.Append(QString(ch));
-      ++p;
+      // A run of ordinary characters goes in at once.
+      qsizetype fin = p + 1;
+      while (fin < t_.size() && t_.at(fin) != cierre && t_.at(fin) != QLatin1Char('\\')) ++fin;
+      sb.Append(t_.mid(p, fin - p));
+      p = fin;
     }
     return sb.toString();
   }
 
   JsonValor AnalizaNumero(qsizetype& p) {
     SaltaEspacios(p);
-    QString n;
-    while (p < t_.size() && QStringLiteral("+-0123456789.eE").contains(t_.at(p))) n += t_.at(p++);
+    const qsizetype desde = p;
+    while (p < t_.size() && esNumerico(t_.at(p))) ++p;
+    const QStringView n = QStringView(t_).mid(desde, p - desde);
     if (p >= t_.size()) return JsonValor();
     const std::optional<rt::Decimal> d = rt::Decimal::parse(n, QLatin1Char('.'));
     if (!d) rt::raiseTypeMismatch();
@@ -310,10 +319,9 @@ QString JsonValor::aTexto() const {
 int JsonValor::Count() const { return contenedor_ ? static_cast<int>(contenedor_->miembros.size()) : 0; }
 
 JsonValor JsonValor::Item(const QString& clave) const {
-  if (tipo_ == Tipo::Dictionary)
-    for (const auto& m : contenedor_->miembros)
-      if (m.first == clave) return m.second;
-  return JsonValor();
+  if (tipo_ != Tipo::Dictionary) return JsonValor();
+  const auto it = contenedor_->indice.constFind(clave);
+  return it == contenedor_->indice.constEnd() ? JsonValor() : contenedor_->miembros.at(*it).second;
 }
 
 JsonValor JsonValor::Item(int indice) const {
@@ -322,10 +330,7 @@ JsonValor JsonValor::Item(int indice) const {
 }
 
 bool JsonValor::Exists(const QString& clave) const {
-  if (tipo_ != Tipo::Dictionary) return false;
-  for (const auto& m : contenedor_->miembros)
-    if (m.first == clave) return true;
-  return false;
+  return tipo_ == Tipo::Dictionary && contenedor_->indice.contains(clave);
 }
 
 QStringList JsonValor::Keys() const {
@@ -337,6 +342,7 @@ QStringList JsonValor::Keys() const {
 
 void JsonValor::Add(const QString& clave, const JsonValor& valor) {
   if (Exists(clave)) throw rt::RuntimeError(457, QStringLiteral("Esta clave ya esta asociada con un elemento de esta coleccion"));
+  contenedor_->indice.insert(clave, contenedor_->miembros.size());
   contenedor_->miembros.append({clave, valor});
 }
 

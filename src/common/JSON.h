@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -56,6 +57,7 @@ class JsonValor {
  private:
   struct Contenedor {
     QList<QPair<QString, JsonValor>> miembros;  // keys empty in a collection
+    QHash<QString, qsizetype> indice;           // a dictionary's keys to their place
   };
   Tipo tipo_ = Tipo::Vacio;
   bool booleano_ = false;

@@ -19,12 +19,12 @@ void cStringBuilder::setChunkSize(int64_t iChunkSize) {
 }
 
 void cStringBuilder::crece(int64_t necesario) {
-  const int64_t capacidad = buffer_.size();
+  const int64_t capacidad = capacity_;
   if (necesario <= capacidad) return;
   const int64_t chunks = (necesario - capacidad + chunk_ - 1) / chunk_;
   const int64_t nueva = capacidad + chunks * chunk_;
   if (nueva > std::numeric_limits<int32_t>::max()) rt::raiseOverflow();
-  buffer_.append(QString(static_cast<qsizetype>(nueva - capacidad), QLatin1Char(' ')));
+  capacity_ = static_cast<int32_t>(nueva);
 }
 
 void cStringBuilder::setTheString(const QString& sThis) {
@@ -33,13 +33,14 @@ void cStringBuilder::setTheString(const QString& sThis) {
     return;
   }
   crece(sThis.size());
-  buffer_.replace(0, sThis.size(), sThis);
+  buffer_ = sThis;
   length_ = static_cast<int32_t>(sThis.size());
 }
 
 void cStringBuilder::Clear() {
   buffer_.clear();
   length_ = 0;
+  capacity_ = 0;
 }
 
 void cStringBuilder::AppendNL(const QString& sThis) {
@@ -50,7 +51,7 @@ void cStringBuilder::AppendNL(const QString& sThis) {
 void cStringBuilder::Append(const QString& sThis) {
   if (sThis.isEmpty()) return;
   crece(static_cast<int64_t>(length_) + sThis.size());
-  buffer_.replace(length_, sThis.size(), sThis);
+  buffer_.append(sThis);
   length_ += static_cast<int32_t>(sThis.size());
 }
 
@@ -58,30 +59,26 @@ void cStringBuilder::Insert(int32_t iIndex, const QString& sThis) {
   if (iIndex < 0 || iIndex > length_) fueraDeRango();
   if (sThis.isEmpty()) return;
   crece(static_cast<int64_t>(length_) + sThis.size());
-  const QString cola = buffer_.mid(iIndex, length_ - iIndex);
-  buffer_.replace(iIndex, sThis.size(), sThis);
-  buffer_.replace(iIndex + sThis.size(), cola.size(), cola);
+  buffer_.insert(iIndex, sThis);
   length_ += static_cast<int32_t>(sThis.size());
 }
 
 void cStringBuilder::Remove(int32_t iIndex, int32_t lLen) {
   if (iIndex < 0 || lLen < 0 || iIndex > length_ || static_cast<int64_t>(iIndex) + lLen > length_) fueraDeRango();
-  const QString cola = buffer_.mid(iIndex + lLen, length_ - iIndex - lLen);
-  buffer_.replace(iIndex, cola.size(), cola);
+  buffer_.remove(iIndex, lLen);
   length_ -= lLen;
 }
 
 int32_t cStringBuilder::Find(const QString& sToFind, int32_t lStartIndex, int compare) const {
-  const QStringView texto = QStringView(buffer_).left(length_);
+  const QStringView texto(buffer_);
   const qsizetype desde = lStartIndex > 0 ? lStartIndex - 1 : 0;
   const qsizetype i = texto.indexOf(sToFind, desde, compare == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive);
   return i < 0 ? 0 : static_cast<int32_t>(i + 1);
 }
 
 void cStringBuilder::HeapMinimize() {
-  int64_t capacidad = buffer_.size();
-  while (capacidad - length_ > chunk_) capacidad -= chunk_;
-  if (capacidad < buffer_.size()) buffer_.truncate(static_cast<qsizetype>(capacidad));
+  while (capacity_ - length_ > chunk_) capacity_ -= chunk_;
+  buffer_.squeeze();
 }
 
 }  // namespace common

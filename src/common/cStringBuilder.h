@@ -1,7 +1,8 @@
 #pragma once
-// A growable text buffer: room reserved in whole chunks (8192 characters at first), each piece
-// copied into the spare room, at most one reallocation per call. The text is the first Length
-// characters; the rest of the buffer never belongs to it. Misuse raises the runtime's errors:
+// A growable text buffer: its capacity grows in whole chunks (8192 characters at first) and each
+// piece is copied after the text. The capacity is the count the old class reserved; the memory
+// behind it is the text's own (grown geometrically, never filled with blanks), so a builder per
+// short string costs no chunk of memory. Misuse raises the runtime's errors:
 // 9 for an index or count outside the text, 6 for a chunk size too large; the buffer is then
 // unchanged.
 
@@ -16,11 +17,11 @@ class cStringBuilder {
   static constexpr int32_t kChunkInicial = 8192;
 
   int32_t Length() const { return length_; }
-  int32_t Capacity() const { return static_cast<int32_t>(buffer_.size()); }
+  int32_t Capacity() const { return capacity_; }
   int32_t ChunkSize() const { return chunk_; }
   // A chunk below 1 is refused as an overflow too.
   void setChunkSize(int64_t iChunkSize);
-  QString toString() const { return buffer_.left(length_); }
+  QString toString() const { return buffer_; }
   void setTheString(const QString& sThis);
   void Clear();
   void AppendNL(const QString& sThis);
@@ -37,8 +38,9 @@ class cStringBuilder {
  private:
   void crece(int64_t necesario);
 
-  QString buffer_;
+  QString buffer_;  // exactly the text
   int32_t length_ = 0;
+  int32_t capacity_ = 0;
   int32_t chunk_ = kChunkInicial;
 };
 
