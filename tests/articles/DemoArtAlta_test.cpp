@@ -4,6 +4,7 @@
 #include "articles/ArtAltaFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "support/maestro_sim/SimuladorMaestro.h"
 
 #include <QApplication>
 #include <QTest>
@@ -48,6 +49,31 @@ TEST(DemoArtAlta, LaVentanaSobreLaDemo) {
   EXPECT_EQ(s.db.count(QStringLiteral("V_MA_PRECIOS WHERE IDLISTA = '   1' AND TIPOLISTA = 'V' AND PRECIO1 = 800 AND IDARTICULO = '") +
                        codigo + QStringLiteral("'")),
             1);
+  f.hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoArtAlta, UnCodigoDesconocidoSeLlenaDesdeLaBaseMaestra) {
+  testsupport::maestrosim::SimuladorMaestro maestro;
+  SesionDemo s;
+  s.setCfg(QStringLiteral("WSArticulos"), maestro.url());
+  auto& f = s.f();
+  ASSERT_TRUE(f.ChkBaseMaestra->isChecked());
+  f.show();
+  QApplication::setActiveWindow(&f);
+  s.campo("Codigo").setFocus();
+  s.campo("Codigo").setText(QStringLiteral("7790580000017"));
+  QTest::keyClick(&s.campo("Codigo"), Qt::Key_Return);
+  EXPECT_EQ(s.campo("Descripcion").text(), QStringLiteral("LECHE ENTERA 1L"));
+  EXPECT_FALSE(s.campo("IdRubro").text().isEmpty());
+  EXPECT_FALSE(s.campo("IdTipo").text().isEmpty());
+  EXPECT_EQ(f.TxtDesc(0)->text(), QStringLiteral("LACTEOS"));
+  EXPECT_EQ(f.TxtDesc(1)->text(), QStringLiteral("LA VAQUITA"));
+  EXPECT_EQ(f.TxtDesc(2)->text(), QStringLiteral("UNIDAD"));
+  EXPECT_EQ(f.LblProceso->text(), QStringLiteral("Encontrado..."));
   f.hide();
 }
 
