@@ -92,6 +92,22 @@ TEST(AltaArticulos, UnArticuloNuevoConSusFilas) {
             1);
 }
 
+TEST(AltaArticulos, EnModoRetailElCostoVaALaClaseDelProveedor) {
+  for (bool retail : {true, false}) {
+    SCOPED_TRACE(retail);
+    Sesion s(kBase + config(QStringLiteral("RETAIL"), QLatin1String(retail ? "SI" : "NO")) +
+             config(QStringLiteral("ClasePrecioListaProv"), QStringLiteral("3")));
+    s.f().inicializa();
+    llena(s, "", "NUEVO", "150", "90");
+    s.f().AltaArticulos();
+    ASSERT_FALSE(s.e().HayError);
+    const QString donde = QStringLiteral(" WHERE IDARTICULO = '") + s.e().CodArtNuevo + QStringLiteral("' AND PRECIO1 = 150 AND ") +
+                          (retail ? QStringLiteral("PRECIO3 = 90") : QStringLiteral("PRECIO3 IS NULL"));
+    EXPECT_EQ(s.db.count(QStringLiteral("V_MA_ARTICULOS") + donde), 1);
+    EXPECT_EQ(s.db.count(QStringLiteral("V_MA_PRECIOS") + donde), 1);
+  }
+}
+
 TEST(AltaArticulos, ElPesableSinCodigoDeBarras) {
   struct Caso {
     const char* tipoEan;
