@@ -172,11 +172,11 @@ void FrmArtAlta::construye() {
                             this),
                  QStringLiteral("Label2"));
   Label2->setWordWrap(true);
-  coloca(Label2, 120, 420, 7200, 500);
+  coloca(Label2, 120, 390, 7200, 640);
   Label3 = r.add(new QLabel(QStringLiteral("Pulse ESC para cerrar esta pantalla. "), this), QStringLiteral("Label3"));
-  coloca(Label3, 120, 930, 4000, 255);
+  coloca(Label3, 120, 1010, 4000, 240);
   lblMensaje = r.add(new QLabel(QStringLiteral("..."), this), QStringLiteral("lblMensaje"));
-  coloca(lblMensaje, 7500, 930, 3500, 300);
+  coloca(lblMensaje, 7500, 1240, 3500, 255);
 
   FramAlta = r.add(new QFrame(this), QStringLiteral("FramAlta"));
   FramAlta->setFrameShape(QFrame::Box);
@@ -188,9 +188,9 @@ void FrmArtAlta::construye() {
   CmdConsultar = r.add(new QPushButton(QStringLiteral("[F5] Consultar"), this), QStringLiteral("CmdConsultar"));
   ui::setTag(CmdConsultar, QStringLiteral("V_MA_ARTICULOS"));
   CmdCancelar = r.add(new QPushButton(QStringLiteral("[ESC] Cancelar"), this), QStringLiteral("CmdCancelar"));
-  coloca(CmdAlta, 7500, 420, 1150, 450);
-  coloca(CmdConsultar, 8680, 420, 1150, 450);
-  coloca(CmdCancelar, 9860, 420, 1150, 450);
+  coloca(CmdAlta, 7500, 420, 1720, 380);
+  coloca(CmdConsultar, 9290, 420, 1720, 380);
+  coloca(CmdCancelar, 7500, 830, 1720, 380);
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   r.applyTabOrder();
 }
@@ -226,9 +226,9 @@ void FrmArtAlta::construyeCampos(QWidget* marco) {
   };
 
   etiqueta(QStringLiteral("Codigo de Barras"), 120, 240, 1800);
-  caja(8, "Codigo", "V_MA_ARTICULOS", 25, 1950, 240, 2600);
+  caja(8, "Codigo", "V_MA_ARTICULOS", 25, 1950, 240, 2300);
   CmdMaestro = r.add(new QPushButton(QStringLiteral("[F7] Obtener de Base Maestra"), marco), QStringLiteral("CmdMaestro"));
-  coloca(CmdMaestro, 4650, 200, 2500, 400);
+  coloca(CmdMaestro, 4350, 200, 2850, 400);
   auto* desc = etiqueta(QString::fromUtf8("Descripción"), 120, 680, 1800);
   QFont negrita = desc->font();
   negrita.setBold(true);
@@ -240,10 +240,10 @@ void FrmArtAlta::construyeCampos(QWidget* marco) {
   etiqueta(QStringLiteral("%"), 2880, 1080, 200);
   auto* balanza = r.add(new QCheckBox(QStringLiteral("Producto para Balanza"), marco), QStringLiteral("ChkFields"), 1);
   ui::setDataField(balanza, QStringLiteral("Pesable"));
-  coloca(balanza, 3300, 1080, 2000, 285);
+  coloca(balanza, 3250, 1080, 2300, 285);
   auto* exento = r.add(new QCheckBox(QStringLiteral("Exento de IVA"), marco), QStringLiteral("ChkFields"), 0);
   ui::setDataField(exento, QStringLiteral("Exento"));
-  coloca(exento, 5400, 1080, 1700, 285);
+  coloca(exento, 5600, 1080, 1600, 285);
 
   etiqueta(QStringLiteral("Costo......................"), 120, 1480, 1800);
   caja(7, "Costo", "", 0, 1950, 1480, 1200);
@@ -252,8 +252,8 @@ void FrmArtAlta::construyeCampos(QWidget* marco) {
   caja(10, "Utl_P1", "", 0, 4000, 1480, 800);
   etiqueta(QStringLiteral("%"), 4820, 1480, 200);
   auto* codigo = r.add(new QLabel(QStringLiteral("Codigo :"), marco), QStringLiteral("lbRubro"), 3);
-  coloca(codigo, 5050, 1480, 700, 285);
-  caja(0, "IdArticulo", "v_ma_articulos", 25, 5750, 1480, 1400);
+  coloca(codigo, 5050, 1480, 800, 285);
+  caja(0, "IdArticulo", "v_ma_articulos", 25, 5850, 1480, 1300);
 
   etiqueta(QStringLiteral("Precio de venta...."), 120, 1880, 1800)->setFont(negrita);
   caja(2, "Precio", "", 0, 1950, 1880, 1200)->setFont(negrita);
@@ -305,7 +305,7 @@ void FrmArtAlta::construyeDerecha() {
   PicLogo = r.add(new QLabel(this), QStringLiteral("PicLogo"), -1, QLatin1String(ui::kPictureBox));
   PicLogo->setFrameShape(QFrame::Box);
   PicLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  coloca(PicLogo, 7500, 1300, 3500, 2600);
+  coloca(PicLogo, 7500, 1520, 3500, 2380);
   imglogo = r.add(new QLabel(this), QStringLiteral("imglogo"), -1, QStringLiteral("Image"));
   imglogo->hide();
   int left = 7500;
