@@ -10,6 +10,10 @@ ALTER TABLE V_MA_ARTICULOS ADD fhalta datetime NULL
 GO
 ALTER TABLE V_MA_ARTICULOS ADD Imagen image NULL
 GO
+-- The row number the server gives each article (an identity column there; the embedded engine
+-- cannot add one to a table that exists, so its rows carry what the loading gives them).
+ALTER TABLE V_MA_ARTICULOS ADD ID int NULL
+GO
 ALTER TABLE V_MA_PRECIOS ADD DESDETRIGGER bit NULL
 GO
 ALTER TABLE V_MA_PRECIOS ADD DESCRIPCIONARTICULO varchar(150) NULL

@@ -221,6 +221,20 @@ TEST(ActualizarDatos, LasFilasDelArticuloExistente) {
   EXPECT_EQ(s.db.count(QStringLiteral("V_MA_PRECIOS WHERE PRECIO1 = 310")), 1);
 }
 
+TEST(ActualizarDatos, ElCodigoDeBarrasAutomaticoEsElNumeroDeFila) {
+  for (const char* valor : {"si", "NO"}) {
+    SCOPED_TRACE(valor);
+    Sesion s(kBase + articulo(QStringLiteral("50"), QStringLiteral("Leche"), {QStringLiteral("ID=77")}) +
+             config(QStringLiteral("CodigoBarraAutomatico"), QLatin1String(valor)));
+    llena(s, "7790001", "Leche");
+    s.campo("IdArticulo").setText(QStringLiteral("50"));
+    s.f().ActualizarDatos();
+    ASSERT_FALSE(s.e().HayError);
+    const QString esperado = QLatin1String(valor) == QLatin1String("si") ? QStringLiteral("77") : QStringLiteral("7790001");
+    EXPECT_EQ(s.db.count(QStringLiteral("V_MA_ARTICULOS WHERE codigobarra = '") + cod(esperado) + QStringLiteral("'")), 1);
+  }
+}
+
 TEST(ActualizarDatos, UnaFallaEnElPrecioNoCambiaNadaMasQueLasFilasAuxiliares) {
   QStringList replicas;
   replication::instalaReplicacion(std::make_unique<Replicas>(replicas));
