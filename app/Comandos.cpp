@@ -195,14 +195,16 @@ namespace {
 // The demo's article thumbnails and company logo, into the default picture folder when it has
 // none of them.
 void CopiaImagenesDemo() {
-  const QDir origen(QStringLiteral(":/db/demo/thumbs3"));
-  const QString destino = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/thumbs3"));
-  if (!QDir().mkpath(destino)) return;
   const QString logo = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/logo.jpg"));
-  if (!QFileInfo::exists(logo)) QFile::copy(QStringLiteral(":/db/demo/logo.jpg"), logo);
-  for (const QString& nombre : origen.entryList(QDir::Files)) {
-    const QString copia = QDir(destino).filePath(nombre);
-    if (!QFileInfo::exists(copia)) QFile::copy(origen.filePath(nombre), copia);
+  for (const char* carpeta : {"thumbs3", "thumbs4"}) {
+    const QDir origen(QStringLiteral(":/db/demo/") + QLatin1String(carpeta));
+    const QString destino = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/") + QLatin1String(carpeta));
+    if (!QDir().mkpath(destino)) return;
+    if (!QFileInfo::exists(logo)) QFile::copy(QStringLiteral(":/db/demo/logo.jpg"), logo);
+    for (const QString& nombre : origen.entryList(QDir::Files)) {
+      const QString copia = QDir(destino).filePath(nombre);
+      if (!QFileInfo::exists(copia)) QFile::copy(origen.filePath(nombre), copia);
+    }
   }
 }
 

@@ -43,6 +43,8 @@ foreach(sub fiscal einvoice printing costcentres articles customers sending cash
   set(allowed_${sub} "${_middle}")
   list(APPEND _top ${sub})
 endforeach()
+# The registration window replicates the rows it edits.
+set(allowed_articles "replication;${_middle}")
 # The progress window's close sets the fiscal test mode.
 set(allowed_einvoice "fiscal;${_middle}")
 # Printing reads the fiscal controller set-up and the electronic vouchers' codes.

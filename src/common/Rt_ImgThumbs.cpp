@@ -3,12 +3,16 @@
 #include "common/Archivos.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +199,46 @@ void ReduceProporcional(float& a, float& b, float paso) {
   const float razon = a > 0 ? b * 100.0f / a : 0.0f;
   a = a - paso;
   b = a * razon / 100.0f;
+}
+
+QRectF UbicacionImagen(float ancho, float alto, float anchoCaja, float altoCaja) {
+  float w = 0, h = 0;
+  AjustaProporcional(ancho, alto, anchoCaja, altoCaja, w, h);
+  return QRectF((anchoCaja - w) / 2.0f, (altoCaja - h) / 2.0f, w, h);
+}
+
+void Escalar_Imagen(const QImage& Img1, QLabel* Destino) {
+  if (Img1.isNull() || !Destino) return;
+  const QSize caja = Destino->size();
+  const auto twips = [](int px) { return static_cast<float>(rt::pixelsToTwips(px)); };
+  const auto pixeles = [](double tw) { return rt::twipsToPixels(tw); };
+  // The picture's own size at the screen's resolution, in whole hundredths of a millimetre and
+  // then in twips, as the box converts it.
+  const auto himetrico = [](int px) { return std::round(px * 2540.0 / rt::logicalDpi()); };
+  const float ancho = static_cast<float>(himetrico(Img1.width()) * rt::kTwipsPerInch / 2540.0);
+  const float alto = static_cast<float>(himetrico(Img1.height()) * rt::kTwipsPerInch / 2540.0);
+  const QRectF r = UbicacionImagen(ancho, alto, twips(caja.width()), twips(caja.height()));
+  const QRect destino(pixeles(r.left()), pixeles(r.top()), pixeles(r.width()), pixeles(r.height()));
+  // Painting the same picture at the same place again changes nothing on screen.
+  const QString clave = QStringLiteral("%1:%2,%3,%4,%5:%6x%7")
+                            .arg(Img1.cacheKey())
+                            .arg(destino.x())
+                            .arg(destino.y())
+                            .arg(destino.width())
+                            .arg(destino.height())
+                            .arg(caja.width())
+                            .arg(caja.height());
+  if (Destino->property("ventas_pintado").toString() == clave && !Destino->pixmap().isNull()) return;
+  Destino->clear();
+  QPixmap lienzo(caja.isEmpty() ? QSize(1, 1) : caja);
+  lienzo.fill(Destino->palette().color(QPalette::Window));
+  if (!destino.isEmpty()) {
+    QPainter p(&lienzo);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(destino, Img1);
+  }
+  Destino->setPixmap(lienzo);
+  Destino->setProperty("ventas_pintado", clave);
 }
 
 QImage ImagenDesdeBitmap(const QImage& bitmap) {

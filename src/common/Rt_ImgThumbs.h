@@ -6,9 +6,12 @@
 // store; only the file access reads "\" as the separator and finds names without regard to case.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <cstdint>
+
+class QLabel;
 
 namespace common {
 
@@ -42,6 +45,12 @@ void AjustaProporcional(float ancho, float alto, float anchoMaximo, float altoMa
                         float& altoAjustado);
 // One shrinking step: `a` less `paso`, `b` scaled with it.
 void ReduceProporcional(float& a, float& b, float paso);
+// Where a picture of `ancho` x `alto` is painted inside a box (all in twips): fitted, centred.
+QRectF UbicacionImagen(float ancho, float alto, float anchoCaja, float altoCaja);
+// Paints the whole picture into the box, fitted and centred (the picture windows' one fitting).
+// A null picture leaves the box as it was, not even cleared; a box of no size gets nothing
+// visible.
+void Escalar_Imagen(const QImage& Img1, QLabel* Destino);
 // The picture of a bitmap (a null image for none), 24-bit.
 QImage ImagenDesdeBitmap(const QImage& bitmap);
 

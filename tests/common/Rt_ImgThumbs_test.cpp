@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
 
 #include <cmath>
 #include <cstdlib>
@@ -211,3 +213,45 @@ TEST_F(Thumbs, UnCodigoConBarrasNoSaleDeLaCarpeta) {
 }
 
 }  // namespace
+
+// The one fitting of every picture box: reduced with its proportions, never enlarged, centred.
+TEST(EscalarImagen, UbicacionEnLaCaja) {
+  struct Caso {
+    float w, h, cw, ch;
+    QRectF esperado;
+  } casos[] = {
+      {1000, 500, 2000, 2000, QRectF(500, 750, 1000, 500)},
+      {4000, 2000, 2000, 2000, QRectF(0, 500, 2000, 1000)},
+      {3000, 6000, 2000, 2000, QRectF(500, 0, 1000, 2000)},   // taller: the height first
+      {3000, 3000, 2000, 1000, QRectF(500, 0, 1000, 1000)},   // square: the width, then the height
+      {2000, 2000, 2000, 2000, QRectF(0, 0, 2000, 2000)},     // exactly the box
+      {3000, 3000, 0, 0, QRectF(0, 0, 0, 0)},                 // a box of no size
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " in " << c.cw << "x" << c.ch);
+    const QRectF r = UbicacionImagen(c.w, c.h, c.cw, c.ch);
+    EXPECT_NEAR(r.left(), c.esperado.left(), 0.5);
+    EXPECT_NEAR(r.top(), c.esperado.top(), 0.5);
+    EXPECT_NEAR(r.width(), c.esperado.width(), 0.5);
+    EXPECT_NEAR(r.height(), c.esperado.height(), 0.5);
+  }
+}
+
+TEST(EscalarImagen, PintaLaCajaYUnaImagenVaciaNoLaToca) {
+  QLabel caja;
+  caja.resize(100, 100);
+  QImage antes(10, 10, QImage::Format_RGB32);
+  antes.fill(Qt::red);
+  caja.setPixmap(QPixmap::fromImage(antes));
+  const qint64 clave = caja.pixmap().cacheKey();
+  Escalar_Imagen(QImage(), &caja);
+  EXPECT_EQ(caja.pixmap().cacheKey(), clave);  // not even cleared
+
+  QImage ancha(400, 100, QImage::Format_RGB32);
+  ancha.fill(Qt::blue);
+  Escalar_Imagen(ancha, &caja);
+  const QImage pintada = caja.pixmap().toImage();
+  EXPECT_EQ(pintada.size(), QSize(100, 100));
+  EXPECT_EQ(QColor(pintada.pixel(50, 50)), QColor(Qt::blue));  // the band in the middle
+  EXPECT_NE(QColor(pintada.pixel(50, 5)), QColor(Qt::blue));   // above it, the box's own colour
+}

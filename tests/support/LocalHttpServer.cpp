@@ -110,14 +110,14 @@ QByteArray LocalHttpServer::Received::header(const QByteArray& name) const {
   return QByteArray();
 }
 
-LocalHttpServer::LocalHttpServer(Tls tls) : tls_(tls) {
+LocalHttpServer::LocalHttpServer(Tls tls, quint16 port) : tls_(tls) {
   if (tls_ == Tls::SelfSigned) {
     tlsState_ = std::make_unique<TlsState>();
     tlsState_->ctx = SSL_CTX_new(TLS_server_method());
     certFile_ = QDir(dir_.path()).filePath(QStringLiteral("server.pem"));
     makeCertificate(tlsState_->ctx, certFile_);
   }
-  listen();
+  listen(port);
 }
 
 LocalHttpServer::LocalHttpServer(const QString& certificatePem, const QString& keyPem, quint16 port)

@@ -48,7 +48,7 @@ class LocalHttpServer {
 
   using Handler = std::function<Script(const Received&)>;
 
-  explicit LocalHttpServer(Tls tls = Tls::No);
+  explicit LocalHttpServer(Tls tls = Tls::No, quint16 port = 0);
   // TLS with this certificate chain and key (PEM files), on `port` (ephemeral when 0).
   LocalHttpServer(const QString& certificatePem, const QString& keyPem, quint16 port = 0);
   ~LocalHttpServer();

@@ -196,7 +196,7 @@ void Grillas::MostrarImagen(const QString& Articulo) {
 
 void Grillas::Escalar_Imagen(const QPixmap& imagen, QLabel* caja) {
   if (imagen.isNull() || !caja) return;
-  form.arranque().Escalar_Imagen(imagen.toImage(), caja);
+  common::Escalar_Imagen(imagen.toImage(), caja);
 }
 
 void Grillas::UnificaLineaRepetida(const QString& Articulo, int16_t Fila) {

@@ -2,6 +2,7 @@
 // shown and what the form does with its answer.
 #include "voucher/header/Cabecera.h"
 
+#include "articles/FrmArtAlta.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
@@ -89,13 +90,15 @@ void Cabecera::mnumaestroart_Click() {
     return;
   }
   auto* activo = qobject_cast<QLineEdit*>(estado.mCampoActivo);
-  bool aceptado = false;
-  QString nuevo;
-  form.servicios().FrmArtAlta(textoDe(activo), textoDe(form.CampoCabecera(QStringLiteral("IDLISTA"))), aceptado, nuevo);
-  if (!aceptado) return;
+  articles::MuestraFrmArtAlta(true, textoDe(activo), textoDe(form.CampoCabecera(QStringLiteral("IDLISTA"))));
+  const articles::EstadoArtAlta& alta = articles::estadoArtAlta();
+  // Cancelled: the window stays loaded and hidden for the next time.
+  if (!alta.pAceptar) return;
+  const QString nuevo = alta.CodArtNuevo;
   if (!nuevo.isEmpty()) {
     form.txtEdit2->setText(nuevo);
     form.validacion().CampoValida(*form.txtEdit2);
+    articles::FrmArtAlta::Descarga();
     return;
   }
   form.txtEdit2->clear();

@@ -85,10 +85,6 @@ class Servicios : public Subsistema {
   virtual void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana);
 
   // ---- Neighbours of the article code and quantity rules (services/ServiciosArticulo.cpp) ----
-  // Quick article registration (FrmArtAlta) of a code not found, with the header's price list:
-  // `Aceptar` and the new article's code. Least form until the article master lands: nothing
-  // is registered.
-  virtual void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo);
   // Invoicing a delivery note: true when the note ("RM", key AP_SucNroLetra) has a line of the
   // article; otherwise mErrorValidacion and the message.
   virtual bool ValidaArticulosRemito(const QString& IdArticulo, const QString& AP_SucNroLetra, QString& Mensaje);

@@ -1,6 +1,6 @@
 // The stock services the article and quantity rules call (forwards to the stock library, and
-// least forms of those it has not brought yet), and the pending-application and article-master
-// neighbours of those rules.
+// least forms of those it has not brought yet), and the pending-application neighbours of those
+// rules.
 #include "voucher/services/Servicios.h"
 
 #include "data/DB_Dll.h"
@@ -28,11 +28,6 @@ void Servicios::FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana)
   Despacho = dialogo.Despacho;
   Origen = dialogo.Origen;
   Aduana = dialogo.Aduana;
-}
-
-void Servicios::FrmArtAlta(const QString&, const QString&, bool& Aceptar, QString& CodArtNuevo) {
-  Aceptar = false;
-  CodArtNuevo.clear();
 }
 
 bool Servicios::ValidaArticulosRemito(const QString& IdArticulo, const QString& AP_SucNroLetra, QString& Mensaje) {

@@ -91,37 +91,6 @@ void Arranque::MostrarEmpresa() {
   if (!form.ImgEmpre.isNull()) Escalar_Imagen(form.ImgEmpre, form.PicEmpre);
 }
 
-void Arranque::Escalar_Imagen(const QImage& Img1, QLabel* Destino) {
-  if (Img1.isNull() || !Destino) return;
-  const QSize caja = Destino->size();
-  // The picture's own size at the screen's resolution, in whole hundredths of a millimetre and
-  // then in twips, as the box converts it.
-  const auto himetrico = [](int px) { return std::round(px * 2540.0 / rt::logicalDpi()); };
-  const float ancho = static_cast<float>(himetrico(Img1.width()) * rt::kTwipsPerInch / 2540.0);
-  const float alto = static_cast<float>(himetrico(Img1.height()) * rt::kTwipsPerInch / 2540.0);
-  const QRectF r = UbicacionImagen(ancho, alto, twips(caja.width()), twips(caja.height()));
-  const QRect destino(pixeles(static_cast<float>(r.left())), pixeles(static_cast<float>(r.top())),
-                      pixeles(static_cast<float>(r.width())), pixeles(static_cast<float>(r.height())));
-  // Painting the same picture at the same place again changes nothing on screen.
-  const QString clave = QStringLiteral("%1:%2,%3,%4,%5:%6x%7")
-                            .arg(Img1.cacheKey())
-                            .arg(destino.x())
-                            .arg(destino.y())
-                            .arg(destino.width())
-                            .arg(destino.height())
-                            .arg(caja.width())
-                            .arg(caja.height());
-  if (Destino->property("ventas_pintado").toString() == clave && !Destino->pixmap().isNull()) return;
-  Destino->clear();
-  QPixmap lienzo(caja.isEmpty() ? QSize(1, 1) : caja);
-  lienzo.fill(Destino->palette().color(QPalette::Window));
-  {
-    QPainter p(&lienzo);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(destino, Img1);
-  }
-  Destino->setPixmap(lienzo);
-  Destino->setProperty("ventas_pintado", clave);
-}
+void Arranque::Escalar_Imagen(const QImage& Img1, QLabel* Destino) { common::Escalar_Imagen(Img1, Destino); }
 
 }  // namespace voucher

@@ -6,29 +6,12 @@
 
 namespace voucher {
 
-namespace {
-
-// Enough for any real picture; only a size that is no number could take more.
-constexpr int kPasosAjuste = 64;
-
-}  // namespace
-
 void AjustaMedidas(float ancho, float alto, float anchoCaja, float altoCaja, float& anchoAjustado, float& altoAjustado) {
-  for (int i = 0; i < kPasosAjuste; ++i) {
-    if (ancho <= anchoCaja && alto <= altoCaja) break;
-    if (ancho <= anchoCaja || (ancho > anchoCaja && alto > altoCaja && ancho < alto))
-      common::ReduceProporcional(alto, ancho, alto - altoCaja);
-    else
-      common::ReduceProporcional(ancho, alto, ancho - anchoCaja);
-  }
-  anchoAjustado = ancho;
-  altoAjustado = alto;
+  common::AjustaProporcional(ancho, alto, anchoCaja, altoCaja, anchoAjustado, altoAjustado);
 }
 
 QRectF UbicacionImagen(float ancho, float alto, float anchoCaja, float altoCaja) {
-  float w = 0, h = 0;
-  AjustaMedidas(ancho, alto, anchoCaja, altoCaja, w, h);
-  return QRectF((anchoCaja - w) / 2.0f, (altoCaja - h) / 2.0f, w, h);
+  return common::UbicacionImagen(ancho, alto, anchoCaja, altoCaja);
 }
 
 DisposicionEmpresa DisponeEmpresa(float izquierda, float anchoForm) {

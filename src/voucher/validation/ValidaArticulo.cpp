@@ -4,6 +4,7 @@
 // and the voucher re-total step that the other line rules end with.
 #include "voucher/validation/Validacion.h"
 
+#include "articles/FrmArtAlta.h"
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
 #include "common/Formato.h"
@@ -85,10 +86,12 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
       if (estado.mRevalidando) break;
       if (!lineas::igual(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
         Rechaza(c, QStringLiteral("Codigo Inexistente"));
-      bool aceptado = false;
-      QString nuevo;
       QLineEdit* lista = form.CampoCabecera(QStringLiteral("idlista"));
-      form.servicios().FrmArtAlta(codigo, lista ? lista->text() : QString(), aceptado, nuevo);
+      articles::MuestraFrmArtAlta(false, codigo, lista ? lista->text() : QString());
+      const articles::EstadoArtAlta& alta = articles::estadoArtAlta();
+      const bool aceptado = alta.pAceptar;
+      const QString nuevo = alta.CodArtNuevo;
+      articles::FrmArtAlta::Descarga();
       if (aceptado && !nuevo.trimmed().isEmpty() && !probados.contains(nuevo.trimmed(), Qt::CaseInsensitive)) {
         codigo = nuevo;
         continue;

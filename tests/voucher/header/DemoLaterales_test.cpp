@@ -216,10 +216,12 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        nada},
       {"mnumaestroart",
        [](Venta& v) {
-         // The demo company does not register articles on the fly.
-         v.dialogs.expectMsgBox()
-             .title(QStringLiteral("Aviso al operador"))
-             .promptContains(QStringLiteral("debe configurar Alta Automatica de Articulos"));
+         // The demo company registers articles on the fly: the window opens without its banner.
+         v.dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([](QDialog& d) {
+           EXPECT_EQ(d.windowTitle(), QStringLiteral("Articulos"));
+           EXPECT_FALSE(d.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+           d.close();
+         });
        },
        nada},
       {"mnuCierreZ",

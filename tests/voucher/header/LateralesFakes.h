@@ -59,11 +59,6 @@ class ServiciosLaterales : public voucher::Servicios {
     r_ << QStringLiteral("FrmFhOperativa");
     voucher::estadoVentas().FechaOperativa = QStringLiteral("06/03/2024");
   }
-  void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo) override {
-    r_ << QStringLiteral("FrmArtAlta Codigo=[%1] pIdLista=[%2]").arg(Codigo, IdLista);
-    Aceptar = altaAceptada;
-    CodArtNuevo = altaCodigo;
-  }
   void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));
@@ -78,8 +73,6 @@ class ServiciosLaterales : public voucher::Servicios {
 
   rt::Money precioElegido;
   bool precioAceptado = true;
-  bool altaAceptada = true;
-  QString altaCodigo;
   int fallasSalida = 0;
   QWidget* datos = nullptr;
 

@@ -4,6 +4,7 @@
 #include "voucher/header/LateralesFakes.h"
 #include "voucher/FormFixture.h"
 
+#include "articles/FrmArtAlta.h"
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
@@ -55,6 +56,23 @@ struct Laterales : cabeceratest::Cabecera {
   ServiciosLaterales* servicios = nullptr;
   ArranqueLateral* arranque = nullptr;
 };
+
+// The registration window, when it opens, records what it was given and ends as the operator
+// would: a save that handed back `codigo`, or Esc.
+void esperaAlta(Laterales& t, bool acepta, const QString& codigo = QString()) {
+  t.dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([&t, acepta, codigo](QDialog& d) {
+    auto& f = static_cast<articles::FrmArtAlta&>(d);
+    articles::EstadoArtAlta& e = f.estado();
+    t.r << QStringLiteral("FrmArtAlta Codigo=[%1] pIdLista=[%2]").arg(f.Campo(QStringLiteral("Codigo"))->text(), e.pIdLista);
+    if (!acepta) {
+      f.cmdCancelar_Click();
+      return;
+    }
+    e.pAceptar = true;
+    e.CodArtNuevo = codigo;
+    f.hide();
+  });
+}
 
 // Each command against its window: what it passes, and what follows it.
 TEST(VentanasLaterales, CadaComandoPasaSusValores) {
@@ -208,11 +226,13 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
   {
     Laterales t;
     t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("si"));
+    // The window's list is its own setting, whatever the voucher's.
     t.caja("IDLISTA").setText(QStringLiteral("2"));
+    t.setCfg(QStringLiteral("Velm_ListaPR"), QStringLiteral("3"));
     t.form.txtEdit2->setText(QStringLiteral("A"));
     t.form.estado.mCampoActivo = t.form.txtEdit2;
-    t.servicios->altaCodigo = QStringLiteral("A1");
-    EXPECT_EQ(t.ejecuta("mnumaestroart"), (QStringList{QStringLiteral("FrmArtAlta Codigo=[A] pIdLista=[2]"),
+    esperaAlta(t, true, QStringLiteral("A1"));
+    EXPECT_EQ(t.ejecuta("mnumaestroart"), (QStringList{QStringLiteral("FrmArtAlta Codigo=[A] pIdLista=[3]"),
                                                       QStringLiteral("CampoValida txtEdit2=[A1]")}));
   }
   {
@@ -224,7 +244,8 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
       t.form.MSFlexGrid2.setTextMatrix(1, c, QStringLiteral("x"));
     t.form.MSFlexGrid2.setTextMatrix(2, col::IdArticulo, QStringLiteral("1002"));
     t.form.txtEdit2->setText(QStringLiteral("1001"));
-    EXPECT_EQ(t.ejecuta("mnumaestroart"), QStringList{QStringLiteral("FrmArtAlta Codigo=[] pIdLista=[1]")});
+    esperaAlta(t, true);
+    EXPECT_EQ(t.ejecuta("mnumaestroart"), QStringList{QStringLiteral("FrmArtAlta Codigo=[] pIdLista=[ ]")});
     EXPECT_EQ(t.form.txtEdit2->text(), QString());
     for (int c = 0; c < t.form.MSFlexGrid2.Cols(); ++c) EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, c), QString()) << c;
     EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(2, col::IdArticulo), QStringLiteral("1002"));
@@ -232,7 +253,7 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
   {
     Laterales t;
     t.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("SI"));
-    t.servicios->altaAceptada = false;
+    esperaAlta(t, false);
     t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral("1001"));
     t.ejecuta("mnumaestroart");
     EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, col::IdArticulo), QStringLiteral("1001"));

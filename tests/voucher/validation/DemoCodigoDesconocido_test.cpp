@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,7 +66,13 @@ TEST(CodigoDesconocidoDemo, SinCoincidenciasNoQuedaUnaListaVaciaQueTomeLasTeclas
   auto* caja = qobject_cast<QLineEdit*>(editor);
   ASSERT_NE(caja, nullptr) << editor->metaObject()->className();
   EXPECT_EQ(str(caja->text()), "9999");
-  d.dialogs.expectMsgBox().promptContains("Codigo Inexistente");
+  // The demo registers unknown codes on the fly: the registration window opens with its banner,
+  // Esc there leaves the code unknown.
+  d.dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([](QDialog& alta) {
+    EXPECT_TRUE(alta.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+    QTest::keyClick(alta.findChild<QPushButton*>(QStringLiteral("CmdCancelar")), Qt::Key_Escape);
+  });
+  d.dialogs.expectMsgBox().promptContains("No existe el codigo de Articulo (9999)");
   QTest::keyClick(editor, Qt::Key_Return);
   d.asienta();
   EXPECT_EQ(d.dialogs.remaining(), 0);

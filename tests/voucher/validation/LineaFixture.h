@@ -3,6 +3,7 @@
 // quantity: an invoice of letter A in list "   1", the article editor bound to its column, and
 // the stock services answering from the fixture.
 
+#include "articles/FrmArtAlta.h"
 #include "common/LineRecord.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -79,17 +80,10 @@ class ServiciosLinea : public voucher::Servicios {
  public:
   ServiciosLinea(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
-  bool altaAcepta = false;
-  QString altaCodigo;
   // The exit window: may change the quantity and give lots and quantities.
   std::function<void(double&, QString&, QString&)> salidas;
   QString seriesNuevas;
 
-  void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo) override {
-    registro << QStringLiteral("FrmArtAlta ") + Codigo + QLatin1Char(' ') + IdLista.trimmed();
-    Aceptar = altaAcepta;
-    CodArtNuevo = altaCodigo;
-  }
   void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana) override {
     registro << QStringLiteral("FrmDespacho ") + Despacho;
     Despacho = QStringLiteral("D-1");
@@ -164,6 +158,23 @@ struct Linea : validaciontest::Form {
             vouchertest::lit(u.AjustaCodigo(articulo, 25)) + QStringLiteral(", ") + vouchertest::lit(u.AjustaCodigo(unidad, 4)) +
             QStringLiteral(", ") + vouchertest::lit(u.AjustaCodigo(deposito, 4)) + QStringLiteral(", ") +
             QString::number(cantidad) + QStringLiteral(")"));
+  }
+  // The registration window, when it opens, is recorded and ends as the operator would: a save
+  // that handed back `codigo`, or Esc.
+  void esperaAlta(bool acepta, const QString& codigo = QString()) {
+    dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([this, acepta, codigo](QDialog& d) {
+      auto& f = static_cast<articles::FrmArtAlta&>(d);
+      articles::EstadoArtAlta& e = f.estado();
+      registro << QStringLiteral("FrmArtAlta ") + f.Campo(QStringLiteral("Codigo"))->text() + QLatin1Char(' ') +
+                                e.pIdLista.trimmed();
+      if (!acepta) {
+        f.cmdCancelar_Click();
+        return;
+      }
+      e.pAceptar = true;
+      e.CodArtNuevo = codigo;
+      f.hide();
+    });
   }
   void refusal(const QString& mensaje) {
     dialogs.expectMsgBox().prompt(mensaje).style(ui::vbCritical).title(QStringLiteral("Aviso al operador"));

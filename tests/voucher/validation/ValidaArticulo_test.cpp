@@ -10,6 +10,7 @@
 #include "voucher/rules/Reglas.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using lineatest::Linea;
@@ -78,13 +79,44 @@ TEST(CodigoDeArticulo, UnCodigoDesconocido) {
   for (const Caso& c : casos) {
     Linea f;
     f.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QLatin1String(c.alta));
-    f.servicios.altaAcepta = c.acepta;
-    f.servicios.altaCodigo = QLatin1String(c.nuevo);
+    if (QLatin1String(c.alta) == QLatin1String("SI")) f.esperaAlta(c.acepta, QLatin1String(c.nuevo));
     if (!c.aceptado) f.refusal(QLatin1String(c.mensaje));
     EXPECT_EQ(f.articulo(QStringLiteral("ZZ9")), c.aceptado) << c.alta << c.nuevo;
     EXPECT_EQ(f.registro.contains(QStringLiteral("FrmArtAlta ZZ9 1")), QLatin1String(c.alta) == QLatin1String("SI"));
     if (c.aceptado) EXPECT_EQ(str(f.en(col::IdArticulo)), "A1");
   }
+}
+
+// The registration window itself, driven with its own keys: the banner shows, Esc leaves the
+// code unknown, and a reopening closed by its close box brings back nothing of an earlier save.
+TEST(CodigoDeArticulo, LaVentanaDeAltaReal) {
+  Linea f;
+  f.setCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), QStringLiteral("SI"));
+  f.dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([](QDialog& d) {
+    auto& alta = static_cast<articles::FrmArtAlta&>(d);
+    EXPECT_TRUE(alta.Label1->isVisible());
+    EXPECT_EQ(alta.Label1->text(), QStringLiteral("Articulo inexistente...! - Opcion Alta Directa por Codigo de Barra"));
+    EXPECT_EQ(alta.Campo(QStringLiteral("Codigo"))->text(), QStringLiteral("ZZ9"));
+    QTest::keyClick(alta.Campo(QStringLiteral("Codigo")), Qt::Key_Escape);
+    EXPECT_FALSE(alta.isVisible());
+  });
+  f.refusal(QStringLiteral("No existe el codigo de Articulo (ZZ9) "));
+  EXPECT_FALSE(f.articulo(QStringLiteral("ZZ9")));
+  EXPECT_FALSE(articles::FrmArtAlta::Cargada());  // the voucher unloads it
+
+  // A save of A1 (as the save would leave it), then a second opening closed by its close box.
+  f.dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([](QDialog& d) {
+    auto& alta = static_cast<articles::FrmArtAlta&>(d);
+    alta.estado().pAceptar = true;
+    alta.estado().CodArtNuevo = QStringLiteral("A1");
+    alta.hide();
+  });
+  EXPECT_TRUE(f.articulo(QStringLiteral("ZZ8")));
+  EXPECT_EQ(str(f.en(col::IdArticulo)), "A1");
+  f.dialogs.expectModal().form(QStringLiteral("FrmArtAlta")).drive([](QDialog& d) { d.close(); });
+  f.refusal(QStringLiteral("No existe el codigo de Articulo (ZZ7) "));
+  EXPECT_FALSE(f.articulo(QStringLiteral("ZZ7"), 2));
+  EXPECT_NE(str(f.en(col::IdArticulo, 2)), "A1");
 }
 
 TEST(CodigoDeArticulo, UnCodigoDesconocidoEnLaValidacionDelComprobantePasa) {
