@@ -1,7 +1,7 @@
 #pragma once
-// Replication of edited rows to the points of sale and the group companies. The routines the
-// other windows call live here; until the replication itself is built they are in their least
-// form: no target is configured and nothing is sent. Tests put a recording object in place.
+// Replication of edited rows to the points of sale and the group company: the routines the other
+// windows call. The run's object replays through GruposEmp.h; tests put a recording object in
+// place.
 
 #include <QString>
 #include <QStringList>
@@ -14,14 +14,14 @@ class Replicacion {
  public:
   virtual ~Replicacion() = default;
   // Replays the row of `Tabla` identified by `Claves` (quoted literals in the order of the
-  // table's key columns, eight of them, the unused ones empty) into every target; operation 2
-  // writes the row there. Least form: no targets, nothing sent.
+  // table's key columns, up to six used, the unused ones empty) into every target; operation 1
+  // or 2 inserts or updates the row there, 3 deletes it.
   virtual void ActualizaGEmpresas(const QString& Tabla, int Operacion, const QStringList& Claves, bool Bandera);
 };
 
 // The run's object.
 Replicacion& replicacion();
-// Puts `otra` in place of the run's object (nullptr: the least form again).
+// Puts `otra` in place of the run's object (nullptr: the real replay again).
 void instalaReplicacion(std::unique_ptr<Replicacion> otra);
 
 }  // namespace replication

@@ -75,6 +75,8 @@ static void pinTimeZoneOnce() {
 SqliteEngine::SqliteEngine() {
   pinTimeZoneOnce();
   lookup_ = [this](const QString& table, const QString& column) {
+    // The dialect asks which database a three-part name may name.
+    if (table.isEmpty() && column == QLatin1String(kOwnDatabase)) return path_;
     return declaredType(table, column);
   };
 }

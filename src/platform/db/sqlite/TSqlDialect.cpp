@@ -6,6 +6,8 @@
 
 #include "platform/db/Literals.h"
 
+#include <QFileInfo>
+
 #include <climits>
 #include <utility>
 
@@ -416,6 +418,22 @@ bool Converter::isHintGroup(const Node& g) const {
   return true;
 }
 
+// A database named before ".dbo." is the connection's own (its file, the file's name, or "main");
+// any other cannot be reached from the embedded engine, and reading the own table instead
+// would answer for the wrong database.
+void Converter::checkOwnDatabase(const Node& n) const {
+  if (!lookup_) return;
+  const QString own = lookup_(QString(), QLatin1String(kOwnDatabase));
+  if (own.isEmpty()) return;
+  QString name = text(n).toString();
+  if (name.startsWith(u'[') && name.endsWith(u']')) name = name.mid(1, name.size() - 2);
+  const QString file = QFileInfo(own).fileName();
+  const QString base = QFileInfo(own).completeBaseName();
+  for (const QString& ok : {own, file, base, QStringLiteral("main")})
+    if (name.compare(ok, Qt::CaseInsensitive) == 0) return;
+  fail(QStringLiteral("La base ") + name + QStringLiteral(" no es la de la conexión: no se puede leer desde SQLite"));
+}
+
 void Converter::clean(Nodes& v) const {
   for (Node& n : v)
     if (n.kind == Node::Group || n.kind == Node::Case) clean(n.kids);
@@ -426,6 +444,7 @@ void Converter::clean(Nodes& v) const {
       const bool dbBefore = i >= 2 && isTok(v[size_t(i - 1)], TokType::Dot) && isName(v[size_t(i - 2)]);
       if (dbBefore) {
         if (i >= 3 && isTok(v[size_t(i - 3)], TokType::Dot)) fail(QStringLiteral("Nombre de servidor vinculado no soportado en SQLite"));
+        checkOwnDatabase(v[size_t(i - 2)]);
         v[size_t(i - 2)] = makeRaw(QStringLiteral("main"), v[size_t(i - 2)].sp);
         v.erase(v.begin() + i, v.begin() + i + 2);  // "dbo" and its dot; the dot before stays
         i -= 1;

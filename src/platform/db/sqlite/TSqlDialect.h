@@ -53,6 +53,9 @@ namespace db::sqlite {
 // table has none, is a view, or is not known.
 using ColumnTypeLookup = std::function<QString(const QString& table, const QString& column)>;
 inline constexpr char kIndexKeys[] = "INDEX()";
+// Asked with an empty table: the connection's own database (its file), which is the one a name
+// "db.dbo.table" may name; empty when not known.
+inline constexpr char kOwnDatabase[] = "#BASE";
 
 struct Statement {
   enum class Kind {

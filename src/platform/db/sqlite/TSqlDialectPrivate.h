@@ -93,6 +93,8 @@ class Converter {
   Converter(const QString& src, const std::vector<Token>& toks, const ColumnTypeLookup& lookup, bool schema)
       : src_(src), t_(toks), lookup_(lookup), schema_(schema) {}
 
+  void checkOwnDatabase(const Node& n) const;
+
   struct InsertShape {
     int tokens = 0;      // INSERT to VALUES, both included; 0: none read yet
     QString source;      // their text as written
