@@ -41,7 +41,7 @@ QString CondicionFiltros(const FiltrosBusqueda& f, bool contiene, bool listasCom
 
 QString NormalizaClase(const QString& clase) { return rt::Str(rt::Val(clase)).trimmed(); }
 
-QString ColumnaPrecio(const QString& clase) {
+QString ColumnaPrecioConsulta(const QString& clase) {
   const double v = rt::Val(clase.trimmed());
   if (v <= 0 || v >= 9 || v != std::floor(v)) return QStringLiteral("Costo");
   return QStringLiteral("Precio") + QString::number(static_cast<int>(v));

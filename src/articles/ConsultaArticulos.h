@@ -38,7 +38,7 @@ QString NormalizaClase(const QString& clase);
 
 // The price column a class names: "Precio" + the class for a whole number 1 to 8, "Costo" for
 // anything else (a class with decimals would name a column the view lacks).
-QString ColumnaPrecio(const QString& clase);
+QString ColumnaPrecioConsulta(const QString& clase);
 
 // A price with the sale condition's surcharge percentage: price x (1 + p / 100), rounded half to
 // even to the ten-thousandth; a percentage of 0 leaves it as it is.

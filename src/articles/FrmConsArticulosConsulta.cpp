@@ -142,7 +142,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       base.AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
     });
     if (rs.State() == db::adStateClosed || rs.EOF()) return;
-    const QString columna = ColumnaPrecio(campo(QStringLiteral("CLASE")));
+    const QString columna = ColumnaPrecioConsulta(campo(QStringLiteral("CLASE")));
     jPrecio = columna;
     const bool conLista = !campo(QStringLiteral("LISTA")).trimmed().isEmpty();
     const QString raiz = helper::utiles().AgregaBarra(rt::programFolder()) + carpetaThumbs;

@@ -119,7 +119,7 @@ TEST(ColumnaPrecio, ClaseEnteraDeUnoAOchoOElCosto) {
     const char* columna;
   } casos[] = {{"1", "Precio1"}, {" 8 ", "Precio8"}, {"0", "Costo"},    {"9", "Costo"},
                {"-1", "Costo"},  {"2.5", "Costo"},   {"abc", "Costo"}, {"", "Costo"}};
-  for (const auto& c : casos) EXPECT_EQ(ColumnaPrecio(q(c.clase)), q(c.columna)) << c.clase;
+  for (const auto& c : casos) EXPECT_EQ(ColumnaPrecioConsulta(q(c.clase)), q(c.columna)) << c.clase;
 }
 
 TEST(NormalizaClase, ValorDelNumeroInicial) {
