@@ -1,6 +1,6 @@
 #pragma once
 // A session on a fresh database holding what a cash movement needs: the voucher type "EGC" with
-// its series (last number 122), a cash account C with its means of payment, a cash-and-bank
+// its series (next number 123), a cash account C with its means of payment, a cash-and-bank
 // counter-account K, a heading account T, an account B not enabled for cash and banks, the
 // business units, a fiscal year 2024 and the operating range.
 
@@ -18,9 +18,9 @@ inline const QString& filasCaja() {
   static const QString f =
       QStringLiteral(
           "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
-          "A_NRO_DESDE, A_NRO_HASTA) VALUES ('EGC', 1, 'EGRESO DE CAJA', 'Contable', 'A', 1, 122, 1, 99999999)\n"
+          "A_NRO_DESDE, A_NRO_HASTA) VALUES ('EGC', 1, 'EGRESO DE CAJA', 'Contable', 'A', 1, 123, 1, 99999999)\n"
           "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
-          "A_NRO_DESDE, A_NRO_HASTA) VALUES ('ING', 1, 'INGRESO DE CAJA', 'Contable', 'A', 7, 40, 1, 99999999)\n"
+          "A_NRO_DESDE, A_NRO_HASTA) VALUES ('ING', 1, 'INGRESO DE CAJA', 'Contable', 'A', 7, 41, 1, 99999999)\n"
           "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('ING', 'CJ')\n"
           "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('CJ', 'CAJA')\n"
           "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CODIGOOPCIONAL, MedioDePago, Titulo, CAJAYBANCO) "
