@@ -230,9 +230,11 @@ void FrmSalidaCaja::Form_Load() {
       CmbTipo->setCurrentIndex(0);
     });
     paso([&] {
+      // As Enter in the date box; the focus moves on only in the shown window (a window loaded
+      // before it shows must not send its Tab to the window below).
       QLineEdit* fecha = Campo(QStringLiteral("Fecha"));
-      int tecla = ui::vbKeyReturn;
-      txtFields_KeyDown(*fecha, tecla, 0);
+      CampoValida(*fecha);
+      if (!mError && isVisible()) common::gTexto().ClsKeyDown(ui::vbKeyReturn);
     });
   });
 }

@@ -2,6 +2,8 @@
 // shown and what the form does with its answer.
 #include "voucher/header/Cabecera.h"
 
+#include "cash/FrmSalidaCaja.h"
+
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
@@ -64,7 +66,13 @@ void Cabecera::MnuEgresosCaja_Click() {
       cuenta = data::gDB().DatosTabla(QStringLiteral("ma_cuentas"), data::Cfg(QStringLiteral("MedioDePagoContado")).trimmed(),
                                       QStringLiteral("Codigo"), QStringLiteral("CodigoOpcional"));
     });
-    paso([&] { form.servicios().FrmSalidaCaja(tc, cuenta, QString()); });
+    paso([&] {
+      cash::FrmSalidaCaja ventana(&form);
+      ventana.TC_DEFAULT = tc;
+      ventana.CUENTA_DEFAULT = cuenta;
+      ui::dialogs().showModal(ventana);
+      ventana.Form_Unload();
+    });
   });
 }
 

@@ -205,8 +205,6 @@ class Servicios : public Subsistema {
   // Modal unless said otherwise.
   virtual void FrmDetalleSaldoAnterior(const QString& pCuenta);
   virtual void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja);
-  // Aceptar of the dialog.
-  virtual bool FrmSalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe);
   // pAceptar of the dialog; pImporte the price chosen.
   virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                         rt::Money& pImporte);

@@ -46,11 +46,6 @@ void Servicios::frmCierreZVentas(const QString& FhOperativa, const QString& IdCa
              QStringLiteral("frmCierreZVentas"));
 }
 
-bool Servicios::FrmSalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe) {
-  return ui::MsgBox(lineas({{"TC_DEFAULT", TC_DEFAULT}, {"CUENTA_DEFAULT", CUENTA_DEFAULT}, {"Importe", Importe}}),
-                    ui::vbOKCancel | ui::vbInformation, QStringLiteral("Movimientos de Caja")) == ui::vbOK;
-}
-
 bool Servicios::FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                          rt::Money&) {
   // No price is chosen in the stand-in.

@@ -5,6 +5,7 @@
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 
+#include "cash/FrmSalidaCaja.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -201,9 +202,14 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        nada},
       {"MnuEgresosCaja",
        [](Venta& v) {
-         v.dialogs.expectMsgBox()
-             .title(QStringLiteral("Movimientos de Caja"))
-             .prompt(QStringLiteral("TC_DEFAULT: EGC\nCUENTA_DEFAULT: 1110100001\nImporte: "));
+         v.dialogs.expectModal().form(QStringLiteral("FrmSalidaCaja")).answer([](QDialog& d) {
+           auto& w = static_cast<cash::FrmSalidaCaja&>(d);
+           w.Form_Load();  // the scripted service shows nothing
+           EXPECT_EQ(w.Campo(QStringLiteral("TC"))->text(), QStringLiteral("EGC"));
+           EXPECT_EQ(w.Campo(QStringLiteral("Cuenta"))->text(), QStringLiteral("1110100001"));
+           EXPECT_EQ(w.Campo(QStringLiteral("CuentaContra"))->text(), QStringLiteral("5110100001"));
+           return 0;
+         });
        },
        nada},
       {"MnuUltimosPrecios",
@@ -286,7 +292,7 @@ TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
     Qt::Key tecla;
     const char* titulo;
   } casos[] = {{Qt::Key_L, "FrmDetalleSaldoAnterior"},
-               {Qt::Key_P, "Movimientos de Caja"},
+               {Qt::Key_P, "FrmSalidaCaja"},
                {Qt::Key_O, "Consulta ultimos Precios de VENTA"},
                {Qt::Key_Z, "frmCierreZVentas"}};
   for (const auto& c : casos) {
@@ -307,7 +313,8 @@ TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
             return w->hasFocus();
           },
           5000));
-      v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
+      if (QLatin1String(c.titulo) == QLatin1String("FrmSalidaCaja")) v.dialogs.expectModal().form(QLatin1String(c.titulo));
+      else v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
       QTest::keyClick(w, c.tecla, Qt::ControlModifier);
       QCoreApplication::processEvents();
       EXPECT_EQ(v.dialogs.remaining(), 0);

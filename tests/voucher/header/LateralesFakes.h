@@ -41,11 +41,6 @@ class ServiciosLaterales : public voucher::Servicios {
   void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
     r_ << QStringLiteral("frmCierreZVentas FhOperativa=[%1] IdCaja=[%2]").arg(FhOperativa, IdCaja);
   }
-  bool FrmSalidaCaja(const QString& TC, const QString& Cuenta, const QString& Importe) override {
-    r_ << QStringLiteral("FrmSalidaCaja TC_DEFAULT=[%1] CUENTA_DEFAULT=[%2] Importe=[%3]").arg(TC, Cuenta, Importe);
-    if (fallasSalida-- > 0) throw rt::RuntimeError(5, QStringLiteral("sin caja"));
-    return true;
-  }
   bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                 rt::Money& pImporte) override {
     r_ << QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[%1] pIdArticulo=[%2] pTC=[%3]").arg(pCuenta, pIdArticulo, pTC);

@@ -4,6 +4,7 @@
 #include "voucher/header/LateralesFakes.h"
 #include "voucher/FormFixture.h"
 
+#include "cash/FrmSalidaCaja.h"
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
@@ -73,12 +74,6 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
          t.modulo().FechaOperativa = QStringLiteral("05/03/2024");
        },
        {QStringLiteral("frmCierreZVentas FhOperativa=[05/03/2024] IdCaja=[   1]")}},
-      {"MnuEgresosCaja",
-       [](Laterales& t) {
-         t.setCfg(QStringLiteral("EQU_CYB_CreditoCaja"), QStringLiteral(" EGC "));
-         t.setCfg(QStringLiteral("MedioDePagoContado"), QStringLiteral("01"));
-       },
-       {QStringLiteral("FrmSalidaCaja TC_DEFAULT=[EGC] CUENTA_DEFAULT=[1110100001] Importe=[]")}},
       {"MnuRelacionadosVenta", [](Laterales& t) { t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral(" 1001 ")); },
        {QStringLiteral("FrmArtRelacionadosVenta jArt=[ 1001 ]")}},
       {"MnuDatosZona", nada, {QStringLiteral("FrmDatosReparto")}},
@@ -239,12 +234,25 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
   }
 }
 
-// A failing step of the cash outflow goes to the common error box: Retry runs it again.
-TEST(VentanasLaterales, EgresosDeCajaReintentaElPasoFallido) {
+// The cash outflow opens the cash movement window with the type and the cash account found by
+// its optional code, and unloads it afterwards.
+TEST(VentanasLaterales, EgresosDeCajaAbreLaVentanaConSusValores) {
   Laterales t;
-  t.servicios->fallasSalida = 1;
-  t.dialogs.expectMsgBox().promptContains(QStringLiteral("sin caja")).answer(ui::vbRetry);
-  EXPECT_EQ(t.ejecuta("MnuEgresosCaja").size(), 2);
+  t.setCfg(QStringLiteral("EQU_CYB_CreditoCaja"), QStringLiteral(" EGC "));
+  t.setCfg(QStringLiteral("MedioDePagoContado"), QStringLiteral("01"));
+  t.setCfg(QStringLiteral("FECHAOPERDESDE"), QStringLiteral("01/01/2000"));
+  t.setCfg(QStringLiteral("FECHAOPERHASTA"), QStringLiteral("31/12/2099"));
+  QString tc, cuenta;
+  t.dialogs.expectModal().form(QStringLiteral("FrmSalidaCaja")).title(QStringLiteral("Movimientos de Caja")).answer([&](QDialog& d) {
+    auto& w = static_cast<cash::FrmSalidaCaja&>(d);
+    tc = w.TC_DEFAULT;
+    cuenta = w.CUENTA_DEFAULT;
+    return 0;
+  });
+  t.ejecuta("MnuEgresosCaja");
+  EXPECT_EQ(tc, QStringLiteral("EGC"));
+  EXPECT_EQ(cuenta, QStringLiteral("1110100001"));
+  EXPECT_EQ(t.form.findChild<cash::FrmSalidaCaja*>(), nullptr) << "unloaded when it returns";
 }
 
 }  // namespace
