@@ -2,6 +2,7 @@
 // shown and what the form does with its answer.
 #include "voucher/header/Cabecera.h"
 
+#include "cash/FrmFhOperativa.h"
 #include "cash/FrmSalidaCaja.h"
 
 #include "common/Grillas.h"
@@ -118,7 +119,21 @@ void Cabecera::mnuCierreZ_Click() {
 void Cabecera::mnuFhOperativa_Click() {
   rt::StepRunner paso(QStringLiteral("mnuFhOperativa_Click"), pasaPorAlto);
   paso.ejecuta([&] {
-    paso([&] { form.servicios().FrmFhOperativa(); });
+    paso([&] {
+      // Kept hidden between calls: the next one shows it as it was left. Closed without a date
+      // it goes, and the next call proposes again.
+      auto* ventana = form.findChild<cash::FrmFhOperativa*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!ventana) {
+        ventana = new cash::FrmFhOperativa(&form);
+        ventana->TerminaPrograma = [this] { form.TerminaPrograma(0); };
+      }
+      ventana->Form_Load();
+      if (ui::dialogs().showModal(*ventana) == QDialog::Accepted) {
+        estadoVentas().FechaOperativa = ventana->FechaAceptada;
+        return;
+      }
+      delete ventana;
+    });
     paso([&] {
       if (form.lblOperativa) form.lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + estadoVentas().FechaOperativa);
     });

@@ -53,9 +53,6 @@ class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // Cash register: the operating-date dialog of a point-of-sale workstation, setting
-  // FechaOperativa when accepted.
-  virtual void FrmFhOperativa();
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
   // Article panels: inicializa of the article data panel frmDatosImagen, and the article last

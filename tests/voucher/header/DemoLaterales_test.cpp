@@ -5,6 +5,7 @@
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 
+#include "cash/FrmFhOperativa.h"
 #include "cash/FrmSalidaCaja.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -236,7 +237,15 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
                      QStringLiteral("\nIdCaja:    1"));
        },
        nada},
-      {"mnuFhOperativa", [](Venta& v) { v.dialogs.expectInputBox().title(QStringLiteral("Fecha Operativa")).answer("20/03/2024"); },
+      {"mnuFhOperativa",
+       [](Venta& v) {
+         v.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([](QDialog& d) {
+           auto& w = static_cast<cash::FrmFhOperativa&>(d);
+           EXPECT_FALSE(w.txtFields(0)->text().isEmpty()) << "the proposed day";
+           w.txtFields(0)->setText(QStringLiteral("20/03/2024"));
+           w.CmdSearch_Click();
+         });
+       },
        [](Venta& v) { EXPECT_EQ(str(v.f.lblOperativa->text()), "Fh.Operativa: 20/03/2024"); }},
       {"Mnu_mododetrabajo", [](Venta& v) { v.dialogs.expectMsgBox().title(QStringLiteral("frmModoTrabajo")); },
        [](Venta& v) { EXPECT_EQ(str(v.caja("Nombre").text().trimmed()), "Juan Perez"); }},

@@ -50,10 +50,6 @@ class ServiciosLaterales : public voucher::Servicios {
   void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
   void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
   void frmModoTrabajo() override { r_ << QStringLiteral("frmModoTrabajo"); }
-  void FrmFhOperativa() override {
-    r_ << QStringLiteral("FrmFhOperativa");
-    voucher::estadoVentas().FechaOperativa = QStringLiteral("06/03/2024");
-  }
   void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo) override {
     r_ << QStringLiteral("FrmArtAlta Codigo=[%1] pIdLista=[%2]").arg(Codigo, IdLista);
     Aceptar = altaAceptada;

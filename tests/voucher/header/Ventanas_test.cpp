@@ -4,6 +4,7 @@
 #include "voucher/header/LateralesFakes.h"
 #include "voucher/FormFixture.h"
 
+#include "cash/FrmFhOperativa.h"
 #include "cash/FrmSalidaCaja.h"
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
@@ -89,7 +90,6 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
          });
        },
        {QStringLiteral("GrabaAnchoColumnas")}},
-      {"mnuFhOperativa", nada, {QStringLiteral("FrmFhOperativa")}},
       {"MnuBuscarClientes", nada, {QStringLiteral("CmdConsultar TXTFIELDS=[]")}},
       {"Mnu_ConfigBalanza", nada, {QStringLiteral("frmProps")}},
   };
@@ -103,8 +103,24 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
 
 TEST(VentanasLaterales, FechaOperativaYBusquedaDeClientesDejanSuRastro) {
   Laterales t;
+  t.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([](QDialog& d) {
+    auto& w = static_cast<cash::FrmFhOperativa&>(d);
+    w.txtFields(0)->setText(QStringLiteral("06/03/2024"));
+    w.CmdSearch_Click();
+  });
   t.ejecuta("mnuFhOperativa");
   EXPECT_EQ(t.form.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2024"));
+  // Hidden, not unloaded: the next call shows it as it was left.
+  auto* ventana = t.form.findChild<cash::FrmFhOperativa*>();
+  ASSERT_NE(ventana, nullptr);
+  t.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([ventana](QDialog& d) {
+    EXPECT_EQ(&d, ventana);
+    EXPECT_EQ(static_cast<cash::FrmFhOperativa&>(d).txtFields(0)->text(), QStringLiteral("06/03/2024"));
+    d.reject();
+  });
+  t.ejecuta("mnuFhOperativa");
+  EXPECT_EQ(t.form.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2024")) << "closed: the date stays";
+  EXPECT_FALSE(t.form.Terminado()) << "a date was accepted in the run";
 
   t.form.UtilKit1->setPermiteConsulta(false);
   t.ejecuta("MnuBuscarClientes");
