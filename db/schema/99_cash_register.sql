@@ -69,3 +69,9 @@ SELECT a.FECHA AS fecha, a.CUENTA, a.IdCajas AS IDCAJAS, c.DESCRIPCION,
 FROM MV_ASIENTOS a INNER JOIN MA_CUENTAS c ON c.CODIGO = a.CUENTA
 WHERE c.MedioDePago IS NOT NULL AND c.MedioDePago <> ''
 GO
+
+-- The closing totals read a day's lines of one box, or of one account.
+CREATE INDEX IX_MV_ASIENTOS_FechaCaja ON MV_ASIENTOS (FECHA, IdCajas)
+GO
+CREATE INDEX IX_MV_ASIENTOS_CuentaFecha ON MV_ASIENTOS (CUENTA, FECHA)
+GO
