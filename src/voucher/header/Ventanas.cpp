@@ -4,6 +4,8 @@
 
 #include "cash/FrmFhOperativa.h"
 #include "cash/FrmSalidaCaja.h"
+#include "cash/frmCierreZVentas.h"
+#include "cash/frmModoTrabajo.h"
 
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
@@ -112,8 +114,16 @@ void Cabecera::mnumaestroart_Click() {
 }
 
 void Cabecera::mnuCierreZ_Click() {
-  form.servicios().frmCierreZVentas(estadoVentas().FechaOperativa,
-                                    helper::utiles().AjustaCodigo(data::Session::current().IdCaja, 4));
+  cash::frmCierreZVentas ventana(&form);
+  ventana.FhOperativa = estadoVentas().FechaOperativa;
+  ventana.IdCaja = helper::utiles().AjustaCodigo(data::Session::current().IdCaja, 4);
+  // After a Z the voucher form shuts down and the program ends.
+  ventana.TerminaPrograma = [this] {
+    form.reinicio().Form_Unload(0);
+    form.TerminaPrograma(0);
+  };
+  ventana.Form_Load();
+  ui::dialogs().showModal(ventana);
 }
 
 void Cabecera::mnuFhOperativa_Click() {
@@ -143,7 +153,15 @@ void Cabecera::mnuFhOperativa_Click() {
 void Cabecera::Mnu_mododetrabajo_Click() {
   rt::StepRunner paso(QStringLiteral("Mnu_mododetrabajo_Click"), pasaPorAlto);
   paso.ejecuta([&] {
-    paso([&] { form.servicios().frmModoTrabajo(); });
+    paso([&] {
+      // Hidden between calls; closed from its title bar it goes, and the next call reads the
+      // settings again.
+      auto* ventana = form.findChild<cash::frmModoTrabajo*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!ventana) ventana = new cash::frmModoTrabajo(&form);
+      ventana->Form_Load();
+      ui::dialogs().showModal(*ventana);
+      if (ventana->Descargar) delete ventana;
+    });
     paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
     paso([&] {
       if (estado.EsModoTrabajoTPV) form.reinicio().LimpioPantalla();

@@ -201,13 +201,11 @@ class Servicios : public Subsistema {
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
   virtual void FrmDetalleSaldoAnterior(const QString& pCuenta);
-  virtual void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja);
   // pAceptar of the dialog; pImporte the price chosen.
   virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                         rt::Money& pImporte);
   virtual void FrmArtRelacionadosVenta(const QString& jArt);  // modeless
   virtual void FrmDatosReparto();                              // modeless
-  virtual void frmModoTrabajo();
   // The article data window beside the form (its place and size set by the caller).
   virtual QWidget* frmDatosImagen();
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).

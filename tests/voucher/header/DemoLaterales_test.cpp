@@ -7,6 +7,7 @@
 
 #include "cash/FrmFhOperativa.h"
 #include "cash/FrmSalidaCaja.h"
+#include "cash/frmCierreZVentas.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -231,10 +232,13 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        nada},
       {"mnuCierreZ",
        [](Venta& v) {
-         v.dialogs.expectMsgBox()
-             .title(QStringLiteral("frmCierreZVentas"))
-             .prompt(QStringLiteral("FhOperativa: ") + voucher::estadoVentas().FechaOperativa +
-                     QStringLiteral("\nIdCaja:    1"));
+         v.dialogs.expectModal().form(QStringLiteral("frmCierreZVentas")).answer([](QDialog& d) {
+           auto& w = static_cast<cash::frmCierreZVentas&>(d);
+           EXPECT_EQ(w.IdCaja, QStringLiteral("   1"));
+           EXPECT_EQ(w.txtfields(0)->text().size(), 10) << "the operating date, or the server's";
+           EXPECT_EQ(w.CajaElegida(), QStringLiteral("1"));
+           return 0;
+         });
        },
        nada},
       {"mnuFhOperativa",
@@ -247,7 +251,7 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
          });
        },
        [](Venta& v) { EXPECT_EQ(str(v.f.lblOperativa->text()), "Fh.Operativa: 20/03/2024"); }},
-      {"Mnu_mododetrabajo", [](Venta& v) { v.dialogs.expectMsgBox().title(QStringLiteral("frmModoTrabajo")); },
+      {"Mnu_mododetrabajo", [](Venta& v) { v.dialogs.expectModal().form(QStringLiteral("frmModoTrabajo")); },
        [](Venta& v) { EXPECT_EQ(str(v.caja("Nombre").text().trimmed()), "Juan Perez"); }},
       {"Mnu_ConfigBalanza",
        [](Venta& v) {
@@ -322,7 +326,9 @@ TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
             return w->hasFocus();
           },
           5000));
-      if (QLatin1String(c.titulo) == QLatin1String("FrmSalidaCaja")) v.dialogs.expectModal().form(QLatin1String(c.titulo));
+      const bool ventana = QLatin1String(c.titulo) == QLatin1String("FrmSalidaCaja") ||
+                           QLatin1String(c.titulo) == QLatin1String("frmCierreZVentas");
+      if (ventana) v.dialogs.expectModal().form(QLatin1String(c.titulo));
       else v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
       QTest::keyClick(w, c.tecla, Qt::ControlModifier);
       QCoreApplication::processEvents();

@@ -38,9 +38,6 @@ class ServiciosLaterales : public voucher::Servicios {
  public:
   ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
   void FrmDetalleSaldoAnterior(const QString& pCuenta) override { r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta); }
-  void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
-    r_ << QStringLiteral("frmCierreZVentas FhOperativa=[%1] IdCaja=[%2]").arg(FhOperativa, IdCaja);
-  }
   bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                 rt::Money& pImporte) override {
     r_ << QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[%1] pIdArticulo=[%2] pTC=[%3]").arg(pCuenta, pIdArticulo, pTC);
@@ -49,7 +46,6 @@ class ServiciosLaterales : public voucher::Servicios {
   }
   void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
   void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
-  void frmModoTrabajo() override { r_ << QStringLiteral("frmModoTrabajo"); }
   void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo) override {
     r_ << QStringLiteral("FrmArtAlta Codigo=[%1] pIdLista=[%2]").arg(Codigo, IdLista);
     Aceptar = altaAceptada;

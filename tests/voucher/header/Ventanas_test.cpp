@@ -6,6 +6,7 @@
 
 #include "cash/FrmFhOperativa.h"
 #include "cash/FrmSalidaCaja.h"
+#include "cash/frmCierreZVentas.h"
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
@@ -69,12 +70,6 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
   const Caso casos[] = {
       {"MnuDetalleDeuda", nada, {QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[000123]")}},
       {"MnuDetalleDeuda", [](Laterales& t) { t.caja("CUENTA").clear(); }, {QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[]")}},
-      {"mnuCierreZ",
-       [](Laterales& t) {
-         data::Session::current().IdCaja = QStringLiteral("1");
-         t.modulo().FechaOperativa = QStringLiteral("05/03/2024");
-       },
-       {QStringLiteral("frmCierreZVentas FhOperativa=[05/03/2024] IdCaja=[   1]")}},
       {"MnuRelacionadosVenta", [](Laterales& t) { t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral(" 1001 ")); },
        {QStringLiteral("FrmArtRelacionadosVenta jArt=[ 1001 ]")}},
       {"MnuDatosZona", nada, {QStringLiteral("FrmDatosReparto")}},
@@ -149,8 +144,8 @@ TEST(VentanasLaterales, ModoDeTrabajoPuntoDeVentaReduceLaPantallaYValidaLaCuenta
     Laterales t;
     t.arranque->tpv = tpv;
     t.form.chkDatosImg->show();
-    EXPECT_EQ(t.ejecuta("Mnu_mododetrabajo"),
-              (QStringList{QStringLiteral("frmModoTrabajo"), QStringLiteral("CampoValida TXTFIELDS=[000123]")}));
+    t.dialogs.expectModal().form(QStringLiteral("frmModoTrabajo"));
+    EXPECT_EQ(t.ejecuta("Mnu_mododetrabajo"), (QStringList{QStringLiteral("CampoValida TXTFIELDS=[000123]")}));
     EXPECT_EQ(t.form.estado.EsModoTrabajoTPV, tpv);
     EXPECT_EQ(t.form.chkDatosImg->isHidden(), tpv);  // the reduced layout hides "Info"
   }
@@ -248,6 +243,26 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
     t.ejecuta("mnumaestroart");
     EXPECT_EQ(t.form.MSFlexGrid2.TextMatrix(1, col::IdArticulo), QStringLiteral("1001"));
   }
+}
+
+// The closing window gets the operating date and the session's box fitted to 4, and a Z there
+// ends the program through the form.
+TEST(VentanasLaterales, CierreZAbreLaVentanaConSusValores) {
+  Laterales t;
+  data::Session::current().IdCaja = QStringLiteral("1");
+  t.modulo().FechaOperativa = QStringLiteral("05/03/2024");
+  QString fecha, caja;
+  t.dialogs.expectModal().form(QStringLiteral("frmCierreZVentas")).title(QStringLiteral("CIERRE Z")).answer([&](QDialog& d) {
+    auto& w = static_cast<cash::frmCierreZVentas&>(d);
+    fecha = w.FhOperativa;
+    caja = w.IdCaja;
+    w.TerminaPrograma();
+    return 0;
+  });
+  t.ejecuta("mnuCierreZ");
+  EXPECT_EQ(fecha, QStringLiteral("05/03/2024"));
+  EXPECT_EQ(caja, QStringLiteral("   1"));
+  EXPECT_TRUE(t.form.Terminado());
 }
 
 // The cash outflow opens the cash movement window with the type and the cash account found by
