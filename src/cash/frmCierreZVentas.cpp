@@ -41,7 +41,8 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, int l, int t, int w, int 
   return e;
 }
 
-bool esSi(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+// "SI" in any case, exactly: a blank around it (or the blank of a missing key) is no yes.
+bool esSi(const QString& v) { return v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
