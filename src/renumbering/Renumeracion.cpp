@@ -180,9 +180,12 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
       }
       if (!clase && (rs.State() == 0 || rs.EOF())) periodo = QStringLiteral("NO");
       if (!sinOrigen && periodo.isEmpty()) {
-        const QDateTime fecha = rt::CDate(rs.value(QStringLiteral("fecha")));
-        periodo = QString::number(lookup::ObtienePeriodo(fecha.toString(QStringLiteral("dd/MM/yyyy"))));
-        mes = QString::number(fecha.date().month());
+        // A row without a date belongs to no fiscal year and no month.
+        const rt::Value f = rs.value(QStringLiteral("fecha"));
+        const QDateTime fecha = f.isNull() ? QDateTime() : rt::CDate(f);
+        periodo = fecha.isValid() ? QString::number(lookup::ObtienePeriodo(fecha.toString(QStringLiteral("dd/MM/yyyy"))))
+                                  : QStringLiteral("0");
+        mes = fecha.isValid() ? QString::number(fecha.date().month()) : QStringLiteral("0");
         cuenta = rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cuenta"))));
       }
       b.CierraRecordset(rs);

@@ -77,11 +77,6 @@ class Servicios : public Subsistema {
   // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
   // Invalido and the message. True when valid.
   virtual bool ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto);
-  // Renumbering: the stored voucher with everything that hangs on it moved to the new key.
-  // Least form until the renumbering form lands: nothing is moved.
-  virtual void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero,
-                                        const QString& Letra, const QString& NuevaSucursal, const QString& NuevoNumero,
-                                        const QString& NuevaLetra, bool SoloSentencias, QString& Sentencias);
 
   // ---- Pending voucher application (services/AplicacionOrigen.cpp) ----
   // For the other-concept lines marked "PRS", "OTS" or "RMS": the application of the voucher to
