@@ -99,6 +99,18 @@ void Renumeracion::mensaje(const QString& texto) {
 void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
                                            const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra,
                                            bool SoloDevolverSentencia, QString& SentenciaSQL) {
+  copia(false, TC, Suc, Nro, Letra, Nvo_Suc, Nvo_Nro, Nvo_Letra, SoloDevolverSentencia, SentenciaSQL);
+}
+
+void Renumeracion::ControlaNumeroOC(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                                    const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra) {
+  QString sinUso;
+  copia(true, TC, Suc, Nro, Letra, Nvo_Suc, Nvo_Nro, Nvo_Letra, false, sinUso);
+}
+
+void Renumeracion::copia(bool MismaLetra, const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                         const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra, bool SoloDevolverSentencia,
+                         QString& SentenciaSQL) {
   helper::ClsUtiles& u = helper::utiles();
   data::DB_Dll& b = data::gDB();
   const bool enTanda = rt::Val(Cajas.NROHASTA) != 0;
@@ -109,11 +121,11 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
   const QString idNuevo = Nvo_Suc + Nvo_Nro + Nvo_Letra;
   const QString tipo = TC.trimmed();
   const QString tipoOrigen = u.AjustaCodigo(tipo, 4);
-  common::StepRunner paso(QStringLiteral("GeneraFacturaEnBaseAOtra"));
+  common::StepRunner paso(MismaLetra ? QStringLiteral("ControlaNumeroOC") : QStringLiteral("GeneraFacturaEnBaseAOtra"));
   paso.ejecuta([&] {
-    // 1-2. The date condition and the origin inside it.
+    // 1-2. The date condition and the origin inside it (the same-letter variant has neither).
     QString fechas;
-    paso([&] { fechas = condicionFechas(Cajas.FH_DESDE.trimmed(), Cajas.FH_HASTA.trimmed()); });
+    if (!MismaLetra) paso([&] { fechas = condicionFechas(Cajas.FH_DESDE.trimmed(), Cajas.FH_HASTA.trimmed()); });
     if (!fechas.isEmpty()) {
       bool dentro = false;
       paso([&] {
@@ -129,9 +141,10 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
     }
     // 3-5.
     QString cuenta;
-    SinError = true;
+    if (!MismaLetra) SinError = true;
     QString destino = Cajas.TC_D;
     if (destino.trimmed().isEmpty()) destino = Cajas.TC;
+    // Both boxes empty: the origin's type (a copy under an empty type would be no voucher).
     if (destino.trimmed().isEmpty()) destino = TC;
     mensaje(QStringLiteral("Generando : ") + destino + QLatin1Char(' ') + Nvo_Suc + QLatin1Char('-') + Nvo_Nro + QLatin1Char('-') +
             Nvo_Letra);
@@ -140,8 +153,22 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
       aviso(QStringLiteral("Debe informar un campo. NO PUEDE CONTINUAR!!!"), kTitulo, true);
       return;
     }
+    if (MismaLetra) {
+      const QStringList valores{QString::number(rt::Val(Suc)), QString::number(rt::Val(Nro)), QString::number(rt::Val(Nvo_Suc)),
+                                QString::number(rt::Val(Nvo_Nro))};
+      if (nin(QStringLiteral("0"), valores)) {
+        aviso(QStringLiteral("EL CAMPO DEBE SER <> DE CERO NO PUEDE CONTINUAR!!!"), kTitulo, true);
+        return;
+      }
+    }
     QCoreApplication::processEvents();
-    const bool ventas = nin(tipo, ClaseVentas().codigos);
+    if (MismaLetra && Letra.compare(Nvo_Letra, Qt::CaseInsensitive) != 0) {
+      aviso(QStringLiteral("La letra Origen y destino deben ser Iguales"), kTitulo, true);
+      return;
+    }
+    // The same-letter variant keeps tickets out of the sales class: only their entry moves.
+    const bool ventas = nin(tipo, ClaseVentas().codigos) &&
+                        !(MismaLetra && nin(tipo, {QStringLiteral("TKFC"), QStringLiteral("TK"), QStringLiteral("REC")}));
     const bool compras = nin(tipo, ClaseCompras().codigos);
     const ClaseComprobante* clase = ventas ? &ClaseVentas() : compras ? &ClaseCompras() : nullptr;
     // 8. The destination must be free.
@@ -155,7 +182,7 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
                           lit(Nvo_Suc) + QStringLiteral(" AND NUMERO = ") + lit(Nvo_Nro) + QStringLiteral(" AND LETRA = ") + lit(Nvo_Letra));
     });
     if (ocupado) {
-      aviso(ventas ? QStringLiteral("EL NUEVO COMPROBANTE ") + destino + QLatin1Char(' ') + idNuevo + QStringLiteral(" YA EXISTE!!!")
+      aviso(ventas && !MismaLetra ? QStringLiteral("EL NUEVO COMPROBANTE ") + destino + QLatin1Char(' ') + idNuevo + QStringLiteral(" YA EXISTE!!!")
                    : QStringLiteral("EL NUEVO COMPROBANTE YA EXISTE!!!"),
             kTitulo, true);
       return;
@@ -178,7 +205,10 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
         b.AbrirRecordset(otra, rs);
         if (rs.State() == 0 || rs.EOF()) sinOrigen = true;
       }
-      if (!clase && (rs.State() == 0 || rs.EOF())) periodo = QStringLiteral("NO");
+      if (!clase && (rs.State() == 0 || rs.EOF())) {
+        if (MismaLetra) sinOrigen = true;
+        else periodo = QStringLiteral("NO");
+      }
       if (!sinOrigen && periodo.isEmpty()) {
         // A row without a date belongs to no fiscal year and no month.
         const rt::Value f = rs.value(QStringLiteral("fecha"));
@@ -186,7 +216,7 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
         periodo = fecha.isValid() ? QString::number(lookup::ObtienePeriodo(fecha.toString(QStringLiteral("dd/MM/yyyy"))))
                                   : QStringLiteral("0");
         mes = fecha.isValid() ? QString::number(fecha.date().month()) : QStringLiteral("0");
-        cuenta = rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cuenta"))));
+        if (!MismaLetra) cuenta = rt::toText(u.ValorCampo(rs.value(QStringLiteral("Cuenta"))));
       }
       b.CierraRecordset(rs);
     });
@@ -302,7 +332,7 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
               QStringLiteral(" AND LETRA = ") + lit(Letra) + QStringLiteral(" AND TC = ") + lit(TC) + fechas;
     script = QStringLiteral(" BEGIN TRANSACTION ") + QStringLiteral("\r\r") + script;
     // 16.
-    if (SoloDevolverSentencia) {
+    if (SoloDevolverSentencia && !MismaLetra) {
       SentenciaSQL = script;
       return;
     }
@@ -312,19 +342,21 @@ void Renumeracion::GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Su
     const QString texto = QStringLiteral("RENUMERA ") + TC + QLatin1Char(' ') + idOrigen + QStringLiteral(" X ") + destino +
                           QLatin1Char(' ') + idNuevo;
     if (b.gCnn().errors().Count() > 0) {
-      SinError = false;
+      if (!MismaLetra) SinError = false;
       const QString descripcion = b.gCnn().errors().first().description;
       QString vuelta = QStringLiteral("ROLLBACK TRANSACTION");
       long n = 0;
       b.EjecutaConsultaSQL(vuelta, n);
-      common::RegistraAccion(TC, idOrigen, QString(), false, false, texto + QStringLiteral(" ERROR"), cuenta, true);
+      if (!MismaLetra)
+        common::RegistraAccion(TC, idOrigen, QString(), false, false, texto + QStringLiteral(" ERROR"), cuenta, true);
       ui::MsgBox(descripcion, ui::vbOKOnly);
       return;
     }
     QString fin = QStringLiteral(" COMMIT TRANSACTION");
     long n = 0;
     b.EjecutaConsultaSQL(fin, n);
-    common::RegistraAccion(TC, idOrigen, QString(), false, false, texto + QStringLiteral(" CORRECTO"), cuenta, false);
+    if (!MismaLetra)
+      common::RegistraAccion(TC, idOrigen, QString(), false, false, texto + QStringLiteral(" CORRECTO"), cuenta, false);
     // 18.
     if (filas > 0)
       mensaje(QStringLiteral("Se Ha generado el Comprobante Nro : ") + Nvo_Suc + QLatin1Char('-') + Nvo_Nro + QLatin1Char('-') +

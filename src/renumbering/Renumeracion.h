@@ -48,7 +48,16 @@ class Renumeracion {
                                 const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra,
                                 bool SoloDevolverSentencia, QString& SentenciaSQL);
 
+  // The same-letter variant: the whole voucher (no dates), always run, refusing zero points of
+  // sale and numbers and a change of letter; tickets move their entry only; no action row and
+  // SinError left as it was.
+  void ControlaNumeroOC(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+                        const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra);
+
  private:
+  void copia(bool MismaLetra, const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
+             const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra, bool SoloDevolverSentencia,
+             QString& SentenciaSQL);
   void mensaje(const QString& texto);
 };
 

@@ -227,3 +227,53 @@ TEST(Companeros, ListasEquivalentesYNumeroDeAsiento) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlaNumeroOC, SusRechazos) {
+  const struct {
+    const char* nro;
+    const char* nvoSuc;
+    const char* nvaLetra;
+    const char* mensaje;
+  } casos[] = {{"ABC", "1001", "A", "EL CAMPO DEBE SER <> DE CERO NO PUEDE CONTINUAR!!!"},
+               {"00000025", "0000", "A", "EL CAMPO DEBE SER <> DE CERO NO PUEDE CONTINUAR!!!"},
+               {"00000025", "1001", "B", "La letra Origen y destino deben ser Iguales"},
+               {"00000025", "0002", "A", "EL NUEVO COMPROBANTE YA EXISTE!!!"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    Sesion s(factura() + QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '000200000025A')\n"));
+    ScriptedDialogs dialogs;
+    dialogs.expectMsgBox().prompt(QLatin1String(c.mensaje)).title(QStringLiteral("Aviso al operador!!!")).style(ui::vbCritical);
+    renumbering::Renumeracion r;
+    r.ControlaNumeroOC(QStringLiteral("FC"), QStringLiteral("0001"), QLatin1String(c.nro), QStringLiteral("A"), QLatin1String(c.nvoSuc),
+                       QStringLiteral("00000025"), QLatin1String(c.nvaLetra));
+    EXPECT_EQ(s.n(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '000100000025A'")), 1);
+  }
+}
+
+TEST(ControlaNumeroOC, LaMismaLetraSinFechasNiRegistro) {
+  Sesion s;
+  ScriptedDialogs dialogs;
+  renumbering::Renumeracion r;
+  r.Cajas.FH_DESDE = QStringLiteral("01/01/2030");  // ignored
+  r.ControlaNumeroOC(QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000025"), QStringLiteral("A"),
+                     QStringLiteral("1001"), QStringLiteral("00000025"), QStringLiteral("a"));
+  EXPECT_EQ(s.n(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '100100000025a'")), 1);
+  EXPECT_EQ(s.n(QStringLiteral("V_MV_CPTEACCIONES")), 0);
+  EXPECT_FALSE(r.SinError) << "left as it was";
+}
+
+TEST(ControlaNumeroOC, UnTicketSoloMueveSuAsiento) {
+  QString filas = factura().replace(QStringLiteral("'FC'"), QStringLiteral("'TK'"));
+  Sesion s(filas);
+  ScriptedDialogs dialogs;
+  renumbering::Renumeracion r;
+  r.ControlaNumeroOC(QStringLiteral("TK"), QStringLiteral("0001"), QStringLiteral("00000025"), QStringLiteral("A"),
+                     QStringLiteral("1001"), QStringLiteral("00000025"), QStringLiteral("A"));
+  EXPECT_EQ(s.n(QStringLiteral("MV_ASIENTOS WHERE TC = 'TK' AND SUCURSAL = '1001'")), 4);
+  EXPECT_EQ(s.n(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '000100000025A'")), 1) << "the voucher rows stay";
+  EXPECT_EQ(s.n(QStringLiteral("V_MV_STOCK WHERE IDCOMPROBANTE = '000100000025A'")), 2);
+}
+
+}  // namespace
