@@ -1,6 +1,7 @@
 // The print rows of a 300-line voucher on SQLite: 150 task lines (one in five with a rich-text
 // description, so a companion row) and 150 other concepts, with header, footer, payment terms and
-// the amount in words on every row. Goal: under 150 ms.
+// the amount in words on every row. Goal: under 150 ms. And the article rows of a 1,000-line
+// voucher whose lines carry lots (one lot in ten with its import dispatch). Goal: under 300 ms.
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kLineas = 150;  // of each kind
+constexpr int kArticulos = 1000;
 
 class SinDialogos : public ui::DialogService {
  public:
@@ -60,6 +62,16 @@ void preparaBase() {
                                    .arg(kLineas).arg(id), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio, ValorAux) VALUES "
                                               "('DATOS', 'FormaDePago_UN_1', 'SI', 0, 'Contado')"), {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Importe, Moneda) "
+                                              "VALUES ('FC', '000100000002B', 0, 242000, '1')"), {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                              "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Descripcion, "
+                                              "IDUNIDAD, CANTIDAD, Importe, Importe_S_IVA, AlicIVA, Total, Nro_Lote, Nro_Serie) SELECT 'FC', "
+                                              "'000100000002B', 0, printf('%25d', i % 200), 'ARTICULO ' || i, 'UN  ', 2, 100, 100, 21, 200, "
+                                              "'L' || i || '|M' || i || '|', '2|0|' FROM n").arg(kArticulos), {});
+  ok = ok && c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                              "INSERT INTO STK_DESPACHOS (NroLote, ControladoPor, Descripcion) SELECT 'L' || (i * 10), "
+                                              "'Aduana', 'Despacho ' || i FROM n").arg(kArticulos / 10), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   if (!ok) std::abort();
   c.Close();
@@ -84,6 +96,17 @@ void FilasDeUnComprobanteDe300Lineas(benchmark::State& state) {
   }
 }
 BENCHMARK(FilasDeUnComprobanteDe300Lineas)->Unit(benchmark::kMillisecond);
+
+void FilasArticulosDe1000LineasConLotes(benchmark::State& state) {
+  for (auto _ : state) {
+    QString tc = QStringLiteral("FC");
+    const bool ok = printing::GeneraAuxiliarComprobantes(tc, QStringLiteral("0001"), QStringLiteral("00000002"), QStringLiteral("B"),
+                                                         QStringLiteral("0"), 3, QString(), QString(), QString(), QString(),
+                                                         QString(), QString(), QString());
+    if (!ok) state.SkipWithError("el comprobante no se preparo entero");
+  }
+}
+BENCHMARK(FilasArticulosDe1000LineasConLotes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

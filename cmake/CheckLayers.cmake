@@ -37,7 +37,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;cash;renumbering;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;customers;cash;renumbering;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash renumbering replication)
   set(allowed_${sub} "${_middle}")
@@ -68,7 +68,8 @@ set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlC
 # The voucher picker and its statements (the load-from toolbar's subsystem class joins them).
 set(public_voucher/loadfrom "FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
 set(public_voucher/scale "Balanza.h")
-set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
+set(public_voucher/printing "Impresion.h")
+set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
 get_cmake_property(_vars VARIABLES)

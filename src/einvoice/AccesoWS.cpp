@@ -13,11 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace einvoice {
 
@@ -62,25 +57,15 @@ QString enDisco(const QString& ruta) {
 
 // The file's first line, without its line end.
 QString primeraLinea(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly))
+  if (!QFileInfo(ruta).isReadable())
     throw rt::RuntimeError(kErrAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta);
-  QByteArray linea = f.readLine();
-  while (linea.endsWith('\n') || linea.endsWith('\r')) linea.chop(1);
-  return QString::fromUtf8(linea);
+  return ws::LeeTicketAcceso(ruta);
 }
 
 // Created or emptied, owner-only, in one write.
 void grabaTicket(const QString& ruta, const QString& ticket) {
-  const QByteArray camino = QFile::encodeName(ruta);
-  const int fd = ::open(camino.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0;
-  if (ok) {
-    const QByteArray datos = ticket.toUtf8() + "\r\n";
-    ok = ::write(fd, datos.constData(), static_cast<size_t>(datos.size())) == datos.size();
-  }
-  if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  if (!ok) throw rt::RuntimeError(kErrAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta);
+  if (!ws::GrabaTicketAcceso(ruta, ticket))
+    throw rt::RuntimeError(kErrAccesoArchivo, QStringLiteral("Error de acceso a la ruta o el archivo: ") + ruta);
 }
 
 QString nombreTicket(CaminoWS camino, const ContextoLogin& ctx) {

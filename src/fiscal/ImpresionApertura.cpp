@@ -2,7 +2,7 @@
 // document opened by type and letter, the status after each and the operator's reports.
 #include "fiscal/ImpresionFiscal.h"
 
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 #include "fiscal/Conexion.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"

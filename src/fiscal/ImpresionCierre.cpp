@@ -2,7 +2,7 @@
 // the payments and the close; a credit note's close by model; a document without fiscal kind.
 #include "fiscal/ImpresionFiscal.h"
 
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 

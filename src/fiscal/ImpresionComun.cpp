@@ -3,7 +3,7 @@
 // configured decimals and the voucher form's print settings.
 #include "fiscal/ImpresionFiscal.h"
 
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 

@@ -2,7 +2,7 @@
 // controller cannot go on.
 #include "fiscal/ImpresionFiscal.h"
 
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 #include "fiscal/Conexion.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"

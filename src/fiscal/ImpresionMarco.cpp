@@ -2,9 +2,9 @@
 // each voucher's steps and the error handling.
 #include "fiscal/ImpresionFiscal.h"
 
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 #include "fiscal/Conexion.h"
-#include "fiscal/Consultas.h"
+#include "fiscal/ConsultasFiscales.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 

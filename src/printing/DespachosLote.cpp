@@ -18,13 +18,15 @@ QString consultaDespacho(const QString& lotes) {
 
 }  // namespace
 
-void GeneradorImpresion::CompletaLoteConDespacho(QString& LotesLinea) {
+bool GeneradorImpresion::CompletaLoteConDespacho(QString& LotesLinea) {
   const QString paso = QStringLiteral("CompletaLoteConDespacho");
   const helper::ClsUtiles& u = helper::utiles();
   db::Recordset rs;
-  if (!Abre(paso, consultaDespacho(LotesLinea), rs)) return;
+  if (!Abre(paso, consultaDespacho(LotesLinea), rs)) return false;
+  bool hallado = false;
   Intenta(paso, [&] {
     if (rs.EOF()) return;
+    hallado = true;
     QString t = LotesLinea.trimmed();
     const QString controlado = db::fieldText(rs, "ControladoPor", db::Blanks::Trimmed);
     if (!controlado.isEmpty()) t = t.trimmed() + QStringLiteral(" /") + controlado;
@@ -33,6 +35,7 @@ void GeneradorImpresion::CompletaLoteConDespacho(QString& LotesLinea) {
     LotesLinea = u.LimpiaTexto(t);
   });
   rs.Close();
+  return hallado;
 }
 
 void GeneradorImpresion::InsertaFilaDespacho(const QString& LotesLinea) {

@@ -253,16 +253,21 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& Sucursal, const QStr
                                 const QString& IdComplemento, int16_t LineasSeparacion, const QString& SucursalHasta,
                                 const QString& NumeroHasta, const QString& LetraHasta, const QString& IdComplementoHasta,
                                 const QString& ListaIds, const QString& ListaIdComprobantes, const QString& IdTarea,
-                                bool ConservarFilas) {
+                                bool ConservarFilas, QString* PasoFallido) {
   GeneradorImpresion generador;
-  return generador.GeneraAuxiliarComprobantes(TC, Sucursal, Numero, Letra, IdComplemento, LineasSeparacion, SucursalHasta,
-                                              NumeroHasta, LetraHasta, IdComplementoHasta, ListaIds,
-                                              ListaIdComprobantes, IdTarea, ConservarFilas);
+  const bool completa = generador.GeneraAuxiliarComprobantes(TC, Sucursal, Numero, Letra, IdComplemento, LineasSeparacion,
+                                                             SucursalHasta, NumeroHasta, LetraHasta, IdComplementoHasta,
+                                                             ListaIds, ListaIdComprobantes, IdTarea, ConservarFilas);
+  if (PasoFallido) *PasoFallido = generador.fallas().isEmpty() ? QString() : generador.fallas().first().paso;
+  return completa;
 }
 
-QString MensajeImpresionIncompleta() {
-  return QStringLiteral("No se pudieron preparar todos los datos de impresion del comprobante: no se imprime. "
-                        "El detalle quedo registrado en el registro de errores.");
+QString MensajeImpresionIncompleta(const QString& TC, const QString& IdComprobante, const QString& Paso) {
+  const QString id = IdComprobante.trimmed();
+  QString cpte = TC.trimmed() + QLatin1Char(' ') + id.left(4) + QLatin1Char('-') + id.mid(4, 8) + id.mid(12);
+  if (!Paso.trimmed().isEmpty()) cpte += QStringLiteral(" (paso: ") + Paso.trimmed() + QLatin1Char(')');
+  return QStringLiteral("No se pudieron preparar todos los datos de impresion del comprobante ") + cpte +
+         QStringLiteral(": no se imprime. El detalle quedo registrado en el registro de errores.");
 }
 
 }  // namespace printing

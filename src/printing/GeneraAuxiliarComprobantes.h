@@ -14,8 +14,7 @@
 // answers false, so the caller prints nothing and says so once. A voucher that is not on file
 // answers false too, after the workstation's earlier rows were deleted.
 //
-// The row steps are virtual members: the article and pending-order steps are least forms
-// (nothing) until theirs are built; tests replace a step to see the others run around it.
+// The row steps are virtual members; tests replace a step to see the others run around it.
 
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Value.h"
@@ -89,8 +88,9 @@ class GeneradorImpresion {
   virtual void InsertaFilaEncabezado();
   virtual void InsertaImagenQR();
   virtual void InsertaFilasTareas();
-  virtual void InsertaFilasArticulos() {}    // least form until the article rows are built
-  virtual void InsertaFilasPedidoPendiente() {}  // least form until the pending-order rows are built
+  virtual void InsertaFilasArticulos();
+  // Only for a delivery note under "RETAIL" (the builder asks); the step checks its origin order.
+  virtual void InsertaFilasPedidoPendiente();
   virtual void InsertaFilasOtrosConceptos();
   virtual void InsertaFilaPieDePagina();
   virtual void ActualizaImporteEnLetras();
@@ -100,9 +100,11 @@ class GeneradorImpresion {
   // The import-dispatch data of a line's lot text (STK_DESPACHOS), for the article step: the
   // text completed with the dispatch's " /ControladoPor" and "/Orig.Descripcion" when it is a
   // dispatched lot; one "XX" row per distinct dispatch text of the voucher when the text, as it
-  // then stands, still is one.
-  void CompletaLoteConDespacho(QString& LotesLinea);
+  // then stands, still is one. The completion answers whether the text was a dispatched lot.
+  bool CompletaLoteConDespacho(QString& LotesLinea);
   void InsertaFilaDespacho(const QString& LotesLinea);
+  // The voucher's one "ZZ" row: the lots of all its article lines (trimmed, not empty).
+  void InsertaFilaLotes(const QString& LotesComprobante);
 
   // The QR step's parts: the thirteen values of the voucher's QR, and the picture drawn into a
   // new file (`archivo`); blank when none was drawn (tests put a failing component here).
@@ -131,14 +133,16 @@ class GeneradorImpresion {
 };
 
 // The builder with its own steps: what the print flow, the seam of the voucher form and the
-// other callers run.
+// other callers run. `PasoFallido`, when given, receives the first failing step (empty for a
+// voucher not on file or a build that completed).
 bool GeneraAuxiliarComprobantes(QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                 const QString& IdComplemento, int16_t LineasSeparacion, const QString& SucursalHasta,
                                 const QString& NumeroHasta, const QString& LetraHasta, const QString& IdComplementoHasta,
                                 const QString& ListaIds, const QString& ListaIdComprobantes, const QString& IdTarea,
-                                bool ConservarFilas = false);
+                                bool ConservarFilas = false, QString* PasoFallido = nullptr);
 
-// The operator's one message for a build that did not complete.
-QString MensajeImpresionIncompleta();
+// The operator's one message for a build that did not complete: the voucher (type and its 13
+// characters) and the step that failed, when known.
+QString MensajeImpresionIncompleta(const QString& TC, const QString& IdComprobante, const QString& Paso);
 
 }  // namespace printing

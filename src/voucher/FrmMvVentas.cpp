@@ -29,6 +29,7 @@
 #include "voucher/loading/Carga.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/scale/Balanza.h"
+#include "voucher/printing/Impresion.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
 #include "voucher/types/Tipos.h"
@@ -92,6 +93,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<FacturaElectronica>();
   instala<Carga>();
   instala<Balanza>();
+  instala<Impresion>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -161,6 +163,7 @@ void FrmMvVentas::pon(std::unique_ptr<Precios> o) { precios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Grabacion> o) { grabacion_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Servicios> o) { servicios_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Impresion> o) { impresion_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronica_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }

@@ -4,7 +4,7 @@
 // prints given lines (or the real passes and closings).
 #include "fiscal/ImpresionFiscal.h"
 
-#include "fiscal/Ayudas.h"
+#include "fiscal/AyudasFiscales.h"
 #include "fiscal/Conexion.h"
 
 #include "Apoyo.h"

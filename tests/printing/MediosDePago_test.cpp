@@ -87,3 +87,16 @@ TEST(MediosDePago, AsientosDelComprobanteContable) {
   EXPECT_TRUE(g.pedidos[0].seleccion.contains(QLatin1String("77"))) << g.pedidos[0].seleccion.toStdString();
   EXPECT_EQ(g.pedidos[0].destino, helper::ClsReportes::DestinoPantalla());
 }
+
+// The demo's paid invoice: its receipt's cash, cheque and card, each by its account.
+TEST(MediosDePago, LaFacturaPagadaDeDemostracion) {
+  testsupport::ScriptedDialogs sinAvisos;
+  Sesion s(QString(), QString(), true);
+  const printing::MediosDePago m = printing::ObtieneMediosDePago(QStringLiteral("FC"), QStringLiteral("000300000101A"));
+  EXPECT_EQ(m.Efectivo, rt::Money::fromUnits(300));
+  EXPECT_EQ(m.Cheque, rt::Money::fromUnits(500));
+  EXPECT_EQ(m.Tarjeta, rt::Money::fromUnits(400));
+  EXPECT_FALSE(m.TextoEfectivo.isEmpty());
+  EXPECT_FALSE(m.TextoCheque.isEmpty());
+  EXPECT_FALSE(m.TextoTarjeta.isEmpty());
+}

@@ -4,8 +4,10 @@
 
 namespace helper {
 
+QString ValorFormula(const QString& valor) { return QString(valor).replace(QLatin1Char('\''), QStringLiteral("''")); }
+
 QString FormulaNombrada(const QString& nombre, const QString& valor) {
-  return nombre + QStringLiteral("='") + QString(valor).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+  return nombre + QStringLiteral("='") + ValorFormula(valor) + QLatin1Char('\'');
 }
 
 namespace {

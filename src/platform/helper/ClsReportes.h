@@ -83,6 +83,9 @@ class ClsReportes {
 // A named formula as the renderer reads it: "Name='value'", any apostrophe in the value doubled,
 // so that a value typed by the operator never ends the text early.
 QString FormulaNombrada(const QString& nombre, const QString& valor);
+// A value as it goes between the apostrophes of a named formula or of a selection condition:
+// every apostrophe doubled (the renderer reads one back).
+QString ValorFormula(const QString& valor);
 
 // The shared instance, created on first use.
 ClsReportes& reportes();

@@ -25,7 +25,9 @@ namespace {
 QString termino(const Layout& layout, const QString& tabla, const Condicion& c) {
   const QString principal = identificador(tabla);
   auto igual = [&](const QString& columna) {
-    return (c.texto ? QStringLiteral("RTRIM(") + columna + QLatin1Char(')') : columna) + QStringLiteral(" = ") + c.literal;
+    const QString campo = c.texto ? QStringLiteral("RTRIM(") + columna + QLatin1Char(')') : columna;
+    if (c.otros.isEmpty()) return campo + QStringLiteral(" = ") + c.literal;
+    return campo + QStringLiteral(" IN (") + (QStringList{c.literal} + c.otros).join(QStringLiteral(", ")) + QLatin1Char(')');
   };
   if (c.tabla.compare(tabla, Qt::CaseInsensitive) == 0) return igual(principal + QLatin1Char('.') + identificador(c.campo));
   const auto u = layout.uniones.constFind(c.tabla.toLower());

@@ -34,13 +34,16 @@ struct Lector {
     }
     return false;
   }
-  bool comeAnd() {
+  bool comePalabra(const char* palabra) {
     blancos();
-    if (t.mid(i, 3).compare(QLatin1String("and"), Qt::CaseInsensitive) != 0) return false;
-    if (i + 3 < t.size() && !t[i + 3].isSpace() && t[i + 3] != QLatin1Char('(') && t[i + 3] != QLatin1Char('{')) return false;
-    i += 3;
+    const int n = int(qstrlen(palabra));
+    if (t.mid(i, n).compare(QLatin1String(palabra), Qt::CaseInsensitive) != 0) return false;
+    if (i + n < t.size() && !t[i + n].isSpace() && t[i + n] != QLatin1Char('(') && t[i + n] != QLatin1Char('{')) return false;
+    i += n;
     return true;
   }
+  bool comeAnd() { return comePalabra("and"); }
+  bool comeOr() { return comePalabra("or"); }
   bool fin() {
     blancos();
     return i >= t.size();
@@ -90,12 +93,37 @@ Condicion condicion(Lector& l) {
   return c;
 }
 
-// term := condition | "(" conjunction ")"
+// After "(": condition OR condition ... ")" on one field, read as one condition with several
+// values; false (nothing read) when the group is no such list.
+bool alternativas(Lector& l, Seleccion& s) {
+  const int inicio = l.i;
+  l.blancos();
+  if (l.i >= l.t.size() || l.t[l.i] != QLatin1Char('{')) return false;
+  Condicion c = condicion(l);
+  if (!l.comeOr()) {
+    l.i = inicio;
+    return false;
+  }
+  do {
+    const Condicion otra = condicion(l);
+    if (otra.tabla.compare(c.tabla, Qt::CaseInsensitive) != 0 || otra.campo.compare(c.campo, Qt::CaseInsensitive) != 0 ||
+        otra.texto != c.texto)
+      rechaza(l.t, QStringLiteral("OR solo une valores de un mismo campo"));
+    c.otros << otra.literal;
+  } while (l.comeOr());
+  if (!l.come(QLatin1Char(')'))) rechaza(l.t, QStringLiteral("falta un paréntesis de cierre"));
+  s.condiciones << c;
+  return true;
+}
+
+// term := condition | "(" conjunction ")" | "(" condition OR condition ... ")"
 void conjuncion(Lector& l, Seleccion& s, int nivel) {
   for (;;) {
     if (l.come(QLatin1Char('('))) {
-      conjuncion(l, s, nivel + 1);
-      if (!l.come(QLatin1Char(')'))) rechaza(l.t, QStringLiteral("falta un paréntesis de cierre"));
+      if (!alternativas(l, s)) {
+        conjuncion(l, s, nivel + 1);
+        if (!l.come(QLatin1Char(')'))) rechaza(l.t, QStringLiteral("falta un paréntesis de cierre"));
+      }
     } else {
       s.condiciones << condicion(l);
     }

@@ -12,6 +12,7 @@ struct Condicion {
   QString tabla;
   QString campo;
   QString literal;
+  QStringList otros;   // further values of the same field, any of which matches: "(a OR b)"
   bool texto = false;  // compared as the server compares texts: trailing blanks ignored
 };
 
@@ -20,6 +21,8 @@ struct Seleccion {
 };
 
 // Reads conjunctions (and parentheses) of {TABLE.FIELD} = 'text' or = number; "AND" in any case.
+// A parenthesised group may also list values of one field joined by OR ("({T.F} = 'a' OR
+// {T.F} = 'b')", the copies per category); OR between other conditions is refused.
 // Anything else raises rt::RuntimeError with a clear message; no part of the text reaches SQL
 // but names checked as identifiers and values rebuilt by the literal builders.
 Seleccion leeSeleccion(const QString& texto);

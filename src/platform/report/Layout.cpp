@@ -88,6 +88,7 @@ Banda leeBanda(QXmlStreamReader& x, const QString& archivo) {
   if (a.hasAttribute(QLatin1String("valores")))
     for (const QString& v : texto(a, "valores").split(QLatin1Char('|'))) b.valores << v.trimmed().toLower();
   b.siTexto = texto(a, "si-texto");
+  b.siFormula = texto(a, "si-formula");
   b.tabla = texto(a, "tabla").trimmed();
   for (const QString& e : texto(a, "enlace").split(QLatin1Char(','), Qt::SkipEmptyParts)) b.enlace << e.trimmed();
   if (!b.tabla.isEmpty() && b.enlace.isEmpty())

@@ -35,6 +35,7 @@ struct Banda {
   QString columna;            // detail bands: the column that chooses the band
   QStringList valores;        // its values (trimmed, case ignored); empty: any row no other band takes
   QString siTexto;            // printed only when a trailing text names this (a sub-report slot)
+  QString siFormula;          // printed only when the print gives this named formula a value
   QString tabla;              // fields read from the first row of this table instead ...
   QStringList enlace;         // ... whose columns equal the print's first row's
   QVector<Campo> campos;

@@ -29,8 +29,9 @@ QByteArray rtfDeTexto(const QString& texto) {
   return r;
 }
 
-bool bandaVisible(const Banda& b, const QStringList& textos) {
-  return b.siTexto.isEmpty() || textos.contains(b.siTexto, Qt::CaseInsensitive);
+bool bandaVisible(const Banda& b, const Impresion& imp) {
+  if (!b.siTexto.isEmpty() && !imp.textos.contains(b.siTexto, Qt::CaseInsensitive)) return false;
+  return b.siFormula.isEmpty() || !imp.formulas.value(b.siFormula.toLower()).isEmpty();
 }
 
 // One painting run: the painter, where the pen is on the page and the page number.
@@ -61,7 +62,7 @@ class Pagina {
   double limite() const {
     double pies = 0;
     for (const Banda& b : l_.bandas)
-      if (b.tipo == TipoBanda::PiePagina && bandaVisible(b, imp_.textos)) pies += b.alto;
+      if (b.tipo == TipoBanda::PiePagina && bandaVisible(b, imp_)) pies += b.alto;
     return l_.pagina.height() - l_.margenInf - pies;
   }
 
@@ -80,7 +81,7 @@ class Pagina {
   }
 
   void banda(const Banda& b, int fila) {
-    if (!bandaVisible(b, imp_.textos)) return;
+    if (!bandaVisible(b, imp_)) return;
     if (y_ + b.alto > limite() + 1e-6 && y_ > l_.margenSup + 1e-6) {
       pies(fila);
       d_.newPage();

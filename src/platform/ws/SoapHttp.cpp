@@ -98,11 +98,17 @@ QByteArray escribeXml(const XmlNodo& nodo) {
   return out;
 }
 
-Sobre::Sobre(const QString& operacion, const QString& espacio) : w_(std::make_unique<QXmlStreamWriter>(&bytes_)) {
+Sobre::Sobre(const QString& operacion, const QString& espacio, bool soloOperacion)
+    : w_(std::make_unique<QXmlStreamWriter>(&bytes_)) {
   w_->writeStartDocument();
   w_->writeNamespace(QString::fromLatin1(kSoapEnvNs), QStringLiteral("soap"));
   w_->writeStartElement(QString::fromLatin1(kSoapEnvNs), QStringLiteral("Envelope"));
   w_->writeStartElement(QString::fromLatin1(kSoapEnvNs), QStringLiteral("Body"));
+  if (soloOperacion) {
+    w_->writeNamespace(espacio, QStringLiteral("ns"));
+    w_->writeStartElement(espacio, operacion);
+    return;
+  }
   w_->writeStartElement(operacion);
   w_->writeDefaultNamespace(espacio);
 }

@@ -46,7 +46,9 @@ QByteArray escribeXml(const XmlNodo& nodo);
 // Writes an envelope: the operation's element in its namespace inside soap:Body.
 class Sobre {
  public:
-  Sobre(const QString& operacion, const QString& espacio);
+  // `soloOperacion`: the operation's element alone is in the namespace (prefixed), its children
+  // in none, as services whose schema leaves local elements unqualified read them.
+  Sobre(const QString& operacion, const QString& espacio, bool soloOperacion = false);
   void abre(const QString& nombre);  // a child element of the current one
   void cierra();                     // ends the current element
   void valor(const QString& nombre, const QString& texto);

@@ -8,6 +8,10 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -173,6 +177,37 @@ QString WSAA::LoginCMS(const QString& cms) {
   const QString linea = QString::fromUtf8(escribeXml(t));
   AnalizarXml(linea);
   return linea;
+}
+
+QString WSAA::Autenticar(const QString& service, const QString& crt, const QString& key, const QString& wsdl,
+                         const QString& proxy, const QString& wrapper, const QString& cacert, const QString& cache,
+                         const QString&) {
+  const QString tra = CreateTRA(service, 43200);
+  const QString cms = SignTRA(tra, crt, key);
+  if (cms.isEmpty()) return QString();
+  Conectar(cache, wsdl, proxy, wrapper, cacert);
+  if (!Excepcion.isEmpty()) return QString();
+  return LoginCMS(cms);
+}
+
+bool GrabaTicketAcceso(const QString& ruta, const QString& ticket) {
+  const QByteArray camino = QFile::encodeName(ruta);
+  const int fd = ::open(camino.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0;
+  if (ok) {
+    const QByteArray datos = ticket.toUtf8() + "\r\n";
+    ok = ::write(fd, datos.constData(), static_cast<size_t>(datos.size())) == datos.size();
+  }
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+QString LeeTicketAcceso(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return QString();
+  QByteArray linea = f.readLine();
+  while (linea.endsWith('\n') || linea.endsWith('\r')) linea.chop(1);
+  return QString::fromUtf8(linea);
 }
 
 void WSAA::AnalizarXml(const QString& xml) {

@@ -41,6 +41,13 @@ class WSAA {
   QString ObtenerTagXml(const QString& tag) const;
   // True unless a ticket is loaded whose expirationTime is still ahead of the clock.
   bool Expirado() const;
+  // The whole login in one call: the request for `service` (valid 12 hours), signed with the
+  // certificate and key files, sent to `wsdl`; the ticket as LoginCMS gives it, empty on a fault
+  // (Excepcion says why). `cacert` as Conectar's; the other arguments mean nothing here.
+  QString Autenticar(const QString& service, const QString& crt, const QString& key, const QString& wsdl,
+                     const QString& proxy = QString(), const QString& wrapper = QString(),
+                     const QString& cacert = QString(), const QString& cache = QString(),
+                     const QString& debug = QString());
 
   QString token;
   QString sign;
@@ -63,5 +70,11 @@ class WSAA {
   XmlNodo ticket_;
   bool hayTicket_ = false;
 };
+
+// The file that keeps a live ticket between runs: created readable and writable by its owner
+// only, written in one write followed by CR LF; false when it could not be written. Read back as
+// its first line (empty when the file cannot be read).
+bool GrabaTicketAcceso(const QString& ruta, const QString& ticket);
+QString LeeTicketAcceso(const QString& ruta);
 
 }  // namespace ws

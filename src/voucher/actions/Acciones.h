@@ -14,16 +14,35 @@
 
 #include "voucher/Subsistema.h"
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 namespace rt {
 class StepRunner;
 }
+namespace costcentres {
+class FrmAsientoNDPRoNCPE;
+}
 
 namespace voucher {
+
+// The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
+// before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
+struct AsientoNDPRoNCPE {
+  QString TasaIVA, FechaFac, UnegFac, Tc_O, Cpte_O;
+  QString Concepto, Proveedor;
+  rt::Money ImporteFCC, ImporteOC;
+  bool NDPR = false;
+  QString SQLTemp, Suc, Nro, Letra, Asiento;
+  // The window between its preparation and its display.
+  std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> Ventana;
+};
+
 
 class Acciones : public Subsistema {
  public:
@@ -145,6 +164,13 @@ class Acciones : public Subsistema {
   // The form unlocked: header tabs and frame enabled, the bar ready, the handler no longer busy.
   void Desbloquea();
 
+  // The workstation's print rows of the saved voucher, built by the printing library
+  // (printing::GeneraAuxiliarComprobantes; the form's older callers name it in the singular):
+  // false when the voucher was not found or a row could not be written (the failing step in
+  // PasoImpresionFallido), and then nothing prints. The print after the save builds them here too.
+  virtual bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                          const QString& Letra, int16_t LineasSeparacion);
+
  protected:
   // ---- The save's steps (false: the save does not go on) ----
   // Start and header prompts; false abandons (exit A).
@@ -163,11 +189,14 @@ class Acciones : public Subsistema {
   // credit request, printing, sending, the new empty voucher, the restart); false when it ended
   // the action itself (the automatic-voucher close: the end of the save does not run).
   virtual bool FinGrabacion();
-  // The workstation's print rows of the saved voucher, built by the printing library
-  // (printing::GeneraAuxiliarComprobantes; the form's older callers name it in the singular):
-  // false when the voucher was not found or a row could not be written, and then nothing prints.
-  virtual bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
-                                          const QString& Letra, int16_t LineasSeparacion);
+  // ---- The pending-differences window of a supplier return (actions/AsientoNDPRoNCPE.cpp) ----
+  // The window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
+  // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or
+  // debit; then, with Frm's origin voucher, shown modally, its statements and numbers handed
+  // back in Frm (SQLTemp empty: closed without saving) and the window released.
+  virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
+                                const QString& Proveedor, const QString& Concepto);
+  virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
 
   // The runner of the action under way (only while UtilKit1_click runs): the save's steps run
   // their statements under it.

@@ -46,6 +46,9 @@ struct EstadoAcciones {
   // The form works as the electronic point of sale (its work mode sets it): a saved voucher is
   // printed by the follow-up, as an electronic type's is.
   bool EsModoFacturaElectronica = false;
+  // The step of the print rows' last build that failed (empty: none, or a voucher not on file),
+  // for the operator's message.
+  QString PasoImpresionFallido;
 };
 
 }  // namespace voucher

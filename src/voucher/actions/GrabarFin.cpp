@@ -21,6 +21,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/printing/Impresion.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QAction>
@@ -37,8 +38,8 @@ namespace voucher {
 namespace {
 
 // A voucher whose print rows are incomplete is not printed; the operator is told once.
-void avisaImpresionIncompleta() {
-  ui::MsgBox(printing::MensajeImpresionIncompleta(), ui::vbExclamation, QStringLiteral("Aviso al Operador"));
+void avisaImpresionIncompleta(const QString& tc, const QString& id, const QString& paso) {
+  ui::MsgBox(printing::MensajeImpresionIncompleta(tc, id, paso), ui::vbExclamation, QStringLiteral("Aviso al Operador"));
 }
 
 QString idCabeceraFin(const FrmMvVentas& f) {
@@ -93,8 +94,10 @@ bool Acciones::BloqueaPedidoPorPoliticas(bool Avisar, QString& Observaciones) {
 bool Acciones::GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
                                           const QString& Letra, int16_t LineasSeparacion) {
   QString tc = TC;
+  estado.PasoImpresionFallido.clear();
   return printing::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, QStringLiteral("0"), LineasSeparacion, QString(),
-                                              QString(), QString(), QString(), QString(), QString(), QString(), false);
+                                              QString(), QString(), QString(), QString(), QString(), QString(), false,
+                                              &estado.PasoImpresionFallido);
 }
 
 bool Acciones::FinGrabacion() {
@@ -116,7 +119,7 @@ bool Acciones::FinGrabacion() {
     paso([&] {
       filas = GeneraAuxiliarComprobantes(form.tipos().FNTC(), form.TextoCaja("SUCURSAL"), form.TextoCaja("NUMERO"),
                                          form.TextoCaja("LETRA"), 1);
-      if (!filas) avisaImpresionIncompleta();
+      if (!filas) avisaImpresionIncompleta(form.tipos().FNTC(), id, estado.PasoImpresionFallido);
     });
     paso([&] {
       if (!filas) return;  // a request printed without its rows would look complete
@@ -136,29 +139,13 @@ bool Acciones::FinGrabacion() {
     if (id.compare(estado.mIdCpteGrabado, Qt::CaseInsensitive) != 0 && !estado.mRenumerar) id = estado.mIdCpteGrabado;
     const QAction* imprimir = form.Boton(form.TbarImp, 1);
     if (imprimir && imprimir->isChecked()) {
+      QStringList orden{QString()};
       QStringList adicionales{QString()};
-      int32_t lineas = 3;
       paso([&] {
-        lineas = static_cast<int32_t>(helper::utiles().TextoAInteger(Cfg(QStringLiteral("LineasSeparacionCapitulos"))));
-        if (lineas == 0) lineas = 3;
+        form.impresion().ImprimeComprobante(form.tipos().FNTC(), id, orden, adicionales,
+                                            QStringLiteral("Comienzo Rutina Impresion de Comprobante"),
+                                            QStringLiteral("Finalizando Impresion de Comprobante"));
       });
-      paso([&] { form.LBLDetalle->setText(QStringLiteral("Comienzo Rutina Impresion de Comprobante")); });
-      bool filas = false;
-      paso([&] {
-        filas = GeneraAuxiliarComprobantes(form.tipos().FNTC(), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1),
-                                           static_cast<int16_t>(lineas));
-        if (!filas) avisaImpresionIncompleta();
-      });
-      paso([&] {
-        if (!filas) return;
-        QStringList orden{QString(), QString()};
-        QString seleccion;
-        int16_t destino = -1;  // the workstation's print settings decide
-        bool contable = false;
-        form.servicios().ImprimirComprobante(form.tipos().FNTC(), id, QStringLiteral("0"), QString(), orden, seleccion,
-                                             adicionales, destino, false, QString(), QString(), contable, false);
-      });
-      paso([&] { form.LBLDetalle->setText(QStringLiteral("Finalizando Impresion de Comprobante")); });
     }
   }
 

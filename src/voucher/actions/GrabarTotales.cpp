@@ -204,10 +204,10 @@ void Acciones::DatosDevolucionProveedores() {
                              form.TextoCaja("NUMERO") + form.TextoCaja("LETRA") + QStringLiteral(" ") +
                              form.TextoCaja("NOMBRE");
     const rt::Money neto = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA;
-    form.servicios().GenerarNDPRoNCPE(frm, false, neto, rt::Money(), proveedor, concepto);
+    form.acciones().GenerarNDPRoNCPE(frm, false, neto, rt::Money(), proveedor, concepto);
     frm.Tc_O = form.CmbTC->currentText().right(4).trimmed();
     frm.Cpte_O = form.TextoCaja("Sucursal") + form.TextoCaja("numero") + form.TextoCaja("Letra");
-    form.servicios().FrmAsientoNDPRoNCPE(frm);
+    form.acciones().FrmAsientoNDPRoNCPE(frm);
     estado.mSQLNCPE = frm.SQLTemp;
     estado.mSucNCPE = frm.Suc;
     estado.mNroNCPE = frm.Nro;

@@ -203,9 +203,6 @@ class Cabecera : public Subsistema {
   // "Buscar Cliente por CUIT en AFIP": the customer through the occasional-customer dialog, its
   // account or the occasional defaults into the header, the voucher renumbered.
   virtual void MnuClienteAfip_Click();
-  // The next customer code below the heading Titulo, as wide as the chart's account codes;
-  // empty when it failed. Nothing is reserved.
-  virtual QString UltimoClienteProveedor(const QString& Titulo);
   // ---- The consult command (header/Consultas.cpp, ConsultasCabecera.cpp, ConsultasDetalle.cpp) ----
   // One lookup's view of the box it serves: the box, its Tag (the motive table already put in),
   // the account code of the header as typed; `fin` set by a lookup that wrote and confirmed its

@@ -1,22 +1,14 @@
-// The customer taken by CUIT through the occasional-customer dialog (MnuClienteAfip_Click), and
-// the next free customer code below a heading (UltimoClienteProveedor).
+// The customer taken by CUIT through the occasional-customer dialog (MnuClienteAfip_Click).
 #include "voucher/header/Cabecera.h"
 
-#include "accounting/EstadoAst.h"
-#include "accounting/ast.h"
-#include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "platform/db/Literals.h"
-#include "platform/db/Recordset.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/save/Grabacion.h"
-#include "voucher/services/FrmCliEventual.h"
+#include "customers/FrmCliEventual.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/validation/Validacion.h"
 
@@ -50,7 +42,7 @@ const std::array<Par, 7> kPares = {{{"Nombre", "CONTACTO", "."},
 void Cabecera::MnuClienteAfip_Click() {
   // Every step goes on past a failure of its own.
   rt::StepRunner paso(QStringLiteral("MnuClienteAfip_Click"), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
-  std::unique_ptr<FrmCliEventual> dlg;
+  std::unique_ptr<customers::FrmCliEventual> dlg;
   const auto cabecera = [this](const char* campo) {
     QLineEdit* c = form.CampoCabecera(QLatin1String(campo));
     if (!c) sinCampo(campo);
@@ -121,48 +113,6 @@ void Cabecera::MnuClienteAfip_Click() {
     paso([&] { form.grabacion().AsignarNumeroComprobante(false); });
     paso([&] { valida("CONDICIONIVA"); });
   });
-}
-
-QString Cabecera::UltimoClienteProveedor(const QString& Titulo) {
-  common::StepRunner paso(QStringLiteral("UltimoClienteProveedor"));
-  QString resultado;
-  int ancho = 0;
-  int largo = 0;
-  QString maximo;
-  paso.ejecuta([&] {
-    paso([&] {
-      accounting::CargaDigitosPlanCuentas();
-      accounting::SumaDigitosPlanCuentas();
-    });
-    paso([&] {
-      const accounting::EstadoAst& a = accounting::estadoAst();
-      largo = int(Titulo.trimmed().size());
-      if (a.DigitosCapitulo == 0 || a.DigitosSubCapitulo == 0) ancho = 0;
-      else if (a.DigitosRubro == 0) ancho = a.HastaSubCapitulo;
-      else if (a.DigitosSubRubro == 0) ancho = a.HastaRubro;
-      else if (a.DigitosCuenta == 0) ancho = a.HastaSubRubro;
-      else if (a.DigitosSubCuenta == 0) ancho = a.HastaCuenta;
-      else ancho = a.HastaSubCuenta;
-      if (ancho - largo < 0)
-        throw rt::RuntimeError(5, QStringLiteral("El ancho del codigo de cuenta es menor que el del titulo ") + Titulo.trimmed());
-    });
-    paso([&] {
-      data::DB_Dll& db = data::gDB();
-      // The prefix compared whole, so that its own "%", "_" or "[" match only themselves.
-      QString sql = QStringLiteral("SELECT MAX(CODIGO) AS Maximo FROM VT_CLIENTES with(nolock) WHERE LEFT(CODIGO, ") +
-                    QString::number(largo) + QStringLiteral(") = ") + db::textLiteral(Titulo.trimmed());
-      maximo = db.TextoPrimeraFila(sql, QStringLiteral("Maximo"), data::DB_Dll::SiNoAbre::Levanta, nullptr,
-                                   db::adOpenForwardOnly, db::adLockReadOnly);
-    });
-    paso([&] {
-      const QString resto = maximo.trimmed().mid(largo);
-      qsizetype digitos = 0;
-      while (digitos < resto.size() && resto.at(digitos).isDigit()) ++digitos;
-      const qint64 n = digitos == 0 ? 0 : resto.left(digitos).toLongLong();
-      resultado = Titulo + QStringLiteral("%1").arg(n + 1, std::max(0, ancho - largo), 10, QLatin1Char('0'));
-    });
-  });
-  return resultado;
 }
 
 }  // namespace voucher

@@ -9,7 +9,7 @@
 #include "platform/ui/DialogService.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/services/FrmCliEventual.h"
+#include "customers/FrmCliEventual.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/validation/Validacion.h"
 
@@ -74,7 +74,7 @@ bool Cabecera::MontoMaximoConsFinal() {
 void Cabecera::PideDatosConsumidorFinal() {
   // Every step goes on past a failure of its own.
   rt::StepRunner paso(QStringLiteral("PideDatosConsumidorFinal"), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
-  std::unique_ptr<FrmCliEventual> dlg;
+  std::unique_ptr<customers::FrmCliEventual> dlg;
   const auto cabecera = [this](const char* campo) {
     QLineEdit* c = form.CampoCabecera(QLatin1String(campo));
     if (!c) throw rt::RuntimeError(340, QStringLiteral("No existe el campo ") + QLatin1String(campo));

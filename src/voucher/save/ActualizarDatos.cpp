@@ -4,6 +4,7 @@
 // the voucher's next number; then the batch in one transaction on the main connection, judged by
 // its error collection, the electronic authorisation before the commit, the steps after it and
 // the common ending.
+#include "voucher/printing/Impresion.h"
 #include "voucher/save/Grabacion.h"
 
 #include "voucher/save/LoteGrabacion.h"
@@ -373,7 +374,7 @@ void Grabacion::FinalGrabacion() {
   MuestraMensaje();
   common::CierraTransaccionesPendientes();
   if (!estado.mDatosConError && !modulo().gEsElectronica)
-    form.servicios().ImprimirCpte(v.IdComprobante, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza);
+    form.impresion().ImprimirCpte(v.IdComprobante, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza);
   // The loaded origin's complement belongs to this save only: the next voucher starts without it.
   estado.ComplementoOrigen.clear();
 }

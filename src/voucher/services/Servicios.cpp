@@ -2,6 +2,8 @@
 // until its subsystem brings the real one (virtual, so that tests record the calls).
 #include "voucher/services/Servicios.h"
 
+#include "customers/FrmCliEventual.h"
+
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -70,5 +72,9 @@ void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionP
 
 // ---- Neighbours of the header helpers ----
 
+
+std::unique_ptr<customers::FrmCliEventual> Servicios::NuevoFrmCliEventual() {
+  return std::make_unique<customers::FrmCliEventual>();
+}
 
 }  // namespace voucher

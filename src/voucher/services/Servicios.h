@@ -25,29 +25,17 @@ class FlexGrid;
 namespace totals {
 class clsTotales;
 }
-namespace costcentres {
-class FrmAsientoNDPRoNCPE;
-}
 
 class QWidget;
 
+namespace customers {
+class FrmCliEventual;
+}
+
 namespace voucher {
 
-class FrmCliEventual;
 class FrmSexoTalleColor;
 class FrmDatosAdicTareas;
-
-// The pending-differences form "Diferencias Pendientes" (accounting's): what the save hands it
-// before showing it, and what it hands back when it closes (SQLTemp empty: cancelled).
-struct AsientoNDPRoNCPE {
-  QString TasaIVA, FechaFac, UnegFac, Tc_O, Cpte_O;
-  QString Concepto, Proveedor;
-  rt::Money ImporteFCC, ImporteOC;
-  bool NDPR = false;
-  QString SQLTemp, Suc, Nro, Letra, Asiento;
-  // The window between its preparation and its display.
-  std::shared_ptr<costcentres::FrmAsientoNDPRoNCPE> Ventana;
-};
 
 class Servicios : public Subsistema {
  public:
@@ -103,13 +91,6 @@ class Servicios : public Subsistema {
   // hold the article: line id, IDCOMPROBANTE and Cantidad.
   virtual QString SentenciaSQL1(const QString& IdArticulo);
   // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
-  // Pending differences: the window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
-  // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or
-  // debit; then, with Frm's origin voucher, shown modally, its statements and numbers handed
-  // back in Frm (SQLTemp empty: closed without saving) and the window released.
-  virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
-                                const QString& Proveedor, const QString& Concepto);
-  virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
   // Pending application: the consignment commission lines rewritten. Least form: nothing.
   virtual void RecalculaComision();
 
@@ -117,13 +98,6 @@ class Servicios : public Subsistema {
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
   // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
-  // Voucher printing: the print through the voucher kind's report. Least form until it lands:
-  // nothing.
-  virtual void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
-                                   const QString& Reporte, QStringList& OrdenReporte, QString& FormulaSeleccion,
-                                   QStringList& FormulasAdicionales, int16_t& Destino, bool SinFiltroComprobante,
-                                   const QString& FechaAsiento, const QString& OpcionReporte, bool& EsContable,
-                                   bool UnaCopia);
   // Document sending: the header's voucher sent by e-mail when its settings ask. Least form
   // until sending lands: nothing is sent.
   virtual void VerificaMail();
@@ -153,10 +127,6 @@ class Servicios : public Subsistema {
   virtual QString ActualizaBonosNC(const QString& SucNroLetra);
   virtual QString ActualizaTareasFacturadas(const QString& SucNroLetra);
   virtual QString ActualizaAplicacionOtrosConceptos(const QString& SucNroLetra);
-  // Voucher printing: the saved voucher and, after a counted sale, its collection receipt.
-  // Least form: nothing printed.
-  virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
-                            const QString& AstLetra);
   // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
   // A saved order's header and article lines copied to the central server; true when written.
   // A database error there shows "Error en base de datos " and its description (title
@@ -164,9 +134,9 @@ class Servicios : public Subsistema {
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
-  // ---- Occasional customers (services/FrmCliEventual.cpp) ----
-  // A new instance of the occasional-customer dialog for each run.
-  virtual std::unique_ptr<FrmCliEventual> NuevoFrmCliEventual();
+  // ---- Occasional customers ----
+  // A new instance of the occasional-customer dialog for each run (tests give their own).
+  virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
 
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
   // A new instance for each prompt: the size and colour distribution of a model, the additional

@@ -1,6 +1,5 @@
 // The neighbours the follow-up of a save calls: the credit request (the payments library's), the
-// print rows (the printing library's), the least forms of the voucher's print and the e-mail; and
-// the detached start of a program.
+// least form of the e-mail; and the detached start of a program.
 #include "voucher/services/Servicios.h"
 
 #include "payments/ModSolicitudCredito.h"
@@ -16,9 +15,6 @@ void Servicios::SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, c
   QString tc = TC;
   modulo.SolicitudCredito(Cuotas, id, tc);
 }
-
-void Servicios::ImprimirComprobante(const QString&, const QString&, const QString&, const QString&, QStringList&, QString&,
-                                    QStringList&, int16_t&, bool, const QString&, const QString&, bool&, bool) {}
 
 void Servicios::VerificaMail() {}
 

@@ -1,5 +1,5 @@
-// Least forms of the save transaction's neighbours (mutual-society items and bonuses,
-// printing) until their subsystems land.
+// Least forms of the save transaction's neighbours (mutual-society items and bonuses) until
+// their subsystems land.
 #include "voucher/services/Servicios.h"
 
 namespace voucher {
@@ -13,7 +13,5 @@ QString Servicios::ActualizaBonosNC(const QString&) { return QString(); }
 QString Servicios::ActualizaTareasFacturadas(const QString&) { return QString(); }
 
 QString Servicios::ActualizaAplicacionOtrosConceptos(const QString&) { return QString(); }
-
-void Servicios::ImprimirCpte(const QString&, const QString&, const QString&, const QString&) {}
 
 }  // namespace voucher

@@ -122,6 +122,11 @@ TEST(Seleccion, CadaCondicionEsUnTerminoConSuLiteral) {
       {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'x'' OR 1=1 --'"), 0},
       {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'FC'; DELETE FROM Aux_MV_Cpte"), -1},
       {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'FC' OR {V_MV_CPTE.TC} = 'NC'"), -1},
+      // A parenthesised list of one field's values (the copies per category).
+      {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND ({Aux_MV_Cpte.USUARIO} = 'CAJA1|ANA' or {Aux_MV_Cpte.USUARIO} = 'CAJA2|LUIS')"), 10},
+      {comprobantes, QStringLiteral("({Aux_MV_Cpte.USUARIO} = 'CAJA1|ANA' OR {Aux_MV_Cpte.USUARIO} = 'x'' OR 1=1 --')"), 5},
+      {comprobantes, QStringLiteral("({V_MV_CPTE.TC} = 'FC' OR {Aux_MV_Cpte.Tipo} = 'IN')"), -1},
+      {comprobantes, QStringLiteral("({Aux_MV_Cpte.USUARIO} = 'CAJA1|ANA' OR {Aux_MV_Cpte.USUARIO} = 'CAJA2|LUIS' AND {V_MV_CPTE.TC} = 'FC')"), -1},
       {comprobantes, QStringLiteral("{V_MV_CPTE.TC} <> 'FC'"), -1},
       {comprobantes, QStringLiteral("{V_MV_CPTE.TC} = FC"), -1},
       {comprobantes, QStringLiteral("{V_MV_CPTE.TC]} = 'FC'"), -1},

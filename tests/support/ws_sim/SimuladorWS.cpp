@@ -157,6 +157,11 @@ QString SimuladorWS::urlWsfex(bool homo) const {
   return url(homo ? QStringLiteral("/wswhomo/WSFEXv1/service.asmx?WSDL") : QStringLiteral("/wsfexv1/service.asmx?WSDL"));
 }
 
+QString SimuladorWS::urlPadronA5(bool homo) const {
+  return url(homo ? QStringLiteral("/homo/sr-padron/webservices/personaServiceA5?wsdl")
+                  : QStringLiteral("/sr-padron/webservices/personaServiceA5?wsdl"));
+}
+
 void SimuladorWS::fijaReloj(Reloj r) {
   std::lock_guard<std::mutex> l(mutex_);
   reloj_ = std::move(r);
@@ -271,6 +276,7 @@ Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
     if (op->nombre != QLatin1String("loginCms")) return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida"));
     return loginCms(op->valor(QStringLiteral("in0")).toLatin1());
   }
+  if (ruta.contains(QLatin1String("personaServiceA5"), Qt::CaseInsensitive)) return padron(*op);
   if (ruta.contains(QLatin1String("wsfexv1"), Qt::CaseInsensitive)) return fex(*op, g);
   if (ruta.contains(QLatin1String("wsfev1"), Qt::CaseInsensitive)) return fe(*op, g);
   return Script{404, "", 0, LocalHttpServer::Mode::Answer};
@@ -307,7 +313,7 @@ Script SimuladorWS::loginCms(const QByteArray& in0) {
   const QDateTime t = ahora();
   if (!genera.isValid() || !expira.isValid() || genera > t || expira <= t)
     return fault(QStringLiteral("ns1:xml.generationTime.invalid"), QStringLiteral("generationTime o expirationTime invalidos"));
-  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex"))
+  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex") && servicio != QLatin1String("ws_sr_padron_a5"))
     return fault(QStringLiteral("ns1:coe.notAuthorized"), QStringLiteral("Computador no autorizado a acceder al servicio"));
   for (const Ticket& k : tickets_)
     if (k.cuit == cuit && k.servicio == servicio && k.vence > t)
@@ -336,6 +342,101 @@ Script SimuladorWS::loginCms(const QByteArray& in0) {
 
   ws::Sobre s(QStringLiteral("loginCmsResponse"), QString::fromLatin1(kWsaaNs));
   s.valor(QStringLiteral("loginCmsReturn"), ticket);
+  return ok(s.termina());
+}
+
+namespace {
+
+// The register's fixture taxpayers.
+struct Persona {
+  const char* cuit;
+  const char* razonSocial;  // a company; empty for a person
+  const char* apellido;
+  const char* nombre;
+  const char* direccion;
+  const char* localidad;
+  const char* codPostal;
+  const char* idProvincia;
+  const char* provincia;
+  const char* impuesto;  // of the general regime: "30" VAT, "32" VAT exempt, "" none
+  bool monotributo;
+  const char* error;     // a person the register will not certify: only this reason
+};
+
+const Persona kPersonas[] = {
+    {"20123456786", "", "PEREZ", "JUAN", "AV COLON 1234", "CORDOBA", "5000", "3", "CORDOBA", "30", false, ""},
+    {"30712345671", "DISTRIBUIDORA DEL PLATA S.R.L.", "", "", "TUCUMAN 455 PISO 3", "CIUDAD AUTONOMA BUENOS AIRES", "1049", "0",
+     "CIUDAD AUTONOMA BUENOS AIRES", "30", false, ""},
+    {"27333333339", "", "GOMEZ", "MARIA", "SAN MARTIN 77", "ROSARIO", "2000", "12", "SANTA FE", "", true, ""},
+    {"20444444445", "", "LOPEZ", "CARLOS", "MITRE 10", "PARANA", "3100", "5", "ENTRE RIOS", "32", false, ""},
+    {"30500010912", "", "", "", "", "", "", "", "", "", false,
+     "El contribuyente no registra impuestos activos que permitan emitir la constancia"},
+};
+
+}  // namespace
+
+Script SimuladorWS::padron(const XmlNodo& op) {
+  if (op.nombre != QLatin1String("getPersona")) return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida"));
+  const QString token = op.valor(QStringLiteral("token")), sign = op.valor(QStringLiteral("sign"));
+  const QString representada = op.valor(QStringLiteral("cuitRepresentada")).trimmed();
+  const QString id = op.valor(QStringLiteral("idPersona")).trimmed();
+  const Ticket* ticket = nullptr;
+  for (const Ticket& k : tickets_)
+    if (k.token == token && k.sign == sign && k.servicio == QLatin1String("ws_sr_padron_a5")) ticket = &k;
+  if (!ticket || ticket->vence <= ahora()) return fault(QStringLiteral("soap:Server"), QStringLiteral("Token o firma invalidos o vencidos"));
+  if (ticket->cuit != representada)
+    return fault(QStringLiteral("soap:Server"), QStringLiteral("La CUIT representada no esta autorizada: ") + representada);
+  const Persona* p = nullptr;
+  for (const Persona& x : kPersonas)
+    if (id == QLatin1String(x.cuit)) p = &x;
+  if (!p) return fault(QStringLiteral("soap:Server"), QStringLiteral("No existe persona con ese Id"));
+  ws::Sobre s(QStringLiteral("getPersonaResponse"), QString::fromLatin1("http://a5.soap.ws.server.puc.sr/"), true);
+  s.abre(QStringLiteral("personaReturn"));
+  if (*p->error) {
+    s.abre(QStringLiteral("errorConstancia"));
+    s.valor(QStringLiteral("error"), QString::fromUtf8(p->error));
+    s.valor(QStringLiteral("idPersona"), id);
+    s.cierra();
+  } else {
+    s.abre(QStringLiteral("datosGenerales"));
+    s.valorSiHay(QStringLiteral("razonSocial"), QString::fromUtf8(p->razonSocial));
+    s.valorSiHay(QStringLiteral("apellido"), QString::fromUtf8(p->apellido));
+    s.valorSiHay(QStringLiteral("nombre"), QString::fromUtf8(p->nombre));
+    s.abre(QStringLiteral("domicilioFiscal"));
+    s.valor(QStringLiteral("codPostal"), QString::fromUtf8(p->codPostal));
+    s.valor(QStringLiteral("descripcionProvincia"), QString::fromUtf8(p->provincia));
+    s.valor(QStringLiteral("direccion"), QString::fromUtf8(p->direccion));
+    s.valor(QStringLiteral("idProvincia"), QString::fromUtf8(p->idProvincia));
+    s.valor(QStringLiteral("localidad"), QString::fromUtf8(p->localidad));
+    s.valor(QStringLiteral("tipoDomicilio"), QStringLiteral("FISCAL"));
+    s.cierra();
+    s.valor(QStringLiteral("estadoClave"), QStringLiteral("ACTIVO"));
+    s.valor(QStringLiteral("idPersona"), id);
+    s.valor(QStringLiteral("tipoPersona"), *p->razonSocial ? QStringLiteral("JURIDICA") : QStringLiteral("FISICA"));
+    s.cierra();
+    if (*p->impuesto) {
+      s.abre(QStringLiteral("datosRegimenGeneral"));
+      s.abre(QStringLiteral("impuesto"));
+      s.valor(QStringLiteral("descripcionImpuesto"), QLatin1String(p->impuesto) == u"30" ? QStringLiteral("IVA") : QStringLiteral("IVA EXENTO"));
+      s.valor(QStringLiteral("idImpuesto"), QString::fromLatin1(p->impuesto));
+      s.valor(QStringLiteral("periodo"), QStringLiteral("201901"));
+      s.cierra();
+      s.cierra();
+    }
+    if (p->monotributo) {
+      s.abre(QStringLiteral("datosMonotributo"));
+      s.abre(QStringLiteral("categoriaMonotributo"));
+      s.valor(QStringLiteral("descripcionCategoria"), QStringLiteral("A LOCACIONES DE SERVICIO"));
+      s.valor(QStringLiteral("idCategoria"), QStringLiteral("1"));
+      s.cierra();
+      s.cierra();
+    }
+  }
+  s.abre(QStringLiteral("metadata"));
+  s.valor(QStringLiteral("fechaHora"), iso(ahora()));
+  s.valor(QStringLiteral("servidor"), QStringLiteral("simulador"));
+  s.cierra();
+  s.cierra();
   return ok(s.termina());
 }
 

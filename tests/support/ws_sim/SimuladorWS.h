@@ -16,7 +16,12 @@
 //   script's observations in Motivos_Obs.
 // - A scripted answer replaces the next answer of one operation.
 // - Every request is kept in a journal.
-// Addresses: ".../LoginCms" for the login, ".../wsfev1/service.asmx", ".../wsfexv1/service.asmx";
+// - getPersona (the taxpayer register, scope 5) answers five fixture taxpayers: 20123456786 (a
+//   person in Cordoba, VAT registered), 30712345671 (a company in the city of Buenos Aires),
+//   27333333339 (a small taxpayer in Santa Fe), 20444444445 (VAT exempt, Entre Rios) and
+//   30500010912 (refused: only its errorConstancia); any other id is a Fault.
+// Addresses: ".../LoginCms" for the login, ".../wsfev1/service.asmx", ".../wsfexv1/service.asmx",
+// "/sr-padron/webservices/personaServiceA5";
 // "homo" in the path as the homologation hosts have it, when asked for.
 
 #include "platform/ws/SoapHttp.h"
@@ -69,6 +74,7 @@ class SimuladorWS {
   QString urlWsaa(bool homo = true) const;
   QString urlWsfe(bool homo = true) const;
   QString urlWsfex(bool homo = true) const;
+  QString urlPadronA5(bool homo = true) const;
   quint16 puerto() const { return servidor_->port(); }
 
   // The authority's certificate (the CA file the clients trust), the issuer's files.
@@ -107,6 +113,7 @@ class SimuladorWS {
   LocalHttpServer::Script loginCms(const QByteArray& in0);
   LocalHttpServer::Script fe(const ws::XmlNodo& op, const std::optional<Guion>& g);
   LocalHttpServer::Script fex(const ws::XmlNodo& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script padron(const ws::XmlNodo& op);
   LocalHttpServer::Script caeSolicitar(const ws::XmlNodo& op, const std::optional<Guion>& g);
   LocalHttpServer::Script fexAutorizar(const ws::XmlNodo& op, const std::optional<Guion>& g);
   static QString revisaItemsExportacion(const ws::XmlNodo& cmp);

@@ -102,6 +102,14 @@ class ServiciosGuion : public voucher::Servicios {
   ServiciosGuion(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
   void TbrCargaCpte_ButtonClick(int Boton) override { r_.llamadas << QStringLiteral("TbrCargaCpte_ButtonClick(%1)").arg(Boton); }
+ private:
+  Registro& r_;
+};
+
+// The real actions, with the pending-differences window scripted.
+class AccionesGuion : public voucher::Acciones {
+ public:
+  AccionesGuion(voucher::FrmMvVentas& f, Registro& r) : Acciones(f), r_(r) {}
   // The pending-differences form: its answers in turn (empty: cancelled).
   QStringList sentencias;
   std::vector<voucher::AsientoNDPRoNCPE> mostrados;
@@ -147,6 +155,7 @@ struct Form : vouchertest::SesionVentas {
     f.instala<ReglasGuion>();
     f.instala<ReinicioGuion>(r);
     servicios = &f.instala<ServiciosGuion>(r);
+    acciones = &f.instala<AccionesGuion>(r);
     f.UtilKit1->setListo(true);
     f.UtilKit1->setPermiteGrabar(true);
     f.UtilKit1->setEdicion(2, true);
@@ -219,6 +228,7 @@ struct Form : vouchertest::SesionVentas {
   const totals::clsTotales* totalesIniciales = nullptr;
   voucher::FrmMvVentas f;
   ServiciosGuion* servicios = nullptr;
+  AccionesGuion* acciones = nullptr;
 };
 
 }  // namespace grabartest

@@ -17,6 +17,7 @@
 #include "printing/GeneraAuxiliarComprobantes.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/printing/Impresion.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QAction>
@@ -94,16 +95,6 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
   void SolicitudCredito(int16_t Cuotas, const QString& Id, const QString& TC) override {
     r_.llamadas << QStringLiteral("SolicitudCredito(%1,%2,%3)").arg(Cuotas).arg(Id, TC);
   }
-  void ImprimirComprobante(const QString& TC, const QString& Id, const QString& Comp, const QString& Reporte,
-                           QStringList& Orden, QString& Seleccion, QStringList& Adicionales, int16_t& Destino, bool, const QString&,
-                           const QString&, bool&, bool) override {
-    r_.llamadas << QStringLiteral("ImprimirComprobante(%1,%2,%3,%4,%5,%6,%7)")
-                       .arg(TC, Id, Comp, Reporte)
-                       .arg(Orden.size())
-                       .arg(Adicionales.size())
-                       .arg(Destino);
-    Seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC'");
-  }
   void VerificaMail() override { r_.llamadas << QStringLiteral("VerificaMail"); }
   bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) override {
     r_.llamadas << QStringLiteral("IniciaPrograma");
@@ -115,6 +106,25 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
   QString programa;
   QStringList argumentos;
   QProcessEnvironment entorno;
+
+ private:
+  grabartest::Registro& r_;
+};
+
+// The print recorded in place of the printing library's.
+class ImpresionSeguimiento : public voucher::Impresion {
+ public:
+  ImpresionSeguimiento(voucher::FrmMvVentas& f, grabartest::Registro& r) : Impresion(f), r_(r) {}
+  void ImprimirComprobante(const QString& TC, const QString& Id, const QString& Comp, const QString& Reporte,
+                           QStringList& Orden, QString& Seleccion, QStringList& Adicionales, int16_t& Destino, bool, const QString&,
+                           const QString&, bool&, bool) override {
+    r_.llamadas << QStringLiteral("ImprimirComprobante(%1,%2,%3,%4,%5,%6,%7)")
+                       .arg(TC, Id, Comp, Reporte)
+                       .arg(Orden.size())
+                       .arg(Adicionales.size())
+                       .arg(Destino);
+    Seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC'");
+  }
 
  private:
   grabartest::Registro& r_;
@@ -191,6 +201,7 @@ struct Seguimiento : Form {
     f.instala<GrabacionSeguimiento>(r, escrituras);
     seg = &f.instala<ServiciosSeguimiento>(r);
     acc = &f.instala<AccionesSeguimiento>(r);
+    f.instala<ImpresionSeguimiento>(r);
     f.instala<CargaSeguimiento>(r);
     f.instala<ValidacionSeguimiento>(r);
     f.instala<TiposSeguimiento>(r);
@@ -430,7 +441,7 @@ TEST(FinGrabacion, ImpresionDelElectronico) {
     bool imprime;
     QStringList llamadas;
   };
-  const QString imprimir = QStringLiteral("ImprimirComprobante(FC,000100001234A,0,,2,1,-1)");
+  const QString imprimir = QStringLiteral("ImprimirComprobante(FC,000100001234A,0,,1,1,-1)");
   const Caso casos[] = {
       {"Ausente", nullptr, true, {QStringLiteral("GeneraAuxiliarComprobante(FC,0001,00001234,A,0,3)"), imprimir}},
       {"Cero", "0", true, {QStringLiteral("GeneraAuxiliarComprobante(FC,0001,00001234,A,0,3)"), imprimir}},
@@ -464,7 +475,7 @@ TEST(FinGrabacion, FilasIncompletasNoSeImprimenYSeAvisaUnaVez) {
       v.f.estado.ConSolicitudCredito = true;
     }
     v.dialogs.expectMsgBox()
-        .prompt(printing::MensajeImpresionIncompleta())
+        .prompt(printing::MensajeImpresionIncompleta(QStringLiteral("FC"), QStringLiteral("000100001234A"), QString()))
         .title(QStringLiteral("Aviso al Operador"))
         .style(ui::vbExclamation);
     v.graba();
@@ -515,7 +526,7 @@ TEST(FinGrabacion, ElectronicoConOtroNumeroEnPantallaSeImprimeConElGuardado) {
   v.f.instala<Mueve>(v.r, v.escrituras);
   v.graba();
   EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("GeneraAuxiliarComprobante(FC,0001,00001240,A,0,3)")));
-  EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("ImprimirComprobante(FC,000100001240A,0,,2,1,-1)")));
+  EXPECT_TRUE(v.r.llamadas.contains(QStringLiteral("ImprimirComprobante(FC,000100001240A,0,,1,1,-1)")));
 }
 
 // ---- Automatic vouchers, the new voucher and the point-of-sale defaults ----

@@ -182,7 +182,7 @@ TEST(DevolucionProveedores, NotaDeCreditoPendiente) {
     v.pon("NOMBRE", QStringLiteral("Proveedor Uno"));
     v.f.MSFlexGrid2.setTextMatrix(1, common::ColArticulo::IVA, c.tasa);
     if (c.sinLineas) v.linea(1, "", "", "", "");
-    v.servicios->sentencias = c.sentencias;
+    v.acciones->sentencias = c.sentencias;
     int preguntas = 0;
     for (int i = 0; i < c.mostrado; ++i) {
       v.dialogs.expectMsgBox()
@@ -197,8 +197,8 @@ TEST(DevolucionProveedores, NotaDeCreditoPendiente) {
             .answer(c.cancela[preguntas++]);
     }
     v.graba();
-    ASSERT_EQ(static_cast<int>(v.servicios->mostrados.size()), c.mostrado) << c.nombre;
-    const voucher::AsientoNDPRoNCPE& m = v.servicios->mostrados.front();
+    ASSERT_EQ(static_cast<int>(v.acciones->mostrados.size()), c.mostrado) << c.nombre;
+    const voucher::AsientoNDPRoNCPE& m = v.acciones->mostrados.front();
     EXPECT_EQ(m.TasaIVA, c.tasaEsperada) << c.nombre;
     EXPECT_EQ(m.UnegFac, QStringLiteral("'   1'")) << c.nombre;
     EXPECT_EQ(m.Concepto, QStringLiteral("Por Devolucion Remito: 0003 00001233B Proveedor Uno")) << c.nombre;
@@ -217,9 +217,9 @@ TEST(DevolucionProveedores, SinUnidadDeNegocioPasaNull) {
   data::Session::current().UnegocioSesion = QStringLiteral("Null");
   v.f.estado.DevolucionProveedores = true;
   v.pon("IDCOND_CPRA_VTA", QStringLiteral("2"));
-  v.servicios->sentencias = {QStringLiteral("SQL")};
+  v.acciones->sentencias = {QStringLiteral("SQL")};
   v.dialogs.expectMsgBox().promptContains(QStringLiteral("NCPE")).answer(ui::vbOK);
   v.graba();
-  ASSERT_EQ(v.servicios->mostrados.size(), 1u);
-  EXPECT_EQ(v.servicios->mostrados[0].UnegFac, QStringLiteral("Null"));
+  ASSERT_EQ(v.acciones->mostrados.size(), 1u);
+  EXPECT_EQ(v.acciones->mostrados[0].UnegFac, QStringLiteral("Null"));
 }

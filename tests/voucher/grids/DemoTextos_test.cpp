@@ -13,7 +13,7 @@
 #include "platform/ui/FrmInputContrasenia.h"
 #include "support/TextosQueCaben.h"
 #include "voucher/actions/Acciones.h"
-#include "voucher/services/FrmCliEventual.h"
+#include "customers/FrmCliEventual.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -92,7 +92,7 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   d.asienta();
   EXPECT_EQ(lista(testsupport::textosCortados(clave)), "") << "password";
 
-  voucher::FrmCliEventual eventual(&d.f);
+  customers::FrmCliEventual eventual(&d.f);
   eventual.show();
   d.asienta();
   EXPECT_EQ(lista(testsupport::textosCortados(eventual)), "") << "occasional customer";

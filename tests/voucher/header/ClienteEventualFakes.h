@@ -5,7 +5,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/save/Grabacion.h"
-#include "voucher/services/FrmCliEventual.h"
+#include "customers/FrmCliEventual.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/validation/Validacion.h"
 
@@ -22,13 +22,13 @@ struct Registro {
   int dialogos = 0;
 };
 
-class CliEventualGuionado : public voucher::FrmCliEventual {
+class CliEventualGuionado : public customers::FrmCliEventual {
  public:
   explicit CliEventualGuionado(Registro& r) : registro(r) {}
   Registro& registro;
 
  protected:
-  bool ConsultaPadron(const QString& Cuit, voucher::Contribuyente& Datos, QString& Error) override {
+  bool ConsultaPadron(const QString& Cuit, customers::Contribuyente& Datos, QString& Error) override {
     registro.pasos << QStringLiteral("padron ") + Cuit;
     if (Cuit != QLatin1String("20123456786")) {
       Error = QStringLiteral("No existe persona con ese Id");
@@ -38,13 +38,17 @@ class CliEventualGuionado : public voucher::FrmCliEventual {
              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1043")};
     return true;
   }
+  // The shared occasional account is not created here: these tests follow the header.
+  void AgregarCliente(bool ConsFinal) override {
+    if (!ConsFinal) customers::FrmCliEventual::AgregarCliente(false);
+  }
 };
 
 class ServiciosCliEventual : public voucher::Servicios {
  public:
   ServiciosCliEventual(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
-  std::unique_ptr<voucher::FrmCliEventual> NuevoFrmCliEventual() override {
+  std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual() override {
     ++registro.dialogos;
     return std::make_unique<CliEventualGuionado>(registro);
   }
@@ -70,6 +74,6 @@ class GrabacionAnotada : public voucher::Grabacion {
 };
 
 // The dialog as the script finds it.
-inline voucher::FrmCliEventual& dialogo(QDialog& d) { return static_cast<voucher::FrmCliEventual&>(d); }
+inline customers::FrmCliEventual& dialogo(QDialog& d) { return static_cast<customers::FrmCliEventual&>(d); }
 
 }  // namespace cabeceratest

@@ -1,5 +1,4 @@
-// The customer taken by CUIT through the occasional-customer dialog, and the next customer code
-// below a heading.
+// The customer taken by CUIT through the occasional-customer dialog.
 #include "voucher/header/CabeceraFixture.h"
 #include "voucher/header/ClienteEventualFakes.h"
 
@@ -32,9 +31,9 @@ struct Afip : cabeceratest::Cabecera {
     return r;
   }
   // The script: records the boxes as shown, then runs `accion` on the dialog.
-  void muestra(std::function<void(voucher::FrmCliEventual&)> accion) {
+  void muestra(std::function<void(customers::FrmCliEventual&)> accion) {
     dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([this, accion](QDialog& d) {
-      voucher::FrmCliEventual& f = dialogo(d);
+      customers::FrmCliEventual& f = dialogo(d);
       registro.pasos << QStringLiteral("muestra");
       for (const char* c : {"CONTACTO", "IVA", "NUMERO_DOCUMENTO"}) mostrados << f.Campo(QLatin1String(c))->text();
       accion(f);
@@ -56,7 +55,7 @@ TEST(MnuClienteAfip, ElPadronAntesDeMostrarSegunElTipoDeDocumento) {
     Afip t;
     t.caja("DOCUMENTOTIPO").setText(QLatin1String(c.tipo));
     t.caja("DOCUMENTONUMERO").setText(QStringLiteral("20-12345678-6"));
-    t.muestra([](voucher::FrmCliEventual& f) { f.CmdCancelar->click(); });
+    t.muestra([](customers::FrmCliEventual& f) { f.CmdCancelar->click(); });
     t.form.cabecera().MnuClienteAfip_Click();
     const QStringList esperado = c.padron ? QStringList{"padron 20123456786", "muestra"} : QStringList{"muestra"};
     EXPECT_EQ(t.registro.pasos, esperado) << c.tipo;
@@ -72,9 +71,10 @@ TEST(MnuClienteAfip, CanceladoVaciaLaCuenta) {
   t.caja("DOCUMENTOTIPO").setText(QStringLiteral("96"));
   t.caja("Nombre").setText(QStringLiteral("Antes"));
   t.caja("DOCUMENTONUMERO").setText(QStringLiteral("123"));  // no CUIT: the dialog says so
+  t.ejecuta(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (Codigo, Descripcion) VALUES ('1', 'CUIT')"));  // what it is checked as
   const QStringList antes = t.cabecera();
-  t.muestra([](voucher::FrmCliEventual& f) {
-    EXPECT_EQ(f.LblEstado->text(), QStringLiteral("El Cuit Informado no es válido!"));
+  t.muestra([](customers::FrmCliEventual& f) {
+    EXPECT_EQ(f.LblProceso->text(), QStringLiteral("El Cuit Informado no es válido!"));
     f.CmdCancelar->click();
   });
   t.form.cabecera().MnuClienteAfip_Click();
@@ -102,7 +102,7 @@ TEST(MnuClienteAfip, EventualConLosValoresDeLasCajasVacias) {
       t.setCfg(QStringLiteral("MotivoVentasDefault"), QStringLiteral("   3"));
       t.setCfg(QStringLiteral("CondicionVentaDefault"), QStringLiteral("   4"));
     }
-    t.muestra([](voucher::FrmCliEventual& f) {
+    t.muestra([](customers::FrmCliEventual& f) {
       for (const char* c : {"CONTACTO", "CALLE", "LOCALIDAD", "IVA", "NUMERO_DOCUMENTO", "DOCUMENTOTIPO", "CPOSTAL"})
         f.Campo(QLatin1String(c))->clear();
       f.CmdEventual->click();
@@ -123,7 +123,7 @@ TEST(MnuClienteAfip, EventualConLosValoresDeLasCajasVacias) {
 TEST(MnuClienteAfip, LosTextosVuelvenComoEstan) {
   Afip t;
   t.caja("DOCUMENTOTIPO").setText(QStringLiteral("1"));
-  t.muestra([](voucher::FrmCliEventual& f) {
+  t.muestra([](customers::FrmCliEventual& f) {
     f.Campo(QStringLiteral("CPOSTAL"))->setText(QStringLiteral("1425"));
     f.Campo(QStringLiteral("CONTACTO"))->setText(QStringLiteral(" "));
     f.Campo(QStringLiteral("IVA"))->setText(QStringLiteral(" 3 "));
@@ -141,74 +141,12 @@ TEST(MnuClienteAfip, ClienteHabitualCargaSuCuenta) {
   t.setCfg(QStringLiteral("CuentaConsunmidorFinal"), QStringLiteral("C9999"));
   t.caja("DOCUMENTOTIPO").setText(QStringLiteral("80"));
   t.caja("DOCUMENTONUMERO").setText(QStringLiteral("20123456786"));
-  t.muestra([](voucher::FrmCliEventual& f) { f.CmdAceptar->click(); });
+  t.muestra([](customers::FrmCliEventual& f) { f.CmdAceptar->click(); });
   t.form.cabecera().MnuClienteAfip_Click();
   EXPECT_EQ(t.texto("CUENTA"), QStringLiteral("C0042"));
   EXPECT_EQ(t.registro.pasos, (QStringList{"padron 20123456786", "muestra", "valida CUENTA=C9999", "valida CUENTA=C0042",
                                            "numera", "valida CONDICIONIVA=1"}));
   EXPECT_EQ(t.texto("IDLISTA"), QStringLiteral("L0"));  // no occasional defaults
-}
-
-// ---- The next customer code ----
-
-struct Codigos : cabeceratest::Cabecera {
-  explicit Codigos(const QString& filas = QString()) : Cabecera(filas) { digitos({1, 1, 1, 0, 0, 0}); }
-  void digitos(std::initializer_list<int> d) {
-    const char* claves[] = {"Digitos_Capitulo", "Digitos_SubCapitulo", "Digitos_Rubro", "Digitos_SubRubro", "Digitos_Cuenta",
-                            "Digitos_SubCuenta"};
-    int i = 0;
-    for (int n : d) setCfg(QLatin1String(claves[i++]), QString::number(n));
-  }
-  QString siguiente(const QString& titulo) { return form.cabecera().UltimoClienteProveedor(titulo); }
-};
-
-QString clientes(std::initializer_list<const char*> codigos) {
-  QString r;
-  for (const char* c : codigos) r += cuenta(QLatin1String(c), QStringLiteral("CL"));
-  return r;
-}
-
-TEST(UltimoClienteProveedor, ElSiguienteBajoElTitulo) {
-  const struct {
-    const char* codigos;
-    const char* titulo;
-    const char* esperado;
-  } casos[] = {
-      {"117", "11", "118"},
-      {"", "11", "111"},
-      {"119", "11", "1110"},   // written whole
-      {"119 1120", "11", "1110"},  // "119" ranks above "1120" as text
-      {"117 127", "11", "118"},    // another heading's codes
-      {"11x 2", "11", "111"},      // no number after the prefix
-      {"117", " 11 ", " 11 8"},    // the prefix as passed, its length trimmed
-      {"1%5 115", "1%", "1%6"},    // "%" is no wildcard
-      {"1_5 115", "1_", "1_6"},
-      {"1[5 115", "1[", "1[6"},
-  };
-  for (const auto& c : casos) {
-    QString filas;
-    for (const QString& k : QString::fromLatin1(c.codigos).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      filas += cuenta(k, QStringLiteral("CL"));
-    Codigos t(filas);
-    EXPECT_EQ(t.siguiente(QLatin1String(c.titulo)), QLatin1String(c.esperado)) << c.codigos << " / " << c.titulo;
-  }
-}
-
-TEST(UltimoClienteProveedor, AnchoSegunLosNiveles) {
-  Codigos t(clientes({"2101"}));
-  t.digitos({1, 1, 1, 1, 2, 3});
-  EXPECT_EQ(t.siguiente(QStringLiteral("21")), QStringLiteral("210000002"));  // L6 = 9
-  t.digitos({1, 0, 1, 1, 1, 1});
-  EXPECT_EQ(t.siguiente(QString()), QStringLiteral("2102"));  // width 0: no filling
-  t.ejecuta(QStringLiteral("DELETE FROM MA_CUENTAS"));
-  EXPECT_EQ(t.siguiente(QString()), QStringLiteral("1"));
-}
-
-TEST(UltimoClienteProveedor, TituloMasAnchoQueElCodigo) {
-  Codigos t(clientes({"117"}));
-  t.digitos({1, 0, 1, 0, 0, 0});
-  t.dialogs.expectMsgBox().promptContains(QStringLiteral("Ha ocurrido el Siguiente Error")).answer(ui::vbAbort);
-  EXPECT_EQ(t.siguiente(QStringLiteral("11")), QString());
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(PideDatosConsumidorFinal, CanceladoNoCambiaNada) {
   Captura t;
   QStringList vistos;
   t.dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([&](QDialog& d) {
-    voucher::FrmCliEventual& f = dialogo(d);
+    customers::FrmCliEventual& f = dialogo(d);
     vistos << f.Campo(QStringLiteral("CONTACTO"))->text() << f.Campo(QStringLiteral("CPOSTAL"))->text()
            << f.Campo(QStringLiteral("PROVINCIA"))->text() << f.Campo(QStringLiteral("MAIL"))->text();
     EXPECT_TRUE(f.esCliente);
@@ -168,7 +168,7 @@ TEST(PideDatosConsumidorFinal, AceptadoVuelveAlEncabezado) {
     Captura t;
     if (c.cuentaCf) t.setCfg(QStringLiteral("CuentaConsunmidorFinal"), QLatin1String(c.cuentaCf));
     t.dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([](QDialog& d) {
-      voucher::FrmCliEventual& f = dialogo(d);
+      customers::FrmCliEventual& f = dialogo(d);
       for (const char* campo : {"CONTACTO", "CALLE", "LOCALIDAD", "IVA", "NUMERO_DOCUMENTO", "DOCUMENTOTIPO", "MAIL"})
         f.Campo(QLatin1String(campo))->clear();
       f.Campo(QStringLiteral("CPOSTAL"))->setText(QStringLiteral(" "));
@@ -195,7 +195,7 @@ TEST(MontoMaximoConsFinal, CanceladoYLuegoAceptado) {
   t.dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([](QDialog& d) { dialogo(d).CmdCancelar->click(); });
   t.dialogs.expectMsgBox().prompt(aviso);
   t.dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([](QDialog& d) {
-    voucher::FrmCliEventual& f = dialogo(d);
+    customers::FrmCliEventual& f = dialogo(d);
     f.Campo(QStringLiteral("CONTACTO"))->setText(QStringLiteral("Ana Gomez"));
     f.Campo(QStringLiteral("CALLE"))->setText(QStringLiteral("Mitre 123"));
     f.Campo(QStringLiteral("NUMERO_DOCUMENTO"))->setText(QStringLiteral("28123456"));

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "voucher/printing/Impresion.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +82,12 @@ class ServiciosGuion : public voucher::Servicios {
   grabaciontest::Registro& registro;
   bool registrado = false;
   QString autorizacion, mensaje;
+};
+
+class ImpresionGuion : public voucher::Impresion {
+ public:
+  ImpresionGuion(voucher::FrmMvVentas& f, grabaciontest::Registro& r) : Impresion(f), registro(r) {}
+  grabaciontest::Registro& registro;
   void ImprimirCpte(const QString& Id, const QString& Suc, const QString& Nro, const QString& Letra) override {
     registro << QStringLiteral("ImprimirCpte ") + Id + QLatin1Char('|') + Suc + Nro + Letra;
   }
@@ -157,6 +165,7 @@ struct Grabar : grabaciontest::FormBase<scriptstest::SesionScripts> {
   void electronica() { tipo("EFC", "Factura Electronica"); }
   GrabacionGuion& grabador = form.instala<GrabacionGuion>(registro);
   ServiciosGuion& servicios = form.instala<ServiciosGuion>(registro);
+  ImpresionGuion& impresion = form.instala<ImpresionGuion>(registro);  // records the print after the save
   FacturaGuion& factura = form.instala<FacturaGuion>(registro, servicios);
   testsupport::GuionCCosto cc;
 };

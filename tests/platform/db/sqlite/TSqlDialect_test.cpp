@@ -719,6 +719,11 @@ TEST(TSqlDialectBatches, SplitIntoStatements) {
        "IF NOT EXISTS (SELECT 1 FROM T WHERE A = 'k') INSERT INTO T (A, B) VALUES ('k', 1) ELSE UPDATE T SET B = B + 1 WHERE A = 'k'",
        {{Kind::Plain, "INSERT INTO T (A, B) SELECT 'k', 1 WHERE (NOT EXISTS (SELECT 1 FROM T WHERE A = 'k'))"},
         {Kind::Plain, "UPDATE T SET B = __add(B, 1) WHERE changes() = 0 AND (A = 'k')"}}},
+      {"if not exists with a select list, two blanks, insert with a column list (the print's dispatch rows)",
+       "if not exists(select Usuario,TC,SECCION from Aux_MV_Cpte where Usuario = 'PC1' and Tipo = 'XX' and SECCION = 'L1 - A Orig.B')  "
+       "INSERT INTO Aux_MV_Cpte(Usuario,TC,Tipo,SECCION) VALUES ('PC1','FC  ','XX','L1 - A Orig.B')",
+       {{Kind::Plain, "INSERT INTO Aux_MV_Cpte(Usuario,TC,Tipo,SECCION) SELECT 'PC1','FC  ','XX','L1 - A Orig.B' WHERE (not exists(select "
+                      "Usuario,TC,SECCION from Aux_MV_Cpte where Usuario = 'PC1' and Tipo = 'XX' and SECCION = 'L1 - A Orig.B'))"}}},
       {"if exists update alone",
        "IF EXISTS (SELECT 1 FROM T WHERE A = 'k') UPDATE T SET B = 1",
        {{Kind::Plain, "UPDATE T SET B = 1 WHERE (EXISTS (SELECT 1 FROM T WHERE A = 'k'))"}}},

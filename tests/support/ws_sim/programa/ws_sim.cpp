@@ -1,6 +1,7 @@
 // ws-sim: the tax authority's web services on 127.0.0.1 for the demo. It writes what the demo
-// settings name into the program folder (the homologation authority's certificate
-// "afip_ca_info_homo.crt", the issuer's "demo_fe.crt" and "demo_fe.key") and answers until it is
+// settings name into the program folder (the authority's certificate "afip_ca_info_homo.crt" and
+// "afip_ca_info.crt", the issuer's "demo_fe.crt" and "demo_fe.key", and the same certificate and
+// key as "Certificado.crt" and "CPrivada.key" for the taxpayer register) and answers until it is
 // stopped. A new simulator knows no ticket, so the tickets the program kept for this issuer are
 // dropped when it starts.
 //
@@ -46,17 +47,23 @@ int main(int argc, char** argv) {
     testsupport::wssim::SimuladorWS sim(dir.filePath(QStringLiteral("ws_sim")), cuit, puerto);
     // The demo database keeps its numbers between runs; so does the simulator.
     sim.fijaArchivoUltimos(dir.filePath(QStringLiteral("ws_sim_ultimos.txt")));
+    // The taxpayer register's lookup reads the company's files by their fixed names.
     const bool ok = copia(sim.certificadoCA(), dir.filePath(QStringLiteral("afip_ca_info_homo.crt"))) &&
+                    copia(sim.certificadoCA(), dir.filePath(QStringLiteral("afip_ca_info.crt"))) &&
                     copia(sim.certificadoEmisor(), dir.filePath(QStringLiteral("demo_fe.crt"))) &&
-                    copia(sim.claveEmisor(), dir.filePath(QStringLiteral("demo_fe.key")));
+                    copia(sim.claveEmisor(), dir.filePath(QStringLiteral("demo_fe.key"))) &&
+                    copia(sim.certificadoEmisor(), dir.filePath(QStringLiteral("Certificado.crt"))) &&
+                    copia(sim.claveEmisor(), dir.filePath(QStringLiteral("CPrivada.key")));
     if (!ok) {
       std::fprintf(stderr, "ws-sim: no se pudieron escribir los certificados en %s\n", qPrintable(carpeta));
       return 1;
     }
-    QFile::setPermissions(dir.filePath(QStringLiteral("demo_fe.key")), QFile::ReadOwner | QFile::WriteOwner);
-    for (const char* sufijo : {"_HOMO.xml", "_HOMO_EX.xml"}) QFile::remove(dir.filePath(cuit + QLatin1String(sufijo)));
+    for (const char* clave : {"demo_fe.key", "CPrivada.key"})
+      QFile::setPermissions(dir.filePath(QLatin1String(clave)), QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* sufijo : {"_HOMO.xml", "_HOMO_EX.xml", "_PADRON_A5.xml"}) QFile::remove(dir.filePath(cuit + QLatin1String(sufijo)));
     QTextStream out(stdout);
-    out << "ws-sim: " << sim.urlWsaa() << "\n        " << sim.urlWsfe() << "\n        " << sim.urlWsfex() << "\n";
+    out << "ws-sim: " << sim.urlWsaa() << "\n        " << sim.urlWsfe() << "\n        " << sim.urlWsfex() << "\n        "
+        << sim.urlPadronA5(false) << "\n";
     out.flush();
     return app.exec();
   } catch (const std::exception& e) {

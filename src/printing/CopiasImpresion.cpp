@@ -1,0 +1,158 @@
+// The second half of ImprimirComprobante: the destination, the printer, the destinations that
+// print no report (selective, fiscal controller, kitchen printer), and the copy loop with its
+// labels and per-copy forms. Its failures go through the run's step runner ("ImprimirComprobante").
+#include "printing/ImprimirComprobante.h"
+
+#include "common/Archivos.h"
+#include "common/StepRunner.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "data/Settings.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/ui/DialogService.h"
+
+namespace printing {
+
+namespace {
+
+using R = helper::ClsReportes;
+
+bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QString v(const QString& valor) { return helper::ValorFormula(valor); }
+
+const char* etiquetaCopia(int copia) {
+  if (copia == 1) return "ORIGINAL";
+  if (copia == 2) return "DUPLICADO";
+  return "TRIPLICADO";
+}
+
+db::Connection* conexion() { return &data::gDB().gCnn(); }
+
+}  // namespace
+
+void ImpresionComprobante::FijaDestino() {
+  if (Destino == -1) {
+    if (igual(DestinoDefault, "Pantalla") || igual(DestinoDefault, "Ninguno"))
+      Destino = R::DestinoPantalla();
+    else if (igual(DestinoDefault, "Impresora"))
+      Destino = R::DestinoImpresora();
+    else if (igual(DestinoDefault, "E-M@ail"))
+      Destino = R::DestinoEmail();
+  }
+  if (Destino == -1) Destino = 0;
+  helper::reportes().Destino = Destino;
+  if (helper::reportes().Destino == R::DestinoImpresora()) EligeImpresora(Impresora);
+  if (CantCopias == 0) CantCopias = 1;
+}
+
+void ImpresionComprobante::EligeImpresora(const QString& texto) {
+  QString nombre, complemento;
+  PartesImpresora(texto, nombre, complemento);
+  helper::ClsReportes& r = helper::reportes();
+  r.ImpresoraDispositivo = nombre;
+  r.Impresora = nombre;
+  r.ImpresoraComplemento = complemento;
+}
+
+// True when the default destination prints no report: the selective one, the fiscal controller
+// (unless this is the deferred-processing edition) and the kitchen printer, which prints a ticket.
+bool ImpresionComprobante::ImprimeSinReporte() {
+  const QString destino = DestinoDefault.trimmed();
+  if (igual(destino, "Selectivo")) return true;
+  if (destino.startsWith(QLatin1String("Controlador Fiscal:"), Qt::CaseInsensitive)) return !EsProcesoDiferido();
+  if (!destino.contains(QLatin1String("Comandera"), Qt::CaseInsensitive)) return false;
+  (*paso_)([&] {
+    const QString tc = TC.trimmed();
+    if (tc.startsWith(QLatin1String("PE"), Qt::CaseInsensitive))
+      ImprimeEnComandera(QStringLiteral("PE"), IdComprobante, DestinoDefault, igual(tc, "PECO"),
+                         igual(tc, "PEBA") || igual(tc, "PEBR"));
+    else
+      ImprimeEnComandera(TC, IdComprobante, DestinoDefault, false, false);
+  });
+  return true;
+}
+
+bool ImpresionComprobante::ExisteFormulario(const QString& archivo) {
+  if (common::VerificaArchivo(archivo)) return true;
+  // Said once per missing form: the copies after it that use it again print nothing either.
+  if (!faltantes_.contains(archivo)) {
+    faltantes_.insert(archivo);
+    ui::MsgBox(QStringLiteral("No se encuentra el Formulario ") + archivo, ui::vbInformation, QStringLiteral("Atención"));
+  }
+  return false;
+}
+
+void ImpresionComprobante::Copias() {
+  QString previo;
+  int posicion = 0;
+  const int copias = CantCopias;
+  for (int copia = 1; copia <= copias; ++copia) {
+    (*paso_)([&] {
+      if (helper::reportes().Destino == R::DestinoImpresora()) EligeImpresora(Impresora);
+    });
+    posicion = std::min(posicion + 1, 4);
+    (*paso_)([&] { ImprimeCopia(posicion, copia, previo); });
+  }
+}
+
+bool ImpresionComprobante::CodigoPropio() const {
+  for (const char* c : {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS", "STK5CLIENTE"})
+    if (igual(ReporteLlamador, c)) return true;
+  return false;
+}
+
+void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo) {
+  QString archivo = Archivos[posicion - 1];
+  // A payment's retention certificate keeps the caller's report and fills no copy slot: its own
+  // form is what there is to find.
+  if (CodigoPropio() && archivo.trimmed().isEmpty())
+    archivo = common::RutaAbsoluta(Reporte.contains(QLatin1Char('.')) ? Reporte : Reporte + QStringLiteral(".rpt"));
+  if (igual(TC, "T3") || igual(TC, "LQ")) {
+    if (ExisteFormulario(archivo)) ImprimeCopiaTerceros(posicion);
+    previo = archivo;
+    return;
+  }
+  const bool existe = ExisteFormulario(archivo);
+  const bool repetida = helper::reportes().Destino == R::DestinoPantalla() && !previo.isEmpty() &&
+                        previo.compare(archivo, Qt::CaseInsensitive) == 0;
+  if (existe && !repetida) {
+    helper::ClsReportes& r = helper::reportes();
+    if (helper::utiles().EstaEnLista(TC.trimmed().toUpper(), {QStringLiteral("RMC"), QStringLiteral("OC"), QStringLiteral("FCC"),
+                                                              QStringLiteral("NCCP"), QStringLiteral("NCC"), QStringLiteral("LNCC"),
+                                                              QStringLiteral("NDC"), QStringLiteral("LNDC"), QStringLiteral("FPC")})) {
+      r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(), QString(), QString(),
+                QStringLiteral("RP_CPTESER"), QString(), QStringLiteral("RP_CpteObs"));
+    } else if (CodigoPropio()) {
+      r.Imprime(Reporte, OrdenReporte, FormulaSeleccion, conexion());
+    } else if (igual(TC, "OPG") || igual(TC, "PG")) {
+      const QString sub = igual(data::Cfg(QStringLiteral("ImpresionPagosConSubReporte")), "SI") ? QStringLiteral("OPGSR") : QString();
+      r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(), QString(), QString(), sub);
+    } else if (igual(TC, "OP")) {
+      r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(), QString(), QString(),
+                QStringLiteral("opSub"));
+    } else {
+      const QString etiqueta = QLatin1String(etiquetaCopia(copia));
+      if (EsElectronico)
+        r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QStringLiteral("NombreEmpresa='") + v(RazonSocial) + QLatin1Char('\''),
+                  QStringLiteral("Localidad='Ingresos Brutos: ") + v(IngresosBrutos) + QLatin1Char('\''),
+                  QStringLiteral("Direccion='Inicio de Actividades: ") + v(InicioActividades) + QLatin1Char('\''),
+                  QStringLiteral("Encabezado='") + v(Domicilio) + QLatin1Char('\''),
+                  QStringLiteral("CodigoPostal='") + etiqueta + QStringLiteral("' "));
+      else
+        r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(),
+                  QStringLiteral("Encabezado = '") + etiqueta + QLatin1Char('\''));
+      if (igual(TC, "NP")) ImprimePorRubro(posicion, etiqueta);
+    }
+  }
+  previo = archivo;
+}
+
+void ImpresionComprobante::ImprimeCopiaTerceros(int posicion) {
+  helper::reportes().Imprime(Archivos[posicion - 1], OrdenReporte, FormulaSeleccion, conexion(),
+                             QStringLiteral("Empresa='") + v(data::Cfg(QStringLiteral("Nombre"))) + QLatin1Char('\''),
+                             TxtDireccion, TxtLocalidad, TxtCodigoPostal, TxtTelefono);
+}
+
+}  // namespace printing

@@ -1,0 +1,159 @@
+// On the demo database, through the loaded form and "GRABAR" with the print toggle pressed: a
+// counted sale prints itself and then its receipt through the shipped layouts, each to a PDF
+// (the copy's destination "E-M@ail"), read back with pdftotext.
+#include "voucher/FormFixture.h"
+#include "voucher/TotalesOperador.h"
+#include "voucher/VoucherFixture.h"
+
+#include "common/Formato.h"
+#include "common/LineRecord.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "payments/FrmMvVentasTotales.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/report/RenderizadorQt.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Paths.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
+#include "support/ScriptedDialogs.h"
+#include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace col = common::ColArticulo;
+
+// The real renderer; each print's form and the PDF it wrote.
+class Renderizador : public report::RenderizadorQt {
+ public:
+  Renderizador() { anterior_ = helper::instalaRenderizadorReportes(this); }
+  ~Renderizador() override { helper::instalaRenderizadorReportes(anterior_); }
+  void imprime(const helper::PedidoReporte& p) override {
+    report::RenderizadorQt::imprime(p);
+    impresos << QFileInfo(p.reporte).fileName();
+    pdfs << (p.archivoExportado ? *p.archivoExportado : QString());
+  }
+  QStringList impresos, pdfs;
+
+ private:
+  helper::RenderizadorReportes* anterior_;
+};
+
+QString texto(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  p.waitForFinished(-1);
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+struct Demo : vouchertest::SesionDemo {
+  Demo() {
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    // The demo workstation's copies go to a file; the receipt box of the totals window is ticked.
+    db.execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'E-M@ail', CantCopias = 1 WHERE TC IN ('FC', 'FP', "
+                              "'CBCT', 'CBFP')"));
+    db.execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, CantCopias, DestinoDefault) VALUES "
+                              "(901, 'CBCT', 'A', NULL, 1, 'E-M@ail'), (902, 'CBCT', 'B', NULL, 1, 'E-M@ail')"));
+    db.execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE Clave = 'ImprimeRecibo_V_MV_VENTAS'"));
+    db.execute(vouchertest::cfg(QStringLiteral("ImprimeRecibo_V_MV_VENTAS"), QStringLiteral("1")));
+    // The shipped layouts in the program folder, as the program installs them.
+    const QDir propios(QStringLiteral(VENTAS_SOURCE_DIR "/reports"));
+    for (const QString& n : propios.entryList(QDir::Files)) QFile::copy(propios.filePath(n), QDir(rt::programFolder()).filePath(n));
+    helper::reportes().CarpetaReportes = rt::programFolder();
+    cargado = vouchertest::abreParaEntrada(f);
+  }
+  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
+
+  // A sale paid in cash, the print toggle pressed, saved.
+  void vende(const char* tc, const char* cliente) {
+    // Opened by the operator, not by another form; a new voucher.
+    f.estado.pLlamadaInterna = false;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QLatin1String(tc)));
+    caja("Fecha").setText(QStringLiteral("15/03/2024"));
+    caja("CUENTA").setText(QLatin1String(cliente));
+    ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
+    caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.validacion().CampoValida(caja("IDCOND_CPRA_VTA")));
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    g.setRow(1);
+    g.setCol(col::IdArticulo);
+    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
+    f.txtEdit2->setText(QStringLiteral("1001"));
+    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    voucher::FrmMvVentas::Boton(f.TbarImp, 1)->setChecked(true);
+    contado = true;
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+    id = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
+    f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    ASSERT_FALSE(f.estado.mDatosConError);
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+  bool cargado = false;
+  bool contado = false;
+  QString id;
+  voucher::FrmMvVentas f;
+};
+
+}  // namespace
+
+TEST(ImpresionDemo, UnaVentaDeContadoImprimeLaFacturaYSuRecibo) {
+  struct Caso {
+    const char* tc;
+    const char* cliente;
+    const char* nombre;
+    const char* recibo;  // the collection voucher's type and its layout
+    const char* formulario;
+    bool transparencia;  // the consumer tax-transparency block (letter B)
+  } casos[] = {
+      {"FC", "C0001", "Juan Perez", "CBCT", "CBCT.RPT", false},
+      {"FC", "C0090", "Consumidor Final", "CBCT", "CBCT.RPT", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cliente);
+    Demo d;
+    ASSERT_TRUE(d.cargado);
+    Renderizador r;
+    d.vende(c.tc, c.cliente);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    ASSERT_EQ(r.impresos.size(), 2) << r.impresos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(r.impresos[0], QLatin1String(c.tc) + QLatin1Char('-') + d.id.right(1) + QStringLiteral(".rpt"));
+    EXPECT_EQ(r.impresos[1], QLatin1String(c.formulario));
+    EXPECT_EQ(d.f.estado.Cobranza.TCCobranza.trimmed(), QLatin1String(c.recibo));
+    const QString factura = texto(r.pdfs[0]);
+    for (const QString& esperado : {QStringLiteral("FACTURA"), QStringLiteral("ORIGINAL"), QString(QLatin1String(c.nombre)),
+                                    QStringLiteral("Su pago: Caja"), QStringLiteral("Pesos con")})
+      EXPECT_TRUE(factura.contains(esperado)) << esperado.toStdString() << "\n" << factura.toStdString();
+    // The block's VAT is the one the invoice stored.
+    const QString iva = common::FmtMoneda(rt::toMoney(d.db.firstValue(
+                                              QStringLiteral("SELECT ImporteIVA FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                                                  vouchertest::lit(d.id),
+                                              QStringLiteral("ImporteIVA"))),
+                                          2, true);
+    EXPECT_EQ(factura.contains(QStringLiteral("Régimen de Transparencia Fiscal al Consumidor (Ley 27.743)")), c.transparencia);
+    EXPECT_EQ(factura.contains(QStringLiteral("IVA Contenido: $ ") + iva), c.transparencia) << iva.toStdString() << "\n"
+                                                                                                 << factura.toStdString();
+    const QString recibo = texto(r.pdfs[1]);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("RECIBO"))) << recibo.toStdString();
+    EXPECT_TRUE(d.f.LBLDetalle->text().isEmpty());
+  }
+}
