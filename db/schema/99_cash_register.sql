@@ -1,9 +1,8 @@
 -- The cash register: cash income and expense movements, the operating days, the cash boxes' day
 -- records and the X and Z closings.
 
--- Accounts enabled for cash and banks: the counter-accounts a cash movement may use.
-ALTER TABLE MA_CUENTAS ADD CAJAYBANCO bit NULL
-GO
+-- MA_CUENTAS.CAJAYBANCO (accounts enabled for cash and banks: the counter-accounts a cash
+-- movement may use) comes with the accounts' own file (280_customers.sql).
 
 -- One row per operating day of the points of sale: open until the day's Z closing sets CERRADA
 -- with the operator and the time. Two workstations opening the same new day may both add one.
