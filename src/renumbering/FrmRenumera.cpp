@@ -207,8 +207,10 @@ void FrmRenumera::Command1_Click() {
       Campo(QStringLiteral("NRO"))->setText(QString::number(int64_t(n)));
       TXTFIELDS(5)->setText(QString::number(int64_t(destino)));
       QCoreApplication::processEvents();
-      // The hidden purchase-order option is never shown: every number goes to the copy.
-      rt::pasaPorAlto<std::exception>([&] { copiaDe(); });
+      if (es(Campo(QStringLiteral("TC"))->text(), "OC") && ChkFinalizada->isChecked())
+        rt::pasaPorAlto<std::exception>([&] { OpcionOrdenCompra(n); });
+      else
+        rt::pasaPorAlto<std::exception>([&] { copiaDe(); });
       destino += 1;
     }
     ui::MsgBox(QStringLiteral("PROCESO FINALIZADO"), ui::vbOKOnly);

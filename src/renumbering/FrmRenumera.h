@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -60,6 +61,22 @@ class FrmRenumera : public QDialog {
                                 bool SoloDevolverSentencia, QString& SentenciaSQL);
   void ControlaNumeroOC(const QString& TC, const QString& Suc, const QString& Nro, const QString& Letra,
                         const QString& Nvo_Suc, const QString& Nvo_Nro, const QString& Nvo_Letra);
+
+  // ---- Further public operations, which nothing in the system calls (FrmRenumeraOperaciones.cpp) ----
+  // The letter for the company's and the account's VAT conditions and the type's next number
+  // at the point of sale, written into the destination boxes.
+  void AsignarNumeroComprobante(const QString& TC, QString& Sucursal, QString& Numero, QString& Letra, const QString& Cuenta);
+  // The VAT accounts of a condition from the first row of TA_CUENTASIVA (purchase / sales side);
+  // a condition without accounts, or an empty table, leaves them as they were.
+  void ObtieneCuentaIVACF(int16_t CondIVA, QString& CuentaIVA, QString& CuentaIVAREC);
+  void ObtieneCuentaIVADF(int16_t CondIVA, QString& CuentaIVA, QString& CuentaIVAREC);
+  // The series' last number of a type and system for a letter, when the series' point of sale
+  // is Suc: written, or handed back as SQL with GenerarSQL.
+  void GrabaUltimoCpte(const QString& TC, const QString& Sistema, const QString& Suc, const QString& Nro, const QString& Letra,
+                       bool GenerarSQL, QString& SQLCpte);
+  // The hidden purchase-order option of a run ("OC" with ChkFinalizada): the receipts' stock
+  // rows of the old order repointed to the new one when only the new one is stored.
+  void OpcionOrdenCompra(double Numero);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
