@@ -51,6 +51,12 @@ bool puedeLeerse(const QString& ruta) {
 bool EjecutaYEspera(const QString& comando, QString& error, bool noEspera) {
   QStringList partes = QProcess::splitCommand(comando);
   QString programa = partes.isEmpty() ? QString() : partes.takeFirst();
+  return EjecutaYEspera(programa, partes, QProcessEnvironment::systemEnvironment(), error, noEspera);
+}
+
+bool EjecutaYEspera(const QString& programaPedido, const QStringList& partes, const QProcessEnvironment& entorno,
+                    QString& error, bool noEspera) {
+  QString programa = programaPedido;
   if (programa.contains(QLatin1Char('/')) || programa.contains(QLatin1Char('\\'))) programa = RutaEnDisco(programa);
   const QString ruta = programa.isEmpty() ? QString() : buscaPrograma(programa);
   if (ruta.isEmpty()) throw rt::RuntimeError(rt::kErrFileNotFound, QStringLiteral("No se encontró el archivo"));
@@ -58,12 +64,15 @@ bool EjecutaYEspera(const QString& comando, QString& error, bool noEspera) {
     error = QStringLiteral("Acceso denegado");
     return false;
   }
+  QProcess proceso;
+  proceso.setProcessEnvironment(entorno);
   if (noEspera) {
-    if (QProcess::startDetached(ruta, partes)) return true;
+    proceso.setProgram(ruta);
+    proceso.setArguments(partes);
+    if (proceso.startDetached()) return true;
     error = QStringLiteral("Error desconocido");
     return false;
   }
-  QProcess proceso;
   proceso.setProcessChannelMode(QProcess::ForwardedChannels);
   proceso.start(ruta, partes);
   if (!proceso.waitForStarted(-1)) {

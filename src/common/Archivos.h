@@ -5,7 +5,9 @@
 // stands for the folder separator whenever a file is touched, and a name is found without
 // regard to case when no file of the exact name exists.
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,10 @@ namespace common {
 // A program that does not exist raises 53; any other failed start returns false with the
 // reason in `error` ("Acceso denegado", "Error desconocido"); `error` is untouched on success.
 bool EjecutaYEspera(const QString& comando, QString& error, bool noEspera);
+// The same for a program and its arguments as given (a family command line is one argument),
+// started with `entorno` (where a secret travels instead of the command line).
+bool EjecutaYEspera(const QString& programa, const QStringList& argumentos, const QProcessEnvironment& entorno,
+                    QString& error, bool noEspera);
 
 // Whether the file can be opened for reading (a folder cannot).
 bool ExisteArchivo(const QString& ruta);

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
+#include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
@@ -277,5 +278,11 @@ bool CfgNoEsNo(const QString& texto) {
 double CfgNumero(const QString& texto) { return rt::Val(texto); }
 
 int32_t CfgEntero(const QString& texto) { return rt::CLng(rt::Value(rt::Val(texto))); }
+
+QString CarpetaFormulariosEfactura() {
+  const QString propia =
+      Cfg(helper::sistema().NombreEquipo().toUpper() + QStringLiteral("_RUTA_FORMULARIOS_EFACTURA")).trimmed();
+  return propia.isEmpty() ? Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed() : propia;
+}
 
 }  // namespace data

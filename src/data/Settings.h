@@ -58,6 +58,11 @@ class PasadaCfg {
   static void olvida();
 };
 
+// The folder of the electronic-invoice report files for this workstation: the setting
+// PC + "_RUTA_FORMULARIOS_EFACTURA" (the computer name in upper case) that the work-mode window
+// writes, else the general RUTA_FORMULARIOS_EFACTURA; trimmed, empty when neither is set.
+QString CarpetaFormulariosEfactura();
+
 // ---- Writers ----
 
 // Writes one row: the key trimmed and in upper case; the value trimmed when `Recorta`; the

@@ -69,7 +69,7 @@ void formaDeRemito(const QString& id, CopiasReporte& Archivos, QString& resultad
     if (common::VerificaArchivo(f)) Archivos.fill(f);
     return;
   }
-  const QString formularios = data::Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed();
+  const QString formularios = data::CarpetaFormulariosEfactura();
   if (formularios.isEmpty()) return;
   const QString f = u.AgregaBarra(formularios) + QStringLiteral("RM-R.rpt");
   if (!common::VerificaArchivo(f)) return;
@@ -89,7 +89,7 @@ QDate inicioQR() {
 // its own data, else the settings'; no unit keeps a workstation row's choice (`propia`).
 QString carpetaElectronica(const QString& id, bool propia) {
   data::DB_Dll& base = data::gDB();
-  const QString ajustes = data::Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA")).trimmed();
+  const QString ajustes = data::CarpetaFormulariosEfactura();
   if (id.isEmpty()) return ajustes;
   QString P;
   db::Recordset rs;

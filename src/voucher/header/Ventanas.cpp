@@ -3,6 +3,11 @@
 #include "voucher/header/Cabecera.h"
 
 #include "articles/FrmArtAlta.h"
+#include "cash/FrmFhOperativa.h"
+#include "cash/FrmSalidaCaja.h"
+#include "cash/frmCierreZVentas.h"
+#include "cash/frmModoTrabajo.h"
+
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
@@ -65,7 +70,13 @@ void Cabecera::MnuEgresosCaja_Click() {
       cuenta = data::gDB().DatosTabla(QStringLiteral("ma_cuentas"), data::Cfg(QStringLiteral("MedioDePagoContado")).trimmed(),
                                       QStringLiteral("Codigo"), QStringLiteral("CodigoOpcional"));
     });
-    paso([&] { form.servicios().FrmSalidaCaja(tc, cuenta, QString()); });
+    paso([&] {
+      cash::FrmSalidaCaja ventana(&form);
+      ventana.TC_DEFAULT = tc;
+      ventana.CUENTA_DEFAULT = cuenta;
+      ui::dialogs().showModal(ventana);
+      ventana.Form_Unload();
+    });
   });
 }
 
@@ -106,14 +117,36 @@ void Cabecera::mnumaestroart_Click() {
 }
 
 void Cabecera::mnuCierreZ_Click() {
-  form.servicios().frmCierreZVentas(estadoVentas().FechaOperativa,
-                                    helper::utiles().AjustaCodigo(data::Session::current().IdCaja, 4));
+  cash::frmCierreZVentas ventana(&form);
+  ventana.FhOperativa = estadoVentas().FechaOperativa;
+  ventana.IdCaja = helper::utiles().AjustaCodigo(data::Session::current().IdCaja, 4);
+  // After a Z the voucher form shuts down and the program ends.
+  ventana.TerminaPrograma = [this] {
+    form.reinicio().Form_Unload(0);
+    form.TerminaPrograma(0);
+  };
+  ventana.Form_Load();
+  ui::dialogs().showModal(ventana);
 }
 
 void Cabecera::mnuFhOperativa_Click() {
   rt::StepRunner paso(QStringLiteral("mnuFhOperativa_Click"), pasaPorAlto);
   paso.ejecuta([&] {
-    paso([&] { form.servicios().FrmFhOperativa(); });
+    paso([&] {
+      // Kept hidden between calls: the next one shows it as it was left. Closed without a date
+      // it goes, and the next call proposes again.
+      auto* ventana = form.findChild<cash::FrmFhOperativa*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!ventana) {
+        ventana = new cash::FrmFhOperativa(&form);
+        ventana->TerminaPrograma = [this] { form.TerminaPrograma(0); };
+      }
+      ventana->Form_Load();
+      if (ui::dialogs().showModal(*ventana) == QDialog::Accepted) {
+        estadoVentas().FechaOperativa = ventana->FechaAceptada;
+        return;
+      }
+      delete ventana;
+    });
     paso([&] {
       if (form.lblOperativa) form.lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + estadoVentas().FechaOperativa);
     });
@@ -123,7 +156,15 @@ void Cabecera::mnuFhOperativa_Click() {
 void Cabecera::Mnu_mododetrabajo_Click() {
   rt::StepRunner paso(QStringLiteral("Mnu_mododetrabajo_Click"), pasaPorAlto);
   paso.ejecuta([&] {
-    paso([&] { form.servicios().frmModoTrabajo(); });
+    paso([&] {
+      // Hidden between calls; closed from its title bar it goes, and the next call reads the
+      // settings again.
+      auto* ventana = form.findChild<cash::frmModoTrabajo*>(QString(), Qt::FindDirectChildrenOnly);
+      if (!ventana) ventana = new cash::frmModoTrabajo(&form);
+      ventana->Form_Load();
+      ui::dialogs().showModal(*ventana);
+      if (ventana->Descargar) delete ventana;
+    });
     paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
     paso([&] {
       if (estado.EsModoTrabajoTPV) form.reinicio().LimpioPantalla();

@@ -2,6 +2,8 @@
 // point of sale when it was never authorised electronically and the operator agrees.
 #include "voucher/rules/Reglas.h"
 
+#include "renumbering/Renumeracion.h"
+
 #include "common/ManejaError.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -55,8 +57,8 @@ void Reglas::RenumeraPorElectronica(const QString& TC, const QString& Sucursal, 
   // The renumbering shows its own messages; the caller reads the header again if it needs to.
   try {
     QString sentencias;
-    form.servicios().GeneraFacturaEnBaseAOtra(TC, Sucursal, Numero, Letra, SucursalRenumerada(Sucursal), Numero, Letra, false,
-                                              sentencias);
+    renumbering::Renumeracion copia;
+    copia.GeneraFacturaEnBaseAOtra(TC, Sucursal, Numero, Letra, SucursalRenumerada(Sucursal), Numero, Letra, false, sentencias);
   } catch (const rt::RuntimeError&) {
   }
 }

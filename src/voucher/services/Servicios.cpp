@@ -53,23 +53,6 @@ void Servicios::cargarArticulo(const QString& IdArticulo, bool lValidacionfinal)
   estado.ArticuloDatosImagen = IdArticulo.trimmed();
 }
 
-void Servicios::FrmFhOperativa() {
-  // The operating date, proposed as today's; a text that is no date is refused.
-  for (;;) {
-    ui::InputBoxRequest pedido;
-    pedido.prompt = QStringLiteral("Fecha Operativa");
-    pedido.title = QStringLiteral("Fecha Operativa");
-    pedido.defaultText = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    const ui::InputBoxResult r = ui::dialogs().inputBox(pedido);
-    if (!r.accepted) return;
-    const QDate fecha = QDate::fromString(r.text.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (fecha.isValid()) {
-      modulo().FechaOperativa = fecha.toString(QStringLiteral("dd/MM/yyyy"));
-      return;
-    }
-    ui::MsgBox(QStringLiteral("FECHA INCORRECTA"));
-  }
-}
 
 bool Servicios::VerificaCpteReposicion() {
   // False without the terminal's branch; the order type's row for the branch is checked with

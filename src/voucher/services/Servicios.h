@@ -41,9 +41,6 @@ class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // Cash register: the operating-date dialog of a point-of-sale workstation, setting
-  // FechaOperativa when accepted.
-  virtual void FrmFhOperativa();
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
   // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
@@ -65,11 +62,6 @@ class Servicios : public Subsistema {
   // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
   // Invalido and the message. True when valid.
   virtual bool ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto);
-  // Renumbering: the stored voucher with everything that hangs on it moved to the new key.
-  // Least form until the renumbering form lands: nothing is moved.
-  virtual void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero,
-                                        const QString& Letra, const QString& NuevaSucursal, const QString& NuevoNumero,
-                                        const QString& NuevaLetra, bool SoloSentencias, QString& Sentencias);
 
   // ---- Pending voucher application (services/AplicacionOrigen.cpp) ----
   // For the other-concept lines marked "PRS", "OTS" or "RMS": the application of the voucher to
@@ -159,15 +151,11 @@ class Servicios : public Subsistema {
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
   virtual void FrmDetalleSaldoAnterior(const QString& pCuenta);
-  virtual void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja);
-  // Aceptar of the dialog.
-  virtual bool FrmSalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe);
   // pAceptar of the dialog; pImporte the price chosen.
   virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                         rt::Money& pImporte);
   virtual void FrmArtRelacionadosVenta(const QString& jArt);  // modeless
   virtual void FrmDatosReparto();                              // modeless
-  virtual void frmModoTrabajo();
   // The article data window beside the form (its place and size set by the caller).
   virtual QWidget* frmDatosImagen();
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).

@@ -30,11 +30,4 @@ bool Servicios::ValidaReparto(const QString& Valor, QString& Mensaje, bool& Inva
   return true;
 }
 
-// Least form until the renumbering form lands: moving only part of what hangs on a voucher would
-// split it, so nothing is moved.
-void Servicios::GeneraFacturaEnBaseAOtra(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                         const QString&, const QString&, bool, QString& Sentencias) {
-  Sentencias.clear();
-}
-
 }  // namespace voucher

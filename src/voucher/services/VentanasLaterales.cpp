@@ -41,16 +41,6 @@ void Servicios::FrmDetalleSaldoAnterior(const QString& pCuenta) {
   ui::MsgBox(lineas({{"pCuenta", pCuenta}}), ui::vbInformation, QStringLiteral("FrmDetalleSaldoAnterior"));
 }
 
-void Servicios::frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja) {
-  ui::MsgBox(lineas({{"FhOperativa", FhOperativa}, {"IdCaja", IdCaja}}), ui::vbInformation,
-             QStringLiteral("frmCierreZVentas"));
-}
-
-bool Servicios::FrmSalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe) {
-  return ui::MsgBox(lineas({{"TC_DEFAULT", TC_DEFAULT}, {"CUENTA_DEFAULT", CUENTA_DEFAULT}, {"Importe", Importe}}),
-                    ui::vbOKCancel | ui::vbInformation, QStringLiteral("Movimientos de Caja")) == ui::vbOK;
-}
-
 bool Servicios::FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                          rt::Money&) {
   // No price is chosen in the stand-in.
@@ -64,10 +54,6 @@ void Servicios::FrmArtRelacionadosVenta(const QString& jArt) {
 }
 
 void Servicios::FrmDatosReparto() { form.DatosReparto().show(); }
-
-void Servicios::frmModoTrabajo() {
-  ui::MsgBox(QStringLiteral("Modo de trabajo de la estacion"), ui::vbInformation, QStringLiteral("frmModoTrabajo"));
-}
 
 QWidget* Servicios::frmDatosImagen() {
   auto* w = form.findChild<QWidget*>(QStringLiteral("frmDatosImagen"), Qt::FindDirectChildrenOnly);

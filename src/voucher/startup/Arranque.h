@@ -40,6 +40,9 @@ class Arranque : public Subsistema {
   virtual void FechaOperativaLimite();
   virtual void VerificaEsquema();
   virtual void PreparaFechaOperativa();
+  // The operating-date window of the start-up, shown modally and unloaded; the accepted date
+  // becomes the operating date, a close before any acceptance ends the program.
+  void MuestraFechaOperativa();
   virtual void CaptionsEmpresa();
   virtual void MonedasVentas();
   void aplicaModoTrabajoControles();

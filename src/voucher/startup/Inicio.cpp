@@ -1,6 +1,8 @@
 // Form_Load: the program's start, in the fixed order later routines rely on.
 #include "voucher/startup/Arranque.h"
 
+#include "cash/FrmFhOperativa.h"
+
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "common/StepRunner.h"
@@ -265,7 +267,14 @@ void Arranque::PreparaFechaOperativa() {
   if (CfgEsSi(Cfg(QStringLiteral("FechaOperativaDiaria"))))
     m.FechaOperativa = common::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
   else
-    form.servicios().FrmFhOperativa();
+    MuestraFechaOperativa();
+}
+
+void Arranque::MuestraFechaOperativa() {
+  cash::FrmFhOperativa ventana(&form);
+  ventana.TerminaPrograma = [this] { form.TerminaPrograma(0); };
+  ventana.Form_Load();
+  if (ui::dialogs().showModal(ventana) == QDialog::Accepted) modulo().FechaOperativa = ventana.FechaAceptada;
 }
 
 void Arranque::CaptionsEmpresa() {

@@ -3,6 +3,8 @@
 // run. Every part of the key reaches SQL through SQLValue.
 #include "voucher/validation/Validacion.h"
 
+#include "renumbering/Renumeracion.h"
+
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
 #include "common/Formato.h"
@@ -230,8 +232,10 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
                                             "comprobante actual...?");
     if (ui::MsgBox(pregunta, ui::vbYesNo + ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!")) == ui::vbYes) {
       const QString nueva = QLatin1Char('1') + QStringLiteral("%1").arg(static_cast<qlonglong>(rt::Val(k.Sucursal)), 3, 10, QLatin1Char('0'));
+      // The copy with the renumbering window's boxes empty, as the form has them.
       QString sentencias;
-      form.servicios().GeneraFacturaEnBaseAOtra(k.TC, k.Sucursal, k.Numero, k.Letra, nueva, k.Numero, k.Letra, false, sentencias);
+      renumbering::Renumeracion copia;
+      copia.GeneraFacturaEnBaseAOtra(k.TC, k.Sucursal, k.Numero, k.Letra, nueva, k.Numero, k.Letra, false, sentencias);
       throw FinValidacion{};
     }
   } else if (esClave(k.TC, "FC") && estadoVentas().gEsElectronica) {

@@ -415,7 +415,10 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
                                                   "'Ventas del día', 1234.56)\n"
                                                   "INSERT INTO AUX_MA_PUNTOS (usuario, id_barra, cbarra) VALUES ('ANA', 9, '000009')\n"
                                                   "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA) "
-                                                  "VALUES ('FC', '0001000001234', 0, '0001', '00001234', 'A')\n"),
+                                                  "VALUES ('FC', '0001000001234', 0, '0001', '00001234', 'A')\n"
+                                                  "INSERT INTO AUX_MV_CPTE (USUARIO, IDCOMPROBANTE, IDCOMPLEMENTO, TC, TIPO, COLUMNA2, "
+                                                  "COLUMNA3, COLUMNA4, COLUMNA5) VALUES ('CAJA1|ANA', 'CZ', 0, 'CZ', 'VT', "
+                                                  "'01 ACUMULADO VENTAS', '1210', '210', '2')\n"),
                                tablasImpresion());
   const QString asiento = QStringLiteral("{MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.NUMERO ASIENTO} = 7");
   const QDir dir(kReportes);
@@ -431,6 +434,11 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
     } else if (l.tabla.compare(QLatin1String("AUX_MA_PUNTOS"), Qt::CaseInsensitive) == 0) {
       seleccion = QStringLiteral("{AUX_MA_PUNTOS.ID_BARRA}=9 and {AUX_MA_PUNTOS.USUARIO}='ANA'");
       esperado = QStringLiteral("000009");
+    } else if (a.startsWith(QLatin1String("CX80MM"), Qt::CaseInsensitive) ||
+               a.startsWith(QLatin1String("CZ80MM"), Qt::CaseInsensitive)) {
+      // The cash closings read the workstation's "CZ" rows.
+      seleccion = QStringLiteral("{AUX_MV_CPTE.TC} = 'CZ' AND {AUX_MV_CPTE.USUARIO}='CAJA1|ANA'");
+      esperado = QStringLiteral("01 ACUMULADO VENTAS");
     } else if (l.tabla.compare(QLatin1String("V_MV_CPTE"), Qt::CaseInsensitive) == 0) {
       seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE}='0001000001234'");
     } else if (l.tabla.isEmpty()) {

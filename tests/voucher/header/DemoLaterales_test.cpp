@@ -5,6 +5,9 @@
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 
+#include "cash/FrmFhOperativa.h"
+#include "cash/FrmSalidaCaja.h"
+#include "cash/frmCierreZVentas.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -201,9 +204,14 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        nada},
       {"MnuEgresosCaja",
        [](Venta& v) {
-         v.dialogs.expectMsgBox()
-             .title(QStringLiteral("Movimientos de Caja"))
-             .prompt(QStringLiteral("TC_DEFAULT: EGC\nCUENTA_DEFAULT: 1110100001\nImporte: "));
+         v.dialogs.expectModal().form(QStringLiteral("FrmSalidaCaja")).answer([](QDialog& d) {
+           auto& w = static_cast<cash::FrmSalidaCaja&>(d);
+           w.Form_Load();  // the scripted service shows nothing
+           EXPECT_EQ(w.Campo(QStringLiteral("TC"))->text(), QStringLiteral("EGC"));
+           EXPECT_EQ(w.Campo(QStringLiteral("Cuenta"))->text(), QStringLiteral("1110100001"));
+           EXPECT_EQ(w.Campo(QStringLiteral("CuentaContra"))->text(), QStringLiteral("5110100001"));
+           return 0;
+         });
        },
        nada},
       {"MnuUltimosPrecios",
@@ -226,15 +234,26 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        nada},
       {"mnuCierreZ",
        [](Venta& v) {
-         v.dialogs.expectMsgBox()
-             .title(QStringLiteral("frmCierreZVentas"))
-             .prompt(QStringLiteral("FhOperativa: ") + voucher::estadoVentas().FechaOperativa +
-                     QStringLiteral("\nIdCaja:    1"));
+         v.dialogs.expectModal().form(QStringLiteral("frmCierreZVentas")).answer([](QDialog& d) {
+           auto& w = static_cast<cash::frmCierreZVentas&>(d);
+           EXPECT_EQ(w.IdCaja, QStringLiteral("   1"));
+           EXPECT_EQ(w.txtfields(0)->text().size(), 10) << "the operating date, or the server's";
+           EXPECT_EQ(w.CajaElegida(), QStringLiteral("1"));
+           return 0;
+         });
        },
        nada},
-      {"mnuFhOperativa", [](Venta& v) { v.dialogs.expectInputBox().title(QStringLiteral("Fecha Operativa")).answer("20/03/2024"); },
+      {"mnuFhOperativa",
+       [](Venta& v) {
+         v.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([](QDialog& d) {
+           auto& w = static_cast<cash::FrmFhOperativa&>(d);
+           EXPECT_FALSE(w.txtFields(0)->text().isEmpty()) << "the proposed day";
+           w.txtFields(0)->setText(QStringLiteral("20/03/2024"));
+           w.CmdSearch_Click();
+         });
+       },
        [](Venta& v) { EXPECT_EQ(str(v.f.lblOperativa->text()), "Fh.Operativa: 20/03/2024"); }},
-      {"Mnu_mododetrabajo", [](Venta& v) { v.dialogs.expectMsgBox().title(QStringLiteral("frmModoTrabajo")); },
+      {"Mnu_mododetrabajo", [](Venta& v) { v.dialogs.expectModal().form(QStringLiteral("frmModoTrabajo")); },
        [](Venta& v) { EXPECT_EQ(str(v.caja("Nombre").text().trimmed()), "Juan Perez"); }},
       {"Mnu_ConfigBalanza",
        [](Venta& v) {
@@ -288,7 +307,7 @@ TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
     Qt::Key tecla;
     const char* titulo;
   } casos[] = {{Qt::Key_L, "FrmDetalleSaldoAnterior"},
-               {Qt::Key_P, "Movimientos de Caja"},
+               {Qt::Key_P, "FrmSalidaCaja"},
                {Qt::Key_O, "Consulta ultimos Precios de VENTA"},
                {Qt::Key_Z, "frmCierreZVentas"}};
   for (const auto& c : casos) {
@@ -309,7 +328,10 @@ TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
             return w->hasFocus();
           },
           5000));
-      v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
+      const bool ventana = QLatin1String(c.titulo) == QLatin1String("FrmSalidaCaja") ||
+                           QLatin1String(c.titulo) == QLatin1String("frmCierreZVentas");
+      if (ventana) v.dialogs.expectModal().form(QLatin1String(c.titulo));
+      else v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
       QTest::keyClick(w, c.tecla, Qt::ControlModifier);
       QCoreApplication::processEvents();
       EXPECT_EQ(v.dialogs.remaining(), 0);

@@ -38,14 +38,6 @@ class ServiciosLaterales : public voucher::Servicios {
  public:
   ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
   void FrmDetalleSaldoAnterior(const QString& pCuenta) override { r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta); }
-  void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
-    r_ << QStringLiteral("frmCierreZVentas FhOperativa=[%1] IdCaja=[%2]").arg(FhOperativa, IdCaja);
-  }
-  bool FrmSalidaCaja(const QString& TC, const QString& Cuenta, const QString& Importe) override {
-    r_ << QStringLiteral("FrmSalidaCaja TC_DEFAULT=[%1] CUENTA_DEFAULT=[%2] Importe=[%3]").arg(TC, Cuenta, Importe);
-    if (fallasSalida-- > 0) throw rt::RuntimeError(5, QStringLiteral("sin caja"));
-    return true;
-  }
   bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                 rt::Money& pImporte) override {
     r_ << QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[%1] pIdArticulo=[%2] pTC=[%3]").arg(pCuenta, pIdArticulo, pTC);
@@ -54,11 +46,6 @@ class ServiciosLaterales : public voucher::Servicios {
   }
   void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
   void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
-  void frmModoTrabajo() override { r_ << QStringLiteral("frmModoTrabajo"); }
-  void FrmFhOperativa() override {
-    r_ << QStringLiteral("FrmFhOperativa");
-    voucher::estadoVentas().FechaOperativa = QStringLiteral("06/03/2024");
-  }
   void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));

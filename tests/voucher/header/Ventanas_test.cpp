@@ -5,6 +5,9 @@
 #include "voucher/FormFixture.h"
 
 #include "articles/FrmArtAlta.h"
+#include "cash/FrmFhOperativa.h"
+#include "cash/FrmSalidaCaja.h"
+#include "cash/frmCierreZVentas.h"
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
@@ -85,18 +88,6 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
   const Caso casos[] = {
       {"MnuDetalleDeuda", nada, {QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[000123]")}},
       {"MnuDetalleDeuda", [](Laterales& t) { t.caja("CUENTA").clear(); }, {QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[]")}},
-      {"mnuCierreZ",
-       [](Laterales& t) {
-         data::Session::current().IdCaja = QStringLiteral("1");
-         t.modulo().FechaOperativa = QStringLiteral("05/03/2024");
-       },
-       {QStringLiteral("frmCierreZVentas FhOperativa=[05/03/2024] IdCaja=[   1]")}},
-      {"MnuEgresosCaja",
-       [](Laterales& t) {
-         t.setCfg(QStringLiteral("EQU_CYB_CreditoCaja"), QStringLiteral(" EGC "));
-         t.setCfg(QStringLiteral("MedioDePagoContado"), QStringLiteral("01"));
-       },
-       {QStringLiteral("FrmSalidaCaja TC_DEFAULT=[EGC] CUENTA_DEFAULT=[1110100001] Importe=[]")}},
       {"MnuRelacionadosVenta", [](Laterales& t) { t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral(" 1001 ")); },
        {QStringLiteral("FrmArtRelacionadosVenta jArt=[ 1001 ]")}},
       {"MnuDatosZona", nada, {QStringLiteral("FrmDatosReparto")}},
@@ -112,7 +103,6 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
          });
        },
        {QStringLiteral("GrabaAnchoColumnas")}},
-      {"mnuFhOperativa", nada, {QStringLiteral("FrmFhOperativa")}},
       {"MnuBuscarClientes", nada, {QStringLiteral("CmdConsultar TXTFIELDS=[]")}},
       {"Mnu_ConfigBalanza", nada, {QStringLiteral("frmProps")}},
   };
@@ -126,8 +116,24 @@ TEST(VentanasLaterales, CadaComandoPasaSusValores) {
 
 TEST(VentanasLaterales, FechaOperativaYBusquedaDeClientesDejanSuRastro) {
   Laterales t;
+  t.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([](QDialog& d) {
+    auto& w = static_cast<cash::FrmFhOperativa&>(d);
+    w.txtFields(0)->setText(QStringLiteral("06/03/2024"));
+    w.CmdSearch_Click();
+  });
   t.ejecuta("mnuFhOperativa");
   EXPECT_EQ(t.form.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2024"));
+  // Hidden, not unloaded: the next call shows it as it was left.
+  auto* ventana = t.form.findChild<cash::FrmFhOperativa*>();
+  ASSERT_NE(ventana, nullptr);
+  t.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([ventana](QDialog& d) {
+    EXPECT_EQ(&d, ventana);
+    EXPECT_EQ(static_cast<cash::FrmFhOperativa&>(d).txtFields(0)->text(), QStringLiteral("06/03/2024"));
+    d.reject();
+  });
+  t.ejecuta("mnuFhOperativa");
+  EXPECT_EQ(t.form.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2024")) << "closed: the date stays";
+  EXPECT_FALSE(t.form.Terminado()) << "a date was accepted in the run";
 
   t.form.UtilKit1->setPermiteConsulta(false);
   t.ejecuta("MnuBuscarClientes");
@@ -156,8 +162,8 @@ TEST(VentanasLaterales, ModoDeTrabajoPuntoDeVentaReduceLaPantallaYValidaLaCuenta
     Laterales t;
     t.arranque->tpv = tpv;
     t.form.chkDatosImg->show();
-    EXPECT_EQ(t.ejecuta("Mnu_mododetrabajo"),
-              (QStringList{QStringLiteral("frmModoTrabajo"), QStringLiteral("CampoValida TXTFIELDS=[000123]")}));
+    t.dialogs.expectModal().form(QStringLiteral("frmModoTrabajo"));
+    EXPECT_EQ(t.ejecuta("Mnu_mododetrabajo"), (QStringList{QStringLiteral("CampoValida TXTFIELDS=[000123]")}));
     EXPECT_EQ(t.form.estado.EsModoTrabajoTPV, tpv);
     EXPECT_EQ(t.form.chkDatosImg->isHidden(), tpv);  // the reduced layout hides "Info"
   }
@@ -260,12 +266,45 @@ TEST(VentanasLaterales, MaestroDeArticulos) {
   }
 }
 
-// A failing step of the cash outflow goes to the common error box: Retry runs it again.
-TEST(VentanasLaterales, EgresosDeCajaReintentaElPasoFallido) {
+// The closing window gets the operating date and the session's box fitted to 4, and a Z there
+// ends the program through the form.
+TEST(VentanasLaterales, CierreZAbreLaVentanaConSusValores) {
   Laterales t;
-  t.servicios->fallasSalida = 1;
-  t.dialogs.expectMsgBox().promptContains(QStringLiteral("sin caja")).answer(ui::vbRetry);
-  EXPECT_EQ(t.ejecuta("MnuEgresosCaja").size(), 2);
+  data::Session::current().IdCaja = QStringLiteral("1");
+  t.modulo().FechaOperativa = QStringLiteral("05/03/2024");
+  QString fecha, caja;
+  t.dialogs.expectModal().form(QStringLiteral("frmCierreZVentas")).title(QStringLiteral("CIERRE Z")).answer([&](QDialog& d) {
+    auto& w = static_cast<cash::frmCierreZVentas&>(d);
+    fecha = w.FhOperativa;
+    caja = w.IdCaja;
+    w.TerminaPrograma();
+    return 0;
+  });
+  t.ejecuta("mnuCierreZ");
+  EXPECT_EQ(fecha, QStringLiteral("05/03/2024"));
+  EXPECT_EQ(caja, QStringLiteral("   1"));
+  EXPECT_TRUE(t.form.Terminado());
+}
+
+// The cash outflow opens the cash movement window with the type and the cash account found by
+// its optional code, and unloads it afterwards.
+TEST(VentanasLaterales, EgresosDeCajaAbreLaVentanaConSusValores) {
+  Laterales t;
+  t.setCfg(QStringLiteral("EQU_CYB_CreditoCaja"), QStringLiteral(" EGC "));
+  t.setCfg(QStringLiteral("MedioDePagoContado"), QStringLiteral("01"));
+  t.setCfg(QStringLiteral("FECHAOPERDESDE"), QStringLiteral("01/01/2000"));
+  t.setCfg(QStringLiteral("FECHAOPERHASTA"), QStringLiteral("31/12/2099"));
+  QString tc, cuenta;
+  t.dialogs.expectModal().form(QStringLiteral("FrmSalidaCaja")).title(QStringLiteral("Movimientos de Caja")).answer([&](QDialog& d) {
+    auto& w = static_cast<cash::FrmSalidaCaja&>(d);
+    tc = w.TC_DEFAULT;
+    cuenta = w.CUENTA_DEFAULT;
+    return 0;
+  });
+  t.ejecuta("MnuEgresosCaja");
+  EXPECT_EQ(tc, QStringLiteral("EGC"));
+  EXPECT_EQ(cuenta, QStringLiteral("1110100001"));
+  EXPECT_EQ(t.form.findChild<cash::FrmSalidaCaja*>(), nullptr) << "unloaded when it returns";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real voucher form under offscreen, opened as another form opens it (pLlamadaInterna), on a
 // SQLite fixture, with the scripted dialogs failing on any box they did not expect.
 #include "voucher/VoucherFixture.h"
+#include "cash/FrmFhOperativa.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/runtime/RuntimeError.h"
@@ -176,11 +177,25 @@ TEST(FormLoad, FechaOperativaDelPuntoDeVenta) {
   }
   {
     Carga c(cfg(clave, QStringLiteral("P")));
-    c.dialogs.expectInputBox().title(QStringLiteral("Fecha Operativa")).answer("31/02/2025");
-    c.dialogs.expectMsgBox().prompt(QStringLiteral("FECHA INCORRECTA"));
-    c.dialogs.expectInputBox().title(QStringLiteral("Fecha Operativa")).answer("05/03/2025");
+    c.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([&c](QDialog& d) {
+      auto& w = static_cast<cash::FrmFhOperativa&>(d);
+      c.dialogs.expectMsgBox().prompt(QStringLiteral("FECHA INCORRECTA"));
+      w.txtFields(0)->setText(QStringLiteral("31/02/2025"));
+      w.CmdSearch_Click();
+      w.txtFields(0)->setText(QStringLiteral("05/03/2025"));
+      w.CmdSearch_Click();
+    });
     c.carga();
     EXPECT_EQ(c.modulo().FechaOperativa, QStringLiteral("05/03/2025"));
+    EXPECT_FALSE(c.form.Terminado());
+  }
+  {
+    // Closed before any date was accepted: the program ends.
+    Carga c(cfg(clave, QStringLiteral("P")));
+    c.dialogs.expectModal().form(QStringLiteral("FrmFhOperativa")).drive([](QDialog& d) { d.reject(); });
+    c.carga();
+    EXPECT_TRUE(c.modulo().FechaOperativa.isEmpty());
+    EXPECT_TRUE(c.form.Terminado());
   }
   {
     Carga c(cfg(clave, QStringLiteral("N")));

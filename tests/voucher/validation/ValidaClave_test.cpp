@@ -42,13 +42,6 @@ class ServiciosClave : public voucher::Servicios {
   ServiciosClave(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
 
-  void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
-                                const QString& NuevaSucursal, const QString& NuevoNumero, const QString& NuevaLetra,
-                                bool SoloSentencias, QString&) override {
-    registro << QStringLiteral("GeneraFacturaEnBaseAOtra %1 %2-%3-%4 -> %5-%6-%7 %8")
-                    .arg(TC, Sucursal, Numero, Letra, NuevaSucursal, NuevoNumero, NuevaLetra)
-                    .arg(SoloSentencias);
-  }
   void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
 };
 
@@ -500,8 +493,9 @@ TEST(ComprobanteGuardado, ConDestinoFiscalSeOfreceRenumerar) {
       f.esperaAviso(QStringLiteral("El Comprobante ya fue Cargado!, si está utilizando un Controlador Fiscal, deberá Eliminar (Desde el "
                                    "Menú utilidades) el Comprobante FC 000100000015A"));
     EXPECT_EQ(f.validaClave("0001", "00000015", "A"), respuesta == ui::vbYes);
-    EXPECT_EQ(f.registro.contains(QStringLiteral("GeneraFacturaEnBaseAOtra FC 0001-00000015-A -> 1001-00000015-A 0")),
-              respuesta == ui::vbYes);
+    // On yes the stored voucher moves to point of sale 1001.
+    EXPECT_EQ(f.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '100100000015A'")), respuesta == ui::vbYes ? 1 : 0);
+    EXPECT_EQ(f.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000015A'")), respuesta == ui::vbYes ? 0 : 1);
   }
 }
 
@@ -533,13 +527,15 @@ TEST(RenumeraPorElectronica, PreguntaSoloSinAutorizacion) {
   };
   const Caso casos[] = {
       {"0003", true, 0, {}},
-      {"0003", false, ui::vbYes, QStringLiteral("GeneraFacturaEnBaseAOtra FC 0003-00001234-A -> 1003-00001234-A 0")},
-      {"1003", false, ui::vbYes, QStringLiteral("GeneraFacturaEnBaseAOtra FC 1003-00001234-A -> 1004-00001234-A 0")},
+      {"0003", false, ui::vbYes, QStringLiteral("100300001234A")},
+      {"1003", false, ui::vbYes, QStringLiteral("100400001234A")},
       {"0003", false, ui::vbNo, {}},
   };
   for (const Caso& c : casos) {
-    Clave f(c.autorizado ? QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante) VALUES ('FC', '000300001234A')\n")
-                         : QString());
+    const QString origen = QLatin1String(c.sucursal) + QStringLiteral("00001234A");
+    Clave f(cpte("FC", origen.toLatin1().constData()) +
+            (c.autorizado ? QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante) VALUES ('FC', '000300001234A')\n")
+                          : QString()));
     if (!c.autorizado)
       f.dialogs.expectMsgBox()
           .prompt(pregunta.arg(QLatin1String(c.sucursal)))
@@ -548,10 +544,10 @@ TEST(RenumeraPorElectronica, PreguntaSoloSinAutorizacion) {
           .answer(c.respuesta);
     f.form.reglas().Reglas::RenumeraPorElectronica(QStringLiteral("FC"), QLatin1String(c.sucursal), QStringLiteral("00001234"),
                                                    QStringLiteral("A"));
-    Registro movidos;
-    for (const QString& r : f.registro)
-      if (r.startsWith(QLatin1String("GeneraFactura"))) movidos << r;
-    EXPECT_EQ(movidos, c.mueve.isEmpty() ? Registro{} : Registro{c.mueve}) << c.sucursal << c.autorizado << c.respuesta;
+    // The stored voucher under its new point of sale, or left where it was.
+    const long movido = c.mueve.isEmpty() ? 0 : f.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '") + c.mueve + QStringLiteral("'"));
+    EXPECT_EQ(movido, c.mueve.isEmpty() ? 0 : 1) << c.sucursal << c.autorizado << c.respuesta;
+    EXPECT_EQ(f.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '") + origen + QStringLiteral("'")), c.mueve.isEmpty() ? 1 : 0);
   }
 }
 
@@ -563,7 +559,7 @@ TEST(RenumeraPorElectronica, UnaLecturaFallidaNoPreguntaNiMueve) {
   f.form.reglas().Reglas::RenumeraPorElectronica(QStringLiteral("FC"), QStringLiteral("0003"), QStringLiteral("00001234"),
                                                  QStringLiteral("A"));
   EXPECT_EQ(f.dialogs.asked().size(), 1u);
-  EXPECT_FALSE(f.registro.join(QLatin1Char('|')).contains(QLatin1String("GeneraFactura")));
+  EXPECT_EQ(f.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER LIKE 'RENUMERA%'")), 0) << "nothing moved";
 }
 
 // ---- Fiscal controller ----

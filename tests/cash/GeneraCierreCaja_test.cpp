@@ -1,0 +1,140 @@
+#include "CierreFixture.h"
+#include "cash/GeneraCierreCaja.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/report/RenderizadorQt.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+using cajatest::SesionCaja;
+using scriptstest::texto;
+using testsupport::ScriptedDialogs;
+
+class Reportes : public helper::RenderizadorReportes {
+ public:
+  Reportes() { anterior_ = helper::instalaRenderizadorReportes(this); }
+  ~Reportes() override { helper::instalaRenderizadorReportes(anterior_); }
+  void imprime(const helper::PedidoReporte& p) override { pedidos.append(p); }
+  void finImpresion(int) override {}
+  QList<helper::PedidoReporte> pedidos;
+
+ private:
+  helper::RenderizadorReportes* anterior_;
+};
+
+struct Cierre {
+  explicit Cierre(const QString& filas = cierretest::diaDeCaja())
+      : s(filas + cajatest::config(QStringLiteral("NOMBRE"), QStringLiteral("EMPRESA DEMO")) +
+          QStringLiteral("INSERT INTO V_TA_CAJAS (IdCajas, Descripcion) VALUES ('   1', 'CAJA PRINCIPAL')\n"
+                         "INSERT INTO V_MV_COMANDACAB (FECHA) VALUES ('2024-03-15')\n"
+                         "INSERT INTO V_MV_COMANDACAB (FECHA) VALUES ('2024-03-15')\n"
+                         "INSERT INTO V_MV_COMANDACAB (FECHA) VALUES ('2024-03-14')\n")) {
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+  }
+  QList<scriptstest::Fila> filas(const char* tipo) {
+    return s.leer(QStringLiteral("SELECT * FROM AUX_MV_CPTE WHERE TC = 'CZ' AND TIPO = '%1' AND USUARIO = '%2' ORDER BY ID")
+                      .arg(QLatin1String(tipo), cash::ClaveEstacionCierre()));
+  }
+  void genera(bool z, QString caja = QStringLiteral("   7"), bool pantalla = true) {
+    QString fecha = QStringLiteral("15/03/2024");
+    cash::GeneraCierreCaja(z, caja, fecha, pantalla);
+    cajaDespues = caja;
+  }
+  SesionCaja s;
+  ScriptedDialogs dialogs;
+  Reportes reportes;
+  QString cajaDespues;
+};
+
+TEST(GeneraCierreCaja, LaXSoloImprime) {
+  Cierre c;
+  c.s.db.execute(QStringLiteral("INSERT INTO AUX_MV_CPTE (USUARIO, TC) VALUES ('%1', 'FC')").arg(cash::ClaveEstacionCierre()));
+  c.genera(false);
+  EXPECT_EQ(c.cajaDespues, QStringLiteral("   1")) << "the session's box, whatever the caller passed";
+  EXPECT_EQ(c.s.cuenta(QStringLiteral("V_MV_CIERRECAJA")), 0);
+  EXPECT_EQ(c.s.cuenta(QStringLiteral("V_MV_COMANDACAB WHERE CERRADA = 1")), 0);
+  EXPECT_EQ(c.s.cuenta(QStringLiteral("AUX_MV_CPTE WHERE TC = 'FC'")), 0) << "every row of the workstation goes first";
+  ASSERT_EQ(c.reportes.pedidos.size(), 1);
+  const helper::PedidoReporte& p = c.reportes.pedidos[0];
+  EXPECT_EQ(p.reporte, QStringLiteral("CX80MM"));
+  EXPECT_EQ(p.seleccion,
+            QStringLiteral("{AUX_MV_CPTE.TC} = 'CZ' AND {AUX_MV_CPTE.USUARIO}='") + cash::ClaveEstacionCierre() + QLatin1Char('\''));
+  EXPECT_EQ(p.destino, helper::ClsReportes::DestinoPantalla());
+  EXPECT_EQ(p.formulasNombradas[0], QString());
+  EXPECT_EQ(p.formulasNombradas[1], QStringLiteral("FECHA = '15/03/2024'"));
+  EXPECT_EQ(p.formulasNombradas[2], QStringLiteral("CAJA = '   1 CAJA PRINCIPAL'"));
+  EXPECT_EQ(p.formulasNombradas[3], QStringLiteral("NOMBREEMPRESA= 'EMPRESA DEMO'"));
+  EXPECT_EQ(p.formulasNombradas[4], QStringLiteral("ENCABEZADO = 'CIERRE NRO: 0'"));
+  EXPECT_EQ(p.conexion, &data::gDB().gCnn()) << "the report reads through the open connection";
+
+  const auto medios = c.filas("MP");
+  QStringList vistos;
+  for (const auto& f : medios) vistos << texto(f, "COLUMNA2") + QLatin1Char('=') + texto(f, "COLUMNA3") + QLatin1Char('/') + texto(f, "COLUMNA5");
+  EXPECT_EQ(vistos, (QStringList{"CAJA EFECTIVO=255/5", "CHEQUES=25/1", "TARJETA=40/1"}));
+  const auto ventas = c.filas("VT");
+  ASSERT_EQ(ventas.size(), 4);
+  EXPECT_EQ(texto(ventas[0], "COLUMNA2"), QStringLiteral("01 ACUMULADO VENTAS"));
+  EXPECT_EQ(texto(ventas[0], "COLUMNA3"), QStringLiteral("161"));
+  EXPECT_EQ(texto(ventas[0], "COLUMNA4"), QStringLiteral("21"));
+  EXPECT_EQ(texto(ventas[0], "COLUMNA5"), QStringLiteral("1"));
+  EXPECT_EQ(texto(ventas[2], "COLUMNA2"), QStringLiteral("03 ACUM PROFORMAS"));
+  EXPECT_EQ(texto(ventas[2], "COLUMNA3"), QStringLiteral("50"));
+  EXPECT_EQ(texto(ventas[2], "COLUMNA4"), QStringLiteral("8"));
+}
+
+TEST(GeneraCierreCaja, LaZCierraElRegistroYElDia) {
+  Cierre c;
+  c.s.db.execute(QStringLiteral("INSERT INTO V_MV_CIERRECAJA (IdCierre, IdCaja, FechaOperativa) VALUES (4, '   3', '2024-03-15')"));
+  c.genera(true, QStringLiteral("1"), false);
+  const auto r = c.s.leer(QStringLiteral("SELECT * FROM V_MV_CIERRECAJA WHERE IdCaja = '   1'"));
+  ASSERT_EQ(r.size(), 1) << "created and closed at once";
+  EXPECT_EQ(rt::toLong(r[0].value("IDCIERRE")), 5);
+  EXPECT_TRUE(r[0].value("FECHACIERRE").isDate());
+  EXPECT_EQ(r[0].value("TOTALVENTA").moneyValue(), rt::Money::fromUnits(161));
+  EXPECT_EQ(c.s.cuenta(QStringLiteral("V_MV_COMANDACAB WHERE CERRADA = 1 AND USUARIO = 'OPERADOR' AND FECHAHORA IS NOT NULL")), 2)
+      << "every row of the date";
+  EXPECT_EQ(c.s.cuenta(QStringLiteral("V_MV_COMANDACAB WHERE CERRADA IS NULL")), 1) << "another day stays open";
+  ASSERT_EQ(c.reportes.pedidos.size(), 1);
+  EXPECT_EQ(c.reportes.pedidos[0].reporte, QStringLiteral("CZ80MM"));
+  EXPECT_EQ(c.reportes.pedidos[0].destino, helper::ClsReportes::DestinoImpresora());
+  EXPECT_EQ(c.reportes.pedidos[0].formulasNombradas[4], QStringLiteral("ENCABEZADO = 'CIERRE NRO: 5'"));
+}
+
+TEST(GeneraCierreCaja, UnDiaSinComprobantesImprimeLasCuatroLineas) {
+  Cierre c{QString()};
+  c.genera(false);
+  const auto ventas = c.filas("VT");
+  ASSERT_EQ(ventas.size(), 4);
+  for (const auto& f : ventas) {
+    EXPECT_EQ(texto(f, "COLUMNA3"), QString()) << texto(f, "COLUMNA2").toStdString();
+    EXPECT_EQ(texto(f, "COLUMNA5"), QStringLiteral("0"));
+  }
+  EXPECT_EQ(c.filas("MP").size(), 0);
+  EXPECT_EQ(c.reportes.pedidos.size(), 1);
+}
+
+TEST(GeneraCierreCaja, ElCierreZEnPdfMuestraLasCuatroLineas) {
+  Cierre c;
+  c.genera(true);
+  report::RenderizadorQt r;
+  QString archivo;
+  helper::PedidoReporte p = c.reportes.pedidos.value(0);
+  p.carpeta = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
+  p.destino = helper::ClsReportes::DestinoEmail();
+  p.archivoExportado = &archivo;
+  r.imprime(p);
+  ASSERT_TRUE(QFile::exists(archivo));
+  QProcess pdf;
+  pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+  ASSERT_TRUE(pdf.waitForFinished(-1));
+  const QString texto = QString::fromUtf8(pdf.readAllStandardOutput());
+  for (const char* esperado : {"EMPRESA DEMO", "CIERRE Z", "CIERRE NRO: 1", "01 ACUMULADO VENTAS", "02 ACUM NOTA DE CREDITO",
+                               "03 ACUM PROFORMAS", "04 ACUM NC PROFORMA", "CAJA EFECTIVO", "TARJETA"})
+    EXPECT_TRUE(texto.contains(QLatin1String(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+}  // namespace
