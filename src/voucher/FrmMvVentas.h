@@ -98,6 +98,7 @@ class Laterales;
 class FacturaElectronica;
 class Carga;
 class Balanza;
+class CargaPendientes;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -124,6 +125,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
   Carga& carga() const { return *carga_; }
   Balanza& balanza() const { return *balanza_; }
+  CargaPendientes& cargaPendientes() const { return *cargaPendientes_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -361,6 +363,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<FacturaElectronica> o);
   void pon(std::unique_ptr<Carga> o);
   void pon(std::unique_ptr<Balanza> o);
+  void pon(std::unique_ptr<CargaPendientes> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -399,6 +402,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<FacturaElectronica> facturaElectronica_;
   std::unique_ptr<Carga> carga_;
   std::unique_ptr<Balanza> balanza_;
+  std::unique_ptr<CargaPendientes> cargaPendientes_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;
