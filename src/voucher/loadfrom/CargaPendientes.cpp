@@ -157,7 +157,7 @@ void CargaPendientes::recorrido(CargaEnCurso& c) {
 
 bool CargaPendientes::elige(CargaEnCurso& c) {
   rt::StepRunner& paso = *c.paso;
-  if (estado.EsRemitoTransporte && !es(c.TipoPendiente, "RM/TRANSPORTE")) {
+  if (estado.RemitoTR && !es(c.TipoPendiente, "RM/TRANSPORTE")) {
     ui::MsgBox(QStringLiteral("No puede seleccionar este comprobante para los remitos de transporte"), ui::vbInformation,
                QStringLiteral("Aviso"));
     return false;
@@ -207,7 +207,7 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
     c.IdComplementoPendiente = QStringLiteral("0");
     c.TipoPendiente = QStringLiteral("NP");
   }
-  if (estado.EsRemitoTransporte) {
+  if (estado.RemitoTR) {
     bool hay = false;
     bool anulado = false;
     paso([&] {
