@@ -168,7 +168,7 @@ bool CargaPendientes::elige(CargaEnCurso& c) {
   c.IdCptePendiente = respuesta;
   c.TipoPendiente = TipoDeClave(c.TipoPendiente);
   c.IdComplementoPendiente = ComplementoCarga(complemento);
-  estado.ComplementoTransporte.clear();
+  estado.ComplementoOrigen.clear();
   estado.ClaveCertificadoAvance.clear();
   if (es(c.TipoPendiente, "RM") && estado.usaCertificadoAvance) paso([&] { certificadoAvance(c); });
   return true;
@@ -245,18 +245,6 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
 
 // ---- Stages whose work comes with their own routines ----
 
-CargaPendientes::Verificacion CargaPendientes::VerificaComprobante(CargaEnCurso& c) {
-  // The source's header row; its checks come with the line load.
-  const bool hay = common::BuscaEnTabla(QStringLiteral("V_MV_CPTE"), c.IdCptePendiente, QStringLiteral("IdComprobante"),
-                                        &c.RsCptePendiente, common::kTipoTexto,
-                                        QStringLiteral(" WHERE IDCOMPROBANTE = ") + db::textLiteral(c.IdCptePendiente) +
-                                            QStringLiteral(" AND TC = ") +
-                                            db::textLiteral(helper::utiles().AjustaCodigo(c.TipoPendiente, 4)));
-  return hay ? Verificacion::Aprobado : Verificacion::NoEncontrado;
-}
-
-void CargaPendientes::CopiaRemitoTransporte(CargaEnCurso&) {}
-void CargaPendientes::CargaLineas(CargaEnCurso&) {}
 void CargaPendientes::PasoArticulos(CargaEnCurso&) {}
 void CargaPendientes::CompletaEncabezado(CargaEnCurso&) {}
 void CargaPendientes::RevalorizaArticulos(CargaEnCurso&) {}

@@ -68,6 +68,21 @@ class CargaPendientes : public Subsistema {
   // The certificate of progress picked from the list of Sql ("": none chosen).
   virtual QString EligeCertificadoAvance(const QString& Sql);
 
+ protected:
+  // A refusal: its one message, the form given back.
+  void Rechaza(const QString& Mensaje, int Estilo, const QString& Titulo);
+  // The checks of each kind of source (its header row open in RsCptePendiente).
+  virtual Verificacion VerificaPresupuesto(CargaEnCurso& c);
+  virtual Verificacion VerificaRemito(CargaEnCurso& c);
+  virtual Verificacion VerificaPedido(CargaEnCurso& c);
+  // The source's lines into the grids through the stored-voucher loader.
+  void cargaFuente(CargaEnCurso& c, bool ConvertirMoneda, const QString& WhrTareas);
+  void ConvierteMoneda(CargaEnCurso& c, const QString& Moneda);
+  void disponeGrillas();
+  // The header box of a column (none: nothing).
+  void pone(const char* campo, const QString& texto);
+  void poneAplicado(const QString& IdCpte);
+
  private:
   void recorrido(CargaEnCurso& c);
   EntradaPreparacion entrada(const CargaEnCurso& c);

@@ -385,18 +385,18 @@ TEST(CargaPendientes, ConLaBarraBloqueadaNadaCambia) {
 
 TEST(CargaPendientes, ElSelectorCanceladoConservaElTransporteYElCertificado) {
   Toolbar t;
-  t.form.estado.ComplementoTransporte = QStringLiteral("2");
+  t.form.estado.ComplementoOrigen = QStringLiteral("2");
   t.form.estado.ClaveCertificadoAvance = QStringLiteral("RM000100000003R   1");
   t.form.estado.CuentaAnterior = QStringLiteral("C9");
   t.selector->id.clear();
   t.pulsa(1);
-  EXPECT_EQ(str(t.form.estado.ComplementoTransporte), "2");
+  EXPECT_EQ(str(t.form.estado.ComplementoOrigen), "2");
   EXPECT_EQ(str(t.form.estado.ClaveCertificadoAvance), "RM000100000003R   1");
   EXPECT_TRUE(t.form.estado.CuentaAnterior.isEmpty());  // the copied account is no change of customer
   // A pick empties them.
   t.selector->id = QStringLiteral("000100000001P");
   t.pulsa(1);
-  EXPECT_TRUE(t.form.estado.ComplementoTransporte.isEmpty());
+  EXPECT_TRUE(t.form.estado.ComplementoOrigen.isEmpty());
   EXPECT_TRUE(t.form.estado.ClaveCertificadoAvance.isEmpty());
 }
 
