@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/Settings.h"
+#include "platform/db/Connection.h"
 #include "lookup/Monedas.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
@@ -102,11 +103,12 @@ void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
                   QStringLiteral(" WHERE TC = ") + db::textLiteral(db::fieldText(c.RsCptePendiente, "TC")) +
                   QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(db::fieldText(c.RsCptePendiente, "IdComprobante")) +
                   QLatin1Char(' ');
-    data::DB_Dll& base = data::gDB();
-    long afectadas = 0;
-    base.gCnn().errors().Clear();
-    base.EjecutaConsultaSQL(sql, afectadas);
-    grabada = base.gCnn().errors().isEmpty();
+    // Run here, not through the batch runner, which passes some failures over without a word.
+    db::Connection& cnn = data::gDB().gCnn();
+    grabada = cnn.tryExecute(sql);
+    if (!grabada)
+      ui::MsgBox(cnn.errors().isEmpty() ? QStringLiteral("No se pudo guardar la cotización") : cnn.errors().first().description,
+                 ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
   });
   // A rate not stored would convert with the source's old one while the form shows the local
   // currency: the load ends there, its error already shown.

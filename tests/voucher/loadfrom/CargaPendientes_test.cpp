@@ -1,6 +1,6 @@
 // The load-from toolbar: the kind's filters, the road of stages of a press, the lock given back
 // at every end, the pick's first checks, and the pending-order filter window.
-#include "voucher/header/CabeceraFixture.h"
+#include "voucher/loadfrom/FixtureCarga.h"
 
 #include "data/Session.h"
 #include "platform/runtime/RuntimeError.h"
@@ -26,6 +26,8 @@
 
 namespace {
 
+using cargatest::Registro;
+using cargatest::Toolbar;
 using voucher::Consolidado;
 using voucher::EntradaPreparacion;
 using voucher::FrmMvVentas;
@@ -171,105 +173,6 @@ TEST(PreparaCarga, ClavesComplementosYFiltroDePedidos) {
 }
 
 // ---- The press on the real form ----
-
-using Registro = QStringList;
-
-class CargaPendientesGrabada : public voucher::CargaPendientes {
- public:
-  CargaPendientesGrabada(FrmMvVentas& f, Registro& r) : CargaPendientes(f), r_(r) {}
-  Verificacion verificacion = Verificacion::Aprobado;
-  SalidaBonos bonos = SalidaBonos::Terminada;
-  QString certificado, sqlCertificado;
-  QString fallaEn;     // the stage that raises
-  int fallas = 1;      // how many times it raises
-
-  Verificacion VerificaComprobante(voucher::CargaEnCurso& c) override {
-    anota(QStringLiteral("VerificaComprobante %1 %2|%3").arg(c.TipoPendiente, c.IdCptePendiente, c.IdComplementoPendiente));
-    return verificacion;
-  }
-  void CopiaRemitoTransporte(voucher::CargaEnCurso&) override { anota(QStringLiteral("CopiaRemitoTransporte")); }
-  void CargaLineas(voucher::CargaEnCurso&) override { anota(QStringLiteral("CargaLineas")); }
-  void PasoArticulos(voucher::CargaEnCurso&) override { anota(QStringLiteral("PasoArticulos")); }
-  void CompletaEncabezado(voucher::CargaEnCurso&) override { anota(QStringLiteral("CompletaEncabezado")); }
-  void RevalorizaArticulos(voucher::CargaEnCurso&) override { anota(QStringLiteral("RevalorizaArticulos")); }
-  void DiferenciasProveedor(voucher::CargaEnCurso&) override { anota(QStringLiteral("DiferenciasProveedor")); }
-  void CierraCarga(voucher::CargaEnCurso&) override { anota(QStringLiteral("CierraCarga")); }
-  SalidaBonos CargaBonos(voucher::CargaEnCurso& c) override {
-    anota(QStringLiteral("CargaBonos"));
-    if (bonos == SalidaBonos::AlSelector) {
-      c.TipoPendiente = QStringLiteral("NCPE");
-      c.FiltroPendientes = QStringLiteral(" AND SECUENCIA = 1");
-    }
-    return bonos;
-  }
-  QString EligeCertificadoAvance(const QString& Sql) override {
-    sqlCertificado = Sql;
-    return certificado;
-  }
-
- private:
-  void anota(const QString& etapa) {
-    r_ << etapa;
-    if (!fallaEn.isEmpty() && etapa.startsWith(fallaEn) && fallas-- > 0)
-      throw rt::RuntimeError(5, QStringLiteral("Llamada a procedimiento no valida"));
-  }
-  Registro& r_;
-};
-
-// The picker: the key and filter asked, the answer given.
-class SelectorGrabado : public voucher::Carga {
- public:
-  SelectorGrabado(FrmMvVentas& f, Registro& r) : Carga(f), r_(r) {}
-  QString id = QStringLiteral("000100000001R"), complemento;
-  void ConsultaComprobante(const QString& TC, QString& IdComprobante, const QString& Filtro, QString& IdComplemento,
-                           QString&) override {
-    r_ << QStringLiteral("Consulta %1 [%2]").arg(TC, Filtro);
-    IdComprobante = id;
-    IdComplemento = complemento;
-  }
-
- private:
-  Registro& r_;
-};
-
-class PendientesGrabados : public voucher::Servicios {
- public:
-  PendientesGrabados(FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void SeleccionaPendientes(QString& Filtro, QString& TipoCpte) override {
-    r_ << QStringLiteral("SeleccionaPendientes %1 [%2]").arg(TipoCpte, Filtro);
-  }
-  void CargarMutuales() override { r_ << QStringLiteral("CargarMutuales"); }
-
- private:
-  Registro& r_;
-};
-
-struct Toolbar : cabeceratest::Cabecera {
-  Toolbar() : Cabecera(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, ANULADO, CUENTAPROVEEDOR) VALUES "
-                                      "('RM  ', '000100000007R', 0, 1, 'C1'), ('RM  ', '000100000008R', 0, 0, 'C1')\n")) {
-    form.CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
-    form.CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O")));
-    carga = &form.instala<CargaPendientesGrabada>(r);
-    selector = &form.instala<SelectorGrabado>(r);
-    form.instala<PendientesGrabados>(r);
-    tipo("FC");
-    caja("CUENTA").setText(QStringLiteral("C1"));
-  }
-  // One press; the form given back afterwards, whatever the road.
-  Registro pulsa(int boton) {
-    r.clear();
-    carga->TbrCargaCpte_ButtonClick(boton);
-    EXPECT_TRUE(habilitado()) << boton;
-    return r;
-  }
-  bool habilitado() const {
-    return form.SSTab1->isEnabled() && form.FrmEnc->isEnabled() && form.TbrCargaCpte->isEnabled() &&
-           form.UtilKit1->PermiteGrabar();
-  }
-  Registro r;
-  CargaPendientesGrabada* carga = nullptr;
-  SelectorGrabado* selector = nullptr;
-};
 
 const char kFiltroRM[] = " CUENTA = 'C1' and   (ENCOMODATO = 0 OR ENCOMODATO IS NULL)";
 
