@@ -245,7 +245,6 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
 
 // ---- Stages whose work comes with their own routines ----
 
-void CargaPendientes::PasoArticulos(CargaEnCurso&) {}
 void CargaPendientes::CompletaEncabezado(CargaEnCurso&) {}
 void CargaPendientes::RevalorizaArticulos(CargaEnCurso&) {}
 void CargaPendientes::DiferenciasProveedor(CargaEnCurso&) {}

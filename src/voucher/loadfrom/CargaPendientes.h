@@ -82,6 +82,12 @@ class CargaPendientes : public Subsistema {
   // The header box of a column (none: nothing).
   void pone(const char* campo, const QString& texto);
   void poneAplicado(const QString& IdCpte);
+  // The passes over the article lines.
+  void PasoPedido(CargaEnCurso& c);
+  void ReingresaLinea(int fila);
+  void CantidadesPreparadas(CargaEnCurso& c);
+  void LotesPreparados(CargaEnCurso& c);
+  void CantidadesCertificadas(CargaEnCurso& c);
 
  private:
   void recorrido(CargaEnCurso& c);
