@@ -245,10 +245,8 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
 
 // ---- Stages whose work comes with their own routines ----
 
-void CargaPendientes::CompletaEncabezado(CargaEnCurso&) {}
 void CargaPendientes::RevalorizaArticulos(CargaEnCurso&) {}
 void CargaPendientes::DiferenciasProveedor(CargaEnCurso&) {}
-void CargaPendientes::CierraCarga(CargaEnCurso&) {}
 CargaPendientes::SalidaBonos CargaPendientes::CargaBonos(CargaEnCurso&) { return SalidaBonos::Terminada; }
 
 }  // namespace voucher

@@ -21,6 +21,10 @@ namespace voucher {
 
 struct EntradaPreparacion;
 
+// Whether a voucher letter suits the customer's VAT condition ("1", "5": A, C, M; "3", "4": B, C;
+// any other condition takes every letter).
+bool LetraAdmitida(const QString& CondicionIva, const QString& Letra);
+
 // The load state of one press, handed to each stage.
 struct CargaEnCurso {
   int Boton = 0;
