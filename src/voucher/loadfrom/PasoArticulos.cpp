@@ -49,6 +49,13 @@ bool primeraFila(QString sql, Lee&& lee) {
   return hay;
 }
 
+// A pass leaves the current row on the last line it went through. The row is moved once, not
+// line by line: each move runs the grid's cell events (the line's panels, the item count over
+// every line), which made a long order's pass take seconds.
+void alUltimo(ui::FlexGrid& g, int fila) {
+  if (fila >= 1 && fila < g.Rows()) g.setRow(fila);
+}
+
 // The interface repaints between lines of a long pass.
 void repinta() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -129,7 +136,6 @@ void CargaPendientes::CantidadesPreparadas(CargaEnCurso& c) {
   const int filas = g.Rows();
   for (int fila = 1; fila < filas; ++fila) {
     repinta();
-    g.setRow(fila);
     paso([&] {
       const QString sql = QStringLiteral(
                               " Select idarticulo, Cantidad, cantidadud, idunidad, idunidadbase, cantidadafacturar, "
@@ -172,6 +178,7 @@ void CargaPendientes::CantidadesPreparadas(CargaEnCurso& c) {
       });
     });
   }
+  alUltimo(g, filas - 1);
 }
 
 void CargaPendientes::LotesPreparados(CargaEnCurso& c) {
@@ -187,18 +194,19 @@ void CargaPendientes::LotesPreparados(CargaEnCurso& c) {
     data::DB_Dll& base = data::gDB();
     db::Recordset rs;
     base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    int ultima = 0;
     for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext()) {
       const QString articulo = helper::utiles().AjustaCodigo(db::fieldText(rs, "idarticulo"), kAnchoArticulo);
       int fila = 0;
-      for (int f = 1; f < g.Rows() && !fila; ++f) {
-        g.setRow(f);
+      for (int f = 1; f < g.Rows() && !fila; ++f)
         if (clave(g, f) == articulo) fila = f;
-      }
+      ultima = fila ? fila : g.Rows() - 1;
       if (!fila) continue;
       AgregaTexto(g, fila, AuxNroLote, db::fieldText(rs, "nrolote"));
       AgregaTexto(g, fila, AuxNroSerie, db::fieldText(rs, "nroserie"));
     }
     base.CierraRecordset(rs);
+    if (ultima) alUltimo(g, ultima);
   });
 }
 
@@ -208,7 +216,6 @@ void CargaPendientes::CantidadesCertificadas(CargaEnCurso& c) {
   const int filas = g.Rows();
   for (int fila = 1; fila < filas; ++fila) {
     repinta();
-    g.setRow(fila);
     paso([&] {
       const QString sql = QStringLiteral(" Select  idarticulo, sum(Cantidad) as cantidad From v_mv_stock  WHERE  TC=") +
                           db::textLiteral(c.TipoPendiente) + QStringLiteral(" and  idcomprobante= ") +
@@ -221,6 +228,7 @@ void CargaPendientes::CantidadesCertificadas(CargaEnCurso& c) {
       g.setTextMatrix(fila, CantidadBase, cantidad);
     });
   }
+  alUltimo(g, filas - 1);
 }
 
 }  // namespace voucher
