@@ -10,6 +10,7 @@
 #include "voucher/Subsistema.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Money.h"
 
 #include <QString>
 
@@ -24,6 +25,10 @@ struct EntradaPreparacion;
 // Whether a voucher letter suits the customer's VAT condition ("1", "5": A, C, M; "3", "4": B, C;
 // any other condition takes every letter).
 bool LetraAdmitida(const QString& CondicionIva, const QString& Letra);
+// One line of the price-difference report: CR LF, the code left-justified in 25, a blank, the
+// loaded price as its cell shows it right-justified in 15, two blanks, today's price right-justified
+// in 15.
+QString LineaDiferenciaPrecio(const QString& Codigo, const QString& Cargado, rt::Money Actual);
 
 // The load state of one press, handed to each stage.
 struct CargaEnCurso {
@@ -68,6 +73,10 @@ class CargaPendientes : public Subsistema {
   // Button 5: done here, or on to the pick with "NCPE", or on to the supplier differences with
   // a voucher handed over by the start-up.
   virtual SalidaBonos CargaBonos(CargaEnCurso& c);
+
+  // Today's price without VAT of article line `fila` from the header's list and class (the
+  // list's own messages shown); TieneIVA and PrecioConIVA when the list price includes VAT.
+  virtual rt::Money PrecioActual(int fila, bool& TieneIVA, rt::Money& PrecioConIVA);
 
   // The certificate of progress picked from the list of Sql ("": none chosen).
   virtual QString EligeCertificadoAvance(const QString& Sql);
