@@ -13,6 +13,7 @@
 #include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace rt {
 class StepRunner;
@@ -29,6 +30,8 @@ bool LetraAdmitida(const QString& CondicionIva, const QString& Letra);
 // loaded price as its cell shows it right-justified in 15, two blanks, today's price right-justified
 // in 15.
 QString LineaDiferenciaPrecio(const QString& Codigo, const QString& Cargado, rt::Money Actual);
+// An entry's free text in the pieces of 45 characters its text lines take; at least one piece.
+QStringList TrozosDeTexto(const QString& Texto);
 
 // The load state of one press, handed to each stage.
 struct CargaEnCurso {
