@@ -245,6 +245,5 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
 
 // ---- Stages whose work comes with their own routines ----
 
-CargaPendientes::SalidaBonos CargaPendientes::CargaBonos(CargaEnCurso&) { return SalidaBonos::Terminada; }
 
 }  // namespace voucher
