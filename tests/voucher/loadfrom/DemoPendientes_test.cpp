@@ -92,4 +92,26 @@ TEST(DemoPendientes, UnaDevolucionNoVaAUnaFacturaSinoAUnaNotaDeCredito) {
   EXPECT_TRUE(d.habilitado());
 }
 
+TEST(DemoPendientes, ElBonoPendienteEnOtrosConceptos) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.tipo("FC");
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  d.dialogs.expectModal().form(QStringLiteral("frmConsultaBONOS")).drive([](QDialog& w) {
+    auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_EQ(lista->topLevelItemCount(), 2);  // the annulled book is listed too
+    for (int i = 0; i < 2; ++i) lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    w.findChild<QPushButton*>(QStringLiteral("CmdAceptar"))->click();
+  });
+  d.dialogs.allowUnasked();
+  d.f.cargaPendientes().TbrCargaCpte_ButtonClick(5);
+  EXPECT_TRUE(d.habilitado());
+  const ui::FlexGrid& o = d.f.MSFlexGrid3;
+  EXPECT_EQ(o.Rows(), 3);  // one book and the blank row
+  EXPECT_TRUE(o.TextMatrix(1, common::ColOtroConcepto::Detalle).startsWith(QStringLiteral("Por emision Bonos Nro 1 Hasta 10")));
+  EXPECT_EQ(str(o.TextMatrix(1, common::ColOtroConcepto::IdBono).trimmed()), "901");
+  EXPECT_FALSE(o.TextMatrix(1, common::ColOtroConcepto::ImporteSIva).trimmed().isEmpty());
+}
+
 }  // namespace
