@@ -92,6 +92,26 @@ TEST(DemoPendientes, UnaDevolucionNoVaAUnaFacturaSinoAUnaNotaDeCredito) {
   EXPECT_TRUE(d.habilitado());
 }
 
+TEST(DemoPendientes, UnRemitoEnUnaFacturaConSusPreciosDeHoy) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.f.estado.RevalorizaRemitos = true;
+  d.tipo("FC");
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  d.elige("000100000301R");
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("1002 ")).title(QStringLiteral("Atención")).answer(ui::vbNo);
+  d.dialogs.allowUnasked();
+  d.f.cargaPendientes().TbrCargaCpte_ButtonClick(3);
+  for (const auto& a : d.dialogs.asked())
+    if (!a.expected) ADD_FAILURE() << str(a.prompt);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_TRUE(d.habilitado());
+  EXPECT_EQ(str(d.caja("AP_SUCURSAL").text() + d.caja("AP_NUMERO").text() + d.caja("AP_LETRA").text()), "000100000301R");
+  EXPECT_TRUE(d.caja("CONCEPTO").text().contains(QStringLiteral("RM 000100000301R (14/12/2026)")));
+  EXPECT_EQ(str(d.f.MSFlexGrid2.TextMatrix(1, IdArticulo).trimmed()), "1002");
+  EXPECT_NE(str(d.f.LblTotal->text()), "0,00");
+}
+
 TEST(DemoPendientes, ElBonoPendienteEnOtrosConceptos) {
   Demo d;
   ASSERT_TRUE(d.cargado);
