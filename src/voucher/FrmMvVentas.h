@@ -102,6 +102,7 @@ class Carga;
 class Balanza;
 class Impresion;
 class InsercionMasiva;
+class CargaPendientes;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, public articles::DestinoBorrador {
   Q_OBJECT
@@ -130,6 +131,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   Balanza& balanza() const { return *balanza_; }
   Impresion& impresion() const { return *impresion_; }
   InsercionMasiva& insercionMasiva() const { return *insercionMasiva_; }
+  CargaPendientes& cargaPendientes() const { return *cargaPendientes_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -375,6 +377,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   void pon(std::unique_ptr<Balanza> o);
   void pon(std::unique_ptr<Impresion> o);
   void pon(std::unique_ptr<InsercionMasiva> o);
+  void pon(std::unique_ptr<CargaPendientes> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -415,6 +418,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   std::unique_ptr<Balanza> balanza_;
   std::unique_ptr<Impresion> impresion_;
   std::unique_ptr<InsercionMasiva> insercionMasiva_;
+  std::unique_ptr<CargaPendientes> cargaPendientes_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

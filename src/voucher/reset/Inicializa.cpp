@@ -163,6 +163,15 @@ void Reinicio::marcasDelComprobante(common::StepRunner& paso) {
     estado.EncabezadoBloqueado = false;
     estado.mCapacidadLineas = {};
   });
+  paso([&] {
+    // What the last load from a pending voucher locked and marked.
+    estado.DetalleBloqueado = estado.CodigosBloqueados = estado.CantidadesBloqueadas = estado.FacturaNPPreparada = false;
+    estado.RemitoEnReparto = false;
+    estado.ClaveCertificadoAvance.clear();
+    // The delivery run a load took over is that voucher's: kept, the next vouchers were saved
+    // with it.
+    estado.IdRepartoCpte = 0;
+  });
   paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
 }
 

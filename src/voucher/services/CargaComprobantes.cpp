@@ -48,6 +48,5 @@ void Servicios::AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) {
 
 void Servicios::CargarNCBonos() {}
 void Servicios::CargarRepartoArticulos() {}  // least form: no line re-priced from the run
-void Servicios::TbrCargaCpte_ButtonClick(int) {}
 
 }  // namespace voucher

@@ -16,6 +16,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -55,12 +56,20 @@ class InsercionGrabada : public voucher::InsercionMasiva {
   QStringList& r_;
 };
 
-class ServiciosGrabados : public voucher::Servicios {
+class CargaGrabada : public voucher::CargaPendientes {
  public:
-  ServiciosGrabados(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
+  CargaGrabada(FrmMvVentas& f, QStringList& r) : CargaPendientes(f), r_(r) {}
   void TbrCargaCpte_ButtonClick(int Boton) override {
     r_ << QStringLiteral("Carga%1%2").arg(Boton).arg(estado.CargaRemitosContado ? QStringLiteral("C") : QString());
   }
+
+ private:
+  QStringList& r_;
+};
+
+class ServiciosGrabados : public voucher::Servicios {
+ public:
+  ServiciosGrabados(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
   void ComandoMenu(const QString& Item) override { r_ << Item; }
   bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) override {
     r_ << QFileInfo(Programa).fileName() + QStringLiteral("|") + Argumentos.join(QLatin1Char('#')) + QStringLiteral("|") +
@@ -120,6 +129,7 @@ struct Menu : cabeceratest::Cabecera {
     form.instala<AccionesGrabadas>(r);
     servicios = &form.instala<ServiciosGrabados>(r);
     form.instala<InsercionGrabada>(r);
+    form.instala<CargaGrabada>(r);
     form.instala<ValidacionGrabada>();
   }
   QString valor(const QString& sql) {

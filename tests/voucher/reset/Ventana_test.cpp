@@ -256,6 +256,10 @@ TEST(VistaPrevia, QueTeclasLleganALaBarra) {
       v.dialogs.expectMsgBox().promptContains("Este proceso cargará la reposición").answer(ui::vbNo);
       v.dialogs.expectMsgBox().prompt(QStringLiteral("No se han encontrado artículos que necesiten reposición."));
     }
+    // The load-from keys press the toolbar, whose load opens the voucher picker.
+    const bool pendiente = c.tecla == Qt::Key_F7 || c.tecla == Qt::Key_F8 || c.tecla == Qt::Key_F9 || c.tecla == Qt::Key_F12 ||
+                           (c.tecla == Qt::Key_F11 && c.shift == Qt::ShiftModifier);
+    if (pendiente) v.dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).cancel();
     v.tecla(c.tecla, c.shift);
     if (c.esperada < 0)
       EXPECT_TRUE(v.r.teclasBarra.isEmpty()) << "tecla " << c.tecla;
