@@ -73,6 +73,9 @@ constexpr ClaveConfig kClavesConfig[] = {
     {"UsuarioCentral", false},      {"ClaveCentral", true},
     {"ServidorCentral2", false},    {"BaseCentral2", false},
     {"UsuarioCentral2", false},     {"ClaveCentral2", true},
+    {"MailUsuarioDefecto", false},  {"MailServidorDefecto", false},
+    {"MailClaveDefecto", true},     {"ProgramaFacturacionAutomatica", false},
+    {"ProgramaTareasProgramadas", false},
 };
 
 const ClaveConfig* buscaClave(const QString& clave) {
@@ -270,6 +273,7 @@ ConfiguracionInstalacion::~ConfiguracionInstalacion() {
   claves::BorraTexto(ClaveIngresoAvalado);
   claves::BorraTexto(ClaveCentral);
   claves::BorraTexto(ClaveCentral2);
+  claves::BorraTexto(MailClaveDefecto);
 }
 
 QString ArchivoConfiguracion() { return QStringLiteral("KQ000pr.INI"); }
@@ -317,6 +321,11 @@ ConfiguracionInstalacion LeeConfiguracionInstalacion() {
   lee("BaseCentral2", cfg.BaseCentral2);
   lee("UsuarioCentral2", cfg.UsuarioCentral2);
   lee("ClaveCentral2", cfg.ClaveCentral2);
+  lee("MailUsuarioDefecto", cfg.MailUsuarioDefecto);
+  lee("MailServidorDefecto", cfg.MailServidorDefecto);
+  lee("MailClaveDefecto", cfg.MailClaveDefecto);
+  lee("ProgramaFacturacionAutomatica", cfg.ProgramaFacturacionAutomatica);
+  lee("ProgramaTareasProgramadas", cfg.ProgramaTareasProgramadas);
   return cfg;
 }
 

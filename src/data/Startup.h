@@ -93,6 +93,10 @@ struct ConfiguracionInstalacion {
   // Defaults of the central server's two connection sets (no built-in addresses or logins).
   QString ServidorCentral, BaseCentral, UsuarioCentral, ClaveCentral;
   QString ServidorCentral2, BaseCentral2, UsuarioCentral2, ClaveCentral2;
+  // The default sending account of the mail (its kind is always "Otro") and the program names
+  // by which the automatic-invoicing edition and the scheduled-tasks program are recognised.
+  QString MailUsuarioDefecto, MailServidorDefecto, MailClaveDefecto;
+  QString ProgramaFacturacionAutomatica, ProgramaTareasProgramadas;
   QStringList ilegibles;  // keys whose stored value could not be decrypted
   ~ConfiguracionInstalacion();
 };

@@ -1,0 +1,7 @@
+-- The demo operator mails from a local relay on the loopback (the test mail server of the
+-- README's demo command), with his own sender address; two more customer classifications with
+-- their colours (the style sheet of the special mails paints rows with them).
+UPDATE TA_USUARIOS SET eMail_Server = 'Otro', email_usuario = 'demo@ventas.test', email_Password = 'demo', email_ServerOtro = '127.0.0.1', email_de = 'ventas@comercio-demo.test' WHERE NOMBRE = 'DEMO'
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'eMail_De', 'ventas@comercio-demo.test', 'Remitente de los correos', 0, NULL)
+INSERT INTO TA_CLASIFICACIONES (codigo, Descripcion, Color) VALUES ('A', 'CLIENTE A', '255')
+INSERT INTO TA_CLASIFICACIONES (codigo, Descripcion, Color) VALUES ('B', 'CLIENTE B', '16711680')

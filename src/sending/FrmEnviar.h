@@ -1,0 +1,179 @@
+#pragma once
+// The sending window "Formulario Envio de eMail": a voucher, or any message, leaves by e-mail
+// (or as a WhatsApp Web link) from here. One long-lived object (frmEnviar()): callers set its
+// public members, load it (Carga) and either show it modally for the operator or press its
+// send button unshown and unload it (an automatic send). Its members are a plain struct
+// (MiembrosEnviar) that keeps its values across an unload, as the old form's did.
+//
+// Load, send button and unload run their steps with a failing step passed over. The members
+// whose work the contacts, the send log, the SMTP send and the document link do are virtual:
+// their least forms here, filled in by those parts (tests put their own in place).
+
+#include "sending/CuentaCorreo.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+
+namespace sending {
+
+struct MiembrosEnviar {
+  bool MostrarAntes = false;   // the operator sees the window first; decides the preview
+  QString ArchivoWeb;          // HTML file shown as the message preview
+  QString TC, IdComprobante;   // voucher type and key of the document sent (logged)
+  QString Cuenta;              // the customer's account (logged)
+  QString archAdjunto;         // attachment set by the caller; a report file becomes a PDF
+  bool EnvioManual = false;    // started by hand: no preview
+  bool pSilencioso = false;    // no message boxes; the window loads minimised
+  QString IdEvento;            // not empty: a successful send hides the window silently
+  bool pSalir = false;         // set when the window is left, unloaded or after a send
+
+  // Private state of the window.
+  CuentaMail cuenta;           // the sending account (CargaCuentaMail)
+  QString GeneraLinkPresupuesto;  // setting "GeneralinkPrespuesto"
+  QString LinkDocumento;       // the last upload's link or its error text
+};
+
+class FrmEnviar : public QDialog, public MiembrosEnviar {
+  Q_OBJECT
+
+ public:
+  explicit FrmEnviar(QWidget* parent = nullptr);
+  ~FrmEnviar() override;
+
+  // ---- Life ----
+  // Loads the window when it is not loaded (Form_Load); showing it loads it too.
+  void Carga();
+  bool Cargado() const { return cargado_; }
+  // Form_Unload, then the window is hidden (a modal one ends); the members keep their values.
+  void Descarga();
+
+  // ---- Buttons and keys ----
+  void cmdSend_Click();
+  void cmdExit_Click();
+  void cmdBrowse_Click();
+  // F2, F5 and Esc (Qt key codes) as the window previews them; true when one was worked.
+  bool Form_KeyDown(int tecla);
+  void TXTFIELDS_LostFocus(int indice);
+
+  // ---- Texts and account ----
+  void CargaMensaje();
+  void CargaCuentaMail();
+  void Rtf_Html_EliminarTemp(const QString& ruta) {}
+
+  // ---- Reports after a send ----
+  void MensajeEnviado();
+  void MensajeNoEnviado();
+  void EnvioFallido(const QString& razon);
+  void MuestraProgreso(int porcentaje);
+  void AgregaEstado(const QString& linea);
+
+  // ---- Members other parts fill in (least forms) ----
+  // The contact fields of the recipient; here only their prompts and the test message.
+  virtual void VerificarContacto();
+  // The SMTP send; here nothing is sent.
+  virtual bool EnviarPyMail() { return false; }
+  // One row of the send log; here nothing is recorded.
+  virtual void RegistrarEnvio(bool HayError, const QString& TextoError, const QString& CodigoActivador,
+                              bool esWhatsapp) {}
+  // The document link of the recipient; here nothing.
+  virtual void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool CambiarLink,
+                           const QString& Archivo, const QString& ArchivoAdjunto) {}
+
+  // ---- Controls ----
+  // The message fields txtfields(i), found by data field ("De", "Para", "Asunto", "Mensaje",
+  // "RutaImagen") without regard to case.
+  QWidget* txtfields(const QString& campo) const;
+  QString TextoCampo(const QString& campo) const;
+  void AsignaCampo(const QString& campo, const QString& texto);
+  QLineEdit* De() const { return de_; }
+  QLineEdit* Para() const { return para_; }
+  QLineEdit* Asunto() const { return asunto_; }
+  QPlainTextEdit* Mensaje() const { return mensaje_; }
+
+  QRadioButton* optMetodoEnvio(int i) const { return i == 0 ? optEmail_ : optWhatsapp_; }
+  QCheckBox* ChkAutomatico() const { return chkAutomatico_; }
+  QLabel* LblMailWSapp() const { return lblMailWSapp_; }
+  QLineEdit* TxtNombre() const { return txtNombre_; }
+  QLineEdit* TxtCargo() const { return txtCargo_; }
+  QLineEdit* TxtTelefono() const { return txtTelefono_; }
+  QPushButton* CmdConsultar() const { return cmdConsultar_; }
+  QPushButton* cmdSend() const { return cmdSend_; }
+  QPushButton* cmdExit() const { return cmdExit_; }
+  QLineEdit* txtAttach() const { return txtAttach_; }
+  QPushButton* cmdBrowse() const { return cmdBrowse_; }
+  QPushButton* CmdAbrir() const { return cmdAbrir_; }
+  QTextBrowser* WebBrowser1() const { return webBrowser1_; }
+  QLabel* lblProgress() const { return lblProgress_; }
+  QListWidget* lstStatus() const { return lstStatus_; }
+  QGroupBox* frameWhatsapp() const { return frameWhatsapp_; }
+  QWidget* frmEspera() const { return frmEspera_; }
+  QPushButton* cmdEnviarWhatsapp() const { return cmdEnviarWhatsapp_; }
+  QPushButton* cmdConsultarContacto() const { return cmdConsultarContacto_; }
+  QGroupBox* frameMensaje() const { return frameMensaje_; }
+
+  // The running program is the automatic-invoicing edition / the scheduled-tasks program, by
+  // the names the installation's configuration gives (none given: it is not).
+  static bool EsFacturacionAutomatica();
+  static bool EsTareasProgramadas();
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Set by the WhatsApp frame's exit, which clears EnvioManual itself.
+  bool salidaPanelMensajeria_ = false;
+
+ private:
+  void construye();
+  void Form_Load();
+  void Form_Unload();
+
+  bool cargado_ = false;
+  QRadioButton* optEmail_ = nullptr;
+  QRadioButton* optWhatsapp_ = nullptr;
+  QCheckBox* chkAutomatico_ = nullptr;
+  QLabel* lblMailWSapp_ = nullptr;
+  QLineEdit* de_ = nullptr;
+  QLineEdit* para_ = nullptr;
+  QLineEdit* asunto_ = nullptr;
+  QPlainTextEdit* mensaje_ = nullptr;
+  QLineEdit* txtNombre_ = nullptr;
+  QLineEdit* txtCargo_ = nullptr;
+  QLineEdit* txtTelefono_ = nullptr;
+  QPushButton* cmdConsultar_ = nullptr;
+  QPushButton* cmdSend_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+  QLineEdit* txtServer_ = nullptr;
+  QLineEdit* txtAttach_ = nullptr;
+  QPushButton* cmdBrowse_ = nullptr;
+  QPushButton* cmdAbrir_ = nullptr;
+  QTextBrowser* webBrowser1_ = nullptr;
+  QLabel* lblProgress_ = nullptr;
+  QListWidget* lstStatus_ = nullptr;
+  QGroupBox* frameMetodo_ = nullptr;
+  QGroupBox* frameDatos_ = nullptr;
+  QGroupBox* frameMensaje_ = nullptr;
+  QGroupBox* frameEstado_ = nullptr;
+  QGroupBox* frameWhatsapp_ = nullptr;
+  QWidget* frmEspera_ = nullptr;
+  QPushButton* cmdEnviarWhatsapp_ = nullptr;
+  QPushButton* cmdConsultarContacto_ = nullptr;
+};
+
+// The window's default instance, made on first use; instalaFrmEnviar puts another in its place
+// (not owned; nullptr goes back to the default) and returns the one it replaces.
+FrmEnviar& frmEnviar();
+FrmEnviar* instalaFrmEnviar(FrmEnviar* ventana);
+
+}  // namespace sending
