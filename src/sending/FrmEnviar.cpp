@@ -147,6 +147,7 @@ void FrmEnviar::construye() {
   webBrowser1_ = r.add(new QTextBrowser(frameMensaje_), QStringLiteral("WebBrowser1"));
   ui::Move(webBrowser1_, 0, 1200, 11655, 5520);
   webBrowser1_->setAcceptDrops(false);
+  webBrowser1_->hide();  // shown by the account step when there is a preview to show
 
   frameEstado_ = grupo("Frame4", QStringLiteral("Estado"), this, 120, 9000, 11775, 1095);
   lblProgress_ = r.add(new QLabel(QStringLiteral("%"), frameEstado_), QStringLiteral("lblProgress"));
@@ -196,9 +197,16 @@ QWidget* FrmEnviar::txtfields(const QString& campo) const {
   return a(common::gTexto().ClsID(campo, a));
 }
 
-QString FrmEnviar::TextoCampo(const QString& campo) const { return ui::Text(txtfields(campo)); }
+QString FrmEnviar::TextoCampo(const QString& campo) const {
+  QWidget* w = txtfields(campo);
+  return w == mensaje_ ? TextoMensaje() : ui::Text(w);
+}
 
 void FrmEnviar::AsignaCampo(const QString& campo, const QString& texto) { ui::setText(txtfields(campo), texto); }
+
+QString FrmEnviar::TextoMensaje() const {
+  return mensaje_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 // ---- Life --------------------------------------------------------------------------------
 
@@ -314,7 +322,7 @@ void FrmEnviar::CargaCuentaMail() {
 }
 
 void FrmEnviar::CargaMensaje() {
-  if (blanco(mensaje_->toPlainText())) {
+  if (blanco(TextoMensaje())) {
     QString texto;
     if (!EsFacturacionAutomatica()) {
       QString aux;
@@ -324,7 +332,7 @@ void FrmEnviar::CargaMensaje() {
     if (texto.contains(QStringLiteral("http:"), Qt::CaseInsensitive)) texto.clear();
     mensaje_->setPlainText(texto);
   }
-  if (blanco(mensaje_->toPlainText()))
+  if (blanco(TextoMensaje()))
     mensaje_->setPlainText(QStringLiteral("\r\n\r\n") + data::Cfg(QStringLiteral("Nombre")).trimmed());
 }
 

@@ -99,6 +99,8 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   QLineEdit* Para() const { return para_; }
   QLineEdit* Asunto() const { return asunto_; }
   QPlainTextEdit* Mensaje() const { return mensaje_; }
+  // The message as the system keeps it: lines joined by CR LF (the box keeps paragraphs).
+  QString TextoMensaje() const;
 
   QRadioButton* optMetodoEnvio(int i) const { return i == 0 ? optEmail_ : optWhatsapp_; }
   QCheckBox* ChkAutomatico() const { return chkAutomatico_; }
