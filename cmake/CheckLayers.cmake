@@ -18,6 +18,10 @@ list(APPEND _platform platform/report)
 # The HTTP client: above the runtime only; the voucher form and the web services above it use it.
 set(allowed_platform/ws "platform/runtime")
 list(APPEND _platform platform/ws)
+# The e-mail component and the FTP client: above the runtime only; document sending uses them.
+set(allowed_platform/mail "platform/runtime")
+set(allowed_platform/ftp "platform/runtime")
+list(APPEND _platform platform/mail platform/ftp)
 # Serial ports over termios; the fiscal controllers' drivers over them and over the HTTP client.
 set(allowed_platform/serial "platform/runtime")
 set(allowed_platform/fiscal "platform/runtime;platform/serial;platform/ws")
