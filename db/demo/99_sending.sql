@@ -2,6 +2,12 @@
 -- README's demo command), with his own sender address; two more customer classifications with
 -- their colours (the style sheet of the special mails paints rows with them).
 UPDATE TA_USUARIOS SET eMail_Server = 'Otro', email_usuario = 'demo@ventas.test', email_Password = 'demo', email_ServerOtro = '127.0.0.1', email_de = 'ventas@comercio-demo.test' WHERE NOMBRE = 'DEMO'
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'email_puerto', '2525', 'Puerto del servidor de correo', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'eMail_De', 'ventas@comercio-demo.test', 'Remitente de los correos', 0, NULL)
 INSERT INTO TA_CLASIFICACIONES (codigo, Descripcion, Color) VALUES ('A', 'CLIENTE A', '255')
 INSERT INTO TA_CLASIFICACIONES (codigo, Descripcion, Color) VALUES ('B', 'CLIENTE B', '16711680')
+-- Two contacts of the demo customer Juan Perez (C0001), one with an apostrophe in the name.
+INSERT INTO MA_CONTACTOS (Nombre_y_Apellido, Cargo, CELULAR, email) VALUES ('Juan Perez', 'Titular', '11 2345-6789', 'jperez@example.com')
+INSERT INTO MA_CONTACTOS (Nombre_y_Apellido, Cargo, CELULAR, email) VALUES ('Maria O''Connor', 'Compras', '11 3456-7890', 'compras@example.com')
+INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (1, 'C0001')
+INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (2, 'C0001')

@@ -10,3 +10,54 @@ ALTER TABLE TA_USUARIOS ADD email_ServerOtro varchar(150) NULL
 GO
 ALTER TABLE TA_USUARIOS ADD email_de varchar(150) NULL
 GO
+
+-- The send log, shared with the family's programs: one row per message that leaves the sending
+-- window; rows with a uidl are written outside this program and marked answered here.
+CREATE TABLE V_MA_EMAILMOV (
+    Id int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    De varchar(150) NULL,
+    Para varchar(500) NULL,
+    Asunto varchar(250) NULL,
+    Mensaje text NULL,
+    Adjunto text NULL,
+    CodigoActivador varchar(50) NULL,
+    FechaHora datetime NULL,
+    Usuario varchar(50) NULL,
+    TC varchar(4) NULL,
+    IdComprobante varchar(13) NULL,
+    Status varchar(500) NULL,
+    Cuenta varchar(15) NULL,
+    CuentaEmail varchar(150) NULL,
+    Tipo varchar(1) NULL,
+    uidl varchar(100) NULL,
+    contestadopor varchar(50) NULL
+)
+GO
+CREATE INDEX IX_V_MA_EMAILMOV_uidl ON V_MA_EMAILMOV (uidl)
+GO
+
+-- Contacts with an e-mail address and their links to accounts (one row per pair).
+CREATE TABLE MA_CONTACTOS (
+    IdContacto int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    Nombre_y_Apellido varchar(100) NULL,
+    Cargo varchar(50) NULL,
+    CELULAR varchar(50) NULL,
+    email varchar(150) NULL
+)
+GO
+CREATE TABLE MA_CONTACTOS_CUENTAS (
+    IDCONTACTO int NOT NULL,
+    CUENTA varchar(15) NOT NULL,
+    CONSTRAINT PK_MA_CONTACTOS_CUENTAS PRIMARY KEY (IDCONTACTO, CUENTA)
+)
+GO
+
+-- One row per contact (and account it is linked to) with an e-mail address.
+CREATE VIEW vt_e_mail AS
+SELECT c.IdContacto, c.Nombre_y_Apellido AS Contacto, c.Cargo, c.CELULAR AS Telefono, c.email, k.CUENTA AS cuenta,
+       m.RAZON_SOCIAL AS razonsocial
+FROM MA_CONTACTOS c
+LEFT JOIN MA_CONTACTOS_CUENTAS k ON k.IDCONTACTO = c.IdContacto
+LEFT JOIN MA_CUENTAS m ON m.CODIGO = k.CUENTA
+WHERE c.email IS NOT NULL AND LTRIM(RTRIM(c.email)) <> ''
+GO

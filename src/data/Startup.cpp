@@ -76,6 +76,8 @@ constexpr ClaveConfig kClavesConfig[] = {
     {"MailUsuarioDefecto", false},  {"MailServidorDefecto", false},
     {"MailClaveDefecto", true},     {"ProgramaFacturacionAutomatica", false},
     {"ProgramaTareasProgramadas", false},
+    {"MailHostGmail", false},       {"MailHostHotmail", false},
+    {"MailCertificadosCA", false},
 };
 
 const ClaveConfig* buscaClave(const QString& clave) {
@@ -326,6 +328,9 @@ ConfiguracionInstalacion LeeConfiguracionInstalacion() {
   lee("MailClaveDefecto", cfg.MailClaveDefecto);
   lee("ProgramaFacturacionAutomatica", cfg.ProgramaFacturacionAutomatica);
   lee("ProgramaTareasProgramadas", cfg.ProgramaTareasProgramadas);
+  lee("MailHostGmail", cfg.MailHostGmail);
+  lee("MailHostHotmail", cfg.MailHostHotmail);
+  lee("MailCertificadosCA", cfg.MailCertificadosCA);
   return cfg;
 }
 

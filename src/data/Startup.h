@@ -97,6 +97,9 @@ struct ConfiguracionInstalacion {
   // by which the automatic-invoicing edition and the scheduled-tasks program are recognised.
   QString MailUsuarioDefecto, MailServidorDefecto, MailClaveDefecto;
   QString ProgramaFacturacionAutomatica, ProgramaTareasProgramadas;
+  // The providers' SMTP hosts (empty: their public hosts) and certificates (PEM) the mail
+  // trusts beside the system's store.
+  QString MailHostGmail, MailHostHotmail, MailCertificadosCA;
   QStringList ilegibles;  // keys whose stored value could not be decrypted
   ~ConfiguracionInstalacion();
 };

@@ -190,6 +190,7 @@ void FrmEnviar::construye() {
   connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
   connect(cmdBrowse_, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
   para_->installEventFilter(this);
+  instalaIndicaciones();
 }
 
 QWidget* FrmEnviar::txtfields(const QString& campo) const {
@@ -334,16 +335,6 @@ void FrmEnviar::CargaMensaje() {
   }
   if (blanco(TextoMensaje()))
     mensaje_->setPlainText(QStringLiteral("\r\n\r\n") + data::Cfg(QStringLiteral("Nombre")).trimmed());
-}
-
-void FrmEnviar::VerificarContacto() {
-  txtNombre_->setPlaceholderText(QStringLiteral("Nombre"));
-  txtCargo_->setPlaceholderText(QStringLiteral("Cargo"));
-  txtTelefono_->setPlaceholderText(QStringLiteral("Telefono"));
-  if (EsModoPrueba(data::Session::current().ParametroAdicional)) {
-    asunto_->setText(AsuntoPrueba());
-    mensaje_->setPlainText(MensajePrueba());
-  }
 }
 
 // ---- Buttons and keys --------------------------------------------------------------------

@@ -14,6 +14,12 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
+namespace mail {
+class PyEmail;
+}
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -77,14 +83,32 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   void MuestraProgreso(int porcentaje);
   void AgregaEstado(const QString& linea);
 
-  // ---- Members other parts fill in (least forms) ----
-  // The contact fields of the recipient; here only their prompts and the test message.
+  // ---- Contacts (Contactos.cpp) ----
+  // The recipient's contact fields from vt_e_mail (prompts in grey when none), then the test
+  // message of the work mode "Email_Prueba".
   virtual void VerificarContacto();
-  // The SMTP send; here nothing is sent.
-  virtual bool EnviarPyMail() { return false; }
-  // One row of the send log; here nothing is recorded.
-  virtual void RegistrarEnvio(bool HayError, const QString& TextoError, const QString& CodigoActivador,
-                              bool esWhatsapp) {}
+  // The contact id of MA_CONTACTOS for the recipient or `EMail` (0 when none).
+  int ObtenerIdContacto(const QString& EMail);
+  // Saves the recipient as a contact (and its link to `Cuenta`); nothing after a multiple pick,
+  // nothing for a known contact without `NombreCuenta`.
+  void GrabarContacto(const QString& EMail, const QString& Cuenta, const QString& NombreCuenta);
+  // The text of a contact field, empty while it shows its prompt.
+  QString TextoContacto(const QLineEdit* campo) const;
+
+  // ---- Send log (RegistroEnvios.cpp) ----
+  // One row of V_MA_EMAILMOV for the send just made (e-mail or WhatsApp).
+  virtual void RegistrarEnvio(bool HayError, const QString& TextoError, const QString& CodigoActivador, bool esWhatsapp);
+  // Marks the rows of a message logged outside this system (by its uidl) as answered.
+  void ActualizaContestado(const QString& Usuario, const QString& UIDL, const QString& CuentaEmail);
+
+  // ---- SMTP send (EnvioSmtp.cpp) ----
+  // The message of the fields leaves by SMTP over the account; true when it was sent.
+  virtual bool EnviarPyMail();
+  // A new e-mail component for one send (nothing when it cannot be made).
+  virtual std::unique_ptr<mail::PyEmail> getPyMail();
+  QString CuerpoHTML;  // the HTML body of the last send
+
+  // ---- Members other parts fill in (least forms) ----
   // The document link of the recipient; here nothing.
   virtual void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool CambiarLink,
                            const QString& Archivo, const QString& ArchivoAdjunto) {}
@@ -138,6 +162,9 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
 
  private:
   void construye();
+  void instalaIndicaciones();
+  void terminaEnvioTemprano();
+  void cierreEnvio();
   void Form_Load();
   void Form_Unload();
 

@@ -2,6 +2,7 @@
 // PDF, the sender, the default message, the preview's layout, the test message), its keys and
 // buttons, the attachment list, the reports after a send, and the whole load on the demo company.
 #include "EnvioFixture.h"
+#include "data/Startup.h"
 #include "platform/helper/ClsDialogoArchivo.h"
 #include "platform/helper/ClsReportes.h"
 #include "platform/report/RenderizadorQt.h"

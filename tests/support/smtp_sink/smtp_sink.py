@@ -78,6 +78,7 @@ def main():
     a.add_argument("--password", default="clave-sink")
     a.add_argument("--refuse-login", action="store_true")
     a.add_argument("--refuse-rcpt", action="append", default=[])
+    a.add_argument("--no-stdin", action="store_true", help="run until SIGTERM (a background demo server)")
     o = a.parse_args()
     os.makedirs(o.dir, exist_ok=True)
     cert, key = certificado(o.dir)
@@ -102,7 +103,8 @@ def main():
     print("CERT %s" % cert, flush=True)
     fin = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: fin.set())
-    threading.Thread(target=lambda: (sys.stdin.read(), fin.set()), daemon=True).start()
+    if not o.no_stdin:
+        threading.Thread(target=lambda: (sys.stdin.read(), fin.set()), daemon=True).start()
     fin.wait()
     c.stop()
 
