@@ -78,6 +78,8 @@ constexpr ClaveConfig kClavesConfig[] = {
     {"ProgramaTareasProgramadas", false},
     {"MailHostGmail", false},       {"MailHostHotmail", false},
     {"MailCertificadosCA", false},
+    {"FtpServidorAlternativo", false}, {"FtpServidoresSinTls", false},
+    {"FtpCertificadosCA", false},
 };
 
 const ClaveConfig* buscaClave(const QString& clave) {
@@ -331,6 +333,9 @@ ConfiguracionInstalacion LeeConfiguracionInstalacion() {
   lee("MailHostGmail", cfg.MailHostGmail);
   lee("MailHostHotmail", cfg.MailHostHotmail);
   lee("MailCertificadosCA", cfg.MailCertificadosCA);
+  lee("FtpServidorAlternativo", cfg.FtpServidorAlternativo);
+  lee("FtpServidoresSinTls", cfg.FtpServidoresSinTls);
+  lee("FtpCertificadosCA", cfg.FtpCertificadosCA);
   return cfg;
 }
 

@@ -100,6 +100,10 @@ struct ConfiguracionInstalacion {
   // The providers' SMTP hosts (empty: their public hosts) and certificates (PEM) the mail
   // trusts beside the system's store.
   QString MailHostGmail, MailHostHotmail, MailCertificadosCA;
+  // The document server's FTP: the host tried when the first connection fails (empty: no second
+  // attempt), the hosts reached in plain FTP (separated by ","; every other one needs TLS) and
+  // certificates (PEM) trusted beside the system's store.
+  QString FtpServidorAlternativo, FtpServidoresSinTls, FtpCertificadosCA;
   QStringList ilegibles;  // keys whose stored value could not be decrypted
   ~ConfiguracionInstalacion();
 };
