@@ -16,6 +16,17 @@ bool ClsDialogoArchivo::MuestraAbrir() {
   return !NombreArchivo.isEmpty();
 }
 
+bool ClsDialogoArchivo::MuestraGuardar() {
+  ui::FileDialogRequest request;
+  request.title = Titulo;
+  request.filter = Filtro;
+  request.initialDir = CarpetaInicial;
+  request.fileName = NombreArchivo;
+  request.save = true;
+  NombreArchivo = ui::dialogs().openFile(request);
+  return !NombreArchivo.isEmpty();
+}
+
 QStringList SeparaSeleccion(const QString& NombreArchivo) {
   QStringList partes = NombreArchivo.split(QChar(0));
   while (!partes.isEmpty() && partes.last().isEmpty()) partes.removeLast();

@@ -18,6 +18,8 @@ class ClsDialogoArchivo {
 
   // Shows the dialog; true when a file was chosen (then in NombreArchivo).
   bool MuestraAbrir();
+  // The same for a file to write.
+  bool MuestraGuardar();
 };
 
 // The paths a dialog's answer names: split at NUL; with two or more parts the first is the

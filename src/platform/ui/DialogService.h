@@ -49,6 +49,8 @@ struct FileDialogRequest {
   // Several files may be chosen: more than one comes back as the folder and each name joined
   // by NUL characters, one as its whole path (the old dialog's answer).
   bool multiple = false;
+  // A file to write (a save dialog): it need not exist.
+  bool save = false;
 };
 
 class DialogService {
