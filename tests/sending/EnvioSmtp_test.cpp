@@ -346,7 +346,7 @@ TEST(DemoEnvio, UnMensajeEscritoSaleConF2PorStartTlsSeRegistraYElDestinatarioQue
   Sesion s(QString(), true, QStringLiteral("DEMO"));
   s.db.execute(QStringLiteral("UPDATE TA_USUARIOS SET email_usuario = '%1', email_Password = '%2' WHERE NOMBRE = 'DEMO'\n")
                    .arg(SmtpSink::usuario(), SmtpSink::clave()) +
-               cfg(QStringLiteral("email_puerto"), QString::number(sink.puerto())));
+               QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '%1' WHERE Clave = 'email_puerto'\n").arg(sink.puerto()));
   FrmEnviar v;
   v.MostrarAntes = true;
   v.show();
