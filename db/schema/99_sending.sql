@@ -42,7 +42,11 @@ CREATE TABLE MA_CONTACTOS (
     Nombre_y_Apellido varchar(100) NULL,
     Cargo varchar(50) NULL,
     CELULAR varchar(50) NULL,
-    email varchar(150) NULL
+    email varchar(150) NULL,
+    CuentaRel varchar(15) NULL,
+    mailPGCB bit NULL,
+    MAILOT bit NULL,
+    MAILOC bit NULL
 )
 GO
 CREATE TABLE MA_CONTACTOS_CUENTAS (
@@ -60,4 +64,23 @@ FROM MA_CONTACTOS c
 LEFT JOIN MA_CONTACTOS_CUENTAS k ON k.IDCONTACTO = c.IdContacto
 LEFT JOIN MA_CUENTAS m ON m.CODIGO = k.CUENTA
 WHERE c.email IS NOT NULL AND LTRIM(RTRIM(c.email)) <> ''
+GO
+
+-- The mail rules of the voucher types: a rule applies to every type its CodigoActivador holds.
+CREATE TABLE v_ma_email (
+    Id int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+    CodigoActivador varchar(250) NULL,
+    Baja int NOT NULL DEFAULT (0),
+    SinConfirmacion bit NULL,
+    De varchar(150) NULL,
+    Para varchar(500) NULL,
+    Asunto varchar(250) NULL,
+    Mensaje text NULL
+)
+GO
+
+-- The account's own addresses (several separated by ";") and the customer's WhatsApp number.
+ALTER TABLE MA_CUENTASADIC ADD mail varchar(250) NULL
+GO
+ALTER TABLE MA_CUENTAS ADD fax varchar(50) NULL
 GO

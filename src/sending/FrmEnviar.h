@@ -13,7 +13,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 namespace mail {
@@ -31,6 +33,12 @@ class QRadioButton;
 class QTextBrowser;
 
 namespace sending {
+
+// The mail rule of a voucher type (v_ma_email), Null read as empty.
+struct ReglaMail {
+  bool SinConfirmacion = false;
+  QString De, Para, Asunto, Mensaje;
+};
 
 struct MiembrosEnviar {
   bool MostrarAntes = false;   // the operator sees the window first; decides the preview
@@ -108,6 +116,24 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   virtual std::unique_ptr<mail::PyEmail> getPyMail();
   QString CuerpoHTML;  // the HTML body of the last send
 
+  // ---- Voucher mail (VerificaeMail.cpp, AdjuntoComprobante.cpp) ----
+  // The saved voucher mailed by the rule of its type or forced: attachments, the window filled,
+  // sent at once or shown modally; the window unloaded at the end.
+  void VerificaeMail(QString& Cuenta, QString& TC, const QString& IdComprobante, bool& PorPantalla, bool& ForzarEnvio,
+                     const QString& eMailFijo);
+  // The voucher's documents written into a fresh send folder; returns the attachment list
+  // (paths joined by ";") and leaves the last page file in `Pagina`.
+  QString ArmaAdjuntoComprobante(QString& Cuenta, QString& TC, const QString& IdComprobante, bool PorPantalla, QString& Pagina);
+  // The send folder made last (its levels owner-only).
+  QString CarpetaEnvio;
+  // One print of a document: the voucher printing's ImprimirComprobante (its caller's
+  // thirteen arguments). Least form until that lands in the printing library: the report of the
+  // type and letter (or the one named) printed through the report object, to its destination.
+  virtual void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
+                                   const QString& TCReporte, QStringList& Parametros, QString& FormulaSeleccion,
+                                   QStringList& Formulas, int16_t& Destino, bool TodosLosComprobantes, const QString& Texto,
+                                   const QString& Reporte, bool& EsContable, bool UnaCopia);
+
   // ---- Members other parts fill in (least forms) ----
   // The document link of the recipient; here nothing.
   virtual void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool CambiarLink,
@@ -164,6 +190,9 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   void construye();
   void instalaIndicaciones();
   void terminaEnvioTemprano();
+  void CompletaVentanaEnvio(QString& Cuenta, QString& TC, const QString& IdComprobante, const QString& eMailFijo, bool Forzado,
+                            bool EnvioInmediato, const QString& Adjuntos, const ReglaMail* Regla);
+  void PreparaVistaPrevia();
   void cierreEnvio();
   void Form_Load();
   void Form_Unload();
