@@ -41,7 +41,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;sending;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")
@@ -49,6 +49,8 @@ foreach(sub fiscal einvoice printing costcentres articles customers sending cash
 endforeach()
 # The progress window's close sets the fiscal test mode.
 set(allowed_einvoice "fiscal;${_middle}")
+# Document sending prints the saved voucher's attachments.
+set(allowed_sending "printing;${_middle}")
 # Printing reads the fiscal controller set-up and the electronic vouchers' codes.
 set(allowed_printing "fiscal;einvoice;${_middle}")
 set(allowed_app "${_top}")
@@ -72,6 +74,7 @@ set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlC
 # The voucher picker and its statements (the load-from toolbar's subsystem class joins them).
 set(public_voucher/loadfrom "FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
 set(public_voucher/scale "Balanza.h")
+set(public_voucher/mail "Correo.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

@@ -119,8 +119,8 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   // ---- Voucher mail (VerificaeMail.cpp, AdjuntoComprobante.cpp) ----
   // The saved voucher mailed by the rule of its type or forced: attachments, the window filled,
   // sent at once or shown modally; the window unloaded at the end.
-  void VerificaeMail(QString& Cuenta, QString& TC, const QString& IdComprobante, bool& PorPantalla, bool& ForzarEnvio,
-                     const QString& eMailFijo);
+  virtual void VerificaeMail(QString& Cuenta, QString& TC, const QString& IdComprobante, bool& PorPantalla,
+                             bool& ForzarEnvio, const QString& eMailFijo);
   // The voucher's documents written into a fresh send folder; returns the attachment list
   // (paths joined by ";") and leaves the last page file in `Pagina`.
   QString ArmaAdjuntoComprobante(QString& Cuenta, QString& TC, const QString& IdComprobante, bool PorPantalla, QString& Pagina);

@@ -98,6 +98,7 @@ class Laterales;
 class FacturaElectronica;
 class Carga;
 class Balanza;
+class Correo;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -124,6 +125,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
   Carga& carga() const { return *carga_; }
   Balanza& balanza() const { return *balanza_; }
+  Correo& correo() const { return *correo_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -347,6 +349,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
 
  private:
   void pon(std::unique_ptr<Arranque> o);
+  void pon(std::unique_ptr<Correo> o);
   void pon(std::unique_ptr<Tipos> o);
   void pon(std::unique_ptr<Reinicio> o);
   void pon(std::unique_ptr<Grillas> o);
@@ -399,6 +402,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<FacturaElectronica> facturaElectronica_;
   std::unique_ptr<Carga> carga_;
   std::unique_ptr<Balanza> balanza_;
+  std::unique_ptr<Correo> correo_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

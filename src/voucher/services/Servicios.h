@@ -132,9 +132,6 @@ class Servicios : public Subsistema {
                                    QStringList& FormulasAdicionales, int16_t& Destino, bool SinFiltroComprobante,
                                    const QString& FechaAsiento, const QString& OpcionReporte, bool& EsContable,
                                    bool UnaCopia);
-  // Document sending: the header's voucher sent by e-mail when its settings ask. Least form
-  // until sending lands: nothing is sent.
-  virtual void VerificaMail();
   // Starts a program detached (no shell, no wait) with its arguments and environment; false when
   // it could not start. The restart after a number of saves goes through here.
   virtual bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos,

@@ -1,5 +1,5 @@
 // The neighbours the follow-up of a save calls: the credit request (the payments library's), the
-// print rows (the printing library's), the least forms of the voucher's print and the e-mail; and
+// print rows (the printing library's), the least form of the voucher's print; and
 // the detached start of a program.
 #include "voucher/services/Servicios.h"
 
@@ -19,8 +19,6 @@ void Servicios::SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, c
 
 void Servicios::ImprimirComprobante(const QString&, const QString&, const QString&, const QString&, QStringList&, QString&,
                                     QStringList&, int16_t&, bool, const QString&, const QString&, bool&, bool) {}
-
-void Servicios::VerificaMail() {}
 
 bool Servicios::IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) {
   QProcess proceso;

@@ -23,6 +23,8 @@
 #include <QCoreApplication>
 #include <QToolBar>
 
+#include "voucher/mail/Correo.h"
+
 #include <gtest/gtest.h>
 
 using grabartest::Form;
@@ -104,7 +106,6 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
                        .arg(Destino);
     Seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC'");
   }
-  void VerificaMail() override { r_.llamadas << QStringLiteral("VerificaMail"); }
   bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) override {
     r_.llamadas << QStringLiteral("IniciaPrograma");
     programa = Programa;
@@ -115,6 +116,15 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
   QString programa;
   QStringList argumentos;
   QProcessEnvironment entorno;
+
+ private:
+  grabartest::Registro& r_;
+};
+
+class CorreoSeguimiento : public voucher::Correo {
+ public:
+  CorreoSeguimiento(voucher::FrmMvVentas& f, grabartest::Registro& r) : Correo(f), r_(r) {}
+  void VerificaMail() override { r_.llamadas << QStringLiteral("VerificaMail"); }
 
  private:
   grabartest::Registro& r_;
@@ -192,6 +202,7 @@ struct Seguimiento : Form {
     seg = &f.instala<ServiciosSeguimiento>(r);
     acc = &f.instala<AccionesSeguimiento>(r);
     f.instala<CargaSeguimiento>(r);
+    f.instala<CorreoSeguimiento>(r);
     f.instala<ValidacionSeguimiento>(r);
     f.instala<TiposSeguimiento>(r);
     pon("NUMERO", "00001234");
