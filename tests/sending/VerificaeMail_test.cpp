@@ -10,6 +10,7 @@
 #include "sending/EstadoEnvio.h"
 #include "sending/FrmEnviar.h"
 #include "sending/MailsComprobante.h"
+#include "support/SmtpSink.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -241,6 +242,40 @@ TEST(VerificaeMail, UnPresupuestoConElLinkYUnForzadoSinTipo) {
   EXPECT_TRUE(w.impresiones.isEmpty());
   EXPECT_EQ(w.envios, 1);
   EXPECT_TRUE(w.txtAttach()->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road on the demo company: the invoice forced with the automatic mode, its PDF made
+// by the program's renderer, sent over STARTTLS to the local SMTP server and logged.
+TEST(DemoCorreoComprobante, LaFacturaLlegaConSuPdfYQuedaRegistrada) {
+  testsupport::SmtpSink sink;
+  data::GrabaConfiguracionInstalacion(QStringLiteral("MailCertificadosCA"), sink.certificado());
+  SesionDemo s;
+  s.db.execute(QStringLiteral("UPDATE TA_USUARIOS SET email_usuario = '%1', email_Password = '%2' WHERE NOMBRE = 'DEMO'\n"
+                              "UPDATE TA_CONFIGURACION SET Valor = '%3' WHERE Clave = 'email_puerto'\n")
+                   .arg(testsupport::SmtpSink::usuario(), testsupport::SmtpSink::clave())
+                   .arg(sink.puerto()));
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  Impresora imp;
+  estadoEnvio().ModoEnvioMail = 1;
+  FrmEnviar v;
+  v.Carga();
+  v.ChkAutomatico()->setChecked(true);
+  s.dialogos.expectModal().form(QStringLiteral("FrmMsgBox"));
+  QString cuenta = QStringLiteral("C0002"), tc = QStringLiteral("FC");
+  bool pantalla = false, forzar = false;
+  v.VerificaeMail(cuenta, tc, kId, pantalla, forzar, QStringLiteral("cliente@example.com"));
+  data::GrabaConfiguracionInstalacion(QStringLiteral("MailCertificadosCA"), QString());
+  const auto m = sink.mensajes();
+  ASSERT_EQ(m.size(), 1);
+  EXPECT_TRUE(m[0].contains("X-Sink-TLS: yes"));
+  EXPECT_TRUE(m[0].contains("filename=\"C0002_FC1.PDF\""));
+  EXPECT_TRUE(m[0].contains("JVBERi0"));  // "%PDF-" in base64
+  EXPECT_EQ(s.db.count(QStringLiteral("V_MA_EMAILMOV WHERE Status = 'OK' AND TC = 'FC' AND Para = 'cliente@example.com'")), 1);
+  EXPECT_FALSE(v.Cargado());
 }
 
 }  // namespace
