@@ -11,3 +11,12 @@ INSERT INTO MA_CONTACTOS (Nombre_y_Apellido, Cargo, CELULAR, email) VALUES ('Jua
 INSERT INTO MA_CONTACTOS (Nombre_y_Apellido, Cargo, CELULAR, email) VALUES ('Maria O''Connor', 'Compras', '11 3456-7890', 'compras@example.com')
 INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (1, 'C0001')
 INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (2, 'C0001')
+-- Both contacts take the customer's vouchers, payment orders and receipts; the titular also the
+-- work orders. The customer's own address for when no contact takes a kind.
+UPDATE MA_CONTACTOS SET CuentaRel = 'C0001', mailPGCB = 1, MAILOT = 1 WHERE email = 'jperez@example.com'
+UPDATE MA_CONTACTOS SET CuentaRel = 'C0001', mailPGCB = 1, MAILOT = 0 WHERE email = 'compras@example.com'
+-- The automatic-invoicing mail's texts and the payment method of business unit 1.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TP_V_factAutomatica_txtAsunto', 'Factura del periodo <PERIODO> - <NOMBRE>', 'Asunto del correo de la facturacion automatica', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TP_V_factAutomatica_txtmensaje', ' ', 'Mensaje del correo de la facturacion automatica', 0, 'Estimado <NOMBRE>: le enviamos su factura. <DETALLEFACTURA>. Forma de pago: <FORMADEPAGO>')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TP_V_factAutomatica_ExceMailProf', 'SI', 'Las proformas no se envian por correo', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'FormaDePago_UN_1', ' ', 'Forma de pago de la unidad de negocio 1', 0, 'Transferencia bancaria')
