@@ -42,6 +42,7 @@ CREATE TABLE MA_CONTACTOS (
     Nombre_y_Apellido varchar(100) NULL,
     Cargo varchar(50) NULL,
     CELULAR varchar(50) NULL,
+    TELEFONO varchar(50) NULL,
     email varchar(150) NULL,
     CuentaRel varchar(15) NULL,
     mailPGCB bit NULL,
@@ -83,4 +84,10 @@ GO
 ALTER TABLE MA_CUENTASADIC ADD mail varchar(250) NULL
 GO
 ALTER TABLE MA_CUENTAS ADD fax varchar(50) NULL
+GO
+
+-- The contacts of an account with their numbers (the WhatsApp number lookup).
+CREATE VIEW vt_ma_cuentas_contactos AS
+SELECT k.CUENTA AS cuenta, c.Nombre_y_Apellido AS nombre_y_apellido, c.CELULAR AS celular, c.TELEFONO AS telefono
+FROM MA_CONTACTOS_CUENTAS k JOIN MA_CONTACTOS c ON c.IdContacto = k.IDCONTACTO
 GO

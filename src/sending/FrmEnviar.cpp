@@ -189,6 +189,14 @@ void FrmEnviar::construye() {
   connect(cmdSend_, &QPushButton::clicked, this, [this] { cmdSend_Click(); });
   connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
   connect(cmdBrowse_, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
+  connect(cmdAbrir_, &QPushButton::clicked, this, [this] { CmdAbrir_Click(); });
+  connect(cmdConsultar_, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
+  connect(cmdEnviarWhatsapp_, &QPushButton::clicked, this, [this] { cmdEnviarWhatsapp_Click(); });
+  connect(cmdConsultarContacto_, &QPushButton::clicked, this, [this] { cmdConsultarContacto_Click(); });
+  connect(r.as<QPushButton>(QStringLiteral("CmdCopiar")), &QPushButton::clicked, this, [this] { CmdCopiar_Click(); });
+  connect(r.as<QPushButton>(QStringLiteral("cmdSalir")), &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
+  connect(optEmail_, &QRadioButton::clicked, this, [this] { optMetodoEnvio_Click(0); });
+  connect(optWhatsapp_, &QRadioButton::clicked, this, [this] { optMetodoEnvio_Click(1); });
   para_->installEventFilter(this);
   instalaIndicaciones();
 }

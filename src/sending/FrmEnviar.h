@@ -134,7 +134,30 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
                                    QStringList& Formulas, int16_t& Destino, bool TodosLosComprobantes, const QString& Texto,
                                    const QString& Reporte, bool& EsContable, bool UnaCopia);
 
+  // ---- Send method and WhatsApp (MetodoEnvio.cpp, Whatsapp.cpp) ----
+  // The e-mail or WhatsApp layout; for WhatsApp the attachment uploaded and the text written.
+  void optMetodoEnvio_Click(int Index);
+  // The WhatsApp text built from the message, the subject and the document link.
+  static QString TextoWhatsapp(const QString& Mensaje, const QString& Asunto, const QString& Link);
+  void cmdEnviarWhatsapp_Click();
+  void cmdConsultarContacto_Click();
+  void CmdConsultar_Click();
+  void CmdCopiar_Click();
+  void CmdSalir_Click();
+  void CmdAbrir_Click();
+  void AbrirAdjunto(QString QueArchivo, bool MostrarVentana);
+  // A WhatsApp number as sent: blanks, "-", "/" and "+" removed, "549" in front when missing,
+  // then "+". The address: the number and the text percent-encoded (UTF-8, a line break "%0A").
+  static QString NumeroWhatsapp(const QString& numero);
+  static QString DireccionWhatsapp(const QString& host, const QString& numero, const QString& texto);
+
   // ---- Members other parts fill in (least forms) ----
+  // The attachment uploaded to the document server, its link left in LinkDocumento. Least form
+  // until the upload lands: nothing is uploaded and the link stays empty.
+  virtual QString uploadAdjuntoWeb(const QString& archivoOriginal, const QString& NombreArchivo, const QString& Ext,
+                                   bool MantenerNombre, bool EsContrato, bool EsPresupuesto) {
+    return QString();
+  }
   // The document link of the recipient; here nothing.
   virtual void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool CambiarLink,
                            const QString& Archivo, const QString& ArchivoAdjunto) {}
