@@ -188,7 +188,9 @@ TEST(TeclasEnviar, EscSaleConElModoDosYEnWhatsappNoHaceNada) {
   v.optMetodoEnvio(1)->setChecked(true);
   QTest::keyClick(v.Asunto(), Qt::Key_Escape);
   EXPECT_TRUE(v.isVisible());
+  s.dialogos.expectMsgBox().prompt(QStringLiteral("Debe informar el número de contacto"));
   QTest::keyClick(v.Asunto(), Qt::Key_F2);
+  s.dialogos.expectModal().form(QStringLiteral("Lib_FrmCons3")).cancel();
   QTest::keyClick(v.Asunto(), Qt::Key_F5);
   EXPECT_EQ(whatsapp.count(), 1);
   EXPECT_EQ(contacto.count(), 1);
