@@ -80,6 +80,10 @@ constexpr ClaveConfig kClavesConfig[] = {
     {"MailCertificadosCA", false},
     {"FtpServidorAlternativo", false}, {"FtpServidoresSinTls", false},
     {"FtpCertificadosCA", false},
+    {"DocServidorFtp", false},      {"DocPuertoFtp", false},
+    {"DocUsuarioFtp", false},       {"DocClaveFtp", true},
+    {"DocHostWeb", false},          {"DocEsquemaWeb", false},
+    {"PresupuestoHostWeb", false},
 };
 
 const ClaveConfig* buscaClave(const QString& clave) {
@@ -278,6 +282,7 @@ ConfiguracionInstalacion::~ConfiguracionInstalacion() {
   claves::BorraTexto(ClaveCentral);
   claves::BorraTexto(ClaveCentral2);
   claves::BorraTexto(MailClaveDefecto);
+  claves::BorraTexto(DocClaveFtp);
 }
 
 QString ArchivoConfiguracion() { return QStringLiteral("KQ000pr.INI"); }
@@ -336,6 +341,13 @@ ConfiguracionInstalacion LeeConfiguracionInstalacion() {
   lee("FtpServidorAlternativo", cfg.FtpServidorAlternativo);
   lee("FtpServidoresSinTls", cfg.FtpServidoresSinTls);
   lee("FtpCertificadosCA", cfg.FtpCertificadosCA);
+  lee("DocServidorFtp", cfg.DocServidorFtp);
+  lee("DocPuertoFtp", cfg.DocPuertoFtp);
+  lee("DocUsuarioFtp", cfg.DocUsuarioFtp);
+  lee("DocClaveFtp", cfg.DocClaveFtp);
+  lee("DocHostWeb", cfg.DocHostWeb);
+  lee("DocEsquemaWeb", cfg.DocEsquemaWeb);
+  lee("PresupuestoHostWeb", cfg.PresupuestoHostWeb);
   return cfg;
 }
 

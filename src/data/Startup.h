@@ -104,6 +104,9 @@ struct ConfiguracionInstalacion {
   // attempt), the hosts reached in plain FTP (separated by ","; every other one needs TLS) and
   // certificates (PEM) trusted beside the system's store.
   QString FtpServidorAlternativo, FtpServidoresSinTls, FtpCertificadosCA;
+  // The document server: its FTP host, port (empty: 21), user and password, the host and
+  // scheme (empty: "https") of its web links, and the host of the quotation web page.
+  QString DocServidorFtp, DocPuertoFtp, DocUsuarioFtp, DocClaveFtp, DocHostWeb, DocEsquemaWeb, PresupuestoHostWeb;
   QStringList ilegibles;  // keys whose stored value could not be decrypted
   ~ConfiguracionInstalacion();
 };

@@ -152,15 +152,19 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   static QString DireccionWhatsapp(const QString& host, const QString& numero, const QString& texto);
 
   // ---- Members other parts fill in (least forms) ----
-  // The attachment uploaded to the document server, its link left in LinkDocumento. Least form
-  // until the upload lands: nothing is uploaded and the link stays empty.
+  // ---- Document upload and links (SubidaDocumentos.cpp) ----
+  // The file uploaded to the document server through the FTP driver; its web link (or the
+  // error text) left in LinkDocumento. Always returns an empty text.
   virtual QString uploadAdjuntoWeb(const QString& archivoOriginal, const QString& NombreArchivo, const QString& Ext,
-                                   bool MantenerNombre, bool EsContrato, bool EsPresupuesto) {
-    return QString();
-  }
-  // The document link of the recipient; here nothing.
+                                   bool MantenerNombre, bool EsContrato, bool EsPresupuesto);
+  // One line (and CR LF) written into the file, replacing it or appended; errors ignored.
+  static QString crearArchivo(const QString& ruta, const QString& dato, bool NoAgrega);
+  static QString ColorARGB(const QString& Color);
+  // A mail whose body is an HTML file, shown without waiting.
+  void EnviarMail_Especial(const QString& Cuenta, const QString& Arch);
+  // The quotation anchor of the message refreshed (SubidaDocumentos.cpp).
   virtual void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool CambiarLink,
-                           const QString& Archivo, const QString& ArchivoAdjunto) {}
+                           const QString& Archivo, const QString& ArchivoAdjunto);
 
   // ---- Controls ----
   // The message fields txtfields(i), found by data field ("De", "Para", "Asunto", "Mensaje",
