@@ -174,6 +174,14 @@ void FrmEnviar::construye() {
   boton("cmdPegar", QStringLiteral("Pegar imagen"), frameWhatsapp_, 120, 7300, 1900, 375);
   boton("CmdBuscar", QStringLiteral("Buscar"), frameWhatsapp_, 2100, 7300, 1400, 375);
   boton("cmdAbrirImg", QStringLiteral("Abrir"), frameWhatsapp_, 3600, 7300, 1400, 375);
+  auto* picLogo = r.add(new QLabel(frameWhatsapp_), QStringLiteral("PicLogo"));
+  ui::Move(picLogo, 120, 7800, 11295, 4095);
+  picLogo->setAlignment(Qt::AlignCenter);
+  auto* imglogo = r.add(new QLabel(frameWhatsapp_), QStringLiteral("imglogo"));
+  imglogo->hide();
+  connect(r.as<QPushButton>(QStringLiteral("cmdPegar")), &QPushButton::clicked, this, [this] { cmdPegar_Click(); });
+  connect(r.as<QPushButton>(QStringLiteral("CmdBuscar")), &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
+  connect(r.as<QPushButton>(QStringLiteral("cmdAbrirImg")), &QPushButton::clicked, this, [this] { cmdAbrirImg_Click(); });
   auto* rutaImagen = linea("txtfields", 4, frameWhatsapp_, 5100, 7300, 4000, 315);
   ui::setDataField(rutaImagen, QStringLiteral("RutaImagen"));
   rutaImagen->hide();

@@ -12,6 +12,7 @@
 #include "sending/CuentaCorreo.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ class PyEmail;
 }
 
 class QCheckBox;
+class QImage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -150,6 +152,24 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   // then "+". The address: the number and the text percent-encoded (UTF-8, a line break "%0A").
   static QString NumeroWhatsapp(const QString& numero);
   static QString DireccionWhatsapp(const QString& host, const QString& numero, const QString& texto);
+
+  // ---- Message pictures (ImagenesMensaje.cpp) ----
+  void AsignarFoto(const QString& Imagen);
+  bool GeneraThumb(QString& Tmp, const QString& ID);
+  void Escalar_Imagen(const QImage& Img1, QLabel* Destino);
+  // The size fitted into the box (twips), proportions kept, never enlarged.
+  static void AjustaMedidas(float ancho, float alto, float anchoMaximo, float altoMaximo, float& nuevoAncho, float& nuevoAlto);
+  void cmdPegar_Click();
+  void CmdBuscar_Click();
+  void cmdAbrirImg_Click();
+  // The picture id of the server's clock: "yyyyMMddhhmmss" (a pasted picture's too: with its
+  // day, so that two pictures of one month do not overwrite each other).
+  static QString IdImagen(const QDateTime& momento);
+  // The picture viewer of the article panels. Least form until it is on hand here: a plain
+  // modal window with the picture, titled with its path.
+  virtual void VerImagen(const QString& ruta);
+  QImage ImagenLogo;  // imglogo's picture
+  QLabel* PicLogo() const;
 
   // ---- Members other parts fill in (least forms) ----
   // ---- Document upload and links (SubidaDocumentos.cpp) ----
