@@ -18,6 +18,10 @@ list(APPEND _platform platform/report)
 # The HTTP client: above the runtime only; the voucher form and the web services above it use it.
 set(allowed_platform/ws "platform/runtime")
 list(APPEND _platform platform/ws)
+# The e-mail component and the FTP client: above the runtime only; document sending uses them.
+set(allowed_platform/mail "platform/runtime")
+set(allowed_platform/ftp "platform/runtime")
+list(APPEND _platform platform/mail platform/ftp)
 # Serial ports over termios; the fiscal controllers' drivers over them and over the HTTP client.
 set(allowed_platform/serial "platform/runtime")
 set(allowed_platform/fiscal "platform/runtime;platform/serial;platform/ws")
@@ -37,7 +41,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;articles;printing;customers;cash;renumbering;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;articles;printing;customers;cash;renumbering;sending;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash renumbering replication)
   set(allowed_${sub} "${_middle}")
@@ -47,6 +51,8 @@ endforeach()
 set(allowed_articles "replication;${_middle}")
 # The progress window's close sets the fiscal test mode.
 set(allowed_einvoice "fiscal;${_middle}")
+# Document sending prints the saved voucher's attachments.
+set(allowed_sending "printing;${_middle}")
 # Printing reads the fiscal controller set-up and the electronic vouchers' codes.
 set(allowed_printing "fiscal;einvoice;${_middle}")
 set(allowed_app "${_top}")
@@ -73,6 +79,7 @@ set(public_voucher/loadfrom
 set(public_voucher/scale "Balanza.h")
 set(public_voucher/printing "Impresion.h")
 set(public_voucher/bulk "InsercionMasiva.h;EstadoInsercion.h;FrmImportar.h;FrmFiltrosCarga.h;FrmFiltroReposicion.h")
+set(public_voucher/mail "Correo.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

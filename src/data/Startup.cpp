@@ -73,6 +73,17 @@ constexpr ClaveConfig kClavesConfig[] = {
     {"UsuarioCentral", false},      {"ClaveCentral", true},
     {"ServidorCentral2", false},    {"BaseCentral2", false},
     {"UsuarioCentral2", false},     {"ClaveCentral2", true},
+    {"MailUsuarioDefecto", false},  {"MailServidorDefecto", false},
+    {"MailClaveDefecto", true},     {"ProgramaFacturacionAutomatica", false},
+    {"ProgramaTareasProgramadas", false},
+    {"MailHostGmail", false},       {"MailHostHotmail", false},
+    {"MailCertificadosCA", false},
+    {"FtpServidorAlternativo", false}, {"FtpServidoresSinTls", false},
+    {"FtpCertificadosCA", false},
+    {"DocServidorFtp", false},      {"DocPuertoFtp", false},
+    {"DocUsuarioFtp", false},       {"DocClaveFtp", true},
+    {"DocHostWeb", false},          {"DocEsquemaWeb", false},
+    {"PresupuestoHostWeb", false},
 };
 
 const ClaveConfig* buscaClave(const QString& clave) {
@@ -270,6 +281,8 @@ ConfiguracionInstalacion::~ConfiguracionInstalacion() {
   claves::BorraTexto(ClaveIngresoAvalado);
   claves::BorraTexto(ClaveCentral);
   claves::BorraTexto(ClaveCentral2);
+  claves::BorraTexto(MailClaveDefecto);
+  claves::BorraTexto(DocClaveFtp);
 }
 
 QString ArchivoConfiguracion() { return QStringLiteral("KQ000pr.INI"); }
@@ -317,6 +330,24 @@ ConfiguracionInstalacion LeeConfiguracionInstalacion() {
   lee("BaseCentral2", cfg.BaseCentral2);
   lee("UsuarioCentral2", cfg.UsuarioCentral2);
   lee("ClaveCentral2", cfg.ClaveCentral2);
+  lee("MailUsuarioDefecto", cfg.MailUsuarioDefecto);
+  lee("MailServidorDefecto", cfg.MailServidorDefecto);
+  lee("MailClaveDefecto", cfg.MailClaveDefecto);
+  lee("ProgramaFacturacionAutomatica", cfg.ProgramaFacturacionAutomatica);
+  lee("ProgramaTareasProgramadas", cfg.ProgramaTareasProgramadas);
+  lee("MailHostGmail", cfg.MailHostGmail);
+  lee("MailHostHotmail", cfg.MailHostHotmail);
+  lee("MailCertificadosCA", cfg.MailCertificadosCA);
+  lee("FtpServidorAlternativo", cfg.FtpServidorAlternativo);
+  lee("FtpServidoresSinTls", cfg.FtpServidoresSinTls);
+  lee("FtpCertificadosCA", cfg.FtpCertificadosCA);
+  lee("DocServidorFtp", cfg.DocServidorFtp);
+  lee("DocPuertoFtp", cfg.DocPuertoFtp);
+  lee("DocUsuarioFtp", cfg.DocUsuarioFtp);
+  lee("DocClaveFtp", cfg.DocClaveFtp);
+  lee("DocHostWeb", cfg.DocHostWeb);
+  lee("DocEsquemaWeb", cfg.DocEsquemaWeb);
+  lee("PresupuestoHostWeb", cfg.PresupuestoHostWeb);
   return cfg;
 }
 

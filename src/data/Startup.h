@@ -93,6 +93,20 @@ struct ConfiguracionInstalacion {
   // Defaults of the central server's two connection sets (no built-in addresses or logins).
   QString ServidorCentral, BaseCentral, UsuarioCentral, ClaveCentral;
   QString ServidorCentral2, BaseCentral2, UsuarioCentral2, ClaveCentral2;
+  // The default sending account of the mail (its kind is always "Otro") and the program names
+  // by which the automatic-invoicing edition and the scheduled-tasks program are recognised.
+  QString MailUsuarioDefecto, MailServidorDefecto, MailClaveDefecto;
+  QString ProgramaFacturacionAutomatica, ProgramaTareasProgramadas;
+  // The providers' SMTP hosts (empty: their public hosts) and certificates (PEM) the mail
+  // trusts beside the system's store.
+  QString MailHostGmail, MailHostHotmail, MailCertificadosCA;
+  // The document server's FTP: the host tried when the first connection fails (empty: no second
+  // attempt), the hosts reached in plain FTP (separated by ","; every other one needs TLS) and
+  // certificates (PEM) trusted beside the system's store.
+  QString FtpServidorAlternativo, FtpServidoresSinTls, FtpCertificadosCA;
+  // The document server: its FTP host, port (empty: 21), user and password, the host and
+  // scheme (empty: "https") of its web links, and the host of the quotation web page.
+  QString DocServidorFtp, DocPuertoFtp, DocUsuarioFtp, DocClaveFtp, DocHostWeb, DocEsquemaWeb, PresupuestoHostWeb;
   QStringList ilegibles;  // keys whose stored value could not be decrypted
   ~ConfiguracionInstalacion();
 };

@@ -15,7 +15,6 @@ struct EstadoVentas {
   // Start-up of the voucher form.
   QString FechaOperativa;          // operating date "DD/MM/YYYY" of a point-of-sale workstation
   bool ModoAutomatico = false;     // the voucher form runs unattended
-  int16_t gEstadoEnvioMail = 0;    // the sending form: 1 automatic sending ticked, 2 left by the operator
   bool NDAutoEnCurso = false;      // the supplier-debit batch runs
   bool HayServidorTPV = false;     // a point-of-sale server is configured
   int16_t LargoDescripcion = 100;  // longest article description of a line ("LenDescripcion")

@@ -29,6 +29,7 @@
 #include "voucher/loading/Carga.h"
 #include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
+#include "voucher/mail/Correo.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/printing/Impresion.h"
 #include "voucher/bulk/InsercionMasiva.h"
@@ -99,6 +100,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Impresion>();
   instala<InsercionMasiva>();
   instala<CargaPendientes>();
+  instala<Correo>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -183,6 +185,7 @@ void FrmMvVentas::pon(std::unique_ptr<InsercionMasiva> o) { insercionMasiva_ = s
 
 void FrmMvVentas::ObtieneBorrador(ui::FlexGrid& borrador) { insercionMasiva().ObtieneBorrador(borrador); }
 void FrmMvVentas::pon(std::unique_ptr<CargaPendientes> o) { cargaPendientes_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<Correo> o) { correo_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -103,6 +103,7 @@ class Balanza;
 class Impresion;
 class InsercionMasiva;
 class CargaPendientes;
+class Correo;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, public articles::DestinoBorrador {
   Q_OBJECT
@@ -132,6 +133,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   Impresion& impresion() const { return *impresion_; }
   InsercionMasiva& insercionMasiva() const { return *insercionMasiva_; }
   CargaPendientes& cargaPendientes() const { return *cargaPendientes_; }
+  Correo& correo() const { return *correo_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -361,6 +363,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
 
  private:
   void pon(std::unique_ptr<Arranque> o);
+  void pon(std::unique_ptr<Correo> o);
   void pon(std::unique_ptr<Tipos> o);
   void pon(std::unique_ptr<Reinicio> o);
   void pon(std::unique_ptr<Grillas> o);
@@ -419,6 +422,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   std::unique_ptr<Impresion> impresion_;
   std::unique_ptr<InsercionMasiva> insercionMasiva_;
   std::unique_ptr<CargaPendientes> cargaPendientes_;
+  std::unique_ptr<Correo> correo_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

@@ -90,6 +90,16 @@ QString textLiteral(const QString& text) {
   return out;
 }
 
+QString likeContainsLiteral(const QString& text) {
+  QString patron = QStringLiteral("%");
+  for (const QChar c : text) {
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[') || c == QLatin1Char('\\')) patron += QLatin1Char('\\');
+    patron += c;
+  }
+  patron += QLatin1Char('%');
+  return textLiteral(patron) + QStringLiteral(" ESCAPE '\\'");
+}
+
 void appendTextLiteral(QString& out, QStringView text) { putTextLiteral(out, text); }
 void appendTextLiteral(std::u16string& out, QStringView text) { putTextLiteral(out, text); }
 

@@ -17,6 +17,10 @@ namespace db {
 // text literal and they would cut the statement short.
 QString textLiteral(const QString& text);
 
+// The pattern of "LIKE" for a text that must occur anywhere: "'%...%' ESCAPE '\'", the
+// text's own "%", "_", "[" and "\" escaped so that they match only themselves.
+QString likeContainsLiteral(const QString& text);
+
 // "'YYYY-MM-DDTHH:MM:SS'": read the same way whatever the session's date format. A date without
 // a time is written at midnight. An invalid date raises (a type mismatch), never a broken text.
 QString dateLiteral(const QDateTime& dateTime);

@@ -2,6 +2,7 @@
 // The helper library's open-file dialog, over the dialog service.
 
 #include <QString>
+#include <QStringList>
 
 namespace helper {
 
@@ -11,10 +12,20 @@ class ClsDialogoArchivo {
   QString Titulo;
   QString CarpetaInicial;
   QString NombreArchivo;   // the chosen file; empty after a cancel
+  // Several files may be chosen: NombreArchivo then holds, for more than one, the folder and
+  // each file's name separated by NUL characters (read it with SeparaSeleccion).
+  bool MultiSeleccion = false;
 
   // Shows the dialog; true when a file was chosen (then in NombreArchivo).
   bool MuestraAbrir();
+  // The same for a file to write.
+  bool MuestraGuardar();
 };
+
+// The paths a dialog's answer names: split at NUL; with two or more parts the first is the
+// folder (a separator added when missing) and each further part a file in it; one part is the
+// whole path; an empty answer names none. Empty parts at the end (the terminator) are dropped.
+QStringList SeparaSeleccion(const QString& NombreArchivo);
 
 // The shared instance, created on first use.
 ClsDialogoArchivo& dialogoArchivo();

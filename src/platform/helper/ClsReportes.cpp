@@ -58,11 +58,27 @@ void ClsReportes::Imprime(const QString& Reporte, const QStringList& Orden, cons
   p.impresoraComplemento = ImpresoraComplemento;
   ArchivoExportado.clear();
   p.archivoExportado = &ArchivoExportado;
+  p.archivoSalida = PrintFileName;
+  p.formatoSalida = PrintFileType;
   p.indicador = Indicador;
   p.indicador2 = Indicador2;
   p.opcion = Opcion;
   p.impresoras = Impresoras;
   renderizador()->imprime(p);
+}
+
+void ClsReportes::AsignaPropiedad(const QString& Propiedad, const QString& Valor) {
+  const QString nombre = Propiedad.trimmed();
+  if (nombre.compare(QStringLiteral("PrintFileName"), Qt::CaseInsensitive) == 0) {
+    PrintFileName = Valor;
+  } else if (nombre.compare(QStringLiteral("PrintFileType"), Qt::CaseInsensitive) == 0) {
+    bool ok = false;
+    const int n = Valor.trimmed().toInt(&ok);
+    if (!ok) throw rt::RuntimeError(13, QStringLiteral("El tipo de archivo \"%1\" no es un número").arg(Valor), QStringLiteral("ClsReportes"));
+    PrintFileType = n;
+  } else {
+    throw rt::RuntimeError(438, QStringLiteral("El reporte no tiene la propiedad \"%1\"").arg(Propiedad), QStringLiteral("ClsReportes"));
+  }
 }
 
 void ClsReportes::FinImpresion(int Valor) {

@@ -31,6 +31,8 @@ struct PedidoReporte {
   QString impresora;                  // printer name (a CUPS queue); empty: the default printer
   QString impresoraComplemento;       // the paper source
   QString* archivoExportado = nullptr;  // where an e-mail print leaves its PDF's path
+  QString archivoSalida;              // DestinoArchivo(): the file written ("PrintFileName")
+  int formatoSalida = 31;             // DestinoArchivo(): its format code ("PrintFileType")
   bool indicador = false;
   // The coupon prints' settings: a second switch, a numeric option and three printer texts.
   bool indicador2 = false;
@@ -57,6 +59,10 @@ class ClsReportes {
   bool Indicador2 = false;  // a second switch the coupon prints set
   int Opcion = 0;           // a numeric print option
   std::array<QString, 3> Impresoras;  // printer texts handed to the renderer as they stand
+  // The file a print to DestinoArchivo() writes and its format code (31 PDF, 22 HTML, 15 RTF,
+  // 25 spreadsheet, 7 the saved report: docs/reports.md). Kept for the following prints.
+  QString PrintFileName;
+  int PrintFileType = 31;
 
  private:
   QStringList formulas_;
@@ -65,6 +71,11 @@ class ClsReportes {
   static int16_t DestinoPantalla() { return 1; }
   static int16_t DestinoEmail() { return 2; }
   static int16_t DestinoImpresora() { return 3; }
+  static int16_t DestinoArchivo() { return 4; }
+
+  // "PrintFileName" (the output path) or "PrintFileType" (the format code, a number), names
+  // compared without regard to case; any other name raises 438, a type that is not a number 13.
+  void AsignaPropiedad(const QString& Propiedad, const QString& Valor);
 
   // The named formulas of the following prints, each "NAME = 'value'", the last entry empty;
   // a later call replaces the set. The switch is kept for the callers' form.

@@ -166,6 +166,21 @@ QString ClsUtiles::LimpiaTexto(const QString& texto) const {
   return out.trimmed();
 }
 
+QString ClsUtiles::NormalizaTextoEnvio(const QString& texto) const {
+  QString out;
+  out.reserve(texto.size() + 8);
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto.at(i);
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
+      out += QStringLiteral("\r\n");
+    } else if (c == QLatin1Char('\t') || c.category() != QChar::Other_Control) {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool ClsUtiles::ValidaNumero(const QString& texto) const {
   const QString t = texto.trimmed();
   return !t.isEmpty() && rt::IsNumeric(rt::Value(t));

@@ -67,6 +67,9 @@ class ClsUtiles {
   // set-up wrote between quotes) reduced to its value: control characters and quotes (' and ")
   // removed, blanks at both ends trimmed.
   QString LimpiaTexto(const QString& texto) const;
+  // A message body normalised for sending: every line break (CR, LF or CR LF) as CR LF, other
+  // control characters but the tab removed; accents, quotes and blanks kept.
+  QString NormalizaTextoEnvio(const QString& texto) const;
   // The library's text conversion of the dispatch data the print shows: its callers trim and
   // print what it gives, and the text as it stands satisfies them.
   QString ConvierteTexto(const QString& texto) const { return texto; }

@@ -136,6 +136,7 @@ Layout lee(const QString& ruta, int profundidad) {
     l.fuentes.insert(QStringLiteral("normal"), leeFuente({}, nombre));
   }
   l.archivo = nombre;
+  l.ruta = QFileInfo(ruta).absoluteFilePath();
   if (a.hasAttribute(QLatin1String("tabla"))) l.tabla = texto(a, "tabla");
   for (const QString& u : texto(a, "une").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const int dos = u.indexOf(QLatin1Char(':'));

@@ -43,6 +43,7 @@ struct Banda {
 
 struct Layout {
   QString archivo;
+  QString ruta;               // the file's whole path (a saved report names it)
   QString tabla;              // the rows' table when the selection names none
   // Tables the selection may name besides it, by lower-case name: the key columns they share
   // with the rows' table ("une" attribute: "V_MV_CPTE:TC,IdComprobante,IdComplemento").

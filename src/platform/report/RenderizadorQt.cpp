@@ -1,6 +1,7 @@
 #include "platform/report/RenderizadorQt.h"
 
 #include "platform/report/Datos.h"
+#include "platform/report/Exportacion.h"
 #include "platform/report/Formulas.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pintor.h"
@@ -24,16 +25,6 @@ namespace report {
 namespace {
 
 [[noreturn]] void error(const QString& texto) { throw rt::RuntimeError(5, texto, QStringLiteral("report")); }
-
-// Everything one print paints, kept alive by the preview window as long as it is open.
-struct Trabajo {
-  Layout layout;
-  Datos datos;
-  QHash<QString, QString> formulas;
-  QStringList textos;
-  QHash<QString, Datos> enlazados;
-  Impresion impresion() const { return Impresion{layout, datos, formulas, textos, enlazados}; }
-};
 
 // The paper source a printer complement names: a word or the number of the source.
 std::optional<QPrinter::PaperSource> bandeja(const QString& complemento) {
@@ -108,6 +99,9 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
     impresora.setCopyCount(1);
     impresora.setDocName(titulo);
     paginas_ = pinta(t->impresion(), impresora);
+  } else if (p.destino == helper::ClsReportes::DestinoArchivo()) {
+    paginas_ = escribeArchivo(*t, p.archivoSalida, p.formatoSalida);
+    if (p.archivoExportado) *p.archivoExportado = p.archivoSalida;
   } else if (p.destino == helper::ClsReportes::DestinoEmail()) {
     const QString archivo = rt::tempFile(titulo + QStringLiteral(".pdf"));
     {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's report renderer: reads the layout file, selects its rows through the session's
 // connection and paints them to the destination of the print: a preview window (screen or
-// destination 0), a printer by name, or a PDF in the temporary folder (e-mail).
+// destination 0), a printer by name, a PDF in the temporary folder (e-mail), or a file in the
+// format the report object's file properties name (DestinoArchivo; Exportacion.h).
 
 #include "platform/helper/ClsReportes.h"
 

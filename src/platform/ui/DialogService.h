@@ -46,6 +46,11 @@ struct FileDialogRequest {
   QString filter;      // "description|pattern|description|pattern", as the old dialog took it
   QString initialDir;
   QString fileName;
+  // Several files may be chosen: more than one comes back as the folder and each name joined
+  // by NUL characters, one as its whole path (the old dialog's answer).
+  bool multiple = false;
+  // A file to write (a save dialog): it need not exist.
+  bool save = false;
 };
 
 class DialogService {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,19 +152,24 @@ QString QtDialogService::openFile(const FileDialogRequest& request) {
   // a desktop's native dialog may not.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile
+                                  : (request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
   dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
   dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre de archivo:"));
   dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo de archivo:"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Abrir"));
+  dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
   const QStringList filters = qtNameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
 
   if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.selectedFiles().value(0);
+  const QStringList elegidos = dialog.selectedFiles();
+  if (elegidos.size() < 2) return elegidos.value(0);
+  QStringList partes{QFileInfo(elegidos.first()).absolutePath()};
+  for (const QString& e : elegidos) partes << QFileInfo(e).fileName();
+  return partes.join(QChar(0));
 }
 
 int QtDialogService::showModal(QDialog& form) { return form.exec(); }

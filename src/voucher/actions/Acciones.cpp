@@ -8,6 +8,7 @@
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/PasswordHash.h"
+#include "sending/EstadoEnvio.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -218,7 +219,7 @@ void Acciones::Cerrar() {
       return;
     }
   } else if (modulo().ModoAutomatico) {
-    paso([&] { modulo().gEstadoEnvioMail = 2; });
+    paso([&] { sending::estadoEnvio().ModoEnvioMail = 2; });
   } else {
     // Without the password, a voucher being typed is not lost without the operator's word.
     bool abandona = true;

@@ -18,6 +18,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/mail/Correo.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
@@ -149,7 +150,7 @@ bool Acciones::FinGrabacion() {
     }
   }
 
-  paso([&] { form.servicios().VerificaMail(); });
+  paso([&] { form.correo().VerificaMail(); });
 
   if (m.ModoAutomatico) {
     paso([&] { form.reinicio().inicializa(); });

@@ -109,9 +109,6 @@ class Servicios : public Subsistema {
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
   // the count in ADICIONALDMD and one SC voucher per instalment, all or nothing).
   virtual void SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, const QString& TC);
-  // Document sending: the header's voucher sent by e-mail when its settings ask. Least form
-  // until sending lands: nothing is sent.
-  virtual void VerificaMail();
   // Starts a program detached (no shell, no wait) with its arguments and environment; false when
   // it could not start. The restart after a number of saves goes through here.
   virtual bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos,

@@ -1,5 +1,5 @@
-// The neighbours the follow-up of a save calls: the credit request (the payments library's), the
-// least form of the e-mail; and the detached start of a program.
+// The neighbours the follow-up of a save calls: the credit request (the payments library's) and
+// the detached start of a program.
 #include "voucher/services/Servicios.h"
 
 #include "payments/ModSolicitudCredito.h"
@@ -16,7 +16,6 @@ void Servicios::SolicitudCredito(int16_t Cuotas, const QString& IdComprobante, c
   modulo.SolicitudCredito(Cuotas, id, tc);
 }
 
-void Servicios::VerificaMail() {}
 
 bool Servicios::IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) {
   QProcess proceso;

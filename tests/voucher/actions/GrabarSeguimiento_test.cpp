@@ -24,6 +24,8 @@
 #include <QCoreApplication>
 #include <QToolBar>
 
+#include "voucher/mail/Correo.h"
+
 #include <gtest/gtest.h>
 
 using grabartest::Form;
@@ -95,7 +97,6 @@ class ServiciosSeguimiento : public grabartest::ServiciosGuion {
   void SolicitudCredito(int16_t Cuotas, const QString& Id, const QString& TC) override {
     r_.llamadas << QStringLiteral("SolicitudCredito(%1,%2,%3)").arg(Cuotas).arg(Id, TC);
   }
-  void VerificaMail() override { r_.llamadas << QStringLiteral("VerificaMail"); }
   bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos, const QProcessEnvironment& Entorno) override {
     r_.llamadas << QStringLiteral("IniciaPrograma");
     programa = Programa;
@@ -125,6 +126,14 @@ class ImpresionSeguimiento : public voucher::Impresion {
                        .arg(Destino);
     Seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC'");
   }
+ private:
+  grabartest::Registro& r_;
+};
+
+class CorreoSeguimiento : public voucher::Correo {
+ public:
+  CorreoSeguimiento(voucher::FrmMvVentas& f, grabartest::Registro& r) : Correo(f), r_(r) {}
+  void VerificaMail() override { r_.llamadas << QStringLiteral("VerificaMail"); }
 
  private:
   grabartest::Registro& r_;
@@ -203,6 +212,7 @@ struct Seguimiento : Form {
     acc = &f.instala<AccionesSeguimiento>(r);
     f.instala<ImpresionSeguimiento>(r);
     f.instala<CargaSeguimiento>(r);
+    f.instala<CorreoSeguimiento>(r);
     f.instala<ValidacionSeguimiento>(r);
     f.instala<TiposSeguimiento>(r);
     pon("NUMERO", "00001234");

@@ -1,0 +1,451 @@
+#include "platform/ftp/SesionFtp.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QIODevice>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <curl/curl.h>
+
+#include <thread>
+
+namespace ftp {
+
+namespace {
+
+size_t descarta(char*, size_t t, size_t n, void*) { return t * n; }
+
+// Runs the transfer off the calling thread; the caller's queued events (the progress) go on.
+CURLcode corre(CURL* c) {
+  if (!QCoreApplication::instance()) return curl_easy_perform(c);
+  CURLcode r = CURLE_OK;
+  QEventLoop espera;
+  std::thread t([&] {
+    r = curl_easy_perform(c);
+    QMetaObject::invokeMethod(&espera, "quit", Qt::QueuedConnection);
+  });
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  t.join();
+  return r;
+}
+
+// "/a/b": each part escaped for a URL path.
+QByteArray rutaUrl(const QString& ruta) {
+  QByteArray r;
+  for (const QString& p : ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) r += '/' + p.toUtf8().toPercentEncoding();
+  return r.isEmpty() ? QByteArray("/") : r;
+}
+
+}  // namespace
+
+struct SesionFtp::Impl {
+  CURL* c = nullptr;
+  QByteArray base;  // ftp://host:port
+  QByteArray usuario, clave, ca;
+  bool conectada = false;
+  QString cwd = QStringLiteral("/");
+  long error = 0;
+  QString texto;
+  QString respuesta;
+  char errbuf[CURL_ERROR_SIZE] = {};
+  QString ultimaLinea;
+  CURLcode codigo = CURLE_OK;
+
+  ~Impl() {
+    if (c) curl_easy_cleanup(c);
+  }
+
+  static int depura(CURL*, curl_infotype tipo, char* datos, size_t n, void* yo) {
+    if (tipo == CURLINFO_HEADER_IN) {
+      const QString l = QString::fromUtf8(datos, qsizetype(n)).trimmed();
+      if (!l.isEmpty()) static_cast<Impl*>(yo)->ultimaLinea = l;
+    }
+    return 0;
+  }
+
+  void prepara(const SesionFtp& s) {
+    if (!c) c = curl_easy_init();
+    curl_easy_reset(c);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, descarta);
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(s.seguridad == Seguridad::Requerida ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    ca = s.archivoCA.toLocal8Bit();
+    if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(s.segundosConexion));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(s.segundosOperacion));
+    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
+    if (!s.pasivo) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, s.binario ? 0L : 1L);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, depura);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+  }
+
+  void url(const QString& ruta, bool carpeta) {
+    QByteArray u = base + rutaUrl(ruta);
+    if (carpeta && !u.endsWith('/')) u += '/';
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+  }
+
+  bool ejecuta(const SesionFtp&, const char* que) {
+    errbuf[0] = 0;
+    ultimaLinea.clear();
+    const CURLcode r = corre(c);
+    codigo = r;
+    if (r == CURLE_OK) return true;
+    respuesta = ultimaLinea;
+    const QString detalle = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(r));
+    switch (r) {
+      case CURLE_COULDNT_RESOLVE_HOST:
+        error = kErrNombre;
+        texto = QStringLiteral("No se encontró el servidor FTP (%1)").arg(detalle);
+        break;
+      case CURLE_COULDNT_CONNECT:
+        error = kErrSinConexion;
+        texto = QStringLiteral("No se pudo conectar con el servidor FTP (%1)").arg(detalle);
+        break;
+      case CURLE_OPERATION_TIMEDOUT:
+        error = kErrTiempo;
+        texto = QStringLiteral("El servidor FTP no respondió a tiempo (%1)").arg(detalle);
+        break;
+      default:
+        error = kErrRespuesta;
+        texto = QStringLiteral("El servidor FTP rechazó %1: %2").arg(QLatin1String(que), respuesta.isEmpty() ? detalle : respuesta);
+        break;
+    }
+    return false;
+  }
+};
+
+SesionFtp::SesionFtp() : d_(std::make_unique<Impl>()) {}
+SesionFtp::~SesionFtp() = default;
+
+long SesionFtp::UltimoError() const { return d_->error; }
+QString SesionFtp::UltimoTexto() const { return d_->texto; }
+QString SesionFtp::UltimaRespuesta() const { return d_->respuesta; }
+bool SesionFtp::Conectada() const { return d_->conectada; }
+QString SesionFtp::CarpetaActual() const { return d_->cwd; }
+
+QString SesionFtp::Absoluta(const QString& ruta) const {
+  const QString base = ruta.startsWith(QLatin1Char('/')) ? ruta : d_->cwd + QLatin1Char('/') + ruta;
+  QStringList partes;
+  for (const QString& p : base.split(QLatin1Char('/'))) {
+    if (p.isEmpty() || p == QLatin1String(".")) continue;
+    if (p == QLatin1String("..")) {
+      if (!partes.isEmpty()) partes.removeLast();
+      continue;
+    }
+    partes << p;
+  }
+  return QLatin1Char('/') + partes.join(QLatin1Char('/'));
+}
+
+bool SesionFtp::Conecta(const QString& servidor, const QString& usuario, const QString& clave, int puerto) {
+  Desconecta();
+  const QString h = servidor.trimmed();
+  if (h.isEmpty() || h.contains(QRegularExpression(QStringLiteral("[\\s/@]")))) {
+    d_->error = kErrNombre;
+    d_->texto = QStringLiteral("Falta el servidor FTP o no es válido");
+    return false;
+  }
+  d_->base = "ftp://" + (h.contains(QLatin1Char(':')) ? "[" + h.toUtf8() + "]" : h.toUtf8()) + ":" +
+             QByteArray::number(puerto > 0 ? puerto : 21);
+  d_->usuario = usuario.toUtf8();
+  d_->clave = clave.toUtf8();
+  d_->prepara(*this);
+  d_->url(QStringLiteral("/"), true);
+  curl_easy_setopt(d_->c, CURLOPT_NOBODY, 1L);
+  if (!d_->ejecuta(*this, "el ingreso")) return false;
+  d_->conectada = true;
+  d_->cwd = QStringLiteral("/");
+  return true;
+}
+
+void SesionFtp::Desconecta() {
+  if (d_->c) {
+    curl_easy_cleanup(d_->c);
+    d_->c = nullptr;
+  }
+  d_->conectada = false;
+  d_->cwd = QStringLiteral("/");
+}
+
+bool SesionFtp::CambiaCarpeta(const QString& carpeta) {
+  if (!d_->conectada) {
+    d_->error = kErrSinConexion;
+    d_->texto = QStringLiteral("No hay conexión FTP");
+    return false;
+  }
+  const QString destino = Absoluta(carpeta);
+  d_->prepara(*this);
+  d_->url(destino, true);
+  curl_easy_setopt(d_->c, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(d_->c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+  if (!d_->ejecuta(*this, "la carpeta")) return false;
+  d_->cwd = destino;
+  return true;
+}
+
+namespace {
+
+bool comandos(SesionFtp& s, SesionFtp::Impl& d, const QList<QByteArray>& lista, const char* que) {
+  if (!d.conectada) {
+    d.error = kErrSinConexion;
+    d.texto = QStringLiteral("No hay conexión FTP");
+    return false;
+  }
+  d.prepara(s);
+  d.url(QStringLiteral("/"), true);
+  curl_easy_setopt(d.c, CURLOPT_NOBODY, 1L);
+  curl_slist* q = nullptr;
+  for (const QByteArray& l : lista) q = curl_slist_append(q, l.constData());
+  curl_easy_setopt(d.c, CURLOPT_QUOTE, q);
+  const bool ok = d.ejecuta(s, que);
+  curl_easy_setopt(d.c, CURLOPT_QUOTE, nullptr);
+  curl_slist_free_all(q);
+  return ok;
+}
+
+bool sinSaltos(const QString& t) { return !t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')); }
+
+}  // namespace
+
+bool SesionFtp::CreaCarpeta(const QString& carpeta) {
+  if (!sinSaltos(carpeta)) return false;
+  return comandos(*this, *d_, {"MKD " + Absoluta(carpeta).toUtf8()}, "crear la carpeta");
+}
+
+bool SesionFtp::BorraCarpeta(const QString& carpeta) {
+  if (!sinSaltos(carpeta)) return false;
+  return comandos(*this, *d_, {"RMD " + Absoluta(carpeta).toUtf8()}, "borrar la carpeta");
+}
+
+bool SesionFtp::BorraArchivo(const QString& archivo) {
+  if (!sinSaltos(archivo)) return false;
+  return comandos(*this, *d_, {"DELE " + Absoluta(archivo).toUtf8()}, "borrar el archivo");
+}
+
+bool SesionFtp::Renombra(const QString& existente, const QString& nuevo) {
+  if (!sinSaltos(existente) || !sinSaltos(nuevo)) return false;
+  return comandos(*this, *d_, {"RNFR " + Absoluta(existente).toUtf8(), "RNTO " + Absoluta(nuevo).toUtf8()}, "renombrar");
+}
+
+qint64 SesionFtp::Tamano(const QString& archivo) {
+  if (!d_->conectada) {
+    d_->error = kErrSinConexion;
+    d_->texto = QStringLiteral("No hay conexión FTP");
+    return -2;
+  }
+  d_->prepara(*this);
+  d_->url(Absoluta(archivo), false);
+  curl_easy_setopt(d_->c, CURLOPT_NOBODY, 1L);
+  if (!d_->ejecuta(*this, "el tamaño")) return d_->codigo == CURLE_REMOTE_FILE_NOT_FOUND ? -1 : -2;
+  curl_off_t n = -1;
+  curl_easy_getinfo(d_->c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &n);
+  return n < 0 ? -1 : qint64(n);
+}
+
+namespace {
+
+bool coincide(const QString& nombre, const QString& filtro) {
+  const QString f = filtro.trimmed();
+  if (f.isEmpty() || f == QLatin1String("*") || f == QLatin1String("*.*")) return true;
+  const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(f),
+                              QRegularExpression::CaseInsensitiveOption);
+  return re.match(nombre).hasMatch();
+}
+
+QDateTime fechaMlsd(const QString& t) {
+  QDateTime d = QDateTime::fromString(t.left(14), QStringLiteral("yyyyMMddHHmmss"));
+  d.setTimeZone(QTimeZone::utc());
+  return d;
+}
+
+std::optional<Entrada> lineaMlsd(const QString& l) {
+  const int blanco = l.indexOf(QLatin1Char(' '));
+  if (blanco < 0) return std::nullopt;
+  Entrada e;
+  e.nombre = l.mid(blanco + 1);
+  for (const QString& hecho : l.left(blanco).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString k = hecho.section(QLatin1Char('='), 0, 0).toLower();
+    const QString v = hecho.section(QLatin1Char('='), 1);
+    if (k == QLatin1String("type")) {
+      if (v == QLatin1String("cdir") || v == QLatin1String("pdir")) return std::nullopt;
+      e.carpeta = v.compare(QLatin1String("dir"), Qt::CaseInsensitive) == 0;
+    } else if (k == QLatin1String("size")) {
+      e.tamano = v.toLongLong();
+    } else if (k == QLatin1String("modify")) {
+      e.escritura = fechaMlsd(v);
+    } else if (k == QLatin1String("create")) {
+      e.creacion = fechaMlsd(v);
+    }
+  }
+  if (!e.creacion.isValid()) e.creacion = e.escritura;
+  e.acceso = e.escritura;
+  return e;
+}
+
+// "drwxr-xr-x 1 u g 4096 Jan 01 12:00 name": the folder mark, the size and the name.
+std::optional<Entrada> lineaList(const QString& l) {
+  const QStringList p = l.simplified().split(QLatin1Char(' '));
+  if (p.size() < 9) return std::nullopt;
+  Entrada e;
+  e.carpeta = l.startsWith(QLatin1Char('d'));
+  e.tamano = p[4].toLongLong();
+  e.nombre = l.section(QRegularExpression(QStringLiteral("\\s+")), 8);
+  return e;
+}
+
+size_t acumula(char* datos, size_t t, size_t n, void* destino) {
+  static_cast<QByteArray*>(destino)->append(datos, qsizetype(t * n));
+  return t * n;
+}
+
+}  // namespace
+
+std::optional<QList<Entrada>> SesionFtp::Lista(const QString& filtro) {
+  if (!d_->conectada) {
+    d_->error = kErrSinConexion;
+    d_->texto = QStringLiteral("No hay conexión FTP");
+    return std::nullopt;
+  }
+  QList<Entrada> r;
+  for (const bool mlsd : {true, false}) {
+    QByteArray texto;
+    d_->prepara(*this);
+    d_->url(d_->cwd, true);
+    curl_easy_setopt(d_->c, CURLOPT_WRITEFUNCTION, acumula);
+    curl_easy_setopt(d_->c, CURLOPT_WRITEDATA, &texto);
+    if (mlsd) curl_easy_setopt(d_->c, CURLOPT_CUSTOMREQUEST, "MLSD");
+    if (!d_->ejecuta(*this, "el listado")) {
+      if (mlsd && d_->respuesta.startsWith(QLatin1String("50"))) continue;  // no MLSD: LIST
+      return std::nullopt;
+    }
+    for (const QString& l : QString::fromUtf8(texto).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
+      const auto e = mlsd ? lineaMlsd(l) : lineaList(l);
+      if (e && coincide(e->nombre, filtro)) r << *e;
+    }
+    break;
+  }
+  return r;
+}
+
+namespace {
+
+// The reading side of an upload: at most one block per call, its progress queued to the caller.
+struct Lectura {
+  QIODevice* origen;
+  int bloque;
+  qint64 hechos = 0;
+  QObject* receptor;
+  const SesionFtp::Progreso* progreso;
+  bool falla = false;
+};
+
+size_t lee(char* destino, size_t t, size_t n, void* dato) {
+  auto* l = static_cast<Lectura*>(dato);
+  const qint64 pedir = qMin<qint64>(qint64(t * n), l->bloque);
+  const qint64 leidos = l->origen->read(destino, pedir);
+  if (leidos < 0) {
+    l->falla = true;
+    return CURL_READFUNC_ABORT;
+  }
+  if (leidos > 0) {
+    l->hechos += leidos;
+    if (*l->progreso) {
+      const qint64 h = l->hechos;
+      const SesionFtp::Progreso p = *l->progreso;
+      QMetaObject::invokeMethod(l->receptor, [p, h] { p(h); }, Qt::QueuedConnection);
+    }
+  }
+  return size_t(leidos);
+}
+
+// The writing side of a download: what arrives is written block by block, each block reported.
+struct Escritura {
+  QIODevice* destino;
+  int bloque;
+  qint64 hechos = 0;
+  QObject* receptor;
+  const SesionFtp::Progreso* progreso;
+  bool falla = false;
+};
+
+size_t escribe(char* datos, size_t t, size_t n, void* dato) {
+  auto* e = static_cast<Escritura*>(dato);
+  const qint64 total = qint64(t * n);
+  for (qint64 i = 0; i < total; i += e->bloque) {
+    const qint64 parte = qMin<qint64>(e->bloque, total - i);
+    if (e->destino->write(datos + i, parte) != parte) {
+      e->falla = true;
+      return 0;
+    }
+    e->hechos += parte;
+    if (*e->progreso) {
+      const qint64 h = e->hechos;
+      const SesionFtp::Progreso p = *e->progreso;
+      QMetaObject::invokeMethod(e->receptor, [p, h] { p(h); }, Qt::QueuedConnection);
+    }
+  }
+  return size_t(total);
+}
+
+}  // namespace
+
+bool SesionFtp::Sube(QIODevice& origen, qint64 tamano, const QString& remoto, const Progreso& progreso) {
+  if (!d_->conectada) {
+    d_->error = kErrSinConexion;
+    d_->texto = QStringLiteral("No hay conexión FTP");
+    return false;
+  }
+  QObject receptor;
+  Lectura l{&origen, qMax(1, tamanoBloque), 0, &receptor, &progreso};
+  d_->prepara(*this);
+  d_->url(Absoluta(remoto), false);
+  curl_easy_setopt(d_->c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(d_->c, CURLOPT_READFUNCTION, lee);
+  curl_easy_setopt(d_->c, CURLOPT_READDATA, &l);
+  curl_easy_setopt(d_->c, CURLOPT_INFILESIZE_LARGE, curl_off_t(tamano));
+  const bool ok = d_->ejecuta(*this, "la subida");
+  QCoreApplication::sendPostedEvents(&receptor);
+  if (l.falla) {
+    d_->error = kErrRespuesta;
+    d_->texto = QStringLiteral("No se pudo leer el archivo local");
+  }
+  return ok && !l.falla;
+}
+
+bool SesionFtp::Baja(const QString& remoto, QIODevice& destino, const Progreso& progreso) {
+  if (!d_->conectada) {
+    d_->error = kErrSinConexion;
+    d_->texto = QStringLiteral("No hay conexión FTP");
+    return false;
+  }
+  QObject receptor;
+  Escritura e{&destino, qMax(1, tamanoBloque), 0, &receptor, &progreso};
+  d_->prepara(*this);
+  d_->url(Absoluta(remoto), false);
+  curl_easy_setopt(d_->c, CURLOPT_WRITEFUNCTION, escribe);
+  curl_easy_setopt(d_->c, CURLOPT_WRITEDATA, &e);
+  const bool ok = d_->ejecuta(*this, "la bajada");
+  QCoreApplication::sendPostedEvents(&receptor);
+  if (e.falla) {
+    d_->error = kErrRespuesta;
+    d_->texto = QStringLiteral("No se pudo escribir el archivo local");
+  }
+  return ok && !e.falla;
+}
+
+}  // namespace ftp

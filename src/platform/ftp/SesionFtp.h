@@ -1,0 +1,93 @@
+#pragma once
+// The FTP operations the document server's client needs, over libcurl: a session with its login
+// (passive or active, binary or ASCII), the current remote folder kept on our side (CWD checked
+// on the server), MKD, RMD, RNFR/RNTO, DELE, SIZE, the listing (MLSD, LIST when the server lacks
+// it) into entries, and transfers that move a file in blocks, reporting after each one.
+//
+// TLS: Seguridad::Requerida is explicit FTPS (AUTH TLS) for the login and the data, the peer and
+// its host name verified; Seguridad::Plano is plain FTP, for a host the installation marks so.
+//
+// Each call runs on a worker thread with time-outs while the calling thread waits in a local
+// event loop; progress is handed to the calling thread, queued, in order, before the call ends.
+//
+// Failures return false (or -1/-2, nothing) and keep the error: 12007 the name was not
+// resolved, 12029 no connection, 12002 time-out, 12003 the server refused (its last reply kept
+// in UltimaRespuesta), with our text in Spanish.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+namespace ftp {
+
+inline constexpr long kErrNombre = 12007;
+inline constexpr long kErrSinConexion = 12029;
+inline constexpr long kErrTiempo = 12002;
+inline constexpr long kErrRespuesta = 12003;
+inline constexpr long kErrSinArchivos = 18;  // a search that found nothing
+
+enum class Seguridad { Requerida, Plano };
+
+struct Entrada {
+  QString nombre;
+  qint64 tamano = 0;
+  QDateTime creacion, acceso, escritura;  // UTC
+  bool carpeta = false;
+};
+
+class SesionFtp {
+ public:
+  SesionFtp();
+  ~SesionFtp();
+  SesionFtp(const SesionFtp&) = delete;
+  SesionFtp& operator=(const SesionFtp&) = delete;
+
+  Seguridad seguridad = Seguridad::Requerida;
+  QString archivoCA;         // certificates (PEM) trusted beside the system's store
+  bool pasivo = true;
+  bool binario = true;
+  int segundosConexion = 15;
+  int segundosOperacion = 60;
+  int tamanoBloque = 255;
+
+  // Connects and logs in (the root as current folder). False keeps the error.
+  bool Conecta(const QString& servidor, const QString& usuario, const QString& clave, int puerto);
+  void Desconecta();
+  bool Conectada() const;
+
+  QString CarpetaActual() const;  // absolute, "/" at the root
+  bool CambiaCarpeta(const QString& carpeta);
+  bool CreaCarpeta(const QString& carpeta);
+  bool BorraCarpeta(const QString& carpeta);
+  bool BorraArchivo(const QString& archivo);
+  bool Renombra(const QString& existente, const QString& nuevo);
+  // The size of a remote file; -1 when it does not exist (no error kept), -2 on another failure.
+  qint64 Tamano(const QString& archivo);
+  // The entries of the current folder matching the pattern ("*.*" or "*" for all).
+  std::optional<QList<Entrada>> Lista(const QString& filtro);
+
+  using Progreso = std::function<void(qint64 hechos)>;
+  bool Sube(QIODevice& origen, qint64 tamano, const QString& remoto, const Progreso& progreso);
+  bool Baja(const QString& remoto, QIODevice& destino, const Progreso& progreso);
+
+  long UltimoError() const;
+  QString UltimoTexto() const;
+  QString UltimaRespuesta() const;
+
+  // A remote name made absolute against the current folder.
+  QString Absoluta(const QString& ruta) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace ftp

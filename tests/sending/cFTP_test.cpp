@@ -1,0 +1,124 @@
+// The FTP client against the local server over explicit TLS: files byte-exact both ways in
+// 255-byte blocks with their progress, absent files, listings, folder trees, rename and delete,
+// the error texts, the refused plain login, and the module helpers (MuestraMB, FileTimeAFecha,
+// cDirList).
+#include "FtpFixture.h"
+#include "platform/runtime/RuntimeError.h"
+#include "sending/ftp/VentanasFtp.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+using namespace ftptest;
+using sending::cFTP;
+
+namespace {
+
+TEST(cFTP, ArchivosEnterosEnAmbosSentidosConSuProgreso) {
+  Servidor s;
+  cFTP c;
+  ASSERT_TRUE(conecta(c, s)) << c.GetLastErrorMessage().toStdString();
+  const QString local = testsupport::freshFolder(QStringLiteral("ftp-local"));
+  for (const int n : {0, 100, 255 * 4, 255 * 4 + 7}) {
+    const QString nombre = QStringLiteral("f%1.bin").arg(n);
+    escribe(local + QLatin1Char('/') + nombre, bytes(n));
+    QList<QPair<int, int>> eventos;
+    QObject::connect(&c, &cFTP::FileTransferProgress, [&](int32_t a, int32_t b) { eventos << qMakePair(a, b); });
+    ASSERT_TRUE(c.FTPUploadFile(local + QLatin1Char('/') + nombre, nombre)) << n << c.GetLastErrorMessage().toStdString();
+    EXPECT_EQ(lee(s.enRaiz(nombre)), bytes(n)) << n;
+    EXPECT_EQ(eventos.size(), n / 255 + 1) << n;
+    EXPECT_EQ(eventos.last(), qMakePair(n, n)) << n;
+    eventos.clear();
+    if (n > 0) {
+      ASSERT_TRUE(c.FTPDownloadFile(local + QStringLiteral("/bajado.bin"), nombre)) << n;
+      EXPECT_EQ(lee(local + QStringLiteral("/bajado.bin")), bytes(n)) << n;
+      EXPECT_EQ(eventos.last(), qMakePair(n, n)) << n;
+      EXPECT_EQ(eventos.size(), n / 255 + (n % 255 ? 1 : 0)) << n;
+    } else {
+      EXPECT_FALSE(c.FTPDownloadFile(local + QStringLiteral("/bajado.bin"), nombre));
+    }
+    c.disconnect();
+  }
+  EXPECT_EQ(sending::frmMsg().pb->maximum(), 255 * 4 + 7);
+}
+
+TEST(cFTP, UnArchivoAusenteNoSeBajaNiSeRegistra) {
+  Servidor s;
+  cFTP c;
+  ASSERT_TRUE(conecta(c, s));
+  EXPECT_EQ(c.GetFTPFileSize(QStringLiteral("no.txt")), -1);
+  EXPECT_FALSE(c.FTPDownloadFile(testsupport::freshFolder(QStringLiteral("ftp-ausente")) + QStringLiteral("/x"), QStringLiteral("no.txt")));
+  EXPECT_TRUE(c.GetLastErrorMessage().isEmpty());
+  EXPECT_FALSE(c.FTPUploadFile(QStringLiteral("  "), QStringLiteral("x")));
+  EXPECT_FALSE(c.FTPDownloadFile(QStringLiteral("x"), QStringLiteral(" ")));
+}
+
+TEST(cFTP, ListadoYArbolDeCarpetas) {
+  Servidor s;
+  cFTP c;
+  ASSERT_TRUE(conecta(c, s));
+  EXPECT_EQ(c.GetDirectoryListing(QStringLiteral("*.*")), nullptr);
+  EXPECT_EQ(c.Directory().Count(), 0);
+  c.FtpCreaArbolDirectorios(QStringLiteral("a//b/"));
+  EXPECT_EQ(c.GetFTPDirectory(), QStringLiteral("/a/b"));
+  EXPECT_TRUE(QDir(s.enRaiz(QStringLiteral("a/b"))).exists());
+  escribe(s.enRaiz(QStringLiteral("a/uno.txt")), "12345");
+  ASSERT_TRUE(c.SetFTPDirectory(QStringLiteral("/a")));
+  sending::cDirList* l = c.GetDirectoryListing(QStringLiteral("*.*"));
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->Count(), 2);
+  EXPECT_TRUE(l->Item(QStringLiteral("B")).Directory);
+  EXPECT_FALSE(l->Item(QStringLiteral("uno.txt")).Directory);
+  EXPECT_EQ(l->Item(QStringLiteral("uno.txt")).FileSize, 5);
+  EXPECT_THROW(l->Item(3), rt::RuntimeError);
+  // A tree that exists is walked without creating.
+  c.FtpCreaArbolDirectorios(QStringLiteral("/a/b"));
+  EXPECT_EQ(c.GetFTPDirectory(), QStringLiteral("/a/b"));
+}
+
+TEST(cFTP, RenombraBorraYLosTextosDeError) {
+  Servidor s;
+  cFTP c;
+  ASSERT_TRUE(conecta(c, s));
+  escribe(s.enRaiz(QStringLiteral("a.txt")), "x");
+  EXPECT_TRUE(c.RenameFTPFile(QStringLiteral("a.txt"), QStringLiteral("b.txt")));
+  EXPECT_TRUE(QFile::exists(s.enRaiz(QStringLiteral("b.txt"))));
+  EXPECT_TRUE(c.DeleteFTPFile(QStringLiteral("b.txt")));
+  EXPECT_FALSE(QFile::exists(s.enRaiz(QStringLiteral("b.txt"))));
+  EXPECT_FALSE(c.DeleteFTPFile(QStringLiteral("b.txt")));
+  EXPECT_TRUE(c.GetLastErrorMessage().startsWith(QStringLiteral("550"))) << c.GetLastErrorMessage().toStdString();
+  EXPECT_EQ(sending::frmMsg().Label1->text(), c.GetLastErrorMessage());
+  EXPECT_TRUE(c.CreateFTPDirectory(QStringLiteral("d")));
+  EXPECT_TRUE(c.RemoveFTPDirectory(QStringLiteral("d")));
+  c.CloseConnection();
+  EXPECT_FALSE(c.DeleteFTPFile(QStringLiteral("x")));
+  EXPECT_EQ(c.GetLastErrorMessage(), QStringLiteral("DeleteFTPFile error code: 12029 Message: No hay conexión FTP"));
+}
+
+TEST(cFTP, LoginRechazadoYSinTlsNoSeIngresa) {
+  Servidor s;
+  cFTP c;
+  c.SetModePassive();
+  EXPECT_FALSE(c.OpenConnection(QStringLiteral("127.0.0.1"), Servidor::usuario(), QStringLiteral("mala"), s.puerto()));
+  EXPECT_FALSE(c.GetLastErrorMessage().contains(QStringLiteral("mala")));
+  EXPECT_THROW(c.OpenConnection(QStringLiteral("127.0.0.1"), Servidor::usuario(), Servidor::clave(), QStringLiteral("x21")),
+               rt::RuntimeError);
+  // A server without TLS is refused unless the installation marks it plain.
+  Servidor plano(true);
+  data::GrabaConfiguracionInstalacion(QStringLiteral("FtpServidoresSinTls"), QString());
+  EXPECT_FALSE(conecta(c, plano));
+  data::GrabaConfiguracionInstalacion(QStringLiteral("FtpServidoresSinTls"), QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(conecta(c, plano)) << c.GetLastErrorMessage().toStdString();
+}
+
+TEST(cFTP, MuestraMBYFechasDeArchivo) {
+  EXPECT_EQ(cFTP::MuestraMB(524288, 1048576), QStringLiteral(",50 de 1,00 MB"));
+  EXPECT_EQ(sending::FileTimeAFecha(116444736000000000LL), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).toLocalTime());
+  sending::cDirList l;
+  l.Add(0x20 | 0x1, {}, {}, {}, 7, QStringLiteral("Uno.TXT"));
+  EXPECT_TRUE(l.Item(1).Archive && l.Item(1).ReadOnly && !l.Item(1).Directory);
+  EXPECT_EQ(l.Item(QStringLiteral("uno.txt")).FileSize, 7);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The local FTP server of the FTP tests and the benchmark (tests/support/ftp_server/ftp_server.py)
+// on 127.0.0.1 and a free port: a test login over a temporary root, explicit TLS with a
+// self-signed certificate made at start (plain when asked). detiene() drops every session and
+// stops listening; arranca() listens again on the same port. Ended when the object goes.
+
+#include <QProcess>
+#include <QString>
+
+namespace testsupport {
+
+class FtpServer {
+ public:
+  static QString usuario() { return QStringLiteral("prueba"); }
+  static QString clave() { return QStringLiteral("clave-ftp"); }
+
+  explicit FtpServer(bool plano = false);
+  ~FtpServer();
+  FtpServer(const FtpServer&) = delete;
+  FtpServer& operator=(const FtpServer&) = delete;
+
+  int puerto() const { return puerto_; }
+  QString certificado() const { return certificado_; }
+  QString raiz() const { return raiz_; }  // the served folder on disk
+  void detiene();
+  void arranca();
+
+ private:
+  QString espera(const QString& prefijo);
+  QString raiz_;
+  QProcess proceso_;
+  int puerto_ = 0;
+  QString certificado_;
+};
+
+}  // namespace testsupport
