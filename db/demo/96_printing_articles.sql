@@ -1,8 +1,8 @@
 -- A delivery note printed with its order's pending lines: order 0001-00000060 of C0002 for five
 -- imported LED lamps, two paints and four cookie boxes; delivery note 0002-00000061 from it with
 -- three lamps of lot L1 (the lot with its customs dispatch; L2 paired with 0) and both paints of
--- lot L2 (no dispatch). The lamps and the cookies are still pending on the order.
-INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('IMPRESION', 'RETAIL', 'SI', 'Los remitos de pedidos imprimen lo pendiente del pedido', 0, NULL)
+-- lot L2 (no dispatch). The lamps and the cookies are still pending on the order; a workstation
+-- under "RETAIL" "SI" prints them below the note's own lines.
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, SUCURSAL, NUMERO, LETRA, Fecha, anulada, Importe, Moneda) VALUES ('NP', '000100000060X', 0, 'C0002', 'Almacen San Jose', '0001', '00000060', 'X', '2026-12-12T00:00:00', 0, 16100, '1')
 INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Descripcion, IDUNIDAD, CANTIDAD, IMPORTE, IMPORTE_S_IVA, AlicIVA, Total) VALUES ('NP', '000100000060X', 0, '                     6102', 'LAMPARA LED 9 W IMPORTADA', 'UN  ', 5, 2500, 2500, 21, 12500)
 INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Descripcion, IDUNIDAD, CANTIDAD, IMPORTE, IMPORTE_S_IVA, AlicIVA, Total) VALUES ('NP', '000100000060X', 0, '                     6103', 'PINTURA LATEX BLANCA 4 L', 'UN  ', 2, 1000, 1000, 21, 2000)

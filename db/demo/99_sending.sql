@@ -19,7 +19,6 @@ UPDATE MA_CONTACTOS SET CuentaRel = 'C0001', mailPGCB = 1, MAILOT = 0 WHERE emai
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TP_V_factAutomatica_txtAsunto', 'Factura del periodo <PERIODO> - <NOMBRE>', 'Asunto del correo de la facturacion automatica', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TP_V_factAutomatica_txtmensaje', ' ', 'Mensaje del correo de la facturacion automatica', 0, 'Estimado <NOMBRE>: le enviamos su factura. <DETALLEFACTURA>. Forma de pago: <FORMADEPAGO>')
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TP_V_factAutomatica_ExceMailProf', 'SI', 'Las proformas no se envian por correo', 0, NULL)
-INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'FormaDePago_UN_1', ' ', 'Forma de pago de la unidad de negocio 1', 0, 'Transferencia bancaria')
 -- The demo's customer code on the document server (the local FTP server of the demo command) and
 -- the quotation link in the mail of a quotation.
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'FTP_CODIGOCTA', '123', 'Codigo de cliente en el servidor de documentos', 0, NULL)

@@ -25,9 +25,8 @@ namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
 
-// The columns the picture registration writes (the article master area adds them).
-const QString kColumnasImagen = QStringLiteral(
-    "ALTER TABLE V_MA_ARTICULOS ADD Imagen image NULL\nGO\nALTER TABLE V_MA_ARTICULOS ADD desdetrigger bit NULL\nGO\n");
+// The columns the picture registration writes are in the article master's schema.
+const QString kColumnasImagen;
 
 QByteArray png(QColor color) {
   QImage i(40, 30, QImage::Format_RGB32);

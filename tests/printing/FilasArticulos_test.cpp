@@ -240,7 +240,7 @@ TEST(FilasPedidoPendiente, TodoEntregadoDejaElBloqueVacio) {
 // The demo's delivery note: its lamp of lot L1 with the customs dispatch, the paint of lot L2, the
 // lots row, then what its order still has pending.
 TEST(FilasArticulos, RemitoDeDemostracion) {
-  Sesion s(QString(), QString(), true);
+  Sesion s(cfg(QStringLiteral("RETAIL"), QStringLiteral("SI")), QString(), true);
   ASSERT_TRUE(s.genera(QStringLiteral("RM"), QStringLiteral("000200000061R"), 1));
   QStringList filas;
   for (const QStringList& f : s.filasDe({QStringLiteral("Tipo"), QStringLiteral("Columna1"), QStringLiteral("Columna4"),

@@ -84,7 +84,9 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
         gDB().CierraRecordset(rs);
       }
       if (estado.mRevalidando) break;
-      if (!lineas::igual(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
+      // A line entered in bulk opens no window: an unknown code is refused and marked.
+      if (estado.mCargaAutomatica ||
+          !lineas::igual(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
         Rechaza(c, QStringLiteral("Codigo Inexistente"));
       QLineEdit* lista = form.CampoCabecera(QStringLiteral("idlista"));
       articles::MuestraFrmArtAlta(false, codigo, lista ? lista->text() : QString());
