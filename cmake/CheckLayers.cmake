@@ -68,6 +68,7 @@ set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlC
 # The voucher picker and its statements (the load-from toolbar's subsystem class joins them).
 set(public_voucher/loadfrom "FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
 set(public_voucher/scale "Balanza.h")
+set(public_voucher/pending "AplicacionPendientes.h;EstadoPendientes.h;ABM_Varios.h;FrmTareasOT.h")
 set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.

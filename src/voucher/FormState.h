@@ -14,6 +14,7 @@
 #include "voucher/einvoice/EstadoFacturaElectronica.h"
 #include "voucher/grids/EstadoGrillas.h"
 #include "voucher/header/EstadoCabecera.h"
+#include "voucher/pending/EstadoPendientes.h"
 #include "voucher/pricing/EstadoPrecios.h"
 #include "voucher/reset/EstadoReinicio.h"
 #include "voucher/rules/EstadoReglas.h"
@@ -42,7 +43,8 @@ struct FormState : EstadoArranque,
                    EstadoReglas,
                    EstadoPrecios,
                    EstadoGrabacion,
-                   EstadoFacturaElectronica {
+                   EstadoFacturaElectronica,
+                   EstadoPendientes {
   // ---- Public members: set by a form that opens the voucher form, or read back by it ----
   bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again
   QString gLineaDeComando;           // the parameter string (the program's own when not opened by a form)

@@ -28,6 +28,7 @@
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/EsquinaEmpresa.h"
@@ -92,6 +93,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<FacturaElectronica>();
   instala<Carga>();
   instala<Balanza>();
+  instala<AplicacionPendientes>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -164,6 +166,7 @@ void FrmMvVentas::pon(std::unique_ptr<Laterales> o) { laterales_ = std::move(o);
 void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronica_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<AplicacionPendientes> o) { pendientes_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;

@@ -13,6 +13,7 @@
 //   pricing/     Precios      line pricing and line totals
 //   save/        Grabacion    numbering and the save
 //   services/    Servicios    services of subsystems that live outside these folders
+//   pending/     AplicacionPendientes  the voucher filled from pending source vouchers
 // A subsystem reaches the controls and the other subsystems through the form
 // (`form.CmbTC`, `form.tipos().FNTC()`), its state through its FormState section. A test that
 // needs a neighbour to answer differently puts its own object in place with `instala`.
@@ -98,6 +99,7 @@ class Laterales;
 class FacturaElectronica;
 class Carga;
 class Balanza;
+class AplicacionPendientes;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -124,6 +126,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   FacturaElectronica& facturaElectronica() const { return *facturaElectronica_; }
   Carga& carga() const { return *carga_; }
   Balanza& balanza() const { return *balanza_; }
+  AplicacionPendientes& pendientes() const { return *pendientes_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -361,6 +364,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<FacturaElectronica> o);
   void pon(std::unique_ptr<Carga> o);
   void pon(std::unique_ptr<Balanza> o);
+  void pon(std::unique_ptr<AplicacionPendientes> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -399,6 +403,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<FacturaElectronica> facturaElectronica_;
   std::unique_ptr<Carga> carga_;
   std::unique_ptr<Balanza> balanza_;
+  std::unique_ptr<AplicacionPendientes> pendientes_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

@@ -64,7 +64,6 @@ class Servicios : public Subsistema {
   virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
 
   // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
-  virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
   virtual void CargarNCBonos();
   // Pending application: the article lines re-priced from the purchases of the delivery run in
   // txtReparto. Least form until pending application lands: nothing changes.

@@ -12,6 +12,7 @@
 #include "platform/runtime/Conversions.h"
 #include "stock/Stock.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/TextosPosicionales.h"
@@ -75,7 +76,7 @@ void Arranque::CpteLineaComandoOrigen() {
   form.carga().AsignarDatosComprobante(estado.TCLinea, sucNroLetra, QStringLiteral("0"), true, cabecera, false, QString(), 0, false,
                                            QString(), form.tipos().FNTC(), letra ? letra->text() : QString(),
                                            estado.ModificacionPedidos || estado.ModificacionRemitos, QString());
-  form.servicios().AsignaDatosEncabezadoCpte(cabecera);
+  form.pendientes().AsignaDatosEncabezadoCpte(cabecera);
 
   const bool esPedido = estado.TCLinea.compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0;
   if (esPedido && estado.FacturaNPPreparadas) {

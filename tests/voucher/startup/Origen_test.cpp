@@ -16,6 +16,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/grids/Grillas.h"
@@ -148,10 +149,6 @@ class CargaPrueba : public voucher::Carga {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
-    r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:%1").arg(LrcsCpte.State() != 0 && !LrcsCpte.EOF());
-    Servicios::AsignaDatosEncabezadoCpte(LrcsCpte);
-  }
   void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
   void TbrCargaCpte_ButtonClick(int Boton) override {
     r_.llamadas << QStringLiteral("TbrCargaCpte:%1:%2%3").arg(Boton).arg(estado.TCOrigenNDAuto, estado.CpteOrigenNDAuto);
@@ -160,6 +157,18 @@ class ServiciosPrueba : public voucher::Servicios {
     form.CampoCabecera(QStringLiteral("SUCURSAL"))->setText(QStringLiteral("0005"));
     form.CampoCabecera(QStringLiteral("NUMERO"))->setText(QStringLiteral("%1").arg(r_.cargas, 8, 10, QLatin1Char('0')));
     form.CampoCabecera(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
+  }
+
+ private:
+  Registro& r_;
+};
+
+class PendientesPrueba : public voucher::AplicacionPendientes {
+ public:
+  PendientesPrueba(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
+    r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:%1").arg(LrcsCpte.State() != 0 && !LrcsCpte.EOF());
+    AplicacionPendientes::AsignaDatosEncabezadoCpte(LrcsCpte);
   }
 
  private:
@@ -237,6 +246,7 @@ class ArranquePrueba : public voucher::Arranque {
 void instalaRegistro(voucher::FrmMvVentas& f, Registro& r) {
   f.instala<ValidacionPrueba>(r);
   f.instala<ServiciosPrueba>(r);
+  f.instala<PendientesPrueba>(r);
   f.instala<FacturaElectronicaPrueba>(r);
   f.instala<CargaPrueba>(r);
   f.instala<AccionesPrueba>(r);

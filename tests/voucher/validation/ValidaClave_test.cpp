@@ -11,6 +11,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -49,6 +50,12 @@ class ServiciosClave : public voucher::Servicios {
                     .arg(TC, Sucursal, Numero, Letra, NuevaSucursal, NuevoNumero, NuevaLetra)
                     .arg(SoloSentencias);
   }
+};
+
+class PendientesClave : public voucher::AplicacionPendientes {
+ public:
+  PendientesClave(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), registro(r) {}
+  Registro& registro;
   void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
 };
 
@@ -163,6 +170,7 @@ struct Clave : vouchertest::SesionVentas {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  form.instala<PendientesClave>(registro);
   CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
@@ -864,6 +872,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  form.instala<PendientesClave>(registro);
   CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);

@@ -1,0 +1,85 @@
+#pragma once
+// Pending voucher application: the voucher rebuilt from pending source vouchers of the customer
+// (quotations, work orders, delivery notes), their header copied, the work-order tasks picked.
+// The load-from toolbar, the field validation and the start-up call these routines through
+// form.pendientes(); tests put their own object in its place.
+//
+// Code, by concern:
+//   SeleccionaPendientes.cpp  the consolidated load: the list of pending vouchers, the applied rows
+//   CargaOrigen.cpp           one source voucher into the three grids (AsignarDatosPresupuesto)
+//   TareasOrigen.cpp          its task lines, and the maintenance-shipment summary lines
+//   FilaArticuloOrigen.cpp    one article line into its row
+//   EncabezadoOrigen.cpp      the source's header into the form's header
+//   ABM_Varios.cpp, FrmTareasOT.cpp   the tasks of a work order to invoice, and their status
+
+#include "voucher/Subsistema.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace rt {
+class StepRunner;
+}
+namespace ui {
+class FlexGrid;
+}
+
+namespace voucher {
+
+// One source voucher being loaded: the call's arguments, what it works out on entry and the four
+// recordsets it holds open until it ends (the row stages read the header and the current line).
+struct OrigenCarga {
+  QString TC, SucNroLetra, IdComplemento;
+  ui::FlexGrid* MSFlexGrid1 = nullptr;
+  ui::FlexGrid* MSFlexGrid2 = nullptr;
+  ui::FlexGrid* MSFlexGrid3 = nullptr;
+  int16_t IdRepartoRM = 0;
+  bool EsDevolucion = false;     // quantities come in negative
+  bool EntregaParcial = true;    // "RM"/"NP" lines bring only what is still pending
+  bool EsSistemaCompras = false; // the source's type is a purchase type
+  bool SoloRepuestos = false;    // spare-parts shipment: no full-load steps on the rows
+  db::Recordset LrcsOrigen, LrcsTareas, LrcsInsumos, LrcsObserv;
+  rt::StepRunner* paso = nullptr;  // the load's error protocol ("AsignarDatosPresupuesto")
+};
+
+class AplicacionPendientes : public Subsistema {
+ public:
+  using Subsistema::Subsistema;
+
+  // The customer's pending vouchers of kind TC ("OT", "RM", "PR") listed with check boxes; the
+  // ticked ones rebuild the grids, the first one's header is copied and the applied-voucher rows
+  // written. `Filtro`: an SQL condition built by the load-from toolbar (no leading "and"), or blank.
+  virtual void SeleccionaPendientes(const QString& Filtro, const QString& TC);
+
+  // One stored source voucher appended to the three grids. IdRepartoRM -98 loads it as a return.
+  virtual void AsignarDatosPresupuesto(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
+                                       ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MSFlexGrid2, ui::FlexGrid& MSFlexGrid3,
+                                       int16_t IdRepartoRM);
+
+  // The header of the source voucher on LrcsTemp's current row copied into the form's header.
+  virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsTemp);
+
+  // The work order's tasks not yet invoiced, all ticked in FrmTareasOT: the condition on the ticked
+  // ones (" and ( id = 12 or  id = 15) "), empty when none is left or none is ticked.
+  virtual QString SeleccionaTareasOT(const QString& TC, const QString& IDCOMPROBANTE);
+
+ protected:
+  // ---- The stages of one source's load (AsignarDatosPresupuesto), each under o.paso ----
+  void abreOrigen(OrigenCarga& o);
+  virtual void CargaTareasOrigen(OrigenCarga& o);
+  virtual void ResumenMantenimiento(OrigenCarga& o);
+  void CargaArticulosOrigen(OrigenCarga& o);
+  void CargaOtrosConceptosOrigen(OrigenCarga& o);
+  // The current line of o.LrcsInsumos into the article grid's last row (a row whose code is
+  // filled gets a new row first); ends with the grid's Row on the last row, converted to the base
+  // unit. Least form until the full article rows land: code, description, quantity, unit.
+  virtual void FilaArticuloOrigen(OrigenCarga& o);
+
+  // ---- The header copy's steps ----
+  void copiaDeposito(db::Recordset& r, rt::StepRunner& paso);
+  void copiaMoneda(db::Recordset& r, rt::StepRunner& paso);
+};
+
+}  // namespace voucher
