@@ -113,7 +113,8 @@ void AplicacionPendientes::copiaMoneda(db::Recordset& r, rt::StepRunner& paso) {
     estado.MonedaCpte = moneda.isEmpty() ? QStringLiteral("1") : moneda;
   });
   paso([&] { estado.MonedaPrecios = estado.MonedaCpte; });
-  paso([&] { estado.CotizacionCpte = helper::utiles().TextoACurrency(recortado(r, "Cotizacion")); });
+  rt::Money cotizacion;
+  paso([&] { cotizacion = helper::utiles().TextoACurrency(recortado(r, "Cotizacion")); });
   paso([&] {
     // The lines are already priced in it, so the list's change asks nothing.
     const int indice = int(rt::Val(estado.MonedaCpte)) - 1;
@@ -122,6 +123,8 @@ void AplicacionPendientes::copiaMoneda(db::Recordset& r, rt::StepRunner& paso) {
     form.CmbMoneda->setCurrentIndex(indice);
     form.cabecera().CmbMoneda_Click();
   });
+  // The list's change puts the day's rate in; the voucher keeps the source's.
+  paso([&] { estado.CotizacionCpte = cotizacion; });
 }
 
 }  // namespace voucher

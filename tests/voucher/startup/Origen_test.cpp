@@ -63,7 +63,9 @@ QString tiposPrueba() {
 QString pedidoPreparado() {
   QString s = QStringLiteral(
       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, SUCURSAL, NUMERO, LETRA) VALUES ('NP', '000100000042X', 0, 'C0001', '0001', '00000042', 'X')\n"
-      "UPDATE V_MV_CPTE SET IDDEPOSITO = '   1' WHERE TC = 'NP'\n");
+      "UPDATE V_MV_CPTE SET IDDEPOSITO = '   1' WHERE TC = 'NP'\n"
+      // A warehouse of no business unit: the header copy keeps it.
+      "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   1', 'CENTRAL')\n");
   const struct {
     const char* art;
     const char* cant;

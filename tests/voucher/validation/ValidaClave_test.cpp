@@ -170,7 +170,7 @@ struct Clave : vouchertest::SesionVentas {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
-  form.instala<PendientesClave>(registro);
+  PendientesClave& pendientes = form.instala<PendientesClave>(registro);
   CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
@@ -872,7 +872,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
-  form.instala<PendientesClave>(registro);
+  PendientesClave& pendientes = form.instala<PendientesClave>(registro);
   CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
