@@ -65,11 +65,12 @@ set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h")
 set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h")
 set(public_voucher/einvoice "FacturaElectronica.h;EstadoFacturaElectronica.h")
 set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlCargosReales.h")
-# The voucher picker and its statements (the load-from toolbar's subsystem class joins them).
-set(public_voucher/loadfrom "FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
+# The load-from toolbar, the voucher picker and its statements, the pending-order filter.
+set(public_voucher/loadfrom
+    "CargaPendientes.h;EstadoCargaPendientes.h;FrmFiltroOCPend.h;FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
 set(public_voucher/scale "Balanza.h")
 set(public_voucher/pending "AplicacionPendientes.h;EstadoPendientes.h;ABM_Varios.h;FrmTareasOT.h")
-set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;FrmCliEventual.h;DialogosLinea.h")
+set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmCliEventual.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
 get_cmake_property(_vars VARIABLES)

@@ -15,6 +15,7 @@
 #include "voucher/grids/EstadoGrillas.h"
 #include "voucher/header/EstadoCabecera.h"
 #include "voucher/pending/EstadoPendientes.h"
+#include "voucher/loadfrom/EstadoCargaPendientes.h"
 #include "voucher/pricing/EstadoPrecios.h"
 #include "voucher/reset/EstadoReinicio.h"
 #include "voucher/rules/EstadoReglas.h"
@@ -44,7 +45,8 @@ struct FormState : EstadoArranque,
                    EstadoPrecios,
                    EstadoGrabacion,
                    EstadoFacturaElectronica,
-                   EstadoPendientes {
+                   EstadoPendientes,
+                   EstadoCargaPendientes {
   // ---- Public members: set by a form that opens the voucher form, or read back by it ----
   bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again
   QString gLineaDeComando;           // the parameter string (the program's own when not opened by a form)

@@ -27,6 +27,7 @@
 #include "voucher/side/Laterales.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/loading/Carga.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/scale/Balanza.h"
@@ -94,6 +95,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Carga>();
   instala<Balanza>();
   instala<AplicacionPendientes>();
+  instala<CargaPendientes>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
   mCmnCptes.NuevoFrmConsComprobantes = FabricaFrmConsComprobantes(this);
   setObjectName(QStringLiteral("FrmMvVentas"));
@@ -167,6 +169,7 @@ void FrmMvVentas::pon(std::unique_ptr<FacturaElectronica> o) { facturaElectronic
 void FrmMvVentas::pon(std::unique_ptr<Carga> o) { carga_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<AplicacionPendientes> o) { pendientes_ = std::move(o); }
+void FrmMvVentas::pon(std::unique_ptr<CargaPendientes> o) { cargaPendientes_ = std::move(o); }
 
 Subsistema::Subsistema(FrmMvVentas& f) : form(f), estado(f.estado) {}
 Subsistema::~Subsistema() = default;
@@ -277,12 +280,24 @@ void FrmMvVentas::construyeControles() {
     connect(caja, &ui::CodeSearchPopup::LostFocus, this, [this, indice] { cabecera().BusquedaCodigo_LostFocus(indice); });
   }
 
-  // Load-from toolbar: eight buttons; the eighth only for transfer delivery notes.
+  // Load-from toolbar: eight buttons, each one load; the eighth only for transport delivery notes.
   TbrCargaCpte = new QToolBar(this);
   TbrCargaCpte->setObjectName(QStringLiteral("TbrCargaCpte"));
-  const char* const kBotones[] = {"Presupuestos", "Ordenes de Trabajo", "Remitos", "Notas de Pedido",
-                                  "Bonos pendientes de facturar", "Mutual", "Proformas", "Cargar desde Factura"};
-  for (const char* b : kBotones) TbrCargaCpte->addAction(QString::fromUtf8(b))->setToolTip(QString::fromUtf8(b));
+  const char* const kBotones[][2] = {{"Presupuestos", "(F12) - Cargar desde Presupuestos"},
+                                     {"Ordenes de Trabajo", "(F7) - Cargar desde Orden de Trabajo"},
+                                     {"Remitos", "(F8) - Cargar desde Remitos"},
+                                     {"Notas de Pedido", "(F9) - Cargar desde Notas de Pedido"},
+                                     {"Bonos", "Bonos pendientes de facturar"},
+                                     {"Mutuales", "Mutuales pendientes de facturar"},
+                                     {"Proformas", "(Shift F11) - Cargar desde Proforma"},
+                                     {"Entregas", "Cargar desde Factura"}};
+  int n = 0;
+  for (const auto& b : kBotones) {
+    QAction* boton = TbrCargaCpte->addAction(QString::fromUtf8(b[0]));
+    boton->setToolTip(QString::fromUtf8(b[1]));
+    const int indice = ++n;
+    connect(boton, &QAction::triggered, this, [this, indice] { cargaPendientes().TbrCargaCpte_ButtonClick(indice); });
+  }
   addToolBar(Qt::TopToolBarArea, TbrCargaCpte);
 
 

@@ -100,6 +100,7 @@ class FacturaElectronica;
 class Carga;
 class Balanza;
 class AplicacionPendientes;
+class CargaPendientes;
 
 class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Q_OBJECT
@@ -127,6 +128,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   Carga& carga() const { return *carga_; }
   Balanza& balanza() const { return *balanza_; }
   AplicacionPendientes& pendientes() const { return *pendientes_; }
+  CargaPendientes& cargaPendientes() const { return *cargaPendientes_; }
 
   // Puts an object of class T (a subsystem's class or one derived from it, made over this form
   // with the further arguments) in place of its subsystem's object, and returns it. Tests give
@@ -365,6 +367,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   void pon(std::unique_ptr<Carga> o);
   void pon(std::unique_ptr<Balanza> o);
   void pon(std::unique_ptr<AplicacionPendientes> o);
+  void pon(std::unique_ptr<CargaPendientes> o);
 
   // The controls, built once with the window.
   void construyeControles();
@@ -404,6 +407,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales {
   std::unique_ptr<Carga> carga_;
   std::unique_ptr<Balanza> balanza_;
   std::unique_ptr<AplicacionPendientes> pendientes_;
+  std::unique_ptr<CargaPendientes> cargaPendientes_;
 
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;

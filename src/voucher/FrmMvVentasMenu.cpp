@@ -6,6 +6,7 @@
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
@@ -39,8 +40,8 @@ void lateral(FrmMvVentas& f, const char* item) { f.servicios().ComandoMenu(QLati
 
 // One button of the load-from toolbar; the header's code search is put away first.
 void pendiente(FrmMvVentas& f, int boton) {
-  f.servicios().OcultaBusquedaCodigo();
-  f.servicios().TbrCargaCpte_ButtonClick(boton);
+  f.cargaPendientes().OcultaBusquedaCodigo();
+  f.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
 }
 
 const ItemMenu kOperaciones[] = {
@@ -125,9 +126,9 @@ const ItemMenu kPendientes[] = {
      &FrmMvVentas::MnuOperRemitosPendientesContado,
      [](FrmMvVentas& f) {
        f.estado.CargaRemitosContado = true;
-       f.servicios().OcultaBusquedaCodigo();
+       f.cargaPendientes().OcultaBusquedaCodigo();
        try {
-         f.servicios().TbrCargaCpte_ButtonClick(3);
+         f.cargaPendientes().TbrCargaCpte_ButtonClick(3);
        } catch (...) {
          f.estado.CargaRemitosContado = false;
          throw;
@@ -136,10 +137,10 @@ const ItemMenu kPendientes[] = {
      }},
     {"MnuNotasdePedido", "Notas de Pedido", QKeyCombination(Qt::Key_F9), &FrmMvVentas::MnuNotasdePedido,
      [](FrmMvVentas& f) {
-       f.servicios().OcultaBusquedaCodigo();
+       f.cargaPendientes().OcultaBusquedaCodigo();
        f.mCmnCptes.NPP_Cliente.clear();
        f.mCmnCptes.NPP_IDCpte.clear();
-       f.servicios().TbrCargaCpte_ButtonClick(4);
+       f.cargaPendientes().TbrCargaCpte_ButtonClick(4);
      }},
     {"MnuPresupuestos", "Presupuestos", QKeyCombination(Qt::Key_F12), &FrmMvVentas::MnuPresupuestos,
      [](FrmMvVentas& f) { pendiente(f, 1); }},
@@ -148,7 +149,7 @@ const ItemMenu kPendientes[] = {
     {"MnuProforma", "Proformas", QKeyCombination(Qt::ShiftModifier, Qt::Key_F11), &FrmMvVentas::MnuProforma,
      [](FrmMvVentas& f) { pendiente(f, 7); }},
     {"mnuFacturasTr", "Entregas", kSinAtajo, &FrmMvVentas::mnuFacturasTr,
-     [](FrmMvVentas& f) { f.servicios().TbrCargaCpte_ButtonClick(8); }},
+     [](FrmMvVentas& f) { f.cargaPendientes().TbrCargaCpte_ButtonClick(8); }},
 };
 
 // The menu's shortcuts go before a text box's own keys (Ctrl+Z is the Z closing, not an undo),

@@ -24,6 +24,7 @@
 #include "voucher/pricing/Precios.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/save/Grabacion.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/side/Laterales.h"
 #include "voucher/types/Tipos.h"
@@ -374,7 +375,7 @@ void Acciones::TerminaGrabacion() {
       cuenta->setText(c.NPP_Cliente);
       form.validacion().CampoValida(*cuenta);
     }
-    form.servicios().TbrCargaCpte_ButtonClick(4);
+    form.cargaPendientes().TbrCargaCpte_ButtonClick(4);
   });
   if (!estado.mDatosConError && estado.gAutorizacionNP) {
     paso([&] {

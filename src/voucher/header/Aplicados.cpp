@@ -20,6 +20,7 @@
 #include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -233,7 +234,7 @@ void Cabecera::AvisaBonosPendientes() {
        rs);
   if (hayFila(rs) && ui::MsgBox(QStringLiteral("Tiene bonos pendientes de facturar.\r\n¿Desea visualizarlos?"),
                                 ui::vbYesNo + ui::vbQuestion, QStringLiteral("Atención")) == ui::vbYes)
-    form.servicios().TbrCargaCpte_ButtonClick(5);
+    form.cargaPendientes().TbrCargaCpte_ButtonClick(5);
   data::gDB().CierraRecordset(rs);
 }
 

@@ -22,7 +22,7 @@
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/grids/ClsCmnCptes.h"
-#include "voucher/services/FrmFiltroOCPend.h"
+#include "voucher/loadfrom/FrmFiltroOCPend.h"
 #include "voucher/types/Tipos.h"
 
 #include <QComboBox>

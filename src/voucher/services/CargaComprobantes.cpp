@@ -28,6 +28,5 @@ namespace voucher {
 
 void Servicios::CargarNCBonos() {}
 void Servicios::CargarRepartoArticulos() {}  // least form: no line re-priced from the run
-void Servicios::TbrCargaCpte_ButtonClick(int) {}
 
 }  // namespace voucher

@@ -68,11 +68,23 @@ class Servicios : public Subsistema {
   // Pending application: the article lines re-priced from the purchases of the delivery run in
   // txtReparto. Least form until pending application lands: nothing changes.
   virtual void CargarRepartoArticulos();
-  virtual void TbrCargaCpte_ButtonClick(int Boton);  // Boton from 1
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
   // bulk insertion of articles from a text file ("PLANILLA").
   virtual void importar();
+
+  // ---- Pending application (least forms) ----
+  // Until the pending application lands these load nothing (services/Pendientes.cpp).
+  // The customer's mutual-society items loaded into the form.
+  virtual void CargarMutuales();
+  // A transport delivery note's lines still to deliver into the form's three grids; IdRepartoRM
+  // receives the source's delivery run and LrcsCpte its header row.
+  virtual void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
+                                                         const QString& IdComplemento, bool Inicializar,
+                                                         db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
+                                                         int32_t& IdRepartoRM, bool ConvertirMoneda,
+                                                         const QString& WhrTareas, const QString& CpteDestino,
+                                                         const QString& LetraDestino);
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
   // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
@@ -191,9 +203,6 @@ class Servicios : public Subsistema {
   virtual void MnuInsertarBorrador_Click();
   // Article lines from a QR code (also the picture PicQR).
   virtual void MnuQR_Click();
-  // The header's code search, when showing, puts its code into the box that last had the focus
-  // and hides.
-  virtual void OcultaBusquedaCodigo();
   // The business-unit dialog: lists the points of sale of TCpte (electronic ones with eFAC),
   // CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box and unit.
   // True when closed by "&Siguiente >>>". Least form: closed without choosing (false).

@@ -26,6 +26,7 @@
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/ConfiguracionInicio.h"
 #include "voucher/startup/FrmCpteXLote.h"
@@ -136,7 +137,7 @@ bool Arranque::LoteDebitosProveedores() {
     estado.TCOrigenNDAuto = item.TC;
     estado.CpteOrigenNDAuto = item.Comprobante();
     estado.PendientesNDAuto = RestoLoteND(estado.PendientesNDAuto);
-    paso([&] { form.servicios().TbrCargaCpte_ButtonClick(5); });
+    paso([&] { form.cargaPendientes().TbrCargaCpte_ButtonClick(5); });
     paso([&] {
       QString hecho;
       for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"})

@@ -16,6 +16,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/CatalogoTC.h"
 
@@ -97,11 +98,19 @@ class ReinicioGuion : public voucher::Reinicio {
   Registro& r_;
 };
 
+class CargaPendientesGuion : public voucher::CargaPendientes {
+ public:
+  CargaPendientesGuion(voucher::FrmMvVentas& f, Registro& r) : CargaPendientes(f), r_(r) {}
+  void TbrCargaCpte_ButtonClick(int Boton) override { r_.llamadas << QStringLiteral("TbrCargaCpte_ButtonClick(%1)").arg(Boton); }
+
+ private:
+  Registro& r_;
+};
+
 class ServiciosGuion : public voucher::Servicios {
  public:
   ServiciosGuion(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
-  void TbrCargaCpte_ButtonClick(int Boton) override { r_.llamadas << QStringLiteral("TbrCargaCpte_ButtonClick(%1)").arg(Boton); }
   // The pending-differences form: its answers in turn (empty: cancelled).
   QStringList sentencias;
   std::vector<voucher::AsientoNDPRoNCPE> mostrados;
@@ -147,6 +156,7 @@ struct Form : vouchertest::SesionVentas {
     f.instala<ReglasGuion>();
     f.instala<ReinicioGuion>(r);
     servicios = &f.instala<ServiciosGuion>(r);
+    f.instala<CargaPendientesGuion>(r);
     f.UtilKit1->setListo(true);
     f.UtilKit1->setPermiteGrabar(true);
     f.UtilKit1->setEdicion(2, true);

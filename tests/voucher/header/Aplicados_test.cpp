@@ -11,6 +11,7 @@
 #include "voucher/header/ReglasRelaciones.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -66,9 +67,9 @@ class CargaAplicados : public voucher::Carga {
   }
 };
 
-class ServiciosAplicados : public voucher::Servicios {
+class CargaPendientesAplicados : public voucher::CargaPendientes {
  public:
-  ServiciosAplicados(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
+  CargaPendientesAplicados(voucher::FrmMvVentas& f, Registro& r) : CargaPendientes(f), registro(r) {}
   Registro& registro;
   void TbrCargaCpte_ButtonClick(int Boton) override { registro << QStringLiteral("TbrCargaCpte_ButtonClick %1").arg(Boton); }
 };
@@ -104,7 +105,7 @@ class TiposAplicados : public voucher::Tipos {
 struct Aplicados : cabeceratest::Cabecera {
   explicit Aplicados(const QString& filas = QString()) : Cabecera(filas) {}
   Registro registro;
-  ServiciosAplicados& servicios = form.instala<ServiciosAplicados>(registro);
+  CargaPendientesAplicados& servicios = form.instala<CargaPendientesAplicados>(registro);
   CargaAplicados& carga = form.instala<CargaAplicados>(registro);
   ReinicioAplicados& reinicio = form.instala<ReinicioAplicados>(registro);
   ValidacionAplicados& validacion = form.instala<ValidacionAplicados>(registro);

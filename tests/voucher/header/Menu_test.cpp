@@ -15,6 +15,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/header/Cabecera.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -43,12 +44,20 @@ class AccionesGrabadas : public voucher::Acciones {
   QStringList& r_;
 };
 
-class ServiciosGrabados : public voucher::Servicios {
+class CargaGrabada : public voucher::CargaPendientes {
  public:
-  ServiciosGrabados(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
+  CargaGrabada(FrmMvVentas& f, QStringList& r) : CargaPendientes(f), r_(r) {}
   void TbrCargaCpte_ButtonClick(int Boton) override {
     r_ << QStringLiteral("Carga%1%2").arg(Boton).arg(estado.CargaRemitosContado ? QStringLiteral("C") : QString());
   }
+
+ private:
+  QStringList& r_;
+};
+
+class ServiciosGrabados : public voucher::Servicios {
+ public:
+  ServiciosGrabados(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
   void importar() override { r_ << QStringLiteral("importar"); }
   void TBPedidos_ButtonClick(const QString& Clave) override { r_ << QStringLiteral("TBPedidos ") + Clave; }
   void MnuInsertarBorrador_Click() override { r_ << QStringLiteral("Borrador"); }
@@ -110,6 +119,7 @@ struct Menu : cabeceratest::Cabecera {
   Menu() : Cabecera(vouchertest::tipo(QStringLiteral("FC"), QStringLiteral("AB")) + QStringLiteral("INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('0009', 'Caja Central')\n")) {
     form.instala<AccionesGrabadas>(r);
     servicios = &form.instala<ServiciosGrabados>(r);
+    form.instala<CargaGrabada>(r);
     form.instala<ValidacionGrabada>();
   }
   QString valor(const QString& sql) {

@@ -4,7 +4,7 @@
 #include "data/Session.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/EstadoVentas.h"
-#include "voucher/services/FrmFiltroOCPend.h"
+#include "voucher/loadfrom/FrmFiltroOCPend.h"
 
 #include <QComboBox>
 

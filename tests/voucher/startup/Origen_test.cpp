@@ -22,6 +22,7 @@
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/startup/FrmCpteXLote.h"
@@ -152,6 +153,14 @@ class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
   void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
+
+ private:
+  Registro& r_;
+};
+
+class CargaPendientesPrueba : public voucher::CargaPendientes {
+ public:
+  CargaPendientesPrueba(voucher::FrmMvVentas& f, Registro& r) : CargaPendientes(f), r_(r) {}
   void TbrCargaCpte_ButtonClick(int Boton) override {
     r_.llamadas << QStringLiteral("TbrCargaCpte:%1:%2%3").arg(Boton).arg(estado.TCOrigenNDAuto, estado.CpteOrigenNDAuto);
     // The pending differences loaded: the voucher's own number in the header.
@@ -249,6 +258,7 @@ void instalaRegistro(voucher::FrmMvVentas& f, Registro& r) {
   f.instala<ValidacionPrueba>(r);
   f.instala<ServiciosPrueba>(r);
   f.instala<PendientesPrueba>(r);
+  f.instala<CargaPendientesPrueba>(r);
   f.instala<FacturaElectronicaPrueba>(r);
   f.instala<CargaPrueba>(r);
   f.instala<AccionesPrueba>(r);
