@@ -8,7 +8,7 @@
 //   SeleccionaPendientes.cpp  the consolidated load: the list of pending vouchers, the applied rows
 //   CargaOrigen.cpp           one source voucher into the three grids (AsignarDatosPresupuesto)
 //   TareasOrigen.cpp          its task lines, and the maintenance-shipment summary lines
-//   FilaArticuloOrigen.cpp    one article line into its row
+//   FilaArticuloCantidades.cpp, FilaArticuloAtributos.cpp, FilaArticuloLotes.cpp   one article line
 //   EncabezadoOrigen.cpp      the source's header into the form's header
 //   ABM_Varios.cpp, FrmTareasOT.cpp   the tasks of a work order to invoice, and their status
 
@@ -41,6 +41,9 @@ struct OrigenCarga {
   bool EsSistemaCompras = false; // the source's type is a purchase type
   bool SoloRepuestos = false;    // spare-parts shipment: no full-load steps on the rows
   db::Recordset LrcsOrigen, LrcsTareas, LrcsInsumos, LrcsObserv;
+  // The current article line's working values and lookups.
+  double CantAplicada = 0, CantPendReparto = 0;
+  db::Recordset LrcsArticulo, LrcsConIva;
   rt::StepRunner* paso = nullptr;  // the load's error protocol ("AsignarDatosPresupuesto")
 };
 
@@ -73,9 +76,18 @@ class AplicacionPendientes : public Subsistema {
   void CargaArticulosOrigen(OrigenCarga& o);
   void CargaOtrosConceptosOrigen(OrigenCarga& o);
   // The current line of o.LrcsInsumos into the article grid's last row (a row whose code is
-  // filled gets a new row first); ends with the grid's Row on the last row, converted to the base
-  // unit. Least form until the full article rows land: code, description, quantity, unit.
+  // filled gets a new row first), in three stages; ends with the grid's Row on the last row,
+  // converted to the base unit.
   virtual void FilaArticuloOrigen(OrigenCarga& o);
+  // Quantities still pending, units, prices by letter, discount, list and loan flag.
+  void cantidadesFila(OrigenCarga& o);
+  // The master's attributes, the line's unit data and amounts, the price on a VAT-included list.
+  void atributosFila(OrigenCarga& o);
+  // Lots, series, exemption, rate, totals, open quantity, source number; measures and locks.
+  void lotesFila(OrigenCarga& o);
+  // The new last row folded into an earlier row of the same article, unit, lot, series and
+  // warehouse; true when it was (the row is gone).
+  bool fusionaFila(OrigenCarga& o);
 
   // ---- The header copy's steps ----
   void copiaDeposito(db::Recordset& r, rt::StepRunner& paso);

@@ -123,25 +123,6 @@ void AplicacionPendientes::CargaArticulosOrigen(OrigenCarga& o) {
   g.setRows(g.Rows() + 1);
 }
 
-void AplicacionPendientes::FilaArticuloOrigen(OrigenCarga& o) {
-  ui::FlexGrid& g = *o.MSFlexGrid2;
-  const db::Recordset& rs = o.LrcsInsumos;
-  rt::StepRunner& paso = *o.paso;
-  if (!g.TextMatrix(g.Rows() - 1, colA::IdArticulo).isEmpty()) g.setRows(g.Rows() + 1);
-  const int fila = g.Rows() - 1;
-  paso([&] { g.setTextMatrix(fila, colA::IdArticulo, recortado(rs, "IdArticulo")); });
-  paso([&] { g.setTextMatrix(fila, colA::Descripcion, recortado(rs, "Descripcion")); });
-  paso([&] {
-    const double cantidad = rt::CDbl(rt::Value(recortado(rs, "Cantidad")));
-    g.setTextMatrix(fila, colA::Cant, rt::CStr(rt::Value(o.EsDevolucion ? -cantidad : cantidad)).trimmed());
-  });
-  paso([&] { g.setTextMatrix(fila, colA::UD, recortado(rs, "IdUnidad")); });
-  paso([&] {
-    g.setRow(g.Rows() - 1);
-    stock::ConvierteGrillaUnidadBase(g);
-  });
-}
-
 void AplicacionPendientes::CargaOtrosConceptosOrigen(OrigenCarga& o) {
   db::Recordset& rs = o.LrcsObserv;
   if (vacio(rs)) return;
