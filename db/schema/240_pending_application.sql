@@ -25,3 +25,6 @@ CREATE TABLE V_MA_MANTENIMIENTOS (
   Descripcion varchar(100) NULL
 )
 GO
+-- The order of a voucher's stock movements, as a transport delivery note loads them.
+ALTER TABLE V_MV_STOCK ADD ID int NULL
+GO
