@@ -11,6 +11,9 @@
 //   FilaArticuloCantidades.cpp, FilaArticuloAtributos.cpp, FilaArticuloLotes.cpp   one article line
 //   EncabezadoOrigen.cpp      the source's header into the form's header
 //   ABM_Varios.cpp, FrmTareasOT.cpp   the tasks of a work order to invoice, and their status
+//   EntregasPendientes.cpp    a transport delivery note from the source's stock movements
+//   RepartoArticulos.cpp      a delivery run's lines re-priced from the trip's purchase
+//   ValidacionesOrigen.cpp    the checks field validation asks of source documents
 
 #include "voucher/Subsistema.h"
 
@@ -67,6 +70,28 @@ class AplicacionPendientes : public Subsistema {
   // The work order's tasks not yet invoiced, all ticked in FrmTareasOT: the condition on the ticked
   // ones (" and ( id = 12 or  id = 15) "), empty when none is left or none is ticked.
   virtual QString SeleccionaTareasOT(const QString& TC, const QString& IDCOMPROBANTE);
+
+  // A transport delivery note's goods as they left the warehouse: one article line per stock
+  // movement of the source, within the line count of the destination's printed form. IdRepartoRM
+  // receives the source's delivery run; LrcsCpte, when given, its header recordset, left open.
+  virtual void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
+                                                         const QString& IdComplemento, ui::FlexGrid& MSFlexGrid2,
+                                                         db::Recordset* LrcsCpte, int16_t& IdRepartoRM,
+                                                         const QString& CpteDestino, const QString& LetraDestino);
+  // The article lines of a delivery run's order re-priced from the first purchase document
+  // ("RMC" or "FCC") applied to the trip in txtReparto, each entered again through the price cell.
+  virtual void CargarRepartoArticulos();
+
+  // ---- Checks of source documents that field validation asks ----
+  // Clears Invalido; a blank run passes; otherwise the trip "VJ" of MV_VIAJES, not annulled,
+  // whose run goes into IdReparto (0 for a 13-character key), or Invalido and the message.
+  virtual bool ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto);
+  // True when the delivery note AP_SucNroLetra has a line of the article; otherwise
+  // mErrorValidacion and the message.
+  virtual bool ValidaArticulosRemito(const QString& IdArticulo, const QString& AP_SucNroLetra, QString& Mensaje);
+  // The lines of the business unit's orders of today, not prepared, annulled or finished, that
+  // hold the article: line id, IDCOMPROBANTE and Cantidad. Runs nothing.
+  virtual QString SentenciaSQL1(const QString& IdArticulo);
 
  protected:
   // ---- The stages of one source's load (AsignarDatosPresupuesto), each under o.paso ----

@@ -27,6 +27,5 @@ namespace voucher {
 // ---- Least forms of the services of other subsystems ----
 
 void Servicios::CargarNCBonos() {}
-void Servicios::CargarRepartoArticulos() {}  // least form: no line re-priced from the run
 
 }  // namespace voucher

@@ -7,8 +7,5 @@
 namespace voucher {
 
 void Servicios::CargarMutuales() {}
-void Servicios::AsignarDatosComprobantePendientesENtrega(const QString&, const QString&, const QString&, bool,
-                                                          db::Recordset&, bool, const QString&, int32_t&, bool,
-                                                          const QString&, const QString&, const QString&) {}
 
 }  // namespace voucher

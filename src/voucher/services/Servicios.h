@@ -65,9 +65,6 @@ class Servicios : public Subsistema {
 
   // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
   virtual void CargarNCBonos();
-  // Pending application: the article lines re-priced from the purchases of the delivery run in
-  // txtReparto. Least form until pending application lands: nothing changes.
-  virtual void CargarRepartoArticulos();
 
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
   // bulk insertion of articles from a text file ("PLANILLA").
@@ -77,20 +74,8 @@ class Servicios : public Subsistema {
   // Until the pending application lands these load nothing (services/Pendientes.cpp).
   // The customer's mutual-society items loaded into the form.
   virtual void CargarMutuales();
-  // A transport delivery note's lines still to deliver into the form's three grids; IdRepartoRM
-  // receives the source's delivery run and LrcsCpte its header row.
-  virtual void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
-                                                         const QString& IdComplemento, bool Inicializar,
-                                                         db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
-                                                         int32_t& IdRepartoRM, bool ConvertirMoneda,
-                                                         const QString& WhrTareas, const QString& CpteDestino,
-                                                         const QString& LetraDestino);
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
-  // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
-  // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
-  // Invalido and the message. True when valid.
-  virtual bool ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto);
   // Renumbering: the stored voucher with everything that hangs on it moved to the new key.
   // Least form until the renumbering form lands: nothing is moved.
   virtual void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero,
@@ -115,12 +100,6 @@ class Servicios : public Subsistema {
   // `Aceptar` and the new article's code. Least form until the article master lands: nothing
   // is registered.
   virtual void FrmArtAlta(const QString& Codigo, const QString& IdLista, bool& Aceptar, QString& CodArtNuevo);
-  // Invoicing a delivery note: true when the note ("RM", key AP_SucNroLetra) has a line of the
-  // article; otherwise mErrorValidacion and the message.
-  virtual bool ValidaArticulosRemito(const QString& IdArticulo, const QString& AP_SucNroLetra, QString& Mensaje);
-  // The lines of the business unit's orders of today, not prepared, annulled or finished, that
-  // hold the article: line id, IDCOMPROBANTE and Cantidad.
-  virtual QString SentenciaSQL1(const QString& IdArticulo);
   // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
   // Pending differences: the window "Diferencias Pendientes" (costcentres::FrmAsientoNDPRoNCPE)
   // made and prepared from Frm's rate, date and unit for a pending credit note (NDPR false) or

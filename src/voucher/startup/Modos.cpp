@@ -147,7 +147,7 @@ void Arranque::ModoRemitoDesdePedido(const QString& modo) {
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
   if (rs.State() != 0 && !rs.EOF()) form.pendientes().AsignaDatosEncabezadoCpte(rs);
   base.CierraRecordset(rs);
-  form.servicios().CargarRepartoArticulos();
+  form.pendientes().CargarRepartoArticulos();
   estado.FacturandoPedidos = true;
 }
 

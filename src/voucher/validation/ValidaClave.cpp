@@ -410,7 +410,7 @@ void Validacion::ValidaFecha(ContextoValidacion& c) {
 
 void Validacion::ValidaIdReparto(ContextoValidacion& c) {
   bool invalido = false;
-  form.servicios().ValidaReparto(c.Valor, c.Mensaje, invalido, estado.mIdReparto);
+  form.pendientes().ValidaReparto(c.Valor, c.Mensaje, invalido, estado.mIdReparto);
   if (invalido) Rechaza(c, c.Mensaje);
 }
 

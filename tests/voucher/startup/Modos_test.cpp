@@ -81,7 +81,6 @@ class CargaPrueba : public voucher::Carga {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void CargarRepartoArticulos() override { r_.llamadas << QStringLiteral("CargarRepartoArticulos:") + form.txtReparto->text(); }
 
  private:
   Registro& r_;
@@ -90,6 +89,7 @@ class ServiciosPrueba : public voucher::Servicios {
 class PendientesPrueba : public voucher::AplicacionPendientes {
  public:
   PendientesPrueba(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void CargarRepartoArticulos() override { r_.llamadas << QStringLiteral("CargarRepartoArticulos:") + form.txtReparto->text(); }
   void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
     r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:") + rt::toText(LrcsCpte.value(QStringLiteral("CUENTA")));
   }
