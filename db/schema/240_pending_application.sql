@@ -28,3 +28,6 @@ GO
 -- The order of a voucher's stock movements, as a transport delivery note loads them.
 ALTER TABLE V_MV_STOCK ADD ID int NULL
 GO
+-- The fuel-transfer tax of a purchase line, which re-prices a delivery run's lines.
+ALTER TABLE C_MV_CPTEINSUMOS ADD ITC money NULL
+GO

@@ -286,3 +286,19 @@ TEST(FilaArticuloOrigen, ArticuloRepetidoSeFusiona) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FilaArticuloOrigen, ElRemitoDemoEnParteFacturadoEntraComoUnaFila) {
+  Filas t;
+  ASSERT_TRUE(t.cargado);
+  t.tipo(QStringLiteral("FC"));
+  t.carga(QStringLiteral("RM"), QStringLiteral("000100000305R"));
+  ui::FlexGrid& g = t.f.MSFlexGrid2;
+  ASSERT_EQ(g.Rows(), 3) << "two lines of one article and lot, one row";
+  EXPECT_EQ(g.TextMatrix(1, colA::IdArticulo), QStringLiteral("1001"));
+  EXPECT_EQ(g.TextMatrix(1, colA::Cant), QStringLiteral("4")) << "6 and 4, less the 3 invoiced of each";
+  EXPECT_EQ(g.TextMatrix(1, colA::AuxNroLote), QStringLiteral("L2026"));
+}
+
+}  // namespace
