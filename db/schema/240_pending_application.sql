@@ -31,3 +31,6 @@ GO
 -- The fuel-transfer tax of a purchase line, which re-prices a delivery run's lines.
 ALTER TABLE C_MV_CPTEINSUMOS ADD ITC money NULL
 GO
+-- What was applied of a source voucher is asked for every line it loads.
+CREATE INDEX IX_MV_APLICACION_Origen ON MV_APLICACION (TCO_ORIGEN, IDCOMPROBANTE_ORIGEN)
+GO

@@ -43,6 +43,8 @@ struct OrigenCarga {
   bool EntregaParcial = true;    // "RM"/"NP" lines bring only what is still pending
   bool EsSistemaCompras = false; // the source's type is a purchase type
   bool SoloRepuestos = false;    // spare-parts shipment: no full-load steps on the rows
+  QString TipoDestino;           // FNTC of the voucher being entered (it does not change in a load)
+  QString LetraOrigen;           // the letter of the company's and the source customer's VAT conditions
   db::Recordset LrcsOrigen, LrcsTareas, LrcsInsumos, LrcsObserv;
   // The current article line's working values and lookups.
   double CantAplicada = 0, CantPendReparto = 0;

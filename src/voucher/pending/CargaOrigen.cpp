@@ -4,6 +4,7 @@
 // 5 goes on with the next, anything else leaves with the rows written so far.
 #include "voucher/pending/AplicacionPendientes.h"
 
+#include "accounting/ast.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -59,8 +60,8 @@ void AplicacionPendientes::AsignarDatosPresupuesto(const QString& TC, const QStr
   o.paso = &paso;
   paso.ejecuta([&] {
     paso([&] {
-      o.EsDevolucion = IdRepartoRM == -98 || (igual(TC, "RM") && (igual(form.tipos().FNTC(), "NC") ||
-                                                                   igual(form.tipos().FNTC(), "NCFP")));
+      o.TipoDestino = form.tipos().FNTC();
+      o.EsDevolucion = IdRepartoRM == -98 || (igual(TC, "RM") && (igual(o.TipoDestino, "NC") || igual(o.TipoDestino, "NCFP")));
     });
     paso([&] { o.EntregaParcial = common::TextoABooleano(data::Cfg(QStringLiteral("EntregaParcialRemito")), true); });
     paso([&] {
@@ -69,6 +70,11 @@ void AplicacionPendientes::AsignarDatosPresupuesto(const QString& TC, const QStr
                                  "COMPRAS");
     });
     paso([&] { abreOrigen(o); });
+    paso([&] {
+      o.LetraOrigen = accounting::ObtieneLetraComprobante(data::Cfg(QStringLiteral("CONDIVA")),
+                                                          db::fieldText(o.LrcsOrigen, "CondicionIva", db::Blanks::Kept,
+                                                                        db::Absent::Empty));
+    });
     if (estado.EnvioMantenimiento) {
       paso([&] { ResumenMantenimiento(o); });
     } else if (estado.EnvioRepuesto) {

@@ -3,11 +3,9 @@
 // included twin by letter, discount, list and loan flag. Each step under the load's protocol.
 #include "voucher/pending/AplicacionPendientes.h"
 
-#include "accounting/ast.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "data/Settings.h"
 #include "platform/db/Literals.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/FlexGrid.h"
@@ -15,7 +13,6 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/loading/RelacionesCpte.h"
 #include "voucher/pending/FilaOrigen.h"
-#include "voucher/types/Tipos.h"
 
 namespace voucher {
 
@@ -76,8 +73,7 @@ void AplicacionPendientes::cantidadesFila(OrigenCarga& o) {
     }
   });
   paso([&] {
-    const QString destino = form.tipos().FNTC();
-    if (esRemito && (igual(destino, "FC") || igual(destino, "FP")) && o.CantAplicada < 0) o.CantAplicada = 0;
+    if (esRemito && (igual(o.TipoDestino, "FC") || igual(o.TipoDestino, "FP")) && o.CantAplicada < 0) o.CantAplicada = 0;
   });
   paso([&] { pon(colA::IdArticulo, recortado(l, "IdArticulo")); });
   paso([&] { pon(colA::Descripcion, recortado(l, "Descripcion")); });
@@ -100,8 +96,7 @@ void AplicacionPendientes::cantidadesFila(OrigenCarga& o) {
   paso([&] {
     const std::optional<bool> exento = bandera(l, "Exento");
     if (!exento.has_value() || *exento) return;  // a Null counts as exempt
-    const QString letra = accounting::ObtieneLetraComprobante(data::Cfg(QStringLiteral("CONDIVA")), texto(cab, "CondicionIva"));
-    if (letra != QLatin1String("B") && !estado.PreciosFinales) return;
+    if (o.LetraOrigen != QLatin1String("B") && !estado.PreciosFinales) return;
     if (!estado.PreciosFinales) {
       pon(colA::AuxPrecioConIVA, recortado(l, "Importe"));
     } else if (esNulo(l, "Importe") || esNulo(l, "Impuestos")) {
