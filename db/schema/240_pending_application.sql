@@ -34,3 +34,30 @@ GO
 -- What was applied of a source voucher is asked for every line it loads.
 CREATE INDEX IX_MV_APLICACION_Origen ON MV_APLICACION (TCO_ORIGEN, IDCOMPROBANTE_ORIGEN)
 GO
+-- Bonus coupons: the value of one coupon and the account it credits.
+ALTER TABLE V_MV_BONOS ADD UNITARIO money NULL
+GO
+ALTER TABLE V_MV_BONOS ADD CUENTACREDITO varchar(15) NULL
+GO
+-- Mutual-society items: the society and the item's remarks.
+ALTER TABLE V_MV_MUTUALES ADD IdMutual varchar(10) NULL
+GO
+ALTER TABLE V_MV_MUTUALES ADD Observaciones varchar(255) NULL
+GO
+-- Work-order tasks still to invoice, with the customer of their order.
+CREATE VIEW VT_TAREASAFACTURAR AS
+SELECT c.CUENTA, t.TC, t.IdComprobante, t.IdTarea AS IDTAREA, t.Descripcion, t.Horas, t.ValorHora_S_IVA AS ValorHora_s_iva, t.ID
+FROM V_MV_CPTETAREAS t INNER JOIN V_MV_CPTE c ON c.TC = t.TC AND c.IDCOMPROBANTE = t.IdComprobante AND c.IDCOMPLEMENTO = t.IdComplemento
+WHERE t.TC = 'OT' AND (t.NROFACTURA IS NULL OR t.NROFACTURA = '') AND COALESCE(c.ANULADA, 0) = 0
+GO
+-- The pending work orders with what automatic invoicing reads of them: the customer's branch,
+-- the planned start, the amount without VAT and the texts that describe the line.
+DROP VIEW V_OT_Pendientes
+GO
+CREATE VIEW V_OT_Pendientes AS
+SELECT c.CUENTA, c.SucursalCuenta, c.ANULADA, c.Nombre, c.APROBADO, c.TC, c.IDCOMPROBANTE, c.IDCOMPLEMENTO, c.ID, c.FECHA,
+  c.Importe, c.Importe_S_IVA, c.FechaEstInicio, c.COMENTARIOS, c.Observaciones, c.FechaHora_Grabacion,
+  c.FechaHora_Modificacion, c.FINALIZADA, c.UNEGOCIO
+FROM V_MV_CPTE c
+WHERE COALESCE(c.FINALIZADA, 0) = 0 AND COALESCE(c.ANULADA, 0) = 0
+GO

@@ -120,7 +120,7 @@ void CargaPendientes::recorrido(CargaEnCurso& c) {
     return;
   }
   if (p.Mutuales) {
-    paso([&] { form.servicios().CargarMutuales(); });
+    paso([&] { form.pendientes().CargarMutuales(); });
     return;
   }
   if (p.Bonos) {

@@ -14,12 +14,16 @@
 //   EntregasPendientes.cpp    a transport delivery note from the source's stock movements
 //   RepartoArticulos.cpp      a delivery run's lines re-priced from the trip's purchase
 //   ValidacionesOrigen.cpp    the checks field validation asks of source documents
+//   EscrituraAplicaciones.cpp the save's applications, finishings and invoiced tasks
+//   AutoFactura.cpp, Mutuales.cpp, AsientoMutuales.cpp, NCBonos.cpp   automatic invoicing,
+//                             mutual-society items and their entry, bonus-coupon credit notes
 
 #include "voucher/Subsistema.h"
 
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace rt {
@@ -83,6 +87,32 @@ class AplicacionPendientes : public Subsistema {
   // The article lines of a delivery run's order re-priced from the first purchase document
   // ("RMC" or "FCC") applied to the trip in txtReparto, each entered again through the price cell.
   virtual void CargarRepartoArticulos();
+
+  // ---- The save's statements (they run nothing; each result is one element of the list) ----
+  // For the rows marked "PRS", "OTS" or "RMS": the voucher's application to each source its
+  // column 0 lists (the source's IMPORTE), and the finishing of delivery notes invoiced ("FC")
+  // and quotations delivered ("RM"), appended to the list.
+  virtual void ActualizaAplicacionOrigen(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra);
+  // The invoice number on every automatically invoiced task (rows keyed in column 5).
+  virtual QString ActualizaTareasFacturadas(const QString& SucNroLetra);
+  // The application, finishing and task marks of every automatically invoiced work order.
+  virtual QString ActualizaAplicacionOtrosConceptos(const QString& SucNroLetra);
+  // FACTURA on the mutual-society items of the "Mutual" rows; raises the save's AsientoMutuales.
+  virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);
+  // The two-row entry of a mutual-society invoice and its voucher number's advance.
+  virtual void GeneraAsientoMutuales(QStringList& ListaDeSentencias);
+  // IDNC on the coupons each line of the credit note names (date and credit account).
+  virtual QString ActualizaBonosNC(const QString& SucNroLetra);
+
+  // ---- Lines added from pending items ----
+  // The customer's tasks to invoice and the period's pending work orders, once each.
+  virtual void VerAutoFacturaAdicionales();
+  // Some row of the other-concepts grid (its header row too) carries the key in column 5.
+  bool IdBonoCargado(const QString& Clave);
+  // The customer's mutual-society items picked in the lookup, as other-concept lines.
+  virtual void CargarMutuales();
+  // The bonus-coupon credit note: the final-consumer account, the reception dates picked.
+  virtual void CargarNCBonos();
 
   // ---- Checks of source documents that field validation asks ----
   // Clears Invalido; a blank run passes; otherwise the trip "VJ" of MV_VIAJES, not annulled,

@@ -26,6 +26,5 @@ namespace voucher {
 
 // ---- Least forms of the services of other subsystems ----
 
-void Servicios::CargarNCBonos() {}
 
 }  // namespace voucher

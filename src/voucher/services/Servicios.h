@@ -63,17 +63,9 @@ class Servicios : public Subsistema {
   virtual void InicializaDatosImagen();
   virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
 
-  // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
-  virtual void CargarNCBonos();
-
   // Actions of the action bar served elsewhere (least forms until their subsystems land):
   // bulk insertion of articles from a text file ("PLANILLA").
   virtual void importar();
-
-  // ---- Pending application (least forms) ----
-  // Until the pending application lands these load nothing (services/Pendientes.cpp).
-  // The customer's mutual-society items loaded into the form.
-  virtual void CargarMutuales();
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
   // Renumbering: the stored voucher with everything that hangs on it moved to the new key.
@@ -81,12 +73,6 @@ class Servicios : public Subsistema {
   virtual void GeneraFacturaEnBaseAOtra(const QString& TC, const QString& Sucursal, const QString& Numero,
                                         const QString& Letra, const QString& NuevaSucursal, const QString& NuevoNumero,
                                         const QString& NuevaLetra, bool SoloSentencias, QString& Sentencias);
-
-  // ---- Pending voucher application (services/AplicacionOrigen.cpp) ----
-  // For the other-concept lines marked "PRS", "OTS" or "RMS": the application of the voucher to
-  // each origin id its column 0 names (the origin's IMPORTE) and that origin's finishing. Least
-  // form until the pending application lands.
-  virtual void ActualizaAplicacionOrigen(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra);
 
   // ---- stock services (least forms) ----
   // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
@@ -133,8 +119,6 @@ class Servicios : public Subsistema {
   //      their subsystems land ----
   // The customer's active alerts: none shown.
   virtual void MuestraAlertasCliente(const QString& Cuenta);
-  // Automatic invoicing of the customer's tasks and work orders: nothing loaded.
-  virtual void VerAutoFacturaAdicionales();
   // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
   virtual void FacturacionXCuentayOrden();
   // An order-form template loaded into the grids: nothing loaded.
@@ -144,13 +128,6 @@ class Servicios : public Subsistema {
 
   // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
   //      until their subsystems land ----
-  // Pending application: mutual-society items and bonuses the save marks. Least forms: no
-  // statements (the mutual-society flag untouched), no entry.
-  virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);
-  virtual void GeneraAsientoMutuales(QStringList& ListaDeSentencias);
-  virtual QString ActualizaBonosNC(const QString& SucNroLetra);
-  virtual QString ActualizaTareasFacturadas(const QString& SucNroLetra);
-  virtual QString ActualizaAplicacionOtrosConceptos(const QString& SucNroLetra);
   // Voucher printing: the saved voucher and, after a counted sale, its collection receipt.
   // Least form: nothing printed.
   virtual void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,

@@ -1,18 +1,7 @@
-// Least forms of the save transaction's neighbours (mutual-society items and bonuses,
-// printing) until their subsystems land.
+// Least forms of the save transaction's neighbours (printing) until their subsystems land.
 #include "voucher/services/Servicios.h"
 
 namespace voucher {
-
-QString Servicios::ActualizaMutualesFacturadas(const QString&) { return QString(); }
-
-void Servicios::GeneraAsientoMutuales(QStringList&) {}
-
-QString Servicios::ActualizaBonosNC(const QString&) { return QString(); }
-
-QString Servicios::ActualizaTareasFacturadas(const QString&) { return QString(); }
-
-QString Servicios::ActualizaAplicacionOtrosConceptos(const QString&) { return QString(); }
 
 void Servicios::ImprimirCpte(const QString&, const QString&, const QString&, const QString&) {}
 

@@ -21,6 +21,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/rules/Reglas.h"
@@ -214,7 +215,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
     ControlDestinoFiscal(c);
     if (estado.mErrorValidacion) Rechaza(c, c.Mensaje);
   }
-  if (estado.AutoFacturaAdicionales && !estado.mRevalidando) form.servicios().VerAutoFacturaAdicionales();
+  if (estado.AutoFacturaAdicionales && !estado.mRevalidando) form.pendientes().VerAutoFacturaAdicionales();
   if (esCuenta && !rt::Trim(estado.CuentaAnterior).isEmpty() && rt::Trim(estado.CuentaAnterior) != rt::Trim(cuenta.text())) {
     const QString tipoAplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
     const QString tc = form.tipos().FNTC().trimmed();

@@ -152,7 +152,6 @@ class CargaPrueba : public voucher::Carga {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
 
  private:
   Registro& r_;
@@ -177,6 +176,7 @@ class CargaPendientesPrueba : public voucher::CargaPendientes {
 class PendientesPrueba : public voucher::AplicacionPendientes {
  public:
   PendientesPrueba(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
   void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
     r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:%1").arg(LrcsCpte.State() != 0 && !LrcsCpte.EOF());
     AplicacionPendientes::AsignaDatosEncabezadoCpte(LrcsCpte);
