@@ -64,7 +64,7 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'TCMUTUALES', 'MUTL', 'Comprobante del asiento de mutuales', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'CuentaMutualesAFacturar', '2130100007', 'Cuenta de mutuales a facturar', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'CuentaMutualesAImputar', '1130100007', 'Cuenta de mutuales a imputar', 0, NULL)
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber, X_SUC_DEFAULT, X_ULTIMO_NRO, X_NRO_DESDE, X_NRO_HASTA) VALUES ('MUTL', 1, 'Mutuales', 'Contable', 'X', 'D', 1, 41, 1, 99999999)
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber, X_SUC_DEFAULT, X_ULTIMO_NRO, X_NRO_DESDE, X_NRO_HASTA) VALUES ('MUTL', 1, 'Mutuales', 'Contable', 'X', 'D', 1, 42, 1, 99999999)
 INSERT INTO V_MV_MUTUALES (ID, CUENTA, FECHA, IMPORTE, IdMutual, Observaciones) VALUES (1, 'C0001', '2026-12-01T00:00:00', 1210, 'OSDE', 'Consulta de diciembre')
 INSERT INTO V_MV_MUTUALES (ID, CUENTA, FECHA, IMPORTE, IdMutual, Observaciones) VALUES (2, 'C0001', '2026-12-05T00:00:00', 605, 'OSDE', NULL)
 -- Bonus coupons received on two dates; one of the first date already credited.

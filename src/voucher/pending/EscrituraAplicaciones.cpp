@@ -44,9 +44,13 @@ QString insertaAplicacion(const QString& cuenta, const QString& tc, const QStrin
          QStringLiteral(")");
 }
 
-// The rows of automatic invoicing: a description and a key of 17 characters or more.
+// The rows of automatic invoicing: a description and a key of 17 characters or more. The key's
+// leading blanks belong to it (a numeric task code is right-justified: "   7"), so only its
+// trailing ones are dropped before it is measured.
 bool esFilaAutomatica(const ui::FlexGrid& g, int r) {
-  return !g.TextMatrix(r, colO::Detalle).trimmed().isEmpty() && g.TextMatrix(r, colO::IdBono).trimmed().size() >= 17;
+  QString clave = g.TextMatrix(r, colO::IdBono);
+  while (clave.endsWith(QLatin1Char(' '))) clave.chop(1);
+  return !g.TextMatrix(r, colO::Detalle).trimmed().isEmpty() && clave.size() >= 17;
 }
 
 }  // namespace
