@@ -33,6 +33,7 @@ bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1Str
 void Cabecera::MnuComprobante1_Click(int Index) {
   estado.SoloNotasPedidoCD = false;
   estado.RemitoTransferencia = false;
+  estado.mEsTransferencia = false;
   bool electronica = false;
   rt::pasaPorAlto<std::exception>([&] { electronica = es(data::Cfg(QStringLiteral("USAFCELECTRONICA")), "SI"); });
   QString codigo;

@@ -158,7 +158,7 @@ void CargaPendientes::recorrido(CargaEnCurso& c) {
 
 bool CargaPendientes::elige(CargaEnCurso& c) {
   rt::StepRunner& paso = *c.paso;
-  if (estado.EsRemitoTransporte && !es(c.TipoPendiente, "RM/TRANSPORTE")) {
+  if (estado.RemitoTR && !es(c.TipoPendiente, "RM/TRANSPORTE")) {
     ui::MsgBox(QStringLiteral("No puede seleccionar este comprobante para los remitos de transporte"), ui::vbInformation,
                QStringLiteral("Aviso"));
     return false;
@@ -169,7 +169,7 @@ bool CargaPendientes::elige(CargaEnCurso& c) {
   c.IdCptePendiente = respuesta;
   c.TipoPendiente = TipoDeClave(c.TipoPendiente);
   c.IdComplementoPendiente = ComplementoCarga(complemento);
-  estado.ComplementoTransporte.clear();
+  estado.ComplementoOrigen.clear();
   estado.ClaveCertificadoAvance.clear();
   if (es(c.TipoPendiente, "RM") && estado.usaCertificadoAvance) paso([&] { certificadoAvance(c); });
   return true;
@@ -208,7 +208,7 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
     c.IdComplementoPendiente = QStringLiteral("0");
     c.TipoPendiente = QStringLiteral("NP");
   }
-  if (estado.EsRemitoTransporte) {
+  if (estado.RemitoTR) {
     bool hay = false;
     bool anulado = false;
     paso([&] {
@@ -246,23 +246,7 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
 
 // ---- Stages whose work comes with their own routines ----
 
-CargaPendientes::Verificacion CargaPendientes::VerificaComprobante(CargaEnCurso& c) {
-  // The source's header row; its checks come with the line load.
-  const bool hay = common::BuscaEnTabla(QStringLiteral("V_MV_CPTE"), c.IdCptePendiente, QStringLiteral("IdComprobante"),
-                                        &c.RsCptePendiente, common::kTipoTexto,
-                                        QStringLiteral(" WHERE IDCOMPROBANTE = ") + db::textLiteral(c.IdCptePendiente) +
-                                            QStringLiteral(" AND TC = ") +
-                                            db::textLiteral(helper::utiles().AjustaCodigo(c.TipoPendiente, 4)));
-  return hay ? Verificacion::Aprobado : Verificacion::NoEncontrado;
-}
-
-void CargaPendientes::CopiaRemitoTransporte(CargaEnCurso&) {}
-void CargaPendientes::CargaLineas(CargaEnCurso&) {}
-void CargaPendientes::PasoArticulos(CargaEnCurso&) {}
-void CargaPendientes::CompletaEncabezado(CargaEnCurso&) {}
-void CargaPendientes::RevalorizaArticulos(CargaEnCurso&) {}
 void CargaPendientes::DiferenciasProveedor(CargaEnCurso&) {}
-void CargaPendientes::CierraCarga(CargaEnCurso&) {}
 CargaPendientes::SalidaBonos CargaPendientes::CargaBonos(CargaEnCurso&) { return SalidaBonos::Terminada; }
 
 }  // namespace voucher

@@ -10,6 +10,7 @@
 #include "voucher/Subsistema.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Money.h"
 
 #include <QString>
 
@@ -20,6 +21,14 @@ class StepRunner;
 namespace voucher {
 
 struct EntradaPreparacion;
+
+// Whether a voucher letter suits the customer's VAT condition ("1", "5": A, C, M; "3", "4": B, C;
+// any other condition takes every letter).
+bool LetraAdmitida(const QString& CondicionIva, const QString& Letra);
+// One line of the price-difference report: CR LF, the code left-justified in 25, a blank, the
+// loaded price as its cell shows it right-justified in 15, two blanks, today's price right-justified
+// in 15.
+QString LineaDiferenciaPrecio(const QString& Codigo, const QString& Cargado, rt::Money Actual);
 
 // The load state of one press, handed to each stage.
 struct CargaEnCurso {
@@ -65,8 +74,33 @@ class CargaPendientes : public Subsistema {
   // a voucher handed over by the start-up.
   virtual SalidaBonos CargaBonos(CargaEnCurso& c);
 
+  // Today's price without VAT of article line `fila` from the header's list and class (the
+  // list's own messages shown); TieneIVA and PrecioConIVA when the list price includes VAT.
+  virtual rt::Money PrecioActual(int fila, bool& TieneIVA, rt::Money& PrecioConIVA);
+
   // The certificate of progress picked from the list of Sql ("": none chosen).
   virtual QString EligeCertificadoAvance(const QString& Sql);
+
+ protected:
+  // A refusal: its one message, the form given back.
+  void Rechaza(const QString& Mensaje, int Estilo, const QString& Titulo);
+  // The checks of each kind of source (its header row open in RsCptePendiente).
+  virtual Verificacion VerificaPresupuesto(CargaEnCurso& c);
+  virtual Verificacion VerificaRemito(CargaEnCurso& c);
+  virtual Verificacion VerificaPedido(CargaEnCurso& c);
+  // The source's lines into the grids through the stored-voucher loader.
+  void cargaFuente(CargaEnCurso& c, bool ConvertirMoneda, const QString& WhrTareas);
+  void ConvierteMoneda(CargaEnCurso& c, const QString& Moneda);
+  void disponeGrillas();
+  // The header box of a column (none: nothing).
+  void pone(const char* campo, const QString& texto);
+  void poneAplicado(const QString& IdCpte);
+  // The passes over the article lines.
+  void PasoPedido(CargaEnCurso& c);
+  void ReingresaLinea(int fila);
+  void CantidadesPreparadas(CargaEnCurso& c);
+  void LotesPreparados(CargaEnCurso& c);
+  void CantidadesCertificadas(CargaEnCurso& c);
 
  private:
   void recorrido(CargaEnCurso& c);

@@ -117,10 +117,10 @@ QString AgregaCondicion(const QString& Filtro, const QString& C, const QString& 
 
 QString UneFiltroOC(const QString& Filtro, const QString& Whr) {
   if (!Filtro.trimmed().isEmpty()) return Filtro + Whr;
-  QString w = Whr;
-  const QString t = w.trimmed();
-  if (t.startsWith(QLatin1String("and "), Qt::CaseInsensitive)) w = t.mid(4);
-  return Filtro + w;
+  int i = 0;
+  while (i < Whr.size() && Whr[i].isSpace()) ++i;
+  if (Whr.mid(i, 4).compare(QLatin1String("and "), Qt::CaseInsensitive) == 0) return Filtro + Whr.mid(i + 4);
+  return Filtro + Whr;
 }
 
 QString TipoDeClave(const QString& Clave) {

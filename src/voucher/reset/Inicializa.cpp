@@ -163,6 +163,12 @@ void Reinicio::marcasDelComprobante(common::StepRunner& paso) {
     estado.EncabezadoBloqueado = false;
     estado.mCapacidadLineas = {};
   });
+  paso([&] {
+    // What the last load from a pending voucher locked and marked.
+    estado.DetalleBloqueado = estado.CodigosBloqueados = estado.CantidadesBloqueadas = estado.FacturaNPPreparada = false;
+    estado.RemitoEnReparto = false;
+    estado.ClaveCertificadoAvance.clear();
+  });
   paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/Conversions.h"
 #include "stock/Stock.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/TextoCelda.h"
 #include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/services/Servicios.h"
@@ -50,13 +51,6 @@ int BuscaLineaArticulo(ui::FlexGrid& grilla, const QString& articulo) {
     if (utiles().AjustaCodigo(grilla.TextMatrix(fila, IdArticulo), kAnchoArticulo) == articulo) return fila;
   }
   return 0;
-}
-
-// The stored text appended to a cell: as it is into an empty cell, without its first character
-// after what the cell already holds.
-void AgregaTexto(ui::FlexGrid& grilla, int fila, int columna, const QString& guardado) {
-  const QString actual = grilla.TextMatrix(fila, columna);
-  grilla.setTextMatrix(fila, columna, actual.trimmed().isEmpty() ? guardado : actual + guardado.mid(1));
 }
 
 }  // namespace

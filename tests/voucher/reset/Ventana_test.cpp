@@ -249,6 +249,10 @@ TEST(VistaPrevia, QueTeclasLleganALaBarra) {
       v.dialogs.expectMsgBox().prompt(QStringLiteral("Estos cambios solo puede ser realizado por un usuario Administrador"));
       v.dialogs.expectModal().form(QStringLiteral("frmProps")).cancel();
     }
+    // The load-from keys press the toolbar, whose load opens the voucher picker.
+    const bool pendiente = c.tecla == Qt::Key_F7 || c.tecla == Qt::Key_F8 || c.tecla == Qt::Key_F9 || c.tecla == Qt::Key_F12 ||
+                           (c.tecla == Qt::Key_F11 && c.shift == Qt::ShiftModifier);
+    if (pendiente) v.dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).cancel();
     v.tecla(c.tecla, c.shift);
     if (c.esperada < 0)
       EXPECT_TRUE(v.r.teclasBarra.isEmpty()) << "tecla " << c.tecla;
