@@ -61,3 +61,19 @@ SELECT c.CUENTA, c.SucursalCuenta, c.ANULADA, c.Nombre, c.APROBADO, c.TC, c.IDCO
 FROM V_MV_CPTE c
 WHERE COALESCE(c.FINALIZADA, 0) = 0 AND COALESCE(c.ANULADA, 0) = 0
 GO
+-- Daily consumption of consigned goods: per article, day and business unit, the quantity
+-- consumed and its sales value (negative on a return).
+CREATE TABLE AC_VENTASDIARIA (
+  ID int IDENTITY(1,1) NOT NULL PRIMARY KEY,
+  IDARTICULO varchar(25) NOT NULL,
+  FECHA datetime NOT NULL,
+  UNEGOCIO varchar(4) NULL,
+  Consumo float NULL,
+  ValorVenta money NULL
+)
+GO
+CREATE INDEX IX_AC_VENTASDIARIA_Articulo ON AC_VENTASDIARIA (IDARTICULO, FECHA)
+GO
+-- The customer's consignment commission percentage, as text.
+ALTER TABLE MA_CUENTASADIC ADD CONSIGNACION varchar(10) NULL
+GO

@@ -17,6 +17,8 @@
 //   EscrituraAplicaciones.cpp the save's applications, finishings and invoiced tasks
 //   AutoFactura.cpp, Mutuales.cpp, AsientoMutuales.cpp, NCBonos.cpp   automatic invoicing,
 //                             mutual-society items and their entry, bonus-coupon credit notes
+//   CuentayOrden.cpp, FrmCuentayOrden.cpp, Comision.cpp   the consignment settlement and its
+//                             commission lines
 
 #include "voucher/Subsistema.h"
 
@@ -113,6 +115,14 @@ class AplicacionPendientes : public Subsistema {
   virtual void CargarMutuales();
   // The bonus-coupon credit note: the final-consumer account, the reception dates picked.
   virtual void CargarNCBonos();
+
+  // ---- Consignment settlement ("Factura por Cuenta y Orden") ----
+  // The period's consumption, filtered in FrmCuentayOrden, entered as article lines through the
+  // grid's own editing (code, average price, quantity), then the commission lines.
+  virtual void FacturacionXCuentayOrden();
+  // Rows 2-4 of the other concepts: the net sold twice and the negative commission at the
+  // customer's consignment percentage; placed beside row 4, cmdRecalComision runs it again.
+  virtual void RecalculaComision();
 
   // ---- Checks of source documents that field validation asks ----
   // Clears Invalido; a blank run passes; otherwise the trip "VJ" of MV_VIAJES, not annulled,

@@ -80,7 +80,6 @@ bool Servicios::VerificaCpteReposicion() {
 // ---- Neighbours of the customer account rule ----
 
 void Servicios::MuestraAlertasCliente(const QString&) {}
-void Servicios::FacturacionXCuentayOrden() {}
 void Servicios::TomaPedidos(const QString&) {}
 void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionPedido(); }
 

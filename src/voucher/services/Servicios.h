@@ -94,8 +94,6 @@ class Servicios : public Subsistema {
   virtual void GenerarNDPRoNCPE(AsientoNDPRoNCPE& Frm, bool NDPR, rt::Money ImporteFCC, rt::Money ImporteOC,
                                 const QString& Proveedor, const QString& Concepto);
   virtual void FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm);
-  // Pending application: the consignment commission lines rewritten. Least form: nothing.
-  virtual void RecalculaComision();
 
   // ---- Neighbours of the follow-up of a save (services/ServiciosSeguimiento.cpp) ----
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
@@ -119,8 +117,6 @@ class Servicios : public Subsistema {
   //      their subsystems land ----
   // The customer's active alerts: none shown.
   virtual void MuestraAlertasCliente(const QString& Cuenta);
-  // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
-  virtual void FacturacionXCuentayOrden();
   // An order-form template loaded into the grids: nothing loaded.
   virtual void TomaPedidos(const QString& Condicion);
   // The replenishment button for an order to the distribution centre: the header's rule.

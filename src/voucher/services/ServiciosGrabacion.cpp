@@ -41,6 +41,4 @@ void Servicios::FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& Frm) {
   Frm.Asiento = ventana->Asiento;
 }
 
-void Servicios::RecalculaComision() {}
-
 }  // namespace voucher

@@ -236,7 +236,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
     }
   }
   form.servicios().HabilitaReposicionPedido();
-  if (!c.Valor.isEmpty() && !estado.mRevalidando) form.servicios().FacturacionXCuentayOrden();
+  if (!c.Valor.isEmpty() && !estado.mRevalidando) form.pendientes().FacturacionXCuentayOrden();
   if (esCuenta) {
     estado.CuentaAnterior = cuenta.text();
     if (estado.SoloNotasPedidoCD && !estado.gIdForm.trimmed().isEmpty() && !estado.mRevalidando) {

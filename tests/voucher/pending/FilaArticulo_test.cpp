@@ -281,7 +281,9 @@ TEST(FilaArticuloOrigen, ArticuloRepetidoSeFusiona) {
     EXPECT_EQ(t.f.MSFlexGrid2.Rows(), c.filas + 2) << c.nombre;
     EXPECT_EQ(t.celda(1, colA::Cant), QLatin1String(c.cantidad)) << c.nombre;
     EXPECT_EQ(t.celda(1, colA::Importe), QLatin1String(c.importe)) << c.nombre;
-    if (c.filas == 1) EXPECT_EQ(t.celda(1, colA::AuxPrecioSinIVA), QStringLiteral("16,00"));
+    if (c.filas == 1) {
+      EXPECT_EQ(t.celda(1, colA::AuxPrecioSinIVA), QStringLiteral("16,00"));
+    }
   }
 }
 
