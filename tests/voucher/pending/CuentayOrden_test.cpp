@@ -241,3 +241,20 @@ TEST(RecalculaComision, LaCuartaFilaOcupadaNoSeEscribe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FacturacionXCuentayOrden, ElMesDemoDelClienteEnConsignacion) {
+  Consignacion t;
+  ASSERT_TRUE(t.cargado);
+  t.caja("CUENTA").setText(QStringLiteral("C0002"));
+  t.filtros({{"FDESDE", "01/11/2026"}, {"FHASTA", "30/11/2026"}});
+  t.f.pendientes().FacturacionXCuentayOrden();
+  EXPECT_EQ(t.codigos(), (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
+  ui::FlexGrid& o = t.f.MSFlexGrid3;
+  ASSERT_GE(o.Rows(), 5);
+  EXPECT_EQ(o.TextMatrix(4, colO::Detalle), QStringLiteral("Comision"));
+  EXPECT_LT(helper::utiles().TextoACurrency(o.TextMatrix(4, colO::ImporteSIva)), rt::Money()) << "10 % of the net, negative";
+}
+
+}  // namespace
