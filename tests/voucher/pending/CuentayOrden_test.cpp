@@ -1,5 +1,5 @@
-// The consignment settlement on the real form over the demo database: the filter dialog
-// scripted, the period's consumption entered through the grid's own editing, the commission
+// The consignment settlement on the real form over the demo database (whose own consumption is
+// in November, so the cases of each test are in October): the filter dialog scripted, the period's consumption entered through the grid's own editing, the commission
 // lines; and the commission lines on their own.
 #include "voucher/pending/PendientesFixture.h"
 
@@ -92,10 +92,10 @@ struct Consignacion : Formulario {
 TEST(FacturacionXCuentayOrden, PrecioPromedioYCantidadNetaDelPeriodo) {
   Consignacion t;
   ASSERT_TRUE(t.cargado);
-  t.venta("1001", "2026-11-03T00:00:00", 3, 300);
-  t.venta("1001", "2026-11-30T00:00:00", -1, -100);
-  t.venta("1001", "2026-12-01T00:00:00", 50, 5000);  // after the period
-  t.filtros({{"FDESDE", "01/11/2026"}, {"FHASTA", "30/11/2026"}});
+  t.venta("1001", "2026-10-03T00:00:00", 3, 300);
+  t.venta("1001", "2026-10-30T00:00:00", -1, -100);
+  t.venta("1001", "2026-11-01T00:00:00", 50, 5000);  // after the period
+  t.filtros({{"FDESDE", "01/10/2026"}, {"FHASTA", "31/10/2026"}});
   t.f.pendientes().FacturacionXCuentayOrden();
   ui::FlexGrid& g = t.f.MSFlexGrid2;
   ASSERT_EQ(t.codigos(), QStringList{QStringLiteral("1001")});
@@ -120,7 +120,7 @@ TEST(FacturacionXCuentayOrden, SalirReiniciaElComprobante) {
   Consignacion t;
   ASSERT_TRUE(t.cargado);
   auto& reinicio = t.f.instala<ReinicioQueCuenta>();
-  t.filtros({{"FDESDE", "01/11/2026"}, {"FHASTA", "30/11/2026"}}, true);
+  t.filtros({{"FDESDE", "01/10/2026"}, {"FHASTA", "31/10/2026"}}, true);
   t.f.pendientes().FacturacionXCuentayOrden();
   EXPECT_EQ(reinicio.nuevos, 1);
 }
@@ -131,7 +131,7 @@ TEST(FacturacionXCuentayOrden, FechaInvalidaNoCierraElDialogo) {
   t.dialogs.expectModal().form(QStringLiteral("FrmCuentayOrden")).drive([&t](QDialog& d) {
     auto& f = static_cast<voucher::FrmCuentayOrden&>(d);
     f.Caja("FDESDE")->setText(QStringLiteral("31/02/2026"));
-    f.Caja("FHASTA")->setText(QStringLiteral("30/11/2026"));
+    f.Caja("FHASTA")->setText(QStringLiteral("31/10/2026"));
     t.dialogs.expectMsgBox().prompt(QStringLiteral("Debe ingresar un formato de fecha válido!!!")).title(QStringLiteral("Aviso al Usuario"));
     f.cmdAceptar->click();
     EXPECT_EQ(d.result(), 0) << "the dialog stays";
@@ -150,9 +150,9 @@ TEST(FacturacionXCuentayOrden, FiltrosDeRubroFamiliaYProveedor) {
   for (const auto& c : casos) {
     Consignacion t;
     ASSERT_TRUE(t.cargado);
-    t.venta("1001", "2026-11-03T00:00:00", 1, 10);
-    t.venta("1002", "2026-11-03T00:00:00", 1, 20);
-    t.filtros({{"FDESDE", "01/11/2026"}, {"FHASTA", "30/11/2026"}, {c.caja, c.texto}});
+    t.venta("1001", "2026-10-03T00:00:00", 1, 10);
+    t.venta("1002", "2026-10-03T00:00:00", 1, 20);
+    t.filtros({{"FDESDE", "01/10/2026"}, {"FHASTA", "31/10/2026"}, {c.caja, c.texto}});
     t.f.pendientes().FacturacionXCuentayOrden();
     EXPECT_EQ(t.codigos().join(QLatin1Char(',')), QLatin1String(c.esperados)) << c.caja << " " << c.texto;
     if (!*c.esperados) EXPECT_EQ(t.f.MSFlexGrid3.Rows(), 2) << "no commission without lines";
@@ -162,8 +162,8 @@ TEST(FacturacionXCuentayOrden, FiltrosDeRubroFamiliaYProveedor) {
 TEST(FacturacionXCuentayOrden, ConsumoQueSumaCeroVaAlErrorYNoAUnPrecioInfinito) {
   Consignacion t;
   ASSERT_TRUE(t.cargado);
-  t.venta("1001", "2026-11-03T00:00:00", 0, 100);
-  t.filtros({{"FDESDE", "01/11/2026"}, {"FHASTA", "30/11/2026"}});
+  t.venta("1001", "2026-10-03T00:00:00", 0, 100);
+  t.filtros({{"FDESDE", "01/10/2026"}, {"FHASTA", "31/10/2026"}});
   t.dialogs.expectMsgBox().promptContains(QStringLiteral("Ha ocurrido el Siguiente Error (")).answer(ui::vbAbort);
   t.f.pendientes().FacturacionXCuentayOrden();
   EXPECT_NE(t.f.MSFlexGrid2.TextMatrix(1, colA::Importe), QStringLiteral("inf"));
@@ -173,10 +173,10 @@ TEST(FacturacionXCuentayOrden, DetenerTrasElSegundoArticuloDejaDosLineasYLaComis
   Consignacion t;
   ASSERT_TRUE(t.cargado);
   t.sql(QStringLiteral("UPDATE V_MA_ARTICULOS SET SUSPENDIDO = 0, SUSPENDIDOV = 0 WHERE IDARTICULO = '%1'").arg(cod("1003")));
-  for (const char* a : {"1001", "1002", "1003"}) t.venta(a, "2026-11-03T00:00:00", 1, 10);
+  for (const char* a : {"1001", "1002", "1003"}) t.venta(a, "2026-10-03T00:00:00", 1, 10);
   auto& grillas = t.f.instala<GrillasQueDetienen>();
   grillas.hasta = 6;  // code, price and quantity of two articles
-  t.filtros({{"FDESDE", "01/11/2026"}, {"FHASTA", "30/11/2026"}});
+  t.filtros({{"FDESDE", "01/10/2026"}, {"FHASTA", "31/10/2026"}});
   t.f.pendientes().FacturacionXCuentayOrden();
   EXPECT_EQ(t.codigos(), (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
   EXPECT_EQ(t.f.MSFlexGrid3.TextMatrix(4, colO::Detalle), QStringLiteral("Comision"));
