@@ -1,6 +1,8 @@
 // The pass over the article lines of a loaded order of 300 weighable lines, prepared: the
 // quantity to invoice and the second quantity of each line read, its prices divided, then the
 // lots of the finished preparation joined. On a database in a file. Goal: under 150 ms.
+// The loaded prices of a 300-line delivery note compared with today's list (each line's price
+// looked up, the differences listed, the question answered No). Goal: under 40 ms.
 #include "BenchMain.h"
 
 #include "common/LineRecord.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,7 +27,11 @@ constexpr int kLineas = 300;
 
 class SinAvisos : public ui::DialogService {
  public:
-  int msgBox(const QString&, int style, const QString&) override { return ui::msgBoxLayout(style).defaultAnswer; }
+  int preguntas = 0;
+  int msgBox(const QString&, int style, const QString&) override {
+    ++preguntas;
+    return (style & 7) == ui::vbYesNo ? ui::vbNo : ui::msgBoxLayout(style).defaultAnswer;
+  }
   ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
   QString openFile(const ui::FileDialogRequest&) override { return QString(); }
   int showModal(QDialog&) override { return 0; }
@@ -91,6 +98,64 @@ void PedidoPreparado(benchmark::State& state) {
   data::Session::reset();
 }
 BENCHMARK(PedidoPreparado)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void RevalorizaRemito(benchmark::State& state) {
+  using namespace common::ColArticulo;
+  QTemporaryDir carpeta;
+  const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("remito.db"));
+  const QString cadena = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";");
+  {
+    db::Connection c;
+    c.Open(cadena + QStringLiteral("Create=Yes;"));
+    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kLineas);
+    bool ok = c.tryExecuteBound(serie + QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) "
+                                                       "SELECT printf('%25d', i), 'ARTICULO ' || i, 'UN  ', 0, 0 FROM n"),
+                                {});
+    ok = ok && c.tryExecuteBound(serie + QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, "
+                                                        "COSTO, IdMoneda, ConIva, Exento, Impuestos) "
+                                                        "SELECT printf('%25d', i), '   1', 'V', 100 + i, 50, '1', 0, 0, 0 FROM n"),
+                                 {});
+    if (!ok) state.SkipWithError("no se cargo la lista");
+    c.Close();
+  }
+  data::Session::reset();
+  data::DB_Dll& base = data::gDB();
+  base.gCnn().Open(cadena);
+  base.gConnString = cadena;
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = archivo;
+  base.gOpenFlag = true;
+  SinAvisos avisos;
+  ui::installDialogService(&avisos);
+  {
+    voucher::FrmMvVentas f;
+    f.estado.RevalorizaRemitos = true;
+    f.estado.MonedaCpte = QStringLiteral("1");
+    f.estado.SistemaCuenta = QStringLiteral("V");
+    f.CampoCabecera(QStringLiteral("IDLISTA"))->setText(QStringLiteral("1"));
+    f.CampoCabecera(QStringLiteral("CLASEPR"))->setText(QStringLiteral("1"));
+    ui::FlexGrid& g = f.MSFlexGrid2;
+    g.setCols(117);
+    g.setRows(kLineas + 2);
+    for (int fila = 1; fila <= kLineas; ++fila) {
+      g.setTextMatrix(fila, IdArticulo, QString::number(fila));
+      g.setTextMatrix(fila, AuxPrecioSinIVA, QStringLiteral("100,00"));
+    }
+    for (auto _ : state) {
+      voucher::CargaEnCurso c;
+      c.TipoPendiente = QStringLiteral("RM");
+      rt::StepRunner paso(QStringLiteral("TbarCargaCpte"), [](rt::RuntimeError&) { return 0; });
+      c.paso = &paso;
+      const int antes = avisos.preguntas;
+      paso.ejecuta([&] { f.cargaPendientes().RevalorizaArticulos(c); });
+      if (avisos.preguntas != antes + 1) state.SkipWithError("no se pregunto por las diferencias");
+    }
+  }
+  ui::installDialogService(nullptr);
+  data::Session::reset();
+}
+BENCHMARK(RevalorizaRemito)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -246,7 +246,5 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
 
 // ---- Stages whose work comes with their own routines ----
 
-void CargaPendientes::DiferenciasProveedor(CargaEnCurso&) {}
-CargaPendientes::SalidaBonos CargaPendientes::CargaBonos(CargaEnCurso&) { return SalidaBonos::Terminada; }
 
 }  // namespace voucher

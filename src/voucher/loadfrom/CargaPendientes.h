@@ -13,6 +13,7 @@
 #include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace rt {
 class StepRunner;
@@ -29,6 +30,11 @@ bool LetraAdmitida(const QString& CondicionIva, const QString& Letra);
 // loaded price as its cell shows it right-justified in 15, two blanks, today's price right-justified
 // in 15.
 QString LineaDiferenciaPrecio(const QString& Codigo, const QString& Cargado, rt::Money Actual);
+// An entry's free text in the pieces of 45 characters its text lines take; at least one piece.
+QStringList TrozosDeTexto(const QString& Texto);
+// A bonus book's net amount: Total over 1 + the VAT rate (with the surcharge rate for the
+// conditions "2" and "6"), in double, rounded half to even to four decimals.
+rt::Money NetoBono(rt::Money Total, double AlicuotaIVA, double AlicuotaIVARec, const QString& CondicionIva);
 
 // The load state of one press, handed to each stage.
 struct CargaEnCurso {
@@ -78,6 +84,9 @@ class CargaPendientes : public Subsistema {
   // list's own messages shown); TieneIVA and PrecioConIVA when the list price includes VAT.
   virtual rt::Money PrecioActual(int fila, bool& TieneIVA, rt::Money& PrecioConIVA);
 
+  // The ids of the pending books of the account picked in the bonus-book window ("": none).
+  virtual QString EligeBonos(const QString& Cuenta);
+
   // The certificate of progress picked from the list of Sql ("": none chosen).
   virtual QString EligeCertificadoAvance(const QString& Sql);
 
@@ -101,6 +110,7 @@ class CargaPendientes : public Subsistema {
   void CantidadesPreparadas(CargaEnCurso& c);
   void LotesPreparados(CargaEnCurso& c);
   void CantidadesCertificadas(CargaEnCurso& c);
+  SalidaBonos DebitosProveedor(CargaEnCurso& c);
 
  private:
   void recorrido(CargaEnCurso& c);

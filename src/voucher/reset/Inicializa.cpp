@@ -168,6 +168,9 @@ void Reinicio::marcasDelComprobante(common::StepRunner& paso) {
     estado.DetalleBloqueado = estado.CodigosBloqueados = estado.CantidadesBloqueadas = estado.FacturaNPPreparada = false;
     estado.RemitoEnReparto = false;
     estado.ClaveCertificadoAvance.clear();
+    // The delivery run a load took over is that voucher's: kept, the next vouchers were saved
+    // with it.
+    estado.IdRepartoCpte = 0;
   });
   paso([&] { estado.EsModoTrabajoTPV = form.arranque().fnEsModoTrabajoTPV(); });
 }

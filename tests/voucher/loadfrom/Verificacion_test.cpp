@@ -175,4 +175,25 @@ TEST(VerificaComprobante, PresupuestoIncluidoEnUnaOrdenDeTrabajo) {
   EXPECT_EQ(str(t.carga->fuente), "PR 000100000002P| 0");
 }
 
+TEST(CopiaRemitoTransporte, LasEntregasPendientesDelRemito) {
+  Toolbar t;
+  t.tipo("RM-O");
+  t.caja("LETRA").setText(QStringLiteral("R"));
+  t.selector->id = QStringLiteral("000100000008R");
+  t.selector->complemento = QStringLiteral("0");
+  t.carga->verificaReal = true;
+  // The stage itself, in place of the recorded one.
+  struct Real : cargatest::CargaPendientesGrabada {
+    using CargaPendientesGrabada::CargaPendientesGrabada;
+    void CopiaRemitoTransporte(voucher::CargaEnCurso& c) override { CargaPendientes::CopiaRemitoTransporte(c); }
+  };
+  t.carga = &t.form.instala<Real>(t.r);
+  const Registro r = t.pulsa(8);
+  EXPECT_EQ(str(r.value(1)), "Entregas RM 000100000008R| 0 000 [] 0 - RM R");
+  EXPECT_EQ(str(t.form.estado.ComplementoOrigen), " 0");
+  EXPECT_TRUE(t.form.estado.CantidadesBloqueadas && t.form.estado.DetalleBloqueado && t.form.estado.CodigosBloqueados);
+  EXPECT_EQ(str(t.texto("AP_SUCURSAL") + t.texto("AP_NUMERO") + t.texto("AP_LETRA")), "000100000008R");
+  EXPECT_EQ(str(t.form.lblTC->text()), "RM");
+}
+
 }  // namespace

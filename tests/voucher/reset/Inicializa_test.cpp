@@ -205,6 +205,10 @@ TEST(Inicializa, CadaValorDelComprobanteAnteriorVuelveAlDeUnoNuevo) {
   s.VentaContado = false;
   s.CuentaAnterior = QStringLiteral("VIEJA");
   s.UsaServicios = false;
+  // What the last load from a pending voucher locked and took over.
+  s.DetalleBloqueado = s.CodigosBloqueados = s.CantidadesBloqueadas = s.FacturaNPPreparada = s.RemitoEnReparto = true;
+  s.ClaveCertificadoAvance = QStringLiteral("RM000100000001R   3");
+  s.IdRepartoCpte = 5;
   t.caja("FECHA")->setText(QStringLiteral("10/11/2026"));
   t.caja("CUENTA")->setText(QStringLiteral("C0001"));
   t.caja("Nombre")->setText(QStringLiteral("CLIENTE UNO"));
@@ -233,6 +237,9 @@ TEST(Inicializa, CadaValorDelComprobanteAnteriorVuelveAlDeUnoNuevo) {
   EXPECT_FALSE(s.CuentaEsProveedor);
   EXPECT_EQ(s.PorcDescuento1 + s.PorcDescuento2 + s.PorcDescuento3 + s.PorcDescuento4, 0);
   EXPECT_EQ(s.AlicIvaOrigen, 0);
+  EXPECT_FALSE(s.DetalleBloqueado || s.CodigosBloqueados || s.CantidadesBloqueadas || s.FacturaNPPreparada || s.RemitoEnReparto);
+  EXPECT_TRUE(s.ClaveCertificadoAvance.isEmpty());
+  EXPECT_EQ(s.IdRepartoCpte, 0);  // the next voucher is not saved with the last load's delivery run
   EXPECT_FALSE(s.EsAlta || s.EsBaja || s.EsModificacion || s.LineasBloqueadasOT || s.CargadoPorParametro);
   EXPECT_FALSE(s.EncabezadoBloqueado || s.ValidoNP || s.GrabaNP || s.DesdeNPPreparada);
   EXPECT_TRUE(s.CptesOrigen.isEmpty());
