@@ -34,11 +34,6 @@ GO
 -- What was applied of a source voucher is asked for every line it loads.
 CREATE INDEX IX_MV_APLICACION_Origen ON MV_APLICACION (TCO_ORIGEN, IDCOMPROBANTE_ORIGEN)
 GO
--- Bonus coupons: the value of one coupon and the account it credits.
-ALTER TABLE V_MV_BONOS ADD UNITARIO money NULL
-GO
-ALTER TABLE V_MV_BONOS ADD CUENTACREDITO varchar(15) NULL
-GO
 -- Mutual-society items: the society and the item's remarks.
 ALTER TABLE V_MV_MUTUALES ADD IdMutual varchar(10) NULL
 GO

@@ -95,17 +95,9 @@ class PendientesGrabados : public voucher::AplicacionPendientes {
   }
   void CargarMutuales() override { r_ << QStringLiteral("CargarMutuales"); }
   void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
-                                                bool Inicializar, db::Recordset&, bool Compras, const QString& Proveedor,
-                                                int32_t& IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
-                                                const QString& CpteDestino, const QString& LetraDestino) override {
-    r_ << QStringLiteral("Entregas %1 %2|%3 %4%5%6 [%7] %8 %9 %10 %11")
-              .arg(TC, SucNroLetra, IdComplemento)
-              .arg(Inicializar)
-              .arg(Compras)
-              .arg(ConvertirMoneda)
-              .arg(Proveedor)
-              .arg(IdRepartoRM)
-              .arg(WhrTareas.isEmpty() ? QStringLiteral("-") : WhrTareas, CpteDestino, LetraDestino);
+                                                ui::FlexGrid&, db::Recordset*, int16_t& IdRepartoRM, const QString& CpteDestino,
+                                                const QString& LetraDestino) override {
+    r_ << QStringLiteral("Entregas %1 %2|%3 [%4] %5 %6").arg(TC, SucNroLetra, IdComplemento).arg(IdRepartoRM).arg(CpteDestino, LetraDestino);
   }
   QString tareas;  // the condition the task pick answers
   QString SeleccionaTareasOT(const QString& TC, const QString& IdComprobante) override {

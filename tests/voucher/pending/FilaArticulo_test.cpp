@@ -295,7 +295,7 @@ TEST(FilaArticuloOrigen, ElRemitoDemoEnParteFacturadoEntraComoUnaFila) {
   Filas t;
   ASSERT_TRUE(t.cargado);
   t.tipo(QStringLiteral("FC"));
-  t.carga(QStringLiteral("RM"), QStringLiteral("000100000305R"));
+  t.carga(QStringLiteral("RM"), QStringLiteral("000200000305R"));
   ui::FlexGrid& g = t.f.MSFlexGrid2;
   ASSERT_EQ(g.Rows(), 3) << "two lines of one article and lot, one row";
   EXPECT_EQ(g.TextMatrix(1, colA::IdArticulo), QStringLiteral("1001"));
