@@ -5,6 +5,7 @@
 #include "common/LineRecord.h"
 #include "platform/ui/ActionBar.h"
 #include "voucher/FormState.h"
+#include "voucher/loadfrom/CargaPendientes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,38 @@ TEST(SeleccionaPendientes, DevolucionEnComodatoCargaCadaUnoComoDevolucion) {
   t.eligeEnLista({kRemito2});
   t.f.pendientes().SeleccionaPendientes(kFiltro, QStringLiteral("RM"));
   EXPECT_EQ(t.f.MSFlexGrid2.TextMatrix(1, colA::Cant), QStringLiteral("-3"));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's own road: the load-from toolbar's delivery-note button on an invoice, the
+// consolidated query accepted, both delivery notes of the customer ticked.
+TEST(SeleccionaPendientes, DesdeLaBarraConElConsolidadoOpcional) {
+  Consolidado t;
+  ASSERT_TRUE(t.cargado);
+  t.sql(vouchertest::cfg(QStringLiteral("FacRMConsOpcional"), QStringLiteral("SI")));
+  t.f.estado.FacRMConsOpcional = true;
+  t.dialogs.expectMsgBox().promptContains(QStringLiteral("consolidad")).answer(ui::vbYes);
+  t.dialogs.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([](QDialog& d) {
+    auto& l = static_cast<lookup::Lib_FrmCons3&>(d);
+    QStringList listados;
+    for (int i = 0; i < l.ListView1->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* it = l.ListView1->topLevelItem(i);
+      for (int c = 0; c < it->columnCount(); ++c)
+        if (it->text(c).trimmed() == kRemito1 || it->text(c).trimmed() == kRemito2) {
+          listados << it->text(c).trimmed();
+          it->setCheckState(0, Qt::Checked);
+        }
+    }
+    EXPECT_EQ(listados.size(), 2);
+    l.CmdAceptar_Click();
+  });
+  t.f.cargaPendientes().TbrCargaCpte_ButtonClick(3);
+  EXPECT_EQ(t.f.lblTC->text(), QStringLiteral("RMS"));
+  EXPECT_EQ(t.caja("AP_SUCURSAL").text() + t.caja("AP_NUMERO").text() + t.caja("AP_LETRA").text(), kRemito1);
+  EXPECT_EQ(t.columna(t.f.MSFlexGrid2, colA::IdArticulo).mid(0, 2), (QStringList{"1002", "1001"}));
 }
 
 }  // namespace
