@@ -24,8 +24,11 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 #include <cstdint>
 
 namespace rt {
@@ -55,6 +58,10 @@ struct OrigenCarga {
   // The current article line's working values and lookups.
   double CantAplicada = 0, CantPendReparto = 0;
   db::Recordset LrcsArticulo, LrcsConIva;
+  // The article master's PIDEMEDIDAS, read from its row while it is open (null: no master row),
+  // and the descriptions of the article types met in this load.
+  std::optional<QString> PideMedidas;
+  QHash<QString, QString> DescripcionTipo;
   rt::StepRunner* paso = nullptr;  // the load's error protocol ("AsignarDatosPresupuesto")
 };
 

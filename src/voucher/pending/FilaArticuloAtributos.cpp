@@ -28,6 +28,7 @@ void AplicacionPendientes::atributosFila(OrigenCarga& o) {
   const int n = g.Rows() - 1;
   const auto pon = [&](int col, const QString& t) { g.setTextMatrix(n, col, t); };
   bool hallado = false;
+  o.PideMedidas.reset();
   paso([&] {
     QString codigo = helper::utiles().AjustaCodigo(recortado(l, "IdArticulo"), 25);
     bool porBarra = false;
@@ -43,8 +44,12 @@ void AplicacionPendientes::atributosFila(OrigenCarga& o) {
       paso([&] { pon(col, textoBandera(bandera(art, campo).value_or(false))); });
     };
     paso([&] {
-      pon(colA::Marca, base.DatosTabla(QStringLiteral("V_TA_TIPOARTICULO"), texto(art, "idTipo"), QStringLiteral("Descripcion"),
-                                       QStringLiteral("IdTipo")));
+      const QString tipo = texto(art, "idTipo");
+      auto it = o.DescripcionTipo.find(tipo);
+      if (it == o.DescripcionTipo.end())
+        it = o.DescripcionTipo.insert(tipo, base.DatosTabla(QStringLiteral("V_TA_TIPOARTICULO"), tipo, QStringLiteral("Descripcion"),
+                                                            QStringLiteral("IdTipo")));
+      pon(colA::Marca, *it);
     });
     paso([&] { pon(colA::Presentacion, recortado(art, "Presentacion")); });
     sino(colA::AuxPideSerie, "UsaSerie");
@@ -60,6 +65,10 @@ void AplicacionPendientes::atributosFila(OrigenCarga& o) {
     sino(colA::Pesable, "pesable");
     paso([&] { pon(colA::CodigoBarras, recortado(art, "codigobarra")); });
     paso([&] { pon(colA::CuentaContable, recortado(art, "CuentaContable")); });
+    // The measures flag of the line's own article, kept while its master row is open (a code
+    // found through a barcode or a supplier code names another row: that one is asked later).
+    if (recortado(art, "IDARTICULO").compare(recortado(l, "IdArticulo"), Qt::CaseInsensitive) == 0)
+      o.PideMedidas = texto(art, "PIDEMEDIDAS");
   }
   paso([&] { base.CierraRecordset(art); });
   paso([&] { pon(colA::AuxCoeficiente, esNulo(l, "Equiv_UDBase") ? QStringLiteral("1") : recortado(l, "Equiv_UDBase")); });

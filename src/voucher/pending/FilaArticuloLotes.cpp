@@ -85,9 +85,11 @@ void AplicacionPendientes::lotesFila(OrigenCarga& o) {
   if (o.SoloRepuestos) return;
   bool porMedidas = false;
   paso([&] {
-    QString pide = data::gDB()
-                       .DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto(l, "IdArticulo"), QStringLiteral("PIDEMEDIDAS"),
-                                   QStringLiteral("IDARTICULO"))
+    // The master row the attributes stage read holds it; without one the master is asked by the
+    // stored code.
+    QString pide = (o.PideMedidas ? *o.PideMedidas
+                                  : data::gDB().DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto(l, "IdArticulo"),
+                                                           QStringLiteral("PIDEMEDIDAS"), QStringLiteral("IDARTICULO")))
                        .trimmed();
     if (pide.isEmpty()) pide = QStringLiteral("FALSO");
     porMedidas = common::TextoABooleano(pide, true);
