@@ -1,6 +1,6 @@
 // The stock services the article and quantity rules call (forwards to the stock library, and
-// least forms of those it has not brought yet), and the pending-application and article-master
-// neighbours of those rules.
+// least forms of those it has not brought yet), and the article-master neighbours of those
+// rules.
 #include "voucher/services/Servicios.h"
 
 #include "data/DB_Dll.h"

@@ -1,5 +1,4 @@
-// Neighbours of the save's later steps: the pending-differences window and the consignment
-// commission (least form).
+// Neighbours of the save's later steps: the pending-differences window.
 #include "voucher/services/Servicios.h"
 
 #include "costcentres/FrmAsientoNDPRoNCPE.h"
