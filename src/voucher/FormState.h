@@ -15,6 +15,7 @@
 #include "voucher/einvoice/EstadoFacturaElectronica.h"
 #include "voucher/grids/EstadoGrillas.h"
 #include "voucher/header/EstadoCabecera.h"
+#include "voucher/pending/EstadoPendientes.h"
 #include "voucher/loadfrom/EstadoCargaPendientes.h"
 #include "voucher/pricing/EstadoPrecios.h"
 #include "voucher/reset/EstadoReinicio.h"
@@ -46,6 +47,7 @@ struct FormState : EstadoArranque,
                    EstadoGrabacion,
                    EstadoFacturaElectronica,
                    EstadoInsercion,
+                   EstadoPendientes,
                    EstadoCargaPendientes {
   // ---- Public members: set by a form that opens the voucher form, or read back by it ----
   bool pLlamadaInterna = false;      // opened by another form: the start-up is not run again

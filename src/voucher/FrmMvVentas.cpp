@@ -30,6 +30,7 @@
 #include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/mail/Correo.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/printing/Impresion.h"
 #include "voucher/bulk/InsercionMasiva.h"
@@ -99,6 +100,7 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QMainWindow(parent) {
   instala<Balanza>();
   instala<Impresion>();
   instala<InsercionMasiva>();
+  instala<AplicacionPendientes>();
   instala<CargaPendientes>();
   instala<Correo>();
   mCmnCptes.DialogosLotes = stock::DialogosLotesEnVentana();
@@ -184,6 +186,7 @@ void FrmMvVentas::pon(std::unique_ptr<Balanza> o) { balanza_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<InsercionMasiva> o) { insercionMasiva_ = std::move(o); }
 
 void FrmMvVentas::ObtieneBorrador(ui::FlexGrid& borrador) { insercionMasiva().ObtieneBorrador(borrador); }
+void FrmMvVentas::pon(std::unique_ptr<AplicacionPendientes> o) { pendientes_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<CargaPendientes> o) { cargaPendientes_ = std::move(o); }
 void FrmMvVentas::pon(std::unique_ptr<Correo> o) { correo_ = std::move(o); }
 

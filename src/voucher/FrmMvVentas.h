@@ -14,6 +14,7 @@
 //   save/        Grabacion    numbering and the save
 //   bulk/        InsercionMasiva  article lines in bulk: text file, QR text, templates, filters, selection
 //   services/    Servicios    services of subsystems that live outside these folders
+//   pending/     AplicacionPendientes  the voucher filled from pending source vouchers
 // A subsystem reaches the controls and the other subsystems through the form
 // (`form.CmbTC`, `form.tipos().FNTC()`), its state through its FormState section. A test that
 // needs a neighbour to answer differently puts its own object in place with `instala`.
@@ -102,6 +103,7 @@ class Carga;
 class Balanza;
 class Impresion;
 class InsercionMasiva;
+class AplicacionPendientes;
 class CargaPendientes;
 class Correo;
 
@@ -132,6 +134,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   Balanza& balanza() const { return *balanza_; }
   Impresion& impresion() const { return *impresion_; }
   InsercionMasiva& insercionMasiva() const { return *insercionMasiva_; }
+  AplicacionPendientes& pendientes() const { return *pendientes_; }
   CargaPendientes& cargaPendientes() const { return *cargaPendientes_; }
   Correo& correo() const { return *correo_; }
 
@@ -380,6 +383,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   void pon(std::unique_ptr<Balanza> o);
   void pon(std::unique_ptr<Impresion> o);
   void pon(std::unique_ptr<InsercionMasiva> o);
+  void pon(std::unique_ptr<AplicacionPendientes> o);
   void pon(std::unique_ptr<CargaPendientes> o);
 
   // The controls, built once with the window.
@@ -421,6 +425,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   std::unique_ptr<Balanza> balanza_;
   std::unique_ptr<Impresion> impresion_;
   std::unique_ptr<InsercionMasiva> insercionMasiva_;
+  std::unique_ptr<AplicacionPendientes> pendientes_;
   std::unique_ptr<CargaPendientes> cargaPendientes_;
   std::unique_ptr<Correo> correo_;
 

@@ -124,7 +124,7 @@ void FrmMvVentas::construyeControlesNuevo() {
   LblClasificacion->setAutoFillBackground(true);
   CmdSaldo = control<QPushButton>(fila, "CmdSaldo", QStringLiteral("0.00"));
   CmdSaldo->setToolTip(QStringLiteral("Saldo del cliente"));
-  cmdRecalComision = control<QPushButton>(fila, "cmdRecalComision", QStringLiteral("Recalcular Comisión"));
+  cmdRecalComision = control<QPushButton>(fila, "cmdRecalComision", QStringLiteral("Recalcular"));
   CmdLista = control<QPushButton>(fila, "CmdLista", QStringLiteral(".."));
   CmdLista->setToolTip(QStringLiteral("Ver un detalle de los Articulos de la Lista Seleccionada"));
   lblDescVencimiento = control<QLabel>(fila, "lblDescVencimiento");

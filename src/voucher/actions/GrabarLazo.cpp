@@ -19,6 +19,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
@@ -362,7 +363,7 @@ void Acciones::TerminaGrabacion() {
     estado.mRevalidando = false;
   });
   paso([&] {
-    if (estado.ModoNCBonos && !estado.mDatosConError) form.servicios().CargarNCBonos();
+    if (estado.ModoNCBonos && !estado.mDatosConError) form.pendientes().CargarNCBonos();
   });
   paso([&] {
     if (estado.PendientesNDAuto.isEmpty() && m.NDAutoEnCurso) form.reinicio().Form_Unload(0);

@@ -14,6 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
@@ -82,7 +83,7 @@ bool Acciones::TotalesYPagos() {
   });
   paso([&] {
     if (form.CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive))
-      form.servicios().RecalculaComision();
+      form.pendientes().RecalculaComision();
   });
   const bool extranjera = helper::utiles().TextoALong(estado.MonedaCpte) > 1;
   paso([&] {

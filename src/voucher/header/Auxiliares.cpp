@@ -2,6 +2,8 @@
 // panels, the price-list view, the commission and balance buttons.
 #include "voucher/header/Cabecera.h"
 
+#include "common/StepRunner.h"
+
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/services/Servicios.h"
 
@@ -131,7 +134,11 @@ void Cabecera::CmdLista_Click() {
   form.servicios().MuestraConsulta(sql, db.gConnString, QStringLiteral("Lista de Precios ") + nombre);
 }
 
-void Cabecera::cmdRecalComision_Click() { form.servicios().RecalculaComision(); }
+void Cabecera::cmdRecalComision_Click() {
+  // The button has no caller to hand a failure to: it gets the common error box.
+  common::StepRunner paso(QStringLiteral("cmdRecalComision_Click"));
+  paso.ejecuta([&] { paso([&] { form.pendientes().RecalculaComision(); }); });
+}
 
 void Cabecera::CmdSaldo_Click() {
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));

@@ -14,6 +14,7 @@
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -51,7 +52,7 @@ void CargaPendientes::CargaLineas(CargaEnCurso& c) {
     QString tareas;
     paso([&] {
       if (es(data::Cfg(QStringLiteral("OTFacturaTareasParciales")), "SI") && es(c.TipoPendiente, "OT")) {
-        tareas = form.servicios().SeleccionaTareasOT(c.TipoPendiente, c.IdCptePendiente);
+        tareas = form.pendientes().SeleccionaTareasOT(c.TipoPendiente, c.IdCptePendiente);
         if (tareas.isEmpty()) tareas = QStringLiteral(" and ID = 0 ");  // none picked: no task comes
       }
     });

@@ -18,6 +18,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/loadfrom/FrmFiltroOCPend.h"
 #include "voucher/loadfrom/PreparacionCarga.h"
@@ -119,7 +120,7 @@ void CargaPendientes::recorrido(CargaEnCurso& c) {
     return;
   }
   if (p.Mutuales) {
-    paso([&] { form.servicios().CargarMutuales(); });
+    paso([&] { form.pendientes().CargarMutuales(); });
     return;
   }
   if (p.Bonos) {
@@ -139,7 +140,7 @@ void CargaPendientes::recorrido(CargaEnCurso& c) {
                              QStringLiteral("Atención")) == ui::vbYes;
   if (consolidado) {
     QString filtro = c.FiltroPendientes, tipo = p.TipoConsolidado;
-    paso([&] { form.servicios().SeleccionaPendientes(filtro, tipo); });
+    paso([&] { form.pendientes().SeleccionaPendientes(filtro, tipo); });
     if (es(p.TipoConsolidado, "RM")) paso([&] { RevalorizaArticulos(c); });
     return;
   }

@@ -7,6 +7,7 @@
 #include "platform/runtime/StepProtocol.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/save/Grabacion.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
@@ -56,7 +57,7 @@ void CargaPendientes::CompletaEncabezado(CargaEnCurso& c) {
     form.txtReparto->setText(QString::number(estado.IdRepartoCpte));
   });
   if (esUno(c.TipoPendiente, {"RM", "NP", "OT", "FP", "PR", "FC"})) {
-    paso([&] { form.servicios().AsignaDatosEncabezadoCpte(c.RsCptePendiente); });
+    paso([&] { form.pendientes().AsignaDatosEncabezadoCpte(c.RsCptePendiente); });
     paso([&] {
       if (modulo().gEsExportacion || estado.mEnProceso || estado.mRevalidando) return;
       if (!LetraAdmitida(form.TextoCaja("CONDICIONIVA"), form.TextoCaja("LETRA"))) form.grabacion().AsignarNumeroComprobante(false);

@@ -14,6 +14,7 @@
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -76,10 +77,11 @@ void CargaPendientes::CopiaRemitoTransporte(CargaEnCurso& c) {
   paso([&] { disponeGrillas(); });
   paso([&] { form.reinicio().LeeAnchoColumnas(); });
   paso([&] {
-    form.servicios().AsignarDatosComprobantePendientesENtrega(c.TipoPendiente, c.IdCptePendiente, c.IdComplementoPendiente,
-                                                               false, c.RsCptePendiente, false, QString(),
-                                                               estado.IdRepartoCarga, false, QString(),
-                                                               form.tipos().FNTC().trimmed(), form.TextoCaja("LETRA"));
+    int16_t reparto = 0;
+    form.pendientes().AsignarDatosComprobantePendientesENtrega(c.TipoPendiente, c.IdCptePendiente, c.IdComplementoPendiente,
+                                                                form.MSFlexGrid2, &c.RsCptePendiente, reparto,
+                                                                form.tipos().FNTC().trimmed(), form.TextoCaja("LETRA"));
+    estado.IdRepartoCarga = reparto;
   });
   paso([&] {
     poneAplicado(c.IdCptePendiente);

@@ -28,6 +28,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
@@ -110,7 +111,7 @@ void Grabacion::PasosGrabacion() {
     // 3. The sales entry.
     if (v.GeneraAsientoVentas) {
       pasoLista([&] {
-        if (v.AsientoMutuales) form.servicios().GeneraAsientoMutuales(estado.ListaDeSentencias);
+        if (v.AsientoMutuales) form.pendientes().GeneraAsientoMutuales(estado.ListaDeSentencias);
       });
       paso([&] {
         QLineEdit* c = concepto();

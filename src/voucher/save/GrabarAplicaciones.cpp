@@ -20,6 +20,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
@@ -152,7 +153,7 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
     case 8: {
       QStringList& lista = ListaDeSentencias;
       QString tc = TC, clave = SucNroLetra;
-      form.servicios().ActualizaAplicacionOrigen(lista, tc, clave);
+      form.pendientes().ActualizaAplicacionOrigen(lista, tc, clave);
       break;
     }
     case 9:

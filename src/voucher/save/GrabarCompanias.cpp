@@ -16,6 +16,7 @@
 #include "stock/ActualizaStock.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
@@ -245,7 +246,7 @@ bool Grabacion::SentenciasCompanias() {
     if (!sigue) return;
     pasoLista([&] {
       estado.ListaDeSentencias << QString();
-      AgregaSentencia(form.servicios().ActualizaMutualesFacturadas(SucNroLetra));
+      AgregaSentencia(form.pendientes().ActualizaMutualesFacturadas(SucNroLetra));
     });
   });
   if (!completa) {
@@ -262,9 +263,9 @@ void Grabacion::SentenciasCompaniasTardias() {
     AgregaSentencia(texto);
     estado.ListaDeSentencias << QString();
   };
-  if (estado.ModoNCBonos) agrega(form.servicios().ActualizaBonosNC(clave));
-  if (estado.AutoFacturaAdicionales) agrega(form.servicios().ActualizaTareasFacturadas(clave));
-  if (estado.AutoFacturaAgregaOT) agrega(form.servicios().ActualizaAplicacionOtrosConceptos(clave));
+  if (estado.ModoNCBonos) agrega(form.pendientes().ActualizaBonosNC(clave));
+  if (estado.AutoFacturaAdicionales) agrega(form.pendientes().ActualizaTareasFacturadas(clave));
+  if (estado.AutoFacturaAgregaOT) agrega(form.pendientes().ActualizaAplicacionOtrosConceptos(clave));
 }
 
 }  // namespace voucher

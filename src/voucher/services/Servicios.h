@@ -48,44 +48,8 @@ class Servicios : public Subsistema {
   virtual void InicializaDatosImagen();
   virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
 
-  // Pending voucher loading (the stored voucher itself loads through loading/Carga.h).
-  virtual void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte);
-  virtual void CargarNCBonos();
-  // Pending application: the article lines re-priced from the purchases of the delivery run in
-  // txtReparto. Least form until pending application lands: nothing changes.
-  virtual void CargarRepartoArticulos();
-
-
-  // ---- Pending application (least forms) ----
-  // Until the pending application lands these load nothing (services/Pendientes.cpp).
-  // The consolidated pick of several pending vouchers of TipoCpte ("PR", "OT" or "RM") that meet
-  // Filtro, each loaded into the form.
-  virtual void SeleccionaPendientes(QString& Filtro, QString& TipoCpte);
-  // The customer's mutual-society items loaded into the form.
-  virtual void CargarMutuales();
-  // A transport delivery note's lines still to deliver into the form's three grids; IdRepartoRM
-  // receives the source's delivery run and LrcsCpte its header row.
-  virtual void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
-                                                         const QString& IdComplemento, bool Inicializar,
-                                                         db::Recordset& LrcsCpte, bool Compras, const QString& Proveedor,
-                                                         int32_t& IdRepartoRM, bool ConvertirMoneda,
-                                                         const QString& WhrTareas, const QString& CpteDestino,
-                                                         const QString& LetraDestino);
-  // The work order's tasks still to invoice, picked one by one: a condition on their ids
-  // (" and ( id = ... or ... ) "), empty for all of them.
-  virtual QString SeleccionaTareasOT(const QString& TC, const QString& IdComprobante);
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
-  // Pending application: clears Invalido; an empty value passes; otherwise the open trip "VJ"
-  // of MV_VIAJES with that key, whose run goes into IdReparto (0 for a 13-character key), or
-  // Invalido and the message. True when valid.
-  virtual bool ValidaReparto(const QString& Valor, QString& Mensaje, bool& Invalido, int16_t& IdReparto);
-
-  // ---- Pending voucher application (services/AplicacionOrigen.cpp) ----
-  // For the other-concept lines marked "PRS", "OTS" or "RMS": the application of the voucher to
-  // each origin id its column 0 names (the origin's IMPORTE) and that origin's finishing. Least
-  // form until the pending application lands.
-  virtual void ActualizaAplicacionOrigen(QStringList& ListaDeSentencias, QString& TC, QString& SucNroLetra);
 
   // ---- stock services (least forms) ----
   // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
@@ -95,15 +59,6 @@ class Servicios : public Subsistema {
   virtual void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana);
 
   // ---- Neighbours of the article code and quantity rules (services/ServiciosArticulo.cpp) ----
-  // Invoicing a delivery note: true when the note ("RM", key AP_SucNroLetra) has a line of the
-  // article; otherwise mErrorValidacion and the message.
-  virtual bool ValidaArticulosRemito(const QString& IdArticulo, const QString& AP_SucNroLetra, QString& Mensaje);
-  // The lines of the business unit's orders of today, not prepared, annulled or finished, that
-  // hold the article: line id, IDCOMPROBANTE and Cantidad.
-  virtual QString SentenciaSQL1(const QString& IdArticulo);
-  // ---- Neighbours of the save's later steps (services/ServiciosGrabacion.cpp) ----
-  // Pending application: the consignment commission lines rewritten. Least form: nothing.
-  virtual void RecalculaComision();
 
   // ---- Neighbours of the follow-up of a save (services/ServiciosSeguimiento.cpp) ----
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
@@ -117,22 +72,11 @@ class Servicios : public Subsistema {
   //      their subsystems land ----
   // The customer's active alerts: none shown.
   virtual void MuestraAlertasCliente(const QString& Cuenta);
-  // Automatic invoicing of the customer's tasks and work orders: nothing loaded.
-  virtual void VerAutoFacturaAdicionales();
-  // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
-  virtual void FacturacionXCuentayOrden();
   // The replenishment button for an order to the distribution centre: the header's rule.
   virtual void HabilitaReposicionPedido();
 
   // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
   //      until their subsystems land ----
-  // Pending application: mutual-society items and bonuses the save marks. Least forms: no
-  // statements (the mutual-society flag untouched), no entry.
-  virtual QString ActualizaMutualesFacturadas(const QString& SucNroLetra);
-  virtual void GeneraAsientoMutuales(QStringList& ListaDeSentencias);
-  virtual QString ActualizaBonosNC(const QString& SucNroLetra);
-  virtual QString ActualizaTareasFacturadas(const QString& SucNroLetra);
-  virtual QString ActualizaAplicacionOtrosConceptos(const QString& SucNroLetra);
   // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
   // A saved order's header and article lines copied to the central server; true when written.
   // A database error there shows "Error en base de datos " and its description (title

@@ -14,6 +14,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/services/Servicios.h"
@@ -144,9 +145,9 @@ void Arranque::ModoRemitoDesdePedido(const QString& modo) {
                 base.SQLValue(rt::Value(pedido), QStringLiteral("'"));
   db::Recordset rs;
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly);
-  if (rs.State() != 0 && !rs.EOF()) form.servicios().AsignaDatosEncabezadoCpte(rs);
+  if (rs.State() != 0 && !rs.EOF()) form.pendientes().AsignaDatosEncabezadoCpte(rs);
   base.CierraRecordset(rs);
-  form.servicios().CargarRepartoArticulos();
+  form.pendientes().CargarRepartoArticulos();
   estado.FacturandoPedidos = true;
 }
 

@@ -13,6 +13,7 @@
 #include "stock/Stock.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/TextoCelda.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/TextosPosicionales.h"
@@ -69,7 +70,7 @@ void Arranque::CpteLineaComandoOrigen() {
   form.carga().AsignarDatosComprobante(estado.TCLinea, sucNroLetra, QStringLiteral("0"), true, cabecera, false, QString(), 0, false,
                                            QString(), form.tipos().FNTC(), letra ? letra->text() : QString(),
                                            estado.ModificacionPedidos || estado.ModificacionRemitos, QString());
-  form.servicios().AsignaDatosEncabezadoCpte(cabecera);
+  form.pendientes().AsignaDatosEncabezadoCpte(cabecera);
 
   const bool esPedido = estado.TCLinea.compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0;
   if (esPedido && estado.FacturaNPPreparadas) {

@@ -22,6 +22,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
@@ -99,7 +100,7 @@ void Arranque::ModosComodato() {
 }
 
 void Arranque::NCBonos() {
-  if (esModo(Session::current().ParametroAdicional, "NCBONOS")) form.servicios().CargarNCBonos();
+  if (esModo(Session::current().ParametroAdicional, "NCBONOS")) form.pendientes().CargarNCBonos();
 }
 
 bool Arranque::LoteDebitosProveedores() {

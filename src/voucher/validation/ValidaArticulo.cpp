@@ -20,6 +20,7 @@
 #include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
@@ -124,7 +125,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
     QString mensaje;
     if (!cuentaYOrden && !transferencia && !form.precios().ValidaArticuloEnLista(codigo, mensaje)) Rechaza(c, mensaje);
     if (c.FacturacionRemitos && estado.CargandoPendientes &&
-        !form.servicios().ValidaArticulosRemito(codigo, c.AP_SucNroLetra, mensaje))
+        !form.pendientes().ValidaArticulosRemito(codigo, c.AP_SucNroLetra, mensaje))
       Rechaza(c, mensaje);
     if (!estado.mRevalidando &&
         ((lineas::igual(tc, "RM") && lineas::tipoOrigen(form).isEmpty()) || (lineas::igual(tc, "NP") && estado.FacturaNPPreparadas)) &&

@@ -21,6 +21,7 @@
 #include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/rules/Reglas.h"
@@ -151,7 +152,7 @@ void Validacion::CantidadPedidoCD(ContextoValidacion& c, int r) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   const auto celda = [&](int k) { return g.TextMatrix(r, k); };
   DB_Dll& base = gDB();
-  QString sql = form.servicios().SentenciaSQL1(celda(col::IdArticulo));
+  QString sql = form.pendientes().SentenciaSQL1(celda(col::IdArticulo));
   db::Recordset rs;
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   if (rs.State() != 0 && !rs.EOF()) {

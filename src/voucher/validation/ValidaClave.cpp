@@ -24,6 +24,7 @@
 #include "printing/ImpresoraComprobante.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/header/Cabecera.h"
@@ -308,7 +309,7 @@ void Validacion::CargaComprobanteExistente(const ClaveCpte& k) {
   form.carga().AsignarDatosComprobante(k.TC, (k.Sucursal + k.Numero + k.Letra).trimmed(), QStringLiteral("0"), false,
                                            form.LrcsCabecera, false, QString(), 0, false, QString(), QString(), QString(),
                                            estado.ModificacionPedidos, QString());
-  form.servicios().AsignaDatosEncabezadoCpte(form.LrcsCabecera);
+  form.pendientes().AsignaDatosEncabezadoCpte(form.LrcsCabecera);
 }
 
 // ---- Fiscal controller ----
@@ -413,7 +414,7 @@ void Validacion::ValidaFecha(ContextoValidacion& c) {
 
 void Validacion::ValidaIdReparto(ContextoValidacion& c) {
   bool invalido = false;
-  form.servicios().ValidaReparto(c.Valor, c.Mensaje, invalido, estado.mIdReparto);
+  form.pendientes().ValidaReparto(c.Valor, c.Mensaje, invalido, estado.mIdReparto);
   if (invalido) Rechaza(c, c.Mensaje);
 }
 

@@ -22,6 +22,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/bulk/InsercionMasiva.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/rules/Reglas.h"
@@ -215,7 +216,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
     ControlDestinoFiscal(c);
     if (estado.mErrorValidacion) Rechaza(c, c.Mensaje);
   }
-  if (estado.AutoFacturaAdicionales && !estado.mRevalidando) form.servicios().VerAutoFacturaAdicionales();
+  if (estado.AutoFacturaAdicionales && !estado.mRevalidando) form.pendientes().VerAutoFacturaAdicionales();
   if (esCuenta && !rt::Trim(estado.CuentaAnterior).isEmpty() && rt::Trim(estado.CuentaAnterior) != rt::Trim(cuenta.text())) {
     const QString tipoAplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
     const QString tc = form.tipos().FNTC().trimmed();
@@ -236,7 +237,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
     }
   }
   form.servicios().HabilitaReposicionPedido();
-  if (!c.Valor.isEmpty() && !estado.mRevalidando) form.servicios().FacturacionXCuentayOrden();
+  if (!c.Valor.isEmpty() && !estado.mRevalidando) form.pendientes().FacturacionXCuentayOrden();
   if (esCuenta) {
     estado.CuentaAnterior = cuenta.text();
     if (estado.SoloNotasPedidoCD && !estado.gIdForm.trimmed().isEmpty() && !estado.mRevalidando) {

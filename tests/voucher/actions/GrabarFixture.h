@@ -11,6 +11,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/reset/Reinicio.h"
@@ -107,10 +108,18 @@ class CargaPendientesGuion : public voucher::CargaPendientes {
   Registro& r_;
 };
 
+class PendientesGuion : public voucher::AplicacionPendientes {
+ public:
+  PendientesGuion(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
+
+ private:
+  Registro& r_;
+};
+
 class ServiciosGuion : public voucher::Servicios {
  public:
   ServiciosGuion(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
  private:
   Registro& r_;
 };
@@ -166,6 +175,7 @@ struct Form : vouchertest::SesionVentas {
     servicios = &f.instala<ServiciosGuion>(r);
     acciones = &f.instala<AccionesGuion>(r);
     f.instala<CargaPendientesGuion>(r);
+    f.instala<PendientesGuion>(r);
     f.UtilKit1->setListo(true);
     f.UtilKit1->setPermiteGrabar(true);
     f.UtilKit1->setEdicion(2, true);

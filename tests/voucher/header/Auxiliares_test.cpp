@@ -51,6 +51,7 @@ class GrillasLateral : public voucher::Grillas {
 struct Auxiliares : cabeceratest::Cabecera {
   Auxiliares() {
     servicios = &form.instala<ServiciosLaterales>(r);
+    form.instala<PendientesLaterales>(r);
     form.instala<CabeceraLateral>(r);
     form.instala<GrillasLateral>(r);
     for (ui::CodeSearchPopup* c : {form.BusquedaCodigo1, form.BusquedaCodigo2}) c->setFuente(&fuente);

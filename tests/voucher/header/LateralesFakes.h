@@ -10,6 +10,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/header/Cabecera.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
@@ -46,7 +47,6 @@ class ServiciosLaterales : public voucher::Servicios {
   }
   void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
   void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
-  void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));
   }
@@ -124,6 +124,16 @@ class TiposLateral : public voucher::Tipos {
  public:
   TiposLateral(FrmMvVentas& f, QStringList& r) : Tipos(f), r_(r) {}
   void CambiaUsuario() override { r_ << QStringLiteral("CambiaUsuario"); }
+
+ private:
+  QStringList& r_;
+};
+
+// The commission lines, recorded only.
+class PendientesLaterales : public voucher::AplicacionPendientes {
+ public:
+  PendientesLaterales(voucher::FrmMvVentas& f, QStringList& r) : AplicacionPendientes(f), r_(r) {}
+  void RecalculaComision() override { r_ << QStringLiteral("RecalculaComision"); }
 
  private:
   QStringList& r_;

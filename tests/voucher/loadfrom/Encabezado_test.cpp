@@ -1,6 +1,7 @@
 // The header after a load and the closing of a load.
 #include "voucher/loadfrom/FixtureCarga.h"
 
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "support/Texto.h"
 #include "voucher/FormFixture.h"
@@ -33,8 +34,23 @@ QString fixture() {
       "('FP  ', '000100001234F', 0, 'C1', '2021-03-05T00:00:00', NULL, 1, 1, 1)\n");
 }
 
+// The header copy of the source is the pending application's, tested there: here only the VAT
+// condition the letter is judged by comes from the source, the other boxes keep what each case
+// puts in them.
+class PendientesSinCabecera : public cargatest::PendientesGrabados {
+ public:
+  using PendientesGrabados::PendientesGrabados;
+  void AsignaDatosEncabezadoCpte(db::Recordset& rs) override {
+    if (rs.State() == 0 || rs.EOF() || rs.value(QStringLiteral("CONDICIONIVA")).isNull()) return;
+    form.CampoCabecera(QStringLiteral("CONDICIONIVA"))->setText(rt::toText(rs.value(QStringLiteral("CONDICIONIVA"))).trimmed());
+  }
+};
+
 struct Encabezado : Toolbar {
-  Encabezado() : Toolbar(fixture()) { form.instala<GrabacionGrabada>(r); }
+  Encabezado() : Toolbar(fixture()) {
+    form.instala<GrabacionGrabada>(r);
+    form.instala<PendientesSinCabecera>(r);
+  }
   // One stage on the source `id` of type `tc`, its header row open as the checks leave it.
   template <typename Etapa>
   void corre(const char* tc, const char* id, Etapa&& etapa) {

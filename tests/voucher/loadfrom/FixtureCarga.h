@@ -8,6 +8,7 @@
 #include "platform/ui/ActionBar.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/loadfrom/CargaPendientes.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/types/CatalogoTC.h"
@@ -86,25 +87,17 @@ class SelectorGrabado : public voucher::Carga {
   Registro& r_;
 };
 
-class PendientesGrabados : public voucher::Servicios {
+class PendientesGrabados : public voucher::AplicacionPendientes {
  public:
-  PendientesGrabados(FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void SeleccionaPendientes(QString& Filtro, QString& TipoCpte) override {
+  PendientesGrabados(FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void SeleccionaPendientes(const QString& Filtro, const QString& TipoCpte) override {
     r_ << QStringLiteral("SeleccionaPendientes %1 [%2]").arg(TipoCpte, Filtro);
   }
   void CargarMutuales() override { r_ << QStringLiteral("CargarMutuales"); }
   void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
-                                                bool Inicializar, db::Recordset&, bool Compras, const QString& Proveedor,
-                                                int32_t& IdRepartoRM, bool ConvertirMoneda, const QString& WhrTareas,
-                                                const QString& CpteDestino, const QString& LetraDestino) override {
-    r_ << QStringLiteral("Entregas %1 %2|%3 %4%5%6 [%7] %8 %9 %10 %11")
-              .arg(TC, SucNroLetra, IdComplemento)
-              .arg(Inicializar)
-              .arg(Compras)
-              .arg(ConvertirMoneda)
-              .arg(Proveedor)
-              .arg(IdRepartoRM)
-              .arg(WhrTareas.isEmpty() ? QStringLiteral("-") : WhrTareas, CpteDestino, LetraDestino);
+                                                ui::FlexGrid&, db::Recordset*, int16_t& IdRepartoRM, const QString& CpteDestino,
+                                                const QString& LetraDestino) override {
+    r_ << QStringLiteral("Entregas %1 %2|%3 [%4] %5 %6").arg(TC, SucNroLetra, IdComplemento).arg(IdRepartoRM).arg(CpteDestino, LetraDestino);
   }
   QString tareas;  // the condition the task pick answers
   QString SeleccionaTareasOT(const QString& TC, const QString& IdComprobante) override {

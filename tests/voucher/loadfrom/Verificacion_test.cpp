@@ -189,7 +189,7 @@ TEST(CopiaRemitoTransporte, LasEntregasPendientesDelRemito) {
   };
   t.carga = &t.form.instala<Real>(t.r);
   const Registro r = t.pulsa(8);
-  EXPECT_EQ(str(r.value(1)), "Entregas RM 000100000008R| 0 000 [] 0 - RM R");
+  EXPECT_EQ(str(r.value(1)), "Entregas RM 000100000008R| 0 [0] RM R");
   EXPECT_EQ(str(t.form.estado.ComplementoOrigen), " 0");
   EXPECT_TRUE(t.form.estado.CantidadesBloqueadas && t.form.estado.DetalleBloqueado && t.form.estado.CodigosBloqueados);
   EXPECT_EQ(str(t.texto("AP_SUCURSAL") + t.texto("AP_NUMERO") + t.texto("AP_LETRA")), "000100000008R");

@@ -208,7 +208,7 @@ TEST(ActualizaAplicaciones, LineasDeVariosOrigenesAplicanACadaUno) {
                            "UPDATE V_MV_CPTE SET Importe = 400 WHERE IDCOMPROBANTE = '000100000040R'\n"));
   ui::FlexGrid& g = t.form.MSFlexGrid3;
   g.setRows(3);
-  g.setTextMatrix(1, common::ColOtroConcepto::Detalle, QStringLiteral("Remitos 000100000010R 000100000040R"));
+  g.setTextMatrix(1, common::ColOtroConcepto::Detalle, QStringLiteral("000100000010R,000100000040R"));
   g.setTextMatrix(1, common::ColOtroConcepto::IdTipoBono, QStringLiteral("RMS"));
   g.setTextMatrix(2, common::ColOtroConcepto::Detalle, QStringLiteral("Flete 000100000020X"));
   ASSERT_TRUE(corre(t.guarda("FC", "RMS", QString())));

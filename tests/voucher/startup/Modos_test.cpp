@@ -12,6 +12,7 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/save/Grabacion.h"
 #include "voucher/services/Servicios.h"
@@ -80,10 +81,18 @@ class CargaPrueba : public voucher::Carga {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
+
+ private:
+  Registro& r_;
+};
+
+class PendientesPrueba : public voucher::AplicacionPendientes {
+ public:
+  PendientesPrueba(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void CargarRepartoArticulos() override { r_.llamadas << QStringLiteral("CargarRepartoArticulos:") + form.txtReparto->text(); }
   void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
     r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:") + rt::toText(LrcsCpte.value(QStringLiteral("CUENTA")));
   }
-  void CargarRepartoArticulos() override { r_.llamadas << QStringLiteral("CargarRepartoArticulos:") + form.txtReparto->text(); }
 
  private:
   Registro& r_;
@@ -125,6 +134,7 @@ struct Modos : SesionVentas {
   explicit Modos(const QString& filas = QString()) : SesionVentas(tiposPrueba() + filas) {
     form.instala<ValidacionPrueba>(registro);
     form.instala<ServiciosPrueba>(registro);
+    form.instala<PendientesPrueba>(registro);
     form.instala<CargaPrueba>(registro);
     form.instala<AccionesPrueba>(registro);
     form.instala<GrabacionPrueba>(registro);

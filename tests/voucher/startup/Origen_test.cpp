@@ -16,6 +16,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/einvoice/FacturaElectronica.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/grids/Grillas.h"
@@ -63,7 +64,9 @@ QString tiposPrueba() {
 QString pedidoPreparado() {
   QString s = QStringLiteral(
       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, SUCURSAL, NUMERO, LETRA) VALUES ('NP', '000100000042X', 0, 'C0001', '0001', '00000042', 'X')\n"
-      "UPDATE V_MV_CPTE SET IDDEPOSITO = '   1' WHERE TC = 'NP'\n");
+      "UPDATE V_MV_CPTE SET IDDEPOSITO = '   1' WHERE TC = 'NP'\n"
+      // A warehouse of no business unit: the header copy keeps it.
+      "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   1', 'CENTRAL')\n");
   const struct {
     const char* art;
     const char* cant;
@@ -149,11 +152,6 @@ class CargaPrueba : public voucher::Carga {
 class ServiciosPrueba : public voucher::Servicios {
  public:
   ServiciosPrueba(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), r_(r) {}
-  void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
-    r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:%1").arg(LrcsCpte.State() != 0 && !LrcsCpte.EOF());
-    Servicios::AsignaDatosEncabezadoCpte(LrcsCpte);
-  }
-  void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
 
  private:
   Registro& r_;
@@ -169,6 +167,19 @@ class CargaPendientesPrueba : public voucher::CargaPendientes {
     form.CampoCabecera(QStringLiteral("SUCURSAL"))->setText(QStringLiteral("0005"));
     form.CampoCabecera(QStringLiteral("NUMERO"))->setText(QStringLiteral("%1").arg(r_.cargas, 8, 10, QLatin1Char('0')));
     form.CampoCabecera(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
+  }
+
+ private:
+  Registro& r_;
+};
+
+class PendientesPrueba : public voucher::AplicacionPendientes {
+ public:
+  PendientesPrueba(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), r_(r) {}
+  void CargarNCBonos() override { r_.llamadas << QStringLiteral("CargarNCBonos"); }
+  void AsignaDatosEncabezadoCpte(db::Recordset& LrcsCpte) override {
+    r_.llamadas << QStringLiteral("AsignaDatosEncabezadoCpte:%1").arg(LrcsCpte.State() != 0 && !LrcsCpte.EOF());
+    AplicacionPendientes::AsignaDatosEncabezadoCpte(LrcsCpte);
   }
 
  private:
@@ -246,6 +257,7 @@ class ArranquePrueba : public voucher::Arranque {
 void instalaRegistro(voucher::FrmMvVentas& f, Registro& r) {
   f.instala<ValidacionPrueba>(r);
   f.instala<ServiciosPrueba>(r);
+  f.instala<PendientesPrueba>(r);
   f.instala<CargaPendientesPrueba>(r);
   f.instala<FacturaElectronicaPrueba>(r);
   f.instala<CargaPrueba>(r);

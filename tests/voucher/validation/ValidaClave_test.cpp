@@ -11,6 +11,7 @@
 #include "voucher/EstadoVentas.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -42,6 +43,12 @@ class ServiciosClave : public voucher::Servicios {
   ServiciosClave(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
   Registro& registro;
 
+};
+
+class PendientesClave : public voucher::AplicacionPendientes {
+ public:
+  PendientesClave(voucher::FrmMvVentas& f, Registro& r) : AplicacionPendientes(f), registro(r) {}
+  Registro& registro;
   void AsignaDatosEncabezadoCpte(db::Recordset&) override { registro << QStringLiteral("AsignaDatosEncabezadoCpte"); }
 };
 
@@ -156,6 +163,7 @@ struct Clave : vouchertest::SesionVentas {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  PendientesClave& pendientes = form.instala<PendientesClave>(registro);
   CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
@@ -860,6 +868,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   ServiciosClave& servicios = form.instala<ServiciosClave>(registro);
+  PendientesClave& pendientes = form.instala<PendientesClave>(registro);
   CargaClave& carga = form.instala<CargaClave>(registro);
   CabeceraClave& cabecera = form.instala<CabeceraClave>(registro);
   ReglasClave& reglas = form.instala<ReglasClave>(registro);
