@@ -37,7 +37,7 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;customers;${_middle}")
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;printing;articles;customers;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash replication)
   set(allowed_${sub} "${_middle}")

@@ -81,7 +81,6 @@ bool Servicios::VerificaCpteReposicion() {
 
 // ---- Neighbours of the customer account rule ----
 
-void Servicios::MuestraAlertasCliente(const QString&) {}
 void Servicios::VerAutoFacturaAdicionales() {}
 void Servicios::FacturacionXCuentayOrden() {}
 void Servicios::TomaPedidos(const QString&) {}

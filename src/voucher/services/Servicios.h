@@ -115,8 +115,6 @@ class Servicios : public Subsistema {
                               const QProcessEnvironment& Entorno);
   // ---- Neighbours of the customer account rule (services/Servicios.cpp); least forms until
   //      their subsystems land ----
-  // The customer's active alerts: none shown.
-  virtual void MuestraAlertasCliente(const QString& Cuenta);
   // Automatic invoicing of the customer's tasks and work orders: nothing loaded.
   virtual void VerAutoFacturaAdicionales();
   // The consignment settlement of a period for "Factura por Cuenta y Orden": nothing offered.
@@ -173,14 +171,16 @@ class Servicios : public Subsistema {
   // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
-  virtual void FrmDetalleSaldoAnterior(const QString& pCuenta);
+  // The balance detail (customers::FrmDetalleSaldoAnterior): true when accepted.
+  virtual bool FrmDetalleSaldoAnterior(const QString& pCuenta);
   virtual void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja);
   // Aceptar of the dialog.
   virtual bool FrmSalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe);
-  // pAceptar of the dialog; pImporte the price chosen.
+  // articles::FrmMuestraUltimosPrecios: pAceptar of the dialog; pImporte the price chosen.
   virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                         rt::Money& pImporte);
-  virtual void FrmArtRelacionadosVenta(const QString& jArt);  // modeless
+  // articles::FrmArtRelacionadosVenta, modeless and one per session.
+  virtual void FrmArtRelacionadosVenta(const QString& jArt);
   virtual void FrmDatosReparto();                              // modeless
   virtual void frmModoTrabajo();
   // The article data window beside the form (its place and size set by the caller).

@@ -37,7 +37,10 @@ class FacturaElectronicaLateral : public voucher::FacturaElectronica {
 class ServiciosLaterales : public voucher::Servicios {
  public:
   ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
-  void FrmDetalleSaldoAnterior(const QString& pCuenta) override { r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta); }
+  bool FrmDetalleSaldoAnterior(const QString& pCuenta) override {
+    r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta);
+    return true;
+  }
   void frmCierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
     r_ << QStringLiteral("frmCierreZVentas FhOperativa=[%1] IdCaja=[%2]").arg(FhOperativa, IdCaja);
   }
