@@ -165,7 +165,7 @@ class Servicios : public Subsistema {
   virtual void OcultaBusquedaCodigo();
   // The business-unit dialog: lists the points of sale of TCpte (electronic ones with eFAC),
   // CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box and unit.
-  // True when closed by "&Siguiente >>>". Least form: closed without choosing (false).
+  // True when closed by "&Siguiente >>>" (voucher::FrmUnegocio).
   virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
 
   // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):

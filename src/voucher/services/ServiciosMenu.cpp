@@ -5,6 +5,8 @@
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
+#include "voucher/side/FrmUnegocio.h"
+#include "platform/ui/DialogService.h"
 
 #include <QLineEdit>
 
@@ -15,7 +17,18 @@ void Servicios::ComandoMenu(const QString& Item) { form.cabecera().ComandoLatera
 void Servicios::TBPedidos_ButtonClick(const QString&) {}
 void Servicios::MnuInsertarBorrador_Click() {}
 void Servicios::MnuQR_Click() {}
-bool Servicios::FrmUnegocio(const QString&, bool, QString&) { return false; }
+bool Servicios::FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV) {
+  voucher::FrmUnegocio dialogo(&form);
+  dialogo.TCpte = TCpte;
+  dialogo.eFAC = eFAC;
+  dialogo.Form_Load();
+  const int i = dialogo.CboPDV->findText(CboPDV.trimmed());
+  if (i >= 0) dialogo.CboPDV->setCurrentIndex(i);
+  if (ui::dialogs().showModal(dialogo) != QDialog::Accepted) return false;
+  // No point of sale offered: the header keeps its own.
+  if (dialogo.CboPDV->count() > 0) CboPDV = dialogo.CboPDV->currentText();
+  return true;
+}
 
 void Servicios::OcultaBusquedaCodigo() {
   ui::CodeSearchPopup* busqueda = form.BusquedaCodigo1;
