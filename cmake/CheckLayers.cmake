@@ -62,14 +62,14 @@ set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")
 set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
 set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h")
-set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h;FrmUnegocio.h")
+set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h;FrmUnegocio.h;FrmDatosReparto.h")
 set(public_voucher/einvoice "FacturaElectronica.h;EstadoFacturaElectronica.h")
 set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlCargosReales.h")
 # The voucher picker and its statements (the load-from toolbar's subsystem class joins them).
 set(public_voucher/loadfrom "FrmConsComprobantes.h;SentenciaConsultaCptes.h;ColumnasConsulta.h")
 set(public_voucher/scale "Balanza.h")
 set(public_voucher/printing "Impresion.h")
-set(public_voucher/services "Servicios.h;DialogosGrabacion.h;FrmFiltroOCPend.h;DialogosLinea.h")
+set(public_voucher/services "Servicios.h;FrmFiltroOCPend.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
 get_cmake_property(_vars VARIABLES)

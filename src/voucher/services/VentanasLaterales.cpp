@@ -11,7 +11,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/printing/Impresion.h"
-#include "voucher/services/DialogosGrabacion.h"
+#include "voucher/side/FrmDatosReparto.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -23,7 +23,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/reset/ConfigCpte.h"
-#include "voucher/services/DialogosGrabacion.h"
+#include "voucher/side/FrmDatosReparto.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
