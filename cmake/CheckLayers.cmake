@@ -62,7 +62,7 @@ set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")
 set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
 set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h")
-set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h;FrmUnegocio.h;FrmDatosReparto.h")
+set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h;FrmUnegocio.h;FrmDatosReparto.h;FrmDatosAdicTareas.h")
 set(public_voucher/einvoice "FacturaElectronica.h;EstadoFacturaElectronica.h")
 set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlCargosReales.h")
 # The voucher picker and its statements (the load-from toolbar's subsystem class joins them).

@@ -35,7 +35,6 @@ class FrmCliEventual;
 namespace voucher {
 
 class FrmSexoTalleColor;
-class FrmDatosAdicTareas;
 
 class Servicios : public Subsistema {
  public:
@@ -145,10 +144,9 @@ class Servicios : public Subsistema {
   virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
 
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
-  // A new instance for each prompt: the size and colour distribution of a model, the additional
-  // data of a task line. (The package count is the stock library's FrmPideEquivalencia.)
+  // A new instance for each prompt: the size and colour distribution of a model. (The package
+  // count is the stock library's FrmPideEquivalencia.)
   virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
-  virtual std::unique_ptr<FrmDatosAdicTareas> NuevoFrmDatosAdicTareas();
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
   //      least forms that do nothing) ----
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
