@@ -2,6 +2,9 @@
 
 #include "platform/ui/DialogService.h"
 
+#include <QColorDialog>
+#include <QFontDialog>
+
 namespace helper {
 
 bool ClsDialogoArchivo::MuestraAbrir() {
@@ -12,6 +15,25 @@ bool ClsDialogoArchivo::MuestraAbrir() {
   request.fileName = NombreArchivo;
   NombreArchivo = ui::dialogs().openFile(request);
   return !NombreArchivo.isEmpty();
+}
+
+bool ClsDialogoArchivo::MuestraColor() {
+  QColorDialog dialogo(Color);
+  dialogo.setObjectName(QStringLiteral("DialogoColor"));
+  if (ui::dialogs().showModal(dialogo) != QDialog::Accepted) return false;
+  Color = dialogo.currentColor();
+  return true;
+}
+
+bool ClsDialogoArchivo::MuestraFuente() {
+  QFont inicial(NombreFuente.isEmpty() ? QStringLiteral("Liberation Sans") : NombreFuente);
+  if (TamanoFuente > 0) inicial.setPointSizeF(TamanoFuente);
+  QFontDialog dialogo(inicial);
+  dialogo.setObjectName(QStringLiteral("DialogoFuente"));
+  if (ui::dialogs().showModal(dialogo) != QDialog::Accepted) return false;
+  NombreFuente = dialogo.currentFont().family();
+  TamanoFuente = dialogo.currentFont().pointSizeF();
+  return true;
 }
 
 ClsDialogoArchivo& dialogoArchivo() {

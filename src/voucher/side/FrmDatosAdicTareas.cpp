@@ -6,6 +6,7 @@
 #include "lookup/Def_QConsulta.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
+#include "platform/helper/ClsDialogoArchivo.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/report/Rtf.h"
 #include "platform/runtime/Conversions.h"
@@ -282,6 +283,12 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString& Key) {
       alinea(Qt::AlignHCenter);
     } else if (es(Key, "Align Right")) {
       alinea(Qt::AlignRight);
+    } else if (es(Key, "Font Color")) {
+      helper::ClsDialogoArchivo dialogo;
+      if (!dialogo.MuestraColor()) return;
+      QTextCharFormat f;
+      f.setForeground(dialogo.Color);
+      formato(f);
     } else if (es(Key, "Bullets")) {
       if (QTextList* l = c.currentList()) {
         QTextBlockFormat b;
@@ -292,6 +299,15 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString& Key) {
       } else {
         c.createList(QTextListFormat::ListDisc);
       }
+    } else {
+      // "Font", and any key the bar does not name.
+      helper::ClsDialogoArchivo dialogo;
+      if (!dialogo.MuestraFuente()) return;
+      QTextCharFormat f;
+      f.setForeground(dialogo.Color);
+      f.setFontFamilies({dialogo.NombreFuente});
+      if (dialogo.TamanoFuente > 0) f.setFontPointSize(dialogo.TamanoFuente);
+      formato(f);
     }
     txtRtf->setTextCursor(c);
   });

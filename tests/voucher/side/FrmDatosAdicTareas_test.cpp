@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextCursor>
@@ -139,4 +140,24 @@ TEST(FrmDatosAdicTareas, ElRtfVaYVuelve) {
   EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
   c.setPosition(9);
   EXPECT_LT(c.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(FrmDatosAdicTareas, ElColorElegidoPintaLaSeleccionYSeGuardaEnElRtf) {
+  Dialogo t;
+  t.d.DatosAdicionales = QStringLiteral("rojo");
+  t.d.Form_Load();
+  QTextCursor c(t.d.txtRtf->document());
+  c.select(QTextCursor::Document);
+  t.d.txtRtf->setTextCursor(c);
+  t.dialogs.expectModal().form(QStringLiteral("DialogoColor")).answer([](QDialog& d) {
+    static_cast<QColorDialog&>(d).setCurrentColor(QColor(255, 0, 0));
+    return int(QDialog::Accepted);
+  });
+  t.d.tbToolBar_ButtonClick(QStringLiteral("Font Color"));
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  QTextCursor x(t.d.txtRtf->document());
+  x.setPosition(2);
+  EXPECT_EQ(x.charFormat().foreground().color(), QColor(255, 0, 0));
+  t.d.CmdAceptar_Click();
+  EXPECT_TRUE(t.d.DatosAdicionales.contains(QLatin1String("\\red255\\green0\\blue0;")));
 }
