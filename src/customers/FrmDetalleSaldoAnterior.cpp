@@ -13,6 +13,7 @@
 #include "platform/ui/FrmMenus.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -136,6 +137,9 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& Cuenta) {
   CierraEspera cierra;
   // The key (lower case) of every row already listed: the first row of a voucher takes the rest.
   QHash<QString, QTreeWidgetItem*> porClave;
+  // Rows are built apart and handed to the list at once: one insertion, not one per row.
+  QList<QTreeWidgetItem*> nuevas;
+  QElapsedTimer reloj;
   const bool completa = paso.ejecuta([&] {
     paso([&] {
       totalPendientes_ = rt::Money();
@@ -161,14 +165,19 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& Cuenta) {
         const QString tc = texto(rs, "TC"), suc = texto(rs, "SUCURSAL"), nro = texto(rs, "NUMERO"),
                       letra = texto(rs, "LETRA");
         const QString clave = ClaveFila(tc, suc, nro, letra);
-        helper::progreso().Actualiza(QStringLiteral("Cargando Datos"), suc + nro + letra, tc);
+        // The window repaints on each update: a few times a second is as much as the eye reads.
+        if (!reloj.isValid() || reloj.elapsed() >= 40) {
+          helper::progreso().Actualiza(QStringLiteral("Cargando Datos"), suc + nro + letra, tc);
+          reloj.start();
+        }
         const rt::Money saldo = dinero(texto(rs, "IMPORTE")) - dinero(texto(rs, "PAGO"));
         if (QTreeWidgetItem* igual = porClave.value(clave.toLower())) {
           igual->setText(4, saldoCelda(saldo + dinero(igual->text(4))));
           totalPendientes_ += saldo;
           return;
         }
-        auto* fila = new QTreeWidgetItem(LvwPendientes);
+        auto* fila = new QTreeWidgetItem;
+        nuevas << fila;
         fila->setData(0, kRolClave, clave);
         fila->setText(0, helper::utiles().RellenaDerecha(tc, 4));
         fila->setText(1, suc);
@@ -185,7 +194,7 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& Cuenta) {
           const QString aviso = QStringLiteral("Comprobante expresado en la siguiente moneda: ") +
                                 base.DatosTabla(QStringLiteral("TA_MONEDAS"), moneda, QStringLiteral("DESCRIPCION"),
                                                 QStringLiteral("Codigo"));
-          for (int c = 0; c < LvwPendientes->columnCount(); ++c) fila->setToolTip(c, aviso);
+          for (int c = 0; c < 7; ++c) fila->setToolTip(c, aviso);
         }
         totalPendientes_ += dinero(fila->text(4));
       });
@@ -194,6 +203,8 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& Cuenta) {
     paso([&] {
       base.CierraRecordset(rs);
       helper::progreso().Cierra();
+      LvwPendientes->addTopLevelItems(nuevas);
+      nuevas.clear();
       LvwPendientes->sortItems(2, Qt::AscendingOrder);
     });
     paso([&] {
@@ -201,6 +212,8 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& Cuenta) {
                              common::FmtMoneda(totalPendientes_, -1, false));
     });
   });
+  // Left early: the rows read so far are still listed.
+  if (!nuevas.isEmpty()) LvwPendientes->addTopLevelItems(nuevas);
   (void)completa;
 }
 
