@@ -202,6 +202,7 @@ QByteArray documentoARtf(const QTextDocument& documento) {
       const QTextFragment f = it.fragment();
       const QTextCharFormat cf = f.charFormat();
       cuerpo += '{';
+      const qsizetype inicio = cuerpo.size();
       if (!cf.fontFamilies().toStringList().isEmpty())
         cuerpo += "\\f" + QByteArray::number(fuente(cf.fontFamilies().toStringList().first()));
       if (cf.fontPointSize() > 0) cuerpo += "\\fs" + QByteArray::number(qRound(cf.fontPointSize() * 2));
@@ -209,7 +210,8 @@ QByteArray documentoARtf(const QTextDocument& documento) {
       if (cf.fontItalic()) cuerpo += "\\i";
       if (cf.fontUnderline()) cuerpo += "\\ul";
       if (cf.hasProperty(QTextFormat::ForegroundBrush)) cuerpo += "\\cf" + QByteArray::number(color(cf.foreground().color()));
-      cuerpo += ' ';
+      // The blank ends a control word; right after the brace it would be text.
+      if (cuerpo.size() > inicio) cuerpo += ' ';
       escribeTexto(cuerpo, f.text());
       cuerpo += '}';
     }
