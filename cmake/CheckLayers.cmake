@@ -70,7 +70,7 @@ set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")
 set(public_voucher/pricing "Precios.h;EstadoPrecios.h")
 set(public_voucher/save "Grabacion.h;EstadoGrabacion.h;Asiento.h;DatosCabecera.h")
-set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h")
+set(public_voucher/side "Laterales.h;frmClaveAutorizacion.h;FrmUnegocio.h;FrmDatosReparto.h;FrmDatosAdicTareas.h")
 set(public_voucher/einvoice "FacturaElectronica.h;EstadoFacturaElectronica.h")
 set(public_voucher/loading "Carga.h;CargaComprobante.h;RelacionesCpte.h;FrmCtrlCargosReales.h")
 # The load-from toolbar, the voucher picker and its statements, the pending-order filter.
@@ -81,7 +81,7 @@ set(public_voucher/printing "Impresion.h")
 set(public_voucher/bulk "InsercionMasiva.h;EstadoInsercion.h;FrmImportar.h;FrmFiltrosCarga.h;FrmFiltroReposicion.h")
 set(public_voucher/mail "Correo.h")
 set(public_voucher/pending "AplicacionPendientes.h;EstadoPendientes.h;ABM_Varios.h;FrmTareasOT.h")
-set(public_voucher/services "Servicios.h;DialogosGrabacion.h;DialogosLinea.h")
+set(public_voucher/services "Servicios.h;DialogosLinea.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
 get_cmake_property(_vars VARIABLES)

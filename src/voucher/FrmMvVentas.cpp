@@ -22,7 +22,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
-#include "voucher/services/DialogosGrabacion.h"
+#include "voucher/side/FrmDatosReparto.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/side/Laterales.h"
 #include "voucher/einvoice/FacturaElectronica.h"

@@ -19,7 +19,7 @@ QString fixture() {
   return QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, ESGRUPO, Password, IdCaja, Administrador) VALUES ('JUAN', 'KQ000PR', 0, '") +
          claves::HashClave(QStringLiteral("clave1"), claves::kIteracionesMinimas) +
          QStringLiteral("', '   1', 0)\n"
-                        "INSERT INTO V_TA_CAJAS VALUES ('   1', 'CAJA UNO')\n"
+                        "INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   1', 'CAJA UNO')\n"
                         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 0)\n"
                         "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, Sistema, Letras, DebeHaber, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, A_NRO_HASTA) VALUES ('FC', 1, 'Factura', 'ventas', 'A', 'D', 1, 0, 1, 99999999)\n");
 }

@@ -31,7 +31,7 @@ QString operadores() {
   };
   op("JUAN", "clave1", "   2", 0);
   op("JEFA", "jefa", "   1", 1);
-  f += QStringLiteral("INSERT INTO V_TA_CAJAS VALUES ('   1', 'CAJA UNO')\nINSERT INTO V_TA_CAJAS VALUES ('   2', 'CAJA DOS')\n");
+  f += QStringLiteral("INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   1', 'CAJA UNO')\nINSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   2', 'CAJA DOS')\n");
   // The company's VAT condition, which every new voucher reads.
   f += QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 0)\n");
   return f;

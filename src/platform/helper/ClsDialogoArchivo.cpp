@@ -3,6 +3,9 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/ui/DialogService.h"
 
+#include <QColorDialog>
+#include <QFontDialog>
+
 namespace helper {
 
 bool ClsDialogoArchivo::MuestraAbrir() {
@@ -35,6 +38,25 @@ QStringList SeparaSeleccion(const QString& NombreArchivo) {
   QStringList rutas;
   for (const QString& p : partes) rutas << carpeta + p;
   return rutas;
+}
+
+bool ClsDialogoArchivo::MuestraColor() {
+  QColorDialog dialogo(Color);
+  dialogo.setObjectName(QStringLiteral("DialogoColor"));
+  if (ui::dialogs().showModal(dialogo) != QDialog::Accepted) return false;
+  Color = dialogo.currentColor();
+  return true;
+}
+
+bool ClsDialogoArchivo::MuestraFuente() {
+  QFont inicial(NombreFuente.isEmpty() ? QStringLiteral("Liberation Sans") : NombreFuente);
+  if (TamanoFuente > 0) inicial.setPointSizeF(TamanoFuente);
+  QFontDialog dialogo(inicial);
+  dialogo.setObjectName(QStringLiteral("DialogoFuente"));
+  if (ui::dialogs().showModal(dialogo) != QDialog::Accepted) return false;
+  NombreFuente = dialogo.currentFont().family();
+  TamanoFuente = dialogo.currentFont().pointSizeF();
+  return true;
 }
 
 ClsDialogoArchivo& dialogoArchivo() {

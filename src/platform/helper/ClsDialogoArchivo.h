@@ -1,6 +1,9 @@
 #pragma once
-// The helper library's open-file dialog, over the dialog service.
+// The helper library's open-file, colour and font dialogs, over the dialog service. The colour
+// and font dialogs leave the choice in Color, NombreFuente and TamanoFuente; a cancel keeps
+// what they held.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +19,17 @@ class ClsDialogoArchivo {
   // each file's name separated by NUL characters (read it with SeparaSeleccion).
   bool MultiSeleccion = false;
 
+  QColor Color = Qt::black;
+  QString NombreFuente;
+  double TamanoFuente = 0;
+
   // Shows the dialog; true when a file was chosen (then in NombreArchivo).
   bool MuestraAbrir();
   // The same for a file to write.
   bool MuestraGuardar();
+  // True when a colour (or a font, with its colour kept) was chosen.
+  bool MuestraColor();
+  bool MuestraFuente();
 };
 
 // The paths a dialog's answer names: split at NUL; with two or more parts the first is the

@@ -141,3 +141,93 @@ QString rtfATexto(const QByteArray& rtf) {
 }
 
 }  // namespace report
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextList>
+
+namespace report {
+
+namespace {
+
+void escribeTexto(QByteArray& out, const QString& texto) {
+  for (const QChar ch : texto) {
+    const char16_t u = ch.unicode();
+    if (u == '\\' || u == '{' || u == '}') {
+      out += '\\';
+      out += char(u);
+    } else if (u == 0x2028 || u == '\n') {
+      out += "\\line ";
+    } else if (u < 0x80) {
+      out += char(u);
+    } else {
+      out += "\\u" + QByteArray::number(int16_t(u)) + '?';
+    }
+  }
+}
+
+}  // namespace
+
+QByteArray documentoARtf(const QTextDocument& documento) {
+  QStringList fuentes;
+  QList<QColor> colores;
+  auto fuente = [&](const QString& f) {
+    int i = int(fuentes.indexOf(f));
+    if (i < 0) {
+      fuentes << f;
+      i = int(fuentes.size()) - 1;
+    }
+    return i;
+  };
+  auto color = [&](const QColor& c) {
+    int i = int(colores.indexOf(c));
+    if (i < 0) {
+      colores << c;
+      i = int(colores.size()) - 1;
+    }
+    return i + 1;  // 0 is the automatic colour
+  };
+  QByteArray cuerpo;
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+    // Paragraphs are separated, not ended: the reader makes a paragraph of every \par.
+    if (b != documento.begin()) cuerpo += "\\par\n";
+    cuerpo += "\\pard";
+    const Qt::Alignment a = b.blockFormat().alignment();
+    if (a & Qt::AlignHCenter) cuerpo += "\\qc";
+    else if (a & Qt::AlignRight) cuerpo += "\\qr";
+    if (b.textList()) cuerpo += "{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li360";
+    cuerpo += ' ';
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QTextCharFormat cf = f.charFormat();
+      cuerpo += '{';
+      const qsizetype inicio = cuerpo.size();
+      if (!cf.fontFamilies().toStringList().isEmpty())
+        cuerpo += "\\f" + QByteArray::number(fuente(cf.fontFamilies().toStringList().first()));
+      if (cf.fontPointSize() > 0) cuerpo += "\\fs" + QByteArray::number(qRound(cf.fontPointSize() * 2));
+      if (cf.fontWeight() >= QFont::Bold) cuerpo += "\\b";
+      if (cf.fontItalic()) cuerpo += "\\i";
+      if (cf.fontUnderline()) cuerpo += "\\ul";
+      if (cf.hasProperty(QTextFormat::ForegroundBrush)) cuerpo += "\\cf" + QByteArray::number(color(cf.foreground().color()));
+      // The blank ends a control word; right after the brace it would be text.
+      if (cuerpo.size() > inicio) cuerpo += ' ';
+      escribeTexto(cuerpo, f.text());
+      cuerpo += '}';
+    }
+  }
+  QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+  for (int i = 0; i < fuentes.size(); ++i) {
+    r += "{\\f" + QByteArray::number(i) + ' ';
+    escribeTexto(r, fuentes[i]);
+    r += ";}";
+  }
+  r += "}{\\colortbl;";
+  for (const QColor& c : colores)
+    r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+         QByteArray::number(c.blue()) + ';';
+  r += "}\n" + cuerpo + '}';
+  return r;
+}
+
+}  // namespace report

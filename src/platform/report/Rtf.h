@@ -13,3 +13,14 @@ QString rtfAHtml(const QByteArray& rtf);
 QString rtfATexto(const QByteArray& rtf);
 
 }  // namespace report
+
+class QTextDocument;
+
+namespace report {
+
+// A rich-text document as RTF: paragraphs with their alignment and bullets, bold, italic,
+// underline, font, size and colour of each run; characters outside ASCII as \uN with a "?"
+// fallback. The reader above reads back what this writes of paragraphs, bold and italic.
+QByteArray documentoARtf(const QTextDocument& documento);
+
+}  // namespace report

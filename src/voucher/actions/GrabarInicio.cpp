@@ -16,7 +16,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/rules/Reglas.h"
-#include "voucher/services/DialogosGrabacion.h"
+#include "voucher/side/FrmDatosReparto.h"
 #include "voucher/types/Tipos.h"
 
 #include <QCheckBox>
@@ -178,6 +178,8 @@ bool Acciones::DatosRepartoGrabacion() {
       return;
     }
     dialogo.Aceptar = false;
+    // Opened from the menu and still up: the same instance, now modal.
+    if (dialogo.isVisible()) dialogo.hide();
     ui::dialogs().showModal(dialogo);
     aceptado = dialogo.Aceptar;
   });

@@ -22,6 +22,7 @@
 #include "voucher/grids/Grillas.h"
 #include "voucher/services/DialogosLinea.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/FrmDatosAdicTareas.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QLabel>
@@ -44,7 +45,7 @@ namespace col = common::ColArticulo;
 void Reglas::DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp) {
   ui::FlexGrid& g = form.MSFlexGrid1;
   const int r = g.Row();
-  std::unique_ptr<FrmDatosAdicTareas> dlg = form.servicios().NuevoFrmDatosAdicTareas();
+  auto dlg = std::make_unique<FrmDatosAdicTareas>(&form);
   dlg->CodigoTarea = IdTarea;
   dlg->Descripcion = db::fieldText(LrcsTemp, "Descripcion").trimmed();
   dlg->DatosAdicionales = g.TextMatrix(r, tarea::AuxObservAdic);
@@ -52,6 +53,7 @@ void Reglas::DatosAdic(const QString& IdTarea, db::Recordset& LrcsTemp) {
   dlg->FechaEstFin = g.TextMatrix(r, tarea::AuxFechaFin);
   // The line's technician goes in too, so that closing the dialog does not erase it.
   dlg->IdTecnico = g.TextMatrix(r, tarea::AuxIdTecnico);
+  dlg->FechaInicioComprobante = form.TextoCaja("Fecha");
   dlg->Form_Load();
   ui::dialogs().showModal(*dlg);
   g.setTextMatrix(r, tarea::AuxObservAdic, dlg->DatosAdicionales);

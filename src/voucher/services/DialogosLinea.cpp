@@ -113,61 +113,8 @@ void FrmSexoTalleColor::CmdAceptar_Click() {
 
 void FrmSexoTalleColor::CmdCancelar_Click() { reject(); }
 
-// ---- FrmDatosAdicTareas ----
-
-FrmDatosAdicTareas::FrmDatosAdicTareas(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FrmDatosAdicTareas"));
-  setWindowTitle(QStringLiteral("Datos Adicionales de Tareas"));
-  auto* grilla = new QGridLayout(this);
-  lblTarea = new QLabel(this);
-  lblTarea->setObjectName(QStringLiteral("lblTarea"));
-  txtDatos = new QTextEdit(this);
-  txtDatos->setObjectName(QStringLiteral("txtDatos"));
-  txtFechaInicio = new QLineEdit(this);
-  txtFechaInicio->setObjectName(QStringLiteral("txtFechaInicio"));
-  txtFechaFin = new QLineEdit(this);
-  txtFechaFin->setObjectName(QStringLiteral("txtFechaFin"));
-  txtTecnico = new QLineEdit(this);
-  txtTecnico->setObjectName(QStringLiteral("txtTecnico"));
-  CmdAceptar = boton(this, "CmdAceptar", "[F2] Aceptar");
-  CmdAceptar->setShortcut(QKeySequence(Qt::Key_F2));
-  CmdCancelar = boton(this, "CmdCancelar", "Cancelar");
-  grilla->addWidget(lblTarea, 0, 0, 1, 2);
-  grilla->addWidget(new QLabel(QStringLiteral("Inicio estimado"), this), 1, 0);
-  grilla->addWidget(txtFechaInicio, 1, 1);
-  grilla->addWidget(new QLabel(QStringLiteral("Fin estimado"), this), 2, 0);
-  grilla->addWidget(txtFechaFin, 2, 1);
-  grilla->addWidget(new QLabel(QStringLiteral("Técnico"), this), 3, 0);
-  grilla->addWidget(txtTecnico, 3, 1);
-  grilla->addWidget(txtDatos, 4, 0, 1, 2);
-  grilla->addWidget(CmdAceptar, 5, 0);
-  grilla->addWidget(CmdCancelar, 5, 1);
-  connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
-  connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-}
-
-void FrmDatosAdicTareas::Form_Load() {
-  lblTarea->setText(CodigoTarea + QStringLiteral(" - ") + Descripcion);
-  if (Qt::mightBeRichText(DatosAdicionales)) txtDatos->setHtml(DatosAdicionales);
-  else txtDatos->setPlainText(DatosAdicionales);
-  txtFechaInicio->setText(FechaEstInicio);
-  txtFechaFin->setText(FechaEstFin);
-  txtTecnico->setText(IdTecnico);
-}
-
-void FrmDatosAdicTareas::CmdAceptar_Click() {
-  if (!txtFechaInicio->text().trimmed().isEmpty()) FechaEstInicio = txtFechaInicio->text();
-  if (!txtFechaFin->text().trimmed().isEmpty()) FechaEstFin = txtFechaFin->text();
-  IdTecnico = txtTecnico->text();
-  DatosAdicionales = Qt::mightBeRichText(DatosAdicionales) ? txtDatos->toHtml() : txtDatos->toPlainText();
-  accept();
-}
-
-void FrmDatosAdicTareas::CmdCancelar_Click() { reject(); }
-
 // ---- Made for each prompt ----
 
 std::unique_ptr<FrmSexoTalleColor> Servicios::NuevoFrmSexoTalleColor() { return std::make_unique<FrmSexoTalleColor>(); }
-std::unique_ptr<FrmDatosAdicTareas> Servicios::NuevoFrmDatosAdicTareas() { return std::make_unique<FrmDatosAdicTareas>(); }
 
 }  // namespace voucher

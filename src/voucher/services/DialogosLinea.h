@@ -50,33 +50,6 @@ class FrmSexoTalleColor : public QDialog {
 };
 
 // "Datos Adicionales de Tareas": dates, technician and notes of a task line.
-class FrmDatosAdicTareas : public QDialog {
- public:
-  explicit FrmDatosAdicTareas(QWidget* parent = nullptr);
-
-  QString CodigoTarea;
-  QString Descripcion;
-  QString DatosAdicionales;  // rich text
-  QString FechaEstInicio;
-  QString FechaEstFin;
-  QString IdTecnico;
-
-  QLabel* lblTarea = nullptr;
-  QTextEdit* txtDatos = nullptr;
-  QLineEdit* txtFechaInicio = nullptr;
-  QLineEdit* txtFechaFin = nullptr;
-  QLineEdit* txtTecnico = nullptr;
-
-  // The boxes from the members (done when the members are set, before showing it).
-  void Form_Load();
-  // The boxes into the members (dates only when not left empty), then it closes.
-  void CmdAceptar_Click();
-  void CmdCancelar_Click();
-
- private:
-  QPushButton* CmdAceptar = nullptr;
-  QPushButton* CmdCancelar = nullptr;
-};
 
 // The variants of a model: codes of V_MA_ARTICULOS that start, leading blanks aside, with the
 // trimmed model code and "|", and that have a default size. The code enters as a value with

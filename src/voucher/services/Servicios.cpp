@@ -64,7 +64,6 @@ bool Servicios::VerificaCpteReposicion() {
 
 // ---- Neighbours of the customer account rule ----
 
-void Servicios::MuestraAlertasCliente(const QString&) {}
 void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionPedido(); }
 
 // ---- Neighbours of the header helpers ----

@@ -35,7 +35,6 @@ class FrmCliEventual;
 namespace voucher {
 
 class FrmSexoTalleColor;
-class FrmDatosAdicTareas;
 
 class Servicios : public Subsistema {
  public:
@@ -70,8 +69,6 @@ class Servicios : public Subsistema {
                               const QProcessEnvironment& Entorno);
   // ---- Neighbours of the customer account rule (services/Servicios.cpp); least forms until
   //      their subsystems land ----
-  // The customer's active alerts: none shown.
-  virtual void MuestraAlertasCliente(const QString& Cuenta);
   // The replenishment button for an order to the distribution centre: the header's rule.
   virtual void HabilitaReposicionPedido();
 
@@ -89,10 +86,9 @@ class Servicios : public Subsistema {
   virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
 
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
-  // A new instance for each prompt: the size and colour distribution of a model, the additional
-  // data of a task line. (The package count is the stock library's FrmPideEquivalencia.)
+  // A new instance for each prompt: the size and colour distribution of a model. (The package
+  // count is the stock library's FrmPideEquivalencia.)
   virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
-  virtual std::unique_ptr<FrmDatosAdicTareas> NuevoFrmDatosAdicTareas();
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
   //      least forms that do nothing) ----
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
@@ -100,17 +96,19 @@ class Servicios : public Subsistema {
   virtual void ComandoMenu(const QString& Item);
   // The business-unit dialog: lists the points of sale of TCpte (electronic ones with eFAC),
   // CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box and unit.
-  // True when closed by "&Siguiente >>>". Least form: closed without choosing (false).
+  // True when closed by "&Siguiente >>>" (voucher::FrmUnegocio).
   virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
 
   // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
-  virtual void FrmDetalleSaldoAnterior(const QString& pCuenta);
-  // pAceptar of the dialog; pImporte the price chosen.
+  // The balance detail (customers::FrmDetalleSaldoAnterior): true when accepted.
+  virtual bool FrmDetalleSaldoAnterior(const QString& pCuenta);
+  // articles::FrmMuestraUltimosPrecios: pAceptar of the dialog; pImporte the price chosen.
   virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                         rt::Money& pImporte);
-  virtual void FrmArtRelacionadosVenta(const QString& jArt);  // modeless
+  // articles::FrmArtRelacionadosVenta, modeless and one per session.
+  virtual void FrmArtRelacionadosVenta(const QString& jArt);
   virtual void FrmDatosReparto();                              // modeless
   // The article data window beside the form (its place and size set by the caller).
   virtual QWidget* frmDatosImagen();

@@ -5,6 +5,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include "common/Formato.h"
+#include "customers/Alertas.h"
 #include "common/Grillas.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -141,7 +142,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
       if (!form.reglas().AplicacionValida())
         Rechaza(c, QStringLiteral("Corrija la aplicacion o la cuenta del cliente y vuelva a intentarlo"));
       if (!estado.mRevalidando) {
-        form.servicios().MuestraAlertasCliente(valor);
+        customers::MuestraAlertasCliente(valor);
         CargaCliente(c, c.LrcsTemp);
         QString mensaje;
         form.reglas().CampoValida5(estado.CuentaAnterior, c.AP_SucNroLetra, mensaje);
@@ -166,7 +167,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
                                  codigo != Cfg(QStringLiteral("BONOSCuentaAAcreditar"));
       cuenta.setText(codigo);
       controlesCuenta(c, valor);
-      form.servicios().MuestraAlertasCliente(valor);
+      customers::MuestraAlertasCliente(valor);
       if (!estado.mRevalidando) CargaCliente(c, rs);
       break;
     }

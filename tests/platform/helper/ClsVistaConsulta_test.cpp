@@ -17,8 +17,8 @@ using namespace helper;
 namespace {
 
 TEST(ClsVistaConsulta, MuestraLasFilasDeLaConsultaBajoSuTitulo) {
-  testsupport::TestDatabase db(QStringLiteral("INSERT INTO V_TA_CAJAS VALUES ('   1', 'CAJA UNO')\n"
-                                              "INSERT INTO V_TA_CAJAS VALUES ('   2', 'CAJA O''DOS')\n"));
+  testsupport::TestDatabase db(QStringLiteral("INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   1', 'CAJA UNO')\n"
+                                              "INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   2', 'CAJA O''DOS')\n"));
   testsupport::ScriptedDialogs dialogos;
   QStringList vistas;
   dialogos.expectModal().form("FrmVistaConsulta").title(QStringLiteral("Lista de Precios GENERAL")).answer([&](QDialog& f) {

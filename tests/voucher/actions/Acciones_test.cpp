@@ -16,7 +16,7 @@
 #include "voucher/rules/Reglas.h"
 #include "voucher/save/Grabacion.h"
 #include "einvoice/FrmSistemaDeTransmisionFacturaDeCredito.h"
-#include "voucher/services/DialogosGrabacion.h"
+#include "voucher/side/FrmDatosReparto.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
@@ -731,7 +731,12 @@ struct Reparto : Form {
             "('T1', 'Trans', 'Transportes Uno', 'PR', ' Mitre ', '120', 'Lanus')\n"
             "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, RAZON_SOCIAL, TIPOVISTA, Calle, Numero, Localidad) VALUES "
             "('O''B', 'Trans', 'O''Brien Hnos', 'PR', 'Paz', '1', 'Quilmes')\n"
-            "INSERT INTO MA_CUENTASADIC (Codigo, ZONA) VALUES ('C0001', ' NORTE ')\n")) {
+            "INSERT INTO MA_CUENTASADIC (Codigo, ZONA) VALUES ('C0001', ' NORTE ')\n"
+            "INSERT INTO MA_CHOFERES (CODIGO, apellido, Nombres) VALUES ('1', 'Uno', 'Chofer')\n"
+            "INSERT INTO MA_CHOFERES (CODIGO, apellido, Nombres) VALUES ('4', 'Cuatro', 'Chofer')\n"
+            "INSERT INTO MA_CHOFERES (CODIGO, apellido, Nombres) VALUES ('5', 'Cinco', 'Chofer')\n"
+            "INSERT INTO MA_CHOFERES (CODIGO, apellido, Nombres) VALUES ('7', 'Siete', 'Chofer')\n"
+            "INSERT INTO MA_CHOFERES (CODIGO, apellido, Nombres) VALUES ('9', 'Nueve', 'Chofer')\n")) {
     f.ChkReparto->show();
     f.ChkReparto->setCheckState(Qt::Checked);
     f.MSFlexGrid2.setCols(10);

@@ -26,8 +26,9 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/reset/ConfigCpte.h"
-#include "voucher/services/DialogosGrabacion.h"
+#include "voucher/side/FrmDatosReparto.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -186,8 +188,7 @@ TEST(DemoLaterales, ElBotonDeImprimirDeLaFacturaSigueTrasCerrarYAbrir) {
   EXPECT_FALSE(s.boton(1)->isChecked());
 }
 
-// Each side command of the menu against the demo voucher, with the windows the program shows
-// until their own subsystems bring theirs.
+// Each side command of the menu against the demo voucher, with the windows it opens.
 TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) {
   struct Caso {
     const char* item;
@@ -197,10 +198,7 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
   const auto nada = [](Venta&) {};
   const Caso casos[] = {
       {"MnuDetalleDeuda",
-       [](Venta& v) {
-         v.dialogs.expectMsgBox().title(QStringLiteral("FrmDetalleSaldoAnterior")).prompt(QStringLiteral("pCuenta: ") +
-                                                                                         v.caja("CUENTA").text());
-       },
+       [](Venta& v) { v.dialogs.expectModal().form(QStringLiteral("FrmDetalleSaldoAnterior")); },
        nada},
       {"MnuEgresosCaja",
        [](Venta& v) {
@@ -215,12 +213,7 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
        },
        nada},
       {"MnuUltimosPrecios",
-       [](Venta& v) {
-         v.dialogs.expectMsgBox()
-             .title(QStringLiteral("Consulta ultimos Precios de VENTA"))
-             .prompt(QStringLiteral("pCuenta: %1\npIdArticulo: %2\npTC: FC")
-                         .arg(v.caja("CUENTA").text(), v.f.MSFlexGrid2.TextMatrix(v.f.MSFlexGrid2.Row(), col::IdArticulo)));
-       },
+       [](Venta& v) { v.dialogs.expectModal().form(QStringLiteral("FrmMuestraUltimosPrecios")); },
        nada},
       {"mnumaestroart",
        [](Venta& v) {
@@ -268,8 +261,11 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
          auto* w = v.f.findChild<QWidget*>(QStringLiteral("FrmArtRelacionadosVenta"));
          ASSERT_NE(w, nullptr);
          EXPECT_TRUE(w->isVisible());
-         EXPECT_EQ(w->findChild<QLabel*>()->text(),
-                   QStringLiteral("jArt: ") + v.f.MSFlexGrid2.TextMatrix(v.f.MSFlexGrid2.Row(), col::IdArticulo));
+         EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("LblArt"))
+                         ->text()
+                         .startsWith(QStringLiteral("Ventas Relacionados al Articulo ") +
+                                     v.f.MSFlexGrid2.TextMatrix(v.f.MSFlexGrid2.Row(), col::IdArticulo)));
+         w->close();
        }},
       {"mnuGrabarAnchocol",
        [](Venta& v) { v.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")); },
@@ -305,11 +301,12 @@ TEST(DemoLaterales, CadaComandoLateralAbreSuVentanaConLosValoresDelComprobante) 
 TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
   const struct {
     Qt::Key tecla;
-    const char* titulo;
-  } casos[] = {{Qt::Key_L, "FrmDetalleSaldoAnterior"},
-               {Qt::Key_P, "FrmSalidaCaja"},
-               {Qt::Key_O, "Consulta ultimos Precios de VENTA"},
-               {Qt::Key_Z, "frmCierreZVentas"}};
+    const char* titulo;  // a box's title, or a modal form's name
+    bool modal;
+  } casos[] = {{Qt::Key_L, "FrmDetalleSaldoAnterior", true},
+               {Qt::Key_P, "FrmSalidaCaja", true},
+               {Qt::Key_O, "FrmMuestraUltimosPrecios", true},
+               {Qt::Key_Z, "frmCierreZVentas", true}};
   for (const auto& c : casos) {
     // The account box is closed once the voucher has lines: the name box stands for the header.
     for (const char* donde : {"Nombre", "txtEdit2", "MSFlexGrid2"}) {
@@ -328,10 +325,10 @@ TEST(DemoLaterales, LosAtajosDelMenuLleganUnaVezDesdeCualquierCaja) {
             return w->hasFocus();
           },
           5000));
-      const bool ventana = QLatin1String(c.titulo) == QLatin1String("FrmSalidaCaja") ||
-                           QLatin1String(c.titulo) == QLatin1String("frmCierreZVentas");
-      if (ventana) v.dialogs.expectModal().form(QLatin1String(c.titulo));
-      else v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
+      if (c.modal)
+        v.dialogs.expectModal().form(QLatin1String(c.titulo));
+      else
+        v.dialogs.expectMsgBox().title(QLatin1String(c.titulo));
       QTest::keyClick(w, c.tecla, Qt::ControlModifier);
       QCoreApplication::processEvents();
       EXPECT_EQ(v.dialogs.remaining(), 0);
@@ -426,3 +423,31 @@ TEST(DemoLaterales, ElegirEnElDesplegableEsComoTeclearElCodigoYEnter) {
 }
 
 }  // namespace
+
+// The demo's current-account customer: entering the account shows its alerts, and the balance
+// button lists its merged instalments, its dollar invoice in red and its pending receipt.
+TEST(DemoLaterales, LaCuentaCorrienteMuestraSusAlertasYSuSaldo) {
+  vouchertest::SesionDemo demo;
+  Formulario v;
+  ASSERT_TRUE(v.cargado && v.activo && v.elige("FC"));
+  v.caja("Fecha").setText(QStringLiteral("15/12/2026"));
+  v.dialogs.expectMsgBox()
+      .title(QStringLiteral("Aviso"))
+      .prompt(QStringLiteral("El cliente tiene alertas : \r\nPagos atrasados: pedir la cuota de noviembre\r\n"
+                             "Entregar solo con remito firmado"));
+  v.caja("CUENTA").setText(QStringLiteral("C0300"));
+  v.f.validacion().CampoValida(v.caja("CUENTA"));
+  ASSERT_EQ(str(v.caja("Nombre").text().trimmed()), "Almacen La Esquina");
+  v.dialogs.expectModal().form(QStringLiteral("FrmDetalleSaldoAnterior")).drive([](QDialog& d) {
+    auto* pendientes = d.findChild<QTreeWidget*>(QStringLiteral("LvwPendientes"));
+    auto* creditos = d.findChild<QTreeWidget*>(QStringLiteral("LvwCreditos"));
+    ASSERT_EQ(pendientes->topLevelItemCount(), 2);
+    EXPECT_EQ(str(pendientes->topLevelItem(0)->text(4).trimmed()), "22000,00");
+    EXPECT_EQ(pendientes->topLevelItem(1)->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_EQ(creditos->topLevelItemCount(), 1);
+    EXPECT_EQ(str(d.findChild<QLabel*>(QStringLiteral("LblSaldo"))->text()), "SaldoActual: 17150,00");
+    d.accept();
+  });
+  v.f.CmdSaldo->click();
+  EXPECT_EQ(v.dialogs.remaining(), 0);
+}

@@ -38,7 +38,10 @@ class FacturaElectronicaLateral : public voucher::FacturaElectronica {
 class ServiciosLaterales : public voucher::Servicios {
  public:
   ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
-  void FrmDetalleSaldoAnterior(const QString& pCuenta) override { r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta); }
+  bool FrmDetalleSaldoAnterior(const QString& pCuenta) override {
+    r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta);
+    return true;
+  }
   bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
                                 rt::Money& pImporte) override {
     r_ << QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[%1] pIdArticulo=[%2] pTC=[%3]").arg(pCuenta, pIdArticulo, pTC);

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTextEdit>
+#include "platform/report/Rtf.h"
+#include "voucher/side/FrmDatosAdicTareas.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,7 +82,8 @@ struct FormTareas : FormAyudas {
     ejecuta(QStringLiteral(
         "INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento, Costo, ValorHora, CuentaContable, TasaIVA, descripcionadicional) "
         "VALUES ('   5', '  SERVICE DE EQUIPO  ', 1, 3000, 5000, '4.1.01 ', 10.5, 'Incluye limpieza')\n"
-        "INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento, ValorHora) VALUES ('   6', 'VISITA', 0, 1234.5)\n"));
+        "INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento, ValorHora) VALUES ('   6', 'VISITA', 0, 1234.5)\n"
+        "INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('T09', 'Tecnico Nueve')\n"));
     f.CampoCabecera(QStringLiteral("CLASEPR"))->setText(QStringLiteral("1"));
     tar().setRow(1);
   }
@@ -132,7 +136,7 @@ TEST(DatosAdic, DevueltosAceptadoOCerrado) {
       titulo = dlg.lblTarea->text();
       EXPECT_EQ(str(dlg.txtTecnico->text()), "T07");
       if (!acepta) return dlg.CmdCancelar_Click();
-      dlg.txtDatos->setPlainText(QStringLiteral("cambiar filtro"));
+      dlg.txtRtf->setPlainText(QStringLiteral("cambiar filtro"));
       dlg.txtFechaInicio->setText(QStringLiteral("02/03/2030"));
       dlg.txtFechaFin->clear();  // left empty: the date stays
       dlg.txtTecnico->setText(QStringLiteral("T09"));
@@ -142,7 +146,8 @@ TEST(DatosAdic, DevueltosAceptadoOCerrado) {
     t.f.reglas().DatosAdic(QStringLiteral("5"), rs);
     EXPECT_EQ(str(titulo), "5 - SERVICE DE EQUIPO");
     if (acepta) {
-      EXPECT_EQ(str(t.c(tarea::AuxObservAdic)), "cambiar filtro");
+      EXPECT_EQ(str(report::rtfATexto(t.c(tarea::AuxObservAdic).toUtf8()).trimmed()), "cambiar filtro");
+      EXPECT_TRUE(t.c(tarea::AuxObservAdic).startsWith(QLatin1String("{\\rtf")));
       EXPECT_EQ(str(t.c(tarea::AuxFechaInicio)), "02/03/2030");
       EXPECT_EQ(str(t.c(tarea::AuxFechaFin)), "05/03/2030");
       EXPECT_EQ(str(t.c(tarea::AuxIdTecnico)), "T09");

@@ -21,6 +21,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include "platform/report/Rtf.h"
+#include "voucher/side/FrmDatosAdicTareas.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,16 +99,17 @@ TEST(CeldasDemo, LaTareaQuePideDatosAbreSuVentanaYGuardaLoAceptado) {
       auto& datos = static_cast<voucher::FrmDatosAdicTareas&>(dlg);
       titulo = datos.lblTarea->text();
       if (!acepta) return datos.CmdCancelar_Click();
-      datos.txtDatos->setPlainText(QStringLiteral("equipo con garantia"));
-      datos.txtTecnico->setText(QStringLiteral("T01"));
+      datos.txtRtf->setPlainText(QStringLiteral("equipo con garantia"));
+      datos.txtTecnico->setText(QStringLiteral("1"));
       datos.CmdAceptar_Click();
     });
     ASSERT_TRUE(d.celda(g, *d.f.TxtEdit, common::ColTarea::Codigo, QStringLiteral("7"))) << acepta;
     EXPECT_TRUE(titulo.contains(QStringLiteral("SERVICE DE EQUIPO"))) << str(titulo);
     EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::Descripcion)), "SERVICE DE EQUIPO");
     if (acepta) {
-      EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxObservAdic)), "equipo con garantia");
-      EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxIdTecnico)), "T01");
+      EXPECT_EQ(str(report::rtfATexto(g.TextMatrix(1, common::ColTarea::AuxObservAdic).toUtf8()).trimmed()),
+                "equipo con garantia");
+      EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxIdTecnico)), "1");
     } else {
       // Closed without accepting: the task's own additional text stays.
       EXPECT_EQ(str(g.TextMatrix(1, common::ColTarea::AuxObservAdic)), "REVISION DEL EQUIPO");

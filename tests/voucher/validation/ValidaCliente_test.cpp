@@ -63,13 +63,6 @@ const QString kCuentas = QStringLiteral(
     vouchertest::cfg(QStringLiteral("BONOSCuentaADebitar"), QStringLiteral("2999")) +
     vouchertest::cfg(QStringLiteral("MaxDto"), QStringLiteral("20"));
 
-class ServiciosCliente : public voucher::Servicios {
- public:
-  ServiciosCliente(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
-  Registro& registro;
-  void MuestraAlertasCliente(const QString& Cuenta) override { registro << QStringLiteral("Alertas ") + Cuenta; }
-};
-
 class GrabacionNumero : public voucher::Grabacion {
  public:
   GrabacionNumero(voucher::FrmMvVentas& f, Registro& r) : Grabacion(f), registro(r) {}
@@ -83,7 +76,6 @@ struct FormCliente : Form {
     data::Session::current().UsuarioLogeado = QStringLiteral("ana");
     form.estado.TablaCuentas = QStringLiteral("VT_Clientes");
   }
-  ServiciosCliente& servicios = form.instala<ServiciosCliente>(registro);
   GrabacionNumero& grabacion = form.instala<GrabacionNumero>(registro);
   void rechazo(const QString& mensaje) {
     dialogs.expectMsgBox().prompt(mensaje).style(ui::vbCritical + ui::vbOKOnly).title(QStringLiteral("Aviso al operador"));
@@ -125,14 +117,19 @@ TEST(CuentaCliente, CuentasQueNoSePuedenUsarSeRechazanConSuMensaje) {
 
 TEST(CuentaCliente, LaCuentaSeHallaPorCodigoOpcionalODocumentoYSeCargaConSuNumero) {
   for (const char* valor : {"C1", "UNO", "20-12345678-6"}) {
-    FormCliente f;
+    FormCliente f(QStringLiteral("INSERT INTO MV_ALERTA (CUENTA, ACTIVO, Mensaje) VALUES ('%1', 1, 'Atrasado')\n")
+                      .arg(QLatin1String(valor)));
     f.caja("FECHA").setText(QStringLiteral("01/03/2024"));
+    // The account's alerts are looked up by the value as typed.
+    f.dialogs.expectMsgBox()
+        .prompt(QStringLiteral("El cliente tiene alertas : \r\nAtrasado"))
+        .style(ui::vbInformation)
+        .title(QStringLiteral("Aviso"));
     ASSERT_TRUE(f.valida("CUENTA", QLatin1String(valor))) << valor;
     EXPECT_EQ(f.caja("CUENTA").text(), QStringLiteral("C1")) << valor;
     EXPECT_EQ(f.caja("Nombre").text(), QStringLiteral("Uno SA"));
     EXPECT_EQ(f.caja("IdVendedor").text(), QStringLiteral("5"));
     EXPECT_EQ(f.caja("IdLista").text(), QStringLiteral("2"));
-    EXPECT_TRUE(f.registro.contains(QStringLiteral("Alertas ") + QLatin1String(valor))) << valor;  // as typed
     EXPECT_TRUE(f.registro.contains(QStringLiteral("AsignarNumeroComprobante")));
     EXPECT_EQ(f.form.estado.CuentaAnterior, QStringLiteral("C1"));
     EXPECT_FALSE(f.caja("CUENTA").isEnabled());

@@ -1,0 +1,163 @@
+// The task-data dialog: its checks (on Enter and again on accepting), the members handed back
+// only on accepting, the apostrophes, and the formatting toolbar over the RTF description.
+#include "voucher/side/FrmDatosAdicTareas.h"
+
+#include "data/SettingsFixture.h"
+#include "platform/report/Rtf.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Dialogo {
+  Dialogo() : s(QStringLiteral("INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('   1', 'Carlos Gomez')\n")) {
+    d.CodigoTarea = QStringLiteral("5");
+    d.Descripcion = QStringLiteral("SERVICE");
+    d.FechaInicioComprobante = QStringLiteral("10/03/2024");
+    d.FechaEstInicio = QStringLiteral("12/03/2024");
+    d.FechaEstFin = QStringLiteral("15/03/2024");
+    d.DatosAdicionales = QStringLiteral("cambio d'aceite");
+  }
+  settingstest::SesionPrueba s;
+  testsupport::ScriptedDialogs dialogs;
+  voucher::FrmDatosAdicTareas d;
+  void aviso(const QString& texto) {
+    dialogs.expectMsgBox().prompt(texto).style(ui::vbCritical).title(QStringLiteral("Aviso al operador..."));
+  }
+};
+
+QString texto(const QString& rtf) { return report::rtfATexto(rtf.toUtf8()).trimmed(); }
+
+}  // namespace
+
+TEST(FrmDatosAdicTareas, LasFechasYElTecnicoSeRevisan) {
+  const QString menorInicio = QStringLiteral("La fecha estimada de Inicio no puede ser menor a la del movimiento");
+  const QString menorFin = QStringLiteral("La fecha estimada de fin no puede ser menor a la del inicio");
+  const struct {
+    const char* tecnico;
+    const char* inicio;
+    const char* fin;
+    QString mensaje;  // empty: accepted
+  } casos[] = {
+      {"1", "10/03/2024", "10/03/2024", QString()},
+      {"1", "09/03/2024", "", menorInicio},
+      {"1", "12/03/2024", "11/03/2024", menorFin},
+      {"1", "", "01/01/2020", QString()},  // no start: nothing to order the end after
+      {"1", "32/01/2025", "", QStringLiteral("La Fecha Ingresada no es válida!!!")},
+      {"99", "", "", QStringLiteral("El Técnico informado no Existe!!!")},
+      {"", "", "", QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tecnico) + " " + c.inicio + " " + c.fin);
+    Dialogo t;
+    t.d.Form_Load();
+    t.d.txtTecnico->setText(QLatin1String(c.tecnico));
+    t.d.txtFechaInicio->setText(QLatin1String(c.inicio));
+    t.d.txtFechaFin->setText(QLatin1String(c.fin));
+    if (!c.mensaje.isEmpty()) t.aviso(c.mensaje);
+    t.d.CmdAceptar_Click();
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+    EXPECT_EQ(t.d.result(), c.mensaje.isEmpty() ? QDialog::Accepted : 0);
+    // A refusal hands nothing back.
+    EXPECT_EQ(t.d.IdTecnico, c.mensaje.isEmpty() ? QLatin1String(c.tecnico) : QString());
+  }
+}
+
+TEST(FrmDatosAdicTareas, AceptarDevuelveSinApostrofosYLasFechasVaciasNoBorran) {
+  Dialogo t;
+  t.d.Form_Load();
+  EXPECT_EQ(t.d.txtRtf->toPlainText(), QStringLiteral("cambio daceite"));
+  t.d.txtFechaInicio->clear();
+  t.d.txtFechaFin->setText(QStringLiteral("20/03/2024"));
+  t.d.CmdAceptar_Click();
+  EXPECT_EQ(t.d.FechaEstInicio, QStringLiteral("12/03/2024"));
+  EXPECT_EQ(t.d.FechaEstFin, QStringLiteral("20/03/2024"));
+  EXPECT_EQ(texto(t.d.DatosAdicionales), QStringLiteral("cambio daceite"));
+
+  Dialogo cerrado;
+  cerrado.d.Form_Load();
+  cerrado.d.CmdCancelar_Click();
+  EXPECT_EQ(cerrado.d.DatosAdicionales, QStringLiteral("cambio d'aceite"));
+}
+
+TEST(FrmDatosAdicTareas, NegritaSobreUnaSeleccionEnParteNegritaLaPoneYLuegoLaQuita) {
+  Dialogo t;
+  t.d.DatosAdicionales = QStringLiteral("{\\rtf1 {\\b uno} dos}");
+  t.d.Form_Load();
+  QTextCursor c(t.d.txtRtf->document());
+  c.select(QTextCursor::Document);
+  t.d.txtRtf->setTextCursor(c);
+  auto negrita = [&](int p) {
+    QTextCursor x(t.d.txtRtf->document());
+    x.setPosition(p + 1);
+    return x.charFormat().fontWeight() >= QFont::Bold;
+  };
+  ASSERT_TRUE(negrita(0));
+  ASSERT_FALSE(negrita(5));
+  t.d.tbToolBar_ButtonClick(QStringLiteral("bold"));
+  EXPECT_TRUE(negrita(0));
+  EXPECT_TRUE(negrita(5));
+  t.d.tbToolBar_ButtonClick(QStringLiteral("Bold"));
+  EXPECT_FALSE(negrita(0));
+  EXPECT_FALSE(negrita(5));
+}
+
+TEST(FrmDatosAdicTareas, PegarSinRtfQuitaLaSeleccionYConRtfLoInserta) {
+  Dialogo t;
+  t.d.Form_Load();
+  QTextCursor c(t.d.txtRtf->document());
+  c.select(QTextCursor::Document);
+  t.d.txtRtf->setTextCursor(c);
+  QApplication::clipboard()->setText(QStringLiteral("texto plano"));
+  t.d.tbToolBar_ButtonClick(QStringLiteral("Paste"));
+  EXPECT_EQ(t.d.txtRtf->toPlainText(), QString());
+
+  auto* datos = new QMimeData;
+  datos->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1 {\\b Cami\\'f3n}}"));
+  QApplication::clipboard()->setMimeData(datos);
+  t.d.tbToolBar_ButtonClick(QStringLiteral("Paste"));
+  EXPECT_EQ(t.d.txtRtf->toPlainText(), QStringLiteral("Camión"));
+}
+
+TEST(FrmDatosAdicTareas, ElRtfVaYVuelve) {
+  QTextEdit a;
+  a.setHtml(QStringLiteral("<p><b>Camión</b> rojo</p><p>segunda {linea}</p>"));
+  const QString rtf = voucher::TextoRtf(a);
+  QTextEdit b;
+  voucher::PoneRtf(b, rtf);
+  EXPECT_EQ(b.toPlainText(), a.toPlainText());
+  QTextCursor c(b.document());
+  c.setPosition(1);
+  EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
+  c.setPosition(9);
+  EXPECT_LT(c.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(FrmDatosAdicTareas, ElColorElegidoPintaLaSeleccionYSeGuardaEnElRtf) {
+  Dialogo t;
+  t.d.DatosAdicionales = QStringLiteral("rojo");
+  t.d.Form_Load();
+  QTextCursor c(t.d.txtRtf->document());
+  c.select(QTextCursor::Document);
+  t.d.txtRtf->setTextCursor(c);
+  t.dialogs.expectModal().form(QStringLiteral("DialogoColor")).answer([](QDialog& d) {
+    static_cast<QColorDialog&>(d).setCurrentColor(QColor(255, 0, 0));
+    return int(QDialog::Accepted);
+  });
+  t.d.tbToolBar_ButtonClick(QStringLiteral("Font Color"));
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  QTextCursor x(t.d.txtRtf->document());
+  x.setPosition(2);
+  EXPECT_EQ(x.charFormat().foreground().color(), QColor(255, 0, 0));
+  t.d.CmdAceptar_Click();
+  EXPECT_TRUE(t.d.DatosAdicionales.contains(QLatin1String("\\red255\\green0\\blue0;")));
+}
