@@ -20,7 +20,7 @@ TEST(ConsArticulos, ConIngresoMuestraLaVentanaYTerminaAlCerrar) {
   testsupport::TestDatabase db(
       QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, ESGRUPO, Password, IdCaja, Administrador) VALUES "
                      "('JEFA', 'KQ000PR', 0, '%1', '   1', 1)\n"
-                     "INSERT INTO V_TA_CAJAS VALUES ('   1', 'CAJA UNO')\n"
+                     "INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('   1', 'CAJA UNO')\n"
                      "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'Top_Default', '250', 0)\n")
           .arg(data::claves::HashClave(t("jefa"), data::claves::kIteracionesMinimas)));
   const QString home = testsupport::freshFolder(t("home-cons"));
