@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QMetaObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,12 +86,15 @@ TEST(FrmRenumera, UnClicDuranteLaTandaNoHaceNada) {
   Ventana v(voucher(15) + voucher(16));
   v.origen("15", "16", "101");
   int clics = 0;
-  // Delivered while the run yields to the event loop.
-  QTimer::singleShot(0, &v.f, [&] {
-    ++clics;
-    v.f.Command1_Click();
-    v.f.Command2_Click();
-  });
+  // Queued now, delivered when the run first yields to the event loop.
+  QMetaObject::invokeMethod(
+      &v.f,
+      [&] {
+        ++clics;
+        v.f.Command1_Click();
+        v.f.Command2_Click();
+      },
+      Qt::QueuedConnection);
   v.dialogs.expectMsgBox().prompt(QStringLiteral("PROCESO FINALIZADO")).times(1);
   v.f.Command1_Click();
   EXPECT_EQ(clics, 1);

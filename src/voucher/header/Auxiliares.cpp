@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/services/Servicios.h"
@@ -142,7 +143,7 @@ void Cabecera::cmdRecalComision_Click() {
 
 void Cabecera::CmdSaldo_Click() {
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
-  form.servicios().FrmDetalleSaldoAnterior(cuenta ? cuenta->text() : QString());
+  form.laterales().FrmDetalleSaldoAnterior(cuenta ? cuenta->text() : QString());
 }
 
 }  // namespace voucher

@@ -9,7 +9,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/save/Grabacion.h"
 #include "customers/FrmCliEventual.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QLineEdit>
@@ -58,7 +58,7 @@ void Cabecera::MnuClienteAfip_Click() {
 
   paso.ejecuta([&] {
     paso([&] {
-      dlg = form.servicios().NuevoFrmCliEventual();
+      dlg = form.laterales().NuevoFrmCliEventual();
       dlg->esCliente = true;
     });
     for (const Par& p : kPares)

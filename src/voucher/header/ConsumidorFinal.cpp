@@ -10,7 +10,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "customers/FrmCliEventual.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QLineEdit>
@@ -87,7 +87,7 @@ void Cabecera::PideDatosConsumidorFinal() {
   };
   paso.ejecuta([&] {
     paso([&] {
-      dlg = form.servicios().NuevoFrmCliEventual();
+      dlg = form.laterales().NuevoFrmCliEventual();
       dlg->esCliente = true;
     });
     for (const Par& p : kPares) paso([&] { dialogo(p.dialogo)->setText(cabecera(p.cabecera)->text()); });

@@ -10,6 +10,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/FormState.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/services/Servicios.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
@@ -30,7 +31,7 @@ void Cabecera::Mnu_CambiarUnidadNegocio_Click() {
   rt::pasaPorAlto<std::exception>([&] { tc = form.tipos().FNTC(); });
   QString pdv = sucursal ? sucursal->text() : QString();
   bool elegido = false;
-  rt::pasaPorAlto<std::exception>([&] { elegido = form.servicios().FrmUnegocio(tc, estado.EsModoFacturaElectronica, pdv); });
+  rt::pasaPorAlto<std::exception>([&] { elegido = form.laterales().FrmUnegocio(tc, estado.EsModoFacturaElectronica, pdv); });
   // Closed without choosing: the header keeps its point of sale.
   if (!elegido && sucursal) pdv = sucursal->text();
   rt::pasaPorAlto<std::exception>([&] { s.UnegocioSesion = helper::utiles().AjustaCodigo(s.UnegocioSesion, 4); });

@@ -25,6 +25,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
@@ -58,7 +59,7 @@ void Cabecera::MnuDetalleDeuda_Click() {
                ui::vbInformation, QStringLiteral(" AVISO AL OPERADOR "));
     return;
   }
-  form.servicios().FrmDetalleSaldoAnterior(textoDe(cuenta));
+  form.laterales().FrmDetalleSaldoAnterior(textoDe(cuenta));
 }
 
 void Cabecera::MnuEgresosCaja_Click() {
@@ -86,7 +87,7 @@ void Cabecera::MnuUltimosPrecios_Click() {
   const int fila = g.Row();
   rt::Money importe;
   // The base type: the stored lines carry it, never the list's variant ("FC-C", "EFC").
-  const bool aceptado = form.servicios().FrmMuestraUltimosPrecios(
+  const bool aceptado = form.laterales().FrmMuestraUltimosPrecios(
       textoDe(form.CampoCabecera(QStringLiteral("CUENTA"))), g.TextMatrix(fila, common::ColArticulo::IdArticulo),
       form.tipos().FNTC(), importe);
   if (aceptado && estado.PermiteModificarPrecio && importe != rt::Money())
@@ -190,7 +191,7 @@ void Cabecera::Mnu_ConfigBalanza_Click() {
 void Cabecera::MnuDatosZona_Click() { form.servicios().FrmDatosReparto(); }
 
 void Cabecera::MnuRelacionadosVenta_Click() {
-  form.servicios().FrmArtRelacionadosVenta(form.MSFlexGrid2.TextMatrix(form.MSFlexGrid2.Row(), common::ColArticulo::IdArticulo));
+  form.laterales().FrmArtRelacionadosVenta(form.MSFlexGrid2.TextMatrix(form.MSFlexGrid2.Row(), common::ColArticulo::IdArticulo));
 }
 
 void Cabecera::Mnu_VerificarNumeracioneFC_Click() {

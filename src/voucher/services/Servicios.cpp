@@ -2,8 +2,6 @@
 // until its subsystem brings the real one (virtual, so that tests record the calls).
 #include "voucher/services/Servicios.h"
 
-#include "customers/FrmCliEventual.h"
-
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -65,12 +63,5 @@ bool Servicios::VerificaCpteReposicion() {
 // ---- Neighbours of the customer account rule ----
 
 void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionPedido(); }
-
-// ---- Neighbours of the header helpers ----
-
-
-std::unique_ptr<customers::FrmCliEventual> Servicios::NuevoFrmCliEventual() {
-  return std::make_unique<customers::FrmCliEventual>();
-}
 
 }  // namespace voucher

@@ -28,10 +28,6 @@ class clsTotales;
 
 class QWidget;
 
-namespace customers {
-class FrmCliEventual;
-}
-
 namespace voucher {
 
 class FrmSexoTalleColor;
@@ -81,10 +77,6 @@ class Servicios : public Subsistema {
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
-  // ---- Occasional customers ----
-  // A new instance of the occasional-customer dialog for each run (tests give their own).
-  virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
-
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
   // A new instance for each prompt: the size and colour distribution of a model. (The package
   // count is the stock library's FrmPideEquivalencia.)
@@ -94,21 +86,10 @@ class Servicios : public Subsistema {
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
   // MnuBuscarClientes, MnuDetalleDeuda, MnuUltimosPrecios, ...).
   virtual void ComandoMenu(const QString& Item);
-  // The business-unit dialog: lists the points of sale of TCpte (electronic ones with eFAC),
-  // CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box and unit.
-  // True when closed by "&Siguiente >>>" (voucher::FrmUnegocio).
-  virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
 
   // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
-  // The balance detail (customers::FrmDetalleSaldoAnterior): true when accepted.
-  virtual bool FrmDetalleSaldoAnterior(const QString& pCuenta);
-  // articles::FrmMuestraUltimosPrecios: pAceptar of the dialog; pImporte the price chosen.
-  virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
-                                        rt::Money& pImporte);
-  // articles::FrmArtRelacionadosVenta, modeless and one per session.
-  virtual void FrmArtRelacionadosVenta(const QString& jArt);
   virtual void FrmDatosReparto();                              // modeless
   // The article data window beside the form (its place and size set by the caller).
   virtual QWidget* frmDatosImagen();

@@ -6,7 +6,15 @@
 
 #include "voucher/Subsistema.h"
 
+#include "platform/runtime/Money.h"
+
 #include <QString>
+
+#include <memory>
+
+namespace customers {
+class FrmCliEventual;
+}
 
 namespace voucher {
 
@@ -25,6 +33,21 @@ class Laterales : public Subsistema {
   bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) {
     return ClaveAutorizacion(TC, SucNroLetra, false);
   }
+
+  // ---- The account's and the article's side windows (side/VentanasCuenta.cpp); tests record them ----
+  // The balance detail (customers::FrmDetalleSaldoAnterior): true when accepted.
+  virtual bool FrmDetalleSaldoAnterior(const QString& pCuenta);
+  // articles::FrmMuestraUltimosPrecios: pAceptar of the dialog; pImporte the price chosen.
+  virtual bool FrmMuestraUltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTC,
+                                        rt::Money& pImporte);
+  // articles::FrmArtRelacionadosVenta, modeless and one per session.
+  virtual void FrmArtRelacionadosVenta(const QString& jArt);
+  // The business-unit change (side/FrmUnegocio): lists the points of sale of TCpte (electronic
+  // ones with eFAC), CboPDV preset and read back; "&Siguiente >>>" stores the session's cash box
+  // and unit. True when closed by "&Siguiente >>>".
+  virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
+  // A new occasional-customer dialog for each run (tests give their own).
+  virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
 
  protected:
   // Shows the filled dialog modally and reads its answer (tests answer in its place).

@@ -51,6 +51,7 @@ class GrillasLateral : public voucher::Grillas {
 struct Auxiliares : cabeceratest::Cabecera {
   Auxiliares() {
     servicios = &form.instala<ServiciosLaterales>(r);
+    laterales = &form.instala<LateralesVentanas>(r);
     form.instala<PendientesLaterales>(r);
     form.instala<CabeceraLateral>(r);
     form.instala<GrillasLateral>(r);
@@ -69,6 +70,7 @@ struct Auxiliares : cabeceratest::Cabecera {
   FuenteFija fuente;
   QStringList r;
   ServiciosLaterales* servicios = nullptr;
+  LateralesVentanas* laterales = nullptr;
 };
 
 TEST(BusquedaDeCodigos, ElCodigoDeLaCabeceraVaALaUltimaCajaConFoco) {

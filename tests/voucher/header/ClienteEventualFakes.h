@@ -6,7 +6,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/save/Grabacion.h"
 #include "customers/FrmCliEventual.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QLineEdit>
@@ -44,9 +44,9 @@ class CliEventualGuionado : public customers::FrmCliEventual {
   }
 };
 
-class ServiciosCliEventual : public voucher::Servicios {
+class LateralesCliEventual : public voucher::Laterales {
  public:
-  ServiciosCliEventual(voucher::FrmMvVentas& f, Registro& r) : Servicios(f), registro(r) {}
+  LateralesCliEventual(voucher::FrmMvVentas& f, Registro& r) : Laterales(f), registro(r) {}
   Registro& registro;
   std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual() override {
     ++registro.dialogos;

@@ -41,7 +41,7 @@ struct Afip : cabeceratest::Cabecera {
   }
   Registro registro;
   QStringList mostrados;
-  cabeceratest::ServiciosCliEventual& servicios = form.instala<cabeceratest::ServiciosCliEventual>(registro);
+  cabeceratest::LateralesCliEventual& laterales = form.instala<cabeceratest::LateralesCliEventual>(registro);
   cabeceratest::ValidacionAnotada& validacion = form.instala<cabeceratest::ValidacionAnotada>(registro);
   cabeceratest::GrabacionAnotada& grabacion = form.instala<cabeceratest::GrabacionAnotada>(registro);
 };
@@ -160,7 +160,7 @@ TEST(MnuClienteAfip, EnLaDemoConElPadronGuionado) {
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas form;
   Registro registro;
-  form.instala<cabeceratest::ServiciosCliEventual>(registro);
+  form.instala<cabeceratest::LateralesCliEventual>(registro);
   form.instala<cabeceratest::ValidacionAnotada>(registro);
   form.instala<cabeceratest::GrabacionAnotada>(registro);
   form.CampoCabecera(QStringLiteral("DOCUMENTONUMERO"))->setText(QStringLiteral("20123456786"));

@@ -130,7 +130,7 @@ struct Captura : cabeceratest::Cabecera {
     caja("SOLICITANTE").setText(QStringLiteral("a@b.c"));
   }
   Registro registro;
-  cabeceratest::ServiciosCliEventual& servicios = form.instala<cabeceratest::ServiciosCliEventual>(registro);
+  cabeceratest::LateralesCliEventual& laterales = form.instala<cabeceratest::LateralesCliEventual>(registro);
   cabeceratest::ValidacionAnotada& validacion = form.instala<cabeceratest::ValidacionAnotada>(registro);
 };
 

@@ -14,6 +14,7 @@
 #include "voucher/reset/Reinicio.h"
 #include "voucher/scale/Balanza.h"
 #include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -35,9 +36,10 @@ class FacturaElectronicaLateral : public voucher::FacturaElectronica {
   QStringList& r_;
 };
 
-class ServiciosLaterales : public voucher::Servicios {
+// The account's and the article's side windows, recorded only.
+class LateralesVentanas : public voucher::Laterales {
  public:
-  ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
+  LateralesVentanas(FrmMvVentas& f, QStringList& r) : Laterales(f), r_(r) {}
   bool FrmDetalleSaldoAnterior(const QString& pCuenta) override {
     r_ << QStringLiteral("FrmDetalleSaldoAnterior pCuenta=[%1]").arg(pCuenta);
     return true;
@@ -49,6 +51,16 @@ class ServiciosLaterales : public voucher::Servicios {
     return precioAceptado;
   }
   void FrmArtRelacionadosVenta(const QString& jArt) override { r_ << QStringLiteral("FrmArtRelacionadosVenta jArt=[%1]").arg(jArt); }
+  rt::Money precioElegido;
+  bool precioAceptado = true;
+
+ private:
+  QStringList& r_;
+};
+
+class ServiciosLaterales : public voucher::Servicios {
+ public:
+  ServiciosLaterales(FrmMvVentas& f, QStringList& r) : Servicios(f), r_(r) {}
   void FrmDatosReparto() override { r_ << QStringLiteral("FrmDatosReparto"); }
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));
@@ -61,8 +73,6 @@ class ServiciosLaterales : public voucher::Servicios {
     return datos;
   }
 
-  rt::Money precioElegido;
-  bool precioAceptado = true;
   int fallasSalida = 0;
   QWidget* datos = nullptr;
 

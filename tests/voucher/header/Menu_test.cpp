@@ -30,6 +30,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include "voucher/side/Laterales.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,14 @@ class ServiciosGrabados : public voucher::Servicios {
               Entorno.value(QStringLiteral("VENTAS_VOUCHED_LOGIN"));
     return true;
   }
+
+ private:
+  QStringList& r_;
+};
+
+class LateralesGrabados : public voucher::Laterales {
+ public:
+  LateralesGrabados(FrmMvVentas& f, QStringList& r) : Laterales(f), r_(r) {}
   bool FrmUnegocio(const QString& TCpte, bool, QString& CboPDV) override {
     r_ << QStringLiteral("FrmUnegocio ") + TCpte + QStringLiteral(" ") + CboPDV;
     if (!siguiente) return false;
@@ -128,6 +138,7 @@ struct Menu : cabeceratest::Cabecera {
   Menu() : Cabecera(vouchertest::tipo(QStringLiteral("FC"), QStringLiteral("AB")) + QStringLiteral("INSERT INTO V_TA_CAJAS (IdCajas, DESCRIPCION) VALUES ('0009', 'Caja Central')\n")) {
     form.instala<AccionesGrabadas>(r);
     servicios = &form.instala<ServiciosGrabados>(r);
+    laterales = &form.instala<LateralesGrabados>(r);
     form.instala<InsercionGrabada>(r);
     form.instala<CargaGrabada>(r);
     form.instala<ValidacionGrabada>();
@@ -139,6 +150,7 @@ struct Menu : cabeceratest::Cabecera {
   }
   QStringList r;
   ServiciosGrabados* servicios = nullptr;
+  LateralesGrabados* laterales = nullptr;
 };
 
 QString itemsDe(QMenu* m, bool soloVisibles = false) {
@@ -356,8 +368,8 @@ TEST(UnidadNegocio, LaUnidadElegidaYSuPuntoDeVenta) {
   t.ejecuta(vouchertest::cfg(QStringLiteral("CONDICIONIVA_UN_0002"), QStringLiteral("6")));
   t.tipo("FC");
   t.caja("SUCURSAL").setText(QStringLiteral("0001"));
-  t.servicios->pdv = QStringLiteral(" 0003 ");
-  t.servicios->unidad = QStringLiteral("0002");
+  t.laterales->pdv = QStringLiteral(" 0003 ");
+  t.laterales->unidad = QStringLiteral("0002");
   t.form.cabecera().Mnu_CambiarUnidadNegocio_Click();
   const data::Session& s = data::Session::current();
   EXPECT_EQ(s.UnegocioSesion, QStringLiteral("0002"));
@@ -369,7 +381,7 @@ TEST(UnidadNegocio, LaUnidadElegidaYSuPuntoDeVenta) {
   EXPECT_TRUE(t.r.contains(QStringLiteral("FrmUnegocio FC 0001")));
 
   // Closed without choosing: the header keeps its point of sale.
-  t.servicios->siguiente = false;
+  t.laterales->siguiente = false;
   t.caja("SUCURSAL").setText(QStringLiteral("0005"));
   t.form.cabecera().Mnu_CambiarUnidadNegocio_Click();
   EXPECT_EQ(t.caja("SUCURSAL").text(), QStringLiteral("0005"));

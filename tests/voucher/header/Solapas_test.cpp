@@ -26,6 +26,7 @@ namespace col = common::ColArticulo;
 struct Solapas : cabeceratest::Cabecera {
   Solapas() {
     servicios = &form.instala<ServiciosLaterales>(r);
+    laterales = &form.instala<LateralesVentanas>(r);
     vouchertest::disponeGrillas(form, 4);
     // Two tasks, three articles (one row without a code), no other concepts.
     form.MSFlexGrid1.setTextMatrix(1, 0, QStringLiteral("T1"));
@@ -42,6 +43,7 @@ struct Solapas : cabeceratest::Cabecera {
   }
   QStringList r;
   ServiciosLaterales* servicios = nullptr;
+  LateralesVentanas* laterales = nullptr;
 };
 
 TEST(Solapas, ElegirUnaSolapaCuentaLasLineas) {

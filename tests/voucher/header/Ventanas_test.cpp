@@ -11,7 +11,9 @@
 #include "data/Session.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmMsgBox.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "voucher/types/CatalogoTC.h"
 
 #include <QAction>
@@ -34,6 +36,7 @@ struct Laterales : cabeceratest::Cabecera {
                  cabeceratest::cuenta(QStringLiteral("1110100002"), QString(), QStringLiteral("CODIGOOPCIONAL"),
                                       QStringLiteral("'02'"))) {
     servicios = &form.instala<ServiciosLaterales>(r);
+    laterales = &form.instala<LateralesVentanas>(r);
     form.instala<FacturaElectronicaLateral>(r);
     form.instala<BalanzaLateral>(r);
     form.instala<ValidacionLateral>(r);
@@ -57,6 +60,7 @@ struct Laterales : cabeceratest::Cabecera {
   }
   QStringList r;
   ServiciosLaterales* servicios = nullptr;
+  LateralesVentanas* laterales = nullptr;
   ArranqueLateral* arranque = nullptr;
 };
 
@@ -191,7 +195,7 @@ TEST(VentanasLaterales, UltimosPreciosPasanElTipoBaseYEscribenSoloElPrecio) {
   t.form.MSFlexGrid2.setTextMatrix(1, col::IdArticulo, QStringLiteral("1001"));
   t.form.MSFlexGrid2.setTextMatrix(1, col::Importe, QStringLiteral("100"));
   t.form.MSFlexGrid2.setTextMatrix(1, col::Cant, QStringLiteral("2"));
-  t.servicios->precioElegido = rt::Money::fromDouble(150);
+  t.laterales->precioElegido = rt::Money::fromDouble(150);
   t.form.estado.PermiteModificarPrecio = true;
   EXPECT_EQ(t.ejecuta("MnuUltimosPrecios"),
             QStringList{QStringLiteral("FrmMuestraUltimosPrecios pCuenta=[000123] pIdArticulo=[1001] pTC=[FC]")});
@@ -206,8 +210,8 @@ TEST(VentanasLaterales, UltimosPreciosPasanElTipoBaseYEscribenSoloElPrecio) {
   for (const auto& c : nada) {
     Laterales u;
     u.form.MSFlexGrid2.setTextMatrix(1, col::Importe, QStringLiteral("100"));
-    u.servicios->precioElegido = rt::Money::fromDouble(c.precio);
-    u.servicios->precioAceptado = c.aceptado;
+    u.laterales->precioElegido = rt::Money::fromDouble(c.precio);
+    u.laterales->precioAceptado = c.aceptado;
     u.form.estado.PermiteModificarPrecio = c.derecho;
     u.ejecuta("MnuUltimosPrecios");
     EXPECT_EQ(u.form.MSFlexGrid2.TextMatrix(1, col::Importe), QStringLiteral("100"));
