@@ -12,10 +12,9 @@
 #include "platform/helper/ClsReportes.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/DialogService.h"
-#include "printing/ArchivosReporte.h"
 #include "printing/GeneraAuxiliarComprobantes.h"
 #include "printing/IMP_Recibos.h"
+#include "printing/ImprimirComprobante.h"
 #include "sending/ArchivosCorreo.h"
 #include "sending/FrmEnviar.h"
 
@@ -46,6 +45,15 @@ const struct {
   const char* formato;
   int codigo;
 } kFormatos[] = {{"HTML", 22}, {"HTM", 22}, {"RTF", 15}, {"XLS", 25}, {"PDF", 31}, {"RPT", 7}};
+
+// The attachments the prints wrote: a document whose report is missing is not attached (the
+// print has said so), rather than failing the whole send on a file that is not there.
+QString escritos(const QString& lista) {
+  QStringList r;
+  for (const QString& a : lista.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    if (QFileInfo(common::RutaEnDisco(a)).isFile()) r << a;
+  return r.join(QLatin1Char(';'));
+}
 
 bool enLista(const char* lista, const QString& tipo) {
   return QString::fromLatin1(lista).split(QLatin1Char(',')).contains(tipo, Qt::CaseInsensitive);
@@ -120,7 +128,7 @@ class Adjunto {
         break;
     }
     pagina = pagina_;
-    return lista;
+    return escritos(lista);
   }
 
  private:
@@ -237,28 +245,12 @@ QString FrmEnviar::ArmaAdjuntoComprobante(QString& Cuenta, QString& TC, const QS
   return Adjunto(*this, Cuenta, TC, IdComprobante, PorPantalla).arma(Pagina);
 }
 
-void FrmEnviar::ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, const QString&,
-                                    QStringList&, QString& FormulaSeleccion, QStringList& Formulas, int16_t& Destino, bool,
-                                    const QString&, const QString& Reporte, bool&, bool) {
-  QString nombre = Reporte.trimmed();
-  if (nombre.isEmpty() || nombre.compare(QStringLiteral("Todos"), Qt::CaseInsensitive) == 0)
-    nombre = TC.trimmed() + QLatin1Char('-') + IdComprobante.mid(12, 1);
-  printing::CopiasReporte copias;
-  const QString archivo = printing::NombreReporte(nombre, QString(), copias, IdComprobante);
-  if (!common::VerificaArchivo(archivo)) {
-    ui::MsgBox(QStringLiteral("No se encuentra el Formulario ") + archivo, ui::vbInformation, QStringLiteral("Atención"));
-    return;
-  }
-  const helper::ClsUtiles& u = helper::utiles();
-  QString seleccion = QStringLiteral("{V_MV_CPTE.TC} = ") + db::textLiteral(u.AjustaCodigo(TC, 4)) +
-                      QStringLiteral(" AND {V_MV_CPTE.IDCOMPROBANTE} = ") + db::textLiteral(IdComprobante) +
-                      QStringLiteral(" AND {V_MV_CPTE.IDCOMPLEMENTO} = ") + QString::number(IdComplemento.toInt()) +
-                      QStringLiteral(" AND {Aux_MV_CPte.USUARIO} = ") + db::textLiteral(data::Session::current().ClaveEstacion);
-  if (!FormulaSeleccion.trimmed().isEmpty()) seleccion += QStringLiteral(" AND ") + FormulaSeleccion;
-  helper::ClsReportes& r = helper::reportes();
-  r.Destino = Destino;
-  r.AsignaFormulas(Formulas);
-  r.Imprime(archivo, {}, seleccion, &data::Session::current().gDB().gCnn());
+void FrmEnviar::ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
+                                    const QString& TCReporte, QStringList& Parametros, QString& FormulaSeleccion,
+                                    QStringList& Formulas, int16_t& Destino, bool TodosLosComprobantes, const QString& Texto,
+                                    const QString& Reporte, bool& EsContable, bool UnaCopia) {
+  printing::ImprimirComprobante(TC, IdComprobante, IdComplemento, TCReporte, Parametros, FormulaSeleccion, Formulas, Destino,
+                                TodosLosComprobantes, Texto, Reporte, EsContable, UnaCopia);
 }
 
 }  // namespace sending

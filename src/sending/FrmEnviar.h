@@ -128,9 +128,9 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   QString ArmaAdjuntoComprobante(QString& Cuenta, QString& TC, const QString& IdComprobante, bool PorPantalla, QString& Pagina);
   // The send folder made last (its levels owner-only).
   QString CarpetaEnvio;
-  // One print of a document: the voucher printing's ImprimirComprobante (its caller's
-  // thirteen arguments). Least form until that lands in the printing library: the report of the
-  // type and letter (or the one named) printed through the report object, to its destination.
+  // One print of a document: the voucher printing's ImprimirComprobante with the caller's
+  // thirteen arguments, to the report object's destination the stage set (a file or the screen).
+  // Tests put their own in place to see the prints.
   virtual void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& IdComplemento,
                                    const QString& TCReporte, QStringList& Parametros, QString& FormulaSeleccion,
                                    QStringList& Formulas, int16_t& Destino, bool TodosLosComprobantes, const QString& Texto,

@@ -89,8 +89,12 @@ TEST(ArmaAdjuntoComprobante, LaFacturaEnCadaFormato) {
     esperados << QStringLiteral("C0002_FC.htm");
     esperados.sort();
     EXPECT_EQ(QDir(v.CarpetaEnvio).entryList(QDir::Files, QDir::Name), esperados) << c.formato;
-    if (adjunto.endsWith(QStringLiteral("PDF"), Qt::CaseInsensitive))
-      EXPECT_TRUE(textoPdf(adjunto).contains(QStringLiteral("00000101"))) << textoPdf(adjunto).toStdString();
+    // The voucher's own print: its number, and the company formulas the printing gathers.
+    if (adjunto.endsWith(QStringLiteral("PDF"), Qt::CaseInsensitive)) {
+      const QString texto = textoPdf(adjunto);
+      EXPECT_TRUE(texto.contains(QStringLiteral("000300000101A"))) << texto.toStdString();
+      EXPECT_TRUE(texto.contains(QStringLiteral("Comercio Demo S.A."))) << texto.toStdString();
+    }
     EXPECT_TRUE(v.CarpetaEnvio.contains(QStringLiteral("/E-MAILS/ENVIOS/")));
     EXPECT_EQ(QFileInfo(v.CarpetaEnvio).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
   }
@@ -99,9 +103,16 @@ TEST(ArmaAdjuntoComprobante, LaFacturaEnCadaFormato) {
 // The window with the prints, the send and the link recorded.
 class Ventana : public FrmEnviar {
  public:
-  void ImprimirComprobante(const QString& TC, const QString& Id, const QString&, const QString&, QStringList&, QString& Seleccion,
-                           QStringList&, int16_t& Destino, bool, const QString&, const QString& Reporte, bool&, bool) override {
+  void ImprimirComprobante(const QString& TC, const QString& Id, const QString& a, const QString& b, QStringList& c,
+                           QString& Seleccion, QStringList& d, int16_t& Destino, bool e, const QString& f, const QString& Reporte,
+                           bool& g, bool h) override {
     impresiones << QStringLiteral("%1|%2|%3|%4|%5").arg(TC, Id, Reporte, Seleccion).arg(Destino);
+    if (imprimeDeVerdad) {
+      FrmEnviar::ImprimirComprobante(TC, Id, a, b, c, Seleccion, d, Destino, e, f, Reporte, g, h);
+      return;
+    }
+    // What a print to a file leaves: the file the report object points at.
+    if (Destino == helper::ClsReportes::DestinoArchivo()) escribe(helper::reportes().PrintFileName, "impreso");
   }
   bool EnviarPyMail() override {
     ++envios;
@@ -110,6 +121,7 @@ class Ventana : public FrmEnviar {
   void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool, const QString&, const QString&) override {
     links << Suc + Nro + Letra;
   }
+  bool imprimeDeVerdad = false;  // the voucher printing itself, to the files
   QStringList impresiones;
   int envios = 0;
   QStringList links;
@@ -139,6 +151,37 @@ TEST(ArmaAdjuntoComprobante, CompraSinCuentaYCertificadosDeLaOrdenDePago) {
   EXPECT_TRUE(partes[2].endsWith(QStringLiteral("P0001_IVA1.RPT")));
   EXPECT_EQ(tc, QStringLiteral("OPG"));
   EXPECT_EQ(v.impresiones.size(), 6);
+}
+
+// A type whose report file is missing: the print says so, nothing is attached, and the mail sent
+// at once leaves without it; the page file never written is not deleted with an error.
+TEST(VerificaeMail, SinElReporteDelTipoSeEnviaSinAdjunto) {
+  QDir(CarpetaTemporalCorreo() + QStringLiteral("E-MAILS")).removeRecursively();
+  SesionDemo s;
+  Impresora imp;
+  const QDir programa(rt::programFolder());
+  for (const QString& n : programa.entryList({QStringLiteral("FC*")}, QDir::Files)) QFile::remove(programa.filePath(n));
+  // Each of the two prints tells of the missing form; the conversion then finds no saved report.
+  for (int i = 0; i < 2; ++i) {
+    s.dialogos.expectMsgBox().promptContains(QStringLiteral("No se encuentra el Archivo ")).title(QStringLiteral("Aviso al Operador"));
+    s.dialogos.expectMsgBox()
+        .prompt(QStringLiteral("No se encuentra el Formulario ") + rt::programFile(QStringLiteral("FC-A.rpt")))
+        .title(QStringLiteral("Atención"));
+  }
+  s.dialogos.expectMsgBox().promptContains(QStringLiteral("No se encontró el Reporte: ")).title(QStringLiteral("Aviso al Operador!!!"));
+  estadoEnvio().ModoEnvioMail = 1;
+  Ventana v;
+  v.imprimeDeVerdad = true;
+  v.Carga();
+  v.ChkAutomatico()->setChecked(true);
+  QString cuenta = QStringLiteral("C0002"), tc = QStringLiteral("FC");
+  bool pantalla = false, forzar = false;
+  v.VerificaeMail(cuenta, tc, kId, pantalla, forzar, QStringLiteral("fijo@x.ar"));
+  EXPECT_EQ(v.impresiones.size(), 2);
+  EXPECT_EQ(v.envios, 1);
+  EXPECT_TRUE(v.txtAttach()->text().isEmpty()) << v.txtAttach()->text().toStdString();
+  EXPECT_TRUE(v.archAdjunto.isEmpty());
+  EXPECT_EQ(s.dialogos.remaining(), 0);
 }
 
 QString regla(const QString& activador, const QString& sin, const QString& de, const QString& asunto) {
