@@ -312,6 +312,25 @@ void FrmEnviar::Form_Unload() {
     Rtf_Html_EliminarTemp(ArchivoWeb);
     EnvioManual = false;
   });
+  paso([&] { RestableceControles(); });
+}
+
+// An unloaded window opens again as new: only the public members keep their values. A text
+// left in a box would go with the next mail (a voucher's recipients or subject to the next
+// customer, whose own are only filled into empty boxes).
+void FrmEnviar::RestableceControles() {
+  for (QLineEdit* e : findChildren<QLineEdit*>()) e->clear();
+  for (QPlainTextEdit* e : findChildren<QPlainTextEdit*>()) e->clear();
+  chkAutomatico_->setChecked(false);
+  lblMailWSapp_->setText(QStringLiteral("..."));
+  lstStatus_->clear();
+  lblProgress_->setText(QStringLiteral("%"));
+  ImagenLogo = QImage();
+  PicLogo()->clear();
+  optEmail_->setChecked(true);
+  optMetodoEnvio_Click(0);
+  frmEspera_->hide();
+  webBrowser1_->hide();
 }
 
 // ---- Account and texts -------------------------------------------------------------------

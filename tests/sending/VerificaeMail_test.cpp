@@ -114,10 +114,15 @@ class Ventana : public FrmEnviar {
     // What a print to a file leaves: the file the report object points at.
     if (Destino == helper::ClsReportes::DestinoArchivo()) escribe(helper::reportes().PrintFileName, "impreso");
   }
+  // The fields as they leave (the window is unloaded, and so emptied, afterwards).
   bool EnviarPyMail() override {
     ++envios;
+    enviado = {De()->text(), Para()->text(), Asunto()->text(), TextoMensaje(), txtAttach()->text()};
     return true;
   }
+  struct {
+    QString de, para, asunto, mensaje, adjunto;
+  } enviado;
   void ObtenerLink(const QString& Suc, const QString& Nro, const QString& Letra, bool, const QString&, const QString&) override {
     links << Suc + Nro + Letra;
   }
@@ -206,21 +211,36 @@ TEST(VerificaeMail, ConModoAutomaticoSeEnviaSinMostrarse) {
   EXPECT_FALSE(pantalla);
   EXPECT_EQ(v.envios, 1);
   EXPECT_FALSE(v.Cargado());
-  EXPECT_EQ(v.Para()->text(), QStringLiteral("fijo@x.ar"));
-  EXPECT_EQ(v.Asunto()->text(), QStringLiteral("Su factura"));
-  EXPECT_TRUE(v.txtAttach()->text().endsWith(QStringLiteral("C0002_FC1.RPT")));
+  EXPECT_EQ(v.enviado.para, QStringLiteral("fijo@x.ar"));
+  EXPECT_EQ(v.enviado.asunto, QStringLiteral("Su factura"));
+  EXPECT_TRUE(v.enviado.adjunto.endsWith(QStringLiteral("C0002_FC1.RPT")));
   EXPECT_EQ(s.dialogos.asked().size(), 0u);
+  // The next voucher, of another customer, finds the window as new: its own recipients and subject.
+  estadoEnvio().ModoEnvioMail = 1;
+  v.Carga();
+  v.ChkAutomatico()->setChecked(true);
+  cuenta = QStringLiteral("C0001");
+  tc = QStringLiteral("FC");
+  forzar = false;
+  v.VerificaeMail(cuenta, tc, QStringLiteral("000300000102A"), pantalla, forzar, QString());
+  EXPECT_EQ(v.envios, 2);
+  EXPECT_EQ(v.enviado.para, QStringLiteral("jperez@example.com;compras@example.com"));
+  EXPECT_TRUE(v.enviado.asunto.startsWith(QStringLiteral("FC 000300000102A "))) << v.enviado.asunto.toStdString();
+  EXPECT_TRUE(v.enviado.adjunto.endsWith(QStringLiteral("C0001_FC1.RPT")));
+  EXPECT_TRUE(v.Para()->text().isEmpty());
+  EXPECT_FALSE(v.ChkAutomatico()->isChecked());
 }
 
 TEST(VerificaeMail, UnaReglaLlenaLaVentanaYSinConfirmacionNulaLaMuestra) {
   SesionDemo s(baseRpt() + regla(QStringLiteral("NC,FCC"), QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("Factura")));
   Ventana v;
   v.De()->setText(QStringLiteral("antes@x.ar"));
-  QString asunto, de, para;
+  QString asunto, de, para, mensaje;
   s.dialogos.expectModal().form(QStringLiteral("FrmEnviar")).answer([&](QDialog&) {
     asunto = v.Asunto()->text();
     de = v.De()->text();
     para = v.Para()->text();
+    mensaje = v.TextoMensaje();
     return 0;
   });
   QString cuenta = QStringLiteral("C0002"), tc = QStringLiteral("FC");
@@ -232,7 +252,7 @@ TEST(VerificaeMail, UnaReglaLlenaLaVentanaYSinConfirmacionNulaLaMuestra) {
                             .textValue());
   EXPECT_TRUE(de.isEmpty());
   EXPECT_FALSE(para.isEmpty());
-  EXPECT_EQ(v.TextoMensaje(), QStringLiteral("Adjuntamos su comprobante"));
+  EXPECT_EQ(mensaje, QStringLiteral("Adjuntamos su comprobante"));
   EXPECT_TRUE(v.MostrarAntes);
   EXPECT_EQ(v.envios, 0);
   EXPECT_FALSE(v.Cargado());
@@ -274,7 +294,7 @@ TEST(VerificaeMail, UnPresupuestoConElLinkYUnForzadoSinTipo) {
   v.VerificaeMail(cuenta, tc, QStringLiteral("000100000009X"), pantalla, forzar, QString());
   EXPECT_EQ(v.links, QStringList{QStringLiteral("000100000009X")});
   EXPECT_EQ(v.envios, 1);
-  EXPECT_EQ(v.De()->text(), QStringLiteral("de@x.ar"));
+  EXPECT_EQ(v.enviado.de, QStringLiteral("de@x.ar"));
 
   // Forced without a type: no attachment, no page file to delete, no box.
   Ventana w;
