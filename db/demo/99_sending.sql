@@ -23,3 +23,8 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 -- the quotation link in the mail of a quotation.
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'FTP_CODIGOCTA', '123', 'Codigo de cliente en el servidor de documentos', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'GeneralinkPrespuesto', 'SI', 'Link al presupuesto en el correo', 0, NULL)
+-- The mail rules: work orders are mailed to the customer's contacts after the operator checks
+-- the sending window; the invoices' rule (sent without asking) is written out of force, so that
+-- saving an invoice mails nothing until it is turned on (Baja = 0) or the "Mensaje" button asks.
+INSERT INTO v_ma_email (CodigoActivador, Baja, SinConfirmacion, De, Para, Asunto, Mensaje) VALUES ('OT', 0, NULL, 'ventas@comercio-demo.test', 'ventas@comercio-demo.test', 'Orden de trabajo', 'Le enviamos la orden de trabajo adjunta.')
+INSERT INTO v_ma_email (CodigoActivador, Baja, SinConfirmacion, De, Para, Asunto, Mensaje) VALUES ('FC', 1, 1, 'ventas@comercio-demo.test', 'ventas@comercio-demo.test', 'Factura', 'Le enviamos la factura adjunta.')
