@@ -2,6 +2,7 @@
 
 #include "data/Settings.h"
 #include "data/Startup.h"
+#include "sending/ftp/ComandosFTP.h"
 
 #include <QRandomGenerator>
 
@@ -59,6 +60,13 @@ QString LinkDocumentoSubido(const QString& esquema, const QString& host, const Q
                             const QString& nombre) {
   return esquema + QStringLiteral("://") + host.trimmed() + QStringLiteral("/Clientes/") + codigo.trimmed() + QLatin1Char('/') +
          fecha.toString(QStringLiteral("yyyyMM")) + QLatin1Char('/') + nombre;
+}
+
+QString ComandoSubida(const QString& puerto, const QString& servidor, const QString& usuario, const QString& clave,
+                      const QString& carpetaRemota, const QString& carpetaLocal) {
+  return QStringLiteral("DOWNLOAD=NO;PUERTO=") + puerto + QStringLiteral(";SERVER=") + servidor + QStringLiteral(";USUARIO=") + usuario +
+         QStringLiteral(";PASSWORD=") + clave + QStringLiteral(";ARCHIVO=") + QLatin1String(kArchivoComandos) +
+         QStringLiteral(";DIRWEB=") + carpetaRemota + QStringLiteral(";DIRDESTINO=") + carpetaLocal + QLatin1Char(';');
 }
 
 }  // namespace sending

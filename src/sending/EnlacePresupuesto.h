@@ -33,4 +33,9 @@ QString CarpetaRemotaDocumentos(const QString& codigo, const QDate& fecha);
 QString LinkDocumentoSubido(const QString& esquema, const QString& host, const QString& codigo, const QDate& fecha,
                             const QString& nombre);
 
+// The FTP driver's command string of an upload: each pair "KEY=value;" in the driver's order
+// (DOWNLOAD, PUERTO, SERVER, USUARIO, PASSWORD, ARCHIVO, DIRWEB, DIRDESTINO).
+QString ComandoSubida(const QString& puerto, const QString& servidor, const QString& usuario, const QString& clave,
+                      const QString& carpetaRemota, const QString& carpetaLocal);
+
 }  // namespace sending

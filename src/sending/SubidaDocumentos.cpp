@@ -65,10 +65,8 @@ QString FrmEnviar::uploadAdjuntoWeb(const QString& archivoOriginal, const QStrin
   });
   bool error = true;
   paso([&] {
-    QString comando = QStringLiteral("DOWNLOAD=NO;PUERTO=") + (inst.DocPuertoFtp.isEmpty() ? QStringLiteral("21") : inst.DocPuertoFtp) +
-                      QStringLiteral(";SERVER=") + inst.DocServidorFtp + QStringLiteral(";USUARIO=") + inst.DocUsuarioFtp +
-                      QStringLiteral(";PASSWORD=") + inst.DocClaveFtp + QStringLiteral(";ARCHIVO=") + QLatin1String(kArchivoComandos) +
-                      QStringLiteral(";DIRWEB=") + remota + QStringLiteral(";DIRDESTINO=") + carpeta + QLatin1Char(';');
+    QString comando = ComandoSubida(inst.DocPuertoFtp.isEmpty() ? QStringLiteral("21") : inst.DocPuertoFtp, inst.DocServidorFtp,
+                                    inst.DocUsuarioFtp, inst.DocClaveFtp, remota, carpeta);
     QString lista;
     EjecutaComandosFTP(comando, error, lista);
     QCoreApplication::processEvents();

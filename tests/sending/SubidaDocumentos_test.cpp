@@ -28,6 +28,10 @@ TEST(NombreSubida, ConSuSelloCompletoOSinEl) {
   EXPECT_EQ(LinkDocumentoSubido(QStringLiteral("https"), QStringLiteral(" docs.x "), QStringLiteral("123  "), QDate(2024, 3, 5),
                                 QStringLiteral("a.pdf")),
             QStringLiteral("https://docs.x/Clientes/123/202403/a.pdf"));
+  EXPECT_EQ(ComandoSubida(QStringLiteral("21"), QStringLiteral("docs.x"), QStringLiteral("u1"), QStringLiteral("c1"),
+                          QStringLiteral("DOC_ONLINE/123  /202403/"), QStringLiteral("/opt/ventas/")),
+            QStringLiteral("DOWNLOAD=NO;PUERTO=21;SERVER=docs.x;USUARIO=u1;PASSWORD=c1;ARCHIVO=ComandosI.txt;"
+                           "DIRWEB=DOC_ONLINE/123  /202403/;DIRDESTINO=/opt/ventas/;"));
 }
 
 TEST(OfuscaId, CadaCaracterEntreDigitosAlAzar) {
