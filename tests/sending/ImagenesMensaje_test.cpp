@@ -1,13 +1,16 @@
 // Pictures of a WhatsApp message: the fitting into the frame's box, the reduced copy of at most
-// 1100 x 950 pixels, a clipboard without a picture, and "Abrir" without one.
+// 1100 x 950 pixels, a picture pasted or picked uploaded and its link added to the text, a
+// reduction that fails, a clipboard without a picture, and "Abrir" without one.
 #include "EnvioFixture.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "sending/FrmEnviar.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace enviotest;
@@ -53,6 +56,89 @@ TEST(GeneraThumb, LaCopiaReducidaComoMuchoDe1100Por950) {
     EXPECT_EQ(v.TextoCampo(QStringLiteral("RutaImagen")), tmp);
     EXPECT_FALSE(QFile::exists(rt::programFile(QStringLiteral("IMAGENES")) + QStringLiteral("/TMP_") + id + QStringLiteral(".jpg")));
     EXPECT_TRUE(v.LinkDocumento.isEmpty());
+  }
+}
+
+// The window with the upload recorded: the link names the file uploaded.
+class VentanaImagenes : public FrmEnviar {
+ public:
+  QString uploadAdjuntoWeb(const QString& archivo, const QString& nombre, const QString& ext, bool, bool, bool) override {
+    subidas << nombre + QLatin1Char('|') + ext + QLatin1Char('|') + QString::number(QImage(archivo).width());
+    LinkDocumento = QStringLiteral("https://docs/") + QFileInfo(archivo).fileName();
+    return QString();
+  }
+  QString texto() const {
+    return ui::WidgetRegistry::of(const_cast<VentanaImagenes*>(this)).as<QPlainTextEdit>(QStringLiteral("txtMensajeWhatsapp"))->toPlainText();
+  }
+  QStringList subidas;
+};
+
+TEST(PegarImagen, LaCopiaReducidaSeSubeYSuLinkVaAlTexto) {
+  Sesion s;
+  settingstest::abre(data::gDBEstadisticas(), s.db);
+  const QString carpeta = rt::programFile(QStringLiteral("IMAGENES"));
+  QDir().mkpath(carpeta);
+  VentanaImagenes v;
+  v.Carga();
+  QImage grande(2200, 950, QImage::Format_RGB32);
+  grande.fill(Qt::blue);
+  QApplication::clipboard()->setImage(grande);
+  v.cmdPegar_Click();
+  ASSERT_EQ(v.subidas, QStringList{QStringLiteral("DOCUMENTO_IMAGEN|bmp|1100")});
+  const QString copia = v.TextoCampo(QStringLiteral("RutaImagen"));
+  EXPECT_TRUE(copia.startsWith(carpeta + QStringLiteral("/thumbs5/"))) << copia.toStdString();
+  EXPECT_TRUE(v.texto().endsWith(QStringLiteral("Link del documento : https://docs/") + QFileInfo(copia).fileName()))
+      << v.texto().toStdString();
+  EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("/TMP_") + QFileInfo(copia).baseName() + QStringLiteral(".jpg")));
+  EXPECT_TRUE(v.frmEspera()->isHidden());
+
+  // A picked file: its own reduced copy uploaded, one more link line; a cancelled pick changes nothing.
+  const QString elegida = testsupport::freshFolder(QStringLiteral("fotos")) + QStringLiteral("/foto.bmp");
+  QImage chica(800, 600, QImage::Format_RGB32);
+  chica.fill(Qt::green);
+  ASSERT_TRUE(chica.save(elegida, "BMP"));
+  s.dialogos.expectOpenFile().title(QStringLiteral("Buscar Archivos")).answer(elegida);
+  v.CmdBuscar_Click();
+  EXPECT_EQ(v.subidas.size(), 2);
+  EXPECT_EQ(v.subidas.value(1), QStringLiteral("DOCUMENTO_IMAGEN|bmp|800"));
+  EXPECT_EQ(v.texto().count(QStringLiteral("Link del documento : ")), 2);
+  EXPECT_EQ(v.ImagenLogo.size(), QSize(800, 600));
+  s.dialogos.expectOpenFile().cancel();
+  const QString antes = v.texto();
+  v.CmdBuscar_Click();
+  EXPECT_EQ(v.subidas.size(), 2);
+  EXPECT_EQ(v.texto(), antes);
+}
+
+// The copy that cannot be made keeps the earlier link; a reduced copy that is not there
+// afterwards (the file was no picture) leaves none. Neither is uploaded.
+TEST(GeneraThumb, UnaReduccionFallidaAvisaYNoSube) {
+  const struct {
+    const char* nombre;
+    const char* contenido;  // nullptr: no file
+    const char* link;
+  } casos[] = {{"TMP_X1.jpg", nullptr, "https://docs/anterior.pdf"}, {"TMP_X2.jpg", "no es una imagen", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Sesion s;
+    const QString carpeta = rt::programFile(QStringLiteral("IMAGENES"));
+    QDir().mkpath(carpeta);
+    const QString origen = carpeta + QLatin1Char('/') + QLatin1String(c.nombre);
+    if (c.contenido) escribe(origen, c.contenido);
+    VentanaImagenes v;
+    v.LinkDocumento = QStringLiteral("https://docs/anterior.pdf");
+    // The thumbnail routine tells of the copy it could not make.
+    if (!c.contenido) s.dialogos.expectMsgBox().promptContains(QStringLiteral("No se pudo cargar la imagen "));
+    s.dialogos.expectMsgBox()
+        .prompt(QStringLiteral("Error al subir la imagen. Intente nuevamente."))
+        .style(ui::vbInformation)
+        .title(QStringLiteral("Aviso"));
+    QString tmp = origen;
+    EXPECT_FALSE(v.GeneraThumb(tmp, QFileInfo(origen).baseName().mid(4)));
+    EXPECT_TRUE(v.subidas.isEmpty());
+    EXPECT_EQ(v.LinkDocumento, QLatin1String(c.link));
+    EXPECT_TRUE(v.frmEspera()->isHidden());
+    QFile::remove(origen);
   }
 }
 

@@ -1,9 +1,11 @@
 // Documents on the document server: the upload's names and places, the upload through the FTP
 // driver to the local server (the link, the error text, the blank customer code), the
-// quotation's link with its obfuscated id and its anchor in the message.
+// quotation's link with its obfuscated id and its anchor in the message; the special mail whose
+// body is an HTML page.
 #include "EnvioFixture.h"
 #include "FtpFixture.h"
 #include "platform/runtime/Paths.h"
+#include "sending/ArchivosCorreo.h"
 #include "sending/EnlacePresupuesto.h"
 #include "sending/FrmEnviar.h"
 
@@ -120,6 +122,30 @@ TEST(uploadAdjuntoWeb, SinCodigoDeClienteNadaSeSube) {
   v.pSilencioso = true;
   v.uploadAdjuntoWeb(QStringLiteral("/x.pdf"), QString(), QStringLiteral("pdf"), false, false, false);
   EXPECT_EQ(v.LinkDocumento, QStringLiteral("anterior"));
+}
+
+// The page's lines make the body; the operator's and the account's addresses fill "De" and
+// "Para"; the style sheet is written beside the mail's temporary files; the window is shown
+// without waiting for it.
+TEST(EnviarMail_Especial, ElCuerpoEsLaPaginaYLaVentanaSeMuestraSinEsperar) {
+  Sesion s(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, ESGRUPO, email_usuario) VALUES ('ANA', 'KQ000PR', 0, 'ana@comercio.test')\n"
+                          "INSERT INTO MA_CUENTASADIC (CODIGO, mail) VALUES ('C1', 'uno@x.ar;dos@x.ar')\n"));
+  const QString pagina = testsupport::freshFolder(QStringLiteral("especial")) + QStringLiteral("/control.htm");
+  escribe(pagina, "<HTML>\r\n<BODY>Diferencias\r\n<BR>del d\xed" "a</BODY>\r\n</HTML>\r\n");
+  QFile::remove(CarpetaTemporalCorreo() + QStringLiteral("Style_CtrlDIFF.css"));
+  FrmEnviar v;
+  v.EnviarMail_Especial(QStringLiteral(" C1 "), pagina);
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_TRUE(v.Cargado());
+  EXPECT_TRUE(v.MostrarAntes);
+  EXPECT_EQ(v.ArchivoWeb, pagina);
+  EXPECT_EQ(v.De()->text(), QStringLiteral("ana@comercio.test"));
+  EXPECT_EQ(v.Para()->text(), QStringLiteral("uno@x.ar;dos@x.ar"));
+  EXPECT_EQ(v.TextoMensaje(), QStringLiteral("<HTML><BODY>Diferencias<BR>del día</BODY></HTML>"));
+  EXPECT_EQ(v.txtAttach()->text(), pagina + QLatin1Char(';'));
+  EXPECT_TRUE(QFile::exists(CarpetaTemporalCorreo() + QStringLiteral("Style_CtrlDIFF.css")));
+  EXPECT_TRUE(s.dialogos.asked().empty());
+  v.Descarga();
 }
 
 }  // namespace
