@@ -158,6 +158,30 @@ TEST(ArmaAdjuntoComprobante, CompraSinCuentaYCertificadosDeLaOrdenDePago) {
   EXPECT_EQ(v.impresiones.size(), 6);
 }
 
+// Without retentions the order's attachment alone; on screen, the income-tax certificate still
+// prints to its file while the order goes to the screen.
+TEST(ArmaAdjuntoComprobante, OrdenDePagoSinRetencionesYGananciasSiempreAArchivo) {
+  SesionDemo s(cfg(QStringLiteral("eMail_formatoadjunto"), QStringLiteral("RPT")) +
+               QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, LIVA_Ret_IBtos, LIVA_Ret_Ganancias, "
+                              "LIVA_Ret_Perc) VALUES ('PG', '0001', '00000008', 'X', 'P0001', 0, 7, 0)\n"));
+  {
+    Ventana v;
+    QString cuenta = QStringLiteral("P0001"), tc = QStringLiteral("PG"), pagina;
+    const QString lista = v.ArmaAdjuntoComprobante(cuenta, tc, QStringLiteral("000100000009X"), false, pagina);
+    EXPECT_TRUE(lista.endsWith(QStringLiteral("/P0001_PG1.RPT"))) << lista.toStdString();
+    EXPECT_FALSE(lista.contains(QLatin1Char(';')));
+    EXPECT_EQ(v.impresiones.size(), 2);
+  }
+  Ventana v;
+  QString cuenta = QStringLiteral("P0001"), tc = QStringLiteral("PG"), pagina;
+  v.ArmaAdjuntoComprobante(cuenta, tc, QStringLiteral("000100000008X"), true, pagina);
+  ASSERT_EQ(v.impresiones.size(), 4);
+  const QString pantalla = QString::number(helper::ClsReportes::DestinoPantalla());
+  const QString archivo = QString::number(helper::ClsReportes::DestinoArchivo());
+  for (int i : {0, 1}) EXPECT_TRUE(v.impresiones[i].startsWith(QStringLiteral("PG|")) && v.impresiones[i].endsWith(QLatin1Char('|') + pantalla));
+  for (int i : {2, 3}) EXPECT_TRUE(v.impresiones[i].startsWith(QStringLiteral("GAN|")) && v.impresiones[i].endsWith(QLatin1Char('|') + archivo));
+}
+
 // A type whose report file is missing: the print says so, nothing is attached, and the mail sent
 // at once leaves without it; the page file never written is not deleted with an error.
 TEST(VerificaeMail, SinElReporteDelTipoSeEnviaSinAdjunto) {

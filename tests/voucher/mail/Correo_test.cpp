@@ -106,6 +106,16 @@ TEST(VerificaMail, ElBotonEnModoAutomaticoLlenaLasPlantillasYFuerza) {
   EXPECT_FALSE(t.enviar.MostrarAntes);
 }
 
+TEST(VerificaMail, SinLaCabeceraGrabadaLaMarcaDelDetalleQueda) {
+  Form t(kPlantillas + QStringLiteral("DELETE FROM V_MV_CPTE\n"));
+  data::Session::current().UnegocioSesion = QStringLiteral("1");
+  estadoVentas().ModoAutomatico = true;
+  t.mensaje(true);
+  t.f.correo().VerificaMail();
+  EXPECT_EQ(t.enviar.TextoMensaje(), QStringLiteral("Sr. Juan Perez: <detallefactura> Debito"));
+  EXPECT_EQ(t.enviar.llamadas.size(), 1);
+}
+
 TEST(VerificaMail, LasExcepcionesDelModoAutomatico) {
   struct Caso {
     const char* prof;
