@@ -6,7 +6,11 @@
 #include "sending/FrmEnviar.h"
 #include "sending/UrlOpener.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QUrlQuery>
@@ -104,6 +108,21 @@ TEST(EnviarWhatsapp, SinNumeroOTextoAvisaYCadaEnvioSeRegistra) {
   EXPECT_EQ(s.db.count(QStringLiteral("V_MA_EMAILMOV WHERE CuentaEmail = 'Whatsapp' AND Para = '1123456789'")), 2);
   EXPECT_TRUE(v.pSalir);
   EXPECT_TRUE(v.Cargado());
+}
+
+TEST(CopiarMensaje, ElTextoAlPortapapelesConSuAvisoUnMomento) {
+  Sesion s;
+  FrmEnviar v;
+  v.Carga();
+  auto& r = ui::WidgetRegistry::of(&v);
+  r.as<QPlainTextEdit>(QStringLiteral("txtMensajeWhatsapp"))->setPlainText(QStringLiteral("Hola\nLink del documento : https://d/x"));
+  QApplication::clipboard()->setText(QStringLiteral("anterior"));
+  v.CmdCopiar_Click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hola\nLink del documento : https://d/x"));
+  QLabel* aviso = r.as<QLabel>(QStringLiteral("lblAviso"));
+  EXPECT_FALSE(aviso->isHidden());
+  EXPECT_EQ(aviso->text(), QStringLiteral("COPIADO"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return aviso->isHidden(); }, 10000));
 }
 
 TEST(MetodoEnvio, WhatsappSubeElAdjuntoYEscribeElTexto) {

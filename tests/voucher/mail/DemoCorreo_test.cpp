@@ -2,7 +2,8 @@
 // of customer C0001 is saved and mailed to the local SMTP server with its own print attached as
 // a PDF (read back with pdftotext) and one "OK" row in the send log; by the invoices' mail rule
 // turned on, by the "Mensaje" button with the automatic sending chosen, and by the button with the
-// sending window shown, checked and sent with F2.
+// sending window shown, checked and sent with F2. The same window switched to WhatsApp uploads the
+// PDF to the local FTP server and hands the browser the address with its link.
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
@@ -10,15 +11,19 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/SettingsFixture.h"
 #include "data/Startup.h"
 #include "platform/helper/ClsReportes.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "sending/ArchivosCorreo.h"
 #include "sending/EstadoEnvio.h"
 #include "sending/FrmEnviar.h"
+#include "sending/FtpFixture.h"
+#include "sending/UrlOpener.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SmtpSink.h"
 #include "voucher/FrmMvVentas.h"
@@ -32,8 +37,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QToolBar>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -66,16 +74,18 @@ QString textoPdf(const QByteArray& pdf) {
 }
 
 struct Demo : vouchertest::SesionDemo {
-  explicit Demo(const testsupport::SmtpSink& sink) {
+  // The mail account on the test SMTP server when one is given.
+  explicit Demo(const testsupport::SmtpSink* sink) {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     // The demo operator's account on the test server.
-    db.execute(QStringLiteral("UPDATE TA_USUARIOS SET email_usuario = '%1', email_Password = '%2' WHERE NOMBRE = 'DEMO'\n"
-                              "UPDATE TA_CONFIGURACION SET Valor = '%3' WHERE Clave = 'email_puerto'\n")
-                   .arg(testsupport::SmtpSink::usuario(), testsupport::SmtpSink::clave())
-                   .arg(sink.puerto()));
+    if (sink)
+      db.execute(QStringLiteral("UPDATE TA_USUARIOS SET email_usuario = '%1', email_Password = '%2' WHERE NOMBRE = 'DEMO'\n"
+                                "UPDATE TA_CONFIGURACION SET Valor = '%3' WHERE Clave = 'email_puerto'\n")
+                     .arg(testsupport::SmtpSink::usuario(), testsupport::SmtpSink::clave())
+                     .arg(sink->puerto()));
     // The shipped layouts in the program folder, as the program installs them.
     const QDir propios(QStringLiteral(VENTAS_SOURCE_DIR "/reports"));
     for (const QString& n : propios.entryList(QDir::Files)) QFile::copy(propios.filePath(n), rt::programFile(n));
@@ -144,7 +154,7 @@ TEST(CorreoDemo, LaFacturaGrabadaLlegaConSuImpresionAdjunta) {
     QDir(sending::CarpetaTemporalCorreo() + QStringLiteral("E-MAILS")).removeRecursively();
     testsupport::SmtpSink sink;
     data::GrabaConfiguracionInstalacion(QStringLiteral("MailCertificadosCA"), sink.certificado());
-    Demo d(sink);
+    Demo d(&sink);
     ASSERT_TRUE(d.cargado);
     if (c.regla) d.db.execute(QStringLiteral("UPDATE v_ma_email SET Baja = 0 WHERE CodigoActivador = 'FC'"));
     d.factura();
@@ -188,4 +198,66 @@ TEST(CorreoDemo, LaFacturaGrabadaLlegaConSuImpresionAdjunta) {
     EXPECT_FALSE(sending::frmEnviar().Cargado());
     EXPECT_TRUE(sending::frmEnviar().Para()->text().isEmpty());
   }
+}
+
+namespace {
+
+// The document server on the local FTP server, as the demo command sets it.
+struct ServidorDocumentos : ftptest::Servidor {
+  ServidorDocumentos() {
+    data::GrabaConfiguracionInstalacion(QStringLiteral("DocServidorFtp"), QStringLiteral("127.0.0.1"));
+    data::GrabaConfiguracionInstalacion(QStringLiteral("DocPuertoFtp"), QString::number(puerto()));
+    data::GrabaConfiguracionInstalacion(QStringLiteral("DocUsuarioFtp"), usuario());
+    data::GrabaConfiguracionInstalacion(QStringLiteral("DocClaveFtp"), clave());
+  }
+  ~ServidorDocumentos() {
+    for (const char* k : {"DocServidorFtp", "DocPuertoFtp", "DocUsuarioFtp", "DocClaveFtp"})
+      data::GrabaConfiguracionInstalacion(QLatin1String(k), QString());
+  }
+};
+
+}  // namespace
+
+TEST(CorreoDemo, LaVentanaPasadaAWhatsappSubeElPdfYAbreElEnlace) {
+  QDir(sending::CarpetaTemporalCorreo() + QStringLiteral("E-MAILS")).removeRecursively();
+  ServidorDocumentos srv;
+  QList<QUrl> urls;
+  sending::AbridorUrl anterior = sending::setAbridorUrl([&](const QUrl& u) {
+    urls << u;
+    return true;
+  });
+  Demo d(nullptr);
+  ASSERT_TRUE(d.cargado);
+  settingstest::abre(data::gDBEstadisticas(), d.db);
+  d.factura();
+  ASSERT_FALSE(HasFatalFailure());
+  voucher::FrmMvVentas::Boton(d.f.TbarImp, 5)->setChecked(true);
+  QString texto;
+  d.dialogs.expectModal().form(QStringLiteral("FrmEnviar")).answer([&](QDialog&) {
+    sending::FrmEnviar& v = sending::frmEnviar();
+    auto& r = ui::WidgetRegistry::of(&v);
+    v.optMetodoEnvio(1)->click();
+    texto = r.as<QPlainTextEdit>(QStringLiteral("txtMensajeWhatsapp"))->toPlainText();
+    r.as<QLineEdit>(QStringLiteral("txtParaWhatsapp"))->setText(QStringLiteral("11 2345-6789"));
+    v.Form_KeyDown(Qt::Key_F2);
+    v.CmdSalir_Click();
+    return 0;
+  });
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  sending::setAbridorUrl(std::move(anterior));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  const QString mes = QDate::currentDate().toString(QStringLiteral("yyyyMM"));
+  const QString prefijo = QStringLiteral("Link del documento : https://127.0.0.1/Clientes/123/") + mes + QStringLiteral("/FC000100000004A_");
+  EXPECT_TRUE(texto.contains(prefijo)) << texto.toStdString();
+  const QDir remota(srv.enRaiz(QStringLiteral("DOC_ONLINE/123/") + mes));
+  const QStringList subidos = remota.entryList({QStringLiteral("FC000100000004A_*.PDF")}, QDir::Files);
+  ASSERT_EQ(subidos.size(), 1) << remota.path().toStdString();
+  EXPECT_TRUE(ftptest::lee(remota.filePath(subidos[0])).startsWith("%PDF"));
+  EXPECT_TRUE(texto.contains(subidos[0]));
+  ASSERT_EQ(urls.size(), 1);
+  const QUrlQuery q(urls[0]);
+  EXPECT_EQ(q.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded), QStringLiteral("+5491123456789"));
+  EXPECT_TRUE(q.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded).contains(subidos[0]));
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MA_EMAILMOV WHERE CuentaEmail = 'Whatsapp'")), 1);
+  EXPECT_FALSE(sending::frmEnviar().Cargado());
 }
