@@ -69,11 +69,12 @@ TEST(ArmaAdjuntoComprobante, LaFacturaEnCadaFormato) {
     const char* formato;
     QStringList archivos;  // in the send folder, besides the page file
     const char* adjunto;
+    int codigo;  // the format code the attachment's print was given
   };
   const Caso casos[] = {
-      {" ", {"C0002_FC1.PDF", "C0002_FC1.RPT"}, "C0002_FC1.PDF"},
-      {"pdf", {"C0002_FC1.RPT", "C0002_FC1.pdf"}, "C0002_FC1.pdf"},
-      {"XLS", {"C0002_FC1.XLS"}, "C0002_FC1.XLS"},
+      {" ", {"C0002_FC1.PDF", "C0002_FC1.RPT"}, "C0002_FC1.PDF", 7},
+      {"pdf", {"C0002_FC1.RPT", "C0002_FC1.pdf"}, "C0002_FC1.pdf", 7},
+      {"XLS", {"C0002_FC1.XLS"}, "C0002_FC1.XLS", 25},
   };
   for (const Caso& c : casos) {
     // Two mails of one second share their folder: each case starts without the earlier ones.
@@ -85,6 +86,7 @@ TEST(ArmaAdjuntoComprobante, LaFacturaEnCadaFormato) {
     const QString adjunto = v.ArmaAdjuntoComprobante(cuenta, tc, kId, false, pagina);
     EXPECT_EQ(adjunto, v.CarpetaEnvio + QLatin1Char('/') + QLatin1String(c.adjunto)) << c.formato;
     EXPECT_EQ(pagina, v.CarpetaEnvio + QStringLiteral("/C0002_FC.htm"));
+    EXPECT_EQ(helper::reportes().PrintFileType, c.codigo) << c.formato;
     QStringList esperados = c.archivos;
     esperados << QStringLiteral("C0002_FC.htm");
     esperados.sort();
