@@ -223,6 +223,9 @@ TEST(Companeros, ListasEquivalentesYNumeroDeAsiento) {
   EXPECT_EQ(renumbering::ObtieneTipoRegCont(QStringLiteral("RM")), QStringLiteral("    "));
   EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("3"), QStringLiteral("2024"), QStringLiteral("V1")), 42);
   EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("3"), QStringLiteral("2024")), 10) << "the blank journal";
+  // The register type written char(255) + 'RS' counts with the blank one.
+  s.db.execute(linea("X", "0001", "00000002", 1, "C0001", "D", "1", 14).replace(QStringLiteral("'V1'"), QStringLiteral("'ÿRS'")));
+  EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("3"), QStringLiteral("2024")), 15);
   EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("4"), QStringLiteral("2024"), QStringLiteral("V1")), 1);
 }
 
