@@ -1,5 +1,7 @@
 #include "GuionDialogos.h"
 
+#include "platform/ui/WidgetRegistry.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,8 +43,12 @@ int codigoRespuesta(const QString& palabra) {
 }
 
 // Sets the control named `nombre` of the form to `valor`; false when there is no such control.
+// A box of a control array (which share one name) is named by its data field.
 bool fija(QDialog& form, const QString& nombre, const QString& valor) {
   QWidget* w = form.findChild<QWidget*>(nombre);
+  if (!w)
+    for (auto* e : form.findChildren<QLineEdit*>())
+      if (ui::DataField(e).compare(nombre, Qt::CaseInsensitive) == 0) w = e;
   if (!w) return false;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(valor);
@@ -213,7 +219,24 @@ int GuionDialogos::showModal(QDialog& form) {
   }
   anota(pedido);
   form.setResult(QDialog::Rejected);
-  for (const QString& accion : p.mid(1)) {
+  actua(form, p.mid(1));
+  return form.result();
+}
+
+bool GuionDialogos::actuaVentana(QDialog& ventana) {
+  QStringList p;
+  const bool esta = pos_ < lineas_.size() && [&] {
+    const QStringList w = palabras(lineas_[pos_]);
+    return w.size() >= 2 && w[0].compare(QLatin1String("ventana"), Qt::CaseInsensitive) == 0 && w[1] == ventana.objectName();
+  }();
+  if (!esta || !siguiente(QStringLiteral("ventana"), p)) return false;
+  anota(QStringLiteral("ventana\t") + ventana.objectName());
+  actua(ventana, p.mid(1));
+  return true;
+}
+
+void GuionDialogos::actua(QDialog& form, const QStringList& acciones) {
+  for (const QString& accion : acciones) {
     if (accion.compare(QLatin1String("accept"), Qt::CaseInsensitive) == 0) {
       form.accept();
     } else if (accion.compare(QLatin1String("reject"), Qt::CaseInsensitive) == 0 ||
@@ -234,5 +257,4 @@ int GuionDialogos::showModal(QDialog& form) {
         anota(QStringLiteral("inesperado\tno hay control ") + nombre);
     }
   }
-  return form.result();
 }

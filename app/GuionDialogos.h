@@ -16,6 +16,8 @@
 //                                  accept | reject
 //                                a value may be written between double quotes ("" for one)
 //   cerrar                       (a directive for the program: close the main window once shown)
+//   ventana <form> <action>...   (a program whose start window is a form: the actions of
+//                                `modal` on that window, once it is shown)
 // A dialog the script does not expect (no line left, or another kind or form) is answered as the
 // operator who walks away would: Cancel, No, Abort, or OK; the log marks it "inesperado".
 
@@ -41,6 +43,8 @@ class GuionDialogos : public ui::DialogService {
 
   // When the next line is the directive `nombre`, takes it and returns true.
   bool tomaDirectiva(const QString& nombre);
+  // When the next line is `ventana` for this window, takes it and runs its actions on it.
+  bool actuaVentana(QDialog& ventana);
   // Appends a line of the program's own to the log.
   void anota(const QString& linea);
 
@@ -50,6 +54,8 @@ class GuionDialogos : public ui::DialogService {
  private:
   // The next line when its first word is `tipo` (taken); otherwise nothing is taken.
   bool siguiente(const QString& tipo, QStringList& palabras);
+  // The actions of a `modal` or `ventana` line, in order.
+  void actua(QDialog& form, const QStringList& acciones);
 
   QStringList lineas_;
   int pos_ = 0;

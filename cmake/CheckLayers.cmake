@@ -29,6 +29,9 @@ list(APPEND _platform platform/serial platform/fiscal)
 # The QR picture component: above the runtime only.
 set(allowed_platform/qr "platform/runtime")
 list(APPEND _platform platform/qr)
+# The spelling check and its dialog: above the runtime and the dialog service.
+set(allowed_platform/spell "platform/runtime;platform/ui")
+list(APPEND _platform platform/spell)
 set(allowed_data "${_platform}")
 set(allowed_common "data;${_platform}")
 foreach(mid lookup totals accounting stock)

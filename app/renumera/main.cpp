@@ -1,16 +1,24 @@
 // ventas-renumera: the family's renumbering program, whose start window is the renumbering
-// window; it starts with the same connection command line as the sales program.
+// window; it starts with the same connection command line as the sales program, `--demo` on the
+// sales program's demo database, and answers from the same dialog script (its `ventana` lines
+// fill the window's boxes and press its buttons once it is shown).
+#include "Comandos.h"
+#include "GuionDialogos.h"
 #include "common/ServiciosComunes.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/DialogService.h"
 #include "renumbering/FrmRenumera.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 #include <vector>
 
@@ -25,10 +33,25 @@ int main(int argc, char** argv) {
   int n = argc;
   QApplication app(n, punteros.data());
   QCoreApplication::setApplicationName(QStringLiteral("ventas-renumera"));
+  std::unique_ptr<GuionDialogos> guion;
+  if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))
+    guion = std::make_unique<GuionDialogos>(qEnvironmentVariable("VENTAS_DIALOG_SCRIPT"),
+                                            qEnvironmentVariable("VENTAS_DIALOG_LOG"));
   common::InstalaServiciosComunes();
   lookup::InstalaServiciosInicio();
   data::gDB().setPrograma(QLatin1String(renumbering::kProgramaRenumera));
-  data::setLineaComandosProceso(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+  QStringList resto = QCoreApplication::arguments().mid(1);
+  if (resto.removeAll(QStringLiteral("--demo")) > 0) {
+    QString motivo;
+    if (!PreparaBaseDemo(motivo)) {
+      ui::MsgBox(QStringLiteral("No se pudo crear la base de demostración:\r\n") + motivo, ui::vbCritical,
+                 QStringLiteral("Atencion!"));
+      return 2;
+    }
+    data::setLineaComandosProceso(LineaComandosDemo(ArchivoBaseDemo()));
+  } else {
+    data::setLineaComandosProceso(resto.join(QLatin1Char(' ')));
+  }
   data::BorraSecretosArgumentos(argc, punteros.data());
   int codigo = 0;
   {
@@ -38,6 +61,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     ventana.show();
+    if (guion) {
+      guion->anota(QStringLiteral("inicio\t") + ventana.windowTitle());
+      QTimer::singleShot(0, &ventana, [&] {
+        while (guion->actuaVentana(ventana)) {
+        }
+      });
+    }
     codigo = app.exec();
   }
   data::Session::reset();

@@ -26,7 +26,7 @@ CREATE TABLE V_MA_MANTENIMIENTOS (
 )
 GO
 -- The order of a voucher's stock movements, as a transport delivery note loads them.
-ALTER TABLE V_MV_STOCK ADD ID int NULL
+ALTER TABLE V_MV_STOCK ADD ID int IDENTITY(1,1) NOT NULL
 GO
 -- The fuel-transfer tax of a purchase line, which re-prices a delivery run's lines.
 ALTER TABLE C_MV_CPTEINSUMOS ADD ITC money NULL

@@ -34,6 +34,9 @@ TEST(DemoRenumera, LaFacturaDeDemostracionAlPuntoDeVenta1001) {
   EXPECT_EQ(db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000300000101A'")), 0);
   EXPECT_EQ(db.count(QStringLiteral("V_mv_CpteInsumos WHERE TC = 'FC' AND IDCOMPROBANTE = '100100000101A'")), insumos);
   EXPECT_EQ(db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '1001' AND NUMERO = '00000101'")), lineas);
+  // The copied header and stock rows take row ids of their own (the fiscal print selects by them).
+  EXPECT_EQ(db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '100100000101A' AND ID IS NOT NULL")), 1);
+  EXPECT_EQ(db.count(QStringLiteral("V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '100100000101A' AND ID IS NULL")), 0);
   data::Session::reset();
 }
 

@@ -223,6 +223,9 @@ TEST(Companeros, ListasEquivalentesYNumeroDeAsiento) {
   EXPECT_EQ(renumbering::ObtieneTipoRegCont(QStringLiteral("RM")), QStringLiteral("    "));
   EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("3"), QStringLiteral("2024"), QStringLiteral("V1")), 42);
   EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("3"), QStringLiteral("2024")), 10) << "the blank journal";
+  // The register type written char(255) + 'RS' counts with the blank one.
+  s.db.execute(linea("X", "0001", "00000002", 1, "C0001", "D", "1", 14).replace(QStringLiteral("'V1'"), QStringLiteral("'ÿRS'")));
+  EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("3"), QStringLiteral("2024")), 15);
   EXPECT_EQ(renumbering::UltimoNumeroAsiento(QStringLiteral("4"), QStringLiteral("2024"), QStringLiteral("V1")), 1);
 }
 
@@ -277,3 +280,33 @@ TEST(ControlaNumeroOC, UnTicketSoloMueveSuAsiento) {
 }
 
 }  // namespace
+
+// A purchase invoice moves with what its lines carry in the columns the purchase tables share
+// with their sales twins, and its header and stock rows take row ids of their own.
+TEST(Renumeracion, UnaFacturaDeCompraLlevaTodoLoDeSusLineas) {
+  Sesion s(cfg("EQU_FCC", "FCC") +
+           QStringLiteral(
+               "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, FECHA) VALUES ('FCC', "
+               "'000100000025A', '0001', '00000025', 'A', 'P0001', '2024-03-15')\n"
+               "INSERT INTO C_mv_CpteTareas (TC, IdComprobante, IdTarea, DescripcionAdicional, IdTecnico) VALUES ('FCC', "
+               "'000100000025A', 'T1', '{\\rtf1 cami\\''f3n}', '   1')\n"
+               "INSERT INTO C_mv_CpteInsumos (TC, IDCOMPROBANTE, IDARTICULO, Nro_Lote, Costo) VALUES ('FCC', '000100000025A', "
+               "'A1', 'L-7', 12.5)\n"
+               "INSERT INTO C_MV_CPTE_OBSERV (TC, IdComprobante, Tipo_Obs, Observacion, fechavj) VALUES ('FCC', '000100000025A', "
+               "'EN', 'Muelle 2', '2024-03-20')\n"
+               "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, FECHA) VALUES ('FCC', '000100000025A', '2024-03-15')\n"));
+  const long idCabecera = rt::toLong(s.leer(QStringLiteral("SELECT ID FROM C_MV_CPTE"))[0].value(QStringLiteral("ID")));
+  ScriptedDialogs dialogs;
+  renumbering::Renumeracion r;
+  mueve(r, "FCC");
+  ASSERT_TRUE(r.SinError) << r.LblMensaje.toStdString();
+  const QString nuevo = QStringLiteral(" = '100100000025A'");
+  EXPECT_EQ(s.n(QStringLiteral("C_mv_CpteTareas WHERE IdTecnico = '   1' AND DescripcionAdicional LIKE '%cami%' AND IdComprobante") +
+                nuevo),
+            1);
+  EXPECT_EQ(s.n(QStringLiteral("C_mv_CpteInsumos WHERE Nro_Lote = 'L-7' AND Costo = 12.5 AND IDCOMPROBANTE") + nuevo), 1);
+  EXPECT_EQ(s.n(QStringLiteral("C_MV_CPTE_OBSERV WHERE fechavj = '2024-03-20' AND IdComprobante") + nuevo), 1);
+  EXPECT_EQ(s.n(QStringLiteral("C_MV_CPTE WHERE ID IS NOT NULL AND ID <> %1 AND IDCOMPROBANTE").arg(idCabecera) + nuevo), 1);
+  EXPECT_EQ(s.n(QStringLiteral("V_MV_STOCK WHERE ID IS NOT NULL AND IDCOMPROBANTE") + nuevo), 1);
+  EXPECT_EQ(s.n(QStringLiteral("C_MV_CPTE WHERE IDCOMPROBANTE = '000100000025A'")), 0);
+}

@@ -11,6 +11,8 @@
 #include "platform/report/Rtf.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/spell/Diccionario.h"
+#include "platform/spell/FrmCorrector.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -68,7 +70,8 @@ void PoneRtf(QTextEdit& caja, const QString& rtf) {
 
 QString TextoRtf(const QTextEdit& caja) { return QString::fromLatin1(report::documentoARtf(*caja.document())); }
 
-FrmDatosAdicTareas::FrmDatosAdicTareas(QWidget* parent) : QDialog(parent) {
+FrmDatosAdicTareas::FrmDatosAdicTareas(QWidget* parent)
+    : QDialog(parent), CarpetasDiccionario(spell::carpetasPredeterminadas()) {
   setObjectName(QStringLiteral("FrmDatosAdicTareas"));
   setWindowTitle(QStringLiteral("Datos Adicionales de Tareas"));
   auto* grilla = new QGridLayout(this);
@@ -261,8 +264,15 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString& Key) {
       if (datos && datos->hasFormat(kRtfMime))
         c.insertFragment(QTextDocumentFragment::fromHtml(report::rtfAHtml(datos->data(kRtfMime))));
     } else if (es(Key, "Spell Check")) {
-      ui::MsgBox(QStringLiteral("No hay un diccionario instalado para la corrección ortográfica"), ui::vbInformation,
-                 QStringLiteral("Corrector ortografico"));
+      const auto diccionario = spell::Diccionario::busca(CarpetasDiccionario);
+      if (!diccionario) {
+        ui::MsgBox(QStringLiteral("No hay un diccionario instalado para la corrección ortográfica"), ui::vbInformation,
+                   QStringLiteral("Corrector ortografico"));
+        return;
+      }
+      // In place: the formatting of the words left and of the words changed stays.
+      spell::CorrigeTexto(*txtRtf, *diccionario);
+      return;
     } else if (es(Key, "Bold")) {
       QTextCharFormat f;
       f.setFontWeight(todaLaSeleccion(c, [](const QTextCharFormat& x) { return x.fontWeight() >= QFont::Bold; })

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,8 @@ class FrmDatosAdicTareas : public QDialog {
   QString IdTecnico;
   QString FechaInicioComprobante;  // the voucher's date: the start may not be earlier
   bool lHayError = false;
+  // Where the spelling check looks for its dictionary.
+  QStringList CarpetasDiccionario;
 
   QLabel* lblTarea = nullptr;
   QLabel* LblResponsable = nullptr;

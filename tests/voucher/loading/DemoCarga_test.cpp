@@ -4,6 +4,7 @@
 
 #include "common/LineRecord.h"
 #include "platform/runtime/Conversions.h"
+#include "renumbering/Renumeracion.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/grids/ClsCmnCptes.h"
 
@@ -47,6 +48,30 @@ TEST(DemoCarga, ElPedidoDelPuntoDeVentaSeGuardaConSuIva) {
   EXPECT_EQ(valor("Importe"), 121);
   EXPECT_EQ(valor("Total"), 363);
   EXPECT_EQ(d.articulos.TextMatrix(1, common::ColArticulo::IdArticulo).trimmed(), QStringLiteral("1001"));
+}
+
+// The demo invoice moved to point of sale 1001 (as the renumbering program does) loads under its
+// new number with the task lines it had; the old number is gone.
+TEST(DemoCarga, LaFacturaRenumeradaSeCargaConSuNuevoNumero) {
+  Demo d;
+  auto lineas = [&](const QString& id) {
+    d.tareas = ui::FlexGrid{2, common::ColTarea::kColumnas};
+    d.carga(QStringLiteral("FC"), id);
+    QStringList r;
+    for (int i = 1; i < d.tareas.Rows(); ++i) r << d.tareas.TextMatrix(i, common::ColTarea::Codigo).trimmed();
+    r.removeAll(QString());
+    return r;
+  };
+  const QStringList antes = lineas(QStringLiteral("000300000101A"));
+  ASSERT_FALSE(antes.isEmpty());
+  renumbering::Renumeracion r;
+  QString sql;
+  r.GeneraFacturaEnBaseAOtra(QStringLiteral("FC"), QStringLiteral("0003"), QStringLiteral("00000101"), QStringLiteral("A"),
+                             QStringLiteral("1001"), QStringLiteral("00000101"), QStringLiteral("A"), false, sql);
+  ASSERT_TRUE(r.SinError) << r.LblMensaje.toStdString();
+  EXPECT_EQ(lineas(QStringLiteral("100100000101A")), antes);
+  EXPECT_EQ(antes.size(), 2);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '000300000101A'")), 0);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -160,4 +162,48 @@ TEST(FrmDatosAdicTareas, ElColorElegidoPintaLaSeleccionYSeGuardaEnElRtf) {
   EXPECT_EQ(x.charFormat().foreground().color(), QColor(255, 0, 0));
   t.d.CmdAceptar_Click();
   EXPECT_TRUE(t.d.DatosAdicionales.contains(QLatin1String("\\red255\\green0\\blue0;")));
+}
+
+TEST(FrmDatosAdicTareas, LaCorreccionOrtograficaCorrigeEnElLugarYSinDiccionarioAvisa) {
+  // Found in the test dictionary: "camion" -> "camión", its bold kept into the accepted RTF.
+  {
+    Dialogo t;
+    t.d.CarpetasDiccionario = {QStringLiteral(VENTAS_SOURCE_DIR "/tests/support/diccionario")};
+    t.d.DatosAdicionales = QStringLiteral("{\\rtf1 el {\\b camion} llego}");
+    t.d.Form_Load();
+    t.dialogs.expectModal().form(QStringLiteral("FrmCorrector")).drive([](QDialog& f) {
+      f.findChild<QPushButton*>(QStringLiteral("cmdCambiar"))->click();
+    });
+    t.dialogs.expectModal().form(QStringLiteral("FrmCorrector")).drive([](QDialog& f) {
+      f.findChild<QLineEdit*>(QStringLiteral("txtCambiarA"))->setText(QStringLiteral("llegó"));
+      f.findChild<QPushButton*>(QStringLiteral("cmdCambiar"))->click();
+    });
+    t.dialogs.expectMsgBox().promptContains(QStringLiteral("finalizado"));
+    t.d.tbToolBar_ButtonClick(QStringLiteral("Spell Check"));
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+    t.d.CmdAceptar_Click();
+    QTextEdit vuelta;
+    voucher::PoneRtf(vuelta, t.d.DatosAdicionales);
+    EXPECT_EQ(vuelta.toPlainText().trimmed(), QStringLiteral("el camión llegó"));
+    QTextCursor c(vuelta.document());
+    c.setPosition(4);
+    EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
+    c.setPosition(11);
+    EXPECT_LT(c.charFormat().fontWeight(), QFont::Bold);
+  }
+  // No dictionary: the message, the text untouched.
+  {
+    Dialogo t;
+    QTemporaryDir vacia;
+    t.d.CarpetasDiccionario = {vacia.path()};
+    t.d.DatosAdicionales = QStringLiteral("{\\rtf1 el {\\b camion}}");
+    t.d.Form_Load();
+    const QString antes = voucher::TextoRtf(*t.d.txtRtf);
+    t.dialogs.expectMsgBox()
+        .prompt(QStringLiteral("No hay un diccionario instalado para la corrección ortográfica"))
+        .title(QStringLiteral("Corrector ortografico"));
+    t.d.tbToolBar_ButtonClick(QStringLiteral("Spell Check"));
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+    EXPECT_EQ(voucher::TextoRtf(*t.d.txtRtf), antes);
+  }
 }

@@ -23,6 +23,8 @@
 // ("31/02/2024") fails the conversion. "#dd/mm/yyyy#" is read as a date too.
 // ALTER TABLE ... ADD col type NOT NULL without a DEFAULT gets the zero of its type as default
 // ('', 0, '1900-01-01 00:00:00', X''), so the rows already there can take the new column.
+// ALTER TABLE ... ADD col int IDENTITY becomes an INTEGER column numbered from the rowid, the
+// rows there at once and each new row without a value by a trigger.
 // An INSERT without a column list names the columns from the lookup and leaves out the
 // identity column (the one declared INTEGER, as the schema conversion declares it), which the
 // server fills by itself.

@@ -414,6 +414,32 @@ QString Converter::zeroDefault(const QString& type) {
   return QStringLiteral("''");
 }
 
+// SQLite cannot add a column that fills itself. The identity added to a table that exists is
+// an INTEGER column (so an INSERT without a column list leaves it out, as the server does) that
+// takes each row's rowid: the rows there now at once, each new row by a trigger when the
+// INSERT gives it no value.
+void Converter::addIdentity(const QString& table, const QString& tableText, const Column& c, QList<Statement>& out) {
+  auto plain = [&](const QString& text) {
+    Statement st;
+    st.original = original_;
+    st.text = text;
+    out.append(st);
+  };
+  const QString trigger = u'[' + QString(table + u'_' + c.plain + QStringLiteral("_identity")).replace(u']', QLatin1String("]]")) + u']';
+  plain(QStringLiteral("ALTER TABLE ") + tableText + QStringLiteral(" ADD COLUMN ") + c.name + QStringLiteral(" INTEGER"));
+  plain(QStringLiteral("UPDATE ") + tableText + QStringLiteral(" SET ") + c.name + QStringLiteral(" = rowid"));
+  plain(QStringLiteral("CREATE TRIGGER ") + trigger + QStringLiteral(" AFTER INSERT ON ") + tableText +
+        QStringLiteral(" FOR EACH ROW WHEN NEW.") + c.name + QStringLiteral(" IS NULL BEGIN UPDATE ") + tableText +
+        QStringLiteral(" SET ") + c.name + QStringLiteral(" = NEW.rowid WHERE rowid = NEW.rowid; END"));
+  if (localTypes_.contains(table.toUpper())) {
+    auto types = localTypes_.value(table.toUpper());
+    types.insert(c.plain.toUpper(), QStringLiteral("INTEGER"));
+    localTypes_.insert(table.toUpper(), types);
+    localColumns_[table.toUpper()] << c.plain;
+    shape_ = InsertShape{};
+  }
+}
+
 void Converter::alterTable(Nodes& v, QList<Statement>& out) {
   int i = 2;
   QString table;
@@ -504,7 +530,11 @@ void Converter::alterTable(Nodes& v, QList<Statement>& out) {
         continue;
       }
       Column c = parseColumn(std::move(it));
-      if (c.identity || c.pk || c.unique) fail(QStringLiteral("SQLite no agrega columnas IDENTITY, PRIMARY KEY o UNIQUE"));
+      if (c.pk || c.unique) fail(QStringLiteral("SQLite no agrega columnas PRIMARY KEY o UNIQUE"));
+      if (c.identity) {
+        addIdentity(table, tableText, c, out);
+        continue;
+      }
       if (c.notNull && c.defaultText.isEmpty()) c.defaultText = zeroDefault(c.type);  // as the server fills rows
       if (!c.computed) {
         auto types = localTypes_.value(table.toUpper());

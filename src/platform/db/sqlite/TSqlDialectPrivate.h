@@ -323,6 +323,8 @@ class Converter {
     QStringList extra; // REFERENCES / CHECK texts
   };
 
+  void addIdentity(const QString& table, const QString& tableText, const Column& c, QList<Statement>& out);
+
   struct TableConstraint {
     QString name;
     enum Kind { PK, Unique, FK, Check } kind = PK;

@@ -236,6 +236,7 @@ const Meaning kMeanings[] = {
     {"ltrim", "SELECT LTRIM('  a')", "a"},
     {"trim", "SELECT TRIM('  a  ') + '|'", "a|"},
     {"char", "SELECT CHAR(65), CHAR(128), CHAR(241), CHAR(256)", "A|€|ñ|NULL"},
+    {"char", "SELECT CHAR(255) + 'RS'", "ÿRS"},
     {"nchar", "SELECT NCHAR(241), NCHAR(8364), NCHAR(65536)", "ñ|€|NULL"},
     {"substr", "SELECT SUBSTR('abc', 1, 2)", "#195 'SUBSTR' no es un nombre de función integrada reconocido."},
     {"length", "SELECT LENGTH('abc')", "#195 'LENGTH' no es un nombre de función integrada reconocido."},

@@ -1,5 +1,6 @@
 #include "platform/db/DbFixture.h"
 
+#include "platform/db/SchemaLoader.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 #include "platform/runtime/Conversions.h"
 
@@ -375,4 +376,30 @@ TEST(SqliteEngineSchema, EachSpellingOfManyTablesAnswersItsOwnColumns) {
                 QStringLiteral("varchar(%1)").arg(i + 1));
     }
   }
+}
+
+// An identity added to a table that has rows: they are numbered at once, each new row takes the
+// next number, and a copy without a target list fills the columns less the identity, counting
+// its own rows only.
+TEST(SqliteEngineSchema, AnIdentityAddedToATableWithRowsNumbersOldAndNewRows) {
+  testsupport::TestDatabase db(QStringLiteral("INSERT INTO T_CPTE (TC, NUMERO) VALUES ('FC', '00000001')\n"
+                                              "INSERT INTO T_CPTE (TC, NUMERO) VALUES ('FC', '00000002')\n"),
+                               QStringLiteral("CREATE TABLE T_CPTE (TC varchar(4) NOT NULL, NUMERO varchar(8) NULL)\n"));
+  db::SchemaLoader::applySchemaText(db.connection(), QStringLiteral("ALTER TABLE T_CPTE ADD Id int IDENTITY(1,1) NOT NULL\nGO\n"),
+                                    QStringLiteral("identidad.sql"));
+  auto ids = [&] {
+    QStringList r;
+    auto rs = db->Execute(QStringLiteral("SELECT Id, NUMERO FROM T_CPTE ORDER BY Id"));
+    for (; !rs->EOF(); rs->MoveNext())
+      r << rt::toText(rs->value(QStringLiteral("Id"))) + u':' + rt::toText(rs->value(QStringLiteral("NUMERO")));
+    return r;
+  };
+  EXPECT_EQ(ids(), (QStringList{"1:00000001", "2:00000002"}));
+  db.execute(QStringLiteral("INSERT INTO T_CPTE (TC, NUMERO) VALUES ('FC', '00000003')"));
+  EXPECT_EQ(rt::toText(db.firstValue(QStringLiteral("SELECT SCOPE_IDENTITY() AS N"), QStringLiteral("N"))), QStringLiteral("3"));
+  long affected = -1;
+  db->Execute(QStringLiteral("INSERT INTO T_CPTE SELECT 'NC', NUMERO FROM T_CPTE WHERE TC = 'FC'"), &affected);
+  EXPECT_EQ(affected, 3);
+  EXPECT_EQ(ids(), (QStringList{"1:00000001", "2:00000002", "3:00000003", "4:00000001", "5:00000002", "6:00000003"}));
+  EXPECT_EQ(db.count(QStringLiteral("T_CPTE WHERE TC = 'NC' AND Id > 3")), 3);
 }

@@ -801,7 +801,7 @@ TEST(TSqlDialectFailures, UnsupportedConstructsFailWithTheStatement) {
       {"SELECT CONVERT(geography, A) FROM T", "geography"},
       {"SELECT DATEADD(fortnight, 1, A) FROM T", "fortnight"},
       {"ALTER TABLE T ALTER COLUMN A varchar(20)", "ALTER COLUMN"},
-      {"ALTER TABLE T ADD ID int IDENTITY(1,1)", "IDENTITY"},
+      {"ALTER TABLE T ADD ID int NOT NULL PRIMARY KEY", "PRIMARY KEY"},
       {"CREATE PROCEDURE P AS SELECT 1", "CREATE"},
       {"SELECT A FROM T CROSS APPLY F(T.A)", "APPLY"},
       {"SET ROWCOUNT 10", "ROWCOUNT"},
