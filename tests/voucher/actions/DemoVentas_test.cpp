@@ -130,6 +130,12 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
       // C0001's orders and quotations are kept in its currency, dollars.
       {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4500", "945", "5445", false, "2"},
       {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4200", "882", "5082", false, "2"},
+      // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. Net,
+      // VAT and perception rounded one by one add to a cent above the total the totals window
+      // keeps (12067,27): the entry books that cent to the rounding account and still balances,
+      // the VAT book line carries the voucher's total.
+      {"factura A con la etiqueta de balanza", "FC", "C0001", {{"2012344200000", "1"}, {"1003", "3"}}, true, "A", "9771,07",
+       "2051,93", "12067,27", true, "1"},
   };
   for (const Venta& v : ventas) {
     SCOPED_TRACE(v.nombre);
