@@ -134,6 +134,10 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
       // VAT and perception rounded one by one add to a cent above the total the totals window
       // keeps (12067,27): the entry books that cent to the rounding account and still balances,
       // the VAT book line carries the voucher's total.
+      // The rest of the README's table by their codes: the ground coffee at 4 dollars of the rate
+      // in force on the voucher's date (1010), the hammer, a kilo of coffee beans.
+      {"los demas articulos de la tabla", "FC", "C0001", {{"2001", "1"}, {"3001", "1"}, {"4001", "1"}}, true, "A", "25040",
+       "5258,4", "30924,4", true, "1"},
       {"factura A con la etiqueta de balanza", "FC", "C0001", {{"2012344200000", "1"}, {"1003", "3"}}, true, "A", "9771,07",
        "2051,93", "12067,27", true, "1"},
   };
@@ -317,3 +321,4 @@ TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
   EXPECT_EQ(d.db.count(QStringLiteral("AUX_ERR")), 0);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
+
