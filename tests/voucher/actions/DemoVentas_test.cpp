@@ -266,6 +266,8 @@ TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
   ASSERT_GE(g.Rows(), 3);
   EXPECT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(1, col::Cant).trimmed()), "1001 2");
   EXPECT_EQ(str(g.TextMatrix(2, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(2, col::Cant).trimmed()), "1003 1");
+  // The note's total beside its lines, the invoice's.
+  EXPECT_EQ(str(d.f.LblTotal->text()), "6.298,50");
 
   const QString nc = d.clave();
   ASSERT_EQ(str(nc.right(1)), "A");
