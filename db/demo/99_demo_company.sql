@@ -19,3 +19,13 @@ INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) VALUES ('PAQ', 'PAQUETE')
 UPDATE V_TA_CPTE SET A_SUC_DEFAULT = 1 WHERE CODIGO IN ('PR', 'OT') AND TALONARIO = 1
 -- The subscriber whose standing charges the automatic vouchers bill, on account at 30 days.
 INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, CODIGOOPCIONAL, TIPOVISTA, NUMERO_DOCUMENTO, Dada_De_Baja, Calle, Numero, Localidad, CPostal, Provincia, documento_tipo, Iva, IdMotivoVta, IdCOND_CPRA_VTA, IdLista, Moneda, ExentoIvaArticulos, ExentoIvaServicios, ExentoIvaotros) VALUES ('C0005', 'Club Atletico Sur', 'Club Atletico Sur', 'Club Atletico Sur Asoc. Civil', 'CLUBSUR', 'CL', '30-71000001-4', 0, 'Alsina', '500', 'Avellaneda', '1870', '   1', '80', '   1', '   1', '   2', '   1', '1', 0, 0, 0)
+-- Every article of the README's table is in price list 1: the ground coffee at 4 dollars, the
+-- hammer and the coffee beans (by the kilo) in pesos.
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     2001', 'UN  ', 'V', 4)
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, IdMoneda, ConIva, Exento, Impuestos) VALUES ('                     2001', '   1', 'V', 4, 4.4, 2.5, '2', 0, 0, 0)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     3001', 'UN  ', 'V', 12000)
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, IdMoneda, ConIva, Exento, Impuestos) VALUES ('                     3001', '   1', 'V', 12000, 13200, 8000, '1', 0, 0, 0)
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', '                     4001', 'KG  ', 'V', 9000)
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, IdMoneda, ConIva, Exento, Impuestos) VALUES ('                     4001', '   1', 'V', 9000, 9900, 6000, '1', 0, 0, 0)
+UPDATE V_MA_ARTICULOS SET PRECIO1 = 12000, PRECIO2 = 13200, COSTO = 8000, Moneda = '1', Exento = 0, Impuestos = 0, iTc = 0 WHERE IDARTICULO = '                     3001'
+UPDATE V_MA_ARTICULOS SET PRECIO1 = 9000, PRECIO2 = 9900, COSTO = 6000, Moneda = '1', Exento = 0, Impuestos = 0, iTc = 0 WHERE IDARTICULO = '                     4001'

@@ -79,9 +79,9 @@ constexpr CampoCabeceraDef kCampos[] = {
 // the applied voucher) follow each other under that title.
 const char* const kFilas[][6] = {
     {"CUENTA", "SucursalCuenta", "Nombre", nullptr},
-    {"DOMICILIO", "CODIGOPOSTAL", nullptr},
-    {"LOCALIDAD", "TELEFONO", nullptr},
-    {"IDPROVINCIA", "CONDICIONIVA", "DOCUMENTOTIPO", "DOCUMENTONUMERO", nullptr},
+    {"DOMICILIO", "CODIGOPOSTAL", "TELEFONO", nullptr},
+    {"LOCALIDAD", "IDPROVINCIA", "CONDICIONIVA", nullptr},
+    {"DOCUMENTOTIPO", "DOCUMENTONUMERO", nullptr},
     {"SUCURSAL", "NUMERO", "LETRA", "AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"},
     {"Fecha", "IDCOND_CPRA_VTA", "IdMotivoVta", nullptr},
     {"IDLISTA", "IdVendedor", "CLASEPR", "NroComprobanteAsociado", nullptr},
@@ -103,6 +103,9 @@ constexpr DescripcionDef kDescripciones[] = {
 
 // Characters a box shows: its maximum length up to 50; a box of any length as a code of 10.
 int anchoEnCaracteres(int largo) { return largo <= 0 ? 10 : std::min(largo, 50); }
+// A long box (name, address) grows with its row and shrinks to 20 characters, so that each row
+// of the header fits a 1280-pixel screen beside the company's panel.
+int minimoEnCaracteres(int largo) { return std::min(anchoEnCaracteres(largo), 20); }
 
 const CampoCabeceraDef* definicion(const char* campo) {
   for (const CampoCabeceraDef& c : kCampos)
@@ -124,7 +127,7 @@ class FocoCabecera : public QObject {
 };
 
 int AnchoMinimoCaja(const QFontMetrics& fm, int largo) {
-  return fm.horizontalAdvance(QString(anchoEnCaracteres(largo), QLatin1Char('0'))) + 12;
+  return fm.horizontalAdvance(QString(minimoEnCaracteres(largo), QLatin1Char('0'))) + 12;
 }
 
 }  // namespace

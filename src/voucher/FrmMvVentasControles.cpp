@@ -240,7 +240,10 @@ void FrmMvVentas::construyeControlesTipo() {
                                   QLatin1String(ui::kLabel));
   aplicacion->setObjectName(QStringLiteral("LblTitulo"));
   ui::setDataField(aplicacion, QStringLiteral("Aplicacion"));
-  grilla->addWidget(aplicacion, fila, 0);
+  // One row of its own across the header, as the rows of boxes: laid in the type row's columns,
+  // its frames widened those columns past a 1280-pixel screen.
+  auto* filaTipo = new QHBoxLayout;
+  filaTipo->addWidget(aplicacion);
 
   auto* exentos = new QFrame(FrmEnc);
   exentos->setObjectName(QStringLiteral("FrmExentos"));
@@ -255,7 +258,7 @@ void FrmMvVentas::construyeControlesTipo() {
   ChkMiPymeRechazado->setToolTip(QStringLiteral("Comprobante MiPyme Rechazado"));
   ChkMiPymeRechazado->hide();
   filaExentos->addWidget(ChkMiPymeRechazado);
-  grilla->addWidget(exentos, fila, 1, 1, 3);
+  filaTipo->addWidget(exentos);
 
   auto* reparto = new QFrame(FrmEnc);
   reparto->setObjectName(QStringLiteral("FrmReparto"));
@@ -271,11 +274,14 @@ void FrmMvVentas::construyeControlesTipo() {
   ChkReparto = casilla(reparto, "ChkReparto", QStringLiteral("&Incluir en Reparto"));
   ChkReparto->hide();
   filaReparto->addWidget(ChkReparto);
-  grilla->addWidget(reparto, fila, 4, 1, 2);
+  filaTipo->addSpacing(12);
+  filaTipo->addWidget(reparto);
 
   LblDestinoDefault = new QLabel(QStringLiteral("Destino: "), FrmEnc);
   LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
-  grilla->addWidget(LblDestinoDefault, fila, 6, 1, 2);
+  filaTipo->addSpacing(12);
+  filaTipo->addWidget(LblDestinoDefault, 1);
+  grilla->addLayout(filaTipo, fila, 0, 1, grilla->columnCount());
 
   // The grids' views (built with the detail tabs) join the form's registry.
   int n = 0;

@@ -132,13 +132,14 @@ class Grillas : public Subsistema {
   void AgregaCodigoMarca();
   void MostrarMarcaCodArtProv(const QString& Articulo);
   void focoMarca(QLineEdit* caja, bool entra);
+  // The voucher total over the three grids, shown in the status bar and `LblTotal`.
+  void retotaliza();
 
  private:
   void prepara(ui::FlexGridView& Grilla);
   void panelesLaterales();
   // Panel 2 with the items text and n; `unidades` counts into TotUnidades.
   int32_t muestraItems(const QString& texto, bool unidades);
-  void retotaliza();
 };
 
 }  // namespace voucher

@@ -19,6 +19,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
+#include "voucher/grids/Grillas.h"
 #include "voucher/reset/Reinicio.h"
 #include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/services/Servicios.h"
@@ -147,6 +148,9 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
       }
     }
     estado.mCargaAutomatica = false;
+    // The note's total shown beside its loaded lines, as after any line; the save's check of
+    // the invoice against the note reads it.
+    form.grillas().retotaliza();
   }
   base.CierraRecordset(Lrcs);
 }

@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "payments/FrmCuotas.h"
 #include "payments/FrmMvVentasTotales.h"
+#include "platform/db/Trace.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,7 +119,8 @@ struct Demo : vouchertest::SesionDemo {
 }  // namespace
 
 // Cash 5000 on a sale of 3705 gives its change line; a card of 1000 typed after it (or before
-// the cash) makes the change 2295, on the one change line the label shows.
+// the cash) makes the change 2295, on the one change line the label shows. The card's number is
+// stored and traced masked.
 TEST(CobroMixtoDemo, EfectivoYTarjetaDanElVueltoQueMuestraLaVentana) {
   struct Caso {
     const char* nombre;
@@ -160,10 +163,24 @@ TEST(CobroMixtoDemo, EfectivoYTarjetaDanElVueltoQueMuestraLaVentana) {
       for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
     });
     const QString id = d.clave();
+    // With the statement trace on, as a support session would run it.
+    QFile::remove(db::trace::filePath());
+    db::trace::setEnabled(true);
     d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    db::trace::setEnabled(false);
     for (const auto& a : d.dialogs.asked())
       if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << str(a.prompt);
     EXPECT_EQ(d.dialogs.remaining(), 0);
+    {
+      // The card's number reached the trace masked, never whole.
+      QFile traza(db::trace::filePath());
+      ASSERT_TRUE(traza.open(QIODevice::ReadOnly));
+      const QByteArray texto = traza.readAll();
+      EXPECT_TRUE(texto.contains("450912XXXXXX1234"));
+      EXPECT_FALSE(texto.contains("4509123412341234"));
+      traza.close();
+      QFile::remove(db::trace::filePath());
+    }
     EXPECT_EQ(total, pesos(3705));
     EXPECT_EQ(lineasVuelto, 1);
     EXPECT_EQ(cambio, pesos(-2295));

@@ -12,12 +12,16 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FrmInputContrasenia.h"
 #include "support/Texto.h"
 #include "voucher/actions/Acciones.h"
+#include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -126,6 +130,16 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
       // C0001's orders and quotations are kept in its currency, dollars.
       {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4500", "945", "5445", false, "2"},
       {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4200", "882", "5082", false, "2"},
+      // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. Net,
+      // VAT and perception rounded one by one add to a cent above the total the totals window
+      // keeps (12067,27): the entry books that cent to the rounding account and still balances,
+      // the VAT book line carries the voucher's total.
+      // The rest of the README's table by their codes: the ground coffee at 4 dollars of the rate
+      // in force on the voucher's date (1010), the hammer, a kilo of coffee beans.
+      {"los demas articulos de la tabla", "FC", "C0001", {{"2001", "1"}, {"3001", "1"}, {"4001", "1"}}, true, "A", "25040",
+       "5258,4", "30924,4", true, "1"},
+      {"factura A con la etiqueta de balanza", "FC", "C0001", {{"2012344200000", "1"}, {"1003", "3"}}, true, "A", "9771,07",
+       "2051,93", "12067,27", true, "1"},
   };
   for (const Venta& v : ventas) {
     SCOPED_TRACE(v.nombre);
@@ -205,4 +219,108 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
 }
 
 
+
+// The README's credit note: an invoice to C0001 saved, then a credit note whose applied-voucher
+// boxes ("Aplicacion") name it, confirmed on the letter, takes its lines with their quantities
+// and prices; saved and refunded in cash, it gives the stock back and reverses the invoice's
+// entry and VAT.
+TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  // 2 x 1500 + 2100 = 5100 net, 1071 VAT, 127,50 perception.
+  const Venta factura{"factura", "FC", "C0001", {{"1001", "2"}, {"1003", "1"}}, true, "A", "5100", "1071", "6298,5", true, "1"};
+  d.teclea(factura);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  bool contado = true;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+  const QString fc = d.clave();
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc)), 1);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+
+  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  // Chosen in the list as the operator does: the credit note asks its password.
+  d.dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
+    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
+    p.txtfields()->setText(QStringLiteral("demo"));
+    p.CmdAceptar()->click();
+    return 1;
+  });
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
+  Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  // Point of sale and number as typed: the program pads them.
+  const std::pair<const char*, QString> aplicada[] = {{"AP_SUCURSAL", QString::number(fc.left(4).toInt())},
+                                                      {"AP_NUMERO", QString::number(fc.mid(4, 8).toInt())},
+                                                      {"AP_LETRA", fc.right(1)}};
+  for (const auto& [campo, texto] : aplicada) {
+    d.caja(campo).setText(texto);
+    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja(campo))) << campo;
+  }
+  EXPECT_EQ(str(d.f.lblTC->text().trimmed()), "FC");
+  EXPECT_EQ(d.caja("AP_SUCURSAL").text() + d.caja("AP_NUMERO").text() + d.caja("AP_LETRA").text(), fc);
+  const ui::FlexGrid& g = d.f.MSFlexGrid2;
+  ASSERT_GE(g.Rows(), 3);
+  EXPECT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(1, col::Cant).trimmed()), "1001 2");
+  EXPECT_EQ(str(g.TextMatrix(2, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(2, col::Cant).trimmed()), "1003 1");
+  // The note's total beside its lines, the invoice's.
+  EXPECT_EQ(str(d.f.LblTotal->text()), "6.298,50");
+
+  const QString nc = d.clave();
+  ASSERT_EQ(str(nc.right(1)), "A");
+  int mostrada = 0;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, {}, &mostrada));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(mostrada, 1);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  const QString cpte = QStringLiteral(" WHERE TC = 'NC' AND IDCOMPROBANTE = ") + vouchertest::lit(nc);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE") + cpte), 1) << str(nc);
+  // Header: the invoice's amounts, applied to it.
+  EXPECT_EQ(str(d.valor(QStringLiteral("SELECT CUENTA AS V FROM V_MV_CPTE") + cpte).trimmed()), "C0001");
+  EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT Importe_S_IVA AS V FROM V_MV_CPTE") + cpte)), importe("5100"));
+  EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)), importe("6298,5"));
+  EXPECT_EQ(d.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'NC' AND TCO_ORIGEN = 'FC' AND NUMERO_ORIGEN = ") +
+                       vouchertest::lit(fc.mid(4, 8))),
+            1);
+  // Lines: the invoice's, each with its quantity and prices.
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), 2);
+  const QString fcLineas = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc);
+  for (const char* articulo : {"1001", "1003"}) {
+    SCOPED_TRACE(articulo);
+    const QString deArticulo = QStringLiteral(" AND LTRIM(IdArticulo) = ") + vouchertest::lit(QLatin1String(articulo));
+    for (const char* columna : {"Cantidad", "Importe", "Importe_S_IVA", "TotalFinal"}) {
+      const QString sel = QStringLiteral("SELECT ") + QLatin1String(columna) + QStringLiteral(" AS V");
+      EXPECT_EQ(importe(d.valor(sel + QStringLiteral(" FROM V_MV_CPTEINSUMOS") + cpte + deArticulo)),
+                importe(d.valor(sel + fcLineas + deArticulo)))
+          << columna;
+    }
+    // Stock: the quantity the invoice took out comes back in.
+    EXPECT_EQ(d.numero(QStringLiteral("SELECT SUM(CANTIDAD) AS V FROM V_MV_STOCK") + cpte + deArticulo),
+              -d.numero(QStringLiteral("SELECT SUM(CANTIDAD) AS V FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                        vouchertest::lit(fc) + deArticulo));
+  }
+  // Entry: debits equal credits, the VAT book's line negative, the invoice's reversed.
+  const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'NC' AND NUMERO = ") + vouchertest::lit(nc.mid(4, 8));
+  EXPECT_GE(d.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'NC' AND NUMERO = ") + vouchertest::lit(nc.mid(4, 8))), 2);
+  EXPECT_EQ(d.numero(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS V") + asiento), 0);
+  EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT SUM(LIVA_TOTAL) AS V") + asiento)), importe("-6298,5"));
+  EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT SUM(LIVA_IMPIVA) AS V") + asiento)), importe("-1071"));
+  EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'H' THEN IMPORTE ELSE 0 END) AS V") + asiento +
+                            QStringLiteral(" AND CUENTA = 'C0001'"))),
+            importe("6298,5"));
+  // The refund in cash: its collection applied to the note.
+  EXPECT_EQ(d.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'NC' AND TCO_ORIGEN = 'CBCT'") +
+                       QStringLiteral(" AND NUMERO = ") + vouchertest::lit(nc.mid(4, 8))),
+            1);
+  // Saved under the number proposed; the series proposes the next one.
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, nc);
+  EXPECT_EQ(d.numero(QStringLiteral("SELECT A_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = 'NC' AND TALONARIO = 1")),
+            nc.mid(4, 8).toInt() + 1);
+  EXPECT_EQ(d.db.count(QStringLiteral("AUX_ERR")), 0);
+  EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+}
 

@@ -1,7 +1,8 @@
 // The demo's windows at a desktop font larger than the one their sizes were designed for, the
-// form at 1280 x 1024: the action bar, the article grid's captions, the totals window (both tabs, its buttons and
-// the payment grid's captions), the password prompt and the occasional-customer dialog show their
-// texts whole; that dialog's captions are its own, not column names.
+// form at 1280 x 1024: the header, the action bar, the article grid's captions, the totals
+// window (both tabs, its buttons and the payment grid's captions), the password prompt and the
+// occasional-customer dialog show their texts whole; that dialog's captions are its own, not
+// column names.
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
@@ -54,6 +55,11 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   ASSERT_TRUE(vouchertest::muestraActivo(d.f));
   d.asienta();
 
+  // The header: every caption beside its box, nothing in it (the type list, the boxes) pressed
+  // below its least width.
+  EXPECT_EQ(lista(testsupport::textosCortados(*d.f.FrmEnc)), "") << "header";
+  EXPECT_LE(d.f.FrmEnc->minimumSizeHint().width(), d.f.FrmEnc->width());
+  EXPECT_LE(d.f.minimumSizeHint().width(), 1280);
   // The action bar's commands.
   EXPECT_EQ(lista(testsupport::textosCortados(*d.f.UtilKit1)), "") << "action bar";
   // The article grid: every caption that shows, the VAT and taxes ones among them.

@@ -113,7 +113,9 @@ TEST(CamposCabecera, CadaCajaJuntoASuTituloYTanAnchaComoSuLargo) {
     const QLineEdit* caja = txt.as<QLineEdit>(c.indice);
     ASSERT_TRUE(caja->isVisible()) << c.dataField;
     const QFontMetrics fm(caja->font());
-    const int caracteres = c.largo <= 0 ? 10 : std::min(c.largo, 50);
+    // A long box keeps 20 characters at least (it grows with its row), so that the header fits
+    // a 1280-pixel screen.
+    const int caracteres = c.largo <= 0 ? 10 : std::min(c.largo, 20);
     EXPECT_GE(caja->width(), fm.horizontalAdvance(QString(caracteres, QLatin1Char('0')))) << c.dataField;
     if (*c.titulo) {
       const QLabel* titulo = voucher::FrmMvVentas::TituloDeCaja(caja);

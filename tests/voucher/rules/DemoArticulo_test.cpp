@@ -1,6 +1,6 @@
 // On the demo database, through the loaded form and in the field validation's order: the
-// dollar-costed water filter entered on an invoice line, and the hammer that the demo's list
-// does not hold refused.
+// dollar-costed water filter entered on an invoice line, and the screwdriver that the demo's
+// list does not hold refused.
 #include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
@@ -32,7 +32,7 @@ db::Recordset registro(const QString& codigo) {
   return rs;
 }
 
-TEST(ArticuloDemo, FiltroEnDolaresEnUnaFacturaYMartilloFueraDeLaLista) {
+TEST(ArticuloDemo, FiltroEnDolaresEnUnaFacturaYDestornilladorFueraDeLaLista) {
   vouchertest::SesionDemo demo;
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas f;
@@ -87,11 +87,11 @@ TEST(ArticuloDemo, FiltroEnDolaresEnUnaFacturaYMartilloFueraDeLaLista) {
   EXPECT_EQ(str(g.TextMatrix(1, col::Presentacion)), "CAJA INDIVIDUAL");
   EXPECT_EQ(str(g.TextMatrix(1, col::Marca)), "CAFETERA ANDINA");
 
-  // The hammer is not in list 1.
-  f.txtEdit2->setText(QStringLiteral("3001"));
-  codigo = QStringLiteral("3001");
+  // The screwdriver is not in list 1.
+  f.txtEdit2->setText(QStringLiteral("3002"));
+  codigo = QStringLiteral("3002");
   EXPECT_FALSE(f.precios().ValidaArticuloEnLista(codigo, mensaje));
-  EXPECT_EQ(mensaje, QStringLiteral("El Artículo (3001) informado no existe en la lista de precios (1) especificada"));
+  EXPECT_EQ(mensaje, QStringLiteral("El Artículo (3002) informado no existe en la lista de precios (1) especificada"));
   EXPECT_TRUE(f.estado.mErrorValidacion);
   EXPECT_TRUE(f.txtEdit2->text().isEmpty());
 }

@@ -1,8 +1,10 @@
-// The README's tickets on a station with a fiscal controller (the simulator in this process,
-// the station's record in "Printers.Fis", as `scripts/run-demo` sets it up): a ticket (TK) and
-// a ticket-invoice (TKFC) B to the final consumer typed on the loaded form and saved with
-// "GRABAR" through the real totals window, paid in cash. Header, lines, VAT book, stock, entry,
-// collection and number series read back.
+// The README's tickets on a station with a fiscal controller as `scripts/run-demo` sets it up:
+// the simulator's unit on a pseudo-terminal named COM1 in "Puertos.ini", the station's record in
+// "Printers.Fis" (COM1, 9600) and the real serial driver. A ticket (TK) and a ticket-invoice
+// (TKFC) B to the final consumer, and a ticket-invoice A to a registered customer, typed on the
+// loaded form and saved with "GRABAR" through the real totals window, paid in cash: the unit
+// prints each under its own number, and the header, lines, VAT book, stock, entry, collection
+// and number series read back.
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
@@ -17,6 +19,8 @@
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 #include "fiscal/Registros.h"
+#include "platform/fiscal/DriverRed.h"
+#include "platform/fiscal/DriverSerie.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
@@ -41,23 +45,29 @@ namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 rt::Money importe(const QString& t) { return helper::utiles().TextoACurrency(t); }
 
-// This station's record: the controller on COM2.
-void escribeRegistro() {
+// This station's record as the script writes it: the model on COM1 at 9600; COM1 is the unit's
+// pseudo-terminal.
+void escribeRegistro(const QString& dispositivo) {
   QByteArray r(fiscal::kLargoRegistroImpresora, ' ');
   for (const auto& c : fiscal::camposImpresoraFiscal()) {
-    const QByteArray v = c.nombre == QLatin1String("Estacion") ? rt::toCp1252(fiscal::ClaveEstacion())
-                         : c.nombre == QLatin1String("Modelo")  ? QByteArray("HASAR SMH/P-615F")
-                         : c.nombre == QLatin1String("Puerto")  ? QByteArray("COM2")
-                                                                : QByteArray();
+    const QByteArray v = c.nombre == QLatin1String("Estacion")    ? rt::toCp1252(fiscal::ClaveEstacion())
+                         : c.nombre == QLatin1String("Modelo")    ? QByteArray("HASAR SMH/P-615F")
+                         : c.nombre == QLatin1String("Puerto")    ? QByteArray("COM1")
+                         : c.nombre == QLatin1String("Velocidad") ? QByteArray("9600")
+                                                                  : QByteArray();
     r.replace(c.offset, c.ancho, v.left(c.ancho).leftJustified(c.ancho, ' '));
   }
   QFile f(rt::programFolder() + QStringLiteral("/Printers.Fis"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(r);
+  QFile ini(rt::programFolder() + QStringLiteral("/Puertos.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write("[Puertos]\nCOM1=" + dispositivo.toUtf8() + "\n");
 }
 
 struct Estacion {
   simfiscal::Nucleo nucleo;
+  simfiscal::FrenteSerie frente{nucleo};
   vouchertest::SesionDemo demo;
   std::unique_ptr<fiscal::InstalaControles> instala;
   std::unique_ptr<testsupport::ScriptedDialogs> dialogs;
@@ -68,9 +78,16 @@ struct Estacion {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
-    instala = std::make_unique<fiscal::InstalaControles>(
-        [this] { return fiscal::Controles{simfiscal::primeraLocal(nucleo), simfiscal::segundaLocal(nucleo)}; });
-    escribeRegistro();
+    data::Session::current().DecimalesImportes = QStringLiteral("2");
+    // The program's own drivers, as outside the tests.
+    instala = std::make_unique<fiscal::InstalaControles>([] {
+      return fiscal::Controles{std::make_unique<controlador::DriverSerie>(), std::make_unique<controlador::DriverRed>()};
+    });
+    // Point of sale 1; the last ticket or ticket-invoice B, and the last A, the unit printed are 41.
+    nucleo.puntoDeVenta(1);
+    nucleo.ultimoNumero(QStringLiteral("BC"), 41);
+    nucleo.ultimoNumero(QStringLiteral("A"), 41);
+    escribeRegistro(frente.dispositivo());
     dialogs = std::make_unique<testsupport::ScriptedDialogs>();
     f = std::make_unique<voucher::FrmMvVentas>();
     cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(*f);
@@ -82,6 +99,7 @@ struct Estacion {
     fiscal::liberaPRNFiscal();
     instala.reset();
     QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+    QFile::remove(rt::programFolder() + QStringLiteral("/Puertos.ini"));
   }
   QLineEdit& caja(const char* c) { return *f->CampoCabecera(QLatin1String(c)); }
   QString valor(const QString& sql) { return rt::toText(demo.db.firstValue(sql, QStringLiteral("V"))); }
@@ -89,9 +107,24 @@ struct Estacion {
 
 }  // namespace
 
-TEST(TicketsDemo, TicketYTicketFacturaAlConsumidorFinal) {
-  for (const char* tc : {"TK", "TKFC"}) {
-    SCOPED_TRACE(tc);
+TEST(TicketsDemo, TicketsYTicketsFacturaSalenPorElControlador) {
+  struct Caso {
+    const char* tc;
+    const char* cuenta;
+    const char* letra;
+    const char* apertura;  // what the unit opens: its class, its counter, the document
+    const char* contador;
+    double total, iva;     // 1500 net
+  };
+  const Caso casos[] = {
+      {"TK", "C9999", "B", "F,BC,T", "BC", 1815, 315},
+      {"TKFC", "C9999", "B", "F,BC,B", "BC", 1815, 315},
+      // The registered customer's ticket-invoice A, with the company's 2,5 % perception.
+      {"TKFC", "C0001", "A", "F,A,A", "A", 1852.5, 315},
+  };
+  for (const Caso& caso : casos) {
+    const char* tc = caso.tc;
+    SCOPED_TRACE(std::string(tc) + " " + caso.cuenta);
     Estacion e;
     ASSERT_TRUE(e.cargado);
     voucher::FrmMvVentas& f = *e.f;
@@ -100,7 +133,7 @@ TEST(TicketsDemo, TicketYTicketFacturaAlConsumidorFinal) {
     ASSERT_GE(i, 0) << "the type list of a station with a controller";
     f.CmbTC->setCurrentIndex(i);
     e.caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    e.caja("CUENTA").setText(QStringLiteral("C9999"));
+    e.caja("CUENTA").setText(QLatin1String(caso.cuenta));
     ASSERT_TRUE(f.validacion().CampoValida(e.caja("CUENTA")));
     ui::FlexGrid& g = f.MSFlexGrid2;
     g.setRow(1);
@@ -111,19 +144,32 @@ TEST(TicketsDemo, TicketYTicketFacturaAlConsumidorFinal) {
     const bool contado = true;
     int mostrada = 0;
     e.dialogs->expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, {}, &mostrada));
-    const QString id = e.caja("SUCURSAL").text() + e.caja("NUMERO").text() + e.caja("LETRA").text();
+    e.nucleo.limpiaDiario();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    // Saved under the number the unit gave it.
+    const QString id = f.estado.mIdCpteGrabado;
+    EXPECT_EQ(str(id), std::string("00010000004") + "2" + caso.letra);
+    EXPECT_EQ(e.nucleo.ultimo(QLatin1String(caso.contador)), 42);
+    QStringList unidad;
+    for (const simfiscal::Llamada& l : e.nucleo.diario())
+      if (l.frente == QLatin1String("serie") && QStringList{"Abrir", "Item", "Pago", "Cerrar"}.contains(l.nombre))
+        unidad << l.nombre + QLatin1Char(' ') + (l.nombre == QLatin1String("Abrir") ? l.argumentos.join(QLatin1Char(',')) : QString());
+    EXPECT_EQ(unidad, (QStringList{QStringLiteral("Abrir ") + QLatin1String(caso.apertura), QStringLiteral("Item "),
+                                   QStringLiteral("Pago "), QStringLiteral("Cerrar ")}))
+        << str(e.nucleo.diarioTexto().join(QLatin1Char('\n')));
     for (const auto& a : e.dialogs->asked())
       if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << str(a.prompt) << " " << str(a.title);
     EXPECT_EQ(mostrada, 1);
     EXPECT_FALSE(f.estado.mDatosConError);
-    ASSERT_EQ(str(id.right(1)), "B");
+    ASSERT_EQ(str(id.right(1)), caso.letra);
     const QString tcl = vouchertest::lit(QLatin1String(tc));
     const QString cpte = QStringLiteral(" WHERE TC = ") + tcl + QStringLiteral(" AND IDCOMPROBANTE = ") + vouchertest::lit(id);
     ASSERT_EQ(e.demo.db.count(QStringLiteral("V_MV_CPTE") + cpte), 1) << str(id);
-    EXPECT_EQ(str(e.valor(QStringLiteral("SELECT CUENTA AS V FROM V_MV_CPTE") + cpte).trimmed()), "C9999");
-    // 1500 net and its 21 % VAT, as the invoice B to the final consumer.
-    EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)), rt::Money::fromUnits(1815));
+    EXPECT_EQ(str(e.valor(QStringLiteral("SELECT CUENTA AS V FROM V_MV_CPTE") + cpte).trimmed()), caso.cuenta);
+    // 1500 net and its 21 % VAT, as the invoice of the same letter.
+    EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)), rt::Money::fromDouble(caso.total));
+    EXPECT_DOUBLE_EQ(e.nucleo.totalUltimo(), caso.total);
+    EXPECT_FALSE(rt::toBool(e.demo.db.firstValue(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE") + cpte, QStringLiteral("ANULADA"))));
     EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT Importe_S_IVA AS V FROM V_MV_CPTE") + cpte)), rt::Money::fromUnits(1500));
     EXPECT_EQ(e.demo.db.count(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), 1);
     EXPECT_EQ(e.demo.db.count(QStringLiteral("V_MV_STOCK") + cpte + QStringLiteral(" AND CANTIDAD < 0")), 1);
@@ -133,11 +179,11 @@ TEST(TicketsDemo, TicketYTicketFacturaAlConsumidorFinal) {
               rt::Money());
     EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT SUM(LIVA_TOTAL) AS V") + asiento)),
               importe(e.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)));
-    EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT SUM(LIVA_IMPIVA) AS V") + asiento)), rt::Money::fromUnits(315));
+    EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT SUM(LIVA_IMPIVA) AS V") + asiento)), rt::Money::fromDouble(caso.iva));
     EXPECT_EQ(e.demo.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = ") + tcl +
                               QStringLiteral(" AND NUMERO_ORIGEN = ") + vouchertest::lit(id.mid(4, 8))),
               1);
-    EXPECT_EQ(e.valor(QStringLiteral("SELECT B_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = ") + tcl +
+    EXPECT_EQ(e.valor(QLatin1String("SELECT ") + QLatin1String(caso.letra) + QStringLiteral("_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = ") + tcl +
                       QStringLiteral(" AND TALONARIO = 1"))
                   .toInt(),
               id.mid(4, 8).toInt() + 1);
