@@ -12,6 +12,7 @@
 #include "data/SettingsFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Conversions.h"
+#include "support/CentralNube.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -30,17 +31,7 @@ struct Nube {
   Nube() {
     data::Session::reset();
     script = settingstest::abre(data::gDB(), principal);
-    cfg("grServer", "SQLITE");
-    cfg("grdbname", central.path());
-    cfg("gruser", "central");
-    cfg("grpass", "clave");
-    cfg("TPV_CODIGO", "12");
-    cfg("CUENTA_NUBE", "K1");
-    central.execute(QStringLiteral("INSERT INTO CUENTAS_NUBE (Cuenta, FtpServer, FtpUser, FtpPass, IdCliente) VALUES "
-                                   "('K1', 'ftp.central', 'usuario1', 'cl''ave', 'C001')"));
-    central.execute(QStringLiteral("INSERT INTO V_TA_TPV (Codigo, Descripcion, idcliente, CodCliente, baseServidor, serverRemoto) "
-                                   "VALUES (' 12', 'Sucursal Norte', 'C001', 'CL01', ") +
-                    lit(remota.path()) + QStringLiteral(", 'SQLITE')"));
+    principal.execute(nube.ajustes());
     anterior = common::setAbreConexionRemota([this](data::DB_Dll& c) {
       abiertas << c.gDbName;
       if (c.gDbName == caida) {
@@ -121,7 +112,9 @@ struct Nube {
   }
   bool envia(bool& error) { return replication::EnviaPedidoServidorCentral(QStringLiteral("NP"), kPedido, error); }
 
-  testsupport::TestDatabase principal, central, remota;
+  testsupport::TestDatabase principal;
+  testsupport::CentralNube nube;
+  testsupport::TestDatabase &central = nube.central, &remota = nube.remota;
   std::shared_ptr<dbtest::EngineScript> script;
   common::AbreConexionRemota anterior;
   QStringList abiertas;
