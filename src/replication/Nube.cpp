@@ -181,9 +181,10 @@ bool copiaUnidades(Envio& e) {
     return false;
   }
   db::Connection& remota = gDBCentral().gCnn();
-  const QString sentencia = QStringLiteral(
-      "INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) SELECT ?, ? WHERE NOT EXISTS "
-      "(SELECT 1 FROM V_TA_Unidad WHERE IdUnidad = ?)");
+  // Test and insert in one statement; Oracle's SELECT needs its FROM.
+  const QString sentencia = QStringLiteral("INSERT INTO V_TA_Unidad (IdUnidad, Descripcion) SELECT ?, ?") +
+                            (data::DB_Dll::EsOracle(remota) ? QStringLiteral(" FROM DUAL") : QString()) +
+                            QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM V_TA_Unidad WHERE IdUnidad = ?)");
   bool bien = true;
   for (; bien && !rs.EOF(); rs.MoveNext()) {
     const QString leida = texto(rs.value(QStringLiteral("IdUnidad")));
