@@ -11,6 +11,7 @@
 #include "data/Settings.h"
 #include "data/SettingsFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/helper/ClsProgreso.h"
 #include "platform/runtime/Conversions.h"
 #include "support/CentralNube.h"
 #include "support/ScriptedDialogs.h"
@@ -303,9 +304,11 @@ TEST(EnviaPedidoServidorCentral, RechazosDeLaBaseRemota) {
     }
     const QString esquema = n.esquemaRemoto();
     n.dialogs.expectMsgBox().promptContains(QStringLiteral("Error en base de datos ")).style(ui::vbInformation).title(QStringLiteral("Atencion")).answer(ui::vbOK);
+    helper::progreso().Muestra(QStringLiteral("Grabando"));
     bool error = false;
     EXPECT_FALSE(n.envia(error)) << c.nombre;
     EXPECT_TRUE(error) << c.nombre;
+    EXPECT_FALSE(helper::progreso().ventana().isShown()) << c.nombre;  // closed before the box
     EXPECT_EQ(n.remota.count(QStringLiteral("V_MV_CPTE WHERE CUENTA = 'CL01'")), 0) << c.nombre;
     EXPECT_EQ(n.remota.count(QStringLiteral("V_MV_CPTEINSUMOS")), 0) << c.nombre;
     EXPECT_EQ(n.remota.count(QStringLiteral("V_TA_Unidad WHERE IdUnidad = 'KG'")), 0) << c.nombre;
