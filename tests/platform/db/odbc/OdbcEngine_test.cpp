@@ -556,8 +556,8 @@ TEST(OdbcEngine, FactoryGivesAnOdbcEngine) {
 
 }  // namespace
 
-// A stored-procedure call with outputs goes out as the call escape with an output buffer per
-// output argument; a call the source refuses leaves the outputs as they were, with its messages.
+// A stored-procedure call with outputs that the source refuses (SQLite has no procedures) leaves
+// the outputs as they were, with its messages.
 TEST_F(OdbcSqlite, ProcedureOutputsOfARefusedCallStayAsTheyWere) {
   QList<ProcedureArgument> args{{rt::Value(QStringLiteral("K1")), true, false, 250},
                                 {rt::Value(QStringLiteral("antes")), false, true, 250}};
