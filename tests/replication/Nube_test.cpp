@@ -35,6 +35,7 @@ struct Nube {
     principal.execute(nube.ajustes());
     anterior = common::setAbreConexionRemota([this](data::DB_Dll& c) {
       abiertas << c.gDbName;
+      logins << c.gUsuario + u'/' + c.gUserPassWord;
       if (c.gDbName == caida) {
         c.gOpenFlag = false;
         return;
@@ -118,7 +119,7 @@ struct Nube {
   testsupport::TestDatabase &central = nube.central, &remota = nube.remota;
   std::shared_ptr<dbtest::EngineScript> script;
   common::AbreConexionRemota anterior;
-  QStringList abiertas;
+  QStringList abiertas, logins;
   QString caida;  // a database whose server does not answer
   testsupport::ScriptedDialogs dialogs;
 };
@@ -258,10 +259,16 @@ TEST(EnviaPedidoServidorCentral, ElPedidoLlegaALaBaseRemota) {
                                   "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('A1', 'Harina')\n"
                                   "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('A2', 'Azucar')"));
   n.clavesForaneas();
+  // The remote login, its password kept encrypted.
+  n.cfg("USER_REMOTO_TPV", QStringLiteral("terminal"), QString(), "VPS");
+  n.cfg("PASS_REMOTO_TPV", data::secretos::Cifra(QStringLiteral("PASS_REMOTO_TPV"), QStringLiteral("se'creta")), QString(), "VPS");
   const QString esquema = n.esquemaRemoto();
   bool error = false;
   EXPECT_TRUE(n.envia(error));
   EXPECT_FALSE(error);
+  ASSERT_EQ(n.abiertas.size(), 2);
+  EXPECT_EQ(n.abiertas.last(), n.remota.path());
+  EXPECT_EQ(n.logins.last(), QStringLiteral("terminal/se'creta"));
   EXPECT_TRUE(n.dialogs.asked().empty());
   EXPECT_EQ(n.remotas("SELECT TC, IDCOMPROBANTE, CUENTA, Nombre, DOMICILIO, COMENTARIOS, Observaciones, Importe, Impreso, "
                       "BLOQUEADA, EnComodato, FINALIZADA FROM V_MV_CPTE"),
