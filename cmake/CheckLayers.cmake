@@ -44,7 +44,8 @@ set(_middle "lookup;totals;accounting;stock;common;data;${_platform}")
 # The totals and payment window calls the lookups and the accounting services, which the
 # totals object may not.
 set(allowed_payments "totals;lookup;accounting;common;data;${_platform}")
-set(allowed_voucher "fiscal;payments;einvoice;costcentres;articles;printing;customers;cash;renumbering;sending;${_middle}")
+# The order-sending mode sends each saved order to the central server (replication).
+set(allowed_voucher "fiscal;payments;einvoice;costcentres;articles;printing;customers;cash;renumbering;sending;replication;${_middle}")
 set(_top "voucher;payments;${_middle}")
 foreach(sub fiscal einvoice printing costcentres articles customers sending cash renumbering replication)
   set(allowed_${sub} "${_middle}")

@@ -172,6 +172,17 @@ class TestEngine final : public db::Engine {
     if (inner_) return inner_->callProcedure(name, parameters, result, errors);
     return db::Engine::callProcedure(name, parameters, result, errors);
   }
+  bool callProcedureWithOutputs(const QString& name, QList<db::ProcedureArgument>& arguments, db::ExecResult& result,
+                                db::Errors& errors) override {
+    s_->sent.append(QStringLiteral("{call ") + name + QLatin1Char('}'));
+    if (!s_->failNext.isEmpty()) {
+      for (const db::Error& e : s_->failNext) errors.add(e);
+      s_->failNext.clear();
+      return false;
+    }
+    if (inner_) return inner_->callProcedureWithOutputs(name, arguments, result, errors);
+    return db::Engine::callProcedureWithOutputs(name, arguments, result, errors);
+  }
   int64_t lastInsertId() override { return inner_ ? inner_->lastInsertId() : 0; }
 
   static db::Error error(int32_t number, int32_t native, const QString& state, const QString& description) {

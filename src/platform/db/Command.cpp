@@ -43,21 +43,35 @@ std::unique_ptr<Recordset> Command::Execute() {
   if (CommandType != adCmdStoredProc)
     falla(connection, err::kNotSupported, QStringLiteral("El comando sólo ejecuta procedimientos almacenados."));
 
-  QList<rt::Value> values;
+  QList<ProcedureArgument> arguments;
+  bool outputs = false;
   for (const Parameter& p : Parameters) {
+    const bool input = p.Direction == adParamInput || p.Direction == adParamInputOutput;
+    const bool output = p.Direction == adParamOutput || p.Direction == adParamInputOutput;
     // A longer value would look up something else than the caller asked for.
-    if (p.Size > 0 && p.Value.isText() && p.Value.textValue().size() > p.Size)
+    if (input && p.Size > 0 && p.Value.isText() && p.Value.textValue().size() > p.Size)
       falla(connection, err::kMultipleStep,
             QStringLiteral("El valor del parámetro %1 supera su tamaño (%2).").arg(p.Name).arg(p.Size));
-    values << p.Value;
+    arguments.append(ProcedureArgument{p.Value, input, output, p.Size});
+    outputs = outputs || output;
   }
 
   ExecResult result;
-  if (!engine->callProcedure(CommandText.trimmed(), values, result, connection.errors())) {
+  bool ok = false;
+  if (outputs) {
+    ok = engine->callProcedureWithOutputs(CommandText.trimmed(), arguments, result, connection.errors());
+  } else {
+    QList<rt::Value> values;
+    for (const ProcedureArgument& a : arguments) values << a.value;
+    ok = engine->callProcedure(CommandText.trimmed(), values, result, connection.errors());
+  }
+  if (!ok) {
     if (connection.errors().isEmpty())
       falla(connection, err::kGeneralFailure, QStringLiteral("El procedimiento %1 falló.").arg(CommandText));
     throw DbError(connection.errors().first());
   }
+  for (qsizetype i = 0; i < Parameters.size(); ++i)
+    if (arguments.at(i).output) Parameters[i].Value = arguments.at(i).value;
   auto rs = std::make_unique<Recordset>();
   if (!result.resultSets.isEmpty()) rs->attach(std::move(result.resultSets.last()), &connection);
   return rs;

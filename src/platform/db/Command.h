@@ -1,9 +1,10 @@
 #pragma once
 // A command object of the old data layer, for the one use the system makes of it: a stored
-// procedure with input parameters, run on a Connection, whose rows come back as a recordset.
-// On a server the call goes out as the ODBC escape "{call name(?, ...)}" with every parameter
-// bound (values never enter the text); on the embedded engine the procedure registry answers
-// (sqlite/ProcedureRegistry.h).
+// procedure with parameters, run on a Connection, whose rows come back as a recordset. On a
+// server the call goes out as the ODBC escape "{call name(?, ...)}" with every parameter bound
+// (values never enter the text), an output parameter to a buffer of its size; on the embedded
+// engine the procedure registry answers and sets the outputs (sqlite/ProcedureRegistry.h).
+// After Execute an output parameter's Value holds what the procedure gave (Null for nothing).
 //
 // Execute raises DbError with every message in the connection's collection, as
 // Connection::Execute does: 3709 on a closed connection, 80040E21 for a value longer than its
@@ -21,7 +22,7 @@ namespace db {
 class Connection;
 
 enum CommandTypeEnum { adCmdText = 1, adCmdTable = 2, adCmdStoredProc = 4 };
-enum ParameterDirectionEnum { adParamInput = 1 };
+enum ParameterDirectionEnum { adParamInput = 1, adParamOutput = 2, adParamInputOutput = 3 };
 
 struct Parameter {
   QString Name;

@@ -55,24 +55,48 @@ bool Engine::executeBound(const QString&, const QList<rt::Value>&, ExecResult&, 
   return false;
 }
 
-bool Engine::callProcedure(const QString& procedure, const QList<rt::Value>& parameters,
-                           ExecResult& result, Errors& errors) {
+bool procedureCallText(const QString& procedure, qsizetype count, const QString& engineName, QString& call,
+                       Errors& errors) {
   // The name goes into the call text: only an identifier, possibly owner-qualified.
   static const QRegularExpression kIdentifier(QStringLiteral("^[A-Za-z_#@][A-Za-z0-9_#@$]*(\\.[A-Za-z_#@][A-Za-z0-9_#@$]*)?$"));
   if (!kIdentifier.match(procedure).hasMatch()) {
     Error e;
     e.number = err::kSyntax;
     e.description = QStringLiteral("Nombre de procedimiento no válido: %1").arg(procedure);
-    e.source = name();
+    e.source = engineName;
     errors.add(e);
     return false;
   }
   QStringList markers;
-  for (qsizetype i = 0; i < parameters.size(); ++i) markers << QStringLiteral("?");
-  const QString call = QStringLiteral("{call ") + procedure +
-                       (markers.isEmpty() ? QString() : QLatin1Char('(') + markers.join(QStringLiteral(", ")) + QLatin1Char(')')) +
-                       QLatin1Char('}');
+  for (qsizetype i = 0; i < count; ++i) markers << QStringLiteral("?");
+  call = QStringLiteral("{call ") + procedure +
+         (markers.isEmpty() ? QString() : QLatin1Char('(') + markers.join(QStringLiteral(", ")) + QLatin1Char(')')) +
+         QLatin1Char('}');
+  return true;
+}
+
+bool Engine::callProcedure(const QString& procedure, const QList<rt::Value>& parameters,
+                           ExecResult& result, Errors& errors) {
+  QString call;
+  if (!procedureCallText(procedure, parameters.size(), name(), call, errors)) return false;
   return executeBound(call, parameters, result, errors);
+}
+
+bool Engine::callProcedureWithOutputs(const QString& procedure, QList<ProcedureArgument>& arguments,
+                                      ExecResult& result, Errors& errors) {
+  QList<rt::Value> values;
+  for (const ProcedureArgument& a : arguments) {
+    if (a.output) {
+      Error e;
+      e.number = err::kNotSupported;
+      e.description = QStringLiteral("El motor %1 no admite parámetros de salida.").arg(name());
+      e.source = name();
+      errors.add(e);
+      return false;
+    }
+    values << a.value;
+  }
+  return callProcedure(procedure, values, result, errors);
 }
 
 QString Engine::unchangedCondition(const QString& quotedColumn, int fieldType,

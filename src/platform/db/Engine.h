@@ -40,6 +40,15 @@ struct SchemaColumn {
   int ordinal = 0;  // 1-based, schema order
 };
 
+// One argument of a stored-procedure call. An output argument's value is set by the call: a text
+// of at most `size` characters (0: no limit), or Null when the procedure gave none.
+struct ProcedureArgument {
+  rt::Value value;
+  bool input = true;
+  bool output = false;
+  int size = 0;
+};
+
 // What a batch does after a statement fails. StopAtFirst: nothing after it runs. GoOnAsServer:
 // as the server runs a batch, a statement-level error (duplicate key, reference, null, value too
 // wide) ends that statement only and the next one runs; any other failure (an unknown table or
@@ -96,6 +105,10 @@ class Engine {
   // embedded engine answers from its procedure registry.
   virtual bool callProcedure(const QString& name, const QList<rt::Value>& parameters,
                              ExecResult& result, Errors& errors);
+  // The same call with output arguments, whose values it sets. By default a call without
+  // outputs goes to callProcedure; an engine that cannot return outputs refuses one with them.
+  virtual bool callProcedureWithOutputs(const QString& name, QList<ProcedureArgument>& arguments,
+                                        ExecResult& result, Errors& errors);
   // The identity (row id) of the row the last INSERT of this connection added; 0 when unknown.
   virtual int64_t lastInsertId() { return 0; }
   // The condition, in the engine's SQL, that holds while `quotedColumn` still has the value it
@@ -104,6 +117,10 @@ class Engine {
   virtual QString unchangedCondition(const QString& quotedColumn, int fieldType,
                                      const rt::Value& original, QList<rt::Value>& parameters);
 };
+
+// The ODBC call escape "{call name(?, ...)}" for `count` markers; false (with the error) when
+// `name` is not a procedure's name, which alone enters the text.
+bool procedureCallText(const QString& name, qsizetype count, const QString& engineName, QString& call, Errors& errors);
 
 // True when the connection text selects the embedded engine.
 bool selectsSqlite(const QString& connectionString);

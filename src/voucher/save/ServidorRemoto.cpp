@@ -7,8 +7,8 @@
 #include "data/Session.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/FrmMsgBox.h"
+#include "replication/Nube.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/services/Servicios.h"
 #include "voucher/types/Tipos.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ void Grabacion::verificarEnvioRemoto(const QString& TC, const QString& IdComprob
   if (form.tipos().FNTC().compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0 || !estado.SoloNotasPedidoCD) return;
   bool error = false;
   QString mensaje;
-  if (form.servicios().EnviaPedidoServidorCentral(TC, IdComprobante, error))
+  if (replication::EnviaPedidoServidorCentral(TC, IdComprobante, error))
     mensaje = QStringLiteral("Pedido enviado a servidor central.");
   else if (error)
     mensaje = QStringLiteral("No se pudo enviar el pedido al servidor central.");

@@ -52,14 +52,6 @@ void Servicios::cargarArticulo(const QString& IdArticulo, bool lValidacionfinal)
 }
 
 
-bool Servicios::VerificaCpteReposicion() {
-  // False without the terminal's branch; the order type's row for the branch is checked with
-  // the replication to points of sale.
-  if (Cfg(QStringLiteral("TPV_SUCURSAL")).trimmed().isEmpty()) return false;
-  return gDB().ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QStringLiteral("NP"), QStringLiteral("CODIGO"));
-}
-
-
 // ---- Neighbours of the customer account rule ----
 
 void Servicios::HabilitaReposicionPedido() { form.cabecera().HabilitaReposicionPedido(); }

@@ -36,8 +36,6 @@ class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // Replication to points of sale.
-  virtual bool VerificaCpteReposicion();
   // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
   // handed to it.
   virtual void InicializaDatosImagen();
@@ -70,12 +68,6 @@ class Servicios : public Subsistema {
 
   // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
   //      until their subsystems land ----
-  // ---- Replication to the central server (services/ServiciosReplicacion.cpp) ----
-  // A saved order's header and article lines copied to the central server; true when written.
-  // A database error there shows "Error en base de datos " and its description (title
-  // "Atencion"), sets Error and gives false. Least form until the replication lands: nothing is
-  // sent, false with Error clear.
-  virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
   // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
   // A new instance for each prompt: the size and colour distribution of a model. (The package

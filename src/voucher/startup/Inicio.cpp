@@ -19,6 +19,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "replication/Nube.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
 #include "voucher/reset/Reinicio.h"
@@ -153,7 +154,7 @@ void Arranque::cargaTipos(PasoCarga& corre) {
   corre("CpteDeLineaComando", [&] { estado.CpteDeLineaComando = CalculaCpteDeLineaComando(estado); });
   corre("TablaCabecera", [&] { estado.TablaCabecera = QStringLiteral("V_MV_CPTE"); });
   corre("SucursalDefault", [&] {
-    if (estado.SoloNotasPedidoCD && form.servicios().VerificaCpteReposicion())
+    if (estado.SoloNotasPedidoCD && replication::VerificaCpteReposicion())
       estado.SucursalDefault = rt::Format(rt::Value(Cfg(QStringLiteral("TPV_CODIGO")).trimmed()), QStringLiteral("0000"));
   });
   corre("AbrirRecordset", [&] { form.grabacion().AbrirRecordset(estado.TablaCabecera); });

@@ -81,6 +81,49 @@ TEST(Command, FailuresLeaveTheirMessages) {
   EXPECT_GE(c.errors().Count(), 1);
 }
 
+// Output parameters: the registered procedure sets them at their positions; what does not fit
+// the parameter's size is cut as the server's buffer cuts it; an input-output value reaches the
+// procedure; input parameters keep their values.
+TEST(Command, OutputParametersOnTheEmbeddedEngine) {
+  testsupport::TestDatabase base;
+  QList<rt::Value> recibidos;
+  db::sqlite::ProcedureRegistry::instance().add(
+      QStringLiteral("sp_Salidas"), [&](db::Engine&, QList<rt::Value>& p, db::ExecResult&, db::Errors&) {
+        recibidos = p;
+        p[1] = rt::Value(QStringLiteral("servidor.ejemplo"));
+        p[2] = rt::Value(QStringLiteral("0123456789"));
+        p[3] = rt::Value::null();
+        p[4] = rt::Value(rt::toText(p[4]) + QStringLiteral("+"));
+        return true;
+      });
+  db::Command cmd;
+  cmd.ActiveConnection = &base.connection();
+  cmd.CommandText = QStringLiteral("sp_Salidas");
+  cmd.addParameter(QStringLiteral("@Cuenta"), db::adVarChar, db::adParamInput, 250, rt::Value(QStringLiteral("K1")));
+  cmd.addParameter(QStringLiteral("@Servidor"), db::adVarChar, db::adParamOutput, 250, rt::Value());
+  cmd.addParameter(QStringLiteral("@Corto"), db::adVarChar, db::adParamOutput, 4, rt::Value());
+  cmd.addParameter(QStringLiteral("@Nada"), db::adVarChar, db::adParamOutput, 10, rt::Value(QStringLiteral("antes")));
+  cmd.addParameter(QStringLiteral("@Ida"), db::adVarChar, db::adParamInputOutput, 10, rt::Value(QStringLiteral("ida")));
+  auto rs = cmd.Execute();
+  EXPECT_EQ(rs->State(), db::adStateClosed);
+  ASSERT_EQ(recibidos.size(), 5);
+  EXPECT_EQ(str(rt::toText(recibidos[0])), "K1");
+  EXPECT_TRUE(recibidos[3].isNull());  // an output's value does not travel in
+  EXPECT_EQ(str(rt::toText(recibidos[4])), "ida");
+  EXPECT_EQ(str(rt::toText(cmd.Parameters[0].Value)), "K1");
+  EXPECT_EQ(str(rt::toText(cmd.Parameters[1].Value)), "servidor.ejemplo");
+  EXPECT_EQ(str(rt::toText(cmd.Parameters[2].Value)), "0123");
+  EXPECT_TRUE(cmd.Parameters[3].Value.isNull());
+  EXPECT_EQ(str(rt::toText(cmd.Parameters[4].Value)), "ida+");
+
+  // A failing call leaves the outputs as they were.
+  db::Command roto = cmd;
+  roto.CommandText = QStringLiteral("sp_NoHay");
+  roto.Parameters[1].Value = rt::Value(QStringLiteral("previo"));
+  EXPECT_EQ(errorDe([&] { roto.Execute(); }), db::err::kSyntax);
+  EXPECT_EQ(str(rt::toText(roto.Parameters[1].Value)), "previo");
+}
+
 // What a server engine is sent: the call escape with every value bound.
 class EngineGrabado : public db::Engine {
  public:
@@ -122,6 +165,22 @@ TEST(Command, ServerEnginesGetTheCallEscape) {
   EXPECT_FALSE(e.callProcedure(QStringLiteral("sp1_getCfg(?)}; DROP TABLE x; {call y"), {}, r, errors));
   EXPECT_EQ(errors.Count(), 1);
   EXPECT_EQ(e.textos.size(), 3);
+}
+
+// An engine that cannot bring outputs back refuses a call with them instead of leaving them empty;
+// a call without outputs goes as before.
+TEST(Command, EnginesWithoutOutputsRefuseThem) {
+  EngineGrabado e;
+  db::ExecResult r;
+  db::Errors errors;
+  QList<db::ProcedureArgument> sinSalidas{{rt::Value(QStringLiteral("K1")), true, false, 250}};
+  EXPECT_TRUE(e.callProcedureWithOutputs(QStringLiteral("sp_Cuenta"), sinSalidas, r, errors));
+  EXPECT_EQ(str(e.textos.join(QStringLiteral(" | "))), "{call sp_Cuenta(?)}");
+  QList<db::ProcedureArgument> conSalida{{rt::Value(QStringLiteral("K1")), true, false, 250}, {rt::Value(), false, true, 250}};
+  EXPECT_FALSE(e.callProcedureWithOutputs(QStringLiteral("sp_Cuenta"), conSalida, r, errors));
+  ASSERT_EQ(errors.Count(), 1);
+  EXPECT_EQ(errors.first().number, db::err::kNotSupported);
+  EXPECT_EQ(e.textos.size(), 1);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ const QString kB = QStringLiteral(
 // The cheque procedure counted (and made to fail when asked) while the test runs.
 struct ProcedimientoContado {
   ProcedimientoContado() : original(*registro().find(kNombre)) {
-    registro().add(kNombre, [this](db::Engine& e, const QList<rt::Value>& p, db::ExecResult& r, db::Errors& errs) {
+    registro().add(kNombre, [this](db::Engine& e, QList<rt::Value>& p, db::ExecResult& r, db::Errors& errs) {
       ++llamadas;
       if (falla) {
         db::Error err;

@@ -7,8 +7,8 @@
 #include "data/Session.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FrmMsgBox.h"
+#include "support/CentralNube.h"
 #include "support/TestDatabase.h"
-#include "voucher/services/Servicios.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,20 +62,6 @@ struct Remoto : Form {
   QString lbl() { return form.LblMsj->text(); }
 
   testsupport::TestDatabase servidor;
-};
-
-// The central server's answer, recorded.
-class CentralGuion : public voucher::Servicios {
- public:
-  using Servicios::Servicios;
-  bool respuesta = false, error = false;
-  QStringList pedidos;
-  bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error) override {
-    pedidos << TC + QStringLiteral(" ") + IdComprobante;
-    EXPECT_FALSE(Error);
-    Error = error;
-    return respuesta;
-  }
 };
 
 }  // namespace
@@ -151,28 +137,36 @@ TEST(ServidorRemoto, ConexionPerdidaNoVuelveAIntentar) {
   EXPECT_EQ(f.servidor.count(QStringLiteral("V_MV_CPTE")), 0);
 }
 
+// The order-sending mode sends a saved order to the distribution centre's database (a central
+// server and a remote database as SQLite files) and says how it went.
 TEST(ServidorRemoto, EnvioAlServidorCentral) {
   struct Caso {
     const char* nombre;
     const char* tipo;
-    bool modo, respuesta, error;
+    bool modo, cuenta, yaTomado;
+    const char* error;    // the remote's refusal box, nullptr: none
     const char* mensaje;  // nullptr: nothing shown
-    int pedidos;
+    long enRemota;        // rows of the order under the terminal's account there
   };
   const Caso casos[] = {
-      {"enviado", "NP", true, true, false, "Pedido enviado a servidor central.", 1},
-      {"no enviado", "NP", true, false, false, nullptr, 1},
-      {"error", "NP", true, false, true, "No se pudo enviar el pedido al servidor central.", 1},
-      {"fuera del modo", "NP", false, true, false, nullptr, 0},
-      {"factura", "FC", true, true, false, nullptr, 0},
+      {"enviado", "NP", true, true, false, nullptr, "Pedido enviado a servidor central.", 1},
+      {"sin cuenta", "NP", true, false, false, nullptr, nullptr, 0},
+      {"rechazado", "NP", true, true, true, "Error en base de datos ", "No se pudo enviar el pedido al servidor central.", 0},
+      {"fuera del modo", "NP", false, true, false, nullptr, nullptr, 0},
+      {"factura", "FC", true, true, false, nullptr, nullptr, 0},
   };
   for (const Caso& c : casos) {
     Remoto f;
-    auto& central = f.form.instala<CentralGuion>();
-    central.respuesta = c.respuesta;
-    central.error = c.error;
+    testsupport::CentralNube nube;
+    if (c.cuenta) f.db.execute(nube.ajustes());
+    f.db.execute(kPedido.join(QLatin1Char('\n')));
+    if (c.yaTomado)
+      nube.remota.execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('NP', "
+                                         "'000100000902X', 0, 'OTRA')"));
     f.tipo(c.tipo, c.tipo[0] == 'N' ? "Nota de Pedidos" : "Factura");
     f.form.estado.SoloNotasPedidoCD = c.modo;
+    if (c.error)
+      f.dialogs.expectMsgBox().promptContains(QString::fromUtf8(c.error)).style(ui::vbInformation).title(QStringLiteral("Atencion")).answer(ui::vbOK);
     if (c.mensaje) {
       f.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso")).drive([&](QDialog& d) {
         auto& box = static_cast<ui::FrmMsgBox&>(d);
@@ -183,8 +177,13 @@ TEST(ServidorRemoto, EnvioAlServidorCentral) {
       });
     }
     f.grabacion().verificarEnvioRemoto(QLatin1String(c.tipo), QStringLiteral("000100000902X"));
-    EXPECT_EQ(central.pedidos.size(), c.pedidos) << c.nombre;
-    if (c.pedidos) EXPECT_EQ(central.pedidos.first(), QStringLiteral("NP 000100000902X"));
-    EXPECT_EQ(f.dialogs.asked().size(), c.mensaje ? 1u : 0u) << c.nombre;
+    EXPECT_EQ(nube.remota.count(QStringLiteral("V_MV_CPTE WHERE CUENTA = 'CL01'")), c.enRemota) << c.nombre;
+    EXPECT_EQ(nube.remota.count(QStringLiteral("V_MV_CPTEINSUMOS")), c.enRemota ? 2 : 0) << c.nombre;
+    EXPECT_EQ(f.dialogs.asked().size(), size_t(c.error ? 1 : 0) + size_t(c.mensaje ? 1 : 0)) << c.nombre;
+    data::DB_Dll& central = data::gDBCentral();
+    if (central.gOpenFlag) {
+      central.gCnn().Close();
+      central.gOpenFlag = false;
+    }
   }
 }

@@ -180,7 +180,10 @@ struct OdbcEngine::State {
   bool readResult(SQLHSTMT h, ExecResult& result, Errors& errors) const;
   bool drain(SQLHSTMT h, SQLRETURN rc, ExecResult& result, Errors& errors) const;
   bool run(const QString& sql, ExecResult& result, Errors& errors) const;
-  bool runBound(const QString& sql, const QList<rt::Value>& parameters, ExecResult& result, Errors& errors) const;
+  // With `arguments` (one per parameter), an output argument is bound to a buffer of its size
+  // and takes the value the server leaves there once every result has been read.
+  bool runBound(const QString& sql, const QList<rt::Value>& parameters, ExecResult& result, Errors& errors,
+                QList<ProcedureArgument>* arguments = nullptr) const;
   QStringList primaryKeyOf(const QString& schema, const QString& table, Errors& errors) const;
   bool columnsOf(const QString& table, QList<SchemaColumn>& out, Errors& errors) const;
   const TableInfo& tableInfo(const QString& table);
@@ -388,7 +391,7 @@ bool OdbcEngine::State::run(const QString& sql, ExecResult& result, Errors& erro
 
 // One statement with "?" markers bound, in order, to the values.
 bool OdbcEngine::State::runBound(const QString& sql, const QList<rt::Value>& parameters, ExecResult& result,
-                                 Errors& errors) const {
+                                 Errors& errors, QList<ProcedureArgument>* arguments) const {
   Statement st;
   if (!allocate(st, errors)) return false;
   QByteArray bytes = sql.toUtf8();
@@ -410,6 +413,23 @@ bool OdbcEngine::State::runBound(const QString& sql, const QList<rt::Value>& par
   for (qsizetype i = 0; i < parameters.size(); ++i) {
     const rt::Value& v = parameters[i];
     Buffer& b = buffers.emplace_back();
+    if (arguments && i < arguments->size() && arguments->at(i).output) {
+      const ProcedureArgument& a = arguments->at(i);
+      // Room for `size` characters in UTF-8 and the terminator; an input-output value starts there.
+      const SQLULEN chars = static_cast<SQLULEN>(a.size > 0 ? a.size : 4000);
+      QByteArray inicial = a.input && v.isText() ? v.textValue().toUtf8() : QByteArray();
+      b.data = QByteArray(static_cast<qsizetype>(chars * 4 + 1), '\0');
+      const qsizetype n = std::min<qsizetype>(inicial.size(), b.data.size() - 1);
+      std::copy(inicial.constData(), inicial.constData() + n, b.data.data());
+      b.indicator = a.input && !v.isNull() && !v.isEmpty() ? static_cast<SQLLEN>(n) : SQL_NULL_DATA;
+      if (!SQL_SUCCEEDED(SQLBindParameter(st.get(), static_cast<SQLUSMALLINT>(i + 1),
+                                          a.input ? SQL_PARAM_INPUT_OUTPUT : SQL_PARAM_OUTPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                          chars, 0, b.data.data(), static_cast<SQLLEN>(b.data.size()), &b.indicator))) {
+        addDiagnostics(errors, SQL_HANDLE_STMT, st.get());
+        return false;
+      }
+      continue;
+    }
     SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR, digits = 0;
     SQLULEN size = 1;
     SQLPOINTER data = nullptr;
@@ -495,7 +515,24 @@ bool OdbcEngine::State::runBound(const QString& sql, const QList<rt::Value>& par
     }
   }
   const SQLRETURN rc = SQLExecute(st.get());
-  return drain(st.get(), rc, result, errors);
+  const bool ok = drain(st.get(), rc, result, errors);
+  if (ok && arguments) {
+    // Output values are there only after the last result.
+    for (qsizetype i = 0; i < arguments->size() && i < qsizetype(buffers.size()); ++i) {
+      ProcedureArgument& a = (*arguments)[i];
+      if (!a.output) continue;
+      const Buffer& b = buffers[size_t(i)];
+      if (b.indicator == SQL_NULL_DATA || b.indicator < 0) {
+        a.value = rt::Value::null();
+        continue;
+      }
+      const qsizetype n = std::min<qsizetype>(b.indicator, b.data.size() - 1);
+      QString texto = QString::fromUtf8(b.data.constData(), n);
+      if (a.size > 0 && texto.size() > a.size) texto = texto.left(a.size);
+      a.value = rt::Value(texto);
+    }
+  }
+  return ok;
 }
 
 QStringList OdbcEngine::State::primaryKeyOf(const QString& schema, const QString& table, Errors& errors) const {
@@ -740,6 +777,22 @@ bool OdbcEngine::executeBound(const QString& text, const QList<rt::Value>& param
   const int before = errors.Count();
   if (trace::enabled()) result.sentTexts << text;
   d_->runBound(text, parameters, result, errors);
+  return errors.Count() == before;
+}
+
+bool OdbcEngine::callProcedureWithOutputs(const QString& name, QList<ProcedureArgument>& arguments, ExecResult& result,
+                                          Errors& errors) {
+  if (!d_->connected) {
+    errors.add(odbc::closedConnectionError());
+    return false;
+  }
+  QString call;
+  if (!procedureCallText(name, arguments.size(), this->name(), call, errors)) return false;
+  QList<rt::Value> values;
+  for (const ProcedureArgument& a : arguments) values << (a.input ? a.value : rt::Value::null());
+  const int before = errors.Count();
+  if (trace::enabled()) result.sentTexts << call;
+  d_->runBound(call, values, result, errors, &arguments);
   return errors.Count() == before;
 }
 

@@ -39,6 +39,8 @@ class OdbcEngine final : public Engine {
   bool tableList(QList<SchemaTable>& out, Errors& errors) override;
   bool executeBound(const QString& text, const QList<rt::Value>& parameters, ExecResult& result,
                     Errors& errors) override;
+  bool callProcedureWithOutputs(const QString& name, QList<ProcedureArgument>& arguments, ExecResult& result,
+                                Errors& errors) override;
   int64_t lastInsertId() override;
   QString unchangedCondition(const QString& quotedColumn, int fieldType, const rt::Value& original,
                              QList<rt::Value>& parameters) override;

@@ -52,8 +52,9 @@ const Procedure* ProcedureRegistry::find(const QString& name) const {
   return it == procedures_.constEnd() ? nullptr : &it.value();
 }
 
-bool callRegisteredProcedure(Engine& engine, const QString& name, const QList<rt::Value>& parameters,
-                             ExecResult& result, Errors& errors) {
+namespace {
+
+bool llama(Engine& engine, const QString& name, QList<rt::Value>& parameters, ExecResult& result, Errors& errors) {
   const Procedure* procedure = ProcedureRegistry::instance().find(name);
   if (!procedure) {
     Error e;
@@ -67,6 +68,30 @@ bool callRegisteredProcedure(Engine& engine, const QString& name, const QList<rt
   }
   const int before = errors.Count();
   return (*procedure)(engine, parameters, result, errors) && errors.Count() == before;
+}
+
+}  // namespace
+
+bool callRegisteredProcedure(Engine& engine, const QString& name, const QList<rt::Value>& parameters,
+                             ExecResult& result, Errors& errors) {
+  QList<rt::Value> copia = parameters;
+  return llama(engine, name, copia, result, errors);
+}
+
+bool callRegisteredProcedure(Engine& engine, const QString& name, QList<ProcedureArgument>& arguments,
+                             ExecResult& result, Errors& errors) {
+  QList<rt::Value> valores;
+  for (const ProcedureArgument& a : arguments) valores << (a.input ? a.value : rt::Value::null());
+  if (!llama(engine, name, valores, result, errors)) return false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    ProcedureArgument& a = arguments[i];
+    if (!a.output) continue;
+    rt::Value v = i < valores.size() ? valores.at(i) : rt::Value::null();
+    // The server's buffer holds `size` characters; what does not fit is cut.
+    if (a.size > 0 && v.isText() && v.textValue().size() > a.size) v = rt::Value(v.textValue().left(a.size));
+    a.value = v;
+  }
+  return true;
 }
 
 }  // namespace db::sqlite

@@ -10,6 +10,9 @@
 // received from the account (CuentaOrigen) due on or after the date; null when there are none.
 // Both are reached also from a statement text "EXEC name 'a', 'b'" of literals.
 //
+// A procedure with output parameters sets them in its list of parameters, at their positions
+// (Command's output parameters, Engine::callProcedureWithOutputs).
+//
 // Calling a procedure that is not registered fails as the server does: "No se encontró el
 // procedimiento almacenado", native 2812.
 
@@ -21,7 +24,7 @@
 
 namespace db::sqlite {
 
-using Procedure = std::function<bool(Engine& engine, const QList<rt::Value>& parameters, ExecResult& result,
+using Procedure = std::function<bool(Engine& engine, QList<rt::Value>& parameters, ExecResult& result,
                                      Errors& errors)>;
 
 class ProcedureRegistry {
@@ -44,6 +47,9 @@ inline constexpr int32_t kNativeProcedureNotFound = 2812;
 
 // Runs `name` from the registry on `engine`.
 bool callRegisteredProcedure(Engine& engine, const QString& name, const QList<rt::Value>& parameters,
+                             ExecResult& result, Errors& errors);
+// The same with output arguments: the procedure's values for them, cut to their sizes.
+bool callRegisteredProcedure(Engine& engine, const QString& name, QList<ProcedureArgument>& arguments,
                              ExecResult& result, Errors& errors);
 
 }  // namespace db::sqlite

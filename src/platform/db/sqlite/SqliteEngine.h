@@ -63,6 +63,8 @@ class SqliteEngine final : public Engine {
   // Stored procedures are answered by the procedure registry (ProcedureRegistry.h).
   bool callProcedure(const QString& name, const QList<rt::Value>& parameters, ExecResult& result,
                      Errors& errors) override;
+  bool callProcedureWithOutputs(const QString& name, QList<ProcedureArgument>& arguments, ExecResult& result,
+                                Errors& errors) override;
   QString unchangedCondition(const QString& quotedColumn, int fieldType, const rt::Value& original,
                              QList<rt::Value>& parameters) override;
 

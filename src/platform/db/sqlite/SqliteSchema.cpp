@@ -242,4 +242,9 @@ bool SqliteEngine::callProcedure(const QString& name, const QList<rt::Value>& pa
   return callRegisteredProcedure(*this, name, parameters, result, errors);
 }
 
+bool SqliteEngine::callProcedureWithOutputs(const QString& name, QList<ProcedureArgument>& arguments, ExecResult& result,
+                                            Errors& errors) {
+  return callRegisteredProcedure(*this, name, arguments, result, errors);
+}
+
 }  // namespace db::sqlite

@@ -555,3 +555,20 @@ TEST(OdbcEngine, FactoryGivesAnOdbcEngine) {
 }
 
 }  // namespace
+
+// A stored-procedure call with outputs that the source refuses (SQLite has no procedures) leaves
+// the outputs as they were, with its messages.
+TEST_F(OdbcSqlite, ProcedureOutputsOfARefusedCallStayAsTheyWere) {
+  QList<ProcedureArgument> args{{rt::Value(QStringLiteral("K1")), true, false, 250},
+                                {rt::Value(QStringLiteral("antes")), false, true, 250}};
+  ExecResult r;
+  Errors errors;
+  EXPECT_FALSE(engine_.callProcedureWithOutputs(QStringLiteral("sp_DatosCuentaNube"), args, r, errors));
+  EXPECT_FALSE(errors.isEmpty());
+  EXPECT_EQ(args[1].value, rt::Value(QStringLiteral("antes")));
+  // Only a procedure's name enters the text.
+  Errors malos;
+  EXPECT_FALSE(engine_.callProcedureWithOutputs(QStringLiteral("x(?)}; DROP TABLE ARTICULOS; {call y"), args, r, malos));
+  EXPECT_EQ(malos.Count(), 1);
+  EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM ARTICULOS")).resultSets.size(), 1);
+}
