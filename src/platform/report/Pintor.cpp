@@ -16,19 +16,6 @@ namespace report {
 
 namespace {
 
-// A document kept in a text column: its characters, not their UTF-8 bytes. RTF is 7-bit; every
-// other character goes as a \uN escape (with "?" for readers that cannot take it), so nothing
-// depends on a code page.
-QByteArray rtfDeTexto(const QString& texto) {
-  QByteArray r;
-  r.reserve(texto.size());
-  for (const QChar c : texto) {
-    if (c.unicode() < 128) r += char(c.unicode());
-    else r += "\\u" + QByteArray::number(int(int16_t(c.unicode()))) + '?';
-  }
-  return r;
-}
-
 bool bandaVisible(const Banda& b, const Impresion& imp) {
   if (!b.siTexto.isEmpty() && !imp.textos.contains(b.siTexto, Qt::CaseInsensitive)) return false;
   return b.siFormula.isEmpty() || !imp.formulas.value(b.siFormula.toLower()).isEmpty();
@@ -173,7 +160,7 @@ class Pagina {
     doc.documentLayout()->setPaintDevice(&d_);
     doc.setDefaultFont(QFont(l_.fuente(c.fuente), &d_));
     doc.setDocumentMargin(0);
-    doc.setHtml(rtfAHtml(bytes));
+    rtfADocumento(bytes, doc);
     doc.setTextWidth(r.width());
     p_.save();
     p_.translate(r.topLeft());

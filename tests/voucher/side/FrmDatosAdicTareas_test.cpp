@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,38 @@ TEST(FrmDatosAdicTareas, ElRtfVaYVuelve) {
   EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
   c.setPosition(9);
   EXPECT_LT(c.charFormat().fontWeight(), QFont::Bold);
+}
+
+// A description formatted in the dialog comes back the same on reopening it: the centred
+// paragraph, the bullet, bold and red "Camión".
+TEST(FrmDatosAdicTareas, ElFormatoDeLaDescripcionSobreviveAlReabrir) {
+  QTextDocument a;
+  QTextCursor c(&a);
+  QTextBlockFormat centro;
+  centro.setAlignment(Qt::AlignHCenter);
+  c.setBlockFormat(centro);
+  QTextCharFormat rojo;
+  rojo.setFontWeight(QFont::Bold);
+  rojo.setForeground(QColor(Qt::red));
+  c.insertText(QStringLiteral("Camión"), rojo);
+  c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  c.createList(QTextListFormat::ListDisc);
+  c.insertText(QStringLiteral("revisar frenos"));
+  const QString rtf = QString::fromLatin1(report::documentoARtf(a));
+
+  Dialogo t;
+  t.d.DatosAdicionales = rtf;
+  t.d.Form_Load();
+  const QTextDocument& b = *t.d.txtRtf->document();
+  EXPECT_EQ(b.toPlainText(), a.toPlainText());
+  EXPECT_EQ(b.firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_NE(b.lastBlock().textList(), nullptr);
+  QTextCursor x(b.firstBlock());
+  x.setPosition(1);
+  EXPECT_EQ(x.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(x.charFormat().foreground().color(), QColor(Qt::red));
+  t.d.CmdAceptar_Click();
+  EXPECT_EQ(t.d.DatosAdicionales, rtf);
 }
 
 TEST(FrmDatosAdicTareas, ElColorElegidoPintaLaSeleccionYSeGuardaEnElRtf) {
