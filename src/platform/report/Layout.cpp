@@ -52,6 +52,16 @@ int alineacion(const QString& t) {
   return h | Qt::AlignTop;
 }
 
+SoloSi soloSi(const QXmlStreamAttributes& a) {
+  SoloSi r;
+  const QString t = texto(a, "solo-si");
+  const int igual = int(t.indexOf(QLatin1Char('=')));
+  r.columna = (igual < 0 ? t : t.left(igual)).trimmed();
+  if (igual >= 0)
+    for (const QString& v : t.mid(igual + 1).split(QLatin1Char('|'))) r.valores << v.trimmed().toLower();
+  return r;
+}
+
 Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   const auto a = x.attributes();
   Campo c;
@@ -73,7 +83,7 @@ Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   c.envuelve = texto(a, "ajuste").toLower() == QLatin1String("envuelve");
   c.fuente = texto(a, "fuente").toLower();
   c.recuadro = texto(a, "recuadro").toLower() == QLatin1String("si");
-  c.soloSi = texto(a, "solo-si").trimmed();
+  c.soloSi = soloSi(a);
   x.skipCurrentElement();
   return c;
 }
@@ -89,6 +99,7 @@ Banda leeBanda(QXmlStreamReader& x, const QString& archivo) {
     for (const QString& v : texto(a, "valores").split(QLatin1Char('|'))) b.valores << v.trimmed().toLower();
   b.siTexto = texto(a, "si-texto");
   b.siFormula = texto(a, "si-formula");
+  b.soloSi = soloSi(a);
   b.tabla = texto(a, "tabla").trimmed();
   for (const QString& e : texto(a, "enlace").split(QLatin1Char(','), Qt::SkipEmptyParts)) b.enlace << e.trimmed();
   if (!b.tabla.isEmpty() && b.enlace.isEmpty())

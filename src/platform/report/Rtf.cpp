@@ -513,9 +513,19 @@ void rtfADocumento(const QByteArray& rtf, QTextDocument& documento) {
   c.endEditBlock();
 }
 
+namespace {
+
+bool textoEsRtf(const QString& t) { return t.trimmed().startsWith(QLatin1String("{\\rtf"), Qt::CaseInsensitive); }
+
+}  // namespace
+
 void leeTextoRtf(const QString& texto, QTextDocument& documento) {
-  if (texto.trimmed().startsWith(QLatin1String("{\\rtf"), Qt::CaseInsensitive)) rtfADocumento(rtfDeTexto(texto), documento);
+  if (textoEsRtf(texto)) rtfADocumento(rtfDeTexto(texto), documento);
   else documento.setPlainText(texto);
+}
+
+QString textoDeRtf(const QString& texto) {
+  return textoEsRtf(texto) ? rtfATexto(rtfDeTexto(texto)) : texto;
 }
 
 QByteArray rtfDeTexto(const QString& texto) {

@@ -27,6 +27,9 @@ void insertaRtf(const QByteArray& rtf, QTextCursor& cursor);
 // any other text as plain text, into `documento`.
 void leeTextoRtf(const QString& texto, QTextDocument& documento);
 
+// The plain text of a document kept in a text column; any other text as it is.
+QString textoDeRtf(const QString& texto);
+
 // A document kept in a text column as its characters (not UTF-8 bytes): RTF is 7-bit, so every
 // other character goes as a \uN escape with a "?" fallback, and nothing depends on a code page.
 QByteArray rtfDeTexto(const QString& texto);

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -279,33 +281,89 @@ QByteArray salidaDe(const QString& programa, const QStringList& argumentos) {
   return p.readAllStandardOutput();
 }
 
-TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
-  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+// A picture of a QR code holding the text, as PNG bytes.
+QByteArray imagenQr(const QString& texto) {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("qr.png"));
-  salidaDe(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), png,
-                                        QStringLiteral("QR-0001000001234")});
+  salidaDe(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), png, texto});
   QFile f(png);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM Aux_MV_CpteQR"), &db.connection(), db::adOpenDynamic, db::adLockOptimistic);
-    rs.AddNew();
-    rs.Fields(QStringLiteral("Usuario")) = rt::Value("CAJA1|ANA");
-    rs.Fields(QStringLiteral("TC")) = rt::Value("FC  ");
-    rs.Fields(QStringLiteral("IdComprobante")) = rt::Value("0001000001234");
-    rs.Fields(QStringLiteral("QR_AFIP")) = rt::Value(f.readAll());
-    rs.Update();
-    rs.Close();
-  }
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  return f.readAll();
+}
+
+// The workstation's picture row of the invoice, with the given columns.
+void filaQr(testsupport::TestDatabase& db, const QHash<QString, rt::Value>& columnas) {
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT * FROM Aux_MV_CpteQR"), &db.connection(), db::adOpenDynamic, db::adLockOptimistic);
+  rs.AddNew();
+  rs.Fields(QStringLiteral("Usuario")) = rt::Value("CAJA1|ANA");
+  rs.Fields(QStringLiteral("TC")) = rt::Value("FC  ");
+  rs.Fields(QStringLiteral("IdComprobante")) = rt::Value("0001000001234");
+  for (auto it = columnas.begin(); it != columnas.end(); ++it) rs.Fields(it.key()) = it.value();
+  rs.Update();
+  rs.Close();
+}
+
+// The first page of a PDF as a picture, 100 pixels per inch.
+QImage paginaPdf(const QString& pdf, int resolucion = 100) {
+  QTemporaryDir dir;
+  const QString imagen = dir.filePath(QStringLiteral("pagina"));
+  salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(resolucion), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), pdf, imagen});
+  return QImage(imagen + QStringLiteral(".png"));
+}
+
+TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  filaQr(db, {{QStringLiteral("QR_AFIP"), rt::Value(imagenQr(QStringLiteral("QR-0001000001234")))}});
   Impresor i;
   i.r.imprime(i.pedido(db.connection(), QStringLiteral("eFC-B"), kSeleccion));
-  const QString imagen = dir.filePath(QStringLiteral("pagina"));
-  salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
-                                        QStringLiteral("-singlefile"), i.archivo, imagen});
-  EXPECT_EQ(salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imagen + QStringLiteral(".png")})
-                .trimmed(),
+  QTemporaryDir dir;
+  const QString imagen = dir.filePath(QStringLiteral("pagina.png"));
+  ASSERT_TRUE(paginaPdf(i.archivo, 200).save(imagen));
+  EXPECT_EQ(salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imagen}).trimmed(),
             QByteArray("QR-0001000001234"));
+}
+
+// The company logo of the picture row, where its position says: on the left, centred, or none;
+// the header goes below it. The logo here is a QR picture, so that the page is seen to carry it.
+TEST(Renderizador, ElLogoDeLaEmpresaSegunSuPosicion) {
+  const struct {
+    const char* posicion;
+    const char* reporte;
+    double centro;  // millimetres from the page's left edge of the logo's middle; 0: no logo
+  } casos[] = {{"IZ", "eFC-A", 20}, {"CE", "FC-B", 105}, {"NO", "eFC-A", 0}, {"", "FC-A", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.posicion);
+    testsupport::TestDatabase db(comprobante(), tablasImpresion());
+    filaQr(db, {{QStringLiteral("muestra_logo"), rt::Value(c.posicion)},
+                {QStringLiteral("LOGO_EMPRESA"), rt::Value(imagenQr(QStringLiteral("LOGO")))}});
+    Impresor i;
+    helper::PedidoReporte p = i.pedido(db.connection(), QLatin1String(c.reporte), kSeleccion);
+    p.formulas = {QStringLiteral("NombreEmpresa = 'Comercio SA'"), QString()};
+    i.r.imprime(p);
+    const QImage pagina = paginaPdf(i.archivo);
+    ASSERT_FALSE(pagina.isNull());
+    // The dark pixels of the strip the logo takes (10 to 30 mm from the top).
+    const double px = 100 / 25.4;
+    int izquierda = pagina.width(), derecha = -1;
+    for (int y = int(10 * px); y < int(30 * px); ++y)
+      for (int x = 0; x < pagina.width(); ++x)
+        if (qGray(pagina.pixel(x, y)) < 100) {
+          izquierda = std::min(izquierda, x);
+          derecha = std::max(derecha, x);
+        }
+    const QString t = textoPdf(i.archivo);
+    EXPECT_TRUE(t.contains(QLatin1String("Comercio SA")));
+    if (c.centro == 0) {
+      // No logo: the company's name takes the strip.
+      EXPECT_GE(derecha, 0);
+      EXPECT_LT(izquierda / px, 12);
+      continue;
+    }
+    ASSERT_GE(derecha, 0);
+    EXPECT_NEAR((izquierda + derecha) / 2.0 / px, c.centro, 2);
+  }
 }
 
 TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
@@ -323,6 +381,67 @@ TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
   EXPECT_FALSE(t.contains(QLatin1String("rtf1")));
   EXPECT_FALSE(t.contains(QLatin1String("fonttbl")));
   EXPECT_FALSE(t.contains(QLatin1String("Arial")));
+}
+
+// The words of a PDF with their page and place (pdftotext's boxes, points from the page's top).
+struct Palabra {
+  int pagina;
+  double arriba, abajo;
+  QString texto;
+};
+QVector<Palabra> palabrasPdf(const QString& pdf) {
+  const QString html = QString::fromUtf8(salidaDe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+  QVector<Palabra> r;
+  int pagina = 0;
+  static const QRegularExpression e(QStringLiteral("<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" "
+                                                   "yMax=\"([^\"]+)\">([^<]*)</word>"));
+  for (auto it = e.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QLatin1String("<page"))) ++pagina;
+    else r << Palabra{pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
+  }
+  return r;
+}
+
+// A task's description longer than its band takes the room it needs: what follows prints below
+// it, and one longer than a page goes on over the next pages, cut between whole lines (a line
+// cut across two pages would print on both).
+TEST(Renderizador, UnaDescripcionLargaCreceYSigueEnLaPaginaSiguiente) {
+  const QString u = QStringLiteral("CAJA1|ANA");
+  for (const int renglones : {6, 150}) {
+    SCOPED_TRACE(renglones);
+    QString rtf = QStringLiteral("{\\rtf1\\ansi ");
+    for (int n = 1; n <= renglones; ++n) rtf += QStringLiteral("Rengl\\u243?n%1 de la revisi\\u243?n\\par ").arg(n);
+    rtf += QLatin1Char('}');
+    testsupport::TestDatabase db(comprobante() +
+                                     fila(u, QStringLiteral("TA"), QStringLiteral("T1"), QStringLiteral("Service"),
+                                          QStringLiteral("01:30"), QStringLiteral("500.00")) +
+                                     fila(u, QStringLiteral("TA"), QStringLiteral("T1"), rtf, QStringLiteral("0"),
+                                          QStringLiteral("0"), QStringLiteral("FC  "), QStringLiteral("0001000001234"), QString()) +
+                                     fila(u, QStringLiteral("IN"), QStringLiteral("A300"), QStringLiteral("Arandela final"),
+                                          QStringLiteral("1"), QStringLiteral("5.00")),
+                                 tablasImpresion());
+    Impresor i;
+    i.r.imprime(i.pedido(db.connection(), QStringLiteral("FC-B"), kSeleccion));
+    const QVector<Palabra> palabras = palabrasPdf(i.archivo);
+    QHash<QString, int> veces;
+    Palabra ultimo{}, arandela{};
+    for (const Palabra& p : palabras) {
+      if (p.texto.startsWith(QStringLiteral("Renglón"))) {
+        ++veces[p.texto];
+        ultimo = p;
+      }
+      if (p.texto == QLatin1String("Arandela")) arandela = p;
+    }
+    for (int n = 1; n <= renglones; ++n) EXPECT_EQ(veces.value(QStringLiteral("Renglón%1").arg(n)), 1) << n;
+    EXPECT_EQ(ultimo.texto, QStringLiteral("Renglón%1").arg(renglones));
+    // The next row after the description's last line, on its page or a later one.
+    ASSERT_FALSE(arandela.texto.isEmpty());
+    EXPECT_TRUE(arandela.pagina > ultimo.pagina || arandela.arriba >= ultimo.abajo)
+        << arandela.pagina << " " << arandela.arriba << " / " << ultimo.pagina << " " << ultimo.abajo;
+    if (renglones == 150) EXPECT_GE(paginasPdf(i.archivo), 3);
+    else EXPECT_EQ(paginasPdf(i.archivo), 1);
+  }
 }
 
 TEST(Renderizador, UnaColumnaQueFaltaSeDiceYNoSeImprimeNada) {
