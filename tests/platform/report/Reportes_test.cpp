@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace report;
 
 namespace {
@@ -526,7 +528,9 @@ TEST(Renderizador, LaEtiquetaDeBalanzaLlevaSusFormulas) {
   EXPECT_EQ(paginasPdf(i.archivo), 1);
 }
 
-// Every shipped layout reads and paints over the print rows of a voucher.
+// Every shipped layout reads and paints over the print rows of a voucher: the vouchers' forms
+// with the number, customer, lines, amount in words, company and copy label, the electronic ones
+// with the CAE and its due date (none before the QR), the receipts with their totals' words.
 TEST(Renderizador, CadaReporteEntregadoSePinta) {
   testsupport::TestDatabase db(comprobante() +
                                    QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], CUENTA, "
@@ -535,41 +539,90 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
                                                   "INSERT INTO AUX_MA_PUNTOS (usuario, id_barra, cbarra) VALUES ('ANA', 9, '000009')\n"
                                                   "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA) "
                                                   "VALUES ('FC', '0001000001234', 0, '0001', '00001234', 'A')\n"
+                                                  "INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE) "
+                                                  "VALUES ('FC', '0001000001234', '74123456789012')\n"
                                                   "INSERT INTO AUX_MV_CPTE (USUARIO, IDCOMPROBANTE, IDCOMPLEMENTO, TC, TIPO, COLUMNA2, "
                                                   "COLUMNA3, COLUMNA4, COLUMNA5) VALUES ('CAJA1|ANA', 'CZ', 0, 'CZ', 'VT', "
                                                   "'01 ACUMULADO VENTAS', '1210', '210', '2')\n"),
                                tablasImpresion());
+  const QStringList formulas{QStringLiteral("NombreEmpresa = 'Comercio O''Brien SA'"), QStringLiteral("Encabezado = 'DUPLICADO'"),
+                             QStringLiteral("CodigoPostal = 'ORIGINAL'"), QStringLiteral("VencimientoCAE = '28/12/2026'"),
+                             QStringLiteral("Prm_ImporteEnLetras = 'un mil Pesos'"), QStringLiteral("Empresa = 'Razón social'"),
+                             QString()};
   const QString asiento = QStringLiteral("{MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.NUMERO ASIENTO} = 7");
   const QDir dir(kReportes);
   const QStringList archivos = dir.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files);
   ASSERT_FALSE(archivos.isEmpty());
+  auto tieneBanda = [](const Layout& l, const char* id) {
+    return std::any_of(l.bandas.begin(), l.bandas.end(), [&](const Banda& b) { return b.id == QLatin1String(id); });
+  };
+  // Whether a field of the layout prints that column or formula.
+  auto imprime = [](const Layout& l, Origen origen, const char* nombre) {
+    for (const Banda& b : l.bandas)
+      for (const Campo& c : b.campos)
+        if (c.origen == origen && c.valor.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  int comprobantes = 0, electronicos = 0, recibos = 0;
   for (const QString& a : archivos) {
+    SCOPED_TRACE(a.toStdString());
     const Layout l = leeLayout(dir.filePath(a));
     QString seleccion = kSeleccion;
-    QString esperado = QStringLiteral("0001000001234");
+    QStringList esperados{QStringLiteral("0001000001234")}, ausentes;
     if (l.tabla.compare(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) == 0) {
       seleccion = asiento;
-      esperado = QStringLiteral("Ventas del día");
+      esperados = {QStringLiteral("Ventas del día")};
     } else if (l.tabla.compare(QLatin1String("AUX_MA_PUNTOS"), Qt::CaseInsensitive) == 0) {
       seleccion = QStringLiteral("{AUX_MA_PUNTOS.ID_BARRA}=9 and {AUX_MA_PUNTOS.USUARIO}='ANA'");
-      esperado = QStringLiteral("000009");
+      esperados = {QStringLiteral("000009")};
     } else if (a.startsWith(QLatin1String("CX80MM"), Qt::CaseInsensitive) ||
                a.startsWith(QLatin1String("CZ80MM"), Qt::CaseInsensitive)) {
       // The cash closings read the workstation's "CZ" rows.
       seleccion = QStringLiteral("{AUX_MV_CPTE.TC} = 'CZ' AND {AUX_MV_CPTE.USUARIO}='CAJA1|ANA'");
-      esperado = QStringLiteral("01 ACUMULADO VENTAS");
+      esperados = {QStringLiteral("01 ACUMULADO VENTAS")};
     } else if (l.tabla.compare(QLatin1String("V_MV_CPTE"), Qt::CaseInsensitive) == 0) {
       seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE}='0001000001234'");
     } else if (l.tabla.isEmpty()) {
       seleccion.clear();
-      esperado = a.startsWith(QLatin1String("V_MV_ETIQUETAS"), Qt::CaseInsensitive) ? QStringLiteral("Pedido:")
-                                                                                      : QStringLiteral("cajón");
+      esperados = {a.startsWith(QLatin1String("V_MV_ETIQUETAS"), Qt::CaseInsensitive) ? QStringLiteral("Pedido:")
+                                                                                      : QStringLiteral("cajón")};
+    } else if (tieneBanda(l, "articulo")) {
+      ++comprobantes;
+      esperados << QStringLiteral("Tornillo zincado") << QStringLiteral("Tuerca hexagonal") << QStringLiteral("DUPLICADO");
+      // The stock movements give quantities, no prices or amounts.
+      const bool stock = a.startsWith(QLatin1String("STK5")) || a.startsWith(QLatin1String("IR-OC")) ||
+                         a.startsWith(QLatin1String("ParteConsumoPE")) || a.startsWith(QLatin1String("Base_Stock"));
+      (stock ? ausentes : esperados) << QStringLiteral("234.56") << QLatin1String(kLetras);
+      if (stock) ausentes << QStringLiteral("TOTAL");
+      // The purchase form names no customer; the forms of third parties' work and commissions
+      // carry the company's data, not its trade name.
+      if (imprime(l, Origen::Columna, "Nombre")) esperados << QStringLiteral("Cliente O'Neill SRL");
+      esperados << (imprime(l, Origen::Formula, "NombreEmpresa") ? QStringLiteral("Comercio O'Brien SA")
+                                                                 : QStringLiteral("Razón social"));
+      if (tieneBanda(l, "cae")) {
+        ++electronicos;
+        (a.contains(QLatin1String("_SINQR"), Qt::CaseInsensitive) ? ausentes : esperados)
+            << QStringLiteral("74123456789012") << QStringLiteral("28/12/2026");
+        esperados << QStringLiteral("ORIGINAL");
+      }
+    } else if (tieneBanda(l, "totales")) {
+      ++recibos;
+      esperados << QStringLiteral("Cliente O'Neill SRL") << QStringLiteral("Comercio O'Brien SA") << QStringLiteral("un mil Pesos");
     }
     Impresor i;
-    const QString m = mensaje([&] { i.r.imprime(i.pedido(db.connection(), a, seleccion)); });
-    ASSERT_TRUE(m.isEmpty()) << a.toStdString() << ": " << m.toStdString();
-    EXPECT_TRUE(textoPdf(i.archivo).contains(esperado)) << a.toStdString();
+    helper::PedidoReporte p = i.pedido(db.connection(), a, seleccion);
+    p.formulas = formulas;
+    const QString m = mensaje([&] { i.r.imprime(p); });
+    ASSERT_TRUE(m.isEmpty()) << m.toStdString();
+    const QString t = textoPdf(i.archivo).simplified();
+    for (const QString& e : esperados) EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
+    for (const QString& e : ausentes) EXPECT_FALSE(t.contains(e)) << e.toStdString();
   }
+  // Every family was seen: FC, NC and ND of five letters with their kind forms and the others;
+  // the electronic forms with and without QR; the receipts and payment orders.
+  EXPECT_GE(comprobantes, 60);
+  EXPECT_GE(electronicos, 30);
+  EXPECT_GE(recibos, 6);
 }
 
 }  // namespace
