@@ -14,7 +14,7 @@ namespace report {
 
 enum class TipoBanda { EncabezadoReporte, EncabezadoPagina, Detalle, PieGrupo, PiePagina, PieReporte };
 enum class Origen { Columna, Formula, Texto, Pagina };
-enum class Clase { Texto, Imagen, Rtf };
+enum class Clase { Texto, Imagen, Rtf, Barras };
 
 // A field's or a band's condition on a column of its row: "Column" holds when the column is not
 // empty (a blank counts); "Column=a|b" when the column, trimmed, is one of the values (case ignored).
@@ -34,6 +34,7 @@ struct Campo {
   QString fuente;             // a font name of the layout
   bool recuadro = false;      // a frame around the box
   SoloSi soloSi;              // printed only when it holds
+  bool entrelazado = false;   // bar codes: Interleaved 2 of 5, else Code 39
 };
 
 struct Banda {

@@ -51,6 +51,66 @@ bool documentoRtf(const Campo& c, const Datos& d, int fila, QPagedPaintDevice& d
   return true;
 }
 
+// The nine elements (bar, space, bar ...; narrow or wide) of a Code 39 character; null when the
+// code has none for it.
+const char* patronCode39(QChar c) {
+  static const QHash<QChar, const char*> patrones{
+      {QLatin1Char('0'), "nnnwwnwnn"}, {QLatin1Char('1'), "wnnwnnnnw"}, {QLatin1Char('2'), "nnwwnnnnw"},
+      {QLatin1Char('3'), "wnwwnnnnn"}, {QLatin1Char('4'), "nnnwwnnnw"}, {QLatin1Char('5'), "wnnwwnnnn"},
+      {QLatin1Char('6'), "nnwwwnnnn"}, {QLatin1Char('7'), "nnnwnnwnw"}, {QLatin1Char('8'), "wnnwnnwnn"},
+      {QLatin1Char('9'), "nnwwnnwnn"}, {QLatin1Char('A'), "wnnnnwnnw"}, {QLatin1Char('B'), "nnwnnwnnw"},
+      {QLatin1Char('C'), "wnwnnwnnn"}, {QLatin1Char('D'), "nnnnwwnnw"}, {QLatin1Char('E'), "wnnnwwnnn"},
+      {QLatin1Char('F'), "nnwnwwnnn"}, {QLatin1Char('G'), "nnnnnwwnw"}, {QLatin1Char('H'), "wnnnnwwnn"},
+      {QLatin1Char('I'), "nnwnnwwnn"}, {QLatin1Char('J'), "nnnnwwwnn"}, {QLatin1Char('K'), "wnnnnnnww"},
+      {QLatin1Char('L'), "nnwnnnnww"}, {QLatin1Char('M'), "wnwnnnnwn"}, {QLatin1Char('N'), "nnnnwnnww"},
+      {QLatin1Char('O'), "wnnnwnnwn"}, {QLatin1Char('P'), "nnwnwnnwn"}, {QLatin1Char('Q'), "nnnnnnwww"},
+      {QLatin1Char('R'), "wnnnnnwwn"}, {QLatin1Char('S'), "nnwnnnwwn"}, {QLatin1Char('T'), "nnnnwnwwn"},
+      {QLatin1Char('U'), "wwnnnnnnw"}, {QLatin1Char('V'), "nwwnnnnnw"}, {QLatin1Char('W'), "wwwnnnnnn"},
+      {QLatin1Char('X'), "nwnnwnnnw"}, {QLatin1Char('Y'), "wwnnwnnnn"}, {QLatin1Char('Z'), "nwwnwnnnn"},
+      {QLatin1Char('-'), "nwnnnnwnw"}, {QLatin1Char('.'), "wwnnnnwnn"}, {QLatin1Char(' '), "nwwnnnwnn"},
+      {QLatin1Char('$'), "nwnwnwnnn"}, {QLatin1Char('/'), "nwnwnnnwn"}, {QLatin1Char('+'), "nwnnnwnwn"},
+      {QLatin1Char('%'), "nnnwnwnwn"}, {QLatin1Char('*'), "nwnnwnwnn"}};
+  return patrones.value(c, nullptr);
+}
+
+// The elements of a Code 39 bar code of the value, its "*" start and stop marks added when it
+// lacks them; none when Code 39 cannot hold the value.
+QVector<bool> elementosCode39(const QString& valor) {
+  const QString v = valor.trimmed();
+  if (v.isEmpty()) return {};
+  const QString marcado =
+      v.size() > 1 && v.startsWith(QLatin1Char('*')) && v.endsWith(QLatin1Char('*')) ? v : QLatin1Char('*') + v + QLatin1Char('*');
+  QVector<bool> anchos;
+  for (int k = 0; k < marcado.size(); ++k) {
+    const char* patron = patronCode39(marcado[k]);
+    // "*" only starts and stops the code.
+    if (!patron || (marcado[k] == QLatin1Char('*') && k > 0 && k + 1 < marcado.size())) return {};
+    for (int i = 0; i < 9; ++i) anchos << (patron[i] == 'w');
+    anchos << false;  // the gap between characters
+  }
+  anchos.removeLast();
+  return anchos;
+}
+
+// The elements of an Interleaved 2 of 5 bar code of the digits (a "0" before an odd count): each
+// pair's first digit in the bars, its second in the spaces; none when a character is no digit.
+QVector<bool> elementosI25(const QString& valor) {
+  static const char* patrones[] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw", "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
+  QString v = valor.trimmed();
+  if (v.isEmpty()) return {};
+  for (const QChar c : v)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+  if (v.size() % 2) v.prepend(QLatin1Char('0'));
+  QVector<bool> anchos{false, false, false, false};  // start
+  for (int k = 0; k < v.size(); k += 2) {
+    const char* barras = patrones[v[k].unicode() - '0'];
+    const char* espacios = patrones[v[k + 1].unicode() - '0'];
+    for (int i = 0; i < 5; ++i) anchos << (barras[i] == 'w') << (espacios[i] == 'w');
+  }
+  anchos << true << false << false;  // stop
+  return anchos;
+}
+
 // One painting run: the painter, where the pen is on the page and the page number.
 class Pagina {
  public:
@@ -205,6 +265,7 @@ class Pagina {
         case Clase::Texto: texto(c, r, d, fila); break;
         case Clase::Imagen: imagen(c, r, d, fila); break;
         case Clase::Rtf: rtf(c, r, d, fila); break;
+        case Clase::Barras: barras(c.entrelazado ? elementosI25(valor(c, d, fila)) : elementosCode39(valor(c, d, fila)), r); break;
       }
     }
     desde_ = 0;
@@ -235,6 +296,26 @@ class Pagina {
     if (c.alineacion & Qt::AlignHCenter) x += (r.width() - s.width()) / 2;
     else if (c.alineacion & Qt::AlignRight) x += r.width() - s.width();
     p_.drawImage(QRectF(QPointF(x, r.top()), s), i);
+  }
+
+  // A bar code's elements (bar, space, bar ...; wide or narrow) filling the box with the quiet
+  // zones readers need; no elements draw nothing.
+  void barras(const QVector<bool>& anchos, const QRectF& r) {
+    if (anchos.isEmpty()) return;
+    constexpr int kAncho = 3, kSilencio = 10;  // a wide element, and each quiet zone, in narrow modules
+    int modulos = 2 * kSilencio;
+    for (const bool a : anchos) modulos += a ? kAncho : 1;
+    const double m = r.width() / modulos;
+    double x = r.left() + kSilencio * m;
+    p_.save();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(Qt::black);
+    for (int i = 0; i < anchos.size(); ++i) {
+      const double w = (anchos[i] ? kAncho : 1) * m;
+      if (i % 2 == 0) p_.drawRect(QRectF(x, r.top(), w, r.height()));
+      x += w;
+    }
+    p_.restore();
   }
 
   // A rich text takes the room it needs below its box's top; the band grew for it. Of a band cut

@@ -260,22 +260,6 @@ TEST(Renderizador, LaFacturaAlPdfConSusLineasYFormulas) {
   EXPECT_TRUE(t.simplified().contains(QLatin1String(kLetras)));
 }
 
-TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
-  testsupport::TestDatabase db(comprobante() + QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE) "
-                                                              "VALUES ('FC', '0001000001234', '74123456789012')\n"),
-                               tablasImpresion());
-  const QStringList formulas{QStringLiteral("NombreEmpresa='Comercio SA'"), QStringLiteral("CodigoPostal='ORIGINAL' "),
-                             QStringLiteral("VencimientoCAE='28/12/2026'"), QString()};
-  const QString e = imprimeFactura(db, QStringLiteral("eFC-A.rpt"), formulas);
-  EXPECT_TRUE(e.contains(QLatin1String("74123456789012"))) << e.toStdString();
-  EXPECT_TRUE(e.contains(QLatin1String("28/12/2026")));
-  EXPECT_TRUE(e.contains(QLatin1String("ORIGINAL")));
-  const QString s = imprimeFactura(db, QStringLiteral("EFC-A_SINQR.RPT"), formulas);
-  EXPECT_TRUE(s.contains(QLatin1String("ORIGINAL")));
-  EXPECT_FALSE(s.contains(QLatin1String("74123456789012")));
-  EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
-}
-
 QByteArray salidaDe(const QString& programa, const QStringList& argumentos) {
   QProcess p;
   p.start(programa, argumentos);
@@ -313,6 +297,40 @@ QImage paginaPdf(const QString& pdf, int resolucion = 100) {
   salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(resolucion), QStringLiteral("-png"),
                                         QStringLiteral("-singlefile"), pdf, imagen});
   return QImage(imagen + QStringLiteral(".png"));
+}
+
+// The codes zbarimg reads on a PDF's first page, as "TYPE:data" lines.
+QByteArray codigosDe(const QString& pdf) {
+  QTemporaryDir dir;
+  const QString imagen = dir.filePath(QStringLiteral("pagina.png"));
+  EXPECT_TRUE(paginaPdf(pdf, 300).save(imagen));
+  return salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), imagen}).trimmed();
+}
+
+TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
+  const QString barras = QStringLiteral("3070000000100010174123456789012202612286");
+  testsupport::TestDatabase db(comprobante() + QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE, "
+                                                              "CodigoBarraCAE) VALUES ('FC', '0001000001234', '74123456789012', '%1')\n")
+                                                   .arg(barras),
+                               tablasImpresion());
+  const QStringList formulas{QStringLiteral("NombreEmpresa='Comercio SA'"), QStringLiteral("CodigoPostal='ORIGINAL' "),
+                             QStringLiteral("VencimientoCAE='28/12/2026'"), QString()};
+  const QString e = imprimeFactura(db, QStringLiteral("eFC-A.rpt"), formulas);
+  EXPECT_TRUE(e.contains(QLatin1String("74123456789012"))) << e.toStdString();
+  EXPECT_TRUE(e.contains(QLatin1String("28/12/2026")));
+  EXPECT_TRUE(e.contains(QLatin1String("ORIGINAL")));
+  EXPECT_TRUE(e.contains(barras));
+  // The CAE's bar code reads back.
+  Impresor i;
+  helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("eFC-A"), kSeleccion);
+  p.formulas = formulas;
+  i.r.imprime(p);
+  EXPECT_EQ(codigosDe(i.archivo), QByteArray("I2/5:") + barras.toLatin1());
+  const QString s = imprimeFactura(db, QStringLiteral("EFC-A_SINQR.RPT"), formulas);
+  EXPECT_TRUE(s.contains(QLatin1String("ORIGINAL")));
+  EXPECT_FALSE(s.contains(QLatin1String("74123456789012")));
+  EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
+  EXPECT_FALSE(s.contains(barras));
 }
 
 TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
@@ -526,6 +544,43 @@ TEST(Renderizador, LaEtiquetaDeBalanzaLlevaSusFormulas) {
   EXPECT_TRUE(texto.contains(QStringLiteral("FC0001000000017B"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("*0012300125*"))) << texto.toStdString();
   EXPECT_EQ(paginasPdf(i.archivo), 1);
+  EXPECT_EQ(codigosDe(i.archivo), QByteArray("CODE-39:0012300125"));
+}
+
+// The bar code element draws Code 39 that a reader decodes, every character of the code; a
+// value it cannot hold draws nothing.
+TEST(Renderizador, ElCodigoDeBarrasSeLee) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("Barras.rpt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<reporte><pagina ancho=\"150\" alto=\"50\" margen-izq=\"5\" margen-sup=\"5\"/>"
+          "<banda tipo=\"encabezado-reporte\" alto=\"40\"><barras formula=\"Codigo\" x=\"0\" y=\"0\" ancho=\"140\" alto=\"15\"/>"
+          "<barras formula=\"Entrelazado\" codigo=\"i25\" x=\"0\" y=\"20\" ancho=\"140\" alto=\"15\"/></banda></reporte>");
+  f.close();
+  testsupport::TestDatabase db(QString(), tablasImpresion());
+  const struct {
+    const char* formula;
+    const char* valor;
+    const char* leido;  // empty: no code on the page
+  } casos[] = {{"Codigo", "0123456789", "CODE-39:0123456789"},
+               {"Codigo", "*ABCDEFGHIJKLM*", "CODE-39:ABCDEFGHIJKLM"},
+               {"Codigo", "NOPQRSTUVWXYZ", "CODE-39:NOPQRSTUVWXYZ"},
+               {"Codigo", "A-1. $/+%", "CODE-39:A-1. $/+%"},
+               {"Codigo", "minusculas", ""},
+               {"Codigo", "A*B", ""},
+               // The CAE's bar code: 40 digits; an odd count gets a leading zero.
+               {"Entrelazado", "3070000000100100112345678901234202401015", "I2/5:3070000000100100112345678901234202401015"},
+               {"Entrelazado", "12345", "I2/5:012345"},
+               {"Entrelazado", "12a4", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    Impresor i;
+    helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("barras"), QString());
+    p.carpeta = dir.path();
+    p.formulasNombradas = {helper::FormulaNombrada(QLatin1String(c.formula), QLatin1String(c.valor)), QString()};
+    i.r.imprime(p);
+    EXPECT_EQ(codigosDe(i.archivo), QByteArray(c.leido));
+  }
 }
 
 // Every shipped layout reads and paints over the print rows of a voucher: the vouchers' forms
