@@ -117,25 +117,12 @@ QByteArray html(const Trabajo& t) {
   return s.toUtf8();
 }
 
-// RTF is 7-bit: braces and backslashes escaped, every other character a \uN escape.
-QByteArray rtfTexto(const QString& texto) {
-  QByteArray r;
-  for (const QChar c : texto) {
-    const ushort u = c.unicode();
-    if (u == '\\' || u == '{' || u == '}') r += '\\', r += char(u);
-    else if (u == '\n') r += "\\line ";
-    else if (u == '\r') continue;
-    else if (u < 128) r += char(u);
-    else r += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
-  }
-  return r;
-}
 
 QByteArray rtf(const Trabajo& t) {
   QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs18\n";
   for (const QStringList& linea : textosImpresion(t.impresion())) {
     QList<QByteArray> celdas;
-    for (const QString& c : linea) celdas << rtfTexto(c);
+    for (const QString& c : linea) celdas << textoEnRtf(c);
     r += celdas.join("\\tab ") + "\\par\n";
   }
   r += "}\n";

@@ -547,9 +547,9 @@ QByteArray rtfDeTexto(const QString& texto) {
 
 namespace report {
 
-namespace {
-
-void escribeTexto(QByteArray& out, const QString& texto) {
+QByteArray textoEnRtf(const QString& texto) {
+  QByteArray out;
+  out.reserve(texto.size());
   for (const QChar ch : texto) {
     const char16_t u = ch.unicode();
     if (u == '\\' || u == '{' || u == '}') {
@@ -565,9 +565,8 @@ void escribeTexto(QByteArray& out, const QString& texto) {
       out += "\\u" + QByteArray::number(int16_t(u)) + '?';
     }
   }
+  return out;
 }
-
-}  // namespace
 
 QByteArray documentoARtf(const QTextDocument& documento) {
   QStringList fuentes;
@@ -615,7 +614,7 @@ QByteArray documentoARtf(const QTextDocument& documento) {
       if (cf.hasProperty(QTextFormat::ForegroundBrush)) cuerpo += "\\cf" + QByteArray::number(color(cf.foreground().color()));
       // The blank ends a control word; right after the brace it would be text.
       if (cuerpo.size() > inicio) cuerpo += ' ';
-      escribeTexto(cuerpo, f.text());
+      cuerpo += textoEnRtf(f.text());
       cuerpo += '}';
     }
     // Every paragraph ends in \par, as word processors write it; the reader makes no empty
@@ -625,7 +624,7 @@ QByteArray documentoARtf(const QTextDocument& documento) {
   QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
   for (int i = 0; i < fuentes.size(); ++i) {
     r += "{\\f" + QByteArray::number(i) + ' ';
-    escribeTexto(r, fuentes[i]);
+    r += textoEnRtf(fuentes[i]);
     r += ";}";
   }
   r += "}{\\colortbl;";

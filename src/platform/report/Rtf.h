@@ -38,6 +38,10 @@ QByteArray rtfDeTexto(const QString& texto);
 
 namespace report {
 
+// A text as the text of an RTF document: braces and backslashes escaped, line breaks as \line,
+// control characters left out, characters outside ASCII as \uN with a "?" fallback.
+QByteArray textoEnRtf(const QString& texto);
+
 // A rich-text document as RTF: paragraphs with their alignment and bullets, bold, italic,
 // underline, font, size and colour of each run; characters outside ASCII as \uN with a "?"
 // fallback. The reader above reads back everything this writes.
