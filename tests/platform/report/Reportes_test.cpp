@@ -345,6 +345,26 @@ TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
             QByteArray("QR-0001000001234"));
 }
 
+// The words of a PDF with their page and place (pdftotext's boxes, points from the page's top).
+struct Palabra {
+  int pagina;
+  double arriba, abajo;
+  QString texto;
+};
+QVector<Palabra> palabrasPdf(const QString& pdf) {
+  const QString html = QString::fromUtf8(salidaDe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+  QVector<Palabra> r;
+  int pagina = 0;
+  static const QRegularExpression e(QStringLiteral("<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" "
+                                                   "yMax=\"([^\"]+)\">([^<]*)</word>"));
+  for (auto it = e.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QLatin1String("<page"))) ++pagina;
+    else r << Palabra{pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
+  }
+  return r;
+}
+
 // The company logo of the picture row, where its position says: on the left, centred, or none;
 // the header goes below it. The logo here is a QR picture, so that the page is seen to carry it.
 TEST(Renderizador, ElLogoDeLaEmpresaSegunSuPosicion) {
@@ -352,9 +372,11 @@ TEST(Renderizador, ElLogoDeLaEmpresaSegunSuPosicion) {
     const char* posicion;
     const char* reporte;
     double centro;  // millimetres from the page's left edge of the logo's middle; 0: no logo
-  } casos[] = {{"IZ", "eFC-A", 20}, {"CE", "FC-B", 105}, {"NO", "eFC-A", 0}, {"", "FC-A", 0}};
+    double nombre;  // where the company's name starts, millimetres from the page's top
+  } casos[] = {{"IZ", "eFC-A", 20, 32}, {"CE", "FC-B", 105, 32}, {"NO", "eFC-A", 0, 10},
+               {"", "FC-A", 0, 10},     {"CE", "TK-B", 40, 19}};
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.posicion);
+    SCOPED_TRACE(std::string(c.posicion) + " " + c.reporte);
     testsupport::TestDatabase db(comprobante(), tablasImpresion());
     filaQr(db, {{QStringLiteral("muestra_logo"), rt::Value(c.posicion)},
                 {QStringLiteral("LOGO_EMPRESA"), rt::Value(imagenQr(QStringLiteral("LOGO")))}});
@@ -362,25 +384,23 @@ TEST(Renderizador, ElLogoDeLaEmpresaSegunSuPosicion) {
     helper::PedidoReporte p = i.pedido(db.connection(), QLatin1String(c.reporte), kSeleccion);
     p.formulas = {QStringLiteral("NombreEmpresa = 'Comercio SA'"), QString()};
     i.r.imprime(p);
+    // The company's name below the logo, or at the top without one.
+    double nombre = -1;
+    for (const Palabra& w : palabrasPdf(i.archivo))
+      if (w.texto == QLatin1String("Comercio") && nombre < 0) nombre = w.arriba * 25.4 / 72;
+    EXPECT_NEAR(nombre, c.nombre, 1);
+    if (c.centro == 0) continue;
+    // The dark pixels above the name: the logo's.
     const QImage pagina = paginaPdf(i.archivo);
     ASSERT_FALSE(pagina.isNull());
-    // The dark pixels of the strip the logo takes (10 to 30 mm from the top).
     const double px = 100 / 25.4;
     int izquierda = pagina.width(), derecha = -1;
-    for (int y = int(10 * px); y < int(30 * px); ++y)
+    for (int y = 0; y < int((nombre - 1) * px); ++y)
       for (int x = 0; x < pagina.width(); ++x)
         if (qGray(pagina.pixel(x, y)) < 100) {
           izquierda = std::min(izquierda, x);
           derecha = std::max(derecha, x);
         }
-    const QString t = textoPdf(i.archivo);
-    EXPECT_TRUE(t.contains(QLatin1String("Comercio SA")));
-    if (c.centro == 0) {
-      // No logo: the company's name takes the strip.
-      EXPECT_GE(derecha, 0);
-      EXPECT_LT(izquierda / px, 12);
-      continue;
-    }
     ASSERT_GE(derecha, 0);
     EXPECT_NEAR((izquierda + derecha) / 2.0 / px, c.centro, 2);
   }
@@ -401,26 +421,6 @@ TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
   EXPECT_FALSE(t.contains(QLatin1String("rtf1")));
   EXPECT_FALSE(t.contains(QLatin1String("fonttbl")));
   EXPECT_FALSE(t.contains(QLatin1String("Arial")));
-}
-
-// The words of a PDF with their page and place (pdftotext's boxes, points from the page's top).
-struct Palabra {
-  int pagina;
-  double arriba, abajo;
-  QString texto;
-};
-QVector<Palabra> palabrasPdf(const QString& pdf) {
-  const QString html = QString::fromUtf8(salidaDe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-  QVector<Palabra> r;
-  int pagina = 0;
-  static const QRegularExpression e(QStringLiteral("<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" "
-                                                   "yMax=\"([^\"]+)\">([^<]*)</word>"));
-  for (auto it = e.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    if (m.captured(0).startsWith(QLatin1String("<page"))) ++pagina;
-    else r << Palabra{pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
-  }
-  return r;
 }
 
 // A task's description longer than its band takes the room it needs: what follows prints below
