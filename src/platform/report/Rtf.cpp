@@ -118,7 +118,7 @@ class Lector {
         bytes_ += c;  // 8-bit text in the document's code page
       } else {
         vacia();
-        agrega(QString(QLatin1Char(c)));
+        agrega(QLatin1Char(c));
       }
     }
     vacia();
@@ -148,29 +148,27 @@ class Lector {
 
   // A piece of text of the current group's destination.
   void agrega(const QString& t) {
+    for (const QChar ch : t) agrega(ch);
+  }
+  void agrega(QChar ch) {
     switch (g().destino) {
       case Destino::Texto:
         if (!corrida_.isEmpty() && !(g().c == caracter_)) suelta();
         caracter_ = g().c;
-        for (const QChar ch : t) {
-          // Paragraphs come only from \par: a decoded line break or control character is no text.
-          if (ch == QChar(QChar::ParagraphSeparator)) corrida_ += QChar(QChar::LineSeparator);
-          else if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t')) corrida_ += ch;
-        }
+        // Paragraphs come only from \par: a decoded line break or control character is no text.
+        if (ch == QChar(QChar::ParagraphSeparator)) corrida_ += QChar(QChar::LineSeparator);
+        else if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t')) corrida_ += ch;
         break;
       case Destino::Fuentes:
-        for (const QChar ch : t) {
-          if (ch == QLatin1Char(';')) guardaFuente();
-          else if (ch.unicode() >= 0x20) nombreFuente_ += ch;
-        }
+        if (ch == QLatin1Char(';')) guardaFuente();
+        else if (ch.unicode() >= 0x20) nombreFuente_ += ch;
         break;
       case Destino::Colores:
-        for (const QChar ch : t)
-          if (ch == QLatin1Char(';')) {
-            colores << (colorDado_ ? QColor(rojo_, verde_, azul_) : QColor());
-            rojo_ = verde_ = azul_ = 0;
-            colorDado_ = false;
-          }
+        if (ch == QLatin1Char(';')) {
+          colores << (colorDado_ ? QColor(rojo_, verde_, azul_) : QColor());
+          rojo_ = verde_ = azul_ = 0;
+          colorDado_ = false;
+        }
         break;
       case Destino::Oculto: break;
     }
@@ -211,13 +209,13 @@ class Lector {
     vacia();
     saltar_ = 0;
     if (d == '\\' || d == '{' || d == '}') {
-      agrega(QString(QLatin1Char(d)));
+      agrega(QLatin1Char(d));
     } else if (d == '*') {
       g().destino = Destino::Oculto;
     } else if (d == '~') {
-      agrega(QString(QChar(0x00A0)));
+      agrega(QChar(0x00A0));
     } else if (d == '_') {
-      agrega(QString(QChar(0x2011)));
+      agrega(QChar(0x2011));
     } else if (d == '\r' || d == '\n') {
       finParrafo();  // a backslash before a line break is a \par
     } else if (letra(d)) {
@@ -254,9 +252,9 @@ class Lector {
     if (p == "par") {
       finParrafo();
     } else if (const auto s = simbolos().constFind(p); s != simbolos().cend()) {
-      agrega(QString(*s));
+      agrega(*s);
     } else if (p == "u") {
-      agrega(QString(QChar(char16_t(n < 0 ? n + 65536 : n))));
+      agrega(QChar(char16_t(n < 0 ? n + 65536 : n)));
       saltar_ = e.saltoUnicode;
     } else if (p == "uc") {
       e.saltoUnicode = qBound(0, n, 8);
@@ -349,7 +347,16 @@ class AlHtml : public Salida {
   void texto(const QString& s, const Caracter& c) override {
     QString e = s.toHtmlEscaped();
     e.replace(QChar(QChar::LineSeparator), QStringLiteral("<br>"));
-    parrafo_ += abre(c) + e + cierra(c);
+    const QString estilo = this->estilo(c);
+    if (!estilo.isEmpty()) parrafo_ += QStringLiteral("<span style=\"") + estilo + QStringLiteral("\">");
+    if (c.negrita) parrafo_ += QStringLiteral("<b>");
+    if (c.cursiva) parrafo_ += QStringLiteral("<i>");
+    if (c.subrayado) parrafo_ += QStringLiteral("<u>");
+    parrafo_ += e;
+    if (c.subrayado) parrafo_ += QStringLiteral("</u>");
+    if (c.cursiva) parrafo_ += QStringLiteral("</i>");
+    if (c.negrita) parrafo_ += QStringLiteral("</b>");
+    if (!estilo.isEmpty()) parrafo_ += QStringLiteral("</span>");
     vacio_ = false;
   }
   void finParrafo(const Parrafo& p) override {
@@ -372,22 +379,6 @@ class AlHtml : public Salida {
     if (c.color > 0 && c.color < l_->colores.size() && l_->colores[c.color].isValid())
       e += QStringLiteral("color:%1;").arg(l_->colores[c.color].name());
     return e;
-  }
-  QString abre(const Caracter& c) const {
-    const QString e = estilo(c);
-    QString r = e.isEmpty() ? QString() : QStringLiteral("<span style=\"%1\">").arg(e);
-    if (c.negrita) r += QStringLiteral("<b>");
-    if (c.cursiva) r += QStringLiteral("<i>");
-    if (c.subrayado) r += QStringLiteral("<u>");
-    return r;
-  }
-  QString cierra(const Caracter& c) const {
-    QString r;
-    if (c.subrayado) r += QStringLiteral("</u>");
-    if (c.cursiva) r += QStringLiteral("</i>");
-    if (c.negrita) r += QStringLiteral("</b>");
-    if (!estilo(c).isEmpty()) r += QStringLiteral("</span>");
-    return r;
   }
   void emite(const Parrafo& p) {
     if (p.lista != lista_) {
@@ -419,41 +410,40 @@ class AlCursor : public Salida {
   explicit AlCursor(QTextCursor& c) : c_(c), alInicio_(c.atBlockStart()) {}
   void setLector(const Lector* l) { l_ = l; }
 
+  // A paragraph's runs wait for its end, when its formatting is known: the block is inserted
+  // with it once.
   void texto(const QString& s, const Caracter& car) override {
-    abre();
-    QTextCharFormat f;
-    if (car.negrita) f.setFontWeight(QFont::Bold);
-    if (car.cursiva) f.setFontItalic(true);
-    if (car.subrayado) f.setFontUnderline(true);
-    if (car.fuente >= 0 && l_->fuentes.contains(car.fuente)) f.setFontFamilies(QStringList{l_->fuentes.value(car.fuente)});
-    if (car.medios > 0) f.setFontPointSize(car.medios / 2.0);
-    if (car.color > 0 && car.color < l_->colores.size() && l_->colores[car.color].isValid())
-      f.setForeground(l_->colores[car.color]);
-    c_.insertText(s, f);
+    if (corridas_.isEmpty() || !(corridas_.last().second == car)) corridas_.append({s, car});
+    else corridas_.last().first += s;
   }
   void finParrafo(const Parrafo& p) override {
-    abre();
-    formato(p);
-    nuevo_ = true;
+    parrafo(p);
+    terminado_ = true;
   }
+  // The last paragraph, unless a \par ended it and nothing followed.
   void fin(const Parrafo& p) override {
-    if (!nuevo_) formato(p);
+    if (!corridas_.isEmpty() || !terminado_) parrafo(p);
   }
 
  private:
-  void abre() {
-    if (!nuevo_) return;
-    c_.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    nuevo_ = false;
-    primero_ = false;
-  }
-  void formato(const Parrafo& p) {
-    if (primero_ && !alInicio_) return;
-    if (p.alineacion) {
-      QTextBlockFormat b = c_.blockFormat();
-      b.setAlignment(p.alineacion);
-      c_.setBlockFormat(b);
+  void parrafo(const Parrafo& p) {
+    QTextBlockFormat b;
+    if (p.alineacion) b.setAlignment(p.alineacion);
+    if (!primero_) {
+      c_.insertBlock(b, QTextCharFormat());
+    } else if (alInicio_ && p.alineacion) {
+      QTextBlockFormat actual = c_.blockFormat();
+      actual.setAlignment(p.alineacion);
+      c_.setBlockFormat(actual);
     }
+    if (!primero_ || alInicio_) lista(p);
+    primero_ = false;
+    terminado_ = false;
+    for (const auto& [t, car] : corridas_) c_.insertText(t, formato(car));
+    corridas_.clear();
+  }
+
+  void lista(const Parrafo& p) {
     if (p.lista == Lista::Ninguna) {
       lista_ = nullptr;
       return;
@@ -463,12 +453,25 @@ class AlCursor : public Salida {
     else lista_ = c_.createList(estilo);
   }
 
+  QTextCharFormat formato(const Caracter& car) const {
+    QTextCharFormat f;
+    if (car.negrita) f.setFontWeight(QFont::Bold);
+    if (car.cursiva) f.setFontItalic(true);
+    if (car.subrayado) f.setFontUnderline(true);
+    if (car.fuente >= 0 && l_->fuentes.contains(car.fuente)) f.setFontFamilies(QStringList{l_->fuentes.value(car.fuente)});
+    if (car.medios > 0) f.setFontPointSize(car.medios / 2.0);
+    if (car.color > 0 && car.color < l_->colores.size() && l_->colores[car.color].isValid())
+      f.setForeground(l_->colores[car.color]);
+    return f;
+  }
+
   QTextCursor& c_;
   const Lector* l_ = nullptr;
   QTextList* lista_ = nullptr;
+  QVector<QPair<QString, Caracter>> corridas_;
   bool alInicio_;
-  bool nuevo_ = false;
   bool primero_ = true;
+  bool terminado_ = false;  // the last paragraph ended in \par
 };
 
 }  // namespace lectura_rtf
@@ -496,7 +499,11 @@ QString rtfATexto(const QByteArray& rtf) {
 
 void insertaRtf(const QByteArray& rtf, QTextCursor& cursor) {
   if (!lectura_rtf::esRtf(rtf)) {
-    cursor.insertText(QString::fromUtf8(rtf));
+    // Lines become paragraphs; other control characters are no text, as in a document.
+    QString t = QString::fromUtf8(rtf);
+    t.remove(QLatin1Char('\r'));
+    t.removeIf([](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'); });
+    cursor.insertText(t);
     return;
   }
   AlCursor s(cursor);
@@ -507,10 +514,14 @@ void insertaRtf(const QByteArray& rtf, QTextCursor& cursor) {
 
 void rtfADocumento(const QByteArray& rtf, QTextDocument& documento) {
   documento.clear();
+  // A document read afresh has nothing to undo (clear() empties the undo stack as well).
+  const bool deshacer = documento.isUndoRedoEnabled();
+  documento.setUndoRedoEnabled(false);
   QTextCursor c(&documento);
   c.beginEditBlock();
   insertaRtf(rtf, c);
   c.endEditBlock();
+  documento.setUndoRedoEnabled(deshacer);
 }
 
 namespace {
