@@ -7,13 +7,17 @@
 #include "platform/report/RenderizadorQt.h"
 #include "platform/report/Rtf.h"
 #include "platform/runtime/RuntimeError.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -524,6 +528,30 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
   i.r.imprime(p);
   EXPECT_EQ(vistas(), antes + 2);
   EXPECT_TRUE(i.archivo.isEmpty());
+
+  // The preview prints its pages to the printer its print dialog chooses (here a PDF file); a
+  // cancelled dialog prints nothing.
+  QWidget* vista = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) vista = w;
+  ASSERT_NE(vista, nullptr);
+  auto* imprimir = vista->findChild<QAction*>(QStringLiteral("Imprimir"));
+  ASSERT_NE(imprimir, nullptr);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("desde-la-vista.pdf"));
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([](QDialog& d) { d.reject(); });
+  imprimir->trigger();
+  EXPECT_FALSE(QFile::exists(pdf));
+  dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([&](QDialog& d) {
+    QPrinter* p = static_cast<QPrintDialog&>(d).printer();
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(pdf);
+    d.done(QDialog::Accepted);  // accept() would take the dialog's own choices over the printer
+  });
+  imprimir->trigger();
+  EXPECT_EQ(dialogos.remaining(), 0);
+  EXPECT_TRUE(textoPdf(pdf).contains(QLatin1String("Tornillo zincado")));
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("VistaPreviaReporte")) w->close();
 }
