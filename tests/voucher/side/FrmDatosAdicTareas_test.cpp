@@ -147,17 +147,7 @@ TEST(FrmDatosAdicTareas, ElRtfVaYVuelve) {
 // paragraph, the bullet, bold and red "Camión".
 TEST(FrmDatosAdicTareas, ElFormatoDeLaDescripcionSobreviveAlReabrir) {
   QTextDocument a;
-  QTextCursor c(&a);
-  QTextBlockFormat centro;
-  centro.setAlignment(Qt::AlignHCenter);
-  c.setBlockFormat(centro);
-  QTextCharFormat rojo;
-  rojo.setFontWeight(QFont::Bold);
-  rojo.setForeground(QColor(Qt::red));
-  c.insertText(QStringLiteral("Camión"), rojo);
-  c.insertBlock(QTextBlockFormat(), QTextCharFormat());
-  c.createList(QTextListFormat::ListDisc);
-  c.insertText(QStringLiteral("revisar frenos"));
+  a.setHtml(QStringLiteral("<p align=\"center\"><b style=\"color:#ff0000\">Camión</b></p><ul><li>revisar frenos</li></ul>"));
   const QString rtf = QString::fromLatin1(report::documentoARtf(a));
 
   Dialogo t;
