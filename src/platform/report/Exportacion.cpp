@@ -117,7 +117,6 @@ QByteArray html(const Trabajo& t) {
   return s.toUtf8();
 }
 
-
 QByteArray rtf(const Trabajo& t) {
   QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs18\n";
   for (const QStringList& linea : textosImpresion(t.impresion())) {
