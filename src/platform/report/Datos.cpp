@@ -17,6 +17,13 @@ QString Datos::texto(int fila, int columna) const {
   return v.isNull() || v.isEmpty() ? QString() : rt::toText(v);
 }
 
+bool cumple(const SoloSi& c, const Datos& d, int fila) {
+  if (c.vacio()) return true;
+  const QString v = d.texto(fila, d.indice(c.columna));
+  if (c.valores.isEmpty()) return !v.isEmpty();
+  return c.valores.contains(v.trimmed().toLower());
+}
+
 namespace {
 
 // A condition on the rows' table, or on a table joined to it by its shared key columns: on one

@@ -16,6 +16,7 @@ class Connection;
 namespace report {
 
 struct Layout;
+struct SoloSi;
 
 struct Datos {
   QStringList columnas;                      // lower case, as the query returned them
@@ -23,6 +24,9 @@ struct Datos {
   int indice(const QString& columna) const;  // -1 when the query lacks it
   QString texto(int fila, int columna) const;
 };
+
+// Whether the condition holds on the row (an empty condition always does).
+bool cumple(const SoloSi& condicion, const Datos& datos, int fila);
 
 // The statement that reads the rows (exposed for the tests).
 QString consultaDatos(const Layout& layout, const QString& seleccion, const QStringList& orden);

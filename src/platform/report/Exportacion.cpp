@@ -1,5 +1,6 @@
 #include "platform/report/Exportacion.h"
 
+#include "platform/report/Rtf.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QFile>
@@ -21,10 +22,6 @@ namespace {
 constexpr char kMarca[] = "ventas-reporte-guardado";
 
 [[noreturn]] void error(const QString& texto) { throw rt::RuntimeError(5, texto, QStringLiteral("report")); }
-
-bool visible(const Banda& b, const QStringList& textos) {
-  return b.siTexto.isEmpty() || textos.contains(b.siTexto, Qt::CaseInsensitive);
-}
 
 class Textos {
  public:
@@ -68,8 +65,8 @@ class Textos {
   }
 
   void banda(const Banda& b, int fila) {
-    if (!visible(b, imp_.textos)) return;
-    const Datos& d = b.tabla.isEmpty() ? imp_.datos : imp_.enlazados[b.tabla.toLower()];
+    if (!bandaVisible(b, imp_, fila)) return;
+    const Datos& d = datosDeBanda(b, imp_);
     if (!b.tabla.isEmpty()) fila = 0;
     QVector<const Campo*> campos;
     for (const Campo& c : b.campos)
@@ -81,10 +78,13 @@ class Textos {
     QStringList linea;
     bool alguno = false;
     for (const Campo* c : campos) {
-      if (!c->soloSi.isEmpty() && d.texto(fila, d.indice(c->soloSi)).isEmpty()) continue;
+      if (!cumple(c->soloSi, d, fila)) continue;
       QString t;
       switch (c->origen) {
-        case Origen::Columna: t = d.texto(fila, d.indice(c->valor)); break;
+        case Origen::Columna:
+          t = d.texto(fila, d.indice(c->valor));
+          if (c->clase == Clase::Rtf) t = textoDeRtf(t);  // the text, not its control words
+          break;
         case Origen::Formula: t = imp_.formulas.value(c->valor.trimmed().toLower()); break;
         case Origen::Pagina: t = QStringLiteral("1"); break;
         case Origen::Texto: t = c->valor; break;
@@ -117,25 +117,11 @@ QByteArray html(const Trabajo& t) {
   return s.toUtf8();
 }
 
-// RTF is 7-bit: braces and backslashes escaped, every other character a \uN escape.
-QByteArray rtfTexto(const QString& texto) {
-  QByteArray r;
-  for (const QChar c : texto) {
-    const ushort u = c.unicode();
-    if (u == '\\' || u == '{' || u == '}') r += '\\', r += char(u);
-    else if (u == '\n') r += "\\line ";
-    else if (u == '\r') continue;
-    else if (u < 128) r += char(u);
-    else r += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
-  }
-  return r;
-}
-
 QByteArray rtf(const Trabajo& t) {
   QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs18\n";
   for (const QStringList& linea : textosImpresion(t.impresion())) {
     QList<QByteArray> celdas;
-    for (const QString& c : linea) celdas << rtfTexto(c);
+    for (const QString& c : linea) celdas << textoEnRtf(c);
     r += celdas.join("\\tab ") + "\\par\n";
   }
   r += "}\n";

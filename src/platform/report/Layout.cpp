@@ -52,11 +52,24 @@ int alineacion(const QString& t) {
   return h | Qt::AlignTop;
 }
 
+SoloSi soloSi(const QXmlStreamAttributes& a) {
+  SoloSi r;
+  const QString t = texto(a, "solo-si");
+  const int igual = int(t.indexOf(QLatin1Char('=')));
+  r.columna = (igual < 0 ? t : t.left(igual)).trimmed();
+  if (igual >= 0)
+    for (const QString& v : t.mid(igual + 1).split(QLatin1Char('|'))) r.valores << v.trimmed().toLower();
+  return r;
+}
+
 Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   const auto a = x.attributes();
   Campo c;
   const QString n = x.name().toString();
-  c.clase = n == QLatin1String("imagen") ? Clase::Imagen : n == QLatin1String("rtf") ? Clase::Rtf : Clase::Texto;
+  c.clase = n == QLatin1String("imagen")   ? Clase::Imagen
+            : n == QLatin1String("rtf")    ? Clase::Rtf
+            : n == QLatin1String("barras") ? Clase::Barras
+                                           : Clase::Texto;
   int fuentes = 0;
   if (a.hasAttribute(QLatin1String("columna"))) { c.origen = Origen::Columna; c.valor = texto(a, "columna"); ++fuentes; }
   if (a.hasAttribute(QLatin1String("formula"))) { c.origen = Origen::Formula; c.valor = texto(a, "formula"); ++fuentes; }
@@ -64,7 +77,7 @@ Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   if (texto(a, "especial") == QLatin1String("pagina")) { c.origen = Origen::Pagina; ++fuentes; }
   if (fuentes != 1)
     falla(archivo, QStringLiteral("el campo en la línea %1 debe tomar una columna, una fórmula o un texto").arg(x.lineNumber()));
-  if (c.clase != Clase::Texto && c.origen != Origen::Columna)
+  if ((c.clase == Clase::Imagen || c.clase == Clase::Rtf) && c.origen != Origen::Columna)
     falla(archivo, QStringLiteral("la imagen o texto enriquecido de la línea %1 debe tomar una columna").arg(x.lineNumber()));
   c.caja = QRectF(numero(a, "x", 0, archivo), numero(a, "y", 0, archivo), numero(a, "ancho", 0, archivo),
                   numero(a, "alto", 4, archivo));
@@ -73,7 +86,11 @@ Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   c.envuelve = texto(a, "ajuste").toLower() == QLatin1String("envuelve");
   c.fuente = texto(a, "fuente").toLower();
   c.recuadro = texto(a, "recuadro").toLower() == QLatin1String("si");
-  c.soloSi = texto(a, "solo-si").trimmed();
+  c.soloSi = soloSi(a);
+  const QString codigo = texto(a, "codigo").trimmed().toLower();
+  if (c.clase == Clase::Barras && !codigo.isEmpty() && codigo != QLatin1String("39") && codigo != QLatin1String("i25"))
+    falla(archivo, QStringLiteral("el código de barras \"%1\" de la línea %2 no es 39 ni i25").arg(codigo).arg(x.lineNumber()));
+  c.entrelazado = codigo == QLatin1String("i25");
   x.skipCurrentElement();
   return c;
 }
@@ -89,13 +106,14 @@ Banda leeBanda(QXmlStreamReader& x, const QString& archivo) {
     for (const QString& v : texto(a, "valores").split(QLatin1Char('|'))) b.valores << v.trimmed().toLower();
   b.siTexto = texto(a, "si-texto");
   b.siFormula = texto(a, "si-formula");
+  b.soloSi = soloSi(a);
   b.tabla = texto(a, "tabla").trimmed();
   for (const QString& e : texto(a, "enlace").split(QLatin1Char(','), Qt::SkipEmptyParts)) b.enlace << e.trimmed();
   if (!b.tabla.isEmpty() && b.enlace.isEmpty())
     falla(archivo, QStringLiteral("la banda de la tabla %1 no dice por qué columnas se enlaza").arg(b.tabla));
   while (x.readNextStartElement()) {
     const QString n = x.name().toString();
-    if (n == QLatin1String("campo") || n == QLatin1String("imagen") || n == QLatin1String("rtf"))
+    if (n == QLatin1String("campo") || n == QLatin1String("imagen") || n == QLatin1String("rtf") || n == QLatin1String("barras"))
       b.campos << leeCampo(x, archivo);
     else
       falla(archivo, QStringLiteral("elemento desconocido <%1> en la línea %2").arg(n).arg(x.lineNumber()));

@@ -14,7 +14,15 @@ namespace report {
 
 enum class TipoBanda { EncabezadoReporte, EncabezadoPagina, Detalle, PieGrupo, PiePagina, PieReporte };
 enum class Origen { Columna, Formula, Texto, Pagina };
-enum class Clase { Texto, Imagen, Rtf };
+enum class Clase { Texto, Imagen, Rtf, Barras };
+
+// A field's or a band's condition on a column of its row: "Column" holds when the column is not
+// empty (a blank counts); "Column=a|b" when the column, trimmed, is one of the values (case ignored).
+struct SoloSi {
+  QString columna;
+  QStringList valores;  // lower case; none: the column not empty
+  bool vacio() const { return columna.isEmpty(); }
+};
 
 struct Campo {
   Clase clase = Clase::Texto;
@@ -25,7 +33,8 @@ struct Campo {
   bool envuelve = false;      // wrap, else cut at the box
   QString fuente;             // a font name of the layout
   bool recuadro = false;      // a frame around the box
-  QString soloSi;             // printed only when this column of the row is not empty (blanks count)
+  SoloSi soloSi;              // printed only when it holds
+  bool entrelazado = false;   // bar codes: Interleaved 2 of 5, else Code 39
 };
 
 struct Banda {
@@ -36,6 +45,7 @@ struct Banda {
   QStringList valores;        // its values (trimmed, case ignored); empty: any row no other band takes
   QString siTexto;            // printed only when a trailing text names this (a sub-report slot)
   QString siFormula;          // printed only when the print gives this named formula a value
+  SoloSi soloSi;              // printed only when it holds on the band's row
   QString tabla;              // fields read from the first row of this table instead ...
   QStringList enlace;         // ... whose columns equal the print's first row's
   QVector<Campo> campos;

@@ -13,6 +13,7 @@ class QPagedPaintDevice;
 
 namespace report {
 
+struct Banda;
 struct Layout;
 
 struct Impresion {
@@ -22,6 +23,13 @@ struct Impresion {
   QStringList textos;                // the trailing texts: the sub-report slots printed
   QHash<QString, Datos> enlazados;   // the rows of the bands that read another table
 };
+
+// The rows a band's fields read: the print's, or those of the table the band reads.
+const Datos& datosDeBanda(const Banda& banda, const Impresion& impresion);
+
+// Whether a band prints on the row: its sub-report slot named, its formula given, its column
+// condition met on the band's row.
+bool bandaVisible(const Banda& banda, const Impresion& impresion, int fila);
 
 // Raises rt::RuntimeError naming the file and the field when a field takes a column the rows
 // lack: nothing is painted then.

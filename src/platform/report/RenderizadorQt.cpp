@@ -7,14 +7,18 @@
 #include "platform/report/Pintor.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/DialogService.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -42,6 +46,22 @@ std::optional<QPrinter::PaperSource> bandeja(const QString& complemento) {
   return std::nullopt;
 }
 
+// The preview's own print: the print dialog's printer, the pages painted again. A failure is
+// said; the preview stays.
+void imprimeVista(const std::shared_ptr<Trabajo>& t, const QString& titulo, QWidget* ventana) {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setDocName(titulo);
+  QPrintDialog dialogo(&impresora, ventana);
+  dialogo.setObjectName(QStringLiteral("DialogoImpresionVista"));
+  if (ui::dialogs().showModal(dialogo) != QDialog::Accepted) return;
+  try {
+    pinta(t->impresion(), impresora);
+  } catch (const rt::RuntimeError& e) {
+    ui::MsgBox(e.description(), ui::vbCritical, titulo);
+  }
+}
+
+// A preview window, not modal: its pages, and a bar to print them, go through them and zoom.
 void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
   auto* ventana = new QWidget;
   ventana->setObjectName(QStringLiteral("VistaPreviaReporte"));
@@ -51,8 +71,24 @@ void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
   auto* vista = new QPrintPreviewWidget(impresora, ventana);
   QObject::connect(ventana, &QObject::destroyed, [impresora] { delete impresora; });
   QObject::connect(vista, &QPrintPreviewWidget::paintRequested, vista, [t](QPrinter* p) { pinta(t->impresion(), *p); });
+  auto* barra = new QToolBar(ventana);
+  auto accion = [&](const char* nombre, const QString& texto, auto hace) {
+    QAction* a = barra->addAction(texto);
+    a->setObjectName(QLatin1String(nombre));
+    QObject::connect(a, &QAction::triggered, vista, hace);
+  };
+  accion("Imprimir", QStringLiteral("Imprimir..."), [t, titulo, ventana] { imprimeVista(t, titulo, ventana); });
+  barra->addSeparator();
+  accion("Anterior", QStringLiteral("< Anterior"), [vista] { vista->setCurrentPage(vista->currentPage() - 1); });
+  accion("Siguiente", QStringLiteral("Siguiente >"), [vista] { vista->setCurrentPage(vista->currentPage() + 1); });
+  barra->addSeparator();
+  accion("Ancho", QStringLiteral("Ancho de página"), [vista] { vista->fitToWidth(); });
+  accion("Entera", QStringLiteral("Página entera"), [vista] { vista->fitInView(); });
+  accion("Acercar", QStringLiteral("Acercar"), [vista] { vista->zoomIn(); });
+  accion("Alejar", QStringLiteral("Alejar"), [vista] { vista->zoomOut(); });
   auto* capa = new QVBoxLayout(ventana);
   capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(barra);
   capa->addWidget(vista);
   ventana->resize(800, 900);
   ventana->show();

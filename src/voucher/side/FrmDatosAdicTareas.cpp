@@ -1,6 +1,7 @@
 #include "voucher/side/FrmDatosAdicTareas.h"
 
 #include "common/Dll_Texto.h"
+#include "common/Rtf.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/Def_QConsulta.h"
@@ -8,7 +9,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsDialogoArchivo.h"
 #include "platform/helper/ClsUtiles.h"
-#include "platform/report/Rtf.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/spell/Diccionario.h"
@@ -61,14 +61,9 @@ bool todaLaSeleccion(const QTextCursor& c, F tiene) {
 
 }  // namespace
 
-void PoneRtf(QTextEdit& caja, const QString& rtf) {
-  if (rtf.trimmed().startsWith(QLatin1String("{\\rtf"), Qt::CaseInsensitive))
-    caja.setHtml(report::rtfAHtml(rtf.toUtf8()));
-  else
-    caja.setPlainText(rtf);
-}
+void PoneRtf(QTextEdit& caja, const QString& rtf) { common::Rtf::Lee(rtf, *caja.document()); }
 
-QString TextoRtf(const QTextEdit& caja) { return QString::fromLatin1(report::documentoARtf(*caja.document())); }
+QString TextoRtf(const QTextEdit& caja) { return QString::fromLatin1(common::Rtf::Escribe(*caja.document())); }
 
 FrmDatosAdicTareas::FrmDatosAdicTareas(QWidget* parent)
     : QDialog(parent), CarpetasDiccionario(spell::carpetasPredeterminadas()) {
@@ -253,7 +248,7 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString& Key) {
       const QTextDocumentFragment f = c.selection();
       QTextDocument d;
       QTextCursor(&d).insertFragment(f);
-      datos->setData(kRtfMime, report::documentoARtf(d));
+      datos->setData(kRtfMime, common::Rtf::Escribe(d));
       datos->setText(f.toPlainText());
       QApplication::clipboard()->clear();
       QApplication::clipboard()->setMimeData(datos);
@@ -261,8 +256,7 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString& Key) {
     } else if (es(Key, "Paste")) {
       const QMimeData* datos = QApplication::clipboard()->mimeData();
       c.removeSelectedText();
-      if (datos && datos->hasFormat(kRtfMime))
-        c.insertFragment(QTextDocumentFragment::fromHtml(report::rtfAHtml(datos->data(kRtfMime))));
+      if (datos && datos->hasFormat(kRtfMime)) common::Rtf::Inserta(datos->data(kRtfMime), c);
     } else if (es(Key, "Spell Check")) {
       const auto diccionario = spell::Diccionario::busca(CarpetasDiccionario);
       if (!diccionario) {

@@ -7,16 +7,24 @@
 #include "platform/report/RenderizadorQt.h"
 #include "platform/report/Rtf.h"
 #include "platform/runtime/RuntimeError.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace report;
 
@@ -256,22 +264,6 @@ TEST(Renderizador, LaFacturaAlPdfConSusLineasYFormulas) {
   EXPECT_TRUE(t.simplified().contains(QLatin1String(kLetras)));
 }
 
-TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
-  testsupport::TestDatabase db(comprobante() + QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE) "
-                                                              "VALUES ('FC', '0001000001234', '74123456789012')\n"),
-                               tablasImpresion());
-  const QStringList formulas{QStringLiteral("NombreEmpresa='Comercio SA'"), QStringLiteral("CodigoPostal='ORIGINAL' "),
-                             QStringLiteral("VencimientoCAE='28/12/2026'"), QString()};
-  const QString e = imprimeFactura(db, QStringLiteral("eFC-A.rpt"), formulas);
-  EXPECT_TRUE(e.contains(QLatin1String("74123456789012"))) << e.toStdString();
-  EXPECT_TRUE(e.contains(QLatin1String("28/12/2026")));
-  EXPECT_TRUE(e.contains(QLatin1String("ORIGINAL")));
-  const QString s = imprimeFactura(db, QStringLiteral("EFC-A_SINQR.RPT"), formulas);
-  EXPECT_TRUE(s.contains(QLatin1String("ORIGINAL")));
-  EXPECT_FALSE(s.contains(QLatin1String("74123456789012")));
-  EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
-}
-
 QByteArray salidaDe(const QString& programa, const QStringList& argumentos) {
   QProcess p;
   p.start(programa, argumentos);
@@ -279,33 +271,143 @@ QByteArray salidaDe(const QString& programa, const QStringList& argumentos) {
   return p.readAllStandardOutput();
 }
 
-TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
-  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+// A picture of a QR code holding the text, as PNG bytes.
+QByteArray imagenQr(const QString& texto) {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("qr.png"));
-  salidaDe(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), png,
-                                        QStringLiteral("QR-0001000001234")});
+  salidaDe(QStringLiteral("qrencode"), {QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-o"), png, texto});
   QFile f(png);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM Aux_MV_CpteQR"), &db.connection(), db::adOpenDynamic, db::adLockOptimistic);
-    rs.AddNew();
-    rs.Fields(QStringLiteral("Usuario")) = rt::Value("CAJA1|ANA");
-    rs.Fields(QStringLiteral("TC")) = rt::Value("FC  ");
-    rs.Fields(QStringLiteral("IdComprobante")) = rt::Value("0001000001234");
-    rs.Fields(QStringLiteral("QR_AFIP")) = rt::Value(f.readAll());
-    rs.Update();
-    rs.Close();
-  }
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  return f.readAll();
+}
+
+// The workstation's picture row of the invoice, with the given columns.
+void filaQr(testsupport::TestDatabase& db, const QHash<QString, rt::Value>& columnas) {
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT * FROM Aux_MV_CpteQR"), &db.connection(), db::adOpenDynamic, db::adLockOptimistic);
+  rs.AddNew();
+  rs.Fields(QStringLiteral("Usuario")) = rt::Value("CAJA1|ANA");
+  rs.Fields(QStringLiteral("TC")) = rt::Value("FC  ");
+  rs.Fields(QStringLiteral("IdComprobante")) = rt::Value("0001000001234");
+  for (auto it = columnas.begin(); it != columnas.end(); ++it) rs.Fields(it.key()) = it.value();
+  rs.Update();
+  rs.Close();
+}
+
+// The first page of a PDF as a picture, 100 pixels per inch.
+QImage paginaPdf(const QString& pdf, int resolucion = 100) {
+  QTemporaryDir dir;
+  const QString imagen = dir.filePath(QStringLiteral("pagina"));
+  salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(resolucion), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), pdf, imagen});
+  return QImage(imagen + QStringLiteral(".png"));
+}
+
+// The codes zbarimg reads on a PDF's first page, as "TYPE:data" lines.
+QByteArray codigosDe(const QString& pdf) {
+  QTemporaryDir dir;
+  const QString imagen = dir.filePath(QStringLiteral("pagina.png"));
+  EXPECT_TRUE(paginaPdf(pdf, 300).save(imagen));
+  return salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), imagen}).trimmed();
+}
+
+TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
+  const QString barras = QStringLiteral("3070000000100010174123456789012202612286");
+  testsupport::TestDatabase db(comprobante() + QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE, "
+                                                              "CodigoBarraCAE) VALUES ('FC', '0001000001234', '74123456789012', '%1')\n")
+                                                   .arg(barras),
+                               tablasImpresion());
+  const QStringList formulas{QStringLiteral("NombreEmpresa='Comercio SA'"), QStringLiteral("CodigoPostal='ORIGINAL' "),
+                             QStringLiteral("VencimientoCAE='28/12/2026'"), QString()};
+  const QString e = imprimeFactura(db, QStringLiteral("eFC-A.rpt"), formulas);
+  EXPECT_TRUE(e.contains(QLatin1String("74123456789012"))) << e.toStdString();
+  EXPECT_TRUE(e.contains(QLatin1String("28/12/2026")));
+  EXPECT_TRUE(e.contains(QLatin1String("ORIGINAL")));
+  EXPECT_TRUE(e.contains(barras));
+  // The CAE's bar code reads back.
+  Impresor i;
+  helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("eFC-A"), kSeleccion);
+  p.formulas = formulas;
+  i.r.imprime(p);
+  EXPECT_EQ(codigosDe(i.archivo), QByteArray("I2/5:") + barras.toLatin1());
+  const QString s = imprimeFactura(db, QStringLiteral("EFC-A_SINQR.RPT"), formulas);
+  EXPECT_TRUE(s.contains(QLatin1String("ORIGINAL")));
+  EXPECT_FALSE(s.contains(QLatin1String("74123456789012")));
+  EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
+  EXPECT_FALSE(s.contains(barras));
+}
+
+TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
+  testsupport::TestDatabase db(comprobante(), tablasImpresion());
+  filaQr(db, {{QStringLiteral("QR_AFIP"), rt::Value(imagenQr(QStringLiteral("QR-0001000001234")))}});
   Impresor i;
   i.r.imprime(i.pedido(db.connection(), QStringLiteral("eFC-B"), kSeleccion));
-  const QString imagen = dir.filePath(QStringLiteral("pagina"));
-  salidaDe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
-                                        QStringLiteral("-singlefile"), i.archivo, imagen});
-  EXPECT_EQ(salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imagen + QStringLiteral(".png")})
-                .trimmed(),
+  QTemporaryDir dir;
+  const QString imagen = dir.filePath(QStringLiteral("pagina.png"));
+  ASSERT_TRUE(paginaPdf(i.archivo, 200).save(imagen));
+  EXPECT_EQ(salidaDe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), imagen}).trimmed(),
             QByteArray("QR-0001000001234"));
+}
+
+// The words of a PDF with their page and place (pdftotext's boxes, points from the page's top).
+struct Palabra {
+  int pagina;
+  double arriba, abajo;
+  QString texto;
+};
+QVector<Palabra> palabrasPdf(const QString& pdf) {
+  const QString html = QString::fromUtf8(salidaDe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+  QVector<Palabra> r;
+  int pagina = 0;
+  static const QRegularExpression e(QStringLiteral("<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" "
+                                                   "yMax=\"([^\"]+)\">([^<]*)</word>"));
+  for (auto it = e.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QLatin1String("<page"))) ++pagina;
+    else r << Palabra{pagina, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)};
+  }
+  return r;
+}
+
+// The company logo of the picture row, where its position says: on the left, centred, or none;
+// the header goes below it. The logo here is a QR picture, so that the page is seen to carry it.
+TEST(Renderizador, ElLogoDeLaEmpresaSegunSuPosicion) {
+  const struct {
+    const char* posicion;
+    const char* reporte;
+    double centro;  // millimetres from the page's left edge of the logo's middle; 0: no logo
+    double nombre;  // where the company's name starts, millimetres from the page's top
+  } casos[] = {{"IZ", "eFC-A", 20, 32}, {"CE", "FC-B", 105, 32}, {"NO", "eFC-A", 0, 10},
+               {"", "FC-A", 0, 10},     {"CE", "TK-B", 40, 19}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.posicion) + " " + c.reporte);
+    testsupport::TestDatabase db(comprobante(), tablasImpresion());
+    filaQr(db, {{QStringLiteral("muestra_logo"), rt::Value(c.posicion)},
+                {QStringLiteral("LOGO_EMPRESA"), rt::Value(imagenQr(QStringLiteral("LOGO")))}});
+    Impresor i;
+    helper::PedidoReporte p = i.pedido(db.connection(), QLatin1String(c.reporte), kSeleccion);
+    p.formulas = {QStringLiteral("NombreEmpresa = 'Comercio SA'"), QString()};
+    i.r.imprime(p);
+    // The company's name below the logo, or at the top without one.
+    double nombre = -1;
+    for (const Palabra& w : palabrasPdf(i.archivo))
+      if (w.texto == QLatin1String("Comercio") && nombre < 0) nombre = w.arriba * 25.4 / 72;
+    EXPECT_NEAR(nombre, c.nombre, 1);
+    if (c.centro == 0) continue;
+    // The dark pixels above the name: the logo's.
+    const QImage pagina = paginaPdf(i.archivo);
+    ASSERT_FALSE(pagina.isNull());
+    const double px = 100 / 25.4;
+    int izquierda = pagina.width(), derecha = -1;
+    for (int y = 0; y < int((nombre - 1) * px); ++y)
+      for (int x = 0; x < pagina.width(); ++x)
+        if (qGray(pagina.pixel(x, y)) < 100) {
+          izquierda = std::min(izquierda, x);
+          derecha = std::max(derecha, x);
+        }
+    ASSERT_GE(derecha, 0);
+    EXPECT_NEAR((izquierda + derecha) / 2.0 / px, c.centro, 2);
+  }
 }
 
 TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
@@ -323,6 +425,47 @@ TEST(Renderizador, LaDescripcionEnriquecidaDeUnaTarea) {
   EXPECT_FALSE(t.contains(QLatin1String("rtf1")));
   EXPECT_FALSE(t.contains(QLatin1String("fonttbl")));
   EXPECT_FALSE(t.contains(QLatin1String("Arial")));
+}
+
+// A task's description longer than its band takes the room it needs: what follows prints below
+// it, and one longer than a page goes on over the next pages, cut between whole lines (a line
+// cut across two pages would print on both).
+TEST(Renderizador, UnaDescripcionLargaCreceYSigueEnLaPaginaSiguiente) {
+  const QString u = QStringLiteral("CAJA1|ANA");
+  for (const int renglones : {6, 150}) {
+    SCOPED_TRACE(renglones);
+    QString rtf = QStringLiteral("{\\rtf1\\ansi ");
+    for (int n = 1; n <= renglones; ++n) rtf += QStringLiteral("Rengl\\u243?n%1 de la revisi\\u243?n\\par ").arg(n);
+    rtf += QLatin1Char('}');
+    testsupport::TestDatabase db(comprobante() +
+                                     fila(u, QStringLiteral("TA"), QStringLiteral("T1"), QStringLiteral("Service"),
+                                          QStringLiteral("01:30"), QStringLiteral("500.00")) +
+                                     fila(u, QStringLiteral("TA"), QStringLiteral("T1"), rtf, QStringLiteral("0"),
+                                          QStringLiteral("0"), QStringLiteral("FC  "), QStringLiteral("0001000001234"), QString()) +
+                                     fila(u, QStringLiteral("IN"), QStringLiteral("A300"), QStringLiteral("Arandela final"),
+                                          QStringLiteral("1"), QStringLiteral("5.00")),
+                                 tablasImpresion());
+    Impresor i;
+    i.r.imprime(i.pedido(db.connection(), QStringLiteral("FC-B"), kSeleccion));
+    const QVector<Palabra> palabras = palabrasPdf(i.archivo);
+    QHash<QString, int> veces;
+    Palabra ultimo{}, arandela{};
+    for (const Palabra& p : palabras) {
+      if (p.texto.startsWith(QStringLiteral("Renglón"))) {
+        ++veces[p.texto];
+        ultimo = p;
+      }
+      if (p.texto == QLatin1String("Arandela")) arandela = p;
+    }
+    for (int n = 1; n <= renglones; ++n) EXPECT_EQ(veces.value(QStringLiteral("Renglón%1").arg(n)), 1) << n;
+    EXPECT_EQ(ultimo.texto, QStringLiteral("Renglón%1").arg(renglones));
+    // The next row after the description's last line, on its page or a later one.
+    ASSERT_FALSE(arandela.texto.isEmpty());
+    EXPECT_TRUE(arandela.pagina > ultimo.pagina || arandela.arriba >= ultimo.abajo)
+        << arandela.pagina << " " << arandela.arriba << " / " << ultimo.pagina << " " << ultimo.abajo;
+    if (renglones == 150) EXPECT_GE(paginasPdf(i.archivo), 3);
+    else EXPECT_EQ(paginasPdf(i.archivo), 1);
+  }
 }
 
 TEST(Renderizador, UnaColumnaQueFaltaSeDiceYNoSeImprimeNada) {
@@ -385,6 +528,30 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
   i.r.imprime(p);
   EXPECT_EQ(vistas(), antes + 2);
   EXPECT_TRUE(i.archivo.isEmpty());
+
+  // The preview prints its pages to the printer its print dialog chooses (here a PDF file); a
+  // cancelled dialog prints nothing.
+  QWidget* vista = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) vista = w;
+  ASSERT_NE(vista, nullptr);
+  auto* imprimir = vista->findChild<QAction*>(QStringLiteral("Imprimir"));
+  ASSERT_NE(imprimir, nullptr);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("desde-la-vista.pdf"));
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([](QDialog& d) { d.reject(); });
+  imprimir->trigger();
+  EXPECT_FALSE(QFile::exists(pdf));
+  dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([&](QDialog& d) {
+    QPrinter* p = static_cast<QPrintDialog&>(d).printer();
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(pdf);
+    d.done(QDialog::Accepted);  // accept() would take the dialog's own choices over the printer
+  });
+  imprimir->trigger();
+  EXPECT_EQ(dialogos.remaining(), 0);
+  EXPECT_TRUE(textoPdf(pdf).contains(QLatin1String("Tornillo zincado")));
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("VistaPreviaReporte")) w->close();
 }
@@ -405,9 +572,48 @@ TEST(Renderizador, LaEtiquetaDeBalanzaLlevaSusFormulas) {
   EXPECT_TRUE(texto.contains(QStringLiteral("FC0001000000017B"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("*0012300125*"))) << texto.toStdString();
   EXPECT_EQ(paginasPdf(i.archivo), 1);
+  EXPECT_EQ(codigosDe(i.archivo), QByteArray("CODE-39:0012300125"));
 }
 
-// Every shipped layout reads and paints over the print rows of a voucher.
+// The bar code element draws Code 39 that a reader decodes, every character of the code; a
+// value it cannot hold draws nothing.
+TEST(Renderizador, ElCodigoDeBarrasSeLee) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("Barras.rpt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<reporte><pagina ancho=\"150\" alto=\"50\" margen-izq=\"5\" margen-sup=\"5\"/>"
+          "<banda tipo=\"encabezado-reporte\" alto=\"40\"><barras formula=\"Codigo\" x=\"0\" y=\"0\" ancho=\"140\" alto=\"15\"/>"
+          "<barras formula=\"Entrelazado\" codigo=\"i25\" x=\"0\" y=\"20\" ancho=\"140\" alto=\"15\"/></banda></reporte>");
+  f.close();
+  testsupport::TestDatabase db(QString(), tablasImpresion());
+  const struct {
+    const char* formula;
+    const char* valor;
+    const char* leido;  // empty: no code on the page
+  } casos[] = {{"Codigo", "0123456789", "CODE-39:0123456789"},
+               {"Codigo", "*ABCDEFGHIJKLM*", "CODE-39:ABCDEFGHIJKLM"},
+               {"Codigo", "NOPQRSTUVWXYZ", "CODE-39:NOPQRSTUVWXYZ"},
+               {"Codigo", "A-1. $/+%", "CODE-39:A-1. $/+%"},
+               {"Codigo", "minusculas", ""},
+               {"Codigo", "A*B", ""},
+               // The CAE's bar code: 40 digits; an odd count gets a leading zero.
+               {"Entrelazado", "3070000000100100112345678901234202401015", "I2/5:3070000000100100112345678901234202401015"},
+               {"Entrelazado", "12345", "I2/5:012345"},
+               {"Entrelazado", "12a4", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    Impresor i;
+    helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("barras"), QString());
+    p.carpeta = dir.path();
+    p.formulasNombradas = {helper::FormulaNombrada(QLatin1String(c.formula), QLatin1String(c.valor)), QString()};
+    i.r.imprime(p);
+    EXPECT_EQ(codigosDe(i.archivo), QByteArray(c.leido));
+  }
+}
+
+// Every shipped layout reads and paints over the print rows of a voucher: the vouchers' forms
+// with the number, customer, lines, amount in words, company and copy label, the electronic ones
+// with the CAE and its due date (none before the QR), the receipts with their totals' words.
 TEST(Renderizador, CadaReporteEntregadoSePinta) {
   testsupport::TestDatabase db(comprobante() +
                                    QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, [NUMERO ASIENTO], CUENTA, "
@@ -416,41 +622,90 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
                                                   "INSERT INTO AUX_MA_PUNTOS (usuario, id_barra, cbarra) VALUES ('ANA', 9, '000009')\n"
                                                   "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA) "
                                                   "VALUES ('FC', '0001000001234', 0, '0001', '00001234', 'A')\n"
+                                                  "INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE) "
+                                                  "VALUES ('FC', '0001000001234', '74123456789012')\n"
                                                   "INSERT INTO AUX_MV_CPTE (USUARIO, IDCOMPROBANTE, IDCOMPLEMENTO, TC, TIPO, COLUMNA2, "
                                                   "COLUMNA3, COLUMNA4, COLUMNA5) VALUES ('CAJA1|ANA', 'CZ', 0, 'CZ', 'VT', "
                                                   "'01 ACUMULADO VENTAS', '1210', '210', '2')\n"),
                                tablasImpresion());
+  const QStringList formulas{QStringLiteral("NombreEmpresa = 'Comercio O''Brien SA'"), QStringLiteral("Encabezado = 'DUPLICADO'"),
+                             QStringLiteral("CodigoPostal = 'ORIGINAL'"), QStringLiteral("VencimientoCAE = '28/12/2026'"),
+                             QStringLiteral("Prm_ImporteEnLetras = 'un mil Pesos'"), QStringLiteral("Empresa = 'Razón social'"),
+                             QString()};
   const QString asiento = QStringLiteral("{MV_ASIENTOS.TC} = 'FC' AND {MV_ASIENTOS.NUMERO ASIENTO} = 7");
   const QDir dir(kReportes);
   const QStringList archivos = dir.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files);
   ASSERT_FALSE(archivos.isEmpty());
+  auto tieneBanda = [](const Layout& l, const char* id) {
+    return std::any_of(l.bandas.begin(), l.bandas.end(), [&](const Banda& b) { return b.id == QLatin1String(id); });
+  };
+  // Whether a field of the layout prints that column or formula.
+  auto imprime = [](const Layout& l, Origen origen, const char* nombre) {
+    for (const Banda& b : l.bandas)
+      for (const Campo& c : b.campos)
+        if (c.origen == origen && c.valor.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  int comprobantes = 0, electronicos = 0, recibos = 0;
   for (const QString& a : archivos) {
+    SCOPED_TRACE(a.toStdString());
     const Layout l = leeLayout(dir.filePath(a));
     QString seleccion = kSeleccion;
-    QString esperado = QStringLiteral("0001000001234");
+    QStringList esperados{QStringLiteral("0001000001234")}, ausentes;
     if (l.tabla.compare(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) == 0) {
       seleccion = asiento;
-      esperado = QStringLiteral("Ventas del día");
+      esperados = {QStringLiteral("Ventas del día")};
     } else if (l.tabla.compare(QLatin1String("AUX_MA_PUNTOS"), Qt::CaseInsensitive) == 0) {
       seleccion = QStringLiteral("{AUX_MA_PUNTOS.ID_BARRA}=9 and {AUX_MA_PUNTOS.USUARIO}='ANA'");
-      esperado = QStringLiteral("000009");
+      esperados = {QStringLiteral("000009")};
     } else if (a.startsWith(QLatin1String("CX80MM"), Qt::CaseInsensitive) ||
                a.startsWith(QLatin1String("CZ80MM"), Qt::CaseInsensitive)) {
       // The cash closings read the workstation's "CZ" rows.
       seleccion = QStringLiteral("{AUX_MV_CPTE.TC} = 'CZ' AND {AUX_MV_CPTE.USUARIO}='CAJA1|ANA'");
-      esperado = QStringLiteral("01 ACUMULADO VENTAS");
+      esperados = {QStringLiteral("01 ACUMULADO VENTAS")};
     } else if (l.tabla.compare(QLatin1String("V_MV_CPTE"), Qt::CaseInsensitive) == 0) {
       seleccion = QStringLiteral("{V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE}='0001000001234'");
     } else if (l.tabla.isEmpty()) {
       seleccion.clear();
-      esperado = a.startsWith(QLatin1String("V_MV_ETIQUETAS"), Qt::CaseInsensitive) ? QStringLiteral("Pedido:")
-                                                                                      : QStringLiteral("cajón");
+      esperados = {a.startsWith(QLatin1String("V_MV_ETIQUETAS"), Qt::CaseInsensitive) ? QStringLiteral("Pedido:")
+                                                                                      : QStringLiteral("cajón")};
+    } else if (tieneBanda(l, "articulo")) {
+      ++comprobantes;
+      esperados << QStringLiteral("Tornillo zincado") << QStringLiteral("Tuerca hexagonal") << QStringLiteral("DUPLICADO");
+      // The stock movements give quantities, no prices or amounts.
+      const bool stock = a.startsWith(QLatin1String("STK5")) || a.startsWith(QLatin1String("IR-OC")) ||
+                         a.startsWith(QLatin1String("ParteConsumoPE")) || a.startsWith(QLatin1String("Base_Stock"));
+      (stock ? ausentes : esperados) << QStringLiteral("234.56") << QLatin1String(kLetras);
+      if (stock) ausentes << QStringLiteral("TOTAL");
+      // The purchase form names no customer; the forms of third parties' work and commissions
+      // carry the company's data, not its trade name.
+      if (imprime(l, Origen::Columna, "Nombre")) esperados << QStringLiteral("Cliente O'Neill SRL");
+      esperados << (imprime(l, Origen::Formula, "NombreEmpresa") ? QStringLiteral("Comercio O'Brien SA")
+                                                                 : QStringLiteral("Razón social"));
+      if (tieneBanda(l, "cae")) {
+        ++electronicos;
+        (a.contains(QLatin1String("_SINQR"), Qt::CaseInsensitive) ? ausentes : esperados)
+            << QStringLiteral("74123456789012") << QStringLiteral("28/12/2026");
+        esperados << QStringLiteral("ORIGINAL");
+      }
+    } else if (tieneBanda(l, "totales")) {
+      ++recibos;
+      esperados << QStringLiteral("Cliente O'Neill SRL") << QStringLiteral("Comercio O'Brien SA") << QStringLiteral("un mil Pesos");
     }
     Impresor i;
-    const QString m = mensaje([&] { i.r.imprime(i.pedido(db.connection(), a, seleccion)); });
-    ASSERT_TRUE(m.isEmpty()) << a.toStdString() << ": " << m.toStdString();
-    EXPECT_TRUE(textoPdf(i.archivo).contains(esperado)) << a.toStdString();
+    helper::PedidoReporte p = i.pedido(db.connection(), a, seleccion);
+    p.formulas = formulas;
+    const QString m = mensaje([&] { i.r.imprime(p); });
+    ASSERT_TRUE(m.isEmpty()) << m.toStdString();
+    const QString t = textoPdf(i.archivo).simplified();
+    for (const QString& e : esperados) EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
+    for (const QString& e : ausentes) EXPECT_FALSE(t.contains(e)) << e.toStdString();
   }
+  // Every family was seen: FC, NC and ND of five letters with their kind forms and the others;
+  // the electronic forms with and without QR; the receipts and payment orders.
+  EXPECT_GE(comprobantes, 60);
+  EXPECT_GE(electronicos, 30);
+  EXPECT_GE(recibos, 6);
 }
 
 }  // namespace

@@ -23,12 +23,16 @@
 #include "voucher/validation/Validacion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -61,16 +65,19 @@ QString texto(const QString& pdf) {
 }
 
 struct Demo : vouchertest::SesionDemo {
-  Demo() {
+  // `aArchivo`: the copies go to PDF files; else each to the destination the demo gives it.
+  explicit Demo(bool aArchivo = true) {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     // The demo workstation's copies go to a file; the receipt box of the totals window is ticked.
-    db.execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'E-M@ail', CantCopias = 1 WHERE TC IN ('FC', 'FP', "
-                              "'CBCT', 'CBFP')"));
-    db.execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, CantCopias, DestinoDefault) VALUES "
-                              "(901, 'CBCT', 'A', NULL, 1, 'E-M@ail'), (902, 'CBCT', 'B', NULL, 1, 'E-M@ail')"));
+    if (aArchivo) {
+      db.execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'E-M@ail', CantCopias = 1 WHERE TC IN ('FC', "
+                                "'FP', 'CBCT', 'CBFP')"));
+      db.execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, CantCopias, DestinoDefault) VALUES "
+                                "(901, 'CBCT', 'A', NULL, 1, 'E-M@ail'), (902, 'CBCT', 'B', NULL, 1, 'E-M@ail')"));
+    }
     db.execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE Clave = 'ImprimeRecibo_V_MV_VENTAS'"));
     db.execute(vouchertest::cfg(QStringLiteral("ImprimeRecibo_V_MV_VENTAS"), QStringLiteral("1")));
     // The shipped layouts in the program folder, as the program installs them.
@@ -156,4 +163,50 @@ TEST(ImpresionDemo, UnaVentaDeContadoImprimeLaFacturaYSuRecibo) {
     EXPECT_TRUE(recibo.contains(QStringLiteral("RECIBO"))) << recibo.toStdString();
     EXPECT_TRUE(d.f.LBLDetalle->text().isEmpty());
   }
+}
+
+// "Imprimir" pressed on the demo's invoice B to the final consumer: its destination is the screen,
+// so the save opens the preview of each copy, not modal; the preview's pages carry the line and
+// the amount in words (painted again into a PDF through the preview's own request).
+TEST(ImpresionDemo, ImprimirAbreLaVistaPreviaConSusLineasYElImporteEnLetras) {
+  auto vistas = [] {
+    QList<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) r << w;
+    return r;
+  };
+  const int antes = int(vistas().size());
+  Demo d(false);
+  ASSERT_TRUE(d.cargado);
+  Renderizador r;
+  d.vende("FC", "C0090");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  ASSERT_GE(r.impresos.size(), 1);
+  EXPECT_EQ(r.impresos[0], QStringLiteral("FC-B.rpt"));
+  const QList<QWidget*> abiertas = vistas();
+  ASSERT_EQ(abiertas.size() - antes, r.impresos.size()) << r.impresos.join(QLatin1Char(' ')).toStdString();
+  QWidget* factura = nullptr;
+  for (QWidget* w : abiertas)
+    if (w->windowTitle() == QLatin1String("FC-B")) factura = w;
+  ASSERT_NE(factura, nullptr);
+  auto* vista = factura->findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(vista, nullptr);
+  EXPECT_GE(vista->pageCount(), 1);
+
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("vista.pdf")));
+  Q_EMIT vista->paintRequested(&pdf);
+  const QString t = texto(pdf.outputFileName());
+  const QString articulo =
+      rt::toText(d.db.firstValue(QStringLiteral("SELECT Descripcion FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                                     vouchertest::lit(d.id),
+                                 QStringLiteral("Descripcion")))
+          .trimmed();
+  ASSERT_FALSE(articulo.isEmpty());
+  for (const QString& e : {QStringLiteral("FACTURA"), QStringLiteral("Consumidor Final"), articulo, QStringLiteral("Pesos con")})
+    EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
+  for (QWidget* w : abiertas) w->close();
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,28 @@ TEST(FrmDatosAdicTareas, ElRtfVaYVuelve) {
   EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
   c.setPosition(9);
   EXPECT_LT(c.charFormat().fontWeight(), QFont::Bold);
+}
+
+// A description formatted in the dialog comes back the same on reopening it: the centred
+// paragraph, the bullet, bold and red "Camión".
+TEST(FrmDatosAdicTareas, ElFormatoDeLaDescripcionSobreviveAlReabrir) {
+  QTextDocument a;
+  a.setHtml(QStringLiteral("<p align=\"center\"><b style=\"color:#ff0000\">Camión</b></p><ul><li>revisar frenos</li></ul>"));
+  const QString rtf = QString::fromLatin1(report::documentoARtf(a));
+
+  Dialogo t;
+  t.d.DatosAdicionales = rtf;
+  t.d.Form_Load();
+  const QTextDocument& b = *t.d.txtRtf->document();
+  EXPECT_EQ(b.toPlainText(), a.toPlainText());
+  EXPECT_EQ(b.firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_NE(b.lastBlock().textList(), nullptr);
+  QTextCursor x(b.firstBlock());
+  x.setPosition(1);
+  EXPECT_EQ(x.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(x.charFormat().foreground().color(), QColor(Qt::red));
+  t.d.CmdAceptar_Click();
+  EXPECT_EQ(t.d.DatosAdicionales, rtf);
 }
 
 TEST(FrmDatosAdicTareas, ElColorElegidoPintaLaSeleccionYSeGuardaEnElRtf) {
