@@ -38,10 +38,6 @@ class Servicios : public Subsistema {
 
   // Replication to points of sale.
   virtual bool VerificaCpteReposicion();
-  // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
-  // handed to it.
-  virtual void InicializaDatosImagen();
-  virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
 
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
@@ -91,8 +87,6 @@ class Servicios : public Subsistema {
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
   virtual void FrmDatosReparto();                              // modeless
-  // The article data window beside the form (its place and size set by the caller).
-  virtual QWidget* frmDatosImagen();
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).
   virtual void MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo);
 };
