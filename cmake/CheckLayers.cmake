@@ -81,7 +81,7 @@ set(public_voucher/printing "Impresion.h")
 set(public_voucher/bulk "InsercionMasiva.h;EstadoInsercion.h;FrmImportar.h;FrmFiltrosCarga.h;FrmFiltroReposicion.h")
 set(public_voucher/mail "Correo.h")
 set(public_voucher/pending "AplicacionPendientes.h;EstadoPendientes.h;ABM_Varios.h;FrmTareasOT.h")
-set(public_voucher/services "Servicios.h;DialogosLinea.h")
+set(public_voucher/services "Servicios.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
 get_cmake_property(_vars VARIABLES)

@@ -30,8 +30,6 @@ class QWidget;
 
 namespace voucher {
 
-class FrmSexoTalleColor;
-
 class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
@@ -73,10 +71,6 @@ class Servicios : public Subsistema {
   // sent, false with Error clear.
   virtual bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& Error);
 
-  // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
-  // A new instance for each prompt: the size and colour distribution of a model. (The package
-  // count is the stock library's FrmPideEquivalencia.)
-  virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
   //      least forms that do nothing) ----
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
