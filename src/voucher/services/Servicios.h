@@ -26,8 +26,6 @@ namespace totals {
 class clsTotales;
 }
 
-class QWidget;
-
 namespace voucher {
 
 class Servicios : public Subsistema {
