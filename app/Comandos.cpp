@@ -192,10 +192,15 @@ QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLit
 
 namespace {
 
-// The demo's article thumbnails and company logo, into the default picture folder when it has
-// none of them.
+// The demo's article thumbnails and pictures and its company logo, into the default picture
+// folder when it has none of them.
 void CopiaImagenesDemo() {
   const QString logo = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/logo.jpg"));
+  const QDir fotos(QStringLiteral(":/db/demo"));
+  for (const QString& nombre : fotos.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
+    const QString copia = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/") + nombre);
+    if (QDir().mkpath(QFileInfo(copia).path()) && !QFileInfo::exists(copia)) QFile::copy(fotos.filePath(nombre), copia);
+  }
   for (const char* carpeta : {"thumbs3", "thumbs4"}) {
     const QDir origen(QStringLiteral(":/db/demo/") + QLatin1String(carpeta));
     const QString destino = QDir(rt::programFolder()).filePath(QStringLiteral("Imagenes/ImagenesWeb/") + QLatin1String(carpeta));

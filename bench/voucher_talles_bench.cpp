@@ -9,7 +9,7 @@
 #include "platform/db/SchemaLoader.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/rules/Reglas.h"
-#include "voucher/services/DialogosLinea.h"
+#include "articles/FrmSexoTalleColor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +70,7 @@ BENCHMARK(VarianteSinTalles)->Unit(benchmark::kMicrosecond);
 // The lookup the size window lists from, for a model with four variants.
 void VariantesDeUnModelo(benchmark::State& state) {
   for (auto _ : state) {
-    QString sql = voucher::SentenciaVariantes(QStringLiteral("M250"));
+    QString sql = articles::SentenciaVariantes(QStringLiteral("M250"));
     db::Recordset rs;
     data::gDB().AbrirRecordset(sql, rs);
     long n = 0;

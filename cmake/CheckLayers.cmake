@@ -55,8 +55,9 @@ endforeach()
 set(allowed_articles "replication;${_middle}")
 # The progress window's close sets the fiscal test mode.
 set(allowed_einvoice "fiscal;${_middle}")
-# Document sending prints the saved voucher's attachments.
-set(allowed_sending "printing;${_middle}")
+# Document sending prints the saved voucher's attachments and shows a picked picture in the
+# article viewer.
+set(allowed_sending "printing;articles;${_middle}")
 # Printing reads the fiscal controller set-up and the electronic vouchers' codes.
 set(allowed_printing "fiscal;einvoice;${_middle}")
 set(allowed_app "${_top}")
@@ -85,7 +86,7 @@ set(public_voucher/printing "Impresion.h")
 set(public_voucher/bulk "InsercionMasiva.h;EstadoInsercion.h;FrmImportar.h;FrmFiltrosCarga.h;FrmFiltroReposicion.h")
 set(public_voucher/mail "Correo.h")
 set(public_voucher/pending "AplicacionPendientes.h;EstadoPendientes.h;ABM_Varios.h;FrmTareasOT.h")
-set(public_voucher/services "Servicios.h;DialogosLinea.h")
+set(public_voucher/services "Servicios.h")
 
 # Each row above makes its subfolder a folder that may include what voucher may, plus voucher.
 get_cmake_property(_vars VARIABLES)

@@ -270,7 +270,15 @@ bool Dll_Texto::ClsValidar(int KeyCode) const {
 void Dll_Texto::ClsKeyDown(int KeyCode) {
   if (KeyCode != ui::vbKeyReturn && KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
   const bool siguiente = KeyCode != ui::vbKeyUp;
-  QTimer::singleShot(0, qApp, [siguiente] { mueveFoco(siguiente); });
+  // The keystroke belongs to the window the key was pressed in: it goes with that window and
+  // never moves the focus of another one; with no control holding the focus it goes nowhere.
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco) return;
+  QWidget* ventana = foco->window();
+  QTimer::singleShot(0, ventana, [siguiente, ventana] {
+    const QWidget* w = QApplication::focusWidget();
+    if (w && w->window() == ventana) mueveFoco(siguiente);
+  });
 }
 
 void Dll_Texto::ClsDatosOk(QLineEdit& Textos, int& KeyAscii) {

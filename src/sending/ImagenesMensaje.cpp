@@ -1,5 +1,6 @@
 // Pictures added to a WhatsApp message: pasted or picked, drawn in the frame's box, reduced to at
 // most 1100 x 950 pixels, uploaded to the document server and linked in the text.
+#include "articles/FrmImgNew.h"
 #include "common/Archivos.h"
 #include "common/Rt_ImgThumbs.h"
 #include "common/Scripts.h"
@@ -15,12 +16,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace sending {
 
@@ -149,15 +148,7 @@ void FrmEnviar::cmdAbrirImg_Click() {
 }
 
 void FrmEnviar::VerImagen(const QString& ruta) {
-  QDialog visor(this);
-  visor.setObjectName(QStringLiteral("FrmImgNew"));
-  visor.setWindowTitle(ruta);
-  auto* capa = new QVBoxLayout(&visor);
-  auto* imagen = new QLabel(&visor);
-  imagen->setPixmap(QPixmap(common::RutaEnDisco(ruta)));
-  imagen->setAlignment(Qt::AlignCenter);
-  capa->addWidget(imagen);
-  ui::dialogs().showModal(visor);
+  articles::MuestraImgNew(common::RutaEnDisco(ruta), this);
 }
 
 }  // namespace sending

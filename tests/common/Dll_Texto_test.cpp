@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using common::gTexto;
 
 namespace {
@@ -192,6 +194,43 @@ TEST_F(DllTexto, EnterWalksTheFormInTabOrderWhileTheMasksWrite) {
   escribe("\r");
   EXPECT_EQ(str(fecha->text()), "");
   EXPECT_EQ(QApplication::focusWidget(), hora);
+}
+
+// The move of Enter belongs to the window it was pressed in: a window closed before the move
+// runs takes it along, and with nothing focused there is nothing to move.
+TEST_F(DllTexto, TheMoveOfEnterStaysWithItsWindow) {
+  const auto ventana = [](QWidget& w) {
+    auto* a = new QLineEdit(&w);
+    auto* b = new QLineEdit(&w);
+    a->setObjectName(QStringLiteral("a"));
+    b->setObjectName(QStringLiteral("b"));
+    a->move(0, 0);
+    b->move(0, 40);
+    return std::pair{a, b};
+  };
+  QWidget otra;
+  auto [primera, segunda] = ventana(otra);
+  {
+    auto cerrada = std::make_unique<QWidget>();
+    auto [a, b] = ventana(*cerrada);
+    cerrada->show();
+    QApplication::setActiveWindow(cerrada.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cerrada.get()));
+    a->setFocus();
+    gTexto().ClsKeyDown(ui::vbKeyReturn);
+  }
+  QWidget* nada = QApplication::focusWidget();
+  if (nada) nada->clearFocus();
+  gTexto().ClsKeyDown(ui::vbKeyDown);  // nothing focused: goes nowhere
+  otra.show();
+  QApplication::setActiveWindow(&otra);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+  primera->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), primera);
+  gTexto().ClsKeyDown(ui::vbKeyReturn);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), segunda);
 }
 
 TEST_F(DllTexto, ClsIDFindsABoxByColumnOverGaps) {

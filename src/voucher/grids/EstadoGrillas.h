@@ -53,8 +53,6 @@ struct EstadoGrillas {
   bool V_ListaPreciosPorItemArticulos = false;
   bool ConfirmaUDEquiv = false;
   bool VentasModificaDescuento = false;  // read only when "V_DescuentoPorArticulos" is "SI"
-  // The article last handed to the article data panel beside the voucher.
-  QString ArticuloDatosImagen;
   // ---- Packages pop-up and the article editor's Validate ----
   bool ConfirmandoBultos = false;   // campovalida3 runs: a focus move it makes confirms nothing
   bool ValidandoEditorArticulo = false;  // the editor's Validate runs: no nested one

@@ -21,7 +21,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/ReglasEdicion.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -162,7 +162,7 @@ void Grillas::prepara(ui::FlexGridView& Grilla) {
 void Grillas::panelesLaterales() {
   const QString codigo = form.MSFlexGrid2.TextMatrix(form.MSFlexGrid2.Row(), common::ColArticulo::IdArticulo);
   if (!codigo.trimmed().isEmpty() && marcado(form.chkDatosImg))
-    form.servicios().cargarArticulo(codigo, estado.mRevalidando);
+    form.laterales().cargarArticulo(codigo, estado.mRevalidando);
   if (marcado(form.ChkMarca)) MostrarMarcaCodArtProv(codigo);
 }
 

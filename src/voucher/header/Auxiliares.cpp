@@ -95,7 +95,7 @@ void Cabecera::cmdCerrarInfo_Click() {
 void Cabecera::chkDatosImg_Click() {
   rt::StepRunner paso(QStringLiteral("chkDatosImg_Click"), pasaPorAlto);
   QWidget* datos = nullptr;
-  paso([&] { datos = form.servicios().frmDatosImagen(); });
+  paso([&] { datos = form.laterales().frmDatosImagen(); });
   if (!form.chkDatosImg->isChecked()) {
     paso([&] {
       if (datos) datos->setVisible(false);

@@ -18,7 +18,7 @@
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -96,7 +96,7 @@ void Reinicio::marcasDelComprobante(common::StepRunner& paso) {
   // Action bar, panels and per-voucher flags.
   paso([&] { form.UtilKit1->setListo(true); });
   paso([&] {
-    if (form.chkDatosImg->isChecked()) form.servicios().InicializaDatosImagen();
+    if (form.chkDatosImg->isChecked()) form.laterales().InicializaDatosImagen();
   });
   paso([&] {
     estado.DivisionPedidoEnCurso = false;

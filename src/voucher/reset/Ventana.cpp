@@ -15,7 +15,7 @@
 #include "voucher/grids/FrmMarca.h"
 #include "voucher/reset/DisposicionVentana.h"
 #include "voucher/reset/VistaPreviaTeclas.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -83,7 +83,7 @@ void Reinicio::instalaVistaPrevia(bool instala) {
 
 void Reinicio::Form_Activate() {
   rt::pasaPorAlto<std::exception>([&] {
-    if (form.chkDatosImg && form.chkDatosImg->isChecked()) form.servicios().InicializaDatosImagen();
+    if (form.chkDatosImg && form.chkDatosImg->isChecked()) form.laterales().InicializaDatosImagen();
   });
   rt::pasaPorAlto<std::exception>([&] { form.arranque().DatosEmpresaPantalla(); });
   bool puntoDeVenta = false;

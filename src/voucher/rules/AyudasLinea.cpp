@@ -3,6 +3,8 @@
 // lumber-yard metre totals of the article grid.
 #include "voucher/rules/Reglas.h"
 
+#include "articles/FrmSexoTalleColor.h"
+
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -20,8 +22,6 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/Grillas.h"
-#include "voucher/services/DialogosLinea.h"
-#include "voucher/services/Servicios.h"
 #include "voucher/side/FrmDatosAdicTareas.h"
 #include "voucher/validation/Validacion.h"
 
@@ -72,7 +72,7 @@ bool Reglas::verificaTalle(const QString& IdArticulo) {
   bool resultado = false;
   bool hay = false;
   paso([&] {
-    QString sql = SentenciaVariantes(IdArticulo);
+    QString sql = articles::SentenciaVariantes(IdArticulo);
     db::Recordset rs;
     data::gDB().AbrirRecordset(sql, rs);
     hay = rs.State() == db::adStateOpen && !rs.BOF();
@@ -80,8 +80,8 @@ bool Reglas::verificaTalle(const QString& IdArticulo) {
   });
   if (!hay) return false;
 
-  std::unique_ptr<FrmSexoTalleColor> dlg;
-  paso([&] { dlg = form.servicios().NuevoFrmSexoTalleColor(); });
+  std::unique_ptr<articles::FrmSexoTalleColor> dlg;
+  paso([&] { dlg = std::make_unique<articles::FrmSexoTalleColor>(); });
   if (!dlg) return false;
   paso([&] {
     if (editor && rt::IsNumeric(rt::Value(editor->text()))) dlg->pCantOriginal = u.TextoADouble(editor->text());
@@ -105,13 +105,13 @@ bool Reglas::verificaTalle(const QString& IdArticulo) {
       const ui::FlexGrid& variantes = dlg->MSFlexGrid1;
       for (int i = 1; i < variantes.Rows(); ++i) {
         bool salta = true;
-        paso([&] { salta = !(u.TextoACurrency(variantes.TextMatrix(i, FrmSexoTalleColor::kColCantidad)) > rt::Money()); });
+        paso([&] { salta = !(u.TextoACurrency(variantes.TextMatrix(i, articles::FrmSexoTalleColor::kColCantidad)) > rt::Money()); });
         if (salta) continue;
         paso([&] {
           if (g.Row() == g.Rows() - 1) g.AddItem(QString());
         });
         paso([&] {
-          const QString codigo = variantes.TextMatrix(i, FrmSexoTalleColor::kColArticulo);
+          const QString codigo = variantes.TextMatrix(i, articles::FrmSexoTalleColor::kColArticulo);
           g.setTextMatrix(r, col::IdArticulo, codigo);
           g.setRow(r);
           g.setCol(col::IdArticulo);
@@ -120,7 +120,7 @@ bool Reglas::verificaTalle(const QString& IdArticulo) {
           form.grillas().TextPropiedades(*editor, col::IdArticulo);
           form.validacion().CampoValida(*editor);
         });
-        paso([&] { g.setTextMatrix(r, col::Cant, variantes.TextMatrix(i, FrmSexoTalleColor::kColCantidad)); });
+        paso([&] { g.setTextMatrix(r, col::Cant, variantes.TextMatrix(i, articles::FrmSexoTalleColor::kColCantidad)); });
         resultado = true;
         ++r;
       }

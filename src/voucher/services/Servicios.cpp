@@ -40,16 +40,11 @@ using namespace helper;
 namespace voucher {
 
 
-void Servicios::InicializaDatosImagen() {}  // the article data panel lands with its subsystem
 
 
 
 // ---- Neighbours' services, least form ----
 
-void Servicios::cargarArticulo(const QString& IdArticulo, bool lValidacionfinal) {
-  if (lValidacionfinal || IdArticulo.trimmed().isEmpty()) return;
-  estado.ArticuloDatosImagen = IdArticulo.trimmed();
-}
 
 
 // ---- Neighbours of the customer account rule ----

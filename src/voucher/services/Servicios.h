@@ -26,20 +26,12 @@ namespace totals {
 class clsTotales;
 }
 
-class QWidget;
-
 namespace voucher {
-
-class FrmSexoTalleColor;
 
 class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // Article panels: inicializa of the article data panel frmDatosImagen, and the article last
-  // handed to it.
-  virtual void InicializaDatosImagen();
-  virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
 
 
   // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
@@ -69,10 +61,6 @@ class Servicios : public Subsistema {
   // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
   //      until their subsystems land ----
 
-  // ---- Dialogs of a line (services/DialogosLinea.cpp) ----
-  // A new instance for each prompt: the size and colour distribution of a model. (The package
-  // count is the stock library's FrmPideEquivalencia.)
-  virtual std::unique_ptr<FrmSexoTalleColor> NuevoFrmSexoTalleColor();
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
   //      least forms that do nothing) ----
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
@@ -83,8 +71,6 @@ class Servicios : public Subsistema {
   // stand-ins that show the values they are given until their subsystems bring the real windows.
   // Modal unless said otherwise.
   virtual void FrmDatosReparto();                              // modeless
-  // The article data window beside the form (its place and size set by the caller).
-  virtual QWidget* frmDatosImagen();
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).
   virtual void MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo);
 };

@@ -1,5 +1,5 @@
 // The side windows the menu and the form's side controls open that are not the side
-// subsystem's: the delivery data, the article data window and the query window.
+// subsystem's: the delivery data and the query window.
 #include "voucher/services/Servicios.h"
 
 #include "platform/helper/ClsVistaConsulta.h"
@@ -24,17 +24,6 @@ QString lineas(std::initializer_list<std::pair<const char*, QString>> valores) {
 }  // namespace
 
 void Servicios::FrmDatosReparto() { form.DatosReparto().show(); }
-
-QWidget* Servicios::frmDatosImagen() {
-  auto* w = form.findChild<QWidget*>(QStringLiteral("frmDatosImagen"), Qt::FindDirectChildrenOnly);
-  if (!w) {
-    w = new QWidget(&form, Qt::Window);
-    w->setObjectName(QStringLiteral("frmDatosImagen"));
-    w->setWindowTitle(QStringLiteral("Datos del Articulo"));
-    w->resize(300, 400);
-  }
-  return w;
-}
 
 void Servicios::MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo) {
   helper::vistaConsulta().MuestraConsulta(Sql, CadenaConexion, Titulo);

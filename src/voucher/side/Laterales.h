@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace customers {
 class FrmCliEventual;
 }
@@ -48,6 +50,14 @@ class Laterales : public Subsistema {
   virtual bool FrmUnegocio(const QString& TCpte, bool eFAC, QString& CboPDV);
   // A new occasional-customer dialog for each run (tests give their own).
   virtual std::unique_ptr<customers::FrmCliEventual> NuevoFrmCliEventual();
+
+  // ---- The article data panel beside the form (side/PanelArticulo.cpp) ----
+  // articles::frmDatosImagen, one per run, made (not shown) on first use.
+  virtual QWidget* frmDatosImagen();
+  // Its inicializa: beside the form, emptied.
+  virtual void InicializaDatosImagen();
+  // Its load of the article, with the voucher's price list (the IDLISTA box).
+  virtual void cargarArticulo(const QString& IdArticulo, bool lValidacionfinal);
 
  protected:
   // Shows the filled dialog modally and reads its answer (tests answer in its place).

@@ -25,7 +25,7 @@
 #include "voucher/header/Cabecera.h"
 #include "voucher/pricing/Precios.h"
 #include "voucher/rules/Reglas.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/AyudasLinea.h"
 #include "voucher/validation/ContextoValidacion.h"
@@ -164,7 +164,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
 
   // Tail: after the completion, after an empty code, and after an unknown code while the whole
   // voucher is validated.
-  if (lineas::marcada(form.chkDatosImg)) form.servicios().cargarArticulo(codigo, estado.mRevalidando);
+  if (lineas::marcada(form.chkDatosImg)) form.laterales().cargarArticulo(codigo, estado.mRevalidando);
   if (estado.MostrarStockenConsultas && !estado.mRevalidando) form.precios().ValidaStockDepositoFecha(g, false);
   if (!codigo.trimmed().isEmpty() && !estado.mRevalidando && maderera) form.reglas().CampoValida4(c.LrcsTemp);
   if (!estado.mRevalidando) {

@@ -242,7 +242,7 @@ TEST(PanelesLaterales, InfoPoneLaVentanaDelArticuloAlLado) {
   t.form.show();
   t.form.chkDatosImg->show();
   const QRect pantalla = t.form.screen()->availableGeometry();
-  QWidget& datos = *t.servicios->frmDatosImagen();
+  QWidget& datos = *t.form.laterales().frmDatosImagen();
   const int ancho = datos.width();
   t.form.chkDatosImg->click();
   const int veinte = rt::twipsToPixels(20);

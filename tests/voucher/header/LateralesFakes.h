@@ -65,16 +65,7 @@ class ServiciosLaterales : public voucher::Servicios {
   void MuestraConsulta(const QString& Sql, const QString& Cadena, const QString& Titulo) override {
     r_ << QStringLiteral("MuestraConsulta %1|%2|%3").arg(Titulo, Sql, Cadena.isEmpty() ? QStringLiteral("-") : QStringLiteral("cnn"));
   }
-  QWidget* frmDatosImagen() override {
-    if (!datos) {
-      datos = new QWidget(&form, Qt::Window);
-      datos->resize(200, 300);
-    }
-    return datos;
-  }
-
   int fallasSalida = 0;
-  QWidget* datos = nullptr;
 
  private:
   QStringList& r_;

@@ -15,7 +15,7 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/reset/Reinicio.h"
-#include "voucher/services/Servicios.h"
+#include "voucher/side/Laterales.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QAction>
@@ -56,9 +56,9 @@ class ValidacionNuevo : public voucher::Validacion {
 };
 
 // The other subsystems' services called, in order, into one list.
-class ServiciosNuevo : public voucher::Servicios {
+class LateralesNuevo : public voucher::Laterales {
  public:
-  ServiciosNuevo(voucher::FrmMvVentas& f, QStringList& llamadas) : Servicios(f), llamadas_(llamadas) {}
+  LateralesNuevo(voucher::FrmMvVentas& f, QStringList& llamadas) : Laterales(f), llamadas_(llamadas) {}
   void InicializaDatosImagen() override { llamadas_ << QStringLiteral("DatosImagen"); }
 
  private:
@@ -126,7 +126,7 @@ struct Nuevo : SesionVentas {
   QStringList llamadas;  // the other subsystems' services called, in order
   voucher::FrmMvVentas form;
   ValidacionNuevo& validacion = form.instala<ValidacionNuevo>();
-  ServiciosNuevo& vecinos = form.instala<ServiciosNuevo>(llamadas);
+  LateralesNuevo& vecinos = form.instala<LateralesNuevo>(llamadas);
   ReinicioNuevo& reinicio = form.instala<ReinicioNuevo>(llamadas);
   ArranqueNuevo& arranque = form.instala<ArranqueNuevo>(llamadas);
 };

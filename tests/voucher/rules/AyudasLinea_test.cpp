@@ -15,7 +15,7 @@
 #include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/rules/Reglas.h"
-#include "voucher/services/DialogosLinea.h"
+#include "articles/FrmSexoTalleColor.h"
 #include "voucher/validation/Validacion.h"
 
 #include <QLabel>
@@ -178,15 +178,15 @@ struct FormTalles : FormAyudas {
   // The dialog scripted: the quantities by variant code, or cancelled.
   void reparte(std::vector<std::pair<QString, const char*>> cantidades, bool acepta = true) {
     dialogs.expectModal().form(QStringLiteral("FrmSexoTalleColor")).drive([=, this](QDialog& d) {
-      auto& dlg = static_cast<voucher::FrmSexoTalleColor&>(d);
+      auto& dlg = static_cast<articles::FrmSexoTalleColor&>(d);
       original = dlg.pCantOriginal;
       deposito = dlg.DepositoBuscado;
       listados.clear();
       for (int r = 1; r < dlg.MSFlexGrid1.Rows(); ++r) {
-        const QString codigo = dlg.MSFlexGrid1.TextMatrix(r, voucher::FrmSexoTalleColor::kColArticulo);
+        const QString codigo = dlg.MSFlexGrid1.TextMatrix(r, articles::FrmSexoTalleColor::kColArticulo);
         listados << codigo;
         for (const auto& [c, q] : cantidades)
-          if (c == codigo) dlg.MSFlexGrid1.setTextMatrix(r, voucher::FrmSexoTalleColor::kColCantidad, QString::fromUtf8(q));
+          if (c == codigo) dlg.MSFlexGrid1.setTextMatrix(r, articles::FrmSexoTalleColor::kColCantidad, QString::fromUtf8(q));
       }
       if (!acepta) return dlg.CmdCancelar_Click();
       dlg.CmdAceptar_Click();
@@ -237,8 +237,9 @@ TEST(VerificaTalle, UnaLineaValidadaPorVarianteConCantidad) {
   t.art().setTextMatrix(2 - 1, col::Descripcion, QStringLiteral("modelo"));
   t.reparte({{QStringLiteral("M1|AZUL-L"), "2"}, {QStringLiteral("M1|ROJO-M"), "0"}, {QStringLiteral("M1|ROJO-S"), "5"}});
   EXPECT_TRUE(t.f.reglas().verificaTalle(QStringLiteral("M1")));
-  // Only the model's own variants with a size, in code order.
-  EXPECT_EQ(t.listados, (QStringList{QStringLiteral("M1|AZUL-L"), QStringLiteral("M1|ROJO-M"), QStringLiteral("M1|ROJO-S")}));
+  // The model's own variants, in code order (sized or not), then the empty last row.
+  EXPECT_EQ(t.listados, (QStringList{QStringLiteral("M1|AZUL-L"), QStringLiteral("M1|ROJO-M"), QStringLiteral("M1|ROJO-S"),
+                                     QStringLiteral("M1|SINTALLE"), QString()}));
   EXPECT_EQ(t.validacion.validados, (QStringList{QStringLiteral("1:M1|AZUL-L"), QStringLiteral("2:M1|ROJO-S")}));
   struct Fila {
     int fila;

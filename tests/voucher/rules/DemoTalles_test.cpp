@@ -12,7 +12,7 @@
 #include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/pricing/Precios.h"
-#include "voucher/services/DialogosLinea.h"
+#include "articles/FrmSexoTalleColor.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -68,13 +68,13 @@ TEST(TallesDemo, ElModeloConSieteDaDosLineasValidadas) {
   EXPECT_EQ(str(g.TextMatrix(1, col::Descripcion)).rfind("REMERA ALGODON", 0), 0u);
 
   t.dialogs.expectModal().form(QStringLiteral("FrmSexoTalleColor")).drive([](QDialog& d) {
-    auto& dlg = static_cast<voucher::FrmSexoTalleColor&>(d);
+    auto& dlg = static_cast<articles::FrmSexoTalleColor&>(d);
     EXPECT_EQ(dlg.pCantOriginal, 7);
-    ASSERT_EQ(dlg.MSFlexGrid1.Rows(), 4);
+    ASSERT_EQ(dlg.MSFlexGrid1.Rows(), 5);  // three variants and the empty last row
     for (int r = 1; r < dlg.MSFlexGrid1.Rows(); ++r) {
-      const QString codigo = dlg.MSFlexGrid1.TextMatrix(r, voucher::FrmSexoTalleColor::kColArticulo);
-      if (codigo == QLatin1String("8001|ROJO-S")) dlg.MSFlexGrid1.setTextMatrix(r, voucher::FrmSexoTalleColor::kColCantidad, "2");
-      if (codigo == QLatin1String("8001|AZUL-L")) dlg.MSFlexGrid1.setTextMatrix(r, voucher::FrmSexoTalleColor::kColCantidad, "5");
+      const QString codigo = dlg.MSFlexGrid1.TextMatrix(r, articles::FrmSexoTalleColor::kColArticulo);
+      if (codigo == QLatin1String("8001|ROJO-S")) dlg.MSFlexGrid1.setTextMatrix(r, articles::FrmSexoTalleColor::kColCantidad, "2");
+      if (codigo == QLatin1String("8001|AZUL-L")) dlg.MSFlexGrid1.setTextMatrix(r, articles::FrmSexoTalleColor::kColCantidad, "5");
     }
     dlg.CmdAceptar_Click();
   });

@@ -13,7 +13,7 @@
 #include "support/Texto.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
-#include "voucher/services/DialogosLinea.h"
+#include "articles/FrmSexoTalleColor.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
