@@ -1,5 +1,6 @@
 -- The purchase-class task, article and observation lines carry the columns of their sales
--- twins, so a purchase voucher moves to a new number with everything its lines hold.
+-- twins, so a purchase voucher moves to a new number with everything its lines hold (the
+-- warehouse and pending base-unit quantity of an article line come with the article panel).
 ALTER TABLE C_MV_CPTETAREAS ADD
   DescripcionAdicional varchar(2000) NULL,
   Exento varchar(2) NULL,
@@ -40,10 +41,8 @@ ALTER TABLE C_MV_CPTEINSUMOS ADD
   ControladoPor varchar(50) NULL,
   CANTIDAD_ORIGEN float NULL,
   Secuencia int NULL,
-  IdDeposito varchar(4) NULL,
   CANTIDADPREPARADA float NULL,
   CANTIDADPREPARADAUD float NULL,
-  CANTIDADAFACTURARUD float NULL,
   StockAct float NULL,
   CANT_BL float NULL,
   CANT_KG float NULL,

@@ -1,7 +1,9 @@
 // Pictures of a WhatsApp message: the fitting into the frame's box, the reduced copy of at most
 // 1100 x 950 pixels, a picture pasted or picked uploaded and its link added to the text, a
-// reduction that fails, a clipboard without a picture, and "Abrir" without one.
+// reduction that fails, a clipboard without a picture, "Abrir" without one, and "Abrir" opening the
+// picture in the article viewer.
 #include "EnvioFixture.h"
+#include "articles/FrmImgNew.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "sending/FrmEnviar.h"
@@ -149,6 +151,24 @@ TEST(PegarImagen, SinImagenEnElPortapapelesAvisaYAbrirSinRutaNada) {
   s.dialogos.expectMsgBox().prompt(QStringLiteral("Imagen no válida")).style(ui::vbCritical).title(QStringLiteral("Aviso"));
   v.cmdPegar_Click();
   EXPECT_TRUE(v.frmEspera()->isHidden());
+  v.cmdAbrirImg_Click();
+  EXPECT_EQ(s.dialogos.asked().size(), 1u);
+}
+
+TEST(PegarImagen, AbrirMuestraLaImagenEnElVisorDeArticulos) {
+  Sesion s;
+  QDir().mkpath(rt::programFile(QStringLiteral("IMAGENES")));
+  const QString ruta = rt::programFile(QStringLiteral("IMAGENES")) + QStringLiteral("/VISOR.jpg");
+  QImage img(300, 200, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  ASSERT_TRUE(img.save(ruta, "JPG"));
+  FrmEnviar v;
+  v.AsignaCampo(QStringLiteral("RutaImagen"), ruta);
+  s.dialogos.expectModal().form(QStringLiteral("FrmImgNew")).drive([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), ruta);
+    EXPECT_EQ(static_cast<articles::FrmImgNew&>(d).Image1.size(), QSize(300, 200));
+    d.reject();
+  });
   v.cmdAbrirImg_Click();
   EXPECT_EQ(s.dialogos.asked().size(), 1u);
 }
