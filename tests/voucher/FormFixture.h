@@ -1,11 +1,18 @@
 #pragma once
 // Helpers of the voucher form's widget tests.
 
+#include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -46,6 +53,33 @@ inline bool muestraActivo(voucher::FrmMvVentas& f) {
   f.show();
   f.activateWindow();
   return QTest::qWaitForWindowActive(&f);
+}
+
+// A cell of the article grid typed as the operator does: the editor over the cell, the text, and
+// the cell's rule. The rule's answer.
+inline bool entraEnGrilla(voucher::FrmMvVentas& f, int fila, int columna, const QString& texto) {
+  ui::FlexGrid& g = f.MSFlexGrid2;
+  if (g.Rows() <= fila) g.setRows(fila + 1);
+  g.setRow(fila);
+  g.setCol(columna);
+  f.mCmnCptes.TextPropiedades(*f.txtEdit2, columna);
+  f.txtEdit2->setText(texto);
+  return f.validacion().CampoValida(*f.txtEdit2);
+}
+
+// An "FC" of letter A on the demo's price list 1 and warehouse 1 to a registered customer's VAT
+// condition, dated `fecha`, typed by the demo's operator. False when the type is not listed.
+inline bool cabeceraFacturaDemo(voucher::FrmMvVentas& f, const char* fecha) {
+  const int fc = f.tipos().ObtieneIndexTC(QStringLiteral("FC"));
+  if (fc < 0) return false;
+  f.CmbTC->setCurrentIndex(fc);
+  for (const auto& [campo, valor] : {std::pair{"CONDICIONIVA", "1"}, {"CLASEPR", "1"}, {"IDLISTA", "1"}, {"fecha", fecha},
+                                     {"IdDeposito", "   1"}, {"LETRA", "A"}})
+    f.CampoCabecera(QLatin1String(campo))->setText(QLatin1String(valor));
+  f.estado.MonedaCpte = QStringLiteral("1");
+  data::gDB().gUsuario = QStringLiteral("DEMO");
+  f.ChkUltimosDiez->setCheckState(Qt::Unchecked);
+  return true;
 }
 
 }  // namespace vouchertest

@@ -106,12 +106,7 @@ struct Demo : vouchertest::SesionDemo {
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
     caja("CUENTA").setText(QStringLiteral("C0001"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
-    ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
     voucher::FrmMvVentas::Boton(f.TbarImp, 1)->setChecked(false);
     contado = caja("IDCOND_CPRA_VTA").text().trimmed() == QLatin1String("1");
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));

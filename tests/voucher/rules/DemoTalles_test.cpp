@@ -36,24 +36,9 @@ struct FacturaDemo {
   FacturaDemo() {
     f.instala<PreciosReloj>();
     ok = vouchertest::abreParaEntrada(f);
-    const int fc = f.tipos().ObtieneIndexTC(QStringLiteral("FC"));
-    if (fc < 0) ok = false;
-    f.CmbTC->setCurrentIndex(fc);
-    for (const auto& [campo, valor] : {std::pair{"CONDICIONIVA", "1"}, {"CLASEPR", "1"}, {"IDLISTA", "1"}, {"fecha", "15/12/2030"},
-                                       {"IdDeposito", "   1"}, {"LETRA", "A"}})
-      f.CampoCabecera(QLatin1String(campo))->setText(QLatin1String(valor));
-    f.estado.MonedaCpte = QStringLiteral("1");
-    data::gDB().gUsuario = QStringLiteral("DEMO");
-    f.ChkUltimosDiez->setCheckState(Qt::Unchecked);
+    if (!vouchertest::cabeceraFacturaDemo(f, "15/12/2030")) ok = false;
   }
-  bool entra(int fila, int columna, const char* texto) {
-    ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(fila);
-    g.setCol(columna);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, columna);
-    f.txtEdit2->setText(QLatin1String(texto));
-    return f.validacion().CampoValida(*f.txtEdit2);
-  }
+  bool entra(int fila, int columna, const char* texto) { return vouchertest::entraEnGrilla(f, fila, columna, QLatin1String(texto)); }
   vouchertest::SesionDemo demo;
   testsupport::ScriptedDialogs dialogs;
   voucher::FrmMvVentas f;
