@@ -1,6 +1,7 @@
 // An article entered on a line (AsignaRSArtic) with the customer's last ten sales read from
 // 1,000,000 stored article lines on the embedded engine: 100,000 invoices of 1,000 customers,
 // ten lines each over 1,000 articles (the customer holds the article on 100 of them). The form is not shown. Goal: under 2 ms.
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kLineas = 1000000;
+const int kLineas = benchmain::tamano(1000000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-articulo-bench-XXXXXX"));

@@ -3,6 +3,7 @@
 // its labels (VerRelacion), goal under 3 ms; the barcode rule finding an article, goal under
 // 5 ms; the save of a new article (code search, lookup rows, article and price rows), goal under
 // 50 ms; and reading a 100 KB catalogue reply with the JSON reader, goal under 5 ms.
+#include "Escala.h"
 #include "ArticulosBench.h"
 #include "BenchMain.h"
 #include "articles/FrmArtAlta.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-alta-bench-XXXXXX"));
@@ -67,7 +68,7 @@ void preparaBase() {
 
 void CargaDeUnArticuloExistente(benchmark::State& state) {
   articles::FrmArtAlta& f = articles::FrmArtAlta::Ventana();
-  QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = '%1'").arg(123456, 25);
+  QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = '%1'").arg(123456 % kArticulos, 25);
   data::gDB().AbrirRecordset(sql, f.RsArticulo);
   if (f.RsArticulo.EOF()) std::abort();
   for (auto _ : state) {
@@ -84,8 +85,9 @@ BENCHMARK(CargaDeUnArticuloExistente)->Unit(benchmark::kMicrosecond);
 void ReglaDelCodigoDeBarras(benchmark::State& state) {
   articles::FrmArtAlta& f = articles::FrmArtAlta::Ventana();
   QLineEdit* barra = f.Campo(QStringLiteral("Codigo"));
+  const QString codigo = QStringLiteral(" %1 ").arg(7790000000000LL + 123456 % kArticulos);
   for (auto _ : state) {
-    barra->setText(QStringLiteral(" 7790000123456 "));
+    barra->setText(codigo);
     f.CampoValida(*barra);
   }
   if (!f.estado().EsModificacion) state.SkipWithError("no se encontro el articulo");

@@ -1,6 +1,7 @@
 // An occasional customer's F2 among 50,000 customers on SQLite with the schema of db/schema: the
 // customer found by the document's second spelling, nothing written (goal: under 5 ms); and the
 // next code below the heading among them, which a new account needs.
+#include "Escala.h"
 #include "BenchMain.h"
 #include "customers/AgregarCliente.h"
 #include "data/DB_Dll.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kClientes = 50000;
+const int kClientes = benchmain::tamano(50000);
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));

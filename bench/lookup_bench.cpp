@@ -3,6 +3,7 @@
 // barcode (barcode mode: one query), a hit by the fourth alternative barcode (the end of the
 // chain) and an unknown code with a supplier account and list (eleven queries). Targets: a hit
 // under 200 µs, a miss under 2 ms.
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/ExisteArticulo.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 
 QString& archivo() {
   static QString path;
@@ -67,9 +68,9 @@ void busca(benchmark::State& state, const QString& escrito, bool porCodigoBarra,
   }
 }
 
-void BM_PorCodigo(benchmark::State& state) { busca(state, QStringLiteral("123457"), false, true); }
-void BM_PorCodigoDeBarras(benchmark::State& state) { busca(state, QStringLiteral("7790000123457"), true, true); }
-void BM_PorCodigoDeBarras4(benchmark::State& state) { busca(state, QStringLiteral("8800000123457"), false, true); }
+void BM_PorCodigo(benchmark::State& state) { busca(state, QString::number(123457 % kArticulos), false, true); }
+void BM_PorCodigoDeBarras(benchmark::State& state) { busca(state, QString::number(7790000000000LL + 123457 % kArticulos), true, true); }
+void BM_PorCodigoDeBarras4(benchmark::State& state) { busca(state, QString::number(8800000000000LL + 123457 % kArticulos), false, true); }
 void BM_Desconocido(benchmark::State& state) {
   busca(state, QStringLiteral("ZZ.99"), true, false, QStringLiteral("P0001"), QStringLiteral("9"));
 }

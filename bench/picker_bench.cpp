@@ -1,6 +1,7 @@
 // The voucher picker over 5,000 pending orders of one customer, every one prepared: the
 // statement, the rows with their pictures and the reference in bold, on a database in a file.
 // Goal: under 300 ms per fill.
+#include "Escala.h"
 #include "BenchMain.h"
 
 #include "data/DB_Dll.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kPedidos = 5000;
+const int kPedidos = benchmain::tamano(5000);
 
 class SinAvisos : public ui::DialogService {
  public:

@@ -2,6 +2,7 @@
 // (TotalizarDetalleArticulos with re-pricing, the field validation answered at once). Each line
 // is re-totalled with the whole voucher, so the walk grows with the square of the lines; the form
 // is not shown, so nothing repaints. Goal: under 500 ms.
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 500;
 
 void preparaBase() {

@@ -2,6 +2,7 @@
 // description, so a companion row) and 150 other concepts, with header, footer, payment terms and
 // the amount in words on every row. Goal: under 150 ms. And the article rows of a 1,000-line
 // voucher whose lines carry lots (one lot in ten with its import dispatch). Goal: under 300 ms.
+#include "Escala.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr int kLineas = 150;  // of each kind
-constexpr int kArticulos = 1000;
+const int kArticulos = benchmain::tamano(1000);
 
 class SinDialogos : public ui::DialogService {
  public:

@@ -2,6 +2,7 @@
 // totals-only road (ObtieneImporte), and the re-totalling of every line. Time per line is the
 // "per_line" counter. And ObtieneImporte of a 200-line voucher with both perception codes on
 // the program's environment over SQLite, as it runs on every keystroke.
+#include "Escala.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -21,7 +22,7 @@
 namespace {
 
 namespace CA = common::ColArticulo;
-constexpr int kLineas = 1000;
+const int kLineas = benchmain::tamano(1000);
 
 class Entorno : public totals::TotalesEntorno {
  public:
@@ -178,7 +179,7 @@ BENCHMARK(BM_ObtieneImporteConPercepcionesSQLite)->Unit(benchmark::kMicrosecond)
 // field validation of an article line prices it (a line grid, a quantity below the breaks).
 // Argument 0: a different article each call; 1: the same article again (its statement text
 // repeats, so the engine's prepared statement is reused).
-constexpr int kFilasLista = 200000;
+const int kFilasLista = benchmain::tamano(200000);
 
 const QString& listaDePrecios() {
   static QTemporaryDir carpeta;

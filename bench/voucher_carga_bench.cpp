@@ -1,6 +1,7 @@
 // A stored voucher loaded into the article grid: a 1,000-line invoice through every stage of its
 // lines (goal: under 300 ms), and 1,000 distinct timber lines, each compared with every earlier
 // row for a merge (goal: under 500 ms). SQLite, no form.
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kLineas = 1000;
+const int kLineas = benchmain::tamano(1000);
 namespace colA = common::ColArticulo;
 
 // Nobody answers a dialog in a timed run: one shown is reported and the run fails.

@@ -2,6 +2,7 @@
 // (validated, quantity 1 confirmed, line completed) and the voucher re-totalled as leaving the
 // quantity does, into a voucher of 500 lines over 200,000 articles on the embedded engine. The
 // form is not shown. Goal: under 5 ms a line.
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 500;
 constexpr int kEscaneos = 200;
 namespace col = common::ColArticulo;

@@ -2,6 +2,7 @@
 // articles, each validated, priced and confirmed as a line with a repaint between, on the demo
 // database in a file. The lookup window's answer is given at once (its own list has its own
 // benchmark). Goal: under 2 s.
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kMarcados = 200;
 namespace col = common::ColArticulo;
 

@@ -1,6 +1,7 @@
 // The customer's earlier discount on an article (validaDescuentoArticulo) read from 1,000,000
 // stored article lines on the embedded engine: 100,000 vouchers of 1,000 customers, ten lines
 // each over 1,000 articles, a line in five discounted. The form is not shown. Goal: under 2 ms.
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kLineas = 1000000;
+const int kLineas = benchmain::tamano(1000000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-descuentos-bench-XXXXXX"));

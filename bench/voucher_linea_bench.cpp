@@ -1,6 +1,7 @@
 // A scanned barcode turned into a complete, priced article line by the field validation, over
 // 200,000 articles on the embedded engine, on the fiftieth line of a voucher (49 lines already
 // entered, so the re-total walks them all). The form is not shown. Goal: under 15 ms.
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 50;
 namespace col = common::ColArticulo;
 

@@ -2,6 +2,7 @@
 // 200,000 articles on the embedded engine, 2,000 of them variants of 500 models. A model
 // without variants (the common case) and one with four. The form is not shown. Goal: under
 // 10 ms.
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-talles-bench-XXXXXX"));
