@@ -58,14 +58,15 @@ void BM_AgregarClienteHallaPorDocumento(benchmark::State& state) {
   preparaSesion();
   customers::DatosCliente datos;
   datos.CONTACTO = QStringLiteral("Nuevo");
-  datos.NUMERO_DOCUMENTO = QStringLiteral("20%1%2").arg(41234, 8, 10, QLatin1Char('0')).arg(4);  // typed without dashes
+  const int buscado = 41234 % kClientes;
+  datos.NUMERO_DOCUMENTO = QStringLiteral("20%1%2").arg(buscado, 8, 10, QLatin1Char('0')).arg(buscado % 10);  // typed without dashes
   QString codigo;
   for (auto _ : state) {
     codigo.clear();
     customers::AgregarCliente(datos, false, codigo);
     benchmark::DoNotOptimize(codigo);
   }
-  if (codigo != QStringLiteral("C000041234")) state.SkipWithError("the customer was not found");
+  if (codigo != QStringLiteral("C%1").arg(buscado, 9, 10, QLatin1Char('0'))) state.SkipWithError("the customer was not found");
 }
 
 void BM_UltimoClienteProveedor(benchmark::State& state) {
@@ -75,7 +76,7 @@ void BM_UltimoClienteProveedor(benchmark::State& state) {
     codigo = customers::UltimoClienteProveedor(QStringLiteral("C"));
     benchmark::DoNotOptimize(codigo);
   }
-  if (codigo != QStringLiteral("C00000050001")) state.SkipWithError("unexpected code");
+  if (codigo != QStringLiteral("C%1").arg(kClientes + 1, 11, 10, QLatin1Char('0'))) state.SkipWithError("unexpected code");
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void RepreciaQuinientasLineas(benchmark::State& state) {
   g.setCols(117);
   g.setRows(kLineas + 1);
   for (int r = 1; r <= kLineas; ++r) {
-    g.setTextMatrix(r, 0, QString::number(r * 397));
+    g.setTextMatrix(r, 0, QString::number((r * 397 - 1) % kArticulos + 1));
     g.setTextMatrix(r, 5, QStringLiteral("UN"));
     g.setTextMatrix(r, 43, QStringLiteral("UN"));
     g.setTextMatrix(r, 8, QStringLiteral("2"));

@@ -21,7 +21,7 @@ namespace {
 
 const int kSaldos = benchmain::tamano(200000);
 constexpr int kDepositos = 5;
-const int kLotes = benchmain::tamano(5000);
+constexpr int kLotes = 5000;
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));

@@ -227,7 +227,7 @@ void BM_ImporteListaLista200000(benchmark::State& state) {
       QString fecha = QStringLiteral("15/03/2024");
       QString codPro;
       rt::Money lista;
-      const QString codigo = QString::number(mismo ? 4242 : (n++ * 7919) % kFilasLista);
+      const QString codigo = QString::number(mismo ? 4242 % kFilasLista : (n++ * 7919) % kFilasLista);
       benchmark::DoNotOptimize(t.ImporteLista(QStringLiteral("1"), clase, codigo, &tieneIva, &conIva,
                                               QStringLiteral("V"), 21, &fecha, 0, QStringLiteral("1"), &codPro,
                                               &lista, false, &g, false, 2));
