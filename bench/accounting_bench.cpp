@@ -4,6 +4,7 @@
 // (series read, entry lookup, highest entry number), and the next entry number of a month,
 // journal and period, for a named journal and for the blank one: under 300 µs each. The six
 // payment-method class tests: under 100 µs each.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "accounting/ast.h"
 #include "data/DB_Dll.h"
@@ -72,7 +73,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }

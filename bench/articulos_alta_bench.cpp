@@ -3,6 +3,7 @@
 // its labels (VerRelacion), goal under 3 ms; the barcode rule finding an article, goal under
 // 5 ms; the save of a new article (code search, lookup rows, article and price rows), goal under
 // 50 ms; and reading a 100 KB catalogue reply with the JSON reader, goal under 5 ms.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "ArticulosBench.h"
 #include "BenchMain.h"
@@ -32,7 +33,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("alta.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   c.setCommandTimeout(0);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && benchdemo::insertaArticulos(c, kArticulos);

@@ -1,6 +1,7 @@
 // The day totals of a cash box on SQLite with the schema of db/schema and 200,000 entry lines in
 // March 2024 (two boxes, cash, card, cheque, expense, sales and collection lines every day):
 // CalculaTotalesCaja of one box and day under 100 ms.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "cash/CierreAperturaCaja.h"
 #include "data/DB_Dll.h"
@@ -60,7 +61,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }

@@ -1,6 +1,7 @@
 // An occasional customer's F2 among 50,000 customers on SQLite with the schema of db/schema: the
 // customer found by the document's second spelling, nothing written (goal: under 5 ms); and the
 // next code below the heading among them, which a new account needs.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "BenchMain.h"
 #include "customers/AgregarCliente.h"
@@ -30,7 +31,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                              "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO) SELECT "

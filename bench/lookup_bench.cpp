@@ -3,6 +3,7 @@
 // barcode (barcode mode: one query), a hit by the fourth alternative barcode (the end of the
 // chain) and an unknown code with a supplier account and list (eleven queries). Targets: a hit
 // under 200 µs, a miss under 2 ms.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -33,7 +34,7 @@ void preparaBase() {
   archivo() = dir.filePath(QStringLiteral("articulos.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo()));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const bool ok = c.tryExecuteBound(
       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, CODIGOBARRA4, UMCB4, IDUNIDAD, "

@@ -2,6 +2,7 @@
 // list over 5,000 rows of one account, a tenth of them instalments of an earlier voucher (goal:
 // under 200 ms), and the articles sold together with one article among 500,000 ticket lines, the
 // article on 5,000 of the 100,000 tickets (goal: under 300 ms).
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "BenchMain.h"
 #include "articles/FrmArtRelacionadosVenta.h"
@@ -32,7 +33,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     // 4,500 vouchers, the last 500 with a second instalment.
     c.tryExecuteBound(QStringLiteral(

@@ -2,6 +2,7 @@
 // totals-only road (ObtieneImporte), and the re-totalling of every line. Time per line is the
 // "per_line" counter. And ObtieneImporte of a 200-line voucher with both perception codes on
 // the program's environment over SQLite, as it runs on every keystroke.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
@@ -142,7 +143,7 @@ void BM_ObtieneImporteConPercepcionesSQLite(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral(
         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'PIVA', '21')\n"
         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'AGENTEDERETENCIONGAN', 'SI')\n"
@@ -187,7 +188,7 @@ const QString& listaDePrecios() {
     const QString r = carpeta.filePath(QStringLiteral("precios.db"));
     db::Connection c;
     c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(r));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     for (int i = 0; i < kFilasLista; ++i) {
       c.Execute(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, "
