@@ -1,6 +1,7 @@
 // A consignment settlement of 1,000 articles over 30,000 daily rows of a month, every line
 // entered through the article grid's own editing (code, average price, quantity) and the
 // commission lines after them, on the demo database offscreen. Goal: under 3 s.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -57,7 +58,7 @@ class BaseDemo {
     {
       db::Connection c;
       c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-      db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+      benchmain::aplicaDemo(c);
       c.Close();
     }
     data::Session::reset();

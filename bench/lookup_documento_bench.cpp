@@ -1,6 +1,7 @@
 // The customer found by document number among 100,000 customers (goal: under 2 ms): a number
 // typed with its separators, one typed without them (found at the third form tried) and one
 // nobody has (every form tried).
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -30,7 +31,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     c.BeginTrans();
     for (int inicio = 0; inicio < kClientes; inicio += 1000) {
       QString filas;

@@ -1,6 +1,7 @@
 // The voucher picker over 5,000 pending orders of one customer, every one prepared: the
 // statement, the rows with their pictures and the reference in bold, on a database in a file.
 // Goal: under 300 ms per fill.
+#include "BaseDemo.h"
 #include "Escala.h"
 #include "BenchMain.h"
 
@@ -36,7 +37,7 @@ void PedidosPendientes(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     const bool ok = c.tryExecuteBound(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, Fecha, Importe, APROBADO, anulada, FINALIZADA, "
