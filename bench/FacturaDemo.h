@@ -1,6 +1,7 @@
 #pragma once
 // The demo database of a save benchmark and a cash invoice to C0001 typed on the loaded form.
 
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -47,7 +48,7 @@ inline bool abreFacturaContado(const QTemporaryDir& carpeta, ui::DialogService& 
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    benchmain::aplicaDemo(c);
     long n = 0;
     c.Execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"), &n);
     // The demo's printed A invoice holds 10 lines.

@@ -4,6 +4,8 @@
 // (series read, entry lookup, highest entry number), and the next entry number of a month,
 // journal and period, for a named journal and for the blank one: under 300 µs each. The six
 // payment-method class tests: under 100 µs each.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "accounting/ast.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -18,8 +20,8 @@
 
 namespace {
 
-constexpr int kLineas = 1000000;
-constexpr int kCuentas = 20000;
+const int kLineas = benchmain::tamano(1000000);
+const int kCuentas = benchmain::tamano(20000);
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));
@@ -44,7 +46,7 @@ void llena(db::Connection& c) {
     if (!c.tryExecuteBound(insert, p)) throw std::runtime_error(c.errors().summary().toStdString());
   }
   c.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, "
-                           "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 250000, 1, 99999999)"));
+                           "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, %1, 1, 99999999)").arg(kLineas / 4));
   // A chart of 20,000 accounts; one in five a means of payment with its optional code.
   const char* clases[] = {"EF", "CH", "TJ", "DC", "DB"};
   const QString cuenta = QStringLiteral(
@@ -71,7 +73,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }
@@ -97,7 +99,7 @@ void BM_Obtener_Nro_Comprobante_Verificado(benchmark::State& state) {
                                         QString(), false);
     benchmark::DoNotOptimize(numero);
   }
-  if (numero != QLatin1String("00500001")) state.SkipWithError("unexpected number");
+  if (numero != QStringLiteral("%1").arg(kLineas / 2 + 1, 8, 10, QLatin1Char('0'))) state.SkipWithError("unexpected number");
 }
 
 void BM_ValidaTCRegistraciones(benchmark::State& state) {

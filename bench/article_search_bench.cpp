@@ -4,6 +4,7 @@
 // articles of one among 200,000 articles and 20,000 equivalences (under 5 ms); the result list of
 // 10,000 rows x 11 columns written to a workbook (under 1 s); a 500-line saved list saved and
 // loaded back with each line validated (under 300 ms).
+#include "BaseDemo.h"
 #include "BenchMain.h"
 #include "articles/FrmConsArticulos.h"
 #include "articles/ModExportarExcel.h"
@@ -60,7 +61,7 @@ void preparaBase() {
   const QString ruta = carpeta().filePath(QStringLiteral("articulos.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
   ejecuta(c, n.arg(100) + QStringLiteral("INSERT INTO V_ta_Rubros (IdRubro, Descripcion) SELECT printf('%4d', i), 'RUBRO ' || i FROM n"));
   ejecuta(c, n.arg(50) +

@@ -1,6 +1,8 @@
 // An article entered on a line (AsignaRSArtic) with the customer's last ten sales read from
 // 1,000,000 stored article lines on the embedded engine: 100,000 invoices of 1,000 customers,
 // ten lines each over 1,000 articles (the customer holds the article on 100 of them). The form is not shown. Goal: under 2 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kLineas = 1000000;
+const int kLineas = benchmain::tamano(1000000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-articulo-bench-XXXXXX"));
@@ -33,7 +35,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("articulo.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   c.setCommandTimeout(0);  // a million lines take longer than a query may, on a busy machine
   const auto serie = [](int n) {
     return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n - 1);

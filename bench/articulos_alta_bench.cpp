@@ -3,6 +3,8 @@
 // its labels (VerRelacion), goal under 3 ms; the barcode rule finding an article, goal under
 // 5 ms; the save of a new article (code search, lookup rows, article and price rows), goal under
 // 50 ms; and reading a 100 KB catalogue reply with the JSON reader, goal under 5 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "ArticulosBench.h"
 #include "BenchMain.h"
 #include "articles/FrmArtAlta.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-alta-bench-XXXXXX"));
@@ -31,7 +33,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("alta.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   c.setCommandTimeout(0);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && benchdemo::insertaArticulos(c, kArticulos);
@@ -67,7 +69,7 @@ void preparaBase() {
 
 void CargaDeUnArticuloExistente(benchmark::State& state) {
   articles::FrmArtAlta& f = articles::FrmArtAlta::Ventana();
-  QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = '%1'").arg(123456, 25);
+  QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = '%1'").arg(123456 % kArticulos, 25);
   data::gDB().AbrirRecordset(sql, f.RsArticulo);
   if (f.RsArticulo.EOF()) std::abort();
   for (auto _ : state) {
@@ -84,8 +86,9 @@ BENCHMARK(CargaDeUnArticuloExistente)->Unit(benchmark::kMicrosecond);
 void ReglaDelCodigoDeBarras(benchmark::State& state) {
   articles::FrmArtAlta& f = articles::FrmArtAlta::Ventana();
   QLineEdit* barra = f.Campo(QStringLiteral("Codigo"));
+  const QString codigo = QStringLiteral(" %1 ").arg(7790000000000LL + 123456 % kArticulos);
   for (auto _ : state) {
-    barra->setText(QStringLiteral(" 7790000123456 "));
+    barra->setText(codigo);
     f.CampoValida(*barra);
   }
   if (!f.estado().EsModificacion) state.SkipWithError("no se encontro el articulo");

@@ -1,6 +1,7 @@
 // Bulk line insertion on the loaded demo form, offscreen: one article typed by the insertion
 // sequence (goal: under 5 ms a line), and the import of a 1,000-line text file over an article
 // master of 200,000 articles (goal: under 8 s the file).
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "platform/db/Connection.h"
@@ -23,8 +24,8 @@
 namespace {
 
 namespace col = common::ColArticulo;
-constexpr int kArticulos = 200000;
-constexpr int kLineasArchivo = 1000;
+const int kArticulos = benchmain::tamano(200000);
+const int kLineasArchivo = benchmain::tamano(1000);
 
 // Yes to the confirmation, the file asked for, OK to the rest.
 class Dialogos : public ui::DialogService {

@@ -1,6 +1,8 @@
 // The day totals of a cash box on SQLite with the schema of db/schema and 200,000 entry lines in
 // March 2024 (two boxes, cash, card, cheque, expense, sales and collection lines every day):
 // CalculaTotalesCaja of one box and day under 100 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "cash/CierreAperturaCaja.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr int kLineas = 200000;
+const int kLineas = benchmain::tamano(200000);
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));
@@ -59,7 +61,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }

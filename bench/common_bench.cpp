@@ -1,6 +1,7 @@
 // Common form helpers on the embedded engine: restoring the layout of a form of 150 controls
 // (one query per control property, as the restore reads them; target under 50 ms), and the five
 // thumbnails of an article picture of 4000 x 3000 pixels from a JPEG (target under 500 ms).
+#include "BaseDemo.h"
 #include "common/ConfigFormulario.h"
 #include "common/Rt_ImgThumbs.h"
 #include "data/DB_Dll.h"
@@ -33,7 +34,7 @@ void preparaBase() {
   const QString archivo = carpeta().filePath(QStringLiteral("layout.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   c.Close();
   data::DB_Dll& base = data::gDB();
   base.gServidor = QStringLiteral("SQLITE");

@@ -1,6 +1,8 @@
 // A consignment settlement of 1,000 articles over 30,000 daily rows of a month, every line
 // entered through the article grid's own editing (code, average price, quantity) and the
 // commission lines after them, on the demo database offscreen. Goal: under 3 s.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int kArticulos = 1000;
+const int kArticulos = benchmain::tamano(1000);
 constexpr int kDias = 30;
 
 // Answers any box with its default button, so that a surprise cannot stop the run.
@@ -56,7 +58,7 @@ class BaseDemo {
     {
       db::Connection c;
       c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-      db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+      benchmain::aplicaDemo(c);
       c.Close();
     }
     data::Session::reset();
@@ -92,8 +94,9 @@ void Consignacion1000Articulos(benchmark::State& state) {
                                            "SUSPENDIDOV, TasaIVA, UsaLote, UsaSerie) SELECT printf('%25d', 500000 + i), "
                                            "'CONSIGNADO ' || i, 'UN  ', '   1', 0, 0, 21, 0, 0 FROM n"),
         n.arg(kArticulos * kDias) + QStringLiteral("INSERT INTO AC_VENTASDIARIA (IDARTICULO, FECHA, UNEGOCIO, Consumo, ValorVenta) "
-                                                   "SELECT printf('%25d', 500000 + ((i - 1) % 1000) + 1), "
-                                                   "printf('2026-10-%02dT00:00:00', ((i - 1) / 1000) + 1), '   1', 2, 200 FROM n"),
+                                                   "SELECT printf('%25d', 500000 + ((i - 1) % ") +
+            QString::number(kArticulos) + QStringLiteral(") + 1), printf('2026-10-%02dT00:00:00', ((i - 1) / ") +
+            QString::number(kArticulos) + QStringLiteral(") + 1), '   1', 2, 200 FROM n"),
         QStringLiteral("COMMIT")})
     if (!base.gCnn().tryExecuteBound(s, {})) std::abort();
   for (auto _ : state) {

@@ -3,6 +3,7 @@
 // HayCuentasCC over the list (two lookups a line) and the reconciliation guard over it (one
 // query a line, none refused): under 30 ms each. The confirmation window's search list refilled
 // for a key in txtCCosto on an account with 2,000 cost centres (every one listed): under 10 ms.
+#include "BaseDemo.h"
 #include "BenchMain.h"
 #include "costcentres/ClsCCosto.h"
 #include "costcentres/FrmConfirmaCCosto.h"
@@ -62,7 +63,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }

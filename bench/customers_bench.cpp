@@ -1,6 +1,8 @@
 // An occasional customer's F2 among 50,000 customers on SQLite with the schema of db/schema: the
 // customer found by the document's second spelling, nothing written (goal: under 5 ms); and the
 // next code below the heading among them, which a new account needs.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "BenchMain.h"
 #include "customers/AgregarCliente.h"
 #include "data/DB_Dll.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr int kClientes = 50000;
+const int kClientes = benchmain::tamano(50000);
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));
@@ -29,7 +31,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                              "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO) SELECT "
@@ -57,14 +59,15 @@ void BM_AgregarClienteHallaPorDocumento(benchmark::State& state) {
   preparaSesion();
   customers::DatosCliente datos;
   datos.CONTACTO = QStringLiteral("Nuevo");
-  datos.NUMERO_DOCUMENTO = QStringLiteral("20%1%2").arg(41234, 8, 10, QLatin1Char('0')).arg(4);  // typed without dashes
+  const int buscado = 41234 % kClientes;
+  datos.NUMERO_DOCUMENTO = QStringLiteral("20%1%2").arg(buscado, 8, 10, QLatin1Char('0')).arg(buscado % 10);  // typed without dashes
   QString codigo;
   for (auto _ : state) {
     codigo.clear();
     customers::AgregarCliente(datos, false, codigo);
     benchmark::DoNotOptimize(codigo);
   }
-  if (codigo != QStringLiteral("C000041234")) state.SkipWithError("the customer was not found");
+  if (codigo != QStringLiteral("C%1").arg(buscado, 9, 10, QLatin1Char('0'))) state.SkipWithError("the customer was not found");
 }
 
 void BM_UltimoClienteProveedor(benchmark::State& state) {
@@ -74,7 +77,7 @@ void BM_UltimoClienteProveedor(benchmark::State& state) {
     codigo = customers::UltimoClienteProveedor(QStringLiteral("C"));
     benchmark::DoNotOptimize(codigo);
   }
-  if (codigo != QStringLiteral("C00000050001")) state.SkipWithError("unexpected code");
+  if (codigo != QStringLiteral("C%1").arg(kClientes + 1, 11, 10, QLatin1Char('0'))) state.SkipWithError("unexpected code");
 }
 
 }  // namespace

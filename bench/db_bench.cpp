@@ -6,6 +6,7 @@
 // The SELECT reads the same rows every round, as a form showing them again does: the layer's
 // conversion of the text and its dates read lately are answered from what it kept. Both sides
 // run the same untimed rounds first.
+#include "Escala.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int kBatchRows = 100;
-constexpr int kReadRows = 1000;
+const int kReadRows = benchmain::tamano(1000);
 constexpr double kGoal = 1.5;
 
 const char* kTable =

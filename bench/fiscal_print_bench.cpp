@@ -2,6 +2,7 @@
 // first-generation control: the selection, the header and opening, every article line with its
 // status check, the subtotal, the payment and the close, and the totals check. The simulator's
 // own frame handling is inside the figure. Goal: under 20 ms.
+#include "BaseDemo.h"
 #include "fiscal/Conexion.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/ImpresionFiscal.h"
@@ -54,7 +55,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("fiscal.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                               "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Descripcion, "

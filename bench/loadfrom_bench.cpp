@@ -3,6 +3,7 @@
 // lots of the finished preparation joined. On a database in a file. Goal: under 150 ms.
 // The loaded prices of a 300-line delivery note compared with today's list (each line's price
 // looked up, the differences listed, the question answered No). Goal: under 40 ms.
+#include "BaseDemo.h"
 #include "BenchMain.h"
 
 #include "common/LineRecord.h"
@@ -45,7 +46,7 @@ void PedidoPreparado(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kLineas);
     bool ok = c.tryExecuteBound(serie + QStringLiteral(
         "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR, CANTIDADAFACTURARUD, "
@@ -107,7 +108,7 @@ void RevalorizaRemito(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kLineas);
     bool ok = c.tryExecuteBound(serie + QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) "
                                                        "SELECT printf('%25d', i), 'ARTICULO ' || i, 'UN  ', 0, 0 FROM n"),

@@ -3,6 +3,8 @@
 // barcode (barcode mode: one query), a hit by the fourth alternative barcode (the end of the
 // chain) and an unknown code with a supplier account and list (eleven queries). Targets: a hit
 // under 200 µs, a miss under 2 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/ExisteArticulo.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 
 QString& archivo() {
   static QString path;
@@ -32,7 +34,7 @@ void preparaBase() {
   archivo() = dir.filePath(QStringLiteral("articulos.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo()));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const bool ok = c.tryExecuteBound(
       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, codigobarra, CODIGOBARRA4, UMCB4, IDUNIDAD, "
@@ -67,9 +69,9 @@ void busca(benchmark::State& state, const QString& escrito, bool porCodigoBarra,
   }
 }
 
-void BM_PorCodigo(benchmark::State& state) { busca(state, QStringLiteral("123457"), false, true); }
-void BM_PorCodigoDeBarras(benchmark::State& state) { busca(state, QStringLiteral("7790000123457"), true, true); }
-void BM_PorCodigoDeBarras4(benchmark::State& state) { busca(state, QStringLiteral("8800000123457"), false, true); }
+void BM_PorCodigo(benchmark::State& state) { busca(state, QString::number(123457 % kArticulos), false, true); }
+void BM_PorCodigoDeBarras(benchmark::State& state) { busca(state, QString::number(7790000000000LL + 123457 % kArticulos), true, true); }
+void BM_PorCodigoDeBarras4(benchmark::State& state) { busca(state, QString::number(8800000000000LL + 123457 % kArticulos), false, true); }
 void BM_Desconocido(benchmark::State& state) {
   busca(state, QStringLiteral("ZZ.99"), true, false, QStringLiteral("P0001"), QStringLiteral("9"));
 }

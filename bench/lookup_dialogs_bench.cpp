@@ -3,6 +3,7 @@
 // 2 ms); the tree dialog's automatic tree over 30,000 coded rows (under 300 ms, items included)
 // and its family tree over 5,000 families (under 500 ms); the partial-text article search over
 // 200,000 articles returning 1,000 rows (under 150 ms: statement built, run and read).
+#include "BaseDemo.h"
 #include "BenchMain.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -36,7 +37,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     db::SchemaLoader::applySchemaText(
         c,
         QStringLiteral("CREATE TABLE BENCH_LISTA (C1 varchar(10) NOT NULL PRIMARY KEY, C2 varchar(40) NULL, "

@@ -1,6 +1,8 @@
 // The customer found by document number among 100,000 customers (goal: under 2 ms): a number
 // typed with its separators, one typed without them (found at the third form tried) and one
 // nobody has (every form tried).
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/ExisteCliPro.h"
@@ -16,7 +18,7 @@
 namespace {
 
 QTemporaryDir* carpeta = nullptr;
-constexpr int kClientes = 100000;
+const int kClientes = benchmain::tamano(100000);
 
 QString documento(int i) { return QStringLiteral("20-%1-%2").arg(10000000 + i).arg(i % 10); }
 
@@ -29,7 +31,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     c.BeginTrans();
     for (int inicio = 0; inicio < kClientes; inicio += 1000) {
       QString filas;
@@ -60,9 +62,9 @@ void busca(benchmark::State& state, const QString& numero, bool hallado) {
   state.counters["clientes"] = kClientes;
 }
 
-void BM_DocumentoConSeparadores(benchmark::State& state) { busca(state, documento(73456), true); }
+void BM_DocumentoConSeparadores(benchmark::State& state) { busca(state, documento(73456 % kClientes), true); }
 void BM_DocumentoSinSeparadores(benchmark::State& state) {
-  busca(state, QString(documento(73456)).remove(QLatin1Char('-')), true);
+  busca(state, QString(documento(73456 % kClientes)).remove(QLatin1Char('-')), true);
 }
 void BM_DocumentoInexistente(benchmark::State& state) { busca(state, QStringLiteral("27999999994"), false); }
 

@@ -5,6 +5,7 @@
 // proposed cash payment (code checked and completed, amount checked, balance shown, next line):
 // goal under 5 ms. And Enter on the amount cell of the last of 100 payment lines in the cell
 // editor (checked, written back, payment totals, default line, next line): goal under 3 ms.
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -53,12 +54,7 @@ class BaseDemo {
     qputenv("VENTAS_TMP", carpeta_.path().toUtf8());
     const QString archivo = QDir(carpeta_.path()).filePath(QStringLiteral("demo.db"));
     const QString cadena = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";");
-    {
-      db::Connection c;
-      c.Open(cadena + QStringLiteral("Create=Yes;"));
-      db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
-      c.Close();
-    }
+    benchmain::creaBaseDemo(archivo);
     data::Session::reset();
     data::DB_Dll& base = data::gDB();
     base.gCnn().Open(cadena);

@@ -1,6 +1,7 @@
 // A pending delivery note of 200 lines loaded as a source into the voucher form's article grid,
 // every stage of every row (pending quantity, attributes, lots, measures, the merge search): goal
 // under 50 ms. SQLite, the form made but not shown.
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -49,7 +50,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("pendientes.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kLineas);
   const QStringList sentencias = {
       QStringLiteral("BEGIN"),

@@ -1,6 +1,8 @@
 // The voucher picker over 5,000 pending orders of one customer, every one prepared: the
 // statement, the rows with their pictures and the reference in bold, on a database in a file.
 // Goal: under 300 ms per fill.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "BenchMain.h"
 
 #include "data/DB_Dll.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int kPedidos = 5000;
+const int kPedidos = benchmain::tamano(5000);
 
 class SinAvisos : public ui::DialogService {
  public:
@@ -35,7 +37,7 @@ void PedidosPendientes(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     const bool ok = c.tryExecuteBound(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
         "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, Fecha, Importe, APROBADO, anulada, FINALIZADA, "

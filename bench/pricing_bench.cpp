@@ -2,6 +2,8 @@
 // (TotalizarDetalleArticulos with re-pricing, the field validation answered at once). Each line
 // is re-totalled with the whole voucher, so the walk grows with the square of the lines; the form
 // is not shown, so nothing repaints. Goal: under 500 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 500;
 
 void preparaBase() {
@@ -33,7 +35,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("precios.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kArticulos);
   bool ok = c.tryExecuteBound(serie + QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) "
                                                      "SELECT printf('%25d', i), 'ARTICULO ' || i, 'UN  ', 0, 0 FROM n"),
@@ -86,7 +88,7 @@ void RepreciaQuinientasLineas(benchmark::State& state) {
   g.setCols(117);
   g.setRows(kLineas + 1);
   for (int r = 1; r <= kLineas; ++r) {
-    g.setTextMatrix(r, 0, QString::number(r * 397));
+    g.setTextMatrix(r, 0, QString::number((r * 397 - 1) % kArticulos + 1));
     g.setTextMatrix(r, 5, QStringLiteral("UN"));
     g.setTextMatrix(r, 43, QStringLiteral("UN"));
     g.setTextMatrix(r, 8, QStringLiteral("2"));

@@ -2,6 +2,8 @@
 // description, so a companion row) and 150 other concepts, with header, footer, payment terms and
 // the amount in words on every row. Goal: under 150 ms. And the article rows of a 1,000-line
 // voucher whose lines carry lots (one lot in ten with its import dispatch). Goal: under 300 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -23,7 +25,7 @@
 namespace {
 
 constexpr int kLineas = 150;  // of each kind
-constexpr int kArticulos = 1000;
+const int kArticulos = benchmain::tamano(1000);
 
 class SinDialogos : public ui::DialogService {
  public:
@@ -44,7 +46,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("impresion.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QString id = QStringLiteral("'000100000001B'");
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Importe, Moneda, UNEGOCIO) "

@@ -1,6 +1,7 @@
 // The print rows of a payment order on SQLite settling 500 vouchers (each with its header and
 // balance row) with 50 entry lines (cash, cheques and the supplier's line), 3 copies on the page.
 // Goal: under 250 ms.
+#include "BaseDemo.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -43,7 +44,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("recibos.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QStringList filas = {
       QStringLiteral("BEGIN"),
       QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA, MedioDePago) VALUES ('1110100001', 'Caja', '', "

@@ -1,5 +1,6 @@
 // A run of 100 renumbered vouchers on SQLite with the schema of db/schema: each invoice with ten
 // article lines and a four-sequence entry moved to another point of sale; under 2 s the run.
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -54,7 +55,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('DATOS', 'EQU_FC', 'FC')\r\n"
                              "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('V1', 'VENTAS')\r\n"
                              "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'V1')\r\n"

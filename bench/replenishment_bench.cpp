@@ -2,6 +2,7 @@
 // minimums over 20,000 articles of which 2,000 lie below their minimum (goal: under 10 s the
 // run, every one computed from its sales, minimum, stock and pending orders and entered); and
 // the computation itself with the seasonal window (goal: well under 1 ms an article).
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "platform/db/Connection.h"
@@ -23,8 +24,8 @@
 namespace {
 
 namespace col = common::ColArticulo;
-constexpr int kArticulos = 20000;
-constexpr int kBajoMinimo = 2000;
+const int kArticulos = benchmain::tamano(20000);
+const int kBajoMinimo = benchmain::tamano(2000);
 
 // Yes to the question; the option list closed (the automatic way).
 class Dialogos : public ui::DialogService {

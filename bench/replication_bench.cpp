@@ -1,6 +1,7 @@
 // Replication on SQLite files: one article replayed from the main database into five points of
 // sale and the group company (goal: under 250 ms), and 100,000 key-catalogue lookups over names
 // of every kind (goal: under 100 ms).
+#include "BaseDemo.h"
 #include "BenchMain.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -29,7 +30,7 @@ QString base(const QString& nombre) { return carpeta().filePath(nombre + QString
 void crea(const QString& ruta) {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   c.Close();
 }
 

@@ -2,6 +2,8 @@
 // list over 5,000 rows of one account, a tenth of them instalments of an earlier voucher (goal:
 // under 200 ms), and the articles sold together with one article among 500,000 ticket lines, the
 // article on 5,000 of the 100,000 tickets (goal: under 300 ms).
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "BenchMain.h"
 #include "articles/FrmArtRelacionadosVenta.h"
 #include "customers/FrmDetalleSaldoAnterior.h"
@@ -31,7 +33,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     // 4,500 vouchers, the last 500 with a second instalment.
     c.tryExecuteBound(QStringLiteral(
@@ -41,13 +43,14 @@ void preparaSesion() {
                           "'A', 100 + i, 10, '2026-01-01', '2026-02-01', CASE WHEN i % 50 = 0 THEN '2' ELSE '1' END FROM n"),
                       {});
     // 100,000 tickets of five lines from 200 articles; article 1 on one ticket in twenty.
+    const int tickets = benchmain::tamano(100000);
     c.tryExecuteBound(QStringLiteral(
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + QString::number(tickets) + QStringLiteral(") "
                           "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, Fecha) SELECT 'TK', printf('0001%08dB', i), "
                           "'C1', '2026-01-01' FROM n"),
                       {});
     c.tryExecuteBound(QStringLiteral(
-                          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499999) "
+                          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ") + QString::number(tickets * 5 - 1) + QStringLiteral(") "
                           "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, CANTIDAD) SELECT 'TK', "
                           "printf('0001%08dB', i / 5 + 1), printf('%25d', CASE WHEN i % 100 = 0 THEN 1 ELSE 2 + (i * 7) % 200 END), 1 FROM n"),
                       {});

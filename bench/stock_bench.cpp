@@ -2,6 +2,8 @@
 // a voucher of 1,000 article lines of three lots each (3,000 rows; no dispatch, account or cost
 // lookups), under 100 ms; the stock of an article with every filter among 200,000 lot and series
 // balances, under 1 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,7 +21,7 @@
 namespace {
 
 namespace col = common::ColArticulo;
-constexpr int kSaldos = 200000;
+const int kSaldos = benchmain::tamano(200000);
 
 QTemporaryDir& carpeta() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-bench-XXXXXX"));
@@ -52,7 +54,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }

@@ -1,5 +1,6 @@
 // The stock cost entry on SQLite with the schema of db/schema: the whole-grid entry of a delivery
 // note of 1,000 article lines over 200 articles on 10 accounts, under 50 ms.
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -30,7 +31,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     for (int i = 0; i < 200; ++i)
       c.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, cuentacontableC) VALUES ('%1', 'A', "

@@ -2,6 +2,8 @@
 // deposit and unit, and summed over the deposits, among 200,000 unit balances, under 100 µs; the
 // lots that cover a quantity over an article of 5,000 lots, walked to the last one, under 5 ms;
 // the picking dialog's load over those 5,000 lots with 200 earlier picks, under 100 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "BenchMain.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int kSaldos = 200000;
+const int kSaldos = benchmain::tamano(200000);
 constexpr int kDepositos = 5;
 constexpr int kLotes = 5000;
 
@@ -54,7 +56,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     llena(c);
     c.Close();
   }

@@ -2,6 +2,8 @@
 // totals-only road (ObtieneImporte), and the re-totalling of every line. Time per line is the
 // "per_line" counter. And ObtieneImporte of a 200-line voucher with both perception codes on
 // the program's environment over SQLite, as it runs on every keystroke.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -21,7 +23,7 @@
 namespace {
 
 namespace CA = common::ColArticulo;
-constexpr int kLineas = 1000;
+const int kLineas = benchmain::tamano(1000);
 
 class Entorno : public totals::TotalesEntorno {
  public:
@@ -141,7 +143,7 @@ void BM_ObtieneImporteConPercepcionesSQLite(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(ruta));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral(
         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'PIVA', '21')\n"
         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('V', 'AGENTEDERETENCIONGAN', 'SI')\n"
@@ -178,7 +180,7 @@ BENCHMARK(BM_ObtieneImporteConPercepcionesSQLite)->Unit(benchmark::kMicrosecond)
 // field validation of an article line prices it (a line grid, a quantity below the breaks).
 // Argument 0: a different article each call; 1: the same article again (its statement text
 // repeats, so the engine's prepared statement is reused).
-constexpr int kFilasLista = 200000;
+const int kFilasLista = benchmain::tamano(200000);
 
 const QString& listaDePrecios() {
   static QTemporaryDir carpeta;
@@ -186,7 +188,7 @@ const QString& listaDePrecios() {
     const QString r = carpeta.filePath(QStringLiteral("precios.db"));
     db::Connection c;
     c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(r));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
     for (int i = 0; i < kFilasLista; ++i) {
       c.Execute(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, PRECIO2, COSTO, "
@@ -226,7 +228,7 @@ void BM_ImporteListaLista200000(benchmark::State& state) {
       QString fecha = QStringLiteral("15/03/2024");
       QString codPro;
       rt::Money lista;
-      const QString codigo = QString::number(mismo ? 4242 : (n++ * 7919) % kFilasLista);
+      const QString codigo = QString::number(mismo ? 4242 % kFilasLista : (n++ * 7919) % kFilasLista);
       benchmark::DoNotOptimize(t.ImporteLista(QStringLiteral("1"), clase, codigo, &tieneIva, &conIva,
                                               QStringLiteral("V"), 21, &fecha, 0, QStringLiteral("1"), &codPro,
                                               &lista, false, &g, false, 2));

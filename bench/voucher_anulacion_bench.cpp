@@ -2,6 +2,7 @@
 // reservation per line, applications both ways) and its collection entry, on a database of the
 // schema. The rows the annulment removes or marks are put back, untimed, before each round.
 // Goal: under 20 ms.
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -68,7 +69,7 @@ void AnulacionDeDoscientasLineas(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   db::Connection carga;
   carga.Open(cadena + QStringLiteral("Create=Yes;"));
-  db::SchemaLoader::applySchema(carga, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(carga);
   SinDialogos dialogos;
   ui::installDialogService(&dialogos);
   data::Session::reset();

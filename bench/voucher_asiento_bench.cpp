@@ -1,6 +1,7 @@
 // ArmaAsientoVentas on the demo database for an invoice of 1,000 article lines over 50 sales
 // accounts: the tax accounts, the checks, the account table and the 53 rows' statements.
 // Goal: under 20 ms.
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -38,7 +39,7 @@ void AsientoVentasMilLineas(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    benchmain::aplicaDemo(c);
     c.Close();
   }
   SinDialogos dialogos;

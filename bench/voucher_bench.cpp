@@ -3,6 +3,7 @@
 // the currencies and the status bar. Goal: under 300 ms.
 // The grid services run at every cell move: CuentaItems and ValidaCantidadLineasCpte over 1,000
 // lines under 100 us each; InicializaGrids of the four grids under 1 ms.
+#include "BaseDemo.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "common/LineRecord.h"
@@ -55,12 +56,7 @@ class BaseDemo {
     qputenv("VENTAS_HOME", carpeta_.path().toUtf8());
     qputenv("VENTAS_TMP", carpeta_.path().toUtf8());
     const QString archivo = QDir(carpeta_.path()).filePath(QStringLiteral("demo.db"));
-    {
-      db::Connection c;
-      c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-      db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
-      c.Close();
-    }
+    benchmain::creaBaseDemo(archivo);
     data::Session::reset();
     data::DB_Dll& base = data::gDB();
     base.gCnn().Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";"));

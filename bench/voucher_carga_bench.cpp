@@ -1,6 +1,8 @@
 // A stored voucher loaded into the article grid: a 1,000-line invoice through every stage of its
 // lines (goal: under 300 ms), and 1,000 distinct timber lines, each compared with every earlier
 // row for a merge (goal: under 500 ms). SQLite, no form.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int kLineas = 1000;
+const int kLineas = benchmain::tamano(1000);
 namespace colA = common::ColArticulo;
 
 // Nobody answers a dialog in a timed run: one shown is reported and the run fails.
@@ -48,7 +50,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("carga.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(kLineas);
   const QStringList sentencias = {
       QStringLiteral("BEGIN"),

@@ -2,6 +2,8 @@
 // (validated, quantity 1 confirmed, line completed) and the voucher re-totalled as leaving the
 // quantity does, into a voucher of 500 lines over 200,000 articles on the embedded engine. The
 // form is not shown. Goal: under 5 ms a line.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 500;
 constexpr int kEscaneos = 200;
 namespace col = common::ColArticulo;
@@ -43,7 +45,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("cargarapida.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && benchdemo::insertaArticulos(c, kArticulos);
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});

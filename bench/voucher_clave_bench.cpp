@@ -1,5 +1,7 @@
 // Leaving the voucher date: the date rule with its chronological check over 1,000,000 entry
 // lines of several types and points of sale, on the demo database. Goal: under 5 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -38,12 +40,13 @@ void FechaSobreUnMillonDeAsientos(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    benchmain::aplicaDemo(c);
     // Ten types by ten points of sale, dated over four years.
     c.setCommandTimeout(0);  // building a million lines takes longer than a query may
     c.Execute(QStringLiteral("CREATE TABLE BENCH_N (i int NOT NULL)"));
     c.Execute(QStringLiteral("BEGIN TRANSACTION"));
-    for (int i = 0; i < 1000; ++i) c.Execute(QStringLiteral("INSERT INTO BENCH_N (i) VALUES (%1)").arg(i));
+    const int lado = benchmain::tamano(1000);  // lado x lado lines
+    for (int i = 0; i < lado; ++i) c.Execute(QStringLiteral("INSERT INTO BENCH_N (i) VALUES (%1)").arg(i));
     c.Execute(QStringLiteral("COMMIT TRANSACTION"));
     c.Execute(QStringLiteral(
         "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, Importe, FECHA) "

@@ -1,6 +1,7 @@
 // The collection entry of a counted sale paid in 100 payment lines (and in one, for the fixed part) (cash, cheques and cards
 // taking turns) on a database of the schema and the collection's accounts: the class tests, the
 // entry lines, the application and the header row. The list is reset each round. Goal: under 10 ms.
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "common/LineRecord.h"
@@ -55,7 +56,7 @@ void CobranzaDeCienLineas(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
     long n = 0;
     c.Execute(QString::fromUtf8(kFilas), &n);
     c.Close();

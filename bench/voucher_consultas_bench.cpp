@@ -2,6 +2,8 @@
 // articles, each validated, priced and confirmed as a line with a repaint between, on the demo
 // database in a file. The lookup window's answer is given at once (its own list has its own
 // benchmark). Goal: under 2 s.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -32,7 +34,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kMarcados = 200;
 namespace col = common::ColArticulo;
 
@@ -98,7 +100,7 @@ void SeleccionMultipleDe200(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    benchmain::aplicaDemo(c);
     // A printed form that takes the 200 lines.
     c.Execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 250 WHERE TC = 'FC'"));
     copiaArticulos(c);

@@ -1,6 +1,7 @@
 // The credit-limit check of a customer with 5,000 unpaid vouchers and 500 cheques in the
 // portfolio: the first call of an entry reads the balance and the cheques (goal: under 10 ms),
 // the later calls reuse the cached balance (goal: under 50 us).
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -30,7 +31,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     QString filas = QStringLiteral(
         "BEGIN TRANSACTION\n"
         "INSERT INTO MA_CUENTAS (CODIGO, TIPOVISTA, RAZON_SOCIAL, LIMITE_CREDITO, Limite_Credito1) VALUES ('C1', 'CL', 'Cliente', 1e9, 1e9)\n"

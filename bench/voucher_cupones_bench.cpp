@@ -1,6 +1,7 @@
 // The coupons of one saved sale among 100,000 coupons already printed and 50 rules (49 whose
 // article list the sale misses, one plain rule granting one coupon), the print recorded:
 // the grant, its row, bar code, buffer, print and log (goal: under 5 ms).
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -35,7 +36,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     QString filas = QStringLiteral(
         "BEGIN TRANSACTION\n"
         "INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'USA_CUPONES_DESCUENTO', 'SI', 0)\n"

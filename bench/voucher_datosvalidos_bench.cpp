@@ -1,5 +1,6 @@
 // The whole-voucher validation of a save on a 200-line invoice of customer C0001, with the
 // form's own field rules, on the demo database in a file. Goal: under 500 ms.
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -47,7 +48,7 @@ void FacturaDeDoscientasLineas(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    benchmain::aplicaDemo(c);
     // A printed form that takes the 200 lines.
     c.Execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 250 WHERE TC = 'FC'"));
     c.Close();

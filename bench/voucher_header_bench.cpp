@@ -1,5 +1,6 @@
 // The customer's data into the header, on every accepted account code: AsignaDatosclienteTXT
 // among 50,000 accounts with their additional data (goal: under 1 ms).
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/ExisteCliPro.h"
@@ -31,7 +32,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     QString filas = QStringLiteral("BEGIN TRANSACTION\n");
     for (int i = 1; i <= 50000; ++i) {
       filas += QStringLiteral(

@@ -1,6 +1,8 @@
 // A scanned barcode turned into a complete, priced article line by the field validation, over
 // 200,000 articles on the embedded engine, on the fiftieth line of a voucher (49 lines already
 // entered, so the re-total walks them all). The form is not shown. Goal: under 15 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 50;
 namespace col = common::ColArticulo;
 
@@ -38,7 +40,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("linea.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && benchdemo::insertaArticulos(c, kArticulos);
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});

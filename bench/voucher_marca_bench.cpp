@@ -1,6 +1,7 @@
 // What runs at nearly every key and tab change of the article tab: the brand list refilled with
 // 5,000 brands (goal: under 20 ms), and the totals grid over 1,000 article lines in 50 rubros,
 // its descriptions read from the database (goal: under 10 ms).
+#include "BaseDemo.h"
 #include "common/Rt_BusquedaTextual.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -29,7 +30,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     QString filas = QStringLiteral("BEGIN TRANSACTION\n");
     for (int i = 1; i <= 5000; ++i)
       filas += QStringLiteral("INSERT INTO V_TA_TIPOARTICULO (IdTipo, Descripcion) VALUES ('%1', 'MARCA NUMERO %2')\n")

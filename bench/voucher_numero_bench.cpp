@@ -1,6 +1,7 @@
 // AsignarNumeroComprobante(true) on the demo database with 200,000 stored invoices, the key the
 // series proposes among them: the collision read and the maximum of the point of sale.
 // Goal: under 30 ms.
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -37,7 +38,7 @@ void AsignarNumeroConColision(benchmark::State& state) {
   {
     db::Connection c;
     c.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), db::SchemaLoader::sourceDemoFolder());
+    benchmain::aplicaDemo(c);
     long n = 0;
     // The generated invoices take the place of the demo's own A invoices.
     c.Execute(QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE LIKE '%A'"), &n);

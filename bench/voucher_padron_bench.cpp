@@ -1,5 +1,6 @@
 // The gross-income registry lookups over files of a million taxpayers: the province's by halves
 // (goal: under 1 ms) and the city's last line read in turn (goal: under 300 ms).
+#include "Escala.h"
 #include "voucher/rules/PadronIIBB.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kContribuyentes = 1000000;
+const int kContribuyentes = benchmain::tamano(1000000);
 QTemporaryDir* carpeta = nullptr;
 
 QByteArray cuitDe(int i) { return QByteArray::number(20000000000LL + 7LL * i); }

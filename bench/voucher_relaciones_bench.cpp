@@ -2,6 +2,7 @@
 // collection applied to it) and the family rules of an order's 1,000th line, on a database of
 // the schema. The deleted rows are put back, untimed, before each round.
 // Goals: the deletion under 50 ms; the family rules under 200 µs.
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -42,7 +43,7 @@ struct Base {
     cadena = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + QDir(carpeta.path()).filePath(QStringLiteral("r.db")) +
              QLatin1Char(';');
     carga.Open(cadena + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(carga, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(carga);
     ui::installDialogService(&dialogos);
     data::Session::reset();
     data::DB_Dll& base = data::gDB();

@@ -2,6 +2,8 @@
 // 200,000 articles on the embedded engine, 2,000 of them variants of 500 models. A model
 // without variants (the common case) and one with four. The form is not shown. Goal: under
 // 10 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+const int kArticulos = benchmain::tamano(200000);
 
 void preparaBase() {
   static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-talles-bench-XXXXXX"));
@@ -30,7 +32,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("talles.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   // Plain articles "A000000".."A197999", then variants "M000|T0".."M499|T3".
   ok = ok && c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "

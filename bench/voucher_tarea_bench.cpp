@@ -1,6 +1,7 @@
 // A task code left in the task cell of the last line of a 200-line voucher: the task looked up,
 // the repeat search over the other lines, the line filled and totalled, and the whole voucher
 // re-totalled. The form is not shown. Goal: under 2 ms.
+#include "BaseDemo.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -51,7 +52,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("tarea.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   bool ok = c.tryExecuteBound(QStringLiteral("BEGIN"), {});
   ok = ok && c.tryExecuteBound(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                               "INSERT INTO V_TA_TAREAS (IDTAREA, Descripcion, Exento, ValorHora, HorasEstimadas, "

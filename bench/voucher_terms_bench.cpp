@@ -1,5 +1,6 @@
 // The descriptions of the six header codes, refreshed after every accepted code: VerRelacion over
 // code tables of 10,000 rows each (goal: under 1 ms).
+#include "BaseDemo.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -29,7 +30,7 @@ void preparaBase() {
   {
     db::Connection c;
     c.Open(texto + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::load(c, db::SchemaLoader::sourceSchemaFolder(), QString());
+    benchmain::aplicaEsquema(c);
     QString filas = QStringLiteral("BEGIN TRANSACTION\n");
     for (int i = 1; i <= 10000; ++i) {
       const QString codigo = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char(' ')).right(4);

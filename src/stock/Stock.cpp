@@ -1,5 +1,8 @@
 #include "stock/Stock.h"
 
+#include <utility>
+#include <vector>
+
 #include "accounting/ast.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -18,6 +21,8 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace stock {
 
@@ -198,8 +203,13 @@ void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla) {
   const QString articulo = celda(col::IdArticulo);
   const QString unidad = rt::Trim(celda(col::UD));
   const double cantidad = helper::utiles().TextoACurrency(celda(col::Cant)).toDouble();
+  // The three measures are often one unit (or none set up): each distinct one is looked up once.
+  std::vector<std::pair<QString, QString>> hechas;
   const auto enUnidad = [&](const QString& otra) {
-    return rt::CStr(rt::Value(CantidadEnUnidadBase(articulo, unidad, cantidad, otra)));
+    for (const auto& [u, t] : hechas)
+      if (u == otra) return t;
+    hechas.emplace_back(otra, rt::CStr(rt::Value(CantidadEnUnidadBase(articulo, unidad, cantidad, otra))));
+    return hechas.back().second;
   };
   const QString equivalente = celda(col::UDEquiv);
   // 1. Packages, unless the line asks its package count.

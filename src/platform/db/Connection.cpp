@@ -138,7 +138,13 @@ void Connection::setConnectionString(const QString& text) {
   connectionString_ = text;
 }
 
-QString Connection::Provider() const { return connectionItem(connectionString_, QStringLiteral("Provider")); }
+QString Connection::Provider() const {
+  if (providerText_.isNull() || providerText_ != connectionString_) {
+    provider_ = connectionItem(connectionString_, QStringLiteral("Provider"));
+    providerText_ = connectionString_.isNull() ? QStringLiteral("") : connectionString_;
+  }
+  return provider_;
+}
 
 QString Connection::DefaultDatabase() const {
   if (!defaultDatabase_.isEmpty()) return defaultDatabase_;

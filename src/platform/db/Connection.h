@@ -90,6 +90,9 @@ class Connection {
   std::unique_ptr<Engine> engine_;
   Errors errors_;
   QString connectionString_;
+  // The provider of the text it was read from: asked before every query, read once per text.
+  mutable QString providerText_;
+  mutable QString provider_;
   QString defaultDatabase_;
   int commandTimeout_ = 30;
   int isolationLevel_ = adXactReadCommitted;

@@ -5,6 +5,8 @@
 #include "common/LineRecord.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "support/TestDatabase.h"
 #include "voucher/FormState.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,37 @@ TEST(FilaArticuloOrigen, CantidadPendiente) {
     t.carga(QLatin1String(c.tc), QStringLiteral("000100006001X"), c.devolucion ? int16_t(-98) : int16_t(0));
     EXPECT_EQ(t.celda(1, colA::Cant), QLatin1String(c.esperado)) << c.nombre;
   }
+}
+
+// The applied-quantities view gives one row per origin voucher and article, summing every
+// voucher applied to it; codes compare as the server's texts do (case, trailing blanks).
+TEST(FilaArticuloOrigen, VistaDeAplicadosUnaFilaPorOrigenYArticulo) {
+  testsupport::TestDatabase db(QStringLiteral(
+      "INSERT INTO MV_APLICACION (TC, SUCURSAL, NUMERO, LETRA, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES "
+      "('FC', '0001', '1', 'A', 'F1', 'RM', 'X'), ('FC', '0001', '2', 'A', 'F2', 'rm', 'X '), "
+      "('FC', '0001', '3', 'A', 'F3', 'RM', 'Y'), ('FC', '0001', '4', 'A', 'F4', NULL, 'X');"
+      "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD) VALUES "
+      "('FC', 'F1', 0, 'P1', 3), ('FC', 'F1', 0, 'P2', 2), ('FC', 'F1', 0, 'P3', NULL), ('FC', 'F2', 0, 'p1 ', 4), "
+      "('FC', 'F2', 0, 'P1', 1), ('FC', 'F3', 0, 'P1', 5), ('FC', 'F4', 0, 'P1', 7), ('NC', 'F1', 0, 'P1', 9)"));
+  const struct {
+    const char* origen;
+    const char* id;
+    const char* articulo;
+    long filas;
+    const char* aplicada;  // "" Null
+  } casos[] = {
+      {"RM", "X", "P1", 1, "8"}, {"rm", "x", "p1", 1, "8"}, {"RM", "X", "P2", 1, "2"}, {"RM", "X", "P3", 1, ""},
+      {"RM", "Y", "P1", 1, "5"}, {"NP", "X", "P1", 0, ""},  {"RM", "X", "P4", 0, ""},
+  };
+  for (const auto& c : casos) {
+    const QString donde = QStringLiteral("VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = '%1' AND IDCOMPROBANTEORIGEN = '%2' AND "
+                                         "IDARTICULO = '%3'")
+                              .arg(QLatin1String(c.origen), QLatin1String(c.id), QLatin1String(c.articulo));
+    EXPECT_EQ(db.count(donde), c.filas) << c.origen << c.id << c.articulo;
+    const rt::Value v = db.firstValue(QStringLiteral("SELECT CantidadAplicada FROM ") + donde, QStringLiteral("CantidadAplicada"));
+    EXPECT_EQ(v.isNull() ? QString() : QString::number(rt::CDbl(v)), QLatin1String(c.aplicada)) << c.origen << c.id << c.articulo;
+  }
+  EXPECT_EQ(db.count(QStringLiteral("VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = 'X'")), 3);
 }
 
 TEST(FilaArticuloOrigen, UnaUltimaFilaConCodigoNoSePisaYUnaEnBlancoSeUsa) {

@@ -30,6 +30,8 @@ QString databaseFile(const QString& connectionString);
 // The literals of an "INSERT ... VALUES" statement (SQLite text) as "?" markers and values;
 // false when the statement does not qualify. Exposed for its tests.
 bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values);
+// The same for the literals a single SELECT compares with ("= 'x'", "> 5"); exposed for its tests.
+bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values);
 
 // Where a batch stands, for a test that stops the process at that moment (a save cut off part
 // way). `Statement`: before a statement of a batch runs (its place in the batch; `inTransaction`

@@ -561,6 +561,64 @@ bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& v
   return true;
 }
 
+// The literal texts and numbers a single SELECT compares with ("= 'x'", "<> 5", ">= '2024-01-01'")
+// replaced by "?" markers, so that the lookups one routine makes row after row, each with its
+// own code, share one prepared statement instead of being parsed and planned each time. A value
+// bound there compares as the literal would (neither has an affinity or a collation of its own);
+// literals anywhere else (the select list, ORDER BY positions, IN lists, LIMIT) stay written.
+bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>& values) {
+  using tsql::TokType;
+  tsql::Scanner scanner(sql);
+  tsql::Token t;
+  if (!scanner.next(t) || t.kw != tsql::K_SELECT) return false;
+  const QChar* p = sql.constData();
+  normalized.clear();
+  values.clear();
+  int copied = 0;
+  const auto commentIn = [&](int from, int to) {
+    for (int k = from; k < to; ++k)
+      if (p[k] == QLatin1Char('-') || p[k] == QLatin1Char('/')) return true;
+    return false;
+  };
+  const auto comparison = [&](const tsql::Token& k) {
+    if (k.type != TokType::Op) return false;
+    const QStringView op = scanner.text(k);
+    return op == u"=" || op == u"<>" || op == u"!=" || op == u"<" || op == u">" || op == u"<=" || op == u">=";
+  };
+  tsql::Token prev = t;
+  while (scanner.next(t)) {
+    if (!scanner.error().isEmpty()) return false;
+    if (t.sp && commentIn(prev.pos + prev.len, t.pos)) return false;
+    if (t.type == TokType::Semicolon) return false;  // more than one statement: left to the engine
+    if (t.type == TokType::Var || scanner.text(t) == u"?") return false;  // markers of its own
+    // A literal just replaced glued to what follows ("'a'b", "12abc") was no plain value.
+    if (!t.sp && copied == prev.pos + prev.len && copied > 0 &&
+        (t.type == TokType::Word || t.type == TokType::String || t.type == TokType::Number))
+      return false;
+    rt::Value v;
+    bool literal = false;
+    if (comparison(prev) && t.type == TokType::String) {
+      QString text(p + t.pos + 1, t.len - 2);
+      if (text.contains(QLatin1Char('\''))) text.replace(QLatin1String("''"), QLatin1String("'"));
+      v = rt::Value(text);
+      literal = true;
+    } else if (comparison(prev) && t.type == TokType::Number) {
+      literal = numberLiteralValue(scanner.text(t), v);  // beyond 64 bits it stays written
+    }
+    if (literal) {
+      values.append(std::move(v));
+      normalized.append(p + copied, t.pos - copied);
+      normalized += QLatin1Char('?');
+      copied = t.pos + t.len;
+    }
+    prev = t;
+  }
+  if (!scanner.error().isEmpty() || commentIn(prev.pos + prev.len, int(sql.size()))) return false;
+  if (values.isEmpty() || values.size() > 999) return false;
+  normalized.append(p + copied, sql.size() - copied);
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Running texts
 
@@ -862,7 +920,8 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
   // of one shape share one prepared statement.
   QString normalized;
   QList<rt::Value> literals;
-  if (!params && insertLiterals(original, normalized, literals)) params = &literals;
+  if (!params && (insertLiterals(original, normalized, literals) || comparedLiterals(original, normalized, literals)))
+    params = &literals;
   const QString& text = params == &literals ? normalized : original;
   auto hit = cache_.find(text);
   if (hit != cache_.end()) {

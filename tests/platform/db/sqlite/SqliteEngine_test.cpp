@@ -50,6 +50,76 @@ TEST(SqliteEngineInsertValues, WhichStatementsAreBoundAndHow) {
   }
 }
 
+// The literals a SELECT compares with are bound, so that one lookup made with many codes is
+// prepared once; anything whose meaning a marker would change stays written.
+TEST(SqliteEngineSelectValues, WhichLiteralsAreBound) {
+  struct Case {
+    const char* sql;
+    const char* normalized;  // nullptr: left as written
+    QList<rt::Value> values;
+  };
+  const Case cases[] = {
+      {"SELECT A FROM T WHERE B = 'x''y' AND C >= 2.50 AND D<>-3", "SELECT A FROM T WHERE B = ? AND C >= ? AND D<>-3",
+       {rt::Value("x'y"), rt::Value(2.5)}},
+      {"SELECT A FROM T WHERE B='' OR C != 7 OR D < 1e3 OR E > .5 OR F <= 'z'",
+       "SELECT A FROM T WHERE B=? OR C != ? OR D < ? OR E > ? OR F <= ?",
+       {rt::Value(""), rt::Value(int64_t(7)), rt::Value(1000.0), rt::Value(0.5), rt::Value("z")}},
+      {"SELECT A FROM T INNER JOIN U ON U.K = T.K AND U.L = 'a' COLLATE SRVCI WHERE (SELECT 1 FROM V WHERE V.M = 4) = 1",
+       "SELECT A FROM T INNER JOIN U ON U.K = T.K AND U.L = ? COLLATE SRVCI WHERE (SELECT 1 FROM V WHERE V.M = ?) = ?",
+       {rt::Value("a"), rt::Value(int64_t(4)), rt::Value(int64_t(1))}},
+      // Left alone: positions, limits, IN lists and the select list; literals read another way;
+      // comments, markers of its own, several statements, other statements.
+      {"SELECT 'a', 1 FROM T WHERE B IN ('x', 'y') ORDER BY 1 LIMIT 5", nullptr, {}},
+      {"SELECT A FROM T WHERE B = X'41'", nullptr, {}},
+      {"SELECT A FROM T WHERE B = 9223372036854775808", nullptr, {}},
+      {"SELECT A FROM T WHERE B = 'x' -- nota", nullptr, {}},
+      {"SELECT A FROM T WHERE B = ? AND C = 'x'", nullptr, {}},
+      {"SELECT A FROM T WHERE B = @b AND C = 'x'", nullptr, {}},
+      {"SELECT A FROM T WHERE B = 'x'; SELECT 2", nullptr, {}},
+      {"SELECT A FROM T WHERE B = 'sin cerrar", nullptr, {}},
+      {"UPDATE T SET A = 1 WHERE B = 'x'", nullptr, {}},
+      {"WITH W AS (SELECT 1 AS A) SELECT A FROM W WHERE A = 1", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    QString normalized;
+    QList<rt::Value> values;
+    const bool bound = db::sqlite::comparedLiterals(QString::fromUtf8(c.sql), normalized, values);
+    EXPECT_EQ(bound, c.normalized != nullptr) << c.sql;
+    if (!bound || !c.normalized) continue;
+    EXPECT_EQ(normalized, QString::fromUtf8(c.normalized)) << c.sql;
+    EXPECT_EQ(values, c.values) << c.sql;
+  }
+}
+
+// Bound, a compared literal finds the rows the written one found: texts against numbers and
+// numbers against texts by the column's affinity, the columns' own collation (case and trailing
+// blanks), and one prepared statement serves every code.
+TEST(SqliteEngineSelectValues, FindTheRowsTheWrittenLiteralFound) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("CREATE TABLE T_CMP (N int, V varchar(10) COLLATE SRVCI, R real)"), {}));
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_CMP (N, V, R) VALUES (1, 'abc', 1.5)")));
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_CMP (N, V, R) VALUES (2, '12', 2)")));
+  const struct {
+    const char* where;
+    const char* found;
+  } cases[] = {
+      {"V = 'ABC  '", "1"}, {"V = 'abd'", ""}, {"N = '2'", "2"}, {"R = 2", "2"},
+      {"R > 1.5", "2"},     {"R >= 1.5", "1,2"}, {"V <> 'ABC'", "2"}, {"N = 2.0", "2"}, {"'a' = 'A'", "1,2"},
+  };
+  for (const auto& k : cases) {
+    auto rs = c.Execute(QStringLiteral("SELECT N FROM T_CMP WHERE %1 ORDER BY N").arg(QString::fromUtf8(k.where)));
+    QStringList found;
+    for (; !rs->EOF(); rs->MoveNext()) found << QString::number(rs->value(0).intValue());
+    EXPECT_EQ(found.join(u','), QString::fromUtf8(k.found)) << k.where;
+  }
+  auto* engine = dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+  ASSERT_NE(engine, nullptr);
+  const int before = engine->cachedStatements();
+  for (int i = 0; i < 50; ++i) c.Execute(QStringLiteral("SELECT N FROM T_CMP WHERE V = '%1'").arg(i));
+  EXPECT_EQ(engine->cachedStatements(), before + 1);
+}
+
 // Bound or written in the text, a value is stored with the same storage class and content.
 TEST(SqliteEngineInsertValues, StoredAsTheLiteralWouldBe) {
   Db fixture;
