@@ -4,11 +4,12 @@
 // 200,000 articles on the embedded engine; 10,000 of them stocked in every warehouse, 20,000
 // customer-order lines and 10,000 purchase-order lines. Two articles loaded in turn (the same
 // one again reads nothing). Goal: under 10 ms.
+#include "BaseDemo.h"
+#include "Escala.h"
 #include "articles/frmDatosImagen.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SchemaLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,10 @@
 
 namespace {
 
-constexpr int kArticulos = 200000;
+// Sizes of a run by hand; CTest's smoke run takes a hundredth (Escala.h).
+const int kArticulos = benchmain::tamano(200000);
 constexpr int kDepositos = 20;
-constexpr int kConStock = 10000;
+const int kConStock = benchmain::tamano(10000);
 
 bool ejecuta(db::Connection& c, const QString& sql) { return c.tryExecuteBound(sql, {}); }
 
@@ -33,7 +35,7 @@ void preparaBase() {
   const QString archivo = dir.filePath(QStringLiteral("panel.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
-  db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+  benchmain::aplicaEsquema(c);
   const QString n = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
   bool ok = ejecuta(c, QStringLiteral("BEGIN"));
   ok = ok && ejecuta(c, QStringLiteral("INSERT INTO V_TA_UNIDAD (IdUnidad, Descripcion) VALUES ('UN', 'Unidad')"));
@@ -82,7 +84,8 @@ void preparaBase() {
 
 void CargarArticulo(benchmark::State& state) {
   articles::frmDatosImagen panel;
-  const QString codigos[] = {QStringLiteral("1234"), QStringLiteral("4321")};
+  // Two articles with stock, within the table whatever its size.
+  const QString codigos[] = {QString::number(1234 % kConStock), QString::number(4321 % kConStock)};
   int vez = 0;
   for (auto _ : state) {
     panel.cargarArticulo(codigos[vez++ % 2], QStringLiteral("1"), false);

@@ -2,11 +2,11 @@
 // database of its distribution centre, SQLite files all: the account refresh at the central
 // server, the remote connection, the units, the header and the lines in one transaction (goal:
 // under 300 ms for 200 lines).
+#include "BaseDemo.h"
 #include "BenchMain.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SchemaLoader.h"
 #include "platform/ui/DialogService.h"
 #include "replication/Nube.h"
 
@@ -37,7 +37,7 @@ void preparaSesion() {
   {
     db::Connection c;
     c.Open(abre(base(QStringLiteral("principal"))) + QStringLiteral("Create=Yes;"));
-    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    benchmain::aplicaEsquema(c);
   }
   // The central server and the remote database are copies of an empty database.
   QFile::copy(base(QStringLiteral("principal")), base(QStringLiteral("central")));
