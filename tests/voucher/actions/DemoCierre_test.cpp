@@ -31,17 +31,8 @@ struct Cierre : vouchertest::FormularioDemo {
     caja("Fecha").setText(QStringLiteral("15/03/2024"));
     caja("CUENTA").setText(QStringLiteral("C0001"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
-    ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
-    g.setRow(1);
-    g.setCol(col::Cant);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::Cant);
-    f.txtEdit2->setText(QStringLiteral("2"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::Cant, QStringLiteral("2")));
   }
   void clave(const std::optional<QString>& texto) {
     dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([texto](QDialog& d) {

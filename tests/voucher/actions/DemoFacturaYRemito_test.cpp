@@ -77,11 +77,7 @@ struct Demo : vouchertest::SesionDemo {
     caja("CUENTA").setText(QStringLiteral("C0001"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
     ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
     ASSERT_FALSE(g.TextMatrix(1, col::Total).trimmed().isEmpty());
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, {}, &mostrada));
   }

@@ -57,11 +57,7 @@ struct Demo : vouchertest::SesionDemo {
     caja("CUENTA").setText(QStringLiteral("C0001"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
     ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
     ASSERT_FALSE(g.TextMatrix(1, col::Total).trimmed().isEmpty());
     totales();
   }
@@ -78,17 +74,9 @@ struct Demo : vouchertest::SesionDemo {
   void articulo(int fila, const char* codigo, const char* cantidad) {
     ui::FlexGrid& g = f.MSFlexGrid2;
     if (g.Rows() <= fila) g.setRows(fila + 1);
-    g.setRow(fila);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QLatin1String(codigo));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << codigo;
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, fila, col::IdArticulo, QLatin1String(codigo))) << codigo;
     if (QLatin1String(cantidad) != QLatin1String("1")) {
-      g.setRow(fila);
-      g.setCol(col::Cant);
-      f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::Cant);
-      f.txtEdit2->setText(QLatin1String(cantidad));
-      ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << codigo;
+      ASSERT_TRUE(vouchertest::entraEnGrilla(f, fila, col::Cant, QLatin1String(cantidad))) << codigo;
     }
     ASSERT_FALSE(g.TextMatrix(fila, col::Total).trimmed().isEmpty()) << codigo;
   }

@@ -72,17 +72,9 @@ struct Demo : vouchertest::SesionDemo {
   void articulo(int fila, const Linea& l) {
     ui::FlexGrid& g = f.MSFlexGrid2;
     if (g.Rows() <= fila) g.setRows(fila + 1);
-    g.setRow(fila);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QLatin1String(l.codigo));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << l.codigo;
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, fila, col::IdArticulo, QLatin1String(l.codigo))) << l.codigo;
     if (QLatin1String(l.cantidad) != QLatin1String("1")) {
-      g.setRow(fila);
-      g.setCol(col::Cant);
-      f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::Cant);
-      f.txtEdit2->setText(QLatin1String(l.cantidad));
-      ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2)) << l.codigo;
+      ASSERT_TRUE(vouchertest::entraEnGrilla(f, fila, col::Cant, QLatin1String(l.cantidad))) << l.codigo;
     }
     ASSERT_FALSE(g.TextMatrix(fila, col::Total).trimmed().isEmpty()) << l.codigo;
   }

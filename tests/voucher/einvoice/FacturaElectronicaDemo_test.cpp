@@ -94,11 +94,7 @@ struct DemoFE : vouchertest::SesionDemo {
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
     ui::FlexGrid& g = f.MSFlexGrid2;
     if (g.Rows() <= 1) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
   }
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
   // Typed, the totals window accepted as a cash sale, saved.

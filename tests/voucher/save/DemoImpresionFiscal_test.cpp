@@ -85,11 +85,7 @@ struct Demo : vouchertest::SesionDemo {
     caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("IDCOND_CPRA_VTA")));
     ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
     ASSERT_FALSE(g.TextMatrix(1, col::Total).trimmed().isEmpty());
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(true, {}, &mostrada));
   }

@@ -135,12 +135,7 @@ TEST(TicketsDemo, TicketsYTicketsFacturaSalenPorElControlador) {
     e.caja("Fecha").setText(QStringLiteral("02/04/2024"));
     e.caja("CUENTA").setText(QLatin1String(caso.cuenta));
     ASSERT_TRUE(f.validacion().CampoValida(e.caja("CUENTA")));
-    ui::FlexGrid& g = f.MSFlexGrid2;
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-    f.txtEdit2->setText(QStringLiteral("1001"));
-    ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
     const bool contado = true;
     int mostrada = 0;
     e.dialogs->expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado, {}, &mostrada));

@@ -77,12 +77,7 @@ TEST(DosPuestos, ElSegundoEnGrabarRenumeraPorElLazo) {
   caja("Fecha").setText(QStringLiteral("15/03/2024"));
   caja("CUENTA").setText(QStringLiteral("C0001"));
   ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
-  ui::FlexGrid& g = f.MSFlexGrid2;
-  g.setRow(1);
-  g.setCol(col::IdArticulo);
-  f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-  f.txtEdit2->setText(QStringLiteral("1001"));
-  ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
   const QString propuesta = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
   ASSERT_EQ(str(propuesta), "000100000004A");
 

@@ -41,11 +41,7 @@ TEST(LineaDemo, ElCodigoDeBarrasDaUnaLineaCompletaYElTotalLaSigue) {
   f.ChkUltimosDiez->setCheckState(Qt::Unchecked);
   f.ChkCodigoBarra->setChecked(true);
   ui::FlexGrid& g = f.MSFlexGrid2;
-  g.setRow(1);
-  g.setCol(col::IdArticulo);
-  f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-  f.txtEdit2->setText(QStringLiteral("7790007000010"));
-  ASSERT_TRUE(f.validacion().CampoValida(*f.txtEdit2));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("7790007000010")));
 
   // The line as the milk leaves it.
   struct Celda {
