@@ -6,6 +6,7 @@
 // one again reads nothing). Goal: under 10 ms.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "articles/frmDatosImagen.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -74,12 +75,7 @@ void preparaBase() {
   ok = ok && ejecuta(c, QStringLiteral("ANALYZE"));
   if (!ok) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void CargarArticulo(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // ten lines each over 1,000 articles (the customer holds the article on 100 of them). The form is not shown. Goal: under 2 ms.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -66,12 +67,7 @@ void preparaBase() {
     std::abort();
   }
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void ArticuloConUltimasDiezVentas(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "Escala.h"
 #include "ArticulosBench.h"
 #include "BenchMain.h"
+#include "Sesion.h"
 #include "articles/FrmArtAlta.h"
 #include "common/JSON.h"
 #include "data/DB_Dll.h"
@@ -59,12 +60,7 @@ void preparaBase() {
     std::abort();
   }
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void CargaDeUnArticuloExistente(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // under 300 ms for 200 lines).
 #include "BaseDemo.h"
 #include "BenchMain.h"
+#include "Sesion.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -75,22 +76,11 @@ void preparaSesion() {
                   .arg(i + 1));
   c.CommitTrans();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& d = data::gDB();
-  d.gServidor = QStringLiteral("SQLITE");
-  d.gDbName = base(QStringLiteral("principal"));
-  d.OpenServerADODB(false, 3, QString(), true, false);
-  if (!d.gOpenFlag) std::abort();
+  benchmain::abreSesion(base(QStringLiteral("principal")));
   listo = true;
 }
 
-class SinDialogos : public ui::DialogService {
- public:
-  int msgBox(const QString&, int, const QString&) override { std::abort(); }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { std::abort(); }
-  QString openFile(const ui::FileDialogRequest&) override { std::abort(); }
-  int showModal(QDialog&) override { std::abort(); }
-};
+using benchmain::SinDialogos;
 
 void BM_PedidoDeDoscientasLineas(benchmark::State& state) {
   preparaSesion();

@@ -2,6 +2,7 @@
 // every stage of every row (pending quantity, attributes, lots, measures, the merge search): goal
 // under 50 ms. SQLite, the form made but not shown.
 #include "BaseDemo.h"
+#include "Sesion.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -75,12 +76,7 @@ void preparaBase() {
   for (const QString& s : sentencias)
     if (!c.tryExecuteBound(s, {})) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void RemitoDe200LineasComoOrigen(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // is not shown, so nothing repaints. Goal: under 500 ms.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -49,12 +50,7 @@ void preparaBase() {
                                {});
   if (!ok) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 // Every line accepted at once: the walk itself is what is measured.

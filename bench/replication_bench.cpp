@@ -3,6 +3,7 @@
 // of every kind (goal: under 100 ms).
 #include "BaseDemo.h"
 #include "BenchMain.h"
+#include "Sesion.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -58,22 +59,11 @@ void preparaSesion() {
   c.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor) VALUES ('GRUPOS', 'GRP_Base', '%1')")
                 .arg(base(QStringLiteral("grupo"))));
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& d = data::gDB();
-  d.gServidor = QStringLiteral("SQLITE");
-  d.gDbName = base(QStringLiteral("principal"));
-  d.OpenServerADODB(false, 3, QString(), true, false);
-  if (!d.gOpenFlag) std::abort();
+  benchmain::abreSesion(base(QStringLiteral("principal")));
   listo = true;
 }
 
-class SinDialogos : public ui::DialogService {
- public:
-  int msgBox(const QString&, int, const QString&) override { std::abort(); }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { std::abort(); }
-  QString openFile(const ui::FileDialogRequest&) override { std::abort(); }
-  int showModal(QDialog&) override { std::abort(); }
-};
+using benchmain::SinDialogos;
 
 void BM_UnArticuloACincoPuntosYElGrupo(benchmark::State& state) {
   preparaSesion();

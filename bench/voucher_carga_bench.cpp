@@ -3,6 +3,7 @@
 // row for a merge (goal: under 500 ms). SQLite, no form.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -76,12 +77,7 @@ void preparaBase() {
   for (const QString& s : sentencias)
     if (!c.tryExecuteBound(s, {})) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void carga(benchmark::State& state, const QString& tc, const QString& id) {

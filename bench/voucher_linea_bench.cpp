@@ -14,6 +14,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include "ArticulosBench.h"
+#include "Sesion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,12 +48,7 @@ void preparaBase() {
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
   if (!ok) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void CodigoDeBarrasALineaCompleta(benchmark::State& state) {

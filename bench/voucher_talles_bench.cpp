@@ -4,6 +4,7 @@
 // 10 ms.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -47,12 +48,7 @@ void preparaBase() {
   ok = ok && c.tryExecuteBound(QStringLiteral("ANALYZE"), {});
   if (!ok) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 // The whole rule for an article without variants: the lookup, then false.

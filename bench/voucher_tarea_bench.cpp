@@ -2,6 +2,7 @@
 // the repeat search over the other lines, the line filled and totalled, and the whole voucher
 // re-totalled. The form is not shown. Goal: under 2 ms.
 #include "BaseDemo.h"
+#include "Sesion.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -67,12 +68,7 @@ void preparaBase() {
   ok = ok && c.tryExecuteBound(QStringLiteral("COMMIT"), {});
   if (!ok) std::abort();
   c.Close();
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.OpenServerADODB(false, 3, QString(), true, false);
-  if (!base.gOpenFlag) std::abort();
+  benchmain::abreSesion(archivo);
 }
 
 void CeldaDeTareaEnUnComprobanteDe200Lineas(benchmark::State& state) {
