@@ -32,18 +32,12 @@ class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-
-
-  // ---- Neighbours of the voucher key's rules (services/ServiciosClave.cpp) ----
-
   // ---- stock services (least forms) ----
   // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
   // The dispatch of an incoming lot (the stock library's "Información del Despacho"): the three
   // texts proposed and read back; a cancelled dialog empties them, and a "PERECEDERO" customs
   // value asks the lot's expiry date instead.
   virtual void FrmDespacho(QString& Despacho, QString& Origen, QString& Aduana);
-
-  // ---- Neighbours of the article code and quantity rules (services/ServiciosArticulo.cpp) ----
 
   // ---- Neighbours of the follow-up of a save (services/ServiciosSeguimiento.cpp) ----
   // Totals and payment: the credit request of a saved voucher (payments::ModSolicitudCredito:
@@ -57,9 +51,6 @@ class Servicios : public Subsistema {
   //      their subsystems land ----
   // The replenishment button for an order to the distribution centre: the header's rule.
   virtual void HabilitaReposicionPedido();
-
-  // ---- Neighbours of the save transaction (services/ServiciosTransaccion.cpp); least forms
-  //      until their subsystems land ----
 
   // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
   //      least forms that do nothing) ----
