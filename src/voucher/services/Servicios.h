@@ -1,9 +1,8 @@
 #pragma once
-// Services of subsystems that live outside the form's folders (other libraries, and subsystems
-// of the form not built yet), reached through this one object: each in the least form its
-// contract allows until its subsystem brings the real one; virtual, so that tests record the
-// calls. When a subsystem lands, its routine replaces the least form here whole, or the form's
-// callers call it directly and the member goes.
+// Services of other libraries the form reaches through this one object: each member forwards to
+// its library's routine and is virtual, so that tests record the calls instead of opening
+// dialogs, starting programs or writing credit vouchers. A routine of a subsystem not built yet
+// would get its least form here until the subsystem lands.
 
 #include "voucher/Subsistema.h"
 
@@ -32,8 +31,7 @@ class Servicios : public Subsistema {
  public:
   using Subsistema::Subsistema;
 
-  // ---- stock services (least forms) ----
-  // The stock library's, and least forms until it brings the rest (services/ServiciosArticulo.cpp).
+  // ---- The stock library's (services/ServiciosArticulo.cpp) ----
   // The dispatch of an incoming lot (the stock library's "Información del Despacho"): the three
   // texts proposed and read back; a cancelled dialog empties them, and a "PERECEDERO" customs
   // value asks the lot's expiry date instead.
@@ -47,20 +45,16 @@ class Servicios : public Subsistema {
   // it could not start. The restart after a number of saves goes through here.
   virtual bool IniciaPrograma(const QString& Programa, const QStringList& Argumentos,
                               const QProcessEnvironment& Entorno);
-  // ---- Neighbours of the customer account rule (services/Servicios.cpp); least forms until
-  //      their subsystems land ----
+  // ---- Neighbours of the customer account rule (services/Servicios.cpp) ----
   // The replenishment button for an order to the distribution centre: the header's rule.
   virtual void HabilitaReposicionPedido();
 
-  // ---- Commands the menu bar runs whose subsystems have not landed (services/ServiciosMenu.cpp:
-  //      least forms that do nothing) ----
+  // ---- Commands of the menu bar (services/ServiciosMenu.cpp: the header's side commands) ----
   // A side window or simple command of the menu, by the item's name (MnuEgresosCaja,
   // MnuBuscarClientes, MnuDetalleDeuda, MnuUltimosPrecios, ...).
   virtual void ComandoMenu(const QString& Item);
 
-  // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp):
-  // stand-ins that show the values they are given until their subsystems bring the real windows.
-  // Modal unless said otherwise.
+  // ---- Side windows of the menu and the form's side controls (services/VentanasLaterales.cpp) ----
   virtual void FrmDatosReparto();                              // modeless
   // The helper library's query window (ClsVistaConsulta::MuestraConsulta).
   virtual void MuestraConsulta(const QString& Sql, const QString& CadenaConexion, const QString& Titulo);

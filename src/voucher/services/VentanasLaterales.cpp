@@ -3,25 +3,10 @@
 #include "voucher/services/Servicios.h"
 
 #include "platform/helper/ClsVistaConsulta.h"
-#include "platform/ui/DialogService.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/side/FrmDatosReparto.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
-
 namespace voucher {
-
-namespace {
-
-QString lineas(std::initializer_list<std::pair<const char*, QString>> valores) {
-  QStringList l;
-  for (const auto& [nombre, valor] : valores) l << QLatin1String(nombre) + QStringLiteral(": ") + valor;
-  return l.join(QLatin1Char('\n'));
-}
-
-}  // namespace
 
 void Servicios::FrmDatosReparto() { form.DatosReparto().show(); }
 
