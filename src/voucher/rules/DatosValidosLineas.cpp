@@ -45,7 +45,6 @@ void progreso(FrmMvVentas& form, const QString& texto) {
 
 void Reglas::AgregaOrigenLotes(int Fila) {
   data::DB_Dll& base = data::gDB();
-  const helper::ClsUtiles& u = helper::utiles();
   ui::FlexGrid& otros = form.MSFlexGrid3;
   QString resto = LotesReales(form.MSFlexGrid2.TextMatrix(Fila, col::AuxNroLote), form.MSFlexGrid2.TextMatrix(Fila, col::AuxNroSerie));
   while (!rt::Trim(resto).isEmpty()) {

@@ -1,5 +1,6 @@
 #include "voucher/side/FrmDatosAdicTareas.h"
 
+#include "voucher/side/CajasDatos.h"
 #include "common/Dll_Texto.h"
 #include "common/Rtf.h"
 #include "data/DB_Dll.h"
@@ -336,42 +337,10 @@ bool FrmDatosAdicTareas::event(QEvent* e) {
 }
 
 bool FrmDatosAdicTareas::eventFilter(QObject* watched, QEvent* ev) {
-  auto* caja = qobject_cast<QLineEdit*>(watched);
-  if (!caja || ui::DataField(caja).isEmpty()) return QDialog::eventFilter(watched, ev);
-  bool comido = false;
-  switch (ev->type()) {
-    case QEvent::FocusIn:
-      actual_ = caja;
-      break;
-    case QEvent::FocusOut:
-      rt::pasaPorAlto<std::exception>([&] { caja->setStyleSheet(QStringLiteral("color: black; background: white;")); });
-      break;
-    case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(ev);
-      const int codigo = ui::keyCodeOf(*k);
-      actual_ = caja;
-      if (Form_KeyDown(codigo)) {
-        comido = true;
-        break;
-      }
-      if (common::gTexto().ClsValidar(codigo)) {
-        ValidaYAvanza(*caja, codigo);
-        comido = true;
-        break;
-      }
-      if (!k->text().isEmpty()) {
-        rt::pasaPorAlto<std::exception>([&] {
-          int ascii = k->text().at(0).unicode();
-          common::gTexto().ClsDatosOk(*caja, ascii);
-          if (ascii == 0) comido = true;
-        });
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return comido || QDialog::eventFilter(watched, ev);
+  return FiltraCajaDatos(
+             watched, ev, actual_, [this](int codigo) { return Form_KeyDown(codigo); },
+             [this](QLineEdit& caja, int codigo) { ValidaYAvanza(caja, codigo); }) ||
+         QDialog::eventFilter(watched, ev);
 }
 
 }  // namespace voucher
