@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -30,9 +29,7 @@ const int kConStock = benchmain::tamano(10000);
 bool ejecuta(db::Connection& c, const QString& sql) { return c.tryExecuteBound(sql, {}); }
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-panel-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("panel"));
   const QString archivo = dir.filePath(QStringLiteral("panel.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

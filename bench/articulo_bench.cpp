@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +29,7 @@ namespace {
 const int kLineas = benchmain::tamano(1000000);
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-articulo-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("articulo"));
   const QString archivo = dir.filePath(QStringLiteral("articulo.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

@@ -11,6 +11,7 @@
 
 #include "Frentes.h"
 #include "Nucleo.h"
+#include "Sesion.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,24 +34,11 @@ namespace {
 
 constexpr int kLineas = 500;
 
-class SinDialogos : public ui::DialogService {
- public:
-  bool visto = false;
-  int msgBox(const QString& prompt, int, const QString&) override {
-    std::fprintf(stderr, "dialogo: %s\n", prompt.toLocal8Bit().constData());
-    visto = true;
-    return ui::vbOK;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { visto = true; return {}; }
-  QString openFile(const ui::FileDialogRequest&) override { visto = true; return {}; }
-  int showModal(QDialog&) override { visto = true; return 0; }
-};
-SinDialogos gDialogos;
+// Nobody answers a dialog in a timed run: one shown is reported and the run fails.
+benchmain::DialogosVistos gDialogos;
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-fiscal-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("fiscal"));
   const QString archivo = dir.filePath(QStringLiteral("fiscal.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

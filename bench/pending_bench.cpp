@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,26 +27,12 @@ constexpr int kLineas = 200;
 namespace colA = common::ColArticulo;
 
 // Nobody answers a dialog in a timed run: one shown is reported and the run fails.
-class SinDialogos : public ui::DialogService {
- public:
-  bool visto = false;
-  int msgBox(const QString& prompt, int, const QString&) override {
-    std::fprintf(stderr, "dialogo: %s\n", prompt.toLocal8Bit().constData());
-    visto = true;
-    return ui::vbOK;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { visto = true; return {}; }
-  QString openFile(const ui::FileDialogRequest&) override { visto = true; return {}; }
-  int showModal(QDialog&) override { visto = true; return 0; }
-};
-SinDialogos gDialogos;
+benchmain::DialogosVistos gDialogos;
 
 // A delivery note RM 0001-00000002-R of kLineas distinct lines with lots, its articles, a price
 // list and an invoice that took one of each.
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-pendientes-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("pendientes"));
   const QString archivo = dir.filePath(QStringLiteral("pendientes.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <utility>
@@ -30,9 +29,7 @@ const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 500;
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-pricing-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("pricing"));
   const QString archivo = dir.filePath(QStringLiteral("precios.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

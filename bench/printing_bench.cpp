@@ -4,6 +4,7 @@
 // voucher whose lines carry lots (one lot in ten with its import dispatch). Goal: under 300 ms.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +40,7 @@ class SinDialogos : public ui::DialogService {
 SinDialogos gDialogos;
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-printing-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("printing"));
   const QString archivo = dir.filePath(QStringLiteral("impresion.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

@@ -2,6 +2,7 @@
 // balance row) with 50 entry lines (cash, cheques and the supplier's line), 3 copies on the page.
 // Goal: under 250 ms.
 #include "BaseDemo.h"
+#include "Sesion.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,9 +38,7 @@ class SinDialogos : public ui::DialogService {
 SinDialogos gDialogos;
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-recibos-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("recibos"));
   const QString archivo = dir.filePath(QStringLiteral("recibos.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

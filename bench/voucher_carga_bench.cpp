@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,26 +27,12 @@ const int kLineas = benchmain::tamano(1000);
 namespace colA = common::ColArticulo;
 
 // Nobody answers a dialog in a timed run: one shown is reported and the run fails.
-class SinDialogos : public ui::DialogService {
- public:
-  bool visto = false;
-  int msgBox(const QString& prompt, int, const QString&) override {
-    std::fprintf(stderr, "dialogo: %s\n", prompt.toLocal8Bit().constData());
-    visto = true;
-    return ui::vbOK;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { visto = true; return {}; }
-  QString openFile(const ui::FileDialogRequest&) override { visto = true; return {}; }
-  int showModal(QDialog&) override { visto = true; return 0; }
-};
-SinDialogos gDialogos;
+benchmain::DialogosVistos gDialogos;
 
 // An invoice FC 0001-00000001-A and a delivery note RM 0001-00000002-R of kLineas lines each
 // (the note's lines are distinct timber lines), their articles and a price list.
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-carga-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("carga"));
   const QString archivo = dir.filePath(QStringLiteral("carga.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,24 +31,10 @@ constexpr int kLineas = 200;
 namespace ct = common::ColTarea;
 
 // Nobody answers a dialog in a timed run: one shown is reported and the run fails.
-class SinDialogos : public ui::DialogService {
- public:
-  bool visto = false;
-  int msgBox(const QString& prompt, int, const QString&) override {
-    std::fprintf(stderr, "dialogo: %s\n", prompt.toLocal8Bit().constData());
-    visto = true;
-    return ui::vbOK;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest&) override { visto = true; return {}; }
-  QString openFile(const ui::FileDialogRequest&) override { visto = true; return {}; }
-  int showModal(QDialog&) override { visto = true; return 0; }
-};
-SinDialogos gDialogos;
+benchmain::DialogosVistos gDialogos;
 
 void preparaBase() {
-  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ventas-tarea-bench-XXXXXX"));
-  qputenv("VENTAS_HOME", dir.path().toUtf8());
-  qputenv("VENTAS_TMP", dir.path().toUtf8());
+  static const QDir dir(benchmain::carpetaPropia("tarea"));
   const QString archivo = dir.filePath(QStringLiteral("tarea.db"));
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(archivo));
