@@ -1,7 +1,8 @@
 #include "platform/ftp/SesionFtp.h"
 
+#include "platform/runtime/Aparte.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QIODevice>
 #include <QMetaObject>
 #include <QPointer>
@@ -10,7 +11,6 @@
 
 #include <curl/curl.h>
 
-#include <thread>
 
 namespace ftp {
 
@@ -18,18 +18,9 @@ namespace {
 
 size_t descarta(char*, size_t t, size_t n, void*) { return t * n; }
 
-// Runs the transfer off the calling thread; the caller's queued events (the progress) go on.
+// The transfer off the calling thread; the caller's queued events (the progress) go on.
 CURLcode corre(CURL* c) {
-  if (!QCoreApplication::instance()) return curl_easy_perform(c);
-  CURLcode r = CURLE_OK;
-  QEventLoop espera;
-  std::thread t([&] {
-    r = curl_easy_perform(c);
-    QMetaObject::invokeMethod(&espera, "quit", Qt::QueuedConnection);
-  });
-  espera.exec(QEventLoop::ExcludeUserInputEvents);
-  t.join();
-  return r;
+  return rt::correAparte([c] { return curl_easy_perform(c); });
 }
 
 // "/a/b": each part escaped for a URL path.

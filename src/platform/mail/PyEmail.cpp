@@ -1,18 +1,15 @@
 #include "platform/mail/PyEmail.h"
 
+#include "platform/runtime/Aparte.h"
 #include "platform/runtime/RuntimeError.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QUuid>
 
 #include <curl/curl.h>
 
-#include <thread>
 
 namespace mail {
 
@@ -22,18 +19,9 @@ namespace {
 
 size_t descarta(char*, size_t tam, size_t n, void*) { return tam * n; }
 
-// Runs the transfer off the calling thread; the caller's events go on meanwhile.
+// The transfer off the calling thread; the caller's queued events (the progress) go on.
 CURLcode corre(CURL* c) {
-  if (!QCoreApplication::instance()) return curl_easy_perform(c);
-  CURLcode r = CURLE_OK;
-  QEventLoop espera;
-  std::thread t([&] {
-    r = curl_easy_perform(c);
-    QMetaObject::invokeMethod(&espera, "quit", Qt::QueuedConnection);
-  });
-  espera.exec(QEventLoop::ExcludeUserInputEvents);
-  t.join();
-  return r;
+  return rt::correAparte([c] { return curl_easy_perform(c); });
 }
 
 bool esConexion(CURLcode r) {

@@ -47,4 +47,12 @@ bool FiltraCajaDatos(QObject* watched, QEvent* ev, QLineEdit*& actual, const std
   }
 }
 
+void ValidaYAvanzaCaja(QLineEdit& caja, int KeyCode, const std::function<bool(QLineEdit&)>& campoValida) {
+  if (!campoValida(caja)) {
+    caja.setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  common::gTexto().ClsKeyDown(KeyCode);
+}
+
 }  // namespace voucher

@@ -17,4 +17,8 @@ namespace voucher {
 bool FiltraCajaDatos(QObject* watched, QEvent* ev, QLineEdit*& actual, const std::function<bool(int)>& teclas,
                      const std::function<void(QLineEdit&, int)>& validaYAvanza);
 
+// Enter or an arrow on a box: the box's check first; refused, the focus stays there, accepted, it
+// moves on as the key says.
+void ValidaYAvanzaCaja(QLineEdit& caja, int KeyCode, const std::function<bool(QLineEdit&)>& campoValida);
+
 }  // namespace voucher

@@ -188,11 +188,7 @@ bool FrmDatosAdicTareas::CampoValida(QLineEdit& Caja) {
 }
 
 void FrmDatosAdicTareas::ValidaYAvanza(QLineEdit& caja, int KeyCode) {
-  if (!CampoValida(caja)) {
-    caja.setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  common::gTexto().ClsKeyDown(KeyCode);
+  ValidaYAvanzaCaja(caja, KeyCode, [this](QLineEdit& c) { return CampoValida(c); });
 }
 
 void FrmDatosAdicTareas::Consultar() {

@@ -136,11 +136,7 @@ bool FrmDatosReparto::CampoValida(QLineEdit& Caja) {
 }
 
 void FrmDatosReparto::ValidaYAvanza(QLineEdit& caja, int KeyCode) {
-  if (!CampoValida(caja)) {
-    caja.setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  common::gTexto().ClsKeyDown(KeyCode);
+  ValidaYAvanzaCaja(caja, KeyCode, [this](QLineEdit& c) { return CampoValida(c); });
 }
 
 void FrmDatosReparto::Consultar() {
