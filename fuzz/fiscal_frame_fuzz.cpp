@@ -1,8 +1,8 @@
 // What a fiscal controller's port and network deliver, taken apart: any byte stream read as the
 // first generation's frames gives only whole frames whose checksum holds, and a frame rebuilt
-// from what was read is the same frame; the simulator's two protocols answer any request with
-// a well-formed answer (a frame with its sequence and command, or a JSON object under the
-// command's name) or a NAK, and never crash.
+// from what was read is the same frame; the simulator's serial line answers any stream with
+// handshake bytes and frames the program's reader accepts, its JSON protocol any request with a
+// JSON object, and neither crashes.
 #include "FuzzSupport.h"
 #include "Nucleo.h"
 #include "Protocolos.h"
@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qsizetype i = 0;
   const auto lee = [&](int) { return i < flujo.size() ? int(static_cast<unsigned char>(flujo.at(i++))) : -1; };
   for (;;) {
-    const QByteArray t = recibeTrama(lee, 0);
+    while (i < flujo.size() && flujo.at(i) != kSTX) ++i;
+    if (i++ >= flujo.size()) break;
+    const QByteArray t = recibeResto(lee, 0);
     if (t.isEmpty()) break;
     const std::optional<TramaLeida> leida = leeTrama(t);
     if (!leida) continue;
@@ -36,8 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   simfiscal::ProtocoloJson json(nucleo);
   for (int p = 1; p < parts.count(); ++p) {
     const QByteArray pedido = parts.bytes(p);
-    const std::optional<QByteArray> r = tramas.atiende(armaTrama(char(0x20 + p % 0x60), pedido.isEmpty() ? QByteArray("*") : pedido));
-    FUZZ_CHECK(r.has_value() && (r->size() == 1 || leeTrama(*r).has_value()), QString::fromLatin1(pedido.toHex()));
+    QByteArray r = tramas.recibe(armaTrama(char(0x20 + p % 0x60), pedido.isEmpty() ? QByteArray("*") : pedido));
+    r += tramas.recibe(pedido);  // raw bytes on the line too
+    // Handshake bytes and frames the program's own reader takes.
+    qsizetype k = 0;
+    const auto sigue = [&](int) { return k < r.size() ? int(static_cast<unsigned char>(r.at(k++))) : -1; };
+    while (k < r.size()) {
+      const char c = r.at(k++);
+      if (c == kSTX) {
+        const QByteArray respuesta = recibeResto(sigue, 0);
+        FUZZ_CHECK(leeTrama(respuesta).has_value(), QString::fromLatin1(pedido.toHex()));
+      } else {
+        FUZZ_CHECK(c == kACK || c == kNAK || c == kDC2, QString::fromLatin1(pedido.toHex()));
+      }
+    }
     const std::optional<QByteArray> j = json.atiende(pedido);
     FUZZ_CHECK(j.has_value() && QJsonDocument::fromJson(*j).isObject(), QString::fromLatin1(pedido.toHex()));
   }

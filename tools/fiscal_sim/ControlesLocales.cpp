@@ -12,6 +12,34 @@ using namespace controlador;
 
 namespace {
 
+// The unit's serial line in process: what the driver writes goes to the device at once, and
+// what the device sends back waits to be read; a silent unit costs no time.
+class LineaLocal : public DriverSerie::Linea {
+ public:
+  explicit LineaLocal(Nucleo& nucleo) : nucleo_(nucleo), protocolo_(nucleo) {}
+  void escribe(const QByteArray& bytes) override {
+    bool excepcion = false;
+    pendiente_ += protocolo_.recibe(bytes, &excepcion);
+    if (excepcion) {
+      pendiente_.clear();
+      throw rt::RuntimeError(nucleo_.numeroError(), QStringLiteral("Falla simulada del controlador fiscal"));
+    }
+  }
+  int leeByte(int) override {
+    if (pendiente_.isEmpty()) return -1;
+    const int c = static_cast<unsigned char>(pendiente_.at(0));
+    pendiente_.remove(0, 1);
+    return c;
+  }
+  void descarta() override { pendiente_.clear(); }
+  QString nombre() const override { return QStringLiteral("simulador"); }
+
+ private:
+  Nucleo& nucleo_;
+  ProtocoloTramas protocolo_;
+  QByteArray pendiente_;
+};
+
 QString n(double v) { return QString::number(v); }
 QString n(int64_t v) { return QString::number(v); }
 QString n(int32_t v) { return QString::number(v); }
@@ -19,14 +47,7 @@ QString b(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False");
 
 class PrimeraLocal : public PrimeraGeneracion {
  public:
-  explicit PrimeraLocal(Nucleo& nucleo) : nucleo_(nucleo), protocolo_(nucleo) {
-    driver_.usaEnlace([this](const QByteArray& t) -> std::optional<QByteArray> {
-      bool excepcion = false;
-      std::optional<QByteArray> r = protocolo_.atiende(t, &excepcion);
-      if (excepcion) throw rt::RuntimeError(nucleo_.numeroError(), QStringLiteral("Falla simulada del controlador fiscal"));
-      return r;
-    });
-  }
+  explicit PrimeraLocal(Nucleo& nucleo) : nucleo_(nucleo) { driver_.usaLinea(std::make_unique<LineaLocal>(nucleo)); }
 
   void Puerto(int32_t v) override { anota(kOpPuerto, "Puerto", {n(v)}); driver_.Puerto(v); }
   void Modelo(int32_t v) override { anota(kOpModelo, "Modelo", {n(v)}); driver_.Modelo(v); }
@@ -99,6 +120,7 @@ class PrimeraLocal : public PrimeraGeneracion {
   void SolicitaContadores() override { anota(0, "SolicitaContadores", {}); driver_.SolicitaContadores(); }
   void SolicitaDatosInicio() override { anota(0, "SolicitaDatosInicio", {}); driver_.SolicitaDatosInicio(); }
   QString CampoRespuesta(int32_t i) const override { return driver_.CampoRespuesta(i); }
+  void AvisoEspera(std::function<void(const QString&)> aviso) override { driver_.AvisoEspera(std::move(aviso)); }
 
  private:
   void anota(int64_t id, const char* nombre, QStringList args) const {
@@ -106,7 +128,6 @@ class PrimeraLocal : public PrimeraGeneracion {
   }
 
   Nucleo& nucleo_;
-  ProtocoloTramas protocolo_;
   DriverSerie driver_;
 };
 

@@ -1,7 +1,5 @@
 #include "Frentes.h"
 
-#include "platform/fiscal/Trama.h"
-
 #include <QFile>
 
 #include <arpa/inet.h>
@@ -13,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace simfiscal {
@@ -59,7 +58,6 @@ FrenteSerie::~FrenteSerie() {
 }
 
 void FrenteSerie::corre() {
-  QByteArray entrada;
   for (;;) {
     pollfd p[2] = {{maestro_, POLLIN, 0}, {despertador_[0], POLLIN, 0}};
     if (::poll(p, 2, -1) < 0) continue;
@@ -67,28 +65,25 @@ void FrenteSerie::corre() {
     char buf[512];
     const ssize_t n = ::read(maestro_, buf, sizeof buf);
     if (n <= 0) continue;
-    entrada.append(buf, n);
-    for (;;) {
-      const qsizetype stx = entrada.indexOf(controlador::kSTX);
-      if (stx < 0) {
-        entrada.clear();
-        break;
-      }
-      entrada.remove(0, stx);
-      const qsizetype etx = entrada.indexOf(controlador::kETX);
-      if (etx < 0 || entrada.size() < etx + 5) break;
-      const QByteArray trama = entrada.left(etx + 5);
-      entrada.remove(0, etx + 5);
-      // The speed the host set on its end, journaled when it changes.
-      termios t{};
-      if (::tcgetattr(esclavo_, &t) == 0 && baudiosDe(::cfgetispeed(&t)) != baudios_) {
-        baudios_ = baudiosDe(::cfgetispeed(&t));
-        nucleo_.anota({QStringLiteral("serie"), 0, QStringLiteral("Puerto"), {dispositivo_, QString::number(baudios_)}});
-      }
-      const std::optional<QByteArray> r = protocolo_.atiende(trama);
-      if (r) (void)!::write(maestro_, r->constData(), size_t(r->size()));
+    // The speed the host set on its end, journaled when it changes.
+    termios t{};
+    if (::tcgetattr(esclavo_, &t) == 0 && baudiosDe(::cfgetispeed(&t)) != baudios_) {
+      baudios_ = baudiosDe(::cfgetispeed(&t));
+      nucleo_.anota({QStringLiteral("serie"), 0, QStringLiteral("Puerto"), {dispositivo_, QString::number(baudios_)}});
     }
+    QByteArray r;
+    {
+      std::lock_guard<std::mutex> l(mutex_);
+      r = protocolo_.recibe(QByteArray(buf, n));
+    }
+    atendido_.notify_all();
+    if (!r.isEmpty()) (void)!::write(maestro_, r.constData(), size_t(r.size()));
   }
+}
+
+bool FrenteSerie::esperaAcuses(int n, int ms) {
+  std::unique_lock<std::mutex> l(mutex_);
+  return atendido_.wait_for(l, std::chrono::milliseconds(ms), [&] { return protocolo_.acuses() >= n; });
 }
 
 // ---- HTTP ----

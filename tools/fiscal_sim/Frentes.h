@@ -13,6 +13,8 @@
 #include "platform/fiscal/Controles.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <thread>
 
@@ -26,6 +28,11 @@ class FrenteSerie {
   FrenteSerie& operator=(const FrenteSerie&) = delete;
   // The pseudo-terminal's device, to open as the port.
   const QString& dispositivo() const { return dispositivo_; }
+  // The host's ACKs and NAKs of the unit's answers so far.
+  int acuses() const { return protocolo_.acuses(); }
+  int rechazos() const { return protocolo_.rechazos(); }
+  // Waits until the host has taken `n` answers with ACK (or `ms` pass); true when it has.
+  bool esperaAcuses(int n, int ms = 10000);
 
  private:
   void corre();
@@ -36,6 +43,8 @@ class FrenteSerie {
   int maestro_ = -1, esclavo_ = -1;
   int despertador_[2] = {-1, -1};
   QString dispositivo_;
+  std::mutex mutex_;
+  std::condition_variable atendido_;
   std::thread hilo_;
 };
 

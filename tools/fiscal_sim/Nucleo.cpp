@@ -37,13 +37,29 @@ void Nucleo::anota(const Llamada& llamada) {
   if (f) f(llamada);
 }
 
-Resultado Nucleo::ejecuta(const Llamada& llamada, const QString& operacion, const QStringList& argumentos) {
+bool Nucleo::toca(const Disparo& d, const QString& op) const {
+  return d.activo() && d.operacion == op && corridas_.value(op) + 1 == d.vez;
+}
+
+Resultado Nucleo::ejecuta(const Llamada& llamada, const QString& operacion, const QStringList& argumentos, bool linea) {
   anota(llamada);
   std::lock_guard<std::mutex> l(mutex_);
   const int n = ++llamadas_;
   Resultado r;
-  if (!encendido_ || (fallas_.dejaDeResponderEn > 0 && n >= fallas_.dejaDeResponderEn)) {
+  if (linea && toca(fallas_.silencioDesde, operacion)) mudo_ = true;
+  if (!encendido_ || mudo_ || (fallas_.dejaDeResponderEn > 0 && n >= fallas_.dejaDeResponderEn)) {
     r.tipo = Resultado::Silencio;
+    return r;
+  }
+  if (linea && !nakDado_ && toca(fallas_.nak, operacion)) {
+    nakDado_ = true;
+    r.tipo = Resultado::Nak;
+    return r;
+  }
+  if (linea && fallas_.vecesOcupado > 0 && toca(fallas_.ocupado, operacion)) {
+    --fallas_.vecesOcupado;
+    r.tipo = Resultado::Ocupado;
+    completa(r);
     return r;
   }
   if (fallas_.lanzaEnLlamada == n) {
@@ -52,6 +68,7 @@ Resultado Nucleo::ejecuta(const Llamada& llamada, const QString& operacion, cons
     return r;
   }
   if (operacion == QLatin1String("Estado") && fallas_.faltaPapelHastaOk > 0) --fallas_.faltaPapelHastaOk;
+  const Fase antes = fase_;
   if (fallas_.rechazaLlamada == n) {
     r = rechazo(QStringLiteral("Comando rechazado"));
   } else {
@@ -61,8 +78,31 @@ Resultado Nucleo::ejecuta(const Llamada& llamada, const QString& operacion, cons
     perdida_ = true;
     r.pierdeRespuesta = true;
   }
+  if (linea && !daniadaDada_ && toca(fallas_.respuestaDaniada, operacion)) {
+    daniadaDada_ = true;
+    r.daniaRespuesta = true;
+  }
+  if (r.tipo == Resultado::Ok) {
+    ++corridas_[operacion];
+    imprime(operacion, argumentos, r, antes);
+  }
   completa(r);
   return r;
+}
+
+void Nucleo::imprime(const QString& op, const QStringList& a, const Resultado& r, Fase antes) {
+  const auto arg = [&](int i) { return i < a.size() ? a.at(i).trimmed() : QString(); };
+  const auto importe = [&](int i) { return QString::number(arg(i).toDouble(), 'f', 2); };
+  if (op == QLatin1String("Abrir")) impreso_ << QStringLiteral("Abrir ") + arg(2);
+  else if (op == QLatin1String("Item")) impreso_ << QStringLiteral("Item ") + arg(0) + QStringLiteral(" x ") + arg(1) + QStringLiteral(" a ") + importe(2);
+  else if (op == QLatin1String("ItemRemito")) impreso_ << QStringLiteral("ItemRemito ") + arg(0) + QStringLiteral(" x ") + arg(1);
+  else if (op == QLatin1String("Texto")) impreso_ << QStringLiteral("Texto ") + arg(0);
+  else if (op == QLatin1String("Ajuste") || op == QLatin1String("Descuento") || op == QLatin1String("Percepcion") ||
+           op == QLatin1String("Pago"))
+    impreso_ << op + QLatin1Char(' ') + arg(0) + QLatin1Char(' ') + importe(1);
+  else if (op == QLatin1String("Cerrar")) impreso_ << QStringLiteral("Cerrar ") + r.campos.value(0);
+  else if (op == QLatin1String("Cancelar") && antes != Fase::Inactivo && antes != Fase::Cliente && antes != Fase::Cerrado)
+    impreso_ << QStringLiteral("Cancelado");
 }
 
 Resultado Nucleo::rechazo(const QString& texto) {
@@ -203,7 +243,8 @@ void Nucleo::fallas(const Fallas& f) {
   std::lock_guard<std::mutex> l(mutex_);
   fallas_ = f;
   llamadas_ = 0;
-  perdida_ = false;
+  perdida_ = mudo_ = nakDado_ = daniadaDada_ = false;
+  corridas_.clear();
 }
 void Nucleo::enciende(bool encendido) {
   std::lock_guard<std::mutex> l(mutex_);
@@ -242,6 +283,11 @@ QStringList Nucleo::diarioTexto() const {
 void Nucleo::limpiaDiario() {
   std::lock_guard<std::mutex> l(mutex_);
   diario_.clear();
+  impreso_.clear();
+}
+QStringList Nucleo::impreso() const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return impreso_;
 }
 bool Nucleo::esperaDiario(int n, int ms) const {
   std::unique_lock<std::mutex> l(mutex_);

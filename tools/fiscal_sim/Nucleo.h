@@ -3,9 +3,12 @@
 // the serial frames on a pseudo-terminal, HTTP on 127.0.0.1) drive. It keeps the document's
 // life (idle -> customer -> open (kind, letter) -> items -> subtotal -> payments -> closed),
 // the counters of each kind of document, the point of sale, the VAT of each rate from the
-// items, and a journal of every call. Faults are scripted: a refused call, a printer fault,
-// paper out until k status requests, a unit that stops answering, a call that raises, a lost
-// answer. Thread-safe: the front ends serve from threads of their own.
+// items, a journal of every call and the unit's own journal of what it printed. Faults are
+// scripted: a refused call, a printer fault, paper out until k status requests, a unit that
+// stops answering, a call that raises, a lost answer; and, on the serial line, a command named
+// by its operation and occurrence answered with a busy buffer N times, taken with NAK once, its
+// answer damaged once, or the silence from it on. Thread-safe: the front ends serve from
+// threads of their own.
 
 #include <QDate>
 #include <QList>
@@ -30,6 +33,14 @@ struct Llamada {
   QString texto() const;  // "frente id nombre(arg, arg)"
 };
 
+// A command by its operation (Nucleo::ejecuta's names) and its occurrence among the commands of
+// that operation the unit ran (from 1): {"Item", 2} is the second item.
+struct Disparo {
+  QString operacion;
+  int vez = 0;
+  bool activo() const { return vez > 0; }
+};
+
 struct Fallas {
   int rechazaLlamada = 0;      // the n-th device call (from 1) is refused
   bool falloImpresora = false; // every answer reports a printer fault
@@ -38,13 +49,19 @@ struct Fallas {
   int lanzaEnLlamada = 0;      // the n-th device call raises (in process) or fails (on the wire)
   int pierdeRespuestaDe = 0;   // the answer to the n-th device call is lost once (on the wire)
   long numeroError = 9001;     // the error number the in-process controls raise for lanzaEnLlamada
+  // On the serial line only.
+  Disparo ocupado;             // answered with the print buffer full, not run, `vecesOcupado` times
+  int vecesOcupado = 1;
+  Disparo nak;                 // taken once with NAK, as a frame that came damaged
+  Disparo respuestaDaniada;    // its answer goes out once with a wrong checksum
+  Disparo silencioDesde;       // from it on nothing answers
 };
 
 enum class Fase { Inactivo, Cliente, Abierto, Items, Subtotal, Pagos, Cerrado };
 QString nombreFase(Fase f);
 
 struct Resultado {
-  enum Tipo { Ok, Rechazo, Silencio, Excepcion };
+  enum Tipo { Ok, Rechazo, Silencio, Excepcion, Ocupado, Nak };
   Tipo tipo = Ok;
   QStringList campos;    // the answer's fields
   QString texto;         // why it was refused
@@ -53,6 +70,7 @@ struct Resultado {
   bool documentoFiscalAbierto = false;
   bool documentoAbierto = false;
   bool pierdeRespuesta = false;  // executed, but its answer must not go out
+  bool daniaRespuesta = false;   // executed, its answer goes out damaged once
 };
 
 struct LineaIVA {
@@ -72,7 +90,8 @@ class Nucleo {
   //   Ajuste(texto, monto, alicuota), Descuento(texto, monto), Percepcion(etiqueta, monto),
   //   ItemRemito(texto, cantidad), Subtotal, Pago(texto, monto), Cerrar, Copia, Cancelar,
   //   IVA(indice from 1)
-  Resultado ejecuta(const Llamada& llamada, const QString& operacion, const QStringList& argumentos);
+  // `linea`: the serial front end, where the line's faults apply.
+  Resultado ejecuta(const Llamada& llamada, const QString& operacion, const QStringList& argumentos, bool linea = false);
   // A call that the control keeps to itself (a property): journaled only.
   void anota(const Llamada& llamada);
 
@@ -88,6 +107,10 @@ class Nucleo {
   QList<Llamada> diario() const;
   QStringList diarioTexto() const;
   void limpiaDiario();
+  // What the unit printed, a line each, as its own journal keeps it: "Abrir T", "Item AZUCAR x 2
+  // a 60.50", "Pago EFECTIVO 121.00", "Cerrar 42", "Cancelado". Commands that did not run (busy,
+  // repeated, refused) leave nothing.
+  QStringList impreso() const;
   // Waits until the journal holds `n` calls (or `ms` pass); true when it does.
   bool esperaDiario(int n, int ms = 10000) const;
   Fase fase() const;
@@ -101,6 +124,8 @@ class Nucleo {
 
  private:
   Resultado corre(const QString& op, const QStringList& a);
+  bool toca(const Disparo& d, const QString& op) const;
+  void imprime(const QString& op, const QStringList& a, const Resultado& r, Fase antes);
   Resultado rechazo(const QString& texto);
   void completa(Resultado& r);
   double total() const;
@@ -113,6 +138,10 @@ class Nucleo {
   int llamadas_ = 0;
   bool encendido_ = true;
   bool perdida_ = false;  // the lost answer was lost already
+  bool mudo_ = false;     // silent from the scripted command on
+  bool nakDado_ = false, daniadaDada_ = false;
+  QMap<QString, int> corridas_;  // commands run, by operation
+  QStringList impreso_;
   int puntoDeVenta_ = 1;
   int decimales_ = 2;
   QDate fecha_;

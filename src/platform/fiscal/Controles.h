@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace controlador {
 
@@ -32,6 +33,8 @@ inline constexpr long kErrRespuesta = 8012;
 inline constexpr long kErrRechazo = 8013;
 // The second-generation control was never connected.
 inline constexpr long kErrSinConexion = 8014;
+// The first-generation unit kept its print buffer full: the command never ran.
+inline constexpr long kErrOcupado = 8015;
 
 inline const QString kTextoNoConectado = QStringLiteral("controlador fiscal no conectado");
 
@@ -139,6 +142,11 @@ class PrimeraGeneracion {
   virtual void SolicitaEstado() = 0;                 // 58
   virtual void AnulaComprobante() = 0;               // 13
   virtual void AnulaDocumento() = 0;                 // 97
+
+  // What the control waits for while its unit is slow to answer (a repeat, a busy buffer), as a
+  // text for the operator; an empty function stops the notices. Not an operation of the
+  // control's own: a control without waits of its own ignores it.
+  virtual void AvisoEspera(std::function<void(const QString&)> aviso) { (void)aviso; }
 
   // Queries (no dispatch identifier): their answer fields through CampoRespuesta.
   virtual void SolicitaContadores() = 0;   // 13 last B/C credit note, 14 last A, 20 last delivery note

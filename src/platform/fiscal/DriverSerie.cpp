@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace controlador {
 
 namespace {
@@ -13,6 +15,57 @@ namespace {
 QByteArray numeroSerie(double v, int decimales) { return QByteArray::number(v, 'f', decimales); }
 QByteArray caracter(int32_t codigo) { return QByteArray(1, char(codigo & 0xFF)); }
 double dobleDe(const QList<QByteArray>& campos, int i) { return i < campos.size() ? campos.at(i).trimmed().toDouble() : 0.0; }
+
+// NAKs either way mend a noisy line without spending the tries; a line that damages frame after
+// frame is given up after this many.
+constexpr int kReparos = 10;
+
+// The serial port as the driver's line.
+class LineaPuerto : public DriverSerie::Linea {
+ public:
+  explicit LineaPuerto(serie::PuertoSerie& p) : p_(p) {}
+  void escribe(const QByteArray& bytes) override { p_.escribe(bytes); }
+  int leeByte(int esperaMs) override { return p_.leeByte(esperaMs); }
+  void descarta() override { p_.descarta(); }
+  QString nombre() const override { return p_.dispositivo(); }
+
+ private:
+  serie::PuertoSerie& p_;
+};
+
+// What the operator reads while a command waits.
+QString nombreComando(unsigned char cmd) {
+  switch (cmd) {
+    case kCmdEstado: return QStringLiteral("consulta de estado");
+    case kCmdAbrirFiscal: return QStringLiteral("apertura del comprobante");
+    case kCmdTextoFiscal: return QStringLiteral("texto fiscal");
+    case kCmdItem: return QStringLiteral("ítem");
+    case kCmdSubtotal: return QStringLiteral("subtotal");
+    case kCmdPago: return QStringLiteral("pago");
+    case kCmdCerrarFiscal: return QStringLiteral("cierre del comprobante");
+    case kCmdAbrirNoFiscal: return QStringLiteral("apertura del documento no fiscal");
+    case kCmdTextoNoFiscal: return QStringLiteral("texto no fiscal");
+    case kCmdCerrarNoFiscal: return QStringLiteral("cierre del documento no fiscal");
+    case kCmdDescuentoGeneral: return QStringLiteral("descuento general");
+    case kCmdFecha: return QStringLiteral("consulta de fecha");
+    case kCmdEncabezado: return QStringLiteral("línea de encabezado");
+    case kCmdPercepcion: return QStringLiteral("percepción");
+    case kCmdCliente: return QStringLiteral("datos del cliente");
+    case kCmdContadores: return QStringLiteral("consulta de contadores");
+    case kCmdDevolucion: return QStringLiteral("devolución o descuento");
+    case kCmdIVAPrimero:
+    case kCmdIVASiguiente: return QStringLiteral("consulta de IVA");
+    case kCmdDatosInicio: return QStringLiteral("consulta de datos de inicio");
+    case kCmdVersion: return QStringLiteral("consulta de versión");
+    case kCmdAbrirDNFH: return QStringLiteral("apertura del documento");
+    case kCmdCerrarDNFH: return QStringLiteral("cierre del documento");
+    case kCmdItemRemito: return QStringLiteral("ítem del remito");
+    case kCmdReferencia: return QStringLiteral("documento de referencia");
+    case kCmdCancelar: return QStringLiteral("cancelación");
+    case kCmdCopia: return QStringLiteral("copia del documento");
+    default: return QStringLiteral("comando 0x") + QString::number(cmd, 16).toUpper();
+  }
+}
 
 }  // namespace
 
@@ -23,27 +76,63 @@ void DriverSerie::requiereConexion() const {
   if (!conectado()) throw rt::RuntimeError(kErrNoConectado, kTextoNoConectado);
 }
 
+DriverSerie::Linea& DriverSerie::linea() {
+  if (enlazado_) return *lineaPropia_;
+  if (!lineaPuerto_) lineaPuerto_ = std::make_unique<LineaPuerto>(puerto_);
+  return *lineaPuerto_;
+}
+
+void DriverSerie::avisa(const QString& texto) const {
+  if (aviso_) aviso_(texto);
+}
+
+// One command's exchange: the frame out, the unit's ACK or NAK, its busy characters, its answer
+// taken with ACK (NAK when damaged, and the unit sends it again).
 QByteArray DriverSerie::transmite(const QByteArray& trama, char secuencia, unsigned char cmd) {
-  for (int intento = 0; enlazado_ && intento < tiempos_.intentos; ++intento) {
-    const std::optional<QByteArray> r = enlace_(trama);
-    if (!r) continue;
-    const std::optional<TramaLeida> t = leeTrama(*r);
-    if (t && t->secuencia == secuencia && t->comando == cmd) return *r;
-  }
-  for (int intento = 0; !enlazado_ && intento < tiempos_.intentos; ++intento) {
-    puerto_.descarta();
-    puerto_.escribe(trama);
+  Linea& l = linea();
+  const int intentos = silencioso_ ? 1 : std::max(1, tiempos_.intentos);
+  const int acuse = std::min(tiempos_.acuseMs, tiempos_.respuestaMs);
+  bool oyo = false;  // the unit sent something during this command
+  int reparos = 0;
+  for (int intento = 1; intento <= intentos; ++intento) {
+    if (intento > 1)
+      avisa(QStringLiteral("Esperando respuesta del controlador fiscal (") + nombreComando(cmd) + QStringLiteral("): intento ") +
+            QString::number(intento) + QStringLiteral(" de ") + QString::number(intentos));
+    l.descarta();
+    l.escribe(trama);
+    bool vivo = false;  // a byte came after this send
     for (;;) {
-      const QByteArray r = recibeTrama([this](int ms) { return puerto_.leeByte(ms); }, tiempos_.respuestaMs);
-      if (r.isEmpty()) break;  // lost: the same frame again
+      const int c = l.leeByte(vivo ? tiempos_.respuestaMs : acuse);
+      if (c < 0) break;  // lost: the same frame again
+      vivo = oyo = true;
+      silencioso_ = false;
+      if (c == kNAK) {
+        // The frame came damaged: it goes again now.
+        if (++reparos > kReparos) break;
+        l.escribe(trama);
+        vivo = false;
+        continue;
+      }
+      if (c != kSTX) continue;  // ACK, DC2, DC4 or noise: the answer is still coming
+      const QByteArray r = recibeResto([&l, this](int ms) { return l.leeByte(ms); }, tiempos_.respuestaMs);
+      if (r.isEmpty()) break;  // cut: the same frame again
       const std::optional<TramaLeida> t = leeTrama(r);
-      if (!t) break;  // damaged: the same frame again
+      if (!t) {
+        // Damaged: the unit sends its answer again on NAK.
+        if (++reparos > kReparos) break;
+        l.escribe(QByteArray(1, kNAK));
+        continue;
+      }
+      l.escribe(QByteArray(1, kACK));
       if (t->secuencia != secuencia || t->comando != cmd) continue;  // a late answer to an earlier frame
       return r;
     }
   }
-  throw rt::RuntimeError(kErrSinRespuesta, QStringLiteral("El controlador fiscal no responde (") +
-                                               (enlazado_ ? QStringLiteral("simulador") : puerto_.dispositivo()) + QStringLiteral(")"));
+  if (!oyo) silencioso_ = true;
+  throw rt::RuntimeError(kErrSinRespuesta, QStringLiteral("El controlador fiscal no responde (") + nombreComando(cmd) +
+                                               QStringLiteral(", ") + QString::number(intentos) +
+                                               (intentos == 1 ? QStringLiteral(" intento, ") : QStringLiteral(" intentos, ")) +
+                                               l.nombre() + QStringLiteral(")"));
 }
 
 QList<QByteArray> DriverSerie::comando(unsigned char cmd, const QList<QByteArray>& campos) {
@@ -57,20 +146,31 @@ QList<QByteArray> DriverSerie::comando(unsigned char cmd, const QList<QByteArray
 
 QList<QByteArray> DriverSerie::cuerpoCrudo(const QByteArray& cuerpo) {
   requiereConexion();
-  secuencia_ = secuencia_ >= 0x7F ? 0x20 : secuencia_ + 1;
   const unsigned char cmd = static_cast<unsigned char>(cuerpo.at(0));
-  const char seq = char(secuencia_);
-  const std::optional<TramaLeida> t = leeTrama(transmite(armaTrama(seq, cuerpo), seq, cmd));
-  if (!t || t->campos.size() < 2)
-    throw rt::RuntimeError(kErrRespuesta, QStringLiteral("Respuesta del controlador fiscal no válida"));
-  bool ok1 = false, ok2 = false;
-  const quint16 imp = quint16(t->campos.at(0).toUInt(&ok1, 16));
-  const quint16 fis = quint16(t->campos.at(1).toUInt(&ok2, 16));
-  if (!ok1 || !ok2) throw rt::RuntimeError(kErrRespuesta, QStringLiteral("Respuesta del controlador fiscal no válida"));
-  estadoImpresora_ = imp;
-  estadoFiscal_ = fis;
-  ultima_ = t->campos;
-  return t->campos.mid(2);
+  const int envios = std::max(1, tiempos_.intentosOcupado);
+  for (int envio = 1;; ++envio) {
+    // Each send is a new command: a busy answer means it never ran.
+    secuencia_ = secuencia_ >= 0x7F ? 0x20 : secuencia_ + 1;
+    const char seq = char(secuencia_);
+    const std::optional<TramaLeida> t = leeTrama(transmite(armaTrama(seq, cuerpo), seq, cmd));
+    if (!t || t->campos.size() < 2)
+      throw rt::RuntimeError(kErrRespuesta, QStringLiteral("Respuesta del controlador fiscal no válida"));
+    bool ok1 = false, ok2 = false;
+    const quint16 imp = quint16(t->campos.at(0).toUInt(&ok1, 16));
+    const quint16 fis = quint16(t->campos.at(1).toUInt(&ok2, 16));
+    if (!ok1 || !ok2) throw rt::RuntimeError(kErrRespuesta, QStringLiteral("Respuesta del controlador fiscal no válida"));
+    estadoImpresora_ = imp;
+    estadoFiscal_ = fis;
+    ultima_ = t->campos;
+    if (!(imp & kImpBufferLleno)) return t->campos.mid(2);
+    if (envio >= envios)
+      throw rt::RuntimeError(kErrOcupado, QStringLiteral("El controlador fiscal no tomó el comando (") + nombreComando(cmd) +
+                                              QStringLiteral("): su memoria de impresión sigue llena tras ") +
+                                              QString::number(envios) + QStringLiteral(" envíos"));
+    avisa(QStringLiteral("Controlador fiscal ocupado, memoria de impresión llena (") + nombreComando(cmd) +
+          QStringLiteral("): envío ") + QString::number(envio + 1) + QStringLiteral(" de ") + QString::number(envios));
+    linea().leeByte(tiempos_.pausaOcupadoMs);
+  }
 }
 
 // ---- Properties sent to the unit ----
@@ -88,7 +188,8 @@ void DriverSerie::DocumentoReferencia(int32_t indice, const QString& texto) {
 // ---- Connection ----
 
 void DriverSerie::Comenzar() {
-  if (enlace_) {
+  silencioso_ = false;
+  if (lineaPropia_) {
     enlazado_ = true;
     try {
       sondea();
@@ -135,6 +236,7 @@ void DriverSerie::LimpiaEstado() {
 void DriverSerie::Finalizar() {
   puerto_.cierra();
   enlazado_ = false;
+  silencioso_ = false;
   estadoImpresora_ = estadoFiscal_ = 0;
   ultima_.clear();
 }

@@ -5,13 +5,22 @@
 // Finalizar, the indicators read false, DescripcionEstado is empty and every operation that
 // needs the unit raises "controlador fiscal no conectado".
 //
-// Every answer is waited for at most `Tiempos::respuestaMs` after the last byte; a lost or
-// damaged answer makes the frame go out again with the same sequence byte (the unit answers a
-// repeated frame without executing it twice), at most `Tiempos::intentos` times in all. The
-// first status request of Comenzar waits less (two tries of a second): a port with nothing
-// attached is reported in about two seconds. Comenzar then asks the unit's model and version
-// (0x7F); the model code the program sets has no command of its own in the protocol and stays
-// with the control.
+// The handshake of Trama.h: an answer is taken with ACK, a damaged one with NAK (the unit sends
+// it again); a NAK of the unit sends the frame again at once; DC2 and DC4 keep the wait going.
+// A unit alive takes a frame with ACK at once, so the first byte is waited for
+// `Tiempos::acuseMs`, every later one `Tiempos::respuestaMs`; a lost answer makes the frame go
+// out again with the same sequence byte (the unit answers a repeated frame without executing it
+// twice), at most `Tiempos::intentos` times in all. A unit that stayed silent through all of
+// them is known silent: until it sends a byte again each command gets one short try, so the
+// cancels and queries that follow a failure cost a second each, not the whole repeats. A
+// command answered with the print buffer full (printer status bit 6) did not run: it goes again
+// with the next sequence byte after `Tiempos::pausaOcupadoMs`, at most `Tiempos::intentosOcupado`
+// times, and then raises kErrOcupado; it never counts as done. The first status request of
+// Comenzar waits less (two tries of a second): a port with nothing attached is reported in
+// about two seconds. Comenzar then asks the unit's model and version (0x7F); the model code the
+// program sets has no command of its own in the protocol and stays with the control.
+//
+// AvisoEspera receives a text each time the driver repeats a frame or waits for a busy buffer.
 
 #include "platform/fiscal/Controles.h"
 #include "platform/serial/PuertoSerie.h"
@@ -19,15 +28,30 @@
 #include <QList>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 namespace controlador {
 
 class DriverSerie : public PrimeraGeneracion {
  public:
   struct Tiempos {
-    int respuestaMs = 3000;
-    int intentos = 3;
+    int respuestaMs = 3000;      // after the last byte of the unit
+    int intentos = 3;            // frames sent for a command that gets no answer
+    int acuseMs = 1000;          // the first byte after a frame (the unit's ACK)
+    int intentosOcupado = 20;    // sends of a command while the print buffer is full
+    int pausaOcupadoMs = 250;    // between them
+  };
+  // The byte line to the unit: the serial port, or what stands for it (the simulator's
+  // in-process front end).
+  class Linea {
+   public:
+    virtual ~Linea() = default;
+    virtual void escribe(const QByteArray& bytes) = 0;
+    // One byte, or -1 when none came within `esperaMs`.
+    virtual int leeByte(int esperaMs) = 0;
+    // What has arrived and not been read, dropped.
+    virtual void descarta() = 0;
+    virtual QString nombre() const = 0;
   };
   DriverSerie();
   explicit DriverSerie(Tiempos tiempos);
@@ -37,11 +61,11 @@ class DriverSerie : public PrimeraGeneracion {
   const QString& version() const { return version_; }
   // Opens this device instead of the one the port number maps to (tests, the simulator).
   void usaDispositivo(const QString& dispositivo) { dispositivoFijo_ = dispositivo; }
-  // Speaks through `enlace` instead of a port: it takes a frame and gives the unit's answer
-  // frame, or nothing when the unit stays silent (the simulator's in-process front end).
-  using Enlace = std::function<std::optional<QByteArray>(const QByteArray& trama)>;
-  void usaEnlace(Enlace enlace) { enlace_ = std::move(enlace); }
+  // Speaks through `linea` instead of a port (the simulator's in-process front end).
+  void usaLinea(std::unique_ptr<Linea> linea) { lineaPropia_ = std::move(linea); }
   bool conectado() const { return puerto_.abierto() || enlazado_; }
+  // The unit stayed silent through the last command's tries and has sent nothing since.
+  bool silencioso() const { return silencioso_; }
 
   void Puerto(int32_t numero) override { puertoNumero_ = numero; }
   void Modelo(int32_t codigo) override { modelo_ = codigo; }
@@ -93,6 +117,7 @@ class DriverSerie : public PrimeraGeneracion {
   void SolicitaContadores() override;
   void SolicitaDatosInicio() override;
   QString CampoRespuesta(int32_t numero) const override;
+  void AvisoEspera(std::function<void(const QString&)> aviso) override { aviso_ = std::move(aviso); }
 
   quint16 estadoImpresora() const { return estadoImpresora_; }
   quint16 estadoFiscal() const { return estadoFiscal_; }
@@ -103,6 +128,8 @@ class DriverSerie : public PrimeraGeneracion {
   // The same for a body as it stands: the command byte and its fields with their separators.
   QList<QByteArray> cuerpoCrudo(const QByteArray& cuerpo);
   QByteArray transmite(const QByteArray& trama, char secuencia, unsigned char cmd);
+  Linea& linea();
+  void avisa(const QString& texto) const;
   void requiereConexion() const;
   void sondea();
 
@@ -111,8 +138,11 @@ class DriverSerie : public PrimeraGeneracion {
   QString version_;
   bool noFiscalAbierto_ = false;
   serie::PuertoSerie puerto_;
-  Enlace enlace_;
+  std::unique_ptr<Linea> lineaPuerto_;
+  std::unique_ptr<Linea> lineaPropia_;
   bool enlazado_ = false;
+  bool silencioso_ = false;
+  std::function<void(const QString&)> aviso_;
   QString dispositivoFijo_;
   int32_t puertoNumero_ = 0;
   int32_t modelo_ = 0;

@@ -1,12 +1,19 @@
 #pragma once
-// The framed serial protocol of the first-generation controller, shared by the driver and the
-// simulator. A frame is STX, a sequence byte (0x20 to 0x7F), the command byte, the fields each
-// preceded by the field separator (character 28), ETX, and four upper-case hexadecimal digits:
-// the sum of every byte from STX to ETX. The unit answers with the same sequence and command
-// byte, its two status words as the first two fields (four hexadecimal digits each) and the
-// answer's fields. While it works it sends DC2 or DC4, which restart the wait. A frame whose
-// sequence repeats the last one is not executed again: the unit sends its last answer anew,
-// so a host that lost an answer repeats the frame unchanged.
+// The framed serial protocol of the first-generation controller, as the maker's public command
+// manual and the public host drivers describe it. A frame is STX, a sequence byte (0x20 to
+// 0x7F), the command byte, the fields each preceded by the field separator (character 28),
+// ETX, and four upper-case hexadecimal digits: the sum of every byte from STX to ETX.
+//
+// The handshake: the unit takes a whole frame with ACK, or with NAK when it came damaged (the
+// host sends it again at once). While it works it sends DC2 (DC4 while it waits for paper),
+// each of which keeps the host waiting. Its answer repeats the sequence and the command byte,
+// with its two status words as the first two fields (four hexadecimal digits each) and the
+// answer's fields; the host takes a good answer with ACK and a damaged one with NAK, and the
+// unit sends the answer again. A frame whose sequence repeats the last one is not executed
+// again: the unit sends its last answer anew, so a host that lost an answer repeats the frame
+// unchanged. A command answered with printer status bit 6 (print buffer full) did not run and
+// must be sent again: as a new command, with the next sequence byte (the same one would only
+// bring the busy answer back).
 
 #include <QByteArray>
 #include <QList>
@@ -107,20 +114,17 @@ struct TramaLeida {
 // shape is wrong.
 std::optional<TramaLeida> leeTrama(const QByteArray& trama);
 
-// Reads a frame from a byte source: `lee(esperaMs)` gives one byte or -1. Skips what comes
-// before STX; DC2 and DC4 restart the wait. Returns the bytes STX .. checksum, or empty when
-// nothing whole came within `esperaMs` of the last byte.
+// The rest of a frame whose STX was read, from a byte source: `lee(esperaMs)` gives one byte
+// or -1. Returns the bytes STX .. checksum, or empty when the line went quiet (`esperaMs`
+// after the last byte) before the frame was whole. DC2 and DC4 inside the frame are the unit's
+// busy characters, not part of it.
 template <typename Lee>
-QByteArray recibeTrama(Lee&& lee, int esperaMs) {
-  QByteArray t;
+QByteArray recibeResto(Lee&& lee, int esperaMs) {
+  QByteArray t(1, kSTX);
   for (;;) {
     const int c = lee(esperaMs);
     if (c < 0) return QByteArray();
-    if (t.isEmpty()) {
-      if (c == kSTX) t.append(char(c));
-      continue;
-    }
-    if ((c == kDC2 || c == kDC4) && !t.endsWith(kETX)) continue;
+    if ((c == kDC2 || c == kDC4) && t.indexOf(kETX) < 0) continue;
     t.append(char(c));
     const qsizetype etx = t.indexOf(kETX);
     if (etx >= 0 && t.size() == etx + 5) return t;

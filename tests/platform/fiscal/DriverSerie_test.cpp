@@ -270,3 +270,105 @@ TEST(DriverSerie, UnPuertoSinNadaConectadoSeInformaTrasElSondeoCorto) {
   for (const simfiscal::Llamada& l : nucleo.diario()) estados += l.nombre == QLatin1String("Estado");
   EXPECT_EQ(estados, 2);  // two short tries, not the three of a working unit
 }
+
+// The handshake over a noisy line and a busy unit: each fault on the item of a ticket, with one
+// try only, so that nothing passes by repeating the frame after a wait. The item is printed
+// once, every good answer is taken with ACK, and a damaged one with NAK.
+TEST(DriverSerie, ElProtocoloDeAcusesSaneaLaLineaYReenviaLoQueLaUnidadNoTomo) {
+  struct Caso {
+    const char* nombre;
+    simfiscal::Fallas fallas;
+    int naksDelHost;  // damaged answers the driver sent back
+    QStringList unidad;  // what the unit received, in order
+  };
+  const simfiscal::Disparo item{QStringLiteral("Item"), 1};
+  const Caso casos[] = {
+      {"la unidad toma la trama con NAK: va de nuevo enseguida", {.nak = item}, 0, {"Abrir", "Item", "Item"}},
+      {"respuesta dañada: NAK y la unidad la repite", {.respuestaDaniada = item}, 1, {"Abrir", "Item"}},
+      {"memoria de impresión llena dos veces: se reenvía hasta que corre",
+       {.ocupado = item, .vecesOcupado = 2}, 0, {"Abrir", "Item", "Item", "Item"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    simfiscal::Nucleo nucleo;
+    simfiscal::FrenteSerie frente{nucleo};
+    DriverSerie driver(DriverSerie::Tiempos{3000, 1, 1000, 5, 10});
+    driver.usaDispositivo(frente.dispositivo());
+    driver.Comenzar();
+    QStringList avisos;
+    driver.AvisoEspera([&](const QString& t) { avisos << t; });
+    nucleo.limpiaDiario();
+    nucleo.fallas(c.fallas);
+    imprimeTicket(driver, 1);
+    EXPECT_FALSE(driver.IndicadorError());
+    QStringList unidad;
+    for (const simfiscal::Llamada& l : nucleo.diario())
+      if (l.frente == QLatin1String("serie")) unidad << l.nombre;
+    EXPECT_EQ(unidad, c.unidad);
+    EXPECT_EQ(nucleo.impreso(), (QStringList{"Abrir T", "Item ARTICULO 0 x 2.000 a 10.50"}));
+    EXPECT_EQ(frente.rechazos(), c.naksDelHost);
+    // The start's status and version, the opening's answer, the item's and each busy answer.
+    const int respuestas = 4 + (c.fallas.ocupado.activo() ? c.fallas.vecesOcupado : 0);
+    EXPECT_TRUE(frente.esperaAcuses(respuestas));
+    EXPECT_EQ(frente.acuses(), respuestas);
+    if (c.fallas.ocupado.activo()) {
+      ASSERT_EQ(avisos.size(), 2);
+      EXPECT_TRUE(avisos.at(0).contains(QStringLiteral("memoria de impresión llena"))) << avisos.at(0).toStdString();
+    }
+  }
+}
+
+TEST(DriverSerie, UnItemQueLaUnidadNuncaTomaNoCuentaComoImpreso) {
+  simfiscal::Nucleo nucleo;
+  simfiscal::FrenteSerie frente{nucleo};
+  DriverSerie driver(DriverSerie::Tiempos{3000, 3, 1000, 3, 10});
+  driver.usaDispositivo(frente.dispositivo());
+  driver.Comenzar();
+  nucleo.limpiaDiario();
+  nucleo.fallas({.ocupado = {QStringLiteral("Item"), 2}, .vecesOcupado = 99});
+  try {
+    imprimeTicket(driver, 2);
+    ADD_FAILURE() << "sin error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.number(), kErrOcupado);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("ítem"))) << e.description().toStdString();
+  }
+  EXPECT_EQ(nucleo.impreso(), (QStringList{"Abrir T", "Item ARTICULO 0 x 2.000 a 10.50"}));
+  double items = 0, total = 0, iva = 0, pagado = 0;
+  driver.Subtotal(false, items, total, iva, pagado, 0);
+  EXPECT_EQ(items, 1);
+}
+
+// A unit silent from the second item on: the item's three tries, then one short try for each
+// command after it (the cancels and the date query of the recovery), until it answers again.
+TEST(DriverSerie, UnaUnidadCalladaSeConoceYLosComandosSiguientesSeIntentanUnaVez) {
+  simfiscal::Nucleo nucleo;
+  simfiscal::FrenteSerie frente{nucleo};
+  DriverSerie driver(DriverSerie::Tiempos{3000, 3, 50, 20, 250});
+  driver.usaDispositivo(frente.dispositivo());
+  driver.Comenzar();
+  QStringList avisos;
+  driver.AvisoEspera([&](const QString& t) { avisos << t; });
+  nucleo.limpiaDiario();
+  nucleo.fallas({.silencioDesde = {QStringLiteral("Item"), 2}});
+  try {
+    imprimeTicket(driver, 2);
+    ADD_FAILURE() << "sin error";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.number(), kErrSinRespuesta);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("ítem, 3 intentos"))) << e.description().toStdString();
+  }
+  EXPECT_TRUE(driver.silencioso());
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral("Esperando respuesta del controlador fiscal (ítem): intento 2 de 3"),
+                                 QStringLiteral("Esperando respuesta del controlador fiscal (ítem): intento 3 de 3")}));
+  EXPECT_THROW(driver.AnulaComprobante(), rt::RuntimeError);
+  EXPECT_THROW(driver.FechaControlador(), rt::RuntimeError);
+  QStringList unidad;
+  for (const simfiscal::Llamada& l : nucleo.diario())
+    if (l.frente == QLatin1String("serie")) unidad << l.nombre;
+  EXPECT_EQ(unidad, (QStringList{"Abrir", "Item", "Item", "Item", "Item", "Cancelar", "Fecha"}));
+  // Back on: the next command is answered and the unit is no longer known silent.
+  nucleo.fallas({});
+  EXPECT_EQ(driver.FechaControlador(), QDate::currentDate());
+  EXPECT_FALSE(driver.silencioso());
+}

@@ -1,5 +1,5 @@
-// The first generation's frames: their checksum, what a reader accepts, and the byte stream a
-// port delivers (noise before STX, the unit's DC2 and DC4 while it works).
+// The first generation's frames: their checksum, what a reader accepts, and the rest of a frame
+// as a port delivers it (the unit's DC2 and DC4 while it works, a frame cut short).
 #include "platform/fiscal/Trama.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +44,12 @@ TEST(Trama, UnaTramaDaniadaNoSeLee) {
   for (const QByteArray& c : casos) EXPECT_FALSE(leeTrama(c).has_value()) << c.toHex().constData();
 }
 
-TEST(Trama, LaLecturaSaltaRuidoYEsperaMientrasLaUnidadTrabaja) {
+TEST(Trama, ElRestoDeUnaTramaPasaPorAltoLosCaracteresDeOcupadoYUnCorteDaVacio) {
   const QByteArray trama = armaTrama(0x25, QByteArray("\x45\x1C" "0000\x1C" "0000\x1C" "12"));
-  const QByteArray flujo = QByteArray("\x06zz") + trama.left(4) + QByteArray("\x12\x14\x12") + trama.mid(4) + "resto";
+  const QByteArray flujo = trama.mid(1, 3) + QByteArray("\x12\x14\x12") + trama.mid(4) + "resto";
   qsizetype i = 0;
   const auto lee = [&](int) { return i < flujo.size() ? int(static_cast<unsigned char>(flujo.at(i++))) : -1; };
-  EXPECT_EQ(recibeTrama(lee, 100), trama);
-  // What is left is no frame: nothing whole arrives.
-  EXPECT_TRUE(recibeTrama(lee, 100).isEmpty());
+  EXPECT_EQ(recibeResto(lee, 100), trama);
+  // What is left is no frame: the line goes quiet before one is whole.
+  EXPECT_TRUE(recibeResto(lee, 100).isEmpty());
 }
