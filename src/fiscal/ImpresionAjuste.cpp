@@ -3,7 +3,8 @@
 // written into the form's totals and the voucher's row.
 //
 // Only a rounding difference (one unit of the last configured decimal per printed line) is
-// adjusted; a wider one keeps the stored amounts. The controller's answers are checked before
+// adjusted; a wider one is told to the operator with both totals and fails the print, so the
+// save annuls the voucher. The controller's answers are checked before
 // anything is written: the read-back must add up
 // to the controller's total (with the row's perceptions, within the lines' rounding) and hold
 // only the rates the row has room for. Otherwise the difference is logged as an error and the
@@ -151,9 +152,13 @@ void ImpresionCpteFiscal::AjusteImportes() {
                                QStringLiteral(", comprobante ") + guardado.toPlainString(),
                            QString(), true);
   };
-  // Only rounding is adjusted: a wider difference is a line the controller took otherwise, and
-  // the stored voucher keeps its amounts.
-  if ((guardado - r_.TotalFiscal).abs() > ToleranciaRedondeo()) return noAplicado(QStringLiteral("no es redondeo"));
+  // Only rounding is adjusted: a wider difference is a line the controller took otherwise. The
+  // ticket is printed already; the stored voucher must not stand beside it with other amounts.
+  if ((guardado - r_.TotalFiscal).abs() > ToleranciaRedondeo()) {
+    noAplicado(QStringLiteral("no es redondeo"));
+    TotalesDistintos(guardado, QStringLiteral("El comprobante se anulará: verifique el ticket impreso y grabe el "
+                                              "comprobante nuevamente."));
+  }
   for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = rt::Money();
   rt::Money netoGravado, netoNoGravado, ivaRecargo;
   bool tasasConocidas = true;

@@ -125,13 +125,7 @@ void ImpresionCpteFiscal::Redondeo2() {
   // A difference wider than the lines' rounding is a line the controller lost or added.
   if (diferencia.abs() > ToleranciaRedondeo()) {
     CancelaDocumento();
-    ui::MsgBox(QStringLiteral("El total del controlador fiscal (") + r_.TotalFiscal.toPlainString() +
-                   QStringLiteral(") no coincide con el del comprobante (") + guardado.toPlainString() +
-                   QStringLiteral("). El comprobante fiscal se ha cancelado."),
-               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Aviso al operador"));
-    r_.ErrorFiscal = true;
-    r_.ImpresionOk = false;
-    throw FinImpresion{};
+    TotalesDistintos(guardado, QStringLiteral("El comprobante fiscal se ha cancelado."));
   }
   if (diferencia > rt::Money())
     Paso([&] { kv.ImprimirAjuste(QStringLiteral("Redondeo"), ImporteCierre(diferencia, 2), 48, r_.BaseImporteFiscal, QString(), 7, 82); });

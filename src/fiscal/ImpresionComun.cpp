@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
 
 #include <cmath>
 
@@ -91,6 +92,16 @@ void ImpresionCpteFiscal::CancelaDocumento() {
 
 int ImpresionCpteFiscal::DecimalesImportes() {
   return std::max(0, int(helper::utiles().TextoALong(data::Session::current().DecimalesImportes.trimmed())));
+}
+
+void ImpresionCpteFiscal::TotalesDistintos(rt::Money guardado, const QString& desenlace) {
+  const auto importe = [](rt::Money m) { return rt::Format(rt::Value(m), QStringLiteral("#,##0.00")); };
+  ui::MsgBox(QStringLiteral("El total del controlador fiscal (") + importe(r_.TotalFiscal) +
+                 QStringLiteral(") no coincide con el del comprobante (") + importe(guardado) + QStringLiteral("). ") + desenlace,
+             ui::vbCritical | ui::vbOKOnly, QStringLiteral("Aviso al operador"));
+  r_.ErrorFiscal = true;
+  r_.ImpresionOk = false;
+  throw FinImpresion{};
 }
 
 rt::Money ImpresionCpteFiscal::ToleranciaRedondeo() const {

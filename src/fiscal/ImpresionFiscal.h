@@ -180,6 +180,10 @@ class ImpresionCpteFiscal {
   // How far the controller's total may be from the stored one and still be rounding: one unit
   // of the last configured decimal per printed line.
   rt::Money ToleranciaRedondeo() const;
+  // The controller's total is more than rounding away from the stored one: the operator is
+  // told both, with `desenlace` (what became of the controller's document), and the print
+  // ends failed, so the save annuls the voucher.
+  [[noreturn]] void TotalesDistintos(rt::Money guardado, const QString& desenlace);
 
   // One row of a line table into ItemFiscal.
   void ArmaTarea(const db::Recordset& rs);

@@ -322,8 +322,6 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
          c.articulo("TK  ", "000100000042B", "Al 27", 12.7, 27);
          c.guardado(1, "Importe = 73.21");
        }},
-      // More than rounding apart: a line the controller took otherwise.
-      {"una diferencia que no es redondeo", [](Cierre& c) { c.guardado(1, "Importe = 61"); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -344,6 +342,32 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
     EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe"))), antes);
     EXPECT_EQ(lee(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"), "Tipo_accion"), QStringLiteral("ER"));
   }
+}
+
+// More than rounding apart after the close: a line the controller took otherwise. The operator
+// reads both totals and the print fails, so the save annuls the voucher; nothing is rewritten.
+TEST_F(Cierre, UnaDiferenciaQueNoEsRedondeoFallaLaImpresionConAmbosTotales) {
+  articulo("TK  ", "000100000042B", "Al 21", 60.5);
+  guardado(1, "Importe = 61");
+  modelo("HASAR SMH/P-615F");
+  Totales x;
+  totals::clsTotales& totales = x.t;
+  ScriptedDialogs dialogos;
+  dialogos.expectMsgBox()
+      .promptContains(QStringLiteral("El total del controlador fiscal (60,50) no coincide con el del comprobante (61,00)"))
+      .style(ui::vbCritical | ui::vbOKOnly)
+      .title(QStringLiteral("Aviso al operador"));
+  const fiscal::EjecucionFiscal r = imprimeTodo("TK", "000100000042B", [&](fiscal::EjecucionFiscal& e) {
+    e.Totales = &totales;
+    e.MarcaAjuste = QStringLiteral("x");
+  });
+  EXPECT_TRUE(r.ErrorFiscal);
+  EXPECT_EQ(r.MarcaAjuste, QString());
+  EXPECT_EQ(totales.mTotal, rt::Money::fromDouble(100));
+  EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(QStringLiteral("SELECT Importe FROM V_MV_CPTE WHERE ID = 1"), QStringLiteral("Importe"))), 61);
+  EXPECT_EQ(lee(QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES"), "Tipo_accion"), QStringLiteral("ER"));
+  for (const auto& a : dialogos.asked())
+    if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << a.prompt.toStdString();
 }
 
 TEST_F(Cierre, UnUpdateQueFallaNoDejaNada) {
