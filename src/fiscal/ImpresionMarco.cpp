@@ -57,6 +57,26 @@ QString listaClaves(const QString& lista) {
 
 QString numero(const QString& texto) { return db::numberLiteral(rt::Val(texto)); }
 
+// While the print runs, the wait window says what the controller is being waited for (a repeat,
+// a busy buffer), so a slow or silent unit is not a form that only hangs.
+class AvisosDeEspera {
+ public:
+  AvisosDeEspera() : control_(prnFiscal().HASAR1()) {
+    control_.AvisoEspera([](const QString& texto) {
+      helper::ClsProgreso& p = helper::progreso();
+      if (!p.ventana().isShown()) p.Muestra(QStringLiteral("Controlador fiscal"));
+      const QStringList partes = texto.split(QLatin1Char('\n'));
+      p.Actualiza(partes.value(0), partes.value(1));
+    });
+  }
+  ~AvisosDeEspera() { control_.AvisoEspera({}); }
+  AvisosDeEspera(const AvisosDeEspera&) = delete;
+  AvisosDeEspera& operator=(const AvisosDeEspera&) = delete;
+
+ private:
+  controlador::PrimeraGeneracion& control_;
+};
+
 }  // namespace
 
 QString FiltroSeleccionFiscal(const EjecucionFiscal& r) {
@@ -218,6 +238,7 @@ void ImpresionCpteFiscal::Imprime() {
     r_.PFHeaderTrailer = esSi(QStringLiteral("PFHeaderTrailer"));
     r_.TC = helper::utiles().AjustaCodigo(r_.TC, 4);
     if (!Selecciona()) return;
+    const AvisosDeEspera avisos;
     for (; !r_.Cpte.EOF(); r_.Cpte.MoveNext()) ImprimeCpte();
   } catch (const FinImpresion&) {
   }

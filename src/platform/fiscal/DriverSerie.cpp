@@ -96,7 +96,7 @@ QByteArray DriverSerie::transmite(const QByteArray& trama, char secuencia, unsig
   int reparos = 0;
   for (int intento = 1; intento <= intentos; ++intento) {
     if (intento > 1)
-      avisa(QStringLiteral("Esperando respuesta del controlador fiscal (") + nombreComando(cmd) + QStringLiteral("): intento ") +
+      avisa(QStringLiteral("Esperando respuesta del controlador fiscal\n") + nombreComando(cmd) + QStringLiteral(": intento ") +
             QString::number(intento) + QStringLiteral(" de ") + QString::number(intentos));
     l.descarta();
     l.escribe(trama);
@@ -167,8 +167,8 @@ QList<QByteArray> DriverSerie::cuerpoCrudo(const QByteArray& cuerpo) {
       throw rt::RuntimeError(kErrOcupado, QStringLiteral("El controlador fiscal no tomó el comando (") + nombreComando(cmd) +
                                               QStringLiteral("): su memoria de impresión sigue llena tras ") +
                                               QString::number(envios) + QStringLiteral(" envíos"));
-    avisa(QStringLiteral("Controlador fiscal ocupado, memoria de impresión llena (") + nombreComando(cmd) +
-          QStringLiteral("): envío ") + QString::number(envio + 1) + QStringLiteral(" de ") + QString::number(envios));
+    avisa(QStringLiteral("Controlador fiscal ocupado: memoria de impresión llena\n") + nombreComando(cmd) +
+          QStringLiteral(": envío ") + QString::number(envio + 1) + QStringLiteral(" de ") + QString::number(envios));
     linea().leeByte(tiempos_.pausaOcupadoMs);
   }
 }

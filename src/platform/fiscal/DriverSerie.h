@@ -20,7 +20,8 @@
 // about two seconds. Comenzar then asks the unit's model and version (0x7F); the model code the
 // program sets has no command of its own in the protocol and stays with the control.
 //
-// AvisoEspera receives a text each time the driver repeats a frame or waits for a busy buffer.
+// AvisoEspera receives a text each time the driver repeats a frame or waits for a busy buffer:
+// what it waits for, a line break, the command and the try.
 
 #include "platform/fiscal/Controles.h"
 #include "platform/serial/PuertoSerie.h"

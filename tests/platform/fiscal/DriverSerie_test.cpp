@@ -290,21 +290,17 @@ TEST(DriverSerie, ElProtocoloDeAcusesSaneaLaLineaYReenviaLoQueLaUnidadNoTomo) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    simfiscal::Nucleo nucleo;
-    simfiscal::FrenteSerie frente{nucleo};
-    DriverSerie driver(DriverSerie::Tiempos{3000, 1, 1000, 5, 10});
-    driver.usaDispositivo(frente.dispositivo());
-    driver.Comenzar();
+    Unidad u(DriverSerie::Tiempos{3000, 1, 1000, 5, 10});
+    simfiscal::Nucleo& nucleo = u.nucleo;
+    simfiscal::FrenteSerie& frente = u.frente;
+    DriverSerie& driver = u.driver;
     QStringList avisos;
     driver.AvisoEspera([&](const QString& t) { avisos << t; });
     nucleo.limpiaDiario();
     nucleo.fallas(c.fallas);
     imprimeTicket(driver, 1);
     EXPECT_FALSE(driver.IndicadorError());
-    QStringList unidad;
-    for (const simfiscal::Llamada& l : nucleo.diario())
-      if (l.frente == QLatin1String("serie")) unidad << l.nombre;
-    EXPECT_EQ(unidad, c.unidad);
+    EXPECT_EQ(u.ejecutadas(), c.unidad);
     EXPECT_EQ(nucleo.impreso(), (QStringList{"Abrir T", "Item ARTICULO 0 x 2.000 a 10.50"}));
     EXPECT_EQ(frente.rechazos(), c.naksDelHost);
     // The start's status and version, the opening's answer, the item's and each busy answer.
@@ -319,11 +315,9 @@ TEST(DriverSerie, ElProtocoloDeAcusesSaneaLaLineaYReenviaLoQueLaUnidadNoTomo) {
 }
 
 TEST(DriverSerie, UnItemQueLaUnidadNuncaTomaNoCuentaComoImpreso) {
-  simfiscal::Nucleo nucleo;
-  simfiscal::FrenteSerie frente{nucleo};
-  DriverSerie driver(DriverSerie::Tiempos{3000, 3, 1000, 3, 10});
-  driver.usaDispositivo(frente.dispositivo());
-  driver.Comenzar();
+  Unidad u(DriverSerie::Tiempos{3000, 3, 1000, 3, 10});
+  simfiscal::Nucleo& nucleo = u.nucleo;
+  DriverSerie& driver = u.driver;
   nucleo.limpiaDiario();
   nucleo.fallas({.ocupado = {QStringLiteral("Item"), 2}, .vecesOcupado = 99});
   try {
@@ -342,11 +336,9 @@ TEST(DriverSerie, UnItemQueLaUnidadNuncaTomaNoCuentaComoImpreso) {
 // A unit silent from the second item on: the item's three tries, then one short try for each
 // command after it (the cancels and the date query of the recovery), until it answers again.
 TEST(DriverSerie, UnaUnidadCalladaSeConoceYLosComandosSiguientesSeIntentanUnaVez) {
-  simfiscal::Nucleo nucleo;
-  simfiscal::FrenteSerie frente{nucleo};
-  DriverSerie driver(DriverSerie::Tiempos{3000, 3, 50, 20, 250});
-  driver.usaDispositivo(frente.dispositivo());
-  driver.Comenzar();
+  Unidad u(DriverSerie::Tiempos{3000, 3, 50, 20, 250});
+  simfiscal::Nucleo& nucleo = u.nucleo;
+  DriverSerie& driver = u.driver;
   QStringList avisos;
   driver.AvisoEspera([&](const QString& t) { avisos << t; });
   nucleo.limpiaDiario();
@@ -359,14 +351,11 @@ TEST(DriverSerie, UnaUnidadCalladaSeConoceYLosComandosSiguientesSeIntentanUnaVez
     EXPECT_TRUE(e.description().contains(QStringLiteral("ítem, 3 intentos"))) << e.description().toStdString();
   }
   EXPECT_TRUE(driver.silencioso());
-  EXPECT_EQ(avisos, (QStringList{QStringLiteral("Esperando respuesta del controlador fiscal (ítem): intento 2 de 3"),
-                                 QStringLiteral("Esperando respuesta del controlador fiscal (ítem): intento 3 de 3")}));
+  EXPECT_EQ(avisos, (QStringList{QStringLiteral("Esperando respuesta del controlador fiscal\nítem: intento 2 de 3"),
+                                 QStringLiteral("Esperando respuesta del controlador fiscal\nítem: intento 3 de 3")}));
   EXPECT_THROW(driver.AnulaComprobante(), rt::RuntimeError);
   EXPECT_THROW(driver.FechaControlador(), rt::RuntimeError);
-  QStringList unidad;
-  for (const simfiscal::Llamada& l : nucleo.diario())
-    if (l.frente == QLatin1String("serie")) unidad << l.nombre;
-  EXPECT_EQ(unidad, (QStringList{"Abrir", "Item", "Item", "Item", "Item", "Cancelar", "Fecha"}));
+  EXPECT_EQ(u.ejecutadas(), (QStringList{"Abrir", "Item", "Item", "Item", "Item", "Cancelar", "Fecha"}));
   // Back on: the next command is answered and the unit is no longer known silent.
   nucleo.fallas({});
   EXPECT_EQ(driver.FechaControlador(), QDate::currentDate());

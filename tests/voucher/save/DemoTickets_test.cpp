@@ -4,7 +4,10 @@
 // (TKFC) B to the final consumer, and a ticket-invoice A to a registered customer, typed on the
 // loaded form and saved with "GRABAR" through the real totals window, paid in cash: the unit
 // prints each under its own number, and the header, lines, VAT book, stock, entry, collection
-// and number series read back.
+// and number series read back. The same tickets of three lines over a noisy line and a busy
+// unit (a busy print buffer on one item, a command taken with NAK, a damaged answer): every
+// line is printed once and the totals agree; and a unit silent from the second item on: the
+// ticket annulled, "Error Fiscal" on record, the wait window saying what it waited for.
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
@@ -21,6 +24,7 @@
 #include "fiscal/Registros.h"
 #include "platform/fiscal/DriverRed.h"
 #include "platform/fiscal/DriverSerie.h"
+#include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
@@ -33,9 +37,11 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,12 +71,35 @@ void escribeRegistro(const QString& dispositivo) {
   ini.write("[Puertos]\nCOM1=" + dispositivo.toUtf8() + "\n");
 }
 
+// The dialogs as scripted, and what the wait window said when each message box came up.
+struct VeEspera : testsupport::ScriptedDialogs {
+  QStringList esperas;
+  int msgBox(const QString& prompt, int style, const QString& title) override {
+    const ui::WaitWindow& w = helper::progreso().ventana();
+    esperas << (w.isShown() ? w.caption() + QLatin1Char('|') + w.detail() : QString());
+    if (w.isShown() && qEnvironmentVariableIsSet("VER_ESPERA")) w.window()->grab().save(qEnvironmentVariable("VER_ESPERA"));
+    return ScriptedDialogs::msgBox(prompt, style, title);
+  }
+};
+
+// A grid cell typed as the operator does and left (its validation).
+bool tecleaEnGrilla(voucher::FrmMvVentas& f, int fila, int columna, const QString& texto) {
+  ui::FlexGrid& g = f.MSFlexGrid2;
+  if (g.Rows() <= fila) g.setRows(fila + 1);
+  g.setRow(fila);
+  g.setCol(columna);
+  f.mCmnCptes.TextPropiedades(*f.txtEdit2, columna);
+  f.txtEdit2->clear();
+  QTest::keyClicks(f.txtEdit2, texto);
+  return f.validacion().CampoValida(*f.txtEdit2);
+}
+
 struct Estacion {
   simfiscal::Nucleo nucleo;
   simfiscal::FrenteSerie frente{nucleo};
   vouchertest::SesionDemo demo;
   std::unique_ptr<fiscal::InstalaControles> instala;
-  std::unique_ptr<testsupport::ScriptedDialogs> dialogs;
+  std::unique_ptr<VeEspera> dialogs;
   std::unique_ptr<voucher::FrmMvVentas> f;
   bool cargado = false;
 
@@ -88,7 +117,7 @@ struct Estacion {
     nucleo.ultimoNumero(QStringLiteral("BC"), 41);
     nucleo.ultimoNumero(QStringLiteral("A"), 41);
     escribeRegistro(frente.dispositivo());
-    dialogs = std::make_unique<testsupport::ScriptedDialogs>();
+    dialogs = std::make_unique<VeEspera>();
     f = std::make_unique<voucher::FrmMvVentas>();
     cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(*f);
     f->estado.pLlamadaInterna = false;
@@ -102,6 +131,40 @@ struct Estacion {
     QFile::remove(rt::programFolder() + QStringLiteral("/Puertos.ini"));
   }
   QLineEdit& caja(const char* c) { return *f->CampoCabecera(QLatin1String(c)); }
+  // A cash ticket of the type to the account with the articles typed one per line, ready for F2.
+  void carga(const char* tc, const char* cuenta, const QStringList& articulos) {
+    f->acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    const int i = f->tipos().ObtieneIndexTC(QLatin1String(tc));
+    ASSERT_GE(i, 0);
+    f->CmbTC->setCurrentIndex(i);
+    caja("Fecha").setText(QStringLiteral("02/04/2024"));
+    caja("CUENTA").clear();
+    QTest::keyClicks(&caja("CUENTA"), QLatin1String(cuenta));
+    ASSERT_TRUE(f->validacion().CampoValida(caja("CUENTA")));
+    for (int fila = 0; fila < articulos.size(); ++fila)
+      ASSERT_TRUE(tecleaEnGrilla(*f, fila + 1, common::ColArticulo::IdArticulo, articulos.at(fila))) << articulos.at(fila).toStdString();
+    dialogs->expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(true, {}, &mostrada));
+  }
+  // F2 in the header, as the operator saves.
+  void f2() {
+    ASSERT_TRUE(vouchertest::muestraActivo(*f));
+    caja("CUENTA").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  }
+  // What the unit printed of one kind ("Item", "Pago", "Cerrar").
+  QStringList impreso(const char* clase) const {
+    QStringList r;
+    for (const QString& l : nucleo.impreso())
+      if (l.startsWith(QLatin1String(clase) + QLatin1Char(' '))) r << l;
+    return r;
+  }
+  // How many frames of the operation reached the unit.
+  int tramas(const char* operacion) const {
+    int n = 0;
+    for (const simfiscal::Llamada& l : nucleo.diario()) n += l.frente == QLatin1String("serie") && l.nombre == QLatin1String(operacion);
+    return n;
+  }
+  int mostrada = 0;
   QString valor(const QString& sql) { return rt::toText(demo.db.firstValue(sql, QStringLiteral("V"))); }
 };
 
@@ -184,4 +247,86 @@ TEST(TicketsDemo, TicketsYTicketsFacturaSalenPorElControlador) {
               id.mid(4, 8).toInt() + 1);
     EXPECT_EQ(e.demo.db.count(QStringLiteral("AUX_ERR")), 0);
   }
+}
+
+TEST(TicketsDemo, UnaLineaRuidosaYUnControladorOcupadoNoPierdenNiRepitenLineas) {
+  struct Caso {
+    const char* tc;
+    const char* cuenta;
+    const char* letra;
+  };
+  const Caso casos[] = {{"TK", "C9999", "B"}, {"TKFC", "C0001", "A"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.tc) + " " + caso.cuenta);
+    Estacion e;
+    ASSERT_TRUE(e.cargado);
+    e.carga(caso.tc, caso.cuenta, {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    e.nucleo.limpiaDiario();
+    // The second item meets a full print buffer twice, the third is taken with NAK once, and the
+    // payment's answer comes damaged once.
+    simfiscal::Fallas f;
+    f.ocupado = {QStringLiteral("Item"), 2};
+    f.vecesOcupado = 2;
+    f.nak = {QStringLiteral("Item"), 3};
+    f.respuestaDaniada = {QStringLiteral("Pago"), 1};
+    e.nucleo.fallas(f);
+    e.f2();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    for (const auto& a : e.dialogs->asked())
+      if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << str(a.prompt) << " " << str(a.title);
+    EXPECT_EQ(e.mostrada, 1);
+    EXPECT_FALSE(e.f->estado.mDatosConError);
+    // Every line once, in order; one payment, one close under the unit's number.
+    const QStringList items = e.impreso("Item");
+    ASSERT_EQ(items.size(), 3) << str(e.nucleo.impreso().join(QLatin1Char('\n')));
+    EXPECT_TRUE(items.at(0).contains(QStringLiteral("YERBA"))) << str(items.at(0));
+    EXPECT_TRUE(items.at(1).contains(QStringLiteral("AZUCAR"))) << str(items.at(1));
+    EXPECT_TRUE(items.at(2).contains(QStringLiteral("ACEITE"))) << str(items.at(2));
+    EXPECT_EQ(e.impreso("Pago").size(), 1);
+    EXPECT_EQ(e.impreso("Cerrar"), (QStringList{QStringLiteral("Cerrar 42")}));
+    EXPECT_EQ(e.tramas("Item"), 3 + 2 + 1);  // the busy sends and the frame taken with NAK
+    EXPECT_GE(e.frente.rechazos(), 1);      // the damaged answer went back with NAK
+    const QString id = e.f->estado.mIdCpteGrabado;
+    EXPECT_EQ(str(id), std::string("000100000042") + caso.letra);
+    const QString cpte = QStringLiteral(" WHERE TC = ") + vouchertest::lit(QLatin1String(caso.tc)) +
+                         QStringLiteral(" AND IDCOMPROBANTE = ") + vouchertest::lit(id);
+    EXPECT_EQ(e.demo.db.count(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), 3);
+    EXPECT_FALSE(rt::toBool(e.demo.db.firstValue(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE") + cpte, QStringLiteral("ANULADA"))));
+    EXPECT_EQ(importe(e.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)), rt::Money::fromDouble(e.nucleo.totalUltimo()));
+    EXPECT_EQ(e.demo.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER LIKE 'ajuste%'")), 0);
+  }
+}
+
+TEST(TicketsDemo, UnControladorQueCallaDesdeElSegundoItemDejaElTicketAnulado) {
+  Estacion e;
+  ASSERT_TRUE(e.cargado);
+  e.carga("TK", "C9999", {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  e.nucleo.limpiaDiario();
+  e.nucleo.fallas({.silencioDesde = {QStringLiteral("Item"), 2}});
+  // The error with OK only (the document is open), the recovery, the save's notice.
+  e.dialogs->expectMsgBox().promptContains(QStringLiteral("El controlador fiscal no responde (ítem, 3 intentos")).style(ui::vbOKOnly | ui::vbCritical);
+  e.dialogs->expectMsgBox().promptContains(QStringLiteral("Apague el controlador fiscal"));
+  e.dialogs->expectMsgBox()
+      .prompt(QStringLiteral("Encienda el controlador Fiscal e intente grabar el comprobante nuevamente... "))
+      .title(QStringLiteral("Aviso al operador"));
+  e.dialogs->expectMsgBox().promptContains(QStringLiteral("El comprobante ha sido cancelado")).title(QStringLiteral("AVISO AL OPERADOR"));
+  e.f2();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_GE(e.dialogs->esperas.size(), 1);
+  // While it waited, the window said what for.
+  EXPECT_EQ(str(e.dialogs->esperas.at(0)), "Esperando respuesta del controlador fiscal|ítem: intento 3 de 3");
+  EXPECT_TRUE(e.f->estado.mDatosConError);
+  const QString id = e.f->estado.mIdCpteGrabado;
+  const QString cpte = QStringLiteral(" WHERE TC = 'TK' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
+  EXPECT_TRUE(rt::toBool(e.demo.db.firstValue(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE") + cpte, QStringLiteral("ANULADA"))));
+  EXPECT_EQ(e.demo.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER = 'Error Fiscal' AND IdComprobante = ") + vouchertest::lit(id)), 1);
+  EXPECT_EQ(e.impreso("Item").size(), 1);
+  // The item's three tries; the cancels and the date query of the recovery once each.
+  EXPECT_EQ(e.tramas("Item"), 4);
+  EXPECT_EQ(e.tramas("Fecha"), 1);
+  EXPECT_EQ(e.dialogs->remaining(), 0);
+  for (const auto& a : e.dialogs->asked())
+    if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << str(a.prompt) << " " << str(a.title);
 }

@@ -358,6 +358,9 @@ TEST(DescuentoFiscal, ElControladorRecibeElQueCorresponde) {
     t.mRepuestosSinIVA = pesos(200);
     t.mImporteIVAInsumos = pesos(42);
     t.mTotal = pesos(121);
+    // The stored row's total is not the controller's here: the print fails after the close.
+    d.dialogs.expectMsgBox().promptContains(QStringLiteral("no coincide con el del comprobante (150,00)"));
+    d.dialogs.expectMsgBox().promptContains(QStringLiteral("El comprobante ha sido cancelado"));
     d.corre();
     EXPECT_EQ(d.fiscal->llamadas(controlador::kOpDescuentoGeneral),
               QStringList{QStringLiteral("DescuentoGeneral( Descuento , %1, True)").arg(*letra == 'B' ? 121 : 100)});
