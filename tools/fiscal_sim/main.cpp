@@ -6,8 +6,14 @@
 // With --registro-comandera, a ticket printer on a second pseudo-terminal too: what it receives
 // is appended to that file (its device is the second line of the device file).
 //
+// The serial line's faults on demand, each naming a command by its operation and occurrence
+// (Item:2 is the second item): --ocupado Item:2:N (the print buffer full for N sends),
+// --nak Item:3 (the frame taken with NAK once), --respuesta-daniada Pago:1 (its answer damaged
+// once), --silencio-desde Item:2 (nothing answers from it on).
+//
 //   fiscal_sim [--puerto-red N] [--archivo-dispositivo FILE] [--punto-de-venta N]
-//              [--registro-comandera FILE]
+//              [--registro-comandera FILE] [--ocupado OP:VEZ:N] [--nak OP:VEZ]
+//              [--respuesta-daniada OP:VEZ] [--silencio-desde OP:VEZ]
 #include "Frentes.h"
 #include "Nucleo.h"
 
@@ -28,6 +34,13 @@
 
 namespace {
 volatile std::sig_atomic_t gTermina = 0;
+
+// "Item:2" (and ":N" after it, for the busy buffer's sends).
+simfiscal::Disparo disparo(const QString& texto, int* veces = nullptr) {
+  const QStringList p = texto.split(QLatin1Char(':'));
+  if (veces && p.size() > 2) *veces = p.at(2).toInt();
+  return {p.value(0), p.value(1).toInt()};
+}
 void alTerminar(int) { gTermina = 1; }
 
 // A ticket printer: a pseudo-terminal whose bytes go to `registro` as they come.
@@ -74,10 +87,23 @@ int main(int argc, char** argv) {
                       QStringLiteral("1")});
   opciones.addOption({QStringLiteral("registro-comandera"), QStringLiteral("Una comandera que escribe aquí lo que recibe."),
                       QStringLiteral("FILE")});
+  opciones.addOption({QStringLiteral("ocupado"), QStringLiteral("Ese comando halla la memoria de impresión llena N veces."),
+                      QStringLiteral("OP:VEZ:N")});
+  opciones.addOption({QStringLiteral("nak"), QStringLiteral("Ese comando se toma una vez con NAK."), QStringLiteral("OP:VEZ")});
+  opciones.addOption({QStringLiteral("respuesta-daniada"), QStringLiteral("La respuesta a ese comando sale dañada una vez."),
+                      QStringLiteral("OP:VEZ")});
+  opciones.addOption({QStringLiteral("silencio-desde"), QStringLiteral("Desde ese comando el equipo no responde."),
+                      QStringLiteral("OP:VEZ")});
   opciones.process(app);
 
   simfiscal::Nucleo nucleo;
   nucleo.puntoDeVenta(opciones.value(QStringLiteral("punto-de-venta")).toInt());
+  simfiscal::Fallas fallas;
+  fallas.ocupado = disparo(opciones.value(QStringLiteral("ocupado")), &fallas.vecesOcupado);
+  fallas.nak = disparo(opciones.value(QStringLiteral("nak")));
+  fallas.respuestaDaniada = disparo(opciones.value(QStringLiteral("respuesta-daniada")));
+  fallas.silencioDesde = disparo(opciones.value(QStringLiteral("silencio-desde")));
+  nucleo.fallas(fallas);
   nucleo.alAnotar([](const simfiscal::Llamada& l) {
     std::fprintf(stdout, "%s\n", l.texto().toUtf8().constData());
     std::fflush(stdout);
