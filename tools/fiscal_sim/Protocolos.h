@@ -39,7 +39,7 @@ std::optional<Trama> desarma(const QByteArray& bytes);
 class ProtocoloTramas {
  public:
   explicit ProtocoloTramas(Nucleo& nucleo) : nucleo_(nucleo) {}
-  // What the host sent, as it comes (any piece of the stream); what the unit sends back.
+  // What the host sent, as it comes (in chunks of any size); what the unit sends back.
   // `excepcion` is set when a call was scripted to raise (the answer then reports a failed
   // command).
   QByteArray recibe(const QByteArray& bytes, bool* excepcion = nullptr);

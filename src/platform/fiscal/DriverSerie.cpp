@@ -129,7 +129,10 @@ QByteArray DriverSerie::transmite(const QByteArray& trama, char secuencia, unsig
     }
   }
   if (!oyo) silencioso_ = true;
-  throw rt::RuntimeError(kErrSinRespuesta, QStringLiteral("El controlador fiscal no responde (") + nombreComando(cmd) +
+  // A unit that answered only with NAKs or damaged frames is on a line that spoils them.
+  throw rt::RuntimeError(kErrSinRespuesta, (oyo ? QStringLiteral("El controlador fiscal no dio una respuesta válida (")
+                                                : QStringLiteral("El controlador fiscal no responde (")) +
+                                               nombreComando(cmd) +
                                                QStringLiteral(", ") + QString::number(intentos) +
                                                (intentos == 1 ? QStringLiteral(" intento, ") : QStringLiteral(" intentos, ")) +
                                                l.nombre() + QStringLiteral(")"));

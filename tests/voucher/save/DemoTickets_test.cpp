@@ -77,7 +77,6 @@ struct VeEspera : testsupport::ScriptedDialogs {
   int msgBox(const QString& prompt, int style, const QString& title) override {
     const ui::WaitWindow& w = helper::progreso().ventana();
     esperas << (w.isShown() ? w.caption() + QLatin1Char('|') + w.detail() : QString());
-    if (w.isShown() && qEnvironmentVariableIsSet("VER_ESPERA")) w.window()->grab().save(qEnvironmentVariable("VER_ESPERA"));
     return ScriptedDialogs::msgBox(prompt, style, title);
   }
 };
