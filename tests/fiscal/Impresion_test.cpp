@@ -206,6 +206,29 @@ TEST_F(Impresion, UnErrorDespuesDeLaAperturaCancelaSinReintentar) {
   EXPECT_FALSE(helper::progreso().ventana().isShown());
 }
 
+// A unit whose print buffer stays full took the second line never: it is not counted, the print
+// fails as after any error once the document is open (the unit answers, so the recovery asks
+// all five times), and the save will annul the voucher.
+TEST_F(Impresion, UnaLineaQueLaUnidadNoTomaNoCuentaComoImpresa) {
+  modelo("HASAR SMH/P-615F");
+  ScriptedDialogs dialogos;
+  fiscal::EjecucionFiscal r = ejecucion("TK", "000100000042B");
+  ConLineas impresion(r, {{"Tornillo", "00001.000", "0000150.00"}, {"Tuerca", "00001.000", "0000010.00"}});
+  s.nucleo.limpiaDiario();
+  s.nucleo.fallas({.ocupado = {QStringLiteral("Item"), 2}, .vecesOcupado = 1000});
+  dialogos.expectMsgBox().promptContains(QStringLiteral("El controlador fiscal no tomó el comando (ítem)")).style(ui::vbOKOnly | ui::vbCritical);
+  esperaRecuperacion(dialogos);
+  impresion.Imprime();
+  EXPECT_TRUE(r.ErrorFiscal);
+  EXPECT_TRUE(r.FallaControlador);
+  EXPECT_EQ(r.LineasImpresas, 1);
+  QStringList items;
+  for (const QString& l : s.nucleo.impreso())
+    if (l.startsWith(QLatin1String("Item "))) items << l;
+  EXPECT_EQ(items, (QStringList{QStringLiteral("Item TORNILLO x 1.000 a 150.00")}));
+  EXPECT_EQ(dialogos.remaining(), 0);
+}
+
 TEST_F(Impresion, UnaDevolucionRechazadaMuestraElEstadoYTermina) {
   struct Caso {
     const char* tc;
