@@ -34,7 +34,7 @@ struct Llamada {
 };
 
 // A command by its operation (Nucleo::ejecuta's names) and its occurrence among the commands of
-// that operation the unit ran (from 1): {"Item", 2} is the second item.
+// that operation the unit ran since the faults were set (from 1): {"Item", 2} is the second item.
 struct Disparo {
   QString operacion;
   int vez = 0;
