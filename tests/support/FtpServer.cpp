@@ -41,6 +41,21 @@ void FtpServer::arranca() {
   espera(QStringLiteral("STARTED"));
 }
 
+void FtpServer::listaTambien(const QString& nombre) {
+  proceso_.write("list-also " + nombre.toUtf8() + "\n");
+  espera(QStringLiteral("DONE"));
+}
+
+void FtpServer::listadoSinFin() {
+  proceso_.write("list-endless\n");
+  espera(QStringLiteral("DONE"));
+}
+
+void FtpServer::bajadaSinFin() {
+  proceso_.write("retr-endless\n");
+  espera(QStringLiteral("DONE"));
+}
+
 FtpServer::~FtpServer() {
   proceso_.closeWriteChannel();
   if (!proceso_.waitForFinished(10000)) {

@@ -2,7 +2,9 @@
 // The local FTP server of the FTP tests and the benchmark (tests/support/ftp_server/ftp_server.py)
 // on 127.0.0.1 and a free port: a test login over a temporary root, explicit TLS with a
 // self-signed certificate made at start (plain when asked). detiene() drops every session and
-// stops listening; arranca() listens again on the same port. Ended when the object goes.
+// stops listening; arranca() listens again on the same port. Misbehaving on demand: a name added
+// to every listing as the server gives it, an endless listing, an endless download. Ended when
+// the object goes.
 
 #include <QProcess>
 #include <QString>
@@ -24,6 +26,9 @@ class FtpServer {
   QString raiz() const { return raiz_; }  // the served folder on disk
   void detiene();
   void arranca();
+  void listaTambien(const QString& nombre);
+  void listadoSinFin();
+  void bajadaSinFin();
 
  private:
   QString espera(const QString& prefijo);

@@ -240,9 +240,8 @@ bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote) {
       if (!f.open(QIODevice::WriteOnly))
         throw rt::RuntimeError(75, QStringLiteral("No se pudo crear el archivo ") + local, QStringLiteral("ftpdownloadfile"));
       qint64 anterior = 0;
-      if (!s_.Baja(remoto, f, [&](qint64 h) {
-            avanza(h, anterior, total);
-          })) {
+      // No more than the size the server gave: an endless answer would fill the disk.
+      if (!s_.Baja(remoto, f, [&](qint64 h) { avanza(h, anterior, total); }, total)) {
         f.cancelWriting();
         falla(anterior == 0 ? QStringLiteral("FtpOpenFile:GetFile") : QStringLiteral("InternetReadFile"));
         return;
