@@ -312,12 +312,16 @@ struct Instalacion {
   }
 };
 
+// The "Gmail" account of the sink's test login, on the sink's port.
+QString cuentaGmail(const SmtpSink& sink) {
+  return cfg(QStringLiteral("email_server"), QStringLiteral("Gmail")) + cfg(QStringLiteral("email_usuario"), SmtpSink::usuario()) +
+         cfg(QStringLiteral("email_password"), SmtpSink::clave()) + cfg(QStringLiteral("email_puerto"), QString::number(sink.puerto()));
+}
+
 TEST(EnviarPyMailTls, DosDestinatariosYDosAdjuntosLleganEnteros) {
   SmtpSink sink;
   Instalacion inst(sink);
-  Sesion s(cfg(QStringLiteral("email_server"), QStringLiteral("Gmail")) + cfg(QStringLiteral("email_usuario"), SmtpSink::usuario()) +
-           cfg(QStringLiteral("email_password"), SmtpSink::clave()) +
-           cfg(QStringLiteral("email_puerto"), QString::number(sink.puerto())));
+  Sesion s(cuentaGmail(sink));
   Ventana v;
   v.real = true;
   v.pSilencioso = true;
@@ -347,9 +351,7 @@ TEST(EnviarPyMailTls, UnDestinatarioRechazadoSeNombraYLosDemasLoReciben) {
   o.rechazaDestinatarios = QStringList{QStringLiteral("malo@x.ar")};
   SmtpSink sink(o);
   Instalacion inst(sink);
-  Sesion s(cfg(QStringLiteral("email_server"), QStringLiteral("Gmail")) + cfg(QStringLiteral("email_usuario"), SmtpSink::usuario()) +
-           cfg(QStringLiteral("email_password"), SmtpSink::clave()) +
-           cfg(QStringLiteral("email_puerto"), QString::number(sink.puerto())));
+  Sesion s(cuentaGmail(sink));
   {
     Ventana v;
     v.real = true;

@@ -6,6 +6,7 @@
 // to every listing as the server gives it, an endless listing, an endless download. Ended when
 // the object goes.
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
@@ -32,6 +33,8 @@ class FtpServer {
 
  private:
   QString espera(const QString& prefijo);
+  // A command line to the server and the answer that says it is done.
+  void orden(const QByteArray& linea, const QString& respuesta);
   QString raiz_;
   QProcess proceso_;
   int puerto_ = 0;
