@@ -2,7 +2,8 @@
 // refused with its error; what it gives back keeps every comment and every quoted text of the
 // text as written (dates and empty texts compared after WHERE aside: those rules rewrite them on
 // purpose), and holds no quoted text more often than the text did (no text made out of marks),
-// besides the date pictures and TO_DATE arguments the rules write.
+// besides the date pictures and TO_DATE arguments the rules write; every quoted name comes out
+// as written (a bracketed one in double quotes).
 #include "FuzzSupport.h"
 #include "data/DB_Dll.h"
 #include "platform/runtime/RuntimeError.h"
@@ -15,6 +16,7 @@ struct Partes {
   QMap<QString, int> textos;       // quoted texts, quotes included
   QMap<QString, int> comentarios;  // comments as written
   QMap<QString, int> generados;    // quoted texts right after "TO_DATE(" or the rules' pictures
+  QMap<QString, int> nombres;      // quoted names, as Oracle writes them ("x"; [x] as "x")
 };
 
 // An independent scan of the quoting and comments of the server dialect: '...' ('' inside),
@@ -53,6 +55,13 @@ bool escanea(const QString& t, Partes& p) {
           break;
         }
       }
+      QString nombre = t.mid(i, j + 1 - i);
+      if (c == u'[') {
+        QString dentro = nombre.mid(1, nombre.size() - 2);
+        dentro.replace(QStringLiteral("]]"), QStringLiteral("]")).replace(u'"', QStringLiteral("\"\""));
+        nombre = QLatin1Char('"') + dentro + QLatin1Char('"');
+      }
+      ++p.nombres[nombre];
       i = j + 1;
       continue;
     }
@@ -111,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(despues.textos.value(it.key()) >= it.value(),
                QStringLiteral("text ") + fuzz::shown(it.key()) + QStringLiteral(" lost in\n") + caso);
   }
+  for (auto it = antes.nombres.cbegin(); it != antes.nombres.cend(); ++it)
+    FUZZ_CHECK(despues.nombres.value(it.key()) >= it.value(),
+               QStringLiteral("name ") + fuzz::shown(it.key()) + QStringLiteral(" changed in\n") + caso);
   for (auto it = despues.textos.cbegin(); it != despues.textos.cend(); ++it)
     FUZZ_CHECK(it.value() <= antes.textos.value(it.key()) + antes.generados.value(it.key()),
                QStringLiteral("text ") + fuzz::shown(it.key()) + QStringLiteral(" made in\n") + caso);

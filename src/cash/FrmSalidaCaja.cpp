@@ -421,12 +421,8 @@ void FrmSalidaCaja::CampoValida(QLineEdit& Caja) {
       falla(Caja, QStringLiteral("Debe ingresar un valor numerico"));
       return;
     }
-    const QString mostrado = common::FmtMoneda(texto, -1, false);
-    if (!(helper::utiles().TextoACurrency(mostrado) > rt::Money())) {
-      falla(Caja, QStringLiteral("Debe ingresar un importe mayor a cero"));
-      return;
-    }
-    Caja.setText(mostrado);
+    // Any number: a negative one keeps the sides of its kind, the save writes its sign.
+    Caja.setText(common::FmtMoneda(texto, -1, false));
   } else if (es(campo, "TC")) {
     lblTC->setText(QStringLiteral("..."));
     if (texto.trimmed().isEmpty()) {

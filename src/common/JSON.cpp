@@ -4,6 +4,9 @@
 #include "common/cStringBuilder.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <optional>
+#include <vector>
+
 namespace common {
 
 namespace {
@@ -54,89 +57,102 @@ class Lector {
     }
   }
 
-  JsonValor AnalizaValor(qsizetype& p, int nivel) {
+  // The object or array at the position ("{" or "["), read with a stack of its own: a document
+  // nests as deep as it likes without taking the program's stack (past kProfundidadMaxima it
+  // stops with its line). Each container ends as the recursive reading would end it.
+  JsonValor AnalizaContenedor(qsizetype& p) {
+    struct Marco {
+      JsonValor valor;
+      bool objeto;
+      QString clave;      // the member being read
+      qsizetype antes = 0;  // where an array's value began
+    };
+    std::vector<Marco> pila;
+    std::optional<JsonValor> hecho;  // a value complete, for the container on top
+    const auto abre = [&](bool objeto) {
+      JsonValor v = objeto ? JsonValor::diccionario() : JsonValor::coleccion();
+      SaltaEspacios(p);
+      const QChar esperado = objeto ? QLatin1Char('{') : QLatin1Char('[');
+      if (p >= t_.size() || t_.at(p) != esperado) {
+        reporta(objeto ? QStringLiteral("Invalid Object at position %1 : ").arg(p + 1) + t_.mid(p)
+                       : QStringLiteral("Invalid Array at position %1 : ").arg(p + 1) + t_.mid(p, 20));
+        hecho = v;
+        return;
+      }
+      if (int(pila.size()) + 1 > kProfundidadMaxima) {
+        reporta(QStringLiteral("Nesting too deep at position %1").arg(p + 1));
+        p = t_.size();
+        hecho = v;
+        return;
+      }
+      ++p;
+      pila.push_back(Marco{v, objeto, QString(), 0});
+    };
+    const auto cierra = [&] {
+      hecho = pila.back().valor;
+      pila.pop_back();
+    };
+    abre(t_.at(p) == QLatin1Char('{'));
+    for (;;) {
+      if (hecho) {
+        if (pila.empty()) return *hecho;
+        Marco& m = pila.back();
+        try {
+          if (m.objeto) m.valor.Add(m.clave, *hecho);
+          else m.valor.Add(*hecho);
+        } catch (const rt::RuntimeError& e) {
+          reporta(e.description() + QStringLiteral(": ") + (m.objeto ? m.clave : t_.mid(p, 20)));
+          cierra();
+          continue;
+        }
+        hecho.reset();
+        // A value that reported its problem without reading anything ends the array.
+        if (!m.objeto && p == m.antes) {
+          cierra();
+          continue;
+        }
+      }
+      Marco& m = pila.back();
+      SaltaEspacios(p);
+      const QChar fin = m.objeto ? QLatin1Char('}') : QLatin1Char(']');
+      if (p < t_.size() && t_.at(p) == fin) {
+        ++p;
+        cierra();
+        continue;
+      }
+      if (p < t_.size() && t_.at(p) == QLatin1Char(',')) {
+        ++p;
+        SaltaEspacios(p);
+      } else if (p >= t_.size()) {
+        reporta((m.objeto ? QStringLiteral("Missing '}': ") : QStringLiteral("Missing ']': ")) + t_.right(20));
+        cierra();
+        continue;
+      }
+      if (m.objeto) m.clave = AnalizaClave(p);
+      m.antes = p;
+      SaltaEspacios(p);
+      const QChar ch = p < t_.size() ? t_.at(p) : QChar();
+      if (ch == QLatin1Char('{') || ch == QLatin1Char('[')) {
+        abre(ch == QLatin1Char('{'));
+        continue;
+      }
+      try {
+        hecho = AnalizaSimple(p);
+      } catch (const rt::RuntimeError& e) {
+        reporta(e.description() + QStringLiteral(": ") + (m.objeto ? m.clave : t_.mid(p, 20)));
+        cierra();
+      }
+    }
+  }
+
+  // A value that is no container.
+  JsonValor AnalizaSimple(qsizetype& p) {
     SaltaEspacios(p);
     const QChar ch = p < t_.size() ? t_.at(p) : QChar();
-    if (ch == QLatin1Char('{')) return AnalizaObjeto(p, nivel + 1);
-    if (ch == QLatin1Char('[')) return AnalizaArreglo(p, nivel + 1);
     if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) return JsonValor::texto(AnalizaCadena(p));
     if (ch == QLatin1Char('t') || ch == QLatin1Char('f')) return AnalizaBooleano(p);
     if (ch == QLatin1Char('n')) return AnalizaNulo(p);
     return AnalizaNumero(p);
-  }
-
-  JsonValor AnalizaObjeto(qsizetype& p, int nivel) {
-    JsonValor d = JsonValor::diccionario();
-    SaltaEspacios(p);
-    if (p >= t_.size() || t_.at(p) != QLatin1Char('{')) {
-      reporta(QStringLiteral("Invalid Object at position %1 : ").arg(p + 1) + t_.mid(p));
-      return d;
-    }
-    if (nivel > kProfundidadMaxima) {
-      reporta(QStringLiteral("Nesting too deep at position %1").arg(p + 1));
-      p = t_.size();
-      return d;
-    }
-    ++p;
-    for (;;) {
-      SaltaEspacios(p);
-      if (p < t_.size() && t_.at(p) == QLatin1Char('}')) {
-        ++p;
-        return d;
-      }
-      if (p < t_.size() && t_.at(p) == QLatin1Char(',')) {
-        ++p;
-        SaltaEspacios(p);
-      } else if (p >= t_.size()) {
-        reporta(QStringLiteral("Missing '}': ") + t_.right(20));
-        return d;
-      }
-      const QString clave = AnalizaClave(p);
-      try {
-        d.Add(clave, AnalizaValor(p, nivel));
-      } catch (const rt::RuntimeError& e) {
-        reporta(e.description() + QStringLiteral(": ") + clave);
-        return d;
-      }
-    }
-  }
-
-  JsonValor AnalizaArreglo(qsizetype& p, int nivel) {
-    JsonValor c = JsonValor::coleccion();
-    SaltaEspacios(p);
-    if (p >= t_.size() || t_.at(p) != QLatin1Char('[')) {
-      reporta(QStringLiteral("Invalid Array at position %1 : ").arg(p + 1) + t_.mid(p, 20));
-      return c;
-    }
-    if (nivel > kProfundidadMaxima) {
-      reporta(QStringLiteral("Nesting too deep at position %1").arg(p + 1));
-      p = t_.size();
-      return c;
-    }
-    ++p;
-    for (;;) {
-      SaltaEspacios(p);
-      if (p < t_.size() && t_.at(p) == QLatin1Char(']')) {
-        ++p;
-        return c;
-      }
-      if (p < t_.size() && t_.at(p) == QLatin1Char(',')) {
-        ++p;
-        SaltaEspacios(p);
-      } else if (p >= t_.size()) {
-        reporta(QStringLiteral("Missing ']': ") + t_.right(20));
-        return c;
-      }
-      const qsizetype antes = p;
-      try {
-        c.Add(AnalizaValor(p, nivel));
-      } catch (const rt::RuntimeError& e) {
-        reporta(e.description() + QStringLiteral(": ") + t_.mid(p, 20));
-        return c;
-      }
-      // A value that reported its problem without reading anything ends the array.
-      if (p == antes) return c;
-    }
   }
 
   QString AnalizaCadena(qsizetype& p) {
@@ -222,16 +238,17 @@ class Lector {
   }
 
   QString AnalizaClave(qsizetype& p) {
-    bool dobles = false, simples = false;
+    // The quote that opened the key closes it; the other kind is a character of the key.
+    QChar comilla;
     SaltaEspacios(p);
     QString clave;
     while (p < t_.size()) {
       const QChar ch = t_.at(p);
-      if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
-        bool& bandera = ch == QLatin1Char('"') ? dobles : simples;
-        bandera = !bandera;
+      if ((ch == QLatin1Char('"') || ch == QLatin1Char('\'')) && (comilla.isNull() || ch == comilla)) {
+        const bool cierra = !comilla.isNull();
+        comilla = cierra ? QChar() : ch;
         ++p;
-        if (!bandera) {
+        if (cierra) {
           SaltaEspacios(p);
           if (p >= t_.size() || t_.at(p) != QLatin1Char(':')) {
             reporta(QStringLiteral("Invalid Key at position %1 : ").arg(p + 1) + clave);
@@ -240,7 +257,7 @@ class Lector {
         }
       } else if (ch == QLatin1Char(':')) {
         ++p;
-        if (!dobles && !simples) return clave;
+        if (comilla.isNull()) return clave;
         clave += ch;
       } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QLatin1Char('\t') || ch == QLatin1Char(' ')) {
         ++p;
@@ -353,8 +370,7 @@ JsonValor AnalizaJSON(const QString& texto) {
   Lector l(texto);
   qsizetype p = 0;
   l.SaltaEspacios(p);
-  if (p < texto.size() && texto.at(p) == QLatin1Char('{')) return l.AnalizaObjeto(p, 1);
-  if (p < texto.size() && texto.at(p) == QLatin1Char('[')) return l.AnalizaArreglo(p, 1);
+  if (p < texto.size() && (texto.at(p) == QLatin1Char('{') || texto.at(p) == QLatin1Char('['))) return l.AnalizaContenedor(p);
   errores() = QStringLiteral("Invalid JSON");
   return JsonValor();
 }

@@ -3,7 +3,9 @@
 // numbers exact decimals. Besides standard JSON it takes single-quoted strings and keys, keys
 // without quotes, comments, parentheses and missing commas. It never raises: each problem is a
 // line of the module's error text (ObtieneErroresJSON), and a container nested deeper than
-// kProfundidadMaxima stops there with its own line.
+// kProfundidadMaxima stops there with its own line. Nesting is read with a stack of the reader's
+// own, never the program's: no document can exhaust it. A key keeps every character between its
+// quotes (blanks aside), the other kind of quote included.
 //
 // Containers are shared, as the old objects were: copying a value copies the reference.
 

@@ -2,7 +2,7 @@
 // connection gets each query through ORACLE_Dicc and each batch through EjecutaScriptOracle.
 //
 // The rules are textual, as the family's other programs apply them, with two guards: quoted
-// texts and comments are never altered (they are set aside before the rules run and put back
+// texts, quoted names ("x", [x] written as "x") and comments are never altered (they are set aside before the rules run and put back
 // after; a marker character the text itself holds is set aside the same way), and
 // "TOP" and the statement keywords match whole words only, so a column "LAPTOP" or
 // "FECHA_UPDATE" is a column.
@@ -126,6 +126,13 @@ void copiaHueco(Enmascarado& r, QStringView hueco) {
   }
 }
 
+// A bracketed name as Oracle writes it: "name" ("]]" is a "]", a quote inside doubled).
+QString nombreEntreComillas(QStringView corchetes) {
+  QString n = corchetes.mid(1, corchetes.size() - 2).toString();
+  n.replace(QStringLiteral("]]"), QStringLiteral("]")).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
 Enmascarado enmascara(const QString& sql) {
   std::vector<tsql::Token> tokens;
   QString error;
@@ -136,7 +143,9 @@ Enmascarado enmascara(const QString& sql) {
   qsizetype desde = 0;
   for (const tsql::Token& t : tokens) {
     copiaHueco(r, fuente.mid(desde, t.pos - desde));
-    if (t.type == tsql::TokType::String || t.type == tsql::TokType::NString) marca(r, sql.mid(t.pos, t.len));
+    if (t.type == tsql::TokType::String || t.type == tsql::TokType::NString || t.type == tsql::TokType::DQuote)
+      marca(r, sql.mid(t.pos, t.len));
+    else if (t.type == tsql::TokType::Bracket) marca(r, nombreEntreComillas(fuente.mid(t.pos, t.len)));
     else copiaTexto(r, fuente.mid(t.pos, t.len));
     desde = t.pos + t.len;
   }

@@ -2,6 +2,7 @@
 // cell (MsflexGridEdt), the cursor moves after Enter, Up and Down in it (EditKeyCode), Delete
 // and Insert on the grid (MsflexKey), and the events of the grid and the box that drive them.
 // Which cells open and where Enter goes are the plain rules at the top.
+#include "payments/FrmDatosTarjeta.h"
 #include "payments/FrmMvVentasTotales.h"
 
 #include "accounting/ast.h"
@@ -113,6 +114,12 @@ LineaPago FrmMvVentasTotales::ClaseLineaPago(int fila) {
   l.cheque = accounting::EsCuentaCheque(codigo, descripcion);
   if (l.cheque) l.banco = accounting::EsCuentaBanco(codigo, cuenta, QString(), descripcion);
   return l;
+}
+
+// What the editor leaves in a payment cell: a card number typed into the member cell is kept
+// masked, as the card dialog keeps it.
+static QString textoDeCelda(int col, const QString& texto) {
+  return col == CM::SocioNro ? EnmascaraTarjeta(rt::Trim(texto)) : texto;
 }
 
 void FrmMvVentasTotales::conservandoCursor(const std::function<void()>& f) {
@@ -267,7 +274,7 @@ void FrmMvVentasTotales::MSFlexGrid2_GotFocus() {
   estado.TxtActivo = txtEdit2;
   TextPropiedades(*txtEdit2, pagos_.Col());
   if (txtEdit2->isHidden()) return;
-  pagos_.setText(txtEdit2->text());
+  pagos_.setText(textoDeCelda(pagos_.Col(), txtEdit2->text()));
   txtEdit2->hide();
   bool ignorado = false;
   ObtieneTotales(ignorado);
@@ -275,7 +282,7 @@ void FrmMvVentasTotales::MSFlexGrid2_GotFocus() {
 
 void FrmMvVentasTotales::MSFlexGrid2_LeaveCell() {
   if (!txtEdit2 || txtEdit2->isHidden() || validandoEditor_) return;
-  pagos_.setText(txtEdit2->text());
+  pagos_.setText(textoDeCelda(pagos_.Col(), txtEdit2->text()));
   txtEdit2->hide();
 }
 

@@ -294,7 +294,7 @@ void FrmMvVentasTotales::completaTarjeta(const QString& codigo, bool noPideDatos
   for (QString* t : {&socio, &cupon, &autorizacion})
     if (rt::Trim(*t).isEmpty()) *t = QStringLiteral("1");
   if (noPideDatos) {
-    pon(CM::SocioNro, socio);
+    pon(CM::SocioNro, EnmascaraTarjeta(rt::Trim(socio)));
     pon(CM::CuponNro, cupon);
     pon(CM::Autorizacion, autorizacion);
     pon(CM::Observaciones, QStringLiteral("1"));
@@ -304,7 +304,7 @@ void FrmMvVentasTotales::completaTarjeta(const QString& codigo, bool noPideDatos
     pon(CM::Cuotas, QString::number(s.mCuotasTarjeta));
     pon(CM::Importe, textoPlanoPago(s.mImporteTarjeta));
     pon(CM::Autorizacion, autorizacion);
-    pon(CM::SocioNro, socio);
+    pon(CM::SocioNro, EnmascaraTarjeta(rt::Trim(socio)));
     pon(CM::CuponNro, cupon);
     TxtAux2->setText(g.TextMatrix(fila, CM::Importe));
   } else {

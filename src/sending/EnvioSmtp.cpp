@@ -196,8 +196,22 @@ bool FrmEnviar::EnviarPyMail() {
       }
     }
     const bool enviado = ocupada(*this, [&] { return pm->Enviar(); });
-    if (enviado) MensajeEnviado();
-    else MensajeNoEnviado();
+    // The recipients the server refused: the message went to the others. Each is logged; a
+    // shown window names them to the operator.
+    const QStringList rechazados = pm->DestinatariosRechazados();
+    if (enviado) {
+      MensajeEnviado();
+      for (const QString& r : rechazados)
+        RegistrarEnvio(true, QStringLiteral("El servidor rechazó el destinatario ") + r, QString(), false);
+      if (!rechazados.isEmpty() && MostrarAntes && !pSilencioso)
+        ui::MsgBox(QStringLiteral("El correo se envió, pero el servidor rechazó estos destinatarios:\r\n") +
+                       rechazados.join(QStringLiteral("\r\n")),
+                   ui::vbExclamation, kAviso);
+    } else if (!rechazados.isEmpty()) {
+      EnvioFallido((QStringLiteral("El servidor rechazó todos los destinatarios: ") + rechazados.join(QStringLiteral(", "))).left(480));
+    } else {
+      MensajeNoEnviado();
+    }
     cierreEnvio();
     return enviado;
   } catch (const rt::RuntimeError& e) {

@@ -104,8 +104,6 @@ TEST(FrmSalidaCaja, CadaReglaConSuMensaje) {
       {"Cuenta", "ZZ", "La cuenta ingresada es incorrecta."},
       {"Cuenta", "K", "La cuenta ingresada es incorrecta. Debe ser una cuenta utilizada como Debitos/Creditos bancarios"},
       {"Importe", "abc", "Debe ingresar un valor numerico"},
-      {"Importe", "0", "Debe ingresar un importe mayor a cero"},
-      {"Importe", "-50", "Debe ingresar un importe mayor a cero"},
       {"TC", "", "Debe ingresar un tipo de comprobante"},
       {"TC", "ZZZ", "El TC ingresado no es válido"},
       {"SUCURSAL", " ", "Debe ingresar un número de comprobante"},
@@ -146,7 +144,8 @@ TEST(FrmSalidaCaja, LoQueLasReglasEscribenEnLaCaja) {
     const char* texto;
     const char* queda;
   } casos[] = {{"Cuenta", "EF", "C"},      {"CuentaContra", "GV", "K"}, {"SUCURSAL", "2", "0002"},
-               {"NUMERO", "15", "00000015"}, {"Importe", "12,5", "12,50"}, {"Importe", "1234,567", "1234,57"}};
+               {"NUMERO", "15", "00000015"}, {"Importe", "12,5", "12,50"}, {"Importe", "1234,567", "1234,57"},
+               {"Importe", "-50", "-50,00"}};
   Ventana v;
   for (const auto& c : casos) {
     v.caja(c.campo).setEnabled(true);
@@ -218,6 +217,22 @@ TEST(FrmSalidaCaja, F2GrabaYDejaLaVentanaParaElSiguiente) {
   EXPECT_TRUE(v.f->isVisible());
   QTest::keyClick(&v.caja("Importe"), Qt::Key_Escape);
   EXPECT_FALSE(v.f->isVisible()) << "Esc hides the window";
+}
+
+// A negative amount typed and saved keeps the sides of its kind: the header carries its sign,
+// both lines the amount.
+TEST(FrmSalidaCaja, UnImporteNegativoSeGrabaConLosLadosDeSuTipo) {
+  Ventana v;
+  v.caja("Importe").setFocus();
+  QTest::keyClicks(&v.caja("Importe"), QStringLiteral("-50"));
+  QTest::keyClick(&v.caja("Importe"), Qt::Key_Return);
+  EXPECT_FALSE(v.f->mError);
+  EXPECT_EQ(v.caja("Importe").text(), QStringLiteral("-50,00"));
+  QTest::keyClick(&v.caja("Observaciones"), Qt::Key_F2);
+  const QString filas = QStringLiteral("MV_ASIENTOS WHERE TC = 'EGC' AND NUMERO = '00000123'");
+  EXPECT_EQ(v.s.cuenta(filas), 2);
+  EXPECT_EQ(v.s.cuenta(filas + QStringLiteral(" AND CABIMPORTE = -50 AND IMPORTE = 50")), 2);
+  EXPECT_EQ(v.s.cuenta(filas + QStringLiteral(" AND [DEBE-HABER] = 'H'")), 1);
 }
 
 TEST(FrmSalidaCaja, UnNumeroTomadoSeReemplazaSinPreguntar) {

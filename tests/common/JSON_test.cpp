@@ -67,6 +67,51 @@ TEST(JSON, LosErrores) {
   EXPECT_FALSE(tru.Item(1).aBooleano());
 }
 
+// A quote of the other kind inside a key or a text is one of its characters.
+TEST(JSON, LaOtraComillaEsUnCaracterMas) {
+  struct Caso {
+    const char* texto;
+    const char* clave;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {R"({"a'b":"x"})", "a'b", "x"},
+      {R"({'a"b':'y'})", "a\"b", "y"},
+      {R"({"k":"it's"})", "k", "it's"},
+      {R"({'k':'say "hi"'})", "k", "say \"hi\""},
+      {R"({"a'b:c":1})", "a'b:c", "1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const JsonValor d = AnalizaJSON(QString::fromUtf8(c.texto));
+    EXPECT_EQ(d.Keys(), QStringList{QString::fromUtf8(c.clave)});
+    EXPECT_EQ(d.Item(QString::fromUtf8(c.clave)).aTexto(), QString::fromUtf8(c.valor));
+    EXPECT_EQ(ObtieneErroresJSON(), QString());
+  }
+}
+
+// As deep as the bound allows, objects and arrays in turn read whole, the innermost value
+// included, and the next member of every level after it.
+TEST(JSON, LoMasHondoQuePermiteSeLeeEntero) {
+  QString t;
+  for (int i = 0; i < common::kProfundidadMaxima; ++i) t += i % 2 ? QStringLiteral("[") : QStringLiteral("{'n':");
+  t += QStringLiteral("7");
+  for (int i = common::kProfundidadMaxima - 1; i >= 0; --i) t += i % 2 ? QStringLiteral(",2]") : QStringLiteral(",'m':3}");
+  JsonValor v = AnalizaJSON(t);
+  EXPECT_EQ(ObtieneErroresJSON(), QString());
+  for (int i = 0; i < common::kProfundidadMaxima; ++i) {
+    ASSERT_EQ(v.Count(), 2) << i;
+    if (i % 2) {
+      EXPECT_EQ(v.Item(2).aTexto(), QStringLiteral("2"));
+      v = v.Item(1);
+    } else {
+      EXPECT_EQ(v.Item(QStringLiteral("m")).aTexto(), QStringLiteral("3"));
+      v = v.Item(QStringLiteral("n"));
+    }
+  }
+  EXPECT_EQ(v.aTexto(), QStringLiteral("7"));
+}
+
 TEST(JSON, UnAnidamientoHostilNoDesbordaLaPila) {
   const QString hostil(100000, QLatin1Char('['));
   const JsonValor v = AnalizaJSON(hostil);

@@ -61,6 +61,10 @@ TEST(ConvierteOracle, ReglasEnOrden) {
       {"a time of day stays a text", "SELECT * FROM T WHERE H = ' 8:30 p.m. ' OR H = '18:30:05'",
        "SELECT * FROM T WHERE H = ' 8:30 p.m. ' OR H = '18:30:05'"},
       {"an empty text two blanks away stays", "SELECT * FROM T WHERE A =  '' OR B >= ''", "SELECT * FROM T WHERE A =  '' OR B >= ''"},
+      // Quoted names are names: no rule acts inside them.
+      {"a quoted name is left alone", "SELECT \"CHARINDEX(a, b)\", [LEN (x)], [TOP 5] FROM [ISNULL(T] WHERE \"getdate()\" = ''",
+       "SELECT \"CHARINDEX(a, b)\", \"LEN (x)\", \"TOP 5\" FROM \"ISNULL(T\" WHERE \"getdate()\"  IS NULL "},
+      {"a bracketed name's own bracket and quote", "SELECT [a]]\"b] FROM T", "SELECT \"a]\"\"b\" FROM T"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(DB_Dll::ConvierteOracle(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.regla;

@@ -227,6 +227,24 @@ TEST_F(ValidaPagosTest, AmountCell) {
   EXPECT_EQ(en(4, CM::SocioNro), "450912XXXXXX1234");
 }
 
+// The member cell typed in the grid's editor keeps the card masked, whether the grid takes the
+// focus back or the cell is left.
+TEST_F(ValidaPagosTest, MemberCellTypedInTheEditor) {
+  VentanaPagos& v = ventana_();
+  ui::FlexGrid& g = v.MSFlexGrid2();
+  if (g.Rows() < 3) g.setRows(3);
+  for (const bool dejaLaCelda : {false, true}) {
+    g.setRow(2);
+    g.setCol(CM::SocioNro);
+    v.txtEdit2->setText(QStringLiteral("4509123456781234"));
+    v.txtEdit2->show();
+    if (dejaLaCelda) v.MSFlexGrid2_LeaveCell();
+    else v.MSFlexGrid2_GotFocus();
+    EXPECT_EQ(en(2, CM::SocioNro), "450912XXXXXX1234") << dejaLaCelda;
+    g.setTextMatrix(2, CM::SocioNro, QString());
+  }
+}
+
 TEST_F(ValidaPagosTest, ClearingCell) {
   struct Caso {
     const char* texto;

@@ -105,6 +105,37 @@ TEST(EjecutaComandosFTP, ElServidorAlternativoSoloSiLaInstalacionLoDa) {
   data::GrabaConfiguracionInstalacion(QStringLiteral("FtpServidorAlternativo"), QString());
 }
 
+// Every file of the remote folder comes down into the destination; the names a server lists
+// that would write elsewhere are not taken, and the operator is told which.
+TEST(EjecutaComandosFTP, BajarTodosNoEscribeFueraDelDestino) {
+  Servidor s;
+  escribe(s.enRaiz(QStringLiteral("bueno.txt")), "bueno");
+  escribe(s.enRaiz(QStringLiteral("escape1.txt")), "fuera");
+  const QStringList malos{QStringLiteral("../../escape1.txt"), QStringLiteral("..\\..\\x"), QStringLiteral("/tmp/abs.txt"),
+                          QStringLiteral("nul.txt")};
+  for (const QString& m : malos) s.listaTambien(m);
+  const QString base = testsupport::freshFolder(QStringLiteral("ftp-todos"));
+  const QString destino = base + QStringLiteral("/a/b/");
+  QDir().mkpath(destino);
+  QString c = QStringLiteral("DOWNLOAD=SI;PUERTO=%1;SERVER=127.0.0.1;USUARIO=%2;PASSWORD=%3;ARCHIVO=TODOS;DIRWEB=/;DIRDESTINO=%4;")
+                  .arg(s.puerto())
+                  .arg(Servidor::usuario(), Servidor::clave(), destino);
+  testsupport::ScriptedDialogs d;
+  d.expectMsgBox()
+      .promptContains(QStringLiteral("no se bajaron:\r\n") + malos.join(QStringLiteral("\r\n")))
+      .style(ui::vbExclamation)
+      .answer(ui::vbOK);
+  bool error = false;
+  QString carpeta;
+  EjecutaComandosFTP(c, error, carpeta);
+  EXPECT_EQ(d.remaining(), 0);
+  EXPECT_EQ(lee(destino + QStringLiteral("bueno.txt")), QByteArray("bueno"));
+  EXPECT_EQ(lee(destino + QStringLiteral("escape1.txt")), QByteArray("fuera"));
+  EXPECT_FALSE(QFile::exists(base + QStringLiteral("/escape1.txt")));
+  EXPECT_FALSE(QFile::exists(base + QStringLiteral("/a/escape1.txt")));
+  EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), (QStringList{"bueno.txt", "escape1.txt"}));
+}
+
 TEST(EjecutaComandosFTP, SinComandoLaVentanaDelClienteYUnoMalFormadoPregunta) {
   QString vacio = QStringLiteral("  ");
   QString carpeta;

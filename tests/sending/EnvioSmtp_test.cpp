@@ -312,12 +312,16 @@ struct Instalacion {
   }
 };
 
+// The "Gmail" account of the sink's test login, on the sink's port.
+QString cuentaGmail(const SmtpSink& sink) {
+  return cfg(QStringLiteral("email_server"), QStringLiteral("Gmail")) + cfg(QStringLiteral("email_usuario"), SmtpSink::usuario()) +
+         cfg(QStringLiteral("email_password"), SmtpSink::clave()) + cfg(QStringLiteral("email_puerto"), QString::number(sink.puerto()));
+}
+
 TEST(EnviarPyMailTls, DosDestinatariosYDosAdjuntosLleganEnteros) {
   SmtpSink sink;
   Instalacion inst(sink);
-  Sesion s(cfg(QStringLiteral("email_server"), QStringLiteral("Gmail")) + cfg(QStringLiteral("email_usuario"), SmtpSink::usuario()) +
-           cfg(QStringLiteral("email_password"), SmtpSink::clave()) +
-           cfg(QStringLiteral("email_puerto"), QString::number(sink.puerto())));
+  Sesion s(cuentaGmail(sink));
   Ventana v;
   v.real = true;
   v.pSilencioso = true;
@@ -338,6 +342,41 @@ TEST(EnviarPyMailTls, DosDestinatariosYDosAdjuntosLleganEnteros) {
   EXPECT_TRUE(m[0].contains("<HTML><BODY>arbol y camion</BODY></HTML>"));
   EXPECT_TRUE(m[0].contains(binario.toBase64().left(76)));
   EXPECT_TRUE(m[0].contains(QByteArray("dos\r\n").toBase64()));
+}
+
+// One recipient refused by the server: the others get the mail, the log names the refused one
+// and the shown window tells the operator; every one refused is a failed send naming them.
+TEST(EnviarPyMailTls, UnDestinatarioRechazadoSeNombraYLosDemasLoReciben) {
+  SmtpSink::Opciones o;
+  o.rechazaDestinatarios = QStringList{QStringLiteral("malo@x.ar")};
+  SmtpSink sink(o);
+  Instalacion inst(sink);
+  Sesion s(cuentaGmail(sink));
+  {
+    Ventana v;
+    v.real = true;
+    v.MostrarAntes = true;
+    llena(v, QStringLiteral("a@x.ar;malo@x.ar;b@x.ar"));
+    s.dialogos.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("Aviso del mail"));
+    s.dialogos.expectMsgBox()
+        .prompt(QStringLiteral("El correo se envió, pero el servidor rechazó estos destinatarios:\r\nmalo@x.ar (550 destinatario rechazado)"))
+        .style(ui::vbExclamation);
+    EXPECT_TRUE(v.EnviarPyMail());
+    EXPECT_EQ(s.dialogos.remaining(), 0);
+    EXPECT_EQ(v.registros,
+              (QStringList{"OK", "El servidor rechazó el destinatario malo@x.ar (550 destinatario rechazado)"}));
+    ASSERT_EQ(sink.mensajes().size(), 1);
+    EXPECT_TRUE(sink.mensajes()[0].contains("X-Sink-To: a@x.ar,b@x.ar\r\n"));
+  }
+  {
+    Ventana v;
+    v.real = true;
+    v.pSilencioso = true;
+    llena(v, QStringLiteral("malo@x.ar;"));
+    EXPECT_FALSE(v.EnviarPyMail());
+    EXPECT_EQ(v.registros, QStringList{"El servidor rechazó todos los destinatarios: malo@x.ar (550 destinatario rechazado)"});
+    EXPECT_EQ(sink.mensajes().size(), 1);
+  }
 }
 
 TEST(DemoEnvio, UnMensajeEscritoSaleConF2PorStartTlsSeRegistraYElDestinatarioQuedaComoContacto) {

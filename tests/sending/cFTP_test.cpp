@@ -112,6 +112,32 @@ TEST(cFTP, LoginRechazadoYSinTlsNoSeIngresa) {
   EXPECT_TRUE(conecta(c, plano)) << c.GetLastErrorMessage().toStdString();
 }
 
+// A server that never ends its download or its listing is cut at the bound (the size it gave,
+// the listing's most), with a text; nothing of the download is kept.
+TEST(cFTP, UnaRespuestaSinFinSeCortaEnSuLimite) {
+  Servidor s;
+  cFTP c;
+  ASSERT_TRUE(conecta(c, s));
+  escribe(s.enRaiz(QStringLiteral("chico.txt")), "0123456789");
+  s.bajadaSinFin();
+  const QString local = testsupport::freshFolder(QStringLiteral("ftp-sin-fin")) + QStringLiteral("/chico.txt");
+  EXPECT_FALSE(c.FTPDownloadFile(local, QStringLiteral("chico.txt")));
+  EXPECT_FALSE(c.GetLastErrorMessage().isEmpty());
+  EXPECT_FALSE(QFile::exists(local));
+  s.listadoSinFin();
+  EXPECT_EQ(c.GetDirectoryListing(QStringLiteral("*.*")), nullptr);
+  EXPECT_TRUE(c.GetLastErrorMessage().contains(QStringLiteral("El listado del servidor FTP supera los 8 MB")))
+      << c.GetLastErrorMessage().toStdString();
+}
+
+TEST(EsNombreDeArchivo, SoloNombresQueQuedanEnLaCarpeta) {
+  for (const char* bueno : {"a.txt", "factura 0001.pdf", "..a", "a..b", "ñandú.txt", "console.log", "com10.txt"})
+    EXPECT_TRUE(ftp::EsNombreDeArchivo(QString::fromUtf8(bueno))) << bueno;
+  for (const char* malo : {"", ".", "..", "../../escape1.txt", "..\\..\\x", "/etc/passwd", "a/b", "C:x", "C:\\x", "nul", "NUL.txt",
+                           "com1", "Lpt9.log", "aux", "a\tb", "a\nb", "fin.", "fin "})
+    EXPECT_FALSE(ftp::EsNombreDeArchivo(QString::fromUtf8(malo))) << malo;
+}
+
 TEST(cFTP, MuestraMBYFechasDeArchivo) {
   EXPECT_EQ(cFTP::MuestraMB(524288, 1048576), QStringLiteral(",50 de 1,00 MB"));
   EXPECT_EQ(sending::FileTimeAFecha(116444736000000000LL), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).toLocalTime());

@@ -1,6 +1,7 @@
 // The FTP client window offscreen against the local server: the remembered connection (the
 // password encrypted, nothing after a failed connect), the listing's columns, delete, rename and
-// create with their boxes, ".." left alone, and a download's reported seconds.
+// create with their boxes, ".." left alone, a download's reported seconds, and a listed name that
+// would leave the folder refused.
 #include "FtpFixture.h"
 #include "data/Secrets.h"
 #include "sending/ftp/frmMainFTP.h"
@@ -127,6 +128,21 @@ TEST(frmMainFTP, UnaBajadaInformaSusSegundos) {
   w.d.expectMsgBox().prompt(QStringLiteral("Subida de archivos completa en 0,25 segundos."));
   w.v->cmdUpload_Click();
   EXPECT_EQ(lee(s.enRaiz(QStringLiteral("e.bin"))), bytes(3000));
+}
+
+// A listed name that is no file of the folder is not offered as a local name.
+TEST(frmMainFTP, UnNombreQueSaleDeLaCarpetaNoSeOfrece) {
+  Servidor s;
+  s.listaTambien(QStringLiteral("../../fuera.txt"));
+  Ventana w(s);
+  w.v->cmdConnect_Click();
+  ASSERT_NE(w.item(QStringLiteral("../../fuera.txt")), nullptr);
+  w.v->lv()->setCurrentItem(w.item(QStringLiteral("../../fuera.txt")));
+  w.d.expectMsgBox()
+      .prompt(QStringLiteral("El servidor FTP listó un nombre que no es de un archivo de la carpeta: ../../fuera.txt"))
+      .style(ui::vbExclamation);
+  w.v->cmdDownload_Click();
+  EXPECT_EQ(w.d.remaining(), 0);
 }
 
 }  // namespace

@@ -31,15 +31,16 @@ QString FtpServer::espera(const QString& prefijo) {
   }
 }
 
-void FtpServer::detiene() {
-  proceso_.write("stop\n");
-  espera(QStringLiteral("STOPPED"));
+void FtpServer::orden(const QByteArray& linea, const QString& respuesta) {
+  proceso_.write(linea + "\n");
+  espera(respuesta);
 }
 
-void FtpServer::arranca() {
-  proceso_.write("start\n");
-  espera(QStringLiteral("STARTED"));
-}
+void FtpServer::detiene() { orden("stop", QStringLiteral("STOPPED")); }
+void FtpServer::arranca() { orden("start", QStringLiteral("STARTED")); }
+void FtpServer::listaTambien(const QString& nombre) { orden("list-also " + nombre.toUtf8(), QStringLiteral("DONE")); }
+void FtpServer::listadoSinFin() { orden("list-endless", QStringLiteral("DONE")); }
+void FtpServer::bajadaSinFin() { orden("retr-endless", QStringLiteral("DONE")); }
 
 FtpServer::~FtpServer() {
   proceso_.closeWriteChannel();

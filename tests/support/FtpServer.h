@@ -2,8 +2,11 @@
 // The local FTP server of the FTP tests and the benchmark (tests/support/ftp_server/ftp_server.py)
 // on 127.0.0.1 and a free port: a test login over a temporary root, explicit TLS with a
 // self-signed certificate made at start (plain when asked). detiene() drops every session and
-// stops listening; arranca() listens again on the same port. Ended when the object goes.
+// stops listening; arranca() listens again on the same port. Misbehaving on demand: a name added
+// to every listing as the server gives it, an endless listing, an endless download. Ended when
+// the object goes.
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
@@ -24,9 +27,14 @@ class FtpServer {
   QString raiz() const { return raiz_; }  // the served folder on disk
   void detiene();
   void arranca();
+  void listaTambien(const QString& nombre);
+  void listadoSinFin();
+  void bajadaSinFin();
 
  private:
   QString espera(const QString& prefijo);
+  // A command line to the server and the answer that says it is done.
+  void orden(const QByteArray& linea, const QString& respuesta);
   QString raiz_;
   QProcess proceso_;
   int puerto_ = 0;

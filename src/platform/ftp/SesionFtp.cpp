@@ -51,7 +51,7 @@ struct SesionFtp::Impl {
 
   static int depura(CURL*, curl_infotype tipo, char* datos, size_t n, void* yo) {
     if (tipo == CURLINFO_HEADER_IN) {
-      const QString l = QString::fromUtf8(datos, qsizetype(n)).trimmed();
+      const QString l = QString::fromUtf8(datos, qsizetype(qMin<size_t>(n, kMaximoLinea))).trimmed();
       if (!l.isEmpty()) static_cast<Impl*>(yo)->ultimaLinea = l;
     }
     return 0;
@@ -299,12 +299,46 @@ std::optional<Entrada> lineaList(const QString& l) {
   return e;
 }
 
+// The listing as it arrives, up to its bound: past it the transfer stops.
+struct Listado {
+  QByteArray texto;
+  bool excedido = false;
+};
+
 size_t acumula(char* datos, size_t t, size_t n, void* destino) {
-  static_cast<QByteArray*>(destino)->append(datos, qsizetype(t * n));
+  auto* l = static_cast<Listado*>(destino);
+  if (l->texto.size() + qint64(t * n) > kMaximoListado) {
+    l->excedido = true;
+    return 0;
+  }
+  l->texto.append(datos, qsizetype(t * n));
   return t * n;
 }
 
 }  // namespace
+
+bool EsNombreDeArchivo(const QString& nombre) {
+  if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
+  for (const QChar c : nombre)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+      return false;
+  if (nombre.endsWith(QLatin1Char(' ')) || nombre.endsWith(QLatin1Char('.'))) return false;
+  // The devices answer to their name with any extension ("nul.txt").
+  static const QRegularExpression dispositivo(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+  return !dispositivo.match(nombre.trimmed()).hasMatch();
+}
+
+QList<Entrada> LeeListado(const QByteArray& texto, bool mlsd, const QString& filtro) {
+  QList<Entrada> r;
+  for (const QByteArray& l : texto.split('\n')) {
+    const QString linea = QString::fromUtf8(l.endsWith('\r') ? l.chopped(1) : l);
+    if (linea.isEmpty()) continue;
+    const auto e = mlsd ? lineaMlsd(linea) : lineaList(linea);
+    if (e && coincide(e->nombre, filtro)) r << *e;
+  }
+  return r;
+}
 
 std::optional<QList<Entrada>> SesionFtp::Lista(const QString& filtro) {
   if (!d_->conectada) {
@@ -312,25 +346,26 @@ std::optional<QList<Entrada>> SesionFtp::Lista(const QString& filtro) {
     d_->texto = QStringLiteral("No hay conexión FTP");
     return std::nullopt;
   }
-  QList<Entrada> r;
   for (const bool mlsd : {true, false}) {
-    QByteArray texto;
+    Listado listado;
     d_->prepara(*this);
     d_->url(d_->cwd, true);
     curl_easy_setopt(d_->c, CURLOPT_WRITEFUNCTION, acumula);
-    curl_easy_setopt(d_->c, CURLOPT_WRITEDATA, &texto);
+    curl_easy_setopt(d_->c, CURLOPT_WRITEDATA, &listado);
     if (mlsd) curl_easy_setopt(d_->c, CURLOPT_CUSTOMREQUEST, "MLSD");
     if (!d_->ejecuta(*this, "el listado")) {
+      if (listado.excedido) {
+        d_->error = kErrRespuesta;
+        d_->respuesta.clear();
+        d_->texto = QStringLiteral("El listado del servidor FTP supera los %1 MB; se interrumpió").arg(kMaximoListado / (1024 * 1024));
+        return std::nullopt;
+      }
       if (mlsd && d_->respuesta.startsWith(QLatin1String("50"))) continue;  // no MLSD: LIST
       return std::nullopt;
     }
-    for (const QString& l : QString::fromUtf8(texto).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
-      const auto e = mlsd ? lineaMlsd(l) : lineaList(l);
-      if (e && coincide(e->nombre, filtro)) r << *e;
-    }
-    break;
+    return LeeListado(listado.texto, mlsd, filtro);
   }
-  return r;
+  return QList<Entrada>();
 }
 
 namespace {
@@ -371,12 +406,18 @@ struct Escritura {
   qint64 hechos = 0;
   QObject* receptor;
   const SesionFtp::Progreso* progreso;
+  qint64 maximo = -1;
   bool falla = false;
+  bool excedido = false;
 };
 
 size_t escribe(char* datos, size_t t, size_t n, void* dato) {
   auto* e = static_cast<Escritura*>(dato);
   const qint64 total = qint64(t * n);
+  if (e->maximo >= 0 && e->hechos + total > e->maximo) {
+    e->excedido = true;
+    return 0;
+  }
   for (qint64 i = 0; i < total; i += e->bloque) {
     const qint64 parte = qMin<qint64>(e->bloque, total - i);
     if (e->destino->write(datos + i, parte) != parte) {
@@ -418,14 +459,14 @@ bool SesionFtp::Sube(QIODevice& origen, qint64 tamano, const QString& remoto, co
   return ok && !l.falla;
 }
 
-bool SesionFtp::Baja(const QString& remoto, QIODevice& destino, const Progreso& progreso) {
+bool SesionFtp::Baja(const QString& remoto, QIODevice& destino, const Progreso& progreso, qint64 maximo) {
   if (!d_->conectada) {
     d_->error = kErrSinConexion;
     d_->texto = QStringLiteral("No hay conexión FTP");
     return false;
   }
   QObject receptor;
-  Escritura e{&destino, qMax(1, tamanoBloque), 0, &receptor, &progreso};
+  Escritura e{&destino, qMax(1, tamanoBloque), 0, &receptor, &progreso, maximo};
   d_->prepara(*this);
   d_->url(Absoluta(remoto), false);
   curl_easy_setopt(d_->c, CURLOPT_WRITEFUNCTION, escribe);
@@ -435,8 +476,12 @@ bool SesionFtp::Baja(const QString& remoto, QIODevice& destino, const Progreso& 
   if (e.falla) {
     d_->error = kErrRespuesta;
     d_->texto = QStringLiteral("No se pudo escribir el archivo local");
+  } else if (e.excedido) {
+    d_->error = kErrRespuesta;
+    d_->respuesta.clear();
+    d_->texto = QStringLiteral("El servidor FTP envió más de los %1 bytes del archivo; se interrumpió").arg(maximo);
   }
-  return ok && !e.falla;
+  return ok && !e.falla && !e.excedido;
 }
 
 }  // namespace ftp

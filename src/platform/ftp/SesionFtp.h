@@ -13,6 +13,11 @@
 // Failures return false (or -1/-2, nothing) and keep the error: 12007 the name was not
 // resolved, 12029 no connection, 12002 time-out, 12003 the server refused (its last reply kept
 // in UltimaRespuesta), with our text in Spanish.
+//
+// What a server sends is bounded: every call by segundosOperacion, a listing by kMaximoListado
+// bytes, a download by the size the caller expects, a reply line by kMaximoLinea characters;
+// past a bound the call fails with its own text. A name a listing gives is the server's: only
+// EsNombreDeArchivo names may become a local file.
 
 #include <QDateTime>
 #include <QList>
@@ -33,6 +38,9 @@ inline constexpr long kErrTiempo = 12002;
 inline constexpr long kErrRespuesta = 12003;
 inline constexpr long kErrSinArchivos = 18;  // a search that found nothing
 
+inline constexpr qint64 kMaximoListado = 8 * 1024 * 1024;
+inline constexpr int kMaximoLinea = 1024;
+
 enum class Seguridad { Requerida, Plano };
 
 struct Entrada {
@@ -41,6 +49,14 @@ struct Entrada {
   QDateTime creacion, acceso, escritura;  // UTC
   bool carpeta = false;
 };
+
+// Whether a name from a server is a plain file name that stays inside any local folder it is
+// joined to: not empty, no "/" or "\\", no ":" (a drive or a stream), not "." or "..", no
+// control character, no blank or point at its end, and no device name (CON, NUL, COM1...).
+bool EsNombreDeArchivo(const QString& nombre);
+
+// The entries of a listing's text (MLSD facts or LIST lines) matching the pattern.
+QList<Entrada> LeeListado(const QByteArray& texto, bool mlsd, const QString& filtro);
 
 class SesionFtp {
  public:
@@ -75,7 +91,9 @@ class SesionFtp {
 
   using Progreso = std::function<void(qint64 hechos)>;
   bool Sube(QIODevice& origen, qint64 tamano, const QString& remoto, const Progreso& progreso);
-  bool Baja(const QString& remoto, QIODevice& destino, const Progreso& progreso);
+  // `maximo`: the bytes the caller expects (its SIZE); more fails the download. -1: no bound
+  // but the time.
+  bool Baja(const QString& remoto, QIODevice& destino, const Progreso& progreso, qint64 maximo = -1);
 
   long UltimoError() const;
   QString UltimoTexto() const;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QUuid>
 
 #include <curl/curl.h>
@@ -71,6 +72,28 @@ struct PyEmail::Impl {
   QStringList destinatarios, adjuntos;
   QString ultimoError;
   char errbuf[CURL_ERROR_SIZE] = {};
+  // The dialogue of the recipients: the RCPT sent last and the refused ones with their reply.
+  QString rcptPendiente;
+  QStringList rechazados;
+
+  // Sees the commands and replies of the session (on the transfer's thread) for the recipients'
+  // answers; nothing of it is kept but a refused recipient's reply.
+  static int dialogo(CURL*, curl_infotype tipo, char* datos, size_t n, void* yo) {
+    auto* d = static_cast<Impl*>(yo);
+    const QByteArray l = QByteArray(datos, qsizetype(qMin<size_t>(n, 1024))).trimmed();
+    if (tipo == CURLINFO_HEADER_OUT) {
+      d->rcptPendiente = l.startsWith("RCPT TO:") ? QString::fromUtf8(l.mid(8)).trimmed() : QString();
+    } else if (tipo == CURLINFO_HEADER_IN && !d->rcptPendiente.isEmpty() && l.size() >= 3 && (l.size() == 3 || l[3] == ' ')) {
+      // The last line of the reply to a RCPT: 4xx and 5xx refuse the recipient.
+      if (l[0] == '4' || l[0] == '5') {
+        QString dir = d->rcptPendiente;
+        if (dir.startsWith(QLatin1Char('<')) && dir.endsWith(QLatin1Char('>'))) dir = dir.mid(1, dir.size() - 2);
+        d->rechazados << dir + QStringLiteral(" (") + QString::fromUtf8(l.left(200)) + QLatin1Char(')');
+      }
+      d->rcptPendiente.clear();
+    }
+    return 0;
+  }
 
   ~Impl() {
     if (c) curl_easy_cleanup(c);
@@ -112,6 +135,7 @@ PyEmail::PyEmail() : d_(std::make_unique<Impl>()) {}
 PyEmail::~PyEmail() = default;
 
 QString PyEmail::UltimoError() const { return d_->ultimoError; }
+QStringList PyEmail::DestinatariosRechazados() const { return d_->rechazados; }
 
 bool PyEmail::Conectar(const QString& host, const QString& usuario, const QString& clave, int puerto) {
   d_->conectado = false;
@@ -198,6 +222,17 @@ bool PyEmail::Enviar() {
   curl_slist* rcpt = nullptr;
   for (const QString& r : d.destinatarios) rcpt = curl_slist_append(rcpt, direccion(r).constData());
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+  // One mailbox refused does not keep the message from the others.
+#if LIBCURL_VERSION_NUM >= 0x080200
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT_ALLOWFAILS, 1L);
+#else
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);  // its name before libcurl 8.2
+#endif
+  d.rechazados.clear();
+  d.rcptPendiente.clear();
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &Impl::dialogo);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &d);
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
 
   QList<QByteArray> lineas{"From: " + d.remitente.trimmed().toUtf8(), "To: " + d.destinatarios.join(QStringLiteral(", ")).toUtf8(),
                            "Subject: " + encabezado(d.motivo),
@@ -225,18 +260,21 @@ bool PyEmail::Enviar() {
   curl_mime_subparts(p, alternativa);
   curl_mime_type(p, "multipart/alternative");
   QList<QByteArray> rutas;
+  const QMimeDatabase tipos;
   for (const QString& a : d.adjuntos) {
     rutas << QFile::encodeName(a);
     p = curl_mime_addpart(todo);
     curl_mime_filedata(p, rutas.last().constData());
     curl_mime_filename(p, QFileInfo(a).fileName().toUtf8().constData());
-    curl_mime_type(p, "application/octet-stream");
+    curl_mime_type(p, tipos.mimeTypeForFile(a, QMimeDatabase::MatchExtension).name().toLatin1().constData());
     curl_mime_encoder(p, "base64");
   }
   curl_easy_setopt(c, CURLOPT_MIMEPOST, todo);
   d.errbuf[0] = 0;
   const CURLcode r = corre(c);
   curl_easy_setopt(c, CURLOPT_MIMEPOST, nullptr);
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, nullptr);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, nullptr);
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, nullptr);
   curl_mime_free(todo);

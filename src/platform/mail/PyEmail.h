@@ -12,6 +12,10 @@
 // Each network call runs on a worker thread with its time-outs while the calling thread waits
 // in a local event loop (the window repaints; the caller keeps it disabled meanwhile).
 //
+// Several recipients: the message goes to every one the server accepts (a refused one does not
+// stop it); DestinatariosRechazados names each refused one with the server's reply. Attachments
+// carry the type of their extension (application/pdf).
+//
 // Failures raise rt::RuntimeError with the numbers the senders judge: kErrSinConexion (host not
 // found, refused, timed out), kErrFaltanDatos (no host or no sender), kErrAutenticacion (the
 // login refused during the send); anything else its own description. A login refused by
@@ -64,6 +68,9 @@ class PyEmail {
 
   // The reason of the last failure (curl's text in our words); empty after a success.
   QString UltimoError() const;
+  // The recipients the server refused in the last Enviar, each "address (reply)"; the message
+  // went to the others (when none was accepted, Enviar is false).
+  virtual QStringList DestinatariosRechazados() const;
 
  private:
   struct Impl;

@@ -155,11 +155,23 @@ void subeTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
 void bajaTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
   paso([&] { c.GetDirectoryListing(QStringLiteral("*.*")); });
   const QList<cDirItem> items(c.Directory().begin(), c.Directory().end());
+  QStringList rechazados;
   for (const cDirItem& i : items) {
     if (i.Directory) continue;
     t.archivo = i.Filename.trimmed();
+    // The name is the server's: one that would write outside the destination is not taken.
+    if (!ftp::EsNombreDeArchivo(t.archivo)) {
+      rechazados << t.archivo;
+      continue;
+    }
     paso([&] { c.FTPDownloadFile(local(t, t.archivo), t.archivo); });
   }
+  if (!rechazados.isEmpty())
+    paso([&] {
+      ui::MsgBox(QStringLiteral("El servidor FTP listó nombres que no son de un archivo de la carpeta; no se bajaron:\r\n") +
+                     rechazados.join(QStringLiteral("\r\n")),
+                 ui::vbExclamation, QStringLiteral("Atencion"));
+    });
 }
 
 }  // namespace

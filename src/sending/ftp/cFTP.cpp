@@ -148,6 +148,7 @@ void cFTP::FtpCreaArbolDirectorios(const QString& sDir) {
 
 int32_t cFTP::GetFTPFileSize(const QString& sFile) {
   const qint64 n = s_.Tamano(sFile);
+  ultimoTamano_ = n;
   if (n == -2) falla(QStringLiteral("FtpFindFirstFile"));
   return n < 0 ? int32_t(n) : int32_t(quint32(quint64(n) & 0xFFFFFFFFu));
 }
@@ -240,9 +241,9 @@ bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote) {
       if (!f.open(QIODevice::WriteOnly))
         throw rt::RuntimeError(75, QStringLiteral("No se pudo crear el archivo ") + local, QStringLiteral("ftpdownloadfile"));
       qint64 anterior = 0;
-      if (!s_.Baja(remoto, f, [&](qint64 h) {
-            avanza(h, anterior, total);
-          })) {
+      // No more than the size the server gave (whole, beyond the 32-bit field): an endless
+      // answer would fill the disk.
+      if (!s_.Baja(remoto, f, [&](qint64 h) { avanza(h, anterior, total); }, ultimoTamano_)) {
         f.cancelWriting();
         falla(anterior == 0 ? QStringLiteral("FtpOpenFile:GetFile") : QStringLiteral("InternetReadFile"));
         return;

@@ -74,6 +74,7 @@ class cFTP : public QObject {
   ftp::SesionFtp s_;
   QString ultimoError_;
   std::optional<cDirList> directorio_;
+  qint64 ultimoTamano_ = -1;  // the last size asked, whole
 };
 
 }  // namespace sending

@@ -251,6 +251,12 @@ void frmMainFTP::TxtDir_KeyPress(int& KeyAscii) {
 void frmMainFTP::cmdDownload_Click() {
   QTreeWidgetItem* i = elegido(false);
   if (!i) return;
+  // The listed name is the server's: it is not offered as a local name unless it is one.
+  if (!ftp::EsNombreDeArchivo(i->text(0))) {
+    ui::MsgBox(QStringLiteral("El servidor FTP listó un nombre que no es de un archivo de la carpeta: ") + i->text(0), ui::vbExclamation,
+               QStringLiteral("Aviso al Operador"));
+    return;
+  }
   helper::ClsDialogoArchivo& d = helper::dialogoArchivo();
   d.NombreArchivo = i->text(0);
   d.Titulo = QStringLiteral("Guardar como");

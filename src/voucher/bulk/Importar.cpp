@@ -14,12 +14,16 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace voucher {
 
@@ -60,19 +64,21 @@ QStringList lineasArchivo(const QString& texto) {
   return lineas;
 }
 
-// The quantity as the grid takes it: read and written in the workstation's number format (a
-// point would be read as a thousands separator here); a text that is no number goes as it was
-// read, for the quantity cell's check to refuse.
+// The quantity as the grid takes it, written in the workstation's number format; a text that is
+// no number goes as it was read, for the quantity cell's check to refuse.
 QString textoCantidad(const QString& leido, double& valor, bool& numerico) {
-  const helper::ClsUtiles& u = helper::utiles();
-  // A missing quantity reads 0, as the amount reading gives for an empty text.
-  numerico = leido.trimmed().isEmpty() || u.ValidaNumero(leido);
-  if (!numerico) {
-    valor = 0;
-    return leido.trimmed();
-  }
-  valor = leido.trimmed().isEmpty() ? 0 : u.TextoADouble(leido);
-  return rt::CStr(rt::Value(valor));
+  const InsercionMasiva::CantidadArchivo c = InsercionMasiva::LeeCantidadArchivo(leido);
+  numerico = c.numero;
+  valor = c.valor;
+  return numerico ? rt::CStr(rt::Value(valor)) : leido.trimmed();
+}
+
+// Digits grouped by three after a first group of one to three that does not begin with 0.
+bool enMiles(const QStringList& grupos) {
+  if (grupos.size() < 2 || grupos[0].isEmpty() || grupos[0].size() > 3 || grupos[0].startsWith(QLatin1Char('0'))) return false;
+  for (qsizetype i = 1; i < grupos.size(); ++i)
+    if (grupos[i].size() != 3) return false;
+  return true;
 }
 
 }  // namespace
@@ -90,6 +96,67 @@ void InsercionMasiva::CargaFormatosImportacion(const QString& Valor, QString& Fo
 
 void InsercionMasiva::CargaFormatosImportacion(QString& Formato, QString& Tipo, QString& Separador) {
   CargaFormatosImportacion(data::Cfg(QStringLiteral("ImportaMov")), Formato, Tipo, Separador);
+}
+
+InsercionMasiva::CantidadArchivo InsercionMasiva::LeeCantidadArchivo(const QString& Texto) {
+  CantidadArchivo r;
+  const QString t = Texto.trimmed();
+  if (t.isEmpty()) {
+    r.numero = true;
+    return r;
+  }
+  const QChar decimal = rt::regional().decimalSeparator, miles = rt::regional().thousandsSeparator;
+  const bool signo = t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+');
+  const QString cuerpo = t.mid(signo ? 1 : 0);
+  const bool soloCifras = !cuerpo.isEmpty() && std::all_of(cuerpo.cbegin(), cuerpo.cend(), [&](QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == decimal || c == miles;
+  });
+  if (!soloCifras) {
+    // Not a plain number: as the workstation reads it.
+    const helper::ClsUtiles& u = helper::utiles();
+    r.numero = u.ValidaNumero(t);
+    if (r.numero) r.valor = u.TextoADouble(t);
+    return r;
+  }
+  QString entera = cuerpo, fraccion;
+  if (cuerpo.count(decimal) > 1) {
+    r.rechazada = true;
+    return r;
+  }
+  if (const qsizetype d = cuerpo.indexOf(decimal); d >= 0) {
+    entera = cuerpo.left(d);
+    fraccion = cuerpo.mid(d + 1);
+    // With a decimal separator, its thousands ones stand before it between groups of three.
+    if (fraccion.contains(miles) || (entera.contains(miles) && !enMiles(entera.split(miles)))) {
+      r.rechazada = true;
+      return r;
+    }
+    entera.remove(miles);
+  } else if (entera.contains(miles)) {
+    const QStringList grupos = entera.split(miles);
+    if (enMiles(grupos)) {
+      entera.remove(miles);
+    } else if (grupos.size() == 2) {
+      // "3.5", "0.250", "12.50": this separator cannot stand for thousands; it is the decimal one.
+      entera = grupos[0];
+      fraccion = grupos[1];
+    } else {
+      r.rechazada = true;
+      return r;
+    }
+  }
+  if (entera.isEmpty() && fraccion.isEmpty()) {
+    r.rechazada = true;
+    return r;
+  }
+  bool ok = false;
+  const QString numero = (t.front() == QLatin1Char('-') ? QStringLiteral("-") : QString()) +
+                         (entera.isEmpty() ? QStringLiteral("0") : entera) + QLatin1Char('.') +
+                         (fraccion.isEmpty() ? QStringLiteral("0") : fraccion);
+  r.valor = QLocale::c().toDouble(numero, &ok);
+  r.numero = ok;
+  r.rechazada = !ok;
+  return r;
 }
 
 bool InsercionMasiva::EsArchivoOC(const QString& Nombre) {
@@ -111,6 +178,7 @@ void InsercionMasiva::importar() {
   bool OC = false;
   bool sigue = false;
   QStringList lineas;
+  QStringList rechazadas;  // the lines whose quantity reads as no one number
   const bool completo = paso.ejecuta([&] {
     paso([&] { CargaFormatosImportacion(Formato, Tipo, Separador); });
     paso([&] {
@@ -146,7 +214,9 @@ void InsercionMasiva::importar() {
       lineas = lineasArchivo(rt::fromCp1252(archivo.readAll()));
     });
     estado.DetieneCarga = false;
+    int numeroLinea = 0;
     for (const QString& linea : lineas) {
+      ++numeroLinea;
       QCoreApplication::processEvents();
       bool detener = false;
       progreso.Actualiza(detener, linea);
@@ -159,12 +229,25 @@ void InsercionMasiva::importar() {
         QCoreApplication::processEvents();
         continue;
       }
+      if (LeeCantidadArchivo(Cantidad).rechazada) {
+        rechazadas << QStringLiteral("Línea %1: %2").arg(numeroLinea).arg(linea);
+        continue;
+      }
       paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad); });
       QCoreApplication::processEvents();
     }
   });
   progreso.Cierra();
-  if (completo && sigue) ui::MsgBox(QStringLiteral("Proceso Completado!"), ui::vbOKOnly);
+  if (completo && sigue) {
+    QString texto = QStringLiteral("Proceso Completado!");
+    if (!rechazadas.isEmpty()) {
+      constexpr int kMostradas = 20;
+      texto += QStringLiteral("\r\n\r\nNo se ingresaron estas líneas: su cantidad no es un número válido\r\n") +
+               QStringList(rechazadas.mid(0, kMostradas)).join(QStringLiteral("\r\n"));
+      if (rechazadas.size() > kMostradas) texto += QStringLiteral("\r\n... y %1 más").arg(rechazadas.size() - kMostradas);
+    }
+    ui::MsgBox(texto, ui::vbOKOnly);
+  }
   u.RelojArena(0);
 }
 

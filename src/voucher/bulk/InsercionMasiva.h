@@ -74,6 +74,17 @@ class InsercionMasiva : public Subsistema {
   void CargaFormatosImportacion(QString& Formato, QString& Tipo, QString& Separador);
   // Whether a file's name part (without folder and extension) takes the fixed "OC_" layout.
   static bool EsArchivoOC(const QString& Nombre);
+  // A quantity of the file as text: digits with the workstation's separators read by the file
+  // rule (docs/voucher/bulk.md): its thousands separator stands for thousands only between
+  // groups of three digits (1.500), any other single one is the decimal separator (3.5 is
+  // 3,5); digits and separators that read as no one number (1.23.4, 1,5.2) are refused. Any
+  // other text reads as the workstation reads it, or is no number.
+  struct CantidadArchivo {
+    bool numero = false;     // a number (an empty text reads 0)
+    bool rechazada = false;  // digits and separators that make no one number
+    double valor = 0;
+  };
+  static CantidadArchivo LeeCantidadArchivo(const QString& Texto);
 
   // ---- QR text ("Lector QR", Ctrl+Q, PicQR) ----
   virtual void MnuQR_Click();

@@ -14,6 +14,7 @@
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "payments/FrmDatosTarjeta.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -118,7 +119,8 @@ PagoClasificado ClasificaPago(const LineaPago& pago, const CuentaPago& cuenta, b
       r.EsTarjeta = true;
       sinCuenta(QStringLiteral("La Cuenta de Tarjeta de Credito no existe corrija esto y vuelva a intentarlo"));
       l.EsTarjeta = true;
-      l.TJ_NroSocio = pago.SocioNro.trimmed();
+      // Stored and traced masked, whatever road left the number whole on the line.
+      l.TJ_NroSocio = payments::EnmascaraTarjeta(pago.SocioNro.trimmed());
       l.TJ_NroCupon = pago.CuponNro.trimmed();
       l.TJ_Cuotas = pago.Cuotas.trimmed();
       if (l.TJ_Cuotas.isEmpty()) l.TJ_Cuotas = QStringLiteral("1");

@@ -106,6 +106,39 @@ TEST(PyEmail, UnMensajeConSusDosCuerposYAdjuntosLlegaPorStartTls) {
   EXPECT_TRUE(e.contains(textoAdj.toBase64()));
 }
 
+// A server that refuses one mailbox: the message goes to the others, the refused one is named
+// with the reply; when every one is refused nothing goes. The PDF travels as a PDF.
+TEST(PyEmail, UnDestinatarioRechazadoNoDetieneALosDemas) {
+  SmtpSink::Opciones o;
+  o.rechazaDestinatarios = QStringList{QStringLiteral("malo@x.ar"), QStringLiteral("peor@x.ar")};
+  SmtpSink s(o);
+  const QString pdf = testsupport::freshFolder(QStringLiteral("adjunto-pdf")) + QStringLiteral("/Factura 0001.pdf");
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%%EOF\n");
+  }
+  auto p = componente(s);
+  ASSERT_TRUE(p->Conectar(QStringLiteral("127.0.0.1"), SmtpSink::usuario(), SmtpSink::clave(), s.puerto()));
+  p->Crear();
+  p->setRemitente(QStringLiteral("ventas@x.ar"));
+  for (const char* d : {"a@x.ar", "malo@x.ar", "b@x.ar"}) p->AgregarDestinatario(QLatin1String(d));
+  ASSERT_TRUE(p->Adjuntar(pdf));
+  ASSERT_TRUE(p->Enviar()) << p->UltimoError().toStdString();
+  EXPECT_EQ(p->DestinatariosRechazados(), QStringList{QStringLiteral("malo@x.ar (550 destinatario rechazado)")});
+  ASSERT_EQ(s.mensajes().size(), 1);
+  const QByteArray& e = s.mensajes()[0];
+  EXPECT_TRUE(e.contains("X-Sink-To: a@x.ar,b@x.ar\r\n"));
+  EXPECT_TRUE(e.contains("Content-Type: application/pdf\r\n")) << e.toStdString();
+
+  p->Crear();
+  p->setRemitente(QStringLiteral("ventas@x.ar"));
+  for (const char* d : {"malo@x.ar", "peor@x.ar"}) p->AgregarDestinatario(QLatin1String(d));
+  EXPECT_FALSE(p->Enviar());
+  EXPECT_EQ(p->DestinatariosRechazados(), (QStringList{"malo@x.ar (550 destinatario rechazado)", "peor@x.ar (550 destinatario rechazado)"}));
+  EXPECT_EQ(s.mensajes().size(), 1);
+}
+
 TEST(PyEmail, SmtpsEnEl465YUnCertificadoAjenoSeRechaza) {
   SmtpSink::Opciones o;
   o.tls = QStringLiteral("smtps");

@@ -4,7 +4,9 @@
 (AUTH TLS required before the login, PROT P required for data) with a self-signed certificate
 made at start; --plain serves without TLS. It prints "PORT <n>" and "CERT <path>" once it
 listens. Commands on standard input, one per line: "stop" closes the listening socket and every
-session (the port stays the same), "start" listens again; the end of input ends the server.
+session (the port stays the same), "start" listens again, "list-also NAME" adds NAME to every
+listing (a file of 10 bytes, whatever the name holds: a misbehaving server), "list-endless" makes
+every listing endless and "retr-endless" every download; the end of input ends the server.
 
 Commands: AUTH PBSZ PROT USER PASS SYST FEAT OPTS NOOP TYPE MODE STRU PWD CWD CDUP EPSV PASV
 STOR RETR SIZE MDTM LIST NLST MLSD MKD RMD DELE RNFR RNTO QUIT."""
@@ -131,7 +133,13 @@ class Sesion(threading.Thread):
         carpeta = self.local(ruta)
         if not os.path.isdir(carpeta):
             return None
+        t = datetime.datetime.utcnow()
         lineas = []
+        for n in self.s.tambien:
+            if mlsd:
+                lineas.append("type=file;size=10;modify=%s; %s" % (t.strftime("%Y%m%d%H%M%S"), n))
+            else:
+                lineas.append("-rw-r--r-- 1 prueba prueba 10 %s %s" % (t.strftime("%b %d %H:%M"), n))
         for n in sorted(os.listdir(carpeta)):
             p = os.path.join(carpeta, n)
             st = os.stat(p)
@@ -247,6 +255,8 @@ class Sesion(threading.Thread):
                 return True
 
             def envia(c):
+                while self.s.retr_sin_fin:
+                    c.sendall(b"x" * 65536)
                 with open(origen, "rb") as f:
                     while True:
                         b = f.read(65536)
@@ -262,6 +272,15 @@ class Sesion(threading.Thread):
                 return True
             if o == "NLST":
                 lineas = [l.split(" ")[-1] for l in lineas]
+            if self.s.lista_sin_fin:
+                def sin_fin(c):
+                    n = 0
+                    while True:
+                        n += 1
+                        c.sendall(("type=file;size=1; archivo%09d.txt\r\n" % n if o == "MLSD"
+                                   else "-rw-r--r-- 1 prueba prueba 1 Jan 01 12:00 archivo%09d.txt\r\n" % n).encode() * 64)
+                self.transfiere(sin_fin)
+                return True
             self.transfiere(lambda c: c.sendall("".join(l + "\r\n" for l in lineas).encode("utf-8")))
         elif o == "SIZE":
             p = self.local(arg)
@@ -329,6 +348,9 @@ class Servidor:
         self.contexto.load_cert_chain(self.cert, key)
         self.puerto = o.port
         self.sesiones = set()
+        self.tambien = []
+        self.lista_sin_fin = False
+        self.retr_sin_fin = False
         self.cerrojo = threading.Lock()
         self.escucha = None
 
@@ -398,6 +420,15 @@ def main():
         elif orden == "start":
             s.arranca()
             print("STARTED", flush=True)
+        elif orden.startswith("list-also "):
+            s.tambien.append(linea.rstrip("\r\n")[len("list-also "):])
+            print("DONE", flush=True)
+        elif orden == "list-endless":
+            s.lista_sin_fin = True
+            print("DONE", flush=True)
+        elif orden == "retr-endless":
+            s.retr_sin_fin = True
+            print("DONE", flush=True)
     s.detiene()
 
 

@@ -8,6 +8,7 @@
 #include "lookup/EstadoLookup.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/runtime/CodePage.h"
+#include "platform/runtime/Regional.h"
 #include "platform/ui/WaitWindow.h"
 #include "support/TestEnvironment.h"
 #include "voucher/grids/Grillas.h"
@@ -56,6 +57,42 @@ TEST(CargaFormatosImportacion, ArchivoOCPorNombreDeMasDeVeinteCaracteres) {
   EXPECT_TRUE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("oc_2024_0001234_PEDIDO")));  // 22
   EXPECT_FALSE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("OC_2024_00012_PEDIDO")));   // 20
   EXPECT_FALSE(voucher::InsercionMasiva::EsArchivoOC(QStringLiteral("XOC_2024_000123_PEDIDO")));
+}
+
+// A file's quantity: the workstation's thousands separator only between groups of three digits,
+// any other single one the decimal separator; what reads as no one number is refused.
+TEST(LeeCantidadArchivo, ElPuntoQueNoPuedeSerDeMilesEsElDecimal) {
+  using C = voucher::InsercionMasiva;
+  struct Caso {
+    const char* texto;
+    bool numero, rechazada;
+    double valor;
+  };
+  const Caso esAR[] = {
+      {"3.5", true, false, 3.5},       {"3,5", true, false, 3.5},      {"1.500", true, false, 1500},
+      {"1.234.567", true, false, 1234567}, {"1.234,5", true, false, 1234.5}, {"0.250", true, false, 0.25},
+      {"12.50", true, false, 12.5},    {"1.5000", true, false, 1.5},   {"1234.500", true, false, 1234.5},
+      {".5", true, false, 0.5},        {"-2.5", true, false, -2.5},    {"", true, false, 0},
+      {"7", true, false, 7},           {"1.23.4", false, true, 0},     {"1,5,2", false, true, 0},
+      {"3.5,2", false, true, 0},       {"1,234.5", false, true, 0},    {".", false, true, 0},
+      {"abc", false, false, 0},
+  };
+  for (const Caso& c : esAR) {
+    const C::CantidadArchivo r = C::LeeCantidadArchivo(QString::fromUtf8(c.texto));
+    EXPECT_EQ(r.numero, c.numero) << c.texto;
+    EXPECT_EQ(r.rechazada, c.rechazada) << c.texto;
+    if (c.numero) EXPECT_DOUBLE_EQ(r.valor, c.valor) << c.texto;
+  }
+  // A workstation with the decimal point reads the comma by the same rule.
+  rt::RegionalGuard punto(rt::Regional::decimalPoint());
+  const Caso conPunto[] = {{"3.5", true, false, 3.5}, {"3,5", true, false, 3.5}, {"1,500", true, false, 1500},
+                           {"1,234.5", true, false, 1234.5}, {"1.234,5", false, true, 0}};
+  for (const Caso& c : conPunto) {
+    const C::CantidadArchivo r = C::LeeCantidadArchivo(QString::fromUtf8(c.texto));
+    EXPECT_EQ(r.numero, c.numero) << c.texto;
+    EXPECT_EQ(r.rechazada, c.rechazada) << c.texto;
+    if (c.numero) EXPECT_DOUBLE_EQ(r.valor, c.valor) << c.texto;
+  }
 }
 
 // The demo invoice, a file written in Windows-1252 and the dialogs of one import.
@@ -144,6 +181,21 @@ TEST(Importar, FormatosDeLaConfiguracion) {
     EXPECT_EQ(t.dialogs.remaining(), 0) << c.nombre;
     EXPECT_EQ(t.filas(), c.filas) << c.nombre << " " << str(t.filas().join(QLatin1Char(' ')));
   }
+}
+
+// Quantities written with a point and with a comma enter as their value; a line whose quantity
+// reads as no one number does not enter and the end names it.
+TEST(Importar, CantidadesConPuntoYConComa) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.espera(t.archivo(QStringLiteral("lineas.txt"),
+                     QStringLiteral("1001\tA\t3.5\r\n1002\tB\t3,5\r\n1003\tC\t1.500\r\n1001\tD\t1.23.4\r\n1002\tE\t0.25\r\n")));
+  t.dialogs.expectMsgBox().prompt(
+      QStringLiteral("Proceso Completado!\r\n\r\nNo se ingresaron estas líneas: su cantidad no es un número válido\r\n"
+                     "Línea 4: 1001\tD\t1.23.4"));
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(t.filas(), (QStringList{"1001|3,50", "1002|3,50", "1003|1500,00", "1002|0,25", "|"})) << str(t.filas().join(QLatin1Char(' ')));
 }
 
 TEST(Importar, ElPesoDeLaEtiquetaDeBalanzaGana) {

@@ -7,10 +7,13 @@
 
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
+#include "platform/db/Trace.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/FlexGrid.h"
 #include "totals/VentanaTotales.h"
 #include "totals/clsTotales.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -329,6 +332,31 @@ TEST(ArmaAsientoCobranza, UnaVentaEnEfectivoChequeYTarjeta) {
   EXPECT_EQ(c.lee(ap, "TCO_ORIGEN"), QStringLiteral("FC  "));
   EXPECT_EQ(c.lee(ap, "NUMERO_ORIGEN"), QStringLiteral("00000042"));
   EXPECT_EQ(c.lee(ap, "IMPORTE"), QStringLiteral("1210,5"));
+}
+
+// A whole card number left in the line's member cell is stored and traced masked, its last four
+// digits kept.
+TEST(ArmaAsientoCobranza, ElNumeroDeTarjetaEnteroSeGuardaYSeTrazaEnmascarado) {
+  Cobro c;
+  c.totales(300, 300);
+  std::map<int, QString> tarjeta = kTarjeta;
+  tarjeta[C::SocioNro] = QStringLiteral("4509123456781234");
+  c.linea("04", "300", tarjeta);
+  ASSERT_TRUE(c.arma());
+  QFile::remove(db::trace::filePath());
+  db::trace::setEnabled(true);
+  const bool corrio = c.corre();
+  db::trace::setEnabled(false);
+  ASSERT_TRUE(corrio);
+  EXPECT_EQ(c.lee(QStringLiteral("SELECT TJ_NroSocio FROM MV_ASIENTOS WHERE TC = 'CBCT' AND CUENTA = '1131'"), "TJ_NroSocio"),
+            QStringLiteral("450912XXXXXX1234"));
+  QFile traza(db::trace::filePath());
+  ASSERT_TRUE(traza.open(QIODevice::ReadOnly));
+  const QByteArray texto = traza.readAll();
+  EXPECT_TRUE(texto.contains("450912XXXXXX1234"));
+  EXPECT_FALSE(texto.contains("4509123456781234"));
+  traza.close();
+  QFile::remove(db::trace::filePath());
 }
 
 TEST(ArmaAsientoCobranza, LosCasosDelBloque) {

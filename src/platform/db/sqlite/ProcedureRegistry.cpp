@@ -3,6 +3,8 @@
 #include "platform/db/Literals.h"
 #include "platform/runtime/Conversions.h"
 
+#include <QRegularExpression>
+
 namespace db::sqlite {
 
 namespace {
@@ -91,6 +93,31 @@ bool callRegisteredProcedure(Engine& engine, const QString& name, QList<Procedur
     if (a.size > 0 && v.isText() && v.textValue().size() > a.size) v = rt::Value(v.textValue().left(a.size));
     a.value = v;
   }
+  return true;
+}
+
+bool escapeDeLlamada(const QString& text, QString& name, QString& arguments) {
+  // Every statement passes here: only a text that begins with "{" is looked at.
+  qsizetype i = 0;
+  while (i < text.size() && text[i].isSpace()) ++i;
+  if (i >= text.size() || text[i] != QLatin1Char('{')) return false;
+  static const QRegularExpression escape(
+      QStringLiteral("^\\s*\\{\\s*call\\s+([A-Za-z_#@][A-Za-z0-9_#@$]*(?:\\.[A-Za-z_#@][A-Za-z0-9_#@$]*)?)\\s*(?:\\((.*)\\))?\\s*\\}\\s*;?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = escape.match(text);
+  if (!m.hasMatch()) return false;
+  name = m.captured(1);
+  arguments = m.captured(2);
+  return true;
+}
+
+bool soloMarcadores(const QString& arguments, qsizetype count) {
+  const QString a = arguments.trimmed();
+  if (a.isEmpty()) return count == 0;
+  const QStringList partes = a.split(QLatin1Char(','));
+  if (partes.size() != count) return false;
+  for (const QString& p : partes)
+    if (p.trimmed() != QLatin1String("?")) return false;
   return true;
 }
 

@@ -8,7 +8,8 @@
 // key's row of TA_CONFIGURACION, no row when the key is absent. "kv_rp_chequespendiente"
 // (account, date "dd/mm/yyyy") gives one row whose Importe sums the cheques of V_ChequesEnCartera
 // received from the account (CuentaOrigen) due on or after the date; null when there are none.
-// Both are reached also from a statement text "EXEC name 'a', 'b'" of literals.
+// Both are reached also from a statement text "EXEC name 'a', 'b'" of literals, and from the ODBC
+// call escape "{call name(?, ...)}" a driver would take (bound values, or literals as EXEC's).
 //
 // A procedure with output parameters sets them in its list of parameters, at their positions
 // (Command's output parameters, Engine::callProcedureWithOutputs).
@@ -44,6 +45,12 @@ class ProcedureRegistry {
 };
 
 inline constexpr int32_t kNativeProcedureNotFound = 2812;
+
+// Whether `text` is the ODBC call escape "{call name}" or "{call name(arguments)}" (blanks and a
+// ";" after it aside): its name (an identifier, possibly owner-qualified) and its arguments' text.
+bool escapeDeLlamada(const QString& text, QString& name, QString& arguments);
+// Whether the arguments' text is `count` markers "?" and nothing else.
+bool soloMarcadores(const QString& arguments, qsizetype count);
 
 // Runs `name` from the registry on `engine`.
 bool callRegisteredProcedure(Engine& engine, const QString& name, const QList<rt::Value>& parameters,

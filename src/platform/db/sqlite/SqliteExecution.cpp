@@ -659,6 +659,9 @@ static bool statementLevel(const Errors& errors, int from) {
 
 bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
   if (!checkUsable(errors)) return false;
+  // A driver's call escape of literals is the EXEC it stands for.
+  if (QString nombre, argumentos; escapeDeLlamada(text, nombre, argumentos))
+    return execute(QStringLiteral("EXEC ") + nombre + QLatin1Char(' ') + argumentos, result, errors);
   armDeadline();
   // A save's batch of INSERTs is bound straight from its text (a trace wants the statements
   // as converted: those take the conversion). Statements of other kinds after its INSERTs are
@@ -884,6 +887,14 @@ bool SqliteEngine::runStatement(const Statement& st, ExecResult& result, Errors&
 bool SqliteEngine::executeBound(const QString& text, const QList<rt::Value>& parameters,
                                 ExecResult& result, Errors& errors) {
   if (!checkUsable(errors)) return false;
+  // The call escape of bound values runs the registered procedure with them.
+  if (QString nombre, argumentos; escapeDeLlamada(text, nombre, argumentos)) {
+    if (soloMarcadores(argumentos, parameters.size())) {
+      if (trace::enabled()) result.sentTexts << text;
+      return callRegisteredProcedure(*this, nombre, parameters, result, errors);
+    }
+    if (parameters.isEmpty()) return execute(text, result, errors);
+  }
   if (doomed_) {
     errors.add(transactionError(native::kUncommittable));
     return false;

@@ -515,6 +515,11 @@ QString Converter::typeSpec(const Nodes& a) const {
   QString type = nameText(a[0]).toLower();
   if (a.size() >= 2) {
     if (!isGroup(a[1]) || a.size() > 2) fail(QStringLiteral("Tipo de dato no reconocido"));
+    // A length, a precision and scale, or MAX: anything else (a quoted text) is no type, and
+    // written into the type's text it would take the statement's texts with it.
+    for (const Node& k : a[1].kids)
+      if (!isTok(k, TokType::Number) && !isTok(k, TokType::Comma) && !isKw(k, K_MAX))
+        fail(QStringLiteral("Tipo de dato no reconocido"));
     type += u'(';
     for (const Node& k : a[1].kids) type += emitAll(Nodes{k});
     type += u')';

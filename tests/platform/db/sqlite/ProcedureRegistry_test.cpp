@@ -42,4 +42,25 @@ TEST(ChequesPendientes, OtroProcedimientoNoExiste) {
   EXPECT_FALSE(db.connection().tryExecute(QStringLiteral("EXEC kv_rp_chequespendiente @Cuenta, '01/01/2000'"), &filas));
 }
 
+// The ODBC call escape a driver takes reaches the registered procedure: with literals, and
+// with bound values as the engine's own procedure call writes it.
+TEST(ChequesPendientes, ElEscapeDeLlamadaDeUnControlador) {
+  testsupport::TestDatabase db(kCheques);
+  for (const char* t : {"{call kv_rp_chequespendiente('C1', '17/12/2026')}", " { CALL dbo.kv_rp_chequespendiente ('C1','17/12/2026') } ;"})
+    EXPECT_EQ(rt::toMoney(db.firstValue(QLatin1String(t), QStringLiteral("Importe"))).toPlainString(), QStringLiteral("300.2500")) << t;
+  db::ExecResult r;
+  db::Errors errores;
+  ASSERT_TRUE(db.connection().engine()->executeBound(QStringLiteral("{call kv_rp_chequespendiente(?, ?)}"),
+                                                     {rt::Value(QStringLiteral("C1")), rt::Value(QStringLiteral("18/12/2026"))}, r,
+                                                     errores))
+      << (errores.isEmpty() ? std::string() : errores.first().description.toStdString());
+  ASSERT_FALSE(r.resultSets.isEmpty());
+  db::Errors otros;
+  db::ExecResult r2;
+  EXPECT_FALSE(db.connection().engine()->executeBound(QStringLiteral("{call kv_rp_chequespendiente(?)}"),
+                                                      {rt::Value(QStringLiteral("C1")), rt::Value(QStringLiteral("x"))}, r2, otros));
+  long filas = 0;
+  EXPECT_FALSE(db.connection().tryExecute(QStringLiteral("{call kv_rp_inexistente('C1')}"), &filas));
+}
+
 }  // namespace

@@ -844,6 +844,9 @@ TEST(TSqlDialectFailures, TextsWithoutSenseAreErrors) {
       {"SET DATEFIRST 9", "DATEFIRST", 0},
       {"TRUNCATE TABLE T X", "TRUNCATE", 0},
       {"CHECKPOINT T", "CHECKPOINT", 0},
+      // A type's length that is no number would carry the statement's texts into the type.
+      {"UPDATE T SET B=CONVERT(char('),'-'c'),)", "Tipo de dato", 0},
+      {"SELECT CAST(A AS varchar('x')) FROM T", "Tipo de dato", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -860,7 +863,8 @@ TEST(TSqlDialectFailures, TextsWithoutSenseAreErrors) {
                          "ALTER TABLE T ADD CONSTRAINT DF_T_A DEFAULT (0) FOR A",
                          "SET ANSI_NULLS, QUOTED_IDENTIFIER ON", "SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED",
                          "SET IDENTITY_INSERT dbo.T ON", "SET DEADLOCK_PRIORITY LOW", "SET LOCK_TIMEOUT -1",
-                         "TRUNCATE TABLE dbo.T", "CHECKPOINT"}) {
+                         "TRUNCATE TABLE dbo.T", "CHECKPOINT",
+                         "SELECT CONVERT(varchar(10), A), CONVERT(decimal(18, 2), B), CAST(A AS nvarchar(max)) FROM T"}) {
     const Conversion conv = convertBatch(QString::fromUtf8(ok), kLookup);
     EXPECT_TRUE(conv.ok) << ok << ": " << conv.error.toStdString();
   }
