@@ -35,26 +35,28 @@ add_custom_target(ventas_icons ALL DEPENDS ${_icons})
 
 # Debian's changelog and copyright, which every package carries (the changelog compressed).
 string(TIMESTAMP _fecha "%a, %d %b %Y %H:%M:%S +0000" UTC)
-file(WRITE ${PROJECT_BINARY_DIR}/packaging/changelog.Debian
+# The package's maintainer, in the changelog and the control file: the distributor sets its own.
+set(VENTAS_PACKAGE_CONTACT "ventas developers <ventas@example.com>" CACHE STRING "Maintainer of the Debian package")
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/changelog
      "ventas (${PROJECT_VERSION}) unstable; urgency=medium\n\n  * Build ${PROJECT_VERSION}.\n\n"
-     " -- ventas developers <ventas@localhost>  ${_fecha}\n")
-add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
-    COMMAND gzip -9nf -k ${PROJECT_BINARY_DIR}/packaging/changelog.Debian
-    DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian VERBATIM)
-add_custom_target(ventas_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
-install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+     " -- ${VENTAS_PACKAGE_CONTACT}  ${_fecha}\n")
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    COMMAND gzip -9nf -k ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog VERBATIM)
+add_custom_target(ventas_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME ventas)
 set(CPACK_PACKAGE_VENDOR "ventas developers")
-set(CPACK_PACKAGE_CONTACT "ventas developers <ventas@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VENTAS_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sales and point-of-sale program for Argentine businesses")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "sales and point-of-sale program for Argentine businesses
- Invoices, tickets on the fiscal controller, electronic invoices with the tax
- authority's CAE, delivery notes, orders, quotations, collections and the cash
- box's X and Z closings, on an embedded SQLite database or on SQL Server or
- Oracle through ODBC. ventas-demo starts it on a demo company with simulators
- of the fiscal controller, the scale and the tax authority's web services.")
+# The synopsis is the summary above; this is the long description under it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Invoices, tickets on the fiscal controller, electronic invoices with the tax
+authority's CAE, delivery notes, orders, quotations, collections and the cash
+box's X and Z closings, on an embedded SQLite database or on SQL Server or
+Oracle through ODBC. ventas-demo starts it on a demo company with simulators
+of the fiscal controller, the scale and the tax authority's web services.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
