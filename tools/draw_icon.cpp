@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -70,15 +71,18 @@ void drawCoin(QPainter& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: draw_icon <file.png>\n", stderr);
+  // The shapes are drawn on a 256-pixel tile; another size (the menu's icon sizes) scales them.
+  const int size = argc == 3 ? std::atoi(argv[2]) : kSize;
+  if ((argc != 2 && argc != 3) || size < 16 || size > 1024) {
+    std::fputs("usage: draw_icon <file.png> [size, 16-1024]\n", stderr);
     return 2;
   }
-  QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(size) / kSize, qreal(size) / kSize);
     drawTile(p);
     drawSlip(p);
     drawCoin(p);

@@ -1,8 +1,8 @@
 -- Cost centres of the demo company. The sales account 4110100001 (registered and single-tax
 -- customers) is split 60/40 by the distribution table 0001, which asks for no confirmation; the
 -- exempt sales account 4110100003 (customer C0004) has cost centres of its own and asks for it,
--- so its invoices open the confirmation dialog. The sales account's first ten days of the year
--- are a finished reconciliation: an invoice dated then is refused.
+-- so its invoices open the confirmation dialog. The sales account's first ten days of last year
+-- are a finished reconciliation: an invoice dated then is refused (this year's are free).
 INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION, TITULO) VALUES ('100', 'Comercial', 1)
 INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION, TITULO) VALUES ('101', 'Mostrador', 0)
 INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION, TITULO) VALUES ('102', 'Mayorista', 0)
@@ -16,4 +16,4 @@ UPDATE MA_CUENTAS SET CC_DIST = '0001', USACCOSTOS = 1 WHERE CODIGO = '411010000
 UPDATE MA_CUENTAS SET USACCOSTOS = 1 WHERE CODIGO = '4110100003'
 INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE, PIDECONFIRMACION, VARIABLEPORUD) VALUES ('4110100003', '103', 70, 0, 0)
 INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE, PIDECONFIRMACION, VARIABLEPORUD) VALUES ('4110100003', '200', 30, 0, 0)
-INSERT INTO VT_CUENTAS_CONC (IDCONCILIACION, CUENTA, FECHAD, FECHAH) VALUES (1, '4110100001', DATEADD(yy, DATEDIFF(yy, 0, GETDATE()), 0), DATEADD(dd, 9, DATEADD(yy, DATEDIFF(yy, 0, GETDATE()), 0)))
+INSERT INTO VT_CUENTAS_CONC (IDCONCILIACION, CUENTA, FECHAD, FECHAH) VALUES (1, '4110100001', DATEADD(yy, DATEDIFF(yy, 0, GETDATE()) - 1, 0), DATEADD(dd, 9, DATEADD(yy, DATEDIFF(yy, 0, GETDATE()) - 1, 0)))

@@ -1,7 +1,7 @@
 // On a demo-database copy, through the loaded form and "GRABAR" with the real save, the real
 // totals window and the real cost-centre window: the sales account distributed by its table
 // (C0002's invoice) writes its 60/40 rows without a dialog; an invoice dated in the account's finished
-// reconciliation is refused; the exempt sales account (C0004's) asks for confirmation, F2 writes its rows
+// reconciliation (last year's first ten days) is refused, one dated in this year's first days saves; the exempt sales account (C0004's) asks for confirmation, F2 writes its rows
 // and Esc cancels the save.
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
@@ -27,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST(CentrosDeCostoDemo, LaTablaDistribuyeSinDialogo) {
 TEST(CentrosDeCostoDemo, FechaEnLaConciliacionFinalizadaNoGraba) {
   Demo d;
   const long antes = d.cabeceras();
-  d.factura("C0002", QDate(hoy().year(), 1, 5));
+  d.factura("C0002", QDate(hoy().year() - 1, 1, 5));
   ASSERT_FALSE(HasFatalFailure());
   d.dialogs.expectMsgBox()
       .promptContains(QStringLiteral("La cuenta 4110100001 se encuentra en la Conciliación Nro 1 (01/01/"))
@@ -97,6 +99,22 @@ TEST(CentrosDeCostoDemo, FechaEnLaConciliacionFinalizadaNoGraba) {
   EXPECT_TRUE(d.f.estado.mDatosConError);
   EXPECT_EQ(d.cabeceras(), antes);
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOSCCOSTO")), 0);
+}
+
+// The demo is tried on any day of the year: the first days of January are not reconciled.
+TEST(CentrosDeCostoDemo, LosPrimerosDiasDelAnioGraban) {
+  for (int dia : {1, 10}) {
+    Demo d;
+    const long antes = d.cabeceras();
+    d.factura("C0002", std::min(QDate(hoy().year(), 1, dia), hoy()));  // never a day to come
+    ASSERT_FALSE(HasFatalFailure());
+    d.dialogs.allowUnasked();
+    d.graba();
+    for (const auto& a : d.dialogs.asked()) EXPECT_FALSE(a.prompt.contains(QLatin1String("Conciliación"))) << a.prompt.toStdString();
+    EXPECT_FALSE(d.f.estado.mDatosConError) << dia;
+    EXPECT_EQ(d.cabeceras(), antes + 1) << dia;
+    EXPECT_EQ(d.filas("4110100001"), 2) << dia;
+  }
 }
 
 TEST(CentrosDeCostoDemo, LaCuentaQuePideConfirmacionMuestraElDialogo) {
