@@ -141,12 +141,17 @@ Enmascarado enmascara(const QString& sql) {
   r.texto.reserve(sql.size());
   const QStringView fuente(sql);
   qsizetype desde = 0;
+  qsizetype finNombre = -1;
   for (const tsql::Token& t : tokens) {
     copiaHueco(r, fuente.mid(desde, t.pos - desde));
+    const bool nombre = t.type == tsql::TokType::DQuote || t.type == tsql::TokType::Bracket;
+    // Two names side by side ([a][b], a column and its alias) stay two once both are quoted.
+    if (nombre && t.pos == finNombre) r.texto += QLatin1Char(' ');
     if (t.type == tsql::TokType::String || t.type == tsql::TokType::NString || t.type == tsql::TokType::DQuote)
       marca(r, sql.mid(t.pos, t.len));
     else if (t.type == tsql::TokType::Bracket) marca(r, nombreEntreComillas(fuente.mid(t.pos, t.len)));
     else copiaTexto(r, fuente.mid(t.pos, t.len));
+    finNombre = nombre ? t.pos + t.len : -1;
     desde = t.pos + t.len;
   }
   copiaHueco(r, fuente.mid(desde));
@@ -541,7 +546,7 @@ QString DB_Dll::ConvierteOracle(const QString& Valor) {
   limiteDeFilas(t);                                                                       // 1
   static const QRegularExpression largo(QStringLiteral("(?<![\\w@#])LEN {0,4}\\("), QRegularExpression::CaseInsensitiveOption);
   if (buscaSinCaso(t, u"LEN") >= 0) t.replace(largo, QStringLiteral("LENGTH("));                                          // 2
-  t.replace(QLatin1Char('['), QLatin1Char('"')).replace(QLatin1Char(']'), QLatin1Char('"'));  // 3
+  // 3: the bracketed names were set aside written in double quotes; a stray bracket is the server's.
   fechas(e);                                                                              // 4
   posicionDeTexto(t);                                                                     // 5
   reemplazaSinCaso(t, u"CONVERT(NVARCHAR,", u"TO_CHAR(");                               // 6

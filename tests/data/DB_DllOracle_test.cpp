@@ -65,6 +65,7 @@ TEST(ConvierteOracle, ReglasEnOrden) {
       {"a quoted name is left alone", "SELECT \"CHARINDEX(a, b)\", [LEN (x)], [TOP 5] FROM [ISNULL(T] WHERE \"getdate()\" = ''",
        "SELECT \"CHARINDEX(a, b)\", \"LEN (x)\", \"TOP 5\" FROM \"ISNULL(T\" WHERE \"getdate()\"  IS NULL "},
       {"a bracketed name's own bracket and quote", "SELECT [a]]\"b] FROM T", "SELECT \"a]\"\"b\" FROM T"},
+      {"a name and its alias side by side stay two", "SELECT [a][b], \"c\"[d] FROM T", "SELECT \"a\" \"b\", \"c\" \"d\" FROM T"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(DB_Dll::ConvierteOracle(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.regla;
