@@ -278,6 +278,7 @@ void ImpresionComprobante::ImprimirComprobante(const QString& tc, const QString&
       for (const QString& f : adicionales) AgregaFormula(f);
     });
     paso([&] { Configuracion(); });
+    paso([&] { FormulasFiscales(); });
     paso([&] {
       if (unaCopia) CantCopias = 1;
     });
