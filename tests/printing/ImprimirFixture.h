@@ -105,7 +105,8 @@ inline QString reporte(const QString& nombre, const QStringList& archivos) {
 }
 
 struct Prueba : impresiontest::Sesion {
-  explicit Prueba(const QString& filas = QString()) : Sesion(filas) {
+  // `demo`: over the demo database, the rows added to it.
+  explicit Prueba(const QString& filas = QString(), bool demo = false) : Sesion(filas, QString(), demo) {
     data::Session::current().ClaveEstacion = QStringLiteral("PC1|ANA");
     helper::ClsReportes& r = helper::reportes();
     r.Destino = 0;
