@@ -2,7 +2,6 @@
 // renderer to a PDF read back with pdftotext (and its QR with zbarimg): every kind the demo saves
 // prints as a complete document, each electronic one with its CAE and due date, on its own
 // electronic form although the demo names no forms folder.
-#include "platform/report/RenderizadorQt.h"
 #include "printing/ImprimirFixture.h"
 
 #include <QProcess>
@@ -116,20 +115,9 @@ TEST(ComprobantesDemo, CadaFormularioEsUnComprobanteCompleto) {
     p.db.execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (ID, TC, LETRA, USUARIO, CantCopias, DestinoDefault) VALUES (1, '%1', "
                                 "'%2', NULL, 1, 'E-M@ail')")
                      .arg(QLatin1String(c.tc), QString(QLatin1String(c.id)).right(1)));
-    // The shipped layouts in the program folder (the demo names no electronic forms folder).
-    const QDir propios(QStringLiteral(VENTAS_SOURCE_DIR "/reports"));
-    for (const QString& n : propios.entryList(QDir::Files)) {
-      QFile::copy(propios.filePath(n), carpeta() + n);
-      p.hechos << carpeta() + n;
-    }
-    report::RenderizadorQt real;
-    helper::instalaRenderizadorReportes(&real);
-    helper::reportes().CarpetaReportes = carpeta();
-    ASSERT_TRUE(p.genera(QLatin1String(c.tc), QLatin1String(c.id)));
-    p.imprime(QLatin1String(c.tc), QLatin1String(c.id));
-    helper::instalaRenderizadorReportes(&p.grabador);
-    // An electronic voucher's two copies (the demo's "copias_efactura") each in a file of its own.
-    const QString ultimo = helper::reportes().ArchivoExportado;
+    // The shipped layouts in the program folder (the demo names no electronic forms folder). An
+    // electronic voucher's two copies (the demo's "copias_efactura") each in a file of its own.
+    const QString ultimo = p.imprimeEnPdf(QLatin1String(c.tc), QLatin1String(c.id));
     ASSERT_FALSE(ultimo.isEmpty());
     const QString forma = QFileInfo(QLatin1String(c.forma)).completeBaseName();
     const QString pdf = QFileInfo(ultimo).dir().filePath(forma + QStringLiteral(".pdf"));

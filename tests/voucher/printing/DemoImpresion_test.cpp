@@ -2,6 +2,7 @@
 // counted sale prints itself and then its receipt through the shipped layouts, each to a PDF
 // (the copy's destination "E-M@ail"), read back with pdftotext.
 #include "voucher/FormFixture.h"
+#include "voucher/printing/RenderizadorPdf.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
@@ -43,21 +44,7 @@ namespace {
 
 namespace col = common::ColArticulo;
 
-// The real renderer; each print's form and the PDF it wrote.
-class Renderizador : public report::RenderizadorQt {
- public:
-  Renderizador() { anterior_ = helper::instalaRenderizadorReportes(this); }
-  ~Renderizador() override { helper::instalaRenderizadorReportes(anterior_); }
-  void imprime(const helper::PedidoReporte& p) override {
-    report::RenderizadorQt::imprime(p);
-    impresos << QFileInfo(p.reporte).fileName();
-    pdfs << (p.archivoExportado ? *p.archivoExportado : QString());
-  }
-  QStringList impresos, pdfs;
-
- private:
-  helper::RenderizadorReportes* anterior_;
-};
+using Renderizador = vouchertest::RenderizadorPdf;
 
 QString texto(const QString& pdf) {
   QProcess p;

@@ -4,6 +4,7 @@
 // its due date and a QR code that zbarimg reads back as the voucher's thirteen published values.
 #include "voucher/DemoFormFixture.h"
 #include "voucher/TotalesOperador.h"
+#include "voucher/printing/RenderizadorPdf.h"
 
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
@@ -42,22 +43,6 @@ QString salida(const QString& programa, const QStringList& argumentos) {
   p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
-
-// The real renderer; the PDF of each print.
-class Renderizador : public report::RenderizadorQt {
- public:
-  Renderizador() { anterior_ = helper::instalaRenderizadorReportes(this); }
-  ~Renderizador() override { helper::instalaRenderizadorReportes(anterior_); }
-  void imprime(const helper::PedidoReporte& p) override {
-    report::RenderizadorQt::imprime(p);
-    formas << QFileInfo(p.reporte).fileName();
-    pdfs << (p.archivoExportado ? *p.archivoExportado : QString());
-  }
-  QStringList formas, pdfs;
-
- private:
-  helper::RenderizadorReportes* anterior_;
-};
 
 // The QR's values: the published address's "p" parameter, base64 of a JSON object.
 QJsonObject valoresQr(const QString& pdf) {
@@ -115,7 +100,7 @@ TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
   const QString id = f.CampoCabecera(QStringLiteral("SUCURSAL"))->text() + f.CampoCabecera(QStringLiteral("NUMERO"))->text() +
                      f.CampoCabecera(QStringLiteral("LETRA"))->text();
   ASSERT_EQ(id.toStdString(), "000300000001B");
-  Renderizador r;
+  vouchertest::RenderizadorPdf r;
   bool contado = true;
   dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
   f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
@@ -134,7 +119,7 @@ TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
   const QString vence = vto.mid(6, 2) + QLatin1Char('/') + vto.mid(4, 2) + QLatin1Char('/') + vto.left(4);
 
   // The demo's two copies, on the electronic form, each in its own file.
-  ASSERT_EQ(r.formas.join(QLatin1Char(' ')).toLower(), QStringLiteral("efc-b.rpt efc-b.rpt"));
+  ASSERT_EQ(r.impresos.join(QLatin1Char(' ')).toLower(), QStringLiteral("efc-b.rpt efc-b.rpt"));
   ASSERT_NE(r.pdfs[0], r.pdfs[1]);
   const char* etiquetas[] = {"ORIGINAL", "DUPLICADO"};
   for (int i = 0; i < 2; ++i) {
