@@ -184,7 +184,7 @@ TEST(CorreoDemo, LaFacturaGrabadaLlegaConSuImpresionAdjunta) {
       EXPECT_EQ(m[0].contains(a.toUtf8()), c.para.contains(a)) << a.toStdString() << "\n" << m[0].left(600).toStdString();
     EXPECT_TRUE(m[0].contains(QByteArray("Subject: ") + c.asunto)) << m[0].left(800).toStdString();
     const QString pdf = textoPdf(adjunto(m[0], "C0001_FC1.PDF"));
-    for (const char* esperado : {"FACTURA", "000100000004A", "Juan Perez", "Comercio Demo S.A."})
+    for (const char* esperado : {"FACTURA", "0001-00000004", "Juan Perez", "Comercio Demo S.A."})
       EXPECT_TRUE(pdf.contains(QLatin1String(esperado))) << esperado << "\n" << pdf.toStdString();
     EXPECT_EQ(d.db.count(QStringLiteral("V_MA_EMAILMOV WHERE Status = 'OK' AND TC = 'FC'")), 1);
     // The page file is gone; the window is unloaded and empty for the next voucher.

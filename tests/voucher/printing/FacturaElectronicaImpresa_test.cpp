@@ -1,7 +1,8 @@
 // The demo's electronic invoice B typed on the loaded form, authorised by the simulator of the
-// tax authority and saved with "Imprimir" pressed, its copies sent to "E-M@ail": it prints on its
-// electronic form (the demo names no forms folder), each copy in a file of its own with the CAE,
-// its due date and a QR code that zbarimg reads back as the voucher's thirteen published values.
+// tax authority and saved with "Imprimir" pressed, its copies sent to "E-M@ail", and mailed by the
+// demo's invoice rule to the local SMTP server: it prints on its electronic form (the demo names
+// no forms folder), each copy in a file of its own, and so does the mailed attachment, with the
+// CAE, its due date and a QR code that zbarimg reads back as the voucher's thirteen values.
 #include "voucher/DemoFormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/printing/RenderizadorPdf.h"
@@ -9,17 +10,21 @@
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
+#include "data/Startup.h"
 #include "einvoice/AccesoWS.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/helper/ClsReportes.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
+#include "support/SmtpSink.h"
 #include "support/TestEnvironment.h"
 #include "support/ws_sim/SimuladorWS.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
+#include "sending/ArchivosCorreo.h"
+#include "sending/EstadoEnvio.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,6 +66,20 @@ QJsonObject valoresQr(const QString& pdf) {
   return QJsonDocument::fromJson(QByteArray::fromBase64(p.toLatin1())).object();
 }
 
+// The attachment of that name in a received message, decoded, written to a file of the folder.
+QString adjunto(QByteArray mensaje, const QByteArray& nombre, const QTemporaryDir& carpeta) {
+  mensaje.replace("\r\n", "\n");
+  const qsizetype i = mensaje.indexOf("filename=\"" + nombre + "\"");
+  if (i < 0) return {};
+  const qsizetype inicio = mensaje.indexOf("\n\n", i);
+  const qsizetype fin = mensaje.indexOf("\n--", inicio);
+  if (inicio < 0 || fin < 0) return {};
+  QFile f(carpeta.filePath(QString::fromLatin1(nombre)));
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write(QByteArray::fromBase64(mensaje.mid(inicio + 2, fin - inicio - 2)));
+  return f.fileName();
+}
+
 }  // namespace
 
 TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
@@ -86,6 +105,16 @@ TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
   data::gDB().gUsuario = QStringLiteral("DEMO");
   data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
   data::Session::current().UnegocioSesion = QStringLiteral("   1");
+  // The demo operator's mail account on the local server and the demo's invoice rule on.
+  QDir(sending::CarpetaTemporalCorreo() + QStringLiteral("E-MAILS")).removeRecursively();
+  testsupport::SmtpSink sink;
+  data::GrabaConfiguracionInstalacion(QStringLiteral("MailCertificadosCA"), sink.certificado());
+  demo.db.execute(QStringLiteral("UPDATE TA_USUARIOS SET email_usuario = '%1', email_Password = '%2' WHERE NOMBRE = 'DEMO'\n"
+                                 "UPDATE TA_CONFIGURACION SET Valor = '%3' WHERE Clave = 'email_puerto'\n"
+                                 "UPDATE v_ma_email SET Baja = 0 WHERE CodigoActivador = 'FC'")
+                      .arg(testsupport::SmtpSink::usuario(), testsupport::SmtpSink::clave())
+                      .arg(sink.puerto()));
+  sending::estadoEnvio().ModoEnvioMail = 0;
   voucher::FrmMvVentas f;
   ASSERT_TRUE(data::CargaParametros().completa() && vouchertest::abreParaEntrada(f));
   f.estado.pLlamadaInterna = false;
@@ -97,13 +126,16 @@ TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
   ASSERT_TRUE(f.validacion().CampoValida(*f.CampoCabecera(QStringLiteral("CUENTA"))));
   ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, common::ColArticulo::IdArticulo, QStringLiteral("1001")));
   voucher::FrmMvVentas::Boton(f.TbarImp, 1)->setChecked(true);
+  f.CampoCabecera(QStringLiteral("SOLICITANTE"))->setText(QStringLiteral("consumidor@example.com"));
   const QString id = f.CampoCabecera(QStringLiteral("SUCURSAL"))->text() + f.CampoCabecera(QStringLiteral("NUMERO"))->text() +
                      f.CampoCabecera(QStringLiteral("LETRA"))->text();
   ASSERT_EQ(id.toStdString(), "000300000001B");
   vouchertest::RenderizadorPdf r;
   bool contado = true;
   dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+  dialogs.expectModal().form(QStringLiteral("FrmMsgBox"));  // "Mensaje Enviado correctamente"
   f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  data::GrabaConfiguracionInstalacion(QStringLiteral("MailCertificadosCA"), QString());
   einvoice::LiberaDisplayFE();
   einvoice::fijaFabricasWS({});
   ASSERT_FALSE(f.estado.mDatosConError);
@@ -118,18 +150,27 @@ TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
   ASSERT_EQ(vto.size(), 8);
   const QString vence = vto.mid(6, 2) + QLatin1Char('/') + vto.mid(4, 2) + QLatin1Char('/') + vto.left(4);
 
-  // The demo's two copies, on the electronic form, each in its own file.
-  ASSERT_EQ(r.impresos.join(QLatin1Char(' ')).toLower(), QStringLiteral("efc-b.rpt efc-b.rpt"));
+  // The demo's two copies, on the electronic form, each in its own file; then the mail's exports.
+  ASSERT_GE(r.impresos.size(), 3);
+  for (const QString& forma : r.impresos) EXPECT_EQ(forma.toLower().toStdString(), "efc-b.rpt");
   ASSERT_NE(r.pdfs[0], r.pdfs[1]);
-  const char* etiquetas[] = {"ORIGINAL", "DUPLICADO"};
-  for (int i = 0; i < 2; ++i) {
+  // The mail's attachment, the voucher's print.
+  const auto m = sink.mensajes();
+  ASSERT_EQ(m.size(), 1);
+  QTemporaryDir recibidos;
+  const QString correo = adjunto(m[0], "C9999_FC1.PDF", recibidos);
+  ASSERT_FALSE(correo.isEmpty()) << m[0].left(1500).toStdString();
+  const char* etiquetas[] = {"ORIGINAL", "DUPLICADO", "correo"};
+  const QString pdfs[] = {r.pdfs[0], r.pdfs[1], correo};
+  for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(etiquetas[i]);
-    const QString t = salida(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), r.pdfs[i], QStringLiteral("-")}).simplified();
+    const QString t = salida(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfs[i], QStringLiteral("-")}).simplified();
     for (const QString& e : {QStringLiteral("B FACTURA"), QStringLiteral("COD. 06"), QStringLiteral("Nº 0003-00000001"),
                              QStringLiteral("CAE Nº: ") + cae, QStringLiteral("Fecha de Vto. de CAE: ") + vence,
-                             QString(QLatin1String(etiquetas[i])), QStringLiteral("Comprobante Autorizado")})
+                             QStringLiteral("Comprobante Autorizado")})
       EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
-    const QJsonObject q = valoresQr(r.pdfs[i]);
+    if (i < 2) EXPECT_TRUE(t.contains(QLatin1String(etiquetas[i]))) << t.toStdString();
+    const QJsonObject q = valoresQr(pdfs[i]);
     EXPECT_EQ(q.size(), 13) << QJsonDocument(q).toJson().toStdString();
     EXPECT_EQ(q.value(QStringLiteral("ver")).toInt(), 1);
     EXPECT_EQ(q.value(QStringLiteral("fecha")).toString(), QStringLiteral("2024-04-02"));
