@@ -66,17 +66,12 @@ QJsonObject valoresQr(const QString& pdf) {
   return QJsonDocument::fromJson(QByteArray::fromBase64(p.toLatin1())).object();
 }
 
-// The attachment of that name in a received message, decoded, written to a file of the folder.
-QString adjunto(QByteArray mensaje, const QByteArray& nombre, const QTemporaryDir& carpeta) {
-  mensaje.replace("\r\n", "\n");
-  const qsizetype i = mensaje.indexOf("filename=\"" + nombre + "\"");
-  if (i < 0) return {};
-  const qsizetype inicio = mensaje.indexOf("\n\n", i);
-  const qsizetype fin = mensaje.indexOf("\n--", inicio);
-  if (inicio < 0 || fin < 0) return {};
+// The attachment of that name in a received message, written to a file of the folder.
+QString adjunto(const QByteArray& mensaje, const QByteArray& nombre, const QTemporaryDir& carpeta) {
+  const QByteArray pdf = testsupport::SmtpSink::adjunto(mensaje, nombre);
   QFile f(carpeta.filePath(QString::fromLatin1(nombre)));
-  if (!f.open(QIODevice::WriteOnly)) return {};
-  f.write(QByteArray::fromBase64(mensaje.mid(inicio + 2, fin - inicio - 2)));
+  if (pdf.isEmpty() || !f.open(QIODevice::WriteOnly)) return {};
+  f.write(pdf);
   return f.fileName();
 }
 
