@@ -230,6 +230,41 @@ TEST(Layout, ArchivosQueNoSonDeNuestroFormato) {
   }
 }
 
+// A field's format: what the rows and formulas hold, as the voucher prints it; what a format
+// cannot read prints as it stands.
+TEST(Layout, ElFormatoDeUnCampo) {
+  const struct {
+    Formato formato;
+    const char* valor;
+    const char* impreso;
+  } casos[] = {
+      {Formato::Importe, "12160,5", "12.160,50"},     {Formato::Importe, "4356", "4.356,00"},
+      {Formato::Importe, "-1234567,891", "-1.234.567,89"}, {Formato::Importe, "0,005", "0,00"},
+      {Formato::Importe, "2.100,00", "2.100,00"},     {Formato::Importe, "Caja", "Caja"},
+      {Formato::Importe, "", ""},                     {Formato::Fecha, "20261220", "20/12/2026"},
+      {Formato::Fecha, "2024-03-15T00:00:00", "15/03/2024"}, {Formato::Fecha, "15/03/2024", "15/03/2024"},
+      {Formato::Comprobante, "000300000001B", "0003-00000001"}, {Formato::Comprobante, "X1", "X1"},
+      {Formato::Letra, "000300000001B", "B"},         {Formato::Tal, "000300000001B", "000300000001B"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(formatea(c.formato, QLatin1String(c.valor)), QLatin1String(c.impreso)) << c.valor;
+  // "!=" prints a field when its column is none of the values: the header observation's ".".
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("R.rpt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<reporte tabla=\"T\"><banda tipo=\"detalle\"><campo columna=\"Encabezado\" solo-si=\"Encabezado!=.\" "
+          "formato=\"importe\" ancho=\"10\"/></banda></reporte>");
+  f.close();
+  const Layout l = leeLayout(f.fileName());
+  const Campo& campo = l.bandas[0].campos[0];
+  EXPECT_EQ(campo.formato, Formato::Importe);
+  Datos d;
+  d.columnas = {QStringLiteral("encabezado")};
+  d.filas = {{rt::Value(".")}, {rt::Value("Entregar en el deposito")}, {rt::Value(" . ")}};
+  EXPECT_FALSE(cumple(campo.soloSi, d, 0));
+  EXPECT_TRUE(cumple(campo.soloSi, d, 1));
+  EXPECT_FALSE(cumple(campo.soloSi, d, 2));
+}
+
 TEST(Layout, UnaVarianteReemplazaLasBandasDeSuBase) {
   const Layout l = leeLayout(kReportes + QStringLiteral("/eFC-A_SINQR.rpt"));
   EXPECT_EQ(l.tabla, QStringLiteral("Aux_MV_Cpte"));
