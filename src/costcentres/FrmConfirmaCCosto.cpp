@@ -267,6 +267,7 @@ void FrmConfirmaCCosto::cboTablasDist_Click() {
     FgCCosto.setTextMatrix(r, ColImporte, common::FmtMoneda(total * (rt::CDbl(rs.value(QStringLiteral("Porcentaje"))) / 100), -1, false));
   }
   base.CierraRecordset(rs);
+  cierraReparto();
 }
 
 void FrmConfirmaCCosto::BuscaCCostos() {

@@ -130,6 +130,9 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
   void agregaFila(const QString& Codigo, const QString& Porcentaje, const QString& Importe);
   void rellenaDesde(db::Recordset& rs);
   void recargaScript(const QString& CCostoActual);
+  // A split of the whole line (its percentages add to 100): the last grid line takes what the
+  // rounded amounts of the others leave, so that the rows add up to the line to the cent.
+  void cierraReparto();
   void etiquetas(const QString& Cuenta, rt::Money Importe);
   void pintaLinea(int Fila, const QColor& Color);
   void avisa(const QString& Texto);

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <cmath>
+
 namespace costcentres {
 
 namespace {
@@ -93,6 +95,20 @@ void FrmConfirmaCCosto::agregaFila(const QString& Codigo, const QString& Porcent
   FgCCosto.setTextMatrix(r, ColImporte, Importe);
 }
 
+void FrmConfirmaCCosto::cierraReparto() {
+  const int filas = FgCCosto.Rows();
+  if (filas < 2) return;
+  const helper::ClsUtiles& u = helper::utiles();
+  double porcentajes = 0;
+  rt::Money otros;
+  for (int r = 1; r < filas; ++r) {
+    porcentajes += u.TextoACurrency(FgCCosto.TextMatrix(r, ColPorcentaje)).toDouble();
+    if (r < filas - 1) otros = otros + u.TextoACurrency(FgCCosto.TextMatrix(r, ColImporte));
+  }
+  if (std::abs(porcentajes - 100) > 0.0005) return;
+  FgCCosto.setTextMatrix(filas - 1, ColImporte, fmt(Total() - otros));
+}
+
 // One grid line per row: CCOSTO, PORCENTAJE as text and the total's share (a null
 // percentage cannot be turned into text: it raises).
 void FrmConfirmaCCosto::rellenaDesde(db::Recordset& rs) {
@@ -104,6 +120,7 @@ void FrmConfirmaCCosto::rellenaDesde(db::Recordset& rs) {
     agregaFila(codigo, common::FmtMoneda(rt::CStr(p), -1, false), fmt(porcentajeDe(total, rt::CDbl(p))));
     gHayCCostos = true;
   }
+  cierraReparto();
 }
 
 bool FrmConfirmaCCosto::CargarCcostos(QString& Cuenta, rt::Money Importe, QString& Dist, QString& CCostoActual) {
@@ -208,6 +225,7 @@ void FrmConfirmaCCosto::recargaScript(const QString& CCostoActual) {
     FgCCosto.setTextMatrix(FgCCosto.Rows() - 1, ColLinea, QString::number(n));
     gHayCCostos = true;
   }
+  cierraReparto();
 }
 
 void FrmConfirmaCCosto::CargarCcostosEdit(db::Recordset& Lrcs) {
@@ -221,6 +239,7 @@ void FrmConfirmaCCosto::CargarCcostosEdit(db::Recordset& Lrcs) {
     agregaFila(rt::toText(helper::utiles().ValorCampo(Lrcs.value(QStringLiteral("CCOSTO")))).trimmed(),
                common::FmtMoneda(rt::CStr(p), -1, false), fmt(porcentajeDe(total, rt::CDbl(p))));
   }
+  cierraReparto();
 }
 
 // ---- Quick entry ----

@@ -225,11 +225,23 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
     paso([&] {
       if (!electronico) return;
       const QDate desde = inicioQR();
-      const QString P = carpetaElectronica(id, propia);
-      if (P.trimmed().isEmpty()) return;
-      QString r = u.AgregaBarra(P) + QStringLiteral("e") + N + QStringLiteral(".RPT");
+      QString P = carpetaElectronica(id, propia);
+      // A workstation's own row of a voucher whose point of sale has no unit keeps its form.
+      if (P.trimmed().isEmpty() && propia && !base.ExisteEnTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), QString(), QString(), nullptr,
+                                                                 rt::Value(int32_t(8)),
+                                                                 QStringLiteral("LTRIM(PDV) = ") + db::textLiteral(id.left(4).trimmed())))
+        return;
+      QString nombre = QStringLiteral("e") + N + QStringLiteral(".RPT");
       if (fecha.isValid() && desde.isValid() && fecha < desde)
-        r.replace(QStringLiteral(".RPT"), QStringLiteral("_SINQR.RPT"), Qt::CaseInsensitive);
+        nombre.replace(QStringLiteral(".RPT"), QStringLiteral("_SINQR.RPT"), Qt::CaseInsensitive);
+      // An electronic voucher never prints on a plain form: without a folder, or when the folder
+      // lacks the form, the electronic form the program carries.
+      QString r = P.trimmed().isEmpty() ? QString() : u.AgregaBarra(P) + nombre;
+      if (r.isEmpty() || !common::VerificaArchivo(r)) {
+        const QString propio = carpetaPrograma() + nombre;
+        if (common::VerificaArchivo(propio)) r = propio;
+      }
+      if (r.isEmpty()) return;  // no folder and no electronic form of the kind: the table's choice
       resultado = check(r);
       Archivos.fill(resultado);
     });

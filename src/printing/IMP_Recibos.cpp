@@ -220,7 +220,7 @@ void GeneradorRecibo::ColumnasAplicacion() {
     suc = textoCampo(ap, QStringLiteral("SUCURSAL_ORIGEN"));
     num = textoCampo(ap, QStringLiteral("NUMERO_ORIGEN"));
     let = textoCampo(ap, QStringLiteral("LETRA_ORIGEN"));
-    e_.Fila.asigna(QStringLiteral("COLUMNA2"), tco + QLatin1Char('-') + suc + num + let);
+    e_.Fila.asigna(QStringLiteral("COLUMNA2"), tco.trimmed() + QLatin1Char('-') + suc + num + let);
   });
   const QString tcoAjustado = db::textLiteral(u.AjustaCodigo(tco, 4));
 

@@ -194,7 +194,8 @@ const FilaTipo* filaDe(const QString& tc, const QString& reporte) {
 }
 
 // A payment footer amount: empty when zero, else its plain text (no grouping, no trailing zeros).
-QString importePie(const rt::Money& m) { return m.isZero() ? QString() : rt::CStr(rt::Value(m)); }
+// An amount of the payment footer as the voucher's other amounts: two decimals and the grouping.
+QString importePie(const rt::Money& m) { return m.isZero() ? QString() : common::FmtMoneda(m, 2, true); }
 
 }  // namespace
 
@@ -278,6 +279,7 @@ void ImpresionComprobante::ImprimirComprobante(const QString& tc, const QString&
       for (const QString& f : adicionales) AgregaFormula(f);
     });
     paso([&] { Configuracion(); });
+    paso([&] { FormulasFiscales(); });
     paso([&] {
       if (unaCopia) CantCopias = 1;
     });

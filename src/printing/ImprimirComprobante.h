@@ -12,6 +12,11 @@
 // A voucher of letter B to a final consumer also gets the two values of the consumer
 // tax-transparency block, from what it stored: "IvaContenido" (the VAT of all its rates) and
 // "OtrosImpuestosNacionales" (its internal taxes and the fuel tax), positive, "2.100,00".
+// Every voucher that is no stock one gets the issuer's "IngresosBrutos" and "InicioActividades"
+// and the buyer's "CondicionIvaCliente" and "DocumentoCliente" ("CUIT: 30..."); one of letter A or
+// M its "NetoGravado", per rate "IvaTituloN" ("IVA 21 %"), "IvaNetoN" and "IvaImporteN" (N from 1),
+// "NetoNoGravado", "PercepcionIIBB", "PercepcionIVA", "ImpuestosInternos" and
+// "ImpuestoCombustibles" when not zero; an electronic one "VencimientoCAE" (FormulasFiscales.cpp).
 //
 // Every value pasted into a formula or a selection has its apostrophes doubled: a company name,
 // an address, an account or a workstation key holding one neither ends the text early nor changes
@@ -97,6 +102,7 @@ class ImpresionComprobante {
   void FormulasEmpresa();
   void FormulasTransparencia();
   void Configuracion();
+  void FormulasFiscales();  // FormulasFiscales.cpp
   void SeleccionStock();
   void TablaDeTipos();
   void PieDePagina();

@@ -4,6 +4,8 @@
 
 #include "costcentres/EstadoCCosto.h"
 
+#include "platform/helper/ClsUtiles.h"
+
 #include <gtest/gtest.h>
 
 using cctest::Dialogo;
@@ -87,6 +89,48 @@ TEST(CargarCcostos, ImportesADosDecimalesYSusFilas) {
   EXPECT_EQ(r.columna(FrmConfirmaCCosto::ColLinea), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
   EXPECT_EQ(r.columna(FrmConfirmaCCosto::ColCCosto), (QStringList{QStringLiteral("C3"), QStringLiteral("A1")}));
   EXPECT_EQ(r.columna(FrmConfirmaCCosto::ColImporte), (QStringList{QStringLiteral("166,70"), QStringLiteral("166,65")}));
+}
+
+// A split of the whole line adds up to it to the cent: the last row takes what the others leave
+// (70 % and 30 % of 1500,15 rounded apart gave 1500,14; of 4501,05, 4501,06). From the account's
+// own rows, from a distribution table, and reloaded from the rows written.
+TEST(CargarCcostos, LasFilasSumanLaLineaAlCentavo) {
+  const QString setenta = QStringLiteral(
+      "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CC_DIST, USACCOSTOS) VALUES ('SETENTA', 'Setenta y treinta', NULL, 1)\n"
+      "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE, PIDECONFIRMACION, VARIABLEPORUD) VALUES ('SETENTA', 'A1', 70, 1, 0)\n"
+      "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE, PIDECONFIRMACION, VARIABLEPORUD) VALUES ('SETENTA', 'B2', 30, 1, 0)\n");
+  const struct {
+    double importe;
+    QStringList importes;
+  } casos[] = {{1500.15, {QStringLiteral("1050,10"), QStringLiteral("450,05")}},
+               {4501.05, {QStringLiteral("3150,74"), QStringLiteral("1350,31")}},
+               {1000, {QStringLiteral("700,00"), QStringLiteral("300,00")}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.importe);
+    Dialogo d(setenta);
+    ASSERT_TRUE(d.carga("SETENTA", c.importe));
+    EXPECT_EQ(d.columna(FrmConfirmaCCosto::ColImporte), c.importes);
+    // Reloaded from the statements written: still the whole line.
+    costcentres::estadoCCosto().gSecuenciaCCosto = 0;
+    QString asiento = QStringLiteral("1");
+    const QString filas = d.f->SCriptCCosto(QStringLiteral("7"), asiento, QStringLiteral("H"), QStringLiteral("V1"), QStringLiteral("1"),
+                                            QStringLiteral("2026-06-15T00:00:00"), QStringLiteral("3"));
+    costcentres::estadoCCosto().gSecuenciaCCosto = 0;
+    Dialogo r(setenta);
+    QString cuenta = QStringLiteral("SETENTA"), dist, actual = QStringLiteral("\r\n") + filas;
+    ASSERT_TRUE(r.f->CargarCcostos(cuenta, rt::Money::fromDouble(c.importe), dist, actual));
+    rt::Money suma;
+    for (const QString& i : r.columna(FrmConfirmaCCosto::ColImporte)) suma = suma + helper::utiles().TextoACurrency(i);
+    EXPECT_EQ(suma, rt::Money::fromDouble(c.importe));
+  }
+  Dialogo t;
+  t.carga("TABLA", 1500.15);
+  t.f->cboTablasDist->setCurrentIndex(t.f->cboTablasDist->findText(QStringLiteral("0001    - Ventas - Mostrador y taller")));
+  EXPECT_EQ(t.columna(FrmConfirmaCCosto::ColImporte), (QStringList{QStringLiteral("900,09"), QStringLiteral("600,06")}));
+  // A split of part of the line is left as it is.
+  Dialogo p;
+  p.carga("CONFIRMA", 1500.15);
+  EXPECT_EQ(p.columna(FrmConfirmaCCosto::ColImporte), (QStringList{QStringLiteral("750,08"), QStringLiteral("750,07")}));
 }
 
 TEST(Pideconfirmacion, CuandoSeMuestra) {

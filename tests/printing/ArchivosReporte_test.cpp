@@ -166,6 +166,29 @@ TEST(NombreReporte, ElectronicoConYSinQR) {
   }
 }
 
+// An electronic voucher never prints on a plain form: without a forms folder, or with one that
+// lacks the form, the electronic form of the program folder (with or without QR by its date).
+TEST(NombreReporte, ElectronicoSinCarpetaOSinFormularioTomaElDelPrograma) {
+  testsupport::ScriptedDialogs sinAvisos;
+  Archivos f;
+  QTemporaryDir vacia;
+  f.enPrograma({"FC-B.rpt", "eFC-B.RPT", "eFC-B_SINQR.RPT"});
+  for (const QString& carpetaFormularios : {QString(), vacia.path()}) {
+    SCOPED_TRACE(carpetaFormularios.toStdString());
+    Sesion s(carpetaFormularios.isEmpty() ? QString() : cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA"), carpetaFormularios));
+    if (!s.db.connection().tryExecute(QStringLiteral("SELECT Fecha_CPTE FROM V_MV_CPTE_ELECTRONICOS")))
+      s.db.execute(QStringLiteral("ALTER TABLE V_MV_CPTE_ELECTRONICOS ADD Fecha_CPTE varchar(8) NULL"));
+    s.db.execute(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, Fecha_CPTE) VALUES ('FC', '000300000001B', '20240402')\n"
+                                "INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, Fecha_CPTE) VALUES ('FC', '000300000002B', '20200105')\n"));
+    for (const auto& [id, forma] : {std::pair{"000300000001B", "eFC-B.RPT"}, std::pair{"000300000002B", "eFC-B_SINQR.RPT"},
+                                    std::pair{"000300000003B", "FC-B.rpt"}}) {
+      CopiasReporte a;
+      EXPECT_EQ(printing::NombreReporte(QStringLiteral("FC-B"), QString(), a, QLatin1String(id)), carpeta() + QLatin1String(forma)) << id;
+      EXPECT_EQ(a[3], carpeta() + QLatin1String(forma)) << id;
+    }
+  }
+}
+
 TEST(NombreReporte, RemitoDeLaUnidad) {
   testsupport::ScriptedDialogs sinAvisos;  // a missing file would show its message
   Archivos f;

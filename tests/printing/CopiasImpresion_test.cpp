@@ -148,9 +148,10 @@ TEST(CopiasImpresion, ElComprobanteElectronicoLlevaLaEtiquetaEnCodigoPostal) {
     SCOPED_TRACE(c.copiasEfactura ? c.copiasEfactura : "ausente");
     Prueba p(kEmpresa + electronico + ajuste(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 4, QStringLiteral("HP|")) +
              (c.copiasEfactura ? cfg(QStringLiteral("copias_efactura"), QLatin1String(c.copiasEfactura)) : QString()));
-    p.formularios({"FC-B.rpt"});
+    p.formularios({"FC-B.rpt", "eFC-B.RPT"});
     p.imprime(QStringLiteral("FC"), QStringLiteral("000300000101B"));
     ASSERT_EQ(p.grabador.copias.size(), c.copias);
+    EXPECT_EQ(p.reportes().value(0), QStringLiteral("eFC-B.RPT"));
     const Copia& k = p.grabador.copias[0];
     EXPECT_EQ(k.nombradas[0], QStringLiteral("NombreEmpresa='Comercio Demo'"));
     EXPECT_EQ(k.nombradas[1], QStringLiteral("Localidad='Ingresos Brutos: 921-123456-7'"));

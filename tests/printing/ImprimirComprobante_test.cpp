@@ -166,8 +166,8 @@ TEST(ImprimirComprobante, PieDePaginaDelPago) {
     return QString();
   };
   EXPECT_EQ(pie(p.grabador.copias[0]), QStringLiteral("PieDePagina = '      '"));
-  EXPECT_EQ(pie(p.grabador.copias[1]), QStringLiteral("PieDePagina = 'Su pago: Caja d''Italia 1210,5     '"));
-  EXPECT_EQ(p.grabador.copias[1].formula(QStringLiteral("PieDePagina")), QStringLiteral("Su pago: Caja d'Italia 1210,5     "));
+  EXPECT_EQ(pie(p.grabador.copias[1]), QStringLiteral("PieDePagina = 'Su pago: Caja d''Italia 1.210,50     '"));
+  EXPECT_EQ(p.grabador.copias[1].formula(QStringLiteral("PieDePagina")), QStringLiteral("Su pago: Caja d'Italia 1.210,50     "));
 }
 
 TEST(ImprimirComprobante, ApostrofosEnLaSeleccionYUnaOpcionDesconocida) {

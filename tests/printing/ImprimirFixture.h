@@ -7,6 +7,7 @@
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/report/Formulas.h"
+#include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
 #include "printing/ImpresionFixture.h"
@@ -105,7 +106,8 @@ inline QString reporte(const QString& nombre, const QStringList& archivos) {
 }
 
 struct Prueba : impresiontest::Sesion {
-  explicit Prueba(const QString& filas = QString()) : Sesion(filas) {
+  // `demo`: over the demo database, the rows added to it.
+  explicit Prueba(const QString& filas = QString(), bool demo = false) : Sesion(filas, QString(), demo) {
     data::Session::current().ClaveEstacion = QStringLiteral("PC1|ANA");
     helper::ClsReportes& r = helper::reportes();
     r.Destino = 0;
@@ -124,6 +126,24 @@ struct Prueba : impresiontest::Sesion {
       f.open(QIODevice::WriteOnly);
       hechos << f.fileName();
     }
+  }
+  // The voucher's rows built and printed through the shipped layouts (copied into the program
+  // folder) and the real renderer; the PDF the last copy wrote, empty when the rows failed or
+  // nothing was written.
+  QString imprimeEnPdf(const QString& tc, const QString& id) {
+    const QDir propios(QStringLiteral(VENTAS_SOURCE_DIR "/reports"));
+    for (const QString& n : propios.entryList(QDir::Files)) {
+      QFile::copy(propios.filePath(n), carpeta() + n);
+      hechos << carpeta() + n;
+    }
+    report::RenderizadorQt real;
+    helper::instalaRenderizadorReportes(&real);
+    helper::reportes().CarpetaReportes = carpeta();
+    helper::reportes().ArchivoExportado.clear();
+    const bool filas = genera(tc, id);
+    if (filas) imprime(tc, id);
+    helper::instalaRenderizadorReportes(&grabador);
+    return filas ? helper::reportes().ArchivoExportado : QString();
   }
   // The print with the ordinary callers' arguments; returns what it left in Destino.
   int16_t imprime(const QString& tc, const QString& id, const QString& reporteLlamador = QString(), int16_t destino = -1,

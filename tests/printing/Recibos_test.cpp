@@ -235,9 +235,11 @@ TEST(ReciboImpresion, ElReciboYLaOrdenDePagoDeDemostracionAlPdf) {
   EXPECT_EQ(s.filas({QStringLiteral("Columna4"), QStringLiteral("Columna5"), QStringLiteral("Columna6")})[1],
             (QStringList{"Valores a depositar", "00012345 (20123456786)", "11-Banco de la Nacion Argentina"}));
   const QString recibo = pdfDe(s, QStringLiteral("CBCT-X"), QStringLiteral("CBCT"), QStringLiteral("000100000020X"), f);
-  for (const char* esperado : {"RECIBO", "FC-000300000101A", "1210,50", "Caja", "300,00", "Tarjetas a cobrar(Propio)",
-                               " Nº Cuotas 3", "00012345 (20123456786)", "1.210,50", "Mil Doscientos Pesos Con 00/100", "Ret. IVA: 10,50",
-                               "Cobranza de la factura 0003-00000101", "TOTAL"})
+  // The settled invoice's total and applied amount as amounts; the receipt's total is the money
+  // received, as its words say.
+  for (const char* esperado : {"RECIBO", "Nº 0001-00000020", "FC-000300000101A 10/12/2026 1.210,50 1.210,50 0,00", "Caja", "300,00",
+                               "Tarjetas a cobrar(Propio)", " Nº Cuotas 3", "00012345 (20123456786)", "Mil Doscientos Pesos Con 00/100",
+                               "Ret. IVA: 10,50", "Cobranza de la factura 0003-00000101", "TOTAL $ 1.200,00"})
     EXPECT_TRUE(recibo.contains(QString::fromUtf8(esperado).simplified())) << esperado << "\n" << recibo.toStdString();
 
   const QStringList g = s.recibo(QStringLiteral("PG"), QStringLiteral("000100000030X"));

@@ -100,19 +100,7 @@ TEST(TransparenciaFiscal, ElBloqueEnLosFormulariosB) {
     SCOPED_TRACE(c.nombre);
     Prueba p(kEmpresa + c.filas + ajuste(QLatin1String(c.tc), QString(QLatin1String(c.id)).right(1), QStringLiteral("E-M@ail")) +
              cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA"), carpeta()));
-    // The shipped layouts in the program folder, and the real renderer.
-    const QDir propios(QStringLiteral(VENTAS_SOURCE_DIR "/reports"));
-    for (const QString& n : propios.entryList(QDir::Files)) {
-      QFile::copy(propios.filePath(n), carpeta() + n);
-      p.hechos << carpeta() + n;
-    }
-    report::RenderizadorQt real;
-    helper::instalaRenderizadorReportes(&real);
-    helper::reportes().CarpetaReportes = carpeta();
-    ASSERT_TRUE(p.genera(QLatin1String(c.tc), QLatin1String(c.id)));
-    p.imprime(QLatin1String(c.tc), QLatin1String(c.id));
-    helper::instalaRenderizadorReportes(&p.grabador);
-    const QString pdf = helper::reportes().ArchivoExportado;
+    const QString pdf = p.imprimeEnPdf(QLatin1String(c.tc), QLatin1String(c.id));
     ASSERT_FALSE(pdf.isEmpty());
     const QString t = pdfATexto(pdf);
     EXPECT_EQ(t.contains(caption), c.bloque) << t.toStdString();

@@ -94,7 +94,7 @@ TEST(ArmaAdjuntoComprobante, LaFacturaEnCadaFormato) {
     // The voucher's own print: its number, and the company formulas the printing gathers.
     if (adjunto.endsWith(QStringLiteral("PDF"), Qt::CaseInsensitive)) {
       const QString texto = textoPdf(adjunto);
-      EXPECT_TRUE(texto.contains(QStringLiteral("000300000101A"))) << texto.toStdString();
+      EXPECT_TRUE(texto.contains(QStringLiteral("0003-00000101"))) << texto.toStdString();
       EXPECT_TRUE(texto.contains(QStringLiteral("Comercio Demo S.A."))) << texto.toStdString();
     }
     EXPECT_TRUE(v.CarpetaEnvio.contains(QStringLiteral("/E-MAILS/ENVIOS/")));
@@ -191,7 +191,9 @@ TEST(VerificaeMail, SinElReporteDelTipoSeEnviaSinAdjunto) {
   SesionDemo s;
   Impresora imp;
   const QDir programa(rt::programFolder());
-  for (const QString& n : programa.entryList({QStringLiteral("FC*")}, QDir::Files)) QFile::remove(programa.filePath(n));
+  // The demo's invoice is electronic: neither its form nor the electronic one.
+  for (const QString& n : programa.entryList({QStringLiteral("FC*"), QStringLiteral("eFC*")}, QDir::Files))
+    QFile::remove(programa.filePath(n));
   // Each of the two prints tells of the missing form; the conversion then finds no saved report.
   for (int i = 0; i < 2; ++i) {
     s.dialogos.expectMsgBox().promptContains(QStringLiteral("No se encuentra el Archivo ")).title(QStringLiteral("Aviso al Operador"));

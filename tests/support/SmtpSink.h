@@ -31,6 +31,16 @@ class SmtpSink {
   // The messages received, in order: the envelope lines the sink adds ("X-Sink-From",
   // "X-Sink-To", "X-Sink-TLS", "X-Sink-Auth") and the message as it arrived.
   QList<QByteArray> mensajes() const;
+  // The attachment of that file name in a received message, decoded; empty when it has none.
+  static QByteArray adjunto(QByteArray mensaje, const QByteArray& nombre) {
+    mensaje.replace("\r\n", "\n");
+    const qsizetype i = mensaje.indexOf("filename=\"" + nombre + "\"");
+    if (i < 0) return {};
+    const qsizetype inicio = mensaje.indexOf("\n\n", i);
+    const qsizetype fin = mensaje.indexOf("\n--", inicio);
+    if (inicio < 0 || fin < 0) return {};
+    return QByteArray::fromBase64(mensaje.mid(inicio + 2, fin - inicio - 2));
+  }
 
  private:
   QString carpeta_;

@@ -21,7 +21,7 @@ bool cumple(const SoloSi& c, const Datos& d, int fila) {
   if (c.vacio()) return true;
   const QString v = d.texto(fila, d.indice(c.columna));
   if (c.valores.isEmpty()) return !v.isEmpty();
-  return c.valores.contains(v.trimmed().toLower());
+  return c.valores.contains(v.trimmed().toLower()) != c.distinto;
 }
 
 namespace {

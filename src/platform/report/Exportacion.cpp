@@ -82,10 +82,10 @@ class Textos {
       QString t;
       switch (c->origen) {
         case Origen::Columna:
-          t = d.texto(fila, d.indice(c->valor));
+          t = formatea(c->formato, d.texto(fila, d.indice(c->valor)));
           if (c->clase == Clase::Rtf) t = textoDeRtf(t);  // the text, not its control words
           break;
-        case Origen::Formula: t = imp_.formulas.value(c->valor.trimmed().toLower()); break;
+        case Origen::Formula: t = formatea(c->formato, imp_.formulas.value(c->valor.trimmed().toLower())); break;
         case Origen::Pagina: t = QStringLiteral("1"); break;
         case Origen::Texto: t = c->valor; break;
       }

@@ -1,8 +1,11 @@
 #include "platform/report/Layout.h"
 
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -56,7 +59,8 @@ SoloSi soloSi(const QXmlStreamAttributes& a) {
   SoloSi r;
   const QString t = texto(a, "solo-si");
   const int igual = int(t.indexOf(QLatin1Char('=')));
-  r.columna = (igual < 0 ? t : t.left(igual)).trimmed();
+  r.distinto = igual > 0 && t[igual - 1] == QLatin1Char('!');
+  r.columna = (igual < 0 ? t : t.left(r.distinto ? igual - 1 : igual)).trimmed();
   if (igual >= 0)
     for (const QString& v : t.mid(igual + 1).split(QLatin1Char('|'))) r.valores << v.trimmed().toLower();
   return r;
@@ -91,6 +95,15 @@ Campo leeCampo(QXmlStreamReader& x, const QString& archivo) {
   if (c.clase == Clase::Barras && !codigo.isEmpty() && codigo != QLatin1String("39") && codigo != QLatin1String("i25"))
     falla(archivo, QStringLiteral("el código de barras \"%1\" de la línea %2 no es 39 ni i25").arg(codigo).arg(x.lineNumber()));
   c.entrelazado = codigo == QLatin1String("i25");
+  static const QHash<QString, Formato> formatos{{QString(), Formato::Tal},
+                                                {QStringLiteral("importe"), Formato::Importe},
+                                                {QStringLiteral("fecha"), Formato::Fecha},
+                                                {QStringLiteral("comprobante"), Formato::Comprobante},
+                                                {QStringLiteral("letra"), Formato::Letra}};
+  const QString formato = texto(a, "formato").trimmed().toLower();
+  if (!formatos.contains(formato))
+    falla(archivo, QStringLiteral("el formato \"%1\" de la línea %2 no es importe, fecha, comprobante ni letra").arg(formato).arg(x.lineNumber()));
+  c.formato = formatos.value(formato);
   x.skipCurrentElement();
   return c;
 }
@@ -136,6 +149,36 @@ void reemplazaBanda(Layout& l, Banda b) {
       return;
     }
   l.bandas << std::move(b);
+}
+
+// An amount read in the regional format (as the rows and the formulas write it), with two
+// decimals and the thousands grouping.
+QString importe(const QString& texto) {
+  const rt::Regional& r = rt::regional();
+  std::optional<rt::Decimal> d;
+  try {
+    d = rt::Decimal::parse(texto.trimmed(), r.decimalSeparator);
+  } catch (const rt::RuntimeError&) {
+    return texto;
+  }
+  if (!d) return texto;
+  QString t = d->rounded(2).abs().toString(QLatin1Char('.'));
+  const qsizetype punto = t.indexOf(QLatin1Char('.'));
+  QString entero = punto < 0 ? t : t.left(punto);
+  QString decimales = punto < 0 ? QString() : t.mid(punto + 1);
+  decimales = (decimales + QStringLiteral("00")).left(2);
+  for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, r.thousandsSeparator);
+  const bool negativo = d->rounded(2).isNegative() && !d->rounded(2).isZero();
+  return (negativo ? QStringLiteral("-") : QString()) + entero + r.decimalSeparator + decimales;
+}
+
+QString fecha(const QString& texto) {
+  const QString t = texto.trimmed();
+  QDate d = QDate::fromString(t.left(8), QStringLiteral("yyyyMMdd"));
+  if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate);
+  if (!d.isValid()) return texto;
+  const QString s = rt::regional().dateSeparator;
+  return d.toString(rt::regional().dayFirst ? QStringLiteral("dd%1MM%1yyyy").arg(s) : QStringLiteral("MM%1dd%1yyyy").arg(s));
 }
 
 Layout lee(const QString& ruta, int profundidad) {
@@ -191,6 +234,22 @@ Layout lee(const QString& ruta, int profundidad) {
 }
 
 }  // namespace
+
+QString formatea(Formato formato, const QString& texto) {
+  if (texto.trimmed().isEmpty()) return texto;
+  switch (formato) {
+    case Formato::Importe: return importe(texto);
+    case Formato::Fecha: return fecha(texto);
+    case Formato::Comprobante: {
+      const QString t = texto.trimmed();
+      if (t.size() < 12) return texto;
+      return t.left(4) + QLatin1Char('-') + t.mid(4, 8);
+    }
+    case Formato::Letra: return texto.trimmed().size() >= 13 ? texto.trimmed().mid(12, 1) : QString();
+    case Formato::Tal: break;
+  }
+  return texto;
+}
 
 QFont Layout::fuente(const QString& nombre) const {
   return fuentes.value(nombre.isEmpty() ? QStringLiteral("normal") : nombre, fuentes.value(QStringLiteral("normal")));

@@ -15,12 +15,18 @@ namespace report {
 enum class TipoBanda { EncabezadoReporte, EncabezadoPagina, Detalle, PieGrupo, PiePagina, PieReporte };
 enum class Origen { Columna, Formula, Texto, Pagina };
 enum class Clase { Texto, Imagen, Rtf, Barras };
+// How a field's value is written: as it stands; an amount with two decimals and the regional
+// grouping ("12.342,00"); a date day/month/year (also of a "YYYYMMDD" text); a voucher's point of
+// sale and number ("000300000001B" as "0003-00000001"); its letter (the 13th character).
+enum class Formato { Tal, Importe, Fecha, Comprobante, Letra };
 
 // A field's or a band's condition on a column of its row: "Column" holds when the column is not
-// empty (a blank counts); "Column=a|b" when the column, trimmed, is one of the values (case ignored).
+// empty (a blank counts); "Column=a|b" when the column, trimmed, is one of the values (case ignored);
+// "Column!=a|b" when it is none of them.
 struct SoloSi {
   QString columna;
   QStringList valores;  // lower case; none: the column not empty
+  bool distinto = false;
   bool vacio() const { return columna.isEmpty(); }
 };
 
@@ -35,7 +41,11 @@ struct Campo {
   bool recuadro = false;      // a frame around the box
   SoloSi soloSi;              // printed only when it holds
   bool entrelazado = false;   // bar codes: Interleaved 2 of 5, else Code 39
+  Formato formato = Formato::Tal;
 };
+
+// A value written in the field's format; a value the format cannot read is written as it stands.
+QString formatea(Formato formato, const QString& texto);
 
 struct Banda {
   QString id;

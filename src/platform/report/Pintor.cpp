@@ -237,8 +237,8 @@ class Pagina {
 
   QString valor(const Campo& c, const Datos& d, int fila) const {
     switch (c.origen) {
-      case Origen::Columna: return d.texto(fila, d.indice(c.valor));
-      case Origen::Formula: return imp_.formulas.value(c.valor.trimmed().toLower());
+      case Origen::Columna: return formatea(c.formato, d.texto(fila, d.indice(c.valor)));
+      case Origen::Formula: return formatea(c.formato, imp_.formulas.value(c.valor.trimmed().toLower()));
       case Origen::Pagina: return QString::number(numero_);
       case Origen::Texto: break;
     }

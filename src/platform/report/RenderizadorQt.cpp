@@ -139,7 +139,11 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
     paginas_ = escribeArchivo(*t, p.archivoSalida, p.formatoSalida);
     if (p.archivoExportado) *p.archivoExportado = p.archivoSalida;
   } else if (p.destino == helper::ClsReportes::DestinoEmail()) {
-    const QString archivo = rt::tempFile(titulo + QStringLiteral(".pdf"));
+    // A second copy of the run must not write over the first, which is still to be sent.
+    QString archivo = rt::tempFile(titulo + QStringLiteral(".pdf"));
+    for (int n = 2; correos_.contains(archivo.toLower()); ++n)
+      archivo = rt::tempFile(titulo + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf"));
+    correos_.insert(archivo.toLower());
     {
       QPdfWriter pdf(archivo);
       pdf.setResolution(300);

@@ -230,19 +230,60 @@ TEST(Layout, ArchivosQueNoSonDeNuestroFormato) {
   }
 }
 
+// A field's format: what the rows and formulas hold, as the voucher prints it; what a format
+// cannot read prints as it stands.
+TEST(Layout, ElFormatoDeUnCampo) {
+  const struct {
+    Formato formato;
+    const char* valor;
+    const char* impreso;
+  } casos[] = {
+      {Formato::Importe, "12160,5", "12.160,50"},     {Formato::Importe, "4356", "4.356,00"},
+      {Formato::Importe, "-1234567,891", "-1.234.567,89"}, {Formato::Importe, "0,005", "0,00"},
+      {Formato::Importe, "2.100,00", "2.100,00"},     {Formato::Importe, "Caja", "Caja"},
+      {Formato::Importe, "", ""},                     {Formato::Fecha, "20261220", "20/12/2026"},
+      {Formato::Fecha, "2024-03-15T00:00:00", "15/03/2024"}, {Formato::Fecha, "15/03/2024", "15/03/2024"},
+      {Formato::Comprobante, "000300000001B", "0003-00000001"}, {Formato::Comprobante, "X1", "X1"},
+      {Formato::Letra, "000300000001B", "B"},         {Formato::Tal, "000300000001B", "000300000001B"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(formatea(c.formato, QLatin1String(c.valor)), QLatin1String(c.impreso)) << c.valor;
+  // "!=" prints a field when its column is none of the values: the header observation's ".".
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("R.rpt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<reporte tabla=\"T\"><banda tipo=\"detalle\"><campo columna=\"Encabezado\" solo-si=\"Encabezado!=.\" "
+          "formato=\"importe\" ancho=\"10\"/></banda></reporte>");
+  f.close();
+  const Layout l = leeLayout(f.fileName());
+  const Campo& campo = l.bandas[0].campos[0];
+  EXPECT_EQ(campo.formato, Formato::Importe);
+  Datos d;
+  d.columnas = {QStringLiteral("encabezado")};
+  d.filas = {{rt::Value(".")}, {rt::Value("Entregar en el deposito")}, {rt::Value(" . ")}};
+  EXPECT_FALSE(cumple(campo.soloSi, d, 0));
+  EXPECT_TRUE(cumple(campo.soloSi, d, 1));
+  EXPECT_FALSE(cumple(campo.soloSi, d, 2));
+}
+
 TEST(Layout, UnaVarianteReemplazaLasBandasDeSuBase) {
   const Layout l = leeLayout(kReportes + QStringLiteral("/eFC-A_SINQR.rpt"));
   EXPECT_EQ(l.tabla, QStringLiteral("Aux_MV_Cpte"));
-  int titulos = 0, cae = 0;
+  // The form before the QR keeps the CAE; its QR band is the variant's empty one.
+  int titulos = 0, cae = 0, qr = 0;
   for (const Banda& b : l.bandas) {
     if (b.id == QLatin1String("titulo")) ++titulos;
     if (b.id == QLatin1String("cae")) {
       ++cae;
+      EXPECT_FALSE(b.campos.isEmpty());
+    }
+    if (b.id == QLatin1String("qr")) {
+      ++qr;
       EXPECT_TRUE(b.campos.isEmpty());
     }
   }
   EXPECT_EQ(titulos, 1);
   EXPECT_EQ(cae, 1);
+  EXPECT_EQ(qr, 1);
 }
 
 QString imprimeFactura(testsupport::TestDatabase& db, const QString& reporte, const QStringList& formulas) {
@@ -258,9 +299,11 @@ TEST(Renderizador, LaFacturaAlPdfConSusLineasYFormulas) {
   testsupport::TestDatabase db(comprobante() + filas(QStringLiteral("CAJA2|LUIS")), tablasImpresion());
   const QString t = imprimeFactura(db, QStringLiteral("FC-A"),
                                    {QStringLiteral("NombreEmpresa = 'O''Brien SA'"), QStringLiteral("Encabezado = 'DUPLICADO'"), QString()});
-  for (const char* esperado : {"0001000001234", "Cliente O'Neill SRL", "Tornillo zincado", "Tuerca hexagonal", "1000.00",
-                               "234.56", "O'Brien SA", "DUPLICADO", "FACTURA", "Artículos", "1234,56", "Cuenta:    000123"})
-    EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+  // The number as point of sale and number, the total as an amount.
+  for (const char* esperado : {"0001-00000123", "Cliente O'Neill SRL", "Tornillo zincado", "Tuerca hexagonal", "1000.00",
+                               "234.56", "O'Brien SA", "DUPLICADO", "FACTURA", "COD. 01", "Artículos", "TOTAL $ 1.234,56",
+                               "Cuenta: 000123"})
+    EXPECT_TRUE(t.simplified().contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
   EXPECT_TRUE(t.simplified().contains(QLatin1String(kLetras)));
 }
 
@@ -330,11 +373,14 @@ TEST(Renderizador, ElElectronicoLlevaElCaeYElSinQrNo) {
   p.formulas = formulas;
   i.r.imprime(p);
   EXPECT_EQ(codigosDe(i.archivo), QByteArray("I2/5:") + barras.toLatin1());
+  // Before the QR: the CAE, its due date and bar code all the same, no QR block.
   const QString s = imprimeFactura(db, QStringLiteral("EFC-A_SINQR.RPT"), formulas);
   EXPECT_TRUE(s.contains(QLatin1String("ORIGINAL")));
-  EXPECT_FALSE(s.contains(QLatin1String("74123456789012")));
-  EXPECT_FALSE(s.contains(QLatin1String("28/12/2026")));
-  EXPECT_FALSE(s.contains(barras));
+  EXPECT_TRUE(s.contains(QLatin1String("74123456789012")));
+  EXPECT_TRUE(s.contains(QLatin1String("28/12/2026")));
+  EXPECT_TRUE(s.contains(barras));
+  EXPECT_TRUE(e.contains(QLatin1String("Comprobante Autorizado")));
+  EXPECT_FALSE(s.contains(QLatin1String("Comprobante Autorizado")));
 }
 
 TEST(Renderizador, ElQrDelElectronicoSeLeeDelPdf) {
@@ -377,8 +423,8 @@ TEST(Renderizador, ElLogoDeLaEmpresaSegunSuPosicion) {
     const char* reporte;
     double centro;  // millimetres from the page's left edge of the logo's middle; 0: no logo
     double nombre;  // where the company's name starts, millimetres from the page's top
-  } casos[] = {{"IZ", "eFC-A", 20, 32}, {"CE", "FC-B", 105, 32}, {"NO", "eFC-A", 0, 10},
-               {"", "FC-A", 0, 10},     {"CE", "TK-B", 40, 19}};
+  } casos[] = {{"IZ", "eFC-A", 20, 34}, {"CE", "FC-B", 105, 34}, {"NO", "eFC-A", 0, 12},
+               {"", "FC-A", 0, 12},     {"CE", "TK-B", 40, 19}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.posicion) + " " + c.reporte);
     testsupport::TestDatabase db(comprobante(), tablasImpresion());
@@ -684,14 +730,16 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
                                                                  : QStringLiteral("Razón social"));
       if (tieneBanda(l, "cae")) {
         ++electronicos;
+        esperados << QStringLiteral("74123456789012") << QStringLiteral("28/12/2026") << QStringLiteral("ORIGINAL");
         (a.contains(QLatin1String("_SINQR"), Qt::CaseInsensitive) ? ausentes : esperados)
-            << QStringLiteral("74123456789012") << QStringLiteral("28/12/2026");
-        esperados << QStringLiteral("ORIGINAL");
+            << QStringLiteral("Comprobante Autorizado");
       }
     } else if (tieneBanda(l, "totales")) {
       ++recibos;
       esperados << QStringLiteral("Cliente O'Neill SRL") << QStringLiteral("Comercio O'Brien SA") << QStringLiteral("un mil Pesos");
     }
+    // The voucher and receipt forms write the number as point of sale and number.
+    if (tieneBanda(l, "articulo") || tieneBanda(l, "totales")) esperados[0] = QStringLiteral("0001-00000123");
     Impresor i;
     helper::PedidoReporte p = i.pedido(db.connection(), a, seleccion);
     p.formulas = formulas;

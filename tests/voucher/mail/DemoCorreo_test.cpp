@@ -49,17 +49,6 @@ namespace {
 
 namespace col = common::ColArticulo;
 
-// The attachment of that name in a received message, decoded.
-QByteArray adjunto(QByteArray mensaje, const QByteArray& nombre) {
-  mensaje.replace("\r\n", "\n");
-  const qsizetype i = mensaje.indexOf("filename=\"" + nombre + "\"");
-  if (i < 0) return {};
-  const qsizetype inicio = mensaje.indexOf("\n\n", i);
-  const qsizetype fin = mensaje.indexOf("\n--", inicio);
-  if (inicio < 0 || fin < 0) return {};
-  return QByteArray::fromBase64(mensaje.mid(inicio + 2, fin - inicio - 2));
-}
-
 QString textoPdf(const QByteArray& pdf) {
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath(QStringLiteral("adjunto.pdf"));
@@ -183,8 +172,8 @@ TEST(CorreoDemo, LaFacturaGrabadaLlegaConSuImpresionAdjunta) {
     for (const QString& a : contactos)
       EXPECT_EQ(m[0].contains(a.toUtf8()), c.para.contains(a)) << a.toStdString() << "\n" << m[0].left(600).toStdString();
     EXPECT_TRUE(m[0].contains(QByteArray("Subject: ") + c.asunto)) << m[0].left(800).toStdString();
-    const QString pdf = textoPdf(adjunto(m[0], "C0001_FC1.PDF"));
-    for (const char* esperado : {"FACTURA", "000100000004A", "Juan Perez", "Comercio Demo S.A."})
+    const QString pdf = textoPdf(testsupport::SmtpSink::adjunto(m[0], "C0001_FC1.PDF"));
+    for (const char* esperado : {"FACTURA", "0001-00000004", "Juan Perez", "Comercio Demo S.A."})
       EXPECT_TRUE(pdf.contains(QLatin1String(esperado))) << esperado << "\n" << pdf.toStdString();
     EXPECT_EQ(d.db.count(QStringLiteral("V_MA_EMAILMOV WHERE Status = 'OK' AND TC = 'FC'")), 1);
     // The page file is gone; the window is unloaded and empty for the next voucher.

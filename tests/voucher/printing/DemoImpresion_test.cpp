@@ -2,6 +2,7 @@
 // counted sale prints itself and then its receipt through the shipped layouts, each to a PDF
 // (the copy's destination "E-M@ail"), read back with pdftotext.
 #include "voucher/FormFixture.h"
+#include "voucher/printing/RenderizadorPdf.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
@@ -32,7 +33,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -41,21 +44,7 @@ namespace {
 
 namespace col = common::ColArticulo;
 
-// The real renderer; each print's form and the PDF it wrote.
-class Renderizador : public report::RenderizadorQt {
- public:
-  Renderizador() { anterior_ = helper::instalaRenderizadorReportes(this); }
-  ~Renderizador() override { helper::instalaRenderizadorReportes(anterior_); }
-  void imprime(const helper::PedidoReporte& p) override {
-    report::RenderizadorQt::imprime(p);
-    impresos << QFileInfo(p.reporte).fileName();
-    pdfs << (p.archivoExportado ? *p.archivoExportado : QString());
-  }
-  QStringList impresos, pdfs;
-
- private:
-  helper::RenderizadorReportes* anterior_;
-};
+using Renderizador = vouchertest::RenderizadorPdf;
 
 QString texto(const QString& pdf) {
   QProcess p;
@@ -88,8 +77,10 @@ struct Demo : vouchertest::SesionDemo {
   }
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
 
-  // A sale paid in cash, the print toggle pressed, saved.
-  void vende(const char* tc, const char* cliente) {
+  // A sale paid in cash, the print toggle pressed, saved; one line of each article.
+  // `percibe`: the customer's perception, which the save adds after the totals window, leaves
+  // the payment short of the voucher; the operator accepts it.
+  void vende(const char* tc, const char* cliente, std::initializer_list<const char*> articulos = {"1001"}, bool percibe = false) {
     // Opened by the operator, not by another form; a new voucher.
     f.estado.pLlamadaInterna = false;
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
@@ -99,10 +90,29 @@ struct Demo : vouchertest::SesionDemo {
     ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
     caja("IDCOND_CPRA_VTA").setText(QStringLiteral("1"));
     ASSERT_TRUE(f.validacion().CampoValida(caja("IDCOND_CPRA_VTA")));
-    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001")));
+    int fila = 0;
+    for (const char* a : articulos) {
+      ASSERT_TRUE(vouchertest::entraEnGrilla(f, ++fila, col::IdArticulo, QLatin1String(a)));
+    }
     voucher::FrmMvVentas::Boton(f.TbarImp, 1)->setChecked(true);
     contado = true;
-    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+    // The whole voucher paid in cash: its total box, perceptions included.
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([this](QDialog& d) {
+      auto& w = static_cast<payments::FrmMvVentasTotales&>(d);
+      w.SSTab1->setCurrentIndex(1);
+      const QString total = w.campo(QStringLiteral("Total"))->text();
+      cobrado = total;
+      w.TxtAux1->setFocus();
+      w.TxtAux1->setText(QStringLiteral("01"));
+      QTest::keyClick(w.TxtAux1, Qt::Key_Return);
+      w.TxtAux2->setText(total);
+      QTest::keyClick(w.TxtAux2, Qt::Key_Return);
+      for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
+    });
+    if (percibe) {
+      dialogs.expectMsgBox().promptContains(QStringLiteral("inferior al facturado")).answer(ui::vbYes);
+      dialogs.expectMsgBox().promptContains(QStringLiteral("ajustará los Importes a Aplicar")).answer(ui::vbYes);
+    }
     id = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
     ASSERT_FALSE(f.estado.mDatosConError);
@@ -111,7 +121,7 @@ struct Demo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   bool cargado = false;
   bool contado = false;
-  QString id;
+  QString id, cobrado;
   voucher::FrmMvVentas f;
 };
 
@@ -157,6 +167,85 @@ TEST(ImpresionDemo, UnaVentaDeContadoImprimeLaFacturaYSuRecibo) {
     const QString recibo = texto(r.pdfs[1]);
     EXPECT_TRUE(recibo.contains(QStringLiteral("RECIBO"))) << recibo.toStdString();
     EXPECT_TRUE(d.f.LBLDetalle->text().isEmpty());
+  }
+}
+
+// The invoice as a shop hands it over: both parties' tax data, the letter with its code, the number
+// as point of sale and number, the amounts with two decimals and grouping; an A with its net and
+// VAT by rate (21 % and 10,5 %) and its perception apart, a B with its total and the transparency
+// block; the receipt of the cash sale names the invoice it settles and totals the money received.
+TEST(ImpresionDemo, LaFacturaYSuReciboSonComprobantesCompletos) {
+  struct Caso {
+    const char* cliente;
+    const char* letra;
+    bool percibe;
+    std::vector<QString> esperados, ausentes;
+  } casos[] = {
+      {"C0001", "A", true,
+       {QStringLiteral("A FACTURA"), QStringLiteral("COD. 01"), QStringLiteral("Juan Perez"), QStringLiteral("CUIT: 20-12345678-6"),
+        QStringLiteral("IVA 21 %"), QStringLiteral("IVA 10,5 %"), QStringLiteral("Importe neto gravado: $")},
+       {QStringLiteral("Régimen de Transparencia")}},
+      {"C0090", "B", true,
+       {QStringLiteral("B FACTURA"), QStringLiteral("COD. 06"), QStringLiteral("Consumidor Final"),
+        QStringLiteral("Condición IVA: CONSUMIDOR FINAL"), QStringLiteral("DNI: 12.345.678"), QStringLiteral("Domicilio: Mitre"),
+        QStringLiteral("Régimen de Transparencia Fiscal al Consumidor (Ley 27.743)")},
+       {QStringLiteral("IVA 21 %"), QStringLiteral("neto gravado")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cliente);
+    Demo d;
+    ASSERT_TRUE(d.cargado);
+    d.db.execute(QStringLiteral("UPDATE V_MA_ARTICULOS SET TasaIVA = 10.5 WHERE LTRIM(IDARTICULO) = '1004'"));
+    Renderizador r;
+    d.vende("FC", c.cliente, {"1001", "1004"}, c.percibe);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(r.impresos.size(), 2) << r.impresos.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(d.id.right(1), QLatin1String(c.letra));
+    const auto cabecera = [&](const char* campo) {
+      return d.db.firstValue(QStringLiteral("SELECT %1 AS V FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ").arg(QLatin1String(campo)) +
+                                 vouchertest::lit(d.id),
+                             QStringLiteral("V"));
+    };
+    const auto monto = [&](const char* campo) { return common::FmtMoneda(rt::toMoney(cabecera(campo)), 2, true); };
+    const QString factura = texto(r.pdfs[0]);
+    std::vector<QString> esperados = c.esperados;
+    esperados.insert(esperados.end(),
+                     {QStringLiteral("Nº ") + d.id.left(4) + QLatin1Char('-') + d.id.mid(4, 8), QStringLiteral("Fecha: 15/03/2024"),
+                      QStringLiteral("Comercio Demo S.A."), QStringLiteral("IVA:RESPONSABLE INSCRIPTO"), QStringLiteral("CUIT:30-00000000-0"),
+                      QStringLiteral("Ingresos Brutos: 901-000000-0"), QStringLiteral("Inicio de Actividades: 01/03/2010"),
+                      QStringLiteral("TOTAL $ ") + monto("Importe")});
+    if (QLatin1String(c.letra) == QLatin1String("A")) {
+      esperados.push_back(QStringLiteral("Importe neto gravado: $ ") + monto("NetoGravado"));
+      esperados.push_back(monto("ImporteIVA"));
+      esperados.push_back(monto("ImporteIVA2"));
+      if (!rt::toMoney(cabecera("RETIBR_Importe")).isZero())
+        esperados.push_back(QStringLiteral("Percepción Ingresos Brutos: $ ") + monto("RETIBR_Importe"));
+    }
+    for (const QString& e : esperados) EXPECT_TRUE(factura.contains(e)) << e.toStdString() << "\n" << factura.toStdString();
+    for (const QString& e : c.ausentes) EXPECT_FALSE(factura.contains(e)) << e.toStdString();
+    // No header observation: nothing printed for it (its rows hold ".").
+    EXPECT_FALSE(factura.contains(QStringLiteral(" . "))) << factura.toStdString();
+    // Every amount of the lines with its two decimals.
+    const QString linea = common::FmtMoneda(
+        rt::toMoney(d.db.firstValue(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                                        vouchertest::lit(d.id) + QStringLiteral(" ORDER BY ID"),
+                                    QStringLiteral("V"))),
+        2, true);
+    EXPECT_TRUE(factura.contains(linea)) << linea.toStdString() << "\n" << factura.toStdString();
+
+    // The receipt: the invoice with its total and what the money paid of it; its total and
+    // words are the money received.
+    const QString recibo = texto(r.pdfs[1]);
+    const QString total = monto("Importe");
+    const QString cobrado = common::FmtMoneda(d.cobrado, 2, true);
+    for (const QString& e : {QStringLiteral("RECIBO"), QStringLiteral("FC-") + d.id + QLatin1Char(' '), QStringLiteral("TOTAL $ ") + cobrado,
+                             QStringLiteral("Comprobantes: ") + total, QStringLiteral("Aplicado: ") + cobrado,
+                             QStringLiteral("Valores: ") + cobrado})
+      EXPECT_TRUE(recibo.contains(e)) << e.toStdString() << "\n" << recibo.toStdString();
+    // The collection's application carries the receipt's print key.
+    EXPECT_EQ(d.db.count(QStringLiteral("MV_APLICACION WHERE TC_PRINT = 'CBCT' AND TCO_ORIGEN = 'FC' AND IDCOMPROBANTE_ORIGEN = ") +
+                         vouchertest::lit(d.id) + QStringLiteral(" AND IDCOMPROBANTE_PRINT = IDCOMPROBANTE")),
+              1);
   }
 }
 

@@ -1,0 +1,138 @@
+// The tax data a printed voucher must show beyond the company formulas: the issuer's gross-income
+// number and start of activities, the buyer's VAT condition and document, the net and VAT by rate
+// with the perceptions and other taxes of an A or M voucher, and the CAE's due date of an
+// electronic one. All read from what the voucher stored; amounts "10.200,00", dates day/month/year.
+#include "printing/ImprimirComprobante.h"
+
+#include "common/Formato.h"
+#include "data/DB_Dll.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Value.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace printing {
+
+namespace {
+
+QString v(const QString& valor) { return helper::ValorFormula(valor); }
+
+rt::Money importe(const db::Recordset& rs, const char* campo) {
+  if (!rs.hasField(QLatin1String(campo))) return rt::Money();
+  const rt::Value x = rs.value(QLatin1String(campo));
+  if (x.isNull() || x.isEmpty()) return rt::Money();
+  const rt::Money m = rt::toMoney(x);
+  return m < rt::Money() ? -m : m;  // a credit note shows its amounts as it shows its total
+}
+
+double tasa(const db::Recordset& rs, const char* campo) {
+  if (!rs.hasField(QLatin1String(campo))) return 0;
+  const rt::Value x = rs.value(QLatin1String(campo));
+  return x.isNull() || x.isEmpty() ? 0 : rt::CDbl(x);
+}
+
+QString monto(const rt::Money& m) { return common::FmtMoneda(m, 2, true); }
+
+// "21", "10,5": the rate as people write it.
+QString textoTasa(double t) {
+  QString s = common::FmtMoneda(rt::Money::fromDouble(t), 2, false);
+  const QChar sep = s.size() > 3 ? s[s.size() - 3] : QLatin1Char(',');
+  if (s.endsWith(QString(sep) + QStringLiteral("00"))) return s.left(s.size() - 3);
+  if (s.endsWith(QLatin1Char('0'))) s.chop(1);
+  return s;
+}
+
+}  // namespace
+
+void ImpresionComprobante::FormulasFiscales() {
+  // The vouchers that get the company's VAT condition and CUIT.
+  const auto es = [](const QString& a, std::initializer_list<const char*> l) {
+    for (const char* b : l)
+      if (a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  if (EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"})) return;
+  AgregaFormula(QStringLiteral("IngresosBrutos = '") + v(IngresosBrutos) + QLatin1Char('\''));
+  AgregaFormula(QStringLiteral("InicioActividades = '") + v(InicioActividades) + QLatin1Char('\''));
+  data::DB_Dll& base = data::gDB();
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + db::textLiteral(Ajustado(TC)) +
+                QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(Id()) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                db::numberLiteral(int(rt::Val(IdComplemento)));
+  base.AbrirRecordset(sql, rs);
+  if (rs.State() == db::adStateClosed || rs.EOF()) return;
+  // The buyer.
+  const QString condicion = db::fieldText(rs, "CONDICIONIVA", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+  if (!condicion.isEmpty())
+    AgregaFormula(QStringLiteral("CondicionIvaCliente = '") +
+                  v(base.DatosTabla(QStringLiteral("TA_CONDIVA"), condicion, QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo")).trimmed()) +
+                  QLatin1Char('\''));
+  const QString numero = db::fieldText(rs, "DOCUMENTONUMERO", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+  if (!numero.isEmpty() && numero != QLatin1String("0")) {
+    const QString tipo = db::fieldText(rs, "DOCUMENTOTIPO", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+    QString nombre = tipo.isEmpty() ? QString()
+                                    : base.DatosTabla(QStringLiteral("TA_TIPODOCUMENTO"), tipo, QStringLiteral("Descripcion"),
+                                                      QStringLiteral("Codigo")).trimmed();
+    if (nombre.isEmpty()) nombre = QStringLiteral("Documento");
+    AgregaFormula(QStringLiteral("DocumentoCliente = '") + v(nombre + QStringLiteral(": ") + numero) + QLatin1Char('\''));
+  }
+  // Net and VAT apart: vouchers of letter A and M only (B and C show their total).
+  const QString letra = Letra().toUpper();
+  if (letra == u"A" || letra == u"M") {
+    struct Alicuota {
+      double tasa;
+      rt::Money iva;
+    };
+    const Alicuota a1{tasa(rs, "AlicIva"), importe(rs, "ImporteIVA")};
+    const Alicuota a2{tasa(rs, "AlicIva2"), importe(rs, "ImporteIVA2")};
+    const Alicuota rec{tasa(rs, "AlicIvaRec"), importe(rs, "ImporteIVARec")};
+    const rt::Money neto = importe(rs, "NetoGravado");
+    // The header keeps the net of all rates: the second rate's net is its VAT's base, rounded to
+    // the cent, and the first takes the rest, so that the nets add up to the stored net.
+    rt::Money neto2;
+    if (a2.tasa > 0 && !a2.iva.isZero())
+      neto2 = rt::Money::fromDouble(std::round(a2.iva.toDouble() * 10000.0 / a2.tasa) / 100.0);
+    const rt::Money neto1 = neto - neto2;
+    AgregaFormula(QStringLiteral("NetoGravado = '") + monto(neto) + QLatin1Char('\''));
+    const rt::Money noGravado = importe(rs, "NetoNoGravado");
+    if (!noGravado.isZero()) AgregaFormula(QStringLiteral("NetoNoGravado = '") + monto(noGravado) + QLatin1Char('\''));
+    int n = 0;
+    const auto alicuota = [&](const QString& titulo, const rt::Money& base, const rt::Money& iva) {
+      ++n;
+      const QString k = QString::number(n);
+      AgregaFormula(QStringLiteral("IvaTitulo") + k + QStringLiteral(" = '") + v(titulo) + QLatin1Char('\''));
+      if (!base.isZero()) AgregaFormula(QStringLiteral("IvaNeto") + k + QStringLiteral(" = '") + monto(base) + QLatin1Char('\''));
+      AgregaFormula(QStringLiteral("IvaImporte") + k + QStringLiteral(" = '") + monto(iva) + QLatin1Char('\''));
+    };
+    if (a1.tasa > 0 || !a1.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a1.tasa) + QStringLiteral(" %"), neto1, a1.iva);
+    if (a2.tasa > 0 && !a2.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
+    if (!rec.iva.isZero())
+      alicuota(QStringLiteral("IVA Recargo ") + textoTasa(rec.tasa) + QStringLiteral(" %"), rt::Money(), rec.iva);
+    const struct {
+      const char* formula;
+      const char* campo;
+    } otros[] = {{"PercepcionIIBB", "RETIBR_Importe"},
+                 {"PercepcionIVA", "RETIVA_Importe"},
+                 {"ImpuestosInternos", "importeImpuestosInternos"},
+                 {"ImpuestoCombustibles", "ITC"}};
+    for (const auto& o : otros) {
+      const rt::Money m = importe(rs, o.campo);
+      if (!m.isZero()) AgregaFormula(QLatin1String(o.formula) + QStringLiteral(" = '") + monto(m) + QLatin1Char('\''));
+    }
+  }
+  base.CierraRecordset(rs);
+  // The CAE's due date of an electronic voucher ("YYYYMMDD" as the authority gave it).
+  if (!EsElectronico) return;
+  const QString vto = base.DatosTabla(QStringLiteral("V_MV_CPTE_ELECTRONICOS"), Id(), QStringLiteral("VtoCAE"),
+                                      QStringLiteral("IDCOMPROBANTE"), rt::Value(int32_t(8)),
+                                      QStringLiteral("TC = ") + db::textLiteral(TC.trimmed()));
+  const QDate d = QDate::fromString(vto.trimmed().left(8), QStringLiteral("yyyyMMdd"));
+  if (d.isValid()) AgregaFormula(QStringLiteral("VencimientoCAE = '") + d.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\''));
+}
+
+}  // namespace printing
