@@ -174,6 +174,12 @@ void SimuladorWS::fijaDuracionTicket(int segundos) {
   std::lock_guard<std::mutex> l(mutex_);
   duracion_ = segundos;
 }
+void SimuladorWS::venceTickets() {
+  std::lock_guard<std::mutex> l(mutex_);
+  const QDateTime t = ahora();
+  for (Ticket& k : tickets_) k.vence = t;
+}
+
 QDateTime SimuladorWS::ahora() const { return reloj_ ? reloj_() : QDateTime::currentDateTime(); }
 
 void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {

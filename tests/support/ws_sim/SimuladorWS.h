@@ -98,6 +98,8 @@ class SimuladorWS {
   void fijaReloj(Reloj r);
   // Lifetime of the tickets granted.
   void fijaDuracionTicket(int segundos);
+  // Every ticket granted so far expires now (a new login is granted; the old tokens are refused).
+  void venceTickets();
 
   void fijaUltimo(int tipoCbte, int puntoVenta, int numero);
   int ultimo(int tipoCbte, int puntoVenta) const;

@@ -518,3 +518,83 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
             0);
   EXPECT_EQ(d.db.count(facturas), antes + vueltas);
 }
+
+// The service's answers that stop a save, each on the real form: the progress window names the
+// service's code and text (or what to check), nothing of the voucher is stored, and once the
+// service is back the same voucher saves with its CAE. A token the service no longer takes is
+// renewed inside the same save.
+TEST(FacturaElectronicaDemo, LasRespuestasDelServicioLleganAlOperadorYLaSiguienteGrabacionFunciona) {
+  using G = SimuladorWS::Guion;
+  const QString ticket = QStringLiteral("30000000000_HOMO.xml");
+  struct Caso {
+    const char* nombre;
+    std::function<void(DemoFE&)> prepara;
+    const char* mensaje;  // in the window's "* ERROR: " line; empty: the save goes through
+    std::function<void(DemoFE&)> repone;
+  } casos[] = {
+      {"rechazo bajo Errors/Err",
+       [](DemoFE& d) {
+         d.sim.guion(QStringLiteral("FECAESolicitar"),
+                     G{G::Tipo::Rechazo, {{QStringLiteral("10016"), QStringLiteral("El numero o fecha del comprobante no se "
+                                                                                 "corresponde con el proximo a autorizar.")}}});
+       },
+       "* ERROR: Errores del servicio: 10016: El numero o fecha del comprobante no se corresponde", {}},
+      {"Err 600", [](DemoFE& d) { d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::TicketVencido, {}}); }, "", {}},
+      {"ya autenticado sin ticket a mano",
+       [ticket](DemoFE& d) {
+         QFile::remove(rt::programFile(ticket));
+         d.db.execute(QStringLiteral("DELETE FROM FE_TICKETS_ACCESO"));
+       },
+       "* ERROR: El servicio de autenticación de la AFIP (WSAA) ya entregó un ticket de acceso vigente para el CUIT",
+       [](DemoFE& d) { d.sim.venceTickets(); }},  // the other ticket expired
+      {"servicio que no responde",
+       [](DemoFE& d) {
+         einvoice::FabricasWS f;
+         f.wsfe = [] {
+           auto fe = std::make_shared<ws::WSFEv1>();
+           fe->transferTimeoutMs = 1500;
+           return fe;
+         };
+         einvoice::fijaFabricasWS(f);
+         d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::Silencio, {}});
+       },
+       "* ERROR: El servicio de facturación electrónica de la AFIP (WSFEv1) en 127.0.0.1 no respondió en 1 segundos. "
+       "Verifique la conexión a Internet", {}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DemoFE d;
+    ASSERT_TRUE(d.cargado);
+    ASSERT_TRUE(QFile::exists(rt::programFile(ticket)));  // the start-up check logged in
+    k.prepara(d);
+    d.teclea();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const QString id = d.clave();
+    d.graba();
+    const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+    if (!*k.mensaje) {
+      EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+      EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS") + donde), 1);
+      EXPECT_EQ(d.sim.cuenta(QStringLiteral("loginCms")), 1);  // once more, inside the save
+      continue;
+    }
+    EXPECT_TRUE(d.f.estado.mDatosConError);
+    ASSERT_TRUE(einvoice::DisplayFEAbierta());
+    EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QString::fromUtf8(k.mensaje))) << str(einvoice::DisplayFE().texto());
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+    EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003'")), 0);
+    EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+    EXPECT_TRUE(d.sim.otorgados().isEmpty());
+
+    // The service back: the same voucher saved again.
+    if (k.repone) k.repone(d);
+    einvoice::fijaFabricasWS({});
+    d.f.estado.mDatosConError = false;
+    d.graba();
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+    ASSERT_EQ(d.sim.otorgados().size(), 1);
+    EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
+    EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
+  }
+}
