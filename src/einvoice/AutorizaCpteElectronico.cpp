@@ -318,7 +318,9 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
         numero = c.Numero.trimmed().toInt();
         if (edicion() == Edicion::ProcesoDiferido) numero = ultimo + 1;
         if (numero == ultimo + 1) return;
-        if (numero == ultimo) {
+        // A number already used: its own grant, when it is waiting for this very sale (the series'
+        // last one, or an earlier one shown to the operator and typed in by hand).
+        if (numero > 0 && numero <= ultimo) {
           const std::optional<OtorgamientoCAE> o = BuscaCAE(tipo, pv, numero);
           if (o && o->conCAE() && o->total == total && o->documento == documento(tipoDoc, nroDoc)) {
             progreso(QStringLiteral("CAE Obtenido: ") + o->cae);
@@ -329,7 +331,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
             throw AlSalir{};
           }
           // Another sale: the grant stays in the list of pending ones, and the series goes on.
-          if (o && o->estado == OtorgamientoCAE::Otorgado) {
+          if (o && o->estado == OtorgamientoCAE::Otorgado && numero == ultimo) {
             AnotaEstadoCAE(tipo, pv, numero, OtorgamientoCAE::Mostrado);
             avisa(QStringLiteral("El número autorizado por la AFIP no quedó grabado y esta venta es otra:\r\n") +
                       DescribeOtorgamiento(*o) +

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 
 namespace testsupport::wssim {
@@ -143,6 +144,8 @@ SimuladorWS::SimuladorWS(const QString& carpeta, const QString& cuitEmisor, quin
   autoridad_->escribeCertificado(ca_);
   const ParDeArchivos srv = autoridad_->emiteServidor(dir, QStringLiteral("servidor_simulador"));
   emisor_ = autoridad_->emiteEmisor(dir, QStringLiteral("emisor_") + cuitEmisor, cuitEmisor);
+  // A client killed while its answer is written must not take the service down with it.
+  std::signal(SIGPIPE, SIG_IGN);
   servidor_ = std::make_unique<LocalHttpServer>(srv.certificado, srv.clave, puerto);
   servidor_->handle([this](const LocalHttpServer::Received& r) { return atiende(r); });
   // Unique across runs: 7 and the clock's seconds, then a counter.

@@ -454,7 +454,8 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
   const QString facturas = QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE LIKE '0003%'");
   const long antes = d.db.count(facturas);  // the printing demo's own
   for (int i = 0; i < vueltas; ++i) {
-    const int cantidad = i + 1;  // one sale from another by its total
+    const int cantidad = 1 + i % 10;  // within what a final consumer may buy without authorisation
+    const long facturasAntes = d.db.count(facturas);
     const int modo = i % 4;
     const int pedidos = d.sim.cuenta(QStringLiteral("FECAESolicitar"));
     const int otorgados = d.sim.otorgados().size();
@@ -483,11 +484,15 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
     ++muertes;
     ++porModo[QString::number(modo)];
     if (d.sim.otorgados().size() > otorgados) ++trasElOtorgamiento;
-    // The program started again saves the same sale.
-    if (!c.linea("grabado ").isEmpty()) continue;  // the random kill came after the commit
-    const Corrida r = corre(d.db.path(), QStringLiteral("graba"), cantidad);
-    ASSERT_EQ(r.estado, QProcess::NormalExit) << str(r.salida + r.errores);
-    ASSERT_EQ(r.codigo, 0) << str(r.salida + r.errores);
+    // The program started again saves the same sale, unless the random kill came after the
+    // commit; either way the sale ends with one voucher and one CAE.
+    if (c.linea("grabado ").isEmpty()) {
+      const Corrida r = corre(d.db.path(), QStringLiteral("graba"), cantidad);
+      ASSERT_EQ(r.estado, QProcess::NormalExit) << str(r.salida + r.errores);
+      ASSERT_EQ(r.codigo, 0) << str(r.salida + r.errores);
+    }
+    ASSERT_EQ(d.sim.otorgados().size(), otorgados + 1);
+    ASSERT_EQ(d.db.count(facturas), facturasAntes + 1);
   }
   std::printf("cortes: %d (tras el otorgamiento: %d) por modo:", muertes, trasElOtorgamiento);
   for (auto it = porModo.cbegin(); it != porModo.cend(); ++it) std::printf(" %s=%d", qPrintable(it.key()), it.value());
@@ -496,14 +501,11 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
   // Every grant on exactly one stored voucher or pending; each number once; each sale once.
   const QList<SimuladorWS::Otorgado> otorgados = d.sim.otorgados();
   QSet<int> numeros;
-  QSet<QString> totales;
   int pendientes = 0;
   for (const SimuladorWS::Otorgado& o : otorgados) {
     SCOPED_TRACE(str(o.cae));
     EXPECT_FALSE(numeros.contains(o.numero)) << o.numero;
     numeros << o.numero;
-    EXPECT_FALSE(totales.contains(o.total)) << str(o.total);  // one CAE per sale
-    totales << o.total;
     const int guardados = d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE CAE = ") + vouchertest::lit(o.cae));
     const int enLista = d.db.count(QStringLiteral("FE_CAE_PENDIENTES WHERE CAE = ") + vouchertest::lit(o.cae));
     EXPECT_EQ(guardados + enLista, 1);
@@ -597,4 +599,23 @@ TEST(FacturaElectronicaDemo, LasRespuestasDelServicioLleganAlOperadorYLaSiguient
     EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
     EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
   }
+}
+
+// A grant left without its voucher, and another sale saved first after the restart: the operator
+// is shown the grant, it stays in the list of pending grants, and the sale takes the next number.
+TEST(FacturaElectronicaDemo, OtraVentaTrasUnCAESinComprobanteLoDejaEnLaListaYSigue) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  const Corrida muerta = corre(d.db.path(), QStringLiteral("tras"), 1);
+  ASSERT_EQ(muerta.estado, QProcess::CrashExit) << str(muerta.salida + muerta.errores);
+  const QString cae = muerta.linea("otorgado ");
+  ASSERT_FALSE(cae.isEmpty());
+  const Corrida otra = corre(d.db.path(), QStringLiteral("graba"), 2);
+  ASSERT_EQ(otra.codigo, 0) << str(otra.salida + otra.errores);
+  EXPECT_TRUE(otra.linea("grabado ").startsWith(QStringLiteral("000300000002B")));
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Estado AS V FROM FE_CAE_PENDIENTES WHERE Numero = 1 AND CAE = ") +
+                    vouchertest::lit(cae)),
+            QStringLiteral("M"));
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000001B'")), 0);
+  EXPECT_EQ(d.sim.otorgados().size(), 2);
 }
