@@ -374,7 +374,9 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
               AnotaCAE(a);
             } else if (fe->Excepcion.isEmpty() && fe->Resultado.trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0) {
               // A rejection read whole: the number was not used.
-              AnotaEstadoCAE(tipo, pv, numero, OtorgamientoCAE::NoOtorgado);
+              OtorgamientoCAE n = intento;
+              n.estado = OtorgamientoCAE::NoOtorgado;
+              AnotaEntradaCAE(n);
             }
           });
           // A token the service no longer takes was refused before the voucher was read.

@@ -180,6 +180,8 @@ void AnotaCAE(const OtorgamientoCAE& o) {
   agrega(a);
 }
 
+void AnotaEntradaCAE(const OtorgamientoCAE& o) { agrega(o); }
+
 void AnotaEstadoCAE(int tipoCbte, int puntoVenta, int numero, OtorgamientoCAE::Estado estado) {
   OtorgamientoCAE o;
   o.tipoCbte = tipoCbte;

@@ -52,6 +52,8 @@ void AnotaPedidoCAE(const OtorgamientoCAE& o);  // the intent, state Pedido
 void AnotaCAE(const OtorgamientoCAE& o);        // the grant, state Otorgado
 // A new state for a voucher's entry (the rest of the entry as it stood).
 void AnotaEstadoCAE(int tipoCbte, int puntoVenta, int numero, OtorgamientoCAE::Estado estado);
+// The entry as given, state included; the file alone (no database), so any thread may call it.
+void AnotaEntradaCAE(const OtorgamientoCAE& o);
 
 // Every pending entry, the file's and the table's, latest state per voucher.
 QList<OtorgamientoCAE> LeeDiarioCAE();

@@ -485,8 +485,8 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
     ++porModo[QString::number(modo)];
     if (d.sim.otorgados().size() > otorgados) ++trasElOtorgamiento;
     // The program started again saves the same sale, unless the random kill came after the
-    // commit; either way the sale ends with one voucher and one CAE.
-    if (c.linea("grabado ").isEmpty()) {
+    // commit (the voucher is there); either way the sale ends with one voucher and one CAE.
+    if (d.db.count(facturas) == facturasAntes) {
       const Corrida r = corre(d.db.path(), QStringLiteral("graba"), cantidad);
       ASSERT_EQ(r.estado, QProcess::NormalExit) << str(r.salida + r.errores);
       ASSERT_EQ(r.codigo, 0) << str(r.salida + r.errores);
