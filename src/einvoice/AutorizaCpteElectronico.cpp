@@ -317,7 +317,25 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       paso([&] {
         numero = c.Numero.trimmed().toInt();
         if (edicion() == Edicion::ProcesoDiferido) numero = ultimo + 1;
-        if (numero == ultimo + 1) return;
+        if (numero == ultimo + 1) {
+          // A grant shown earlier for a sale like this one (the series went on without it): the
+          // operator says whether it is that sale, which then takes its own number, not a new CAE.
+          if (desatendida) return;
+          for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
+            if (o.estado != OtorgamientoCAE::Mostrado || o.tipoCbte != tipo || o.puntoVenta != pv || o.total != total ||
+                o.documento != documento(tipoDoc, nroDoc))
+              continue;
+            const QString nro = QString::number(o.numero).rightJustified(8, QLatin1Char('0'));
+            if (ui::MsgBox(QStringLiteral("Esta venta coincide con un comprobante autorizado por la AFIP que no quedó "
+                                          "grabado:\r\n") +
+                               DescribeOtorgamiento(o) + QStringLiteral("\r\n¿Es la misma venta?"),
+                           ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al operador")) == ui::vbYes)
+              falla(QStringLiteral("Esta venta ya fue autorizada con el CAE ") + o.cae +
+                    QStringLiteral(": cambie el número del comprobante a ") + nro +
+                    QStringLiteral(" y vuelva a grabar; no se pide otro CAE."));
+          }
+          return;
+        }
         // A number already used: its own grant, when it is waiting for this very sale (the series'
         // last one, or an earlier one shown to the operator and typed in by hand).
         if (numero > 0 && numero <= ultimo) {

@@ -618,4 +618,24 @@ TEST(FacturaElectronicaDemo, OtraVentaTrasUnCAESinComprobanteLoDejaEnLaListaYSig
             QStringLiteral("M"));
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000001B'")), 0);
   EXPECT_EQ(d.sim.otorgados().size(), 2);
+
+  // The first sale typed again later: the operator says it is that sale, and it takes its own
+  // number and CAE, nothing asked of the service.
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(str(d.clave()), "000300000003B");
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("CAE ") + cae).answer(ui::vbYes);
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_TRUE(d.f.estado.mDatosConError);
+  ASSERT_TRUE(einvoice::DisplayFEAbierta());
+  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("cambie el número del comprobante a 00000001")));
+  d.caja("NUMERO").setText(QStringLiteral("00000001"));
+  d.f.estado.mDatosConError = false;
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = '000300000001B'")), cae);
+  EXPECT_EQ(d.sim.otorgados().size(), 2);
+  EXPECT_EQ(d.db.count(QStringLiteral("FE_CAE_PENDIENTES")), 0);
 }
