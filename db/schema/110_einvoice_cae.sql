@@ -72,3 +72,32 @@ CREATE TABLE V_MV_CPTE_ELECTRONICOS_EXPORTACION (
   CONSTRAINT PK_V_MV_CPTE_ELECTRONICOS_EXPORTACION PRIMARY KEY (TC, IDComprobante)
 )
 GO
+-- The CAE requests and grants not yet known to be stored with their voucher, shared by every
+-- station (einvoice/DiarioCAE.h): state P asked with no answer read, A granted (its book waits at
+-- its number), M granted and shown to the operator; dates as "YYYYMMDD" texts.
+CREATE TABLE FE_CAE_PENDIENTES (
+    TipoCbte int NOT NULL,
+    PuntoVta int NOT NULL,
+    Numero int NOT NULL,
+    Estado varchar(1) NOT NULL,
+    CAE varchar(20) NULL,
+    VtoCAE varchar(8) NULL,
+    Total varchar(20) NULL,
+    Documento varchar(30) NULL,
+    FechaCbte varchar(8) NULL,
+    FechaHora varchar(20) NULL,
+    CONSTRAINT PK_FE_CAE_PENDIENTES PRIMARY KEY (TipoCbte, PuntoVta, Numero)
+)
+GO
+-- The login service's access ticket of an issuer, environment and service, shared by every
+-- station so that a second one does not ask for a ticket the service still holds
+-- (einvoice/AccesoWS.h). Vence as "yyyy-MM-ddTHH:mm:ss" (UTC).
+CREATE TABLE FE_TICKETS_ACCESO (
+    Cuit varchar(20) NOT NULL,
+    Ambiente varchar(15) NOT NULL,
+    Servicio varchar(20) NOT NULL,
+    Ticket text NULL,
+    Vence varchar(25) NULL,
+    CONSTRAINT PK_FE_TICKETS_ACCESO PRIMARY KEY (Cuit, Ambiente, Servicio)
+)
+GO

@@ -3,12 +3,16 @@
 #include "common/Archivos.h"
 #include "data/Settings.h"
 #include "einvoice/AutorizaCpteElectronico.h"
+#include "einvoice/ConexionFE.h"
 #include "einvoice/EmisorFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Literals.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +25,20 @@ namespace {
 // Run-time error of a file that cannot be read or written.
 constexpr long kErrAccesoArchivo = 75;
 
+// A change of the shared ticket waiting for no transaction to be open: its row, and the sealed
+// ticket (empty: the row goes).
+struct CambioTicket {
+  QString cuit, ambiente, servicio, sellado;
+};
+
 struct Modulo {
   std::shared_ptr<ws::WSAA> wsaa, wsaaExportacion;
   std::shared_ptr<ws::WSFEv1> wsfe;
   std::shared_ptr<ws::WSFEXv1> wsfex;
   FabricasWS fabricas;
+  QList<CambioTicket> cambios;
+  // Tickets the service refused in this session: never taken again from the shared copy.
+  QStringList descartados;
 };
 
 Modulo& modulo() {
@@ -75,7 +88,84 @@ QString nombreTicket(CaminoWS camino, const ContextoLogin& ctx) {
   return ctx.CuitDigitos + sufijo + QStringLiteral(".xml");
 }
 
+QString servicioDe(CaminoWS camino) {
+  return camino == CaminoWS::Exportacion ? QStringLiteral("wsfex") : QStringLiteral("wsfe");
+}
+
+QString dondeTicket(const QString& cuit, const QString& ambiente, const QString& servicio) {
+  return QStringLiteral(" WHERE Cuit = ") + db::textLiteral(cuit) + QStringLiteral(" AND Ambiente = ") +
+         db::textLiteral(ambiente) + QStringLiteral(" AND Servicio = ") + db::textLiteral(servicio);
+}
+
+// The shared ticket of the issuer, opened with its key; empty when there is none.
+QString ticketCompartido(CaminoWS camino, const ContextoLogin& ctx) {
+  db::Connection* c = ConexionLecturaFE();
+  if (!c) return QString();
+  // A change of this session not yet written is newer than the row.
+  for (const CambioTicket& k : modulo().cambios)
+    if (k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino))
+      return ws::AbreTicketAcceso(k.sellado, enDisco(ctx.RutaClave));
+  db::ExecResult res;
+  if (!CorreFE(*c, QStringLiteral("SELECT Ticket FROM FE_TICKETS_ACCESO") +
+                       dondeTicket(ctx.CuitDigitos, ctx.Ambiente, servicioDe(camino)),
+               &res) ||
+      res.resultSets.isEmpty() || res.resultSets.first().rows.isEmpty())
+    return QString();
+  const QString t = ws::AbreTicketAcceso(TextoFE(res.resultSets.first(), res.resultSets.first().rows.first(), "Ticket"),
+                                         enDisco(ctx.RutaClave));
+  return modulo().descartados.contains(t) ? QString() : t;
+}
+
+void cambiaTicketCompartido(CaminoWS camino, const ContextoLogin& ctx, const QString& sellado) {
+  QList<CambioTicket>& l = modulo().cambios;
+  l.removeIf([&](const CambioTicket& k) {
+    return k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino);
+  });
+  l << CambioTicket{ctx.CuitDigitos, ctx.Ambiente, servicioDe(camino), sellado};
+  AplicaTicketCompartido();
+}
+
+// A ticket (a LoginCMS result) loaded into the login component: its token and sign when it
+// still lives.
+bool tomaTicket(ws::WSAA& wsaa, const QString& ticket, ContextoLogin& ctx) {
+  if (ticket.isEmpty()) return false;
+  wsaa.AnalizarXml(ticket);
+  if (wsaa.Expirado()) return false;
+  ctx.Token = wsaa.ObtenerTagXml(QStringLiteral("token"));
+  ctx.Sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
+  return !ctx.Token.isEmpty() && !ctx.Sign.isEmpty();
+}
+
 }  // namespace
+
+void AplicaTicketCompartido() {
+  db::Connection* c = ConexionEscrituraFE();
+  if (!c) return;
+  QList<CambioTicket> quedan;
+  for (const CambioTicket& k : modulo().cambios) {
+    const QString donde = dondeTicket(k.cuit, k.ambiente, k.servicio);
+    bool ok = CorreFE(*c, QStringLiteral("DELETE FROM FE_TICKETS_ACCESO") + donde);
+    if (ok && !k.sellado.isEmpty())
+      ok = CorreFE(*c, QStringLiteral("INSERT INTO FE_TICKETS_ACCESO (Cuit, Ambiente, Servicio, Ticket) VALUES (") +
+                           db::textLiteral(k.cuit) + QStringLiteral(", ") + db::textLiteral(k.ambiente) +
+                           QStringLiteral(", ") + db::textLiteral(k.servicio) + QStringLiteral(", ") +
+                           db::textLiteral(k.sellado) + QStringLiteral(")"));
+    if (!ok) quedan << k;
+  }
+  modulo().cambios = quedan;
+}
+
+void DescartaTicketAcceso(const ContextoLogin& ctx) {
+  if (!ctx.Token.isEmpty()) {
+    const QString enArchivo = ws::LeeTicketAcceso(ctx.RutaTicket);
+    if (!enArchivo.isEmpty()) modulo().descartados << enArchivo;
+  }
+  BorraTicketAcceso(ctx);
+  const CaminoWS camino = ctx.RutaTicket.endsWith(QLatin1String("_EX.xml")) ? CaminoWS::Exportacion : CaminoWS::Electronico;
+  const QString compartido = ticketCompartido(camino, ctx);
+  if (!compartido.isEmpty()) modulo().descartados << compartido;
+  cambiaTicketCompartido(camino, ctx, QString());
+}
 
 std::shared_ptr<ws::WSAA> CreaWSAA() { return modulo().wsaa = nuevoWSAA(); }
 std::shared_ptr<ws::WSAA> CreaWSAAExportacion() { return modulo().wsaaExportacion = nuevoWSAA(); }
@@ -188,7 +278,7 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
   etapa([&] {  // 7. the ticket file
     ctx.RutaTicket = rt::programFile(nombreTicket(camino, ctx));
   });
-  etapa([&] {  // 8. a cached ticket still alive
+  etapa([&] {  // 8. a cached ticket still alive, this station's or the shared one
     QString token, sign;
     if (!sinCache && QFileInfo(ctx.RutaTicket).isFile()) {
       wsaa->AnalizarXml(primeraLinea(ctx.RutaTicket));
@@ -199,6 +289,16 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
     }
     ctx.Token = token;
     ctx.Sign = sign;
+    if (!sinCache && (token.isEmpty() || sign.isEmpty())) {
+      const QString compartido = ticketCompartido(camino, ctx);
+      if (tomaTicket(*wsaa, compartido, ctx)) {
+        progreso(QStringLiteral("Ticket de acceso compartido por otra estación"));
+        ws::GrabaTicketAcceso(ctx.RutaTicket, compartido);  // best effort: the shared one stays
+      } else {
+        ctx.Token.clear();
+        ctx.Sign.clear();
+      }
+    }
   });
   etapa([&] { progreso(QStringLiteral("Obteniendo Token y Firma")); });  // 9.
   // 10. a new ticket. Its file is written in a step of its own: a retry of a failed write does
@@ -218,10 +318,31 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
     ctx.Sign = wsaa->sign;
   });
   etapa([&] {
-    if (nuevo && !sinCache && !respuesta.isEmpty()) grabaTicket(ctx.RutaTicket, respuesta);
+    if (nuevo && !sinCache && !respuesta.isEmpty()) {
+      cambiaTicketCompartido(camino, ctx, ws::SellaTicketAcceso(respuesta, enDisco(ctx.RutaClave)));
+      grabaTicket(ctx.RutaTicket, respuesta);
+    }
   });
   if (!etapa([&] {
-        if (nuevo && !wsaa->Excepcion.isEmpty()) falla(wsaa->Excepcion);
+        if (!nuevo || wsaa->Excepcion.isEmpty()) return;
+        if (!wsaa->YaAutenticado) return falla(wsaa->Excepcion);
+        // The service still holds a live ticket: the one kept here or shared, else wait for it.
+        const QString motivo = wsaa->Excepcion;
+        const QString enArchivo = sinCache ? QString() : ws::LeeTicketAcceso(ctx.RutaTicket);
+        if (tomaTicket(*wsaa, enArchivo, ctx) || tomaTicket(*wsaa, ticketCompartido(camino, ctx), ctx)) {
+          progreso(QStringLiteral("El servicio de acceso ya tenía un ticket vigente: se usa el guardado"));
+          return;
+        }
+        ctx.Token.clear();
+        ctx.Sign.clear();
+        const QDateTime tope = QDateTime::currentDateTime().addSecs(12 * 3600);
+        falla(QStringLiteral("El servicio de autenticación de la AFIP (WSAA) ya entregó un ticket de acceso vigente "
+                             "para el CUIT ") +
+              ctx.CuitLeido + QStringLiteral(" y el servicio ") + servicioDe(camino) +
+              QStringLiteral(", que esta estación no tiene (lo pidió otro programa o una estación que no lo compartió). "
+                             "No se puede pedir otro hasta que ese venza: a más tardar el ") +
+              tope.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm")) +
+              QStringLiteral(" (los tickets valen hasta 12 horas). Respuesta del servicio: ") + motivo);
       }))
     return false;
   etapa([&] {  // 11. hand-over

@@ -8,6 +8,12 @@
 // The ticket file, "<CUIT digits>[_HOMO][_EX].xml" in the program folder, holds a live
 // credential: it is created readable and writable by its owner only, written in one write
 // followed by CR LF, and read back as its first line.
+//
+// Every station of the installation shares the ticket through the database as well (sealed with
+// the issuer's key, see ws::SellaTicketAcceso): a station without a live file takes the shared
+// one instead of logging in, and when the login service answers that it still holds a live
+// ticket (coe.alreadyAuthenticated) the stage goes on with the cached or shared one; without
+// either the operator is told when a new one can be had.
 
 #include "einvoice/ResCpteEleC.h"
 #include "platform/runtime/StepProtocol.h"
@@ -71,5 +77,14 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
 
 // The road's error path: the ticket file goes, so the next run logs in afresh.
 void BorraTicketAcceso(const ContextoLogin& ctx);
+// The service no longer takes the ticket (its errors 600, 601): the file goes, and so does the
+// copy every station shares (at once, or once no transaction is open; until then it is not
+// taken again).
+void DescartaTicketAcceso(const ContextoLogin& ctx);
+
+// The shared copy of the ticket (table FE_TICKETS_ACCESO, sealed with the issuer's key): a new
+// ticket is written there, a discarded one removed, when no transaction is open on the main
+// connection; the save calls this after its commit or rollback.
+void AplicaTicketCompartido();
 
 }  // namespace einvoice

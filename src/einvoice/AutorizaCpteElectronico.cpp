@@ -16,6 +16,7 @@
 #include "lookup/Cuit.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FrmMsgBox.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,61 @@ QString sinSeparadores(QString nro) {
   return nro;
 }
 
+// What the operator is told of a failed call: the component's fault, else the service's own
+// errors and observations with their codes.
+QString mensajeServicio(const ws::WSFEv1& fe) {
+  if (!fe.Excepcion.isEmpty()) return fe.Excepcion;
+  QStringList partes;
+  if (!fe.ERRORES.isEmpty()) partes << QStringLiteral("Errores del servicio: ") + fe.ERRORES.join(QStringLiteral("; "));
+  if (!fe.OBSERVACIONES.isEmpty())
+    partes << QStringLiteral("Observaciones del servicio: ") + fe.OBSERVACIONES.join(QStringLiteral("; "));
+  return partes.join(QStringLiteral(" - "));
+}
+
+// Tells the operator (unless nobody is there) and the progress log.
+void avisa(const QString& texto, bool desatendida) {
+  for (const QString& l : texto.split(QStringLiteral("\r\n"))) progreso(l);
+  if (!desatendida) ui::MsgBox(texto, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Aviso al operador"));
+}
+
+// Every request or grant of the journal settled as far as the service can say: an intent with no
+// answer read is asked with FECompConsultar (granted: the grant journaled; unknown to the
+// service: settled); a grant whose voucher is stored goes. False (and `motivo`) when the service
+// could not be asked: nothing may move a series until it is.
+bool liquidaPendientes(ws::WSFEv1& fe, QString& motivo) {
+  if (!hayTransaccion()) SincronizaDiarioCAE();
+  for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
+    if (o.estado != OtorgamientoCAE::Pedido) continue;
+    const QString pv = QString::number(o.puntoVenta).rightJustified(4, QLatin1Char('0'));
+    ws::WSFEv1::Consulta q;
+    EnSegundoPlano([&] { q = fe.CompConsultar(static_cast<int16_t>(o.tipoCbte), pv, o.numero); });
+    const QString cual = QStringLiteral("%1-%2 (tipo %3)").arg(pv).arg(o.numero, 8, 10, QLatin1Char('0')).arg(o.tipoCbte);
+    if (q.existe && q.resultado.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !q.cae.isEmpty()) {
+      OtorgamientoCAE a = o;
+      a.cae = q.cae;
+      a.vencimiento = q.vencimiento;
+      if (a.fecha.isEmpty()) a.fecha = q.fecha;
+      AnotaCAE(a);
+      progreso(QStringLiteral("Pedido sin respuesta ") + cual + QStringLiteral(": autorizado con el CAE ") + q.cae);
+      continue;
+    }
+    bool sinDatos = !q.existe && fe.Excepcion.isEmpty();
+    for (const QString& e : fe.ERRORES)
+      if (!e.startsWith(QLatin1String("602:"))) sinDatos = false;
+    if (q.existe || sinDatos) {
+      AnotaEstadoCAE(o.tipoCbte, o.puntoVenta, o.numero, OtorgamientoCAE::NoOtorgado);
+      progreso(QStringLiteral("Pedido sin respuesta ") + cual + QStringLiteral(": no fue autorizado"));
+      continue;
+    }
+    motivo = QStringLiteral("No se pudo consultar al servicio de facturación electrónica si autorizó el comprobante ") +
+             cual + QStringLiteral(" pedido antes sin respuesta: ") + mensajeServicio(fe) +
+             QStringLiteral(". Vuelva a intentarlo cuando el servicio responda.");
+    return false;
+  }
+  if (!hayTransaccion()) SincronizaDiarioCAE();
+  return true;
+}
+
 }  // namespace
 
 AutorizacionFE& autorizacionFE() {
@@ -81,6 +137,12 @@ bool HayCorreccionNumeracion() { return modulo().correccion.has_value(); }
 void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra) {
   modulo().correccion = Correccion{tc, sucursal, numero, letra};
   AplicaCorreccionNumeracion();
+}
+
+void TrasTransaccionFE() {
+  AplicaCorreccionNumeracion();
+  AplicaTicketCompartido();
+  SincronizaDiarioCAE();
 }
 
 bool AplicaCorreccionNumeracion() {
@@ -143,6 +205,22 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
   };
   auto reporta = [&](rt::RuntimeError& e) { return CaminoDeError(e, r, ctx, desatendida); };
   rt::StepRunner paso(QStringLiteral("AutorizaCpteElectronico"), reporta);
+  // A token error (600, 601) of the last call: once per run the ticket goes, the login is done
+  // again and the caller repeats the call. True when it is to be repeated.
+  bool renovado = false;
+  auto renuevaTicket = [&]() -> bool {
+    if (renovado || !fe || !fe->ErrorDeTicket()) return false;
+    renovado = true;
+    for (const QString& e : fe->ERRORES) progreso(e);
+    progreso(QStringLiteral("El servicio no acepta el ticket de acceso: se pide uno nuevo"));
+    DescartaTicketAcceso(ctx);
+    if (!EtapaLogin(CaminoWS::Electronico, unidad, r, paso, ctx)) throw AlSalir{};
+    fe = WSFEv1Actual();
+    fe->Conectar(QString(), ctx.DireccionServicio, QString(), QString(), QString());
+    GrabaExcepcionFE(*fe);
+    if (!fe->Excepcion.isEmpty()) falla(fe->Excepcion);
+    return true;
+  };
 
   bool salida = false;  // the exit step is due (not after leaving from the error path)
   const bool completa = paso.ejecuta([&] {
@@ -170,14 +248,36 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
         progreso(QStringLiteral("dbserver status ") + fe->DbServerStatus);
         progreso(QStringLiteral("authserver status ") + fe->AuthServerStatus);
       });
-      // 6. Check mode.
+      // Nothing moves a series while a request of the journal is unsettled.
+      paso([&] {
+        QString motivo;
+        if (!liquidaPendientes(*fe, motivo)) falla(motivo);
+      });
+      // 6. Check mode. A series whose last authorised number is a grant still waiting for its
+      // voucher keeps its book at that number: the same sale saved again takes that CAE.
       if (verifica) {
+        QStringList esperando;
         paso([&] {
           VerificaPuntosDeVenta(c, unidad, r, [&](int16_t tipo, const QString& sucursal) {
             rt::Value u;
             EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, sucursal); });
+            const int n = u.isNull() ? 0 : static_cast<int>(u.intValue());
+            const std::optional<OtorgamientoCAE> o = n > 0 ? BuscaCAE(tipo, sucursal.trimmed().toInt(), n) : std::nullopt;
+            if (o && o->estado == OtorgamientoCAE::Otorgado) {
+              const QString d = DescribeOtorgamiento(*o);
+              if (!esperando.contains(d)) esperando << d;
+              return rt::Value(static_cast<int32_t>(n - 1));
+            }
             return u;
           });
+        });
+        paso([&] {
+          if (esperando.isEmpty()) return;
+          avisa(QStringLiteral("Hay comprobantes autorizados por la AFIP que no quedaron grabados:\r\n") +
+                    esperando.join(QStringLiteral("\r\n")) +
+                    QStringLiteral("\r\nGrabe la misma venta (mismo tipo, punto de venta, total y documento del cliente) "
+                                   "para que tome ese CAE; otra venta lo deja en la lista de pendientes."),
+                desatendida);
         });
         throw AlSalir{};
       }
@@ -185,14 +285,18 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       const int16_t tipo = ObtieneTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE ? 1 : 0);
       int32_t ultimo = 0;
       paso([&] {
-        rt::Value u;
-        EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, c.Sucursal); });
-        ultimo = u.isNull() ? 0 : static_cast<int32_t>(u.intValue());
+        for (;;) {
+          rt::Value u;
+          EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, c.Sucursal); });
+          if (renuevaTicket()) continue;
+          ultimo = u.isNull() ? 0 : static_cast<int32_t>(u.intValue());
+          break;
+        }
         progreso(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
         GrabaExcepcionFE(*fe);
         if (!fe->Excepcion.isEmpty()) falla(fe->Excepcion);
         for (const QString& e : fe->ERRORES) progreso(e);
-        if (!fe->ERRORES.isEmpty()) falla(fe->Excepcion);
+        if (!fe->ERRORES.isEmpty()) falla(mensajeServicio(*fe));
       });
       // 8. The customer's document.
       int16_t tipoDoc = 0;
@@ -213,16 +317,45 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       paso([&] {
         numero = c.Numero.trimmed().toInt();
         if (edicion() == Edicion::ProcesoDiferido) numero = ultimo + 1;
-        if (numero == ultimo + 1) return;
-        if (numero == ultimo) {
+        if (numero == ultimo + 1) {
+          // A grant shown earlier for a sale like this one (the series went on without it): the
+          // operator says whether it is that sale, which then takes its own number, not a new CAE.
+          if (desatendida) return;
+          for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
+            if (o.estado != OtorgamientoCAE::Mostrado || o.tipoCbte != tipo || o.puntoVenta != pv || o.total != total ||
+                o.documento != documento(tipoDoc, nroDoc))
+              continue;
+            const QString nro = QString::number(o.numero).rightJustified(8, QLatin1Char('0'));
+            if (ui::MsgBox(QStringLiteral("Esta venta coincide con un comprobante autorizado por la AFIP que no quedó "
+                                          "grabado:\r\n") +
+                               DescribeOtorgamiento(o) + QStringLiteral("\r\n¿Es la misma venta?"),
+                           ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al operador")) == ui::vbYes)
+              falla(QStringLiteral("Esta venta ya fue autorizada con el CAE ") + o.cae +
+                    QStringLiteral(": cambie el número del comprobante a ") + nro +
+                    QStringLiteral(" y vuelva a grabar; no se pide otro CAE."));
+          }
+          return;
+        }
+        // A number already used: its own grant, when it is waiting for this very sale (the series'
+        // last one, or an earlier one shown to the operator and typed in by hand).
+        if (numero > 0 && numero <= ultimo) {
           const std::optional<OtorgamientoCAE> o = BuscaCAE(tipo, pv, numero);
-          if (o && o->total == total && o->documento == documento(tipoDoc, nroDoc)) {
+          if (o && o->conCAE() && o->total == total && o->documento == documento(tipoDoc, nroDoc)) {
             progreso(QStringLiteral("CAE Obtenido: ") + o->cae);
             r.success = true;
             r.Mensaje.clear();
             r.Cae = o->cae;
             r.vtoCae = o->vencimiento;
             throw AlSalir{};
+          }
+          // Another sale: the grant stays in the list of pending ones, and the series goes on.
+          if (o && o->estado == OtorgamientoCAE::Otorgado && numero == ultimo) {
+            AnotaEstadoCAE(tipo, pv, numero, OtorgamientoCAE::Mostrado);
+            avisa(QStringLiteral("El número autorizado por la AFIP no quedó grabado y esta venta es otra:\r\n") +
+                      DescribeOtorgamiento(*o) +
+                      QStringLiteral("\r\nQueda en la lista de comprobantes autorizados pendientes; la venta se graba "
+                                     "con el número siguiente."),
+                  desatendida);
           }
         }
         r.UltimoNumero = QString::number(ultimo);
@@ -234,27 +367,60 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
         const QString motivo = CrearFacturaWSFE(*fe, c, tipo, tipoDoc, nroDoc, numero, ctx.CuitDigitos);
         if (!motivo.isEmpty()) falla(motivo);
       });
-      // 11. The CAE request.
+      // 11. The CAE request: the intent on disk before it leaves, the grant as soon as the
+      // answer is read (on the worker, before anything else runs), so that a process killed at
+      // any moment leaves what the next run settles.
       QString cae;
       paso([&] {
         fe->Reprocesar = true;
+        OtorgamientoCAE intento;
+        intento.tipoCbte = tipo;
+        intento.puntoVenta = pv;
+        intento.numero = numero;
+        intento.total = total;
+        intento.documento = documento(tipoDoc, nroDoc);
+        intento.fecha = c.fechaComprobante.trimmed();
+        AnotaPedidoCAE(intento);
         progreso(QStringLiteral("Solicitando Cae"));
-        EnSegundoPlano([&] { cae = fe->CAESolicitar(); });
+        for (;;) {
+          EnSegundoPlano([&] {
+            cae = fe->CAESolicitar();
+            if (!cae.isEmpty()) {
+              OtorgamientoCAE a = intento;
+              a.cae = cae;
+              a.vencimiento = fe->vencimiento;
+              AnotaCAE(a);
+            } else if (fe->Excepcion.isEmpty() && fe->Resultado.trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0) {
+              // A rejection read whole: the number was not used.
+              OtorgamientoCAE n = intento;
+              n.estado = OtorgamientoCAE::NoOtorgado;
+              AnotaEntradaCAE(n);
+            }
+          });
+          // A token the service no longer takes was refused before the voucher was read.
+          if (!renuevaTicket()) break;
+          fe->Reprocesar = true;
+          const QString motivo = CrearFacturaWSFE(*fe, c, tipo, tipoDoc, nroDoc, numero, ctx.CuitDigitos);
+          if (!motivo.isEmpty()) falla(motivo);
+        }
         progreso(QStringLiteral("Verificando"));
         for (const QString& e : fe->ERRORES) progreso(e);
+        for (const QString& o : fe->OBSERVACIONES) progreso(QStringLiteral("Observación: ") + o);
         progreso(QStringLiteral("CAE Obtenido: ") + cae);
       });
       // 12. The judgement.
       paso([&] {
-        if (!fe->ERRORES.isEmpty()) falla(fe->Excepcion);
+        if (!fe->ERRORES.isEmpty() && cae.isEmpty()) {
+          progreso(QStringLiteral("REQ:") + PedidoSinTicket(*fe));
+          progreso(QStringLiteral("RESP:") + fe->XMLResponse);
+          falla(mensajeServicio(*fe));
+        }
         GrabaExcepcionFE(*fe);
         if (!fe->Excepcion.isEmpty()) {
           progreso(QStringLiteral("LISTANDO EXCEPCIONES"));
           falla(fe->Excepcion);
         }
         if (!cae.isEmpty()) {
-          // Recorded before anyone may lose it.
-          AnotaCAE(OtorgamientoCAE{tipo, pv, numero, cae, fe->vencimiento, total, documento(tipoDoc, nroDoc)});
           r.success = true;
           r.Mensaje.clear();
           r.Cae = cae;
@@ -267,7 +433,8 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
         if (fe->Resultado.trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0 && !msg.isEmpty()) {
           r.Cae.clear();
           r.vtoCae.clear();
-          falla(msg);
+          const QString servicio = mensajeServicio(*fe);
+          falla(servicio.isEmpty() ? msg : servicio);
         }
         r.success = false;
       });

@@ -75,6 +75,9 @@ QString CotizacionServicio(const QString& cotizacion);
 // was open, else kept until AplicaCorreccionNumeracion is called with none open (the save calls
 // it right after its rollback). True when one was applied.
 bool HayCorreccionNumeracion();
+// What waits for the save's transaction to end, written once it has (commit or rollback): the
+// numbering correction, the shared ticket, the journal of grants carried to its table.
+void TrasTransaccionFE();
 // Records that the numbering of (tc, sucursal, letra) must reach `numero`, at once or after the
 // rollback as said above.
 void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra);

@@ -13,6 +13,7 @@
 #include "einvoice/ModFacturacionElectronica.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "support/ws_sim/SimuladorWS.h"
 
@@ -314,29 +315,40 @@ TEST(AutorizaCpteElectronico, UnNumeroQueNoSigueAvanzaLaNumeracionAunqueLaTransa
             1241);
 }
 
-TEST(AutorizaCpteElectronico, ErroresDelUltimoNumeroDejanElMensajeVacioYElDetalle) {
+TEST(AutorizaCpteElectronico, ErroresDelUltimoNumeroSonElMensajeConSuCodigo) {
   Ruta r;
   SimuladorWS::Guion g;
   g.mensajes = {{QStringLiteral("1000"), QStringLiteral("Usuario no autorizado a realizar esta operacion")}};
   r.sim.guion(QStringLiteral("FECompUltimoAutorizado"), g);
   const ResCpteEleC res = r.corre();
   EXPECT_FALSE(res.success);
-  EXPECT_TRUE(res.Mensaje.isEmpty());
-  EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Usuario no autorizado"))) << str(res.DetalleError);
-  EXPECT_TRUE(res.DetalleError.endsWith(QStringLiteral("* ERROR: \r\n")));
+  EXPECT_EQ(res.Mensaje, QStringLiteral("Errores del servicio: 1000: Usuario no autorizado a realizar esta operacion"));
+  EXPECT_TRUE(res.DetalleError.endsWith(QStringLiteral("* ERROR: Errores del servicio: 1000: Usuario no autorizado a realizar "
+                                                       "esta operacion\r\n")))
+      << str(res.DetalleError);
   EXPECT_TRUE(DisplayFE().cmdCerrar->isVisibleTo(&DisplayFE()));
 }
 
-TEST(AutorizaCpteElectronico, UnRechazoDevuelveElMsgYObservacionesSonExito) {
-  {
+TEST(AutorizaCpteElectronico, UnRechazoDevuelveSusCodigosYTextosYObservacionesSonExito) {
+  // As the service sends a rejection (under Errors/Err), and with the voucher's observations.
+  struct Caso {
+    SimuladorWS::Guion::Tipo tipo;
+    const char* mensaje;
+  } casos[] = {{SimuladorWS::Guion::Tipo::Rechazo,
+                "Errores del servicio: 10013: Documento invalido para el tipo de comprobante"},
+               {SimuladorWS::Guion::Tipo::RechazoConObservaciones,
+                "Observaciones del servicio: 10013: Documento invalido para el tipo de comprobante"}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.mensaje);
     Ruta r;
     SimuladorWS::Guion g;
-    g.tipo = SimuladorWS::Guion::Tipo::Rechazo;
+    g.tipo = k.tipo;
     g.mensajes = {{QStringLiteral("10013"), QStringLiteral("Documento invalido para el tipo de comprobante")}};
     r.sim.guion(QStringLiteral("FECAESolicitar"), g);
     const ResCpteEleC res = r.corre();
     EXPECT_FALSE(res.success);
-    EXPECT_EQ(res.Mensaje, QStringLiteral("Documento invalido para el tipo de comprobante"));
+    EXPECT_EQ(res.Mensaje, QString::fromUtf8(k.mensaje));
+    EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("10013: Documento invalido")));
     EXPECT_TRUE(res.Cae.isEmpty());
     // The request is shown without the ticket.
     EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("REQ:"))) << str(res.DetalleError);
@@ -438,9 +450,15 @@ TEST(AutorizaCpteElectronico, UnCAEOtorgadoQueNoSeGraboSeReusaEnLaProximaGrabaci
   EXPECT_EQ(segundo.vtoCae, primero.vtoCae);
   EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);
 
-  // Another total is another voucher: the number is taken.
+  // Another total is another voucher: the number is taken, the grant shown to the operator and
+  // kept as shown (the series goes on past it).
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.expectMsgBox().promptContains(QStringLiteral("CAE ") + primero.Cae + QStringLiteral(", fecha 15/06/2026, total $ 1210.00"));
   r.c.importeTotal = m(1211);
   EXPECT_EQ(r.corre().Mensaje, QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+  EXPECT_EQ(dialogs.remaining(), 0);
+  ASSERT_EQ(LeeDiarioCAE().size(), 1);
+  EXPECT_EQ(LeeDiarioCAE()[0].estado, OtorgamientoCAE::Mostrado);
   QuitaCAE(6, 3, 1234);
   EXPECT_TRUE(LeeDiarioCAE().isEmpty());
 }
@@ -466,7 +484,7 @@ TEST(AutorizaCpteElectronico, ElModoVerificacionNoPideCAE) {
   EXPECT_FALSE(res.success);
 }
 
-TEST(AutorizaCpteElectronico, UnRechazoSinMsgEsFallaSinMensajeYDesatendidoNoMuestraLaVentana) {
+TEST(AutorizaCpteElectronico, UnRechazoSinTextoDaSuCodigoYDesatendidoNoMuestraLaVentana) {
   Ruta r;
   estadoFE().gCptesAutomaticos = true;
   SimuladorWS::Guion g;
@@ -476,7 +494,7 @@ TEST(AutorizaCpteElectronico, UnRechazoSinMsgEsFallaSinMensajeYDesatendidoNoMues
   const ResCpteEleC res = r.corre();
   estadoFE().gCptesAutomaticos = false;
   EXPECT_FALSE(res.success);
-  EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);
+  EXPECT_EQ(res.Mensaje, QStringLiteral("Errores del servicio: 10013: ")) << str(res.Mensaje);
   EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Solicitando Cae"))) << str(res.DetalleError);
   EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("RESP:")));
   ASSERT_TRUE(DisplayFEAbierta());
@@ -497,4 +515,130 @@ TEST(AutorizaCpteElectronico, UnaFallaInesperadaDesatendidaAvisaEnLaCajaTemporiz
   EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("\r\n* Verifique la ruta del certificado y clave\r\n* "))) << str(res.Mensaje);
   EXPECT_TRUE(res.Mensaje.endsWith(QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")));
   EXPECT_EQ(DisplayFE().texto(), res.Mensaje + QStringLiteral("\r\n"));  // the log replaced
+}
+
+// ---- Requests left without an answer, tickets the service no longer takes ----
+
+namespace {
+
+// The components with a short wait, so a stalled service fails quickly.
+void esperaCorta() {
+  FabricasWS f;
+  f.wsfe = [] {
+    auto fe = std::make_shared<ws::WSFEv1>();
+    fe->transferTimeoutMs = 1500;
+    return fe;
+  };
+  fijaFabricasWS(f);
+}
+
+}  // namespace
+
+TEST(AutorizaCpteElectronico, UnPedidoSinRespuestaSeConsultaAntesDeSeguir) {
+  struct Caso {
+    const char* nombre;
+    SimuladorWS::Guion::Tipo tipo;
+    bool otorgado;  // the service granted it while its answer never came
+  } casos[] = {{"otorgado y sin respuesta", SimuladorWS::Guion::Tipo::OtorgaYCalla, true},
+               {"nunca leido", SimuladorWS::Guion::Tipo::Silencio, false}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Ruta r;
+    esperaCorta();
+    r.sim.guion(QStringLiteral("FECAESolicitar"), SimuladorWS::Guion{k.tipo, {}});
+    const ResCpteEleC cortado = r.corre();
+    EXPECT_FALSE(cortado.success);
+    // The stalled service in the operator's words.
+    EXPECT_TRUE(cortado.Mensaje.startsWith(QStringLiteral("El servicio de facturación electrónica de la AFIP (WSFEv1) en "
+                                                          "127.0.0.1 no respondió en 1 segundos")))
+        << str(cortado.Mensaje);
+    ASSERT_EQ(LeeDiarioCAE().size(), 1);
+    EXPECT_EQ(LeeDiarioCAE()[0].estado, OtorgamientoCAE::Pedido);
+
+    // The same voucher again: the service is asked what became of it first.
+    const ResCpteEleC otra = r.corre();
+    EXPECT_TRUE(otra.success) << str(otra.Mensaje) << str(otra.DetalleError);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECompConsultar")), 1);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECAESolicitar")), k.otorgado ? 1 : 2);  // never asked twice for one grant
+    ASSERT_EQ(r.sim.otorgados().size(), 1);
+    EXPECT_EQ(otra.Cae, r.sim.otorgados()[0].cae);
+  }
+}
+
+TEST(AutorizaCpteElectronico, SinPoderConsultarUnPedidoPendienteNoSePideOtroNumero) {
+  Ruta r;
+  esperaCorta();
+  r.sim.guion(QStringLiteral("FECAESolicitar"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::OtorgaYCalla, {}});
+  EXPECT_FALSE(r.corre().success);
+  r.sim.guion(QStringLiteral("FECompConsultar"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::Http500, {}});
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.startsWith(QStringLiteral("No se pudo consultar al servicio de facturación electrónica si autorizó "
+                                                    "el comprobante 0003-00001234")))
+      << str(res.Mensaje);
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("HTTP 500")));
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECompUltimoAutorizado")), 1);  // the series not even looked at
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FECAESolicitar")), 1);
+  EXPECT_EQ(LeeDiarioCAE().size(), 1);
+}
+
+TEST(AutorizaCpteElectronico, UnTicketQueElServicioYaNoTomaSeRenuevaUnaVez) {
+  for (const char* op : {"FECompUltimoAutorizado", "FECAESolicitar"}) {
+    SCOPED_TRACE(op);
+    Ruta r;
+    ASSERT_TRUE(r.corre().success);  // a ticket kept
+    r.c.Numero = QStringLiteral("00001235");
+    const QString viejo = ws::LeeTicketAcceso(rt::programFile(QStringLiteral("20123456789_HOMO.xml")));
+    r.sim.guion(QLatin1String(op), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::TicketVencido, {}});
+    const ResCpteEleC res = r.corre();
+    EXPECT_TRUE(res.success) << str(res.Mensaje) << str(res.DetalleError);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
+    EXPECT_EQ(r.sim.otorgados().size(), 2);
+    EXPECT_NE(ws::LeeTicketAcceso(rt::programFile(QStringLiteral("20123456789_HOMO.xml"))), viejo);
+    EXPECT_TRUE(r.fallas.isEmpty());
+  }
+  // Refused again right after a new login: no third login, the service's reason.
+  Ruta r;
+  r.sim.guion(QStringLiteral("FECAESolicitar"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::TicketVencido, {}});
+  r.sim.guion(QStringLiteral("FECAESolicitar"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::TicketVencido, {}});
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.startsWith(QStringLiteral("Errores del servicio: 600: ValidacionDeToken"))) << str(res.Mensaje);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
+  EXPECT_TRUE(r.sim.otorgados().isEmpty());
+}
+
+TEST(AutorizaCpteElectronico, ElTicketSeCompartePorLaBaseYSinElYaAutenticadoDiceCuandoHabraOtro) {
+  Ruta r;
+  ASSERT_TRUE(r.corre().success);
+  const QString archivo = rt::programFile(QStringLiteral("20123456789_HOMO.xml"));
+  // Kept sealed where every station reads it.
+  const QString sellado = rt::toText(r.sesion.db.firstValue(QStringLiteral("SELECT Ticket FROM FE_TICKETS_ACCESO WHERE Cuit = "
+                                                                          "'20123456789' AND Ambiente = 'HOMOLOGACION' AND "
+                                                                          "Servicio = 'wsfe'"),
+                                                            QStringLiteral("Ticket")));
+  ASSERT_FALSE(sellado.isEmpty());
+  EXPECT_FALSE(sellado.contains(QStringLiteral("token")));
+
+  // Another station, without the file: the shared ticket, no login.
+  QFile::remove(archivo);
+  r.c.Numero = QStringLiteral("00001235");
+  EXPECT_TRUE(r.corre().success);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 1);
+  EXPECT_TRUE(QFile::exists(archivo));
+
+  // Neither the file nor the shared copy while the service holds the ticket: told when a new
+  // one can be had, nothing asked.
+  QFile::remove(archivo);
+  ejecuta(QStringLiteral("DELETE FROM FE_TICKETS_ACCESO"));
+  r.c.Numero = QStringLiteral("00001236");
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.startsWith(QStringLiteral("El servicio de autenticación de la AFIP (WSAA) ya entregó un ticket de "
+                                                    "acceso vigente para el CUIT 20-12345678-9")))
+      << str(res.Mensaje);
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("a más tardar el ")));
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("El CEE ya posee un TA valido")));
+  EXPECT_EQ(r.sim.otorgados().size(), 2);
+  EXPECT_TRUE(r.fallas.isEmpty());
 }

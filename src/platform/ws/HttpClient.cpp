@@ -199,7 +199,19 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
     reply.error = QStringLiteral("Transferencia cancelada");
   } else {
     reply.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+    switch (rc) {
+      case CURLE_OPERATION_TIMEDOUT: reply.falla = HttpFalla::TiempoAgotado; break;
+      case CURLE_COULDNT_CONNECT: reply.falla = HttpFalla::SinConexion; break;
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_RESOLVE_PROXY: reply.falla = HttpFalla::SinNombre; break;
+      case CURLE_PEER_FAILED_VERIFICATION:
+      case CURLE_SSL_CACERT_BADFILE:
+      case CURLE_SSL_CONNECT_ERROR:
+      case CURLE_SSL_ISSUER_ERROR: reply.falla = HttpFalla::Certificado; break;
+      default: reply.falla = HttpFalla::Otra;
+    }
   }
+  if (!reply.completed && reply.falla == HttpFalla::Ninguna) reply.falla = HttpFalla::Otra;
   return reply;
 }
 

@@ -36,11 +36,15 @@ struct HttpRequest {
   QString caFile;
 };
 
+// What kind of transport failure left a reply incomplete, for callers that explain it.
+enum class HttpFalla { Ninguna, TiempoAgotado, SinConexion, SinNombre, Certificado, Otra };
+
 struct HttpReply {
   bool completed = false;  // a whole reply arrived (any status)
   long status = 0;
   QByteArray body;         // what arrived, also after a failure
   QString error;           // why it did not complete; names no header nor body content
+  HttpFalla falla = HttpFalla::Ninguna;
 };
 
 // Empty when the address may be used; otherwise why not ("" is refused, so are other schemes,

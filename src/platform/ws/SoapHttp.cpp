@@ -3,6 +3,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace ws {
@@ -49,6 +50,14 @@ bool leeXml(const QByteArray& xml, XmlNodo& raiz, QString* error) {
         raiz.nombre = r.name().toString();
         pila << &raiz;
       } else {
+        // The tree's readers and its destruction go down one call per level: a bound keeps a
+        // hostile answer (hundreds of thousands of levels fit under the reply's size cap) from
+        // exhausting the stack.
+        if (pila.size() >= kProfundidadMaximaXml) {
+          if (error) *error = QStringLiteral("El documento tiene más de %1 niveles de elementos anidados").arg(kProfundidadMaximaXml);
+          raiz = XmlNodo();
+          return false;
+        }
         pila.last()->hijos.append(XmlNodo{r.name().toString(), QString(), {}});
         pila << &pila.last()->hijos.last();
       }
@@ -147,6 +156,39 @@ bool leeFault(const XmlNodo& cuerpo, SoapRespuesta& r) {
 
 }  // namespace
 
+QString explicaFallaTransporte(const HttpReply& rep, const QString& servicio, const QString& url, int transferTimeoutMs) {
+  const QString host = QUrl(url).host();
+  const QString quien = (servicio.isEmpty() ? QStringLiteral("el servicio") : servicio) + QStringLiteral(" en ") + host;
+  QString Quien = quien;
+  Quien[0] = Quien[0].toUpper();
+  switch (rep.falla) {
+    case HttpFalla::TiempoAgotado:
+      return QStringLiteral("%1 no respondió en %2 segundos. Verifique la conexión a Internet y vuelva a intentarlo; si "
+                            "sigue sin responder, el servicio puede estar fuera de línea.")
+          .arg(Quien)
+          .arg(transferTimeoutMs / 1000);
+    case HttpFalla::SinConexion:
+      return QStringLiteral("No se pudo conectar con %1: la conexión fue rechazada o el servidor no es accesible. Verifique "
+                            "la dirección configurada del servicio, la conexión a Internet y el firewall o proxy.")
+          .arg(quien);
+    case HttpFalla::SinNombre:
+      return QStringLiteral("No se encuentra en la red %1. Verifique la conexión a Internet, el DNS y la dirección "
+                            "configurada del servicio.")
+          .arg(quien);
+    case HttpFalla::Certificado:
+      return QStringLiteral("%1 presentó un certificado que no es de confianza: no lo firma la autoridad certificante "
+                            "configurada. Verifique el certificado de la autoridad (afip_ca_info.crt, o "
+                            "afip_ca_info_homo.crt en homologación), que el ambiente coincida con la dirección del servicio "
+                            "y la fecha y hora del equipo.")
+          .arg(Quien);
+    default:
+      break;
+  }
+  // Refusals of the address and the other failures already speak the program's language or
+  // are the library's own.
+  return QStringLiteral("No se pudo comunicar con %1: %2").arg(quien, rep.error);
+}
+
 SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* cancel) {
   SoapRespuesta r;
   HttpRequest req;
@@ -161,7 +203,7 @@ SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* canc
   r.status = rep.status;
   r.xml = rep.body;
   if (!rep.completed) {
-    r.excepcion = QStringLiteral("No se pudo comunicar con el servicio: ") + rep.error;
+    r.excepcion = explicaFallaTransporte(rep, llamada.servicio, req.url, req.transferTimeoutMs);
     r.traceback = QStringLiteral("%1 (%2)").arg(rep.error, req.url);
     return r;
   }
@@ -230,7 +272,7 @@ const XmlNodo* ServicioSoap::llama(const QString& operacion, const QByteArray& e
   XMLResponse.clear();
   QString accion = espacio_;
   if (!accion.endsWith(QLatin1Char('/'))) accion += QLatin1Char('/');
-  const SoapLlamada ll{url_, (accion + operacion).toUtf8(), envelope, CACert, connectTimeoutMs, transferTimeoutMs};
+  const SoapLlamada ll{url_, NombreServicio, (accion + operacion).toUtf8(), envelope, CACert, connectTimeoutMs, transferTimeoutMs};
   ultima_ = soapPost(ll);
   XMLResponse = QString::fromUtf8(ultima_.xml);
   const XmlNodo* resp = ultima_.ok ? ultima_.cuerpo.hijo(operacion + QStringLiteral("Response")) : nullptr;

@@ -38,7 +38,11 @@ struct XmlNodo {
   QList<const XmlNodo*> todos(const QString& nombre) const;
 };
 
-// The tree of an XML text; false (and `error` set) when it is not well formed.
+// How deep a tree may go; a deeper text is refused like one not well formed.
+inline constexpr int kProfundidadMaximaXml = 256;
+
+// The tree of an XML text; false (and `error` set) when it is not well formed or deeper than
+// kProfundidadMaximaXml.
 bool leeXml(const QByteArray& xml, XmlNodo& raiz, QString* error = nullptr);
 // The same tree written back on one line (no declaration), line ends inside texts escaped.
 QByteArray escribeXml(const XmlNodo& nodo);
@@ -63,6 +67,8 @@ class Sobre {
 
 struct SoapLlamada {
   QString url;            // "?wsdl" at the end (any capitals) is dropped
+  // How a transport failure names the service ("el servicio de ... (WSFEv1)"); empty: by its host.
+  QString servicio;
   QByteArray soapAction;  // sent quoted
   QByteArray sobre;
   QString caFile;         // see HttpRequest::caFile
@@ -81,6 +87,9 @@ struct SoapRespuesta {
 
 // The service's address from the address of its description.
 QString direccionServicio(const QString& url);
+// A transport failure in clear Spanish: what happened with `servicio` (empty: the host of `url`)
+// and what to check.
+QString explicaFallaTransporte(const HttpReply& rep, const QString& servicio, const QString& url, int transferTimeoutMs);
 
 SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* cancel = nullptr);
 
@@ -99,6 +108,8 @@ class ServicioSoap {
   QString token;
   QString sign;
   QString Cuit;
+  // How the operator's messages name the service.
+  QString NombreServicio;
   bool LanzarExcepciones = false;
   // The certification authority trusted for the connection beside the system's store.
   QString CACert;

@@ -5,7 +5,9 @@
 
 #include <openssl/cms.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rand.h>
 #include <openssl/x509.h>
 
 #include <fcntl.h>
@@ -78,6 +80,7 @@ WSAA::WSAA() : reloj_(relojComun() ? relojComun() : Reloj([] { return QDateTime:
 void WSAA::limpia() {
   Excepcion.clear();
   Traceback.clear();
+  YaAutenticado = false;
 }
 
 void WSAA::falla(const QString& excepcion, const QString& traceback) {
@@ -159,10 +162,12 @@ QString WSAA::LoginCMS(const QString& cms) {
   const QByteArray sobre = s.termina();
   // The signed request is a credential for as long as it lives: it is not kept.
   XMLRequest.clear();
-  SoapLlamada ll{url_, "", sobre, caFile_, connectTimeoutMs, transferTimeoutMs};
+  SoapLlamada ll{url_, QStringLiteral("el servicio de autenticación de la AFIP (WSAA)"), "", sobre, caFile_, connectTimeoutMs,
+                 transferTimeoutMs};
   const SoapRespuesta r = soapPost(ll);
   XMLResponse = QString::fromUtf8(r.xml);
   if (!r.ok) {
+    YaAutenticado = r.traceback.contains(QLatin1String("alreadyAuthenticated"), Qt::CaseInsensitive);
     falla(r.excepcion, r.traceback);
     return QString();
   }
@@ -200,6 +205,61 @@ bool GrabaTicketAcceso(const QString& ruta, const QString& ticket) {
   }
   if (fd >= 0) ok = ::close(fd) == 0 && ok;
   return ok;
+}
+
+namespace {
+
+constexpr int kNonce = 12, kTag = 16;
+
+// The sealing key: SHA-256 of a label and the key file's bytes.
+bool claveSello(const QString& rutaClave, unsigned char clave[32]) {
+  QFile f(rutaClave);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray datos = QByteArrayLiteral("ventas-ticket-acceso\n") + f.readAll();
+  unsigned int n = 0;
+  return !datos.isEmpty() && EVP_Digest(datos.constData(), static_cast<size_t>(datos.size()), clave, &n, EVP_sha256(),
+                                        nullptr) == 1 && n == 32;
+}
+
+}  // namespace
+
+QString SellaTicketAcceso(const QString& ticket, const QString& rutaClave) {
+  unsigned char clave[32];
+  if (!claveSello(rutaClave, clave)) return QString();
+  const QByteArray claro = ticket.toUtf8();
+  QByteArray salida(kNonce + claro.size() + kTag, '\0');
+  auto* o = reinterpret_cast<unsigned char*>(salida.data());
+  if (RAND_bytes(o, kNonce) != 1) return QString();
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  int n = 0, fin = 0;
+  const bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, clave, o) == 1 &&
+                  EVP_EncryptUpdate(ctx, o + kNonce, &n, reinterpret_cast<const unsigned char*>(claro.constData()),
+                                    static_cast<int>(claro.size())) == 1 &&
+                  EVP_EncryptFinal_ex(ctx, o + kNonce + n, &fin) == 1 &&
+                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTag, o + kNonce + claro.size()) == 1;
+  EVP_CIPHER_CTX_free(ctx);
+  OPENSSL_cleanse(clave, sizeof clave);
+  return ok ? QString::fromLatin1(salida.toBase64()) : QString();
+}
+
+QString AbreTicketAcceso(const QString& sellado, const QString& rutaClave) {
+  const QByteArray datos = QByteArray::fromBase64(sellado.trimmed().toLatin1());
+  if (datos.size() <= kNonce + kTag) return QString();
+  unsigned char clave[32];
+  if (!claveSello(rutaClave, clave)) return QString();
+  const auto* d = reinterpret_cast<const unsigned char*>(datos.constData());
+  const int largo = static_cast<int>(datos.size()) - kNonce - kTag;
+  QByteArray claro(largo, '\0');
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  int n = 0, fin = 0;
+  const bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, clave, d) == 1 &&
+                  EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(claro.data()), &n, d + kNonce, largo) == 1 &&
+                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTag,
+                                      const_cast<unsigned char*>(d + kNonce + largo)) == 1 &&
+                  EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(claro.data()) + n, &fin) == 1;
+  EVP_CIPHER_CTX_free(ctx);
+  OPENSSL_cleanse(clave, sizeof clave);
+  return ok ? QString::fromUtf8(claro) : QString();
 }
 
 QString LeeTicketAcceso(const QString& ruta) {

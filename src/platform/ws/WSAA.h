@@ -52,6 +52,9 @@ class WSAA {
   QString token;
   QString sign;
   QString expirationTime;
+  // The last LoginCMS was refused because the service still holds a live ticket for this issuer
+  // and service (its fault coe.alreadyAuthenticated).
+  bool YaAutenticado = false;
   QString Excepcion;
   QString Traceback;
   QString XMLRequest;
@@ -76,5 +79,12 @@ class WSAA {
 // its first line (empty when the file cannot be read).
 bool GrabaTicketAcceso(const QString& ruta, const QString& ticket);
 QString LeeTicketAcceso(const QString& ruta);
+
+// A ticket as it may be kept where other stations read it: sealed (AES-256-GCM, base64) with a
+// key drawn from the issuer's private key file, which every station that logs in has and nobody
+// else needs. Empty when the key file cannot be read; the opening is empty for a text that was
+// not sealed with that key.
+QString SellaTicketAcceso(const QString& ticket, const QString& rutaClave);
+QString AbreTicketAcceso(const QString& sellado, const QString& rutaClave);
 
 }  // namespace ws

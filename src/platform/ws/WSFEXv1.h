@@ -18,7 +18,9 @@ inline constexpr char kWsfexNs[] = "http://ar.gov.afip.dif.fexv1/";
 
 class WSFEXv1 : public ServicioSoap {
  public:
-  WSFEXv1() : ServicioSoap(QString::fromLatin1(kWsfexNs)) {}
+  WSFEXv1() : ServicioSoap(QString::fromLatin1(kWsfexNs)) {
+    NombreServicio = QStringLiteral("el servicio de facturación de exportación de la AFIP (WSFEXv1)");
+  }
 
   // The server check: the three statuses; false after a fault.
   bool Dummy() { return dummy(QStringLiteral("FEXDummy")); }

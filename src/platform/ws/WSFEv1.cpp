@@ -22,11 +22,53 @@ QString numero(double d) { return QString::number(d, 'f', 2); }
 
 }  // namespace
 
-void WSFEv1::leeErrores(const XmlNodo& result) {
-  const XmlNodo* errors = result.hijo(QStringLiteral("Errors"));
-  if (!errors) return;
-  for (const XmlNodo* e : errors->todos(QStringLiteral("Err")))
-    ERRORES << QStringLiteral("%1: %2").arg(e->valor(QStringLiteral("Code")), e->valor(QStringLiteral("Msg")));
+namespace {
+
+// "code: text" of each child `uno` of the element `lista` right under `padre`.
+QStringList mensajes(const XmlNodo* padre, const char* lista, const char* uno) {
+  QStringList r;
+  const XmlNodo* l = padre ? padre->hijo(QLatin1String(lista)) : nullptr;
+  if (!l) return r;
+  for (const XmlNodo& e : l->hijos)
+    if (e.nombre.compare(QLatin1String(uno), Qt::CaseInsensitive) == 0)
+      r << QStringLiteral("%1: %2").arg(e.valor(QStringLiteral("Code")).trimmed(), e.valor(QStringLiteral("Msg")).trimmed());
+  return r;
+}
+
+}  // namespace
+
+void WSFEv1::leeErrores(const XmlNodo& result) { ERRORES << mensajes(&result, "Errors", "Err"); }
+
+bool WSFEv1::ErrorDeTicket() const {
+  for (const QString& e : ERRORES)
+    if (e.startsWith(QLatin1String("600:")) || e.startsWith(QLatin1String("601:"))) return true;
+  return false;
+}
+
+WSFEv1::Consulta WSFEv1::CompConsultar(int16_t tipoCbte, const QString& puntoVenta, int32_t numero) {
+  ERRORES.clear();
+  Consulta c;
+  Sobre s = sobre(QStringLiteral("FECompConsultar"));
+  auth(s);
+  s.abre(QStringLiteral("FeCompConsReq"));
+  s.valor(QStringLiteral("CbteTipo"), QString::number(tipoCbte));
+  s.valor(QStringLiteral("CbteNro"), QString::number(numero));
+  s.valor(QStringLiteral("PtoVta"), puntoVenta.trimmed());
+  s.cierra();
+  const XmlNodo* r = llama(QStringLiteral("FECompConsultar"), s.termina());
+  if (!r) return c;
+  leeErrores(*r);
+  const XmlNodo* g = r->hijo(QStringLiteral("ResultGet"));
+  if (!g || !ERRORES.isEmpty()) return c;
+  c.existe = true;
+  c.resultado = g->valor(QStringLiteral("Resultado")).trimmed();
+  c.cae = g->valor(QStringLiteral("CodAutorizacion")).trimmed();
+  c.vencimiento = g->valor(QStringLiteral("FchVto")).trimmed();
+  c.total = g->valor(QStringLiteral("ImpTotal")).trimmed();
+  c.docTipo = g->valor(QStringLiteral("DocTipo")).trimmed();
+  c.docNro = g->valor(QStringLiteral("DocNro")).trimmed();
+  c.fecha = g->valor(QStringLiteral("CbteFch")).trimmed();
+  return c;
 }
 
 rt::Value WSFEv1::CompUltimoAutorizado(int16_t tipoCbte, const QString& puntoVenta) {
@@ -191,20 +233,22 @@ QList<WSFEv1::CondicionIva> WSFEv1::FEParamGetCondicionIvaReceptor(const QString
 
 QString WSFEv1::CAESolicitar() {
   ERRORES.clear();
+  OBSERVACIONES.clear();
   Resultado.clear();
   vencimiento.clear();
   Obs.clear();
   const XmlNodo* r = llama(QStringLiteral("FECAESolicitar"), sobreCAE());
   if (!r) return QString();
+  // The service's errors and observations where it puts them: the header's Errors, and the
+  // voucher's own Observaciones (and Errors, which some answers carry there too).
   leeErrores(*r);
   const XmlNodo* det = r->busca(QStringLiteral("FECAEDetResponse"));
   const XmlNodo* cab = r->hijo(QStringLiteral("FeCabResp"));
   Resultado = det ? det->valor(QStringLiteral("Resultado")) : (cab ? cab->valor(QStringLiteral("Resultado")) : QString());
   if (!det) return QString();
-  QStringList obs;
-  for (const XmlNodo* o : det->todos(QStringLiteral("Obs")))
-    obs << QStringLiteral("%1: %2").arg(o->valor(QStringLiteral("Code")), o->valor(QStringLiteral("Msg")));
-  Obs = obs.join(QStringLiteral("; "));
+  ERRORES << mensajes(det, "Errors", "Err");
+  OBSERVACIONES = mensajes(det, "Observaciones", "Obs");
+  Obs = OBSERVACIONES.join(QStringLiteral("; "));
   vencimiento = det->valor(QStringLiteral("CAEFchVto")).trimmed();
   return det->valor(QStringLiteral("CAE")).trimmed();
 }

@@ -25,7 +25,9 @@ QString importeServicio(rt::Money m);
 
 class WSFEv1 : public ServicioSoap {
  public:
-  WSFEv1() : ServicioSoap(QString::fromLatin1(kWsfeNs)) {}
+  WSFEv1() : ServicioSoap(QString::fromLatin1(kWsfeNs)) {
+    NombreServicio = QStringLiteral("el servicio de facturación electrónica de la AFIP (WSFEv1)");
+  }
 
   // The server check: the three statuses; false after a fault.
   bool Dummy() { return dummy(QStringLiteral("FEDummy")); }
@@ -54,6 +56,16 @@ class WSFEv1 : public ServicioSoap {
   // FECAESolicitar of the voucher built: the CAE, or an empty text when none was granted.
   QString CAESolicitar();
 
+  // FECompConsultar: a voucher as the service keeps it. `existe` false when the service has none
+  // of that number (its error 602) and after a fault (Excepcion) or other errors (ERRORES).
+  struct Consulta {
+    bool existe = false;
+    QString resultado, cae, vencimiento, total, docTipo, docNro, fecha;
+  };
+  Consulta CompConsultar(int16_t tipoCbte, const QString& puntoVenta, int32_t numero);
+  // Whether ERRORES holds one of the token errors (600 and 601: the ticket is no longer taken).
+  bool ErrorDeTicket() const;
+
   // FEParamGetCondicionIvaReceptor: the buyer's VAT conditions the service takes for a voucher
   // class ("A", "B", "C", "M"; empty: every class). Empty after a fault or errors (in ERRORES).
   struct CondicionIva {
@@ -70,7 +82,10 @@ class WSFEv1 : public ServicioSoap {
   // The buyer's VAT condition, sent when not 0, and the same-currency flag, sent when not empty.
   int CondicionIVAReceptorId = 0;
   QString CanMisMonExt;
+  // The service's errors of the last call ("code: text"), header and voucher; the voucher's
+  // observations of the last CAE request, the same way.
   QStringList ERRORES;
+  QStringList OBSERVACIONES;
   QString Resultado;
   QString vencimiento;
   QString Obs;

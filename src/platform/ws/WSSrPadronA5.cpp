@@ -56,7 +56,8 @@ bool WSSrPadronA5::Consultar(const QString& idPersona) {
   s.valor(QStringLiteral("sign"), sign);
   s.valor(QStringLiteral("cuitRepresentada"), Cuit);
   s.valor(QStringLiteral("idPersona"), idPersona);
-  const SoapLlamada ll{url_, "", s.termina(), CACert, connectTimeoutMs, transferTimeoutMs};
+  const SoapLlamada ll{url_, QStringLiteral("el padrón de contribuyentes de la AFIP (ws_sr_padron_a5)"), "", s.termina(), CACert,
+                       connectTimeoutMs, transferTimeoutMs};
   const SoapRespuesta r = soapPost(ll);
   XMLResponse = QString::fromUtf8(r.xml);
   if (!r.ok) {

@@ -241,20 +241,22 @@ QString FacturaElectronica::SentenciasCAE(const einvoice::clsCpteElect& c) {
   return r;
 }
 
-void FacturaElectronica::TrasRechazo() { einvoice::AplicaCorreccionNumeracion(); }
+void FacturaElectronica::TrasRechazo() { einvoice::TrasTransaccionFE(); }
 
 void FacturaElectronica::TrasGrabacion() {
-  if (estado.mCAENumero == 0) return;
-  einvoice::QuitaCAE(estado.mCAETipoCbte, estado.mCAEPuntoVenta, estado.mCAENumero);
+  if (estado.mCAENumero != 0) einvoice::QuitaCAE(estado.mCAETipoCbte, estado.mCAEPuntoVenta, estado.mCAENumero);
   estado.mCAETipoCbte = estado.mCAEPuntoVenta = estado.mCAENumero = 0;
+  einvoice::TrasTransaccionFE();
 }
 
 void FacturaElectronica::TrasFallaConCAE() {
+  einvoice::TrasTransaccionFE();
   if (estado.mCAE.isEmpty() || estado.mCAENumero == 0) return;
   estado.mCAETipoCbte = estado.mCAEPuntoVenta = estado.mCAENumero = 0;
   ui::MsgBox(QStringLiteral("El comprobante fue autorizado con el CAE ") + estado.mCAE + QStringLiteral(" (vence ") +
                  estado.mVtoCAE + QStringLiteral("), pero no se pudo grabar.") + kCrLf +
-                 QStringLiteral("El CAE queda guardado: vuelva a grabar el comprobante con el mismo numero para usarlo."),
+                 QStringLiteral("El CAE queda guardado en la lista de autorizados pendientes: vuelva a grabar la misma venta "
+                                "(mismo tipo, punto de venta, total y documento del cliente) para usarlo."),
              ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Aviso al operador"));
 }
 

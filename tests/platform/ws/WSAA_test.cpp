@@ -193,6 +193,39 @@ TEST(WSAA, UnTicketVencidoOIlegibleCuentaComoExpirado) {
   EXPECT_EQ(wsaa.ObtenerTagXml(QStringLiteral("nada")), QString());
 }
 
+TEST(SoapHttp, UnDocumentoDemasiadoProfundoEsUnErrorYNoUnaCaida) {
+  // Far deeper than any answer, under the reply's size cap (the elements need not close: the
+  // reader goes down as it reads).
+  const int niveles = 349000;
+  QByteArray xml;
+  for (int i = 0; i < niveles; ++i) xml += "<a>";
+  ASSERT_LT(xml.size(), ws::kMaxReplyBytes);
+  ws::XmlNodo raiz;
+  QString error;
+  EXPECT_FALSE(ws::leeXml(xml, raiz, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("niveles"))) << error.toStdString();
+  EXPECT_TRUE(raiz.hijos.isEmpty());
+  // At the bound it still reads.
+  QByteArray justo;
+  for (int i = 0; i < ws::kProfundidadMaximaXml; ++i) justo += "<a>";
+  for (int i = 0; i < ws::kProfundidadMaximaXml; ++i) justo += "</a>";
+  EXPECT_TRUE(ws::leeXml(justo, raiz));
+}
+
+TEST(WSAA, UnTicketSelladoSoloSeAbreConLaMismaClave) {
+  SimuladorWS sim;
+  const QString t = QStringLiteral("<loginTicketResponse><credentials><token>T</token></credentials></loginTicketResponse>");
+  const QString sellado = ws::SellaTicketAcceso(t, sim.claveEmisor());
+  ASSERT_FALSE(sellado.isEmpty());
+  EXPECT_FALSE(sellado.contains(QStringLiteral("token")));
+  EXPECT_EQ(ws::AbreTicketAcceso(sellado, sim.claveEmisor()), t);
+  EXPECT_TRUE(ws::AbreTicketAcceso(sellado, sim.certificadoEmisor()).isEmpty());  // another key
+  QString tocado = sellado;
+  tocado[5] = tocado[5] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+  EXPECT_TRUE(ws::AbreTicketAcceso(tocado, sim.claveEmisor()).isEmpty());
+  EXPECT_TRUE(ws::SellaTicketAcceso(t, QStringLiteral("/no/existe.key")).isEmpty());
+}
+
 TEST(SoapHttp, LaDireccionDelServicioEsLaDeSuDescripcionSinWsdl) {
   struct Caso {
     const char* url;
@@ -219,7 +252,9 @@ TEST(SoapHttp, FallaHttp500SilencioYServidorAjenoDanExcepcion) {
   } casos[] = {
       {G::Tipo::Fault, QStringLiteral("Servicio no disponible")},
       {G::Tipo::Http500, QStringLiteral("El servicio respondió con el estado HTTP 500")},
-      {G::Tipo::Silencio, QStringLiteral("No se pudo comunicar con el servicio")},
+      {G::Tipo::Silencio,
+       QStringLiteral("El servicio de facturación electrónica de la AFIP (WSFEv1) en 127.0.0.1 no respondió en 1 "
+                      "segundos. Verifique la conexión a Internet")},
   };
   for (const Caso& c : casos) {
     sim.guion(QStringLiteral("FEDummy"), G{c.tipo, {{QStringLiteral("1"), QStringLiteral("Servicio no disponible")}}});
@@ -254,8 +289,25 @@ TEST(SoapHttp, UnServidorQueLaAutoridadNoFirmaSeRechazaSinEnviarNada) {
   ws::WSFEv1 fe;
   fe.Conectar(QString(), sim.urlWsfe(), QString(), QString(), otro.certificadoCA());
   EXPECT_FALSE(fe.Dummy());
-  EXPECT_TRUE(fe.Excepcion.startsWith(QStringLiteral("No se pudo comunicar con el servicio"))) << fe.Excepcion.toStdString();
+  EXPECT_TRUE(fe.Excepcion.startsWith(QStringLiteral("El servicio de facturación electrónica de la AFIP (WSFEv1) en 127.0.0.1 "
+                                                     "presentó un certificado que no es de confianza")))
+      << fe.Excepcion.toStdString();
+  EXPECT_TRUE(fe.Excepcion.contains(QStringLiteral("afip_ca_info_homo.crt")));
+  EXPECT_TRUE(fe.Traceback.contains(QStringLiteral("certificate")));  // the library's own words kept for the detail
   EXPECT_EQ(sim.diario().size(), 0);
+
+  // Nobody listening: the refused connection said as such.
+  quint16 libre = 0;
+  {
+    LocalHttpServer s;
+    libre = s.port();
+  }
+  fe.Conectar(QString(), QStringLiteral("https://127.0.0.1:%1/wsfev1/service.asmx").arg(libre), QString(), QString(),
+              sim.certificadoCA());
+  EXPECT_FALSE(fe.Dummy());
+  EXPECT_TRUE(fe.Excepcion.startsWith(QStringLiteral("No se pudo conectar con el servicio de facturación electrónica de la "
+                                                     "AFIP (WSFEv1) en 127.0.0.1: la conexión fue rechazada")))
+      << fe.Excepcion.toStdString();
 
   // An authority file that cannot be read stops the request before it leaves.
   fe.Conectar(QString(), sim.urlWsfe(), QString(), QString(), QStringLiteral("/no/existe/ca.crt"));

@@ -7,6 +7,8 @@
 #include "platform/ws/WSFEXv1.h"
 #include "support/ws_sim/SimuladorWS.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using rt::Money;
@@ -160,7 +162,7 @@ TEST(WSFEv1, ElPedidoDeCaeSeAutorizaOSeRechazaPorLosControlesDelServicio) {
     QString total;
     int ivaExtra;  // another VAT row of this amount
     int tributo;   // a tax row of this amount that the taxes' total does not hold
-    QString obs;   // the observation code of a rejection; empty: granted
+    QString err;   // the error code of a rejection (under Errors/Err, as the service sends it); empty: granted
   } casos[] = {
       {"numero repetido", 41, QStringLiteral("1210.00"), 0, 0, QStringLiteral("10016")},
       {"numero salteado", 43, QStringLiteral("1210.00"), 0, 0, QStringLiteral("10016")},
@@ -176,8 +178,8 @@ TEST(WSFEv1, ElPedidoDeCaeSeAutorizaOSeRechazaPorLosControlesDelServicio) {
     if (c.tributo) fe.AgregarTributo(2, QStringLiteral("PERCEP"), Money::fromUnits(1000), 0.5, Money::fromUnits(c.tributo));
     const QString cae = fe.CAESolicitar();
     EXPECT_TRUE(fe.Excepcion.isEmpty()) << c.nombre;
-    EXPECT_TRUE(fe.ERRORES.isEmpty()) << c.nombre;
-    if (c.obs.isEmpty()) {
+    if (c.err.isEmpty()) {
+      EXPECT_TRUE(fe.ERRORES.isEmpty()) << c.nombre;
       EXPECT_EQ(cae.size(), 14) << c.nombre;
       EXPECT_EQ(fe.Resultado, QStringLiteral("A")) << c.nombre;
       EXPECT_EQ(fe.vencimiento.size(), 8) << c.nombre;
@@ -185,7 +187,9 @@ TEST(WSFEv1, ElPedidoDeCaeSeAutorizaOSeRechazaPorLosControlesDelServicio) {
     } else {
       EXPECT_TRUE(cae.isEmpty()) << c.nombre;
       EXPECT_EQ(fe.Resultado, QStringLiteral("R")) << c.nombre;
-      EXPECT_TRUE(fe.Obs.startsWith(c.obs)) << c.nombre << " " << fe.Obs.toStdString();
+      ASSERT_FALSE(fe.ERRORES.isEmpty()) << c.nombre;
+      EXPECT_TRUE(fe.ERRORES.first().startsWith(c.err + QStringLiteral(": "))) << c.nombre << " " << fe.ERRORES.first().toStdString();
+      EXPECT_TRUE(fe.OBSERVACIONES.isEmpty()) << c.nombre;
       EXPECT_TRUE(fe.XMLResponse.contains(QStringLiteral("<Msg>"))) << c.nombre;
     }
   }
@@ -216,6 +220,71 @@ TEST(WSFEv1, RespuestasGuionadasDelPedidoDeCae) {
   EXPECT_TRUE(fe.CAESolicitar().isEmpty());
   EXPECT_EQ(fe.Excepcion, QStringLiteral("Falla del servidor"));
   EXPECT_EQ(sim.ultimo(1, 2), 1);
+
+  // A rejection with the voucher's observations: read with their codes, no errors.
+  sim.guion(QStringLiteral("FECAESolicitar"),
+            G{G::Tipo::RechazoConObservaciones, {{QStringLiteral("10013"), QStringLiteral("Documento invalido")}}});
+  EXPECT_TRUE(fe.CAESolicitar().isEmpty());
+  EXPECT_EQ(fe.Resultado, QStringLiteral("R"));
+  EXPECT_EQ(fe.OBSERVACIONES, QStringList{QStringLiteral("10013: Documento invalido")});
+  EXPECT_TRUE(fe.ERRORES.isEmpty());
+
+  // The token no longer taken: Err 600, told apart as a token error.
+  sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::TicketVencido, {}});
+  EXPECT_TRUE(fe.CAESolicitar().isEmpty());
+  ASSERT_EQ(fe.ERRORES.size(), 1);
+  EXPECT_TRUE(fe.ERRORES.first().startsWith(QStringLiteral("600: ValidacionDeToken"))) << fe.ERRORES.first().toStdString();
+  EXPECT_TRUE(fe.ErrorDeTicket());
+  EXPECT_EQ(sim.ultimo(1, 2), 1);
+}
+
+TEST(WSFEv1, LaConsultaDeUnComprobanteDaSuCAEOElError602) {
+  SimuladorWS sim;
+  ws::WSFEv1 fe;
+  conectado(fe, sim, QStringLiteral("wsfe"), sim.urlWsfe());
+  facturaA(fe, 1);
+  const QString cae = fe.CAESolicitar();
+  ASSERT_EQ(cae.size(), 14);
+  const ws::WSFEv1::Consulta q = fe.CompConsultar(1, QStringLiteral("0002"), 1);
+  EXPECT_TRUE(q.existe);
+  EXPECT_EQ(q.cae, cae);
+  EXPECT_EQ(q.vencimiento, fe.vencimiento);
+  EXPECT_EQ(q.resultado, QStringLiteral("A"));
+  EXPECT_EQ(q.total, QStringLiteral("1210.00"));
+  EXPECT_EQ(q.docNro, QStringLiteral("20111111112"));
+  EXPECT_TRUE(fe.XMLRequest.contains(QStringLiteral("<FeCompConsReq><CbteTipo>1</CbteTipo><CbteNro>1</CbteNro>"
+                                                    "<PtoVta>0002</PtoVta></FeCompConsReq>")))
+      << fe.XMLRequest.toStdString();
+
+  const ws::WSFEv1::Consulta no = fe.CompConsultar(1, QStringLiteral("0002"), 2);
+  EXPECT_FALSE(no.existe);
+  ASSERT_EQ(fe.ERRORES.size(), 1);
+  EXPECT_TRUE(fe.ERRORES.first().startsWith(QStringLiteral("602: "))) << fe.ERRORES.first().toStdString();
+  EXPECT_FALSE(fe.ErrorDeTicket());
+}
+
+TEST(WSFEv1, LosCAEDelSimuladorNoSeRepitenAlVolverAArrancar) {
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath(QStringLiteral("ultimos.txt"));
+  QString primero;
+  {
+    SimuladorWS sim;
+    sim.fijaArchivoUltimos(archivo);
+    ws::WSFEv1 fe;
+    conectado(fe, sim, QStringLiteral("wsfe"), sim.urlWsfe());
+    facturaA(fe, 1);
+    primero = fe.CAESolicitar();
+    ASSERT_FALSE(primero.isEmpty());
+  }
+  SimuladorWS sim;
+  sim.fijaArchivoUltimos(archivo);
+  ws::WSFEv1 fe;
+  conectado(fe, sim, QStringLiteral("wsfe"), sim.urlWsfe());
+  EXPECT_TRUE(fe.CompConsultar(1, QStringLiteral("2"), 1).existe);  // the grants kept
+  facturaA(fe, 2);
+  const QString segundo = fe.CAESolicitar();
+  ASSERT_FALSE(segundo.isEmpty());
+  EXPECT_GT(segundo.toLongLong(), primero.toLongLong());
 }
 
 TEST(WSFEXv1, CuerposDeUltimoNumeroYDeLaAutorizacion) {

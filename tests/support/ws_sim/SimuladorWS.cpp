@@ -10,7 +10,10 @@
 #include <openssl/err.h>
 #include <openssl/x509.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cmath>
 
 namespace testsupport::wssim {
@@ -141,8 +144,12 @@ SimuladorWS::SimuladorWS(const QString& carpeta, const QString& cuitEmisor, quin
   autoridad_->escribeCertificado(ca_);
   const ParDeArchivos srv = autoridad_->emiteServidor(dir, QStringLiteral("servidor_simulador"));
   emisor_ = autoridad_->emiteEmisor(dir, QStringLiteral("emisor_") + cuitEmisor, cuitEmisor);
+  // A client killed while its answer is written must not take the service down with it.
+  std::signal(SIGPIPE, SIG_IGN);
   servidor_ = std::make_unique<LocalHttpServer>(srv.certificado, srv.clave, puerto);
   servidor_->handle([this](const LocalHttpServer::Received& r) { return atiende(r); });
+  // Unique across runs: 7 and the clock's seconds, then a counter.
+  cae_ = 70000000000000 + (QDateTime::currentSecsSinceEpoch() % 10000000000LL) * 1000;
 }
 
 SimuladorWS::~SimuladorWS() { servidor_.reset(); }
@@ -170,6 +177,12 @@ void SimuladorWS::fijaDuracionTicket(int segundos) {
   std::lock_guard<std::mutex> l(mutex_);
   duracion_ = segundos;
 }
+void SimuladorWS::venceTickets() {
+  std::lock_guard<std::mutex> l(mutex_);
+  const QDateTime t = ahora();
+  for (Ticket& k : tickets_) k.vence = t;
+}
+
 QDateTime SimuladorWS::ahora() const { return reloj_ ? reloj_() : QDateTime::currentDateTime(); }
 
 void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {
@@ -183,6 +196,14 @@ void SimuladorWS::fijaArchivoUltimos(const QString& ruta) {
     // The export service's: "EX <code> <point of sale> <number>" and "ID <last request id>".
     if (c.size() == 4 && c[0] == "EX") ultimosExp_[{c[1].toInt(), c[2].toInt()}] = c[3].toInt();
     if (c.size() == 2 && c[0] == "ID") ultimoId_ = c[1].toLongLong();
+    // "CAE <code> <pv> <number> <cae> <due> <total> <doc type> <doc number> <date>"
+    if (c.size() == 10 && c[0] == "CAE") {
+      Otorgado o{c[1].toInt(), c[2].toInt(), c[3].toInt(), QString::fromLatin1(c[4]), QString::fromLatin1(c[5]),
+                 QString::fromLatin1(c[6]), QString::fromLatin1(c[7]), QString::fromLatin1(c[8]),
+                 QString::fromLatin1(c[9] == "-" ? QByteArray() : c[9])};
+      otorgados_ << o;
+      cae_ = std::max(cae_, o.cae.toLongLong());
+    }
   }
 }
 
@@ -197,6 +218,20 @@ void SimuladorWS::guardaUltimos() const {
     f.write("EX " + QByteArray::number(it.key().first) + ' ' + QByteArray::number(it.key().second) + ' ' +
             QByteArray::number(it.value()) + '\n');
   f.write("ID " + QByteArray::number(ultimoId_) + '\n');
+  for (const Otorgado& o : otorgados_)
+    f.write(QStringLiteral("CAE %1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                .arg(o.tipo)
+                .arg(o.puntoVenta)
+                .arg(o.numero)
+                .arg(o.cae, o.vencimiento, o.total, o.docTipo, o.docNro, o.fecha.isEmpty() ? QStringLiteral("-") : o.fecha)
+                .toLatin1());
+  f.flush();
+  ::fsync(f.handle());
+}
+
+QList<SimuladorWS::Otorgado> SimuladorWS::otorgados() const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return otorgados_;
 }
 
 void SimuladorWS::fijaUltimo(int tipoCbte, int puntoVenta, int numero) {
@@ -223,6 +258,11 @@ void SimuladorWS::fijaUltimoId(qint64 id) {
 void SimuladorWS::guion(const QString& operacion, const Guion& g) {
   std::lock_guard<std::mutex> l(mutex_);
   guiones_[operacion.toLower()] << g;
+}
+
+void SimuladorWS::quitaGuiones() {
+  std::lock_guard<std::mutex> l(mutex_);
+  guiones_.clear();
 }
 
 std::optional<SimuladorWS::Guion> SimuladorWS::tomaGuion(const QString& op) {
@@ -272,14 +312,36 @@ Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
     return fault(QStringLiteral("soap:Server"), g->mensajes.isEmpty() ? QStringLiteral("Falla") : g->mensajes.first().second);
   if (g && g->tipo == Guion::Tipo::Http500) return Script{500, "<html>Error interno</html>", 0, LocalHttpServer::Mode::Answer};
   if (g && g->tipo == Guion::Tipo::Silencio) return Script{200, {}, 0, LocalHttpServer::Mode::Silence};
+  if (g && g->tipo == Guion::Tipo::YaAutenticado)
+    return fault(QStringLiteral("ns1:coe.alreadyAuthenticated"),
+                 QStringLiteral("El CEE ya posee un TA valido para el acceso al WSN solicitado"));
+  Script respuesta{404, "", 0, LocalHttpServer::Mode::Answer};
   if (ruta.contains(QLatin1String("LoginCms"), Qt::CaseInsensitive)) {
     if (op->nombre != QLatin1String("loginCms")) return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida"));
-    return loginCms(op->valor(QStringLiteral("in0")).toLatin1());
+    respuesta = loginCms(op->valor(QStringLiteral("in0")).toLatin1());
+  } else if (ruta.contains(QLatin1String("personaServiceA5"), Qt::CaseInsensitive)) {
+    respuesta = padron(*op);
+  } else if (ruta.contains(QLatin1String("wsfexv1"), Qt::CaseInsensitive)) {
+    respuesta = fex(*op, g);
+  } else if (ruta.contains(QLatin1String("wsfev1"), Qt::CaseInsensitive)) {
+    if (g && g->tipo == Guion::Tipo::TicketVencido) {
+      // The ticket the request names is no longer taken, and no longer held: a new login works.
+      const XmlNodo* auth = op->hijo(QStringLiteral("Auth"));
+      const QString token = auth ? auth->valor(QStringLiteral("Token")) : QString();
+      tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
+      ws::Sobre s(op->nombre + QStringLiteral("Response"), QString::fromLatin1(kFeNs));
+      s.abre(op->nombre + QStringLiteral("Result"));
+      errores(s,
+              {{QStringLiteral("600"), QStringLiteral("ValidacionDeToken: No validaron las fechas del token GenTime, ExpTime, "
+                                                      "NowUTC: ") + ahora().toUTC().toString(Qt::ISODate)}},
+              "Errors", "Err");
+      return ok(s.termina());
+    }
+    respuesta = fe(*op, g);
   }
-  if (ruta.contains(QLatin1String("personaServiceA5"), Qt::CaseInsensitive)) return padron(*op);
-  if (ruta.contains(QLatin1String("wsfexv1"), Qt::CaseInsensitive)) return fex(*op, g);
-  if (ruta.contains(QLatin1String("wsfev1"), Qt::CaseInsensitive)) return fe(*op, g);
-  return Script{404, "", 0, LocalHttpServer::Mode::Answer};
+  if (g && g->tipo == Guion::Tipo::Lento) respuesta.delayMs = g->demoraMs;
+  if (g && g->tipo == Guion::Tipo::OtorgaYCalla) respuesta.mode = LocalHttpServer::Mode::Silence;
+  return respuesta;
 }
 
 Script SimuladorWS::loginCms(const QByteArray& in0) {
@@ -458,6 +520,7 @@ Script SimuladorWS::fe(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const QString nsFe = QString::fromLatin1(kFeNs);
   if (op == QLatin1String("FEDummy")) return dummy(op, nsFe);
   if (op == QLatin1String("FECAESolicitar")) return caeSolicitar(pedido, g);
+  if (op == QLatin1String("FECompConsultar")) return compConsultar(pedido);
   if (op == QLatin1String("FEParamGetCondicionIvaReceptor")) {
     const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
     const QString clase = pedido.valor(QStringLiteral("ClaseCmp")).trimmed().toUpper();
@@ -499,35 +562,37 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
   const XmlNodo* det = pedido.busca(QStringLiteral("FECAEDetRequest"));
   const int pv = cab ? cab->valor(QStringLiteral("PtoVta")).toInt() : 0;
   const int tipo = cab ? cab->valor(QStringLiteral("CbteTipo")).toInt() : 0;
-  QList<std::pair<QString, QString>> errs, obs;
+  QList<std::pair<QString, QString>> errs;
   const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
   if (!auth.isEmpty()) errs << std::pair{QStringLiteral("600"), auth};
   if (!det) errs << std::pair{QStringLiteral("10000"), QStringLiteral("Falta FECAEDetRequest")};
   if (g && g->tipo == Guion::Tipo::Errores) errs << g->mensajes;
   const int desde = det ? det->valor(QStringLiteral("CbteDesde")).toInt() : 0;
+  // The checks of the voucher refuse it under Errors/Err, as the service answers them.
+  QList<std::pair<QString, QString>> observaciones;
   if (errs.isEmpty()) {
     auto v = [&](const char* n) { return centavos(det->valor(QString::fromLatin1(n))); };
     if (desde != ultimos_.value({tipo, pv}) + 1 || det->valor(QStringLiteral("CbteHasta")).toInt() != desde)
-      obs << std::pair{QStringLiteral("10016"),
+      errs << std::pair{QStringLiteral("10016"),
                        QStringLiteral("El numero o fecha del comprobante no se corresponde con el proximo a autorizar. "
                                       "Consultar metodo FECompUltimoAutorizado.")};
     if (v("ImpTotal") != v("ImpTotConc") + v("ImpNeto") + v("ImpOpEx") + v("ImpTrib") + v("ImpIVA"))
-      obs << std::pair{QStringLiteral("10048"),
+      errs << std::pair{QStringLiteral("10048"),
                        QStringLiteral("El campo 'Importe Total' ImpTotal, debe ser igual a la suma de ImpTotConc + "
                                       "ImpNeto + ImpOpEx + ImpTrib + ImpIVA.")};
     qint64 iva = 0, trib = 0;
     for (const XmlNodo* a : det->todos(QStringLiteral("AlicIva"))) iva += centavos(a->valor(QStringLiteral("Importe")));
     for (const XmlNodo* t : det->todos(QStringLiteral("Tributo"))) trib += centavos(t->valor(QStringLiteral("Importe")));
     if (iva != v("ImpIVA"))
-      obs << std::pair{QStringLiteral("10018"), QStringLiteral("La suma de los importes de AlicIva debe ser igual a ImpIVA.")};
+      errs << std::pair{QStringLiteral("10018"), QStringLiteral("La suma de los importes de AlicIva debe ser igual a ImpIVA.")};
     if (trib != v("ImpTrib"))
-      obs << std::pair{QStringLiteral("10051"), QStringLiteral("La suma de los importes de Tributos debe ser igual a ImpTrib.")};
+      errs << std::pair{QStringLiteral("10051"), QStringLiteral("La suma de los importes de Tributos debe ser igual a ImpTrib.")};
     // The elements in the description's order, none unknown.
     int previo = -1;
     for (const XmlNodo& h : det->hijos) {
       const int i = ordenDetalle().indexOf(h.nombre);
       if (i <= previo) {
-        obs << std::pair{QStringLiteral("10000"), QStringLiteral("Elemento fuera de orden o desconocido: ") + h.nombre};
+        errs << std::pair{QStringLiteral("10000"), QStringLiteral("Elemento fuera de orden o desconocido: ") + h.nombre};
         break;
       }
       previo = i;
@@ -535,7 +600,7 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
     // Since 2025: the buyer's VAT condition, valid for the voucher's class.
     const QString cond = det->valor(QStringLiteral("CondicionIVAReceptorId")).trimmed();
     if (cond.isEmpty()) {
-      obs << std::pair{QStringLiteral("10246"),
+      errs << std::pair{QStringLiteral("10246"),
                        QStringLiteral("Campo Condicion Frente al IVA del receptor es obligatorio conforme a lo reglamentado "
                                       "por la Resolucion General Nro 5616. Para mas informacion consular metodo "
                                       "FEParamGetCondicionIvaReceptor.")};
@@ -546,22 +611,23 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
             QString::fromLatin1(c.clases).split(QLatin1Char('/')).contains(claseDe(tipo)))
           valida = true;
       if (!valida)
-        obs << std::pair{QStringLiteral("10242"),
+        errs << std::pair{QStringLiteral("10242"),
                          QStringLiteral("El campo Condicion Frente al IVA del receptor no es un valor valido. "
                                         "Consular metodo FEParamGetCondicionIvaReceptor.")};
     }
     const QString mon = det->valor(QStringLiteral("MonId")).trimmed();
     const QString misma = det->valor(QStringLiteral("CanMisMonExt")).trimmed().toUpper();
     if (mon != QLatin1String("PES") && misma != QLatin1String("S") && misma != QLatin1String("N"))
-      obs << std::pair{QStringLiteral("10239"),
+      errs << std::pair{QStringLiteral("10239"),
                        QStringLiteral("El campo CanMisMonExt es obligatorio cuando la moneda es distinta de PES y "
                                       "debe ser S o N.")};
     if (mon == QLatin1String("PES") && !misma.isEmpty())
-      obs << std::pair{QStringLiteral("10240"),
+      errs << std::pair{QStringLiteral("10240"),
                        QStringLiteral("El campo CanMisMonExt no debe informarse cuando la moneda es PES.")};
-    if (g && g->tipo == Guion::Tipo::Rechazo) obs << g->mensajes;
+    if (g && g->tipo == Guion::Tipo::Rechazo) errs << g->mensajes;
+    if (g && g->tipo == Guion::Tipo::RechazoConObservaciones) observaciones << g->mensajes;
   }
-  const bool aprobado = errs.isEmpty() && obs.isEmpty();
+  const bool aprobado = errs.isEmpty() && observaciones.isEmpty();
   ws::Sobre s(QStringLiteral("FECAESolicitarResponse"), QString::fromLatin1(kFeNs));
   s.abre(QStringLiteral("FECAESolicitarResult"));
   s.abre(QStringLiteral("FeCabResp"));
@@ -579,13 +645,17 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
     for (const char* n : {"Concepto", "DocTipo", "DocNro", "CbteDesde", "CbteHasta", "CbteFch"})
       s.valor(QString::fromLatin1(n), det->valor(QString::fromLatin1(n)));
     s.valor(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
-    if (aprobado && g && g->tipo == Guion::Tipo::Observaciones) obs = g->mensajes;
-    if (!obs.isEmpty()) errores(s, obs, "Observaciones", "Obs");
+    if (aprobado && g && g->tipo == Guion::Tipo::Observaciones) observaciones = g->mensajes;
+    if (!observaciones.isEmpty()) errores(s, observaciones, "Observaciones", "Obs");
     if (aprobado) {
       ultimos_[{tipo, pv}] = desde;
+      const Otorgado o{tipo, pv, desde, QString::number(++cae_), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")),
+                       det->valor(QStringLiteral("ImpTotal")).trimmed(), det->valor(QStringLiteral("DocTipo")).trimmed(),
+                       det->valor(QStringLiteral("DocNro")).trimmed(), det->valor(QStringLiteral("CbteFch")).trimmed()};
+      otorgados_ << o;
       guardaUltimos();
-      s.valor(QStringLiteral("CAE"), QString::number(++cae_));
-      s.valor(QStringLiteral("CAEFchVto"), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
+      s.valor(QStringLiteral("CAE"), o.cae);
+      s.valor(QStringLiteral("CAEFchVto"), o.vencimiento);
     } else {
       s.valor(QStringLiteral("CAE"), QString());
       s.valor(QStringLiteral("CAEFchVto"), QString());
@@ -594,6 +664,48 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
     s.cierra();
   }
   if (!errs.isEmpty()) errores(s, errs, "Errors", "Err");
+  return ok(s.termina());
+}
+
+// FECompConsultar: FeCompConsReq (CbteTipo, CbteNro, PtoVta) -> ResultGet, or Err 602.
+Script SimuladorWS::compConsultar(const XmlNodo& pedido) {
+  const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
+  const XmlNodo* req = pedido.hijo(QStringLiteral("FeCompConsReq"));
+  const int tipo = req ? req->valor(QStringLiteral("CbteTipo")).toInt() : 0;
+  const int nro = req ? req->valor(QStringLiteral("CbteNro")).toInt() : 0;
+  const int pv = req ? req->valor(QStringLiteral("PtoVta")).toInt() : 0;
+  ws::Sobre s(QStringLiteral("FECompConsultarResponse"), QString::fromLatin1(kFeNs));
+  s.abre(QStringLiteral("FECompConsultarResult"));
+  if (!auth.isEmpty()) {
+    errores(s, {{QStringLiteral("600"), auth}}, "Errors", "Err");
+    return ok(s.termina());
+  }
+  const Otorgado* o = nullptr;
+  for (const Otorgado& x : otorgados_)
+    if (x.tipo == tipo && x.puntoVenta == pv && x.numero == nro) o = &x;
+  if (!o) {
+    errores(s, {{QStringLiteral("602"), QStringLiteral("No existen datos en nuestros registros para los parametros ingresados.")}},
+            "Errors", "Err");
+    return ok(s.termina());
+  }
+  s.abre(QStringLiteral("ResultGet"));
+  s.valor(QStringLiteral("Concepto"), QStringLiteral("1"));
+  s.valor(QStringLiteral("DocTipo"), o->docTipo);
+  s.valor(QStringLiteral("DocNro"), o->docNro);
+  s.valor(QStringLiteral("CbteDesde"), QString::number(o->numero));
+  s.valor(QStringLiteral("CbteHasta"), QString::number(o->numero));
+  s.valor(QStringLiteral("CbteFch"), o->fecha);
+  s.valor(QStringLiteral("ImpTotal"), o->total);
+  s.valor(QStringLiteral("MonId"), QStringLiteral("PES"));
+  s.valor(QStringLiteral("MonCotiz"), QStringLiteral("1"));
+  s.valor(QStringLiteral("Resultado"), QStringLiteral("A"));
+  s.valor(QStringLiteral("CodAutorizacion"), o->cae);
+  s.valor(QStringLiteral("EmisionTipo"), QStringLiteral("CAE"));
+  s.valor(QStringLiteral("FchVto"), o->vencimiento);
+  s.valor(QStringLiteral("FchProceso"), ahora().toString(QStringLiteral("yyyyMMddHHmmss")));
+  s.valor(QStringLiteral("PtoVta"), QString::number(o->puntoVenta));
+  s.valor(QStringLiteral("CbteTipo"), QString::number(o->tipo));
+  s.cierra();
   return ok(s.termina());
 }
 

@@ -14,7 +14,12 @@
 //   FEXAuthorize checks the request id (last + 1), the number, and the items (numbers with a
 //   point, each amount quantity x price - discount within a cent: FEXErr 1601), and answers a
 //   script's observations in Motivos_Obs.
-// - A scripted answer replaces the next answer of one operation.
+// - FECompConsultar answers a voucher it authorised (CodAutorizacion, FchVto, amounts, document)
+//   or Err 602; the grants are kept with the last numbers when a file is given, and a CAE is never
+//   given twice, not even by a simulator started again (the counter starts from the clock and
+//   from the file).
+// - A scripted answer replaces the next answer of one operation (see Guion::Tipo: errors,
+//   rejections, faults, silence, slowness, Err 600, coe.alreadyAuthenticated).
 // - Every request is kept in a journal.
 // - getPersona (the taxpayer register, scope 5) answers five fixture taxpayers: 20123456786 (a
 //   person in Cordoba, VAT registered), 30712345671 (a company in the city of Buenos Aires),
@@ -48,13 +53,20 @@ class SimuladorWS {
     enum class Tipo {
       Errores,        // the service's error answer (FE: Errors/Err and "R"; FEX: FEXErr)
       Observaciones,  // approved with observations
-      Rechazo,        // rejected ("R") with observations, no CAE
+      Rechazo,        // rejected ("R") as the service rejects a voucher: its reasons under Errors/Err, no CAE
+                      // (FEX: Motivos_Obs)
+      RechazoConObservaciones,  // rejected ("R") with the reasons under the voucher's Observaciones/Obs
       Fault,          // a SOAP Fault (HTTP 500)
       Http500,        // HTTP 500 without an envelope
       Silencio,       // reads the request and never answers
+      TicketVencido,  // FE: the token no longer taken (Err 600; the ticket is forgotten, a new login works)
+      YaAutenticado,  // loginCms: the coe.alreadyAuthenticated fault, whatever the service holds
+      Lento,          // answered as always (a grant is made) after `demoraMs`
+      OtorgaYCalla,   // handled as always (a grant is made), and the answer never sent
     };
     Tipo tipo = Tipo::Errores;
     QList<std::pair<QString, QString>> mensajes;  // code, text
+    int demoraMs = 0;
   };
 
   struct Pedido {
@@ -86,6 +98,8 @@ class SimuladorWS {
   void fijaReloj(Reloj r);
   // Lifetime of the tickets granted.
   void fijaDuracionTicket(int segundos);
+  // Every ticket granted so far expires now (a new login is granted; the old tokens are refused).
+  void venceTickets();
 
   void fijaUltimo(int tipoCbte, int puntoVenta, int numero);
   int ultimo(int tipoCbte, int puntoVenta) const;
@@ -97,9 +111,17 @@ class SimuladorWS {
   void fijaArchivoUltimos(const QString& ruta);
 
   void guion(const QString& operacion, const Guion& g);
+  // Drops every scripted answer not yet given.
+  void quitaGuiones();
 
   QList<Pedido> diario() const;
   int cuenta(const QString& operacion) const;
+  // Every CAE granted by the electronic-invoice service: (voucher code, point of sale, number).
+  struct Otorgado {
+    int tipo = 0, puntoVenta = 0, numero = 0;
+    QString cae, vencimiento, total, docTipo, docNro, fecha;
+  };
+  QList<Otorgado> otorgados() const;
   // Waits until `operacion` was asked `n` times.
   bool esperaPedidos(const QString& operacion, int n, int timeoutMs = 10000) const;
   void limpiaDiario();
@@ -139,6 +161,8 @@ class SimuladorWS {
   QString archivoUltimos_;
   void guardaUltimos() const;
   qint64 cae_ = 76000000000000;
+  QList<Otorgado> otorgados_;
+  LocalHttpServer::Script compConsultar(const ws::XmlNodo& op);
   QMap<QString, QList<Guion>> guiones_;
   QList<Pedido> diario_;
 };

@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
 
 #include <functional>
 
@@ -163,7 +165,7 @@ TEST(FacturaElectronicaDemo, UnRechazoNoDejaNada) {
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE IdComprobante <> '000300000101A'")), 0);
   EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003'")), 0);
   ASSERT_TRUE(einvoice::DisplayFEAbierta());
-  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("* ERROR: Documento del receptor invalido")));
+  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("* ERROR: Errores del servicio: 10015: Documento del receptor invalido")));
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
 
@@ -399,4 +401,241 @@ TEST(FacturaElectronicaDemo, UnNumeroYaAutorizadoNoLlegaAlServicioYSeGrabaConElS
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000001B'")), 0);
   EXPECT_EQ(d.valor(QStringLiteral("SELECT B_ULTIMO_NRO AS V FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 3")),
             QStringLiteral("3"));
+}
+
+namespace {
+
+// One run of the save in a process of its own (see corte/FacturaElectronicaCortada.cpp).
+struct Corrida {
+  QString salida, errores;
+  QProcess::ExitStatus estado = QProcess::NormalExit;
+  int codigo = 0;
+  QString linea(const char* inicio) const {
+    for (const QString& l : salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      if (l.startsWith(QLatin1String(inicio))) return l.mid(int(qstrlen(inicio))).trimmed();
+    return QString();
+  }
+};
+
+// How the process is stopped: `corta` runs once the sale is about to be saved and may kill it.
+Corrida corre(const QString& base, const QString& modo, int cantidad, const std::function<void(QProcess&)>& corta = {}) {
+  QProcess p;
+  p.start(QStringLiteral(FACTURA_ELECTRONICA_CORTADA), {base, rt::programFolder(), modo, QString::number(cantidad)});
+  Corrida c;
+  if (!p.waitForStarted(10000)) return c;
+  if (corta) {
+    while (!p.canReadLine() && p.state() == QProcess::Running) p.waitForReadyRead(1000);
+    c.salida += QString::fromUtf8(p.readLine());
+    if (p.state() == QProcess::Running) corta(p);
+  }
+  p.waitForFinished(180000);
+  c.salida += QString::fromUtf8(p.readAllStandardOutput());
+  c.errores = QString::fromUtf8(p.readAllStandardError());
+  c.estado = p.exitStatus();
+  c.codigo = p.exitCode();
+  return c;
+}
+
+}  // namespace
+
+// The save killed at the moments of the electronic road that matter, each time followed by the
+// program started again (its start-up numbering check included) saving the same sale: before
+// the request reached the service, with the CAE granted and its answer never read, right after
+// the grant was journaled, and at a random moment. Over the whole run every CAE the service
+// granted ends on exactly one stored voucher (or in the list of pending grants), no sale gets two,
+// no number is granted twice and no stored voucher lacks its CAE. VENTAS_CORTES_FE sets the
+// number of kills (a handful by default).
+TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  const int vueltas = qEnvironmentVariableIsSet("VENTAS_CORTES_FE") ? qEnvironmentVariableIntValue("VENTAS_CORTES_FE") : 4;
+  QMap<QString, int> porModo;
+  int muertes = 0, trasElOtorgamiento = 0;
+  const QString facturas = QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE LIKE '0003%'");
+  const long antes = d.db.count(facturas);  // the printing demo's own
+  for (int i = 0; i < vueltas; ++i) {
+    const int cantidad = 1 + i % 10;  // within what a final consumer may buy without authorisation
+    const long facturasAntes = d.db.count(facturas);
+    const int modo = i % 4;
+    const int pedidos = d.sim.cuenta(QStringLiteral("FECAESolicitar"));
+    const int otorgados = d.sim.otorgados().size();
+    Corrida c;
+    if (modo == 0) {
+      c = corre(d.db.path(), QStringLiteral("tras"), cantidad);
+    } else if (modo == 1 || modo == 2) {
+      // The service grants and never answers, or never even reads it.
+      SimuladorWS::Guion g;
+      g.tipo = modo == 1 ? SimuladorWS::Guion::Tipo::OtorgaYCalla : SimuladorWS::Guion::Tipo::Silencio;
+      d.sim.guion(QStringLiteral("FECAESolicitar"), g);
+      c = corre(d.db.path(), QStringLiteral("espera"), cantidad, [&](QProcess& p) {
+        if (d.sim.esperaPedidos(QStringLiteral("FECAESolicitar"), pedidos + 1, 120000)) p.kill();
+      });
+      // A script left unused (the process died before asking) must not answer the next run.
+      d.sim.quitaGuiones();
+    } else {
+      const int ms = QRandomGenerator::global()->bounded(1500);
+      c = corre(d.db.path(), QStringLiteral("espera"), cantidad, [&](QProcess& p) {
+        if (!p.waitForFinished(ms)) p.kill();
+      });
+    }
+    SCOPED_TRACE(str(QStringLiteral("vuelta %1 modo %2: ").arg(i).arg(modo) + c.salida + c.errores));
+    ASSERT_FALSE(c.linea("listo ").isEmpty());
+    ASSERT_EQ(c.estado, QProcess::CrashExit);
+    ++muertes;
+    ++porModo[QString::number(modo)];
+    if (d.sim.otorgados().size() > otorgados) ++trasElOtorgamiento;
+    // The program started again saves the same sale, unless the random kill came after the
+    // commit (the voucher is there); either way the sale ends with one voucher and one CAE.
+    if (d.db.count(facturas) == facturasAntes) {
+      const Corrida r = corre(d.db.path(), QStringLiteral("graba"), cantidad);
+      ASSERT_EQ(r.estado, QProcess::NormalExit) << str(r.salida + r.errores);
+      ASSERT_EQ(r.codigo, 0) << str(r.salida + r.errores);
+    }
+    ASSERT_EQ(d.sim.otorgados().size(), otorgados + 1);
+    ASSERT_EQ(d.db.count(facturas), facturasAntes + 1);
+  }
+  std::printf("cortes: %d (tras el otorgamiento: %d) por modo:", muertes, trasElOtorgamiento);
+  for (auto it = porModo.cbegin(); it != porModo.cend(); ++it) std::printf(" %s=%d", qPrintable(it.key()), it.value());
+  std::printf("\n");
+
+  // Every grant on exactly one stored voucher or pending; each number once; each sale once.
+  const QList<SimuladorWS::Otorgado> otorgados = d.sim.otorgados();
+  QSet<int> numeros;
+  int pendientes = 0;
+  for (const SimuladorWS::Otorgado& o : otorgados) {
+    SCOPED_TRACE(str(o.cae));
+    EXPECT_FALSE(numeros.contains(o.numero)) << o.numero;
+    numeros << o.numero;
+    const int guardados = d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE CAE = ") + vouchertest::lit(o.cae));
+    const int enLista = d.db.count(QStringLiteral("FE_CAE_PENDIENTES WHERE CAE = ") + vouchertest::lit(o.cae));
+    EXPECT_EQ(guardados + enLista, 1);
+    pendientes += enLista;
+  }
+  EXPECT_EQ(otorgados.size(), vueltas);  // every sale saved once in the end
+  EXPECT_EQ(pendientes, 0);
+  // No stored electronic voucher without its CAE.
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE v WHERE v.TC LIKE 'FC%' AND v.IDCOMPROBANTE LIKE '0003%' AND "
+                                      "NOT EXISTS (SELECT 1 FROM V_MV_CPTE_ELECTRONICOS e WHERE e.IdComprobante = "
+                                      "v.IDCOMPROBANTE AND e.CAE IS NOT NULL)")),
+            0);
+  EXPECT_EQ(d.db.count(facturas), antes + vueltas);
+}
+
+// The service's answers that stop a save, each on the real form: the progress window names the
+// service's code and text (or what to check), nothing of the voucher is stored, and once the
+// service is back the same voucher saves with its CAE. A token the service no longer takes is
+// renewed inside the same save.
+TEST(FacturaElectronicaDemo, LasRespuestasDelServicioLleganAlOperadorYLaSiguienteGrabacionFunciona) {
+  using G = SimuladorWS::Guion;
+  const QString ticket = QStringLiteral("30000000000_HOMO.xml");
+  struct Caso {
+    const char* nombre;
+    std::function<void(DemoFE&)> prepara;
+    const char* mensaje;  // in the window's "* ERROR: " line; empty: the save goes through
+    std::function<void(DemoFE&)> repone;
+  } casos[] = {
+      {"rechazo bajo Errors/Err",
+       [](DemoFE& d) {
+         d.sim.guion(QStringLiteral("FECAESolicitar"),
+                     G{G::Tipo::Rechazo, {{QStringLiteral("10016"), QStringLiteral("El numero o fecha del comprobante no se "
+                                                                                 "corresponde con el proximo a autorizar.")}}});
+       },
+       "* ERROR: Errores del servicio: 10016: El numero o fecha del comprobante no se corresponde", {}},
+      {"Err 600", [](DemoFE& d) { d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::TicketVencido, {}}); }, "", {}},
+      {"ya autenticado sin ticket a mano",
+       [ticket](DemoFE& d) {
+         QFile::remove(rt::programFile(ticket));
+         d.db.execute(QStringLiteral("DELETE FROM FE_TICKETS_ACCESO"));
+       },
+       "* ERROR: El servicio de autenticación de la AFIP (WSAA) ya entregó un ticket de acceso vigente para el CUIT",
+       [](DemoFE& d) { d.sim.venceTickets(); }},  // the other ticket expired
+      {"servicio que no responde",
+       [](DemoFE& d) {
+         einvoice::FabricasWS f;
+         f.wsfe = [] {
+           auto fe = std::make_shared<ws::WSFEv1>();
+           fe->transferTimeoutMs = 1500;
+           return fe;
+         };
+         einvoice::fijaFabricasWS(f);
+         d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::Silencio, {}});
+       },
+       "* ERROR: El servicio de facturación electrónica de la AFIP (WSFEv1) en 127.0.0.1 no respondió en 1 segundos. "
+       "Verifique la conexión a Internet", {}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DemoFE d;
+    ASSERT_TRUE(d.cargado);
+    ASSERT_TRUE(QFile::exists(rt::programFile(ticket)));  // the start-up check logged in
+    k.prepara(d);
+    d.teclea();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const QString id = d.clave();
+    d.graba();
+    const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+    if (!*k.mensaje) {
+      EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+      EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS") + donde), 1);
+      EXPECT_EQ(d.sim.cuenta(QStringLiteral("loginCms")), 1);  // once more, inside the save
+      continue;
+    }
+    EXPECT_TRUE(d.f.estado.mDatosConError);
+    ASSERT_TRUE(einvoice::DisplayFEAbierta());
+    EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QString::fromUtf8(k.mensaje))) << str(einvoice::DisplayFE().texto());
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = ") + vouchertest::lit(id)), 0);
+    EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE SUCURSAL = '0003'")), 0);
+    EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+    EXPECT_TRUE(d.sim.otorgados().isEmpty());
+
+    // The service back: the same voucher saved again.
+    if (k.repone) k.repone(d);
+    einvoice::fijaFabricasWS({});
+    d.f.estado.mDatosConError = false;
+    d.graba();
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+    ASSERT_EQ(d.sim.otorgados().size(), 1);
+    EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
+    EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
+  }
+}
+
+// A grant left without its voucher, and another sale saved first after the restart: the operator
+// is shown the grant, it stays in the list of pending grants, and the sale takes the next number.
+TEST(FacturaElectronicaDemo, OtraVentaTrasUnCAESinComprobanteLoDejaEnLaListaYSigue) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  const Corrida muerta = corre(d.db.path(), QStringLiteral("tras"), 1);
+  ASSERT_EQ(muerta.estado, QProcess::CrashExit) << str(muerta.salida + muerta.errores);
+  const QString cae = muerta.linea("otorgado ");
+  ASSERT_FALSE(cae.isEmpty());
+  const Corrida otra = corre(d.db.path(), QStringLiteral("graba"), 2);
+  ASSERT_EQ(otra.codigo, 0) << str(otra.salida + otra.errores);
+  EXPECT_TRUE(otra.linea("grabado ").startsWith(QStringLiteral("000300000002B")));
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Estado AS V FROM FE_CAE_PENDIENTES WHERE Numero = 1 AND CAE = ") +
+                    vouchertest::lit(cae)),
+            QStringLiteral("M"));
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE = '000300000001B'")), 0);
+  EXPECT_EQ(d.sim.otorgados().size(), 2);
+
+  // The first sale typed again later: the operator says it is that sale, and it takes its own
+  // number and CAE, nothing asked of the service.
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(str(d.clave()), "000300000003B");
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("CAE ") + cae).answer(ui::vbYes);
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_TRUE(d.f.estado.mDatosConError);
+  ASSERT_TRUE(einvoice::DisplayFEAbierta());
+  EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QStringLiteral("cambie el número del comprobante a 00000001")));
+  d.caja("NUMERO").setText(QStringLiteral("00000001"));
+  d.f.estado.mDatosConError = false;
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = '000300000001B'")), cae);
+  EXPECT_EQ(d.sim.otorgados().size(), 2);
+  EXPECT_EQ(d.db.count(QStringLiteral("FE_CAE_PENDIENTES")), 0);
 }

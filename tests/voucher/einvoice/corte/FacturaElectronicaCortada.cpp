@@ -1,16 +1,22 @@
-// The save of one demo "eFC" in a process of its own, killed (SIGKILL) right after the tax
-// authority granted its CAE and before the save could commit, as a killed program or a power
-// cut would leave it. The parent test runs the simulator, points the copied demo database at it,
-// runs this program and reads the database and the program folder afterwards.
+// One demo "eFC" saved in a process of its own, as a program started afresh does it: the form
+// loaded (its start-up numbering check included), the sale typed, "GRABAR". The parent test runs
+// the simulator, points the copied demo database at it, runs this program (and kills it, or has
+// it killed) and reads the database, the program folder and the simulator afterwards.
 //
-//   factura_electronica_cortada <file> <program folder>
+//   factura_electronica_cortada <file> <program folder> [<mode> [<quantity>]]
 //
-// Writes "listo <IdComprobante>" before the save and "otorgado <CAE>" just before it dies; exits
-// 2 with the reason when the save did not reach the grant.
+// Modes: "tras" (the default) dies by SIGKILL right after the road handed the CAE back, before
+// the save could commit; "graba" saves and exits 0 ("grabado <IdComprobante> <CAE>"), 3 when the
+// voucher was not saved; "espera" saves and waits to be killed by the parent. The quantity of
+// article 1001 (1 by default) tells one sale from another.
+//
+// Writes "listo <IdComprobante>" before the save and, in "tras", "otorgado <CAE>" just before it
+// dies; exits 2 with the reason when it could not get that far.
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
@@ -40,10 +46,10 @@ void dice(const QString& t) {
   std::fflush(stdout);
 }
 
-[[noreturn]] void falla(const QString& motivo) {
+[[noreturn]] void falla(const QString& motivo, int codigo = 2) {
   std::fprintf(stderr, "%s\n", motivo.toUtf8().constData());
   std::fflush(nullptr);
-  std::_Exit(2);
+  std::_Exit(codigo);
 }
 
 // The real road; the process dies as soon as it has the CAE.
@@ -59,16 +65,27 @@ class FacturaCortada : public voucher::FacturaElectronica {
   }
 };
 
+QString unValor(const QString& sql) {
+  db::Recordset rs;
+  QString q = sql;
+  data::gDB().AbrirRecordset(q, rs);
+  const QString v = rs.State() != 0 && !rs.EOF() ? rt::toText(rs.value(QStringLiteral("V"))).trimmed() : QString();
+  data::gDB().CierraRecordset(rs);
+  return v;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc != 3) falla(QStringLiteral("uso: factura_electronica_cortada <archivo> <carpeta del programa>"));
+  if (argc < 3) falla(QStringLiteral("uso: factura_electronica_cortada <archivo> <carpeta del programa> [modo [cantidad]]"));
   QApplication app(argc, argv);
   testsupport::installTestEnvironment();
   // The parent's program folder: its ticket, its authority's certificate, the journal it reads.
   qputenv("VENTAS_HOME", argv[2]);
   const QString archivo = QString::fromLocal8Bit(argv[1]);
+  const QString modo = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("tras");
+  const QString cantidad = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("1");
   data::Session::reset();
   data::DB_Dll& base = data::gDB();
   const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
@@ -80,9 +97,12 @@ int main(int argc, char** argv) {
   base.gUsuario = QStringLiteral("DEMO");
   data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
   data::Session::current().UnegocioSesion = QStringLiteral("   1");
+  // Whatever the program tells on the way (a grant waiting for its sale, the number assigned)
+  // is acknowledged as an operator would.
   testsupport::ScriptedDialogs dialogs;
+  dialogs.allowUnasked();
   voucher::FrmMvVentas f;
-  f.instala<FacturaCortada>();
+  if (modo == QLatin1String("tras")) f.instala<FacturaCortada>();
   if (!data::CargaParametros().completa() || !vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
   f.estado.pLlamadaInterna = false;
   f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
@@ -93,15 +113,22 @@ int main(int argc, char** argv) {
   if (!f.validacion().CampoValida(cuenta)) falla(QStringLiteral("la cuenta C9999"));
   ui::FlexGrid& g = f.MSFlexGrid2;
   if (g.Rows() <= 1) g.setRows(2);
-  g.setRow(1);
-  g.setCol(col::IdArticulo);
-  f.mCmnCptes.TextPropiedades(*f.txtEdit2, col::IdArticulo);
-  f.txtEdit2->setText(QStringLiteral("1001"));
-  if (!f.validacion().CampoValida(*f.txtEdit2)) falla(QStringLiteral("el artículo 1001"));
+  if (!vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001"))) falla(QStringLiteral("el artículo 1001"));
+  if (!vouchertest::entraEnGrilla(f, 1, col::Cant, cantidad)) falla(QStringLiteral("la cantidad ") + cantidad);
   const bool contado = true;
-  dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+  dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).times(6).drive(vouchertest::aceptaTotales(contado));
   dice(QStringLiteral("listo ") + f.CampoCabecera(QStringLiteral("SUCURSAL"))->text() +
        f.CampoCabecera(QStringLiteral("NUMERO"))->text() + f.CampoCabecera(QStringLiteral("LETRA"))->text());
   f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
-  falla(QStringLiteral("la grabación terminó sin pedir el CAE"));
+  if (modo == QLatin1String("tras")) falla(QStringLiteral("la grabación terminó sin pedir el CAE"));
+  const QString id = f.estado.mIdCpteGrabado.trimmed();
+  const QString cae = id.isEmpty() ? QString()
+                                   : unValor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = '") +
+                                             id + QStringLiteral("'"));
+  if (f.estado.mDatosConError || id.isEmpty() || cae.isEmpty())
+    falla(QStringLiteral("no se grabó: ") + f.estado.MensajeAutorizacion, 3);
+  dice(QStringLiteral("grabado ") + id + QLatin1Char(' ') + cae);
+  if (modo == QLatin1String("espera")) raise(SIGKILL);  // saved before the parent's kill came
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
