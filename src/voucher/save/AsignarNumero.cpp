@@ -113,7 +113,7 @@ QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, boo
   return LetraComprobante(e);
 }
 
-void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
+void Grabacion::AsignarNumeroComprobante(bool /*Reasignar*/) {
   Session& sesion = Session::current();
   helper::ClsUtiles& u = helper::utiles();
   rt::StepRunner paso(QStringLiteral("AsignarNumeroComprobante"), [](rt::RuntimeError& e) {
@@ -201,7 +201,10 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
         }
         letra = marcada;
       });
-      if (Reasignar) paso([&] {
+      // The header shows the number the save will take: one already stored (the series left
+      // behind the vouchers of its point of sale) is passed over now, as the save's
+      // renumbering would, not only when the save met it.
+      paso([&] {
           QString sql = QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") + literal(tc) +
                         QStringLiteral(" AND IDCOMPROBANTE = ") + literal(sucursal + numero + letra);
           if (gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly))

@@ -233,26 +233,13 @@ TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
 
   d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
   // Chosen in the list as the operator does: the credit note asks its password.
-  d.dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
-    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
-    p.txtfields()->setText(QStringLiteral("demo"));
-    p.CmdAceptar()->click();
-    return 1;
-  });
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
-  Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  vouchertest::eligeNotaDeCredito(d.f, d.dialogs);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
   d.caja("CUENTA").setText(QStringLiteral("C0001"));
   ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
   // Point of sale and number as typed: the program pads them.
-  const std::pair<const char*, QString> aplicada[] = {{"AP_SUCURSAL", QString::number(fc.left(4).toInt())},
-                                                      {"AP_NUMERO", QString::number(fc.mid(4, 8).toInt())},
-                                                      {"AP_LETRA", fc.right(1)}};
-  for (const auto& [campo, texto] : aplicada) {
-    d.caja(campo).setText(texto);
-    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja(campo))) << campo;
-  }
+  ASSERT_EQ(vouchertest::aplicaComprobante(d.f, fc), nullptr);
   EXPECT_EQ(str(d.f.lblTC->text().trimmed()), "FC");
   EXPECT_EQ(d.caja("AP_SUCURSAL").text() + d.caja("AP_NUMERO").text() + d.caja("AP_LETRA").text(), fc);
   const ui::FlexGrid& g = d.f.MSFlexGrid2;

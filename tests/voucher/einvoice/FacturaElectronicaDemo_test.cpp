@@ -417,14 +417,7 @@ TEST(FacturaElectronicaDemo, TrasUnaFacturaElectronicaLaNotaDeCreditoDePapelProp
   ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc)), 1);
 
   d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  d.dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
-    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
-    p.txtfields()->setText(QStringLiteral("demo"));
-    p.CmdAceptar()->click();
-    return 1;
-  });
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
-  Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  vouchertest::eligeNotaDeCredito(d.f, d.dialogs);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   EXPECT_EQ(str(d.caja("SUCURSAL").text()), "0001");
   d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
@@ -433,13 +426,7 @@ TEST(FacturaElectronicaDemo, TrasUnaFacturaElectronicaLaNotaDeCreditoDePapelProp
   EXPECT_EQ(str(d.caja("SUCURSAL").text()), "0001");
   EXPECT_EQ(str(d.caja("LETRA").text()), "A");
   // The invoice's lines through the applied-voucher boxes, then saved under the number shown.
-  const std::pair<const char*, QString> aplicada[] = {{"AP_SUCURSAL", QString::number(fc.left(4).toInt())},
-                                                      {"AP_NUMERO", QString::number(fc.mid(4, 8).toInt())},
-                                                      {"AP_LETRA", fc.right(1)}};
-  for (const auto& [campo, texto] : aplicada) {
-    d.caja(campo).setText(texto);
-    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja(campo))) << campo;
-  }
+  ASSERT_EQ(vouchertest::aplicaComprobante(d.f, fc), nullptr);
   const QString nc = d.clave();
   d.graba();
   EXPECT_EQ(d.dialogs.remaining(), 0);

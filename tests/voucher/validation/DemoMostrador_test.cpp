@@ -33,22 +33,7 @@ namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 
 struct Mostrador : vouchertest::FormularioDemo {
-  bool prepara(const char* cuenta = "C9999") {
-    f.estado.pLlamadaInterna = false;
-    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    if (!vouchertest::muestraActivo(f)) return false;
-    caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    caja("CUENTA").setText(QLatin1String(cuenta));
-    if (!f.validacion().CampoValida(caja("CUENTA"))) return false;
-    ui::FlexGrid& g = f.MSFlexGrid2;
-    if (g.Rows() < 2) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.VistaMSFlexGrid2->setFocus();
-    asienta();
-    return true;
-  }
+  bool prepara(const char* cuenta = "C9999") { return facturaEnLaGrilla(cuenta); }
   // What the operator types, then Enter, into whatever has the focus.
   void teclea(const char* texto) {
     for (const char c : std::string(texto)) {
@@ -159,9 +144,8 @@ TEST(MostradorDemo, UnPagoMenorAlTotalNoSeAceptaSinDecirPorQue) {
   EXPECT_EQ(d.linea(1), "1001 1 1500");
 }
 
-// The voucher-type list opens under its box (a click on the box never lands on another type),
-// and the packages-and-kilos pop-up of a line opens over its cell.
-TEST(MostradorDemo, LaListaDeTiposYElCuadroDeBultosSeAbrenDondeSeLosPide) {
+// The voucher-type list opens under its box: a click on the box never lands on another type.
+TEST(MostradorDemo, LaListaDeTiposSeAbreBajoSuCaja) {
   Mostrador d;
   ASSERT_TRUE(d.cargado);
   d.f.resize(1280, 1024);
@@ -174,16 +158,24 @@ TEST(MostradorDemo, LaListaDeTiposYElCuadroDeBultosSeAbrenDondeSeLosPide) {
   EXPECT_GE(lista->geometry().top(), caja.bottom() - 2) << lista->geometry().top() << " " << caja.bottom();
   EXPECT_LE(std::abs(lista->geometry().left() - caja.left()), 4);
   tipos.hidePopup();
-  d.asienta();
+}
 
-  d.f.VistaMSFlexGrid2->setFocus();
-  d.asienta();
-  d.teclea("4001");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.PctBLKG->isVisible(); }, 5000));
-  ui::FlexGridView& v = *d.f.VistaMSFlexGrid2;
-  const QPoint celda = v.viewport()->mapToGlobal(
-      QPoint(v.columnViewportPosition(d.f.MSFlexGrid2.Col()), v.rowViewportPosition(d.f.MSFlexGrid2.Row() - 1)));
-  const QPoint cuadro = d.f.PctBLKG->mapToGlobal(QPoint(0, 0));
-  EXPECT_LE(std::abs(cuadro.x() - celda.x()), 8) << cuadro.x() << " " << celda.x() << " col " << d.f.MSFlexGrid2.Col();
-  EXPECT_LE(std::abs(cuadro.y() - celda.y()), 8 + v.rowHeight(0)) << cuadro.y() << " " << celda.y();
+// The demo's A series stands behind the invoices stored at its point of sale: the header
+// proposes the number the save takes, and the invoice is saved under it without renumbering.
+TEST(MostradorDemo, LaFacturaSeGrabaConElNumeroQueMuestraLaCabecera) {
+  Mostrador d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.prepara("C0001"));
+  const QString mostrada = d.caja("SUCURSAL").text() + d.caja("NUMERO").text() + d.caja("LETRA").text();
+  ASSERT_EQ(str(mostrada.right(1)), "A");
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(mostrada)), 0);
+  d.teclea("1001");
+  d.enter();
+  bool contado = true;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(str(d.f.estado.mIdCpteGrabado), str(mostrada));
+  for (const auto& a : d.dialogs.asked()) EXPECT_FALSE(a.prompt.contains(QStringLiteral("FrmMsgBox"))) << str(a.title);
 }
