@@ -16,3 +16,6 @@ INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, CO
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TXTTOL_DIFKG', '5', 'Tolerancia general de pesaje (%)', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'DIFKG_FAM1', 'QU01', 'Familia de la excepcion 1 de tolerancia', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'DIFKG1', '2', 'Tolerancia de la excepcion 1 (%)', 0, NULL)
+-- The README's cheese sold by weight (01234, its scale label 2012344200000) is one of the scale's
+-- articles too: its row says it is not blocked for sales.
+UPDATE V_MA_ARTICULOS SET SUSPENDIDOV = 0 WHERE IDARTICULO = '                    01234'

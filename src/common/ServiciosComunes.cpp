@@ -1,5 +1,7 @@
 #include "common/ServiciosComunes.h"
 
+#include "platform/ui/AjusteTextos.h"
+
 #include "common/Formato.h"
 #include "common/ManejaError.h"
 #include "data/CargaParametros.h"
@@ -20,6 +22,8 @@ void InstalaServiciosComunes() {
   f.Cfg = [](const QString& clave) { return ::Cfg(clave); };
   f.CantidadDecimales = Session::current().DecimalesImportes;
   setAvisoCargaParametros([](const Session& s) { formatoSettings().CantidadDecimales = s.DecimalesImportes; });
+  // Every window the program shows fits its texts.
+  ui::InstalaAjusteTextos();
 }
 
 void RetiraServiciosComunes() {

@@ -251,6 +251,9 @@ void FrmMvVentas::construyeControles() {
   CmbTC->setObjectName(QStringLiteral("CmbTC"));
   CmbTC->setEditable(false);
   CmbTC->setMinimumContentsLength(40);
+  // The list opens under its box, as a drop-down: a style that centres it on the current entry
+  // would put another type under the click that opened it.
+  CmbTC->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cabecera().CmbTC_Click(); });
   grilla->addWidget(CmbTC, 0, 1);
   ui::WidgetRegistry::of(this).add(CmbTC, QStringLiteral("CmbTC"));

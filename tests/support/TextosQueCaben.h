@@ -15,9 +15,18 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace testsupport {
 
 inline QString sinAtajo(QString t) { return t.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
+
+// A caption on several lines needs its widest line.
+inline int anchoDe(const QFontMetrics& fm, const QString& t) {
+  int ancho = 0;
+  for (const QString& linea : t.split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  return ancho;
+}
 
 inline QStringList textosCortados(const QWidget& ventana) {
   QStringList cortados;
@@ -29,7 +38,7 @@ inline QStringList textosCortados(const QWidget& ventana) {
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
       const QString t = sinAtajo(b->text());
       if (t.trimmed().isEmpty()) continue;
-      int necesita = b->fontMetrics().horizontalAdvance(t);
+      int necesita = anchoDe(b->fontMetrics(), t);
       if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
         necesita += b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
                     b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
@@ -40,7 +49,7 @@ inline QStringList textosCortados(const QWidget& ventana) {
     } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
       if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
       const QString t = l->text();
-      const int necesita = l->fontMetrics().horizontalAdvance(t) + 2 * l->margin() + 2 * l->frameWidth();
+      const int necesita = anchoDe(l->fontMetrics(), t) + 2 * l->margin() + 2 * l->frameWidth();
       if (necesita > l->contentsRect().width() + 2 * l->frameWidth() + 1) anota(l, t, necesita, l->width());
     } else if (const auto* v = qobject_cast<const QTableView*>(w)) {
       const QHeaderView* h = v->horizontalHeader();

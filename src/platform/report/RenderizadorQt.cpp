@@ -10,6 +10,8 @@
 #include "platform/ui/DialogService.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,23 +63,27 @@ void imprimeVista(const std::shared_ptr<Trabajo>& t, const QString& titulo, QWid
   }
 }
 
-// A preview window, not modal: its pages, and a bar to print them, go through them and zoom.
+// The preview: modal to the window that asked for it (closing it closes only the preview, and
+// whoever asked goes on when the operator has printed or dismissed it), with its pages and a bar
+// to print them, go through them and zoom.
 void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
-  auto* ventana = new QWidget;
-  ventana->setObjectName(QStringLiteral("VistaPreviaReporte"));
-  ventana->setAttribute(Qt::WA_DeleteOnClose);
-  ventana->setWindowTitle(titulo);
-  auto* impresora = new QPrinter(QPrinter::ScreenResolution);
-  auto* vista = new QPrintPreviewWidget(impresora, ventana);
-  QObject::connect(ventana, &QObject::destroyed, [impresora] { delete impresora; });
+  QWidget* dueno = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QPrinter impresora(QPrinter::ScreenResolution);
+  QDialog ventana(dueno, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                             Qt::WindowCloseButtonHint);
+  ventana.setObjectName(QStringLiteral("VistaPreviaReporte"));
+  ventana.setWindowTitle(titulo);
+  ventana.setWindowModality(dueno ? Qt::WindowModal : Qt::ApplicationModal);
+  auto* vista = new QPrintPreviewWidget(&impresora, &ventana);
   QObject::connect(vista, &QPrintPreviewWidget::paintRequested, vista, [t](QPrinter* p) { pinta(t->impresion(), *p); });
-  auto* barra = new QToolBar(ventana);
+  auto* barra = new QToolBar(&ventana);
   auto accion = [&](const char* nombre, const QString& texto, auto hace) {
     QAction* a = barra->addAction(texto);
     a->setObjectName(QLatin1String(nombre));
     QObject::connect(a, &QAction::triggered, vista, hace);
   };
-  accion("Imprimir", QStringLiteral("Imprimir..."), [t, titulo, ventana] { imprimeVista(t, titulo, ventana); });
+  QDialog* v = &ventana;
+  accion("Imprimir", QStringLiteral("Imprimir..."), [t, titulo, v] { imprimeVista(t, titulo, v); });
   barra->addSeparator();
   accion("Anterior", QStringLiteral("< Anterior"), [vista] { vista->setCurrentPage(vista->currentPage() - 1); });
   accion("Siguiente", QStringLiteral("Siguiente >"), [vista] { vista->setCurrentPage(vista->currentPage() + 1); });
@@ -86,12 +92,12 @@ void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
   accion("Entera", QStringLiteral("Página entera"), [vista] { vista->fitInView(); });
   accion("Acercar", QStringLiteral("Acercar"), [vista] { vista->zoomIn(); });
   accion("Alejar", QStringLiteral("Alejar"), [vista] { vista->zoomOut(); });
-  auto* capa = new QVBoxLayout(ventana);
+  auto* capa = new QVBoxLayout(&ventana);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(barra);
   capa->addWidget(vista);
-  ventana->resize(800, 900);
-  ventana->show();
+  ventana.resize(800, 900);
+  ui::dialogs().showModal(ventana);
 }
 
 }  // namespace

@@ -1,12 +1,29 @@
 #include "platform/ui/AjusteTextos.h"
 
+#include "platform/runtime/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -17,7 +34,172 @@ QSize pantalla(const QWidget& w) {
   return s ? s->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+// The widest line of a caption, without its shortcut marks.
+int anchoTexto(const QFontMetrics& fm, QString t) {
+  t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  int ancho = 0;
+  for (const QString& linea : t.split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  return ancho;
+}
+
+// What a label or button placed by geometry needs across for its caption; 0 when it has none
+// to fit (word-wrapped or rich labels, pictures, empty captions).
+int anchoNecesario(const QWidget& w) {
+  constexpr int holgura = 4;
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
+    if (b->text().trimmed().isEmpty()) return 0;
+    int ancho = anchoTexto(b->fontMetrics(), b->text()) + holgura;
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+      ancho += b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+               b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+    else
+      ancho += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+               2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    if (!b->icon().isNull()) ancho += b->iconSize().width() + 4;
+    return ancho;
+  }
+  if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+    if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return 0;
+    if (Qt::mightBeRichText(l->text()) && l->textFormat() != Qt::PlainText) return 0;
+    return anchoTexto(l->fontMetrics(), l->text()) + 2 * l->margin() + 2 * l->frameWidth() + 2 * l->indent() * (l->indent() > 0) + holgura;
+  }
+  return 0;
+}
+
+// Placed by its owner, not by a layout of its parent.
+bool porGeometria(const QWidget& w) {
+  const QWidget* padre = w.parentWidget();
+  if (!padre || w.isWindow()) return false;
+  const QLayout* capa = padre->layout();
+  return !capa || capa->indexOf(const_cast<QWidget*>(&w)) < 0;
+}
+
+bool seVe(const QWidget& w) { return !w.isHidden() && !w.isWindow(); }
+
+// A button tall enough for more than one line takes its caption on as many lines as it needs,
+// broken between words (where the old control wrapped it), when they then fit across.
+void partePorLineas(QPushButton& b, int margen) {
+  const QFontMetrics fm = b.fontMetrics();
+  const int cabe = b.width() - margen;
+  const QStringList palabras = b.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  if (palabras.size() < 2 || cabe <= 0) return;
+  QStringList lineas;
+  QString linea;
+  for (const QString& p : palabras) {
+    const QString mas = linea.isEmpty() ? p : linea + QLatin1Char(' ') + p;
+    if (!linea.isEmpty() && fm.horizontalAdvance(mas) > cabe) {
+      lineas << linea;
+      linea = p;
+    } else {
+      linea = mas;
+    }
+  }
+  lineas << linea;
+  for (const QString& l : lineas)
+    if (fm.horizontalAdvance(l) > cabe) return;
+  if (lineas.size() * fm.lineSpacing() + 8 > b.height()) return;
+  b.setText(lineas.join(QLatin1Char('\n')));
+}
+
+// The children placed by geometry made to fit, deepest first: a caption grows to its text into
+// the free room to its right (up to the next box on its row, or its holder's edge), never over
+// another box.
+void ajustaHijos(QWidget& padre) {
+  std::vector<QWidget*> hijos;
+  for (QObject* o : padre.children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && seVe(*w)) hijos.push_back(w);
+  }
+  for (QWidget* w : hijos) ajustaHijos(*w);
+  for (QWidget* w : hijos) {
+    if (!porGeometria(*w)) continue;
+    const int necesita = anchoNecesario(*w);
+    if (necesita <= w->width()) continue;
+    int hasta = padre.width();
+    const int arriba = w->y(), abajo = w->y() + w->height();
+    for (QWidget* otro : hijos) {
+      if (otro == w || otro->x() < w->x() + w->width() - 2) continue;
+      if (otro->y() >= abajo || otro->y() + otro->height() <= arriba) continue;
+      hasta = std::min(hasta, otro->x() - 2);
+    }
+    const int ancho = std::min(necesita, hasta - w->x());
+    if (ancho > w->width()) w->resize(ancho, w->height());
+    if (ancho < necesita)
+      if (auto* b = qobject_cast<QPushButton*>(w)) partePorLineas(*b, necesita - anchoTexto(b->fontMetrics(), b->text()));
+  }
+}
+
+// A grid's shown columns as wide as their captions and the texts of their cells.
+void ajustaColumnas(QTableView& v) {
+  const QAbstractItemModel* m = v.model();
+  QHeaderView* h = v.horizontalHeader();
+  if (!m || !h) return;
+  auto* flex = qobject_cast<ui::FlexGridView*>(&v);
+  const int margen = 2 * v.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 6;
+  const int filas = std::min(m->rowCount(), 300);
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (v.isColumnHidden(c) || h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+    int necesita = h->isHidden() ? 0 : anchoTexto(h->fontMetrics(), m->headerData(c, Qt::Horizontal).toString()) + margen;
+    for (int r = 0; r < filas; ++r) {
+      const QString t = m->index(r, c).data(Qt::DisplayRole).toString();
+      if (!t.isEmpty()) necesita = std::max(necesita, anchoTexto(v.fontMetrics(), t) + margen);
+    }
+    if (necesita <= h->sectionSize(c)) continue;
+    if (flex) flex->grid().setColWidth(c, rt::pixelsToTwips(necesita) + 15);
+    else h->resizeSection(c, necesita);
+  }
+}
+
+// Refitted after its cells change, once per turn of the event loop.
+void sigueColumnas(QTableView& v) {
+  QAbstractItemModel* m = v.model();
+  if (!m || m->property("ajusteTextos").toBool()) return;
+  m->setProperty("ajusteTextos", true);
+  QPointer<QTableView> vista(&v);
+  const auto pide = [vista] {
+    if (!vista || vista->property("ajustePendiente").toBool()) return;
+    vista->setProperty("ajustePendiente", true);
+    QTimer::singleShot(0, vista, [vista] {
+      if (!vista) return;
+      vista->setProperty("ajustePendiente", false);
+      if (vista->isVisible()) ajustaColumnas(*vista);
+    });
+  };
+  QObject::connect(m, &QAbstractItemModel::modelReset, &v, pide);
+  QObject::connect(m, &QAbstractItemModel::rowsInserted, &v, pide);
+  QObject::connect(m, &QAbstractItemModel::dataChanged, &v, pide);
+  QObject::connect(m, &QAbstractItemModel::layoutChanged, &v, pide);
+  QObject::connect(m, &QAbstractItemModel::headerDataChanged, &v, pide);
+}
+
+class FiltroAjuste : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) AjustaTextos(*w);
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void AjustaTextos(QWidget& ventana) {
+  ajustaHijos(ventana);
+  for (QTableView* v : ventana.findChildren<QTableView*>()) {
+    ajustaColumnas(*v);
+    sigueColumnas(*v);
+  }
+}
+
+void InstalaAjusteTextos() {
+  static QPointer<QObject> filtro;
+  if (filtro || !qApp) return;
+  filtro = new FiltroAjuste(qApp);
+  qApp->installEventFilter(filtro);
+}
 
 void AmpliaATextos(QWidget& ventana, QSize diseno) {
   QSize necesita = diseno;

@@ -18,4 +18,14 @@ void AmpliaATextos(QWidget& ventana, QSize diseno);
 // grows with it when it would overflow.
 void AnchoDeTexto(QLabel& etiqueta);
 
+// Every text of the window made to fit, in the font each widget paints with: labels, buttons and
+// check boxes placed by geometry grow to their captions keeping their left edge, into the free
+// room to their right (never over another box); the columns of its grids grow to their captions
+// and to the texts of their cells, and keep doing so as the cells change. Nothing shrinks.
+void AjustaTextos(QWidget& ventana);
+
+// Every window of the program through `AjustaTextos` whenever it is shown: installed once on the
+// application, where the program (and each test program) sets up its windows.
+void InstalaAjusteTextos();
+
 }  // namespace ui

@@ -283,8 +283,16 @@ void Acciones::BloqueoCancelacion() {
   });
   paso([&] { form.reinicio().inicializa(); });
   paso([&] { form.grabacion().AbrirRecordset(estado.TablaCabecera); });
-  if (form.TextoCaja("Cuenta").trimmed().isEmpty() || !estado.EsModoTrabajoTPV) return;
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
+  if (form.TextoCaja("Cuenta").trimmed().isEmpty() || !estado.EsModoTrabajoTPV) {
+    // The form stays for the next voucher: it takes the keys again (the password's or the
+    // question's window took them) on the customer box, where the next voucher begins.
+    paso([&] {
+      form.activateWindow();
+      if (cuenta && cuenta->isEnabled()) cuenta->setFocus(Qt::OtherFocusReason);
+    });
+    return;
+  }
   QLineEdit* domicilio = form.CampoCabecera(QStringLiteral("DOMICILIO"));
   paso([&] { form.tipos().BuscaCpteDefault(); });
   paso([&] { form.tipos().DetalleAplicacion(); });

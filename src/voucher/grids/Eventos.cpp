@@ -264,9 +264,18 @@ void Grillas::MSFlexGrid2_KeyDown(int& KeyCode, int) {
 }
 
 void Grillas::MSFlexGrid2_KeyPress(int& KeyAscii) {
+  const bool enter = KeyAscii == ui::vbKeyReturn;
+  const bool conTexto = !form.MSFlexGrid2.Text().trimmed().isEmpty();
   int16_t k = static_cast<int16_t>(KeyAscii);
   MsflexGridEdt(*form.VistaMSFlexGrid2, *form.txtEdit2, k);
   KeyAscii = k;
+  // Enter on a cell that holds a value (the quantity proposed after a barcode) confirms it as
+  // the editor's Enter does: it is not spent opening the editor, so the next code the operator
+  // types starts the next line.
+  if (enter && conTexto && form.txtEdit2->isVisible()) {
+    int codigo = ui::vbKeyReturn;
+    TxtEdit2_KeyDown(codigo, 0);
+  }
 }
 
 void Grillas::MSFlexGrid2_DblClick() {

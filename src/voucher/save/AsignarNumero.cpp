@@ -49,6 +49,38 @@ QString limpiaUnidad(const QString& unidad) {
   return u.AjustaCodigo(limpia, 4);
 }
 
+// The points of sale the company keeps for electronic vouchers.
+bool esPuntoElectronico(const QString& sucursal, const QString& delModo) {
+  const double punto = rt::Val(sucursal);
+  if (punto <= 0) return false;
+  if (!delModo.trimmed().isEmpty() && rt::Val(delModo) == punto) return true;
+  for (const char* clave : {"PV_eFacturaCredito", "PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4",
+                            "PV_eFacturaExportacion"}) {
+    const QString pv = Cfg(QLatin1String(clave)).trimmed();
+    if (!pv.isEmpty() && rt::Val(pv) == punto) return true;
+  }
+  return false;
+}
+
+// The point of sale of the type's first series of the letter that is not kept for electronic
+// vouchers; empty when it has none.
+QString puntoDePapel(const QString& tc, const QString& letra, const QString& delModo) {
+  const QString l = letra.trimmed().toUpper();
+  if (l.size() != 1 || !l.at(0).isLetter()) return QString();
+  const QString columna = l + QStringLiteral("_SUC_DEFAULT");
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" AS SUC FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") +
+                literal(tc) + QStringLiteral(" AND ") + columna + QStringLiteral(" > 0 ORDER BY TALONARIO");
+  gDB().AbrirRecordset(sql, rs, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  QString punto;
+  for (; rs.State() == db::adStateOpen && !rs.EOF() && punto.isEmpty(); rs.MoveNext()) {
+    const QString s = rt::toText(rs.Fields(QStringLiteral("SUC")).Value()).trimmed();
+    if (!esPuntoElectronico(s, delModo)) punto = conCeros(static_cast<int32_t>(rt::Val(s)), 4);
+  }
+  gDB().CierraRecordset(rs);
+  return punto;
+}
+
 }  // namespace
 
 // The letter of the voucher type for the company's and the customer's VAT conditions.
@@ -81,7 +113,7 @@ QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, boo
   return LetraComprobante(e);
 }
 
-void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
+void Grabacion::AsignarNumeroComprobante(bool /*Reasignar*/) {
   Session& sesion = Session::current();
   helper::ClsUtiles& u = helper::utiles();
   rt::StepRunner paso(QStringLiteral("AsignarNumeroComprobante"), [](rt::RuntimeError& e) {
@@ -151,11 +183,28 @@ void Grabacion::AsignarNumeroComprobante(bool Reasignar) {
           sucursal.clear();
         numero = form.TextoCaja("NUMERO");
         bool modifica = false;
+        const QString pedida = marcada;
         accounting::Obtener_Nro_Comprobante(tc, sucursal, numero, marcada, modifica, true, form.TextoCaja("FECHA"), sesion.UnegocioSesion,
                                             m.gEsElectronica);
+        // The electronic numbering keeps a series of invoices and notes at its points of sale:
+        // the unit's own comes first, but a paper one (whose save refuses those points) takes
+        // the type's paper series.
+        if (!m.gEsElectronica && esUnoDe(tc, {"FC", "NC", "ND"}) && esPuntoElectronico(sucursal, estado.PuntoVentaElectronico)) {
+          const QString papel = puntoDePapel(tc, marcada, estado.PuntoVentaElectronico);
+          if (!papel.isEmpty()) {
+            sucursal = QLatin1Char('*') + papel;
+            numero.clear();
+            marcada = pedida;
+            accounting::Obtener_Nro_Comprobante(tc, sucursal, numero, marcada, modifica, true, form.TextoCaja("FECHA"),
+                                                sesion.UnegocioSesion, m.gEsElectronica);
+          }
+        }
         letra = marcada;
       });
-      if (Reasignar) paso([&] {
+      // The header shows the number the save will take: one already stored (the series left
+      // behind the vouchers of its point of sale) is passed over now, as the save's
+      // renumbering would, not only when the save met it.
+      paso([&] {
           QString sql = QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") + literal(tc) +
                         QStringLiteral(" AND IDCOMPROBANTE = ") + literal(sucursal + numero + letra);
           if (gDB().HayFila(sql, data::DB_Dll::SiNoAbre::Levanta, &gDB().gCnn(), db::adOpenForwardOnly, db::adLockReadOnly))

@@ -465,13 +465,11 @@ void FrmPesaje::ImprimeEtiquetas(int fila) {
 }
 
 void FrmPesaje::TotalizaParcial() {
-  const helper::ClsUtiles& u = helper::utiles();
-  const ui::FlexGrid& g = form_.MSFlexGrid2;
-  rt::Money suma;
-  for (int r = 1; r < g.Rows(); ++r) suma = suma + u.TextoACurrency(g.TextMatrix(r, col::TotalFinal));
-  const QString texto = common::FmtMoneda(suma, 2, true);
-  LblTotalParcial->setText(QStringLiteral("Total  : ") + texto);
-  form_.LblTotal->setText(texto);
+  // The voucher's total as the form shows it everywhere (label and status bar): a sum of the
+  // lines' "TOTAL" cells would leave out the VAT and perceptions of a voucher of letter A.
+  rt::pasaPorAlto<std::exception>([&] { form_.grillas().retotaliza(); });
+  const rt::Money total = helper::utiles().TextoACurrency(form_.LblTotal->text());
+  LblTotalParcial->setText(QStringLiteral("Total  : ") + common::FmtMoneda(total, 2, true));
 }
 
 void FrmPesaje::CmdAceptar_Click() {

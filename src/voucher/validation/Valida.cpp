@@ -3,6 +3,7 @@
 // field: a field is never taken as valid because its check failed to run.
 #include "voucher/validation/Validacion.h"
 
+#include "common/LineRecord.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -205,6 +206,11 @@ void Validacion::marcaLinea(ContextoValidacion& c) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   if (g.Row() < 0 || g.Row() >= g.Rows() || g.Cols() < 2) return;
   g.setCellFontBold(true);
+  // The operator is told in the box; a line that already holds its article keeps its
+  // description (a refused quantity or unit does not overwrite it).
+  if (!estado.mCargaAutomatica && !esCampo(c.Campo, "IDARTICULO") &&
+      !g.TextMatrix(g.Row(), common::ColArticulo::IdArticulo).trimmed().isEmpty())
+    return;
   g.setTextMatrix(g.Row(), 1, c.Mensaje);
 }
 

@@ -129,6 +129,16 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
     c.SexoDefault = celda(col::SexoDefault);
     form.reglas().VerPrecioEsp(c.PrecioEsp, c.ListaPrecio, codigo, c.ListaConIVA, c.PrecioConIVA, c.ImporteSinIVA, c.PrecioCal,
                                c.CantidadEsp, c.ClasePrecio, c.Espesor, c.Ancho, c.ColorDefault, c.SexoDefault, nullptr);
+    // The offer's price is a unit's: a line in a larger unit (a case of ten by its barcode)
+    // takes it times the line's coefficient, as the list price did.
+    const QString operador = celda(col::AuxTipoCoeficiente).trimmed();
+    const double coeficiente = u.TextoADouble(celda(col::AuxCoeficiente));
+    const QString unidad = celda(col::UD).trimmed(), base = celda(col::IdUnidadBase).trimmed();
+    const bool otraUnidad = !unidad.isEmpty() && !base.isEmpty() && unidad.compare(base, Qt::CaseInsensitive) != 0;
+    if (otraUnidad && (operador == QLatin1String("*") || operador == QLatin1String("/")) && coeficiente != 0 && coeficiente != 1) {
+      c.ImporteSinIVA = stock::AplicaCoeficiente(c.ImporteSinIVA, operador, coeficiente);
+      c.PrecioConIVA = stock::AplicaCoeficiente(c.PrecioConIVA, operador, coeficiente);
+    }
     c.ImporteSinIVA = common::RedondeaMoneda(c.ImporteSinIVA);
     c.PrecioConIVA = common::RedondeaMoneda(c.PrecioConIVA);
     g.setTextMatrix(r, col::AuxPrecioSinIVA, rt::CStr(rt::Value(c.ImporteSinIVA)));

@@ -561,45 +561,47 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
   testsupport::TestDatabase db(comprobante(), tablasImpresion());
   Impresor i;
   helper::PedidoReporte p = i.pedido(db.connection(), QStringLiteral("FC-A"), kSeleccion);
-  auto vistas = [] {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) ++n;
-    return n;
-  };
-  const int antes = vistas();
+  // Each print to the screen is a preview modal to its opener, shown until the operator closes
+  // it: the print returns then, and closing it closes nothing else.
+  testsupport::ScriptedDialogs dialogos;
+  int vistas = 0;
+  dialogos.expectModal().form(QStringLiteral("VistaPreviaReporte")).times(2).drive([&](QDialog& v) {
+    ++vistas;
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.windowModality() == Qt::NonModal, false);
+    v.reject();
+  });
   p.destino = helper::ClsReportes::DestinoPantalla();
   i.r.imprime(p);
   p.destino = 0;
   i.r.imprime(p);
-  EXPECT_EQ(vistas(), antes + 2);
+  EXPECT_EQ(vistas, 2);
+  EXPECT_EQ(dialogos.remaining(), 0);
   EXPECT_TRUE(i.archivo.isEmpty());
 
   // The preview prints its pages to the printer its print dialog chooses (here a PDF file); a
   // cancelled dialog prints nothing.
-  QWidget* vista = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) vista = w;
-  ASSERT_NE(vista, nullptr);
-  auto* imprimir = vista->findChild<QAction*>(QStringLiteral("Imprimir"));
-  ASSERT_NE(imprimir, nullptr);
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("desde-la-vista.pdf"));
-  testsupport::ScriptedDialogs dialogos;
-  dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([](QDialog& d) { d.reject(); });
-  imprimir->trigger();
-  EXPECT_FALSE(QFile::exists(pdf));
-  dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([&](QDialog& d) {
-    QPrinter* p = static_cast<QPrintDialog&>(d).printer();
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    d.done(QDialog::Accepted);  // accept() would take the dialog's own choices over the printer
+  dialogos.expectModal().form(QStringLiteral("VistaPreviaReporte")).drive([&](QDialog& vista) {
+    auto* imprimir = vista.findChild<QAction*>(QStringLiteral("Imprimir"));
+    ASSERT_NE(imprimir, nullptr);
+    dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([](QDialog& d) { d.reject(); });
+    imprimir->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([&](QDialog& d) {
+      QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
+      impresora->setOutputFormat(QPrinter::PdfFormat);
+      impresora->setOutputFileName(pdf);
+      d.done(QDialog::Accepted);  // accept() would take the dialog's own choices over the printer
+    });
+    imprimir->trigger();
+    vista.reject();
   });
-  imprimir->trigger();
+  p.destino = helper::ClsReportes::DestinoPantalla();
+  i.r.imprime(p);
   EXPECT_EQ(dialogos.remaining(), 0);
   EXPECT_TRUE(textoPdf(pdf).contains(QLatin1String("Tornillo zincado")));
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("VistaPreviaReporte")) w->close();
 }
 
 // The scale label prints its three formulas as the weighing window gives them, a quote in the

@@ -6,6 +6,7 @@
 #include "common/LineRecord.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FlexGridView.h"
 #include "platform/ui/FrmInputContrasenia.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/types/Tipos.h"
@@ -14,6 +15,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -100,4 +105,44 @@ TEST(CierreDemo, UnComprobanteVacioCierraSinPreguntar) {
   EXPECT_TRUE(c.f.close());
   EXPECT_TRUE(c.dialogs.asked().empty());
   EXPECT_TRUE(c.f.Terminado());
+}
+
+// Escape on a half-typed voucher, the cancel password (or the abandon question) granted: the
+// voucher goes and the form is ready for the next one, its customer box taking the focus and
+// the account the operator types, with no box about the date.
+TEST(CierreDemo, EscapeYLaClaveDejanElFormularioListoParaElSiguiente) {
+  struct Caso {
+    const char* nombre;
+    const char* tc;
+    std::function<void(Cierre&)> acepta;
+  } casos[] = {
+      {"factura", "FC", [](Cierre& c) { c.clave(QStringLiteral("demo")); }},
+      {"pedido", "NP", [](Cierre& c) { c.abandona(ui::vbYes); }},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Cierre c;
+    ASSERT_TRUE(c.cargado);
+    c.aMedias(k.tc);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(vouchertest::muestraActivo(c.f));
+    c.f.VistaMSFlexGrid2->setFocus();
+    c.asienta();
+    k.acepta(c);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &c.f, Qt::Key_Escape);
+    c.asienta();
+    EXPECT_EQ(c.dialogs.remaining(), 0);
+    EXPECT_FALSE(c.conLinea());
+    EXPECT_TRUE(c.f.isVisible());
+    QLineEdit& cuenta = c.caja("CUENTA");
+    ASSERT_TRUE(c.enfoca(cuenta));
+    cuenta.selectAll();
+    const size_t preguntas = c.dialogs.asked().size();
+    QTest::keyClicks(&cuenta, QStringLiteral("C0001"));
+    QTest::keyClick(&cuenta, Qt::Key_Return);
+    c.asienta();
+    EXPECT_EQ(c.dialogs.asked().size(), preguntas);
+    EXPECT_EQ(cuenta.text().trimmed().toStdString(), "C0001");
+    EXPECT_FALSE(c.f.CampoCabecera(QStringLiteral("NOMBRE"))->text().trimmed().isEmpty());
+  }
 }

@@ -119,8 +119,9 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
       // the case's barcode, a package of ten of 1002 by the package's barcode.
       {"factura B al consumidor final", "FC", "C9999", {{"7790001000017", "1"}, {"1779000100001", "1"}, {"7790002000021", "1"}},
        true, "B", "25500", "5355", "30855", true, "1"},
-      // C0001's orders and quotations are kept in its currency, dollars.
-      {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4500", "945", "5445", false, "2"},
+      // C0001's orders and quotations are kept in its currency, dollars. An order is taken in
+      // the transport unit: three cases of ten at the case's price (10 x 1500).
+      {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "45000", "9450", "54450", false, "2"},
       {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4200", "882", "5082", false, "2"},
       // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. Net,
       // VAT and perception rounded one by one add to a cent above the total the totals window
@@ -232,26 +233,13 @@ TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
 
   d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
   // Chosen in the list as the operator does: the credit note asks its password.
-  d.dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
-    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
-    p.txtfields()->setText(QStringLiteral("demo"));
-    p.CmdAceptar()->click();
-    return 1;
-  });
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
-  Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  vouchertest::eligeNotaDeCredito(d.f, d.dialogs);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
   d.caja("CUENTA").setText(QStringLiteral("C0001"));
   ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
   // Point of sale and number as typed: the program pads them.
-  const std::pair<const char*, QString> aplicada[] = {{"AP_SUCURSAL", QString::number(fc.left(4).toInt())},
-                                                      {"AP_NUMERO", QString::number(fc.mid(4, 8).toInt())},
-                                                      {"AP_LETRA", fc.right(1)}};
-  for (const auto& [campo, texto] : aplicada) {
-    d.caja(campo).setText(texto);
-    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja(campo))) << campo;
-  }
+  ASSERT_EQ(vouchertest::aplicaComprobante(d.f, fc), nullptr);
   EXPECT_EQ(str(d.f.lblTC->text().trimmed()), "FC");
   EXPECT_EQ(d.caja("AP_SUCURSAL").text() + d.caja("AP_NUMERO").text() + d.caja("AP_LETRA").text(), fc);
   const ui::FlexGrid& g = d.f.MSFlexGrid2;

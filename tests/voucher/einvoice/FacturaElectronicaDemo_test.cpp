@@ -18,6 +18,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/FrmInputContrasenia.h"
 #include "support/TestEnvironment.h"
 #include "support/ws_sim/SimuladorWS.h"
 #include "voucher/actions/Acciones.h"
@@ -638,4 +639,37 @@ TEST(FacturaElectronicaDemo, OtraVentaTrasUnCAESinComprobanteLoDejaEnLaListaYSig
   EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS WHERE IdComprobante = '000300000001B'")), cae);
   EXPECT_EQ(d.sim.otorgados().size(), 2);
   EXPECT_EQ(d.db.count(QStringLiteral("FE_CAE_PENDIENTES")), 0);
+}
+
+// The README's credit note after an electronic invoice: the paper "NC" proposes its own series'
+// point of sale (never the electronic one the invoice left), the box takes the one the operator
+// types, and the number shown is the one it is saved under.
+TEST(FacturaElectronicaDemo, TrasUnaFacturaElectronicaLaNotaDeCreditoDePapelProponeSuPuntoDeVenta) {
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea("C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString fc = d.clave();
+  ASSERT_EQ(str(fc.left(4)), "0003");
+  d.graba();
+  ASSERT_FALSE(d.f.estado.mDatosConError);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc)), 1);
+
+  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  vouchertest::eligeNotaDeCredito(d.f, d.dialogs);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(str(d.caja("SUCURSAL").text()), "0001");
+  d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  EXPECT_EQ(str(d.caja("SUCURSAL").text()), "0001");
+  EXPECT_EQ(str(d.caja("LETRA").text()), "A");
+  // The invoice's lines through the applied-voucher boxes, then saved under the number shown.
+  ASSERT_EQ(vouchertest::aplicaComprobante(d.f, fc), nullptr);
+  const QString nc = d.clave();
+  d.graba();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  EXPECT_EQ(d.f.estado.mIdCpteGrabado, nc);
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = ") + vouchertest::lit(nc)), 1) << str(nc);
 }

@@ -838,10 +838,9 @@ TEST(DemoEventos, CodigoEnterCuentaEnterMuestraCantidadItemsYTotal) {
     QTest::keyClicks(f.txtEdit2, QStringLiteral("001"));
     QTest::keyClick(f.txtEdit2, Qt::Key_Return);
     EXPECT_EQ(f.MSFlexGrid2.Col(), 8);
-    QTest::keyClick(&v, Qt::Key_Return);  // Enter on the grid opens the quantity
-    EXPECT_EQ(str(f.txtEdit2->text()), "1");  // the new line's quantity, which the operator types over
-    f.txtEdit2->selectAll();
-    QTest::keyClicks(f.txtEdit2, QStringLiteral("3*12"));
+    // The operator types over the proposed quantity: the first key opens the cell's editor.
+    QTest::keyClick(&v, '3');
+    QTest::keyClicks(f.txtEdit2, QStringLiteral("*12"));
     QTest::keyClick(f.txtEdit2, Qt::Key_Return);
     EXPECT_EQ(str(f.MSFlexGrid2.TextMatrix(1, 8)), "36,00");
     EXPECT_EQ(str(f.StatB.Text(2)), "Items: 1");

@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 namespace col = common::ColArticulo;
@@ -80,7 +82,9 @@ struct Demo : vouchertest::SesionDemo {
   // A sale paid in cash, the print toggle pressed, saved; one line of each article.
   // `percibe`: the customer's perception, which the save adds after the totals window, leaves
   // the payment short of the voucher; the operator accepts it.
-  void vende(const char* tc, const char* cliente, std::initializer_list<const char*> articulos = {"1001"}, bool percibe = false) {
+  // `antesDeGrabar`: the dialogs the save asks after the totals window.
+  void vende(const char* tc, const char* cliente, std::initializer_list<const char*> articulos = {"1001"}, bool percibe = false,
+             const std::function<void()>& antesDeGrabar = {}) {
     // Opened by the operator, not by another form; a new voucher.
     f.estado.pLlamadaInterna = false;
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
@@ -113,6 +117,7 @@ struct Demo : vouchertest::SesionDemo {
       dialogs.expectMsgBox().promptContains(QStringLiteral("inferior al facturado")).answer(ui::vbYes);
       dialogs.expectMsgBox().promptContains(QStringLiteral("ajustará los Importes a Aplicar")).answer(ui::vbYes);
     }
+    if (antesDeGrabar) antesDeGrabar();
     id = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
     ASSERT_FALSE(f.estado.mDatosConError);
@@ -250,40 +255,42 @@ TEST(ImpresionDemo, LaFacturaYSuReciboSonComprobantesCompletos) {
 }
 
 // "Imprimir" pressed on the demo's invoice B to the final consumer: its destination is the screen,
-// so the save opens the preview of each copy, not modal; the preview's pages carry the line and
-// the amount in words (painted again into a PDF through the preview's own request).
+// so the save opens the preview of each copy, modal to the form, one after the other as the
+// operator closes them; the preview's pages carry the line and the amount in words (painted again
+// into a PDF through the preview's own request).
 TEST(ImpresionDemo, ImprimirAbreLaVistaPreviaConSusLineasYElImporteEnLetras) {
-  auto vistas = [] {
-    QList<QWidget*> r;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QLatin1String("VistaPreviaReporte") && w->isVisible()) r << w;
-    return r;
-  };
-  const int antes = int(vistas().size());
   Demo d(false);
   ASSERT_TRUE(d.cargado);
   Renderizador r;
-  d.vende("FC", "C0090");
+  QStringList vistas;
+  QString paginas;
+  QTemporaryDir dir;
+  const auto vista = [&](QDialog& v) {
+    vistas << v.windowTitle();
+    EXPECT_NE(v.windowModality(), Qt::NonModal);
+    if (v.windowTitle() == QLatin1String("FC-B") && paginas.isEmpty()) {
+      auto* vista = v.findChild<QPrintPreviewWidget*>();
+      EXPECT_NE(vista, nullptr);
+      if (vista) {
+        EXPECT_GE(vista->pageCount(), 1);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(dir.filePath(QStringLiteral("vista.pdf")));
+        Q_EMIT vista->paintRequested(&pdf);
+        paginas = pdf.outputFileName();
+      }
+    }
+    v.reject();
+  };
+  d.dialogs.allowUnasked();
+  d.vende("FC", "C0090", {"1001"}, false, [&] { d.dialogs.expectModal().form(QStringLiteral("VistaPreviaReporte")).times(8).drive(vista); });
   if (HasFatalFailure()) return;
-  EXPECT_EQ(d.dialogs.remaining(), 0);
   ASSERT_GE(r.impresos.size(), 1);
   EXPECT_EQ(r.impresos[0], QStringLiteral("FC-B.rpt"));
-  const QList<QWidget*> abiertas = vistas();
-  ASSERT_EQ(abiertas.size() - antes, r.impresos.size()) << r.impresos.join(QLatin1Char(' ')).toStdString();
-  QWidget* factura = nullptr;
-  for (QWidget* w : abiertas)
-    if (w->windowTitle() == QLatin1String("FC-B")) factura = w;
-  ASSERT_NE(factura, nullptr);
-  auto* vista = factura->findChild<QPrintPreviewWidget*>();
-  ASSERT_NE(vista, nullptr);
-  EXPECT_GE(vista->pageCount(), 1);
-
-  QTemporaryDir dir;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(dir.filePath(QStringLiteral("vista.pdf")));
-  Q_EMIT vista->paintRequested(&pdf);
-  const QString t = texto(pdf.outputFileName());
+  EXPECT_EQ(vistas.size(), r.impresos.size()) << r.impresos.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(vistas.contains(QStringLiteral("FC-B")));
+  ASSERT_FALSE(paginas.isEmpty());
+  const QString t = texto(paginas);
   const QString articulo =
       rt::toText(d.db.firstValue(QStringLiteral("SELECT Descripcion FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
                                      vouchertest::lit(d.id),
@@ -292,5 +299,5 @@ TEST(ImpresionDemo, ImprimirAbreLaVistaPreviaConSusLineasYElImporteEnLetras) {
   ASSERT_FALSE(articulo.isEmpty());
   for (const QString& e : {QStringLiteral("FACTURA"), QStringLiteral("Consumidor Final"), articulo, QStringLiteral("Pesos con")})
     EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
-  for (QWidget* w : abiertas) w->close();
+  EXPECT_FALSE(d.f.Terminado());
 }

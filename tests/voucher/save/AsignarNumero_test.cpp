@@ -100,7 +100,7 @@ TEST(AsignarNumeroComprobante, SerieInternaDelRemitoContado) {
   EXPECT_TRUE(f.registro.isEmpty()) << f.registro.join(QLatin1Char(',')).toStdString();  // no point-of-sale choice
 }
 
-TEST(AsignarNumeroComprobante, ReasignarSoloMueveUnNumeroTomado) {
+TEST(AsignarNumeroComprobante, UnNumeroTomadoPasaAlSiguienteDeTodasLasLetras) {
   FormDemo f;
   f.tipo("FC", "Factura");
   f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
@@ -113,8 +113,10 @@ TEST(AsignarNumeroComprobante, ReasignarSoloMueveUnNumeroTomado) {
   // Taken, while letter B already used 57 at that point of sale: above every letter's number.
   f.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000001A', 0)"));
   f.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000057B', 0)"));
+  // The proposal itself passes over it, as the save's renumbering does: the header shows the
+  // number the save takes.
   f.grabacion().AsignarNumeroComprobante(false);
-  EXPECT_EQ(f.texto("NUMERO"), QStringLiteral("00000001"));  // without Reasignar nothing is checked
+  EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000058A"));
   f.grabacion().AsignarNumeroComprobante(true);
   EXPECT_EQ(f.texto("SUCURSAL") + f.texto("NUMERO") + f.texto("LETRA"), QStringLiteral("000100000058A"));
 }
@@ -126,7 +128,9 @@ TEST(AsignarNumeroComprobante, LaFacturaDelDemoMuestraSerieNumeroYLetra) {
   f.caja("CONDICIONIVA").setText(QStringLiteral("1"));
   f.grabacion().AsignarNumeroComprobante(false);
   EXPECT_EQ(f.texto("SUCURSAL"), QStringLiteral("0001"));
-  EXPECT_EQ(f.texto("NUMERO"), QStringLiteral("00000001"));
+  // The series stands at its first number, which the demo's stored A invoices hold: the next
+  // free one after every letter's at that point of sale (its B invoices reach 12).
+  EXPECT_EQ(f.texto("NUMERO"), QStringLiteral("00000013"));
   EXPECT_EQ(f.texto("LETRA"), QStringLiteral("A"));
   // The demo's series does not let the operator edit the number.
   EXPECT_FALSE(f.caja("NUMERO").isEnabled());

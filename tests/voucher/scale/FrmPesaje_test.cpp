@@ -256,12 +256,14 @@ TEST(FrmPesaje, F11YUnaLecturaAgreganUnaSolaLineaValorizada) {
   EXPECT_EQ(str(p.ventana->GrdPesajes.TextMatrix(1, 1)), "QUESO CREMOSO X KG");
   EXPECT_EQ(str(p.ventana->GrdPesajes.TextMatrix(1, 2)), "123,4");
   EXPECT_EQ(p.ventana->GrdPesajes.Rows(), 3);
-  // The running total is the grid's column 20, shown in the window and on the voucher.
+  // The running total is the voucher's, VAT and perception included (letter A), the same in the
+  // window, the voucher's label and its status bar.
+  const QString total = p.f.LblTotal->text();
+  EXPECT_EQ(str(p.ventana->LblTotalParcial->text()), str(QStringLiteral("Total  : ") + total));
+  EXPECT_EQ(helper::utiles().TextoACurrency(p.f.StatB.Text(p.f.StatB.Count())), helper::utiles().TextoACurrency(total));
   rt::Money suma;
   for (int r = 1; r < g.Rows(); ++r) suma += helper::utiles().TextoACurrency(g.TextMatrix(r, col::TotalFinal));
-  const QString total = common::FmtMoneda(suma, 2, true);
-  EXPECT_EQ(str(p.ventana->LblTotalParcial->text()), str(QStringLiteral("Total  : ") + total));
-  EXPECT_EQ(str(p.f.LblTotal->text()), str(total));
+  EXPECT_GT(helper::utiles().TextoACurrency(total), suma);
 }
 
 TEST(FrmPesaje, LosArticulosMalosNoSeAgregan) {
@@ -331,8 +333,13 @@ TEST(FrmPesaje, ElPuertoQueNoAbreAvisaYPideLaConfiguracion) {
   EXPECT_FALSE(p.ventana->PuertoAbierto());
   EXPECT_TRUE(p.ventana->ImgOff->isVisibleTo(p.ventana.get()));
   EXPECT_FALSE(p.ventana->ImgOn->isVisibleTo(p.ventana.get()));
-  // Still usable for choosing articles: the list holds the weighable ones only.
-  ASSERT_EQ(p.ventana->LstArticulos->count(), 2);
+  // Still usable for choosing articles: the list holds the weighable ones only, the README's
+  // cheese by weight among them.
+  ASSERT_EQ(p.ventana->LstArticulos->count(), 3);
+  QStringList codigos;
+  for (int i = 0; i < p.ventana->LstArticulos->count(); ++i)
+    codigos << p.ventana->LstArticulos->item(i)->text().right(15).trimmed();
+  EXPECT_EQ(str(codigos.join(QLatin1Char(' '))), "123 124 01234");
   p.ventana->LstArticulos_Click(p.ventana->LstArticulos->item(1));
   EXPECT_EQ(str(p.ventana->TxtCodigo->text()), "124");
   EXPECT_EQ(str(p.ventana->LblDescripcion->text()), "JAMON COCIDO X KG");
@@ -440,8 +447,9 @@ TEST(FrmPesaje, PesarDesdeElComprobanteAgregaLaLineaAlPesoDeLaBalanza) {
   ASSERT_EQ(str(p.lineas().join(QLatin1Char(';'))), "123|QUESO CREMOSO X KG");
   const ui::FlexGrid& g = p.f.MSFlexGrid2;
   EXPECT_DOUBLE_EQ(helper::utiles().TextoADouble(g.TextMatrix(1, col::Cant)), 1.5);
-  EXPECT_FALSE(p.f.LblTotal->text().trimmed().isEmpty());
-  EXPECT_EQ(str(p.f.LblTotal->text()), str(common::FmtMoneda(helper::utiles().TextoACurrency(g.TextMatrix(1, col::TotalFinal)), 2, true)));
+  // 1,5 kg at 8000 with 21 % VAT and 2,5 % perception: the label and the status bar agree.
+  EXPECT_EQ(str(p.f.LblTotal->text()), "14.820,00");
+  EXPECT_EQ(helper::utiles().TextoACurrency(p.f.StatB.Text(p.f.StatB.Count())), helper::utiles().TextoACurrency(QStringLiteral("14820")));
 }
 
 }  // namespace

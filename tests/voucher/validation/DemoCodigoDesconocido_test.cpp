@@ -29,21 +29,7 @@ namespace col = common::ColArticulo;
 std::string str(const QString& s) { return s.toStdString(); }
 
 struct Grilla : vouchertest::FormularioDemo {
-  bool prepara() {
-    f.estado.pLlamadaInterna = false;
-    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    if (!vouchertest::muestraActivo(f)) return false;
-    caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    caja("CUENTA").setText(QStringLiteral("C0001"));
-    if (!f.validacion().CampoValida(caja("CUENTA"))) return false;
-    ui::FlexGrid& g = f.MSFlexGrid2;
-    if (g.Rows() < 2) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    f.VistaMSFlexGrid2->setFocus();
-    return true;
-  }
+  bool prepara() { return facturaEnLaGrilla("C0001"); }
   void tecla(char c) {
     QTest::keyClick(QApplication::focusWidget(), c);
     asienta();
