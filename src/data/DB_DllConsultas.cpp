@@ -44,9 +44,11 @@ QString nombreRespuesta(int respuesta) {
 // letters), in one plain pass: every batch is asked, a whole save's included.
 bool contieneSinCaso(QStringView texto, QLatin1String palabra) {
   const qsizetype n = palabra.size();
-  const char16_t primera = char16_t(palabra[0].unicode());
+  const char16_t* t = reinterpret_cast<const char16_t*>(texto.data());
+  const char16_t primera = char16_t(palabra[0].unicode()), segunda = char16_t(palabra[1].unicode());
   for (qsizetype p = 0; p + n <= texto.size(); ++p) {
-    if ((texto[p].unicode() & 0xFFDF) != primera) continue;
+    // Masking bit 5 gives a letter's upper case (and other characters nothing of the word's).
+    if ((t[p] & 0xFFDF) != primera || (t[p + 1] & 0xFFDF) != segunda) continue;
     if (texto.mid(p, n).compare(palabra, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
