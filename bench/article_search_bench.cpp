@@ -1,11 +1,14 @@
 // The article search on an embedded database built from db/schema: a "Contiene" search over
-// 200,000 articles listing 1,000 rows with the list's price and the stock (goal under 400 ms);
+// 200,000 articles listing 1,000 rows with the list's price and the stock (goal under 400 ms, and
+// within 4x of its own query opened and read to the end, run after each search: the counter
+// "cociente"), the window hidden and shown;
 // the category and family trees over 5,000 categories and brands (under 150 ms); the similar
 // articles of one among 200,000 articles and 20,000 equivalences (under 5 ms); the result list of
 // 10,000 rows x 11 columns written to a workbook (under 1 s); a 500-line saved list saved and
 // loaded back with each line validated (under 300 ms).
 #include "BaseDemo.h"
 #include "BenchMain.h"
+#include "Cociente.h"
 #include "articles/FrmConsArticulos.h"
 #include "articles/ModExportarExcel.h"
 #include "data/DB_Dll.h"
@@ -19,6 +22,7 @@
 
 #include <cstdio>
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -101,14 +105,42 @@ articles::FrmConsArticulos& ventana() {
   return *f;
 }
 
-void BM_BusquedaContiene(benchmark::State& state) {
+// The search's own query, as the window sent it, opened and read to its last row.
+bool leeConsulta(const QString& consulta) {
+  data::DB_Dll& base = data::gDB();
+  QString sql = consulta;
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+  int filas = 0;
+  for (; !rs.EOF(); rs.MoveNext()) {
+    benchmark::DoNotOptimize(rs.value(0));
+    ++filas;
+  }
+  base.CierraRecordset(rs);
+  return filas == 1000;
+}
+
+void busquedaContiene(benchmark::State& state, bool visible) {
   articles::FrmConsArticulos& f = ventana();
   f.txtField(QStringLiteral("DescripcionArticulo"))->setText(QStringLiteral("IEZA"));
-  for (auto _ : state) {
-    f.CmdBuscar_Click();
-    if (f.ListView1->topLevelItemCount() != 1000) state.SkipWithError("no son 1000 filas");
+  if (visible) {
+    f.show();
+    QApplication::processEvents();
   }
+  benchmain::Cociente cociente(4.0);
+  for (auto _ : state) {
+    cociente.medida([&] { f.CmdBuscar_Click(); });
+    if (f.ListView1->topLevelItemCount() != 1000) state.SkipWithError("no son 1000 filas");
+    state.PauseTiming();
+    if (!cociente.base([&] { return leeConsulta(f.ConsultaActual); })) state.SkipWithError("la consulta no dio 1000 filas");
+    state.ResumeTiming();
+  }
+  if (visible) f.hide();
+  cociente.informa(state);
 }
+
+void BM_BusquedaContiene(benchmark::State& state) { busquedaContiene(state, false); }
+void BM_BusquedaContieneVisible(benchmark::State& state) { busquedaContiene(state, true); }
 
 void BM_Arboles(benchmark::State& state) {
   articles::FrmConsArticulos& f = ventana();
@@ -172,6 +204,7 @@ void BM_ListaGuardadaQuinientasLineas(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BusquedaContiene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusquedaContieneVisible)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arboles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Similares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimilaresSentencia)->Unit(benchmark::kMillisecond);

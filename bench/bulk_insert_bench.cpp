@@ -1,6 +1,8 @@
 // Bulk line insertion on the loaded demo form, offscreen: one article typed by the insertion
 // sequence (goal: under 5 ms a line), and the import of a 1,000-line text file over an article
-// master of 200,000 articles (goal: under 8 s the file).
+// master of 200,000 articles (goal: under 0.3 ms a line, the counter "ms_linea"; each round is
+// followed by a 10-line file, and "cociente" is the 1,000-line file's time per line against the
+// 10-line one's: at most 1, nothing that grows with the grid).
 #include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -13,6 +15,7 @@
 #include "voucher/bulk/InsercionMasiva.h"
 
 #include "BenchMain.h"
+#include "Cociente.h"
 #include "FacturaDemo.h"
 
 #include <QFile>
@@ -26,6 +29,7 @@ namespace {
 namespace col = common::ColArticulo;
 const int kArticulos = benchmain::tamano(200000);
 const int kLineasArchivo = benchmain::tamano(1000);
+constexpr int kLineasBase = 10;
 
 // Yes to the confirmation, the file asked for, OK to the rest.
 class Dialogos : public ui::DialogService {
@@ -100,31 +104,50 @@ void ArchivoDeMilLineas(benchmark::State& state) {
     return state.SkipWithError("the demo invoice could not be opened");
   }
   agregaArticulos();
-  dialogos.archivo = carpeta.filePath(QStringLiteral("lineas.txt"));
-  {
+  const auto escribe = [&](const char* nombre, int cuantas) {
+    const QString ruta = carpeta.filePath(QLatin1String(nombre));
     QString texto;
-    for (int l = 0; l < kLineasArchivo; ++l)
+    for (int l = 0; l < cuantas; ++l)
       texto += QStringLiteral("%1\tARTICULO\t%2\r\n").arg(5000000 + (l * 197) % kArticulos).arg(l % 5 + 1);
-    QFile archivo(dialogos.archivo);
+    QFile archivo(ruta);
     archivo.open(QIODevice::WriteOnly);
     archivo.write(rt::toCp1252(texto));
-  }
+    return ruta;
+  };
+  const QString mil = escribe("lineas.txt", kLineasArchivo), diez = escribe("diez.txt", kLineasBase);
   voucher::FrmMvVentas& f = *form;
-  int lineas = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto vacia = [&] {
     f.MSFlexGrid2.setRows(2);
     for (int c = 0; c < f.MSFlexGrid2.Cols(); ++c) f.MSFlexGrid2.setTextMatrix(1, c, QString());
-    state.ResumeTiming();
-    f.insercionMasiva().importar();
-    state.PauseTiming();
-    lineas = 0;
+  };
+  const auto lineas = [&] {
+    int n = 0;
     for (int r = 1; r < f.MSFlexGrid2.Rows(); ++r)
-      if (!f.MSFlexGrid2.TextMatrix(r, col::IdArticulo).trimmed().isEmpty()) ++lineas;
+      if (!f.MSFlexGrid2.TextMatrix(r, col::IdArticulo).trimmed().isEmpty()) ++n;
+    return n;
+  };
+  const auto importa = [&](const QString& ruta) {
+    dialogos.archivo = ruta;
+    f.insercionMasiva().importar();
+  };
+  benchmain::Cociente cociente(1.0, double(kLineasArchivo) / kLineasBase);
+  bool todas = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    vacia();
+    state.ResumeTiming();
+    cociente.medida([&] { importa(mil); });
+    state.PauseTiming();
+    todas = todas && lineas() == kLineasArchivo;
+    vacia();
+    cociente.base([&] { importa(diez); });
+    todas = todas && lineas() == kLineasBase;
     state.ResumeTiming();
   }
   benchdemo::cierra(form);
-  if (lineas != kLineasArchivo) state.SkipWithError("not every line of the file was entered");
+  if (!todas) state.SkipWithError("not every line of the file was entered");
+  cociente.informa(state);
+  state.counters["ms_linea"] = cociente.medidaMediana() * 1000 / kLineasArchivo;
 }
 BENCHMARK(ArchivoDeMilLineas)->Unit(benchmark::kMillisecond)->Iterations(1);
 

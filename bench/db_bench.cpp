@@ -1,19 +1,20 @@
 // The database layer against the bare sqlite3 C API on the same file settings (WAL,
 // synchronous=FULL): (a) a save-style batch of 100 INSERT statements in one transaction through
 // Connection::Execute, dialect conversion included, against the same rows through one prepared
-// statement; (b) a 1,000-row SELECT fetched into a Recordset against a step loop that copies
-// the values out. The ratios (layer / bare) are printed at the end; the goal is at most 1.5.
+// statement (goal: at most 1.2x CPU); (b) a 1,000-row SELECT fetched into a Recordset against a
+// step loop that copies the values out (goal: at most 1.1x CPU). Each layer benchmark runs the
+// bare side after every round of its own and reports the ratio as its counter "cociente"
+// (bench/Cociente.h); the bare benchmarks alone give its figures.
 // The SELECT reads the same rows every round, as a form showing them again does: the layer's
 // conversion of the text and its dates read lately are answered from what it kept. Both sides
 // run the same untimed rounds first.
+#include "Cociente.h"
 #include "Escala.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
 
 #include <QDir>
-#include <QMap>
-#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int kBatchRows = 100;
 const int kReadRows = benchmain::tamano(1000);
-constexpr double kGoal = 1.5;
+constexpr double kMetaInsert = 1.2;
+constexpr double kMetaSelect = 1.1;
 
 const char* kTable =
     "CREATE TABLE MV_BENCH (ID int NOT NULL PRIMARY KEY, CODIGO varchar(20) NOT NULL, "
@@ -92,8 +94,51 @@ QString insertBatch(int& next) {
   return batch;
 }
 
+// The bare side of the batch: one prepared INSERT, the values bound, in one transaction.
+class RawInsert {
+ public:
+  explicit RawInsert(const QString& path) : h_(openRaw(path)) {
+    sqlite3_prepare_v2(h_,
+                       "INSERT INTO MV_BENCH (ID, CODIGO, DESCRIPCION, PRECIO, CANTIDAD, FECHA, ACTIVO) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 1)",
+                       -1, &st_, nullptr);
+  }
+  ~RawInsert() {
+    sqlite3_finalize(st_);
+    sqlite3_close_v2(h_);
+  }
+  void empty() { sqlite3_exec(h_, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr); }
+  bool round() {
+    bool ok = true;
+    sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (int i = 0; i < kBatchRows; ++i, ++next_) {
+      std::snprintf(code_, sizeof code_, "ART%06d", next_);
+      std::snprintf(text_, sizeof text_, "Articulo de prueba numero %d", next_);
+      std::snprintf(date_, sizeof date_, "2024-05-%02d %02d:%02d:%02d", next_ % 28 + 1, next_ / 3600 % 24,
+                    next_ / 60 % 60, next_ % 60);
+      sqlite3_bind_int(st_, 1, next_);
+      sqlite3_bind_text(st_, 2, code_, -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(st_, 3, text_, -1, SQLITE_TRANSIENT);
+      sqlite3_bind_double(st_, 4, next_ % 1000 + 0.25);
+      sqlite3_bind_int(st_, 5, next_ % 7);
+      sqlite3_bind_text(st_, 6, date_, -1, SQLITE_TRANSIENT);
+      ok = sqlite3_step(st_) == SQLITE_DONE && ok;
+      sqlite3_reset(st_);
+    }
+    sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
+    return ok;
+  }
+
+ private:
+  sqlite3* h_;
+  sqlite3_stmt* st_ = nullptr;
+  int next_ = 1;
+  char code_[32], text_[64], date_[32];
+};
+
 void BM_InsertBatch_Connection(benchmark::State& state) {
   auto c = openLayer(freshFile("insert-layer.db"));
+  RawInsert raw(freshFile("insert-raw-base.db"));
   int next = 1;
   auto round = [&](const QString& batch) {
     long affected = 0;
@@ -104,60 +149,39 @@ void BM_InsertBatch_Connection(benchmark::State& state) {
   for (int w = 0; w < kWarmUpRounds; ++w) {
     c->tryExecuteBound(QStringLiteral("DELETE FROM MV_BENCH"), {});
     round(insertBatch(next));
+    raw.empty();
+    raw.round();
   }
+  benchmain::Cociente cociente(kMetaInsert);
   for (auto _ : state) {
     state.PauseTiming();
     // Every round starts on an empty table, so both sides write into the same file size.
     c->tryExecuteBound(QStringLiteral("DELETE FROM MV_BENCH"), {});
     const QString batch = insertBatch(next);
     state.ResumeTiming();
-    if (!round(batch)) state.SkipWithError("rows affected");
+    if (!cociente.medida([&] { return round(batch); })) state.SkipWithError("rows affected");
+    state.PauseTiming();
+    raw.empty();
+    cociente.base([&] { return raw.round(); });
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kBatchRows);
+  cociente.informa(state);
 }
 
 void BM_InsertBatch_Raw(benchmark::State& state) {
-  sqlite3* h = openRaw(freshFile("insert-raw.db"));
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(h,
-                     "INSERT INTO MV_BENCH (ID, CODIGO, DESCRIPCION, PRECIO, CANTIDAD, FECHA, ACTIVO) "
-                     "VALUES (?, ?, ?, ?, ?, ?, 1)",
-                     -1, &st, nullptr);
-  int next = 1;
-  char code[32], text[64], date[32];
-  auto round = [&] {
-    bool ok = true;
-    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (int i = 0; i < kBatchRows; ++i, ++next) {
-      std::snprintf(code, sizeof code, "ART%06d", next);
-      std::snprintf(text, sizeof text, "Articulo de prueba numero %d", next);
-      std::snprintf(date, sizeof date, "2024-05-%02d %02d:%02d:%02d", next % 28 + 1, next / 3600 % 24,
-                    next / 60 % 60, next % 60);
-      sqlite3_bind_int(st, 1, next);
-      sqlite3_bind_text(st, 2, code, -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 3, text, -1, SQLITE_TRANSIENT);
-      sqlite3_bind_double(st, 4, next % 1000 + 0.25);
-      sqlite3_bind_int(st, 5, next % 7);
-      sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
-      ok = sqlite3_step(st) == SQLITE_DONE && ok;
-      sqlite3_reset(st);
-    }
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    return ok;
-  };
+  RawInsert raw(freshFile("insert-raw.db"));
   for (int w = 0; w < kWarmUpRounds; ++w) {
-    sqlite3_exec(h, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr);
-    round();
+    raw.empty();
+    raw.round();
   }
   for (auto _ : state) {
     state.PauseTiming();
-    sqlite3_exec(h, "DELETE FROM MV_BENCH", nullptr, nullptr, nullptr);
+    raw.empty();
     state.ResumeTiming();
-    if (!round()) state.SkipWithError("insert");
+    if (!raw.round()) state.SkipWithError("insert");
   }
   state.SetItemsProcessed(state.iterations() * kBatchRows);
-  sqlite3_finalize(st);
-  sqlite3_close_v2(h);
 }
 
 // One file with 1,000 rows read by both readers.
@@ -175,22 +199,6 @@ const QString& readFile() {
 
 const char* kSelect = "SELECT ID, CODIGO, DESCRIPCION, PRECIO, CANTIDAD, FECHA, ACTIVO FROM MV_BENCH ORDER BY ID";
 
-void BM_Select_Recordset(benchmark::State& state) {
-  db::Connection c;
-  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;").arg(readFile()));
-  const QString sql = QString::fromLatin1(kSelect);
-  auto round = [&] {
-    db::Recordset rs;
-    rs.Open(sql, &c);
-    benchmark::DoNotOptimize(rs.value(0));
-    return rs.RecordCount() == kReadRows;
-  };
-  for (int w = 0; w < kWarmUpRounds; ++w) round();
-  for (auto _ : state)
-    if (!round()) state.SkipWithError("rows");
-  state.SetItemsProcessed(state.iterations() * kReadRows);
-}
-
 struct RawRow {
   int64_t id;
   std::string codigo, descripcion, fecha;
@@ -198,32 +206,69 @@ struct RawRow {
   bool activo;
 };
 
-void BM_Select_Raw(benchmark::State& state) {
-  sqlite3* h = nullptr;
-  sqlite3_open_v2(QFile::encodeName(readFile()).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(h, kSelect, -1, &st, nullptr);
-  auto text = [&](int i) {
-    const unsigned char* t = sqlite3_column_text(st, i);
-    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, i)) : std::string();
-  };
-  auto round = [&] {
+// The bare reader: a step loop copying each row's values out.
+class RawSelect {
+ public:
+  RawSelect() {
+    sqlite3_open_v2(QFile::encodeName(readFile()).constData(), &h_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_prepare_v2(h_, kSelect, -1, &st_, nullptr);
+  }
+  ~RawSelect() {
+    sqlite3_finalize(st_);
+    sqlite3_close_v2(h_);
+  }
+  bool round() {
     std::vector<RawRow> rows;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      rows.push_back(RawRow{sqlite3_column_int64(st, 0), text(1), text(2), text(5),
-                            sqlite3_column_double(st, 3), sqlite3_column_double(st, 4),
-                            sqlite3_column_int(st, 6) != 0});
+    while (sqlite3_step(st_) == SQLITE_ROW) {
+      rows.push_back(RawRow{sqlite3_column_int64(st_, 0), text(1), text(2), text(5), sqlite3_column_double(st_, 3),
+                            sqlite3_column_double(st_, 4), sqlite3_column_int(st_, 6) != 0});
     }
-    sqlite3_reset(st);
+    sqlite3_reset(st_);
     benchmark::DoNotOptimize(rows.data());
-    return rows.size() == kReadRows;
+    return int(rows.size()) == kReadRows;
+  }
+
+ private:
+  std::string text(int i) {
+    const unsigned char* t = sqlite3_column_text(st_, i);
+    return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(st_, i))) : std::string();
+  }
+  sqlite3* h_ = nullptr;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+void BM_Select_Recordset(benchmark::State& state) {
+  db::Connection c;
+  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;").arg(readFile()));
+  RawSelect raw;
+  const QString sql = QString::fromLatin1(kSelect);
+  auto round = [&] {
+    db::Recordset rs;
+    rs.Open(sql, &c);
+    benchmark::DoNotOptimize(rs.value(0));
+    return rs.RecordCount() == kReadRows;
   };
-  for (int w = 0; w < kWarmUpRounds; ++w) round();
-  for (auto _ : state)
-    if (!round()) state.SkipWithError("rows");
+  for (int w = 0; w < kWarmUpRounds; ++w) {
+    round();
+    raw.round();
+  }
+  benchmain::Cociente cociente(kMetaSelect);
+  for (auto _ : state) {
+    if (!cociente.medida(round)) state.SkipWithError("rows");
+    state.PauseTiming();
+    cociente.base([&] { return raw.round(); });
+    state.ResumeTiming();
+  }
   state.SetItemsProcessed(state.iterations() * kReadRows);
-  sqlite3_finalize(st);
-  sqlite3_close_v2(h);
+  cociente.informa(state);
+}
+
+void BM_Select_Raw(benchmark::State& state) {
+  RawSelect raw;
+  for (int w = 0; w < kWarmUpRounds; ++w) raw.round();
+  for (auto _ : state)
+    if (!raw.round()) state.SkipWithError("rows");
+  state.SetItemsProcessed(state.iterations() * kReadRows);
 }
 
 BENCHMARK(BM_InsertBatch_Connection)->Unit(benchmark::kMicrosecond);
@@ -231,50 +276,12 @@ BENCHMARK(BM_InsertBatch_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Select_Recordset)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Select_Raw)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the median stands for the benchmark; otherwise its one run.
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      const QString name = QString::fromStdString(r.run_name.function_name);
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        times_[name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        medians_.insert(name);
-      } else if (r.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-        times_[name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void printRatios() const {
-    // CPU time decides the goal: it is the layer's own work; the wall time of the batch is
-    // mostly the disk's synchronous writes, the same for both.
-    auto ratio = [&](const char* layer, const char* raw, const char* what) {
-      const auto a = times_.value(QString::fromLatin1(layer)), b = times_.value(QString::fromLatin1(raw));
-      if (a.first > 0 && b.first > 0 && b.second > 0)
-        std::printf("%-44s %6.2fx tiempo, %6.2fx CPU  (%s)\n", what, a.first / b.first, a.second / b.second,
-                    a.second / b.second <= kGoal ? "meta <= 1,5x CPU: cumple" : "meta <= 1,5x CPU: NO cumple");
-    };
-    std::printf("\n");
-    ratio("BM_InsertBatch_Connection", "BM_InsertBatch_Raw", "lote de 100 INSERT: Connection / sqlite3");
-    ratio("BM_Select_Recordset", "BM_Select_Raw", "SELECT de 1.000 filas: Recordset / sqlite3");
-  }
-
- private:
-  QMap<QString, QPair<double, double>> times_;  // real, CPU per iteration
-  QSet<QString> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }

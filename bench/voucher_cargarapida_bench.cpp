@@ -1,7 +1,9 @@
 // Scans through the quick-entry bar: 200 barcodes, each confirmed with Enter in the code box
 // (validated, quantity 1 confirmed, line completed) and the voucher re-totalled as leaving the
 // quantity does, into a voucher of 500 lines over 200,000 articles on the embedded engine. The
-// form is not shown. Goal: under 5 ms a line.
+// form is not shown. Goal: under 1 ms a scan, and within 1.1x of the same scan into a 5-line
+// voucher (run after each, the counter "cociente"): nothing a scan does grows with the voucher.
+// Each round starts from the same number of lines.
 #include "BaseDemo.h"
 #include "Escala.h"
 #include "common/LineRecord.h"
@@ -17,6 +19,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include "ArticulosBench.h"
+#include "Cociente.h"
 #include "Sesion.h"
 
 #include <benchmark/benchmark.h>
@@ -69,15 +72,12 @@ class SinOperador : public ui::DialogService {
   }
 };
 
-void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
-  SinOperador sinOperador;
-  ui::installDialogService(&sinOperador);
-  voucher::FrmMvVentas form;
+// The form with `lineas` priced lines and the quick-entry bar on the header's values.
+void preparaForm(voucher::FrmMvVentas& form, int lineas) {
   form.estado.CondicionIVAEmpresa = QStringLiteral("1");
   form.estado.PIVA = 21;
   form.estado.MonedaCpte = QStringLiteral("1");
   form.estado.SistemaCuenta = QStringLiteral("V");
-  data::Session::current().ClasesPrecioUsuario = QStringLiteral("12345678");
   form.CmbTC->addItem(QStringLiteral("Factura    FC"));
   form.ChkUltimosDiez->setCheckState(Qt::Unchecked);
   form.ChkCodigoBarra->setChecked(true);
@@ -89,32 +89,62 @@ void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   g.setFixedCols(0);
   g.setCols(col::kColumnas);
-  g.setRows(kLineas + 1);
-  for (int r = 1; r <= kLineas; ++r) {
+  g.setRows(lineas + 1);
+  for (int r = 1; r <= lineas; ++r) {
     g.setTextMatrix(r, col::IdArticulo, QString::number(r * 300));
     g.setTextMatrix(r, col::Cant, QStringLiteral("1"));
     g.setTextMatrix(r, col::Importe, QStringLiteral("100"));
     g.setTextMatrix(r, col::IVA, QStringLiteral("21"));
   }
+}
+
+// One scan into `form` of `lineas` lines: the code confirmed, the quantity left. False when the
+// line was not completed (the grid grows by the line and the empty row after it).
+bool escanea(voucher::FrmMvVentas& form, int lineas, const QString& codigo) {
+  form.TxtAux1->setText(codigo);
+  int enter = 13;
+  form.cabecera().TxtAux1_KeyPress(enter);
+  form.cabecera().TxtAux2_LostFocus();
+  return form.MSFlexGrid2.Rows() == lineas + 3;
+}
+
+// Back to `lineas` lines, the last row empty, as the next scan finds it.
+void vuelve(voucher::FrmMvVentas& form, int lineas) {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  g.setRows(lineas + 1);
+  for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(lineas, c, QString());
+  g.setTextMatrix(lineas, col::IdArticulo, QString::number(lineas * 300));
+  g.setTextMatrix(lineas, col::Cant, QStringLiteral("1"));
+  g.setTextMatrix(lineas, col::Importe, QStringLiteral("100"));
+  g.setTextMatrix(lineas, col::IVA, QStringLiteral("21"));
+}
+
+constexpr int kLineasBase = 5;
+
+void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
+  SinOperador sinOperador;
+  ui::installDialogService(&sinOperador);
+  data::Session::current().ClasesPrecioUsuario = QStringLiteral("12345678");
+  voucher::FrmMvVentas form, chico;
+  preparaForm(form, kLineas);
+  preparaForm(chico, kLineasBase);
+  benchmain::Cociente cociente(1.1);
   int i = 0;
+  bool completas = true;
   for (auto _ : state) {
-    form.TxtAux1->setText(QString::number(7790000000000LL + 1 + (i++ * 7919) % (kArticulos - 1)));
-    int enter = 13;
-    form.cabecera().TxtAux1_KeyPress(enter);
-    form.cabecera().TxtAux2_LostFocus();
+    const QString codigo = QString::number(7790000000000LL + 1 + (i++ * 7919) % (kArticulos - 1));
+    completas = cociente.medida([&] { return escanea(form, kLineas, codigo); }) && completas;
+    state.PauseTiming();
+    vuelve(form, kLineas);
+    completas = cociente.base([&] { return escanea(chico, kLineasBase, codigo); }) && completas;
+    vuelve(chico, kLineasBase);
+    state.ResumeTiming();
   }
   const std::string caja = sinOperador.primero.toStdString();
   if (!caja.empty()) state.SkipWithError(caja.c_str());
-  // Every scan completed its line: the grid grew by one row each.
-  if (caja.empty() && g.Rows() != kLineas + 2 + i) {
-    const std::string r = QStringLiteral("una linea no se completo: %1 filas, %2|%3|%4")
-                              .arg(g.Rows())
-                              .arg(g.TextMatrix(kLineas + 1, col::IdArticulo), g.TextMatrix(kLineas + 1, col::Cant),
-                                   g.TextMatrix(kLineas + 1, col::Importe))
-                              .toStdString();
-    state.SkipWithError(r.c_str());
-  }
-  state.counters["lineas"] = g.Rows() - 1;
+  if (caja.empty() && !completas) state.SkipWithError("una linea no se completo");
+  state.counters["lineas"] = kLineas;
+  cociente.informa(state);
   ui::installDialogService(nullptr);
 }
 BENCHMARK(EscaneosPorLaBarraDeCargaRapida)->Unit(benchmark::kMillisecond)->Iterations(kEscaneos);

@@ -1,5 +1,7 @@
 // The save of a 200-line invoice on the demo database (customer C0001, paid in cash), from its
-// first step to the commit (the steps after the commit left out): goal under 50 ms. And its
+// first step to the commit (the steps after the commit left out): goal under 50 ms, and within
+// 2x of its own rows written through raw sqlite3 (each round of the save is followed by that
+// raw round; the ratio is the counter "cociente", bench/Cociente.h). And its
 // database part, the batch as the save sent it and its commit through the main connection,
 // against the same rows written in one transaction through raw sqlite3 prepared statements in
 // the same run: goal within 1.5x. Every round writes the same voucher: the rows of the round
@@ -21,6 +23,7 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include "Cociente.h"
 #include "FacturaDemo.h"
 
 #include <benchmark/benchmark.h>
@@ -167,30 +170,6 @@ struct Demo {
   bool cargado = false;
 };
 
-void GrabacionDe200Lineas(benchmark::State& state) {
-  Demo d;
-  if (!d.cargado) return state.SkipWithError("the demo invoice could not be typed");
-  bool grabo = true;
-  d.graba([&] {
-    voucher::FrmMvVentas& f = *d.form;
-    voucher::Grabacion& g = f.grabacion();
-    Vuelta vuelta(crudo());
-    bool primera = true;
-    for (auto _ : state) {
-      g.Grabacion::ActualizarDatos();
-      state.PauseTiming();
-      grabo = grabo && !f.estado.mDatosConError && !f.estado.mIdCpteGrabado.isEmpty();
-      if (primera) vuelta.aprende();
-      primera = false;
-      vuelta.deshace();
-      f.estado.mDatosConError = f.estado.mRenumerar = false;
-      f.estado.mIdCpteGrabado.clear();
-      state.ResumeTiming();
-    }
-  });
-  if (!grabo) state.SkipWithError("the save failed");
-}
-BENCHMARK(GrabacionDe200Lineas)->Unit(benchmark::kMillisecond);
 
 // The batch the save sent, read once from a save, and the rows that save wrote.
 struct Lote {
@@ -234,6 +213,63 @@ void leeFilas(sqlite3* db, const Vuelta& vuelta, Lote& lote) {
                     .arg(numero(db, QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")));
 }
 
+// The rows of the save written through raw sqlite3: each table's INSERT prepared once per round,
+// the values bound, and the series' UPDATE, between BEGIN IMMEDIATE and COMMIT.
+bool escribeCrudo(sqlite3* db, const Lote& lote) {
+  bool bien = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const Lote::Filas& t : lote.tablas) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = t.insert.toUtf8();
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    for (const auto& fila : t.filas) {
+      for (int i = 0; i < t.columnas; ++i) sqlite3_bind_value(st, i + 1, fila[size_t(i)]);
+      bien = bien && sqlite3_step(st) == SQLITE_DONE;
+      sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+  }
+  const QByteArray series = lote.series.toUtf8();
+  sqlite3_exec(db, series.constData(), nullptr, nullptr, nullptr);
+  return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && bien;
+}
+
+void GrabacionDe200Lineas(benchmark::State& state) {
+  Demo d;
+  if (!d.cargado) return state.SkipWithError("the demo invoice could not be typed");
+  bool grabo = true;
+  benchmain::Cociente cociente(2.0);
+  d.graba([&] {
+    voucher::FrmMvVentas& f = *d.form;
+    voucher::Grabacion& g = f.grabacion();
+    sqlite3* db = crudo();
+    Vuelta vuelta(db);
+    auto deshace = [&] {
+      vuelta.deshace();
+      f.estado.mDatosConError = f.estado.mRenumerar = false;
+      f.estado.mIdCpteGrabado.clear();
+    };
+    // One save untimed: the tables it writes and its rows, the raw side's work.
+    g.Grabacion::ActualizarDatos();
+    grabo = !f.estado.mDatosConError && !f.estado.mIdCpteGrabado.isEmpty();
+    vuelta.aprende();
+    Lote lote;
+    leeFilas(db, vuelta, lote);
+    deshace();
+    for (auto _ : state) {
+      cociente.medida([&] { g.Grabacion::ActualizarDatos(); });
+      state.PauseTiming();
+      grabo = grabo && !f.estado.mDatosConError && !f.estado.mIdCpteGrabado.isEmpty();
+      deshace();
+      grabo = cociente.base([&] { return escribeCrudo(db, lote); }) && grabo;
+      deshace();
+      state.ResumeTiming();
+    }
+  });
+  if (!grabo) state.SkipWithError("the save failed");
+  cociente.informa(state);
+}
+BENCHMARK(GrabacionDe200Lineas)->Unit(benchmark::kMillisecond);
+
 // Arg 0: the save's batch and its COMMIT through the main connection. Arg 1: the same rows
 // through raw sqlite3 (each table's INSERT prepared once per round, the values bound), and the
 // series' UPDATE, between BEGIN IMMEDIATE and COMMIT.
@@ -263,21 +299,7 @@ void BaseDeLaGrabacion(benchmark::State& state) {
       if (state.range(0) == 0) {
         bien = bien && cnn.tryExecute(lote.texto, &filas) && cnn.tryExecute(QStringLiteral("COMMIT TRANSACTION"));
       } else {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const Lote::Filas& t : lote.tablas) {
-          sqlite3_stmt* st = nullptr;
-          const QByteArray sql = t.insert.toUtf8();
-          sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
-          for (const auto& fila : t.filas) {
-            for (int i = 0; i < t.columnas; ++i) sqlite3_bind_value(st, i + 1, fila[size_t(i)]);
-            bien = bien && sqlite3_step(st) == SQLITE_DONE;
-            sqlite3_reset(st);
-          }
-          sqlite3_finalize(st);
-        }
-        const QByteArray series = lote.series.toUtf8();
-        sqlite3_exec(db, series.constData(), nullptr, nullptr, nullptr);
-        bien = bien && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        bien = escribeCrudo(db, lote) && bien;
       }
       state.PauseTiming();
       if (!bien && error.isEmpty()) error = cnn.errors().summary();

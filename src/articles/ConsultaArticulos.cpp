@@ -109,9 +109,12 @@ ConsultaArmada ArmaConsulta(const PedidoConsulta& p) {
   return r;
 }
 
-QString SentenciaStock(const QString& idArticulo) {
-  return QStringLiteral("SELECT sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO =") +
-         db::textLiteral(helper::utiles().AjustaCodigo(idArticulo, 25)) + QStringLiteral(" group by idarticulo");
+QString SentenciaStock(const QStringList& idArticulos) {
+  QStringList literales;
+  literales.reserve(idArticulos.size());
+  for (const QString& id : idArticulos) literales << db::textLiteral(helper::utiles().AjustaCodigo(id, 25));
+  return QStringLiteral("SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO IN (") +
+         literales.join(QStringLiteral(", ")) + QStringLiteral(") group by idarticulo");
 }
 
 }  // namespace articles

@@ -63,7 +63,7 @@ struct ConsultaArmada {
 };
 ConsultaArmada ArmaConsulta(const PedidoConsulta& p);
 
-// The stock of one article over every deposit.
-QString SentenciaStock(const QString& idArticulo);
+// The stock of each of the articles over every deposit: their code and the sum, one row each.
+QString SentenciaStock(const QStringList& idArticulos);
 
 }  // namespace articles

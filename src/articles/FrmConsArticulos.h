@@ -307,8 +307,8 @@ class FrmConsArticulos : public QWidget {
   void filtraTeclas();
   void iconos();
   void marcaFila(QTreeWidgetItem* item, bool seleccionado);
-  void agregaFila(db::Recordset& rs, db::Recordset& stock, int16_t nivel, bool catalogo, bool conLista,
-                  const QString& columna, common::StepRunner& paso);
+  void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo, bool conLista,
+                  const QString& columna, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas);
   ModoConsulta modo() const;
 
   void rechaza(QWidget& Texto, const QString& Mensaje);

@@ -97,9 +97,14 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     espera.Cierra();
     return common::ManejaError(e, b, n);
   });
+  // The rows go into the list together (at the end, when the operator stops or a step fails):
+  // one insertion lays the list out once.
+  QList<QTreeWidgetItem*> filas;
   // The wait window takes the focus while it is shown; the operator gets it back where it was.
   QPointer<QWidget> foco = QApplication::focusWidget();
   const auto fin = [&] {
+    ListView1->addTopLevelItems(filas);
+    filas.clear();
     espera.Cierra();
     if (foco && isVisible()) {
       activateWindow();
@@ -161,15 +166,38 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       });
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
+    // The stock of the listed articles, read in a few statements before the rows are filled
+    // (one per row was most of the listing's time).
+    QHash<QString, QString> existencias;
+    paso([&] {
+      QStringList codigos;
+      for (; !rs.EOF(); rs.MoveNext()) codigos << db::fieldText(rs, "IdArticulo").trimmed();
+      rs.MoveFirst();
+      constexpr qsizetype kPorSentencia = 500;
+      for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+        QString sql = SentenciaStock(codigos.mid(desde, kPorSentencia));
+        base.AbrirRecordset(sql, stock);
+        if (stock.State() != db::adStateClosed)
+          for (; !stock.EOF(); stock.MoveNext())
+            existencias.insert(db::fieldText(stock, "IDARTICULO").trimmed(), rt::CStr(rt::Value(rt::toMoney(stock.value(1)))));
+        base.CierraRecordset(stock);
+      }
+    });
+    // The wait window is repainted and asked for a stop after the first row and then every
+    // kCadaFilas rows.
+    constexpr int kCadaFilas = 50;
+    int leidas = 0;
     while (!rs.EOF()) {
-      agregaFila(rs, stock, nivel, catalogo, conLista, columna, paso);
+      agregaFila(rs, existencias, nivel, catalogo, conLista, columna, paso, filas);
       bool detener = false;
       paso([&] {
         rs.MoveNext();
-        espera.Actualiza(detener, rs.EOF() ? QString() : db::fieldText(rs, "IdArticulo").trimmed());
+        ++leidas;
+        if (leidas == 1 || leidas % kCadaFilas == 0 || rs.EOF())
+          espera.Actualiza(detener, rs.EOF() ? QString() : db::fieldText(rs, "IdArticulo").trimmed());
       });
       if (detener) break;
-      QApplication::processEvents();
+      if (leidas == 1 || leidas % kCadaFilas == 0) QApplication::processEvents();
     }
   });
   fin();
@@ -178,9 +206,9 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
 // One row of the list from the query's current row: code, description, price (list or master,
 // with the surcharge), the descriptions the level allows, the selection's marks and quantity,
 // the last cost date and the stock.
-void FrmConsArticulos::agregaFila(db::Recordset& rs, db::Recordset& stock, int16_t nivel, bool catalogo, bool conLista,
-                                  const QString& columna, common::StepRunner& paso) {
-  data::DB_Dll& base = data::gDB();
+void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
+                                  bool conLista, const QString& columna, common::StepRunner& paso,
+                                  QList<QTreeWidgetItem*>& filas) {
   const QFont normal = ListView1->font();
   QTreeWidgetItem* item = nullptr;
   QString codigo;
@@ -188,7 +216,8 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, db::Recordset& stock, int16
   paso([&] {
     codigo = db::fieldText(rs, "IdArticulo").trimmed();
     elegido = ExisteEnBorrador(codigo);
-    item = new QTreeWidgetItem(ListView1);
+    item = new QTreeWidgetItem();
+    filas << item;
     item->setText(0, codigo);
     if (catalogo) {
       const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
@@ -236,11 +265,8 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, db::Recordset& stock, int16
   }
   paso([&] { item->setText(9, texto(rs, "fhultimocosto")); });
   paso([&] {
-    QString sql = SentenciaStock(codigo);
-    base.AbrirRecordset(sql, stock);
-    if (stock.State() != db::adStateClosed && !stock.EOF())
-      item->setText(10, rt::CStr(rt::Value(rt::toMoney(stock.value(0)))));
-    base.CierraRecordset(stock);
+    const auto it = stock.constFind(codigo);
+    if (it != stock.constEnd()) item->setText(10, *it);
   });
 }
 

@@ -368,15 +368,26 @@ struct MarcasUnidad {
   bool unidadMarcada = false;
 };
 
+// Within a pass of work (PasadaCfg) read once, as the settings are: a voucher's re-total asks
+// it for every line.
 MarcasUnidad marcasUnidad(const QString& prefijo) {
   MarcasUnidad m;
+  const QString buscada = prefijo + rt::Trim(Session::current().UnegocioSesion);
+  const bool pasada = PasadaCfg::abierta();
+  const QString memoria = QStringLiteral("MarcasUnidad|") + buscada;
+  QString leido, aux;
+  if (pasada && PasadaCfg::busca(memoria, leido, aux)) {
+    m.hayFilas = leido.at(0) == QLatin1Char('1');
+    m.unidadMarcada = leido.at(1) == QLatin1Char('1');
+    return m;
+  }
   DB_Dll& base = gDB();
   db::Recordset rs;
   QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE '") + prefijo +
                 QStringLiteral("%' AND VALOR='SI'");
   base.AbrirRecordset(sql, rs);
+  const bool leyo = rs.State() != db::adStateClosed;
   m.hayFilas = !rs.EOF();
-  const QString buscada = prefijo + rt::Trim(Session::current().UnegocioSesion);
   while (!rs.EOF() && !m.unidadMarcada) {
     const QString valor = textoCampo(rs.value(QStringLiteral("Valor")));
     const QString clave = rt::Trim(textoCampo(rs.value(QStringLiteral("Clave"))));
@@ -384,6 +395,8 @@ MarcasUnidad marcasUnidad(const QString& prefijo) {
     rs.MoveNext();
   }
   base.CierraRecordset(rs);
+  if (pasada && leyo)
+    PasadaCfg::guarda(memoria, QLatin1String(m.hayFilas ? "1" : "0") + QLatin1String(m.unidadMarcada ? "1" : "0"), QString());
   return m;
 }
 

@@ -39,9 +39,38 @@ QString nombreRespuesta(int respuesta) {
   }
 }
 
+// Whether an upper-case ASCII word stands in the text in any case, as contains(...,
+// Qt::CaseInsensitive) answers for the words asked here (no other character folds to their
+// letters), in one plain pass: every batch is asked, a whole save's included.
+bool contieneSinCaso(QStringView texto, QLatin1String palabra) {
+  const qsizetype n = palabra.size();
+  const char16_t* t = reinterpret_cast<const char16_t*>(texto.data());
+  const char16_t primera = char16_t(palabra[0].unicode()), segunda = char16_t(palabra[1].unicode());
+  for (qsizetype p = 0; p + n <= texto.size(); ++p) {
+    // Masking bit 5 gives a letter's upper case (and other characters nothing of the word's).
+    if ((t[p] & 0xFFDF) != primera || (t[p + 1] & 0xFFDF) != segunda) continue;
+    if (texto.mid(p, n).compare(palabra, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DB_Dll::EsSentenciaTransaccion(const QString& sql) {
+  using namespace db::tsql;
+  // A batch that opens with BEGIN [DISTRIBUTED] TRAN is one (a save's): its first statement
+  // tells, without reading the whole batch.
+  {
+    Scanner s(sql);
+    Token t[3];
+    int n = 0;
+    while (n < 3 && s.next(t[n])) ++n;
+    const auto palabra = [&](int i, uint16_t kw) { return i < n && t[i].type == TokType::Word && t[i].kw == kw; };
+    if (palabra(0, K_BEGIN)) {
+      const int i = palabra(1, K_DISTRIBUTED) ? 2 : 1;
+      if (palabra(i, K_TRAN) || palabra(i, K_TRANSACTION)) return true;
+    }
+  }
   std::vector<db::tsql::Token> tokens;
   QString abierto;  // an unterminated text is the server's error to report
   db::tsql::tokenize(sql, tokens, abierto);
@@ -176,13 +205,17 @@ void DB_Dll::CierraRecordset(db::Recordset& LrcsTemp) {
 void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db::Recordset* Lrcs) {
   bool transaccion = false;
   try {
-    // The words of the statement, not those of its quoted texts.
-    const QString fuera = SinTextos(SentenciaSQL);
-    const bool drop = fuera.contains(QLatin1String("DROP"), Qt::CaseInsensitive);
-    const bool create = fuera.contains(QLatin1String("CREATE"), Qt::CaseInsensitive);
-    const bool borra = fuera.contains(QLatin1String("DELETE"), Qt::CaseInsensitive);
-    const bool marca = TieneMarcaAdmin(SentenciaSQL);
-    if (drop && create && !borra && !marca) SentenciaSQL = SS_TSinonimos(SentenciaSQL);
+    // The words of the statement, not those of its quoted texts; those are read token by token
+    // only when the whole text holds both words (taking out a quoted text adds no word).
+    bool sinonimos = contieneSinCaso(SentenciaSQL, QLatin1String("DROP")) &&
+                     contieneSinCaso(SentenciaSQL, QLatin1String("CREATE"));
+    if (sinonimos) {
+      const QString fuera = SinTextos(SentenciaSQL);
+      sinonimos = fuera.contains(QLatin1String("DROP"), Qt::CaseInsensitive) &&
+                  fuera.contains(QLatin1String("CREATE"), Qt::CaseInsensitive) &&
+                  !fuera.contains(QLatin1String("DELETE"), Qt::CaseInsensitive) && !TieneMarcaAdmin(SentenciaSQL);
+    }
+    if (sinonimos) SentenciaSQL = SS_TSinonimos(SentenciaSQL);
     else SentenciaSQL = QuitaMarcaAdmin(SentenciaSQL);
     transaccion = EsSentenciaTransaccion(SentenciaSQL);
 

@@ -165,6 +165,8 @@ TEST(EsSentenciaTransaccion, PorLasPalabrasIniciales) {
       {"/* nota */ COMMIT TRANSACTION", true},
       {"SELECT 1 COMMIT", true},
       {"BEGIN\rSELECT 1\rEND", false},
+      {"begin distributed transaction\rINSERT INTO T VALUES (1)", true},
+      {"BEGIN TRY\rSELECT 1\rEND TRY", false},
       {"", false},
   };
   for (const Caso& c : casos)

@@ -2,9 +2,99 @@
 
 #include "platform/db/ServerTypes.h"
 
+#include <optional>
+#include <vector>
+
 namespace db {
 
+namespace {
+
+// A name's hash without regard to the case of ASCII letters; nullopt for a name outside ASCII.
+std::optional<uint32_t> hashNombre(QStringView s) {
+  uint32_t h = 2166136261u;
+  for (QChar c : s) {
+    char16_t u = c.unicode();
+    if (u >= 0x80) return std::nullopt;
+    if (u >= 'A' && u <= 'Z') u = char16_t(u + ('a' - 'A'));
+    h = (h ^ u) * 16777619u;
+  }
+  return h;
+}
+
+// Two ASCII names alike without regard to case (Qt's comparison folds every character the
+// long way).
+bool mismoNombreAscii(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
+  const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t p = x[i], q = y[i];
+    if (p >= 'A' && p <= 'Z') p = char16_t(p + ('a' - 'A'));
+    if (q >= 'A' && q <= 'Z') q = char16_t(q + ('a' - 'A'));
+    if (p != q) return false;
+  }
+  return true;
+}
+
+// The names of the wide column lists read lately (a prepared statement hands every result the
+// same shared list): an open table of each name's first column by its hash. An entry holds its
+// list, so a list found by its data is that list (a changed list is a copy with data of its
+// own).
+struct IndiceNombres {
+  QVector<Column> columnas;
+  std::vector<int> celdas;  // column + 1, 0 empty; a power of two long
+  bool ascii = false;
+};
+
+const IndiceNombres& indiceDe(const QVector<Column>& columnas) {
+  constexpr int kListas = 16;
+  thread_local IndiceNombres listas[kListas];
+  thread_local int siguiente = 0;
+  for (const IndiceNombres& l : listas)
+    if (l.columnas.constData() == columnas.constData() && l.columnas.size() == columnas.size()) return l;
+  IndiceNombres& l = listas[siguiente];
+  siguiente = (siguiente + 1) % kListas;
+  l.columnas = columnas;
+  size_t largo = 32;
+  while (largo < size_t(columnas.size()) * 2) largo *= 2;
+  l.celdas.assign(largo, 0);
+  l.ascii = true;
+  for (int i = 0; i < columnas.size() && l.ascii; ++i) {
+    const std::optional<uint32_t> h = hashNombre(columnas[i].name);
+    if (!h) {
+      l.ascii = false;
+      break;
+    }
+    for (size_t k = *h & (largo - 1);; k = (k + 1) & (largo - 1)) {
+      int& celda = l.celdas[k];
+      if (celda == 0) {
+        celda = i + 1;
+        break;
+      }
+      if (mismoNombreAscii(columnas[celda - 1].name, columnas[i].name)) break;
+    }
+  }
+  return l;
+}
+
+}  // namespace
+
 int ResultSet::columnIndex(const QString& name) const {
+  // A wide row read field by field by name compared every name with each one asked.
+  constexpr qsizetype kPorTabla = 12;
+  if (columns.size() > kPorTabla) {
+    const IndiceNombres& l = indiceDe(columns);
+    const std::optional<uint32_t> h = l.ascii ? hashNombre(name) : std::nullopt;
+    // A name outside ASCII may still match without regard to case: compared below.
+    if (h) {
+      const size_t mascara = l.celdas.size() - 1;
+      for (size_t k = *h & mascara;; k = (k + 1) & mascara) {
+        const int celda = l.celdas[k];
+        if (celda == 0) return -1;
+        if (mismoNombreAscii(columns[celda - 1].name, name)) return celda - 1;
+      }
+    }
+  }
   // Names of another length never match (letter case aside, the names are the same text);
   // the length is looked at first so that a wide row's lookup is not a compare per column.
   for (int i = 0; i < columns.size(); ++i)

@@ -17,6 +17,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
@@ -35,6 +36,8 @@
 
 #include <QLineEdit>
 #include <QWidget>
+
+#include <optional>
 
 using namespace data;
 
@@ -88,6 +91,9 @@ void Grabacion::PasosGrabacion() {
   estado.DescripcionFalla.clear();
   estado.NativoFalla = 0;
   estado.TextoLote.clear();
+  // While the statement list is built each setting is read once (the lines ask the same ones
+  // again and again); the pass ends before the batch runs, which may write settings.
+  std::optional<data::PasadaCfg> pasada(std::in_place);
 
   // 2. Companion statements.
   if (!SentenciasCompanias()) {
@@ -200,6 +206,7 @@ void Grabacion::PasosGrabacion() {
   }
 
   // 15-20.
+  pasada.reset();
   estado.TextoLote = lote;
   bool alFinal = false;
   if (!EjecutaLote(alFinal)) {

@@ -46,3 +46,29 @@ TEST(DeclaredTypes, ColumnsFoundWithoutRegardToCase) {
   EXPECT_EQ(rs.columnIndex(QStringLiteral("descripción")), 1);
   EXPECT_EQ(rs.columnIndex(QStringLiteral("otra")), -1);
 }
+
+// A wide row's names are found through a table: the same answers as a comparison of every name
+// without regard to case, the first of two equal names, and after the list changed.
+TEST(ResultSetColumns, WideRowsFindTheirNamesAsTheComparisonDoes) {
+  db::ResultSet rs;
+  for (int i = 0; i < 40; ++i) rs.columns.append(db::Column{QStringLiteral("Campo%1").arg(i)});
+  rs.columns.append(db::Column{QStringLiteral("campo7")});  // the same name again, later
+  rs.columns.append(db::Column{QStringLiteral("Año")});
+  const struct {
+    const char* name;
+    int index;
+  } cases[] = {{"Campo0", 0}, {"CAMPO39", 39}, {"campo7", 7}, {"Campo40", -1}, {"", -1}, {"AÑO", 41}, {"año", 41}, {"x", -1}};
+  for (const auto& c : cases) EXPECT_EQ(rs.columnIndex(QString::fromUtf8(c.name)), c.index) << c.name;
+
+  db::ResultSet ascii;
+  for (int i = 0; i < 20; ++i) ascii.columns.append(db::Column{QStringLiteral("C%1").arg(i)});
+  EXPECT_EQ(ascii.columnIndex(QStringLiteral("c19")), 19);
+  db::ResultSet copia = ascii;  // shares the list
+  EXPECT_EQ(copia.columnIndex(QStringLiteral("C3")), 3);
+  copia.columns.remove(0);
+  EXPECT_EQ(copia.columnIndex(QStringLiteral("C3")), 2);
+  copia.columns[2].name = QStringLiteral("Otro");
+  EXPECT_EQ(copia.columnIndex(QStringLiteral("otro")), 2);
+  EXPECT_EQ(copia.columnIndex(QStringLiteral("C3")), -1);
+  EXPECT_EQ(ascii.columnIndex(QStringLiteral("C3")), 3);
+}
