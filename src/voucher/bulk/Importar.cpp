@@ -146,6 +146,9 @@ void InsercionMasiva::importar() {
       lineas = lineasArchivo(rt::fromCp1252(archivo.readAll()));
     });
     estado.DetieneCarga = false;
+    // Every line asks the same settings again (its validation, the re-total's agent marks):
+    // read once for the whole file, as within one field's validation.
+    const data::PasadaCfg pasada;
     for (const QString& linea : lineas) {
       QCoreApplication::processEvents();
       bool detener = false;
