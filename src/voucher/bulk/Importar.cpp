@@ -215,6 +215,9 @@ void InsercionMasiva::importar() {
     });
     estado.DetieneCarga = false;
     int numeroLinea = 0;
+    // Every line asks the same settings again (its validation, the re-total's agent marks):
+    // read once for the whole file, as within one field's validation.
+    const data::PasadaCfg pasada;
     for (const QString& linea : lineas) {
       ++numeroLinea;
       QCoreApplication::processEvents();
