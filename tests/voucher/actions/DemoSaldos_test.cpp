@@ -3,17 +3,12 @@
 // lot balances, the next one's picking window sees them; a sale past the stock asks the
 // supervisor's consent; an annulment and a credit note give the units back.
 #include "voucher/DemoFormFixture.h"
-#include "voucher/TotalesOperador.h"
 
 #include "common/LineRecord.h"
-#include "data/CargaParametros.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/FrmInputContrasenia.h"
 #include "stock/DlgCargaLotesySeries.h"
 #include "support/Texto.h"
-#include "voucher/actions/Acciones.h"
 #include "voucher/save/Grabacion.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
@@ -28,27 +23,10 @@ namespace {
 
 namespace col = common::ColArticulo;
 
-struct Demo : vouchertest::SesionDemo {
-  Demo() {
-    data::gDB().gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
-    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
-    cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(f);
-    f.estado.pLlamadaInterna = false;
-  }
-  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
-  QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
-  QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
-  double numero(const QString& sql) { return helper::utiles().TextoACurrency(valor(sql)).toDouble(); }
-
+struct Demo : vouchertest::VentasDemo {
   // An invoice to C0001 with the article typed on its first line.
   void factura(const char* articulo) {
-    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    caja("CUENTA").setText(QStringLiteral("C0001"));
-    ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA")));
+    ASSERT_TRUE(nuevo("FC", "C0001", QStringLiteral("02/04/2024")));
     ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QLatin1String(articulo)));
   }
   // The picking window's rows ("lot|stock|proposal"), its proposal accepted with F2.
@@ -62,13 +40,6 @@ struct Demo : vouchertest::SesionDemo {
       QTest::keyClick(d.VistaMSFlexGrid1, Qt::Key_F2);
     });
   }
-  QString graba() {
-    static const bool contado = true;
-    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
-    const QString id = clave();
-    f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
-    return id;
-  }
   // The unit balance of the article in the central warehouse, and the balance of one of its lots.
   double saldo(const char* articulo) {
     return numero(QStringLiteral("SELECT STOCK AS V FROM STK_SALDOS_UNIDADES WHERE LTRIM(IDARTICULO) = '%1' AND IDDEPOSITO = '   1'")
@@ -80,9 +51,6 @@ struct Demo : vouchertest::SesionDemo {
                       .arg(QLatin1String(articulo), QLatin1String(nro)));
   }
 
-  testsupport::ScriptedDialogs dialogs;
-  bool cargado = false;
-  voucher::FrmMvVentas f;
 };
 
 // Balances that differ from the sum of their movements.
@@ -130,7 +98,7 @@ TEST(SaldosDemo, LasVentasDeUnArticuloConLotesMuevenSusSaldos) {
     d.aceptaLotes(filas);
     ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("7")));
     EXPECT_EQ(str(filas.join(QLatin1Char(' '))), v.filas);
-    const QString id = d.graba();
+    const QString id = d.graba(true);
     ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id)), 1);
     EXPECT_EQ(d.saldo("6103"), v.saldo);
     EXPECT_EQ(d.lote("6103", "L1"), v.l1);
@@ -147,8 +115,7 @@ TEST(SaldosDemo, UnaVentaSinStockPideAutorizacion) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("31")));
   // After the totals window, the consent, closed by its close box: the save is refused.
-  static const bool contado = true;
-  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
   d.dialogs.expectModal().form(QStringLiteral("frmClaveAutorizacion"));
   d.dialogs.expectMsgBox().promptContains(QStringLiteral("Debe autorizar todas las Politicas de negocio"));
   d.dialogs.allowUnasked();
@@ -165,7 +132,7 @@ TEST(SaldosDemo, LaAnulacionYLaNotaDeCreditoDevuelvenLasUnidades) {
   d.factura("1002");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("4")));
-  const QString primera = d.graba();
+  const QString primera = d.graba(true);
   EXPECT_EQ(d.saldo("1002"), 36);
   ASSERT_TRUE(d.f.grabacion().AnulaComprobante(QStringLiteral("FC"), primera, QString(), QString(), QString()));
   EXPECT_EQ(d.saldo("1002"), 40);
@@ -173,7 +140,7 @@ TEST(SaldosDemo, LaAnulacionYLaNotaDeCreditoDevuelvenLasUnidades) {
   d.factura("1002");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
-  const QString segunda = d.graba();
+  const QString segunda = d.graba(true);
   EXPECT_EQ(d.saldo("1002"), 37);
   // The credit note that takes the invoice's lines through its applied-voucher boxes.
   d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
@@ -195,7 +162,7 @@ TEST(SaldosDemo, LaAnulacionYLaNotaDeCreditoDevuelvenLasUnidades) {
     d.caja(campo).setText(texto);
     ASSERT_TRUE(d.f.validacion().CampoValida(d.caja(campo))) << campo;
   }
-  const QString nc = d.graba();
+  const QString nc = d.graba(true);
   ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = ") + vouchertest::lit(nc)), 1);
   EXPECT_EQ(d.saldo("1002"), 40);
   EXPECT_EQ(d.numero(QLatin1String(kSaldosDistintos)), 0);

@@ -3,14 +3,9 @@
 // takes 3; the next load brings the 2 left; a second invoice takes them and the source leaves
 // the list. Every application row is read back through the applied-quantities view.
 #include "voucher/DemoFormFixture.h"
-#include "voucher/TotalesOperador.h"
 
 #include "common/LineRecord.h"
-#include "data/CargaParametros.h"
-#include "platform/helper/ClsUtiles.h"
-#include "platform/runtime/Conversions.h"
 #include "support/Texto.h"
-#include "voucher/actions/Acciones.h"
 #include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/types/Tipos.h"
@@ -34,39 +29,10 @@ struct Fuente {
   int boton;       // its button on the load-from toolbar
 };
 
-struct Demo : vouchertest::SesionDemo {
-  Demo() {
-    data::gDB().gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
-    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
-    cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(f);
-    f.estado.pLlamadaInterna = false;
-  }
-  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
-  QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
-  QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
-  double numero(const QString& sql) { return helper::utiles().TextoACurrency(valor(sql)).toDouble(); }
-
-  // A new voucher of the type to the customer, its account validated as Enter does.
+struct Demo : vouchertest::VentasDemo {
+  // Today: a quotation older than its validity is no longer listed.
   void nuevo(const char* tc, const char* cuenta) {
-    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    const int i = f.tipos().ObtieneIndexTC(QLatin1String(tc));
-    ASSERT_GE(i, 0) << tc;
-    f.CmbTC->setCurrentIndex(i);
-    // Today: a quotation older than its validity is no longer listed.
-    caja("Fecha").setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    caja("CUENTA").setText(QLatin1String(cuenta));
-    ASSERT_TRUE(f.validacion().CampoValida(caja("CUENTA"))) << cuenta;
-  }
-  // GRABAR through the totals window (paid in cash when `contado`); the saved key.
-  QString graba(bool contado) {
-    static bool pago;
-    pago = contado;
-    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(pago));
-    const QString id = clave();
-    f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
-    return id;
+    ASSERT_TRUE(VentasDemo::nuevo(tc, cuenta, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << tc;
   }
   // The picker of the button: what it lists (column 2, the key) and, when `id` is listed and
   // `toma`, that row accepted with Enter; otherwise closed.
@@ -99,9 +65,6 @@ struct Demo : vouchertest::SesionDemo {
     return g.TextMatrix(fila, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(fila, col::Cant).trimmed();
   }
 
-  testsupport::ScriptedDialogs dialogs;
-  bool cargado = false;
-  voucher::FrmMvVentas f;
 };
 
 }  // namespace
