@@ -11,11 +11,13 @@
 #include "support/ScriptedDialogs.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/FrmInputContrasenia.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace vouchertest {
@@ -46,6 +48,20 @@ struct FormularioDemo : SesionDemo {
   voucher::FrmMvVentas f;
 };
 
+// A new credit note on the demo's form, chosen in the list as the operator does: it asks its
+// password (the demo's "demo").
+inline void notaDeCredito(voucher::FrmMvVentas& f, testsupport::ScriptedDialogs& dialogs) {
+  f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
+    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
+    p.txtfields()->setText(QStringLiteral("demo"));
+    p.CmdAceptar()->click();
+    return 1;
+  });
+  f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
+  Q_EMIT f.CmbTC->activated(f.CmbTC->currentIndex());
+}
+
 // The demo operator logged in as the program does it (the settings read, then the form loaded and
 // opened by the operator, not by another form), with the A invoices numbered past the demo's
 // stored ones; the voucher typed and saved as on screen.
@@ -72,6 +88,7 @@ struct VentasDemo : SesionDemo {
     caja("CUENTA").setText(QLatin1String(cuenta));
     return f.validacion().CampoValida(caja("CUENTA"));
   }
+  void notaDeCredito() { vouchertest::notaDeCredito(f, dialogs); }
   // GRABAR through the totals window, paid in cash there when `pagado`; the key it was saved under.
   QString graba(bool pagado) {
     contado = pagado;

@@ -6,7 +6,6 @@
 
 #include "common/LineRecord.h"
 #include "platform/ui/FlexGridView.h"
-#include "platform/ui/FrmInputContrasenia.h"
 #include "stock/DlgCargaLotesySeries.h"
 #include "support/Texto.h"
 #include "voucher/save/Grabacion.h"
@@ -28,6 +27,13 @@ struct Demo : vouchertest::VentasDemo {
   void factura(const char* articulo) {
     ASSERT_TRUE(nuevo("FC", "C0001", QStringLiteral("02/04/2024")));
     ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QLatin1String(articulo)));
+  }
+  // An invoice of the quantity of an article without lots, saved; its key.
+  QString vende(const char* articulo, const char* cantidad) {
+    factura(articulo);
+    if (testing::Test::HasFatalFailure()) return QString();
+    EXPECT_TRUE(vouchertest::entraEnGrilla(f, 1, col::Cant, QLatin1String(cantidad)));
+    return graba(true);
   }
   // The picking window's rows ("lot|stock|proposal"), its proposal accepted with F2.
   void aceptaLotes(QStringList& filas) {
@@ -129,29 +135,15 @@ TEST(SaldosDemo, UnaVentaSinStockPideAutorizacion) {
 TEST(SaldosDemo, LaAnulacionYLaNotaDeCreditoDevuelvenLasUnidades) {
   Demo d;
   ASSERT_TRUE(d.cargado);
-  d.factura("1002");
-  ASSERT_FALSE(testing::Test::HasFatalFailure());
-  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("4")));
-  const QString primera = d.graba(true);
+  const QString primera = d.vende("1002", "4");
   EXPECT_EQ(d.saldo("1002"), 36);
   ASSERT_TRUE(d.f.grabacion().AnulaComprobante(QStringLiteral("FC"), primera, QString(), QString(), QString()));
   EXPECT_EQ(d.saldo("1002"), 40);
 
-  d.factura("1002");
-  ASSERT_FALSE(testing::Test::HasFatalFailure());
-  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
-  const QString segunda = d.graba(true);
+  const QString segunda = d.vende("1002", "3");
   EXPECT_EQ(d.saldo("1002"), 37);
   // The credit note that takes the invoice's lines through its applied-voucher boxes.
-  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  d.dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
-    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
-    p.txtfields()->setText(QStringLiteral("demo"));
-    p.CmdAceptar()->click();
-    return 1;
-  });
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
-  Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  d.notaDeCredito();
   d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
   d.caja("CUENTA").setText(QStringLiteral("C0001"));
   ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));

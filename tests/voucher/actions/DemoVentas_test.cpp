@@ -230,16 +230,7 @@ TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
   ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc)), 1);
   EXPECT_EQ(d.dialogs.remaining(), 0);
 
-  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  // Chosen in the list as the operator does: the credit note asks its password.
-  d.dialogs.expectModal().form(QStringLiteral("FrmInputContrasenia")).answer([](QDialog& w) {
-    auto& p = static_cast<ui::FrmInputContrasenia&>(w);
-    p.txtfields()->setText(QStringLiteral("demo"));
-    p.CmdAceptar()->click();
-    return 1;
-  });
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("NC")));
-  Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  vouchertest::notaDeCredito(d.f, d.dialogs);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
   d.caja("CUENTA").setText(QStringLiteral("C0001"));
