@@ -49,7 +49,7 @@ inline QString construye(const QString& carpeta, bool demo) {
 
 inline QString nombrePlantilla(bool demo) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  QStringList archivos = db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceSchemaFolder());
+  QStringList archivos = db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true);
   if (demo) archivos += db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceDemoFolder());
   for (const QString& nombre : archivos) {
     QFile f(nombre);

@@ -10,8 +10,9 @@ INSERT INTO MV_PREPARACION (IDPREPARACION, TC, IDCOMPROBANTE, FECHA_INICIO, FECH
 INSERT INTO MV_PREPARACION (IDPREPARACION, TC, IDCOMPROBANTE, FECHA_INICIO, FECHA_FINALIZACION) VALUES (2, 'NP', '000100000901X', '2026-12-03T09:00:00', NULL)
 INSERT INTO MV_PREPARACION_DETALLES (IDPREPARACION, IDARTICULO, NROSERIE, NROLOTE) VALUES (1, '                     1001', 'S-0001', 'L2401')
 INSERT INTO MV_PREPARACION_DETALLES (IDPREPARACION, IDARTICULO, NROSERIE, NROLOTE) VALUES (2, '                     3001', 'S-0099', 'L9999')
-INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     1001', 'UN  ', '   1', 12)
+-- (The yerba's twelve units come in with the stock adjustment of 82_stock.sql.)
 INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     1002', 'UN  ', '   1', 40)
 INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     3001', 'UN  ', '   1', 4)
--- Orders named at start bring their prepared quantities and lots.
-INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'FACTURANPPREPARADAS', 'SI', 0)
+-- Invoicing only prepared orders (their prepared quantities and lots) is off on the demo: a
+-- typed order goes to the picker as soon as it is saved. "SI" turns it on.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, PoliticaNegocio) VALUES ('DATOS', 'FACTURANPPREPARADAS', 'NO', 0)

@@ -91,7 +91,7 @@ ALTER TABLE V_MA_ARTICULOS ADD StockOferta money NULL
 GO
 
 -- The stored voucher was annulled; the voucher type and key it was made from.
-ALTER TABLE V_MV_CPTE ADD anulada bit NULL
+ALTER TABLE V_MV_CPTE ADD anulada bit NOT NULL DEFAULT 0
 GO
 ALTER TABLE V_MV_CPTE ADD TcOrigen varchar(4) NULL
 GO
@@ -102,6 +102,7 @@ ALTER TABLE V_TA_CPTE ADD ES varchar(1) NULL
 GO
 ALTER TABLE V_TA_CPTE ADD IdDeposito varchar(10) NULL
 GO
--- The delivery run of a delivery note (-1 or -2: it belongs to one).
-ALTER TABLE V_MV_CPTE ADD IdReparto int NULL
+-- The delivery run of a delivery note (-1 or -2: it belongs to one; 0, none, when the save leaves
+-- it out).
+ALTER TABLE V_MV_CPTE ADD IdReparto int NOT NULL DEFAULT 0
 GO

@@ -66,7 +66,7 @@ ALTER TABLE V_MV_CPTE ADD ExentoIvaArticulos bit NULL
 GO
 ALTER TABLE V_MV_CPTE ADD ExentoIvaOtros bit NULL
 GO
-ALTER TABLE V_MV_CPTE ADD Impreso bit NULL
+ALTER TABLE V_MV_CPTE ADD Impreso bit NOT NULL DEFAULT 0
 GO
 ALTER TABLE V_MV_CPTE ADD Anticipo smallint NULL
 GO
@@ -106,13 +106,13 @@ ALTER TABLE V_MV_CPTE ADD USUARIO varchar(50) NULL
 GO
 ALTER TABLE V_MV_CPTE ADD UNEGOCIO varchar(4) NULL
 GO
-ALTER TABLE V_MV_CPTE ADD EnComodato bit NULL
+ALTER TABLE V_MV_CPTE ADD EnComodato bit NOT NULL DEFAULT 0
 GO
-ALTER TABLE V_MV_CPTE ADD BLOQUEADA bit NULL
+ALTER TABLE V_MV_CPTE ADD BLOQUEADA bit NOT NULL DEFAULT 0
 GO
-ALTER TABLE V_MV_CPTE ADD FINALIZADA bit NULL
+ALTER TABLE V_MV_CPTE ADD FINALIZADA bit NOT NULL DEFAULT 0
 GO
-ALTER TABLE V_MV_CPTE ADD Complementario bit NULL
+ALTER TABLE V_MV_CPTE ADD Complementario bit NOT NULL DEFAULT 0
 GO
 ALTER TABLE V_MV_CPTE ADD FECHAFINALIZACION varchar(20) NULL
 GO
@@ -139,8 +139,9 @@ GO
 ALTER TABLE MV_VIAJES ADD Total_m3 money NULL
 GO
 
--- The origin's complement of an application (its own key IDCOMPROBANTE is in 60_accounting.sql).
-ALTER TABLE MV_APLICACION ADD IDCOMPLEMENTO_ORIGEN varchar(10) NULL
+-- The origin's complement of an application, "0" when a writer leaves it out (the keys are
+-- in 60_accounting.sql, made from their parts by 60_application_keys).
+ALTER TABLE MV_APLICACION ADD IDCOMPLEMENTO_ORIGEN varchar(10) NULL DEFAULT '0'
 GO
 
 -- Automatic invoicing per account: the date of its last voucher, and its lines with their

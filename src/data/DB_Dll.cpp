@@ -4,12 +4,14 @@
 #include "platform/runtime/StepProtocol.h"
 #include "data/frmAcceso.h"
 #include "platform/db/Errors.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/helper/ClsDialogoArchivo.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace helper;
@@ -44,6 +46,14 @@ bool baseDeCadena(const QString& text, QString& out) {
   if (eq < 0) return false;
   out = item.mid(eq + 1).trimmed();
   return true;
+}
+
+// An embedded database made by an earlier version is brought up to the schema the program
+// carries before anything reads it (a server's schema is its administrator's).
+void actualizaEsquema(db::Connection& c) {
+  const QString esquema = QStringLiteral(":/db/schema");
+  if (c.engine() && c.engine()->name() == QLatin1String("SQLite") && QFileInfo::exists(esquema))
+    db::SchemaLoader::upgrade(c, esquema);
 }
 
 void cierraSinFalla(db::Connection& c) {
@@ -167,6 +177,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
         case 4:
           gCnn().setCursorLocation(static_cast<int>(lCursor));
           gCnn().Open(gConnString);
+          actualizaEsquema(gCnn());
           break;
         case 5:
           if (!ValidaAdmin) {
@@ -293,6 +304,7 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
     texto += itemClave;
     try {
       gCnn().Open(texto);
+      actualizaEsquema(gCnn());
       gConnString = texto;
       gOpenFlag = true;
       return;

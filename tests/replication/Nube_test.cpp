@@ -272,7 +272,7 @@ TEST(EnviaPedidoServidorCentral, ElPedidoLlegaALaBaseRemota) {
   EXPECT_TRUE(n.dialogs.asked().empty());
   EXPECT_EQ(n.remotas("SELECT TC, IDCOMPROBANTE, CUENTA, Nombre, DOMICILIO, COMENTARIOS, Observaciones, Importe, Impreso, "
                       "BLOQUEADA, EnComodato, FINALIZADA FROM V_MV_CPTE"),
-            QStringList{QStringLiteral("NP|001200000007X|CL01|Sucursal Norte|D'Angelo 1234|Null|<null>|150,25|Falso|Verdadero|Falso|<null>")});
+            QStringList{QStringLiteral("NP|001200000007X|CL01|Sucursal Norte|D'Angelo 1234|Null|<null>|150,25|Falso|Verdadero|Falso|Falso")});
   EXPECT_EQ(n.remota.count(QStringLiteral("V_MV_CPTE WHERE Impreso = 0 AND BLOQUEADA = 1 AND EnComodato = 0")), 1);
   EXPECT_EQ(rt::toText(n.remota.firstValue(QStringLiteral("SELECT Fecha FROM V_MV_CPTE"), QStringLiteral("Fecha"))),
             rt::toText(n.principal.firstValue(QStringLiteral("SELECT Fecha FROM V_MV_CPTE"), QStringLiteral("Fecha"))));

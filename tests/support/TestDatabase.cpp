@@ -28,7 +28,7 @@ namespace {
 // one program build it once between them.
 QString sharedTemplateName() {
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const QString& name : db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceSchemaFolder())) {
+  for (const QString& name : db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true)) {
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     hash.addData(name.toUtf8());

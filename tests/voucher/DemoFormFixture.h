@@ -2,22 +2,26 @@
 // The demo database's form as its demo operator opens it, for the tests that drive it as on screen.
 
 #include "voucher/FormFixture.h"
+#include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
 
 #include "common/LineRecord.h"
+#include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/FrmInputContrasenia.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
 #include "support/ScriptedDialogs.h"
-#include "voucher/actions/Acciones.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/actions/Acciones.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace vouchertest {
@@ -91,5 +95,50 @@ inline const char* aplicaComprobante(voucher::FrmMvVentas& f, const QString& id)
   }
   return nullptr;
 }
+
+// The demo operator logged in as the program does it (the settings read, then the form loaded and
+// opened by the operator, not by another form), with the A invoices numbered past the demo's
+// stored ones; the voucher typed and saved as on screen.
+struct VentasDemo : SesionDemo {
+  VentasDemo() {
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    cargado = data::CargaParametros().completa() && abreParaEntrada(f);
+    f.estado.pLlamadaInterna = false;
+  }
+  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
+  QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
+  QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
+  double numero(const QString& sql) { return helper::utiles().TextoACurrency(valor(sql)).toDouble(); }
+  // A new voucher of the type, dated `fecha`, to the customer (its account validated as Enter does).
+  bool nuevo(const char* tc, const char* cuenta, const QString& fecha) {
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    const int i = f.tipos().ObtieneIndexTC(QLatin1String(tc));
+    if (i < 0) return false;
+    f.CmbTC->setCurrentIndex(i);
+    caja("Fecha").setText(fecha);
+    caja("CUENTA").setText(QLatin1String(cuenta));
+    return f.validacion().CampoValida(caja("CUENTA"));
+  }
+  void notaDeCredito() {
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    eligeNotaDeCredito(f, dialogs);
+  }
+  // GRABAR through the totals window, paid in cash there when `pagado`; the key it was saved under.
+  QString graba(bool pagado) {
+    contado = pagado;
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(aceptaTotales(contado));
+    const QString id = clave();
+    f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    return id;
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+  bool cargado = false;
+  bool contado = true;
+  voucher::FrmMvVentas f;
+};
 
 }  // namespace vouchertest

@@ -2,11 +2,18 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/TSqlTokenizer.h"
+#include "platform/db/sqlite/SqliteEngine.h"
 #include "platform/db/sqlite/TSqlDialect.h"
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
@@ -53,6 +60,11 @@ QString readFile(const QString& path) {
 
 bool embedded(Connection& c) { return c.engine() && c.engine()->name() == QLatin1String("SQLite"); }
 
+// A file named "*.sqlite" is the embedded engine's own text (what a server does by itself, such
+// as keeping the stock balances); one named "*.server.sql" is a server's alone.
+bool soloEmbebido(const QString& path) { return path.endsWith(QLatin1String(".sqlite"), Qt::CaseInsensitive); }
+bool soloServidor(const QString& path) { return path.endsWith(QLatin1String(".server.sql"), Qt::CaseInsensitive); }
+
 QStringList serverBatches(const QString& text) {
   QStringList out;
   for (QStringView part : tsql::splitBatches(text)) out << part.toString();
@@ -64,11 +76,20 @@ QStringList serverBatches(const QString& text) {
 QString SchemaLoader::sourceSchemaFolder() { return QStringLiteral(VENTAS_SOURCE_DIR "/db/schema"); }
 QString SchemaLoader::sourceDemoFolder() { return QStringLiteral(VENTAS_SOURCE_DIR "/db/demo"); }
 
-QStringList SchemaLoader::sqlFiles(const QString& folder) {
+QStringList SchemaLoader::sqlFiles(const QString& folder) { return ordered(folder, {QStringLiteral("*.sql"), QStringLiteral("*.SQL")}); }
+
+QStringList SchemaLoader::schemaFiles(const QString& folder, bool embedded) {
+  if (!embedded) return sqlFiles(folder);
+  QStringList out;
+  for (const QString& path : ordered(folder, {QStringLiteral("*.sql"), QStringLiteral("*.SQL"), QStringLiteral("*.sqlite")}))
+    if (!soloServidor(path)) out << path;
+  return out;
+}
+
+QStringList SchemaLoader::ordered(const QString& folder, const QStringList& patterns) {
   QDir dir(folder);
   QStringList out;
-  QStringList names = dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.SQL")},
-                                    QDir::Files | QDir::Readable, QDir::Name);
+  QStringList names = dir.entryList(patterns, QDir::Files | QDir::Readable, QDir::Name);
   // By the leading number read as a number ("100_x" after "99_y"), then by name; files without
   // one go last.
   const auto number = [](const QString& n) {
@@ -90,6 +111,13 @@ void SchemaLoader::applySchemaText(Connection& c, const QString& text, const QSt
     c.BeginTrans();
     for (const QString& batch : serverBatches(text))
       if (!c.tryExecute(batch)) failFile(c, name, c.errors());
+    c.CommitTrans();
+    return;
+  }
+  if (soloEmbebido(name)) {
+    c.BeginTrans();
+    for (const QString& batch : serverBatches(text))
+      if (!batch.trimmed().isEmpty() && !c.tryExecuteBound(batch, {})) failFile(c, name, c.errors());
     c.CommitTrans();
     return;
   }
@@ -119,8 +147,220 @@ void SchemaLoader::applyDemoText(Connection& c, const QString& text, const QStri
 }
 
 void SchemaLoader::applySchema(Connection& c, const QString& folder) {
-  for (const QString& path : sqlFiles(folder))
+  for (const QString& path : schemaFiles(folder, embedded(c)))
     applySchemaText(c, readFile(path), QFileInfo(path).fileName());
+  if (embedded(c)) stamp(c, fingerprint(folder));
+}
+
+namespace {
+
+sqlite3* handleOf(Connection& c) { return static_cast<sqlite::SqliteEngine*>(c.engine())->handle(); }
+
+[[noreturn]] void failUpgrade(Connection& c, sqlite3* h, const QString& what) {
+  sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  Error e;
+  e.number = err::kGeneralFailure;
+  e.description = QStringLiteral("No se pudo actualizar la base de datos (%1): %2")
+                      .arg(what, QString::fromUtf8(sqlite3_errmsg(h)));
+  e.source = QStringLiteral("SchemaLoader");
+  c.errors().Clear();
+  c.errors().add(e);
+  throw DbError(e);
+}
+
+void exec(Connection& c, sqlite3* h, const QString& sql) {
+  if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) failUpgrade(c, h, sql.left(200));
+}
+
+QList<QStringList> rows(sqlite3* h, const QString& sql) {
+  QList<QStringList> out;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) return out;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    QStringList r;
+    for (int i = 0; i < sqlite3_column_count(st); ++i)
+      r << (sqlite3_column_type(st, i) == SQLITE_NULL ? QString()
+                                                      : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
+    out << r;
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+QString quoted(const QString& name) { return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
+
+// A batch that makes an object (its leading comment lines aside), or holds nothing.
+bool esCreacion(const QString& batch) {
+  for (const QString& line : batch.split(u'\n')) {
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1String("--"))) continue;
+    return t.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
+  }
+  return true;
+}
+
+struct Objeto {
+  QString type, name, table, sql;
+};
+
+QList<Objeto> objetos(sqlite3* h) {
+  QList<Objeto> out;
+  for (const QStringList& r : rows(h, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE sql IS NOT NULL "
+                                                    "AND name NOT LIKE 'sqlite_%' ORDER BY rowid")))
+    out << Objeto{r[0], r[1], r[2], r[3]};
+  return out;
+}
+
+struct Columna {
+  QString name, type, dflt;
+  bool notNull = false;
+  bool generated = false;
+};
+
+QList<Columna> columnas(sqlite3* h, const QString& table) {
+  QList<Columna> out;
+  for (const QStringList& r :
+       rows(h, QStringLiteral("SELECT name, type, \"notnull\", dflt_value, hidden FROM pragma_table_xinfo(%1)").arg(quoted(table))))
+    out << Columna{r[0], r[1], r[3], r[2] == QLatin1String("1"), r[4] == QLatin1String("2") || r[4] == QLatin1String("3")};
+  return out;
+}
+
+const Columna* busca(const QList<Columna>& cols, const QString& name) {
+  for (const Columna& c : cols)
+    if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+// The table made again with the new definition; every old column the new one keeps is copied, a
+// NULL taking the new default where the new definition has one and refuses NULL.
+void rehaceTabla(Connection& c, sqlite3* h, const Objeto& nueva, const QList<Columna>& nuevas, const QList<Columna>& viejas) {
+  const QString temporal = nueva.name + QStringLiteral("__nueva");
+  exec(c, h, QStringLiteral("CREATE TABLE ") + quoted(temporal) + u' ' + nueva.sql.mid(nueva.sql.indexOf(u'(')));
+  QStringList destino, origen;
+  for (const Columna& n : nuevas) {
+    const Columna* v = busca(viejas, n.name);
+    if (n.generated || !v || v->generated) continue;
+    destino << quoted(n.name);
+    origen << (n.notNull && !n.dflt.isEmpty() ? QStringLiteral("COALESCE(%1, %2)").arg(quoted(v->name), n.dflt) : quoted(v->name));
+  }
+  exec(c, h, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                 .arg(quoted(temporal), destino.join(u','), origen.join(u','), quoted(nueva.name)));
+  exec(c, h, QStringLiteral("DROP TABLE ") + quoted(nueva.name));
+  exec(c, h, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temporal), quoted(nueva.name)));
+}
+
+// A table with columns the new schema does not know (added by hand) keeps them: only what is
+// missing is added, and NULLs take the default where the new definition has one.
+void completaTabla(Connection& c, sqlite3* h, const Objeto& nueva, const QList<Columna>& nuevas, const QList<Columna>& viejas) {
+  for (const Columna& n : nuevas) {
+    const Columna* v = busca(viejas, n.name);
+    if (!v && !n.generated) {
+      QString def = quoted(n.name) + u' ' + n.type;
+      if (!n.dflt.isEmpty()) def += QStringLiteral(" DEFAULT ") + n.dflt;
+      exec(c, h, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(nueva.name), def));
+    } else if (v && !v->generated && !n.dflt.isEmpty() && n.notNull) {
+      exec(c, h, QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(quoted(nueva.name), quoted(v->name), n.dflt));
+    }
+  }
+}
+
+}  // namespace
+
+quint32 SchemaLoader::fingerprint(const QString& folder) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const QString& path : schemaFiles(folder, true)) {
+    hash.addData(QFileInfo(path).fileName().toUtf8());
+    hash.addData(readFile(path).toUtf8());
+  }
+  // PRAGMA user_version holds a signed 32-bit number; 0 stays "never stamped".
+  const QByteArray d = hash.result();
+  const quint32 h = ((quint32(uchar(d[0])) << 24) | (quint32(uchar(d[1])) << 16) | (quint32(uchar(d[2])) << 8) | uchar(d[3])) &
+                    0x7fffffffu;
+  return h == 0 ? 1 : h;
+}
+
+void SchemaLoader::stamp(Connection& c, quint32 print) {
+  if (!embedded(c)) return;
+  sqlite3* h = handleOf(c);
+  exec(c, h, QStringLiteral("PRAGMA user_version = %1").arg(print));
+}
+
+bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& reference) {
+  if (!embedded(c) || c.transactionCount() > 0) return false;
+  sqlite3* h = handleOf(c);
+  const quint32 print = fingerprint(folder);
+  const QList<QStringList> version = rows(h, QStringLiteral("PRAGMA user_version"));
+  if (!version.isEmpty() && version[0].value(0).toUInt() == print) return false;
+
+  // What today's schema makes, in a file of its own.
+  QTemporaryDir dir;
+  if (!dir.isValid()) failUpgrade(c, h, QStringLiteral("carpeta temporal"));
+  QList<Objeto> nuevos;
+  QHash<QString, QList<Columna>> columnasNuevas;
+  {
+    Connection ref;
+    if (reference.isEmpty()) {
+      ref.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + dir.filePath(QStringLiteral("esquema.db")) +
+               QStringLiteral(";Create=Yes;"));
+      applySchema(ref, folder);
+    } else {
+      ref.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + reference + u';');
+    }
+    sqlite3* r = handleOf(ref);
+    nuevos = objetos(r);
+    for (const Objeto& o : nuevos)
+      if (o.type == QLatin1String("table")) columnasNuevas.insert(o.name.toUpper(), columnas(r, o.name));
+    ref.Close();
+  }
+  QHash<QString, Objeto> viejos;
+  for (const Objeto& o : objetos(h)) viejos.insert(o.type + u'|' + o.name.toUpper(), o);
+
+  exec(c, h, QStringLiteral("PRAGMA foreign_keys = OFF"));
+  exec(c, h, QStringLiteral("PRAGMA legacy_alter_table = ON"));
+  exec(c, h, QStringLiteral("BEGIN IMMEDIATE"));
+  QSet<QString> rehechas;
+  for (const Objeto& n : nuevos) {
+    if (n.type != QLatin1String("table")) continue;
+    const auto v = viejos.constFind(n.type + u'|' + n.name.toUpper());
+    if (v == viejos.cend()) {
+      exec(c, h, n.sql);
+      continue;
+    }
+    if (v->sql == n.sql) continue;
+    const QList<Columna>& nuevas = columnasNuevas.value(n.name.toUpper());
+    const QList<Columna> viejas = columnas(h, v->name);
+    bool sobran = false;
+    for (const Columna& col : viejas) sobran = sobran || !busca(nuevas, col.name);
+    if (sobran) {
+      completaTabla(c, h, n, nuevas, viejas);
+    } else {
+      rehaceTabla(c, h, n, nuevas, viejas);
+      rehechas.insert(n.name.toUpper());
+    }
+  }
+  // Views, indexes and triggers as today's schema writes them (a rebuilt table lost its own).
+  for (const Objeto& n : nuevos) {
+    if (n.type == QLatin1String("table")) continue;
+    const auto v = viejos.constFind(n.type + u'|' + n.name.toUpper());
+    const bool perdido = rehechas.contains(n.table.toUpper()) && n.type != QLatin1String("view");
+    if (v != viejos.cend() && v->sql == n.sql && !perdido) continue;
+    if (v != viejos.cend() && !perdido)
+      exec(c, h, QStringLiteral("DROP %1 IF EXISTS %2").arg(n.type.toUpper(), quoted(v->name)));
+    exec(c, h, n.sql);
+  }
+  // The embedded files' row statements bring the rows written before up (they are written to
+  // be run again without harm).
+  for (const QString& path : schemaFiles(folder, true)) {
+    if (!soloEmbebido(path)) continue;
+    for (const QString& batch : serverBatches(readFile(path)))
+      if (!esCreacion(batch)) exec(c, h, batch);
+  }
+  exec(c, h, QStringLiteral("PRAGMA user_version = %1").arg(print));
+  exec(c, h, QStringLiteral("COMMIT"));
+  exec(c, h, QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+  exec(c, h, QStringLiteral("PRAGMA foreign_keys = ON"));
+  static_cast<sqlite::SqliteEngine*>(c.engine())->invalidateSchemaCache();
+  return true;
 }
 
 void SchemaLoader::applyDemo(Connection& c, const QString& folder) {

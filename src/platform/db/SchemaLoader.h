@@ -20,6 +20,9 @@ class SchemaLoader {
 
   // Every "*.sql" file of a folder or resource path, by leading number, then by name.
   static QStringList sqlFiles(const QString& folder);
+  // The files one engine applies: a server every "*.sql"; the embedded engine leaves out
+  // "*.server.sql" and takes its own "*.sqlite" (plain SQLite text, batches split by GO lines).
+  static QStringList schemaFiles(const QString& folder, bool embedded);
 
   // On the embedded engine each file goes through the schema conversion; on a server it runs
   // as written, in batches separated by "GO" lines.
@@ -30,9 +33,22 @@ class SchemaLoader {
   static void applyDemo(Connection& connection, const QString& folder);
   static void applyDemoText(Connection& connection, const QString& text, const QString& name);
 
+  // An embedded database made by an earlier schema brought up to `folder`'s, in one transaction:
+  // a table whose definition changed is made again with its rows (a NULL takes the default where
+  // the new definition refuses NULL; a table with columns of its own only gets what it lacks),
+  // missing objects are made, changed views, indexes and triggers replaced. The file carries the
+  // schema's fingerprint in PRAGMA user_version (applySchema stamps it), so an up-to-date file
+  // costs one read. True when something changed; a server is left alone (its schema is its own).
+  // `reference`: a database made by `folder` to compare with, instead of one built on the spot.
+  static bool upgrade(Connection& connection, const QString& folder, const QString& reference = QString());
+  static quint32 fingerprint(const QString& folder);
+
   // Both, the demo only when `demoFolder` is given.
   static void load(Connection& connection, const QString& schemaFolder,
                    const QString& demoFolder = QString());
+ private:
+  static QStringList ordered(const QString& folder, const QStringList& patterns);
+  static void stamp(Connection& connection, quint32 print);
 };
 
 }  // namespace db

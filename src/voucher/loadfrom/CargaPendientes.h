@@ -106,6 +106,7 @@ class CargaPendientes : public Subsistema {
   void poneAplicado(const QString& IdCpte);
   // The passes over the article lines.
   void PasoPedido(CargaEnCurso& c);
+  void StockDisponible(CargaEnCurso& c);
   void ReingresaLinea(int fila);
   void CantidadesPreparadas(CargaEnCurso& c);
   void LotesPreparados(CargaEnCurso& c);

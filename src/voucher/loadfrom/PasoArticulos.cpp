@@ -71,6 +71,7 @@ void CargaPendientes::PasoArticulos(CargaEnCurso& c) {
   } automatica(estado.mCargaAutomatica);
 
   if (es(c.TipoPendiente, "NP")) PasoPedido(c);
+  StockDisponible(c);
   paso([&] { form.lblTC->setText(c.TipoPendiente); });
   if (es(form.lblTC->text(), "NP") && estado.ReglaNPPreparadas) {
     CantidadesPreparadas(c);
@@ -101,11 +102,25 @@ void CargaPendientes::PasoPedido(CargaEnCurso& c) {
                       base.DatosTabla(QStringLiteral("v_ma_articulos"), articulo, QStringLiteral("UMCB4"),
                                       QStringLiteral("IDARTICULO"), rt::Value(int32_t(8)), QString(), false, true));
     });
-    if (!estado.NoFacturaSinStock) continue;
+  }
+}
+
+// Each loaded line holds the stock its warehouse has, as a typed line does (its code's check),
+// so the save asks for the stock consent exactly when it would for the same line typed: left
+// empty, every loaded line read as having none.
+void CargaPendientes::StockDisponible(CargaEnCurso& c) {
+  if (estado.EsModoTrabajoTPV) return;
+  rt::StepRunner& paso = *c.paso;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  for (int fila = 1; fila < g.Rows(); ++fila) {
+    const QString articulo = g.TextMatrix(fila, IdArticulo).trimmed();
+    if (articulo.isEmpty()) continue;
     paso([&] {
+      QString deposito = g.TextMatrix(fila, Dep).trimmed();
+      if (deposito.isEmpty()) deposito = form.TextoCaja("IdDeposito");
       double stock = 0;
-      stock::ControlStock(form.TextoCaja("IdDeposito"), articulo, g.TextMatrix(fila, IdUnidadBase).trimmed(), stock);
-      g.setTextMatrix(fila, AuxStockDisponible, numeroPlano(stock));
+      stock::ControlStock(deposito, articulo, g.TextMatrix(fila, IdUnidadBase).trimmed(), stock);
+      g.setTextMatrix(fila, AuxStockDisponible, rt::CStr(rt::Value(stock)));
     });
   }
 }

@@ -105,9 +105,11 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     });
     paso([&] { pon(col::UMCB4, db::fieldText(rs, "UMCB4", db::Blanks::Trimmed)); });
     paso([&] {
-      // An order is taken in the transport unit, without the equivalence prompt.
+      // An order is taken without the equivalence prompt, in the unit the code chose: the case
+      // barcode's transport unit (the lookup's IdUnidad), the article's own unit for its plain
+      // code. The transport unit on a plain code left the line in cases at the unit's price.
       if (!mismoTexto(form.tipos().FNTC(), "NP")) return;
-      pon(col::UD, db::fieldText(rs, "ud_tte", db::Blanks::Trimmed));
+      pon(col::UD, db::fieldText(rs, "IdUnidad", db::Blanks::Trimmed));
       pon(col::PIDEEQUIVALENCIA, QStringLiteral("0"));
     });
     paso([&] {

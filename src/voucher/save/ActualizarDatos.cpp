@@ -8,9 +8,11 @@
 #include "voucher/save/Grabacion.h"
 
 #include "voucher/save/LoteGrabacion.h"
+#include "voucher/save/SentenciasComplementarias.h"
 
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
+#include "common/Formato.h"
 #include "costcentres/ClsCCosto.h"
 #include "costcentres/ModConciliaciones.h"
 #include "common/ManejaError.h"
@@ -193,7 +195,14 @@ void Grabacion::PasosGrabacion() {
   if (estado.ModificacionRemitos || estado.ModificacionFacturas) SqlEliminaCpte(delante);
   if (estado.ModificacionPedidos) SqlEliminaCpte(delante);
   if (estado.ModificacionRecepcion) SqlEliminaCpte(delante);
-  const QString cierre = VerificaFinNPPreparada(v.TCOrigen, base, v.IdAplicado);
+  QString cierre = VerificaFinNPPreparada(v.TCOrigen, base, v.IdAplicado);
+  // Without the prepared-orders rule an invoice's source is finished when nothing of it is left:
+  // otherwise it stayed in its picker for ever, loading nothing.
+  if (cierre.isEmpty() && !estado.FacturaNPPreparadas && !v.IdAplicado.isEmpty() &&
+      (es(v.TCOrigen, "NP") || es(v.TCOrigen, "RM") || es(v.TCOrigen, "PR")) &&
+      (es(base, "FC") || es(base, "FP") || es(base, "TK") || es(base, "TKFC")))
+    cierre = CierreOrigenFacturado(v.TCOrigen, v.IdAplicado,
+                                   rt::Format(rt::Value(common::FechaServidor()), common::FormatoFechaHora()));
   const QString lote = ArmaLote(estado.ListaDeSentencias, delante, estado.ScriptCCosto, cierre);
 
   // 14. An electronic number already registered: a new number, nothing run.

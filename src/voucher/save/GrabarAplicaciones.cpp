@@ -76,6 +76,18 @@ QString finaliza(const QString& TC, const QString& Id) {
 
 }  // namespace
 
+QString CierreOrigenFacturado(const QString& AP_TC, const QString& AP_SucNroLetra, const QString& Ahora) {
+  const QString tc = texto(utiles().AjustaCodigo(AP_TC.trimmed(), 4));
+  const QString clave = texto(AP_SucNroLetra);
+  return QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") + texto(Ahora) +
+         QStringLiteral(" WHERE TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + clave +
+         QStringLiteral(" AND FINALIZADA = 0 AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS i WHERE i.TC = ") + tc +
+         QStringLiteral(" AND i.IDCOMPROBANTE = ") + clave +
+         QStringLiteral(" AND i.IDARTICULO IS NOT NULL GROUP BY i.IDARTICULO HAVING SUM(i.CANTIDAD) > COALESCE((SELECT "
+                        "MAX(a.CantidadAplicada) FROM VT_V_MV_INSUMOS_APLICACION a WHERE a.TCO_ORIGEN = ") +
+         tc + QStringLiteral(" AND a.IDCOMPROBANTEORIGEN = ") + clave + QStringLiteral(" AND a.IDARTICULO = i.IDARTICULO), 0))");
+}
+
 int FilaAplicacion(const QString& TC, const QString& AP_TC, bool RemitoAutomatico) {
   if (es(TC, "ND") && es(AP_TC, "NCPE")) return 1;
   if (esDe(TC, {"FC", "TKFC", "TK"}) && esDe(AP_TC, {"RM", "OT", "NP"})) return 2;

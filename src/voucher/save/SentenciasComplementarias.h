@@ -26,6 +26,11 @@ void ReservasLineas(QStringList& ListaDeSentencias, ui::FlexGrid& Grilla, const 
                     const QString& Deposito);
 // Closes the order when none of its lines keeps CANTIDADAFACTURAR > 0, in one statement.
 QString CierrePedidoPreparado(const QString& AP_TC, const QString& AP_SucNroLetra);
+// The order, delivery note or quotation an invoice was loaded from, finished (with its date) when
+// its article lines have nothing left that the applied-quantities view does not count: the
+// invoice's own link and lines are in that view when it runs last in the save's batch. `Ahora`
+// is the finishing date as stored.
+QString CierreOrigenFacturado(const QString& AP_TC, const QString& AP_SucNroLetra, const QString& Ahora);
 
 // ---- Task lines (GrabarTareas.cpp) ----
 // Minutes of a time cell ("1:30" 90, "2" 120, empty 0); a text that reads as no time raises 13.

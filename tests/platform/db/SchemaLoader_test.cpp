@@ -1,6 +1,7 @@
 #include "platform/db/DbFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -104,4 +105,72 @@ TEST(SchemaLoader, SourceSchemaAndDemoRowsLoad) {
   db::SchemaLoader::applyDemo(c, db::SchemaLoader::sourceDemoFolder());
   EXPECT_EQ(c.transactionCount(), 0);
   EXPECT_TRUE(c.errors().isEmpty());
+}
+
+namespace {
+
+// The schema as it stood before the database made the flags and the application keys: the
+// flags NULL without default, no embedded files of its own.
+QString esquemaAnterior() {
+  const QString folder = testsupport::freshFolder(QStringLiteral("esquema-anterior"));
+  for (const QString& path : db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true)) {
+    if (path.endsWith(QLatin1String(".sqlite"))) continue;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    text.replace(QStringLiteral(" bit NOT NULL DEFAULT 0"), QStringLiteral(" bit NULL"));
+    text.replace(QStringLiteral("ANULADO int NOT NULL DEFAULT 0"), QStringLiteral("ANULADO int NULL DEFAULT 0"));
+    text.replace(QStringLiteral("IdReparto int NOT NULL DEFAULT 0"), QStringLiteral("IdReparto int NULL"));
+    text.replace(QStringLiteral("IDCOMPLEMENTO_ORIGEN varchar(10) NULL DEFAULT '0'"), QStringLiteral("IDCOMPLEMENTO_ORIGEN varchar(10) NULL"));
+    write(folder, QFileInfo(path).fileName().toUtf8().constData(), text.toUtf8().constData());
+  }
+  return folder;
+}
+
+}  // namespace
+
+// A database made by the earlier schema, with rows, is brought up on open: the flags its rows
+// left NULL read 0 and refuse NULL, a new row gets them, the application keys are made from their
+// parts (old rows and new ones), the stock balances follow the movements; a second open changes
+// nothing.
+TEST(SchemaLoader, UnaBaseDelEsquemaAnteriorSeActualiza) {
+  const QString archivo = testsupport::freshFolder(QStringLiteral("base-anterior")) + QStringLiteral("/anterior.db");
+  db::Connection c;
+  c.Open(testsupport::sqliteConnectionString(archivo, true));
+  db::SchemaLoader::applySchema(c, esquemaAnterior());
+  c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('NP  ', '000100000001X', 0)"));
+  c.Execute(QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, "
+                           "NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE) VALUES ('C0001', 'FC  ', '0001', '00000010', 'A', "
+                           "'NP  ', '0001', '00000001', 'X', 0)"));
+  ASSERT_EQ(rawText(c, QStringLiteral("SELECT COALESCE(FINALIZADA, 'nulo') FROM V_MV_CPTE")), QStringLiteral("nulo"));
+
+  testsupport::TestDatabase hoy;  // today's schema, to compare with
+  EXPECT_TRUE(db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder(), hoy.path()));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT FINALIZADA || BLOQUEADA || Complementario || anulada || Impreso || IdReparto FROM V_MV_CPTE")),
+            QStringLiteral("000000"));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT IDCOMPROBANTE || '/' || IDCOMPROBANTE_ORIGEN FROM MV_APLICACION")),
+            QStringLiteral("000100000010A/000100000001X"));
+  EXPECT_FALSE(c.tryExecute(QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = NULL")));
+  c.errors().Clear();
+
+  // What the program writes after the change, through the same converted statements.
+  c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('NP  ', '000100000002X', 0)"));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT FINALIZADA || BLOQUEADA || anulada FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000002X'")),
+            QStringLiteral("000"));
+  c.Execute(QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, "
+                           "NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE) VALUES ('C0001', 'FC  ', '0001', '00000011', 'A', "
+                           "'NP  ', '0001', '00000002', 'X', 0)"));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT IDCOMPROBANTE || '/' || IDCOMPROBANTE_ORIGEN || '/' || IDCOMPLEMENTO_ORIGEN "
+                                      "FROM MV_APLICACION WHERE NUMERO = '00000011'")),
+            QStringLiteral("000100000011A/000100000002X/0"));
+  c.Execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, CANTIDAD) "
+                           "VALUES ('FC  ', '000100000011A', 0, '   1', '                     1001', 'UN  ', -3)"));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT STOCK FROM STK_SALDOS_UNIDADES")), QStringLiteral("-3.0"));
+  EXPECT_FALSE(db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder()));
+}
+
+// A fresh database is stamped: opening it changes nothing.
+TEST(SchemaLoader, UnaBaseNuevaNoSeActualiza) {
+  testsupport::TestDatabase fixture;
+  EXPECT_FALSE(db::SchemaLoader::upgrade(fixture.connection(), db::SchemaLoader::sourceSchemaFolder()));
 }

@@ -364,7 +364,7 @@ TEST(CpteSiguiente, SinFilaDelRemitoElLugarQueda) {
 TEST(BloqueaPedido, MarcaObservacionesYCliente) {
   struct Caso {
     const char* nombre;
-    const char* bloqueada;  // nullptr: NULL
+    const char* bloqueada;  // the column refuses NULL, as a server's does
     const char* observaciones;
     const char* cuenta;
     bool avisar;
@@ -375,7 +375,6 @@ TEST(BloqueaPedido, MarcaObservacionesYCliente) {
       "El comprobante ha sido bloqueado porque no cumple las condiciones.\r\nDebe esperar su autorización.\r\n");
   const Caso casos[] = {
       {"SinMarca", "0", "x", "C0001", true, false, {}},
-      {"MarcaNula", nullptr, "x", "C0001", true, false, {}},
       {"Bloqueado", "1", "Supera el credito", "C0001", true, true, fijo + "Supera el credito"},
       {"BloqueadoSinObservaciones", "1", "", "C0001", true, true, fijo},
       {"SinAviso", "1", "Supera el credito", "C0001", false, true, {}},
@@ -385,7 +384,7 @@ TEST(BloqueaPedido, MarcaObservacionesYCliente) {
     Form v;
     v.ejecuta(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, BLOQUEADA, Observaciones) "
                              "VALUES ('NP', '000300001233B', 0, '%1', %2, '%3')")
-                  .arg(QLatin1String(c.cuenta), c.bloqueada ? QLatin1String(c.bloqueada) : QLatin1String("NULL"),
+                  .arg(QLatin1String(c.cuenta), QLatin1String(c.bloqueada),
                        QLatin1String(c.observaciones)));
     v.pon("CUENTA", QStringLiteral("C0001"));
     if (!c.mensaje.isEmpty())

@@ -149,7 +149,7 @@ struct Nota : Aplicados {
 
 TEST(ValidacionesFactura, ExisteNoAnuladaYDelCliente) {
   const QString filas = cpte("FP", "000100000001A", "C0001", "0", "100") + cpte("TKFC", "000100000002B", "C0001", "0", "100") +
-                        cpte("EEFC", "000100000003E", "C0001", "NULL", "100") + cpte("RM", "000100000004R", "C0001", "0", "100") +
+                        cpte("EEFC", "000100000003E", "C0001", "0", "100") + cpte("RM", "000100000004R", "C0001", "0", "100") +
                         cpte("NP", "000100000005X", "C0001", "0", "100") + cpte("FC", "000100000006A", "C0001", "1", "100") +
                         cpte("FC", "000100000007A", "C0002", "0", "100") + cpte("FC", "000100000008A", "C0002", "1", "100");
   struct Caso {
@@ -398,7 +398,7 @@ TEST(RepartoPorRemito, ElRemitoDeUnReparto) {
     const char* reparto;
     bool esperado;
   };
-  for (const Caso& c : {Caso{"-1", true}, Caso{"-2", true}, Caso{"0", false}, Caso{"5", false}, Caso{"NULL", false}}) {
+  for (const Caso& c : {Caso{"-1", true}, Caso{"-2", true}, Caso{"0", false}, Caso{"5", false}}) {
     Aplicados f(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IdReparto) VALUES ('RM', '000100000007R', 0, %1)\n")
                     .arg(QLatin1String(c.reparto)));
     f.caja("AP_SUCURSAL").setText(QStringLiteral("0001"));

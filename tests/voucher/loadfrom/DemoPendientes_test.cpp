@@ -58,7 +58,8 @@ TEST(DemoPendientes, RemitosEnUnPedidoSeRechazan) {
 TEST(DemoPendientes, UnPedidoPreparadoEnUnaFactura) {
   Demo d;
   ASSERT_TRUE(d.cargado);
-  d.db.execute(vouchertest::cfg(QStringLiteral("FacturaNPPreparadas"), QStringLiteral("SI")));
+  // The demo invoices orders whether prepared or not; this one is prepared.
+  d.db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'FACTURANPPREPARADAS'"));
   d.tipo("FC");
   d.caja("CUENTA").setText(QStringLiteral("C0001"));
   d.elige("000100000201X");

@@ -102,8 +102,9 @@ TEST(ActualizaAplicacionOrigen, RemitosFacturadosYPresupuestosRemitadosSeFinaliz
     QString tc = QLatin1String(c.tc), clave = kFactura;
     t.f.pendientes().ActualizaAplicacionOrigen(lista, tc, clave);
     ASSERT_TRUE(t.ejecuta(lista));
-    EXPECT_EQ(t.cuenta(QStringLiteral("MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN IS NULL AND NUMERO_ORIGEN = '%1'")
-                           .arg(QLatin1String(c.fuente).mid(4, 8))),
+    // The key the statement leaves out is made by the database from its parts.
+    EXPECT_EQ(t.cuenta(QStringLiteral("MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN = '%1' AND NUMERO_ORIGEN = '%2'")
+                           .arg(QLatin1String(c.fuente), QLatin1String(c.fuente).mid(4, 8))),
               1)
         << c.marca << c.tc;
     EXPECT_EQ(t.cuenta(QStringLiteral("V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2' AND FINALIZADA = 1")

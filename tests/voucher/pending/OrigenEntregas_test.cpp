@@ -90,7 +90,7 @@ TEST(ValidaReparto, ViajesDelReparto) {
   ASSERT_TRUE(t.cargado);
   t.sql(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('VJ', '000100000777V', 0)"));
   t.sql(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('VJ', '000100000778V', 1)"));
-  t.sql(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('VJ', '12', NULL)"));
+  t.sql(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE) VALUES ('VJ', '12')"));
   t.sql(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('XX', '000100000779V', 0)"));
   const struct {
     const char* valor;

@@ -51,14 +51,17 @@ struct FormArticulo : FormPrecios {
     f.ChkUltimosDiez->setCheckState(Qt::Unchecked);
     pon({{0, kCodigo}, {6, "   3"}});
   }
-  db::Recordset registro() {
+  // `columnas`: what the lookup returned (its case-barcode search puts the barcode's unit first,
+  // as IDUNIDAD).
+  db::Recordset registro(const QString& columnas) {
     db::Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = '") + QLatin1String(kCodigo) + QStringLiteral("'");
+    QString sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_MA_ARTICULOS WHERE IDARTICULO = '") +
+                  QLatin1String(kCodigo) + QStringLiteral("'");
     data::gDB().AbrirRecordset(sql, rs);
     return rs;
   }
-  void asigna(const QString& condicionEmpresa = QStringLiteral("1")) {
-    db::Recordset rs = registro();
+  void asigna(const QString& condicionEmpresa = QStringLiteral("1"), const QString& columnas = QStringLiteral("*")) {
+    db::Recordset rs = registro(columnas);
     ASSERT_FALSE(rs.EOF());
     f.reglas().AsignaRSArtic(rs, condicionEmpresa);
   }
@@ -168,10 +171,13 @@ TEST(AsignaRSArtic, UnidadSegunEquivalenciaYPedido) {
     const char* pide;
     const char* c5;
     const char* c96;
+    const char* columnas = "*";
   } casos[] = {
       {"pide equivalencia: la unidad del articulo", "Factura    FC", "1", "UN", "-1"},
       {"no la pide: la unidad queda", "Factura    FC", "0", "previa", "0"},
-      {"pedido: la unidad de transporte, sin equivalencia", "Nota de Pedido    NP", "1", "CJ10", "0"},
+      {"pedido por su codigo: la unidad del articulo, sin equivalencia", "Nota de Pedido    NP", "1", "UN", "0"},
+      {"pedido por el codigo de barras de la caja: su unidad", "Nota de Pedido    NP", "1", "CJ10", "0",
+       "ISNULL(UD_TTE, IDUNIDAD) AS IDUNIDAD, *, IDUNIDAD AS UDBASE"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -180,7 +186,7 @@ TEST(AsignaRSArtic, UnidadSegunEquivalenciaYPedido) {
     t.f.CmbTC->clear();
     t.f.CmbTC->addItem(QString::fromUtf8(k.tipo));
     t.pon({{5, "previa"}});
-    t.asigna();
+    t.asigna(QStringLiteral("1"), QString::fromUtf8(k.columnas));
     EXPECT_EQ(str(t.c(5)), k.c5);
     EXPECT_EQ(str(t.c(96)), k.c96);
   }

@@ -80,7 +80,7 @@ TEST(PanelArticuloDemo, InfoMuestraElArticuloDeLaLineaAlLado) {
   const QStringList e = entradas(panel->MSFlexGrid1);
   for (const char* esperada : {"Marca=ALMACEN DEL SUR", "Cod. Barra=7790001000017", "Cod. Prov.=P0010 Yerbatera del Litoral",
                                "Ubicacion=G1-E3", "OFERTA HASTA AGOTAR=40", "Saldo Dep. 1=120,00", "Saldo Dep. 2=35,00",
-                               "Saldo Total=155,00", "Pedidos Pendientes.=10", "Stock Disponible=145,00",
+                               "Saldo Total=155,00", "Pedidos Pendientes.=18", "Stock Disponible=137,00",
                                "O.Compra Pendientes=60,00 | 28/12/2026", "Ofertas disponibles=", "Precio Oferta=1350"})
     EXPECT_TRUE(e.contains(QString::fromUtf8(esperada))) << esperada << "\n" << e.join(u'\n').toStdString();
   EXPECT_FALSE(panel->PicImagen->pixmap().isNull());

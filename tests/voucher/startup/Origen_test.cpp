@@ -751,7 +751,9 @@ TEST(Demo, PedidoPendienteYServidorDePuntoDeVenta) {
   base.gCnn().Execute(vouchertest::cfg(QStringLiteral("TPV_SERVER"), QStringLiteral("SQLITE")) +
                       vouchertest::cfg(QStringLiteral("TPV_DBNAME"), servidor) +
                       vouchertest::cfg(QStringLiteral("TPV_PORINTERNET"), QStringLiteral("NO")) +
-                      vouchertest::cfg(QStringLiteral("TPV_SUCURSAL"), QStringLiteral("1")));
+                      vouchertest::cfg(QStringLiteral("TPV_SUCURSAL"), QStringLiteral("1")) +
+                      // The order named at start is prepared: its prepared quantities and lot come in.
+                      QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'FACTURANPPREPARADAS'\n"));
   {
     ScriptedDialogs dialogs;
     dialogs.allowUnasked();

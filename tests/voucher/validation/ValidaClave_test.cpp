@@ -836,7 +836,7 @@ TEST(RepartoDelComprobante, ElViajeDebeExistirYEstarAbierto) {
                         {"12' OR '1'='1", false, 5}};
   for (const Caso& c : casos) {
     Clave f(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('VJ', '000100000007X', 0)\n"
-                           "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('VJ', '12', NULL)\n"
+                           "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE) VALUES ('VJ', '12')\n"
                            "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('VJ', '000100000008X', 1)\n"
                            "INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADO) VALUES ('RM', '99', 0)\n"));
     f.form.estado.mIdReparto = 5;

@@ -1,0 +1,127 @@
+// The pending road on a fresh demo, as the operator walks it: an order (a delivery note, a
+// quotation) of 5 typed and saved is listed under its toolbar button; an invoice loaded from it
+// takes 3; the next load brings the 2 left; a second invoice takes them and the source leaves
+// the list. Every application row is read back through the applied-quantities view.
+#include "voucher/DemoFormFixture.h"
+
+#include "common/LineRecord.h"
+#include "support/Texto.h"
+#include "voucher/loadfrom/CargaPendientes.h"
+#include "voucher/loadfrom/FrmConsComprobantes.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace col = common::ColArticulo;
+
+struct Fuente {
+  const char* nombre;
+  const char* tc;  // the source's type
+  int boton;       // its button on the load-from toolbar
+};
+
+struct Demo : vouchertest::VentasDemo {
+  // Today: a quotation older than its validity is no longer listed.
+  void nuevo(const char* tc, const char* cuenta) {
+    ASSERT_TRUE(VentasDemo::nuevo(tc, cuenta, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << tc;
+  }
+  // The picker of the button: what it lists (column 2, the key) and, when `id` is listed and
+  // `toma`, that row accepted with Enter; otherwise closed.
+  QStringList consulta(int boton, const QString& id, bool toma) {
+    QStringList listados;
+    dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& d) {
+      auto& w = static_cast<voucher::FrmConsComprobantes&>(d);
+      QTreeWidgetItem* elegido = nullptr;
+      for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = w.ListView1->topLevelItem(i);
+        for (int c = 0; c < w.ListView1->columnCount(); ++c)
+          if (it->text(c).trimmed().size() == 13) {
+            listados << it->text(c).trimmed();
+            if (it->text(c).trimmed() == id) elegido = it;
+            break;
+          }
+      }
+      if (toma && elegido) {
+        w.ListView1->setCurrentItem(elegido);
+        w.ListView1->setFocus();
+        QTest::keyClick(w.ListView1, Qt::Key_Return);
+      }
+      if (w.isVisible()) w.CmdCancelar->click();
+    });
+    f.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
+    return listados;
+  }
+  QString linea(int fila) {
+    const ui::FlexGrid& g = f.MSFlexGrid2;
+    return g.TextMatrix(fila, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(fila, col::Cant).trimmed();
+  }
+
+};
+
+}  // namespace
+
+TEST(CaminoDePendientes, CadaUnidadSeFacturaUnaVez) {
+  const Fuente fuentes[] = {
+      {"nota de pedido", "NP", 4},
+      {"remito", "RM", 3},
+      {"presupuesto", "PR", 1},
+  };
+  for (const Fuente& k : fuentes) {
+    SCOPED_TRACE(k.nombre);
+    Demo d;
+    ASSERT_TRUE(d.cargado);
+    d.nuevo(k.tc, "C9999");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1001")));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("5")));
+    if (QLatin1String(k.tc) == QLatin1String("NP"))
+      d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+    const QString fuente = d.graba(false);
+    ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = ") + vouchertest::lit(QLatin1String(k.tc)) +
+                         QStringLiteral(" AND IDCOMPROBANTE = ") + vouchertest::lit(fuente)),
+              1);
+
+    // Invoiced in two parts: 3, then what is left.
+    const char* partes[] = {"3", nullptr};
+    QString facturas[2];
+    for (int p = 0; p < 2; ++p) {
+      SCOPED_TRACE(p);
+      d.nuevo("FC", "C9999");
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      const QStringList listados = d.consulta(k.boton, fuente, true);
+      EXPECT_TRUE(listados.contains(fuente)) << str(listados.join(u' '));
+      ASSERT_EQ(str(d.f.lblTC->text().trimmed()), k.tc);
+      EXPECT_EQ(str(d.linea(1)), p == 0 ? "1001 5" : "1001 2");
+      if (partes[p]) ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QLatin1String(partes[p])));
+      // An order invoiced in part asks whether it is finished anyway: not yet.
+      if (partes[p] && QLatin1String(k.tc) == QLatin1String("NP"))
+        d.dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea Finalizar la Nota de Pedido?")).answer(ui::vbNo);
+      facturas[p] = d.graba(true);
+      EXPECT_FALSE(d.f.estado.mDatosConError);
+      ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(facturas[p])), 1);
+      // The link, its keys made by the database, read back through the view.
+      EXPECT_EQ(d.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(facturas[p]) +
+                           QStringLiteral(" AND TCO_ORIGEN = ") + vouchertest::lit(QLatin1String(k.tc)) +
+                           QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + vouchertest::lit(fuente)),
+                1);
+      EXPECT_EQ(d.numero(QStringLiteral("SELECT CantidadAplicada AS V FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = ") +
+                         vouchertest::lit(QLatin1String(k.tc)) + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") +
+                         vouchertest::lit(fuente) + QStringLiteral(" AND IDARTICULO = '                     1001'")),
+                p == 0 ? 3 : 5);
+    }
+    // Nothing left: the source is no longer listed.
+    d.nuevo("FC", "C9999");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_FALSE(d.consulta(k.boton, fuente, false).contains(fuente));
+    EXPECT_EQ(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed(), QString());
+  }
+}
