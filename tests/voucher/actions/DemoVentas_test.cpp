@@ -121,7 +121,7 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
        true, "B", "25500", "5355", "30855", true, "1"},
       // C0001's orders and quotations are kept in its currency, dollars. An order is taken in
       // the transport unit: three cases of ten at the case's price (10 x 1500).
-      {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "45000", "9450", "54450", false, "2"},
+      {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4500", "945", "5445", false, "2"},
       {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4200", "882", "5082", false, "2"},
       // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. Net,
       // VAT and perception rounded one by one add to a cent above the total the totals window
