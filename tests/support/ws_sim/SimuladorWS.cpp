@@ -713,7 +713,23 @@ Script SimuladorWS::fex(const XmlNodo& pedido, const std::optional<Guion>& g) {
   const QString& op = pedido.nombre;
   const QString ns = QString::fromLatin1(kFexNs);
   if (op == QLatin1String("FEXDummy")) return dummy(op, ns);
+  if (g && g->tipo == Guion::Tipo::TicketVencido) {
+    // The ticket the request names is no longer taken, and no longer held: a new login works.
+    const XmlNodo* auth = pedido.hijo(QStringLiteral("Auth"));
+    const QString token = auth ? auth->valor(QStringLiteral("Token")) : QString();
+    tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
+    ws::Sobre s(op + QStringLiteral("Response"), ns);
+    s.abre(op + QStringLiteral("Result"));
+    s.abre(QStringLiteral("FEXErr"));
+    s.valor(QStringLiteral("ErrCode"), QStringLiteral("1000"));
+    s.valor(QStringLiteral("ErrMsg"), QStringLiteral("Usuario no autorizado a realizar esta operacion. ValidacionDeToken: No "
+                                                     "validaron las fechas del token GenTime, ExpTime, NowUTC: ") +
+                                          ahora().toUTC().toString(Qt::ISODate));
+    s.cierra();
+    return ok(s.termina());
+  }
   if (op == QLatin1String("FEXAuthorize")) return fexAutorizar(pedido, g);
+  if (op == QLatin1String("FEXGetCMP")) return fexConsultar(pedido);
   if (op != QLatin1String("FEXGetLast_CMP") && op != QLatin1String("FEXGetLast_ID"))
     return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
   const XmlNodo* auth = pedido.hijo(QStringLiteral("Auth"));
@@ -813,12 +829,49 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
     s.valor(QStringLiteral("Reproceso"), QStringLiteral("N"));
     s.valor(QStringLiteral("Motivos_Obs"), obs.join(QStringLiteral("; ")));
     s.cierra();
-    if (!rechazado) ultimosExp_[{tipo, pv}] = nro;
+    if (!rechazado) {
+      ultimosExp_[{tipo, pv}] = nro;
+      otorgados_ << Otorgado{tipo, pv, nro, QString::number(cae_), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")),
+                             cmp->valor(QStringLiteral("Imp_total")).trimmed(), QStringLiteral("0"), QStringLiteral("0"),
+                             cmp->valor(QStringLiteral("Fecha_cbte")).trimmed()};
+    }
     guardaUltimos();
   }
   s.abre(QStringLiteral("FEXErr"));
   s.valor(QStringLiteral("ErrCode"), errCode);
   s.valor(QStringLiteral("ErrMsg"), errMsg);
+  s.cierra();
+  return ok(s.termina());
+}
+
+// FEXGetCMP: Cmp (Cbte_tipo, Punto_vta, Cbte_nro) -> FEXResultGet of a voucher it authorised, or
+// the service's error for a voucher it has not.
+Script SimuladorWS::fexConsultar(const XmlNodo& pedido) {
+  const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfex"));
+  const XmlNodo* cmp = pedido.hijo(QStringLiteral("Cmp"));
+  const int tipo = cmp ? cmp->valor(QStringLiteral("Cbte_tipo")).toInt() : 0;
+  const int pv = cmp ? cmp->valor(QStringLiteral("Punto_vta")).toInt() : 0;
+  const int nro = cmp ? cmp->valor(QStringLiteral("Cbte_nro")).toInt() : 0;
+  const Otorgado* o = nullptr;
+  for (const Otorgado& x : otorgados_)
+    if (x.tipo == tipo && x.puntoVenta == pv && x.numero == nro) o = &x;
+  ws::Sobre s(QStringLiteral("FEXGetCMPResponse"), QString::fromLatin1(kFexNs));
+  s.abre(QStringLiteral("FEXGetCMPResult"));
+  if (auth.isEmpty() && o) {
+    s.abre(QStringLiteral("FEXResultGet"));
+    s.valor(QStringLiteral("Fecha_cbte"), o->fecha);
+    s.valor(QStringLiteral("Cbte_tipo"), QString::number(o->tipo));
+    s.valor(QStringLiteral("Punto_vta"), QString::number(o->puntoVenta));
+    s.valor(QStringLiteral("Cbte_nro"), QString::number(o->numero));
+    s.valor(QStringLiteral("Imp_total"), o->total);
+    s.valor(QStringLiteral("Cae"), o->cae);
+    s.valor(QStringLiteral("Resultado"), QStringLiteral("A"));
+    s.valor(QStringLiteral("Fch_venc_Cae"), o->vencimiento);
+    s.cierra();
+  }
+  s.abre(QStringLiteral("FEXErr"));
+  s.valor(QStringLiteral("ErrCode"), !auth.isEmpty() ? QStringLiteral("1000") : o ? QStringLiteral("0") : QStringLiteral("1020"));
+  s.valor(QStringLiteral("ErrMsg"), !auth.isEmpty() ? auth : o ? QStringLiteral("OK") : QStringLiteral("No existe el comprobante"));
   s.cierra();
   return ok(s.termina());
 }

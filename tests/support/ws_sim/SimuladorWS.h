@@ -15,7 +15,7 @@
 //   point, each amount quantity x price - discount within a cent: FEXErr 1601), and answers a
 //   script's observations in Motivos_Obs.
 // - FECompConsultar answers a voucher it authorised (CodAutorizacion, FchVto, amounts, document)
-//   or Err 602; the grants are kept with the last numbers when a file is given, and a CAE is never
+//   or Err 602, FEXGetCMP an export voucher it authorised (Cae, Fch_venc_Cae) or an FEXErr; the grants are kept with the last numbers when a file is given, and a CAE is never
 //   given twice, not even by a simulator started again (the counter starts from the clock and
 //   from the file).
 // - A scripted answer replaces the next answer of one operation (see Guion::Tipo: errors,
@@ -59,7 +59,8 @@ class SimuladorWS {
       Fault,          // a SOAP Fault (HTTP 500)
       Http500,        // HTTP 500 without an envelope
       Silencio,       // reads the request and never answers
-      TicketVencido,  // FE: the token no longer taken (Err 600; the ticket is forgotten, a new login works)
+      TicketVencido,  // the token no longer taken (FE: Err 600; FEX: FEXErr 1000 "ValidacionDeToken"); the
+                      // ticket is forgotten, a new login works
       YaAutenticado,  // loginCms: the coe.alreadyAuthenticated fault, whatever the service holds
       Lento,          // answered as always (a grant is made) after `demoraMs`
       OtorgaYCalla,   // handled as always (a grant is made), and the answer never sent
@@ -116,7 +117,7 @@ class SimuladorWS {
 
   QList<Pedido> diario() const;
   int cuenta(const QString& operacion) const;
-  // Every CAE granted by the electronic-invoice service: (voucher code, point of sale, number).
+  // Every CAE granted by either invoicing service: (voucher code, point of sale, number).
   struct Otorgado {
     int tipo = 0, puntoVenta = 0, numero = 0;
     QString cae, vencimiento, total, docTipo, docNro, fecha;
@@ -163,6 +164,7 @@ class SimuladorWS {
   qint64 cae_ = 76000000000000;
   QList<Otorgado> otorgados_;
   LocalHttpServer::Script compConsultar(const ws::XmlNodo& op);
+  LocalHttpServer::Script fexConsultar(const ws::XmlNodo& op);
   QMap<QString, QList<Guion>> guiones_;
   QList<Pedido> diario_;
 };
