@@ -345,7 +345,8 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
           else q.motivo = mensajeServicio(*fe);
           return q;
         };
-        if (!LiquidaPendientesFE(false, consulta, motivo)) falla(motivo);
+        while (!LiquidaPendientesFE(false, consulta, motivo))
+          if (!renuevaTicket()) falla(motivo);
       });
       // 6. Check mode. A series whose last authorised number is a grant still waiting for its
       // voucher keeps its book at that number: the same sale saved again takes that CAE.

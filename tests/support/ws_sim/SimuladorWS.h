@@ -29,15 +29,17 @@
 // "/sr-padron/webservices/personaServiceA5";
 // "homo" in the path as the homologation hosts have it, when asked for.
 
-#include "platform/ws/SoapHttp.h"
 #include "support/LocalHttpServer.h"
 #include "support/ws_sim/Autoridad.h"
+#include "support/ws_sim/DocumentoXml.h"
 
 #include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -134,14 +136,14 @@ class SimuladorWS {
   };
   LocalHttpServer::Script atiende(const LocalHttpServer::Received& r);
   LocalHttpServer::Script loginCms(const QByteArray& in0);
-  LocalHttpServer::Script fe(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  LocalHttpServer::Script fex(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  LocalHttpServer::Script padron(const ws::XmlNodo& op);
-  LocalHttpServer::Script caeSolicitar(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  LocalHttpServer::Script fexAutorizar(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  static QString revisaItemsExportacion(const ws::XmlNodo& cmp);
+  LocalHttpServer::Script fe(const ElementoXml& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script fex(const ElementoXml& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script padron(const ElementoXml& op);
+  LocalHttpServer::Script caeSolicitar(const ElementoXml& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script fexAutorizar(const ElementoXml& op, const std::optional<Guion>& g);
+  static QString revisaItemsExportacion(const ElementoXml& cmp);
   // The ticket the request's Auth names for `servicio`, or why not.
-  QString validaAuth(const ws::XmlNodo* auth, const QString& servicio) const;
+  QString validaAuth(const ElementoXml* auth, const QString& servicio) const;
   std::optional<Guion> tomaGuion(const QString& op);
   QDateTime ahora() const;
 
@@ -163,8 +165,8 @@ class SimuladorWS {
   void guardaUltimos() const;
   qint64 cae_ = 76000000000000;
   QList<Otorgado> otorgados_;
-  LocalHttpServer::Script compConsultar(const ws::XmlNodo& op);
-  LocalHttpServer::Script fexConsultar(const ws::XmlNodo& op);
+  LocalHttpServer::Script compConsultar(const ElementoXml& op);
+  LocalHttpServer::Script fexConsultar(const ElementoXml& op);
   QMap<QString, QList<Guion>> guiones_;
   QList<Pedido> diario_;
 };
