@@ -206,7 +206,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
         ultimo = u.isNull() ? 0 : static_cast<int32_t>(u.intValue());
         progreso(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
         GrabaExcepcionFE(*fex);
-        if (!fex->Excepcion.isEmpty()) falla(fex->ErrMsg);
+        if (!fex->Excepcion.isEmpty() || fex->ErrCode != QLatin1String("0")) falla(errorServicio(*fex));
       });
       // 8. The customer's document.
       QString nroDoc;
@@ -301,7 +301,13 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
       });
       // 13. The outcome.
       paso([&] {
-        if (fallo) falla(fex->Excepcion);
+        // The operator reads why: the fault, else the service's error, else its reasons for the refusal.
+        if (fallo) {
+          QString motivo = errorServicio(*fex);
+          if (motivo.isEmpty() && !fex->Obs.isEmpty())
+            motivo = QStringLiteral("Rechazado por el servicio: ") + fex->Obs;
+          falla(motivo);
+        }
         const QString texto = cae.isText() ? cae.textValue() : QString();
         progreso(QStringLiteral("CAE Obtenido: ") + texto);
         if (!texto.isEmpty()) {

@@ -313,14 +313,16 @@ TEST(AutorizaCpteExportacion, ObservacionesRechazosYErroresDelServicio) {
     bool exito;
     const char* linea;     // in the log; empty: none of the three
     bool enArchivo;        // the authority's message in the export log
+    const char* mensaje;   // the operator's
   } casos[] = {
-      {"observaciones 00", SimuladorWS::Guion::Tipo::Observaciones, {{QStringLiteral("00"), QString()}}, true, "", false},
+      {"observaciones 00", SimuladorWS::Guion::Tipo::Observaciones, {{QStringLiteral("00"), QString()}}, true, "", false, ""},
       {"observaciones", SimuladorWS::Guion::Tipo::Observaciones, {{QStringLiteral("17"), QStringLiteral("Revisar")}}, true,
-       "Se asignó CAE pero con advertencias. Observación (motivos): 17: Revisar", false},
+       "Se asignó CAE pero con advertencias. Observación (motivos): 17: Revisar", false, ""},
       {"rechazo", SimuladorWS::Guion::Tipo::Rechazo, {{QStringLiteral("1560"), QStringLiteral("Pais invalido")}}, false,
-       "No se asignó CAE (Rechazado). Observación (motivos): 1560: Pais invalido", false},
+       "No se asignó CAE (Rechazado). Observación (motivos): 1560: Pais invalido", false,
+       "Rechazado por el servicio: 1560: Pais invalido"},
       {"error 7", SimuladorWS::Guion::Tipo::Errores, {{QStringLiteral("7"), QStringLiteral("Campo Dst_cmp invalido")}},
-       false, "Error de AFIP : Campo Dst_cmp invalido", true},
+       false, "Error de AFIP : Campo Dst_cmp invalido", true, "7: Campo Dst_cmp invalido"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -331,11 +333,11 @@ TEST(AutorizaCpteExportacion, ObservacionesRechazosYErroresDelServicio) {
     r.sim.guion(QStringLiteral("FEXAuthorize"), g);
     const ResCpteEleC res = r.corre();
     EXPECT_EQ(res.success, k.exito) << str(res.DetalleError);
-    EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);
+    EXPECT_EQ(str(res.Mensaje), k.mensaje);
     const QString log = res.success ? QString() : res.DetalleError;
     if (!res.success) {
       EXPECT_TRUE(log.contains(QString::fromUtf8(k.linea))) << str(log);
-      EXPECT_TRUE(log.endsWith(QStringLiteral("* ERROR: \r\n")));
+      EXPECT_TRUE(log.endsWith(QStringLiteral("* ERROR: ") + res.Mensaje + QStringLiteral("\r\n"))) << str(log);
     } else {
       EXPECT_EQ(res.Cae.size(), 14);
     }
@@ -468,14 +470,14 @@ TEST(AutorizaCpteExportacion, DesatendidaNoMuestraLaVentanaPeroElDetalleTieneCad
   EXPECT_FALSE(DisplayFE().isVisible());
 }
 
-TEST(AutorizaCpteExportacion, UnaFallaDelUltimoNumeroEsElErrMsgYNoSigue) {
+TEST(AutorizaCpteExportacion, UnaFallaDelUltimoNumeroEsSuMotivoYNoSigue) {
   RutaExpo r;
   SimuladorWS::Guion g;
   g.tipo = SimuladorWS::Guion::Tipo::Http500;
   r.sim.guion(QStringLiteral("FEXGetLast_CMP"), g);
   const ResCpteEleC res = r.corre();
   EXPECT_FALSE(res.success);
-  EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);  // the component's ErrMsg: none
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("HTTP 500"))) << str(res.Mensaje);  // the fault, not an empty text
   EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Ult. Comprobante: 0"))) << str(res.DetalleError);
   EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXAuthorize")), 0);
 }
