@@ -56,7 +56,6 @@ bool hayTransaccion() {
   return db.gOpenFlag && db.gCnn().transactionCount() > 0;
 }
 
-QString documento(int16_t tipoDoc, const QString& nro) { return QString::number(tipoDoc) + QLatin1Char('/') + nro; }
 
 QString sinSeparadores(QString nro) {
   for (QChar ch : {QLatin1Char('-'), QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('.')}) nro.remove(ch);
@@ -80,44 +79,6 @@ void avisa(const QString& texto, bool desatendida) {
   if (!desatendida) ui::MsgBox(texto, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Aviso al operador"));
 }
 
-// Every request or grant of the journal settled as far as the service can say: an intent with no
-// answer read is asked with FECompConsultar (granted: the grant journaled; unknown to the
-// service: settled); a grant whose voucher is stored goes. False (and `motivo`) when the service
-// could not be asked: nothing may move a series until it is.
-bool liquidaPendientes(ws::WSFEv1& fe, QString& motivo) {
-  if (!hayTransaccion()) SincronizaDiarioCAE();
-  for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
-    if (o.estado != OtorgamientoCAE::Pedido) continue;
-    const QString pv = QString::number(o.puntoVenta).rightJustified(4, QLatin1Char('0'));
-    ws::WSFEv1::Consulta q;
-    EnSegundoPlano([&] { q = fe.CompConsultar(static_cast<int16_t>(o.tipoCbte), pv, o.numero); });
-    const QString cual = QStringLiteral("%1-%2 (tipo %3)").arg(pv).arg(o.numero, 8, 10, QLatin1Char('0')).arg(o.tipoCbte);
-    if (q.existe && q.resultado.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !q.cae.isEmpty()) {
-      OtorgamientoCAE a = o;
-      a.cae = q.cae;
-      a.vencimiento = q.vencimiento;
-      if (a.fecha.isEmpty()) a.fecha = q.fecha;
-      AnotaCAE(a);
-      progreso(QStringLiteral("Pedido sin respuesta ") + cual + QStringLiteral(": autorizado con el CAE ") + q.cae);
-      continue;
-    }
-    bool sinDatos = !q.existe && fe.Excepcion.isEmpty();
-    for (const QString& e : fe.ERRORES)
-      if (!e.startsWith(QLatin1String("602:"))) sinDatos = false;
-    if (q.existe || sinDatos) {
-      AnotaEstadoCAE(o.tipoCbte, o.puntoVenta, o.numero, OtorgamientoCAE::NoOtorgado);
-      progreso(QStringLiteral("Pedido sin respuesta ") + cual + QStringLiteral(": no fue autorizado"));
-      continue;
-    }
-    motivo = QStringLiteral("No se pudo consultar al servicio de facturación electrónica si autorizó el comprobante ") +
-             cual + QStringLiteral(" pedido antes sin respuesta: ") + mensajeServicio(fe) +
-             QStringLiteral(". Vuelva a intentarlo cuando el servicio responda.");
-    return false;
-  }
-  if (!hayTransaccion()) SincronizaDiarioCAE();
-  return true;
-}
-
 }  // namespace
 
 AutorizacionFE& autorizacionFE() {
@@ -126,6 +87,123 @@ AutorizacionFE& autorizacionFE() {
 }
 
 void fijaAutorizacionFE(std::unique_ptr<AutorizacionFE> a) { modulo().ruta = std::move(a); }
+
+QString DocumentoFE(int16_t tipoDoc, const QString& nro) { return QString::number(tipoDoc) + QLatin1Char('/') + nro; }
+
+QString TotalFE(const clsCpteElect& c) { return common::NormalizaDecimal(common::FmtMoneda(c.importeTotal, -3, false), 2, false); }
+
+bool EsTipoExportacion(int tipoCbte) { return tipoCbte == 19 || tipoCbte == 20 || tipoCbte == 21; }
+
+bool LiquidaPendientesFE(bool exportacion, const ConsultaPedidoCAE& consulta, QString& motivo) {
+  if (!hayTransaccion()) SincronizaDiarioCAE();
+  for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
+    if (o.estado != OtorgamientoCAE::Pedido || EsTipoExportacion(o.tipoCbte) != exportacion) continue;
+    const QString pv = QString::number(o.puntoVenta).rightJustified(4, QLatin1Char('0'));
+    const QString cual = QStringLiteral("%1-%2 (tipo %3)").arg(pv).arg(o.numero, 8, 10, QLatin1Char('0')).arg(o.tipoCbte);
+    RespuestaPedidoCAE q;
+    EnSegundoPlano([&] { q = consulta(o); });
+    if (q.estado == RespuestaPedidoCAE::Otorgado) {
+      OtorgamientoCAE a = o;
+      a.cae = q.cae;
+      a.vencimiento = q.vencimiento;
+      if (a.fecha.isEmpty()) a.fecha = q.fecha;
+      AnotaCAE(a);
+      progreso(QStringLiteral("Pedido sin respuesta ") + cual + QStringLiteral(": autorizado con el CAE ") + q.cae);
+      continue;
+    }
+    if (q.estado == RespuestaPedidoCAE::NoOtorgado) {
+      AnotaEstadoCAE(o.tipoCbte, o.puntoVenta, o.numero, OtorgamientoCAE::NoOtorgado);
+      progreso(QStringLiteral("Pedido sin respuesta ") + cual + QStringLiteral(": no fue autorizado"));
+      continue;
+    }
+    motivo = QStringLiteral("No se pudo consultar al servicio de facturación electrónica si autorizó el comprobante ") +
+             cual + QStringLiteral(" pedido antes sin respuesta: ") + q.motivo +
+             QStringLiteral(". Vuelva a intentarlo cuando el servicio responda.");
+    return false;
+  }
+  if (!hayTransaccion()) SincronizaDiarioCAE();
+  return true;
+}
+
+rt::Value UltimoSinPendientesFE(int16_t tipo, const QString& sucursal, const rt::Value& ultimo, QStringList& esperando) {
+  const int n = ultimo.isNull() ? 0 : static_cast<int>(ultimo.intValue());
+  const std::optional<OtorgamientoCAE> o = n > 0 ? BuscaCAE(tipo, sucursal.trimmed().toInt(), n) : std::nullopt;
+  if (!o || o->estado != OtorgamientoCAE::Otorgado) return ultimo;
+  const QString d = DescribeOtorgamiento(*o);
+  if (!esperando.contains(d)) esperando << d;
+  return rt::Value(static_cast<int32_t>(n - 1));
+}
+
+void AvisaPendientesFE(const QStringList& esperando, bool desatendida) {
+  if (esperando.isEmpty()) return;
+  avisa(QStringLiteral("Hay comprobantes autorizados por la AFIP que no quedaron grabados:\r\n") +
+            esperando.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\nGrabe la misma venta (mismo tipo, punto de venta, total y documento del cliente) "
+                           "para que tome ese CAE; otra venta lo deja en la lista de pendientes."),
+        desatendida);
+}
+
+NumeroFE RevisaNumeroFE(const clsCpteElect& c, int16_t tipo, int32_t numero, int32_t ultimo, const QString& total,
+                        const QString& doc, bool desatendida, ResCpteEleC& r) {
+  const int pv = c.Sucursal.trimmed().toInt();
+  if (numero == ultimo + 1) {
+    // A grant shown earlier for a sale like this one (the series went on without it): the
+    // operator says whether it is that sale, which then takes its own number, not a new CAE.
+    if (desatendida) return NumeroFE::Siguiente;
+    for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
+      if (o.estado != OtorgamientoCAE::Mostrado || o.tipoCbte != tipo || o.puntoVenta != pv || o.total != total ||
+          o.documento != doc)
+        continue;
+      const QString nro = QString::number(o.numero).rightJustified(8, QLatin1Char('0'));
+      if (ui::MsgBox(QStringLiteral("Esta venta coincide con un comprobante autorizado por la AFIP que no quedó "
+                                    "grabado:\r\n") +
+                         DescribeOtorgamiento(o) + QStringLiteral("\r\n¿Es la misma venta?"),
+                     ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al operador")) == ui::vbYes) {
+        r.success = false;
+        r.Mensaje = QStringLiteral("Esta venta ya fue autorizada con el CAE ") + o.cae +
+                    QStringLiteral(": cambie el número del comprobante a ") + nro +
+                    QStringLiteral(" y vuelva a grabar; no se pide otro CAE.");
+        return NumeroFE::Falla;
+      }
+    }
+    return NumeroFE::Siguiente;
+  }
+  // A number already used: its own grant, when it is waiting for this very sale (the series'
+  // last one, or an earlier one shown to the operator and typed in by hand).
+  if (numero > 0 && numero <= ultimo) {
+    const std::optional<OtorgamientoCAE> o = BuscaCAE(tipo, pv, numero);
+    if (o && o->conCAE() && o->total == total && o->documento == doc) {
+      progreso(QStringLiteral("CAE Obtenido: ") + o->cae);
+      r.success = true;
+      r.Mensaje.clear();
+      r.Cae = o->cae;
+      r.vtoCae = o->vencimiento;
+      return NumeroFE::Otorgado;
+    }
+    // Another sale: the grant stays in the list of pending ones, and the series goes on.
+    if (o && o->estado == OtorgamientoCAE::Otorgado && numero == ultimo) {
+      AnotaEstadoCAE(tipo, pv, numero, OtorgamientoCAE::Mostrado);
+      avisa(QStringLiteral("El número autorizado por la AFIP no quedó grabado y esta venta es otra:\r\n") +
+                DescribeOtorgamiento(*o) +
+                QStringLiteral("\r\nQueda en la lista de comprobantes autorizados pendientes; la venta se graba "
+                               "con el número siguiente."),
+            desatendida);
+    }
+  }
+  r.UltimoNumero = QString::number(ultimo);
+  AnotaCorreccionNumeracion(c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra);
+  r.success = false;
+  r.Mensaje = QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo...");
+  return NumeroFE::Falla;
+}
+
+bool RenuevaTicketFE(CaminoWS camino, const QStringList& errores, const QString& unidad, ResCpteEleC& r,
+                     rt::StepRunner& paso, ContextoLogin& ctx) {
+  for (const QString& e : errores) progreso(e);
+  progreso(QStringLiteral("El servicio no acepta el ticket de acceso: se pide uno nuevo"));
+  DescartaTicketAcceso(ctx);
+  return EtapaLogin(camino, unidad, r, paso, ctx);
+}
 
 
 int AutorizacionFE::ManejaError(const rt::RuntimeError& e) {
@@ -211,10 +289,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
   auto renuevaTicket = [&]() -> bool {
     if (renovado || !fe || !fe->ErrorDeTicket()) return false;
     renovado = true;
-    for (const QString& e : fe->ERRORES) progreso(e);
-    progreso(QStringLiteral("El servicio no acepta el ticket de acceso: se pide uno nuevo"));
-    DescartaTicketAcceso(ctx);
-    if (!EtapaLogin(CaminoWS::Electronico, unidad, r, paso, ctx)) throw AlSalir{};
+    if (!RenuevaTicketFE(CaminoWS::Electronico, fe->ERRORES, unidad, r, paso, ctx)) throw AlSalir{};
     fe = WSFEv1Actual();
     fe->Conectar(QString(), ctx.DireccionServicio, QString(), QString(), QString());
     GrabaExcepcionFE(*fe);
@@ -251,7 +326,27 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       // Nothing moves a series while a request of the journal is unsettled.
       paso([&] {
         QString motivo;
-        if (!liquidaPendientes(*fe, motivo)) falla(motivo);
+        const auto consulta = [&](const OtorgamientoCAE& o) {
+          RespuestaPedidoCAE q;
+          const ws::WSFEv1::Consulta v = fe->CompConsultar(static_cast<int16_t>(o.tipoCbte),
+                                                           QString::number(o.puntoVenta).rightJustified(4, QLatin1Char('0')), o.numero);
+          if (v.existe && v.resultado.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !v.cae.isEmpty()) {
+            q.estado = RespuestaPedidoCAE::Otorgado;
+            q.cae = v.cae;
+            q.vencimiento = v.vencimiento;
+            q.fecha = v.fecha;
+            return q;
+          }
+          // Unknown to the service (its error 602 alone) or not approved: the number is free.
+          bool sinDatos = !v.existe && fe->Excepcion.isEmpty();
+          for (const QString& e : fe->ERRORES)
+            if (!e.startsWith(QLatin1String("602:"))) sinDatos = false;
+          if (v.existe || sinDatos) q.estado = RespuestaPedidoCAE::NoOtorgado;
+          else q.motivo = mensajeServicio(*fe);
+          return q;
+        };
+        while (!LiquidaPendientesFE(false, consulta, motivo))
+          if (!renuevaTicket()) falla(motivo);
       });
       // 6. Check mode. A series whose last authorised number is a grant still waiting for its
       // voucher keeps its book at that number: the same sale saved again takes that CAE.
@@ -261,24 +356,10 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
           VerificaPuntosDeVenta(c, unidad, r, [&](int16_t tipo, const QString& sucursal) {
             rt::Value u;
             EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, sucursal); });
-            const int n = u.isNull() ? 0 : static_cast<int>(u.intValue());
-            const std::optional<OtorgamientoCAE> o = n > 0 ? BuscaCAE(tipo, sucursal.trimmed().toInt(), n) : std::nullopt;
-            if (o && o->estado == OtorgamientoCAE::Otorgado) {
-              const QString d = DescribeOtorgamiento(*o);
-              if (!esperando.contains(d)) esperando << d;
-              return rt::Value(static_cast<int32_t>(n - 1));
-            }
-            return u;
+            return UltimoSinPendientesFE(tipo, sucursal, u, esperando);
           });
         });
-        paso([&] {
-          if (esperando.isEmpty()) return;
-          avisa(QStringLiteral("Hay comprobantes autorizados por la AFIP que no quedaron grabados:\r\n") +
-                    esperando.join(QStringLiteral("\r\n")) +
-                    QStringLiteral("\r\nGrabe la misma venta (mismo tipo, punto de venta, total y documento del cliente) "
-                                   "para que tome ese CAE; otra venta lo deja en la lista de pendientes."),
-                desatendida);
-        });
+        paso([&] { AvisaPendientesFE(esperando, desatendida); });
         throw AlSalir{};
       }
       // 7. The last number authorised.
@@ -312,55 +393,13 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
       });
       // 9. The number: the next one, or one the journal says was granted and not stored.
       int32_t numero = 0;
-      const QString total = common::NormalizaDecimal(common::FmtMoneda(c.importeTotal, -3, false), 2, false);
+      const QString total = TotalFE(c);
       const int pv = c.Sucursal.trimmed().toInt();
       paso([&] {
         numero = c.Numero.trimmed().toInt();
         if (edicion() == Edicion::ProcesoDiferido) numero = ultimo + 1;
-        if (numero == ultimo + 1) {
-          // A grant shown earlier for a sale like this one (the series went on without it): the
-          // operator says whether it is that sale, which then takes its own number, not a new CAE.
-          if (desatendida) return;
-          for (const OtorgamientoCAE& o : LeeDiarioCAE()) {
-            if (o.estado != OtorgamientoCAE::Mostrado || o.tipoCbte != tipo || o.puntoVenta != pv || o.total != total ||
-                o.documento != documento(tipoDoc, nroDoc))
-              continue;
-            const QString nro = QString::number(o.numero).rightJustified(8, QLatin1Char('0'));
-            if (ui::MsgBox(QStringLiteral("Esta venta coincide con un comprobante autorizado por la AFIP que no quedó "
-                                          "grabado:\r\n") +
-                               DescribeOtorgamiento(o) + QStringLiteral("\r\n¿Es la misma venta?"),
-                           ui::vbYesNo | ui::vbQuestion, QStringLiteral("Aviso al operador")) == ui::vbYes)
-              falla(QStringLiteral("Esta venta ya fue autorizada con el CAE ") + o.cae +
-                    QStringLiteral(": cambie el número del comprobante a ") + nro +
-                    QStringLiteral(" y vuelva a grabar; no se pide otro CAE."));
-          }
-          return;
-        }
-        // A number already used: its own grant, when it is waiting for this very sale (the series'
-        // last one, or an earlier one shown to the operator and typed in by hand).
-        if (numero > 0 && numero <= ultimo) {
-          const std::optional<OtorgamientoCAE> o = BuscaCAE(tipo, pv, numero);
-          if (o && o->conCAE() && o->total == total && o->documento == documento(tipoDoc, nroDoc)) {
-            progreso(QStringLiteral("CAE Obtenido: ") + o->cae);
-            r.success = true;
-            r.Mensaje.clear();
-            r.Cae = o->cae;
-            r.vtoCae = o->vencimiento;
-            throw AlSalir{};
-          }
-          // Another sale: the grant stays in the list of pending ones, and the series goes on.
-          if (o && o->estado == OtorgamientoCAE::Otorgado && numero == ultimo) {
-            AnotaEstadoCAE(tipo, pv, numero, OtorgamientoCAE::Mostrado);
-            avisa(QStringLiteral("El número autorizado por la AFIP no quedó grabado y esta venta es otra:\r\n") +
-                      DescribeOtorgamiento(*o) +
-                      QStringLiteral("\r\nQueda en la lista de comprobantes autorizados pendientes; la venta se graba "
-                                     "con el número siguiente."),
-                  desatendida);
-          }
-        }
-        r.UltimoNumero = QString::number(ultimo);
-        AnotaCorreccionNumeracion(c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra);
-        falla(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+        if (RevisaNumeroFE(c, tipo, numero, ultimo, total, DocumentoFE(tipoDoc, nroDoc), desatendida, r) != NumeroFE::Siguiente)
+          throw AlSalir{};
       });
       // 10. The request.
       paso([&] {
@@ -378,7 +417,7 @@ ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& un
         intento.puntoVenta = pv;
         intento.numero = numero;
         intento.total = total;
-        intento.documento = documento(tipoDoc, nroDoc);
+        intento.documento = DocumentoFE(tipoDoc, nroDoc);
         intento.fecha = c.fechaComprobante.trimmed();
         AnotaPedidoCAE(intento);
         progreso(QStringLiteral("Solicitando Cae"));

@@ -17,21 +17,29 @@
 //   refused voucher, and the numbering must outlive that rollback): see
 //   AplicaCorreccionNumeracion.
 
+#include "einvoice/DiarioCAE.h"
 #include "einvoice/ResCpteEleC.h"
 #include "einvoice/clsCpteElect.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Value.h"
 #include "platform/ws/WSFEXv1.h"
 #include "platform/ws/WSFEv1.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+namespace rt {
+class StepRunner;
+}
+
 namespace einvoice {
 
 struct ContextoLogin;
+enum class CaminoWS;
 
 class AutorizacionFE {
  public:
@@ -67,6 +75,42 @@ inline ResCpteEleC AutorizaCpteElectronico(clsCpteElect& cpte, QString& unidad, 
 // component but CrearFactura.
 QString CrearFacturaWSFE(ws::WSFEv1& fe, const clsCpteElect& cpte, int16_t tipoCbte, int16_t tipoDoc,
                          const QString& nroDoc, int32_t numero, const QString& cuitEmisor);
+
+// Both roads' steps around the journal (DiarioCAE.h). The export codes (19, 20, 21) are the
+// export road's entries, every other code the electronic road's.
+bool EsTipoExportacion(int tipoCbte);
+// The journal's forms of a voucher's document ("code/number") and total (two decimals, a point).
+QString DocumentoFE(int16_t tipoDoc, const QString& nro);
+QString TotalFE(const clsCpteElect& c);
+
+// What a road's service says of a request whose answer was never read: granted (its CAE), not
+// granted (the number is free), or it could not say (`motivo`, the service's words).
+struct RespuestaPedidoCAE {
+  enum Estado { Otorgado, NoOtorgado, SinRespuesta };
+  Estado estado = SinRespuesta;
+  QString cae, vencimiento, fecha, motivo;
+};
+using ConsultaPedidoCAE = std::function<RespuestaPedidoCAE(const OtorgamientoCAE&)>;
+// Settles the road's requests of the journal before anything moves a series: each one without an
+// answer asked through `consulta` (on a worker thread); a grant journaled, a number not granted
+// settled. False (and `motivo`) when the service could not say: the road must stop there.
+bool LiquidaPendientesFE(bool exportacion, const ConsultaPedidoCAE& consulta, QString& motivo);
+// The numbering check's last number of a series: one before a grant still waiting for its
+// voucher (its description added to `esperando`), so the book waits at the grant's number; and
+// the operator told of those grants.
+rt::Value UltimoSinPendientesFE(int16_t tipo, const QString& sucursal, const rt::Value& ultimo, QStringList& esperando);
+void AvisaPendientesFE(const QStringList& esperando, bool desatendida);
+// The voucher's number against the service's last one and the journal: the next one goes on
+// (after asking the operator about a shown grant like this sale); a used number whose grant is
+// this very sale's is answered with that CAE (in `r`); otherwise the numbering is corrected and
+// the road fails (`r.Mensaje`).
+// A token error of the road's service: the ticket goes (file and shared copy) and the login
+// stage runs again. False when the login did not end well (its own outcome in `r`).
+bool RenuevaTicketFE(CaminoWS camino, const QStringList& errores, const QString& unidad, ResCpteEleC& r,
+                     rt::StepRunner& paso, ContextoLogin& ctx);
+enum class NumeroFE { Siguiente, Otorgado, Falla };
+NumeroFE RevisaNumeroFE(const clsCpteElect& c, int16_t tipo, int32_t numero, int32_t ultimo, const QString& total,
+                        const QString& doc, bool desatendida, ResCpteEleC& r);
 
 // The exchange rate as the services take it: two decimals and a point.
 QString CotizacionServicio(const QString& cotizacion);

@@ -7,6 +7,7 @@
 #include "einvoice/AccesoWS.h"
 #include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/DiagnosticoWS.h"
+#include "einvoice/DiarioCAE.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ModFacturacionElectronica.h"
@@ -36,6 +37,44 @@ QString sinSeparadores(QString nro) {
 }
 
 bool esA(const QString& resultado) { return resultado.trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) == 0; }
+
+QString errorServicio(const ws::WSFEXv1& fex) {
+  if (!fex.Excepcion.isEmpty()) return fex.Excepcion;
+  return fex.ErrCode == QLatin1String("0") ? QString() : fex.ErrCode + QStringLiteral(": ") + fex.ErrMsg;
+}
+
+// What the export service says of a request left without an answer: FEXGetCMP gives the voucher
+// it authorised; the service numbers each series in order, so a number past its last one
+// (FEXGetLast_CMP) was never granted.
+RespuestaPedidoCAE consultaPedido(ws::WSFEXv1& fex, const OtorgamientoCAE& o) {
+  RespuestaPedidoCAE q;
+  const int16_t tipo = static_cast<int16_t>(o.tipoCbte);
+  const QString pv = QString::number(o.puntoVenta).rightJustified(4, QLatin1Char('0'));
+  const ws::WSFEv1::Consulta v = fex.GetCMP(tipo, pv, o.numero);
+  if (v.existe && !v.cae.isEmpty() && (v.resultado.isEmpty() || esA(v.resultado))) {
+    q.estado = RespuestaPedidoCAE::Otorgado;
+    q.cae = v.cae;
+    q.vencimiento = v.vencimiento;
+    q.fecha = v.fecha;
+    return q;
+  }
+  if (v.existe) {
+    q.estado = RespuestaPedidoCAE::NoOtorgado;
+    return q;
+  }
+  const QString porque = errorServicio(fex);
+  if (!fex.Excepcion.isEmpty() || fex.ErrorDeTicket()) {
+    q.motivo = porque;
+    return q;
+  }
+  const rt::Value u = fex.GetLastCMP(tipo, pv);
+  if (fex.Excepcion.isEmpty() && fex.ErrCode == QLatin1String("0") && !u.isNull() && u.intValue() < o.numero) {
+    q.estado = RespuestaPedidoCAE::NoOtorgado;
+    return q;
+  }
+  q.motivo = errorServicio(fex).isEmpty() ? porque : errorServicio(fex);
+  return q;
+}
 
 }  // namespace
 
@@ -83,6 +122,7 @@ int AutorizacionFE::CaminoDeErrorExportacion(rt::RuntimeError& e, ResCpteEleC& r
 ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& unidad, int16_t& verifica) {
   ResCpteEleC r;
   ContextoLogin ctx;
+  const bool desatendida = CorridaDesatendida(false);
   std::shared_ptr<ws::WSFEXv1> fex;
 
   auto falla = [&](const QString& mensaje) {
@@ -92,6 +132,20 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
   };
   auto reporta = [&](rt::RuntimeError& e) { return CaminoDeErrorExportacion(e, r, ctx); };
   rt::StepRunner paso(QStringLiteral("AutorizaCpteExportacion"), reporta);
+  // A token error of the last call: once per run the ticket goes, the login is done again and
+  // the caller repeats the call. True when it is to be repeated.
+  bool renovado = false;
+  auto renuevaTicket = [&]() -> bool {
+    if (renovado || !fex || !fex->ErrorDeTicket()) return false;
+    renovado = true;
+    if (!RenuevaTicketFE(CaminoWS::Exportacion, {fex->ErrCode + QStringLiteral(": ") + fex->ErrMsg}, unidad, r, paso, ctx))
+      throw AlSalir{};
+    fex = WSFEXv1Actual();
+    fex->Conectar(QString(), ctx.DireccionServicio);
+    GrabaExcepcionFE(*fex);
+    if (!fex->Excepcion.isEmpty()) falla(fex->Excepcion);
+    return true;
+  };
 
   bool salida = false;  // the exit step is due (not after leaving from the error path)
   const bool completa = paso.ejecuta([&] {
@@ -121,15 +175,24 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
         progreso(QStringLiteral("dbserver status ") + fex->DbServerStatus);
         progreso(QStringLiteral("authserver status ") + fex->AuthServerStatus);
       });
-      // 6. Check mode.
+      // Nothing moves a series while a request of the journal is unsettled.
+      paso([&] {
+        QString motivo;
+        while (!LiquidaPendientesFE(true, [&](const OtorgamientoCAE& o) { return consultaPedido(*fex, o); }, motivo))
+          if (!renuevaTicket()) falla(motivo);
+      });
+      // 6. Check mode: a series whose last number is a grant still waiting for its voucher keeps
+      // its book at that number.
       if (verifica) {
+        QStringList esperando;
         paso([&] {
           VerificaPuntosDeVenta(c, QString(), r, [&](int16_t tipo, const QString& sucursal) {
             rt::Value u;
             EnSegundoPlano([&] { u = fex->GetLastCMP(tipo, sucursal); });
-            return u;
+            return UltimoSinPendientesFE(tipo, sucursal, u, esperando);
           });
         });
+        paso([&] { AvisaPendientesFE(esperando, desatendida); });
         throw AlSalir{};
       }
       // 7. The last number authorised.
@@ -137,45 +200,82 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
       int32_t ultimo = 0;
       paso([&] {
         rt::Value u;
-        EnSegundoPlano([&] { u = fex->GetLastCMP(tipo, c.Sucursal); });
+        do {
+          EnSegundoPlano([&] { u = fex->GetLastCMP(tipo, c.Sucursal); });
+        } while (renuevaTicket());
         ultimo = u.isNull() ? 0 : static_cast<int32_t>(u.intValue());
         progreso(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
         GrabaExcepcionFE(*fex);
-        if (!fex->Excepcion.isEmpty()) falla(fex->ErrMsg);
+        if (!fex->Excepcion.isEmpty() || fex->ErrCode != QLatin1String("0")) falla(errorServicio(*fex));
       });
       // 8. The customer's document.
       QString nroDoc;
+      const int16_t tipoDoc = ObtieneTipoDocAFIP(c.tipoDocCliente);
       paso([&] {
         nroDoc = sinSeparadores(c.nroDocCliente);
-        if (ObtieneTipoDocAFIP(c.tipoDocCliente) == 80 && !lookup::ValidaCuit(nroDoc, c.tipoDocCliente)) {
+        if (tipoDoc == 80 && !lookup::ValidaCuit(nroDoc, c.tipoDocCliente)) {
           r.Cae.clear();
           r.vtoCae.clear();
           falla(QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
         }
       });
-      // 9. The number: the next one. The correction outlives the save's rollback.
+      // 9. The number: the next one, or one the journal says was granted and not stored. The
+      // correction outlives the save's rollback.
       int32_t numero = 0;
+      const QString total = TotalFE(c);
       paso([&] {
         numero = c.Numero.trimmed().toInt();
         if (edicion() == Edicion::ProcesoDiferido) numero = ultimo + 1;
-        if (numero == ultimo + 1) return;
-        r.UltimoNumero = QString::number(ultimo);
-        AnotaCorreccionNumeracion(c.TC, c.Sucursal, QString::number(ultimo + 1), c.Letra);
-        falla(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+        if (RevisaNumeroFE(c, tipo, numero, ultimo, total, DocumentoFE(tipoDoc, nroDoc), desatendida, r) !=
+            NumeroFE::Siguiente)
+          throw AlSalir{};
       });
       // 10. The request.
       bool fallo = false;
       // The service takes the CUIT as a number: its digits.
       paso([&] { CrearFacturaWSFEX(*fex, c, tipo, numero, ctx.CuitDigitos, nroDoc, fallo); });
-      // 11. The authorisation.
+      // 11. The authorisation: the intent on disk before it leaves, the grant as soon as the
+      // answer is read (on the worker), as on the electronic road.
       rt::Value cae;
       paso([&] {
         rt::Value id;
-        EnSegundoPlano([&] { id = fex->GetLastID(); });
+        const std::shared_ptr<ws::WSFEXv1> armado = fex;
+        do {
+          EnSegundoPlano([&] { id = fex->GetLastID(); });
+        } while (renuevaTicket());
+        // A new login gives a new component: the voucher built again on it.
+        if (fex != armado) CrearFacturaWSFEX(*fex, c, tipo, numero, ctx.CuitDigitos, nroDoc, fallo);
         const QString siguiente = QString::number((id.isNumeric() ? id.intValue() : 0) + 1);
-        fex->LanzarExcepciones = false;
+        OtorgamientoCAE intento;
+        intento.tipoCbte = tipo;
+        intento.puntoVenta = c.Sucursal.trimmed().toInt();
+        intento.numero = numero;
+        intento.total = total;
+        intento.documento = DocumentoFE(tipoDoc, nroDoc);
+        intento.fecha = c.fechaComprobante.trimmed();
         progreso(QStringLiteral("Solicitando Cae"));
-        EnSegundoPlano([&] { cae = fex->Authorize(siguiente); });
+        for (;;) {
+          fex->LanzarExcepciones = false;
+          AnotaPedidoCAE(intento);
+          EnSegundoPlano([&] {
+            cae = fex->Authorize(siguiente);
+            const QString otorgado = cae.isText() ? cae.textValue() : QString();
+            if (!otorgado.isEmpty()) {
+              OtorgamientoCAE a = intento;
+              a.cae = otorgado;
+              a.vencimiento = fex->vencimiento;
+              AnotaCAE(a);
+            } else if (!cae.isNull() && fex->Excepcion.isEmpty()) {
+              // The answer read whole without a CAE: the number was not used.
+              OtorgamientoCAE n = intento;
+              n.estado = OtorgamientoCAE::NoOtorgado;
+              AnotaEntradaCAE(n);
+            }
+          });
+          // A token the service no longer takes: the voucher again on the new component.
+          if (!renuevaTicket()) break;
+          CrearFacturaWSFEX(*fex, c, tipo, numero, ctx.CuitDigitos, nroDoc, fallo);
+        }
         progreso(QStringLiteral("Verificando"));
       });
       // 12. The judgement: each test whose condition holds.
@@ -201,7 +301,13 @@ ResCpteEleC AutorizacionFE::AutorizaCpteExportacion(clsCpteElect& c, QString& un
       });
       // 13. The outcome.
       paso([&] {
-        if (fallo) falla(fex->Excepcion);
+        // The operator reads why: the fault, else the service's error, else its reasons for the refusal.
+        if (fallo) {
+          QString motivo = errorServicio(*fex);
+          if (motivo.isEmpty() && !fex->Obs.isEmpty())
+            motivo = QStringLiteral("Rechazado por el servicio: ") + fex->Obs;
+          falla(motivo);
+        }
         const QString texto = cae.isText() ? cae.textValue() : QString();
         progreso(QStringLiteral("CAE Obtenido: ") + texto);
         if (!texto.isEmpty()) {

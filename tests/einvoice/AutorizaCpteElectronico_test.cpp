@@ -26,6 +26,7 @@
 
 using namespace einvoice;
 using einvoicetest::cfg;
+using einvoicetest::esperaCorta;
 using testsupport::wssim::SimuladorWS;
 
 namespace {
@@ -518,21 +519,6 @@ TEST(AutorizaCpteElectronico, UnaFallaInesperadaDesatendidaAvisaEnLaCajaTemporiz
 }
 
 // ---- Requests left without an answer, tickets the service no longer takes ----
-
-namespace {
-
-// The components with a short wait, so a stalled service fails quickly.
-void esperaCorta() {
-  FabricasWS f;
-  f.wsfe = [] {
-    auto fe = std::make_shared<ws::WSFEv1>();
-    fe->transferTimeoutMs = 1500;
-    return fe;
-  };
-  fijaFabricasWS(f);
-}
-
-}  // namespace
 
 TEST(AutorizaCpteElectronico, UnPedidoSinRespuestaSeConsultaAntesDeSeguir) {
   struct Caso {

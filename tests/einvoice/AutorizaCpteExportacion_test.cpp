@@ -6,12 +6,14 @@
 #include "accounting/EstadoAst.h"
 #include "einvoice/AccesoWS.h"
 #include "einvoice/AutorizaCpteElectronico.h"
+#include "einvoice/DiarioCAE.h"
 #include "einvoice/EinvoiceFixture.h"
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ItemsFactura.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Regional.h"
+#include "platform/ws/WSAA.h"
 #include "support/TestEnvironment.h"
 #include "support/ws_sim/SimuladorWS.h"
 
@@ -23,6 +25,7 @@
 
 using namespace einvoice;
 using einvoicetest::cfg;
+using einvoicetest::esperaCorta;
 using testsupport::wssim::SimuladorWS;
 
 namespace {
@@ -310,14 +313,16 @@ TEST(AutorizaCpteExportacion, ObservacionesRechazosYErroresDelServicio) {
     bool exito;
     const char* linea;     // in the log; empty: none of the three
     bool enArchivo;        // the authority's message in the export log
+    const char* mensaje;   // the operator's
   } casos[] = {
-      {"observaciones 00", SimuladorWS::Guion::Tipo::Observaciones, {{QStringLiteral("00"), QString()}}, true, "", false},
+      {"observaciones 00", SimuladorWS::Guion::Tipo::Observaciones, {{QStringLiteral("00"), QString()}}, true, "", false, ""},
       {"observaciones", SimuladorWS::Guion::Tipo::Observaciones, {{QStringLiteral("17"), QStringLiteral("Revisar")}}, true,
-       "Se asignó CAE pero con advertencias. Observación (motivos): 17: Revisar", false},
+       "Se asignó CAE pero con advertencias. Observación (motivos): 17: Revisar", false, ""},
       {"rechazo", SimuladorWS::Guion::Tipo::Rechazo, {{QStringLiteral("1560"), QStringLiteral("Pais invalido")}}, false,
-       "No se asignó CAE (Rechazado). Observación (motivos): 1560: Pais invalido", false},
+       "No se asignó CAE (Rechazado). Observación (motivos): 1560: Pais invalido", false,
+       "Rechazado por el servicio: 1560: Pais invalido"},
       {"error 7", SimuladorWS::Guion::Tipo::Errores, {{QStringLiteral("7"), QStringLiteral("Campo Dst_cmp invalido")}},
-       false, "Error de AFIP : Campo Dst_cmp invalido", true},
+       false, "Error de AFIP : Campo Dst_cmp invalido", true, "7: Campo Dst_cmp invalido"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -328,11 +333,11 @@ TEST(AutorizaCpteExportacion, ObservacionesRechazosYErroresDelServicio) {
     r.sim.guion(QStringLiteral("FEXAuthorize"), g);
     const ResCpteEleC res = r.corre();
     EXPECT_EQ(res.success, k.exito) << str(res.DetalleError);
-    EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);
+    EXPECT_EQ(str(res.Mensaje), k.mensaje);
     const QString log = res.success ? QString() : res.DetalleError;
     if (!res.success) {
       EXPECT_TRUE(log.contains(QString::fromUtf8(k.linea))) << str(log);
-      EXPECT_TRUE(log.endsWith(QStringLiteral("* ERROR: \r\n")));
+      EXPECT_TRUE(log.endsWith(QStringLiteral("* ERROR: ") + res.Mensaje + QStringLiteral("\r\n"))) << str(log);
     } else {
       EXPECT_EQ(res.Cae.size(), 14);
     }
@@ -341,6 +346,92 @@ TEST(AutorizaCpteExportacion, ObservacionesRechazosYErroresDelServicio) {
     else
       EXPECT_TRUE(r.logExportacion().isEmpty());
   }
+}
+
+// ---- Requests left without an answer, tickets the service no longer takes ----
+
+TEST(AutorizaCpteExportacion, UnPedidoSinRespuestaSeConsultaYElMismoComprobanteTomaSuCAE) {
+  struct Caso {
+    const char* nombre;
+    SimuladorWS::Guion::Tipo tipo;
+    bool otorgado;  // the service granted it while its answer never came
+  } casos[] = {{"otorgado y sin respuesta", SimuladorWS::Guion::Tipo::OtorgaYCalla, true},
+               {"nunca leido", SimuladorWS::Guion::Tipo::Silencio, false}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    RutaExpo r;
+    esperaCorta();
+    r.sim.guion(QStringLiteral("FEXAuthorize"), SimuladorWS::Guion{k.tipo, {}});
+    EXPECT_FALSE(r.corre().success);
+    ASSERT_EQ(LeeDiarioCAE().size(), 1);
+    EXPECT_EQ(LeeDiarioCAE()[0].estado, OtorgamientoCAE::Pedido);
+    EXPECT_EQ(LeeDiarioCAE()[0].tipoCbte, 19);
+    EXPECT_EQ(r.sim.otorgados().size(), k.otorgado ? 1 : 0);
+
+    // The program started again (a new window and components; the journal where it was): the
+    // service is asked what became of the request before the series is looked at.
+    LiberaDisplayFE();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const ResCpteEleC otra = r.corre();
+    EXPECT_TRUE(otra.success) << str(otra.Mensaje) << str(otra.DetalleError);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXGetCMP")), 1);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXAuthorize")), k.otorgado ? 1 : 2);  // never asked twice for one grant
+    ASSERT_EQ(r.sim.otorgados().size(), 1);
+    EXPECT_EQ(otra.Cae, r.sim.otorgados()[0].cae);
+    EXPECT_EQ(r.sim.ultimoExportacion(19, 3), 6);
+    ASSERT_EQ(LeeDiarioCAE().size(), 1);
+    EXPECT_EQ(LeeDiarioCAE()[0].cae, otra.Cae);
+    // The electronic road's settlement leaves the export entries alone.
+    EXPECT_FALSE(EsTipoExportacion(6));
+  }
+}
+
+TEST(AutorizaCpteExportacion, SinPoderConsultarUnPedidoPendienteNoSePideOtroNumero) {
+  RutaExpo r;
+  esperaCorta();
+  r.sim.guion(QStringLiteral("FEXAuthorize"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::OtorgaYCalla, {}});
+  EXPECT_FALSE(r.corre().success);
+  r.sim.guion(QStringLiteral("FEXGetCMP"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::Http500, {}});
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.startsWith(QStringLiteral("No se pudo consultar al servicio de facturación electrónica si autorizó "
+                                                    "el comprobante 0003-00000006 (tipo 19)")))
+      << str(res.Mensaje);
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("HTTP 500"))) << str(res.Mensaje);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXGetLast_CMP")), 1);  // the series not looked at again
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXAuthorize")), 1);
+  ASSERT_EQ(LeeDiarioCAE().size(), 1);
+  EXPECT_EQ(LeeDiarioCAE()[0].estado, OtorgamientoCAE::Pedido);
+}
+
+TEST(AutorizaCpteExportacion, UnTicketQueElServicioYaNoTomaSeRenuevaUnaVez) {
+  const QString archivo = rt::programFile(QStringLiteral("20123456789_HOMO_EX.xml"));
+  for (const char* op : {"FEXGetLast_CMP", "FEXGetLast_ID", "FEXAuthorize"}) {
+    SCOPED_TRACE(op);
+    RutaExpo r;
+    ASSERT_TRUE(r.corre().success);  // a ticket kept
+    r.c.Numero = QStringLiteral("00000007");
+    const QString viejo = ws::LeeTicketAcceso(archivo);
+    r.sim.guion(QLatin1String(op), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::TicketVencido, {}});
+    const ResCpteEleC res = r.corre();
+    EXPECT_TRUE(res.success) << str(res.Mensaje) << str(res.DetalleError);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
+    EXPECT_EQ(r.sim.otorgados().size(), 2);
+    EXPECT_EQ(r.sim.ultimoExportacion(19, 3), 7);
+    EXPECT_NE(ws::LeeTicketAcceso(archivo), viejo);
+    EXPECT_TRUE(res.DetalleError.isEmpty() || res.DetalleError.contains(QStringLiteral("se pide uno nuevo")));
+    EXPECT_TRUE(r.fallas.isEmpty());
+  }
+  // Refused again right after a new login: no third login, nothing granted, the number free.
+  RutaExpo r;
+  r.sim.guion(QStringLiteral("FEXAuthorize"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::TicketVencido, {}});
+  r.sim.guion(QStringLiteral("FEXAuthorize"), SimuladorWS::Guion{SimuladorWS::Guion::Tipo::TicketVencido, {}});
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("ValidacionDeToken"))) << str(res.DetalleError);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
+  EXPECT_TRUE(r.sim.otorgados().isEmpty());
+  ASSERT_EQ(LeeDiarioCAE().size(), 0);  // a refusal read whole settles its intent
 }
 
 // ---- The export log ----
@@ -379,14 +470,14 @@ TEST(AutorizaCpteExportacion, DesatendidaNoMuestraLaVentanaPeroElDetalleTieneCad
   EXPECT_FALSE(DisplayFE().isVisible());
 }
 
-TEST(AutorizaCpteExportacion, UnaFallaDelUltimoNumeroEsElErrMsgYNoSigue) {
+TEST(AutorizaCpteExportacion, UnaFallaDelUltimoNumeroEsSuMotivoYNoSigue) {
   RutaExpo r;
   SimuladorWS::Guion g;
   g.tipo = SimuladorWS::Guion::Tipo::Http500;
   r.sim.guion(QStringLiteral("FEXGetLast_CMP"), g);
   const ResCpteEleC res = r.corre();
   EXPECT_FALSE(res.success);
-  EXPECT_TRUE(res.Mensaje.isEmpty()) << str(res.Mensaje);  // the component's ErrMsg: none
+  EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("HTTP 500"))) << str(res.Mensaje);  // the fault, not an empty text
   EXPECT_TRUE(res.DetalleError.contains(QStringLiteral("Ult. Comprobante: 0"))) << str(res.DetalleError);
   EXPECT_EQ(r.sim.cuenta(QStringLiteral("FEXAuthorize")), 0);
 }

@@ -4,6 +4,7 @@
 // whether a lookup reached the database.
 
 #include "data/SettingsFixture.h"
+#include "einvoice/AccesoWS.h"
 
 #include <QStringList>
 
@@ -23,5 +24,21 @@ struct Sesion : settingstest::SesionPrueba {
     return r;
   }
 };
+
+// The invoicing components with a short wait, so a stalled service fails quickly.
+inline void esperaCorta() {
+  einvoice::FabricasWS f;
+  f.wsfe = [] {
+    auto fe = std::make_shared<ws::WSFEv1>();
+    fe->transferTimeoutMs = 1500;
+    return fe;
+  };
+  f.wsfex = [] {
+    auto fex = std::make_shared<ws::WSFEXv1>();
+    fex->transferTimeoutMs = 1500;
+    return fex;
+  };
+  einvoice::fijaFabricasWS(f);
+}
 
 }  // namespace einvoicetest

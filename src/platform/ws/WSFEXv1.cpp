@@ -1,7 +1,5 @@
 #include "platform/ws/WSFEXv1.h"
 
-#include "platform/ws/WSFEv1.h"
-
 namespace ws {
 
 namespace {
@@ -165,6 +163,35 @@ rt::Value WSFEXv1::Authorize(const QString& id) {
   Obs = res->valor(QStringLiteral("Motivos_Obs")).trimmed();
   vencimiento = res->valor(QStringLiteral("Fch_venc_Cae")).trimmed();
   return res->valor(QStringLiteral("Cae")).trimmed();
+}
+
+WSFEv1::Consulta WSFEXv1::GetCMP(int16_t tipoCbte, const QString& puntoVenta, int32_t numero) {
+  ErrCode = QStringLiteral("0");
+  ErrMsg.clear();
+  WSFEv1::Consulta c;
+  Sobre s = sobre(QStringLiteral("FEXGetCMP"));
+  auth(s);
+  s.abre(QStringLiteral("Cmp"));
+  s.valor(QStringLiteral("Cbte_tipo"), QString::number(tipoCbte));
+  s.valor(QStringLiteral("Punto_vta"), puntoVenta.trimmed());
+  s.valor(QStringLiteral("Cbte_nro"), QString::number(numero));
+  s.cierra();
+  const XmlNodo* r = llama(QStringLiteral("FEXGetCMP"), s.termina());
+  if (!r) return c;
+  leeError(*r);
+  const XmlNodo* g = r->hijo(QStringLiteral("FEXResultGet"));
+  if (!g || ErrCode != QLatin1String("0")) return c;
+  c.existe = true;
+  c.resultado = g->valor(QStringLiteral("Resultado")).trimmed();
+  c.cae = g->valor(QStringLiteral("Cae")).trimmed();
+  c.vencimiento = g->valor(QStringLiteral("Fch_venc_Cae")).trimmed();
+  c.total = g->valor(QStringLiteral("Imp_total")).trimmed();
+  c.fecha = g->valor(QStringLiteral("Fecha_cbte")).trimmed();
+  return c;
+}
+
+bool WSFEXv1::ErrorDeTicket() const {
+  return ErrCode == QLatin1String("1000") && ErrMsg.contains(QLatin1String("ValidacionDeToken"), Qt::CaseInsensitive);
 }
 
 }  // namespace ws

@@ -7,6 +7,7 @@
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Value.h"
 #include "platform/ws/SoapHttp.h"
+#include "platform/ws/WSFEv1.h"
 
 #include <QString>
 
@@ -44,6 +45,12 @@ class WSFEXv1 : public ServicioSoap {
   // FEXAuthorize with the request identifier: the CAE; an empty text when the service granted
   // none; null after a fault.
   rt::Value Authorize(const QString& id);
+  // FEXGetCMP: a voucher as the service keeps it (FEXResultGet). `existe` false when the service
+  // answers none: its error (ErrCode, ErrMsg) or a fault (Excepcion).
+  WSFEv1::Consulta GetCMP(int16_t tipoCbte, const QString& puntoVenta, int32_t numero);
+  // Whether the last error is the token check's (ErrCode 1000 "ValidacionDeToken: ..."): the
+  // ticket is no longer taken.
+  bool ErrorDeTicket() const;
 
   QString ErrCode;
   QString ErrMsg;

@@ -19,13 +19,38 @@
 namespace testsupport::wssim {
 
 using Script = LocalHttpServer::Script;
-using ws::XmlNodo;
 
 namespace {
 
+constexpr char kSoapNs[] = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr char kWsaaNs[] = "http://wsaa.view.sua.dvadac.desein.afip.gov";
 constexpr char kFeNs[] = "http://ar.gov.afip.dif.FEV1/";
 constexpr char kFexNs[] = "http://ar.gov.afip.dif.fexv1/";
+
+// An answer envelope written straight with QXmlStreamWriter: soap:Envelope, soap:Body and the
+// operation's element, its children in the service's namespace (or, `hijosSinEspacio`, in none,
+// as the register's schema has them).
+struct Respuesta {
+  Respuesta(const QString& elemento, const QString& espacio, bool hijosSinEspacio = false) {
+    w.writeStartDocument();
+    w.writeNamespace(QString::fromLatin1(kSoapNs), QStringLiteral("soap"));
+    w.writeStartElement(QString::fromLatin1(kSoapNs), QStringLiteral("Envelope"));
+    w.writeStartElement(QString::fromLatin1(kSoapNs), QStringLiteral("Body"));
+    if (hijosSinEspacio) {
+      w.writeNamespace(espacio, QStringLiteral("ns"));
+      w.writeStartElement(espacio, elemento);
+    } else {
+      w.writeStartElement(elemento);
+      w.writeDefaultNamespace(espacio);
+    }
+  }
+  QByteArray termina() {
+    w.writeEndDocument();
+    return bytes;
+  }
+  QByteArray bytes;
+  QXmlStreamWriter w{&bytes};
+};
 
 Script ok(const QByteArray& body) { return Script{200, body, 0, LocalHttpServer::Mode::Answer}; }
 
@@ -33,10 +58,10 @@ Script fault(const QString& code, const QString& text) {
   QByteArray b;
   QXmlStreamWriter w(&b);
   w.writeStartDocument();
-  w.writeNamespace(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("soap"));
-  w.writeStartElement(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("Envelope"));
-  w.writeStartElement(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("Body"));
-  w.writeStartElement(QString::fromLatin1(ws::kSoapEnvNs), QStringLiteral("Fault"));
+  w.writeNamespace(QString::fromLatin1(kSoapNs), QStringLiteral("soap"));
+  w.writeStartElement(QString::fromLatin1(kSoapNs), QStringLiteral("Envelope"));
+  w.writeStartElement(QString::fromLatin1(kSoapNs), QStringLiteral("Body"));
+  w.writeStartElement(QString::fromLatin1(kSoapNs), QStringLiteral("Fault"));
   w.writeTextElement(QStringLiteral("faultcode"), code);
   w.writeTextElement(QStringLiteral("faultstring"), text);
   w.writeEndDocument();
@@ -64,15 +89,15 @@ QString cuitDe(X509* cert) {
   return QString::fromUtf8(buf).remove(QStringLiteral("CUIT")).trimmed();
 }
 
-void errores(ws::Sobre& s, const QList<std::pair<QString, QString>>& m, const char* lista, const char* uno) {
-  s.abre(QString::fromLatin1(lista));
+void errores(Respuesta& s, const QList<std::pair<QString, QString>>& m, const char* lista, const char* uno) {
+  s.w.writeStartElement(QString::fromLatin1(lista));
   for (const auto& [code, msg] : m) {
-    s.abre(QString::fromLatin1(uno));
-    s.valor(QStringLiteral("Code"), code);
-    s.valor(QStringLiteral("Msg"), msg);
-    s.cierra();
+    s.w.writeStartElement(QString::fromLatin1(uno));
+    s.w.writeTextElement(QStringLiteral("Code"), code);
+    s.w.writeTextElement(QStringLiteral("Msg"), msg);
+    s.w.writeEndElement();
   }
-  s.cierra();
+  s.w.writeEndElement();
 }
 
 // The buyer's VAT conditions as the service publishes them, with the voucher classes each may
@@ -124,9 +149,9 @@ const QStringList& ordenDetalle() {
 
 // The server check's answer: every server up.
 Script dummy(const QString& op, const QString& ns) {
-  ws::Sobre s(op + QStringLiteral("Response"), ns);
-  s.abre(op + QStringLiteral("Result"));
-  for (const char* n : {"AppServer", "DbServer", "AuthServer"}) s.valor(QString::fromLatin1(n), QStringLiteral("OK"));
+  Respuesta s(op + QStringLiteral("Response"), ns);
+  s.w.writeStartElement(op + QStringLiteral("Result"));
+  for (const char* n : {"AppServer", "DbServer", "AuthServer"}) s.w.writeTextElement(QString::fromLatin1(n), QStringLiteral("OK"));
   return ok(s.termina());
 }
 
@@ -298,11 +323,14 @@ void SimuladorWS::limpiaDiario() {
 }
 
 Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
-  XmlNodo sobre;
+  DocumentoXml sobre;
   const QList<QByteArray> linea = r.requestLine.split(' ');
   const QString ruta = linea.size() > 1 ? QString::fromUtf8(linea[1]) : QString();
-  const XmlNodo* body = ws::leeXml(r.body, sobre) ? sobre.hijo(QStringLiteral("Body")) : nullptr;
-  const XmlNodo* op = body && !body->hijos.isEmpty() ? &body->hijos.first() : nullptr;
+  // A SOAP 1.1 envelope: its Body's first element is the operation.
+  const ElementoXml* raiz = sobre.lee(r.body) ? sobre.raiz() : nullptr;
+  const bool esSobre = raiz && raiz->nombre == QLatin1String("Envelope") && raiz->espacio == QLatin1String(kSoapNs);
+  const ElementoXml* body = esSobre ? raiz->hijo(QStringLiteral("Body")) : nullptr;
+  const ElementoXml* op = body && !body->hijos().isEmpty() ? body->hijos().first() : nullptr;
   std::lock_guard<std::mutex> l(mutex_);
   diario_ << Pedido{op ? op->nombre : QString(), ruta, r.header("SOAPAction"), r.body};
   cv_.notify_all();
@@ -326,11 +354,11 @@ Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
   } else if (ruta.contains(QLatin1String("wsfev1"), Qt::CaseInsensitive)) {
     if (g && g->tipo == Guion::Tipo::TicketVencido) {
       // The ticket the request names is no longer taken, and no longer held: a new login works.
-      const XmlNodo* auth = op->hijo(QStringLiteral("Auth"));
+      const ElementoXml* auth = op->hijo(QStringLiteral("Auth"));
       const QString token = auth ? auth->valor(QStringLiteral("Token")) : QString();
       tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
-      ws::Sobre s(op->nombre + QStringLiteral("Response"), QString::fromLatin1(kFeNs));
-      s.abre(op->nombre + QStringLiteral("Result"));
+      Respuesta s(op->nombre + QStringLiteral("Response"), QString::fromLatin1(kFeNs));
+      s.w.writeStartElement(op->nombre + QStringLiteral("Result"));
       errores(s,
               {{QStringLiteral("600"), QStringLiteral("ValidacionDeToken: No validaron las fechas del token GenTime, ExpTime, "
                                                       "NowUTC: ") + ahora().toUTC().toString(Qt::ISODate)}},
@@ -366,9 +394,10 @@ Script SimuladorWS::loginCms(const QByteArray& in0) {
   ERR_clear_error();
   if (!firmado) return fault(QStringLiteral("ns1:cms.sign.invalid"), QStringLiteral("Firma inválida o algoritmo no soportado"));
 
-  XmlNodo pedido;
-  if (!ws::leeXml(tra, pedido) || pedido.nombre != QLatin1String("loginTicketRequest"))
+  DocumentoXml documento;
+  if (!documento.lee(tra) || documento.raiz()->nombre != QLatin1String("loginTicketRequest"))
     return fault(QStringLiteral("ns1:xml.bad"), QStringLiteral("No se pudo interpretar el XML"));
+  const ElementoXml& pedido = *documento.raiz();
   const QString servicio = pedido.valor(QStringLiteral("service"));
   const QDateTime genera = QDateTime::fromString(pedido.valor(QStringLiteral("generationTime")), Qt::ISODate);
   const QDateTime expira = QDateTime::fromString(pedido.valor(QStringLiteral("expirationTime")), Qt::ISODate);
@@ -402,8 +431,8 @@ Script SimuladorWS::loginCms(const QByteArray& in0) {
   w.writeTextElement(QStringLiteral("sign"), nuevo.sign);
   w.writeEndDocument();
 
-  ws::Sobre s(QStringLiteral("loginCmsResponse"), QString::fromLatin1(kWsaaNs));
-  s.valor(QStringLiteral("loginCmsReturn"), ticket);
+  Respuesta s(QStringLiteral("loginCmsResponse"), QString::fromLatin1(kWsaaNs));
+  s.w.writeTextElement(QStringLiteral("loginCmsReturn"), ticket);
   return ok(s.termina());
 }
 
@@ -437,7 +466,7 @@ const Persona kPersonas[] = {
 
 }  // namespace
 
-Script SimuladorWS::padron(const XmlNodo& op) {
+Script SimuladorWS::padron(const ElementoXml& op) {
   if (op.nombre != QLatin1String("getPersona")) return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida"));
   const QString token = op.valor(QStringLiteral("token")), sign = op.valor(QStringLiteral("sign"));
   const QString representada = op.valor(QStringLiteral("cuitRepresentada")).trimmed();
@@ -452,57 +481,57 @@ Script SimuladorWS::padron(const XmlNodo& op) {
   for (const Persona& x : kPersonas)
     if (id == QLatin1String(x.cuit)) p = &x;
   if (!p) return fault(QStringLiteral("soap:Server"), QStringLiteral("No existe persona con ese Id"));
-  ws::Sobre s(QStringLiteral("getPersonaResponse"), QString::fromLatin1("http://a5.soap.ws.server.puc.sr/"), true);
-  s.abre(QStringLiteral("personaReturn"));
+  Respuesta s(QStringLiteral("getPersonaResponse"), QString::fromLatin1("http://a5.soap.ws.server.puc.sr/"), true);
+  s.w.writeStartElement(QStringLiteral("personaReturn"));
   if (*p->error) {
-    s.abre(QStringLiteral("errorConstancia"));
-    s.valor(QStringLiteral("error"), QString::fromUtf8(p->error));
-    s.valor(QStringLiteral("idPersona"), id);
-    s.cierra();
+    s.w.writeStartElement(QStringLiteral("errorConstancia"));
+    s.w.writeTextElement(QStringLiteral("error"), QString::fromUtf8(p->error));
+    s.w.writeTextElement(QStringLiteral("idPersona"), id);
+    s.w.writeEndElement();
   } else {
-    s.abre(QStringLiteral("datosGenerales"));
-    s.valorSiHay(QStringLiteral("razonSocial"), QString::fromUtf8(p->razonSocial));
-    s.valorSiHay(QStringLiteral("apellido"), QString::fromUtf8(p->apellido));
-    s.valorSiHay(QStringLiteral("nombre"), QString::fromUtf8(p->nombre));
-    s.abre(QStringLiteral("domicilioFiscal"));
-    s.valor(QStringLiteral("codPostal"), QString::fromUtf8(p->codPostal));
-    s.valor(QStringLiteral("descripcionProvincia"), QString::fromUtf8(p->provincia));
-    s.valor(QStringLiteral("direccion"), QString::fromUtf8(p->direccion));
-    s.valor(QStringLiteral("idProvincia"), QString::fromUtf8(p->idProvincia));
-    s.valor(QStringLiteral("localidad"), QString::fromUtf8(p->localidad));
-    s.valor(QStringLiteral("tipoDomicilio"), QStringLiteral("FISCAL"));
-    s.cierra();
-    s.valor(QStringLiteral("estadoClave"), QStringLiteral("ACTIVO"));
-    s.valor(QStringLiteral("idPersona"), id);
-    s.valor(QStringLiteral("tipoPersona"), *p->razonSocial ? QStringLiteral("JURIDICA") : QStringLiteral("FISICA"));
-    s.cierra();
+    s.w.writeStartElement(QStringLiteral("datosGenerales"));
+    if (*p->razonSocial) s.w.writeTextElement(QStringLiteral("razonSocial"), QString::fromUtf8(p->razonSocial));
+    if (*p->apellido) s.w.writeTextElement(QStringLiteral("apellido"), QString::fromUtf8(p->apellido));
+    if (*p->nombre) s.w.writeTextElement(QStringLiteral("nombre"), QString::fromUtf8(p->nombre));
+    s.w.writeStartElement(QStringLiteral("domicilioFiscal"));
+    s.w.writeTextElement(QStringLiteral("codPostal"), QString::fromUtf8(p->codPostal));
+    s.w.writeTextElement(QStringLiteral("descripcionProvincia"), QString::fromUtf8(p->provincia));
+    s.w.writeTextElement(QStringLiteral("direccion"), QString::fromUtf8(p->direccion));
+    s.w.writeTextElement(QStringLiteral("idProvincia"), QString::fromUtf8(p->idProvincia));
+    s.w.writeTextElement(QStringLiteral("localidad"), QString::fromUtf8(p->localidad));
+    s.w.writeTextElement(QStringLiteral("tipoDomicilio"), QStringLiteral("FISCAL"));
+    s.w.writeEndElement();
+    s.w.writeTextElement(QStringLiteral("estadoClave"), QStringLiteral("ACTIVO"));
+    s.w.writeTextElement(QStringLiteral("idPersona"), id);
+    s.w.writeTextElement(QStringLiteral("tipoPersona"), *p->razonSocial ? QStringLiteral("JURIDICA") : QStringLiteral("FISICA"));
+    s.w.writeEndElement();
     if (*p->impuesto) {
-      s.abre(QStringLiteral("datosRegimenGeneral"));
-      s.abre(QStringLiteral("impuesto"));
-      s.valor(QStringLiteral("descripcionImpuesto"), QLatin1String(p->impuesto) == u"30" ? QStringLiteral("IVA") : QStringLiteral("IVA EXENTO"));
-      s.valor(QStringLiteral("idImpuesto"), QString::fromLatin1(p->impuesto));
-      s.valor(QStringLiteral("periodo"), QStringLiteral("201901"));
-      s.cierra();
-      s.cierra();
+      s.w.writeStartElement(QStringLiteral("datosRegimenGeneral"));
+      s.w.writeStartElement(QStringLiteral("impuesto"));
+      s.w.writeTextElement(QStringLiteral("descripcionImpuesto"), QLatin1String(p->impuesto) == u"30" ? QStringLiteral("IVA") : QStringLiteral("IVA EXENTO"));
+      s.w.writeTextElement(QStringLiteral("idImpuesto"), QString::fromLatin1(p->impuesto));
+      s.w.writeTextElement(QStringLiteral("periodo"), QStringLiteral("201901"));
+      s.w.writeEndElement();
+      s.w.writeEndElement();
     }
     if (p->monotributo) {
-      s.abre(QStringLiteral("datosMonotributo"));
-      s.abre(QStringLiteral("categoriaMonotributo"));
-      s.valor(QStringLiteral("descripcionCategoria"), QStringLiteral("A LOCACIONES DE SERVICIO"));
-      s.valor(QStringLiteral("idCategoria"), QStringLiteral("1"));
-      s.cierra();
-      s.cierra();
+      s.w.writeStartElement(QStringLiteral("datosMonotributo"));
+      s.w.writeStartElement(QStringLiteral("categoriaMonotributo"));
+      s.w.writeTextElement(QStringLiteral("descripcionCategoria"), QStringLiteral("A LOCACIONES DE SERVICIO"));
+      s.w.writeTextElement(QStringLiteral("idCategoria"), QStringLiteral("1"));
+      s.w.writeEndElement();
+      s.w.writeEndElement();
     }
   }
-  s.abre(QStringLiteral("metadata"));
-  s.valor(QStringLiteral("fechaHora"), iso(ahora()));
-  s.valor(QStringLiteral("servidor"), QStringLiteral("simulador"));
-  s.cierra();
-  s.cierra();
+  s.w.writeStartElement(QStringLiteral("metadata"));
+  s.w.writeTextElement(QStringLiteral("fechaHora"), iso(ahora()));
+  s.w.writeTextElement(QStringLiteral("servidor"), QStringLiteral("simulador"));
+  s.w.writeEndElement();
+  s.w.writeEndElement();
   return ok(s.termina());
 }
 
-QString SimuladorWS::validaAuth(const XmlNodo* auth, const QString& servicio) const {
+QString SimuladorWS::validaAuth(const ElementoXml* auth, const QString& servicio) const {
   if (!auth) return QStringLiteral("Falta el elemento Auth");
   const QString token = auth->valor(QStringLiteral("Token")), sign = auth->valor(QStringLiteral("Sign")),
                 cuit = auth->valor(QStringLiteral("Cuit"));
@@ -515,7 +544,7 @@ QString SimuladorWS::validaAuth(const XmlNodo* auth, const QString& servicio) co
   return QStringLiteral("ValidacionDeToken: El token o la firma no son validos");
 }
 
-Script SimuladorWS::fe(const XmlNodo& pedido, const std::optional<Guion>& g) {
+Script SimuladorWS::fe(const ElementoXml& pedido, const std::optional<Guion>& g) {
   const QString& op = pedido.nombre;
   const QString nsFe = QString::fromLatin1(kFeNs);
   if (op == QLatin1String("FEDummy")) return dummy(op, nsFe);
@@ -524,42 +553,42 @@ Script SimuladorWS::fe(const XmlNodo& pedido, const std::optional<Guion>& g) {
   if (op == QLatin1String("FEParamGetCondicionIvaReceptor")) {
     const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
     const QString clase = pedido.valor(QStringLiteral("ClaseCmp")).trimmed().toUpper();
-    ws::Sobre s(QStringLiteral("FEParamGetCondicionIvaReceptorResponse"), nsFe);
-    s.abre(QStringLiteral("FEParamGetCondicionIvaReceptorResult"));
+    Respuesta s(QStringLiteral("FEParamGetCondicionIvaReceptorResponse"), nsFe);
+    s.w.writeStartElement(QStringLiteral("FEParamGetCondicionIvaReceptorResult"));
     if (!auth.isEmpty()) {
       errores(s, {{QStringLiteral("600"), auth}}, "Errors", "Err");
       return ok(s.termina());
     }
-    s.abre(QStringLiteral("ResultGet"));
+    s.w.writeStartElement(QStringLiteral("ResultGet"));
     for (const CondicionPublicada& c : kCondiciones) {
       const QString clases = QString::fromLatin1(c.clases);
       if (!clase.isEmpty() && !clases.split(QLatin1Char('/')).contains(clase)) continue;
-      s.abre(QStringLiteral("CondicionIvaReceptor"));
-      s.valor(QStringLiteral("Id"), QString::number(c.id));
-      s.valor(QStringLiteral("Desc"), QString::fromLatin1(c.desc));
-      s.valor(QStringLiteral("Cmp_Clase"), clases);
-      s.cierra();
+      s.w.writeStartElement(QStringLiteral("CondicionIvaReceptor"));
+      s.w.writeTextElement(QStringLiteral("Id"), QString::number(c.id));
+      s.w.writeTextElement(QStringLiteral("Desc"), QString::fromLatin1(c.desc));
+      s.w.writeTextElement(QStringLiteral("Cmp_Clase"), clases);
+      s.w.writeEndElement();
     }
     return ok(s.termina());
   }
   if (op != QLatin1String("FECompUltimoAutorizado"))
     return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
-  ws::Sobre s(QStringLiteral("FECompUltimoAutorizadoResponse"), nsFe);
-  s.abre(QStringLiteral("FECompUltimoAutorizadoResult"));
+  Respuesta s(QStringLiteral("FECompUltimoAutorizadoResponse"), nsFe);
+  s.w.writeStartElement(QStringLiteral("FECompUltimoAutorizadoResult"));
   const int pv = pedido.valor(QStringLiteral("PtoVta")).toInt(), tipo = pedido.valor(QStringLiteral("CbteTipo")).toInt();
   const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
-  s.valor(QStringLiteral("PtoVta"), QString::number(pv));
-  s.valor(QStringLiteral("CbteTipo"), QString::number(tipo));
+  s.w.writeTextElement(QStringLiteral("PtoVta"), QString::number(pv));
+  s.w.writeTextElement(QStringLiteral("CbteTipo"), QString::number(tipo));
   if (auth.isEmpty() && !(g && g->tipo == Guion::Tipo::Errores))
-    s.valor(QStringLiteral("CbteNro"), QString::number(ultimos_.value({tipo, pv})));
+    s.w.writeTextElement(QStringLiteral("CbteNro"), QString::number(ultimos_.value({tipo, pv})));
   if (!auth.isEmpty()) errores(s, {{QStringLiteral("600"), auth}}, "Errors", "Err");
   else if (g && g->tipo == Guion::Tipo::Errores) errores(s, g->mensajes, "Errors", "Err");
   return ok(s.termina());
 }
 
-Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guion>& g) {
-  const XmlNodo* cab = pedido.busca(QStringLiteral("FeCabReq"));
-  const XmlNodo* det = pedido.busca(QStringLiteral("FECAEDetRequest"));
+Script SimuladorWS::caeSolicitar(const ElementoXml& pedido, const std::optional<Guion>& g) {
+  const ElementoXml* cab = pedido.busca(QStringLiteral("FeCabReq"));
+  const ElementoXml* det = pedido.busca(QStringLiteral("FECAEDetRequest"));
   const int pv = cab ? cab->valor(QStringLiteral("PtoVta")).toInt() : 0;
   const int tipo = cab ? cab->valor(QStringLiteral("CbteTipo")).toInt() : 0;
   QList<std::pair<QString, QString>> errs;
@@ -581,18 +610,18 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
                        QStringLiteral("El campo 'Importe Total' ImpTotal, debe ser igual a la suma de ImpTotConc + "
                                       "ImpNeto + ImpOpEx + ImpTrib + ImpIVA.")};
     qint64 iva = 0, trib = 0;
-    for (const XmlNodo* a : det->todos(QStringLiteral("AlicIva"))) iva += centavos(a->valor(QStringLiteral("Importe")));
-    for (const XmlNodo* t : det->todos(QStringLiteral("Tributo"))) trib += centavos(t->valor(QStringLiteral("Importe")));
+    for (const ElementoXml* a : det->todos(QStringLiteral("AlicIva"))) iva += centavos(a->valor(QStringLiteral("Importe")));
+    for (const ElementoXml* t : det->todos(QStringLiteral("Tributo"))) trib += centavos(t->valor(QStringLiteral("Importe")));
     if (iva != v("ImpIVA"))
       errs << std::pair{QStringLiteral("10018"), QStringLiteral("La suma de los importes de AlicIva debe ser igual a ImpIVA.")};
     if (trib != v("ImpTrib"))
       errs << std::pair{QStringLiteral("10051"), QStringLiteral("La suma de los importes de Tributos debe ser igual a ImpTrib.")};
     // The elements in the description's order, none unknown.
     int previo = -1;
-    for (const XmlNodo& h : det->hijos) {
-      const int i = ordenDetalle().indexOf(h.nombre);
+    for (const ElementoXml* h : det->hijos()) {
+      const int i = ordenDetalle().indexOf(h->nombre);
       if (i <= previo) {
-        errs << std::pair{QStringLiteral("10000"), QStringLiteral("Elemento fuera de orden o desconocido: ") + h.nombre};
+        errs << std::pair{QStringLiteral("10000"), QStringLiteral("Elemento fuera de orden o desconocido: ") + h->nombre};
         break;
       }
       previo = i;
@@ -628,23 +657,23 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
     if (g && g->tipo == Guion::Tipo::RechazoConObservaciones) observaciones << g->mensajes;
   }
   const bool aprobado = errs.isEmpty() && observaciones.isEmpty();
-  ws::Sobre s(QStringLiteral("FECAESolicitarResponse"), QString::fromLatin1(kFeNs));
-  s.abre(QStringLiteral("FECAESolicitarResult"));
-  s.abre(QStringLiteral("FeCabResp"));
-  s.valor(QStringLiteral("Cuit"), pedido.valor(QStringLiteral("Cuit")));
-  s.valor(QStringLiteral("PtoVta"), QString::number(pv));
-  s.valor(QStringLiteral("CbteTipo"), QString::number(tipo));
-  s.valor(QStringLiteral("FchProceso"), ahora().toString(QStringLiteral("yyyyMMddHHmmss")));
-  s.valor(QStringLiteral("CantReg"), QStringLiteral("1"));
-  s.valor(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
-  s.valor(QStringLiteral("Reproceso"), QStringLiteral("N"));
-  s.cierra();
+  Respuesta s(QStringLiteral("FECAESolicitarResponse"), QString::fromLatin1(kFeNs));
+  s.w.writeStartElement(QStringLiteral("FECAESolicitarResult"));
+  s.w.writeStartElement(QStringLiteral("FeCabResp"));
+  s.w.writeTextElement(QStringLiteral("Cuit"), pedido.valor(QStringLiteral("Cuit")));
+  s.w.writeTextElement(QStringLiteral("PtoVta"), QString::number(pv));
+  s.w.writeTextElement(QStringLiteral("CbteTipo"), QString::number(tipo));
+  s.w.writeTextElement(QStringLiteral("FchProceso"), ahora().toString(QStringLiteral("yyyyMMddHHmmss")));
+  s.w.writeTextElement(QStringLiteral("CantReg"), QStringLiteral("1"));
+  s.w.writeTextElement(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
+  s.w.writeTextElement(QStringLiteral("Reproceso"), QStringLiteral("N"));
+  s.w.writeEndElement();
   if (det) {
-    s.abre(QStringLiteral("FeDetResp"));
-    s.abre(QStringLiteral("FECAEDetResponse"));
+    s.w.writeStartElement(QStringLiteral("FeDetResp"));
+    s.w.writeStartElement(QStringLiteral("FECAEDetResponse"));
     for (const char* n : {"Concepto", "DocTipo", "DocNro", "CbteDesde", "CbteHasta", "CbteFch"})
-      s.valor(QString::fromLatin1(n), det->valor(QString::fromLatin1(n)));
-    s.valor(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
+      s.w.writeTextElement(QString::fromLatin1(n), det->valor(QString::fromLatin1(n)));
+    s.w.writeTextElement(QStringLiteral("Resultado"), aprobado ? QStringLiteral("A") : QStringLiteral("R"));
     if (aprobado && g && g->tipo == Guion::Tipo::Observaciones) observaciones = g->mensajes;
     if (!observaciones.isEmpty()) errores(s, observaciones, "Observaciones", "Obs");
     if (aprobado) {
@@ -654,28 +683,28 @@ Script SimuladorWS::caeSolicitar(const XmlNodo& pedido, const std::optional<Guio
                        det->valor(QStringLiteral("DocNro")).trimmed(), det->valor(QStringLiteral("CbteFch")).trimmed()};
       otorgados_ << o;
       guardaUltimos();
-      s.valor(QStringLiteral("CAE"), o.cae);
-      s.valor(QStringLiteral("CAEFchVto"), o.vencimiento);
+      s.w.writeTextElement(QStringLiteral("CAE"), o.cae);
+      s.w.writeTextElement(QStringLiteral("CAEFchVto"), o.vencimiento);
     } else {
-      s.valor(QStringLiteral("CAE"), QString());
-      s.valor(QStringLiteral("CAEFchVto"), QString());
+      s.w.writeTextElement(QStringLiteral("CAE"), QString());
+      s.w.writeTextElement(QStringLiteral("CAEFchVto"), QString());
     }
-    s.cierra();
-    s.cierra();
+    s.w.writeEndElement();
+    s.w.writeEndElement();
   }
   if (!errs.isEmpty()) errores(s, errs, "Errors", "Err");
   return ok(s.termina());
 }
 
 // FECompConsultar: FeCompConsReq (CbteTipo, CbteNro, PtoVta) -> ResultGet, or Err 602.
-Script SimuladorWS::compConsultar(const XmlNodo& pedido) {
+Script SimuladorWS::compConsultar(const ElementoXml& pedido) {
   const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfe"));
-  const XmlNodo* req = pedido.hijo(QStringLiteral("FeCompConsReq"));
+  const ElementoXml* req = pedido.hijo(QStringLiteral("FeCompConsReq"));
   const int tipo = req ? req->valor(QStringLiteral("CbteTipo")).toInt() : 0;
   const int nro = req ? req->valor(QStringLiteral("CbteNro")).toInt() : 0;
   const int pv = req ? req->valor(QStringLiteral("PtoVta")).toInt() : 0;
-  ws::Sobre s(QStringLiteral("FECompConsultarResponse"), QString::fromLatin1(kFeNs));
-  s.abre(QStringLiteral("FECompConsultarResult"));
+  Respuesta s(QStringLiteral("FECompConsultarResponse"), QString::fromLatin1(kFeNs));
+  s.w.writeStartElement(QStringLiteral("FECompConsultarResult"));
   if (!auth.isEmpty()) {
     errores(s, {{QStringLiteral("600"), auth}}, "Errors", "Err");
     return ok(s.termina());
@@ -688,66 +717,82 @@ Script SimuladorWS::compConsultar(const XmlNodo& pedido) {
             "Errors", "Err");
     return ok(s.termina());
   }
-  s.abre(QStringLiteral("ResultGet"));
-  s.valor(QStringLiteral("Concepto"), QStringLiteral("1"));
-  s.valor(QStringLiteral("DocTipo"), o->docTipo);
-  s.valor(QStringLiteral("DocNro"), o->docNro);
-  s.valor(QStringLiteral("CbteDesde"), QString::number(o->numero));
-  s.valor(QStringLiteral("CbteHasta"), QString::number(o->numero));
-  s.valor(QStringLiteral("CbteFch"), o->fecha);
-  s.valor(QStringLiteral("ImpTotal"), o->total);
-  s.valor(QStringLiteral("MonId"), QStringLiteral("PES"));
-  s.valor(QStringLiteral("MonCotiz"), QStringLiteral("1"));
-  s.valor(QStringLiteral("Resultado"), QStringLiteral("A"));
-  s.valor(QStringLiteral("CodAutorizacion"), o->cae);
-  s.valor(QStringLiteral("EmisionTipo"), QStringLiteral("CAE"));
-  s.valor(QStringLiteral("FchVto"), o->vencimiento);
-  s.valor(QStringLiteral("FchProceso"), ahora().toString(QStringLiteral("yyyyMMddHHmmss")));
-  s.valor(QStringLiteral("PtoVta"), QString::number(o->puntoVenta));
-  s.valor(QStringLiteral("CbteTipo"), QString::number(o->tipo));
-  s.cierra();
+  s.w.writeStartElement(QStringLiteral("ResultGet"));
+  s.w.writeTextElement(QStringLiteral("Concepto"), QStringLiteral("1"));
+  s.w.writeTextElement(QStringLiteral("DocTipo"), o->docTipo);
+  s.w.writeTextElement(QStringLiteral("DocNro"), o->docNro);
+  s.w.writeTextElement(QStringLiteral("CbteDesde"), QString::number(o->numero));
+  s.w.writeTextElement(QStringLiteral("CbteHasta"), QString::number(o->numero));
+  s.w.writeTextElement(QStringLiteral("CbteFch"), o->fecha);
+  s.w.writeTextElement(QStringLiteral("ImpTotal"), o->total);
+  s.w.writeTextElement(QStringLiteral("MonId"), QStringLiteral("PES"));
+  s.w.writeTextElement(QStringLiteral("MonCotiz"), QStringLiteral("1"));
+  s.w.writeTextElement(QStringLiteral("Resultado"), QStringLiteral("A"));
+  s.w.writeTextElement(QStringLiteral("CodAutorizacion"), o->cae);
+  s.w.writeTextElement(QStringLiteral("EmisionTipo"), QStringLiteral("CAE"));
+  s.w.writeTextElement(QStringLiteral("FchVto"), o->vencimiento);
+  s.w.writeTextElement(QStringLiteral("FchProceso"), ahora().toString(QStringLiteral("yyyyMMddHHmmss")));
+  s.w.writeTextElement(QStringLiteral("PtoVta"), QString::number(o->puntoVenta));
+  s.w.writeTextElement(QStringLiteral("CbteTipo"), QString::number(o->tipo));
+  s.w.writeEndElement();
   return ok(s.termina());
 }
 
-Script SimuladorWS::fex(const XmlNodo& pedido, const std::optional<Guion>& g) {
+Script SimuladorWS::fex(const ElementoXml& pedido, const std::optional<Guion>& g) {
   const QString& op = pedido.nombre;
   const QString ns = QString::fromLatin1(kFexNs);
   if (op == QLatin1String("FEXDummy")) return dummy(op, ns);
+  if (g && g->tipo == Guion::Tipo::TicketVencido) {
+    // The ticket the request names is no longer taken, and no longer held: a new login works.
+    const ElementoXml* auth = pedido.hijo(QStringLiteral("Auth"));
+    const QString token = auth ? auth->valor(QStringLiteral("Token")) : QString();
+    tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
+    Respuesta s(op + QStringLiteral("Response"), ns);
+    s.w.writeStartElement(op + QStringLiteral("Result"));
+    s.w.writeStartElement(QStringLiteral("FEXErr"));
+    s.w.writeTextElement(QStringLiteral("ErrCode"), QStringLiteral("1000"));
+    s.w.writeTextElement(QStringLiteral("ErrMsg"), QStringLiteral("Usuario no autorizado a realizar esta operacion. ValidacionDeToken: No "
+                                                     "validaron las fechas del token GenTime, ExpTime, NowUTC: ") +
+                                          ahora().toUTC().toString(Qt::ISODate));
+    s.w.writeEndElement();
+    return ok(s.termina());
+  }
   if (op == QLatin1String("FEXAuthorize")) return fexAutorizar(pedido, g);
+  if (op == QLatin1String("FEXGetCMP")) return fexConsultar(pedido);
   if (op != QLatin1String("FEXGetLast_CMP") && op != QLatin1String("FEXGetLast_ID"))
     return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida: ") + op);
-  const XmlNodo* auth = pedido.hijo(QStringLiteral("Auth"));
+  const ElementoXml* auth = pedido.hijo(QStringLiteral("Auth"));
   QString motivo = validaAuth(auth, QStringLiteral("wsfex"));
   QString codigo = motivo.isEmpty() ? QStringLiteral("0") : QStringLiteral("1000");
   if (motivo.isEmpty() && g && g->tipo == Guion::Tipo::Errores && !g->mensajes.isEmpty())
     codigo = g->mensajes.first().first, motivo = g->mensajes.first().second;
-  ws::Sobre s(op + QStringLiteral("Response"), ns);
-  s.abre(op + QStringLiteral("Result"));
+  Respuesta s(op + QStringLiteral("Response"), ns);
+  s.w.writeStartElement(op + QStringLiteral("Result"));
   if (motivo.isEmpty() && op == QLatin1String("FEXGetLast_CMP")) {
     const int tipo = auth->valor(QStringLiteral("Cbte_Tipo")).toInt(), pv = auth->valor(QStringLiteral("Pto_venta")).toInt();
-    s.abre(QStringLiteral("FEXResult_LastCMP"));
-    s.valor(QStringLiteral("Cbte_nro"), QString::number(ultimosExp_.value({tipo, pv})));
-    s.valor(QStringLiteral("Cbte_fecha"), ahora().toString(QStringLiteral("yyyyMMdd")));
-    s.cierra();
+    s.w.writeStartElement(QStringLiteral("FEXResult_LastCMP"));
+    s.w.writeTextElement(QStringLiteral("Cbte_nro"), QString::number(ultimosExp_.value({tipo, pv})));
+    s.w.writeTextElement(QStringLiteral("Cbte_fecha"), ahora().toString(QStringLiteral("yyyyMMdd")));
+    s.w.writeEndElement();
   } else if (motivo.isEmpty()) {
-    s.abre(QStringLiteral("FEXResultGet"));
-    s.valor(QStringLiteral("Id"), QString::number(ultimoId_));
-    s.cierra();
+    s.w.writeStartElement(QStringLiteral("FEXResultGet"));
+    s.w.writeTextElement(QStringLiteral("Id"), QString::number(ultimoId_));
+    s.w.writeEndElement();
   }
-  s.abre(QStringLiteral("FEXErr"));
-  s.valor(QStringLiteral("ErrCode"), codigo);
-  s.valor(QStringLiteral("ErrMsg"), motivo.isEmpty() ? QStringLiteral("OK") : motivo);
-  s.cierra();
+  s.w.writeStartElement(QStringLiteral("FEXErr"));
+  s.w.writeTextElement(QStringLiteral("ErrCode"), codigo);
+  s.w.writeTextElement(QStringLiteral("ErrMsg"), motivo.isEmpty() ? QStringLiteral("OK") : motivo);
+  s.w.writeEndElement();
   return ok(s.termina());
 }
 
 // The items as the service reads them: numbers with a point, each line's amount its quantity
 // times its price less its discount, within a cent.
-QString SimuladorWS::revisaItemsExportacion(const XmlNodo& cmp) {
-  const XmlNodo* items = cmp.hijo(QStringLiteral("Items"));
+QString SimuladorWS::revisaItemsExportacion(const ElementoXml& cmp) {
+  const ElementoXml* items = cmp.hijo(QStringLiteral("Items"));
   if (!items) return QString();
   int n = 0;
-  for (const XmlNodo* it : items->todos(QStringLiteral("Item"))) {
+  for (const ElementoXml* it : items->todos(QStringLiteral("Item"))) {
     ++n;
     double v[4] = {};
     const char* campos[] = {"Pro_qty", "Pro_precio_uni", "Pro_bonificacion", "Pro_total_item"};
@@ -764,8 +809,8 @@ QString SimuladorWS::revisaItemsExportacion(const XmlNodo& cmp) {
   return QString();
 }
 
-Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guion>& g) {
-  const XmlNodo* cmp = pedido.hijo(QStringLiteral("Cmp"));
+Script SimuladorWS::fexAutorizar(const ElementoXml& pedido, const std::optional<Guion>& g) {
+  const ElementoXml* cmp = pedido.hijo(QStringLiteral("Cmp"));
   QString errCode = QStringLiteral("0"), errMsg = QStringLiteral("OK");
   auto error = [&](const QString& c, const QString& m) {
     if (errCode == QLatin1String("0")) errCode = c, errMsg = m;
@@ -796,30 +841,67 @@ Script SimuladorWS::fexAutorizar(const XmlNodo& pedido, const std::optional<Guio
   if (errCode == QLatin1String("0") && g && g->tipo == Guion::Tipo::Observaciones)
     for (const auto& [c, m] : g->mensajes) obs << observacion(c, m);
 
-  ws::Sobre s(QStringLiteral("FEXAuthorizeResponse"), QString::fromLatin1(kFexNs));
-  s.abre(QStringLiteral("FEXAuthorizeResult"));
+  Respuesta s(QStringLiteral("FEXAuthorizeResponse"), QString::fromLatin1(kFexNs));
+  s.w.writeStartElement(QStringLiteral("FEXAuthorizeResult"));
   if (errCode == QLatin1String("0")) {
     ultimoId_ = id;
-    s.abre(QStringLiteral("FEXResultAuth"));
-    s.valor(QStringLiteral("Id"), QString::number(id));
-    s.valor(QStringLiteral("Cuit"), pedido.valor(QStringLiteral("Cuit")));
-    s.valor(QStringLiteral("Cbte_tipo"), QString::number(tipo));
-    s.valor(QStringLiteral("Punto_vta"), QString::number(pv));
-    s.valor(QStringLiteral("Cbte_nro"), QString::number(nro));
-    s.valor(QStringLiteral("Cae"), rechazado ? QString() : QString::number(++cae_));
-    s.valor(QStringLiteral("Fch_venc_Cae"), rechazado ? QString() : ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
-    s.valor(QStringLiteral("Fch_cbte"), cmp->valor(QStringLiteral("Fecha_cbte")));
-    s.valor(QStringLiteral("Resultado"), rechazado ? QStringLiteral("R") : QStringLiteral("A"));
-    s.valor(QStringLiteral("Reproceso"), QStringLiteral("N"));
-    s.valor(QStringLiteral("Motivos_Obs"), obs.join(QStringLiteral("; ")));
-    s.cierra();
-    if (!rechazado) ultimosExp_[{tipo, pv}] = nro;
+    s.w.writeStartElement(QStringLiteral("FEXResultAuth"));
+    s.w.writeTextElement(QStringLiteral("Id"), QString::number(id));
+    s.w.writeTextElement(QStringLiteral("Cuit"), pedido.valor(QStringLiteral("Cuit")));
+    s.w.writeTextElement(QStringLiteral("Cbte_tipo"), QString::number(tipo));
+    s.w.writeTextElement(QStringLiteral("Punto_vta"), QString::number(pv));
+    s.w.writeTextElement(QStringLiteral("Cbte_nro"), QString::number(nro));
+    s.w.writeTextElement(QStringLiteral("Cae"), rechazado ? QString() : QString::number(++cae_));
+    s.w.writeTextElement(QStringLiteral("Fch_venc_Cae"), rechazado ? QString() : ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")));
+    s.w.writeTextElement(QStringLiteral("Fch_cbte"), cmp->valor(QStringLiteral("Fecha_cbte")));
+    s.w.writeTextElement(QStringLiteral("Resultado"), rechazado ? QStringLiteral("R") : QStringLiteral("A"));
+    s.w.writeTextElement(QStringLiteral("Reproceso"), QStringLiteral("N"));
+    s.w.writeTextElement(QStringLiteral("Motivos_Obs"), obs.join(QStringLiteral("; ")));
+    s.w.writeEndElement();
+    if (!rechazado) {
+      ultimosExp_[{tipo, pv}] = nro;
+      otorgados_ << Otorgado{tipo, pv, nro, QString::number(cae_), ahora().date().addDays(10).toString(QStringLiteral("yyyyMMdd")),
+                             cmp->valor(QStringLiteral("Imp_total")).trimmed(), QStringLiteral("0"), QStringLiteral("0"),
+                             cmp->valor(QStringLiteral("Fecha_cbte")).trimmed()};
+    }
     guardaUltimos();
   }
-  s.abre(QStringLiteral("FEXErr"));
-  s.valor(QStringLiteral("ErrCode"), errCode);
-  s.valor(QStringLiteral("ErrMsg"), errMsg);
-  s.cierra();
+  s.w.writeStartElement(QStringLiteral("FEXErr"));
+  s.w.writeTextElement(QStringLiteral("ErrCode"), errCode);
+  s.w.writeTextElement(QStringLiteral("ErrMsg"), errMsg);
+  s.w.writeEndElement();
+  return ok(s.termina());
+}
+
+// FEXGetCMP: Cmp (Cbte_tipo, Punto_vta, Cbte_nro) -> FEXResultGet of a voucher it authorised, or
+// the service's error for a voucher it has not.
+Script SimuladorWS::fexConsultar(const ElementoXml& pedido) {
+  const QString auth = validaAuth(pedido.hijo(QStringLiteral("Auth")), QStringLiteral("wsfex"));
+  const ElementoXml* cmp = pedido.hijo(QStringLiteral("Cmp"));
+  const int tipo = cmp ? cmp->valor(QStringLiteral("Cbte_tipo")).toInt() : 0;
+  const int pv = cmp ? cmp->valor(QStringLiteral("Punto_vta")).toInt() : 0;
+  const int nro = cmp ? cmp->valor(QStringLiteral("Cbte_nro")).toInt() : 0;
+  const Otorgado* o = nullptr;
+  for (const Otorgado& x : otorgados_)
+    if (x.tipo == tipo && x.puntoVenta == pv && x.numero == nro) o = &x;
+  Respuesta s(QStringLiteral("FEXGetCMPResponse"), QString::fromLatin1(kFexNs));
+  s.w.writeStartElement(QStringLiteral("FEXGetCMPResult"));
+  if (auth.isEmpty() && o) {
+    s.w.writeStartElement(QStringLiteral("FEXResultGet"));
+    s.w.writeTextElement(QStringLiteral("Fecha_cbte"), o->fecha);
+    s.w.writeTextElement(QStringLiteral("Cbte_tipo"), QString::number(o->tipo));
+    s.w.writeTextElement(QStringLiteral("Punto_vta"), QString::number(o->puntoVenta));
+    s.w.writeTextElement(QStringLiteral("Cbte_nro"), QString::number(o->numero));
+    s.w.writeTextElement(QStringLiteral("Imp_total"), o->total);
+    s.w.writeTextElement(QStringLiteral("Cae"), o->cae);
+    s.w.writeTextElement(QStringLiteral("Resultado"), QStringLiteral("A"));
+    s.w.writeTextElement(QStringLiteral("Fch_venc_Cae"), o->vencimiento);
+    s.w.writeEndElement();
+  }
+  s.w.writeStartElement(QStringLiteral("FEXErr"));
+  s.w.writeTextElement(QStringLiteral("ErrCode"), !auth.isEmpty() ? QStringLiteral("1000") : o ? QStringLiteral("0") : QStringLiteral("1020"));
+  s.w.writeTextElement(QStringLiteral("ErrMsg"), !auth.isEmpty() ? auth : o ? QStringLiteral("OK") : QStringLiteral("No existe el comprobante"));
+  s.w.writeEndElement();
   return ok(s.termina());
 }
 

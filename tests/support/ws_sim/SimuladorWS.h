@@ -15,7 +15,7 @@
 //   point, each amount quantity x price - discount within a cent: FEXErr 1601), and answers a
 //   script's observations in Motivos_Obs.
 // - FECompConsultar answers a voucher it authorised (CodAutorizacion, FchVto, amounts, document)
-//   or Err 602; the grants are kept with the last numbers when a file is given, and a CAE is never
+//   or Err 602, FEXGetCMP an export voucher it authorised (Cae, Fch_venc_Cae) or an FEXErr; the grants are kept with the last numbers when a file is given, and a CAE is never
 //   given twice, not even by a simulator started again (the counter starts from the clock and
 //   from the file).
 // - A scripted answer replaces the next answer of one operation (see Guion::Tipo: errors,
@@ -29,15 +29,17 @@
 // "/sr-padron/webservices/personaServiceA5";
 // "homo" in the path as the homologation hosts have it, when asked for.
 
-#include "platform/ws/SoapHttp.h"
 #include "support/LocalHttpServer.h"
 #include "support/ws_sim/Autoridad.h"
+#include "support/ws_sim/DocumentoXml.h"
 
 #include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,7 +61,8 @@ class SimuladorWS {
       Fault,          // a SOAP Fault (HTTP 500)
       Http500,        // HTTP 500 without an envelope
       Silencio,       // reads the request and never answers
-      TicketVencido,  // FE: the token no longer taken (Err 600; the ticket is forgotten, a new login works)
+      TicketVencido,  // the token no longer taken (FE: Err 600; FEX: FEXErr 1000 "ValidacionDeToken"); the
+                      // ticket is forgotten, a new login works
       YaAutenticado,  // loginCms: the coe.alreadyAuthenticated fault, whatever the service holds
       Lento,          // answered as always (a grant is made) after `demoraMs`
       OtorgaYCalla,   // handled as always (a grant is made), and the answer never sent
@@ -116,7 +119,7 @@ class SimuladorWS {
 
   QList<Pedido> diario() const;
   int cuenta(const QString& operacion) const;
-  // Every CAE granted by the electronic-invoice service: (voucher code, point of sale, number).
+  // Every CAE granted by either invoicing service: (voucher code, point of sale, number).
   struct Otorgado {
     int tipo = 0, puntoVenta = 0, numero = 0;
     QString cae, vencimiento, total, docTipo, docNro, fecha;
@@ -133,14 +136,14 @@ class SimuladorWS {
   };
   LocalHttpServer::Script atiende(const LocalHttpServer::Received& r);
   LocalHttpServer::Script loginCms(const QByteArray& in0);
-  LocalHttpServer::Script fe(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  LocalHttpServer::Script fex(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  LocalHttpServer::Script padron(const ws::XmlNodo& op);
-  LocalHttpServer::Script caeSolicitar(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  LocalHttpServer::Script fexAutorizar(const ws::XmlNodo& op, const std::optional<Guion>& g);
-  static QString revisaItemsExportacion(const ws::XmlNodo& cmp);
+  LocalHttpServer::Script fe(const ElementoXml& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script fex(const ElementoXml& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script padron(const ElementoXml& op);
+  LocalHttpServer::Script caeSolicitar(const ElementoXml& op, const std::optional<Guion>& g);
+  LocalHttpServer::Script fexAutorizar(const ElementoXml& op, const std::optional<Guion>& g);
+  static QString revisaItemsExportacion(const ElementoXml& cmp);
   // The ticket the request's Auth names for `servicio`, or why not.
-  QString validaAuth(const ws::XmlNodo* auth, const QString& servicio) const;
+  QString validaAuth(const ElementoXml* auth, const QString& servicio) const;
   std::optional<Guion> tomaGuion(const QString& op);
   QDateTime ahora() const;
 
@@ -162,7 +165,8 @@ class SimuladorWS {
   void guardaUltimos() const;
   qint64 cae_ = 76000000000000;
   QList<Otorgado> otorgados_;
-  LocalHttpServer::Script compConsultar(const ws::XmlNodo& op);
+  LocalHttpServer::Script compConsultar(const ElementoXml& op);
+  LocalHttpServer::Script fexConsultar(const ElementoXml& op);
   QMap<QString, QList<Guion>> guiones_;
   QList<Pedido> diario_;
 };
