@@ -16,6 +16,7 @@
 #include "platform/runtime/Value.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/KeyCodes.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/WidgetRegistry.h"
 
 #include <QCheckBox>
@@ -193,6 +194,31 @@ void FrmArtAlta::construye() {
   coloca(CmdCancelar, 7500, 830, 1720, 380);
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   r.applyTabOrder();
+
+  // The designed twips suit a smaller font than the desktop's: the captions' column and the
+  // scale option open room for their texts, what lies right of them moving over.
+  ensurePolished();
+  QWidget* marco = FramAlta;
+  QCheckBox* balanza = ChkFields(1);
+  QCheckBox* exento = ChkFields(0);
+  const QRect columna = rt::twipsToPixels(QRect(120, 0, 1800, 0));
+  int necesita = 0;
+  QList<QLabel*> rotulos;
+  for (QLabel* l : marco->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (l->x() == columna.x() && l->width() == columna.width()) {
+      rotulos << l;
+      necesita = std::max(necesita, ui::AnchoParaTexto(*l));
+    }
+  const int crece = necesita - columna.width();
+  if (crece > 0) {
+    ui::AbreColumna(*marco, columna.x() + columna.width(), crece);
+    for (QLabel* l : rotulos) l->resize(necesita, l->height());
+  }
+  const int falta = ui::AnchoParaTexto(*balanza) - balanza->width();
+  if (falta > 0) {
+    ui::AbreColumna(*marco, exento->x(), falta + 4);
+    balanza->resize(balanza->width() + falta, balanza->height());
+  }
 }
 
 void FrmArtAlta::construyeCampos(QWidget* marco) {
@@ -298,6 +324,7 @@ void FrmArtAlta::construyeCampos(QWidget* marco) {
   LblProceso->setFrameShape(QFrame::Box);
   LblProceso->setAutoFillBackground(true);
   coloca(LblProceso, 120, 4350, 7050, 450);
+
 }
 
 void FrmArtAlta::construyeDerecha() {

@@ -14,6 +14,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
@@ -181,6 +182,70 @@ void FrmConsArticulos::construyeControles() {
   sbStatusBar = new QStatusBar(this);
   sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
   sbStatusBar->setSizeGripEnabled(false);
+  ajustaATextos();
+}
+
+// The designed twips suit a smaller font than the desktop's: the captions' columns, the filters'
+// frame, the quick search and the command buttons grow to their texts, what lies to their right
+// moves over by as much, and the window opens wide enough for its top row.
+void FrmConsArticulos::ajustaATextos() {
+  ensurePolished();  // measured in the style and font the controls are shown with
+  const auto ancho = [](const QWidget* w) { return std::max(w->width(), ui::AnchoParaTexto(*w)); };
+  const auto ensancha = [&](QWidget* w) { w->resize(ancho(w), w->height()); };
+  // List, class and condition: their captions' column, then the box, then its description.
+  const QList<QLabel*> rotulos = findChildren<QLabel*>(QStringLiteral("RotuloCabecera"), Qt::FindDirectChildrenOnly);
+  int columna = 0;
+  for (QLabel* l : rotulos) columna = std::max(columna, ancho(l));
+  for (QLabel* l : rotulos) l->resize(columna, l->height());
+  for (QLineEdit* caja : {txtFields[7], txtFields[3], txtFields[8]}) caja->move(rotulos.first()->x() + columna + 4, caja->y());
+  for (QLabel* l : {lblLista, lblClase, lblCondicion}) l->move(txtFields[7]->geometry().right() + 4, l->y());
+
+  // "Filtros Avanzados": captions, boxes, the two options and the button.
+  int rotulo = 0;
+  QList<QLabel*> filtros = FrmFiltros->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QLabel* l : filtros) rotulo = std::max(rotulo, ancho(l));
+  const int izquierda = filtros.isEmpty() ? 4 : filtros.first()->x();
+  for (QLabel* l : filtros) l->resize(rotulo, l->height());
+  int derecha = 0;
+  for (QLabel* l : filtros)
+    if (QWidget* caja = l->buddy()) {
+      caja->move(izquierda + rotulo + 4, caja->y());
+      derecha = std::max(derecha, caja->geometry().right());
+    }
+  ensancha(OptSearch[0]);
+  ensancha(OptSearch[1]);
+  OptSearch[1]->move(std::max(OptSearch[1]->x(), OptSearch[0]->geometry().right() + 8), OptSearch[1]->y());
+  derecha = std::max(derecha, OptSearch[1]->geometry().right());
+  const int crece = std::max(0, derecha + 6 - FrmFiltros->width());
+  if (crece > 0) {
+    FrmFiltros->resize(FrmFiltros->width() + crece, FrmFiltros->height());
+    CmdBuscar->resize(CmdBuscar->width() + crece, CmdBuscar->height());
+    for (QWidget* w : {static_cast<QWidget*>(SSTab1), static_cast<QWidget*>(TreeView1), static_cast<QWidget*>(TreeView2)})
+      w->resize(w->width() + crece, w->height());
+    for (QWidget* w : {static_cast<QWidget*>(SSTab2), static_cast<QWidget*>(LblSimilares),
+                       static_cast<QWidget*>(VistaMSFlexGrid1), static_cast<QWidget*>(FrmDetalle)})
+      w->move(w->x() + crece, w->y());
+  }
+
+  FrmFiltros->resize(FrmFiltros->width(), std::max(FrmFiltros->height(), CmdBuscar->geometry().bottom() + 6));
+
+  // The quick search's two buttons after its box, the frame around them.
+  ensancha(CmdAceptarBusqueda);
+  ensancha(CmdCerrarBusqueda);
+  CmdAceptarBusqueda->move(TxtBusqueda->geometry().right() + 4, CmdAceptarBusqueda->y());
+  CmdCerrarBusqueda->move(CmdAceptarBusqueda->geometry().right() + 3, CmdCerrarBusqueda->y());
+  FrmBuscar->resize(std::max(FrmBuscar->width(), CmdCerrarBusqueda->geometry().right() + 8), FrmBuscar->height());
+
+  // The command buttons keep their height; the layout lines them up from the right by width.
+  for (QPushButton* b : {CmdCancelar, CmdExpExcel, CmdConsultar, CmdAceptaCierra, cmdDescargar}) ensancha(b);
+  const int ficha = std::max(ancho(CmdFichaStock), ancho(CmdMaestroart));
+  CmdFichaStock->resize(ficha, CmdFichaStock->height());
+  CmdMaestroart->resize(ficha, CmdMaestroart->height());
+
+  int fila = lblLista->x() + 160 + FrmBC->width() + FrmBuscar->width() + rt::twipsToPixels(QSize(100, 0)).width();
+  for (QPushButton* b : {CmdCancelar, CmdExpExcel, CmdConsultar, CmdAceptaCierra, cmdDescargar}) fila += b->width();
+  setMinimumWidth(fila);
+  if (width() < fila) resize(fila, height());
 }
 
 void FrmConsArticulos::construyeCampos(QWidget* padre) {
@@ -197,13 +262,13 @@ void FrmConsArticulos::construyeCampos(QWidget* padre) {
   }
   txtFields[7]->setToolTip(QStringLiteral("Si no informa la lista, se toma el Maestro de Articulos"));
   // List, class and condition at the top left, each with its description.
-  etiqueta(padre, QStringLiteral("Lista"), 60, 60, 700, 255);
+  etiqueta(padre, QStringLiteral("Lista"), 60, 60, 700, 255)->setObjectName(QStringLiteral("RotuloCabecera"));
   ui::Move(txtFields[7], 780, 30, 600, 285);
   lblLista = etiqueta(padre, QString(), 1420, 60, 1400, 255);
-  etiqueta(padre, QStringLiteral("Clase"), 60, 330, 700, 255);
+  etiqueta(padre, QStringLiteral("Clase"), 60, 330, 700, 255)->setObjectName(QStringLiteral("RotuloCabecera"));
   ui::Move(txtFields[3], 780, 300, 600, 285);
   lblClase = etiqueta(padre, QString(), 1420, 330, 1400, 255);
-  etiqueta(padre, QStringLiteral("Cond. Vta."), 60, 600, 700, 255);
+  etiqueta(padre, QStringLiteral("Cond. Vta."), 60, 600, 700, 255)->setObjectName(QStringLiteral("RotuloCabecera"));
   ui::Move(txtFields[8], 780, 570, 600, 285);
   lblCondicion = etiqueta(padre, QString(), 1420, 600, 1400, 255);
   for (QLabel* l : {lblLista, lblClase, lblCondicion}) l->setObjectName(QString());

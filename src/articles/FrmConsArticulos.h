@@ -304,6 +304,7 @@ class FrmConsArticulos : public QWidget {
   void construyeResultado();
   void construyeDetalle();
   void construyeBotones();
+  void ajustaATextos();
   void filtraTeclas();
   void iconos();
   void marcaFila(QTreeWidgetItem* item, bool seleccionado);

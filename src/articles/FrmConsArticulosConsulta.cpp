@@ -17,6 +17,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/WidgetRegistry.h"
 
@@ -73,6 +74,7 @@ void FrmConsArticulos::AjustaColumnasLista() {
     const int ancho = SSTab2->width();
     for (int c = 0; c < 11 && c < ListView1->columnCount(); ++c)
       ListView1->setColumnWidth(c, static_cast<int>(ancho * kAnchos[c]));
+    ui::ColumnasATextos(*ListView1);
   });
 }
 
@@ -199,6 +201,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       if (detener) break;
       if (leidas == 1 || leidas % kCadaFilas == 0) QApplication::processEvents();
     }
+    ui::ColumnasATextos(*ListView1);
   });
   fin();
 }

@@ -78,6 +78,9 @@ void FrmConsArticulos::Form_Resize() {
                          it.key() == QLatin1String("frmImgCatalogo");
     if (conmuta) w->setVisible(r.visible);
   }
+  // The descriptions of list, class and condition take the room up to the barcode frame.
+  for (QLabel* l : {lblLista, lblClase, lblCondicion})
+    l->resize(std::max(40, FrmBC->x() - 6 - l->x()), l->height());
   rt::pasaPorAlto<rt::TodaFalla>([&] { AjustaColumnasLista(); });
 }
 

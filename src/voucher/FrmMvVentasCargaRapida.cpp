@@ -136,6 +136,7 @@ void FrmMvVentas::construyeCargaRapida() {
   // The packages pop-up's accept button, beside the quantity.
   CMDOK = new QPushButton(QStringLiteral("ok"), PctBLKG);
   CMDOK->setObjectName(QStringLiteral("CMDOK"));
+  CMDOK->setFixedWidth(CMDOK->fontMetrics().horizontalAdvance(CMDOK->text()) + 28);  // not the style's 80 px
   if (auto* r = qobject_cast<QGridLayout*>(PctBLKG->layout())) r->addWidget(CMDOK, 1, 2);
   PctBLKG->adjustSize();
   connect(CMDOK, &QPushButton::clicked, this, [this] { grillas().CMDOK_Click(); });

@@ -123,6 +123,9 @@ void FrmMvVentas::construyeBultos() {
   for (int i = 0; i < 2; ++i) {
     auto* caja = new QLineEdit(PctBLKG);
     caja->setObjectName(QStringLiteral("txtBlKG_%1").arg(i));
+    // As wide as a quantity, not a line edit's default: a wide pop-up near the window's right
+    // edge would be pushed off the cell it asks about.
+    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("00000000,000")) + 12);
     rejilla->addWidget(caja, 1, i);
     txtBlKG[static_cast<size_t>(i)] = caja;
   }

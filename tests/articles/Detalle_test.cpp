@@ -170,13 +170,16 @@ TEST(Disposicion, TamanoDeDisenoYModoCatalogo) {
 TEST(Disposicion, LaVentanaAplicaLaDisposicionYNoSeRompeAchicada) {
   Base b;
   auto& f = b.abre();
+  // The design's size, or wider where the top row's texts need it.
   f.resize(rt::twipsToPixels(QSize(12720, 7770)));
   f.Form_Resize();
-  EXPECT_NEAR(ui::Width(f.SSTab2), 9695, 15);
+  const int ancho = rt::pixelsToTwips(f.width());
+  EXPECT_GE(f.width(), rt::twipsToPixels(12720) - 1);
+  EXPECT_NEAR(ui::Width(f.SSTab2), ancho - ui::Width(f.SSTab1) - 220, 15);
   EXPECT_NEAR(ui::Left(f.ListView1), 100, 15);
   f.resize(20, 20);  // sizes that come out negative leave their control as it was
   f.Form_Resize();
-  EXPECT_NEAR(ui::Width(f.ListView1), 9545, 15);
+  EXPECT_NEAR(ui::Width(f.ListView1), rt::pixelsToTwips(f.width()) - ui::Width(f.SSTab1) - 370, 15);
   EXPECT_TRUE(b.dialogs.asked().empty());
 }
 

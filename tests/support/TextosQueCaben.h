@@ -6,16 +6,21 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace testsupport {
 
@@ -43,14 +48,25 @@ inline QStringList textosCortados(const QWidget& ventana) {
         necesita += b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
                     b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
       else
-        necesita += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        necesita += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                    2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
       if (!b->icon().isNull()) necesita += b->iconSize().width();
       if (necesita > b->width()) anota(b, t, necesita, b->width());
     } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
       if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
-      const QString t = l->text();
+      const QString t = l->buddy() ? sinAtajo(l->text()) : l->text();  // a buddy's mark shows underlined
       const int necesita = anchoDe(l->fontMetrics(), t) + 2 * l->margin() + 2 * l->frameWidth();
       if (necesita > l->contentsRect().width() + 2 * l->frameWidth() + 1) anota(l, t, necesita, l->width());
+    } else if (const auto* v = qobject_cast<const QTreeView*>(w)) {
+      // A list's shown columns hold their captions and the texts of the rows on view.
+      const QHeaderView* h = v->header();
+      if (!h || !v->model()) continue;
+      for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+        const int necesita = std::max(h->isHidden() ? 0 : h->sectionSizeHint(c), static_cast<const QAbstractItemView*>(v)->sizeHintForColumn(c));  // public there
+        if (necesita > h->sectionSize(c))
+          anota(v, v->model()->headerData(c, Qt::Horizontal).toString(), necesita, h->sectionSize(c));
+      }
     } else if (const auto* v = qobject_cast<const QTableView*>(w)) {
       const QHeaderView* h = v->horizontalHeader();
       if (!h || h->isHidden() || !v->model()) continue;
@@ -65,6 +81,40 @@ inline QStringList textosCortados(const QWidget& ventana) {
     }
   }
   return cortados;
+}
+
+// Captions and entry boxes of one holder that cover each other (a caption grown over its
+// neighbour hides the neighbour's text), a pair by name for each overlap of more than two pixels (the designs let rows touch),
+// and those that reach out of their holder, where it clips them.
+inline QStringList superpuestos(const QWidget& ventana) {
+  QStringList pares;
+  const auto deTexto = [](const QWidget* w) {
+    const auto* marco = qobject_cast<const QFrame*>(w);
+    if (marco && !qobject_cast<const QLabel*>(w) && marco->frameShape() == QFrame::Box) return true;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().trimmed().isEmpty());
+  };
+  QList<const QWidget*> holders{&ventana};
+  for (const QWidget* w : ventana.findChildren<QWidget*>()) holders << w;
+  for (const QWidget* padre : holders) {
+    std::vector<const QWidget*> hijos;
+    for (const QObject* o : padre->children()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      if (w && !w->isWindow() && w->isVisibleTo(&ventana) && deTexto(w)) hijos.push_back(w);
+    }
+    for (const QWidget* w : hijos)
+      if (!padre->rect().contains(w->geometry()))
+        pares << QStringLiteral("%1 \"%2\" out of %3").arg(w->objectName(), w->property("text").toString(), padre->objectName());
+    for (size_t i = 0; i < hijos.size(); ++i)
+      for (size_t j = i + 1; j < hijos.size(); ++j) {
+        const QRect comun = hijos[i]->geometry().intersected(hijos[j]->geometry());
+        if (comun.width() > 2 && comun.height() > 2)
+          pares << QStringLiteral("%1 \"%2\" / %3 \"%4\"")
+                       .arg(hijos[i]->objectName(), hijos[i]->property("text").toString(), hijos[j]->objectName(),
+                            hijos[j]->property("text").toString());
+      }
+  }
+  return pares;
 }
 
 }  // namespace testsupport

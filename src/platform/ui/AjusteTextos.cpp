@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,9 +43,9 @@ int anchoTexto(const QFontMetrics& fm, QString t) {
   return ancho;
 }
 
-// What a label or button placed by geometry needs across for its caption; 0 when it has none
-// to fit (word-wrapped or rich labels, pictures, empty captions).
-int anchoNecesario(const QWidget& w) {
+}  // namespace
+
+int AnchoParaTexto(const QWidget& w) {
   constexpr int holgura = 4;
   if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
     if (b->text().trimmed().isEmpty()) return 0;
@@ -56,6 +57,8 @@ int anchoNecesario(const QWidget& w) {
       ancho += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
                2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     if (!b->icon().isNull()) ancho += b->iconSize().width() + 4;
+    // A push button's caption is drawn centred, clipped a little inside its frame.
+    if (qobject_cast<const QPushButton*>(b)) ancho += holgura;
     return ancho;
   }
   if (const auto* l = qobject_cast<const QLabel*>(&w)) {
@@ -65,6 +68,8 @@ int anchoNecesario(const QWidget& w) {
   }
   return 0;
 }
+
+namespace {
 
 // Placed by its owner, not by a layout of its parent.
 bool porGeometria(const QWidget& w) {
@@ -113,7 +118,7 @@ void ajustaHijos(QWidget& padre) {
   for (QWidget* w : hijos) ajustaHijos(*w);
   for (QWidget* w : hijos) {
     if (!porGeometria(*w)) continue;
-    const int necesita = anchoNecesario(*w);
+    const int necesita = AnchoParaTexto(*w);
     if (necesita <= w->width()) continue;
     int hasta = padre.width();
     const int arriba = w->y(), abajo = w->y() + w->height();
@@ -192,6 +197,48 @@ void AjustaTextos(QWidget& ventana) {
     ajustaColumnas(*v);
     sigueColumnas(*v);
   }
+}
+
+void ColumnasATextos(QTreeView& v) {
+  const QAbstractItemModel* m = v.model();
+  QHeaderView* h = v.header();
+  if (!m || !h) return;
+  const int margen = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1) + 6;
+  const int icono = v.iconSize().isValid() ? v.iconSize().width() : v.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &v);
+  const int filas = std::min(m->rowCount(), 500);
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (v.isColumnHidden(c) || h->sectionSize(c) == 0) continue;
+    int necesita = h->isHidden() ? 0 : h->sectionSizeHint(c);
+    for (int r = 0; r < filas; ++r) {
+      const QModelIndex i = m->index(r, c);
+      const QString t = i.data(Qt::DisplayRole).toString();
+      int ancho = t.isEmpty() ? 0 : anchoTexto(v.fontMetrics(), t) + margen;
+      if (!i.data(Qt::DecorationRole).isNull()) ancho += icono + 4;
+      necesita = std::max(necesita, ancho);
+    }
+    if (necesita > h->sectionSize(c)) h->resizeSection(c, necesita);
+  }
+}
+
+void AbreColumna(QWidget& holder, int x, int delta) {
+  if (delta <= 0) return;
+  for (QObject* o : holder.children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow()) continue;
+    const QRect g = w->geometry();
+    if (g.left() >= x) w->move(g.x() + delta, g.y());
+    else if (g.right() >= x) w->resize(g.width() + delta, g.height());
+  }
+  QWidget* padre = holder.parentWidget();
+  if (holder.isWindow() || !padre) {
+    const QSize nuevo(holder.width() + delta, holder.height());
+    if (holder.minimumSize() == holder.maximumSize()) holder.setFixedSize(nuevo);
+    else holder.resize(nuevo);
+    return;
+  }
+  // Its holder first, while this one still ends short of the room opened there.
+  AbreColumna(*padre, holder.geometry().right() + 1, delta);
+  holder.resize(holder.width() + delta, holder.height());
 }
 
 void InstalaAjusteTextos() {

@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QLabel;
+class QTreeView;
 class QWidget;
 
 namespace ui {
@@ -23,6 +24,20 @@ void AnchoDeTexto(QLabel& etiqueta);
 // room to their right (never over another box); the columns of its grids grow to their captions
 // and to the texts of their cells, and keep doing so as the cells change. Nothing shrinks.
 void AjustaTextos(QWidget& ventana);
+
+// What a label, button or check box needs across for its caption in the font it paints with;
+// 0 when it has none to fit (word-wrapped or rich labels, pictures, empty captions).
+int AnchoParaTexto(const QWidget& w);
+
+// A list's shown columns (those of width 0 stay hidden) as wide as their captions and the texts
+// of their rows; nothing shrinks.
+void ColumnasATextos(QTreeView& v);
+
+// Room opened in a holder placed by geometry: what starts at or right of x moves right by delta,
+// what crosses x widens by as much, and the holder grows, opening the same room in its own
+// holder up to the window. The order of everything on a row is kept, so nothing comes to cover
+// anything.
+void AbreColumna(QWidget& holder, int x, int delta);
 
 // Every window of the program through `AjustaTextos` whenever it is shown: installed once on the
 // application, where the program (and each test program) sets up its windows.

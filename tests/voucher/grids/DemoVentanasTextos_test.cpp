@@ -1,9 +1,13 @@
-// The voucher form, its dialogs and the closing, cash and sending windows opened over the demo
-// at 1280 x 1024, in the application's default font, with the text fitting installed as the program installs it: no visible caption,
-// label or grid column cuts its text, and no window is wider than the screen. A picture of each
+// The voucher form, its dialogs, the closing, cash and sending windows and the article search
+// and registration opened over the demo at 1280 x 1024, in the application's default font, with
+// the text fitting installed as the program installs it: no visible caption, label, grid or list
+// column cuts its text, no window is wider than the screen, and in the article windows no
+// caption, box or frame covers another or reaches out of its holder. A picture of each
 // goes to the test's folder (VENTAS_CAPTURAS names another) to be looked at.
 #include "voucher/DemoFormFixture.h"
 
+#include "articles/FrmArtAlta.h"
+#include "articles/FrmConsArticulos.h"
 #include "cash/FrmSalidaCaja.h"
 #include "cash/frmCierreZVentas.h"
 #include "customers/FrmCliEventual.h"
@@ -16,6 +20,8 @@
 #include "voucher/types/Tipos.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
@@ -72,5 +78,38 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
     EXPECT_EQ(lista(testsupport::textosCortados(*w)), "") << v.nombre;
     EXPECT_LE(w->width(), 1280) << v.nombre;
     w->hide();
+  }
+
+  // The article search with a category's articles and their prices listed, as the operator
+  // sees it maximised, and the registration window with an article loaded.
+  {
+    articles::FrmConsArticulos busqueda;
+    busqueda.DesdeForm = busqueda.EsVentas = true;
+    busqueda.Validar();
+    busqueda.resize(1280, 1024);
+    busqueda.show();
+    d.asienta();
+    busqueda.TreeView1_NodeClick(articles::FrmConsArticulos::nodo(busqueda.TreeView1, QStringLiteral("D|12|")));
+    d.asienta();
+    ASSERT_GT(busqueda.ListView1->topLevelItemCount(), 0);
+    busqueda.grab().save(QDir(capturas).filePath(QStringLiteral("FrmConsArticulos.png")));
+    EXPECT_EQ(lista(testsupport::textosCortados(busqueda)), "") << "FrmConsArticulos";
+    EXPECT_EQ(lista(testsupport::superpuestos(busqueda)), "") << "FrmConsArticulos";
+    busqueda.hide();
+  }
+  {
+    articles::FrmArtAlta& alta = articles::FrmArtAlta::Ventana();
+    alta.show();
+    d.asienta();
+    alta.Campo(QStringLiteral("Codigo"))->setFocus();
+    alta.Campo(QStringLiteral("Codigo"))->setText(QStringLiteral("7790001000017"));
+    QTest::keyClick(alta.Campo(QStringLiteral("Codigo")), Qt::Key_Return);
+    d.asienta();
+    alta.grab().save(QDir(capturas).filePath(QStringLiteral("FrmArtAlta.png")));
+    EXPECT_EQ(lista(testsupport::textosCortados(alta)), "") << "FrmArtAlta";
+    EXPECT_EQ(lista(testsupport::superpuestos(alta)), "") << "FrmArtAlta";
+    EXPECT_LE(alta.width(), 1280);
+    alta.hide();
+    articles::FrmArtAlta::Descarga();
   }
 }

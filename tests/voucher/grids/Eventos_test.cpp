@@ -662,6 +662,14 @@ TEST(PideBLKG, AbreSobreLaCantidadSoloConOtraUnidadDeEmpaque) {
                                                            rt::twipsToPixels(v.Top() + v.CellTop() - 40)));
     esperado.setX(std::min(esperado.x(), t.f.width() - t.f.PctBLKG->width()));
     EXPECT_EQ(t.f.PctBLKG->mapTo(&t.f, QPoint()), esperado);
+    // On the screen: over the cell the operator clicked, a few pixels up and left of its corner
+    // (or as far right as the window lets it show whole).
+    const QRect celda = v.visualRect(v.model()->index(0, 8));
+    const QPoint esquina = v.viewport()->mapToGlobal(celda.topLeft());
+    const QPoint pop = t.f.PctBLKG->mapToGlobal(QPoint());
+    const int derecha = t.f.mapToGlobal(QPoint(t.f.width() - t.f.PctBLKG->width(), 0)).x();
+    EXPECT_NEAR(pop.x(), std::min(esquina.x(), derecha), 4) << celda.x();
+    EXPECT_NEAR(pop.y(), esquina.y(), 4) << celda.y();
     EXPECT_TRUE(t.dialogs.asked().empty());
   }
 }
