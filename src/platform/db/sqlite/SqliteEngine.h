@@ -4,8 +4,8 @@
 // the server dialect are converted, then run one statement at a time: the first failure stops
 // the batch (or, as the server does, only a statement-level one: BatchErrors) and an open
 // transaction stays open for the caller's ROLLBACK. Transaction nesting is counted as the server
-// counts it (an inner COMMIT only decrements, ROLLBACK undoes all). Each text is converted once
-// per connection: its conversion is kept until the schema changes.
+// counts it (an inner COMMIT only decrements, ROLLBACK undoes all). Each text (and each shape of
+// texts differing only in plain quoted values) is converted once, kept until the schema changes.
 
 #include "platform/db/Engine.h"
 #include "platform/db/sqlite/TSqlDialect.h"
