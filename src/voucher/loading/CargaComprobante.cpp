@@ -277,6 +277,8 @@ void CargaComprobante::cargaArticulos(rt::StepRunner& paso) {
   ui::FlexGrid& g = grillaArticulos();
   lineasCargadas_ = 0;
   if (!hayFila(rsLineas_)) return;
+  // Every line asks the same settings: each is read once for the whole load.
+  const data::PasadaCfg pasada;
   bool primera = true;
   paso([&] { avisoHojas(rsLineas_.RecordCount()); });
   for (; !rsLineas_.EOF(); rsLineas_.MoveNext()) {

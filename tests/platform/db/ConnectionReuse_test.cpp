@@ -65,6 +65,47 @@ TEST(ConnectionReuse, TheSameTextIsConvertedOncePerConnection) {
   EXPECT_EQ(engine.convertedTexts(), cached + 1);
 }
 
+// A lookup run line after line with each line's own code is converted once for its shape, and
+// each text still runs as its own conversion would: a quoted number against a number column, a
+// quote inside the code; a text that may be a date stays written and is converted alone.
+TEST(ConnectionReuse, TextsThatDifferOnlyInTheirCodesShareOneConversion) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  db::sqlite::SqliteEngine& engine = sqliteOf(c);
+  struct Case {
+    const char* query;
+    QStringList values;
+    QList<rt::Value> expected;
+    int conversions;
+  };
+  const QList<Case> cases = {
+      {"SELECT COUNT(*) FROM T_ART with(nolock) WHERE CODIGO = '%1' AND DESCRIPCION <> 'x'",
+       {"001", "002", "O''B", "003"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0))},
+       1},
+      {"SELECT COUNT(*) FROM T_ART WHERE STOCK = '%1'", {"10", "11", "10"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(1))}, 1},
+      {"SELECT COUNT(*) FROM T_ART WHERE ALTA = '%1'", {"2024-03-01 10:30:00", "20240301 10:30", " "},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(1)), rt::Value(int32_t(0))}, 3},
+  };
+  for (const Case& k : cases) {
+    const int before = engine.convertedTexts();
+    for (qsizetype i = 0; i < k.values.size(); ++i) {
+      const QString text = QString::fromLatin1(k.query).arg(k.values[i]);
+      auto rs = c.Execute(text);
+      ASSERT_TRUE(rs) << text.toStdString();
+      EXPECT_EQ(rs->value(0), k.expected[i]) << text.toStdString();
+    }
+    EXPECT_EQ(engine.convertedTexts(), before + k.conversions) << k.query;
+  }
+  // A code with a quote finds its own row.
+  c.Execute(QStringLiteral("INSERT INTO T_ART (CODIGO, DESCRIPCION) VALUES ('O''B', 'Comillas')"));
+  EXPECT_EQ(c.Execute(QStringLiteral("SELECT DESCRIPCION FROM T_ART WHERE CODIGO = 'O''B'"))->value(0),
+            rt::Value("Comillas"));
+  EXPECT_EQ(c.Execute(QStringLiteral("SELECT DESCRIPCION FROM T_ART WHERE CODIGO = '001'"))->value(0),
+            rt::Value("Yerba"));
+}
+
 const QString kCR = QStringLiteral("\r");
 
 QString batchOf(const QStringList& statements) {

@@ -206,6 +206,7 @@ void SqliteEngine::close() {
   clearStatementCache();
   tables_.clear();
   conversions_.clear();
+  shapes_.clear();
   plain_.forget();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;

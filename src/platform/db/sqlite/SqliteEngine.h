@@ -4,8 +4,8 @@
 // the server dialect are converted, then run one statement at a time: the first failure stops
 // the batch (or, as the server does, only a statement-level one: BatchErrors) and an open
 // transaction stays open for the caller's ROLLBACK. Transaction nesting is counted as the server
-// counts it (an inner COMMIT only decrements, ROLLBACK undoes all). Each text is converted once
-// per connection: its conversion is kept until the schema changes.
+// counts it (an inner COMMIT only decrements, ROLLBACK undoes all). Each text (and each shape of
+// texts differing only in plain quoted values) is converted once, kept until the schema changes.
 
 #include "platform/db/Engine.h"
 #include "platform/db/sqlite/TSqlDialect.h"
@@ -150,6 +150,14 @@ class SqliteEngine final : public Engine {
   QHash<QString, TableInfo> tables_;
   QHash<QString, Cached> cache_;
   QHash<QString, Conversion> conversions_;  // server text -> its conversion
+  // The conversion of a text's shape (its plain quoted texts as markers), for the texts that
+  // differ only in those (a lookup by each line's own code); not usable where filling the
+  // markers back did not give the text's own conversion.
+  struct ShapeConversion {
+    bool usable = false;
+    QList<Statement> statements;
+  };
+  QHash<QString, ShapeConversion> shapes_;
   PlainInsertBatch plain_;                  // the last plain batch read, and the heads it knows
   bool statementLevelFailure_ = false;      // runPlainBatch went on past a statement that failed alone
   QString plainKey_;                        // the bound text of the INSERT being run

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/SqliteEngine.h"
 
+#include "platform/db/TSqlDate.h"
 #include "platform/db/TSqlTokenizer.h"
 #include "platform/db/Trace.h"
 #include "platform/db/sqlite/ProcedureRegistry.h"
@@ -622,23 +623,139 @@ bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>&
 // ---------------------------------------------------------------------------------------------
 // Running texts
 
+namespace {
+
+// A quoted text of a shape stands as "'" kShapeMark <its place> "'": characters no statement
+// of the system writes.
+constexpr char16_t kShapeMark = 0xE000;
+constexpr char16_t kShapePlace = 0xE100;
+constexpr int kShapePlaces = 255;
+
+// The text with each of its plain quoted texts as a marker, and those quoted texts as written.
+// Only texts the conversion reads as nothing but texts become markers: a blank one or one that
+// looks like a date may be a date to a date column, and stays written. False when no marker
+// was placed or the text does not scan.
+bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals) {
+  using tsql::TokType;
+  tsql::Scanner scanner(sql);
+  tsql::Token t;
+  const QChar* p = sql.constData();
+  shape.clear();
+  literals.clear();
+  int copied = 0;
+  while (scanner.next(t)) {
+    if (t.type == TokType::String && t.len >= 2) {
+      const QStringView body(p + t.pos + 1, t.len - 2);
+      bool marks = false;
+      for (QChar c : body)
+        if (c.unicode() >= kShapeMark && c.unicode() <= kShapePlace + kShapePlaces) marks = true;
+      if (!marks && !body.trimmed().isEmpty() && !tsql::looksLikeDate(body)) {
+        if (literals.size() == kShapePlaces) return false;
+        shape.append(p + copied, t.pos - copied);
+        shape += QLatin1Char('\'');
+        shape += QChar(kShapeMark);
+        shape += QChar(char16_t(kShapePlace + literals.size()));
+        shape += QLatin1Char('\'');
+        literals.append(QStringView(p + t.pos, t.len));
+        copied = t.pos + t.len;
+      }
+    }
+  }
+  if (!scanner.error().isEmpty() || literals.isEmpty()) return false;
+  shape.append(p + copied, sql.size() - copied);
+  return true;
+}
+
+// A converted text of a shape with its markers given back their quoted texts.
+QString filled(const QString& converted, const QVector<QStringView>& literals) {
+  if (!converted.contains(QChar(kShapeMark))) return converted;
+  QString out;
+  out.reserve(converted.size() + 16 * literals.size());
+  const QChar* p = converted.constData();
+  const qsizetype n = converted.size();
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i + 3 < n; ++i) {
+    if (p[i] != QLatin1Char('\'') || p[i + 1].unicode() != kShapeMark || p[i + 3] != QLatin1Char('\'')) continue;
+    const int place = int(p[i + 2].unicode()) - kShapePlace;
+    if (place < 0 || place >= literals.size()) continue;
+    out.append(p + copied, i - copied);
+    out.append(literals[place]);
+    copied = i + 4;
+    i += 3;
+  }
+  out.append(p + copied, n - copied);
+  return out;
+}
+
+QList<Statement> filled(const QList<Statement>& statements, const QVector<QStringView>& literals) {
+  QList<Statement> out = statements;
+  for (Statement& st : out) {
+    st.text = filled(st.text, literals);
+    st.original = filled(st.original, literals);
+    st.boundText = filled(st.boundText, literals);
+  }
+  return out;
+}
+
+bool sameStatements(const QList<Statement>& a, const QList<Statement>& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const Statement& x = a[i];
+    const Statement& y = b[i];
+    if (x.kind != y.kind || x.returnsRows != y.returnsRows || x.text != y.text || x.original != y.original ||
+        x.boundText != y.boundText || x.values.size() != y.values.size())
+      return false;
+    for (qsizetype k = 0; k < x.values.size(); ++k)
+      if (!(x.values[k] == y.values[k]) || x.values[k].kind() != y.values[k].kind()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // A save sends the same texts again and again (and a form its same queries): each is converted
-// once. Conversions read the column types, so a schema change forgets them all. Long texts (a
-// whole save's batch, with its own values) are not kept: they come once.
+// once. A lookup made line after line with each line's own code is converted once for its
+// shape: the first text of a shape is converted both ways, and the shape serves the next ones
+// only where it gave that text's own conversion. Conversions read the column types, so a schema
+// change forgets them all. Long texts (a whole save's batch, with its own values) are not kept:
+// they come once.
 Conversion SqliteEngine::converted(const QString& text) {
   constexpr int kCapacity = 256;
   constexpr int kLongestKept = 8192;
   const bool keep = text.size() <= kLongestKept;
-  if (keep) {
-    auto hit = conversions_.constFind(text);
-    if (hit != conversions_.constEnd()) return *hit;
+  if (!keep) {
+    ++convertedTexts_;
+    return convertBatch(text, lookup_);
+  }
+  auto hit = conversions_.constFind(text);
+  if (hit != conversions_.constEnd()) return *hit;
+  QString shape;
+  QVector<QStringView> literals;
+  const bool shaped = shapeOf(text, shape, literals);
+  if (shaped) {
+    auto known = shapes_.constFind(shape);
+    if (known != shapes_.constEnd() && known->usable) {
+      Conversion conversion;
+      conversion.statements = filled(known->statements, literals);
+      return conversion;
+    }
   }
   ++convertedTexts_;
   Conversion conversion = convertBatch(text, lookup_);
-  if (conversion.ok && keep) {
-    if (conversions_.size() >= kCapacity) conversions_.clear();
-    conversions_.insert(text, conversion);
+  if (!conversion.ok) return conversion;
+  if (shaped && !shapes_.contains(shape)) {
+    if (shapes_.size() >= kCapacity) shapes_.clear();
+    ShapeConversion s;
+    const Conversion ofShape = convertBatch(shape, lookup_);
+    if (ofShape.ok && sameStatements(filled(ofShape.statements, literals), conversion.statements)) {
+      s.usable = true;
+      s.statements = ofShape.statements;
+    }
+    shapes_.insert(shape, s);
+    if (s.usable) return conversion;  // its shape serves it from now on
   }
+  if (conversions_.size() >= kCapacity) conversions_.clear();
+  conversions_.insert(text, conversion);
   return conversion;
 }
 

@@ -76,6 +76,7 @@ void SqliteEngine::clearStatementCache() {
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
   conversions_.clear();
+  shapes_.clear();
   plain_.forget();
   clearStatementCache();  // their column descriptions may have changed
 }
