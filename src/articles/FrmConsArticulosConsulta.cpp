@@ -107,6 +107,8 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   const auto fin = [&] {
     ListView1->addTopLevelItems(filas);
     filas.clear();
+    // The columns grow to the rows just listed.
+    ui::ColumnasATextos(*ListView1);
     espera.Cierra();
     if (foco && isVisible()) {
       activateWindow();
@@ -201,7 +203,6 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       if (detener) break;
       if (leidas == 1 || leidas % kCadaFilas == 0) QApplication::processEvents();
     }
-    ui::ColumnasATextos(*ListView1);
   });
   fin();
 }
