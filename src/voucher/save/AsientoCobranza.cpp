@@ -195,13 +195,11 @@ void Grabacion::GrabaAplicacionCobranza(const QString& TC, const QString& Sucurs
   common::AgregaValorSQL(QStringLiteral("NUMERO_ORIGEN"), NumeroOrigen, QStringLiteral("'"), false);
   common::AgregaValorSQL(QStringLiteral("LETRA_ORIGEN"), LetraOrigen, QStringLiteral("'"), false);
   common::AgregaValorSQL(QStringLiteral("IMPORTE"), rt::toText(rt::Value(Importe)), QStringLiteral("@"), false);
-  // The receipt's print lists what it settles by these: the two voucher keys its rows are read
-  // by, and the print key of the collection (the applying voucher, or the origin when a refunded
-  // credit note applies to it).
+  // The receipt's print lists what it settles by the print key of the collection (the applying
+  // voucher, or the origin when a refunded credit note applies to it); the two voucher keys its
+  // rows are read by are made by the database from the parts above.
   const QString id = Sucursal + Numero + Letra, origen = SucursalOrigen + NumeroOrigen + LetraOrigen;
   const bool cobranzaOrigen = TCOrigen.trimmed().startsWith(QLatin1String("CB"), Qt::CaseInsensitive);
-  common::AgregaValorSQL(QStringLiteral("IDCOMPROBANTE"), id, QStringLiteral("'"), false);
-  common::AgregaValorSQL(QStringLiteral("IDCOMPROBANTE_ORIGEN"), origen, QStringLiteral("'"), false);
   common::AgregaValorSQL(QStringLiteral("TC_PRINT"), utiles().AjustaCodigo((cobranzaOrigen ? TCOrigen : TC).trimmed(), 4),
                          QStringLiteral("'"), false);
   common::AgregaValorSQL(QStringLiteral("IDCOMPROBANTE_PRINT"), cobranzaOrigen ? origen : id, QStringLiteral("'"), false);
