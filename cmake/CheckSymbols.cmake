@@ -1,4 +1,4 @@
-# Fails when an external symbol is defined in two of the given static libraries: with hundreds of
+# Fails when an external symbol is defined in two of the given libraries (static or shared): with hundreds of
 # legacy names, two global definitions of one name are a silent one-definition fault.
 # Run as: cmake -DNM=<nm> -DLIBS="a.a;b.a" -P CheckSymbols.cmake
 # Weak and inline definitions (templates, inline functions, vtables of inline classes) are
@@ -17,8 +17,9 @@ foreach(lib ${LIBS})
   string(REPLACE "\n" ";" rows "${out}")
   foreach(row ${rows})
     # "symbol type value size"; strong definitions are T D B R (upper case).
-    if(row MATCHES "^([^ ]+) ([TDBR]) ")
-      set(sym ${CMAKE_MATCH_1})
+    # A shared library also has the linker's own marks of its sections.
+    if(row MATCHES "^([^ ]+) ([TDBR]) " AND NOT row MATCHES "^(__bss_start|_edata|_end|_init|_fini) ")
+      string(REGEX REPLACE " .*" "" sym "${row}")
       string(MAKE_C_IDENTIFIER "${sym}" key)
       if(DEFINED seen_${key} AND NOT seen_${key} STREQUAL name)
         list(APPEND dups "${sym}: ${seen_${key}} and ${name}")

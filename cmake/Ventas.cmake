@@ -168,10 +168,18 @@ function(_ventas_unity target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
-# One static library per source folder; the folder's .cpp files are picked up as they are added.
+# CI's build links the folders' libraries as shared ones: each of the hundred test and benchmark
+# programs would otherwise hold its own copy of most of them (about a gigabyte in all).
+option(VENTAS_SHARED_LIBS "Build each source folder's library as a shared library" OFF)
+
+# One library per source folder; the folder's .cpp files are picked up as they are added.
 function(ventas_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  add_library(${name} STATIC ${srcs})
+  if(VENTAS_SHARED_LIBS)
+    add_library(${name} SHARED ${srcs})
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
