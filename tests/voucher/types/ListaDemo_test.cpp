@@ -6,6 +6,7 @@
 #include "support/Texto.h"
 #include "voucher/types/CatalogoTC.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QStringList>
 
@@ -25,4 +26,25 @@ TEST(ListaTiposDemo, CadaTipoElectronicoUnaVezYArrancaEnEFactura) {
   EXPECT_EQ(distintos, electronicos);
   EXPECT_TRUE(d.f.CmbTC->currentText().startsWith(QLatin1String("E-Factura "))) << str(d.f.CmbTC->currentText());
   EXPECT_EQ(str(voucher::CodigoDeEntrada(d.f.CmbTC->currentText())), "EFC");
+}
+
+// The README's pending orders: an order saved, then an invoice chosen in the list. The order
+// hid the load-from buttons it has no use for; the invoice shows them again, the orders' one
+// ("(F9) - Cargar desde Notas de Pedido") included.
+TEST(ListaTiposDemo, LaFacturaDespuesDeUnPedidoCargaPedidosYRemitos) {
+  vouchertest::FormularioDemo d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  const auto elige = [&](const char* tc) {
+    d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QLatin1String(tc)));
+    Q_EMIT d.f.CmbTC->activated(d.f.CmbTC->currentIndex());
+  };
+  const auto boton = [&](int n) { return voucher::FrmMvVentas::Boton(d.f.TbrCargaCpte, n)->isVisible(); };
+  elige("NP");
+  ASSERT_FALSE(boton(4));
+  elige("FC");
+  EXPECT_TRUE(boton(4));
+  EXPECT_TRUE(boton(3));
+  EXPECT_TRUE(boton(2));
+  d.f.hide();
 }
