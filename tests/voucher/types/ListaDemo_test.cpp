@@ -6,9 +6,14 @@
 #include "support/Texto.h"
 #include "voucher/types/CatalogoTC.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QStringList>
+#include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -46,5 +51,27 @@ TEST(ListaTiposDemo, LaFacturaDespuesDeUnPedidoCargaPedidosYRemitos) {
   EXPECT_TRUE(boton(4));
   EXPECT_TRUE(boton(3));
   EXPECT_TRUE(boton(2));
+  d.f.hide();
+}
+
+// The list opened as the operator opens it shows each type whole, the longest electronic ones
+// ("E-Nota de Crédito Exportación") with their codes too.
+TEST(ListaTiposDemo, LaListaAbiertaMuestraCadaTipoEntero) {
+  vouchertest::FormularioDemo d;
+  ASSERT_TRUE(d.cargado);
+  d.f.resize(1280, 1024);
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  d.f.CmbTC->showPopup();
+  QAbstractItemView& v = *d.f.CmbTC->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v.window()));
+  const QFontMetrics fm(v.font());
+  QStringList cortadas;
+  for (int i = 0; i < d.f.CmbTC->count(); ++i) {
+    const QModelIndex ix = v.model()->index(i, 0);
+    const QString texto = d.f.CmbTC->itemText(i);
+    if (fm.horizontalAdvance(texto) > std::min(v.visualRect(ix).width(), v.viewport()->width()) - 4) cortadas << texto.simplified();
+  }
+  d.f.CmbTC->hidePopup();
+  EXPECT_EQ(str(cortadas.join(QStringLiteral(" | "))), "");
   d.f.hide();
 }
