@@ -231,6 +231,8 @@ class FrmConsArticulos : public QWidget {
 
   // ---- Detail panel (FrmConsArticulosDetalle.cpp) ----
   void MuestraDatosArticulo(const QString& IdArticulo);
+  // The article's data labels under the list laid side by side to their texts.
+  void acomodaDatos();
   bool existeEnImage(const QString& Clave) const;
 
   // ---- Similar articles and stock per deposit (FrmConsArticulosSimilares.cpp) ----

@@ -13,14 +13,18 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/ui/AjusteTextos.h"
 
 #include <QCheckBox>
+#include <QVariant>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace articles {
 
@@ -145,6 +149,21 @@ void FrmConsArticulos::MuestraDatosArticulo(const QString& IdArticulo) {
   }
   salta([&] { base.CierraRecordset(rs); });
   salta([&] { CargarDepositosGrid(u.AjustaCodigo(IdArticulo, 25)); });
+  salta([&] { acomodaDatos(); });
+}
+
+void FrmConsArticulos::acomodaDatos() {
+  // The three data columns side by side, each as wide as its longest line (never narrower than
+  // designed), so a long brand or barcode is neither cut nor covered by the next column.
+  constexpr int kSeparacion = 8;
+  int x = lblDatos->x();
+  for (QLabel* l : {lblDatos, lblMasDatos, lblMasdatos2}) {
+    const int ancho = std::max(l->property("anchoDiseno").isValid() ? l->property("anchoDiseno").toInt() : l->width(),
+                               ui::AnchoParaTexto(*l));
+    if (!l->property("anchoDiseno").isValid()) l->setProperty("anchoDiseno", l->width());
+    l->setGeometry(x, l->y(), ancho, l->height());
+    x += ancho + kSeparacion;
+  }
 }
 
 }  // namespace articles

@@ -19,6 +19,7 @@
 #include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
+#include "platform/ui/WidgetRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -334,6 +335,9 @@ void FrmMvVentasTotales::cargaBotonesMedios(rt::StepRunner& paso) {
 
 void FrmMvVentasTotales::Form_Activate() {
   if (pTotalManual) enfoca(campo(QStringLiteral("SubArticulos")));
+  // The load's focus was asked while the window was hidden: the code box (first in the tab
+  // order) takes the operator's first Enter.
+  ui::WidgetRegistry::of(this).focusFirst();
   if (comprobante_.DebitosProveedoresAuto()) {
     int tecla = kKeyF2;
     Form_KeyDown(tecla, 0);

@@ -124,9 +124,10 @@ void FrmCuotas::construye() {
     ++i;
   }
   CmdAceptar = r.add(new QPushButton(QStringLiteral("Aceptar"), this), QStringLiteral("CmdAceptar"));
-  ui::Move(CmdAceptar, 6300, 4600, 1200, 375);
+  ui::Move(CmdAceptar, 5800, 4600, 1200, 375);
   CmdCancelar = r.add(new QPushButton(QStringLiteral("[ESC] Cancelar"), this), QStringLiteral("CmdCancelar"));
-  ui::Move(CmdCancelar, 7600, 4600, 1300, 375);
+  // Wide enough for its caption inside the window (it ran out over the window's edge).
+  ui::Move(CmdCancelar, 7100, 4600, 1800, 375);
   CmdAceptar->setAutoDefault(false);
   CmdCancelar->setAutoDefault(false);
   CmdAceptar->installEventFilter(this);
@@ -266,6 +267,11 @@ bool FrmCuotas::eventFilter(QObject* watched, QEvent* event) {
     }
     if (code == ui::vbKeyEscape) {
       CmdCancelar_Click();
+      return true;
+    }
+    // Enter on a focused button presses it, as the operator expects (they are no default buttons).
+    if (auto* boton = qobject_cast<QPushButton*>(watched); boton && code == ui::vbKeyReturn) {
+      boton->click();
       return true;
     }
     if (!caja) return QDialog::eventFilter(watched, event);

@@ -40,6 +40,7 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -60,6 +61,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -255,6 +257,15 @@ void FrmMvVentas::construyeControles() {
   // would put another type under the click that opened it.
   CmbTC->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   connect(CmbTC, QOverload<int>::of(&QComboBox::activated), this, [this](int) { cabecera().CmbTC_Click(); });
+  // The drop-down as wide as its longest entry ("E-Nota de Crédito Exportación" and its code),
+  // however the list is filled: it opens at the box's width and would cut them.
+  const auto anchoLista = [this] {
+    QAbstractItemView* v = CmbTC->view();
+    const int barra = v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    v->setMinimumWidth(v->sizeHintForColumn(0) + barra + 2 * v->frameWidth() + 8);
+  };
+  connect(CmbTC->model(), &QAbstractItemModel::rowsInserted, this, anchoLista);
+  connect(CmbTC->model(), &QAbstractItemModel::modelReset, this, anchoLista);
   grilla->addWidget(CmbTC, 0, 1);
   ui::WidgetRegistry::of(this).add(CmbTC, QStringLiteral("CmbTC"));
   lblTC = etiqueta(encabezado, QStringLiteral("lblTC"), QStringLiteral(".."));

@@ -317,6 +317,20 @@ QList<QWidget*> WidgetRegistry::tabOrder() const {
   return out;
 }
 
+bool WidgetRegistry::focusFirst() {
+  auto* form = qobject_cast<QWidget*>(parent());
+  if (!form) return false;
+  const QWidget* actual = form->window()->focusWidget();
+  if (actual && actual->isVisible() && actual->isEnabled()) return true;
+  for (const QPointer<QWidget>& w : tab_) {
+    if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::ActiveWindowFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
 void WidgetRegistry::applyTabOrder() {
   QWidget* previous = nullptr;
   for (const QPointer<QWidget>& w : tab_) {

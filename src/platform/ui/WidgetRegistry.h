@@ -150,6 +150,9 @@ class WidgetRegistry : public QObject {
   int TabIndex(const QWidget* control) const;
   void setTabIndex(QWidget* control, int tabIndex);
   QList<QWidget*> tabOrder() const;
+  // A window shown without a visible focused control gives the focus to the first control of
+  // the tab order that can take it, as a form does when it is shown; false when none could.
+  bool focusFirst();
   // Rebuilds the Qt focus chain from the list (done by setTabIndex; for widgets re-parented
   // after registering).
   void applyTabOrder();

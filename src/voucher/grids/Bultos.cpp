@@ -90,6 +90,9 @@ void Grillas::campovalida3(int16_t Index) {
       form.txtEdit2->setText(form.txtBlKG[1]->text());
       form.validacion().CampoValida(*form.txtEdit2);
     });
+    // The quantity's check works the packages out of the unit equivalences again, which an
+    // article counted in its own packages may not have: the packages typed here stand.
+    paso([&] { g.setTextMatrix(g.Row(), col::CANT_BL, form.txtBlKG[0]->text()); });
     paso([&] {
       form.PctBLKG->hide();
       estado.AceptandoBultos = false;

@@ -13,6 +13,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/FlexGridView.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
@@ -118,6 +119,8 @@ void Grillas::MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t
         Editor.setText(g.Text());
         Editor.deselect();
         Editor.setCursorPosition(static_cast<int>(Editor.text().size()));  // SelStart 1000
+        // Backspace opens the cell and also does its work: the operator's key is not spent.
+        if (KeyAscii == ui::vbKeyBack) Editor.backspace();
       } else {
         Editor.setText(QString(QChar(static_cast<char16_t>(KeyAscii))));
         Editor.deselect();

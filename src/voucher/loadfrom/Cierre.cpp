@@ -6,12 +6,14 @@
 #include "accounting/ast.h"
 #include "common/Formato.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/ui/FlexGridView.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace voucher {
 
@@ -36,6 +38,12 @@ void CargaPendientes::CierraCarga(CargaEnCurso& c) {
                              QString(), false);
   });
   paso([&] { form.LblTotal->setText(common::FmtMoneda(form.Totales().mTotal, 2, true, 0)); });
+  // The form was locked while it loaded and the focus fell to the type list, where the next key
+  // would change the voucher's type: the operator goes on in the loaded lines.
+  paso([&] {
+    if (form.SSTab1->currentIndex() == 1 && form.VistaMSFlexGrid2->isVisible() && form.VistaMSFlexGrid2->isEnabled())
+      form.VistaMSFlexGrid2->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 }  // namespace voucher

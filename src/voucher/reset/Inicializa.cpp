@@ -21,10 +21,12 @@
 #include "voucher/side/Laterales.h"
 #include "voucher/startup/Arranque.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/types/TiposComprobante.h"
 #include "voucher/validation/Validacion.h"
 #include "fiscal/Conexion.h"
 
 #include <QAction>
+#include <utility>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -207,9 +209,13 @@ void Reinicio::configuracionYEmpresa(common::StepRunner& paso) {
     muestra(form.lblReparto, estado.PideNroReparto);
     muestra(form.txtReparto, estado.PideNroReparto);
     LeeConfigCpte(34, 34);
-    if (QAction* b = form.Boton(form.TbrCargaCpte, 1)) b->setVisible(ControlesConfig.Presupuestos);
-    if (QAction* b = form.Boton(form.TbrCargaCpte, 2)) b->setVisible(ControlesConfig.OrdenesTrabajo);
-    if (QAction* b = form.Boton(form.TbrCargaCpte, 4)) b->setVisible(ControlesConfig.NotasPedido);
+    for (const auto& [n, visible] : {std::pair{1, ControlesConfig.Presupuestos}, {2, ControlesConfig.OrdenesTrabajo},
+                                     {4, ControlesConfig.NotasPedido}})
+      if (QAction* b = form.Boton(form.TbrCargaCpte, n)) {
+        b->setVisible(visible);
+        // What the type's own buttons go back to when another type hid them (DetalleOn).
+        b->setProperty(kVisibleSegunConfiguracion, visible);
+      }
   });
   paso([&] {
     LeeConfigCpte(35, 35);

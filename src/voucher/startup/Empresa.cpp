@@ -83,6 +83,13 @@ void Arranque::DatosEmpresaPantalla() {
     form.PicEmpre->raise();
   });
   rt::pasaPorAlto<rt::TodaFalla>([&] { Escalar_Imagen(form.ImgEmpre, form.PicEmpre); });
+  // The logo stands for the labels: they show only when there is none. The logo box is narrower
+  // than they are, and their text would peep out beside it.
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
+    const bool conLogo = !form.ImgEmpre.isNull() && !form.PicEmpre->isHidden();
+    for (QLabel* l : form.LblEmpresa)
+      if (l) l->setVisible(!conLogo);
+  });
 }
 
 void Arranque::MostrarEmpresa() {

@@ -1,6 +1,7 @@
 // The header's open and closed states (DetalleOn): boxes found by data field, later steps
 // overriding earlier ones.
 #include "voucher/types/Tipos.h"
+#include "voucher/types/TiposComprobante.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -9,6 +10,7 @@
 #include "voucher/header/Cabecera.h"
 
 #include <QAction>
+#include <QVariant>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -81,6 +83,13 @@ void Tipos::DetalleOn(bool Off) {
   };
   boton(5, false);
   boton(6, false);
+  // The buttons an earlier type hid (an order hides 2, 3 and 4) come back as the settings
+  // left them, so an invoice after an order still loads orders and delivery notes.
+  for (int n : {2, 3, 4})
+    if (QAction* b = form.Boton(form.TbrCargaCpte, n)) {
+      const QVariant base = b->property(kVisibleSegunConfiguracion);
+      b->setVisible(!base.isValid() || base.toBool());
+    }
   if (es(tc, "RM")) {
     boton(2, false);
     boton(3, false);

@@ -25,6 +25,10 @@ ResultadoFNTC FNTC(const QString& entrada, FormState& s, EstadoVentas& m);
 // The position of the first entry whose code equals `TcDefault` trimmed; 0 when none does.
 int16_t ObtieneIndexTC(const QStringList& entradas, const QString& TcDefault);
 
+// The property under which a load-from toolbar button keeps the visibility the voucher settings
+// give it at each reset; a type that shows its buttons again goes back to it.
+inline constexpr char kVisibleSegunConfiguracion[] = "visibleSegunConfiguracion";
+
 // The workstation's default voucher type: the setting <WORKSTATION>_VELM_CPTE_PC, else "eFC"
 // with electronic invoicing on. Empty when neither; a failed read counts as empty.
 QString CpteDefaultEstacion(const QString& equipo);

@@ -9,6 +9,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "payments/FrmMvVentasTotales.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
@@ -299,6 +300,55 @@ TEST(GrabarDemo, UnaFacturaTecleadaYGrabadaConF2) {
             5);
   EXPECT_EQ(d.cuenta(QStringLiteral("AUX_ERR")), 0);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  d.f.hide();
+}
+
+// The totals window typed as the README has it: it opens with the focus on the payment code box,
+// so Enter takes the proposed cash code, Enter the proposed whole total (the line "01 Caja"),
+// and F2 saves under the number the header showed. (On an X display the window came up with no
+// focused control, its load having asked for the focus while it was hidden; run it there too.)
+TEST(GrabarDemo, LaVentanaDeTotalesSeCobraConEnterEnterF2) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.f.estado.pLlamadaInterna = false;
+  d.graba("NUEVO");
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
+  d.caja("CUENTA").setFocus();
+  d.caja("CUENTA").selectAll();
+  teclea(QStringLiteral("C0001"));
+  tecla(Qt::Key_Return);
+  QApplication::processEvents();
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
+  if (g.Rows() < 2) g.setRows(2);
+  g.setRow(1);
+  g.setCol(col::IdArticulo);
+  d.f.VistaMSFlexGrid2->setFocus();
+  teclea(QStringLiteral("1001"));
+  tecla(Qt::Key_Return);
+  const QString id = d.clave();
+  ASSERT_EQ(str(id), "000100000004A");
+  std::string focoAlAbrir, lineaCaja;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([&](QDialog& w) {
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) return 0;
+    focoAlAbrir = foco();
+    if (!QApplication::focusWidget()) return 0;
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    lineaCaja = str(static_cast<payments::FrmMvVentasTotales&>(w).MSFlexGrid2().TextMatrix(1, common::ColMedioPago::Cpte).trimmed());
+    for (int i = 0; i < 3 && w.isVisible() && QApplication::focusWidget(); ++i) tecla(Qt::Key_F2);
+    return w.result();
+  });
+  tecla(Qt::Key_F2);
+  EXPECT_EQ(focoAlAbrir, "TxtAux1");
+  EXPECT_EQ(lineaCaja, "01");
+  EXPECT_EQ(d.filas(id), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAST(ROUND(Importe * 100, 0) AS INTEGER) AS C FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
+                        vouchertest::lit(id), "C").toInt(),
+            185250);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   d.f.hide();
 }

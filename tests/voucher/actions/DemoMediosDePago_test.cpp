@@ -12,9 +12,11 @@
 #include "payments/FrmMvVentasTotales.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextosQueCaben.h"
 #include "support/Texto.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
@@ -137,7 +139,11 @@ const QString kAsientoCobro = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT
 
 // The card account's plans open with its code; 3 instalments pick the 5 % plan. The acceptance
 // writes one "Recargo" line on the voucher, re-totals it and stores the invoice with the new total.
+// The window accepts with F2 or with Enter on its "Aceptar" button, and shows its texts whole.
 TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
+  ui::InstalaAjusteTextos();  // as the program sets up its windows
+  for (const bool conEnter : {false, true}) {
+  SCOPED_TRACE(conEnter ? "Enter on Aceptar" : "F2");
   Demo d;
   ASSERT_TRUE(d.cargado);
   d.factura();
@@ -152,7 +158,13 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
       cuotas.setText(QStringLiteral("3"));
       c.CampoValida(cuotas);
       recargo = c.importeCampo(QStringLiteral("RECARGO"));
-      QTest::keyClick(&cuotas, Qt::Key_F2);
+      EXPECT_EQ(str(testsupport::textosCortados(c).join(QStringLiteral("\n"))), "");
+      if (conEnter) {
+        c.CmdAceptar->setFocus();
+        QTest::keyClick(c.CmdAceptar, Qt::Key_Return);
+      } else {
+        QTest::keyClick(&cuotas, Qt::Key_F2);
+      }
       aceptada = c.pAceptar;
     });
     Demo::rapida(w, "04", QString());
@@ -190,6 +202,7 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
                             "IMPORTE")),
             conRecargo);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
+  }
 }
 
 // A dollar line takes the day's rate from the rate window (quantity × rate in pesos) and the

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -95,6 +96,14 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
     busqueda.grab().save(QDir(capturas).filePath(QStringLiteral("FrmConsArticulos.png")));
     EXPECT_EQ(lista(testsupport::textosCortados(busqueda)), "") << "FrmConsArticulos";
     EXPECT_EQ(lista(testsupport::superpuestos(busqueda)), "") << "FrmConsArticulos";
+    // A click on an article fills its data under the list (brand, barcode, supplier, unit).
+    QTreeWidgetItem* primero = busqueda.ListView1->topLevelItem(0);
+    const QRect fila = busqueda.ListView1->visualItemRect(primero);
+    QTest::mouseClick(busqueda.ListView1->viewport(), Qt::LeftButton, {}, fila.center());
+    d.asienta();
+    busqueda.grab().save(QDir(capturas).filePath(QStringLiteral("FrmConsArticulos articulo.png")));
+    EXPECT_EQ(lista(testsupport::textosCortados(busqueda)), "") << "FrmConsArticulos, an article chosen";
+    EXPECT_EQ(lista(testsupport::superpuestos(busqueda)), "") << "FrmConsArticulos, an article chosen";
     busqueda.hide();
   }
   {

@@ -349,6 +349,16 @@ TEST(EventosGrilla, UnaTeclaAbreConElla_ElDobleClicConElTextoDeLaCelda) {
   ASSERT_TRUE(t.f.txtEdit2->isVisible());
   EXPECT_EQ(str(t.f.txtEdit2->text()), "25");
   EXPECT_EQ(t.f.txtEdit2->cursorPosition(), 2);
+  // Backspace on the cell opens it with its text and rubs out its last character, so the
+  // operator who rubs out the proposed quantity and types another gets that one.
+  t.vista().setFocus();
+  t.art().setTextMatrix(1, 8, QStringLiteral("1"));
+  t.enfoca(t.vista(), 1, 8);
+  QTest::keyClick(&t.vista(), Qt::Key_Backspace);
+  ASSERT_TRUE(t.f.txtEdit2->isVisible());
+  EXPECT_EQ(str(t.f.txtEdit2->text()), "");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+  EXPECT_EQ(str(t.f.txtEdit2->text()), "5");
   EXPECT_TRUE(t.dialogs.asked().empty());
 }
 

@@ -5,12 +5,14 @@
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
+#include "platform/ui/FlexGridModel.h"
 #include "support/Texto.h"
 #include "voucher/loadfrom/CargaPendientes.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -124,4 +126,37 @@ TEST(CaminoDePendientes, CadaUnidadSeFacturaUnaVez) {
     EXPECT_FALSE(d.consulta(k.boton, fuente, false).contains(fuente));
     EXPECT_EQ(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed(), QString());
   }
+}
+
+// On the shown form, after the order is loaded the operator is in its lines: the quantity typed
+// goes into the line, not into the type list (where it would change the voucher's type).
+TEST(CaminoDePendientes, TrasLaCargaElFocoQuedaEnLasLineas) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.nuevo("NP", "C9999");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1001")));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("5")));
+  d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+  const QString pedido = d.graba(false);
+  d.nuevo("FC", "C9999");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  d.f.CmbTC->setFocus();
+  ASSERT_TRUE(d.consulta(4, pedido, true).contains(pedido));
+  ASSERT_EQ(str(d.linea(1)), "1001 5");
+  // The picker gone, the form is the active window again.
+  d.f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d.f));
+  EXPECT_EQ(QApplication::focusWidget(), d.f.VistaMSFlexGrid2);
+  const QString tipo = d.f.CmbTC->currentText();
+  // A click on the quantity cell, then the keys.
+  ui::FlexGridView& v = *d.f.VistaMSFlexGrid2;
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {},
+                    v.visualRect(v.gridModel()->index(v.gridModel()->modelRow(1), col::Cant)).center());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(str(d.linea(1)), "1001 3,00");
+  EXPECT_EQ(d.f.CmbTC->currentText(), tipo);
+  d.f.hide();
 }

@@ -436,7 +436,7 @@ TEST(DetalleOn, BarraDeCargaYPestanias) {
   EXPECT_TRUE(boton(5) && boton(6));
   f.caja("CUENTA")->setText(QStringLiteral("C0001"));
   f.elige("Factura");
-  EXPECT_FALSE(boton(4));  // an invoice only hides it
+  EXPECT_TRUE(boton(4));  // another customer loads orders again
   f.elige("Nota de Credito");
   EXPECT_TRUE(boton(3) && boton(4));
   f.elige("Factura");
@@ -448,6 +448,8 @@ TEST(DetalleOn, BarraDeCargaYPestanias) {
   f.elige("Nota de Pedido");
   EXPECT_TRUE(f.form.TbrCargaCpte->isVisibleTo(&f.form));
   EXPECT_FALSE(boton(2) || boton(3) || boton(4));
+  f.elige("Factura");  // what the order hid comes back
+  EXPECT_TRUE(boton(2) && boton(3) && boton(4));
 
   // An advance invoice: only the other-concepts tab, no load-from toolbar, whatever the settings.
   f.form.estado.UsaOtrosConceptos = false;
