@@ -102,9 +102,11 @@ void Cabecera::VerRelacion() {
     for (int j : cajas.indexes()) {
       QLineEdit* caja = cajas.as<QLineEdit>(j);
       if (!caja) continue;
-      QString campo = ui::DataField(caja).trimmed();
+      // Most boxes name no table: their field is not read.
       QString tabla = ui::Tag(caja).trimmed();
-      if (campo.isEmpty() || tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+      if (tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+      QString campo = ui::DataField(caja).trimmed();
+      if (campo.isEmpty()) continue;
       conTabla.push_back({caja, std::move(campo), std::move(tabla)});
     }
     for (int i : etiquetas.indexes()) {
