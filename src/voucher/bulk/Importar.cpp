@@ -6,8 +6,6 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
-#include "totals/clsTotales.h"
-
 #include "common/AccionesCpte.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
@@ -23,6 +21,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridView.h"
+#include "totals/clsTotales.h"
 
 #include <QCoreApplication>
 #include <QFile>
