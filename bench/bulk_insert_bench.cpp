@@ -47,7 +47,7 @@ class Dialogos : public ui::DialogService {
 
 QString codigo(int n) { return QStringLiteral("%1").arg(5000000 + n, 25); }
 
-// The master grown to kArticulos articles, each priced in the demo's list.
+// The master grown to kArticulos articles, each priced in the demo's list (the invoice's).
 void agregaArticulos() {
   db::Connection& c = data::gDB().gCnn();
   long n = 0;
@@ -63,6 +63,11 @@ void agregaArticulos() {
               &n);
     c.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, idunidad, TIPOLISTA, PRECIO) VALUES ('   1', "
                              "'%1', 'UN  ', 'V', 100)")
+                  .arg(k),
+              &n);
+    // The invoice prices from its list: an article missing there would ask for the base price.
+    c.Execute(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, "
+                             "ConIva, Exento, Impuestos) VALUES ('%1', '   1', 'V', 100, 60, '1', 0, 0, 0)")
                   .arg(k),
               &n);
   }

@@ -48,10 +48,12 @@ QString proceso() {
 
 QString ahoraTexto() { return TextoFechaHoraAccion(FechaServidor()); }
 
-void corre(const QString& sentencia) {
+// The rows the statement reports it touched (an engine may report none).
+long corre(const QString& sentencia) {
   QString sql = sentencia;
   long afectadas = 0;
   gDB().EjecutaConsultaSQL(sql, afectadas);
+  return afectadas;
 }
 
 // Builds and runs the insert of one row with the columns in the log's order.
@@ -139,16 +141,21 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
     rt::pasaPorAlto<rt::TodaFalla>([&] { insertaEntrada(TC, IdComprobante, descripcion); });
     return;
   }
+  // The entry row written over first: a row touched needs no look for it. Only when none is
+  // reported (a row gone, or an engine that does not count) is it looked for, and written again
+  // when missing, with the text as its own.
+  long actualizadas = 0;
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
+    actualizadas = corre(QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") + texto(descripcion) +
+                         condicionEntrada(fila));
+  });
+  if (actualizadas > 0) return;
   bool existe = true;
   rt::pasaPorAlto<rt::TodaFalla>([&] { existe = existeEntrada(fila); });
   if (!existe) {
     fila.FechaHora.clear();
     rt::pasaPorAlto<rt::TodaFalla>([&] { insertaEntrada(TC, IdComprobante, descripcion); });
   }
-  rt::pasaPorAlto<rt::TodaFalla>([&] {
-    corre(QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") + texto(descripcion) +
-          condicionEntrada(fila));
-  });
 }
 
 void RegistraAccion(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,

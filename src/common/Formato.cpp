@@ -76,38 +76,72 @@ double NumeroInicial(const QString& text) { return rt::Val(text); }
 
 namespace {
 
-QString fmtMoneda(const QString& amount, int decimals, bool thousands, int width,
-                  std::optional<rt::RuntimeError>* gaveUp) {
+// One FmtMoneda: the amount given as text, or as an amount (then never written to be read
+// back); `failed` tells whether some step failed, whatever the answer.
+struct FmtMonedaCall {
+  const QString* text = nullptr;
+  rt::Money amount;
+  std::optional<rt::RuntimeError>* gaveUp = nullptr;
+  bool failed = false;
+  rt::Money value;  // the amount rounded, once its step ran
+};
+
+QString fmtMoneda(FmtMonedaCall& call, int decimals, bool thousands, int width) {
   static const QString kRoutine = QStringLiteral("FmtMoneda");
-  if (decimals == -3) return amount;
+  if (decimals == -3) return call.text ? *call.text : rt::CStr(rt::Value(call.amount));
+  const auto step = [&](auto&& f) {
+    return runStep(kRoutine, [&] {
+      try {
+        f();
+      } catch (...) {
+        call.failed = true;
+        throw;
+      }
+    }, call.gaveUp);
+  };
 
   int n = decimals;
-  if (!runStep(kRoutine, [&] {
+  if (!step([&] {
         if (n == -1) n = rt::CInt(rt::Val(formatoSettings().CantidadDecimales));
-      }, gaveUp))
+      }))
     return {};
   if (n == 0) n = rt::regional().currencyDigits;
   if (n == -2) n = 0;
 
   QString pattern;
-  if (!runStep(kRoutine, [&] {
+  if (!step([&] {
+        // The usual patterns made once.
+        static const struct Patterns {
+          QString plain[9], grouped[9];
+          Patterns() {
+            for (int k = 0; k < 9; ++k) {
+              plain[k] = QStringLiteral("############0.") + QString(k, QLatin1Char('0'));
+              grouped[k] = QStringLiteral("###,###,###,###0.") + QString(k, QLatin1Char('0'));
+            }
+          }
+        } kPatterns;
+        if (n >= 0 && n < 9) {
+          pattern = thousands ? kPatterns.grouped[n] : kPatterns.plain[n];
+          return;
+        }
         const QString zeros = rt::String(n, QLatin1Char('0'));  // a negative count raises 5
         pattern = (thousands ? QStringLiteral("###,###,###,###0.") : QStringLiteral("############0.")) + zeros;
-      }, gaveUp))
+      }))
     return {};
 
   rt::Money value;
-  if (!runStep(kRoutine, [&] { value = textoACurrency(amount); }, gaveUp)) return {};
+  if (!step([&] { value = call.text ? textoACurrency(*call.text) : call.amount; })) return {};
 
-  if (!runStep(kRoutine, [&] {
+  if (!step([&] {
         if (n < 0) rt::raiseInvalidProcedureCall(kRoutine);
         value = value.rounded(n);  // halves to the even neighbour
-      }, gaveUp))
+      }))
     return {};
+  call.value = value;
 
   // An empty pattern (its step failed and the answer went on) writes the value plainly.
   QString text;
-  if (!runStep(kRoutine, [&] { text = rt::Format(rt::Value(value), pattern); }, gaveUp)) return {};
+  if (!step([&] { text = rt::Format(rt::Value(value), pattern); })) return {};
   if (n == 0 && (text.endsWith(u'.') || text.endsWith(u','))) text.chop(1);
   if (width > 0) text = rt::RellenaIzquierda(text, std::min(width, 25));
   return text;
@@ -116,17 +150,26 @@ QString fmtMoneda(const QString& amount, int decimals, bool thousands, int width
 }  // namespace
 
 QString FmtMoneda(const QString& amount, int decimals, bool thousands, int width) {
-  return fmtMoneda(amount, decimals, thousands, width, nullptr);
+  FmtMonedaCall call;
+  call.text = &amount;
+  return fmtMoneda(call, decimals, thousands, width);
 }
 
 QString FmtMoneda(rt::Money amount, int decimals, bool thousands, int width) {
-  return fmtMoneda(rt::CStr(rt::Value(amount)), decimals, thousands, width, nullptr);
+  FmtMonedaCall call;
+  call.amount = amount;
+  return fmtMoneda(call, decimals, thousands, width);
 }
 
 rt::Money RedondeaMoneda(rt::Money amount) {
   std::optional<rt::RuntimeError> gaveUp;
-  const QString text = fmtMoneda(rt::CStr(rt::Value(amount)), -1, false, 0, &gaveUp);
+  FmtMonedaCall call;
+  call.amount = amount;
+  call.gaveUp = &gaveUp;
+  const QString text = fmtMoneda(call, -1, false, 0);
   if (gaveUp) throw *gaveUp;  // an empty text is no zero
+  // Every step clean: the text shows the rounded amount exactly, no need to read it back.
+  if (!call.failed) return call.value;
   return rt::CCur(rt::Value(text));
 }
 

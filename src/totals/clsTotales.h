@@ -53,6 +53,8 @@ struct RunningTotals {
   std::vector<float> unfiledRates;
   // The operator left the totalling at a failed step; the figures are those reached.
   bool abandoned = false;
+
+  bool operator==(const RunningTotals&) const = default;
 };
 
 class clsTotales {
@@ -284,6 +286,28 @@ class clsTotales {
   std::unique_ptr<VentanaTotales> FrmMvVTotales_;
   std::vector<float> unfiledRates_;
   std::vector<LineaArticuloLeida> lineasLeidas_;
+
+  // Where the article pass stood after each row of the last pass that went through it: a
+  // re-total after a change goes on from the last unchanged row before it, so that a line added
+  // to a long voucher costs one line. Kept only for what it was worked out on: the state the
+  // pass entered with, the settings the lines depend on and each row's stamp.
+  struct EstadoArticulos {
+    RunningTotals t;
+    rt::Money m3, bl, kg, ivaInsumos;
+    bool recargoVisto = false;  // whether the customer's surcharge had been asked by then
+    bool operator==(const EstadoArticulos&) const = default;
+  };
+  struct PasadaArticulos {
+    bool vale = false;
+    LineaArticuloLeida::Clave clave;  // its `recargo` apart: asked only when a taxed line needs it
+    bool recargo = false;
+    bool m3 = false, bl = false, kg = false;
+    QChar decimal, miles;
+    EstadoArticulos entrada;
+    std::vector<uint64_t> sellos;           // the stamp of row i + 1 as it was gone through
+    std::vector<EstadoArticulos> trasFila;  // the state after row i + 1
+  };
+  PasadaArticulos pasadaArticulos_;
 
   int16_t mClasePrecioOferta = 0;
   bool mOfertaCantidadPrecioUnitario = false;

@@ -394,13 +394,27 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     }
     return clave;
   };
-  for (int r = 1; r < g.Rows(); ++r) {
+  // A window that cannot say the customer's condition leaves the lines to be worked out, and
+  // this pass to be kept for nobody.
+  bool claveFallida = false;
+  auto claveGravadaLeida = [&](const LineaArticuloLeida::Clave*& c) {
+    try {
+      c = &claveGravada();
+      return true;
+    } catch (const rt::RuntimeError&) {
+      claveFallida = true;
+      return false;
+    }
+  };
+
+  // One row: read (or as kept), worked out (or as kept) and summed.
+  auto lineaArticulo = [&](int r) {
     LineaArticuloLeida& leida = leidas[static_cast<size_t>(r)];
     if (leida.stamp == 0 || leida.stamp != g.TextStamp(r) || leida.decimal != regional.decimalSeparator ||
         leida.miles != regional.thousandsSeparator)
       lee(g, r, leida);
     LineaEnCurso a(*this, g, r, leida);
-    if (!(a.vale() ? leida.codigo : tieneCodigo(g, r))) continue;
+    if (!(a.vale() ? leida.codigo : tieneCodigo(g, r))) return;
     a.fallasAntes = paso_.fallas();
     // The line as the last pass worked it out: only the sums are made again.
     auto guardada = [&] {
@@ -409,11 +423,8 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
                                     leida.clave.correccion == clave.correccion && leida.clave.alicIva == clave.alicIva &&
                                     leida.clave.alicIvaRec == clave.alicIvaRec;
       // Asked outside the steps: a window that cannot answer leaves the line to be worked out.
-      try {
-        return leida.clave == claveGravada();
-      } catch (const rt::RuntimeError&) {
-        return false;
-      }
+      const LineaArticuloLeida::Clave* c = nullptr;
+      return claveGravadaLeida(c) && leida.clave == *c;
     };
     a.usaGuardada = guardada();
     a.pasoExento(exIvaArticulos);
@@ -425,13 +436,66 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     a.pasoAlicuota();
     // Kept only when every step ran clean on cells read before the pass: a failure is met again.
     if (!a.usaGuardada && paso_.fallas() == a.fallasAntes && a.vale()) {
-      try {
-        leida.clave = a.exento && !recargoVisto ? clave : claveGravada();
-      } catch (const rt::RuntimeError&) {
-        continue;
-      }
+      const LineaArticuloLeida::Clave* c = &clave;
+      if (!(a.exento && !recargoVisto) && !claveGravadaLeida(c)) return;
+      leida.clave = *c;
       a.guarda();
     }
+  };
+
+  // Where the last pass stood after the rows that are still as it saw them.
+  clsTotales::PasadaArticulos& pasada = o_.pasadaArticulos_;
+  const clsTotales::EstadoArticulos entrada{t, o_.mTotalM3, o_.mTotalBL, o_.mTotalKG, o_.mImporteIVAInsumos, false};
+  int desde = 1;
+  if (pasada.vale && pasada.clave == clave && pasada.m3 == m3 && pasada.bl == bl && pasada.kg == kg &&
+      pasada.decimal == regional.decimalSeparator && pasada.miles == regional.thousandsSeparator &&
+      pasada.entrada == entrada) {
+    size_t k = 0;
+    const size_t tope = std::min(pasada.sellos.size(), static_cast<size_t>(std::max(g.Rows() - 1, 0)));
+    while (k < tope && pasada.sellos[k] == g.TextStamp(static_cast<int>(k) + 1)) ++k;
+    // Lines worked out for a customer who bore the surcharge, or did not, stand only for such.
+    if (k > 0 && pasada.trasFila[k - 1].recargoVisto) {
+      const LineaArticuloLeida::Clave* c = nullptr;
+      if (!claveGravadaLeida(c) || c->recargo != pasada.recargo) k = 0;
+    }
+    pasada.sellos.resize(k);
+    pasada.trasFila.resize(k);
+    if (k > 0) {
+      const clsTotales::EstadoArticulos& e = pasada.trasFila[k - 1];
+      t = e.t;
+      o_.mTotalM3 = e.m3;
+      o_.mTotalBL = e.bl;
+      o_.mTotalKG = e.kg;
+      o_.mImporteIVAInsumos = e.ivaInsumos;
+      desde = static_cast<int>(k) + 1;
+    }
+  } else {
+    pasada = {};
+    pasada.vale = true;
+    pasada.clave = clave;
+    pasada.m3 = m3;
+    pasada.bl = bl;
+    pasada.kg = kg;
+    pasada.decimal = regional.decimalSeparator;
+    pasada.miles = regional.thousandsSeparator;
+    pasada.entrada = entrada;
+  }
+  // A row is kept only while every row before it is: after a failed step, a row that changed
+  // as it was gone through, a row that did not read or a window that did not answer, the rest
+  // is worked out every time.
+  bool guardaFilas = !claveFallida;
+
+  for (int r = desde; r < g.Rows(); ++r) {
+    const uint64_t sello = g.TextStamp(r);
+    const int fallasFila = paso_.fallas();
+    lineaArticulo(r);
+    // A line whose cells did not all read was worked out from the grid, on whatever it depends.
+    guardaFilas = guardaFilas && !claveFallida && paso_.fallas() == fallasFila && r < g.Rows() && g.TextStamp(r) == sello &&
+                  leidas[static_cast<size_t>(r)].stamp == sello;
+    if (!guardaFilas) continue;
+    if (recargoVisto) pasada.recargo = clave.recargo;
+    pasada.sellos.push_back(sello);
+    pasada.trasFila.push_back({t, o_.mTotalM3, o_.mTotalBL, o_.mTotalKG, o_.mImporteIVAInsumos, recargoVisto});
   }
   // The lines' rounding adjustments go with the taxed net when there is one. A negative
   // adjustment counts too, or the voucher would total more than its lines.

@@ -124,6 +124,30 @@ TEST_F(Formato, FmtMonedaOfMoney) {
   EXPECT_EQ(common::FmtMoneda(Money::max(), 4, false), QStringLiteral("922337203685477,5807"));
 }
 
+// An amount given as such shows, and rounds, as the same amount given as its text.
+TEST_F(Formato, FmtMonedaOfMoneyAsOfItsText) {
+  const int64_t raws[] = {0, 1, 49, 50, 51, 150, 250, 12345, 12350, 15000, 25000, 99995000, 1234567891,
+                          -1, -50, -150, -12345, -12350, -1234567891, INT64_MAX, INT64_MIN + 1};
+  for (const bool punto : {false, true}) {
+    rt::RegionalGuard g(punto ? rt::Regional::decimalPoint() : rt::Regional::esAR());
+    for (const char* setting : {"2", "0", "3", " "}) {
+      formatoSettings().CantidadDecimales = QString::fromLatin1(setting);
+      for (int64_t raw : raws) {
+        const Money m = Money::fromRaw(raw);
+        const QString texto = rt::CStr(rt::Value(m));
+        for (int decimales : {-3, -2, -1, 0, 1, 2, 4, 6})
+          for (bool miles : {false, true})
+            EXPECT_EQ(common::FmtMoneda(m, decimales, miles), common::FmtMoneda(texto, decimales, miles))
+                << punto << " " << setting << " " << raw << " " << decimales << " " << miles;
+        // Rounded beyond the currency range, both raise instead.
+        const QString mostrado = common::FmtMoneda(texto, -1, false);
+        if (!mostrado.isEmpty())
+          EXPECT_EQ(common::RedondeaMoneda(m), rt::CCur(rt::Value(mostrado))) << punto << " " << setting << " " << raw;
+      }
+    }
+  }
+}
+
 TEST_F(Formato, FmtMonedaFailuresFollowTheAnswer) {
   struct Call { long number; QString routine; };
   std::vector<Call> calls;

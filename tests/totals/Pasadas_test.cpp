@@ -568,6 +568,67 @@ TEST_F(PasadasTest, ARetotalFollowsEveryChangeOfTheSettings) {
   }
 }
 
+// A re-total goes on from the last line the previous pass saw unchanged: along a run of edits
+// to one voucher (lines added at the end as a scan adds them, changed, removed, a task line
+// before the articles, another customer), every re-total equals a new object's full pass.
+TEST_F(PasadasTest, ARunOfEditsRetotalsAsAFullPass) {
+  ui::FlexGrid tareasGrid = grilla(CT::kColumnas, {tarea("1:00", "100", {{CT::AuxTasaIVA, "27"}})});
+  ui::FlexGrid g = grilla(CA::kColumnas, {articulo("2", "100", "121", "21"), articulo("1", "50", "55,25", "10,5")});
+  const auto agrega = [](ui::FlexGrid& h, const Celdas& c) {
+    h.AddItem(QString());
+    for (const auto& [col, texto] : c) h.setTextMatrix(h.Rows() - 1, col, texto);
+  };
+  QString condicion = "1";
+  const struct {
+    const char* caso;
+    std::function<void(ui::FlexGrid&, ui::FlexGrid&, QString&)> cambio;
+  } casos[] = {
+      {"as it was", [](ui::FlexGrid&, ui::FlexGrid&, QString&) {}},
+      {"a line scanned", [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) { agrega(a, articulo("1", "10", "12,1", "21")); }},
+      {"its quantity", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.setTextMatrix(a.Rows() - 1, CA::Cant, "3"); }},
+      {"an empty row after it", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.AddItem(QString()); }},
+      {"a code into the empty row", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) {
+         for (const auto& [col, texto] : articulo("2", "7", "7", "27")) a.setTextMatrix(a.Rows() - 1, col, texto);
+       }},
+      {"a fourth rate", [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) { agrega(a, articulo("1", "40", "42", "5")); }},
+      {"the first line's price", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.setTextMatrix(1, CA::AuxPrecioSinIVA, "90"); }},
+      {"a middle line exempt", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.setTextMatrix(2, CA::AuxEsExento, "1"); }},
+      {"a line with a discount and taxes",
+       [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) {
+         agrega(a, articulo("4", "25", "30", "21", {{CA::PorcDto, "10"}, {CA::Impuestos, "2"}, {CA::ITC, "0,5"}}));
+       }},
+      {"a customer who bears the surcharge", [](ui::FlexGrid&, ui::FlexGrid&, QString& c) { c = "2"; }},
+      {"another line for that customer", [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) { agrega(a, articulo("1", "8", "9", "21")); }},
+      {"back to a customer without it", [](ui::FlexGrid&, ui::FlexGrid&, QString& c) { c = "1"; }},
+      {"a task changed before the articles", [](ui::FlexGrid&, ui::FlexGrid& t, QString&) { t.setTextMatrix(1, CT::Cantidad, "2:30"); }},
+      {"a line that does not read", [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) { agrega(a, articulo("1", "abc", "5", "21")); }},
+      {"a line after it", [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) { agrega(a, articulo("2", "3", "3,63", "21")); }},
+      {"that line mended", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.setTextMatrix(a.Rows() - 2, CA::AuxPrecioSinIVA, "5"); }},
+      {"the first line removed", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.RemoveItem(1); }},
+      {"the last line removed", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.RemoveItem(a.Rows() - 1); }},
+      {"a code emptied", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.setTextMatrix(3, CA::IdArticulo, " "); }},
+      {"lines dropped", [](ui::FlexGrid& a, ui::FlexGrid&, QString&) { a.setRows(3); }},
+      {"a line scanned again", [&](ui::FlexGrid& a, ui::FlexGrid&, QString&) { agrega(a, articulo("1", "10", "12,1", "21")); }},
+  };
+  b.entorno.alFallar = [](const rt::RuntimeError&, const QString&) { return kIgnorar; };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    caso.cambio(g, tareasGrid, condicion);
+    t->ventanaTotales().setPCondicionIVA(condicion);
+    const RunningTotals despues = t->TotalizaLineas(&tareasGrid, &g, nullptr, "A");
+    std::unique_ptr<clsTotales> otro = b.crea();
+    otro->ventanaTotales().setPCondicionIVA(condicion);
+    ui::FlexGrid tareasCopia = tareasGrid, copia = g;
+    const RunningTotals nuevo = otro->TotalizaLineas(&tareasCopia, &copia, nullptr, "A");
+    EXPECT_EQ(despues.taxedNet, nuevo.taxedNet);
+    EXPECT_EQ(despues.vatTotal, nuevo.vatTotal);
+    EXPECT_EQ(despues.surchargeTotal, nuevo.surchargeTotal);
+    EXPECT_TRUE(despues == nuevo);  // every figure, the slots and the unfiled rates
+    EXPECT_EQ(t->mTotalBL, otro->mTotalBL);
+    EXPECT_EQ(t->mImporteIVAInsumos, otro->mImporteIVAInsumos);
+  }
+}
+
 TEST_F(PasadasTest, ARetotalReadsTheLinesAgainInAnotherRegionalFormat) {
   ui::FlexGrid g = grilla(CA::kColumnas, {articulo("1.5", "100", "121", "21")});
   EXPECT_EQ(t->TotalizaLineas(nullptr, &g, nullptr, "A").taxedNet, M("1500"));  // "1.5" reads 15

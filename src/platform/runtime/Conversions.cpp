@@ -1355,9 +1355,71 @@ QString namedPattern(const QString& p, bool& general) {
   return p;
 }
 
+// The plain amount patterns ("0.00", "#,##0.00", "############0.0000", "0."): placeholders
+// ending in a single zero before the point, zeros after it, nothing else. An amount is written
+// in them straight from its ten-thousandths, as formatSection would write it.
+struct PlainAmountPattern {
+  bool plain = false;
+  bool grouping = false;
+  bool point = false;
+  int decimals = 0;
+};
+
+PlainAmountPattern plainAmountPattern(const QString& p) {
+  PlainAmountPattern r;
+  const qsizetype n = p.size();
+  qsizetype i = 0;
+  bool placeholder = false;
+  for (; i < n && (p[i] == u'#' || p[i] == u','); ++i) {
+    if (p[i] == u'#') placeholder = true;
+    else if (placeholder) r.grouping = true;  // a comma between placeholders
+  }
+  if (i >= n || p[i] != u'0') return r;
+  ++i;
+  if (i < n) {
+    if (p[i] != u'.') return r;
+    r.point = true;
+    for (++i; i < n; ++i) {
+      if (p[i] != u'0') return r;
+      ++r.decimals;
+    }
+  }
+  r.plain = true;
+  return r;
+}
+
+QString formatPlainAmount(Money m, const PlainAmountPattern& f) {
+  const Regional& reg = regional();
+  const int64_t raw = m.raw();
+  uint64_t a = raw < 0 ? 0ULL - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  // Rounded half away from zero to the pattern's decimals, as formatSection rounds.
+  if (f.decimals < 4) {
+    uint64_t unit = 1;
+    for (int k = f.decimals; k < 4; ++k) unit *= 10;
+    a = (a / unit + (a % unit >= unit / 2 ? 1 : 0)) * unit;
+  }
+  const uint64_t whole = a / static_cast<uint64_t>(Money::kScale);
+  const uint64_t frac = a % static_cast<uint64_t>(Money::kScale);
+  QString out;
+  out.reserve(32);
+  if (raw < 0 && a != 0) out += QLatin1Char('-');
+  const QString ints = QString::number(whole);
+  if (f.grouping) out += groupThousands(ints, reg.thousandsSeparator);
+  else out += ints;
+  if (!f.point) return out;
+  out += reg.decimalSeparator;
+  char fracDigits[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10), char('0' + frac % 10)};
+  for (int k = 0; k < f.decimals; ++k) out += QLatin1Char(k < 4 ? fracDigits[k] : '0');
+  return out;
+}
+
 }  // namespace
 
 QString Format(const Value& v, const QString& patternIn) {
+  if (v.kind() == Value::Kind::Currency) {
+    const PlainAmountPattern plain = plainAmountPattern(patternIn);
+    if (plain.plain) return formatPlainAmount(v.moneyValue(), plain);
+  }
   bool general = false;
   const QString pattern = namedPattern(patternIn, general);
   if (v.isNull()) {

@@ -4,7 +4,9 @@
 
 #include "voucher/FrmMvVentas.h"
 #include "voucher/types/Tipos.h"
+#include "voucher/validation/Validacion.h"
 
+#include "common/AccionesCpte.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
 #include "data/Settings.h"
@@ -18,6 +20,8 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridView.h"
+#include "totals/clsTotales.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -179,6 +183,7 @@ void InsercionMasiva::importar() {
   bool sigue = false;
   QStringList lineas;
   QStringList rechazadas;  // the lines whose quantity reads as no one number
+  bool totalPendiente = false;
   const bool completo = paso.ejecuta([&] {
     paso([&] { CargaFormatosImportacion(Formato, Tipo, Separador); });
     paso([&] {
@@ -218,11 +223,28 @@ void InsercionMasiva::importar() {
     // Every line asks the same settings again (its validation, the re-total's agent marks):
     // read once for the whole file, as within one field's validation.
     const data::PasadaCfg pasada;
+    // The lines go in untotalled and the grid unpainted: the voucher is totalled, and the grid
+    // painted, once after the last line.
+    struct EnBloque {
+      bool& totalAlFinal;
+      QWidget* vista;
+      bool pintaba;
+      ~EnBloque() {
+        totalAlFinal = false;
+        if (vista) vista->setUpdatesEnabled(pintaba);
+      }
+    } enBloque{estado.mTotalAlFinal, form.VistaMSFlexGrid2, form.VistaMSFlexGrid2 && form.VistaMSFlexGrid2->updatesEnabled()};
+    estado.mTotalAlFinal = true;
+    totalPendiente = true;
+    if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
     for (const QString& linea : lineas) {
       ++numeroLinea;
       QCoreApplication::processEvents();
+      // The wait window shows every 50th line; its stop button and the family rule are asked at
+      // every line.
       bool detener = false;
-      progreso.Actualiza(detener, linea);
+      if (numeroLinea % 50 == 1) progreso.Actualiza(detener, linea);
+      else detener = progreso.ventana().stopRequested();
       if (detener || estado.DetieneCarga) break;
       QString Codigo, Descripcion, Unidad, Cantidad;
       bool saltea = false;
@@ -240,6 +262,16 @@ void InsercionMasiva::importar() {
       QCoreApplication::processEvents();
     }
   });
+  if (totalPendiente) {
+    common::StepRunner total(QStringLiteral("importar"));
+    total.ejecuta([&] {
+      total([&] { form.validacion().RetotalizaComprobante(); });
+      total([&] {
+        common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false,
+                                   false);
+      });
+    });
+  }
   progreso.Cierra();
   if (completo && sigue) {
     QString texto = QStringLiteral("Proceso Completado!");

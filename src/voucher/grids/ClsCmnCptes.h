@@ -251,6 +251,18 @@ class ClsCmnCptes {
     rt::Money cantidad;
   };
   std::vector<LineaContada> lineasContadas_;
+  // The count and the units after each article row of the last count, while every row up to it
+  // is as that count saw it: a count after a line changed goes on from the row before it.
+  struct ConteoHasta {
+    int32_t articulos = 0;
+    rt::Money unidades;
+  };
+  struct ConteoArticulos {
+    QChar decimal, miles;
+    std::vector<uint64_t> sellos;     // the stamp of row i + 1 as it was counted
+    std::vector<ConteoHasta> trasFila;  // the count after row i + 1
+  };
+  ConteoArticulos conteoArticulos_;
 };
 
 }  // namespace voucher

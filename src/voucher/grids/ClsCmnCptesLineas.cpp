@@ -14,6 +14,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace voucher {
@@ -167,7 +168,29 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
       if (lineasContadas_.size() < static_cast<size_t>(g.Rows())) lineasContadas_.resize(static_cast<size_t>(g.Rows()));
       // Summed in four-decimal fixed point, so the total never carries binary residue.
       rt::Money suma;
-      for (int r = 1; r < g.Rows(); ++r) {
+      ConteoArticulos& conteo = conteoArticulos_;
+      if (conteo.decimal != regional.decimalSeparator || conteo.miles != regional.thousandsSeparator) {
+        conteo = {};
+        conteo.decimal = regional.decimalSeparator;
+        conteo.miles = regional.thousandsSeparator;
+      }
+      size_t k = 0;
+      const size_t tope = std::min(conteo.sellos.size(), static_cast<size_t>(std::max(g.Rows() - 1, 0)));
+      while (k < tope && conteo.sellos[k] == g.TextStamp(static_cast<int>(k) + 1)) ++k;
+      conteo.sellos.resize(k);
+      conteo.trasFila.resize(k);
+      int desde = 1;
+      if (k > 0) {
+        CantArticulos = conteo.trasFila[k - 1].articulos;
+        suma = conteo.trasFila[k - 1].unidades;
+        if (CantArticulos > 0) TotUnidades = suma.toDouble();
+        desde = static_cast<int>(k) + 1;
+      }
+      // Kept while every row went clean and stayed as it was counted.
+      bool guardaConteo = true;
+      for (int r = desde; r < g.Rows(); ++r) {
+        const uint64_t sello = g.TextStamp(r);
+        const int fallasFila = paso.fallas();
         LineaContada& l = lineasContadas_[static_cast<size_t>(r)];
         const bool guardada = l.stamp != 0 && l.stamp == g.TextStamp(r) && l.decimal == regional.decimalSeparator &&
                               l.miles == regional.thousandsSeparator;
@@ -195,6 +218,10 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
           l.contada = contada;
           l.cantidad = cantidad;
         }
+        guardaConteo = guardaConteo && paso.fallas() == fallasFila && r < g.Rows() && g.TextStamp(r) == sello;
+        if (!guardaConteo) continue;
+        conteo.sellos.push_back(sello);
+        conteo.trasFila.push_back({CantArticulos, suma});
       }
     }
     if (MSFlexGrid3) paso([&] { CantOtrosConceptos = lineasContadas(*MSFlexGrid3); });

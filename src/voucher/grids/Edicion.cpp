@@ -188,10 +188,15 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
     paso([&] {
       if (Grilla.Height() < Grilla.CellTop() + Grilla.CellHeight()) g.setTopRow(g.TopRow() + 1);
     });
+    if (estado.mTotalAlFinal) return;
     paso([&] {
       const ui::ControlArray txt = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
       common::Dll_Texto& t = common::gTexto();
-      auto campo = [&](const char* nombre) { return ui::Text(txt(t.ClsID(QLatin1String(nombre), txt))); };
+      // The box of the field as the form keeps it; a field no box carries reads the first box.
+      auto campo = [&](const char* nombre) {
+        if (const QLineEdit* caja = form.CampoCabecera(QLatin1String(nombre))) return caja->text();
+        return ui::Text(txt(t.ClsID(QLatin1String(nombre), txt)));
+      };
       const rt::Money total = form.Totales().ObtieneImporte(
           &form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, campo("CONDICIONIVA"), campo("LETRA"), campo("RETIBR_IDRetencion"),
           campo("RETIVA_IDRetencion"), form.ChkServiciosExentos->checkState() != Qt::Unchecked,

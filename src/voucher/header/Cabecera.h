@@ -15,11 +15,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace db {
 class Recordset;
 }
 
+class QLabel;
 class QLineEdit;
 
 namespace voucher {
@@ -302,6 +304,14 @@ class Cabecera : public Subsistema {
   void StatB_PanelDblClick(int Panel);
   // Buttons 1 and 5 keep their state per base voucher type; 4 changes the operator.
   void TbarImp_ButtonClick(int Boton);
+
+ private:
+  // The description each header label was last given by VerRelacion, with what it was looked
+  // up by: a label still showing it for the same code is not looked up again.
+  struct RelacionMostrada {
+    QString clave, texto;
+  };
+  std::unordered_map<const QLabel*, RelacionMostrada> relaciones_;
 };
 
 }  // namespace voucher

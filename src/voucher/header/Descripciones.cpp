@@ -102,9 +102,11 @@ void Cabecera::VerRelacion() {
     for (int j : cajas.indexes()) {
       QLineEdit* caja = cajas.as<QLineEdit>(j);
       if (!caja) continue;
-      QString campo = ui::DataField(caja).trimmed();
+      // Most boxes name no table: their field is not read.
       QString tabla = ui::Tag(caja).trimmed();
-      if (campo.isEmpty() || tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+      if (tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+      QString campo = ui::DataField(caja).trimmed();
+      if (campo.isEmpty()) continue;
       conTabla.push_back({caja, std::move(campo), std::move(tabla)});
     }
     for (int i : etiquetas.indexes()) {
@@ -129,8 +131,18 @@ void Cabecera::VerRelacion() {
           tablaCodigo = QStringLiteral("V_TA_MotivoCpra");
           columna = QStringLiteral("IdMotivoCpra");
         }
-        const QString texto = NombrePropio(descripcion(tablaCodigo, caja->text(), ui::Tag(etiqueta).trimmed(), columna, condicion));
+        const QString columnaEtiqueta = ui::Tag(etiqueta).trimmed();
+        // Every field validated refreshes the labels: one whose code is as it was keeps its text.
+        const QString clave = tablaCodigo + QLatin1Char('\n') + caja->text() + QLatin1Char('\n') + columnaEtiqueta +
+                              QLatin1Char('\n') + columna + QLatin1Char('\n') + condicion;
+        if (const auto vista = relaciones_.find(etiqueta);
+            vista != relaciones_.end() && vista->second.clave == clave && etiqueta->text() == vista->second.texto)
+          continue;
+        const QString texto = NombrePropio(descripcion(tablaCodigo, caja->text(), columnaEtiqueta, columna, condicion));
         etiqueta->setText(texto);
+        // A code not found is looked up, and reported, every time.
+        if (texto.isEmpty()) relaciones_.erase(etiqueta);
+        else relaciones_[etiqueta] = {clave, etiqueta->text()};
         if (texto.isEmpty()) {
           estado.mErrorValidacion = true;
           ui::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + ui::Tag(caja), ui::vbInformation + ui::vbOKOnly,

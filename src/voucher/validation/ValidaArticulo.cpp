@@ -344,6 +344,7 @@ void Validacion::RefrescaLineaArticulo(ContextoValidacion& c) {
 }
 
 void Validacion::RetotalizaComprobante() {
+  if (estado.mTotalAlFinal) return;
   const auto texto = [this](const char* n) {
     QLineEdit* b = form.CampoCabecera(QLatin1String(n));
     return b ? b->text() : QString();

@@ -409,6 +409,28 @@ TEST_P(Conversions, FormatNumbers) {
   }
 }
 
+// An amount in the plain amount patterns (written straight from its ten-thousandths) reads as
+// the same number given as text, which goes the pattern's general road.
+TEST_P(Conversions, AmountsInThePlainPatternsAsTheSameNumberAsText) {
+  const int64_t raws[] = {0, 1, 4, 5, 49, 50, 51, 4999, 5000, 5001, 9999, 10000, 12345, 12350, 15000, 25000,
+                          1234567891, 99999995000, -1, -5, -49, -50, -51, -12345, -12350, -9999, -1234567891,
+                          INT64_MAX, INT64_MIN + 1};
+  const char* patterns[] = {"0", "0.", "0.0", "0.00", "0.000", "0.0000", "0.000000", "#,##0", "#,##0.00",
+                            "###,###,###,###0.", "###,###,###,###0.0000", "############0.", "############0.00",
+                            ",0.00", "##0.00", "#0"};
+  for (int64_t raw : raws) {
+    const Money m = Money::fromRaw(raw);
+    for (const char* p : patterns) {
+      SCOPED_TRACE(std::to_string(raw) + " " + p);
+      EXPECT_EQ(Format(Value(m), p), Format(Value(CStr(Value(m))), p));
+    }
+  }
+  // Patterns that are not plain still go the general road.
+  EXPECT_EQ(Format(Value(Money::fromUnits(5)), "0;(0)"), "5");
+  EXPECT_EQ(Format(Value(Money::fromUnits(-5)), "0;(0)"), "(5)");
+  EXPECT_EQ(Format(Value(Money::fromRaw(12500)), "$ 0.00"), loc("$ 1,25"));
+}
+
 TEST_P(Conversions, FormatDates) {
   const QDateTime d = at(2024, 3, 5, 8, 7, 9);
   struct Case { const char* pattern; const char* expected; };

@@ -3,15 +3,21 @@
 // stop, and the errors of a file that cannot be read or of a line short of fields.
 #include "voucher/bulk/BulkFixture.h"
 
+#include "common/AccionesCpte.h"
+#include "data/DB_Dll.h"
 #include "data/Settings.h"
 #include "data/Session.h"
 #include "lookup/EstadoLookup.h"
+#include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Regional.h"
 #include "platform/ui/WaitWindow.h"
 #include "support/TestEnvironment.h"
+#include "platform/ui/FlexGridView.h"
+#include "totals/clsTotales.h"
 #include "voucher/grids/Grillas.h"
+#include "voucher/validation/Validacion.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -134,6 +140,33 @@ TEST(Importar, FormatoTabConCrLfYAcentos) {
   EXPECT_EQ(str(t.celda(2, Cant)), "1,00");  // a quantity of 0 enters as 1
   EXPECT_FALSE(t.f.estado.mCargaAutomatica);
   EXPECT_FALSE(helper::progreso().ventana().isShown());
+}
+
+// The lines go in untotalled and the grid unpainted: after the last one the voucher stands
+// totalled as any re-total leaves it, its action row carries that total, and the grid paints.
+TEST(Importar, ElComprobanteSeTotalizaUnaVezTrasLaUltimaLinea) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  const QString ruta = t.archivo(QStringLiteral("total.txt"), QStringLiteral("1001\tYERBA\t2\r\n1002\tAZUCAR\t3\r\n1003\tX\t1\r\n"));
+  t.espera(ruta);
+  t.completa();
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_FALSE(t.f.estado.mTotalAlFinal);
+  const rt::Money total = t.f.Totales().mTotal;
+  EXPECT_GT(total, rt::Money());
+  t.f.validacion().RetotalizaComprobante();
+  EXPECT_EQ(t.f.Totales().mTotal, total);
+  ASSERT_NE(t.f.VistaMSFlexGrid2, nullptr);
+  EXPECT_TRUE(t.f.VistaMSFlexGrid2->updatesEnabled());
+  const common::FilaEntradaCpte& entrada = common::FilaEntradaActual();
+  ASSERT_FALSE(entrada.FechaHora.isEmpty());
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT SYSTEMUSER FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN' AND FECHAHORA = '") +
+                entrada.FechaHora + QLatin1Char('\'');
+  data::gDB().AbrirRecordset(sql, rs);
+  ASSERT_FALSE(rs.EOF());
+  EXPECT_TRUE(rt::toText(rs.value(0)).endsWith(QStringLiteral("$ ") + rt::CStr(rt::Value(total)))) << str(rt::toText(rs.value(0)));
 }
 
 // Stops the wait window at the given line: its stop button pressed while that line is typed.

@@ -227,6 +227,11 @@ TEST(CuentaItems, LoGuardadoDaLoMismoQueContarDeNuevo) {
       {"codigo borrado", [](FlexGrid& g) { g.setTextMatrix(2, col::IdArticulo, QStringLiteral("   ")); }},
       {"codigo puesto en la ultima", [](FlexGrid& g) { g.setTextMatrix(g.Rows() - 1, col::IdArticulo, QStringLiteral("X")); }},
       {"fila nueva al final", [](FlexGrid& g) { g.AddItem(QStringLiteral("N1")); }},
+      {"su cantidad", [](FlexGrid& g) { g.setTextMatrix(g.Rows() - 1, col::Cant, QStringLiteral("2,25")); }},
+      {"otra al final y su cantidad", [](FlexGrid& g) {
+         g.AddItem(QStringLiteral("N3"));
+         g.setTextMatrix(g.Rows() - 1, col::Cant, QStringLiteral("3"));
+       }},
       {"fila nueva en medio", [](FlexGrid& g) { g.AddItem(QStringLiteral("N2"), 2); }},
       {"fila quitada", [](FlexGrid& g) { g.RemoveItem(1); }},
       {"otra columna", [](FlexGrid& g) { g.setTextMatrix(4, col::Descripcion, QStringLiteral("otra")); }},
