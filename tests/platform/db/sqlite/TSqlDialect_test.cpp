@@ -431,6 +431,11 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
        true},
       {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 1e3)\rINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FB', .5)",
        true},
+      // Quotes doubled at either end, runs of blanks, tabs, line breaks and comments between the
+      // values, an exponent after a decimal, whole numbers on both sides of 18 digits.
+      {"INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, IMPORTE, MES_OPERATIVO) VALUES ('''a''''',   'b' , 12.50 ,\t7), "
+       "('',/* c */'x''y', 2.5e1,--\r123456789012345678), ('z''' ,\r\n'', 0.0, 1234567890123456789)",
+       true},
       // Left to the conversion.
       {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)", false},
       {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')", false},
@@ -439,6 +444,7 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
       {"INSERT INTO V_MV_CPTE (TC) SELECT 'FA'", false},
       {"INSERT INTO dbo.V_MV_CPTE (TC) VALUES ('FA')", false},
       {"INSERT INTO V_MV_CPTE (TC) VALUES (NULL)", false},
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 0x1F)", false},
       {"INSERT INTO V_MV_CPTE (TC) VALUES ('FA') WHERE 1 = 1", false},
       {"INSERT INTO V_MV_CPTE (TC) VALUES ('sin cerrar)", false},
       {"INSERT INTO\rGO (TC) VALUES ('FA')", false},
