@@ -33,13 +33,17 @@ struct PlainInsertBatch::Stream {
   bool is(TokType type) const { return more && t.type == type; }
   bool isWord(uint16_t kw) const { return more && t.type == TokType::Word && t.kw == kw; }
 
-  // The tokens a row of values is made of (plain blanks, a quoted text, a whole or decimal
-  // number, a comma, a bracket), read here as the scanner reads them: a row of some forty values
-  // would otherwise go through the scanner's general cases once a token. Anything else is left
-  // to the scanner, from the same place.
+  // The tokens a row of values is made of (blanks and line breaks, a quoted text, a whole or
+  // decimal number, a comma, a bracket) and the INSERT that starts a row, read here as the
+  // scanner reads them: a row of some forty values would otherwise go through the scanner's
+  // general cases once a token. Anything else is left to the scanner, from the same place.
   bool simple() {
     int i = at;
-    while (i < n && s[i] == u' ') ++i;
+    bool nl = false;
+    for (; i < n; ++i) {
+      if (s[i] == u'\r' || s[i] == u'\n') nl = true;
+      else if (s[i] != u' ' && s[i] != u'\t') break;
+    }
     if (i >= n) return false;
     const char16_t c = s[i];
     int end;
@@ -80,13 +84,16 @@ struct PlainInsertBatch::Stream {
     } else if (c == u')') {
       type = TokType::RParen;
       end = i + 1;
+    } else if (c == u'I' && i + 6 < n && s[i + 6] == u' ' && QStringView(s + i, 6) == u"INSERT") {
+      type = TokType::Word;  // every row of a save starts so
+      end = i + 6;
     } else {
       return false;
     }
     t.type = type;
     t.sp = i > at;
-    t.nl = false;
-    t.kw = K_NONE;
+    t.nl = nl;
+    t.kw = type == TokType::Word ? uint16_t(K_INSERT) : uint16_t(K_NONE);
     t.pos = i;
     t.len = end - i;
     scanner.resumeAt(end);
@@ -296,12 +303,11 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
           if (isDate < 0)
             isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
           if (isDate) {
-            QString stored;
-            if (!Converter::storedDate(body, stored)) return false;  // the conversion reports it
+            if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
             l.kind = Literal::Date;
             l.pos = int(dates_.size());
-            l.len = int(stored.size());
-            dates_ += stored;
+            l.len = int(stored_.size());
+            dates_ += stored_;
           }
         }
         if (l.kind == Literal::Text) l.doubledQuotes = in.quoteInside < 0 ? body.contains(u'\'') : in.quoteInside == 1;
@@ -309,18 +315,32 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
         write(u'?');
       } else if (v.type == TokType::Number) {
         Literal l;
-        // A short whole number, as numberLiteralValue reads it, without a value of its own.
-        bool whole = v.len <= 18;
+        // A short whole or decimal number, as numberLiteralValue reads it, without a value of its
+        // own: up to 15 digits the decimal is its digits over a power of ten, both exact doubles,
+        // and the one division rounds as reading the text does.
         int64_t digits = 0;
-        for (int k = 0; whole && k < v.len; ++k) {
+        int count = 0, point = -1;
+        bool plain = v.len <= 18;
+        for (int k = 0; plain && k < v.len; ++k) {
           const char16_t d = src_[v.pos + k].unicode();
-          whole = d >= u'0' && d <= u'9';
-          digits = digits * 10 + (d - u'0');
+          if (d == u'.' && point < 0) {
+            point = k;
+          } else if (d >= u'0' && d <= u'9') {
+            digits = digits * 10 + (d - u'0');
+            ++count;
+          } else {
+            plain = false;
+          }
         }
+        static constexpr double kTenPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         rt::Value number;
-        if (whole) {
+        if (plain && point < 0) {
           l.kind = Literal::Integer;
           l.integer = digits;
+        } else if (plain && count <= 15) {
+          l.kind = Literal::Real;
+          l.real = double(digits) / kTenPowers[v.len - 1 - point];
         } else if (!numberLiteralValue(src_.mid(v.pos, v.len), number)) {
           return false;  // no bound form
         } else if (number.kind() == rt::Value::Kind::Double) {
