@@ -1,6 +1,7 @@
 #pragma once
-// Whether an ASCII word stands in a long text in any case: every batch the program runs is
-// asked for a few words before it runs, a save's some 300,000 characters among them.
+// Where a word stands in a long text in any case: every batch the program runs is asked for a
+// few words before it runs (a save's some 300,000 characters among them), and a save's entries
+// are looked for among its statements.
 
 #include <QChar>
 #include <QString>
@@ -8,22 +9,33 @@
 
 namespace data {
 
-// As texto.contains(palabra, Qt::CaseInsensitive) answers for a word whose characters no other
-// character folds to. The candidates are the places of the word's character at `ancla` (the
-// rarest one in the texts asked), in its two cases, found with Qt's vectorised search.
-inline bool contieneSinCaso(QStringView texto, QLatin1StringView palabra, qsizetype ancla = 0) {
+// As texto.indexOf(palabra, 0, Qt::CaseInsensitive) answers, for a word whose character at
+// `ancla` no other character folds to (an ASCII letter but "k" and "s", or a sign): only the
+// places of that character, in its two cases, found with Qt's vectorised search, are compared.
+// Pick the rarest character of the word in the texts asked.
+template <class Palabra>
+qsizetype indiceSinCaso(QStringView texto, const Palabra& palabra, qsizetype ancla = 0) {
   const qsizetype n = palabra.size();
-  if (n == 0) return true;
-  const QChar c = QLatin1Char(palabra[ancla]);
-  const QChar casos[2] = {c.toUpper(), c.toLower()};
-  for (int k = 0; k < (casos[0] == casos[1] ? 1 : 2); ++k) {
-    for (qsizetype p = texto.indexOf(casos[k], ancla); p >= 0; p = texto.indexOf(casos[k], p + 1)) {
-      const qsizetype inicio = p - ancla;
-      if (inicio + n > texto.size()) break;
-      if (texto.mid(inicio, n).compare(palabra, Qt::CaseInsensitive) == 0) return true;
-    }
+  if (n == 0) return 0;
+  const QChar c(palabra[ancla]);
+  const QChar alta = c.toUpper(), baja = c.toLower();
+  qsizetype a = texto.indexOf(alta, ancla);
+  qsizetype b = alta == baja ? -1 : texto.indexOf(baja, ancla);
+  while (a >= 0 || b >= 0) {
+    const bool deA = b < 0 || (a >= 0 && a < b);
+    const qsizetype p = deA ? a : b;
+    const qsizetype inicio = p - ancla;
+    if (inicio + n > texto.size()) return -1;
+    if (texto.mid(inicio, n).compare(palabra, Qt::CaseInsensitive) == 0) return inicio;
+    if (deA) a = texto.indexOf(alta, a + 1);
+    else b = texto.indexOf(baja, b + 1);
   }
-  return false;
+  return -1;
+}
+
+template <class Palabra>
+bool contieneSinCaso(QStringView texto, const Palabra& palabra, qsizetype ancla = 0) {
+  return indiceSinCaso(texto, palabra, ancla) >= 0;
 }
 
 }  // namespace data
