@@ -26,7 +26,16 @@ qsizetype indiceSinCaso(QStringView texto, const Palabra& palabra, qsizetype anc
     const qsizetype p = deA ? a : b;
     const qsizetype inicio = p - ancla;
     if (inicio + n > texto.size()) return -1;
-    if (texto.mid(inicio, n).compare(palabra, Qt::CaseInsensitive) == 0) return inicio;
+    // The characters beside the anchor first, where only their own two cases fold to them.
+    const auto puede = [&](qsizetype k) {
+      if (k < 0 || k >= n) return true;
+      const char16_t w = QChar(palabra[k]).unicode(), t = texto[inicio + k].unicode();
+      if (w == t) return true;
+      const char16_t l = w | 0x20;
+      return l >= u'a' && l <= u'z' && l != u'k' && l != u's' ? (t | 0x20) == l : true;
+    };
+    if (puede(ancla - 1) && puede(ancla + 1) && texto.mid(inicio, n).compare(palabra, Qt::CaseInsensitive) == 0)
+      return inicio;
     if (deA) a = texto.indexOf(alta, a + 1);
     else b = texto.indexOf(baja, b + 1);
   }
