@@ -320,6 +320,19 @@ int Dll_Texto::ClsID(const QString& NombreField, const ui::ControlArray& Texto, 
   return 0;
 }
 
+IndiceCampos::IndiceCampos(const ui::ControlArray& Texto) : texto_(Texto) {
+  for (int i : Texto.indexes()) {
+    const QString clave = ui::DataField(Texto(i)).toCaseFolded();
+    if (!indices_.contains(clave)) indices_.insert(clave, i);
+  }
+}
+
+int IndiceCampos::operator()(const QString& NombreField, bool MostrarError) const {
+  const auto it = indices_.constFind(NombreField.toCaseFolded());
+  if (it != indices_.cend() && igual(ui::DataField(texto_(it.value())), NombreField)) return it.value();
+  return gTexto().ClsID(NombreField, texto_, MostrarError);
+}
+
 void Dll_Texto::ClsEnfoque(QLineEdit& Textos, std::optional<bool> Sel) {
   if (!Sel) return;
   const QString texto = rt::Trim(Textos.text());

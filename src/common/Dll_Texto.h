@@ -17,6 +17,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -75,6 +76,20 @@ class Dll_Texto {
 };
 
 // The shared instance, created on first use.
+// The elements of one array by their data field, each field read once: for a caller that asks
+// ClsID for many fields of the same array (a save reads some fifty header boxes, and every
+// DataField is a property lookup). Answers as ClsID does, its message for a missing field
+// included. The array must outlive it.
+class IndiceCampos {
+ public:
+  explicit IndiceCampos(const ui::ControlArray& Texto);
+  int operator()(const QString& NombreField, bool MostrarError = true) const;
+
+ private:
+  const ui::ControlArray& texto_;
+  QHash<QString, int> indices_;  // case-folded field -> first index
+};
+
 Dll_Texto& gTexto();
 
 }  // namespace common

@@ -1,11 +1,14 @@
 #include "costcentres/SentenciasCCosto.h"
 
+#include "data/BuscaSinCaso.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Literals.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace costcentres {
 
@@ -77,7 +80,9 @@ QString InsertLeido::Pieza(const QString& columna) const {
 QString InsertLeido::Texto(const QString& columna) const { return desentrecomilla(Pieza(columna)); }
 
 bool LeeInsert(const QString& Sentencia, const QString& Marca, InsertLeido& Leido) {
-  const qsizetype m = Sentencia.indexOf(Marca, 0, Qt::CaseInsensitive);
+  // A save asks every statement of its list for its entries: only the places of the mark's
+  // "_" are compared.
+  const qsizetype m = data::indiceSinCaso(Sentencia, QStringView(Marca), std::max<qsizetype>(0, Marca.indexOf(u'_')));
   if (m < 0) return false;
   QStringView resto = QStringView(Sentencia).mid(m + Marca.size());
   const qsizetype abre = resto.indexOf(QLatin1Char('('));

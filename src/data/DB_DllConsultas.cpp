@@ -1,6 +1,8 @@
 // DB_Dll: recordsets, statements and the object's own error dialog and log.
 #include "data/DB_Dll.h"
 
+#include "data/BuscaSinCaso.h"
+
 #include "platform/db/Errors.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/TSqlTokenizer.h"
@@ -37,21 +39,6 @@ QString nombreRespuesta(int respuesta) {
     case ui::vbNo: return QStringLiteral("No");
     default: return QString();
   }
-}
-
-// Whether an upper-case ASCII word stands in the text in any case, as contains(...,
-// Qt::CaseInsensitive) answers for the words asked here (no other character folds to their
-// letters), in one plain pass: every batch is asked, a whole save's included.
-bool contieneSinCaso(QStringView texto, QLatin1String palabra) {
-  const qsizetype n = palabra.size();
-  const char16_t* t = reinterpret_cast<const char16_t*>(texto.data());
-  const char16_t primera = char16_t(palabra[0].unicode()), segunda = char16_t(palabra[1].unicode());
-  for (qsizetype p = 0; p + n <= texto.size(); ++p) {
-    // Masking bit 5 gives a letter's upper case (and other characters nothing of the word's).
-    if ((t[p] & 0xFFDF) != primera || (t[p + 1] & 0xFFDF) != segunda) continue;
-    if (texto.mid(p, n).compare(palabra, Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -207,7 +194,7 @@ void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db
   try {
     // The words of the statement, not those of its quoted texts; those are read token by token
     // only when the whole text holds both words (taking out a quoted text adds no word).
-    bool sinonimos = contieneSinCaso(SentenciaSQL, QLatin1String("DROP")) &&
+    bool sinonimos = contieneSinCaso(SentenciaSQL, QLatin1String("DROP"), 3) &&
                      contieneSinCaso(SentenciaSQL, QLatin1String("CREATE"));
     if (sinonimos) {
       const QString fuera = SinTextos(SentenciaSQL);

@@ -2,6 +2,7 @@
 // through SS_ objects of the database; "@Admin_" before a name keeps the real table.
 #include "data/DB_Dll.h"
 
+#include "data/BuscaSinCaso.h"
 #include "platform/db/TSqlTokenizer.h"
 
 #include <vector>
@@ -94,14 +95,14 @@ bool nombraTablaOMarca(const QString& sql) {
 }  // namespace
 
 bool DB_Dll::TieneMarcaAdmin(const QString& sql) {
-  if (!sql.contains(kMarca, Qt::CaseInsensitive)) return false;
+  if (!contieneSinCaso(sql, kMarca)) return false;
   for (const Token& t : tokensOf(sql))
     if (esMarca(sql, t)) return true;
   return false;
 }
 
 QString DB_Dll::QuitaMarcaAdmin(const QString& sql) {
-  if (!sql.contains(kMarca, Qt::CaseInsensitive)) return sql;
+  if (!contieneSinCaso(sql, kMarca)) return sql;
   const std::vector<Token> t = tokensOf(sql);
   return reescribe(sql, t, std::vector<const char*>(t.size(), nullptr));
 }

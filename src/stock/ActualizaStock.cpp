@@ -74,7 +74,8 @@ bool ejecutaAhora(QString sentencia, CorridaStock& c) {
 // A statement of the run's own (reception date, lot reservation): into SQLTemp, or at once.
 bool emite(const QString& sentencia, CorridaStock& c) {
   if (c.GeneraSentenciaSQL) {
-    c.SQLTemp += kCR + sentencia;
+    c.SQLTemp += kCR;
+    c.SQLTemp += sentencia;
     return true;
   }
   return ejecutaAhora(sentencia, c);
@@ -340,7 +341,8 @@ void grabaElemento(PosteoStock& posteo, CorridaStock& c) {
                                  celda(c, col::IdArticulo).trimmed() + QStringLiteral("  ") + celda(c, col::Descripcion),
                                  QString::number(c.Fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1));
   if (c.GeneraSentenciaSQL) {
-    c.SQLTemp += kCR + sentencia;
+    c.SQLTemp += kCR;
+    c.SQLTemp += sentencia;
   } else {
     QString motivo = c.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.left(4), nro = c.SucNroLetra.mid(4, 8),
             letra = c.SucNroLetra.mid(12, 1), f = c.fecha;

@@ -2,9 +2,9 @@
 
 #include "common/Formato.h"
 #include "common/LineRecord.h"
-#include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace stock {
 
@@ -23,7 +24,6 @@ namespace {
 using helper::utiles;
 
 const QString kTexto = QStringLiteral("'");
-const QString kNumero = QStringLiteral("@");
 
 QString sinComillas(const QString& v) { return QString(v).remove(QLatin1Char('\'')); }
 
@@ -39,27 +39,49 @@ int32_t cuentaEntera(const QString& celda) {
 
 class Fila {
  public:
-  explicit Fila(CorridaStock& c) : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()) {}
+  explicit Fila(CorridaStock& c) : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()) {
+    nombres_.reserve(480);
+    valores_.reserve(640);
+  }
 
-  QString celda(int columna) const { return g_.TextMatrix(c_.Fila, columna); }
+  const QString& celda(int columna) const { return g_.TextMatrix(c_.Fila, columna); }
   double monto(int columna) const { return u_.TextoACurrency(celda(columna)).toDouble(); }
   bool marca(int columna) const {
     const QString t = celda(columna).trimmed();
     return common::TextoABooleano(t.isEmpty() ? QStringLiteral("0") : t, false);
   }
 
-  void texto(const char* campo, const QString& valor) { agrega(campo, base_.SQLValue(rt::Value(valor), kTexto)); }
-  void textoONull(const char* campo, const QString& valor) {
-    agrega(campo, valor.isEmpty() ? QStringLiteral("NULL") : base_.SQLValue(rt::Value(valor), kTexto));
+  // The literals as DB_Dll::SQLValue writes them for a text ("'") and a number ("@"), written
+  // straight into the row: a row carries some forty of them.
+  void texto(const char* campo, const QString& valor) {
+    columna(campo);
+    db::appendTextLiteral(valores_, valor);
   }
-  void numero(const char* campo, double valor) { agrega(campo, base_.SQLValue(rt::Value(valor), kNumero)); }
-  void numeroCelda(const char* campo, int columna) { agrega(campo, base_.SQLValue(rt::Value(celda(columna)), kNumero)); }
-  void literal(const char* campo, const QString& valor) { agrega(campo, valor); }
+  void textoONull(const char* campo, const QString& valor) {
+    if (valor.isEmpty()) return literal(campo, QStringLiteral("NULL"));
+    texto(campo, valor);
+  }
+  void importe(const char* campo, rt::Money valor) {
+    columna(campo);
+    db::appendNumberLiteral(valores_, valor);
+  }
+  void numero(const char* campo, double valor) { importe(campo, std::isfinite(valor) ? rt::CCurOfText(valor) : rt::Money()); }
+  void numeroCelda(const char* campo, int columna) { importe(campo, u_.TextoACurrency(celda(columna))); }
+  void literal(const char* campo, const QString& valor) {
+    columna(campo);
+    valores_.append(reinterpret_cast<const char16_t*>(valor.utf16()), size_t(valor.size()));
+  }
 
   QString construye();
 
  private:
-  void agrega(const char* campo, const QString& valor) { pares_.append({QString::fromLatin1(campo), valor}); }
+  void columna(const char* campo) {
+    if (!nombres_.empty()) {
+      nombres_ += u',';
+      valores_ += u',';
+    }
+    for (const char* p = campo; *p; ++p) nombres_ += char16_t(static_cast<unsigned char>(*p));
+  }
   QString deposito();
   QString depositoDestino();
   double cantidad(bool conLoteOSerie);
@@ -76,7 +98,8 @@ class Fila {
   ui::FlexGrid& g_;
   data::DB_Dll& base_;
   helper::ClsUtiles& u_;
-  common::ListaParesSQL pares_;
+  // The row's columns and values in their order, as common::ArmaInsert joins them.
+  std::u16string nombres_, valores_;
 };
 
 QString Fila::deposito() {
@@ -135,8 +158,15 @@ QString Fila::construye() {
   valores();
   origen();
   resto(sesion, signo);
-  QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
-  common::ArmaInsert(sentencia, pares_, true);
+  static const QString kInicio = QStringLiteral("INSERT INTO V_MV_STOCK(");
+  static const QString kValores = QStringLiteral(") VALUES (");
+  QString sentencia;
+  sentencia.reserve(kInicio.size() + kValores.size() + qsizetype(nombres_.size() + valores_.size()) + 1);
+  sentencia += kInicio;
+  sentencia.append(reinterpret_cast<const QChar*>(nombres_.data()), qsizetype(nombres_.size()));
+  sentencia += kValores;
+  sentencia.append(reinterpret_cast<const QChar*>(valores_.data()), qsizetype(valores_.size()));
+  sentencia += QLatin1Char(')');
   return sentencia;
 }
 
@@ -261,8 +291,7 @@ void Fila::valores() {
                                                QStringLiteral("idarticulo"), rt::Value(int32_t(8)), QString(), false))
                 .toDouble();
   numero("Costo", costo);
-  agrega("Impuestos", base_.SQLValue(rt::Value(u_.TextoACurrency(celda(col::Impuestos)) + u_.TextoACurrency(celda(col::ITC))),
-                                     kNumero));
+  importe("Impuestos", u_.TextoACurrency(celda(col::Impuestos)) + u_.TextoACurrency(celda(col::ITC)));
   numeroCelda("DtoItem", col::PorcDto);
 }
 
@@ -298,7 +327,7 @@ void Fila::resto(data::Session& sesion, double signo) {
   texto("Ud_Pr", u_.AjustaCodigo(celda(col::Ud_Pr), 4));
   texto("UNEGOCIO", u_.AjustaCodigo(sesion.UnegocioSesion.trimmed(), 4));
   texto("ARTMONEDA", u_.AjustaCodigo(c_.ArtMoneda, 4));
-  agrega("ARTCOTIZACION", base_.SQLValue(rt::Value(c_.ArtCotizacion), kNumero));
+  importe("ARTCOTIZACION", c_.ArtCotizacion);
   numeroCelda("EnComodato", col::EnComodato);
   if (!c_.EnComodato && monto(col::EnComodato) == 1) c_.EnComodato = true;
   numero("CANT_BL", cuentaEntera(celda(col::CANT_BL)) * signo);

@@ -187,8 +187,9 @@ int Grabacion::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
 FuenteAsiento Grabacion::LeeFuenteAsiento(bool ConSigno) {
   FuenteAsiento f;
   const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+  const common::IndiceCampos indice(cajas);
   auto caja = [&](const char* campo) {
-    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
+    QWidget* b = cajas(indice(QLatin1String(campo)));
     return b ? ui::Text(b) : QString();
   };
   f.FECHA = caja("FECHA");

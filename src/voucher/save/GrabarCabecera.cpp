@@ -321,8 +321,9 @@ DatosCabecera Grabacion::LeeDatosCabecera() {
   // Boxes by data field as ClsID finds them: a field the form lacks is told to the programmer
   // and reads the box ClsID then gives.
   const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+  const common::IndiceCampos indice(cajas);
   auto caja = [&](const char* campo) {
-    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
+    QWidget* b = cajas(indice(QLatin1String(campo)));
     return b ? ui::Text(b) : QString();
   };
   d.Fecha = caja("Fecha");

@@ -155,6 +155,7 @@ class PlainInsertBatch {
   std::u16string bound_;  // the bound texts one after another (a repeated one is kept once)
   std::u16string text_;   // the bound text of the INSERT being read
   QString dates_;         // the stored forms of the date literals
+  QString stored_;        // the stored form of the date literal being read
   std::vector<tsql::Token> head_;  // the tokens of the INSERT head being read
   std::vector<std::shared_ptr<Head>> heads_;
 };

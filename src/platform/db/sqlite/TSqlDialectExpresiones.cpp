@@ -1,6 +1,8 @@
 // Expressions: operators, comparisons and predicates, CASE, function calls and date literals.
 #include "platform/db/sqlite/TSqlDialectPrivate.h"
 
+#include <algorithm>
+
 namespace db::sqlite::dialect {
 
 bool Converter::dateCandidate(const Node& n) const {
@@ -18,7 +20,48 @@ QString Converter::quotedDate(const SrvDateTime& d) {
   return s;
 }
 
+namespace {
+
+// "yyyy-mm-dd" or "yyyy-mm-ddThh:mm:ss" (or a blank for the T), the form the saves write, when
+// it is a valid date: its stored form is the same text, read as parseDateLiteral reads it,
+// without building the date. Anything else (other forms, out of range) is left to the parser.
+bool storedIsoDate(QStringView body, QString& out) {
+  const qsizetype n = body.size();
+  if (n != 10 && n != 19) return false;
+  const char16_t* c = reinterpret_cast<const char16_t*>(body.data());
+  auto num = [&](int from, int count, int& v) {
+    v = 0;
+    for (int k = from; k < from + count; ++k) {
+      if (c[k] < u'0' || c[k] > u'9') return false;
+      v = v * 10 + (c[k] - u'0');
+    }
+    return true;
+  };
+  int y = 0, m = 0, d = 0, hh = 0, mi = 0, ss = 0;
+  if (!num(0, 4, y) || c[4] != u'-' || !num(5, 2, m) || c[7] != u'-' || !num(8, 2, d)) return false;
+  if (n == 19 && (!(c[10] == u'T' || c[10] == u' ') || !num(11, 2, hh) || c[13] != u':' || !num(14, 2, mi) ||
+                  c[16] != u':' || !num(17, 2, ss)))
+    return false;
+  if (y < 1753 || m < 1 || m > 12 || d < 1 || hh > 23 || mi > 59 || ss > 59) return false;
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d > kDays[m - 1] || (m == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)))) return false;
+  out.resize(19);
+  char16_t* w = reinterpret_cast<char16_t*>(out.data());
+  std::copy(c, c + 10, w);
+  if (n == 19) {
+    std::copy(c + 10, c + 19, w + 10);
+  } else {
+    const char16_t medianoche[9] = {u' ', u'0', u'0', u':', u'0', u'0', u':', u'0', u'0'};
+    std::copy(medianoche, medianoche + 9, w + 10);
+  }
+  w[10] = u' ';
+  return true;
+}
+
+}  // namespace
+
 bool Converter::storedDate(QStringView body, QString& out) {
+  if (storedIsoDate(body, out)) return true;
   out.clear();
   if (body.trimmed().isEmpty()) {
     out = canonicalDateTime(serverZeroDate());

@@ -17,17 +17,97 @@ struct PlainInsertBatch::Head {
 
 // The batch's tokens one at a time: nothing of the whole batch is kept.
 struct PlainInsertBatch::Stream {
-  explicit Stream(QStringView text) : scanner(text) { next(); }
+  explicit Stream(QStringView text) : scanner(text), s(reinterpret_cast<const char16_t*>(text.data())), n(int(text.size())) {
+    next();
+  }
   void next() {
     if (more) last = t.pos + t.len;
-    more = scanner.next(t);
+    quoteInside = -1;
+    more = simple() || scanner.next(t);
+    at = more ? t.pos + t.len : n;
+  }
+  void resumeAt(int pos) {
+    scanner.resumeAt(pos);
+    at = pos;
   }
   bool is(TokType type) const { return more && t.type == type; }
   bool isWord(uint16_t kw) const { return more && t.type == TokType::Word && t.kw == kw; }
+
+  // The tokens a row of values is made of (blanks and line breaks, a quoted text, a whole or
+  // decimal number, a comma, a bracket) and the INSERT that starts a row, read here as the
+  // scanner reads them: a row of some forty values would otherwise go through the scanner's
+  // general cases once a token. Anything else is left to the scanner, from the same place.
+  bool simple() {
+    int i = at;
+    bool nl = false;
+    for (; i < n; ++i) {
+      if (s[i] == u'\r' || s[i] == u'\n') nl = true;
+      else if (s[i] != u' ' && s[i] != u'\t') break;
+    }
+    if (i >= n) return false;
+    const char16_t c = s[i];
+    int end;
+    TokType type;
+    if (c == u'\'') {
+      int j = i + 1;
+      bool doubled = false;
+      for (;;) {
+        while (j < n && s[j] != u'\'') ++j;
+        if (j >= n) return false;  // left open: the scanner reports it
+        if (j + 1 < n && s[j + 1] == u'\'') {
+          doubled = true;
+          j += 2;
+          continue;
+        }
+        break;
+      }
+      type = TokType::String;
+      end = j + 1;
+      quoteInside = doubled ? 1 : 0;
+    } else if (c >= u'0' && c <= u'9') {
+      int j = i + 1;
+      while (j < n && s[j] >= u'0' && s[j] <= u'9') ++j;
+      if (j < n && s[j] == u'.') {
+        ++j;
+        while (j < n && s[j] >= u'0' && s[j] <= u'9') ++j;
+      }
+      // An exponent or a hexadecimal number is the scanner's.
+      if (j < n && (s[j] == u'e' || s[j] == u'E' || s[j] == u'x' || s[j] == u'X')) return false;
+      type = TokType::Number;
+      end = j;
+    } else if (c == u',') {
+      type = TokType::Comma;
+      end = i + 1;
+    } else if (c == u'(') {
+      type = TokType::LParen;
+      end = i + 1;
+    } else if (c == u')') {
+      type = TokType::RParen;
+      end = i + 1;
+    } else if (c == u'I' && i + 6 < n && s[i + 6] == u' ' && QStringView(s + i, 6) == u"INSERT") {
+      type = TokType::Word;  // every row of a save starts so
+      end = i + 6;
+    } else {
+      return false;
+    }
+    t.type = type;
+    t.sp = i > at;
+    t.nl = nl;
+    t.kw = type == TokType::Word ? uint16_t(K_INSERT) : uint16_t(K_NONE);
+    t.pos = i;
+    t.len = end - i;
+    scanner.resumeAt(end);
+    return true;
+  }
+
   Scanner scanner;
+  const char16_t* s;
+  int n;
+  int at = 0;  // where the scanner goes on
   Token t;
   bool more = false;
   int last = 0;  // the end of the token before t
+  int8_t quoteInside = -1;  // a quoted text t read here: whether a doubled quote is in it
 };
 
 namespace {
@@ -172,7 +252,7 @@ PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
 bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
   Head* head = knownHeadAt(in.t.pos);
   if (head) {
-    in.scanner.resumeAt(in.t.pos + int(head->shape.source.size()));
+    in.resumeAt(in.t.pos + int(head->shape.source.size()));
   } else {
     // The head, up to VALUES outside brackets.
     head_.clear();
@@ -223,22 +303,47 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
           if (isDate < 0)
             isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
           if (isDate) {
-            QString stored;
-            if (!Converter::storedDate(body, stored)) return false;  // the conversion reports it
+            if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
             l.kind = Literal::Date;
             l.pos = int(dates_.size());
-            l.len = int(stored.size());
-            dates_ += stored;
+            l.len = int(stored_.size());
+            dates_ += stored_;
           }
         }
-        if (l.kind == Literal::Text) l.doubledQuotes = body.contains(u'\'');
+        if (l.kind == Literal::Text) l.doubledQuotes = in.quoteInside < 0 ? body.contains(u'\'') : in.quoteInside == 1;
         literals_.push_back(l);
         write(u'?');
       } else if (v.type == TokType::Number) {
-        rt::Value number;
-        if (!numberLiteralValue(src_.mid(v.pos, v.len), number)) return false;  // no bound form
         Literal l;
-        if (number.kind() == rt::Value::Kind::Double) {
+        // A short whole or decimal number, as numberLiteralValue reads it, without a value of its
+        // own: up to 15 digits the decimal is its digits over a power of ten, both exact doubles,
+        // and the one division rounds as reading the text does.
+        int64_t digits = 0;
+        int count = 0, point = -1;
+        bool plain = v.len <= 18;
+        for (int k = 0; plain && k < v.len; ++k) {
+          const char16_t d = src_[v.pos + k].unicode();
+          if (d == u'.' && point < 0) {
+            point = k;
+          } else if (d >= u'0' && d <= u'9') {
+            digits = digits * 10 + (d - u'0');
+            ++count;
+          } else {
+            plain = false;
+          }
+        }
+        static constexpr double kTenPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        rt::Value number;
+        if (plain && point < 0) {
+          l.kind = Literal::Integer;
+          l.integer = digits;
+        } else if (plain && count <= 15) {
+          l.kind = Literal::Real;
+          l.real = double(digits) / kTenPowers[v.len - 1 - point];
+        } else if (!numberLiteralValue(src_.mid(v.pos, v.len), number)) {
+          return false;  // no bound form
+        } else if (number.kind() == rt::Value::Kind::Double) {
           l.kind = Literal::Real;
           l.real = number.doubleValue();
         } else {

@@ -195,6 +195,11 @@ const RuleCase kRules[] = {
      "select * from V_TA_PERIODOS where [FECHA DESDE] <= '2024-02-01 00:00:00' and [FECHA HASTA] >= '2024-02-01 00:00:00'"},
     {"between dates", "SELECT * FROM V_MV_CPTE WHERE FECHA BETWEEN '01/03/2024' AND '31/03/2024 23:59:59' AND TC = 'FA'",
      "SELECT * FROM V_MV_CPTE WHERE FECHA BETWEEN '2024-03-01 00:00:00' AND '2024-03-31 23:59:59' AND TC = 'FA'"},
+    {"iso dates at the calendar's edges",
+     "SELECT * FROM V_MV_CPTE WHERE FECHA IN ('2024-02-29', '2000-02-29T23:59:59', '1753-01-01 00:00:00', "
+     "'9999-12-31T00:00:00')",
+     "SELECT * FROM V_MV_CPTE WHERE FECHA IN ('2024-02-29 00:00:00', '2000-02-29 23:59:59', '1753-01-01 00:00:00', "
+     "'9999-12-31 00:00:00')"},
     {"date in a list", "SELECT * FROM V_MV_CPTE WHERE FECHA IN ('01/03/2024', '02/03/2024')",
      "SELECT * FROM V_MV_CPTE WHERE FECHA IN ('2024-03-01 00:00:00', '2024-03-02 00:00:00')"},
     {"date assigned", "UPDATE V_MV_CPTE SET FECHA = '05/01/2024 7:05:09', OBSERVACIONES = '05/01/2024' WHERE IDCOMPROBANTE = '1'",
@@ -431,6 +436,15 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
        true},
       {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 1e3)\rINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FB', .5)",
        true},
+      // Quotes doubled at either end, runs of blanks, tabs, line breaks and comments between the
+      // values, an exponent after a decimal, whole numbers on both sides of 18 digits.
+      {"INSERT INTO V_MV_CPTE (TC, OBSERVACIONES, IMPORTE, MES_OPERATIVO) VALUES ('''a''''',   'b' , 12.50 ,\t7), "
+       "('',/* c */'x''y', 2.5e1,--\r123456789012345678), ('z''' ,\r\n'', 0.0, 1234567890123456789)",
+       true},
+      // Decimals of up to 15 digits and beyond.
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('a', 0.1), ('b', 935.625), ('c', 123456789.012345), "
+       "('d', 1234567890.1234567), ('e', 7.), ('f', 0.000000000000003), ('g', 99999999999999.9)",
+       true},
       // Left to the conversion.
       {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)", false},
       {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')", false},
@@ -439,6 +453,7 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
       {"INSERT INTO V_MV_CPTE (TC) SELECT 'FA'", false},
       {"INSERT INTO dbo.V_MV_CPTE (TC) VALUES ('FA')", false},
       {"INSERT INTO V_MV_CPTE (TC) VALUES (NULL)", false},
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 0x1F)", false},
       {"INSERT INTO V_MV_CPTE (TC) VALUES ('FA') WHERE 1 = 1", false},
       {"INSERT INTO V_MV_CPTE (TC) VALUES ('sin cerrar)", false},
       {"INSERT INTO\rGO (TC) VALUES ('FA')", false},
@@ -793,6 +808,13 @@ TEST(TSqlDialectFailures, UnsupportedConstructsFailWithTheStatement) {
       {"IF EXISTS (SELECT 1 FROM T) UPDATE T SET A = 1 ELSE DELETE T", "ELSE"},
       {"BEGIN TRY SELECT 1 END TRY", "BEGIN"},
       {"SELECT * FROM V_MV_CPTE WHERE FECHA = '31/02/2024'", "31/02/2024"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '2023-02-29'", "2023-02-29"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '1900-02-29T10:00:00'", "1900-02-29"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '1752-12-31'", "1752-12-31"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '2024-04-31'", "2024-04-31"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '2024-13-01'", "2024-13-01"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '2024-05-01T24:00:00'", "2024-05-01"},
+      {"SELECT * FROM V_MV_CPTE WHERE FECHA = '2024-05-01 10:60:00'", "2024-05-01"},
       {"SELECT A FROM T WHERE (B = 1", "Paréntesis"},
       {"SELECT 'abc FROM T", "comillas"},
       {"SELECT [abc FROM T", "corchetes"},
