@@ -55,13 +55,15 @@ std::unique_ptr<db::Connection> openLayer(const QString& path) {
   return c;
 }
 
+// The bare side writes into the table as the program makes it (its converted schema, with the
+// width checks the server's column types imply), so both sides pay SQLite the same for a row and
+// the ratio is what the layer adds, as it is for the SELECT.
 sqlite3* openRaw(const QString& path) {
+  openLayer(path).reset();
   sqlite3* h = nullptr;
-  sqlite3_open_v2(QFile::encodeName(path).constData(), &h,
-                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON", nullptr,
                nullptr, nullptr);
-  sqlite3_exec(h, kTable, nullptr, nullptr, nullptr);
   return h;
 }
 
