@@ -382,11 +382,11 @@ QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
   const QString clave = DataField.toLower();
   if (const auto it = camposCabecera_.constFind(clave); it != camposCabecera_.cend()) {
     QLineEdit* caja = it.value();
-    if (caja && ui::DataField(caja).compare(DataField, Qt::CaseInsensitive) == 0) return caja;
+    if (caja && propiedadesCajas_.de(caja).campo.compare(DataField, Qt::CaseInsensitive) == 0) return caja;
   }
   const ui::ControlArray txt = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this)).array(QStringLiteral("TXTFIELDS"));
   for (int i : txt.indexes())
-    if (ui::DataField(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) {
+    if (propiedadesCajas_.de(txt(i)).campo.compare(DataField, Qt::CaseInsensitive) == 0) {
       QLineEdit* caja = txt.as<QLineEdit>(i);
       if (caja) camposCabecera_.insert(clave, caja);
       return caja;

@@ -35,6 +35,7 @@
 #include "voucher/CajaNotas.h"
 #include "voucher/FormState.h"
 #include "voucher/grids/ClsCmnCptes.h"
+#include "voucher/header/PropiedadesCajas.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -122,6 +123,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   Reinicio& reinicio() const { return *reinicio_; }
   Grillas& grillas() const { return *grillas_; }
   Cabecera& cabecera() const { return *cabecera_; }
+  // The DataField and Tag of the header's boxes and labels, read once per control.
+  PropiedadesCajas& propiedadesCajas() const { return propiedadesCajas_; }
   Acciones& acciones() const { return *acciones_; }
   Validacion& validacion() const { return *validacion_; }
   Reglas& reglas() const { return *reglas_; }
@@ -434,6 +437,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   int codigoFin_ = 0;
   // CampoCabecera's answers by lower-case DataField: every validation asks for several boxes.
   mutable QHash<QString, QPointer<QLineEdit>> camposCabecera_;
+  mutable PropiedadesCajas propiedadesCajas_;
 };
 
 }  // namespace voucher

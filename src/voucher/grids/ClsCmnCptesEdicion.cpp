@@ -70,10 +70,6 @@ const Vinculo* busca(const Vinculo (&tabla)[N], int32_t columna) {
 }  // namespace
 
 void ClsCmnCptes::TextPropiedades(QLineEdit& Texto, int32_t Columna) {
-  ui::setDataField(&Texto, QString());
-  ui::setMaxLength(Texto, 0);
-  ui::setTag(&Texto, QString());
-
   const QString nombre = ui::Name(&Texto).trimmed();
   const Vinculo* v = nullptr;
   if (es(nombre, "TxtEdit"))
@@ -82,14 +78,14 @@ void ClsCmnCptes::TextPropiedades(QLineEdit& Texto, int32_t Columna) {
     v = busca(kArticulos, Columna);
   else if (es(nombre, "TxtEdit3"))
     v = busca(kOtrosConceptos, Columna);
-  if (!v) return;
 
-  ui::setDataField(&Texto, QString::fromLatin1(v->dataField));
-  ui::setTag(&Texto, QString::fromLatin1(v->tag));
+  // Each property set once, to its final value: every cell entered passes here.
+  ui::setDataField(&Texto, v ? QString::fromLatin1(v->dataField) : QString());
+  ui::setTag(&Texto, v ? QString::fromLatin1(v->tag) : QString());
   // The limit is for typing: a Qt box would cut the text it already holds (a cell's longer
   // description, say), so such a text keeps its length as the limit and stays whole.
   const int largo = static_cast<int>(Texto.text().size());
-  ui::setMaxLength(Texto, v->maxLength > 0 && largo > v->maxLength ? largo : v->maxLength);
+  ui::setMaxLength(Texto, !v ? 0 : v->maxLength > 0 && largo > v->maxLength ? largo : v->maxLength);
 }
 
 }  // namespace voucher

@@ -10,6 +10,7 @@
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsArchivoIni.h"
 #include "platform/helper/ClsUtiles.h"
@@ -141,6 +142,8 @@ void Cabecera::TxtAux1_LostFocus() { pintaNormal(form.TxtAux1); }
 void Cabecera::TxtAux1_KeyPress(int& KeyAscii) {
   if (KeyAscii != ui::vbKeyReturn) return;
   KeyAscii = 0;
+  // A scan validates the code and the quantity and re-totals: each setting read once for all.
+  const data::PasadaCfg pasada;
   ui::FlexGrid& g = form.MSFlexGrid2;
   QLineEdit* codigo = form.TxtAux1;
   bool etiqueta = false;
@@ -295,6 +298,7 @@ void Cabecera::completaLineaRapida() {
 void Cabecera::TxtAux2_LostFocus() {
   pintaNormal(form.TxtAux2);
   if (form.PicCalc) form.PicCalc->hide();
+  const data::PasadaCfg pasada;
   common::StepRunner paso(QStringLiteral("TxtAux2_LostFocus"));
   paso.ejecuta([&] {
     paso([&] {

@@ -98,21 +98,24 @@ void Cabecera::VerRelacion() {
       QString campo;
       QString tabla;
     };
+    PropiedadesCajas& propiedades = form.propiedadesCajas();
     std::vector<CajaCodigo> conTabla;
     for (int j : cajas.indexes()) {
       QLineEdit* caja = cajas.as<QLineEdit>(j);
       if (!caja) continue;
       // Most boxes name no table: their field is not read.
-      QString tabla = ui::Tag(caja).trimmed();
+      const PropiedadesCajas::Propiedades p = propiedades.de(caja);
+      QString tabla = p.tag.trimmed();
       if (tabla.isEmpty() || igual(tabla, "FECHA")) continue;
-      QString campo = ui::DataField(caja).trimmed();
+      QString campo = p.campo.trimmed();
       if (campo.isEmpty()) continue;
       conTabla.push_back({caja, std::move(campo), std::move(tabla)});
     }
     for (int i : etiquetas.indexes()) {
       QLabel* etiqueta = etiquetas.as<QLabel>(i);
       if (!etiqueta) continue;
-      const QString campoEtiqueta = ui::DataField(etiqueta).trimmed();
+      const PropiedadesCajas::Propiedades pe = propiedades.de(etiqueta);
+      const QString campoEtiqueta = pe.campo.trimmed();
       for (const CajaCodigo& c : conTabla) {
         QLineEdit* caja = c.caja;
         const QString& tabla = c.tabla;
@@ -131,7 +134,7 @@ void Cabecera::VerRelacion() {
           tablaCodigo = QStringLiteral("V_TA_MotivoCpra");
           columna = QStringLiteral("IdMotivoCpra");
         }
-        const QString columnaEtiqueta = ui::Tag(etiqueta).trimmed();
+        const QString columnaEtiqueta = pe.tag.trimmed();
         // Every field validated refreshes the labels: one whose code is as it was keeps its text.
         const QString clave = tablaCodigo + QLatin1Char('\n') + caja->text() + QLatin1Char('\n') + columnaEtiqueta +
                               QLatin1Char('\n') + columna + QLatin1Char('\n') + condicion;

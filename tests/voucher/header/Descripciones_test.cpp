@@ -103,6 +103,26 @@ TEST(VerRelacion, CadaLlamadaRefrescaTodasYAvisaDeNuevo) {
                                         QStringLiteral("Venta")}));
 }
 
+// The boxes' and labels' DataField and Tag are kept between validations: a control given another
+// one is read again.
+TEST(VerRelacion, UnaCajaOEtiquetaConOtroCampoSeLeeDeNuevo) {
+  Relacion t;
+  t.form.cabecera().VerRelacion();
+  ASSERT_EQ(t.etiqueta(2)->text(), QStringLiteral("Mostrador"));
+  ui::setTag(t.etiqueta(2), QStringLiteral("DESCRIPCION"));
+  t.form.cabecera().VerRelacion();
+  EXPECT_EQ(t.etiqueta(2)->text(), QStringLiteral("X")) << "the label's new column";
+
+  QLineEdit* vendedor = &t.caja("IdVendedor");
+  EXPECT_EQ(t.form.CampoCabecera(QStringLiteral("IdVendedor")), vendedor);
+  ui::setDataField(vendedor, QStringLiteral("IdVendedorOtro"));
+  EXPECT_EQ(t.form.CampoCabecera(QStringLiteral("IdVendedor")), nullptr);
+  EXPECT_EQ(t.form.CampoCabecera(QStringLiteral("idvendedorotro")), vendedor);
+  t.form.cabecera().VerRelacion();
+  EXPECT_EQ(t.etiqueta(2)->text(), QStringLiteral("X")) << "no box of its field any more: the label is left";
+  EXPECT_FALSE(t.form.estado.mErrorValidacion);
+}
+
 TEST(VerRelacion, UnErrorTerminaSinMensaje) {
   Relacion t;
   ui::setTag(&t.caja("IDCOND_CPRA_VTA"), QStringLiteral("TABLA_QUE_FALTA"));
