@@ -158,7 +158,7 @@ void CargaComprobante::importesArticulo(rt::StepRunner& paso, int Fila) {
   paso([&] {
     // The stored total is for the source's whole quantity: a line that brings only what is left
     // of it (part already applied) gets that part's share.
-    const double entera = std::abs(numero(rsLineas_, "Cantidad"));
+    const double entera = esNulo(rsLineas_, "Cantidad") ? 0.0 : std::abs(numero(rsLineas_, "Cantidad"));
     const double traida = std::abs(f.comoDouble(colA::Cant));
     const bool parte = entera != 0 && traida != entera && !esNulo(rsLineas_, "Total");
     const double share = parte ? traida / entera : 1.0;
