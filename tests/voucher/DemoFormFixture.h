@@ -9,6 +9,7 @@
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/FrmInputContrasenia.h"
@@ -18,11 +19,16 @@
 #include "voucher/FrmMvVentas.h"
 #include "voucher/actions/Acciones.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace vouchertest {
 
@@ -68,6 +74,29 @@ struct FormularioDemo : SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   bool cargado = false;
   voucher::FrmMvVentas f;
+};
+
+// The program's own windows instead of the script while it lives: each modal one that comes up
+// gets the next of `teclas` once it has the focus, as the operator answers it; `vistas` names
+// their classes in order.
+struct VentanasConTeclas {
+  explicit VentanasConTeclas(std::vector<Qt::Key> t) : teclas(std::move(t)), guion(ui::installDialogService(nullptr)) {
+    responde = [this] {
+      QWidget* m = QApplication::activeModalWidget();
+      QWidget* foco = QApplication::focusWidget();
+      if (m && m->isVisible() && foco && (foco == m || m->isAncestorOf(foco))) {
+        vistas << QString::fromLatin1(m->metaObject()->className());
+        QTest::keyClick(foco, teclas[static_cast<size_t>(vistas.size() - 1)]);
+      }
+      if (static_cast<size_t>(vistas.size()) < teclas.size()) QTimer::singleShot(10, responde);
+    };
+    QTimer::singleShot(0, responde);
+  }
+  ~VentanasConTeclas() { ui::installDialogService(guion); }
+  std::vector<Qt::Key> teclas;
+  ui::DialogService* guion;
+  QStringList vistas;
+  std::function<void()> responde;
 };
 
 // "NC" chosen in the type list as the operator does: it asks the credit-note password, typed.

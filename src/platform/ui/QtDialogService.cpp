@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 
 #include <map>
@@ -41,6 +43,9 @@ class OldStyleMessageBox : public QMessageBox {
     QMessageBox::closeEvent(event);
   }
 };
+
+// The room a title bar takes beside its text: the window's icon and its three buttons.
+constexpr int kBotonesTitulo = 140;
 
 QWidget* dialogParent() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -94,6 +99,13 @@ int QtDialogService::msgBox(const QString& prompt, int style, const QString& tit
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(escapeButton);
   box.dismissable = escapeButton != nullptr;
+  // A box narrower than its title gets the title elided by the window manager ("Aviso al
+  // ...erador"): the box is at least the title wide, plus the title bar's icon and buttons.
+  if (auto* grilla = qobject_cast<QGridLayout*>(box.layout())) {
+    const int ancho = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kBotonesTitulo;
+    grilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grilla->rowCount(), 0, 1,
+                    grilla->columnCount());
+  }
 
   box.exec();
 

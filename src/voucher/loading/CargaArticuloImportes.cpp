@@ -14,6 +14,8 @@
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/loading/FilaArticulo.h"
 
+#include <cmath>
+
 namespace voucher {
 
 namespace {
@@ -154,10 +156,18 @@ void CargaComprobante::importesArticulo(rt::StepRunner& paso, int Fila) {
     paso([&] { f.pon(colA::ITC, recortado(rsLineas_, "iTc")); });
   }
   paso([&] {
+    // The stored total is for the source's whole quantity: a line that brings only what is left
+    // of it (part already applied) gets that part's share.
+    const double entera = esNulo(rsLineas_, "Cantidad") ? 0.0 : std::abs(numero(rsLineas_, "Cantidad"));
+    const double traida = std::abs(f.comoDouble(colA::Cant));
+    const bool parte = entera != 0 && traida != entera && !esNulo(rsLineas_, "Total");
+    const double share = parte ? traida / entera : 1.0;
     if (!f.recortada(colA::AuxPrecioConIVA).isEmpty())
       f.ponNumero(colA::Total, f.comoDouble(colA::Cant) * f.comoDouble(colA::AuxPrecioConIVA));
     else if (a_.ConvertirMoneda)
-      f.ponNumero(colA::Total, convertido("Total"));
+      f.ponNumero(colA::Total, convertido("Total") * share);
+    else if (parte)
+      f.ponNumero(colA::Total, numero(rsLineas_, "Total") * share);
     else
       f.pon(colA::Total, recortado(rsLineas_, "Total"));
   });

@@ -195,6 +195,21 @@ TEST_F(QtDialogs, MsgBoxShowsPromptAsPlainTextAndTitles) {
   }
 }
 
+// A short prompt under a longer title: the box is wide enough for the whole title and the title
+// bar's buttons, so the window manager does not elide it.
+TEST_F(QtDialogs, MsgBoxIsAsWideAsItsTitle) {
+  const QString titulo = QStringLiteral("Aviso al operador!!");
+  int ancho = 0, texto = 0;
+  whileModal<QMessageBox>(
+      [&](QMessageBox* box) {
+        ancho = box->width();
+        texto = QFontMetrics(box->font()).horizontalAdvance(titulo);
+        QTest::keyClick(box, Qt::Key_Return);
+      },
+      [&] { return qt.msgBox(QStringLiteral("Ok"), ui::vbOKOnly, titulo); });
+  EXPECT_GE(ancho, texto + 100) << ancho << " for a title of " << texto;
+}
+
 TEST_F(QtDialogs, InputBoxMaskedEntryAndAnswers) {
   enum class Press { aceptar, cancelar, escape };
   struct Case {

@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Texto.h"
@@ -22,8 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +114,39 @@ TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
   EXPECT_EQ(str(d.foco()), "TxtAux1");
   EXPECT_TRUE(d.f.TxtAux1->text().isEmpty());
   EXPECT_TRUE(d.f.TxtAux2->text().isEmpty());
+}
+
+// An unknown code read in the bar: refused with its reason, and the focus back in the code box
+// for the next reading, not on the form's next box.
+TEST(DemoCargaRapida, CodigoInexistenteDejaElFocoEnElCodigo) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.facturaEnLaGrilla("C0004"));
+  d.f.ChkCodigoBarra->setChecked(false);
+  QTest::mouseClick(d.f.ChkCodigoBarra, Qt::LeftButton, {}, d.f.ChkCodigoBarra->rect().center());
+  d.asienta();
+  ASSERT_TRUE(d.f.FrmCB->isVisible());
+  QTest::mouseClick(d.f.TxtAux1, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
+  // The program's own windows, each answered by a key once it has the focus: Escape in the
+  // registration window, Enter on the box that says why.
+  d.f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.f));
+  const bool marca = d.f.ChkMarca->isChecked();
+  QStringList vistas;
+  {
+    vouchertest::VentanasConTeclas ventanas({Qt::Key_Escape, Qt::Key_Return});
+    d.escanea(QStringLiteral("9999"));
+    vistas = ventanas.vistas;
+  }
+  EXPECT_EQ(str(vistas.join(u',')), "articles::FrmArtAlta,QMessageBox");
+  QWidget& ventana = *d.f.window();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  EXPECT_EQ(str(d.foco()), "TxtAux1");
+  d.escanea(QStringLiteral("1001"));
+  EXPECT_EQ(d.f.ChkMarca->isChecked(), marca);
+  EXPECT_EQ(str(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed()), "1001");
 }
 
 }  // namespace

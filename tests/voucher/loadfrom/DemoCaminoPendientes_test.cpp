@@ -62,6 +62,29 @@ struct Demo : vouchertest::VentasDemo {
     f.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
     return listados;
   }
+  // As consulta, the loaded voucher's dollars kept ("No" to the conversion).
+  QStringList consultaConvirtiendo(int boton, const QString& id) {
+    QStringList listados;
+    dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& w) {
+      auto& c = static_cast<voucher::FrmConsComprobantes&>(w);
+      for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = c.ListView1->topLevelItem(i);
+        for (int k = 0; k < c.ListView1->columnCount(); ++k)
+          if (it->text(k).trimmed() == id) {
+            listados << id;
+            c.ListView1->setCurrentItem(it);
+          }
+      }
+      if (!listados.isEmpty()) {
+        dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea realizar la conversión")).answer(ui::vbNo);
+        c.ListView1->setFocus();
+        QTest::keyClick(c.ListView1, Qt::Key_Return);
+      }
+      if (c.isVisible()) c.CmdCancelar->click();
+    });
+    f.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
+    return listados;
+  }
   QString linea(int fila) {
     const ui::FlexGrid& g = f.MSFlexGrid2;
     return g.TextMatrix(fila, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(fila, col::Cant).trimmed();
@@ -95,6 +118,7 @@ TEST(CaminoDePendientes, CadaUnidadSeFacturaUnaVez) {
     // Invoiced in two parts: 3, then what is left.
     const char* partes[] = {"3", nullptr};
     QString facturas[2];
+    rt::Money totalEntero;
     for (int p = 0; p < 2; ++p) {
       SCOPED_TRACE(p);
       d.nuevo("FC", "C9999");
@@ -103,6 +127,10 @@ TEST(CaminoDePendientes, CadaUnidadSeFacturaUnaVez) {
       EXPECT_TRUE(listados.contains(fuente)) << str(listados.join(u' '));
       ASSERT_EQ(str(d.f.lblTC->text().trimmed()), k.tc);
       EXPECT_EQ(str(d.linea(1)), p == 0 ? "1001 5" : "1001 2");
+      // The line's TOTAL is for the quantity it brings: the 2 left show 2/5 of the whole line.
+      const rt::Money total = helper::utiles().TextoACurrency(d.f.MSFlexGrid2.TextMatrix(1, col::TotalFinal));
+      if (p == 0) totalEntero = total;
+      else EXPECT_EQ(total, totalEntero * 0.4) << str(d.f.MSFlexGrid2.TextMatrix(1, col::TotalFinal));
       if (partes[p]) ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QLatin1String(partes[p])));
       // An order invoiced in part asks whether it is finished anyway: not yet.
       if (partes[p] && QLatin1String(k.tc) == QLatin1String("NP"))
@@ -159,4 +187,39 @@ TEST(CaminoDePendientes, TrasLaCargaElFocoQuedaEnLasLineas) {
   EXPECT_EQ(str(d.linea(1)), "1001 3,00");
   EXPECT_EQ(d.f.CmbTC->currentText(), tipo);
   d.f.hide();
+}
+
+// The README's order: 5 units to C0001 in its dollars, kept in dollars at each load; 3 typed
+// on the first invoice; the next load's line of the 2 left shows the TOTAL of 2.
+TEST(CaminoDePendientes, ElRestoDeUnPedidoMuestraElTotalDeLoQueTrae) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.nuevo("NP", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1001")));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("5")));
+  d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+  const QString pedido = d.graba(false);
+  ASSERT_FALSE(pedido.trimmed().isEmpty());
+  helper::ClsUtiles& u = helper::utiles();
+  rt::Money entero;
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    d.nuevo("FC", "C0001");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    d.dialogs.allowUnasked();
+    ASSERT_TRUE(d.consultaConvirtiendo(4, pedido).contains(pedido));
+    const ui::FlexGrid& g = d.f.MSFlexGrid2;
+    const rt::Money total = u.TextoACurrency(g.TextMatrix(1, col::TotalFinal));
+    if (p == 0) {
+      ASSERT_EQ(str(d.linea(1)), "1001 5");
+      entero = total;
+      ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
+      d.dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea Finalizar la Nota de Pedido?")).answer(ui::vbNo);
+      d.graba(true);
+    } else {
+      ASSERT_EQ(str(d.linea(1)), "1001 2");
+      EXPECT_EQ(total, entero * 0.4) << str(g.TextMatrix(1, col::TotalFinal)) << " of " << str(rt::CStr(rt::Value(entero)));
+    }
+  }
 }

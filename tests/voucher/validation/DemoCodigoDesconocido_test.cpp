@@ -5,6 +5,7 @@
 
 #include "common/LineRecord.h"
 #include "platform/ui/CodeSearchPopup.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -18,10 +19,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -63,6 +66,22 @@ TEST(CodigoDesconocidoDemo, SinCoincidenciasNoQuedaUnaListaVaciaQueTomeLasTeclas
   d.asienta();
   EXPECT_EQ(d.dialogs.remaining(), 0);
   EXPECT_TRUE(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed().isEmpty());
+  // The focus is back on the code cell, not on a check box of the form: the next code typed
+  // goes into the cell. The form's window active again, as the window manager leaves it once the
+  // box is gone.
+  QWidget& ventana = *d.f.window();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_NE(foco, nullptr);
+  EXPECT_TRUE(foco == d.f.txtEdit2 || foco == d.f.VistaMSFlexGrid2) << str(foco->objectName());
+  EXPECT_EQ(d.f.MSFlexGrid2.Col(), col::IdArticulo);
+  EXPECT_EQ(d.f.MSFlexGrid2.Row(), 1);
+  const bool marca = d.f.ChkMarca->isChecked();
+  d.tecla('1');
+  EXPECT_EQ(d.f.ChkMarca->isChecked(), marca);
+  EXPECT_EQ(QApplication::focusWidget(), d.f.txtEdit2);
+  EXPECT_TRUE(d.f.txtEdit2->text().endsWith(QLatin1Char('1'))) << str(d.f.txtEdit2->text());
 }
 
 TEST(CodigoDesconocidoDemo, LaListaSeAbreJuntoALaCeldaYSeCierraAlDejarDeCoincidir) {
@@ -90,4 +109,28 @@ TEST(CodigoDesconocidoDemo, LaListaSeAbreJuntoALaCeldaYSeCierraAlDejarDeCoincidi
   d.tecla('5');
   EXPECT_FALSE(lista.isVisible());
   EXPECT_EQ(str(caja->text()), "1095");
+}
+
+// The same refusal with the program's own windows, answered by keys as they come up.
+TEST(CodigoDesconocidoDemo, TrasElAvisoElFocoVuelveALaCeldaDelCodigo) {
+  Grilla d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.prepara());
+  d.f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.f));
+  for (const char c : std::string("9999")) d.tecla(c);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_EQ(editor, d.f.txtEdit2);
+  QStringList vistas;
+  {
+    vouchertest::VentanasConTeclas ventanas({Qt::Key_Escape, Qt::Key_Return});
+    QTest::keyClick(editor, Qt::Key_Return);
+    d.asienta();
+    vistas = ventanas.vistas;
+  }
+  EXPECT_EQ(vistas.size(), 2) << str(vistas.join(QLatin1Char(',')));
+  // The widget that takes the keys once the form's window is active again.
+  QWidget* foco = d.f.window()->focusWidget();
+  ASSERT_NE(foco, nullptr);
+  EXPECT_TRUE(foco == d.f.txtEdit2 || foco == d.f.VistaMSFlexGrid2) << str(foco->objectName());
 }
