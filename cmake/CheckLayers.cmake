@@ -69,7 +69,7 @@ set(public_voucher/types "Tipos.h;EstadoTipos.h;TiposComprobante.h;CatalogoTC.h"
 set(public_voucher/reset "Reinicio.h;EstadoReinicio.h;ConfigCpte.h;DisposicionVentana.h")
 set(public_voucher/grids 
     "Grillas.h;EstadoGrillas.h;ClsCmnCptes.h;ControlPestanias.h;ReglasEdicion.h;FrmMarca.h;DisposicionBorradorIR.h")
-set(public_voucher/header "Cabecera.h;EstadoCabecera.h;FuenteBusquedaVentas.h")
+set(public_voucher/header "Cabecera.h;EstadoCabecera.h;FuenteBusquedaVentas.h;PropiedadesCajas.h")
 set(public_voucher/actions "Acciones.h;EstadoAcciones.h")
 set(public_voucher/validation "Validacion.h;EstadoValidacion.h;EstadoClave.h")
 set(public_voucher/rules "Reglas.h;EstadoReglas.h")
