@@ -45,6 +45,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -272,6 +273,19 @@ void FrmMvVentas::construyeControles() {
   grilla->addWidget(lblTC, 0, 2);
   CmbMoneda = new QComboBox(encabezado);
   CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
+  // As wide as its longest currency: the box's own size hint leaves the entry a few pixels short
+  // of what the style paints ("DOLARE"), so the width comes from the field the style draws in.
+  const auto anchoMoneda = [this] {
+    QStyleOptionComboBox o;
+    o.initFrom(CmbMoneda);
+    o.rect = QRect(0, 0, 200, CmbMoneda->height());
+    const int resto = 200 - CmbMoneda->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, CmbMoneda).width();
+    int texto = 0;
+    for (int i = 0; i < CmbMoneda->count(); ++i) texto = std::max(texto, CmbMoneda->fontMetrics().horizontalAdvance(CmbMoneda->itemText(i)));
+    CmbMoneda->setMinimumWidth(texto + resto + 12);
+  };
+  connect(CmbMoneda->model(), &QAbstractItemModel::rowsInserted, this, anchoMoneda);
+  connect(CmbMoneda->model(), &QAbstractItemModel::modelReset, this, anchoMoneda);
   grilla->addWidget(CmbMoneda, 0, 3);
   ChkStockDeposito = new QCheckBox(QStringLiteral("Stock del depósito"), encabezado);
   ChkStockDeposito->setObjectName(QStringLiteral("ChkStockDeposito"));

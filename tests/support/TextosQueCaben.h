@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -57,6 +59,19 @@ inline QStringList textosCortados(const QWidget& ventana) {
       const QString t = l->buddy() ? sinAtajo(l->text()) : l->text();  // a buddy's mark shows underlined
       const int necesita = anchoDe(l->fontMetrics(), t) + 2 * l->margin() + 2 * l->frameWidth();
       if (necesita > l->contentsRect().width() + 2 * l->frameWidth() + 1) anota(l, t, necesita, l->width());
+    } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+      // A drop-down's chosen entry within its box, beside the arrow (an editable one scrolls).
+      // What a run of blanks pushes out of sight (a code kept at an entry's end) is not shown.
+      const QString t = c->currentText().section(QRegularExpression(QStringLiteral("\\s{3,}")), 0, 0);
+      if (c->isEditable() || t.trimmed().isEmpty()) continue;
+      QStyleOptionComboBox o;
+      o.initFrom(c);
+      o.frame = c->hasFrame();
+      o.currentText = t;
+      const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+      // The style paints the entry a few pixels inside that field, clipped at the arrow.
+      const int necesita = c->fontMetrics().horizontalAdvance(t) + 10;
+      if (necesita > campo.width()) anota(c, t, necesita, campo.width());
     } else if (const auto* v = qobject_cast<const QTreeView*>(w)) {
       // A list's shown columns hold their captions and the texts of the rows on view.
       const QHeaderView* h = v->header();

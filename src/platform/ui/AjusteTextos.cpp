@@ -155,19 +155,21 @@ void ajustaColumnas(QTableView& v) {
   }
 }
 
-// Refitted after its cells change, once per turn of the event loop.
-void sigueColumnas(QTableView& v) {
+// The columns refitted after its cells change, once per turn of the event loop.
+void ajustaVista(QAbstractItemView& v);
+
+void sigueColumnas(QAbstractItemView& v) {
   QAbstractItemModel* m = v.model();
   if (!m || m->property("ajusteTextos").toBool()) return;
   m->setProperty("ajusteTextos", true);
-  QPointer<QTableView> vista(&v);
+  QPointer<QAbstractItemView> vista(&v);
   const auto pide = [vista] {
     if (!vista || vista->property("ajustePendiente").toBool()) return;
     vista->setProperty("ajustePendiente", true);
     QTimer::singleShot(0, vista, [vista] {
       if (!vista) return;
       vista->setProperty("ajustePendiente", false);
-      if (vista->isVisible()) ajustaColumnas(*vista);
+      if (vista->isVisible()) ajustaVista(*vista);
     });
   };
   QObject::connect(m, &QAbstractItemModel::modelReset, &v, pide);
@@ -175,6 +177,18 @@ void sigueColumnas(QTableView& v) {
   QObject::connect(m, &QAbstractItemModel::dataChanged, &v, pide);
   QObject::connect(m, &QAbstractItemModel::layoutChanged, &v, pide);
   QObject::connect(m, &QAbstractItemModel::headerDataChanged, &v, pide);
+}
+
+// Grids, and lists with a header of captions (a tree without one keeps its width).
+bool tieneColumnas(const QAbstractItemView& v) {
+  if (qobject_cast<const QTableView*>(&v)) return true;
+  const auto* t = qobject_cast<const QTreeView*>(&v);
+  return t && !t->isHeaderHidden();
+}
+
+void ajustaVista(QAbstractItemView& v) {
+  if (auto* t = qobject_cast<QTableView*>(&v)) ajustaColumnas(*t);
+  else if (auto* l = qobject_cast<QTreeView*>(&v)) ColumnasATextos(*l);
 }
 
 class FiltroAjuste : public QObject {
@@ -193,8 +207,9 @@ class FiltroAjuste : public QObject {
 
 void AjustaTextos(QWidget& ventana) {
   ajustaHijos(ventana);
-  for (QTableView* v : ventana.findChildren<QTableView*>()) {
-    ajustaColumnas(*v);
+  for (QAbstractItemView* v : ventana.findChildren<QAbstractItemView*>()) {
+    if (!tieneColumnas(*v)) continue;
+    ajustaVista(*v);
     sigueColumnas(*v);
   }
 }
@@ -212,11 +227,17 @@ void ColumnasATextos(QTreeView& v) {
     for (int r = 0; r < filas; ++r) {
       const QModelIndex i = m->index(r, c);
       const QString t = i.data(Qt::DisplayRole).toString();
-      int ancho = t.isEmpty() ? 0 : anchoTexto(v.fontMetrics(), t) + margen;
+      // A row may show a cell in a font of its own (a bold reference).
+      const QVariant fuente = i.data(Qt::FontRole);
+      const QFontMetrics fm = fuente.canConvert<QFont>() ? QFontMetrics(fuente.value<QFont>()) : v.fontMetrics();
+      int ancho = t.isEmpty() ? 0 : anchoTexto(fm, t) + margen;
       if (!i.data(Qt::DecorationRole).isNull()) ancho += icono + 4;
       necesita = std::max(necesita, ancho);
     }
-    if (necesita > h->sectionSize(c)) h->resizeSection(c, necesita);
+    if (necesita <= h->sectionSize(c)) continue;
+    // A stretched last column keeps the width left in the view, however short for its texts.
+    if (h->stretchLastSection() && h->logicalIndex(h->count() - 1) == c) h->setStretchLastSection(false);
+    h->resizeSection(c, necesita);
   }
 }
 

@@ -17,12 +17,18 @@
 #include "support/TestEnvironment.h"
 #include "support/TextosQueCaben.h"
 #include "voucher/actions/Acciones.h"
+#include "voucher/loadfrom/CargaPendientes.h"
+#include "voucher/loadfrom/FrmConsComprobantes.h"
+#include "voucher/side/frmClaveAutorizacion.h"
+#include "voucher/validation/Validacion.h"
 #include "voucher/types/Tipos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QDir>
+#include <QDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -121,4 +127,62 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
     alta.hide();
     articles::FrmArtAlta::Descarga();
   }
+}
+
+// What the form shows for a customer and the windows it opens on the way: the currency of a
+// customer in dollars on an order, the supervisor's consent with its policies listed, and the
+// voucher picker with the customer's pending orders and their references.
+TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
+  ui::InstalaAjusteTextos();
+  // With the demo's settings: vouchers in several currencies, so the currency box shows.
+  vouchertest::VentasDemo d;
+  ASSERT_TRUE(d.cargado);
+  d.dialogs.allowUnasked();
+  const QString capturas = carpetaCapturas();
+  d.f.resize(1280, 1024);
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  const auto asienta = [] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  for (const char* tc : {"NP", "PR"}) {
+    SCOPED_TRACE(tc);
+    ASSERT_TRUE(d.nuevo(tc, "C0001", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    asienta();
+    EXPECT_TRUE(d.f.CmbMoneda->isVisible());
+    d.f.grab().save(QDir(capturas).filePath(QStringLiteral("FrmMvVentas %1 C0001.png").arg(QLatin1String(tc))));
+    EXPECT_EQ(lista(testsupport::textosCortados(d.f)), "");
+  }
+
+  {
+    voucher::frmClaveAutorizacion consentimiento(&d.f);
+    const QString fechaHora = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
+                              QStringLiteral(" ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    consentimiento.AgregaLinea(fechaHora, QStringLiteral("00"), QStringLiteral("STOCK BAJO EL MINIMO"), QStringLiteral("FC"),
+                               QStringLiteral("000100000013A"), QStringLiteral("1003"), QStringLiteral("YERBA MATE 1 KG"));
+    consentimiento.AgregaLinea(fechaHora, QStringLiteral("02"), QStringLiteral("CREDITO EXCEDIDO"), QStringLiteral("FC"),
+                               QStringLiteral("000100000013A"), QString(), QString());
+    consentimiento.show();
+    asienta();
+    consentimiento.grab().save(QDir(capturas).filePath(QStringLiteral("frmClaveAutorizacion.png")));
+    EXPECT_EQ(lista(testsupport::textosCortados(consentimiento)), "") << "frmClaveAutorizacion";
+    EXPECT_LE(consentimiento.width(), 1280);
+    consentimiento.hide();
+  }
+
+  // The picker the pending orders button opens on an invoice to C0001.
+  ASSERT_TRUE(d.nuevo("FC", "C0001", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+  bool visto = false;
+  d.dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& q) {
+    auto& w = static_cast<voucher::FrmConsComprobantes&>(q);
+    w.show();
+    asienta();
+    ASSERT_GT(w.ListView1->topLevelItemCount(), 0);
+    visto = true;
+    w.grab().save(QDir(capturas).filePath(QStringLiteral("FrmConsComprobantes.png")));
+    EXPECT_EQ(lista(testsupport::textosCortados(w)), "") << "FrmConsComprobantes";
+    EXPECT_LE(w.width(), 1280);
+    w.CmdCancelar->click();
+  });
+  d.f.cargaPendientes().TbrCargaCpte_ButtonClick(4);
+  EXPECT_TRUE(visto);
 }
