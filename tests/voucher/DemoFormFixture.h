@@ -23,9 +23,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -77,26 +77,29 @@ struct FormularioDemo : SesionDemo {
 };
 
 // The program's own windows instead of the script while it lives: each modal one that comes up
-// gets the next of `teclas` once it has the focus, as the operator answers it; `vistas` names
-// their classes in order.
-struct VentanasConTeclas {
+// gets the next of `teclas` once the focus is inside it, as the operator answers it; `vistas`
+// names their classes in order. The answer follows each change of focus (queued, so the key
+// comes after the window has taken it), never a clock.
+struct VentanasConTeclas : QObject {
   explicit VentanasConTeclas(std::vector<Qt::Key> t) : teclas(std::move(t)), guion(ui::installDialogService(nullptr)) {
-    responde = [this] {
-      QWidget* m = QApplication::activeModalWidget();
-      QWidget* foco = QApplication::focusWidget();
-      if (m && m->isVisible() && foco && (foco == m || m->isAncestorOf(foco))) {
-        vistas << QString::fromLatin1(m->metaObject()->className());
-        QTest::keyClick(foco, teclas[static_cast<size_t>(vistas.size() - 1)]);
-      }
-      if (static_cast<size_t>(vistas.size()) < teclas.size()) QTimer::singleShot(10, responde);
-    };
-    QTimer::singleShot(0, responde);
+    connect(qApp, &QApplication::focusChanged, this, &VentanasConTeclas::responde, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &VentanasConTeclas::responde, Qt::QueuedConnection);
   }
-  ~VentanasConTeclas() { ui::installDialogService(guion); }
+  ~VentanasConTeclas() override { ui::installDialogService(guion); }
+  void responde() {
+    if (static_cast<size_t>(vistas.size()) >= teclas.size()) return;
+    QWidget* m = QApplication::activeModalWidget();
+    QWidget* foco = QApplication::focusWidget();
+    // A window already answered is not answered again while its key is on its way.
+    if (!m || m == respondida || !m->isVisible() || !foco || (foco != m && !m->isAncestorOf(foco))) return;
+    respondida = m;
+    vistas << QString::fromLatin1(m->metaObject()->className());
+    QTest::keyClick(foco, teclas[static_cast<size_t>(vistas.size() - 1)]);
+  }
   std::vector<Qt::Key> teclas;
   ui::DialogService* guion;
   QStringList vistas;
-  std::function<void()> responde;
+  QPointer<QWidget> respondida;
 };
 
 // "NC" chosen in the type list as the operator does: it asks the credit-note password, typed.
