@@ -4,9 +4,11 @@
 #include "articles/ArtAltaFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "platform/helper/ClsArchivoIni.h"
 #include "support/maestro_sim/SimuladorMaestro.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,12 @@ namespace {
 
 class SesionDemo : public artaltatest::Sesion {
  public:
-  SesionDemo() { db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder()); }
+  // A fresh workstation: the "keep values" choice an earlier window left in the program folder's
+  // INI would bring the unknown-barcode notice.
+  SesionDemo() {
+    QFile::remove(helper::ClsArchivoIni::RutaArchivo(QLatin1String(articles::kIniArticulos)));
+    db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
+  }
 };
 
 TEST(DemoArtAlta, LaVentanaSobreLaDemo) {
