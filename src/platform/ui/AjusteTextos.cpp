@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace ui {
@@ -35,12 +38,52 @@ QSize pantalla(const QWidget& w) {
   return s ? s->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-// The widest line of a caption, without its shortcut marks.
-int anchoTexto(const QFontMetrics& fm, QString t) {
-  t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+// The widest line of a text as a cell shows it ("&" is no shortcut mark there).
+int anchoCelda(const QFontMetrics& fm, const QString& t) {
+  if (!t.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(t);
   int ancho = 0;
   for (const QString& linea : t.split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
   return ancho;
+}
+
+// Cells measured by the sum of their characters' advances, each character's measured once: a
+// list of a thousand rows is measured in a blink, where shaping every cell took longer than the
+// query behind it. Kerning and ligatures only narrow a text, so the sum is never short of it;
+// texts beyond Latin-1 are shaped.
+class AnchosCeldas {
+ public:
+  explicit AnchosCeldas(const QFont& f) : fm_(f), fmf_(f) { avances_.fill(-1); }
+  int ancho(const QString& t) {
+    qreal suma = 0;
+    qreal mayor = 0;
+    for (const QChar c : t) {
+      const char16_t u = c.unicode();
+      if (u == u'\n') {
+        mayor = std::max(mayor, suma);
+        suma = 0;
+        continue;
+      }
+      if (u >= avances_.size() || u < 0x20) return anchoCelda(fm_, t);
+      qreal& a = avances_[u];
+      if (a < 0) a = fmf_.horizontalAdvance(c);
+      suma += a;
+    }
+    return static_cast<int>(std::ceil(std::max(mayor, suma)));
+  }
+
+ private:
+  QFontMetrics fm_;
+  QFontMetricsF fmf_;
+  std::array<qreal, 256> avances_{};
+};
+
+// The widest line of a caption, without its shortcut marks.
+int anchoTexto(const QFontMetrics& fm, QString t) {
+  if (t.contains(QLatin1Char('&'))) {
+    static const QRegularExpression marca(QStringLiteral("&(?!&)"));
+    t.remove(marca);
+  }
+  return anchoCelda(fm, t);
 }
 
 }  // namespace
@@ -142,12 +185,13 @@ void ajustaColumnas(QTableView& v) {
   auto* flex = qobject_cast<ui::FlexGridView*>(&v);
   const int margen = 2 * v.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 6;
   const int filas = std::min(m->rowCount(), 300);
+  AnchosCeldas celdas(v.font());
   for (int c = 0; c < m->columnCount(); ++c) {
     if (v.isColumnHidden(c) || h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
     int necesita = h->isHidden() ? 0 : anchoTexto(h->fontMetrics(), m->headerData(c, Qt::Horizontal).toString()) + margen;
     for (int r = 0; r < filas; ++r) {
       const QString t = m->index(r, c).data(Qt::DisplayRole).toString();
-      if (!t.isEmpty()) necesita = std::max(necesita, anchoTexto(v.fontMetrics(), t) + margen);
+      if (!t.isEmpty()) necesita = std::max(necesita, celdas.ancho(t) + margen);
     }
     if (necesita <= h->sectionSize(c)) continue;
     if (flex) flex->grid().setColWidth(c, rt::pixelsToTwips(necesita) + 15);
@@ -221,6 +265,7 @@ void ColumnasATextos(QTreeView& v) {
   const int margen = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1) + 6;
   const int icono = v.iconSize().isValid() ? v.iconSize().width() : v.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &v);
   const int filas = std::min(m->rowCount(), 500);
+  AnchosCeldas celdas(v.font());
   for (int c = 0; c < m->columnCount(); ++c) {
     if (v.isColumnHidden(c) || h->sectionSize(c) == 0) continue;
     int necesita = h->isHidden() ? 0 : h->sectionSizeHint(c);
@@ -228,9 +273,11 @@ void ColumnasATextos(QTreeView& v) {
       const QModelIndex i = m->index(r, c);
       const QString t = i.data(Qt::DisplayRole).toString();
       // A row may show a cell in a font of its own (a bold reference).
-      const QVariant fuente = i.data(Qt::FontRole);
-      const QFontMetrics fm = fuente.canConvert<QFont>() ? QFontMetrics(fuente.value<QFont>()) : v.fontMetrics();
-      int ancho = t.isEmpty() ? 0 : anchoTexto(fm, t) + margen;
+      int ancho = 0;
+      if (!t.isEmpty()) {
+        const QVariant fuente = i.data(Qt::FontRole);
+        ancho = (fuente.canConvert<QFont>() ? anchoCelda(QFontMetrics(fuente.value<QFont>()), t) : celdas.ancho(t)) + margen;
+      }
       if (!i.data(Qt::DecorationRole).isNull()) ancho += icono + 4;
       necesita = std::max(necesita, ancho);
     }
