@@ -139,8 +139,8 @@ TEST(ConsentimientoDemo, LaVentaQueDejaElStockBajoCeroLoPide) {
 }
 
 // The window as the operator sees it, then the supervisor: the request sent, "Aceptar" without a
-// code is refused and nothing is saved; his code for the PIN typed in the second and third boxes saves the sale
-// and marks the request authorised by hand with his name.
+// code is refused and nothing is saved; his identifier and his code for the PIN typed in the
+// three boxes save the sale and mark the request authorised by hand with his name.
 TEST(ConsentimientoDemo, LaVentaSeGuardaSoloTrasElCodigoDelSupervisor) {
   Demo d;
   ASSERT_TRUE(d.cargado);
@@ -165,13 +165,10 @@ TEST(ConsentimientoDemo, LaVentaSeGuardaSoloTrasElCodigoDelSupervisor) {
     pulsaAceptar(v);
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(d.guardados(id), 0);
-    // The supervisor's code; the demo's supervisor is the operator the code's third and fourth
-    // digits name.
+    // The demo's supervisor (identifier 25) and his code for the PIN.
     const QString codigo = codigoDelSupervisor(v.lblPIN->text().mid(5, 9));
     ASSERT_EQ(codigo.size(), 9);
-    d.db.execute(QStringLiteral("UPDATE TA_USUARIOS SET ID = ") + vouchertest::lit(codigo.mid(2, 2)) +
-                 QStringLiteral(" WHERE NOMBRE = 'SUPERVISOR'"));
-    for (const auto& [caja, texto] : {std::pair{1, codigo.left(4)}, {2, codigo.mid(5, 4)}}) {
+    for (const auto& [caja, texto] : {std::pair{0, QStringLiteral("25")}, {1, codigo.left(4)}, {2, codigo.mid(5, 4)}}) {
       v.txtFields(caja)->setFocus();
       QTest::keyClicks(v.txtFields(caja), texto);
     }
