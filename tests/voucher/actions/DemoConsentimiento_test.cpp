@@ -1,7 +1,8 @@
 // The supervisor's consent as the counter meets it on a fresh demo: a sale typed on the shown form
 // that takes more yerba than the 12 units in stock (a case of its barcode counts as its ten
 // units, and the voucher's earlier lines of it count too) brings up "Requiere Autorización" after
-// the totals window; the voucher is saved only once the supervisor's code is typed there.
+// the totals window; the voucher is saved only once the supervisor's code is typed there. A
+// customer over his credit asks it too.
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
@@ -44,8 +45,9 @@ struct Linea {
 };
 
 struct Demo : vouchertest::VentasDemo {
-  // A new FC to the final consumer, its header and lines typed: code, Enter, quantity, Enter.
-  void teclea(const std::vector<Linea>& lineas) {
+  // A new FC to the customer (the final consumer unless told), its header and lines typed:
+  // code, Enter, quantity, Enter.
+  void teclea(const std::vector<Linea>& lineas, const char* cuenta = "C9999") {
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     const int fc = f.tipos().ObtieneIndexTC(QStringLiteral("FC"));
     f.CmbTC->setCurrentIndex(fc);
@@ -59,8 +61,8 @@ struct Demo : vouchertest::VentasDemo {
       QApplication::processEvents();
     };
     escribe(caja("Fecha"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    escribe(caja("CUENTA"), QStringLiteral("C9999"));
-    ASSERT_EQ(str(caja("CUENTA").text().trimmed()), "C9999");
+    escribe(caja("CUENTA"), QLatin1String(cuenta));
+    ASSERT_EQ(str(caja("CUENTA").text().trimmed()), cuenta);
     ui::FlexGrid& g = f.MSFlexGrid2;
     if (g.Rows() < 2) g.setRows(2);
     g.setRow(1);
@@ -73,7 +75,7 @@ struct Demo : vouchertest::VentasDemo {
       ::teclea(QLatin1String(l.cantidad));
       tecla(Qt::Key_Return);
     }
-    ASSERT_EQ(str(g.TextMatrix(static_cast<int>(lineas.size()), col::IdArticulo).trimmed()), "1001");
+    ASSERT_FALSE(g.TextMatrix(static_cast<int>(lineas.size()), col::IdArticulo).trimmed().isEmpty());
   }
   long guardados(const QString& id) {
     return db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id));
@@ -182,5 +184,33 @@ TEST(ConsentimientoDemo, LaVentaSeGuardaSoloTrasElCodigoDelSupervisor) {
   EXPECT_EQ(d.valor(QStringLiteral("SELECT COUNT(*) AS V FROM MA_CLAVEPIN WHERE TC = 'FC' AND IDCOMPROBANTE = ") +
                     vouchertest::lit(id) + QStringLiteral(" AND Autorizado = 1 AND Usuario = 'SUPERVISOR' AND MENSAJE_2 = 'AUTORIZACION MANUAL'")),
             QStringLiteral("1"));
+  d.f.hide();
+}
+
+// The demo's customer held to a credit of 1000, owing 600 and a cheque of 300: an invoice on
+// account of a bottle of oil is told over the limit and asks the consent for the credit; closed by
+// its close box, the invoice is not saved.
+TEST(ConsentimientoDemo, ElClienteSobreSuLimiteLoPide) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea({{"1003", "1"}}, "C0010");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  d.contado = false;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  // What the credit check tells first: 900 owed with the cheque, 2668,05 with this one.
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("Credito Excedido, Limite establecido: 1000")).style(ui::vbInformation);
+  QStringList motivos;
+  d.dialogs.expectModal().form(QStringLiteral("frmClaveAutorizacion")).drive([&](QDialog& w) {
+    auto& v = static_cast<voucher::frmClaveAutorizacion&>(w);
+    for (int i = 0; i < v.Lvw->topLevelItemCount(); ++i)
+      motivos << v.Lvw->topLevelItem(i)->text(2) + QLatin1Char(' ') + v.Lvw->topLevelItem(i)->text(3);
+    v.close();
+  });
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("Debe autorizar todas las Politicas de negocio"));
+  const QString id = d.clave();
+  tecla(Qt::Key_F2);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(str(motivos.join(u',')), "02 CREDITO EXCEDIDO");
+  EXPECT_EQ(d.guardados(id), 0);
   d.f.hide();
 }
