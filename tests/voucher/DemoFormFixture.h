@@ -131,12 +131,14 @@ inline const char* aplicaComprobante(voucher::FrmMvVentas& f, const QString& id)
 // The demo operator logged in as the program does it (the settings read, then the form loaded and
 // opened by the operator, not by another form), with the A invoices numbered past the demo's
 // stored ones; the voucher typed and saved as on screen.
+// `ajustes`: statements run on the demo before the settings are read (a setting of its own).
 struct VentasDemo : SesionDemo {
-  VentasDemo() {
+  explicit VentasDemo(const QString& ajustes = QString()) {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    if (!ajustes.isEmpty()) db.execute(ajustes);
     cargado = data::CargaParametros().completa() && abreParaEntrada(f);
     f.estado.pLlamadaInterna = false;
   }

@@ -14,8 +14,6 @@
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/loading/FilaArticulo.h"
 
-#include <cmath>
-
 namespace voucher {
 
 namespace {
@@ -156,12 +154,8 @@ void CargaComprobante::importesArticulo(rt::StepRunner& paso, int Fila) {
     paso([&] { f.pon(colA::ITC, recortado(rsLineas_, "iTc")); });
   }
   paso([&] {
-    // The stored total is for the source's whole quantity: a line that brings only what is left
-    // of it (part already applied) gets that part's share.
-    const double entera = esNulo(rsLineas_, "Cantidad") ? 0.0 : std::abs(numero(rsLineas_, "Cantidad"));
-    const double traida = std::abs(f.comoDouble(colA::Cant));
-    const bool parte = entera != 0 && traida != entera && !esNulo(rsLineas_, "Total");
-    const double share = parte ? traida / entera : 1.0;
+    const double share = esNulo(rsLineas_, "Total") ? 1.0 : parteTraida(rsLineas_, f.comoDouble(colA::Cant));
+    const bool parte = share != 1.0;
     if (!f.recortada(colA::AuxPrecioConIVA).isEmpty())
       f.ponNumero(colA::Total, f.comoDouble(colA::Cant) * f.comoDouble(colA::AuxPrecioConIVA));
     else if (a_.ConvertirMoneda)

@@ -31,6 +31,11 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
   ui::FlexGrid& g = f.grilla();
   data::DB_Dll& base = data::gDB();
   const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
+  // A stored total as the row shows it: its share when the row brings only part of the line.
+  const auto totalTraido = [&](const char* campo) {
+    const double parte = parteTraida(rsLineas_, f.comoDouble(colA::Cant));
+    return parte == 1.0 ? recortado(rsLineas_, campo) : textoNumero(numero(rsLineas_, campo) * parte);
+  };
 
   // 1. Final prices of a sales line.
   if (!esTipoCompras_) {
@@ -52,14 +57,14 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
         if (sinIva.isNull() || imp.isNull() || totalFinal.isNull() || total.isNull()) return;
         if (rt::toDouble(sinIva) != rt::toDouble(imp) || std::abs(rt::toDouble(totalFinal)) <= std::abs(rt::toDouble(total))) return;
         const QString unitario = fmtMoneda(divide(rt::toDouble(totalFinal), cantidad()));
-        f.pon(colA::Total, recortado(rsLineas_, "TotalFinal"));
+        f.pon(colA::Total, totalTraido("TotalFinal"));
         f.pon(colA::Importe, unitario);
       });
     } else if (cfg_.PreciosFinales) {
       paso([&] {
         const QString totalFinal = recortado(rsLineas_, "TotalFinal");
         if (!totalFinal.isEmpty()) {
-          f.pon(colA::Total, totalFinal);
+          f.pon(colA::Total, totalTraido("TotalFinal"));
           const rt::Value total = valor(rsLineas_, "Total");
           if (!total.isNull() && rt::toDouble(total) > 0) {
             if (!(moneda(rsLineas_, "PorcDto") > rt::Money())) f.pon(colA::Importe, fmtMoneda(divide(rt::toDouble(total), cantidad())));
@@ -69,7 +74,7 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
             f.pon(colA::Importe, c > 0 ? fmtMoneda(tf / c) : fmtMoneda(tf));
           }
         } else if (recortado(rsLineas_, "Total").isEmpty() && igual(a_.TC, "NP")) {
-          f.pon(colA::Total, fmtMoneda(numero(rsLineas_, "Importe") * cantidad()));
+          f.pon(colA::Total, fmtMoneda(numero(rsLineas_, "Importe") * cantidad() * parteTraida(rsLineas_, f.comoDouble(colA::Cant))));
         }
       });
     }

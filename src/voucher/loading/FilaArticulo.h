@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace voucher::carga {
 
 inline bool igual(const QString& a, const char* b) {
@@ -46,6 +48,15 @@ inline QString textoMoneda(rt::Money v) { return rt::CStr(rt::Value(v)).trimmed(
 inline double divide(double a, double b) {
   if (b == 0) throw rt::RuntimeError(rt::kErrDivisionByZero, QStringLiteral("División por cero"));
   return a / b;
+}
+
+// The share of a stored line's totals a row brings: a stored total is for the source's whole
+// quantity, a row loaded with only what is left of it (part already applied) shows that part.
+// 1 when the row brings the whole line or the line has no quantity.
+inline double parteTraida(const db::Recordset& linea, double traida) {
+  const double entera = esNulo(linea, "Cantidad") ? 0.0 : std::abs(numero(linea, "Cantidad"));
+  traida = std::abs(traida);
+  return entera != 0 && traida != entera ? traida / entera : 1.0;
 }
 
 // The row being loaded: every cell a stage writes goes through here.

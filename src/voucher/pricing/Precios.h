@@ -83,6 +83,10 @@ class Precios : public Subsistema {
   // Motive "00" in column 92 of the current line when its quantity (leading number) is above 0
   // and above the limit while PideClave_StockNeg is in force.
   virtual void AsignaCodigoMotivoLinea(const QString& Cantidad, double Limite);
+  // `Cantidad` in row `Fila`'s unit (column 5) as a quantity of the article's base unit (column
+  // 43), the unit its stock is counted in: through the row's coefficient (column 9, "*" or "/"
+  // in column 32) when the units differ. A "/" by 0 raises 11 (StockLinea.cpp).
+  static double CantidadEnUnidadBase(const ui::FlexGrid& g, int Fila, double Cantidad);
   // The package count of the current line into column 65: the quantity when the line is in
   // the package unit, else asked in FrmPideEquivalencia (pricing/StockLinea.cpp).
   virtual void PideEquivalenciaUnidad();

@@ -55,6 +55,19 @@ ui::FlexGrid::OleColor colorNivel(const rt::Value& v) {
 
 QDate Precios::FechaReloj() const { return QDate::currentDate(); }
 
+double Precios::CantidadEnUnidadBase(const ui::FlexGrid& g, int Fila, double Cantidad) {
+  const helper::ClsUtiles& u = helper::utiles();
+  const auto celda = [&](int c) { return g.TextMatrix(Fila, c); };
+  if (u.AjustaCodigo(celda(col::UD), 4).compare(u.AjustaCodigo(celda(col::IdUnidadBase), 4), Qt::CaseInsensitive) == 0)
+    return Cantidad;
+  const double k = u.TextoACurrency(celda(col::AuxCoeficiente)).toDouble();
+  const QString op = celda(col::AuxTipoCoeficiente);
+  if (op == QLatin1String("*")) return Cantidad * k;
+  if (op != QLatin1String("/")) return Cantidad;
+  if (k == 0) throw rt::RuntimeError(rt::kErrDivisionByZero, QStringLiteral("División por cero"));
+  return Cantidad / k;
+}
+
 void Precios::ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool) {
   const QString rutina = QStringLiteral("ValidaStockDepositoFecha");
   rt::StepRunner paso(rutina, [rutina](rt::RuntimeError& e) { return data::gDB().TratamientoErrores(e, 18, rutina); });
@@ -130,19 +143,9 @@ void Precios::ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool) {
       });
       paso([&] { Grilla.setTextMatrix(r, col::AuxStockDisponible, rt::CStr(rt::Value(stock))); });
       paso([&] {
-        QString base76 = rt::CStr(rt::Value(u.TextoACurrency(celda(col::Cant))));
-        if (u.AjustaCodigo(celda(col::UD), 4).compare(u.AjustaCodigo(celda(col::IdUnidadBase), 4), Qt::CaseInsensitive) != 0) {
-          const double k = u.TextoACurrency(celda(col::AuxCoeficiente)).toDouble();
-          const double q = u.TextoACurrency(celda(col::Cant)).toDouble();
-          const QString op = celda(col::AuxTipoCoeficiente);
-          if (op == QLatin1String("*")) {
-            base76 = rt::CStr(rt::Value(q * k));
-          } else if (op == QLatin1String("/")) {
-            if (k == 0) throw rt::RuntimeError(rt::kErrDivisionByZero, QStringLiteral("División por cero"));
-            base76 = rt::CStr(rt::Value(q / k));
-          }
-        }
-        Grilla.setTextMatrix(r, col::CantidadBase, base76);
+        const rt::Money q = u.TextoACurrency(celda(col::Cant));
+        const double base76 = CantidadEnUnidadBase(Grilla, r, q.toDouble());
+        Grilla.setTextMatrix(r, col::CantidadBase, base76 == q.toDouble() ? rt::CStr(rt::Value(q)) : rt::CStr(rt::Value(base76)));
       });
       paso([&] {
         const double m = minimo.toDouble();

@@ -269,8 +269,9 @@ void frmClaveAutorizacion::lblAceptar_Click() {
     accept();
     return;
   }
-  // The authoriser: the second box from its third character.
-  const QString id = txtFields(1)->text().mid(2).trimmed();
+  // The authoriser: his identifier typed in the first box. Read from the code's own digits (the
+  // second box from its third character) it would name an operator only by chance.
+  const QString id = txtFields(0)->text().trimmed();
   QString nombre;
   {
     QString sql = QStringLiteral("SELECT nombre FROM TA_USUARIOS WHERE LTRIM(RTRIM(ID)) = ") + lit(id);

@@ -85,13 +85,24 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
   if (!celda(col::IdArticulo).trimmed().isEmpty()) {
     if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !estado.mRevalidando) CantidadPedidoCD(c, r);
 
+    // The line's stock (column 33) is what there was before this voucher, in the article's base
+    // unit: the line takes its quantity in that unit (a case of ten is ten) and what the earlier
+    // lines of the same article and deposit took.
+    const auto tomaDelStock = [&] {
+      const auto mismo = [&](int k, int columna) { return g.TextMatrix(k, columna).trimmed() == celda(columna).trimmed(); };
+      double toma = Precios::CantidadEnUnidadBase(g, r, u.TextoADouble(c.Valor));
+      for (int k = 1; k < r; ++k)
+        if (mismo(k, col::IdArticulo) && mismo(k, col::Dep))
+          toma += Precios::CantidadEnUnidadBase(g, k, u.TextoADouble(g.TextMatrix(k, col::Cant)));
+      return toma;
+    };
     bool descarga = true;
     if (!otsDelMarco) {
       if (lineas::igual(gDB().Cfg(QStringLiteral("UsaResalteStockFacturacion")).trimmed(), "SI")) {
         const double cantidad = u.TextoADouble(c.Valor);
         constexpr ui::FlexGrid::OleColor kFondoAviso = 0x80000018, kFondoVentana = 0x80000005;
-        g.setCellBackColor(cantidad > u.TextoADouble(celda(col::AuxStockDisponible)) && cantidad != 0 ? kFondoAviso
-                                                                                                       : kFondoVentana);
+        g.setCellBackColor(cantidad != 0 && tomaDelStock() > u.TextoADouble(celda(col::AuxStockDisponible)) ? kFondoAviso
+                                                                                                             : kFondoVentana);
       }
       LotesYSeriesCantidad(c, descarga);
     }
@@ -106,13 +117,15 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
 
     if (!otsDelMarco && rt::Val(c.Valor) > 0 && estado.NoFacturaSinStock && descarga) {
       const rt::Money stock = u.TextoACurrency(celda(col::AuxStockDisponible));
-      if (rt::Val(c.Valor) > stock.toDouble() && enTipos({"FP", "FC", "ND", "TK", "TKFC"}))
+      if (tomaDelStock() > stock.toDouble() && enTipos({"FP", "FC", "ND", "TK", "TKFC"}))
         Rechaza(c, QStringLiteral("La cantidad informada supera el Stock Real: ") + rt::CStr(rt::Value(stock)) +
                        QStringLiteral(" Codigo: ") + celda(col::IdArticulo));
     }
-    // The limit is the line's available stock, as the code and deposit rules left it.
-    if (!otsDelMarco && estado.mRevalidando)
-      form.precios().AsignaCodigoMotivoLinea(c.Valor, u.TextoADouble(celda(col::AuxStockDisponible)));
+    // The limit is the line's available stock, as the code and deposit rules left it; the
+    // quantity what the voucher takes of it up to this line.
+    if (!otsDelMarco && estado.mRevalidando && rt::Val(c.Valor) > 0)
+      form.precios().AsignaCodigoMotivoLinea(QString::number(tomaDelStock(), 'f', 4),
+                                             u.TextoADouble(celda(col::AuxStockDisponible)));
     if (!form.reglas().verificaTalle(celda(col::IdArticulo))) g.setTextMatrix(r, col::Cant, c.Valor);
 
     if (!estado.mRevalidando) RecalculaLineaCantidad(c, r);

@@ -146,9 +146,28 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
   };
   for (const char* tc : {"NP", "PR"}) {
     SCOPED_TRACE(tc);
-    ASSERT_TRUE(d.nuevo(tc, "C0001", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
-    asienta();
+    // The type picked in its list, the date (when the type lets it change) and the customer
+    // typed, each confirmed with Enter.
+    d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    const int i = d.f.tipos().ObtieneIndexTC(QLatin1String(tc));
+    d.f.CmbTC->setCurrentIndex(i);
+    Q_EMIT d.f.CmbTC->activated(i);
+    for (const auto& [campo, texto] : {std::pair{"Fecha", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))},
+                                       {"CUENTA", QStringLiteral("C0001")}}) {
+      QLineEdit& caja = d.caja(campo);
+      if (!caja.isEnabled()) continue;
+      caja.setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return caja.hasFocus(); }, 5000)) << campo;
+      caja.selectAll();
+      QTest::keyClicks(&caja, texto);
+      QTest::keyClick(&caja, Qt::Key_Return);
+      asienta();
+    }
+    ASSERT_EQ(d.caja("CUENTA").text().trimmed(), QStringLiteral("C0001"));
+    ASSERT_EQ(d.f.tipos().FNTC(), QLatin1String(tc));
     EXPECT_TRUE(d.f.CmbMoneda->isVisible());
+    // The customer's own currency, taken with the customer.
+    EXPECT_EQ(d.f.CmbMoneda->currentText().trimmed(), QStringLiteral("DOLARES"));
     d.f.grab().save(QDir(capturas).filePath(QStringLiteral("FrmMvVentas %1 C0001.png").arg(QLatin1String(tc))));
     EXPECT_EQ(lista(testsupport::textosCortados(d.f)), "");
   }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ struct Fuente {
 };
 
 struct Demo : vouchertest::VentasDemo {
+  using VentasDemo::VentasDemo;
   // Today: a quotation older than its validity is no longer listed.
   void nuevo(const char* tc, const char* cuenta) {
     ASSERT_TRUE(VentasDemo::nuevo(tc, cuenta, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << tc;
@@ -84,6 +86,14 @@ struct Demo : vouchertest::VentasDemo {
     });
     f.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
     return listados;
+  }
+  // A load-from toolbar button clicked.
+  void pulsa(int boton) {
+    QToolBar* barra = f.TbrCargaCpte;
+    QWidget* b = barra->widgetForAction(voucher::FrmMvVentas::Boton(barra, boton));
+    // Shown again by the type chosen once the bar has laid itself out.
+    ASSERT_TRUE(b && QTest::qWaitFor([&] { return b->isVisible(); }, 5000)) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
   }
   QString linea(int fila) {
     const ui::FlexGrid& g = f.MSFlexGrid2;
@@ -222,4 +232,41 @@ TEST(CaminoDePendientes, ElRestoDeUnPedidoMuestraElTotalDeLoQueTrae) {
       EXPECT_EQ(total, entero * 0.4) << str(g.TextMatrix(1, col::TotalFinal)) << " of " << str(rt::CStr(rt::Value(entero)));
     }
   }
+}
+
+// With final prices a line stored without a price list shows the stored total with VAT: the demo's
+// delivery note of 10 to C0002, 4 of them invoiced, brings the 6 left with 6/10 of its 12100.
+// Typed on the shown form: the toolbar button, the picker's Enter.
+TEST(CaminoDePendientes, ConPreciosFinalesElRestoMuestraElTotalDeLoQueTrae) {
+  Demo d(vouchertest::cfg(QStringLiteral("PreciosFinales"), QStringLiteral("SI")));
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.f.estado.PreciosFinales);
+  const QString remito = QStringLiteral("000200000950R");
+  d.nuevo("FC", "C0002");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  // The demo's screen: the load-from bar shows its buttons.
+  d.f.resize(1280, 1000);
+  QStringList listados;
+  d.dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& w) {
+    auto& c = static_cast<voucher::FrmConsComprobantes&>(w);
+    for (int i = 0; i < c.ListView1->topLevelItemCount(); ++i)
+      for (int k = 0; k < c.ListView1->columnCount(); ++k)
+        if (c.ListView1->topLevelItem(i)->text(k).trimmed() == remito) {
+          listados << remito;
+          c.ListView1->setCurrentItem(c.ListView1->topLevelItem(i));
+        }
+    c.ListView1->setFocus();
+    QTest::keyClick(c.ListView1, Qt::Key_Return);
+    if (c.isVisible()) c.CmdCancelar->click();
+  });
+  d.pulsa(3);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_EQ(listados, QStringList{remito});
+  const ui::FlexGrid& g = d.f.MSFlexGrid2;
+  ASSERT_EQ(str(d.linea(1)), "1001 6");
+  helper::ClsUtiles& u = helper::utiles();
+  EXPECT_EQ(u.TextoACurrency(g.TextMatrix(1, col::Total)), u.TextoACurrency(QStringLiteral("7260"))) << str(g.TextMatrix(1, col::Total));
+  EXPECT_EQ(u.TextoACurrency(g.TextMatrix(1, col::TotalFinal)), u.TextoACurrency(QStringLiteral("7260")));
+  d.f.hide();
 }

@@ -150,14 +150,14 @@ struct Dialogo : vouchertest::SesionVentas {
     }
     return r;
   }
-  // The PIN fixed, and the identifier of an operator whose ID is the code's third and fourth digits.
+  // The PIN fixed; its code.
   QString codigoManual() {
     d.lblPIN->setText(QStringLiteral("PIN: 1234-5678"));
-    const QString codigo = voucher::GeneraClaveAutorizacion(QStringLiteral("1234"), QStringLiteral("5678"));
-    db.execute(QStringLiteral("UPDATE TA_USUARIOS SET ID = '") + codigo.mid(2, 2) + QStringLiteral("' WHERE NOMBRE = 'SUPERVISOR'"));
-    return codigo;
+    return voucher::GeneraClaveAutorizacion(QStringLiteral("1234"), QStringLiteral("5678"));
   }
-  void tipea(const QString& codigo) {
+  // The supervisor's identifier in the first box, the code in the other two.
+  void tipea(const QString& codigo, const QString& id = QStringLiteral("x")) {
+    d.txtFields(0)->setText(id);
     d.txtFields(1)->setText(codigo.left(4));
     d.txtFields(2)->setText(codigo.mid(5, 4));
   }
@@ -232,6 +232,15 @@ TEST(FrmClaveAutorizacion, ClaveManual) {
     const QString codigo = t.codigoManual();
     t.db.execute(QStringLiteral("UPDATE TA_USUARIOS SET ID = 'zz'"));
     t.tipea(codigo);
+    t.rechazado();
+  }
+  {
+    // The code's own third and fourth digits name nobody: only the first box does.
+    SCOPED_TRACE("codigo correcto sin identificador, aunque sus digitos sean el de alguien");
+    Dialogo t;
+    const QString codigo = t.codigoManual();
+    t.db.execute(QStringLiteral("UPDATE TA_USUARIOS SET ID = ") + vouchertest::lit(codigo.mid(2, 2)));
+    t.tipea(codigo, QString());
     t.rechazado();
   }
   {
@@ -321,7 +330,7 @@ TEST(ClaveAutorizacion, ElDialogoModalDecide) {
       const QString pin = d.lblPIN->text();
       EXPECT_TRUE(QRegularExpression(QStringLiteral("^PIN: \\d{4}-\\d{4}$")).match(pin).hasMatch()) << pin.toStdString();
       const QString codigo = voucher::GeneraClaveAutorizacion(pin.mid(5, 4), pin.mid(10, 4));
-      t.ejecuta(QStringLiteral("UPDATE TA_USUARIOS SET ID = '") + codigo.mid(2, 2) + QStringLiteral("'"));
+      d.txtFields(0)->setText(QStringLiteral("x"));
       d.txtFields(1)->setText(codigo.left(4));
       d.txtFields(2)->setText(codigo.mid(5, 4));
       d.lblAceptar_Click();
