@@ -83,6 +83,20 @@ QString condicionEntrada(const FilaEntradaCpte& fila) {
          QStringLiteral(" AND FECHAHORA = ") + texto(fila.FechaHora);
 }
 
+// The entry row's description written over, the row found by its four values: one statement
+// prepared once and run at every line with its values.
+long escribeDescripcion(const FilaEntradaCpte& fila, const QString& descripcion) {
+  static const QString sql = QStringLiteral("UPDATE ") + kTabla +
+                             QStringLiteral(" SET SYSTEMUSER = ? WHERE TC = ? AND IdComprobante = ? AND "
+                                            "Tipo_accion = ? AND FECHAHORA = ?");
+  long afectadas = 0;
+  gDB().EjecutaConsultaSQLValores(sql,
+                                  {rt::Value(descripcion), rt::Value(tcAjustado(fila.TC)),
+                                   rt::Value(fila.IdComprobante), rt::Value(kEntrada), rt::Value(fila.FechaHora)},
+                                  afectadas);
+  return afectadas;
+}
+
 bool existeEntrada(const FilaEntradaCpte& fila) {
   DB_Dll& base = gDB();
   db::Recordset rs;
@@ -145,10 +159,7 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
   // reported (a row gone, or an engine that does not count) is it looked for, and written again
   // when missing, with the text as its own.
   long actualizadas = 0;
-  rt::pasaPorAlto<rt::TodaFalla>([&] {
-    actualizadas = corre(QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") + texto(descripcion) +
-                         condicionEntrada(fila));
-  });
+  rt::pasaPorAlto<rt::TodaFalla>([&] { actualizadas = escribeDescripcion(fila, descripcion); });
   if (actualizadas > 0) return;
   bool existe = true;
   rt::pasaPorAlto<rt::TodaFalla>([&] { existe = existeEntrada(fila); });

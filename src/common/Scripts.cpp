@@ -206,10 +206,16 @@ QDateTime FechaServidor() {
         QString sql = QStringLiteral("select  getDate() as fecha");
         base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
         if (rs.State() == db::adStateOpen && !rs.EOF()) {
-          // To the whole second, as the text form the rows are stamped with.
-          const QString texto =
-              rt::Format(rs.value(QStringLiteral("fecha")), QStringLiteral("dd/mm/yyyy hh:mm:ss"));
-          const QDateTime leida = rt::CDate(rt::Value(texto));
+          // To the whole second, as the text form the rows are stamped with. A date read as one
+          // is cut there (each logged line asks the clock); any other answer goes through its text.
+          const rt::Value& valor = rs.value(QStringLiteral("fecha"));
+          QDateTime leida;
+          if (valor.isDate() && valor.dateValue().isValid()) {
+            const QDateTime d = valor.dateValue();
+            leida = QDateTime(d.date(), QTime(d.time().hour(), d.time().minute(), d.time().second()));
+          } else {
+            leida = rt::CDate(rt::Value(rt::Format(valor, QStringLiteral("dd/mm/yyyy hh:mm:ss"))));
+          }
           if (leida.isValid()) fecha = leida;
         }
       } catch (...) {

@@ -75,6 +75,11 @@ class DB_Dll {
                            int Options = -1, bool ConvOracle = true);
   // Never raises; callers judge the outcome from gCnn().errors().
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db::Recordset* Lrcs = nullptr);
+  // A statement written again and again with other values (the action log's row at every line):
+  // "?" markers outside quoted texts and their values, prepared once by the engine instead of
+  // read and converted each time. The same failures and messages as EjecutaConsultaSQL; on
+  // Oracle the values are written into the text as SQLValue literals and it goes that road.
+  void EjecutaConsultaSQLValores(const QString& SentenciaSQL, const QList<rt::Value>& Valores, long& RecordsAffected);
   int TratamientoErrores(const rt::RuntimeError& CodErr, int Botones = 18, const QString& Rutina = QString());
   // The log file TratamientoErrores writes to: ArchivoErrores, else KVERR.LOG in the program folder.
   QString ArchivoLogErrores() const;

@@ -229,6 +229,36 @@ void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, db
   }
 }
 
+void DB_Dll::EjecutaConsultaSQLValores(const QString& SentenciaSQL, const QList<rt::Value>& Valores,
+                                       long& RecordsAffected) {
+  RecordsAffected = 0;
+  if (EsOracle(gCnn())) {
+    QString texto;
+    texto.reserve(SentenciaSQL.size() + 32 * Valores.size());
+    qsizetype siguiente = 0;
+    bool entreComillas = false;
+    for (const QChar c : SentenciaSQL) {
+      if (c == u'\'') entreComillas = !entreComillas;
+      if (c == u'?' && !entreComillas && siguiente < Valores.size()) {
+        texto += SQLValue(Valores[siguiente++], QStringLiteral("'"));
+        continue;
+      }
+      texto += c;
+    }
+    EjecutaConsultaSQL(texto, RecordsAffected);
+    return;
+  }
+  try {
+    db::ExecResult resultado;
+    const bool ok = gCnn().tryExecuteBound(SentenciaSQL, Valores, &resultado);
+    RecordsAffected = resultado.rowsAffected;
+    if (!ok && !gCnn().errors().isEmpty()) throw db::DbError(gCnn().errors().first());
+  } catch (const rt::RuntimeError& e) {
+    if (!esCondicionSilenciosa(e.number()))
+      ui::MsgBox(e.description(), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+  }
+}
+
 QString DB_Dll::ArchivoLogErrores() const {
   if (!gLogErr.isEmpty()) return gLogErr;
   return rt::programFile(QStringLiteral("KVERR.LOG"));

@@ -42,7 +42,8 @@ LecturaCfg LeeCfg(const QString& Clave);
 // One pass of work (a field's validation) that asks for the same setting several times: while
 // a PasadaCfg lives, Cfg and DB_Dll::Cfg read each key from the table once and answer the
 // value first read. A write of any setting forgets what was read; a failed read is not kept.
-// Scopes nest: the outermost one ends the memory.
+// Scopes nest: the outermost one ends the memory. Other readings a pass repeats keep to it
+// under keys of their own (an article's unit equivalence: "EQUIV|...").
 class PasadaCfg {
  public:
   PasadaCfg();

@@ -7,6 +7,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -62,12 +63,32 @@ bool primeraFila(QString sql, Lee&& lee) {
 
 // The coefficient of the article's row of S_TA_EQUIV stored from `de` to `a`; nothing without
 // one (a row with a null coefficient reads 0).
+// Within a pass of work (a scan validates its code and its quantity, each bringing the line to
+// its base unit) a pair is read once, as the settings are.
 std::optional<double> coeficiente(const QString& articulo, const QString& de, const QString& a) {
-  const QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") +
-                      articulo + QStringLiteral(" AND IDUNIDAD = ") + codigo4(de) +
-                      QStringLiteral(" AND IDUNIDAD_EQUIV = ") + codigo4(a);
+  const QString desde = codigo4(de), hasta = codigo4(a);
+  const bool pasada = data::PasadaCfg::abierta();
+  const QString memoria = pasada ? QStringLiteral("EQUIV|") + articulo + QLatin1Char('|') + desde + QLatin1Char('|') + hasta
+                                 : QString();
+  if (pasada) {
+    QString leido, hay;
+    if (data::PasadaCfg::busca(memoria, leido, hay)) {
+      if (hay.isEmpty()) return std::nullopt;
+      return leido.toDouble();
+    }
+  }
+  QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") +
+                      articulo + QStringLiteral(" AND IDUNIDAD = ") + desde + QStringLiteral(" AND IDUNIDAD_EQUIV = ") +
+                      hasta;
   std::optional<double> c;
-  primeraFila(sql, [&](db::Recordset& rs) { c = helper::utiles().TextoADouble(campo(rs, "Coeficiente")); });
+  data::DB_Dll& base = data::gDB();
+  db::Recordset rs;
+  base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+  const bool leida = rs.State() != 0;  // a read that failed is not kept
+  if (leida && !rs.EOF()) c = helper::utiles().TextoADouble(campo(rs, "Coeficiente"));
+  base.CierraRecordset(rs);
+  if (pasada && leida)
+    data::PasadaCfg::guarda(memoria, c ? QString::number(*c, 'g', 17) : QString(), c ? QStringLiteral("1") : QString());
   return c;
 }
 

@@ -70,30 +70,43 @@ void clsTotales::inicializa() {
 }
 
 void clsTotales::VerAlicIVA() {
-  QString condicion;
+  AlicuotasLeidas a;
+  a.unidad = rt::Trim(mUnegocio);
   bool deLaUnidad = false;
-  const QString unidad = rt::Trim(mUnegocio);
-  if (!unidad.isEmpty()) {
-    const std::optional<QString> cuit = entorno_.CuitUnidadNegocio(unidad);
+  if (!a.unidad.isEmpty()) {
+    const std::optional<QString> cuit = entorno_.CuitUnidadNegocio(a.unidad);
     if (cuit && !rt::Trim(*cuit).isEmpty()) {
-      condicion = rt::Trim(entorno_.Cfg(QStringLiteral("CONDICIONIVA_UN_") + unidad));
+      a.condicion = rt::Trim(entorno_.Cfg(QStringLiteral("CONDICIONIVA_UN_") + a.unidad));
       deLaUnidad = true;
     }
   }
-  if (!deLaUnidad) condicion = entorno_.Cfg(QStringLiteral("CONDIVAEMPRESA"));
-  mCondicionIvaEmpresa = condicion;
+  if (!deLaUnidad) a.condicion = entorno_.Cfg(QStringLiteral("CONDIVAEMPRESA"));
+  a.iva = celda::importe(entorno_.Cfg(QStringLiteral("PIVA"))).toDouble();
+  a.ivaRec = celda::importe(entorno_.Cfg(QStringLiteral("PIVARec"))).toDouble();
+  alicuotas_ = a;
+  if (aplicaAlicuotas(a)) return;
+  a.iva2 = celda::importe(entorno_.Cfg(QStringLiteral("PIVA"))).toDouble();
+  a.ivaRec2 = celda::importe(entorno_.Cfg(QStringLiteral("PIVAREC"))).toDouble();
+  a.completa = true;
+  alicuotas_ = a;
+  aplicaAlicuotas(a);
+}
 
-  gAlicIVA = celda::importe(entorno_.Cfg(QStringLiteral("PIVA"))).toDouble();
-  gAlicIvaRec = celda::importe(entorno_.Cfg(QStringLiteral("PIVARec"))).toDouble();
+bool clsTotales::aplicaAlicuotas(const AlicuotasLeidas& a) {
+  mCondicionIvaEmpresa = a.condicion;
+  gAlicIVA = a.iva;
+  gAlicIvaRec = a.ivaRec;
   const double n = rt::Val(mCondicionIvaEmpresa);
   if (n == 5 || n == 7) {
     // Exempt and monotax companies charge no VAT; a purchase still bears the supplier's.
     gAlicIVA = 0;
     gAlicIvaRec = 0;
-    if (!(entorno_.sesion.programa == Programa::Compras || mEsProveedores)) return;
+    if (!(entorno_.sesion.programa == Programa::Compras || mEsProveedores)) return true;
   }
-  gAlicIVA = celda::importe(entorno_.Cfg(QStringLiteral("PIVA"))).toDouble();
-  gAlicIvaRec = celda::importe(entorno_.Cfg(QStringLiteral("PIVAREC"))).toDouble();
+  if (!a.completa) return false;
+  gAlicIVA = a.iva2;
+  gAlicIvaRec = a.ivaRec2;
+  return true;
 }
 
 rt::Money clsTotales::ObtieneImporte(ui::FlexGrid* g1, ui::FlexGrid* g2, ui::FlexGrid* g3,
@@ -165,7 +178,8 @@ void clsTotales::EliminaRecargoTjt(ui::FlexGrid* g3) {
 
 rt::Money clsTotales::ImporteSinIvaSegunLetra(rt::Money Importe, QString& Letra, bool Exento,
                                               bool ClienteExento, double Alic) {
-  VerAlicIVA();
+  // The rates the voucher read (for its business unit), set again as a reading would.
+  if (!alicuotas_ || alicuotas_->unidad != rt::Trim(mUnegocio) || !aplicaAlicuotas(*alicuotas_)) VerAlicIVA();
   const double tasa = Alic != 0 ? Alic : gAlicIVA;
   const bool b = igual(Letra, QStringLiteral("B"));
   const bool c = igual(Letra, QStringLiteral("C"));

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -257,6 +258,20 @@ class clsTotales {
   void percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
                     const QString& IdPercIVA, const QString& Sucursal);
   bool esSI(const QString& clave);
+
+  // What VerAlicIVA read last, for the business unit it read it for: the amount without VAT of
+  // each line applies it again instead of reading the settings anew. The voucher reads them when
+  // it starts (inicializa) and when its type is set.
+  struct AlicuotasLeidas {
+    QString unidad;
+    QString condicion;
+    double iva = 0, ivaRec = 0;  // PIVA, PIVARec
+    bool completa = false;       // the second reading (PIVA, PIVAREC) was made
+    double iva2 = 0, ivaRec2 = 0;
+  };
+  std::optional<AlicuotasLeidas> alicuotas_;
+  // Sets the condition and the rates from `a`; false when they need a reading `a` lacks.
+  bool aplicaAlicuotas(const AlicuotasLeidas& a);
 
   // The numeric cells of one article line as the article pass reads them, kept between
   // totallings while the line's texts stay (stamp 0: not kept, read cell by cell).

@@ -123,6 +123,38 @@ TEST_F(AccionesCpte, SiLaFilaDesaparecioSeEscribeOtraConFechaYHora) {
   EXPECT_TRUE(todas().isEmpty());
 }
 
+// The description is written over with a statement of markers and values: it must find the row
+// its literals found (an empty type and identity are texts, not NULL) and store the text as is.
+TEST_F(AccionesCpte, CadaLineaEscribeSobreLaMismaFila) {
+  struct Caso {
+    const char* tc;
+    const char* id;
+    const char* total;
+  } casos[] = {
+      {"", "", " cancelacion 0,00"},
+      {"FC", "00'01", "1.234,50"},
+      {"TK", "000100000123A", "O'Brien ñandú $ 7"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.id);
+    s->db.execute(QStringLiteral("DELETE FROM V_MV_CPTEACCIONES"));
+    common::RegistraAccionCpte(QString(), QString(), QString(), false, true);
+    reloj(QTime(15, 4, 5));
+    const QString tc = QString::fromUtf8(c.tc), id = QString::fromUtf8(c.id);
+    common::RegistraAccionCpte(tc, id, QStringLiteral("1,00"), false, false);
+    reloj(QTime(15, 9, 0));
+    s->guion->enviados.clear();
+    common::RegistraAccionCpte(tc, id, QString::fromUtf8(c.total), false, false);
+    EXPECT_TRUE(s->guion->enviados.filter(QStringLiteral("V_MV_CPTEACCIONES")).isEmpty())
+        << "no look for the row, no second insert: " << s->guion->enviados.join(QLatin1String(" | ")).toStdString();
+    const QList<Fila> filas = entradas();
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(texto(filas[0], "FECHAHORA"), QStringLiteral("16/12/2025 15:04:05"));
+    EXPECT_EQ(texto(filas[0], "SYSTEMUSER"), QStringLiteral("16/12/2025 15:09:00 $ ") + QString::fromUtf8(c.total));
+    EXPECT_EQ(texto(filas[0], "IdComprobante"), id);
+  }
+}
+
 TEST_F(AccionesCpte, ElCodigoDeAccionSigueLasBanderas) {
   struct Caso {
     bool alta, modificacion, error;

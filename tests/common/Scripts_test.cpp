@@ -1,6 +1,7 @@
 #include "ScriptsTestSupport.h"
 #include "common/Scripts.h"
 #include "data/Session.h"
+#include "platform/runtime/Conversions.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +357,23 @@ TEST(FechaServidor, ConConexionEsElRelojDelServidorAlSegundo) {
   s.guion->relojServidor = QDateTime(QDate(2025, 12, 16), QTime(15, 4, 5, 789));
   EXPECT_EQ(common::FechaServidor(), QDateTime(QDate(2025, 12, 16), QTime(15, 4, 5)));
   EXPECT_TRUE(s.guion->enviados.contains(QStringLiteral("select  getDate() as fecha")));
+}
+
+// The clock read as a date is cut to the second without writing it as text: the same moment
+// the text road gave (written "dd/mm/yyyy hh:mm:ss" and read back).
+TEST(FechaServidor, AlSegundoComoPorSuTexto) {
+  SesionScripts s;
+  for (const QDateTime& reloj :
+       {QDateTime(QDate(2025, 12, 16), QTime(15, 4, 5, 789)), QDateTime(QDate(2024, 2, 29), QTime(0, 0)),
+        QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0, 1)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(2026, 3, 4), QTime(9, 8, 7))}) {
+    SCOPED_TRACE(reloj.toString(Qt::ISODateWithMs).toStdString());
+    s.guion->relojServidor = reloj;
+    const QDateTime porTexto =
+        rt::CDate(rt::Value(rt::Format(rt::Value(reloj), QStringLiteral("dd/mm/yyyy hh:mm:ss"))));
+    EXPECT_EQ(common::FechaServidor(), porTexto);
+    EXPECT_EQ(common::FechaServidor().toString(Qt::ISODateWithMs), porTexto.toString(Qt::ISODateWithMs));
+  }
 }
 
 TEST(FechaServidor, ElMotorEmbebidoDaLaHoraLocal) {

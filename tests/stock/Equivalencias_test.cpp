@@ -1,6 +1,7 @@
 // The unit equivalences of the articles as the line pricing asks them, over s_ta_equiv.
 #include "stock/StockFixture.h"
 
+#include "data/Settings.h"
 #include "stock/Stock.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,37 @@ TEST(IdArticuloTieneEquivalencias, OperadorSegunElSentidoDeLaFila) {
     EXPECT_EQ(str(referencia.trimmed()), k.referenciaLuego);
     EXPECT_EQ(sinUnidad, k.sinUnidad);
   }
+}
+
+// A scan validates its code and then its quantity, each bringing the line to its base unit:
+// within one pass of work a pair is read once, found or not; the next pass reads it again.
+TEST(IdArticuloTieneEquivalencias, UnaPasadaLeeCadaParUnaVez) {
+  stocktest::SesionStock sesion(filas());
+  const auto lecturas = [&] { return sesion.guion->enviados.filter(QStringLiteral("S_TA_EQUIV")).size(); };
+  const auto busca = [](const char* unidad, const char* referencia) {
+    QString u = QString::fromUtf8(unidad), operador;
+    double k = -1;
+    bool sinUnidad = false;
+    const bool hay =
+        stock::IdArticuloTieneEquivalencias(QStringLiteral("1001"), QString::fromUtf8(referencia), operador, u, k, sinUnidad);
+    return hay ? operador + QString::number(k) : QStringLiteral("no");
+  };
+  {
+    const data::PasadaCfg pasada;
+    sesion.guion->enviados.clear();
+    EXPECT_EQ(busca("CJ", "UN"), QStringLiteral("/12"));
+    EXPECT_EQ(busca("PQ", "UN"), QStringLiteral("no"));
+    const qsizetype primeras = lecturas();
+    EXPECT_EQ(primeras, 3);  // one for the pair stored, both directions for the missing one
+    sesion.db.execute(QStringLiteral("UPDATE s_ta_equiv SET Coeficiente = 6"));
+    EXPECT_EQ(busca("CJ", "UN"), QStringLiteral("/12"));
+    EXPECT_EQ(busca("PQ", "UN"), QStringLiteral("no"));
+    EXPECT_EQ(lecturas(), primeras) << "not read again within the pass";
+  }
+  sesion.guion->enviados.clear();
+  EXPECT_EQ(busca("CJ", "UN"), QStringLiteral("/6"));
+  EXPECT_EQ(busca("CJ", "UN"), QStringLiteral("/6"));
+  EXPECT_EQ(lecturas(), 2) << "outside a pass every call reads";
 }
 
 TEST(AplicaCoeficiente, SegunOperador) {

@@ -137,12 +137,52 @@ TEST_F(LetraTest, ConIvaSegunLetraAddsVatForBOnly) {
   }
 }
 
-TEST_F(LetraTest, SinIvaSegunLetraRereadsTheRates) {
+// Each line's amount without VAT sets the rates again, from what the voucher read when it
+// started (inicializa) or its business unit changed: a rate changed meanwhile counts from the
+// next voucher, a rate set by hand on the object lasts until the next line.
+TEST_F(LetraTest, SinIvaSegunLetraSetsTheVoucherRatesAgain) {
   auto t = b.crea();
-  b.entorno.set("PIVA", "10,5");
   QString letra = "B";
+  t->gAlicIVA = 50;
+  EXPECT_EQ(t->ImporteSinIvaSegunLetra(M("121"), letra), M("100"));
+  EXPECT_DOUBLE_EQ(t->gAlicIVA, 21);
+  const auto lecturas = b.entorno.lecturas;
+  b.entorno.set("PIVA", "10,5");
+  EXPECT_EQ(t->ImporteSinIvaSegunLetra(M("121"), letra), M("100"));
+  EXPECT_EQ(b.entorno.lecturas, lecturas) << "no setting read for a line";
+  t->inicializa();
   EXPECT_EQ(t->ImporteSinIvaSegunLetra(M("110.5"), letra), M("100"));
   EXPECT_DOUBLE_EQ(t->gAlicIVA, 10.5);
+  // Another business unit reads its own condition.
+  b.entorno.set("CONDICIONIVA_UN_2", "5");
+  b.entorno.cuits.insert(QStringLiteral("2"), QStringLiteral("30-71234567-8"));
+  t->mUnegocio = QStringLiteral("2");
+  EXPECT_EQ(t->ImporteSinIvaSegunLetra(M("110.5"), letra), M("110.5"));
+  EXPECT_DOUBLE_EQ(t->gAlicIVA, 0);
+}
+
+// The rates a line sets are those a reading of the settings sets, for every condition, program
+// and supplier flag (the purchase's second reading made only when it is needed).
+TEST_F(LetraTest, SinIvaSegunLetraAsAReading) {
+  for (const char* condicion : {"1", "5", "7"})
+    for (bool compras : {false, true})
+      for (bool proveedores : {false, true}) {
+        SCOPED_TRACE(std::string(condicion) + (compras ? " compras" : "") + (proveedores ? " proveedores" : ""));
+        Banco banco;
+        banco.entorno.sesion.programa = compras ? Programa::Compras : Programa::Ventas;
+        banco.entorno.set("CONDIVAEMPRESA", condicion);
+        banco.entorno.set("PIVA", "21");
+        banco.entorno.set("PIVARec", "10,5");
+        banco.entorno.set("PIVAREC", "7");
+        auto t = banco.crea();
+        t->mEsProveedores = proveedores;
+        QString letra = "A";
+        t->ImporteSinIvaSegunLetra(M("100"), letra);
+        const double iva = t->gAlicIVA, ivaRec = t->gAlicIvaRec;
+        t->VerAlicIVA();
+        EXPECT_DOUBLE_EQ(iva, t->gAlicIVA);
+        EXPECT_DOUBLE_EQ(ivaRec, t->gAlicIvaRec);
+      }
 }
 
 class AlicuotasTest : public TotalesTest {};
