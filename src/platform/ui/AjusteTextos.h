@@ -22,7 +22,9 @@ void AnchoDeTexto(QLabel& etiqueta);
 // Every text of the window made to fit, in the font each widget paints with: labels, buttons and
 // check boxes placed by geometry grow to their captions keeping their left edge, into the free
 // room to their right (never over another box); the columns of its grids grow to their captions
-// and to the texts of their cells, and keep doing so as the cells change. Nothing shrinks.
+// and to the texts of their cells, and keep doing so as the cells change; a window whose list
+// columns then run past the list grows by as much, up to the screen's free width, moving what
+// lies right of the list along, and is kept on the screen. Nothing shrinks.
 void AjustaTextos(QWidget& ventana);
 
 // What a label, button or check box needs across for its caption in the font it paints with;

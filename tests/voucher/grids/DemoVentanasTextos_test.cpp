@@ -11,10 +11,16 @@
 #include "cash/FrmSalidaCaja.h"
 #include "cash/frmCierreZVentas.h"
 #include "customers/FrmCliEventual.h"
+#include "lookup/Lib_FrmCons3.h"
 #include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FrmInputContrasenia.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "sending/FrmEnviar.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "common/LineRecord.h"
+#include "platform/ui/FlexGrid.h"
+#include "support/Texto.h"
 #include "support/TextosQueCaben.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/loadfrom/CargaPendientes.h"
@@ -32,6 +38,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -185,4 +192,78 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
   });
   d.f.cargaPendientes().TbrCargaCpte_ButtonClick(4);
   EXPECT_TRUE(visto);
+}
+
+// The lookup dialogs one by one over the demo, as F5 opens them: each header box bound to a
+// table (customers, branches, sellers, price lists, conditions, deposits ...) and the
+// articles' multiple selection on the first line's code cell. Each lists its rows with every
+// caption and column whole, as wide as its columns need within the screen, and on the screen.
+TEST(TextosDemo, LasConsultasMuestranSusColumnasEnteras) {
+  ui::InstalaAjusteTextos();
+  vouchertest::FormularioDemo d;
+  ASSERT_TRUE(d.cargado);
+  d.dialogs.allowUnasked();
+  d.f.estado.pLlamadaInterna = false;
+  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  d.f.resize(1280, 1024);
+  const QString capturas = carpetaCapturas();
+  const QRect pantalla = d.f.screen()->availableGeometry();
+
+  QStringList vistas, campos;
+  const auto mira = [&](QDialog& w, const QString& nombre) {
+    w.show();
+    d.asienta();
+    w.grab().save(QDir(capturas).filePath(QStringLiteral("Consulta %1.png").arg(nombre)));
+    EXPECT_EQ(lista(testsupport::textosCortados(w)), "") << str(nombre);
+    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << str(nombre);
+    vistas << nombre;
+  };
+  // The header's boxes before a customer is chosen (the customer's own) and after.
+  for (const char* cuenta : {"", "C0001"}) {
+    if (*cuenta) {
+      d.caja("CUENTA").setText(QLatin1String(cuenta));
+      ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+    }
+    for (QLineEdit* caja : d.f.FrmEnc->findChildren<QLineEdit*>(QStringLiteral("TXTFIELDS"))) {
+      const QString tabla = ui::Tag(caja).trimmed(), campo = ui::DataField(caja);
+      if (tabla.isEmpty() || tabla.compare(QLatin1String("fecha"), Qt::CaseInsensitive) == 0 || campos.contains(campo)) continue;
+      ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+      if (!caja->isVisible() || !caja->isEnabled() || caja->isReadOnly()) continue;
+      SCOPED_TRACE(str(campo));
+      ASSERT_TRUE(d.enfoca(*caja));
+      // A box whose F5 opens nothing here leaves its expectation unasked.
+      testsupport::ScriptedDialogs consulta;
+      consulta.allowUnasked();
+      consulta.expectModal().drive([&](QDialog& q) {
+        campos << campo;
+        mira(q, campo + QLatin1Char(' ') + q.objectName());
+        q.reject();
+      });
+      QTest::keyClick(caja, Qt::Key_F5);
+      d.asienta();
+    }
+  }
+
+  // The articles' multiple selection the consult command opens on the first line's code.
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
+  g.setRow(1);
+  g.setCol(common::ColArticulo::IdArticulo);
+  d.f.mCmnCptes.TextPropiedades(*d.f.txtEdit2, common::ColArticulo::IdArticulo);
+  ui::setTag(d.f.txtEdit2, QStringLiteral("V_MA_ARTICULOS"));
+  ui::setTag(d.f.TBarTipoConsulta, QStringLiteral("MP"));
+  d.f.estado.mCampoActivo = d.f.txtEdit2;
+  d.f.txtEdit2->setText(QStringLiteral("A"));
+  {
+    testsupport::ScriptedDialogs consulta;
+    consulta.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& q) {
+      mira(q, QStringLiteral("Articulos"));
+      q.reject();
+    });
+    d.f.acciones().UtilKit1_click(QStringLiteral("CONSULTAR"));
+  }
+  const QStringList esperadas{QStringLiteral("CUENTA Lib_FrmCons3"), QStringLiteral("SucursalCuenta Lib_FrmCons3"),
+                              QStringLiteral("IdVendedor Lib_FrmCons3"), QStringLiteral("Articulos")};
+  for (const QString& e : esperadas) EXPECT_TRUE(vistas.contains(e)) << str(e) << " in " << str(vistas.join(QLatin1String(", ")));
 }
