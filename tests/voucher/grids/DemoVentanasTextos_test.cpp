@@ -1,9 +1,11 @@
-// The voucher form, its dialogs, the closing, cash and sending windows and the article search
-// and registration opened over the demo at 1280 x 1024, in the application's default font, with
-// the text fitting installed as the program installs it: no visible caption, label, grid or list
-// column cuts its text, no window is wider than the screen, and in the article windows no
-// caption, box or frame covers another or reaches out of its holder. A picture of each
-// goes to the test's folder (VENTAS_CAPTURAS names another) to be looked at.
+// The voucher form, its dialogs, the closing, cash and sending windows, the article search and
+// registration and the lookup dialogs opened over the demo at 1280 x 1024 (the screen CTest gives
+// this program), in the application's default font, with the text fitting installed as the
+// program installs it: no visible caption, label, grid or list column cuts its text, no list
+// leaves columns out of sight in a window that could still grow to show them, no window is wider
+// than the screen, and in the article windows no caption, box or frame covers another or reaches
+// out of its holder. A picture of each goes to the test's folder (VENTAS_CAPTURAS names another)
+// to be looked at.
 #include "voucher/DemoFormFixture.h"
 
 #include "articles/FrmArtAlta.h"
@@ -12,6 +14,7 @@
 #include "cash/frmCierreZVentas.h"
 #include "customers/FrmCliEventual.h"
 #include "lookup/Lib_FrmCons3.h"
+#include "payments/FrmMvVentasTotales.h"
 #include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FrmInputContrasenia.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -263,7 +266,58 @@ TEST(TextosDemo, LasConsultasMuestranSusColumnasEnteras) {
     });
     d.f.acciones().UtilKit1_click(QStringLiteral("CONSULTAR"));
   }
-  const QStringList esperadas{QStringLiteral("CUENTA Lib_FrmCons3"), QStringLiteral("SucursalCuenta Lib_FrmCons3"),
-                              QStringLiteral("IdVendedor Lib_FrmCons3"), QStringLiteral("Articulos")};
+
+  // The payment accounts F5 lists from the totals window's code box, on an invoice of one line.
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  g.setRow(1);
+  g.setCol(common::ColArticulo::IdArticulo);
+  d.f.mCmnCptes.TextPropiedades(*d.f.txtEdit2, common::ColArticulo::IdArticulo);
+  ui::setTag(d.f.txtEdit2, QString());
+  d.f.txtEdit2->setText(QStringLiteral("1001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(*d.f.txtEdit2));
+  {
+    SCOPED_TRACE("totales");
+    testsupport::ScriptedDialogs totales;
+    totales.allowUnasked();
+    totales.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([&](QDialog& q) {
+      auto& t = static_cast<payments::FrmMvVentasTotales&>(q);
+      q.show();
+      t.SSTab1->setCurrentIndex(1);
+      d.asienta();
+      ASSERT_TRUE(d.enfoca(*t.TxtAux1));
+      totales.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& l) {
+        mira(l, QStringLiteral("Medios de pago"));
+        l.reject();
+      });
+      t.CmdConsultar();
+      q.reject();
+    });
+    d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  }
+
+  // The cash window's account lookup.
+  {
+    SCOPED_TRACE("caja");
+    cash::FrmSalidaCaja caja;
+    caja.show();
+    d.asienta();
+    caja.mCampoActivo = caja.Campo(QStringLiteral("CuentaContra"));
+    testsupport::ScriptedDialogs consulta;
+    // An account is chosen: the window checks the box it fills as it checks a typed one.
+    consulta.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& q) {
+      auto& l = static_cast<lookup::Lib_FrmCons3&>(q);
+      mira(l, QStringLiteral("Cuentas de caja"));
+      ASSERT_GT(l.ListView1->topLevelItemCount(), 0);
+      l.ListView1->setCurrentItem(l.ListView1->topLevelItem(0));
+      l.ListView1->topLevelItem(0)->setSelected(true);
+      l.CmdAceptar_Click();
+    });
+    caja.ConsultaCampoActivo();
+  }
+
+  const QStringList esperadas{QStringLiteral("CUENTA Lib_FrmCons3"),  QStringLiteral("SucursalCuenta Lib_FrmCons3"),
+                              QStringLiteral("IdVendedor Lib_FrmCons3"), QStringLiteral("Articulos"),
+                              QStringLiteral("Medios de pago"),         QStringLiteral("Cuentas de caja")};
   for (const QString& e : esperadas) EXPECT_TRUE(vistas.contains(e)) << str(e) << " in " << str(vistas.join(QLatin1String(", ")));
 }
