@@ -59,17 +59,23 @@ QString carpetaCapturas() {
   return carpeta;
 }
 
+// A new invoice on the demo's form, 1280 x 1024, with the text fitting the program installs.
+struct FacturaDemo : vouchertest::FormularioDemo {
+  FacturaDemo() {
+    ui::InstalaAjusteTextos();
+    dialogs.allowUnasked();
+    f.estado.pLlamadaInterna = false;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+    f.resize(1280, 1024);
+  }
+};
+
 }  // namespace
 
 TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
-  ui::InstalaAjusteTextos();
-  vouchertest::FormularioDemo d;
+  FacturaDemo d;
   ASSERT_TRUE(d.cargado);
-  d.dialogs.allowUnasked();
-  d.f.estado.pLlamadaInterna = false;
-  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-  d.f.resize(1280, 1024);
   ASSERT_TRUE(vouchertest::muestraActivo(d.f));
   d.asienta();
   const QString capturas = carpetaCapturas();
@@ -197,19 +203,14 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
   EXPECT_TRUE(visto);
 }
 
-// The lookup dialogs one by one over the demo, as F5 opens them: each header box bound to a
-// table (customers, branches, sellers, price lists, conditions, deposits ...) and the
-// articles' multiple selection on the first line's code cell. Each lists its rows with every
-// caption and column whole, as wide as its columns need within the screen, and on the screen.
+// The lookup dialogs one by one over the demo, as F5 opens them: each header box of the invoice
+// bound to a table (customers, branches, sellers, conditions, deposits, work orders ...), the
+// articles' multiple selection on the first line's code cell, the payment accounts of the
+// totals window and the accounts of the cash window. Each shows every caption and column
+// whole, as wide as its columns need within the screen, and on the screen.
 TEST(TextosDemo, LasConsultasMuestranSusColumnasEnteras) {
-  ui::InstalaAjusteTextos();
-  vouchertest::FormularioDemo d;
+  FacturaDemo d;
   ASSERT_TRUE(d.cargado);
-  d.dialogs.allowUnasked();
-  d.f.estado.pLlamadaInterna = false;
-  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-  d.f.resize(1280, 1024);
   const QString capturas = carpetaCapturas();
   const QRect pantalla = d.f.screen()->availableGeometry();
 
