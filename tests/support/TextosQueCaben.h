@@ -4,6 +4,8 @@
 // and list columns left out of sight in a window that could grow to show them.
 // Each entry names the widget and its text, for a failure to show.
 
+#include "platform/ui/AjusteTextos.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +80,10 @@ inline QStringList textosCortados(const QWidget& ventana) {
         necesita += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
                     2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
       if (!b->icon().isNull()) necesita += b->iconSize().width();
+      // The style clips a push button's caption where it draws it, inside any padding.
+      if (const auto* p = qobject_cast<const QPushButton*>(b))
+        necesita = std::max(necesita, anchoDe(b->fontMetrics(), t) + (b->icon().isNull() ? 0 : b->iconSize().width()) +
+                                          b->width() - ui::ContenidoDeBoton(*p).width());
       if (necesita > b->width()) anota(b, t, necesita, b->width());
     } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
       if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -45,6 +46,18 @@ int anchoTexto(const QFontMetrics& fm, QString t) {
 
 }  // namespace
 
+QRect ContenidoDeBoton(const QPushButton& b) {
+  QStyleOptionButton o;
+  o.initFrom(&b);
+  o.text = b.text();
+  o.icon = b.icon();
+  o.iconSize = b.iconSize();
+  if (b.autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+  if (b.isDefault()) o.features |= QStyleOptionButton::DefaultButton;
+  if (b.isFlat()) o.features |= QStyleOptionButton::Flat;
+  return b.style()->subElementRect(QStyle::SE_PushButtonContents, &o, &b);
+}
+
 int AnchoParaTexto(const QWidget& w) {
   constexpr int holgura = 4;
   if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
@@ -57,8 +70,13 @@ int AnchoParaTexto(const QWidget& w) {
       ancho += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
                2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     if (!b->icon().isNull()) ancho += b->iconSize().width() + 4;
-    // A push button's caption is drawn centred, clipped a little inside its frame.
-    if (qobject_cast<const QPushButton*>(b)) ancho += holgura;
+    // A push button's caption is drawn centred, clipped a little inside its frame, and inside
+    // the padding a style sheet gives it.
+    if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+      ancho += holgura;
+      const int borde = p->width() - ContenidoDeBoton(*p).width();
+      ancho = std::max(ancho, anchoTexto(b->fontMetrics(), b->text()) + borde + holgura + (b->icon().isNull() ? 0 : b->iconSize().width() + 4));
+    }
     return ancho;
   }
   if (const auto* l = qobject_cast<const QLabel*>(&w)) {

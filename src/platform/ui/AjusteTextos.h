@@ -3,9 +3,11 @@
 // font they are shown with, so no caption is cut on a desktop whose font is larger than the one
 // the sizes were designed for.
 
+#include <QRect>
 #include <QSize>
 
 class QLabel;
+class QPushButton;
 class QTreeView;
 class QWidget;
 
@@ -30,6 +32,10 @@ void AjustaTextos(QWidget& ventana);
 // What a label, button or check box needs across for its caption in the font it paints with;
 // 0 when it has none to fit (word-wrapped or rich labels, pictures, empty captions).
 int AnchoParaTexto(const QWidget& w);
+
+// Where a push button's style draws its caption (inside its frame and any padding), which
+// clips it there.
+QRect ContenidoDeBoton(const QPushButton& b);
 
 // A list's shown columns (those of width 0 stay hidden) as wide as their captions and the texts
 // of their rows; nothing shrinks.

@@ -10,6 +10,13 @@
 
 #include "articles/FrmArtAlta.h"
 #include "articles/FrmConsArticulos.h"
+#include "articles/FrmMuestraUltimosPrecios.h"
+#include "einvoice/frmDatosExportacion.h"
+#include "payments/FrmCargaPercepciones.h"
+#include "payments/FrmCotiz.h"
+#include "payments/FrmDatosTarjeta.h"
+#include "voucher/rules/frmStatusPeticionRentas.h"
+#include "voucher/startup/FrmCpteXLote.h"
 #include "cash/FrmSalidaCaja.h"
 #include "cash/frmCierreZVentas.h"
 #include "customers/FrmCliEventual.h"
@@ -91,6 +98,14 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
       {"FrmEnviar", [] { return std::make_unique<sending::FrmEnviar>(); }},
       {"FrmCliEventual", [&d] { return std::make_unique<customers::FrmCliEventual>(&d.f); }},
       {"FrmInputContrasenia", [&d] { return std::make_unique<ui::FrmInputContrasenia>(&d.f); }},
+      // Tool windows, fitted like every other.
+      {"FrmDatosTarjeta", [&d] { return std::make_unique<payments::FrmDatosTarjeta>(&d.f); }},
+      {"FrmCotiz", [&d] { return std::make_unique<payments::FrmCotiz>(&d.f); }},
+      {"FrmCargaPercepciones", [&d] { return std::make_unique<payments::FrmCargaPercepciones>(&d.f); }},
+      {"FrmMuestraUltimosPrecios", [&d] { return std::make_unique<articles::FrmMuestraUltimosPrecios>(&d.f); }},
+      {"frmDatosExportacion", [&d] { return std::make_unique<einvoice::frmDatosExportacion>(&d.f); }},
+      {"FrmCpteXLote", [&d] { return std::make_unique<voucher::FrmCpteXLote>(&d.f); }},
+      {"frmStatusPeticionRentas", [&d] { return std::make_unique<voucher::frmStatusPeticionRentas>(&d.f); }},
   };
   for (const Ventana& v : ventanas) {
     SCOPED_TRACE(v.nombre);
