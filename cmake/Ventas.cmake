@@ -287,7 +287,7 @@ function(_ventas_test_lotes name)
   foreach(_i RANGE ${_last})
     add_test(NAME ${name}/${_i} COMMAND ${name})
     set_tests_properties(${name}/${_i} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${_lotes};GTEST_SHARD_INDEX=${_i};VENTAS_TEST_LOTE=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=${_qpa};LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${_lotes};GTEST_SHARD_INDEX=${_i};VENTAS_TEST_LOTE=1"
         LABELS "lote;${name}" TIMEOUT 900)
   endforeach()
 endfunction()
@@ -316,7 +316,13 @@ endfunction()
 
 # One GoogleTest program per test folder (its own files only: a subfolder mirrors a source
 # subfolder and is a program of its own).
+# A program whose windows are measured on a given screen names its platform (with its options)
+# in VENTAS_TEST_QPA_<program>; the rest run offscreen on the plugin's default screen.
 function(ventas_test name dir)
+  set(_qpa offscreen)
+  if(DEFINED VENTAS_TEST_QPA_${name})
+    set(_qpa "${VENTAS_TEST_QPA_${name}}")
+  endif()
   file(GLOB _tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   if(NOT _tests)
     return()
@@ -334,7 +340,7 @@ function(ventas_test name dir)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       # One value per property: a list would be split into more properties.
-      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=${_qpa} ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8
                  TIMEOUT 300 LABELS caso)
 endfunction()
 

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -124,6 +125,15 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget* parent)
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { CmdAceptar_Click(); });
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListView1_ColumnClick(c); });
   connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+  // A column grown to its texts (the window's text fitting) takes its search box along, and
+  // the window grows with its columns as the load does; the operator's own drag does not.
+  connect(ListView1->header(), &QHeaderView::sectionResized, this, [this](int c, int, int nuevo) {
+    if (propias_ || c < 0 || c >= anchos_.size() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (rt::twipsToPixels(anchos_[c]) == nuevo) return;
+    anchos_[c] = rt::pixelsToTwips(nuevo);
+    CalcularAncho();
+    helper::utiles().CentraFormulario(*this);
+  });
 }
 
 Lib_FrmCons3::~Lib_FrmCons3() = default;
@@ -175,6 +185,7 @@ double Lib_FrmCons3::AnchoPantalla() {
 void Lib_FrmCons3::setAnchoColumna(int columna, double twips) {
   if (columna < 0 || columna >= anchos_.size()) return;
   anchos_[columna] = twips;
+  const QScopedValueRollback<bool> propias(propias_, true);
   ListView1->header()->resizeSection(columna, rt::twipsToPixels(twips));
 }
 
@@ -265,6 +276,7 @@ void Lib_FrmCons3::Form_Load() {
 }
 
 void Lib_FrmCons3::Encolumnar(db::Recordset& rs) {
+  const QScopedValueRollback<bool> propias(propias_, true);
   try {
     ListView1->setColumnCount(0);
     anchos_.clear();
@@ -278,7 +290,8 @@ void Lib_FrmCons3::Encolumnar(db::Recordset& rs) {
       int n = AnchoColumnaCaracteres(c.definedSize, c.type, tablasArticulos, ValoresDefault);
       if (b > 0) {
         // A box of an earlier load is reused (the old "already loaded" failure, skipped).
-        if (b >= cmbSearch_.size()) nuevaBusqueda(b);
+        // A new box is a copy of box 0: its row and height (the layout gives its column).
+        if (b >= cmbSearch_.size()) ponTwips(nuevaBusqueda(b), Twips(CmbSearch(0)));
         QWidget::setTabOrder(anterior, CmbSearch(b));
         anterior = CmbSearch(b);
       }

@@ -173,6 +173,7 @@ class Lib_FrmCons3 : public QDialog {
   bool primerClic_ = true;  // the first click on a header sorts ascending
   int columnaOrden_ = 0;
   bool ajustando_ = false;  // our own resize in progress
+  bool propias_ = false;    // our own column widths being set
 };
 
 }  // namespace lookup

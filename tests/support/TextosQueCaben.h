@@ -1,7 +1,10 @@
 #pragma once
 // The texts a window shows that do not fit where they are shown: captions of buttons, labels,
-// check boxes and the sections of grid headers, measured in the font each widget paints with.
+// check boxes and the sections of grid headers, measured in the font each widget paints with,
+// and list columns left out of sight in a window that could grow to show them.
 // Each entry names the widget and its text, for a failure to show.
+
+#include "platform/ui/AjusteTextos.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -35,10 +39,33 @@ inline int anchoDe(const QFontMetrics& fm, const QString& t) {
   return ancho;
 }
 
+// How much of a list's columns lies out of sight to the right of what the window shows of the
+// list (its own viewport, clipped by every holder up to the window) while the window could
+// still be that much wider on its screen; 0 when all of them are seen or the window is as wide
+// as the screen lets it be.
+inline int columnasFueraDeVista(const QAbstractItemView& v, const QHeaderView& h, const QWidget& ventana) {
+  const QWidget* vista = v.viewport();
+  const int izquierda = vista->mapTo(&ventana, QPoint(0, 0)).x();
+  QRect visible(vista->mapTo(&ventana, QPoint(0, 0)), vista->size());
+  for (const QWidget* w = vista->parentWidget(); w && w != &ventana; w = w->parentWidget())
+    visible &= QRect(w->mapTo(&ventana, QPoint(0, 0)), w->size());
+  visible &= ventana.rect();
+  const int fuera = izquierda + h.length() - (visible.x() + visible.width());
+  const QScreen* s = ventana.screen();
+  if (fuera <= 1 || !s) return 0;
+  const int cabe = s->availableGeometry().width() - (ventana.frameGeometry().width() - ventana.width()) - ventana.width();
+  return cabe > 1 ? std::min(fuera, cabe) : 0;
+}
+
 inline QStringList textosCortados(const QWidget& ventana) {
   QStringList cortados;
   const auto anota = [&](const QWidget* w, const QString& t, int necesita, int tiene) {
     cortados << QStringLiteral("%1 \"%2\": %3 px, needs %4").arg(w->objectName(), t).arg(tiene).arg(necesita);
+  };
+  // Columns the operator must scroll to while the window could show them.
+  const auto fueraDeVista = [&](const QAbstractItemView* v, const QHeaderView* h) {
+    if (const int fuera = columnasFueraDeVista(*v, *h, ventana))
+      cortados << QStringLiteral("%1: %2 px of its columns out of sight, the window could show them").arg(v->objectName()).arg(fuera);
   };
   for (const QWidget* w : ventana.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&ventana) || w->width() <= 0) continue;
@@ -53,6 +80,10 @@ inline QStringList textosCortados(const QWidget& ventana) {
         necesita += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
                     2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
       if (!b->icon().isNull()) necesita += b->iconSize().width();
+      // The style clips a push button's caption where it draws it, inside any padding.
+      if (const auto* p = qobject_cast<const QPushButton*>(b))
+        necesita = std::max(necesita, anchoDe(b->fontMetrics(), t) + (b->icon().isNull() ? 0 : b->iconSize().width()) +
+                                          b->width() - ui::ContenidoDeBoton(*p).width());
       if (necesita > b->width()) anota(b, t, necesita, b->width());
     } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
       if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
@@ -76,6 +107,7 @@ inline QStringList textosCortados(const QWidget& ventana) {
       // A list's shown columns hold their captions and the texts of the rows on view.
       const QHeaderView* h = v->header();
       if (!h || !v->model()) continue;
+      if (!h->isHidden()) fueraDeVista(v, h);
       for (int c = 0; c < h->count(); ++c) {
         if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
         const int necesita = std::max(h->isHidden() ? 0 : h->sectionSizeHint(c), static_cast<const QAbstractItemView*>(v)->sizeHintForColumn(c));  // public there
@@ -85,6 +117,7 @@ inline QStringList textosCortados(const QWidget& ventana) {
     } else if (const auto* v = qobject_cast<const QTableView*>(w)) {
       const QHeaderView* h = v->horizontalHeader();
       if (!h || h->isHidden() || !v->model()) continue;
+      fueraDeVista(v, h);
       for (int c = 0; c < h->count(); ++c) {
         if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
         const QString t = v->model()->headerData(c, Qt::Horizontal).toString();

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -88,6 +89,18 @@ int anchoTexto(const QFontMetrics& fm, QString t) {
 
 }  // namespace
 
+QRect ContenidoDeBoton(const QPushButton& b) {
+  QStyleOptionButton o;
+  o.initFrom(&b);
+  o.text = b.text();
+  o.icon = b.icon();
+  o.iconSize = b.iconSize();
+  if (b.autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+  if (b.isDefault()) o.features |= QStyleOptionButton::DefaultButton;
+  if (b.isFlat()) o.features |= QStyleOptionButton::Flat;
+  return b.style()->subElementRect(QStyle::SE_PushButtonContents, &o, &b);
+}
+
 int AnchoParaTexto(const QWidget& w) {
   constexpr int holgura = 4;
   if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
@@ -100,8 +113,13 @@ int AnchoParaTexto(const QWidget& w) {
       ancho += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
                2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     if (!b->icon().isNull()) ancho += b->iconSize().width() + 4;
-    // A push button's caption is drawn centred, clipped a little inside its frame.
-    if (qobject_cast<const QPushButton*>(b)) ancho += holgura;
+    // A push button's caption is drawn centred, clipped a little inside its frame, and inside
+    // the padding a style sheet gives it.
+    if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+      ancho += holgura;
+      const int borde = p->width() - ContenidoDeBoton(*p).width();
+      ancho = std::max(ancho, anchoTexto(b->fontMetrics(), b->text()) + borde + holgura + (b->icon().isNull() ? 0 : b->iconSize().width() + 4));
+    }
     return ancho;
   }
   if (const auto* l = qobject_cast<const QLabel*>(&w)) {
@@ -201,6 +219,7 @@ void ajustaColumnas(QTableView& v) {
 
 // The columns refitted after its cells change, once per turn of the event loop.
 void ajustaVista(QAbstractItemView& v);
+void creceAColumnas(QWidget& ventana);
 
 void sigueColumnas(QAbstractItemView& v) {
   QAbstractItemModel* m = v.model();
@@ -213,7 +232,9 @@ void sigueColumnas(QAbstractItemView& v) {
     QTimer::singleShot(0, vista, [vista] {
       if (!vista) return;
       vista->setProperty("ajustePendiente", false);
-      if (vista->isVisible()) ajustaVista(*vista);
+      if (!vista->isVisible()) return;
+      ajustaVista(*vista);
+      creceAColumnas(*vista->window());
     });
   };
   QObject::connect(m, &QAbstractItemModel::modelReset, &v, pide);
@@ -235,13 +256,91 @@ void ajustaVista(QAbstractItemView& v) {
   else if (auto* l = qobject_cast<QTreeView*>(&v)) ColumnasATextos(*l);
 }
 
+// The windows the operator works in (not pop-ups, tool tips or splash screens).
+bool esVentana(const QWidget& w) {
+  const Qt::WindowType tipo = w.windowType();
+  return w.isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Tool);
+}
+
+QHeaderView* cabecera(const QAbstractItemView& v) {
+  if (const auto* t = qobject_cast<const QTableView*>(&v)) return t->horizontalHeader();
+  if (const auto* l = qobject_cast<const QTreeView*>(&v)) return l->header();
+  return nullptr;
+}
+
+// Room for a list `delta` wider: where it is placed by geometry (itself or the holder it lies
+// in), everything right of it moves along and its holders grow; laid out, the window grows and
+// its layout hands the list the room.
+void abreParaVista(QWidget& vista, QWidget& ventana, int delta) {
+  for (QWidget* w = &vista; w && w != &ventana; w = w->parentWidget()) {
+    if (!porGeometria(*w)) continue;
+    AbreColumna(*w->parentWidget(), w->geometry().right(), delta);
+    return;
+  }
+  const QSize nuevo(ventana.width() + delta, ventana.height());
+  if (ventana.minimumSize() == ventana.maximumSize()) ventana.setFixedSize(nuevo);
+  else {
+    if (ventana.maximumWidth() < nuevo.width()) ventana.setMaximumWidth(nuevo.width());
+    ventana.resize(nuevo);
+  }
+}
+
+// A window that grew by `crecio` keeps its centre where it was, inside the screen's free area.
+// One the system has yet to place (shown for the first time, never moved) is placed on show.
+void dentroDePantalla(QWidget& ventana, int crecio) {
+  if (!ventana.isVisible() && !ventana.testAttribute(Qt::WA_Moved)) return;
+  const QScreen* s = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect zona = s->availableGeometry();
+  const QRect marco = ventana.frameGeometry();
+  int x = marco.x() - crecio / 2, y = marco.y();
+  x = std::max(std::min(x, zona.x() + zona.width() - marco.width()), zona.x());
+  y = std::max(std::min(y, zona.y() + zona.height() - marco.height()), zona.y());
+  if (x != marco.x() || y != marco.y()) ventana.move(x, y);
+}
+
+// A window whose lists' columns run past the lists' visible width grows by the difference, up
+// to the screen's free width (beyond it the columns scroll), and stays on the screen.
+void creceAColumnas(QWidget& ventana) {
+  if (!esVentana(ventana) || ventana.isMaximized() || ventana.isFullScreen()) return;
+  const QScreen* s = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const int marcoVentana = ventana.frameGeometry().width() - ventana.width();
+  int crecio = 0;
+  for (QAbstractItemView* v : ventana.findChildren<QAbstractItemView*>()) {
+    if (!tieneColumnas(*v) || !v->isVisibleTo(&ventana)) continue;
+    const QHeaderView* h = cabecera(*v);
+    if (!h) continue;
+    // A layout shares the window's new room among its columns: again until the list has it.
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+      const int antes = v->viewport()->width();
+      const int falta = h->length() - antes;
+      const int cabe = s->availableGeometry().width() - marcoVentana - ventana.width();
+      const int delta = std::min(falta, cabe);
+      if (delta <= 0) break;
+      abreParaVista(*v, ventana, delta);
+      crecio += delta;
+      if (ventana.layout()) ventana.layout()->activate();
+      if (v->viewport()->width() == antes) break;
+    }
+  }
+  if (crecio > 0) dentroDePantalla(ventana, crecio);
+}
+
 class FiltroAjuste : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
       auto* w = static_cast<QWidget*>(o);
-      if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) AjustaTextos(*w);
+      if (esVentana(*w)) AjustaTextos(*w);
+      // A list shown later in a window already on the screen (another tab, a frame shown).
+      else if (auto* v = qobject_cast<QAbstractItemView*>(w);
+               v && tieneColumnas(*v) && esVentana(*v->window()) && v->window()->isVisible()) {
+        ajustaVista(*v);
+        sigueColumnas(*v);
+        creceAColumnas(*v->window());
+      }
     }
     return false;
   }
@@ -256,6 +355,7 @@ void AjustaTextos(QWidget& ventana) {
     ajustaVista(*v);
     sigueColumnas(*v);
   }
+  creceAColumnas(ventana);
 }
 
 void ColumnasATextos(QTreeView& v) {

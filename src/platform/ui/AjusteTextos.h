@@ -3,9 +3,11 @@
 // font they are shown with, so no caption is cut on a desktop whose font is larger than the one
 // the sizes were designed for.
 
+#include <QRect>
 #include <QSize>
 
 class QLabel;
+class QPushButton;
 class QTreeView;
 class QWidget;
 
@@ -22,12 +24,18 @@ void AnchoDeTexto(QLabel& etiqueta);
 // Every text of the window made to fit, in the font each widget paints with: labels, buttons and
 // check boxes placed by geometry grow to their captions keeping their left edge, into the free
 // room to their right (never over another box); the columns of its grids grow to their captions
-// and to the texts of their cells, and keep doing so as the cells change. Nothing shrinks.
+// and to the texts of their cells, and keep doing so as the cells change; a window whose list
+// columns then run past the list grows by as much, up to the screen's free width, moving what
+// lies right of the list along, and is kept on the screen. Nothing shrinks.
 void AjustaTextos(QWidget& ventana);
 
 // What a label, button or check box needs across for its caption in the font it paints with;
 // 0 when it has none to fit (word-wrapped or rich labels, pictures, empty captions).
 int AnchoParaTexto(const QWidget& w);
+
+// Where a push button's style draws its caption (inside its frame and any padding), which
+// clips it there.
+QRect ContenidoDeBoton(const QPushButton& b);
 
 // A list's shown columns (those of width 0 stay hidden) as wide as their captions and the texts
 // of their rows; nothing shrinks.

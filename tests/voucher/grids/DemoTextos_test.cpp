@@ -8,6 +8,7 @@
 #include "common/LineRecord.h"
 #include "payments/FrmMvVentasTotales.h"
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -46,6 +47,7 @@ struct Fuente {
 
 TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   Fuente fuente(11);
+  ui::InstalaAjusteTextos();  // as the program sets up its windows
   vouchertest::FormularioDemo d;
   ASSERT_TRUE(d.cargado);
   d.f.estado.pLlamadaInterna = false;

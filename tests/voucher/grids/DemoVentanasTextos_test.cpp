@@ -1,20 +1,36 @@
-// The voucher form, its dialogs, the closing, cash and sending windows and the article search
-// and registration opened over the demo at 1280 x 1024, in the application's default font, with
-// the text fitting installed as the program installs it: no visible caption, label, grid or list
-// column cuts its text, no window is wider than the screen, and in the article windows no
-// caption, box or frame covers another or reaches out of its holder. A picture of each
-// goes to the test's folder (VENTAS_CAPTURAS names another) to be looked at.
+// The voucher form, its dialogs, the closing, cash and sending windows, the article search and
+// registration and the lookup dialogs opened over the demo at 1280 x 1024 (the screen CTest gives
+// this program), in the application's default font, with the text fitting installed as the
+// program installs it: no visible caption, label, grid or list column cuts its text, no list
+// leaves columns out of sight in a window that could still grow to show them, no window is wider
+// than the screen, and in the article windows no caption, box or frame covers another or reaches
+// out of its holder. A picture of each goes to the test's folder (VENTAS_CAPTURAS names another)
+// to be looked at.
 #include "voucher/DemoFormFixture.h"
 
 #include "articles/FrmArtAlta.h"
 #include "articles/FrmConsArticulos.h"
+#include "articles/FrmMuestraUltimosPrecios.h"
+#include "einvoice/frmDatosExportacion.h"
+#include "payments/FrmCargaPercepciones.h"
+#include "payments/FrmCotiz.h"
+#include "payments/FrmDatosTarjeta.h"
+#include "voucher/rules/frmStatusPeticionRentas.h"
+#include "voucher/startup/FrmCpteXLote.h"
 #include "cash/FrmSalidaCaja.h"
 #include "cash/frmCierreZVentas.h"
 #include "customers/FrmCliEventual.h"
+#include "lookup/Lib_FrmCons3.h"
+#include "payments/FrmMvVentasTotales.h"
 #include "platform/ui/AjusteTextos.h"
 #include "platform/ui/FrmInputContrasenia.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "sending/FrmEnviar.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "common/LineRecord.h"
+#include "platform/ui/FlexGrid.h"
+#include "support/Texto.h"
 #include "support/TextosQueCaben.h"
 #include "voucher/actions/Acciones.h"
 #include "voucher/loadfrom/CargaPendientes.h"
@@ -32,6 +48,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -49,17 +66,23 @@ QString carpetaCapturas() {
   return carpeta;
 }
 
+// A new invoice on the demo's form, 1280 x 1024, with the text fitting the program installs.
+struct FacturaDemo : vouchertest::FormularioDemo {
+  FacturaDemo() {
+    ui::InstalaAjusteTextos();
+    dialogs.allowUnasked();
+    f.estado.pLlamadaInterna = false;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+    f.resize(1280, 1024);
+  }
+};
+
 }  // namespace
 
 TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
-  ui::InstalaAjusteTextos();
-  vouchertest::FormularioDemo d;
+  FacturaDemo d;
   ASSERT_TRUE(d.cargado);
-  d.dialogs.allowUnasked();
-  d.f.estado.pLlamadaInterna = false;
-  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-  d.f.resize(1280, 1024);
   ASSERT_TRUE(vouchertest::muestraActivo(d.f));
   d.asienta();
   const QString capturas = carpetaCapturas();
@@ -75,6 +98,14 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
       {"FrmEnviar", [] { return std::make_unique<sending::FrmEnviar>(); }},
       {"FrmCliEventual", [&d] { return std::make_unique<customers::FrmCliEventual>(&d.f); }},
       {"FrmInputContrasenia", [&d] { return std::make_unique<ui::FrmInputContrasenia>(&d.f); }},
+      // Tool windows, fitted like every other.
+      {"FrmDatosTarjeta", [&d] { return std::make_unique<payments::FrmDatosTarjeta>(&d.f); }},
+      {"FrmCotiz", [&d] { return std::make_unique<payments::FrmCotiz>(&d.f); }},
+      {"FrmCargaPercepciones", [&d] { return std::make_unique<payments::FrmCargaPercepciones>(&d.f); }},
+      {"FrmMuestraUltimosPrecios", [&d] { return std::make_unique<articles::FrmMuestraUltimosPrecios>(&d.f); }},
+      {"frmDatosExportacion", [&d] { return std::make_unique<einvoice::frmDatosExportacion>(&d.f); }},
+      {"FrmCpteXLote", [&d] { return std::make_unique<voucher::FrmCpteXLote>(&d.f); }},
+      {"frmStatusPeticionRentas", [&d] { return std::make_unique<voucher::frmStatusPeticionRentas>(&d.f); }},
   };
   for (const Ventana& v : ventanas) {
     SCOPED_TRACE(v.nombre);
@@ -204,4 +235,124 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
   });
   d.f.cargaPendientes().TbrCargaCpte_ButtonClick(4);
   EXPECT_TRUE(visto);
+}
+
+// The lookup dialogs one by one over the demo, as F5 opens them: each header box of the invoice
+// bound to a table (customers, branches, sellers, conditions, deposits, work orders ...), the
+// articles' multiple selection on the first line's code cell, the payment accounts of the
+// totals window and the accounts of the cash window. Each shows every caption and column
+// whole, as wide as its columns need within the screen, and on the screen.
+TEST(TextosDemo, LasConsultasMuestranSusColumnasEnteras) {
+  FacturaDemo d;
+  ASSERT_TRUE(d.cargado);
+  const QString capturas = carpetaCapturas();
+  const QRect pantalla = d.f.screen()->availableGeometry();
+
+  QStringList vistas, campos;
+  const auto mira = [&](QDialog& w, const QString& nombre) {
+    w.show();
+    d.asienta();
+    w.grab().save(QDir(capturas).filePath(QStringLiteral("Consulta %1.png").arg(nombre)));
+    EXPECT_EQ(lista(testsupport::textosCortados(w)), "") << str(nombre);
+    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << str(nombre);
+    vistas << nombre;
+  };
+  // The header's boxes before a customer is chosen (the customer's own) and after.
+  for (const char* cuenta : {"", "C0001"}) {
+    if (*cuenta) {
+      d.caja("CUENTA").setText(QLatin1String(cuenta));
+      ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+    }
+    for (QLineEdit* caja : d.f.FrmEnc->findChildren<QLineEdit*>(QStringLiteral("TXTFIELDS"))) {
+      const QString tabla = ui::Tag(caja).trimmed(), campo = ui::DataField(caja);
+      if (tabla.isEmpty() || tabla.compare(QLatin1String("fecha"), Qt::CaseInsensitive) == 0 || campos.contains(campo)) continue;
+      ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+      if (!caja->isVisible() || !caja->isEnabled() || caja->isReadOnly()) continue;
+      SCOPED_TRACE(str(campo));
+      ASSERT_TRUE(d.enfoca(*caja));
+      // A box whose F5 opens nothing here leaves its expectation unasked.
+      testsupport::ScriptedDialogs consulta;
+      consulta.allowUnasked();
+      consulta.expectModal().drive([&](QDialog& q) {
+        campos << campo;
+        mira(q, campo + QLatin1Char(' ') + q.objectName());
+        q.reject();
+      });
+      QTest::keyClick(caja, Qt::Key_F5);
+      d.asienta();
+    }
+  }
+
+  // The articles' multiple selection the consult command opens on the first line's code.
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
+  g.setRow(1);
+  g.setCol(common::ColArticulo::IdArticulo);
+  d.f.mCmnCptes.TextPropiedades(*d.f.txtEdit2, common::ColArticulo::IdArticulo);
+  ui::setTag(d.f.txtEdit2, QStringLiteral("V_MA_ARTICULOS"));
+  ui::setTag(d.f.TBarTipoConsulta, QStringLiteral("MP"));
+  d.f.estado.mCampoActivo = d.f.txtEdit2;
+  d.f.txtEdit2->setText(QStringLiteral("A"));
+  {
+    testsupport::ScriptedDialogs consulta;
+    consulta.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& q) {
+      mira(q, QStringLiteral("Articulos"));
+      q.reject();
+    });
+    d.f.acciones().UtilKit1_click(QStringLiteral("CONSULTAR"));
+  }
+
+  // The payment accounts F5 lists from the totals window's code box, on an invoice of one line.
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  g.setRow(1);
+  g.setCol(common::ColArticulo::IdArticulo);
+  d.f.mCmnCptes.TextPropiedades(*d.f.txtEdit2, common::ColArticulo::IdArticulo);
+  ui::setTag(d.f.txtEdit2, QString());
+  d.f.txtEdit2->setText(QStringLiteral("1001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(*d.f.txtEdit2));
+  {
+    SCOPED_TRACE("totales");
+    testsupport::ScriptedDialogs totales;
+    totales.allowUnasked();
+    totales.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([&](QDialog& q) {
+      auto& t = static_cast<payments::FrmMvVentasTotales&>(q);
+      q.show();
+      t.SSTab1->setCurrentIndex(1);
+      d.asienta();
+      ASSERT_TRUE(d.enfoca(*t.TxtAux1));
+      totales.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& l) {
+        mira(l, QStringLiteral("Medios de pago"));
+        l.reject();
+      });
+      t.CmdConsultar();
+      q.reject();
+    });
+    d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  }
+
+  // The cash window's account lookup.
+  {
+    SCOPED_TRACE("caja");
+    cash::FrmSalidaCaja caja;
+    caja.show();
+    d.asienta();
+    caja.mCampoActivo = caja.Campo(QStringLiteral("CuentaContra"));
+    testsupport::ScriptedDialogs consulta;
+    // An account is chosen: the window checks the box it fills as it checks a typed one.
+    consulta.expectModal().form(QStringLiteral("Lib_FrmCons3")).drive([&](QDialog& q) {
+      auto& l = static_cast<lookup::Lib_FrmCons3&>(q);
+      mira(l, QStringLiteral("Cuentas de caja"));
+      ASSERT_GT(l.ListView1->topLevelItemCount(), 0);
+      l.ListView1->setCurrentItem(l.ListView1->topLevelItem(0));
+      l.ListView1->topLevelItem(0)->setSelected(true);
+      l.CmdAceptar_Click();
+    });
+    caja.ConsultaCampoActivo();
+  }
+
+  const QStringList esperadas{QStringLiteral("CUENTA Lib_FrmCons3"),  QStringLiteral("SucursalCuenta Lib_FrmCons3"),
+                              QStringLiteral("IdVendedor Lib_FrmCons3"), QStringLiteral("Articulos"),
+                              QStringLiteral("Medios de pago"),         QStringLiteral("Cuentas de caja")};
+  for (const QString& e : esperadas) EXPECT_TRUE(vistas.contains(e)) << str(e) << " in " << str(vistas.join(QLatin1String(", ")));
 }
