@@ -72,6 +72,20 @@ QString SentenciaVariantes(const QString& IdArticulo) {
          PatronVariantes(IdArticulo) + QStringLiteral(" AND TalleDefault > '' ORDER BY LTRIM(IDARTICULO)");
 }
 
+QString SentenciaCodigosConTalle() {
+  return QStringLiteral("SELECT LTRIM(IDARTICULO) AS IDARTICULO FROM V_MA_ARTICULOS with(nolock) WHERE TalleDefault > ''");
+}
+
+QSet<QString> ModelosConVariantes(const QStringList& CodigosConTalle) {
+  QSet<QString> modelos;
+  for (const QString& codigo : CodigosConTalle) {
+    const QString plegado = codigo.trimmed().toCaseFolded();
+    for (qsizetype p = plegado.indexOf(QLatin1Char('|')); p >= 0; p = plegado.indexOf(QLatin1Char('|'), p + 1))
+      modelos.insert(plegado.left(p));
+  }
+  return modelos;
+}
+
 // ---- Window ----
 
 FrmSexoTalleColor::FrmSexoTalleColor(QWidget* parent) : QDialog(parent) {

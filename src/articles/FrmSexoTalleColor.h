@@ -9,7 +9,9 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -81,6 +83,11 @@ class FrmSexoTalleColor : public QDialog {
 // The code enters as a value with its LIKE wildcards escaped, so that "A_1" never lists
 // "AB1|...".
 QString SentenciaVariantes(const QString& IdArticulo);
+// The codes of every article with a size, leading blanks aside.
+QString SentenciaCodigosConTalle();
+// The models those codes are variants of: each code's part before each of its "|", case
+// folded. A code not among them has no variant (SentenciaVariantes would list none).
+QSet<QString> ModelosConVariantes(const QStringList& CodigosConTalle);
 // The pattern literal both statements use: the escaped trimmed code, "|%", and its ESCAPE.
 QString PatronVariantes(const QString& IdArticulo);
 

@@ -71,6 +71,7 @@ struct FormState : EstadoArranque,
   bool mRevalidando = false;      // every field and line is validated again
   bool mImportando = false;       // lines are inserted in bulk
   bool mTotalAlFinal = false;     // the lines of a file go in untotalled: the voucher is totalled after the last
+  bool mAccionAlFinal = false;    // a line of the file held back its action row, written after the last line
   bool mErrorValidacion = false;  // the last field validation refused its field
   bool mDatosConError = false;    // the voucher failed a check or its save failed; a close is refused meanwhile
   bool mDescuentoAutorizado = false;   // a supervisor authorised this voucher's forced prices

@@ -5,7 +5,9 @@
 
 #include "platform/helper/ClsDialogoArchivo.h"
 
+#include <QSet>
 #include <QString>
+#include <optional>
 #include <cstdint>
 
 namespace voucher {
@@ -17,6 +19,9 @@ struct EstadoInsercion {
   int16_t IndiceFamiliaReposicion = 0;
   // A family prefix a caller sets to restrict the order-form templates; empty: no restriction.
   QString gIdFamilia;
+  // While a file's lines go in: the models with size variants (articles::ModelosConVariantes);
+  // a line of another article asks for no distribution.
+  std::optional<QSet<QString>> mModelosArchivo;
 };
 
 }  // namespace voucher

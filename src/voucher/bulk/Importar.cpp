@@ -3,12 +3,16 @@
 #include "voucher/bulk/InsercionMasiva.h"
 
 #include "voucher/FrmMvVentas.h"
+#include "voucher/grids/Grillas.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include "articles/FrmSexoTalleColor.h"
 #include "common/AccionesCpte.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/ExisteArticulo.h"
 #include "platform/db/Recordset.h"
@@ -18,6 +22,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridView.h"
@@ -28,6 +33,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace voucher {
 
@@ -184,6 +191,7 @@ void InsercionMasiva::importar() {
   QStringList lineas;
   QStringList rechazadas;  // the lines whose quantity reads as no one number
   bool totalPendiente = false;
+  const rt::Money totalAntes = form.Totales().mTotal;
   const bool completo = paso.ejecuta([&] {
     paso([&] { CargaFormatosImportacion(Formato, Tipo, Separador); });
     paso([&] {
@@ -226,15 +234,30 @@ void InsercionMasiva::importar() {
     // The lines go in untotalled and the grid unpainted: the voucher is totalled, and the grid
     // painted, once after the last line.
     struct EnBloque {
-      bool& totalAlFinal;
+      FormState& estado;
       QWidget* vista;
       bool pintaba;
       ~EnBloque() {
-        totalAlFinal = false;
+        estado.mTotalAlFinal = false;
+        estado.mModelosArchivo.reset();
         if (vista) vista->setUpdatesEnabled(pintaba);
       }
-    } enBloque{estado.mTotalAlFinal, form.VistaMSFlexGrid2, form.VistaMSFlexGrid2 && form.VistaMSFlexGrid2->updatesEnabled()};
+    } enBloque{estado, form.VistaMSFlexGrid2, form.VistaMSFlexGrid2 && form.VistaMSFlexGrid2->updatesEnabled()};
+    // Read once for the file instead of a query at every line's quantity (a line in bulk
+    // registers no article, so none appears meanwhile).
+    rt::pasaPorAlto<rt::TodaFalla>([&] {
+      QString sql = articles::SentenciaCodigosConTalle();
+      db::Recordset rs;
+      data::gDB().AbrirRecordset(sql, rs);
+      if (rs.State() != db::adStateOpen) return;
+      QStringList codigos;
+      for (; !rs.EOF(); rs.MoveNext()) codigos << rt::toText(rs.value(0));
+      data::gDB().CierraRecordset(rs);
+      estado.mModelosArchivo = articles::ModelosConVariantes(codigos);
+    });
     estado.mTotalAlFinal = true;
+    estado.mAccionAlFinal = false;
+    estado.mImagenPendiente.reset();
     totalPendiente = true;
     if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
     for (const QString& linea : lineas) {
@@ -267,8 +290,17 @@ void InsercionMasiva::importar() {
     total.ejecuta([&] {
       total([&] { form.validacion().RetotalizaComprobante(); });
       total([&] {
+        // A voucher without its entry row gets it from the first line and the total from the
+        // next one: the same row as line by line.
+        if (estado.mAccionAlFinal && common::FilaEntradaActual().FechaHora.isEmpty())
+          common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(totalAntes)), false, false);
+        estado.mAccionAlFinal = false;
         common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false,
                                    false);
+      });
+      total([&] {
+        if (const std::optional<QString> imagen = std::exchange(estado.mImagenPendiente, std::nullopt))
+          form.grillas().MostrarImagen(*imagen);
       });
     });
   }

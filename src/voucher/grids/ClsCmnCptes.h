@@ -25,6 +25,7 @@
 #include "stock/PideLotes.h"
 #include "voucher/grids/ControlPestanias.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -263,6 +264,15 @@ class ClsCmnCptes {
     std::vector<ConteoHasta> trasFila;  // the count after row i + 1
   };
   ConteoArticulos conteoArticulos_;
+  // The coded rows (column 0 not blank) of each grid the line counts read, kept by the rows'
+  // stamps: a count goes on from the first row changed since the last one.
+  struct CodigosContados {
+    const ui::FlexGrid* grilla = nullptr;
+    std::vector<uint64_t> sellos;  // the stamp of row i + 1 as it was counted
+    std::vector<int32_t> hasta;    // the coded rows up to row i + 1
+  };
+  std::array<CodigosContados, 3> codigosContados_;
+  int32_t lineasContadas(const ui::FlexGrid& g);
 };
 
 }  // namespace voucher

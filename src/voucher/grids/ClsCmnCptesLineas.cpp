@@ -79,15 +79,30 @@ rt::StepRunner protocolo(const QString& rutina) {
       data::gDB().programa());
 }
 
+}  // namespace
+
 // The counted lines of a grid: rows 1 to Rows - 1 whose column 0 is not blank.
-int32_t lineasContadas(const ui::FlexGrid& g) {
-  int32_t n = 0;
-  for (int r = 1; r < g.Rows(); ++r)
+int32_t ClsCmnCptes::lineasContadas(const ui::FlexGrid& g) {
+  CodigosContados* c = nullptr;
+  for (CodigosContados& k : codigosContados_)
+    if (k.grilla == &g) c = &k;
+  for (CodigosContados& k : codigosContados_)
+    if (!c && !k.grilla) c = &k;
+  if (!c) c = &codigosContados_[0];
+  c->grilla = &g;
+  size_t k = 0;
+  const size_t tope = std::min(c->sellos.size(), static_cast<size_t>(std::max(g.Rows() - 1, 0)));
+  while (k < tope && c->sellos[k] == g.TextStamp(static_cast<int>(k) + 1)) ++k;
+  c->sellos.resize(k);
+  c->hasta.resize(k);
+  int32_t n = k > 0 ? c->hasta[k - 1] : 0;
+  for (int r = static_cast<int>(k) + 1; r < g.Rows(); ++r) {
     if (!enBlanco(g.TextMatrix(r, 0))) ++n;
+    c->sellos.push_back(g.TextStamp(r));
+    c->hasta.push_back(n);
+  }
   return n;
 }
-
-}  // namespace
 
 bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Letra, const ui::FlexGrid* MSFlexGrid1,
                                            const ui::FlexGrid* MSFlexGrid2, const ui::FlexGrid* MSFlexGrid3,

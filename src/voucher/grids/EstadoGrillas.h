@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <cstdint>
 
 namespace voucher {
@@ -14,6 +15,8 @@ namespace voucher {
 struct EstadoGrillas {
   // ---- Current article picture and brand entry ----
   QString mUltimoArticuloImagen;  // the article MostrarImagen handled last; never reset
+  // While a file's lines go in, the article whose picture is shown once after the last line.
+  std::optional<QString> mImagenPendiente;
   bool mAgregandoMarca = false;   // "Agregar" runs: one started meanwhile adds nothing
   // The line "Agregar" added whose quantity was refused, and the brand and code it was added
   // for: the next "Agregar" of the same brand and code validates the quantity there.

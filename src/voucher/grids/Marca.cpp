@@ -161,6 +161,11 @@ void Grillas::MuestraMarca() {
 
 void Grillas::MostrarImagen(const QString& Articulo) {
   if (estado.mRevalidando || estado.mCargandoGrilla) return;
+  // A file's lines would read the thumbnail folder at every line for pictures nobody sees.
+  if (estado.mTotalAlFinal) {
+    estado.mImagenPendiente = Articulo;
+    return;
+  }
   const QString codigo = rt::Trim(Articulo);
   // The picture on screen is this article's already: no file is read again.
   if (igual(codigo, estado.mUltimoArticuloImagen)) return;

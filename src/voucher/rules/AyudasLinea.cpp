@@ -71,6 +71,9 @@ bool Reglas::verificaTalle(const QString& IdArticulo) {
   int r = g.Row();
   bool resultado = false;
   bool hay = false;
+  // A file's import read once which models have variants.
+  if (estado.mTotalAlFinal && estado.mModelosArchivo && !estado.mModelosArchivo->contains(IdArticulo.trimmed().toCaseFolded()))
+    return false;
   paso([&] {
     QString sql = articles::SentenciaVariantes(IdArticulo);
     db::Recordset rs;

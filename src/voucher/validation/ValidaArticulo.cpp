@@ -192,7 +192,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
   }
   bool largo = false;
   form.precios().CalculaMedidasLinea(largo);
-  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false, false);
+  RegistraAccionLinea();
 }
 
 bool Validacion::LineasCaben(int Agregar) {
@@ -341,6 +341,14 @@ void Validacion::RefrescaLineaArticulo(ContextoValidacion& c) {
   RetotalizaComprobante();
   form.precios().AnalizaPrecioForzado(c.Mensaje);
   if (!c.Mensaje.trimmed().isEmpty()) Rechaza(c, c.Mensaje);
+}
+
+void Validacion::RegistraAccionLinea() {
+  if (estado.mTotalAlFinal) {
+    estado.mAccionAlFinal = true;
+    return;
+  }
+  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false, false);
 }
 
 void Validacion::RetotalizaComprobante() {

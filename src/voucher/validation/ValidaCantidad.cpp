@@ -5,7 +5,6 @@
 #include "voucher/validation/Validacion.h"
 
 #include "accounting/ast.h"
-#include "common/AccionesCpte.h"
 #include "common/Formato.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
@@ -165,7 +164,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
   }
 
   RefrescaLineaArticulo(c);
-  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false, false);
+  RegistraAccionLinea();
 }
 
 // A stored order to the distribution centre that asked for the article: the operator may change

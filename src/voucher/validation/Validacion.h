@@ -108,6 +108,9 @@ class Validacion : public Subsistema {
   // The voucher re-total step: the three grids totalled with the header's condition, letter,
   // perceptions and exemptions, and the total shown.
   virtual void RetotalizaComprobante();
+  // The voucher's action row after a line: its total written now, or once after a file's last
+  // line (the total would be the one from before the file at every line).
+  void RegistraAccionLinea();
   // The lots and series step of a quantity: whether the line moves stock (DescargaStock), the
   // conversion flags recomputed, the lot windows; may change the quantity.
   void LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock);

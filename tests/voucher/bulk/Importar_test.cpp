@@ -3,6 +3,7 @@
 // stop, and the errors of a file that cannot be read or of a line short of fields.
 #include "voucher/bulk/BulkFixture.h"
 
+#include "articles/FrmSexoTalleColor.h"
 #include "common/AccionesCpte.h"
 #include "data/DB_Dll.h"
 #include "data/Settings.h"
@@ -167,6 +168,132 @@ TEST(Importar, ElComprobanteSeTotalizaUnaVezTrasLaUltimaLinea) {
   data::gDB().AbrirRecordset(sql, rs);
   ASSERT_FALSE(rs.EOF());
   EXPECT_TRUE(rt::toText(rs.value(0)).endsWith(QStringLiteral("$ ") + rt::CStr(rt::Value(total)))) << str(rt::toText(rs.value(0)));
+}
+
+// The same lines entered one at a time by the insertion sequence, each re-totalled and logged
+// as it goes in (the road of a file before it was entered as a whole): what the import must leave.
+void lineaAlaVez(Importacion& t, const QString& texto) {
+  for (const QString& linea : texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    const QStringList campos = linea.split(QLatin1Char('\t'));
+    const QString cantidad = campos.value(2);
+    const voucher::InsercionMasiva::CantidadArchivo c = voucher::InsercionMasiva::LeeCantidadArchivo(cantidad);
+    if (c.rechazada) continue;
+    const QString escrita = c.numero ? rt::CStr(rt::Value(c.valor)) : cantidad.trimmed();
+    voucher::InsercionMasiva::Insercion i;
+    i.codigoEnCelda = true;
+    i.descripcion = campos.value(1).trimmed();
+    if (c.numero) i.celdaCantidad = escrita;
+    i.cantidad = [&](int) { return c.numero && c.valor == 0 ? QStringLiteral("1") : escrita; };
+    t.bulk().InsertaArticulo(campos.value(0).trimmed(), i);
+  }
+}
+
+// Everything the voucher shows of its lines: every cell, the refusal marks and the total; the
+// dialogs the lines asked for (the import's own aside).
+QStringList comprobante(Importacion& t) {
+  QStringList l;
+  ui::FlexGrid& g = t.f.MSFlexGrid2;
+  for (int r = 1; r < g.Rows(); ++r) {
+    QStringList celdas;
+    for (int c = 0; c < g.Cols(); ++c) celdas << g.TextMatrix(r, c);
+    l << QStringLiteral("%1: %2").arg(r).arg(celdas.join(QLatin1Char('|')));
+    for (int c : {IdArticulo, Cant}) {
+      g.setRow(r);
+      g.setCol(c);
+      if (g.CellFontBold()) l << QStringLiteral("%1,%2 bold").arg(r).arg(c);
+    }
+  }
+  l << QStringLiteral("total ") + rt::CStr(rt::Value(t.f.Totales().mTotal));
+  for (const testsupport::AskedDialog& d : t.dialogs.asked()) {
+    if (d.kind == testsupport::DialogKind::openFile || d.prompt.startsWith(QLatin1String("Este proceso")) ||
+        d.prompt.startsWith(QLatin1String("Proceso Completado")))
+      continue;
+    l << testsupport::dialogKindName(d.kind) + QLatin1Char(' ') + d.prompt;
+  }
+  return l;
+}
+
+// The text of the voucher's action row.
+QString accion() {
+  db::Recordset rs;
+  QString sql = QStringLiteral("SELECT SYSTEMUSER FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN' AND FECHAHORA = '") +
+                common::FilaEntradaActual().FechaHora + QLatin1Char('\'');
+  data::gDB().AbrirRecordset(sql, rs);
+  return rs.EOF() ? QString() : rt::toText(rs.value(0));
+}
+
+// The file entered as a whole (totalled, logged and shown once, the models with sizes read once)
+// leaves the voucher its lines leave one at a time: cells, prices, taxes, refusals, totals and
+// the same questions; its action row carries the voucher's total.
+TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
+  const char* const fueraDeLista = "El Artículo informado no existe en la lista de precios especificada";
+  struct Caso {
+    const char* nombre;
+    const char* texto;
+    std::vector<std::pair<testsupport::DialogKind, const char*>> avisos;  // in order
+  } casos[] = {
+      {"buenas", "1001\tA\t2\r\n1002\tB\t3,5\r\n1004\tC\t1\r\n1001\tD\t0\r\n", {{testsupport::DialogKind::modal, "FrmPideEquivalencia"}}},
+      {"inexistentes", "1001\tA\t1\r\nNOEXISTE\tB\t1\r\n1002\tC\t2\r\nZZZ\tD\t1\r\n", {}},
+      {"fuera de la lista", "1003\tA\t1\r\n1001\tB\t1\r\n1003\tC\t2\r\n",
+       {{testsupport::DialogKind::msgBox, fueraDeLista}, {testsupport::DialogKind::msgBox, fueraDeLista}}},
+      {"cantidades malas", "1001\tA\tabc\r\n1002\tB\t2\r\n1001\tC\t1.23.4\r\n1001\tD\t-5\r\n1002\tE\txyz\r\n", {}},
+      {"repetidas", "1001\tA\t1\r\n1001\tA\t2\r\n1002\tB\t1\r\n1001\tA\t3\r\n", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString texto = QString::fromUtf8(c.texto);
+    const auto prepara = [&](Importacion& t) {
+      if (!t.prepara()) return false;
+      long n = 0;
+      // 1003 leaves the invoice's list.
+      data::gDB().gCnn().Execute(QStringLiteral("DELETE FROM VT_MA_PRECIOS_ARTICULOS WHERE LTRIM(IDARTICULO) = '1003'"), &n);
+      return true;
+    };
+    const auto avisos = [&](Importacion& t) {
+      for (const auto& [tipo, texto] : c.avisos) {
+        if (tipo == testsupport::DialogKind::modal) t.dialogs.expectModal().form(QString::fromUtf8(texto));
+        else t.dialogs.expectMsgBox().promptContains(QString::fromUtf8(texto));
+      }
+    };
+    QStringList esperado, importado;
+    {
+      Importacion t;
+      ASSERT_TRUE(prepara(t)) << c.nombre;
+      avisos(t);
+      SCOPED_TRACE("una a una");
+      lineaAlaVez(t, texto);
+      esperado = comprobante(t);
+    }
+    {
+      Importacion t;
+      ASSERT_TRUE(prepara(t)) << c.nombre;
+      t.espera(t.archivo(QStringLiteral("lineas.txt"), texto));
+      avisos(t);
+      t.dialogs.expectMsgBox().promptContains("Proceso Completado!");
+      t.bulk().importar();
+      EXPECT_EQ(t.dialogs.remaining(), 0) << c.nombre;
+      importado = comprobante(t);
+      EXPECT_TRUE(accion().endsWith(QStringLiteral("$ ") + rt::CStr(rt::Value(t.f.Totales().mTotal)))) << c.nombre << " " << str(accion());
+    }
+    EXPECT_EQ(str(importado.join(QLatin1Char('\n'))), str(esperado.join(QLatin1Char('\n')))) << c.nombre;
+  }
+}
+
+// A model with size variants still asks for their distribution within a file.
+TEST(Importar, UnModeloConTallesPideSuDistribucion) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.espera(t.archivo(QStringLiteral("lineas.txt"), QStringLiteral("1001\tA\t1\r\n8002\tZ\t2\r\n")));
+  t.dialogs.expectModal().form(QStringLiteral("FrmSexoTalleColor"));
+  t.dialogs.expectMsgBox().promptContains("Proceso Completado!");
+  t.bulk().importar();
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+}
+
+TEST(ModelosConVariantes, CadaParteAntesDeUnaBarraSinMayusculas) {
+  const QSet<QString> m = articles::ModelosConVariantes({QStringLiteral("8002|H|40|NEGRO   "), QStringLiteral("Ab|1")});
+  EXPECT_EQ(m, (QSet<QString>{QStringLiteral("8002"), QStringLiteral("8002|h"), QStringLiteral("8002|h|40"), QStringLiteral("ab")}));
+  EXPECT_TRUE(articles::ModelosConVariantes({QStringLiteral("SINBARRA")}).isEmpty());
 }
 
 // Stops the wait window at the given line: its stop button pressed while that line is typed.

@@ -250,7 +250,10 @@ TEST(CuentaItems, LoGuardadoDaLoMismoQueContarDeNuevo) {
     int32_t t1, a1, o1, t2, a2, o2;
     double u1 = -1, u2 = -2;
     voucher::ClsCmnCptes nuevo;
-    EXPECT_EQ(guardado.CuentaItems(nullptr, &a, nullptr, t1, a1, o1, u1), nuevo.CuentaItems(nullptr, &a, nullptr, t2, a2, o2, u2));
+    // The same grid as the tasks and the other concepts too: their lines are counted by code.
+    EXPECT_EQ(guardado.CuentaItems(&a, &a, &a, t1, a1, o1, u1), nuevo.CuentaItems(&a, &a, &a, t2, a2, o2, u2));
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(o1, o2);
     EXPECT_EQ(a1, a2);
     EXPECT_EQ(u1, u2);
   }

@@ -229,15 +229,17 @@ QString numberText(double d) { return QString::number(d, 'g', QLocale::FloatingP
 inline QString valueText(sqlite3_value* v) {
   const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
   const int n = sqlite3_value_bytes(v);
-  // Most stored texts are plain ASCII: widened as they are read, one pass.
-  QString out(n, Qt::Uninitialized);
-  char16_t* w = reinterpret_cast<char16_t*>(out.data());
-  for (int i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c >= 0x80) return QString::fromUtf8(t, n);
-    w[i] = c;
+  // Most stored texts are plain ASCII, which reads the same as Latin-1: looked at eight bytes
+  // at a time, then widened by Qt's vectorised Latin-1 conversion.
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t ocho;
+    std::memcpy(&ocho, t + i, 8);
+    if (ocho & 0x8080808080808080ULL) return QString::fromUtf8(t, n);
   }
-  return out;
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(t[i]) >= 0x80) return QString::fromUtf8(t, n);
+  return QString::fromLatin1(t, n);
 }
 
 inline QByteArray valueBytes(sqlite3_value* v) {

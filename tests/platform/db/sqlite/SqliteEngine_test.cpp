@@ -139,6 +139,26 @@ TEST(SqliteEngineInsertValues, StoredAsTheLiteralWouldBe) {
   }
 }
 
+// Texts are read plain ASCII eight bytes at a time and UTF-8 otherwise: a letter beyond ASCII in
+// the first, a later or the last block, or in the bytes after the last whole block, reads back whole.
+TEST(SqliteEngineSelectValues, TextsReadBackWhateverTheirLettersAndLength) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("CREATE TABLE T_TXT (N int NOT NULL PRIMARY KEY, V varchar(40) NULL)")));
+  QStringList textos;
+  for (int largo = 0; largo <= 17; ++largo) textos << QString(largo, QLatin1Char('a'));
+  for (int donde : {0, 7, 8, 15, 16, 20})
+    textos << QString(donde, QLatin1Char('x')) + QStringLiteral("ñ") + QStringLiteral("resto");
+  textos << QStringLiteral("ÑANDÚ") << QStringLiteral("\u00A0") << QStringLiteral("\x7f\x01 fin");
+  for (int n = 0; n < textos.size(); ++n)
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_TXT (N, V) VALUES (%1, N'%2')").arg(n).arg(textos[n])));
+  auto rs = c.Execute(QStringLiteral("SELECT V FROM T_TXT ORDER BY N"));
+  for (int n = 0; n < textos.size(); ++n, rs->MoveNext()) {
+    ASSERT_FALSE(rs->EOF());
+    EXPECT_EQ(rt::toText(rs->value(0)), textos[n]) << n;
+  }
+}
+
 TEST(SqliteEngineStatements, ManyDistinctTextsKeepGivingTheirOwnRows) {
   Db fixture;
   db::Connection& c = fixture.connection();
