@@ -19,7 +19,9 @@
 #include "platform/db/Literals.h"
 #include "stock/Protocolo.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -61,6 +63,13 @@ bool primeraFila(QString sql, Lee&& lee) {
   return hay;
 }
 
+// The pass's memory of a pair (article, from, to as their literals) and of an article whose pairs
+// were all read; the server compares codes without regard to case.
+QString claveEquivalencia(const QString& articulo, const QString& desde, const QString& hasta) {
+  return (QStringLiteral("EQUIV|") + articulo + QLatin1Char('|') + desde + QLatin1Char('|') + hasta).toUpper();
+}
+QString claveEquivalencias(const QString& articulo) { return (QStringLiteral("EQUIVS|") + articulo).toUpper(); }
+
 // The coefficient of the article's row of S_TA_EQUIV stored from `de` to `a`; nothing without
 // one (a row with a null coefficient reads 0).
 // Within a pass of work (a scan validates its code and its quantity, each bringing the line to
@@ -68,14 +77,15 @@ bool primeraFila(QString sql, Lee&& lee) {
 std::optional<double> coeficiente(const QString& articulo, const QString& de, const QString& a) {
   const QString desde = codigo4(de), hasta = codigo4(a);
   const bool pasada = data::PasadaCfg::abierta();
-  const QString memoria = pasada ? QStringLiteral("EQUIV|") + articulo + QLatin1Char('|') + desde + QLatin1Char('|') + hasta
-                                 : QString();
+  const QString memoria = pasada ? claveEquivalencia(articulo, desde, hasta) : QString();
   if (pasada) {
     QString leido, hay;
     if (data::PasadaCfg::busca(memoria, leido, hay)) {
       if (hay.isEmpty()) return std::nullopt;
       return leido.toDouble();
     }
+    // Every pair of the article was read for the pass (LeeEquivalencias): this one is not stored.
+    if (data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return std::nullopt;
   }
   QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") +
                       articulo + QStringLiteral(" AND IDUNIDAD = ") + desde + QStringLiteral(" AND IDUNIDAD_EQUIV = ") +
@@ -215,6 +225,41 @@ rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double C
   if (Operador == QLatin1String("*")) return Importe * Coeficiente;
   if (Operador == QLatin1String("/")) return Importe / Coeficiente;
   return {};
+}
+
+void LeeEquivalencias(const QStringList& IdArticulos) {
+  if (!data::PasadaCfg::abierta()) return;
+  QStringList articulos;
+  QSet<QString> vistos;
+  for (const QString& id : IdArticulos) {
+    if (rt::Trim(id).isEmpty()) continue;
+    const QString a = articulo25(id);
+    if (vistos.contains(a.toUpper())) continue;
+    QString v, aux;
+    if (data::PasadaCfg::busca(claveEquivalencias(a), v, aux)) continue;
+    vistos.insert(a.toUpper());
+    articulos << a;
+  }
+  data::DB_Dll& base = data::gDB();
+  constexpr qsizetype kPorSentencia = 500;
+  for (qsizetype desde = 0; desde < articulos.size(); desde += kPorSentencia) {
+    const QStringList parte = articulos.mid(desde, kPorSentencia);
+    QString sql = QStringLiteral("SELECT IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente FROM S_TA_EQUIV with(nolock) "
+                                 "WHERE IdArticulo IN (") +
+                  parte.join(QStringLiteral(", ")) + QStringLiteral(")");
+    db::Recordset rs;
+    base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    // A read that failed leaves these articles to be read pair by pair.
+    if (rs.State() == 0) continue;
+    for (; !rs.EOF(); rs.MoveNext()) {
+      const QString clave = claveEquivalencia(articulo25(campo(rs, "IdArticulo")), codigo4(campo(rs, "IDUNIDAD")),
+                                              codigo4(campo(rs, "IDUNIDAD_EQUIV")));
+      const double c = helper::utiles().TextoADouble(campo(rs, "Coeficiente"));
+      data::PasadaCfg::guarda(clave, QString::number(c, 'g', 17), QStringLiteral("1"));
+    }
+    base.CierraRecordset(rs);
+    for (const QString& a : parte) data::PasadaCfg::guarda(claveEquivalencias(a), QStringLiteral("1"), QString());
+  }
 }
 
 void ConvierteGrillaUnidadBase(ui::FlexGrid& Grilla) {

@@ -15,6 +15,7 @@
 #include "platform/runtime/Money.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,11 @@ double CantidadEnUnidadEquivalente(const QString& IdArticulo, const QString& IdU
 // An amount brought through a coefficient: unchanged when either is 0, times it for "*",
 // divided for "/", each as a four-decimal amount; 0 for any other operator.
 rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double Coeficiente);
+
+// Within an open pass of work (data::PasadaCfg): every unit equivalence of these articles read
+// in a few statements, so the pass's conversions of their lines ask the database nothing more (a
+// pair not read is then one the article does not have). Outside a pass it does nothing.
+void LeeEquivalencias(const QStringList& IdArticulos);
 
 // The current row of an article grid: its quantity in packages (column 65, unless the line asks
 // its package count, column 96 "-1"), in cubic metres (64) and in kilograms (66), from the units

@@ -81,6 +81,45 @@ TEST(IdArticuloTieneEquivalencias, UnaPasadaLeeCadaParUnaVez) {
   EXPECT_EQ(lecturas(), 2) << "outside a pass every call reads";
 }
 
+// A load reads its articles' equivalences in one statement first: every lookup of the pass
+// then answers as reading the pair would, with no further read of those articles.
+TEST(IdArticuloTieneEquivalencias, LasLeidasDeAntemanoRespondenComoLeerElPar) {
+  stocktest::SesionStock sesion(filas() + QStringLiteral(
+      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) VALUES ('                     1003', 'C', 'KG  ', 0, 0)\n"
+      "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES ('                     1003', 'BL  ', 'KG  ', 25)\n"));
+  const auto lecturas = [&] { return sesion.guion->enviados.filter(QStringLiteral("S_TA_EQUIV")).size(); };
+  struct Caso {
+    const char* articulo;
+    const char* unidad;
+    const char* referencia;
+  } casos[] = {{"1001", "CJ", "UN"}, {"1001", "UN", "CJ"}, {"1001", "PQ", "UN"}, {"1001", "cj", "un"},
+               {"1001", "", "CJ"},   {"1002", "CJ", "UN"}, {"1003", "BL", "KG"}, {"1003", "KG", "BL"}, {"1003", "UN", "KG"}};
+  const auto busca = [](const Caso& k) {
+    QString u = QString::fromUtf8(k.unidad), operador;
+    double c = -1;
+    bool sinUnidad = false;
+    const bool hay = stock::IdArticuloTieneEquivalencias(QString::fromUtf8(k.articulo), QString::fromUtf8(k.referencia), operador,
+                                                         u, c, sinUnidad);
+    return (hay ? operador + QString::number(c) : QStringLiteral("no")) + QLatin1Char(' ') + u + (sinUnidad ? "*" : "");
+  };
+  QStringList leyendo;
+  for (const Caso& k : casos) leyendo << busca(k);
+  const data::PasadaCfg pasada;
+  stock::LeeEquivalencias({QStringLiteral("1001"), QStringLiteral(" 1002"), QStringLiteral("1003"), QStringLiteral("1001")});
+  sesion.guion->enviados.clear();
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(std::string(casos[i].articulo) + casos[i].unidad + casos[i].referencia);
+    EXPECT_EQ(str(busca(casos[i])), str(leyendo[static_cast<qsizetype>(i)]));
+  }
+  EXPECT_EQ(lecturas(), 0);
+  // An article left out is read pair by pair, as before.
+  QString u = QStringLiteral("CJ"), operador;
+  double c = 0;
+  bool sinUnidad = false;
+  stock::IdArticuloTieneEquivalencias(QStringLiteral("1004"), QStringLiteral("UN"), operador, u, c, sinUnidad);
+  EXPECT_GT(lecturas(), 0);
+}
+
 TEST(AplicaCoeficiente, SegunOperador) {
   struct Caso {
     double importe;

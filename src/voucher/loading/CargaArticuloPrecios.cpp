@@ -137,8 +137,10 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
   if (!s.ModoMaderera || esTipoCompras_) return false;
   bool medidas = false;
   paso([&] {
-    QString t = base.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto(rsLineas_, "IdArticulo"), QStringLiteral("PIDEMEDIDAS"),
-                                QStringLiteral("IDARTICULO"))
+    // By the code as the master stores it, through its key (a trimmed comparison reads every article).
+    QString t = base.DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                helper::utiles().AjustaCodigo(recortado(rsLineas_, "IdArticulo"), 25), QStringLiteral("PIDEMEDIDAS"),
+                                QStringLiteral("IDARTICULO"), rt::Value(int32_t(8)), QString(), false)
                     .trimmed();
     if (t.isEmpty()) t = QStringLiteral("FALSO");
     medidas = common::TextoABooleano(t, true);

@@ -16,8 +16,10 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "stock/Stock.h"
 #include "voucher/grids/ClsCmnCptes.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <cstdio>
 #include <utility>
@@ -279,6 +281,17 @@ void CargaComprobante::cargaArticulos(rt::StepRunner& paso) {
   if (!hayFila(rsLineas_)) return;
   // Every line asks the same settings: each is read once for the whole load.
   const data::PasadaCfg pasada;
+  // The lines' unit equivalences in a few statements, not two a line.
+  paso([&] {
+    const long desde = rsLineas_.AbsolutePosition();
+    QStringList codigos;
+    const auto vuelve = qScopeGuard([&] {
+      if (desde > 0) rsLineas_.setAbsolutePosition(desde);
+      else rsLineas_.MoveFirst();
+    });
+    for (; !rsLineas_.EOF(); rsLineas_.MoveNext()) codigos << campoRecortado(rsLineas_, "IdArticulo");
+    stock::LeeEquivalencias(codigos);
+  });
   bool primera = true;
   paso([&] { avisoHojas(rsLineas_.RecordCount()); });
   for (; !rsLineas_.EOF(); rsLineas_.MoveNext()) {
