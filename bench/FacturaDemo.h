@@ -53,8 +53,11 @@ inline bool abreFacturaContado(const QTemporaryDir& carpeta, ui::DialogService& 
     c.Execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"), &n);
     // The demo's printed A invoice holds 10 lines.
     c.Execute(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 1000 WHERE TC = 'FC' AND LETRA = 'A'"), &n);
-    // The sugar in stock: below zero it asks for an authorisation the save does not give.
-    c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 1000 WHERE IDARTICULO = '                     1002'"), &n);
+    // Both articles in stock for every line: a voucher's lines of an article taking it below
+    // zero ask for an authorisation the save does not give.
+    c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 100000 WHERE IDARTICULO IN ('                     1001', "
+                             "'                     1002')"),
+              &n);
     c.Close();
   }
   ui::installDialogService(&dialogos);

@@ -32,6 +32,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
+#include <utility>
 
 using namespace data;
 
@@ -87,12 +89,20 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
     // The line's stock (column 33) is what there was before this voucher, in the article's base
     // unit: the line takes its quantity in that unit (a case of ten is ten) and what the earlier
     // lines of the same article and deposit took.
+    // Counted once a check, each earlier row compared without copying its cells: a file of a
+    // thousand lines would otherwise spend most of its time here.
+    std::optional<std::pair<QString, double>> tomado;  // for the quantity it was counted with
     const auto tomaDelStock = [&] {
-      const auto mismo = [&](int k, int columna) { return g.TextMatrix(k, columna).trimmed() == celda(columna).trimmed(); };
+      if (tomado && tomado->first == c.Valor) return tomado->second;
+      const QString articulo = celda(col::IdArticulo).trimmed(), deposito = celda(col::Dep).trimmed();
+      const auto mismo = [&](int k, int columna, const QString& valor) {
+        return QStringView(g.TextMatrix(k, columna)).trimmed() == valor;
+      };
       double toma = Precios::CantidadEnUnidadBase(g, r, u.TextoADouble(c.Valor));
       for (int k = 1; k < r; ++k)
-        if (mismo(k, col::IdArticulo) && mismo(k, col::Dep))
+        if (mismo(k, col::IdArticulo, articulo) && mismo(k, col::Dep, deposito))
           toma += Precios::CantidadEnUnidadBase(g, k, u.TextoADouble(g.TextMatrix(k, col::Cant)));
+      tomado.emplace(c.Valor, toma);
       return toma;
     };
     bool descarga = true;
