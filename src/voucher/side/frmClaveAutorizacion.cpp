@@ -2,12 +2,14 @@
 
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
+#include "data/Secrets.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/KeyCodes.h"
@@ -207,6 +209,13 @@ void frmClaveAutorizacion::Form_Load() {
   // From the system's generator: a PIN that cannot be foreseen.
   QRandomGenerator* g = QRandomGenerator::system();
   lblPIN->setText(QStringLiteral("PIN: %1-%2").arg(g->bounded(1000, 10000)).arg(g->bounded(1000, 10000)));
+  // The installation's secret exists once a PIN is shown: the supervisor works his code out from
+  // it before anyone presses "Aceptar" (a failure here is told when the code is checked).
+  try {
+    QByteArray secreto = data::secretos::SecretoInstalacion(ArchivoSecretoAutorizacion());
+    secreto.fill('\0');
+  } catch (const rt::RuntimeError&) {
+  }
   OK = false;
   error_ = false;
 }

@@ -160,6 +160,8 @@ TEST(ConsentimientoDemo, LaVentaSeGuardaSoloTrasElCodigoDelSupervisor) {
     EXPECT_EQ(str(QStringList({l.text(0), l.text(2), l.text(3), l.text(4), l.text(5), l.text(6).trimmed()}).join(u'|')),
               "NO|00|STOCK BAJO EL MINIMO|FC|" + str(id) + "|1001");
     EXPECT_TRUE(v.lblPIN->text().startsWith(QStringLiteral("PIN: ")));
+    // The supervisor can work his code out as soon as the PIN shows, on a fresh installation too.
+    EXPECT_EQ(codigoDelSupervisor(v.lblPIN->text().mid(5, 9)).size(), 9);
     // The request sent; nothing typed yet: refused, the window stays, the voucher is not saved.
     d.dialogs.expectMsgBox().promptContains(QStringLiteral("Solicitud de Autorizacion enviada")).title(QStringLiteral("Atencion!"));
     QTest::mouseClick(v.cmdEnviar, Qt::LeftButton);
