@@ -87,9 +87,8 @@ std::optional<double> coeficiente(const QString& articulo, const QString& de, co
     // Every pair of the article was read for the pass (LeeEquivalencias): this one is not stored.
     if (data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return std::nullopt;
   }
-  QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") +
-                      articulo + QStringLiteral(" AND IDUNIDAD = ") + desde + QStringLiteral(" AND IDUNIDAD_EQUIV = ") +
-                      hasta;
+  QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") + articulo +
+                QStringLiteral(" AND IDUNIDAD = ") + desde + QStringLiteral(" AND IDUNIDAD_EQUIV = ") + hasta;
   std::optional<double> c;
   data::DB_Dll& base = data::gDB();
   db::Recordset rs;

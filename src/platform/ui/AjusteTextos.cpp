@@ -53,7 +53,7 @@ int anchoCelda(const QFontMetrics& fm, const QString& t) {
 // texts beyond Latin-1 are shaped.
 class AnchosCeldas {
  public:
-  explicit AnchosCeldas(const QFont& f) : fm_(f), fmf_(f) { avances_.fill(-1); }
+  explicit AnchosCeldas(const QFont& f) : fm_(f), fmf_(f) { avances_.fill(-1); }  // -1: not measured yet
   int ancho(const QString& t) {
     qreal suma = 0;
     qreal mayor = 0;
@@ -75,7 +75,7 @@ class AnchosCeldas {
  private:
   QFontMetrics fm_;
   QFontMetricsF fmf_;
-  std::array<qreal, 256> avances_{};
+  std::array<qreal, 256> avances_;
 };
 
 // The widest line of a caption, without its shortcut marks.

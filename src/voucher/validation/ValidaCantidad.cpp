@@ -88,9 +88,9 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
 
     // The line's stock (column 33) is what there was before this voucher, in the article's base
     // unit: the line takes its quantity in that unit (a case of ten is ten) and what the earlier
-    // lines of the same article and deposit took.
-    // Counted once a check, each earlier row compared without copying its cells: a file of a
-    // thousand lines would otherwise spend most of its time here.
+    // lines of the same article and deposit took. Counted once a check, each earlier row compared
+    // without copying its cells: a file of a thousand lines would otherwise spend most of its
+    // time here.
     std::optional<std::pair<QString, double>> tomado;  // for the quantity it was counted with
     const auto tomaDelStock = [&] {
       if (tomado && tomado->first == c.Valor) return tomado->second;
