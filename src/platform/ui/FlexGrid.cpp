@@ -153,9 +153,12 @@ void FlexGrid::setColSel(int col) {
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   check(row, col);
   RowData& d = rows_[static_cast<size_t>(row)];
-  d.texts[static_cast<size_t>(col)] = text;
+  QString& celda = d.texts[static_cast<size_t>(col)];
+  // The same text again shows nothing new: the view is not told (a write still renews the stamp).
+  const bool igual = celda == text;
+  celda = text;
   d.stamp = nuevoSello();
-  if (!listener_) return;
+  if (!listener_ || igual) return;
   if (bulk_ == 0) {
     listener_->cellChanged(row, col);
   } else if (!bulkPending_) {

@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -99,13 +100,44 @@ void FlexGridModel::setWidthFromView(int col, int twips) {
   widthFromView_ = false;
 }
 
+void FlexGridModel::note(int firstRow, int firstCol, int lastRow, int lastCol) {
+  if (!pending_) {
+    pending_ = true;
+    pendingRow0_ = firstRow, pendingCol0_ = firstCol, pendingRow1_ = lastRow, pendingCol1_ = lastCol;
+    return;
+  }
+  pendingRow0_ = std::min(pendingRow0_, firstRow);
+  pendingCol0_ = std::min(pendingCol0_, firstCol);
+  pendingRow1_ = std::max(pendingRow1_, lastRow);
+  pendingCol1_ = std::max(pendingCol1_, lastCol);
+}
+
+void FlexGridModel::tell(int firstRow, int firstCol, int lastRow, int lastCol) {
+  if (quiet()) {
+    note(firstRow, firstCol, lastRow, lastCol);
+    return;
+  }
+  tellPending();
+  Q_EMIT dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+}
+
+void FlexGridModel::tellPending() {
+  if (!pending_) return;
+  pending_ = false;
+  // Lines may have come or gone since.
+  const int lastRow = std::min(pendingRow1_, rows_ - 1), lastCol = std::min(pendingCol1_, cols_ - 1);
+  if (pendingRow0_ > lastRow || pendingCol0_ > lastCol) return;
+  telling_ = true;
+  Q_EMIT dataChanged(index(pendingRow0_, pendingCol0_), index(lastRow, lastCol));
+  telling_ = false;
+}
+
 void FlexGridModel::cellChanged(int row, int col) {
   if (row < headerRows_) {
     Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
     return;
   }
-  const QModelIndex i = index(modelRow(row), col);
-  Q_EMIT dataChanged(i, i);
+  tell(modelRow(row), col, modelRow(row), col);
 }
 
 void FlexGridModel::cellsChanged(int firstRow, int firstCol, int lastRow, int lastCol) {
@@ -114,13 +146,18 @@ void FlexGridModel::cellsChanged(int firstRow, int firstCol, int lastRow, int la
     firstRow = headerRows_;
   }
   if (firstRow > lastRow) return;
-  Q_EMIT dataChanged(index(modelRow(firstRow), firstCol), index(modelRow(lastRow), lastCol));
+  tell(modelRow(firstRow), firstCol, modelRow(lastRow), lastCol);
 }
 
 void FlexGridModel::rowsInserted(int first, int count) {
   if (first < headerRows_ || count <= 0) {
     layoutChanged();
     return;
+  }
+  // Noted cells below move down: the block runs to the last line.
+  if (pending_) {
+    pendingRow0_ = std::min(pendingRow0_, modelRow(first));
+    pendingRow1_ = std::numeric_limits<int>::max();
   }
   beginInsertRows(QModelIndex(), modelRow(first), modelRow(first) + count - 1);
   rows_ += count;
@@ -131,6 +168,10 @@ void FlexGridModel::rowsRemoved(int first, int count) {
   if (first < headerRows_ || count <= 0) {
     layoutChanged();
     return;
+  }
+  if (pending_) {
+    pendingRow0_ = std::min(pendingRow0_, modelRow(first));
+    pendingRow1_ = std::numeric_limits<int>::max();
   }
   beginRemoveRows(QModelIndex(), modelRow(first), modelRow(first) + count - 1);
   rows_ -= count;
@@ -143,9 +184,10 @@ void FlexGridModel::layoutChanged() {
                          rows_ == std::max(0, store_.Rows() - headerRows_) && cols_ == store_.Cols();
   if (sameShape) {
     // Widths or every text: no reset, so the view keeps its cursor and scroll.
-    if (rows_ > 0 && cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    if (rows_ > 0 && cols_ > 0) tell(0, 0, rows_ - 1, cols_ - 1);
     if (cols_ > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
   } else {
+    pending_ = false;  // a reset tells everything
     beginResetModel();
     recount();
     endResetModel();

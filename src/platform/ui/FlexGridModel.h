@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QAbstractTableModel>
+#include <QWidget>
 
 namespace ui {
 
@@ -30,6 +31,13 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // While `view` shows nothing (hidden, or its updates off) the cells' changes are only noted:
+  // it is painted whole when it shows again. tellPending() then tells them as one block, and
+  // tellingPending() is true while it does (the view has nothing to repaint for it).
+  void setView(const QWidget* view) { view_ = view; }
+  void tellPending();
+  bool tellingPending() const { return telling_; }
 
   // A width the view changed (the operator dragged a column edge): written to the store
   // without resetting the model.
@@ -55,12 +63,19 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
 
  private:
   void recount();
+  bool quiet() const { return view_ && (!view_->isVisible() || !view_->updatesEnabled()); }
+  // Model rows and columns.
+  void note(int firstRow, int firstCol, int lastRow, int lastCol);
+  void tell(int firstRow, int firstCol, int lastRow, int lastCol);
 
   FlexGrid& store_;
   int headerRows_ = 1;
   int rows_ = 0;  // model rows as last told (the store changes before it tells)
   int cols_ = 0;
   bool widthFromView_ = false;
+  const QWidget* view_ = nullptr;
+  bool pending_ = false, telling_ = false;
+  int pendingRow0_ = 0, pendingCol0_ = 0, pendingRow1_ = 0, pendingCol1_ = 0;
 };
 
 }  // namespace ui

@@ -154,8 +154,68 @@ class FlexGridView::CaptionHeader : public QHeaderView {
   mutable QSize measure_;
 };
 
+struct FlexGridView::Geometry {
+  QSize size, caption;
+  QRect viewport;
+  int captionLength = 0, columns = 0, hiddenColumns = 0, lineHeight = 0;
+  bool captionHidden = false, linesHidden = false, barShown = false, rightToLeft = false;
+  QAbstractItemView::ScrollMode vMode = ScrollPerItem, hMode = ScrollPerItem;
+  bool operator==(const Geometry&) const = default;
+  // Not compared: the last whole run's lines, and whether they ran past the page.
+  int lines = 0;
+  bool overflowed = false;
+};
+
+FlexGridView::Geometry FlexGridView::geometryNow() const {
+  Geometry g;
+  g.size = size();
+  g.viewport = viewport()->geometry();
+  g.captionHidden = horizontalHeader()->isHidden();
+  if (!g.captionHidden) g.caption = horizontalHeader()->sizeHint();
+  g.captionLength = horizontalHeader()->length();
+  g.columns = horizontalHeader()->count();
+  g.hiddenColumns = horizontalHeader()->hiddenSectionCount();
+  g.linesHidden = verticalHeader()->isHidden();
+  g.lineHeight = verticalHeader()->defaultSectionSize();
+  g.barShown = horizontalScrollBar()->isVisibleTo(this);
+  g.rightToLeft = isRightToLeft();
+  g.vMode = verticalScrollMode();
+  g.hMode = horizontalScrollMode();
+  g.lines = verticalHeader()->count();
+  return g;
+}
+
+// QTableView lays its headers and scroll bars out again at every call, though a line added at
+// the end changes only where the vertical range ends. With the same geometry, lines of one
+// height and more of them than fit the page, the page still holds as many lines (the bar's
+// page step) and the range ends that many before the last line.
+void FlexGridView::updateGeometries() {
+  QHeaderView* lines = verticalHeader();
+  const int count = lines->count();
+  const bool uniform = lines->hiddenSectionCount() == 0 && lines->length() == count * lines->defaultSectionSize();
+  if (geometry_ && geometry_->overflowed && uniform && count >= geometry_->lines) {
+    Geometry now = geometryNow();
+    now.lines = geometry_->lines;
+    now.overflowed = true;
+    if (now == *geometry_) {
+      geometry_->lines = count;
+      QScrollBar* bar = verticalScrollBar();
+      // The bar already shows and its value stays: nobody is to lay the scroll area out again.
+      const QSignalBlocker quiet(bar);
+      bar->setRange(0, count - bar->pageStep());
+      return;
+    }
+  }
+  QTableView::updateGeometries();
+  geometry_ = std::make_unique<Geometry>(geometryNow());
+  geometry_->overflowed = uniform && verticalScrollMode() == ScrollPerItem &&
+                          lines->length() > maximumViewportSize().height() &&
+                          verticalScrollBar()->pageStep() < count;
+}
+
 FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent), store_(store) {
   model_ = new FlexGridModel(store_, this);
+  model_->setView(this);
   // Connected before the view and its selection model hear of the removal: they move the
   // current cell off the removed lines, a row the store has already dropped or moved.
   connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++removing_; });
@@ -222,6 +282,7 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { wholeLayout_ = true; });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+    geometry_.reset();  // the columns' widths set the horizontal bar's steps
     if (syncing_) return;
     model_->setWidthFromView(col, rt::pixelsToTwips(size));
   });
@@ -230,7 +291,7 @@ FlexGridView::FlexGridView(FlexGrid& store, QWidget* parent) : QTableView(parent
   guardTabWidget();
 }
 
-FlexGridView::~FlexGridView() = default;
+FlexGridView::~FlexGridView() { model_->setView(nullptr); }
 
 void FlexGridView::guardTabWidget() {
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
@@ -243,18 +304,37 @@ void FlexGridView::guardTabWidget() {
 }
 
 bool FlexGridView::event(QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    if (cursorPending_) followCursor();
+    model_->tellPending();
+  }
   const bool r = QTableView::event(event);
   if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) guardTabWidget();
   return r;
 }
 
+bool FlexGridView::viewportEvent(QEvent* event) {
+  // The first paint once updates are on again: what changed meanwhile is on it.
+  if (event->type() == QEvent::Paint) model_->tellPending();
+  return QTableView::viewportEvent(event);
+}
+
+void FlexGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+  if (model_->tellingPending()) return;  // painted whole
+  QTableView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void FlexGridView::changeEvent(QEvent* event) {
   // Item sizes may change with these: lay every line out again.
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) wholeLayout_ = true;
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    wholeLayout_ = true;
+    geometry_.reset();
+  }
   QTableView::changeEvent(event);
 }
 
 void FlexGridView::doItemsLayout() {
+  itemsLaidOut_ = true;
   const int from = endChangeFrom_;
   const bool whole = wholeLayout_ || from < 0;
   endChangeFrom_ = -1;
@@ -311,6 +391,9 @@ void FlexGridView::fitCaptions(int first, int last) {
 }
 
 void FlexGridView::followCursor() {
+  // Nobody can click or type on a hidden grid: its current cell is set when it shows.
+  cursorPending_ = !isVisible();
+  if (cursorPending_) return;
   Guard g(syncing_);
   const QModelIndex i = model_->index(model_->modelRow(store_.Row()), store_.Col());
   if (!i.isValid()) return;
@@ -321,8 +404,9 @@ void FlexGridView::followTopRow() {
   if (syncing_) return;
   Guard g(syncing_);
   // The rows just added must count in the scroll range before it is set.
+  itemsLaidOut_ = false;
   executeDelayedItemsLayout();
-  updateGeometries();
+  if (!itemsLaidOut_) updateGeometries();
   QScrollBar* barra = verticalScrollBar();
   barra->setValue(std::max(0, model_->modelRow(store_.TopRow())));
   // Past the last page the view stops, and so does the store, as the old control did.

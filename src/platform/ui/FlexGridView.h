@@ -13,6 +13,10 @@
 // GotFocus, KeyDown(KeyCode, Shift) and KeyPress(KeyAscii) in the old key codes
 // (platform/ui/KeyCodes.h); a handler setting the code to 0 swallows the key.
 //
+// Hidden, the view follows the store's cursor only when shown, and cell changes while it is
+// hidden or its updates are off are told to the model's listeners as one block when it paints
+// or shows again (it is painted whole then). The scroll follows TopRow at once: CellTop reads it.
+//
 // Lines added or dropped at the end repaint only from the first of them down, not every
 // visible cell. On a tab page, the layout requests that would leave the tab widget's layout as
 // it is (a floating editor shown or hidden over the grid) stop at the tab widget, which would
@@ -23,6 +27,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -80,6 +85,9 @@ class FlexGridView : public QTableView {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void updateGeometries() override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
  private:
   void applyWidths();
@@ -99,6 +107,12 @@ class FlexGridView : public QTableView {
   // (-1: none), and whether anything else asked for a whole layout.
   int endChangeFrom_ = -1;
   bool wholeLayout_ = false;
+  bool itemsLaidOut_ = false;  // doItemsLayout ran (and with it updateGeometries)
+  bool cursorPending_ = false;  // the store's cursor moved while the view was hidden
+  // What the last whole updateGeometries laid out from, and whether its lines ran past the page.
+  struct Geometry;
+  std::unique_ptr<Geometry> geometry_;
+  Geometry geometryNow() const;
   class CaptionHeader;
   CaptionHeader* captionHeader_ = nullptr;
 };

@@ -40,12 +40,15 @@ std::unique_ptr<FlexGrid> store(int lines, int cols) {
 }
 
 struct Shown {
-  explicit Shown(int lines = 5, int cols = 4) : g(store(lines, cols)) {
+  explicit Shown(int lines = 5, int cols = 4, bool shown = true) : g(store(lines, cols)) {
     rt::setLogicalDpi(96);
     window.resize(600, 300);
     view = new FlexGridView(*g, &window);
     view->setObjectName(QStringLiteral("MSFlexGrid2"));
     view->setGeometry(10, 20, 500, 250);
+    if (shown) show();
+  }
+  void show() {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -267,6 +270,101 @@ TEST(FlexGridView, ARemovedCurrentLineLeavesTheCursorToTheStore) {
     EXPECT_EQ(s.view->currentIndex().column(), 2);
     QTest::keyClick(s.view, Qt::Key_Up);
     EXPECT_EQ(s.g->Row(), std::max(1, c.filaDespues - 1));
+  }
+}
+
+// A grid that shows nothing (hidden, or its updates off) hears of its cells' changes as one
+// block when it shows or paints again; its current cell follows the store once shown, and its
+// scroll follows TopRow at once (CellTop reads it). The same text written again is no change.
+TEST(FlexGridView, WhatChangesWhileNothingShowsIsToldOnceWhenItShows) {
+  const auto cambios = [](FlexGridView& v, std::vector<std::pair<QModelIndex, QModelIndex>>& datos) {
+    QObject::connect(v.gridModel(), &QAbstractItemModel::dataChanged,
+                     [&datos](const QModelIndex& a, const QModelIndex& b) { datos.emplace_back(a, b); });
+  };
+  {
+    SCOPED_TRACE("hidden");
+    Shown s(30, 4, false);
+    FlexGrid* g = s.g.get();
+    FlexGridView* view = s.view;
+    std::vector<std::pair<QModelIndex, QModelIndex>> datos;
+    cambios(*view, datos);
+    QStringList log;
+    view->LeaveCell = [&] { log << QStringLiteral("Leave%1,%2").arg(g->Row()).arg(g->Col()); };
+    view->EnterCell = [&] { log << QStringLiteral("Enter%1,%2").arg(g->Row()).arg(g->Col()); };
+    g->setTextMatrix(3, 1, QStringLiteral("a"));
+    g->setRow(5);
+    g->setCol(2);
+    g->setTextMatrix(7, 2, QStringLiteral("b"));
+    g->setTopRow(4);
+    EXPECT_EQ(str(log.join(' ')), "Leave1,1 Enter5,1 Leave5,1 Enter5,2");
+    EXPECT_TRUE(datos.empty());
+    EXPECT_EQ(view->verticalScrollBar()->value(), 3);
+    EXPECT_EQ(str(view->gridModel()->data(view->gridModel()->index(6, 2)).toString()), "b");
+    s.show();
+    ASSERT_EQ(datos.size(), 1u);
+    EXPECT_EQ(datos[0].first, view->gridModel()->index(2, 1));
+    EXPECT_EQ(datos[0].second, view->gridModel()->index(6, 2));
+    EXPECT_EQ(view->currentIndex(), view->gridModel()->index(4, 2));
+    EXPECT_EQ(g->TopRow(), 4);
+    // Shown, each change is told as it comes; the same text again is none.
+    datos.clear();
+    g->setTextMatrix(2, 0, QStringLiteral("c"));
+    g->setTextMatrix(2, 0, QStringLiteral("c"));
+    ASSERT_EQ(datos.size(), 1u);
+    EXPECT_EQ(datos[0].first, view->gridModel()->index(1, 0));
+    // The operator's arrow starts from the store's cell.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(g->Row(), 6);
+    EXPECT_EQ(g->Col(), 2);
+  }
+  {
+    SCOPED_TRACE("updates off");
+    Shown s(5, 4);
+    std::vector<std::pair<QModelIndex, QModelIndex>> datos;
+    cambios(*s.view, datos);
+    s.view->setUpdatesEnabled(false);
+    s.g->setTextMatrix(2, 3, QStringLiteral("x"));
+    s.g->AddItem(QStringLiteral("nueva"));
+    s.g->setTextMatrix(1, 1, QStringLiteral("y"));
+    s.g->setRow(4);
+    EXPECT_TRUE(datos.empty());
+    EXPECT_EQ(s.view->currentIndex(), s.view->gridModel()->index(3, 1));
+    s.view->setUpdatesEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !datos.empty(); }, 10000));
+    ASSERT_EQ(datos.size(), 1u);
+    // From the first noted line to the last line (a line came meanwhile).
+    EXPECT_EQ(datos[0].first, s.view->gridModel()->index(0, 1));
+    EXPECT_EQ(datos[0].second, s.view->gridModel()->index(5, 3));
+  }
+}
+
+// Lines added one at a time at the end, each scrolled into view as the voucher does: the
+// scroll range, the top row and the cell's place are those a whole layout gives.
+TEST(FlexGridView, LinesAddedAtTheEndScrollAsAWholeLayoutWould) {
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    Shown s(3, 4, shown);
+    FlexGrid* g = s.g.get();
+    FlexGridView* view = s.view;
+    QScrollBar* bar = view->verticalScrollBar();
+    for (int n = 0; n < 40; ++n) {
+      SCOPED_TRACE(n);
+      g->AddItem(QStringLiteral("x\ty"));
+      g->setRow(g->Rows() - 1);
+      if (view->CellTop() + view->CellHeight() > view->Height()) g->setTopRow(g->TopRow() + 1);
+      const int max = bar->maximum(), value = bar->value(), top = g->TopRow(), cellTop = view->CellTop();
+      // A change of size lays everything out again.
+      view->resize(view->width(), view->height() + 1);
+      view->resize(view->width(), view->height() - 1);
+      view->setTopRow(top);
+      EXPECT_EQ(bar->maximum(), max);
+      EXPECT_EQ(bar->value(), value);
+      EXPECT_EQ(g->TopRow(), top);
+      EXPECT_EQ(view->CellTop(), cellTop);
+      if (shown) QApplication::processEvents();
+    }
+    EXPECT_GT(g->TopRow(), 20);
   }
 }
 
