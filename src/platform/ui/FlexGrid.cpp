@@ -245,6 +245,7 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold) {
     if (!bold) return;
     d.bold.assign(static_cast<size_t>(cols_), false);
   }
+  if (d.bold[static_cast<size_t>(col)] == bold) return;
   d.bold[static_cast<size_t>(col)] = bold;
   if (listener_) listener_->cellChanged(row, col);
 }
@@ -265,6 +266,7 @@ void FlexGrid::setCellForeColor(int row, int col, OleColor color) {
   check(row, col);
   RowData& d = rows_[static_cast<size_t>(row)];
   if (d.fore.empty()) d.fore.assign(static_cast<size_t>(cols_), kDefaultColor);
+  if (d.fore[static_cast<size_t>(col)] == color) return;  // nothing new to show
   d.fore[static_cast<size_t>(col)] = color;
   if (listener_) listener_->cellChanged(row, col);
 }
@@ -273,6 +275,7 @@ void FlexGrid::setCellBackColor(int row, int col, OleColor color) {
   check(row, col);
   RowData& d = rows_[static_cast<size_t>(row)];
   if (d.back.empty()) d.back.assign(static_cast<size_t>(cols_), kDefaultColor);
+  if (d.back[static_cast<size_t>(col)] == color) return;
   d.back[static_cast<size_t>(col)] = color;
   if (listener_) listener_->cellChanged(row, col);
 }
@@ -298,6 +301,7 @@ void FlexGrid::setCellAlignment(int row, int col, int alignment) {
   checkAlignment(alignment);
   RowData& d = rows_[static_cast<size_t>(row)];
   if (d.align.empty()) d.align.assign(static_cast<size_t>(cols_), -1);
+  if (d.align[static_cast<size_t>(col)] == alignment) return;
   d.align[static_cast<size_t>(col)] = static_cast<signed char>(alignment);
   if (listener_) listener_->cellChanged(row, col);
 }

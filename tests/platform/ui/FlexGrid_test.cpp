@@ -183,9 +183,16 @@ TEST(FlexGrid, ListenerSeesEveryChange) {
   g.setCols(3);
   g.setColWidth(0, 100);
   g.setCellBackColor(1, 0, 5);
+  // The same text, colour, weight or alignment again shows nothing new.
+  g.setTextMatrix(1, 0, "x");
+  g.setCellBackColor(1, 0, 5);
+  g.setCellForeColor(1, 0, FlexGrid::kDefaultColor);
+  g.setCellFontBold(1, 0, false);
+  g.setCellAlignment(1, 0, FlexGrid::flexAlignLeftCenter);
+  g.setCellAlignment(1, 0, FlexGrid::flexAlignLeftCenter);
   g.Clear();
-  const std::vector<std::string> esperado = {"cell 1,1", "cell 1,1", "ins 2+2", "ins 1+1", "del 2+1",
-                                             "del 2+2", "layout", "layout", "cell 1,0", "layout"};
+  const std::vector<std::string> esperado = {"cell 1,1", "cell 1,1", "ins 2+2", "ins 1+1", "del 2+1", "del 2+2",
+                                             "layout", "layout", "cell 1,0", "cell 1,0", "layout"};
   EXPECT_EQ(r.eventos, esperado);
 }
 
