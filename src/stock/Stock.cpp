@@ -226,6 +226,18 @@ rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double C
   return {};
 }
 
+bool SinEquivalenciaEnPasada(const QString& IdArticulo, const QString& De, const QString& A) {
+  if (!data::PasadaCfg::abierta()) return false;
+  const helper::ClsUtiles& u = helper::utiles();
+  // The pair as the memory names it: only for codes that read the same trimmed.
+  for (const auto& [codigo, ancho] : {std::pair{&IdArticulo, 25}, {&De, 4}, {&A, 4}})
+    if (u.AjustaCodigo(*codigo, ancho) != u.AjustaCodigo(rt::Trim(*codigo), ancho)) return false;
+  const QString articulo = articulo25(IdArticulo);
+  QString leido, hay;
+  if (!data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return false;
+  return !data::PasadaCfg::busca(claveEquivalencia(articulo, codigo4(De), codigo4(A)), leido, hay);
+}
+
 void LeeEquivalencias(const QStringList& IdArticulos) {
   if (!data::PasadaCfg::abierta()) return;
   QStringList articulos;

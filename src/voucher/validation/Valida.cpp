@@ -244,7 +244,7 @@ void Validacion::AchicoCampoValida() {
   const int r = g.Row();
   g.setTextMatrix(r, 69, g.TextMatrix(r, 5));
   g.setTextMatrix(r, 86, g.TextMatrix(r, 9));
-  const QString maderera = gDB().Cfg(QStringLiteral("MADERERA")).trimmed();
+  const QString maderera = data::Cfg(QStringLiteral("MADERERA")).trimmed();
   if (maderera.isEmpty() || esCampo(maderera, "NO")) g.setTextMatrix(r, 14, g.TextMatrix(r, 5));
   g.setTextMatrix(r, 15, g.TextMatrix(r, 16));
 }
