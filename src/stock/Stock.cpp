@@ -66,7 +66,10 @@ bool primeraFila(QString sql, Lee&& lee) {
 // The pass's memory of a pair (article, from, to as their literals) and of an article whose pairs
 // were all read; the server compares codes without regard to case.
 QString claveEquivalencia(const QString& articulo, const QString& desde, const QString& hasta) {
-  return (QStringLiteral("EQUIV|") + articulo + QLatin1Char('|') + desde + QLatin1Char('|') + hasta).toUpper();
+  QString clave;
+  clave.reserve(8 + articulo.size() + desde.size() + hasta.size());
+  clave.append(QLatin1String("EQUIV|")).append(articulo).append(QLatin1Char('|')).append(desde).append(QLatin1Char('|')).append(hasta);
+  return std::move(clave).toUpper();
 }
 QString claveEquivalencias(const QString& articulo) { return (QStringLiteral("EQUIVS|") + articulo).toUpper(); }
 
@@ -255,9 +258,11 @@ void LeeEquivalencias(const QStringList& IdArticulos) {
   constexpr qsizetype kPorSentencia = 500;
   for (qsizetype desde = 0; desde < articulos.size(); desde += kPorSentencia) {
     const QStringList parte = articulos.mid(desde, kPorSentencia);
+    // One article (a scan's) by equality, the cheaper statement to read.
     QString sql = QStringLiteral("SELECT IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente FROM S_TA_EQUIV with(nolock) "
-                                 "WHERE IdArticulo IN (") +
-                  parte.join(QStringLiteral(", ")) + QStringLiteral(")");
+                                 "WHERE IdArticulo ") +
+                  (parte.size() == 1 ? QStringLiteral("= ") + parte.front()
+                                     : QStringLiteral("IN (") + parte.join(QStringLiteral(", ")) + QStringLiteral(")"));
     db::Recordset rs;
     base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
     // A read that failed leaves these articles to be read pair by pair.

@@ -185,7 +185,7 @@ void Validacion::prologo(ContextoValidacion& c) {
   if (estado.mRevalidando && !c.Campo.isEmpty() && kRequeridos.contains(c.Campo, Qt::CaseInsensitive) && c.Valor.isEmpty())
     Rechaza(c, QStringLiteral("Se debe informar el Campo: ") + c.Campo);
 
-  if (QLineEdit* cuenta = qobject_cast<QLineEdit*>(ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"))(0)))
+  if (QLineEdit* cuenta = ui::WidgetRegistry::of(&form).as<QLineEdit>(QStringLiteral("TXTFIELDS"), 0))
     estado.mCuentaValidada = cuenta->text();
 }
 
