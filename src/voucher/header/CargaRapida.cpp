@@ -75,47 +75,6 @@ void ultimaFila(ui::FlexGrid& g, int columna) {
   g.setCol(columna);
 }
 
-// For one scan: the code's action row waits for the quantity's, and is written before any box
-// the operator sees meanwhile and at the end of the scan when no later write took its place; so
-// a voucher left open at a box keeps the total as it was written before.
-class AccionDelEscaneo : public ui::DialogService {
- public:
-  explicit AccionDelEscaneo(Validacion& v) : v_(v), previo_(ui::dialogs()), instalado_(ui::installDialogService(this)) {}
-  ~AccionDelEscaneo() override {
-    v_.RetieneAccionLinea(false);
-    ui::installDialogService(instalado_);
-    v_.EscribeAccionRetenida();
-  }
-  AccionDelEscaneo(const AccionDelEscaneo&) = delete;
-  AccionDelEscaneo& operator=(const AccionDelEscaneo&) = delete;
-
-  int msgBox(const QString& prompt, int style, const QString& title) override {
-    v_.EscribeAccionRetenida();
-    return previo_.msgBox(prompt, style, title);
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest& request) override {
-    v_.EscribeAccionRetenida();
-    return previo_.inputBox(request);
-  }
-  QString openFile(const ui::FileDialogRequest& request) override {
-    v_.EscribeAccionRetenida();
-    return previo_.openFile(request);
-  }
-  int showModal(QDialog& f) override {
-    v_.EscribeAccionRetenida();
-    return previo_.showModal(f);
-  }
-  QAction* popupMenu(QMenu& menu, const QPoint& globalPos) override {
-    v_.EscribeAccionRetenida();
-    return previo_.popupMenu(menu, globalPos);
-  }
-
- private:
-  Validacion& v_;
-  ui::DialogService& previo_;
-  ui::DialogService* instalado_;
-};
-
 }  // namespace
 
 void Cabecera::TxtAux1_GotFocus() {
@@ -187,7 +146,6 @@ void Cabecera::TxtAux1_KeyPress(int& KeyAscii) {
   const data::PasadaCfg pasada;
   // The settings the code and the quantity ask for, in one statement.
   data::PasadaCfg::leeAntes({"MADERERA", "UsaResalteStockFacturacion", "DescargaStockRemitos", "MaxDto"});
-  AccionDelEscaneo accion(form.validacion());
   ui::FlexGrid& g = form.MSFlexGrid2;
   QLineEdit* codigo = form.TxtAux1;
   bool etiqueta = false;
@@ -209,9 +167,7 @@ void Cabecera::TxtAux1_KeyPress(int& KeyAscii) {
     paso([&] { etiqueta = pareceEtiqueta(codigo->text()); });
     paso([&] {
       estado.mImportando = false;
-      form.validacion().RetieneAccionLinea(true);
       form.validacion().CampoValida(*codigo);
-      form.validacion().RetieneAccionLinea(false);
       estado.mImportando = false;
     });
     if (estado.mErrorValidacion) {

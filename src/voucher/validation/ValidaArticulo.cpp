@@ -355,21 +355,7 @@ void Validacion::RegistraAccionLinea() {
     estado.mAccionAlFinal = true;
     return;
   }
-  const QString total = rt::CStr(rt::Value(form.Totales().mTotal));
-  // A voucher without its entry row gets it now: the next write is then its first update.
-  if (retieneAccion_ && !common::FilaEntradaActual().FechaHora.isEmpty()) {
-    accionRetenida_ = total;
-    return;
-  }
-  accionRetenida_.reset();  // this write carries the later total
-  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, total, false, false);
-}
-
-void Validacion::EscribeAccionRetenida() {
-  if (!accionRetenida_) return;
-  const QString total = *accionRetenida_;
-  accionRetenida_.reset();
-  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, total, false, false);
+  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false, false);
 }
 
 void Validacion::RetotalizaComprobante() {

@@ -11,7 +11,6 @@
 #include "voucher/Subsistema.h"
 
 #include <QString>
-#include <optional>
 
 #include <vector>
 
@@ -112,11 +111,6 @@ class Validacion : public Subsistema {
   // The voucher's action row after a line: its total written now, or once after a file's last
   // line (the total would be the one from before the file at every line).
   void RegistraAccionLinea();
-  // The quick-entry bar's code: while held, a line's action row over an existing entry waits, so
-  // that the quantity's write (the total after both) is the scan's only one. Whatever comes
-  // first otherwise (a box, the end of the scan) writes the held total (EscribeAccionRetenida).
-  void RetieneAccionLinea(bool Retiene) { retieneAccion_ = Retiene; }
-  void EscribeAccionRetenida();
   // The lots and series step of a quantity: whether the line moves stock (DescargaStock), the
   // conversion flags recomputed, the lot windows; may change the quantity.
   void LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock);
@@ -161,8 +155,6 @@ class Validacion : public Subsistema {
   [[noreturn]] void Rechaza(ContextoValidacion& c, const QString& Mensaje);
 
  private:
-  bool retieneAccion_ = false;
-  std::optional<QString> accionRetenida_;  // the total text of the held action row
   // ValidaCantidad's parts.
   // r: the line being checked.
   void CantidadPedidoCD(ContextoValidacion& c, int r);

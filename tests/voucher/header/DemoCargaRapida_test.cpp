@@ -13,7 +13,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Texto.h"
-#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/types/Tipos.h"
 
@@ -42,16 +41,6 @@ struct Demo : vouchertest::FormularioDemo {
     QTest::keyClicks(w, texto);
     QTest::keyClick(w, Qt::Key_Return);
     asienta();
-  }
-  // An invoice to `cuenta` with the bar ticked on with the mouse and the code box clicked into.
-  bool barraSobreFactura(const char* cuenta) {
-    if (!facturaEnLaGrilla(cuenta)) return false;
-    f.ChkCodigoBarra->setChecked(false);
-    QTest::mouseClick(f.ChkCodigoBarra, Qt::LeftButton, {}, f.ChkCodigoBarra->rect().center());
-    asienta();
-    if (!f.FrmCB->isVisible()) return false;
-    QTest::mouseClick(f.TxtAux1, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return f.TxtAux1->hasFocus(); }, 5000);
   }
   QString foco() {
     QWidget* w = QApplication::focusWidget();
@@ -132,7 +121,13 @@ TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
 TEST(DemoCargaRapida, CodigoInexistenteDejaElFocoEnElCodigo) {
   Demo d;
   ASSERT_TRUE(d.cargado);
-  ASSERT_TRUE(d.barraSobreFactura("C0004"));
+  ASSERT_TRUE(d.facturaEnLaGrilla("C0004"));
+  d.f.ChkCodigoBarra->setChecked(false);
+  QTest::mouseClick(d.f.ChkCodigoBarra, Qt::LeftButton, {}, d.f.ChkCodigoBarra->rect().center());
+  d.asienta();
+  ASSERT_TRUE(d.f.FrmCB->isVisible());
+  QTest::mouseClick(d.f.TxtAux1, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
   // The program's own windows, each answered by a key once it has the focus: Escape in the
   // registration window, Enter on the box that says why.
   d.f.show();
@@ -152,64 +147,6 @@ TEST(DemoCargaRapida, CodigoInexistenteDejaElFocoEnElCodigo) {
   d.escanea(QStringLiteral("1001"));
   EXPECT_EQ(d.f.ChkMarca->isChecked(), marca);
   EXPECT_EQ(str(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed()), "1001");
-}
-
-// Each scan writes the voucher's entry row once, with the total its quantity leaves; a quantity
-// refused leaves the code's total written before the operator sees why.
-TEST(DemoCargaRapida, UnaEscrituraDeLaFilaDeEntradaPorEscaneo) {
-  Demo d;
-  ASSERT_TRUE(d.cargado);
-  ASSERT_TRUE(d.barraSobreFactura("C0004"));
-  d.db.execute(QStringLiteral("CREATE TABLE escrituras (n INTEGER)"));
-  d.db.execute(QStringLiteral("INSERT INTO escrituras (n) VALUES (0)"));
-  ASSERT_TRUE(d.db->tryExecuteBound(QStringLiteral("CREATE TRIGGER cuenta_escrituras AFTER UPDATE ON V_MV_CPTEACCIONES "
-                                                   "BEGIN UPDATE escrituras SET n = n + 1; END"),
-                                    {}));
-  const auto valor = [&](const char* sql) { return rt::toText(d.db.firstValue(QLatin1String(sql), QStringLiteral("V"))); };
-  const auto escrituras = [&] { return valor("SELECT n AS V FROM escrituras").toInt(); };
-  const auto fila = [&] { return valor("SELECT SYSTEMUSER AS V FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN'"); };
-  const auto conTotal = [&] { return fila().endsWith(QStringLiteral("$ ") + rt::CStr(rt::Value(d.f.Totales().mTotal))); };
-  d.escanea(QStringLiteral("1001"));  // the first may write the row itself
-  ASSERT_TRUE(conTotal()) << str(fila());
-  for (const char* codigo : {"7790001000017", "1001"}) {
-    SCOPED_TRACE(codigo);
-    const int antes = escrituras();
-    d.escanea(QLatin1String(codigo));
-    EXPECT_EQ(escrituras(), antes + 1);
-    EXPECT_TRUE(conTotal()) << str(fila());
-  }
-  ASSERT_EQ(d.f.MSFlexGrid2.Rows(), 5);
-
-  // Eleven digits in the quantity box are no quantity: when the box shows, the row already has
-  // the total after the code.
-  struct MiraAlAvisar : ui::DialogService {
-    ui::DialogService* previo = nullptr;
-    std::function<void()> mira;
-    int msgBox(const QString& p, int s, const QString& t) override {
-      mira();
-      return previo->msgBox(p, s, t);
-    }
-    ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return previo->inputBox(r); }
-    QString openFile(const ui::FileDialogRequest& r) override { return previo->openFile(r); }
-    int showModal(QDialog& f) override { return previo->showModal(f); }
-  } mirando;
-  mirando.previo = &ui::dialogs();
-  int alAvisar = -1;
-  bool totalAlAvisar = false;
-  mirando.mira = [&] {
-    alAvisar = escrituras();
-    totalAlAvisar = conTotal();
-  };
-  ui::DialogService* instalado = ui::installDialogService(&mirando);
-  d.dialogs.expectMsgBox().promptContains("Cantidad Incorrecta").answer(ui::vbOK);
-  const int antes = escrituras();
-  d.f.TxtAux2->setText(QStringLiteral("12345678901"));
-  d.escanea(QStringLiteral("1001"));
-  ui::installDialogService(instalado);
-  EXPECT_EQ(d.dialogs.remaining(), 0);
-  EXPECT_EQ(alAvisar, antes + 1);
-  EXPECT_TRUE(totalAlAvisar) << str(fila());
-  EXPECT_EQ(escrituras(), antes + 1);
 }
 
 }  // namespace
