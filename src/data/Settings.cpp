@@ -13,6 +13,8 @@
 #include "platform/ui/DialogService.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 #include <cmath>
 #include <utility>
@@ -54,6 +56,23 @@ struct Lectura {
   bool fallo = false;
 };
 
+// The row of `clave` as the readers answer it: the value (the auxiliary one for `soloAux`, a
+// secret deciphered) and the auxiliary value.
+void leeFila(const db::Recordset& rs, const QString& clave, bool soloAux, Lectura& r) {
+  const QString aux = textoCampo(rs.value(QStringLiteral("ValorAux")));
+  QString valor = soloAux ? aux : textoCampo(rs.value(QStringLiteral("Valor")));
+  if (!soloAux && secretos::EsClaveSecreta(clave)) valor = secretos::Descifra(clave, valor);
+  r.valor = valor;
+  r.aux = aux;
+}
+
+// What Cfg answers after the THEME rule.
+QString conTema(const QString& clave, const QString& valor) {
+  if (rt::Trim(clave).compare(QLatin1String("THEME"), Qt::CaseInsensitive) == 0 && rt::Trim(valor).isEmpty())
+    return QStringLiteral("1");
+  return valor;
+}
+
 // Steps 2 to 8 of the readers: `soloAux` is CfgAux (its value condition, its result, no THEME
 // rule).
 Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const QString& clave,
@@ -84,11 +103,7 @@ Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const 
         r.valor = QStringLiteral(" ");
         r.aux = QString();
       } else {
-        const QString aux = textoCampo(rs.value(QStringLiteral("ValorAux")));
-        QString valor = soloAux ? aux : textoCampo(rs.value(QStringLiteral("Valor")));
-        if (!soloAux && secretos::EsClaveSecreta(clave)) valor = secretos::Descifra(clave, valor);
-        r.valor = valor;
-        r.aux = aux;
+        leeFila(rs, clave, soloAux, r);
       }
       r.auxLeido = true;
     });
@@ -98,9 +113,7 @@ Lectura lee(DB_Dll& base, db::Connection* conexion, const QString& tabla, const 
     r.valor = QString();
     return r;
   }
-  if (!soloAux && rt::Trim(clave).compare(QLatin1String("THEME"), Qt::CaseInsensitive) == 0 &&
-      rt::Trim(r.valor).isEmpty())
-    r.valor = QStringLiteral("1");
+  if (!soloAux) r.valor = conTema(clave, r.valor);
   return r;
 }
 
@@ -199,6 +212,62 @@ void PasadaCfg::guarda(const QString& clave, const QString& valor, const QString
 }
 
 void PasadaCfg::olvida() { memoriaPasada().leidas.clear(); }
+
+void PasadaCfg::leeAntes(std::initializer_list<const char*> claves) {
+  DB_Dll& base = gDB();
+  if (!abierta() || !base.gOpenFlag) return;
+  const QString tabla = tablaSesion();
+  QStringList pedidas, literales;
+  for (const char* c : claves) {
+    const QString clave = rt::Trim(QLatin1String(c));
+    QString v, aux;
+    if (clave.isEmpty() || esClaveFecha(clave) || busca(claveCfg(tabla, clave), v, aux)) continue;
+    pedidas << clave;
+    literales << db::textLiteral(clave);
+  }
+  if (pedidas.isEmpty()) return;
+  QString sql = QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM ") + tabla +
+                      QStringLiteral(" with(nolock)  WHERE CLAVE IN (") + literales.join(QStringLiteral(", ")) +
+                      QStringLiteral(")");
+  db::Recordset rs;
+  QHash<int, Lectura> halladas;
+  QSet<int> repetidas;
+  bool ajena = false;
+  try {
+    base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+    if (rs.State() == 0) return;
+    for (; !rs.EOF(); rs.MoveNext()) {
+      // The server matched the row to one of the keys; which one, without regard to case or
+      // trailing blanks, as it compares.
+      const QString guardada = rt::Trim(textoCampo(rs.value(QStringLiteral("Clave"))));
+      qsizetype i = pedidas.size() - 1;
+      while (i >= 0 && pedidas[i].compare(guardada, Qt::CaseInsensitive) != 0) --i;
+      if (i < 0) {
+        ajena = true;
+        continue;
+      }
+      if (halladas.contains(int(i))) repetidas.insert(int(i));
+      Lectura r;
+      leeFila(rs, pedidas[i], false, r);
+      halladas.insert(int(i), r);
+    }
+    base.CierraRecordset(rs);
+  } catch (const rt::RuntimeError&) {
+    cierraSinFalla(base, rs);
+    return;
+  }
+  for (qsizetype i = 0; i < pedidas.size(); ++i) {
+    if (repetidas.contains(int(i))) continue;
+    const auto it = halladas.constFind(int(i));
+    if (it != halladas.cend()) {
+      guarda(claveCfg(tabla, pedidas[i]), conTema(pedidas[i], it->valor), it->aux);
+    } else if (!ajena) {
+      // A row the keys cannot name (the server's comparison is wider than ours) might be this
+      // one's: then the absent ones are left to their own reads.
+      guarda(claveCfg(tabla, pedidas[i]), QStringLiteral(" "), QString());
+    }
+  }
+}
 
 LecturaCfg LeeCfg(const QString& Clave) {
   LecturaCfg out;

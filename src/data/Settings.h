@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 namespace data {
 
@@ -57,6 +58,11 @@ class PasadaCfg {
   static bool busca(const QString& clave, QString& valor, QString& aux);
   static void guarda(const QString& clave, const QString& valor, const QString& aux);
   static void olvida();
+  // Several settings a pass is known to ask for, read in one statement from the session's table
+  // and kept as Cfg would answer each (an absent key " "). Outside a pass, or when the read
+  // fails, nothing is kept and each key is read on its own when asked; so is a key with more
+  // than one row.
+  static void leeAntes(std::initializer_list<const char*> claves);
 };
 
 // The folder of the electronic-invoice report files for this workstation: the setting

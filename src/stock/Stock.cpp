@@ -66,7 +66,10 @@ bool primeraFila(QString sql, Lee&& lee) {
 // The pass's memory of a pair (article, from, to as their literals) and of an article whose pairs
 // were all read; the server compares codes without regard to case.
 QString claveEquivalencia(const QString& articulo, const QString& desde, const QString& hasta) {
-  return (QStringLiteral("EQUIV|") + articulo + QLatin1Char('|') + desde + QLatin1Char('|') + hasta).toUpper();
+  QString clave;
+  clave.reserve(8 + articulo.size() + desde.size() + hasta.size());
+  clave.append(QLatin1String("EQUIV|")).append(articulo).append(QLatin1Char('|')).append(desde).append(QLatin1Char('|')).append(hasta);
+  return std::move(clave).toUpper();
 }
 QString claveEquivalencias(const QString& articulo) { return (QStringLiteral("EQUIVS|") + articulo).toUpper(); }
 
@@ -226,6 +229,18 @@ rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double C
   return {};
 }
 
+bool SinEquivalenciaEnPasada(const QString& IdArticulo, const QString& De, const QString& A) {
+  if (!data::PasadaCfg::abierta()) return false;
+  const helper::ClsUtiles& u = helper::utiles();
+  // The pair as the memory names it: only for codes that read the same trimmed.
+  for (const auto& [codigo, ancho] : {std::pair{&IdArticulo, 25}, {&De, 4}, {&A, 4}})
+    if (u.AjustaCodigo(*codigo, ancho) != u.AjustaCodigo(rt::Trim(*codigo), ancho)) return false;
+  const QString articulo = articulo25(IdArticulo);
+  QString leido, hay;
+  if (!data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return false;
+  return !data::PasadaCfg::busca(claveEquivalencia(articulo, codigo4(De), codigo4(A)), leido, hay);
+}
+
 void LeeEquivalencias(const QStringList& IdArticulos) {
   if (!data::PasadaCfg::abierta()) return;
   QStringList articulos;
@@ -243,9 +258,11 @@ void LeeEquivalencias(const QStringList& IdArticulos) {
   constexpr qsizetype kPorSentencia = 500;
   for (qsizetype desde = 0; desde < articulos.size(); desde += kPorSentencia) {
     const QStringList parte = articulos.mid(desde, kPorSentencia);
+    // One article (a scan's) by equality, the cheaper statement to read.
     QString sql = QStringLiteral("SELECT IdArticulo, IDUNIDAD, IDUNIDAD_EQUIV, Coeficiente FROM S_TA_EQUIV with(nolock) "
-                                 "WHERE IdArticulo IN (") +
-                  parte.join(QStringLiteral(", ")) + QStringLiteral(")");
+                                 "WHERE IdArticulo ") +
+                  (parte.size() == 1 ? QStringLiteral("= ") + parte.front()
+                                     : QStringLiteral("IN (") + parte.join(QStringLiteral(", ")) + QStringLiteral(")"));
     db::Recordset rs;
     base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
     // A read that failed leaves these articles to be read pair by pair.

@@ -64,6 +64,9 @@ rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double C
 // in a few statements, so the pass's conversions of their lines ask the database nothing more (a
 // pair not read is then one the article does not have). Outside a pass it does nothing.
 void LeeEquivalencias(const QStringList& IdArticulos);
+// Whether the pass read every equivalence of the article (LeeEquivalencias) and the pair from `De`
+// to `A` is not one of them: a query of that pair would find no row. False when it does not know.
+bool SinEquivalenciaEnPasada(const QString& IdArticulo, const QString& De, const QString& A);
 
 // The current row of an article grid: its quantity in packages (column 65, unless the line asks
 // its package count, column 96 "-1"), in cubic metres (64) and in kilograms (66), from the units

@@ -187,6 +187,54 @@ TEST(PasadaCfg, UnaLecturaPorClaveHastaQueAlgoSeGraba) {
   EXPECT_EQ(gDB().Cfg(QStringLiteral("CLAVE"), aux), QStringLiteral("cuatro"));
 }
 
+// Keys read beforehand in one statement answer as each key's own read: a value with its
+// auxiliary, a null, blanks, a key stored in other case, an absent key, the THEME rule; a key with
+// two rows is left to its own read (the first row), and so is every key when the read fails.
+TEST(PasadaCfg, LasLeidasAntesRespondenComoLeerCadaClave) {
+  SesionPrueba s(fila("UNO", "uno", "aux uno") + fila("NULO", QString(), "aux del nulo") + fila("BLANCOS", "  a b  ", " x ") +
+                 fila("Mixta", "Si") + fila("THEME", "  ") + fila("DOBLE", "primero") + fila("DOBLE", "segundo"));
+  testsupport::ScriptedDialogs dialogos;
+  const char* const claves[] = {"UNO", "NULO", "BLANCOS", "MIXTA", "NO_ESTA", "THEME", "DOBLE"};
+  std::vector<std::pair<QString, QString>> solas;
+  for (const char* c : claves) {
+    QString aux = QStringLiteral("previo");
+    const QString valor = Cfg(QLatin1String(c), aux);
+    solas.emplace_back(valor, aux);
+  }
+  EXPECT_EQ(solas[6].first, QStringLiteral("primero"));
+  {
+    const PasadaCfg pasada;
+    s.script->sent.clear();
+    PasadaCfg::leeAntes({"UNO", "NULO", "BLANCOS", "MIXTA", "NO_ESTA", "THEME", "DOBLE"});
+    ASSERT_EQ(s.script->sent.size(), 1);
+    EXPECT_EQ(s.script->sent[0], QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE IN "
+                                                "('UNO', 'NULO', 'BLANCOS', 'MIXTA', 'NO_ESTA', 'THEME', 'DOBLE')"));
+    for (size_t i = 0; i < std::size(claves); ++i) {
+      QString aux = QStringLiteral("previo");
+      EXPECT_EQ(Cfg(QLatin1String(claves[i]), aux), solas[i].first) << claves[i];
+      EXPECT_EQ(aux, solas[i].second) << claves[i];
+    }
+    EXPECT_EQ(s.script->sent.size(), 2);  // DOBLE's own read
+    PasadaCfg::leeAntes({"UNO", "DOBLE"});  // both known now: nothing sent
+    EXPECT_EQ(s.script->sent.size(), 2);
+  }
+  {
+    const PasadaCfg pasada;
+    RutinaGrabada rutina;
+    s.script->failNext = {dbtest::TestEngine::error(db::err::kSyntax, 102, "42000", "Sintaxis incorrecta")};
+    dialogos.expectMsgBox().promptContains("AbrirRecordset").answer(ui::vbAbort);
+    PasadaCfg::leeAntes({"UNO", "NO_ESTA"});
+    s.script->sent.clear();
+    EXPECT_EQ(Cfg(QStringLiteral("UNO")), QStringLiteral("uno"));
+    EXPECT_EQ(Cfg(QStringLiteral("NO_ESTA")), QStringLiteral(" "));
+    EXPECT_EQ(s.script->sent.size(), 2);
+  }
+  // Outside a pass nothing is read beforehand.
+  s.script->sent.clear();
+  PasadaCfg::leeAntes({"UNO"});
+  EXPECT_TRUE(s.script->sent.isEmpty());
+}
+
 TEST(CfgAux, PorClaveYPorClaveYValor) {
   SesionPrueba s(fila("PAR", "uno", "aux1") + fila("PAR", "dos", "aux2") + fila("NULA", "x", QString()));
   struct Caso {

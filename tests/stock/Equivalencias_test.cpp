@@ -112,6 +112,16 @@ TEST(IdArticuloTieneEquivalencias, LasLeidasDeAntemanoRespondenComoLeerElPar) {
     EXPECT_EQ(str(busca(casos[i])), str(leyendo[static_cast<qsizetype>(i)]));
   }
   EXPECT_EQ(lecturas(), 0);
+  // Whether a query of the pair finds no row: known only for the articles read.
+  const auto sin = [](const char* a, const char* de, const char* hasta) {
+    return stock::SinEquivalenciaEnPasada(QLatin1String(a), QLatin1String(de), QLatin1String(hasta));
+  };
+  EXPECT_FALSE(sin("1001", "CJ", "UN"));
+  EXPECT_FALSE(sin("1001", "cj", "un "));
+  EXPECT_TRUE(sin("1001", "UN", "CJ"));
+  EXPECT_TRUE(sin("1001", "UN", "UN"));
+  EXPECT_TRUE(sin(" 1002", "CJ", "UN"));
+  EXPECT_FALSE(sin("1004", "UN", "UN"));
   // An article left out is read pair by pair, as before.
   QString u = QStringLiteral("CJ"), operador;
   double c = 0;

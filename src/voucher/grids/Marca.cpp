@@ -58,7 +58,9 @@ QString texto(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
 void colores(QLabel* l, const QString& fondo, const QString& letra) {
   // A new style sheet re-polishes and repaints the label even when it is the same one.
-  const QString hoja = QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fondo, letra);
+  QString hoja;
+  hoja.reserve(48 + fondo.size() + letra.size());
+  hoja.append(QLatin1String("QLabel { background-color: ")).append(fondo).append(QLatin1String("; color: ")).append(letra).append(QLatin1String("; }"));
   if (l->styleSheet() != hoja) l->setStyleSheet(hoja);
 }
 

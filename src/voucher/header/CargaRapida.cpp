@@ -144,6 +144,8 @@ void Cabecera::TxtAux1_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
   // A scan validates the code and the quantity and re-totals: each setting read once for all.
   const data::PasadaCfg pasada;
+  // The settings the code and the quantity ask for, in one statement.
+  data::PasadaCfg::leeAntes({"MADERERA", "UsaResalteStockFacturacion", "DescargaStockRemitos", "MaxDto"});
   ui::FlexGrid& g = form.MSFlexGrid2;
   QLineEdit* codigo = form.TxtAux1;
   bool etiqueta = false;

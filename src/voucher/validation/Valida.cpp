@@ -185,7 +185,7 @@ void Validacion::prologo(ContextoValidacion& c) {
   if (estado.mRevalidando && !c.Campo.isEmpty() && kRequeridos.contains(c.Campo, Qt::CaseInsensitive) && c.Valor.isEmpty())
     Rechaza(c, QStringLiteral("Se debe informar el Campo: ") + c.Campo);
 
-  if (QLineEdit* cuenta = qobject_cast<QLineEdit*>(ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"))(0)))
+  if (QLineEdit* cuenta = ui::WidgetRegistry::of(&form).as<QLineEdit>(QStringLiteral("TXTFIELDS"), 0))
     estado.mCuentaValidada = cuenta->text();
 }
 
@@ -244,7 +244,7 @@ void Validacion::AchicoCampoValida() {
   const int r = g.Row();
   g.setTextMatrix(r, 69, g.TextMatrix(r, 5));
   g.setTextMatrix(r, 86, g.TextMatrix(r, 9));
-  const QString maderera = gDB().Cfg(QStringLiteral("MADERERA")).trimmed();
+  const QString maderera = data::Cfg(QStringLiteral("MADERERA")).trimmed();
   if (maderera.isEmpty() || esCampo(maderera, "NO")) g.setTextMatrix(r, 14, g.TextMatrix(r, 5));
   g.setTextMatrix(r, 15, g.TextMatrix(r, 16));
 }

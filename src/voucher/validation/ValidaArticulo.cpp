@@ -261,7 +261,14 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
     form.reglas().AsignaRSArtic(rs, estado.CondicionIVAEmpresa);
     if (celda(col::Cant).trimmed().isEmpty()) pon(col::Cant, QStringLiteral("1"));
 
-    if (celda(col::PIDEEQUIVALENCIA) != QLatin1String("-1")) {
+    // Every equivalence of the article in one read: this pair and the base-unit conversions of
+    // the code and of the quantity are then answered from it.
+    stock::LeeEquivalencias({Codigo});
+    const QString udStock = db::fieldText(rs, "UD_STOCK", db::Blanks::Kept, db::Absent::Empty);
+    if (celda(col::PIDEEQUIVALENCIA) != QLatin1String("-1") && stock::SinEquivalenciaEnPasada(Codigo, udStock, celda(col::UD))) {
+      pon(col::UDEquiv, celda(col::UD));
+      pon(col::CantEquiv, celda(col::Cant));
+    } else if (celda(col::PIDEEQUIVALENCIA) != QLatin1String("-1")) {
       DB_Dll& base = gDB();
       QString sql = QStringLiteral("SELECT * FROM s_ta_equiv with(nolock) WHERE idarticulo = ") +
                     base.SQLValue(rt::Value(u.AjustaCodigo(Codigo, 25)), QStringLiteral("'")) +

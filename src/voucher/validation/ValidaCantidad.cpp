@@ -10,6 +10,7 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
@@ -107,7 +108,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
     };
     bool descarga = true;
     if (!otsDelMarco) {
-      if (lineas::igual(gDB().Cfg(QStringLiteral("UsaResalteStockFacturacion")).trimmed(), "SI")) {
+      if (lineas::igual(data::Cfg(QStringLiteral("UsaResalteStockFacturacion")).trimmed(), "SI")) {
         const double cantidad = u.TextoADouble(c.Valor);
         constexpr ui::FlexGrid::OleColor kFondoAviso = 0x80000018, kFondoVentana = 0x80000005;
         g.setCellBackColor(cantidad != 0 && tomaDelStock() > u.TextoADouble(celda(col::AuxStockDisponible)) ? kFondoAviso
@@ -275,7 +276,7 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
 
   DescargaStock = true;
   const QString actual = estado.mTCActual.trimmed();
-  const bool descargaRemitos = lineas::igual(gDB().Cfg(QStringLiteral("DescargaStockRemitos")).trimmed(), "SI");
+  const bool descargaRemitos = lineas::igual(data::Cfg(QStringLiteral("DescargaStockRemitos")).trimmed(), "SI");
   if (lineas::igual(actual, "RM")) {
     DescargaStock = descargaRemitos;
   } else if (es(actual, {"FC", "TK", "TKFC"})) {
