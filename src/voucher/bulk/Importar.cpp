@@ -96,8 +96,10 @@ bool enMiles(const QStringList& grupos) {
 }
 
 // The file's codes as the article master stores them (fitted to 25), each once: the field that
-// leeLineaArchivo takes for the code.
+// leeLineaArchivo takes for the code. Past a voucher's worth of codes the rest are looked up line
+// by line, so that the memory held stays small.
 QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const QString& Separador, bool OC) {
+  constexpr qsizetype kMaximo = 5000;
   const helper::ClsUtiles& u = helper::utiles();
   const int campo = !OC && Tipo == QLatin1String("CCD") ? 1 : 0;
   QStringList claves;
@@ -111,6 +113,7 @@ QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const 
     if (!vistas.contains(clave)) {
       vistas.insert(clave);
       claves << clave;
+      if (claves.size() == kMaximo) break;
     }
   }
   return claves;
