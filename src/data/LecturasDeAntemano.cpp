@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace data {
@@ -27,12 +28,21 @@ std::unique_ptr<LecturasDeAntemano::Memoria>& memoria() {
   return m;
 }
 
-// Servers compare codes without regard to case or trailing blanks: rows are grouped that way,
-// and kept only when they hold the key exactly.
-QString comparable(const QString& t) {
+// A text without its trailing blanks: every server compares so.
+QString recortado(const QString& t) {
   qsizetype n = t.size();
   while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
-  return t.left(n).toUpper();
+  return t.left(n);
+}
+
+// Looser than any server's comparison (case, accents and trailing blanks aside): two keys alike
+// this way might match each other's rows.
+QString suelto(const QString& t) {
+  QString d = recortado(t).toUpper();
+  if (std::all_of(d.cbegin(), d.cend(), [](QChar c) { return c.unicode() < 0x80; })) return d;
+  d = d.normalized(QString::NormalizationForm_D);
+  d.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+  return d;
 }
 
 // A statement "SELECT ... WHERE ... <columna> = <literal> ..." taken apart around its key.
@@ -117,13 +127,28 @@ void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m) {
     const db::ResultSet& filas = r.resultSets.last();
     const int columna = filas.columnIndex(f.columna);
     if (columna < 0) continue;
-    QHash<QString, QList<qsizetype>> porClave;
-    for (qsizetype n = 0; n < filas.rows.size(); ++n) porClave[comparable(rt::toText(filas.rows[n][columna]))] << n;
+    // A row is a key's only when it holds that key but for trailing blanks. A row that holds no
+    // key so (the server matched it by case or accents) leaves the keys alike it to their own
+    // statements, and so do keys alike each other but for case or accents.
+    QHash<QString, int> parecidas;
+    QSet<QString> recortadas;
     for (const QString& literal : parte) {
       const QString clave = m.claves.value(literal);
-      const QList<qsizetype> suyas = porClave.value(comparable(clave));
+      ++parecidas[suelto(clave)];
+      recortadas.insert(recortado(clave));
+    }
+    QHash<QString, QList<qsizetype>> porClave;
+    QSet<QString> dudosas;
+    for (qsizetype n = 0; n < filas.rows.size(); ++n) {
+      const QString valor = recortado(rt::toText(filas.rows[n][columna]));
+      if (recortadas.contains(valor)) porClave[valor] << n;
+      else dudosas.insert(suelto(valor));
+    }
+    for (const QString& literal : parte) {
+      const QString clave = m.claves.value(literal);
+      if (parecidas.value(suelto(clave)) > 1 || dudosas.contains(suelto(clave))) continue;
+      const QList<qsizetype> suyas = porClave.value(recortado(clave));
       if (suyas.size() > 1) continue;
-      if (suyas.size() == 1 && rt::toText(filas.rows[suyas[0]][columna]) != clave) continue;
       db::ResultSet respuesta;
       respuesta.columns = filas.columns;
       respuesta.baseTable = filas.baseTable;

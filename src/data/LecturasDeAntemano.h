@@ -3,9 +3,10 @@
 // code or barcode, its list price, its deposit minimums, its unit equivalence). While a
 // LecturasDeAntemano lives, the first reader statement of a shape that names one of its keys by
 // "column = literal" is read for every key at once (IN lists of up to 500), and each key's
-// answer is kept: the rows its own statement returns, or none for a key no row matched. A key
-// whose rows cannot be told apart by that (more than one row, or stored with other case or
-// trailing blanks) is not kept, and its reader sends its own statement. Nothing is kept past the
+// answer is kept: the rows its own statement returns, or none for a key no row matched. Where the
+// rows cannot be told apart so (a key of more than one row, keys alike but for case or accents, a
+// row the server matched by case or accents) nothing is kept for them, and their readers send
+// their own statements. Nothing is kept past the
 // scope: the caller opens it only for work that writes none of the tables read.
 
 #include <QString>

@@ -302,6 +302,10 @@ TEST(LecturasDeAntemano, CadaClaveRespondeLoQueSuPropiaSentencia) {
   data::gDB().gCnn().Execute(QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo) VALUES "
                                             "('                     1001', '   1', 5000, 9000)"),
                              &n);
+  // An article the server finds by a code typed in other case.
+  data::gDB().gCnn().Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK) VALUES "
+                                            "('CASO1                    ', 'OTRA CAJA', 'UN  ', 'UN  ')"),
+                             &n);
   const auto clave = [](const char* c) { return helper::utiles().AjustaCodigo(QString::fromUtf8(c), 25); };
   const auto literal = [&](const char* c) { return data::gDB().SQLValue(rt::Value(clave(c)), QStringLiteral("'")); };
   const auto filas = [](db::Recordset& rs) {
@@ -334,10 +338,12 @@ TEST(LecturasDeAntemano, CadaClaveRespondeLoQueSuPropiaSentencia) {
       {minimos + literal("1002"), true},
       {minimos + literal("1001"), false},  // two rows
       {articulo + literal("1003"), false},         // not among the keys
+      {articulo + literal("caso1"), false},        // its row holds the code in other case
       {articulo + literal("1001") + QStringLiteral(" OR IDARTICULO = ") + literal("1002"), false},
       {QStringLiteral("SELECT TOP 1 * FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ") + literal("1001"), false},
   };
-  const data::LecturasDeAntemano antemano({clave("1001"), clave("1002"), clave("NOEXISTE"), clave("7790000005001")});
+  const data::LecturasDeAntemano antemano(
+      {clave("1001"), clave("1002"), clave("NOEXISTE"), clave("7790000005001"), clave("caso1")});
   for (const Caso& c : casos) {
     db::Recordset propia;
     QString sql = c.sentencia;
