@@ -1,6 +1,7 @@
 #include "lookup/ExisteArticulo.h"
 
 #include "data/DB_Dll.h"
+#include "data/LecturasDeAntemano.h"
 #include "data/Session.h"
 #include "lookup/EstadoLookup.h"
 #include "lookup/EtiquetaBalanza.h"
@@ -58,7 +59,9 @@ class Busquedas {
   }
 
   bool abre(QString sql) {
-    db_.AbrirRecordset(sql, rs_, nullptr, cursor_, bloqueo_);
+    // A run over many codes (a file's import) may hold the answer already.
+    if (bloqueo_ != db::adLockReadOnly || !data::LecturasDeAntemano::abre(sql, rs_))
+      db_.AbrirRecordset(sql, rs_, nullptr, cursor_, bloqueo_);
     if (rs_.EOF()) return false;
     unidadBase_ = texto(rs_.value(QStringLiteral("UDBASE")));
     return true;

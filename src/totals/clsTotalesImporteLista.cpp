@@ -4,6 +4,7 @@
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/LecturasDeAntemano.h"
 #include "data/Session.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
@@ -177,7 +178,7 @@ void clsTotales::PrecioEnLista::leeLista() {
                   literal(codigo) + QStringLiteral(" AND IDLISTA = ") +
                   literal(helper::utiles().AjustaCodigo(IdLista, kAnchoLista)) + QStringLiteral(" AND TIPOLISTA = ") +
                   literal(TipoLista);
-    db.AbrirRecordset(sql, propio);
+    if (!data::LecturasDeAntemano::abre(sql, propio)) db.AbrirRecordset(sql, propio);
     rs = &propio;
     hayFila = !propio.EOF();
   });

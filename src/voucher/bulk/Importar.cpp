@@ -12,6 +12,7 @@
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
+#include "data/LecturasDeAntemano.h"
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/ExisteArticulo.h"
@@ -26,11 +27,13 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridView.h"
+#include "stock/Stock.h"
 #include "totals/clsTotales.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -90,6 +93,30 @@ bool enMiles(const QStringList& grupos) {
   for (qsizetype i = 1; i < grupos.size(); ++i)
     if (grupos[i].size() != 3) return false;
   return true;
+}
+
+// The file's codes as the article master stores them (fitted to 25), each once: the field that
+// leeLineaArchivo takes for the code. Past a voucher's worth of codes the rest are looked up line
+// by line, so that the memory held stays small.
+QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const QString& Separador, bool OC) {
+  constexpr qsizetype kMaximo = 5000;
+  const helper::ClsUtiles& u = helper::utiles();
+  const int campo = !OC && Tipo == QLatin1String("CCD") ? 1 : 0;
+  QStringList claves;
+  QSet<QString> vistas;
+  for (const QString& linea : lineas) {
+    const QStringList campos = Separador.isEmpty() ? QStringList{linea} : linea.split(Separador);
+    if (campos.size() < 2 && !Separador.isEmpty()) continue;
+    const QString codigo = u.LimpiaTexto(campos[campo]).trimmed();
+    if (codigo.isEmpty()) continue;
+    const QString clave = u.AjustaCodigo(codigo, 25);
+    if (!vistas.contains(clave)) {
+      vistas.insert(clave);
+      claves << clave;
+      if (claves.size() == kMaximo) break;
+    }
+  }
+  return claves;
 }
 
 }  // namespace
@@ -255,6 +282,11 @@ void InsercionMasiva::importar() {
       data::gDB().CierraRecordset(rs);
       estado.mModelosArchivo = articles::ModelosConVariantes(codigos);
     });
+    // The file's articles by code and barcode, their list prices, deposit minimums and unit
+    // equivalences are read for every line at once; each line's typed road takes them from there.
+    const QStringList claves = clavesArchivo(lineas, Tipo, Separador, OC);
+    const data::LecturasDeAntemano antemano(claves);
+    stock::LeeEquivalencias(claves);
     estado.mTotalAlFinal = true;
     estado.mAccionAlFinal = false;
     estado.mImagenPendiente.reset();
@@ -273,17 +305,15 @@ void InsercionMasiva::importar() {
       bool saltea = false;
       leeLineaArchivo(paso, linea, Tipo, Separador, OC, Codigo, Descripcion, Unidad, Cantidad, saltea);
       if (saltea) continue;
-      if (Codigo.trimmed().isEmpty()) {
-        QCoreApplication::processEvents();
-        continue;
-      }
+      if (Codigo.trimmed().isEmpty()) continue;
       if (LeeCantidadArchivo(Cantidad).rechazada) {
         rechazadas << QStringLiteral("Línea %1: %2").arg(numeroLinea).arg(linea);
         continue;
       }
       paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad); });
-      QCoreApplication::processEvents();
     }
+    // The events of a line are attended at the next line's start, and those of the last one here.
+    QCoreApplication::processEvents();
   });
   if (totalPendiente) {
     common::StepRunner total(QStringLiteral("importar"));

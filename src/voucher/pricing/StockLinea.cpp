@@ -4,6 +4,7 @@
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/LecturasDeAntemano.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -102,7 +103,7 @@ void Precios::ValidaStockDepositoFecha(ui::FlexGrid& Grilla, bool) {
         QString sql = QStringLiteral("SELECT * FROM V_TA_DEPOSITO_MM with(nolock) WHERE idarticulo = ") +
                       base.SQLValue(rt::Value(codigo), comilla) + QStringLiteral(" AND iddeposito = ") +
                       base.SQLValue(rt::Value(deposito), comilla);
-        base.AbrirRecordset(sql, rs);
+        if (!data::LecturasDeAntemano::abre(sql, rs)) base.AbrirRecordset(sql, rs);
         hayFila = rs.State() == db::adStateOpen && !rs.BOF();
       });
       if (!hayFila) {

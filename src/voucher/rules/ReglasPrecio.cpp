@@ -11,6 +11,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -105,13 +106,20 @@ bool Reglas::ValidaClasePRe(const QString& Clase) {
   if (clase.isEmpty()) return false;
   Session& sesion = Session::current();
   if (!sesion.ClasesPrecioUsuario.trimmed().isEmpty()) return sesion.ClasesPrecioUsuario.contains(clase, Qt::CaseInsensitive);
+  // Within a pass (a file's lines) an operator found without classes is looked up once.
+  const QString sinClases = QStringLiteral("CLASEPUSA|") + gDB().gUsuario.toUpper();
+  QString leido, aux;
+  if (data::PasadaCfg::busca(sinClases, leido, aux)) return true;
   db::Recordset rs;
   const QString filtro = QStringLiteral("nombre = ") + literalTexto(gDB().gUsuario);
   // No user row: no class, as for the operator's other rights.
   if (!common::BuscaEnTabla(QStringLiteral("ta_usuarios"), QString(), QString(), &rs, common::kTipoTexto, filtro)) return false;
   const QString clases = db::fieldText(rs, QStringLiteral("clasepusa")).trimmed();
   gDB().CierraRecordset(rs);
-  if (clases.isEmpty()) return true;
+  if (clases.isEmpty()) {
+    if (data::PasadaCfg::abierta()) data::PasadaCfg::guarda(sinClases, QString(), QString());
+    return true;
+  }
   sesion.ClasesPrecioUsuario = QString(clases).remove(QLatin1Char(','));
   for (const QString& item : clases.split(QLatin1Char(',')))
     if (item.compare(clase, Qt::CaseInsensitive) == 0) return true;

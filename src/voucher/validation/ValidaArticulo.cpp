@@ -11,6 +11,7 @@
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/LecturasDeAntemano.h"
 #include "data/Session.h"
 #include "lookup/ExisteArticulo.h"
 #include "platform/db/Recordset.h"
@@ -277,7 +278,8 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
                     QStringLiteral(" AND idunidad_equiv = ") +
                     base.SQLValue(rt::Value(u.AjustaCodigo(celda(col::UD), 4)), QStringLiteral("'"));
       db::Recordset eq;
-      base.AbrirRecordset(sql, eq, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
+      if (!data::LecturasDeAntemano::abre(sql, eq))
+        base.AbrirRecordset(sql, eq, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
       if (eq.State() != 0 && !eq.EOF()) {
         const double coeficiente = u.TextoADouble(db::fieldText(eq, "Coeficiente", db::Blanks::Kept, db::Absent::Empty));
         pon(col::UDEquiv, db::fieldText(eq, "IdUnidad", db::Blanks::Kept, db::Absent::Empty).trimmed());

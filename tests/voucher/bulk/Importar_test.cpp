@@ -6,12 +6,15 @@
 #include "articles/FrmSexoTalleColor.h"
 #include "common/AccionesCpte.h"
 #include "data/DB_Dll.h"
+#include "data/LecturasDeAntemano.h"
 #include "data/Settings.h"
 #include "data/Session.h"
 #include "lookup/EstadoLookup.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
 #include "platform/ui/WaitWindow.h"
 #include "support/TestEnvironment.h"
@@ -227,6 +230,7 @@ QString accion() {
 // the same questions; its action row carries the voucher's total.
 TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
   const char* const fueraDeLista = "El Artículo informado no existe en la lista de precios especificada";
+  const char* const listaBase = "se tomaran los precios de la lista base";
   struct Caso {
     const char* nombre;
     const char* texto;
@@ -238,6 +242,10 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
        {{testsupport::DialogKind::msgBox, fueraDeLista}, {testsupport::DialogKind::msgBox, fueraDeLista}}},
       {"cantidades malas", "1001\tA\tabc\r\n1002\tB\t2\r\n1001\tC\t1.23.4\r\n1001\tD\t-5\r\n1002\tE\txyz\r\n", {}},
       {"repetidas", "1001\tA\t1\r\n1001\tA\t2\r\n1002\tB\t1\r\n1001\tA\t3\r\n", {}},
+      // Read beforehand by code and then by barcode: each line finds what its own lookups find.
+      {"por codigo de barras", "7790000005001\tA\t1\r\n1001\tB\t1\r\n7790000005002\tC\t2\r\n2503\tD\t1\r\n",
+       {{testsupport::DialogKind::msgBox, listaBase}, {testsupport::DialogKind::msgBox, listaBase},
+        {testsupport::DialogKind::msgBox, listaBase}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -247,6 +255,10 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
       long n = 0;
       // 1003 leaves the invoice's list.
       data::gDB().gCnn().Execute(QStringLiteral("DELETE FROM VT_MA_PRECIOS_ARTICULOS WHERE LTRIM(IDARTICULO) = '1003'"), &n);
+      // 1001 has minimums in the invoice's deposit.
+      data::gDB().gCnn().Execute(QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo) VALUES "
+                                                "('                     1001', '   1', 5000, 9000)"),
+                                 &n);
       return true;
     };
     const auto avisos = [&](Importacion& t) {
@@ -276,6 +288,69 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
       EXPECT_TRUE(accion().endsWith(QStringLiteral("$ ") + rt::CStr(rt::Value(t.f.Totales().mTotal)))) << c.nombre << " " << str(accion());
     }
     EXPECT_EQ(str(importado.join(QLatin1Char('\n'))), str(esperado.join(QLatin1Char('\n')))) << c.nombre;
+  }
+}
+
+// The answers read beforehand for a run of keys are those of each key's own statement: the
+// rows (or none), their columns and values; a key with more than one row, a statement of
+// another form and a key not given are not answered.
+TEST(LecturasDeAntemano, CadaClaveRespondeLoQueSuPropiaSentencia) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  long n = 0;
+  // 1001 gets minimums in a second deposit.
+  data::gDB().gCnn().Execute(QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo) VALUES "
+                                            "('                     1001', '   1', 5000, 9000)"),
+                             &n);
+  // An article the server finds by a code typed in other case.
+  data::gDB().gCnn().Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, UD_STOCK) VALUES "
+                                            "('CASO1                    ', 'OTRA CAJA', 'UN  ', 'UN  ')"),
+                             &n);
+  const auto clave = [](const char* c) { return helper::utiles().AjustaCodigo(QString::fromUtf8(c), 25); };
+  const auto literal = [&](const char* c) { return data::gDB().SQLValue(rt::Value(clave(c)), QStringLiteral("'")); };
+  const auto filas = [](db::Recordset& rs) {
+    QStringList l;
+    if (rs.State() == db::adStateClosed) return QStringList{QStringLiteral("cerrado")};
+    QStringList nombres;
+    for (int c = 0; c < rs.fieldCount(); ++c) nombres << rs.column(c).name;
+    l << nombres.join(QLatin1Char('|'));
+    for (; !rs.EOF(); rs.MoveNext()) {
+      QStringList v;
+      for (int c = 0; c < rs.fieldCount(); ++c) v << (rs.value(c).isNull() ? QStringLiteral("<null>") : rt::toText(rs.value(c)));
+      l << v.join(QLatin1Char('|'));
+    }
+    return l;
+  };
+  const QString articulo = QStringLiteral("SELECT *, IDUNIDAD AS UDBASE FROM V_MA_ARTICULOS WHERE IDARTICULO = ");
+  const QString barra = QStringLiteral("SELECT *, IDUNIDAD AS UDBASE FROM V_MA_ARTICULOS WHERE codigobarra = ");
+  const QString lista = QStringLiteral("SELECT * FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ");
+  const QString minimos = QStringLiteral("SELECT * FROM V_TA_DEPOSITO_MM with(nolock) WHERE idarticulo = ");
+  const QString enLista = QStringLiteral(" AND IDLISTA = '   1' AND TIPOLISTA = 'V'");
+  struct Caso {
+    QString sentencia;
+    bool respondida;
+  } casos[] = {
+      {articulo + literal("1001"), true},
+      {articulo + literal("NOEXISTE"), true},  // read and not found: no row
+      {barra + literal("7790000005001"), true},
+      {barra + literal("1001"), true},
+      {lista + literal("1001") + enLista, true},
+      {minimos + literal("1002"), true},
+      {minimos + literal("1001"), false},  // two rows
+      {articulo + literal("1003"), false},         // not among the keys
+      {articulo + literal("caso1"), false},        // its row holds the code in other case
+      {articulo + literal("1001") + QStringLiteral(" OR IDARTICULO = ") + literal("1002"), false},
+      {QStringLiteral("SELECT TOP 1 * FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ") + literal("1001"), false},
+  };
+  const data::LecturasDeAntemano antemano(
+      {clave("1001"), clave("1002"), clave("NOEXISTE"), clave("7790000005001"), clave("caso1")});
+  for (const Caso& c : casos) {
+    db::Recordset propia;
+    QString sql = c.sentencia;
+    data::gDB().AbrirRecordset(sql, propia);
+    db::Recordset leida;
+    EXPECT_EQ(data::LecturasDeAntemano::abre(c.sentencia, leida), c.respondida) << str(c.sentencia);
+    if (c.respondida) EXPECT_EQ(filas(leida), filas(propia)) << str(c.sentencia);
   }
 }
 

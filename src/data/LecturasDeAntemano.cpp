@@ -1,0 +1,195 @@
+#include "data/LecturasDeAntemano.h"
+
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Conversions.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+namespace data {
+
+struct LecturasDeAntemano::Memoria {
+  QHash<QString, QString> claves;  // literal -> the key as stored
+  QSet<QString> formas;            // shapes already read for every key
+  QHash<QString, db::ResultSet> respuestas;
+};
+
+namespace {
+
+std::unique_ptr<LecturasDeAntemano::Memoria>& memoria() {
+  static std::unique_ptr<LecturasDeAntemano::Memoria> m;
+  return m;
+}
+
+// A text without its trailing blanks: every server compares so.
+QString recortado(const QString& t) {
+  qsizetype n = t.size();
+  while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+  return t.left(n);
+}
+
+// Looser than any server's comparison (case, accents and trailing blanks aside): two keys alike
+// this way might match each other's rows.
+QString suelto(const QString& t) {
+  QString d = recortado(t).toUpper();
+  if (std::all_of(d.cbegin(), d.cend(), [](QChar c) { return c.unicode() < 0x80; })) return d;
+  d = d.normalized(QString::NormalizationForm_D);
+  d.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+  return d;
+}
+
+// A statement "SELECT ... WHERE ... <columna> = <literal> ..." taken apart around its key.
+struct Forma {
+  QString antes;    // up to the column, included
+  QString igual;    // the comparison as written
+  QString columna;  // without its table
+  QString literal;
+  QString despues;  // after the literal
+};
+
+bool esIdentificador(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('.'); }
+
+bool formaDe(const QString& sql, const LecturasDeAntemano::Memoria& m, Forma& f) {
+  const QString mayus = sql.toUpper();
+  if (!mayus.trimmed().startsWith(QLatin1String("SELECT ")) || mayus.count(QLatin1String("SELECT")) != 1) return false;
+  const qsizetype donde = mayus.indexOf(QLatin1String(" WHERE "));
+  if (donde < 0) return false;
+  // Only conditions joined by AND over one table: a row IN the list is then a row of its key.
+  for (const char* palabra : {" OR ", " TOP ", "ORDER BY", "GROUP BY", "DISTINCT", " JOIN ", " UNION ", ";"})
+    if (mayus.contains(QLatin1String(palabra))) return false;
+  bool hallada = false;
+  for (qsizetype i = donde; i < sql.size(); ++i) {
+    const QChar c = sql[i];
+    if (c == QLatin1Char('(') || c == QLatin1Char(')')) return false;
+    if (c != QLatin1Char('\'')) continue;
+    qsizetype fin = i + 1;
+    while (fin < sql.size()) {
+      if (sql[fin] == QLatin1Char('\'')) {
+        if (fin + 1 < sql.size() && sql[fin + 1] == QLatin1Char('\'')) {
+          fin += 2;
+          continue;
+        }
+        break;
+      }
+      ++fin;
+    }
+    if (fin >= sql.size()) return false;
+    const QString literal = sql.mid(i, fin - i + 1);
+    if (!hallada && m.claves.contains(literal)) {
+      qsizetype j = i - 1;
+      while (j > donde && sql[j] == QLatin1Char(' ')) --j;
+      if (sql[j] == QLatin1Char('=')) {
+        qsizetype k = j - 1;
+        while (k > donde && sql[k] == QLatin1Char(' ')) --k;
+        qsizetype inicio = k;
+        while (inicio > donde && esIdentificador(sql[inicio - 1])) --inicio;
+        if (inicio <= k) {
+          const QString columna = sql.mid(inicio, k - inicio + 1);
+          f.antes = sql.left(k + 1);
+          f.igual = sql.mid(k + 1, i - k - 1);
+          f.columna = columna.mid(columna.lastIndexOf(QLatin1Char('.')) + 1);
+          f.literal = literal;
+          f.despues = sql.mid(fin + 1);
+          hallada = true;
+        }
+      }
+    }
+    i = fin;
+  }
+  return hallada;
+}
+
+// Every key's answer to the shape, in statements of up to 500 keys.
+void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m) {
+  DB_Dll& base = gDB();
+  db::Connection& con = base.gCnn();
+  const QStringList literales = m.claves.keys();
+  constexpr qsizetype kPorSentencia = 500;
+  for (qsizetype desde = 0; desde < literales.size(); desde += kPorSentencia) {
+    const QStringList parte = literales.mid(desde, kPorSentencia);
+    // As AbrirRecordset sends it, without its error box: a failed read leaves the keys to
+    // their own statements.
+    QString texto = base.SS_TSinonimos(f.antes + QStringLiteral(" IN (") + parte.join(QStringLiteral(", ")) +
+                                       QLatin1Char(')') + f.despues);
+    if (DB_Dll::EsOracle(con)) texto = base.ORACLE_Dicc(texto);
+    db::ExecResult r;
+    if (!con.tryExecute(texto, nullptr, &r) || r.resultSets.isEmpty()) {
+      con.errors().Clear();
+      continue;
+    }
+    const db::ResultSet& filas = r.resultSets.last();
+    const int columna = filas.columnIndex(f.columna);
+    if (columna < 0) continue;
+    // A row is a key's only when it holds that key but for trailing blanks. A row that holds no
+    // key so (the server matched it by case or accents) leaves the keys alike it to their own
+    // statements, and so do keys alike each other but for case or accents.
+    QHash<QString, int> parecidas;
+    QSet<QString> recortadas;
+    for (const QString& literal : parte) {
+      const QString clave = m.claves.value(literal);
+      ++parecidas[suelto(clave)];
+      recortadas.insert(recortado(clave));
+    }
+    QHash<QString, QList<qsizetype>> porClave;
+    QSet<QString> dudosas;
+    for (qsizetype n = 0; n < filas.rows.size(); ++n) {
+      const QString valor = recortado(rt::toText(filas.rows[n][columna]));
+      if (recortadas.contains(valor)) porClave[valor] << n;
+      else dudosas.insert(suelto(valor));
+    }
+    for (const QString& literal : parte) {
+      const QString clave = m.claves.value(literal);
+      if (parecidas.value(suelto(clave)) > 1 || dudosas.contains(suelto(clave))) continue;
+      const QList<qsizetype> suyas = porClave.value(recortado(clave));
+      if (suyas.size() > 1) continue;
+      db::ResultSet respuesta;
+      respuesta.columns = filas.columns;
+      respuesta.baseTable = filas.baseTable;
+      if (!suyas.isEmpty()) respuesta.rows << filas.rows[suyas[0]];
+      m.respuestas.insert(f.antes + f.igual + literal + f.despues, std::move(respuesta));
+    }
+  }
+}
+
+}  // namespace
+
+LecturasDeAntemano::LecturasDeAntemano(const QStringList& claves) {
+  if (memoria()) return;  // an inner scope adds nothing
+  activa_ = true;
+  memoria() = std::make_unique<Memoria>();
+  DB_Dll& base = gDB();
+  for (const QString& c : claves) memoria()->claves.insert(base.SQLValue(rt::Value(c), QStringLiteral("'")), c);
+}
+
+LecturasDeAntemano::~LecturasDeAntemano() {
+  if (activa_) memoria().reset();
+}
+
+bool LecturasDeAntemano::abre(const QString& sentencia, db::Recordset& rs) {
+  Memoria* m = memoria().get();
+  if (!m) return false;
+  auto hallada = m->respuestas.constFind(sentencia);
+  if (hallada == m->respuestas.cend()) {
+    Forma f;
+    if (!formaDe(sentencia, *m, f)) return false;
+    const QString clave = f.antes + QLatin1Char('\x1f') + f.despues;
+    if (m->formas.contains(clave)) return false;
+    m->formas.insert(clave);
+    leeForma(f, *m);
+    hallada = m->respuestas.constFind(sentencia);
+    if (hallada == m->respuestas.cend()) return false;
+  }
+  DB_Dll& base = gDB();
+  base.CierraRecordset(rs);
+  rs.attach(*hallada, &base.gCnn(), db::adLockReadOnly);
+  return true;
+}
+
+}  // namespace data
