@@ -71,6 +71,22 @@ QString reescribe(const QString& sql, const std::vector<Token>& t, const std::ve
   return out;
 }
 
+// texto.compare(nombre, Qt::CaseInsensitive) == 0 for an ASCII name of texto's length: ASCII
+// characters fold only their letters, so they are compared here; a text with any other
+// character is left to Qt's folding.
+bool igualSinCaso(QStringView texto, QLatin1String nombre) {
+  const char16_t* t = texto.utf16();
+  for (qsizetype i = 0; i < nombre.size(); ++i) {
+    char16_t a = t[i];
+    if (a >= 0x80) return texto.compare(nombre, Qt::CaseInsensitive) == 0;
+    char16_t b = uchar(nombre.data()[i]);
+    if (a >= u'A' && a <= u'Z') a |= 0x20;
+    if (b >= u'A' && b <= u'Z') b |= 0x20;
+    if (a != b) return false;  // whatever follows, this place differs
+  }
+  return true;
+}
+
 // Whether the marker or a table of the list stands anywhere in the text, as a search of each
 // without regard to case would find it. Each of them holds a "_", so only the places around
 // the statement's own "_" are compared: most statements have a few, and a search of every name
@@ -82,8 +98,7 @@ bool nombraTablaOMarca(const QString& sql) {
     auto esta = [&](QLatin1String nombre) {
       const qsizetype k = nombre.indexOf(u'_');
       const qsizetype desde = p - k;
-      return desde >= 0 && desde + nombre.size() <= n &&
-             texto.mid(desde, nombre.size()).compare(nombre, Qt::CaseInsensitive) == 0;
+      return desde >= 0 && desde + nombre.size() <= n && igualSinCaso(texto.mid(desde, nombre.size()), nombre);
     };
     if (esta(kMarca)) return true;
     for (const Sinonimo& s : kSinonimos)
