@@ -74,7 +74,7 @@ QString reescribe(const QString& sql, const std::vector<Token>& t, const std::ve
 // texto.compare(nombre, Qt::CaseInsensitive) == 0 for an ASCII name of texto's length: ASCII
 // characters fold only their letters, so they are compared here; a text with any other
 // character is left to Qt's folding.
-bool igualSinCaso(QStringView texto, QLatin1String nombre) {
+inline bool igualSinCaso(QStringView texto, QLatin1String nombre) {
   const char16_t* t = texto.utf16();
   for (qsizetype i = 0; i < nombre.size(); ++i) {
     char16_t a = t[i];
@@ -92,17 +92,24 @@ bool igualSinCaso(QStringView texto, QLatin1String nombre) {
 // the statement's own "_" are compared: most statements have a few, and a search of every name
 // from every character is the bulk of the cost of a short query.
 bool nombraTablaOMarca(const QString& sql) {
+  // The marker and the names, each with the place of its first "_", measured once.
+  struct Buscado {
+    QLatin1String nombre;
+    qsizetype guion;
+  };
+  static const std::vector<Buscado> buscados = [] {
+    std::vector<Buscado> b{{kMarca, kMarca.indexOf(u'_')}};
+    for (const Sinonimo& s : kSinonimos) b.push_back({QLatin1String(s.tabla), QLatin1String(s.tabla).indexOf(u'_')});
+    return b;
+  }();
   const QStringView texto(sql);
   const qsizetype n = texto.size();
   for (qsizetype p = texto.indexOf(u'_'); p >= 0; p = texto.indexOf(u'_', p + 1)) {
-    auto esta = [&](QLatin1String nombre) {
-      const qsizetype k = nombre.indexOf(u'_');
-      const qsizetype desde = p - k;
-      return desde >= 0 && desde + nombre.size() <= n && igualSinCaso(texto.mid(desde, nombre.size()), nombre);
-    };
-    if (esta(kMarca)) return true;
-    for (const Sinonimo& s : kSinonimos)
-      if (esta(QLatin1String(s.tabla))) return true;
+    for (const Buscado& b : buscados) {
+      const qsizetype desde = p - b.guion;
+      if (desde >= 0 && desde + b.nombre.size() <= n && igualSinCaso(texto.mid(desde, b.nombre.size()), b.nombre))
+        return true;
+    }
   }
   return false;
 }

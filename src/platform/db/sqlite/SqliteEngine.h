@@ -71,6 +71,8 @@ class SqliteEngine final : public Engine {
                              QList<rt::Value>& parameters) override;
 
   int transactionCount() override { return tranCount_; }
+  // getDate() converts to datetime('now','localtime'): this machine's local time.
+  bool clockIsLocal() const override { return true; }
   bool setDefaultDatabase(const QString& database, Errors& errors) override;
   void setCommandTimeout(int seconds) override;
   void setIsolationLevel(int level) override { isolationLevel_ = level; }

@@ -11,6 +11,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
+#include <QVarLengthArray>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
@@ -678,7 +679,9 @@ bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals)
 // before each quoted text of `text` reads as in the shape, and each of them is a quoted text
 // there (what follows a text's closing quote is never another quote: it would have been kept
 // inside). The shape's every marker character must be one of its markers.
-bool ofShape(QStringView shape, QStringView text, QVector<QStringView>& literals) {
+using Literals = QVarLengthArray<QStringView, 8>;
+
+bool ofShape(QStringView shape, QStringView text, Literals& literals) {
   literals.clear();
   const QChar* t = text.data();
   const qsizetype n = text.size();
@@ -966,7 +969,7 @@ SqliteEngine::Known SqliteEngine::runKnown(const QString& text, ExecResult& resu
     if (head.isNull()) return Known::No;
     auto heads = shapeHeads_.constFind(QString::fromRawData(head.data(), head.size()));
     if (heads == shapeHeads_.constEnd()) return Known::No;
-    QVector<QStringView> literals;
+    Literals literals;
     auto known = directShapes_.end();
     for (const QString& shape : *heads) {
       if (ofShape(shape, text, literals)) {
@@ -976,9 +979,9 @@ SqliteEngine::Known SqliteEngine::runKnown(const QString& text, ExecResult& resu
     }
     if (known == directShapes_.end()) return Known::No;
     d = &*known;
-    values = d->values;
+    values.reserve(d->values.size());
     for (qsizetype i = 0; i < d->places.size(); ++i)
-      if (d->places[i] >= 0) values[i] = rt::Value(quotedValue(literals[d->places[i]]));
+      values.append(d->places[i] >= 0 ? rt::Value(quotedValue(literals[d->places[i]])) : d->values.at(i));
   }
   if (!d) return Known::No;
   Cached* c = statementOf(*d);
