@@ -566,7 +566,7 @@ bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& v
 }
 
 // The literal texts and numbers a single SELECT compares with ("= 'x'", "<> 5", ">= '2024-01-01'",
-// "LIKE 'x%'")
+// "LIKE 'x%' ESCAPE '|'")
 // replaced by "?" markers, so that the lookups one routine makes row after row, each with its
 // own code, share one prepared statement instead of being parsed and planned each time. A value
 // bound there compares as the literal would (neither has an affinity or a collation of its own);
@@ -586,7 +586,8 @@ bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>&
     return false;
   };
   const auto comparison = [&](const tsql::Token& k) {
-    if (k.type == TokType::Word) return k.kw == tsql::K_LIKE;  // a pattern matches bound as written
+    // A pattern and its escape character match bound as written.
+    if (k.type == TokType::Word) return k.kw == tsql::K_LIKE || k.kw == tsql::K_ESCAPE;
     if (k.type != TokType::Op) return false;
     const QStringView op = scanner.text(k);
     return op == u"=" || op == u"<>" || op == u"!=" || op == u"<" || op == u">" || op == u"<=" || op == u">=";

@@ -68,7 +68,8 @@ TEST(SqliteEngineSelectValues, WhichLiteralsAreBound) {
        "SELECT A FROM T INNER JOIN U ON U.K = T.K AND U.L = ? COLLATE SRVCI WHERE (SELECT 1 FROM V WHERE V.M = ?) = ?",
        {rt::Value("a"), rt::Value(int64_t(4)), rt::Value(int64_t(1))}},
       {"SELECT A FROM T WHERE LTRIM(B) LIKE '12|%' ESCAPE '\\' AND C NOT LIKE 'x'",
-       "SELECT A FROM T WHERE LTRIM(B) LIKE ? ESCAPE '\\' AND C NOT LIKE ?", {rt::Value("12|%"), rt::Value("x")}},
+       "SELECT A FROM T WHERE LTRIM(B) LIKE ? ESCAPE ? AND C NOT LIKE ?",
+       {rt::Value("12|%"), rt::Value("\\"), rt::Value("x")}},
       // Left alone: positions, limits, IN lists and the select list; literals read another way;
       // comments, markers of its own, several statements, other statements.
       {"SELECT 'a', 1 FROM T WHERE B IN ('x', 'y') ORDER BY 1 LIMIT 5", nullptr, {}},
