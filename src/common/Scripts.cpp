@@ -200,6 +200,8 @@ QDateTime FechaServidor() {
   try {
     DB_Dll& base = gDB();
     // Without a connection there is nobody to ask (and no reconnection dialog to show).
+    // The embedded engine's getDate() is this machine's clock: read without a statement.
+    if (base.HoraLocalDelMotor(fecha)) return fecha;
     if (base.gCnn().State() == db::adStateOpen) {
       db::Recordset rs;
       try {

@@ -83,10 +83,18 @@ bool DB_Dll::EsSqlite(const QString& servidor) {
 }
 
 bool DB_Dll::EsOracle(const db::Connection& connection) {
-  const QString p = connection.Provider().trimmed();
-  return p.contains(QLatin1String("oracle"), Qt::CaseInsensitive) ||
-         p.startsWith(QLatin1String("oraoledb"), Qt::CaseInsensitive) ||
-         p.startsWith(QLatin1String("msdaora"), Qt::CaseInsensitive);
+  // Asked before every statement, of one provider text or two: the last answer is kept.
+  thread_local QString ultimo;
+  thread_local bool esOracle = false;
+  const QString provider = connection.Provider();
+  if (provider.isNull() != ultimo.isNull() || provider != ultimo) {
+    const QString p = provider.trimmed();
+    esOracle = p.contains(QLatin1String("oracle"), Qt::CaseInsensitive) ||
+               p.startsWith(QLatin1String("oraoledb"), Qt::CaseInsensitive) ||
+               p.startsWith(QLatin1String("msdaora"), Qt::CaseInsensitive);
+    ultimo = provider;
+  }
+  return esOracle;
 }
 
 QString DB_Dll::ArmaCadenaConexion() const {

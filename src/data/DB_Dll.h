@@ -8,6 +8,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Value.h"
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ class DB_Dll {
   void AbrirRecordset(QString& SentenciaSQL, db::Recordset& Lrcs, db::Connection* Conexionactiva = nullptr,
                       int CursorType = 0, int LockType = 1, int Options = -1, bool ConvOracle = true);
   void CierraRecordset(db::Recordset& LrcsTemp);
+  // The server's date and time to the second when the open connection's engine keeps this
+  // machine's clock (the embedded engine): read without a statement, as getDate() answers there.
+  bool HoraLocalDelMotor(QDateTime& fecha);
   // Whether a query gives a row: opened as AbrirRecordset opens it, tested and closed. A query
   // that could not be opened (AbrirRecordset has said why) gives none, or raises as a closed
   // recordset does with SiNoAbre::Levanta.

@@ -165,6 +165,14 @@ QString DB_Dll::TextoPrimeraFila(QString SentenciaSQL, const QString& Campo, SiN
   return valor;
 }
 
+bool DB_Dll::HoraLocalDelMotor(QDateTime& fecha) {
+  db::Connection& con = gCnn();
+  if (con.State() != db::adStateOpen || !con.engine() || !con.engine()->clockIsLocal()) return false;
+  const QDateTime ahora = QDateTime::currentDateTime();
+  fecha = QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+  return true;
+}
+
 void DB_Dll::CierraRecordset(db::Recordset& LrcsTemp) {
   for (;;) {
     try {

@@ -71,23 +71,45 @@ QString reescribe(const QString& sql, const std::vector<Token>& t, const std::ve
   return out;
 }
 
+// texto.compare(nombre, Qt::CaseInsensitive) == 0 for an ASCII name of texto's length: ASCII
+// characters fold only their letters, so they are compared here; a text with any other
+// character is left to Qt's folding.
+inline bool igualSinCaso(QStringView texto, QLatin1String nombre) {
+  const char16_t* t = texto.utf16();
+  for (qsizetype i = 0; i < nombre.size(); ++i) {
+    char16_t a = t[i];
+    if (a >= 0x80) return texto.compare(nombre, Qt::CaseInsensitive) == 0;
+    char16_t b = uchar(nombre.data()[i]);
+    if (a >= u'A' && a <= u'Z') a |= 0x20;
+    if (b >= u'A' && b <= u'Z') b |= 0x20;
+    if (a != b) return false;  // whatever follows, this place differs
+  }
+  return true;
+}
+
 // Whether the marker or a table of the list stands anywhere in the text, as a search of each
 // without regard to case would find it. Each of them holds a "_", so only the places around
 // the statement's own "_" are compared: most statements have a few, and a search of every name
 // from every character is the bulk of the cost of a short query.
 bool nombraTablaOMarca(const QString& sql) {
+  // The marker and the names, each with the place of its first "_", measured once.
+  struct Buscado {
+    QLatin1String nombre;
+    qsizetype guion;
+  };
+  static const std::vector<Buscado> buscados = [] {
+    std::vector<Buscado> b{{kMarca, kMarca.indexOf(u'_')}};
+    for (const Sinonimo& s : kSinonimos) b.push_back({QLatin1String(s.tabla), QLatin1String(s.tabla).indexOf(u'_')});
+    return b;
+  }();
   const QStringView texto(sql);
   const qsizetype n = texto.size();
   for (qsizetype p = texto.indexOf(u'_'); p >= 0; p = texto.indexOf(u'_', p + 1)) {
-    auto esta = [&](QLatin1String nombre) {
-      const qsizetype k = nombre.indexOf(u'_');
-      const qsizetype desde = p - k;
-      return desde >= 0 && desde + nombre.size() <= n &&
-             texto.mid(desde, nombre.size()).compare(nombre, Qt::CaseInsensitive) == 0;
-    };
-    if (esta(kMarca)) return true;
-    for (const Sinonimo& s : kSinonimos)
-      if (esta(QLatin1String(s.tabla))) return true;
+    for (const Buscado& b : buscados) {
+      const qsizetype desde = p - b.guion;
+      if (desde >= 0 && desde + b.nombre.size() <= n && igualSinCaso(texto.mid(desde, b.nombre.size()), b.nombre))
+        return true;
+    }
   }
   return false;
 }

@@ -250,6 +250,29 @@ TEST_F(Sentencias, FilasAfectadasYFilasDevueltas) {
   EXPECT_EQ(rt::toDouble(rs.Fields(QStringLiteral("N")).Value()), 2.0);
 }
 
+// On the embedded engine the server's clock is read without a statement: the same second its
+// getDate() gives, read before and after. An engine that does not keep this machine's clock
+// (a server, a stand-in) is asked.
+TEST_F(Sentencias, LaHoraDelMotorEmbebidoEsLaDeSuGetDate) {
+  const auto getDate = [&] {
+    db::Recordset rs;
+    QString sql = QStringLiteral("select getDate() as fecha");
+    d.AbrirRecordset(sql, rs);
+    return rt::CDate(rs.Fields(QStringLiteral("fecha")).Value());
+  };
+  const QDateTime antes = getDate();
+  QDateTime hora;
+  ASSERT_TRUE(d.HoraLocalDelMotor(hora));
+  const QDateTime despues = getDate();
+  EXPECT_LE(antes, hora);
+  EXPECT_LE(hora, despues);
+  EXPECT_EQ(hora.time().msec(), 0);
+
+  DB_Dll otro;
+  auto guion = dbtest::abreFalso(otro);
+  EXPECT_FALSE(otro.HoraLocalDelMotor(hora));
+}
+
 TEST_F(Sentencias, UnaTransaccionSigueAbiertaEntreLlamadas) {
   testsupport::ScriptedDialogs dialogs;
   long n = 0;

@@ -63,6 +63,9 @@ TEST(SS_TSinonimos, Reescritura) {
       {false, true, " MA_CUENTAS C", " SS_MA_CUENTAS C"},
       {false, true, "SELECT X_Y FROM T_A, (v_ta_cajas c)", "SELECT X_Y FROM T_A, (SS_V_TA_CAJAS c)"},
       {false, true, "SELECT * FROM T__, @ADMIN_V_TA_CAJAS_ X", "SELECT * FROM T__, V_TA_CAJAS_ X"},
+      // A letter outside ASCII that folds to the name's own is the name, as before.
+      {false, true, "select * from ma_cuenta\u017f x", "select * from SS_MA_CUENTAS x"},
+      {false, true, "select * from ma_cuentaz x", "select * from ma_cuentaz x"},
   };
   for (const Caso& c : casos) {
     DB_Dll d;

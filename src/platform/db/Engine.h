@@ -77,6 +77,8 @@ class Engine {
   virtual void setBatchErrors(BatchErrors mode) {}
 
   virtual int transactionCount() = 0;  // @@TRANCOUNT
+  // Whether the server's clock (getDate()) is this machine's own: the embedded engine's is.
+  virtual bool clockIsLocal() const { return false; }
   // Engines whose transactions are calls, not texts (Oracle through ODBC: autocommit off, then
   // SQLEndTran). Connection::BeginTrans / CommitTrans / RollbackTrans use them when true.
   virtual bool transactionsByCall() const { return false; }

@@ -106,6 +106,63 @@ TEST(ConnectionReuse, TextsThatDifferOnlyInTheirCodesShareOneConversion) {
             rt::Value("Yerba"));
 }
 
+// A read run again goes straight to its prepared statement with the values it bound, and a text
+// of a shape seen before with its own values: the rows are those its conversion gives. A schema
+// another connection changed in between converts the text anew.
+TEST(ConnectionReuse, ReadsRunAgainAnswerAsTheirConversion) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  c.Execute(QStringLiteral("INSERT INTO T_ART (CODIGO, DESCRIPCION) VALUES ('O''B', 'Comillas')"));
+  struct Case {
+    const char* query;
+    rt::Value expected;
+  };
+  const QList<Case> cases = {
+      {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = '001'", rt::Value("Yerba")},
+      {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = '002'", rt::Value("")},
+      {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = 'O''B'", rt::Value("Comillas")},
+      {"SELECT COUNT(*) FROM T_ART WHERE DESCRIPCION = '' AND CODIGO = '002'", rt::Value(int32_t(1))},
+      {"SELECT COUNT(*) FROM T_ART WHERE DESCRIPCION = 'Yerba' AND CODIGO = '002'", rt::Value(int32_t(0))},
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO LIKE '00%' AND STOCK = 10", rt::Value(int32_t(1))},
+      {"SELECT TOP 1 CODIGO FROM T_ART WHERE CODIGO > '001' ORDER BY CODIGO", rt::Value("002")},
+      {"SELECT TOP 1 CODIGO FROM T_ART WHERE CODIGO > '002' ORDER BY CODIGO", rt::Value("O'B")},
+      // Shapes that begin alike, quoted texts that stay written, quotes inside names and comments.
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO = '001' OR CODIGO = 'O''B'", rt::Value(int32_t(2))},
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO = '001' OR CODIGO = 'zzz'", rt::Value(int32_t(1))},
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO = '002'", rt::Value(int32_t(1))},
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO = ' '", rt::Value(int32_t(0))},
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO = '' OR ALTA >= '2024-03-01'", rt::Value(int32_t(1))},
+      {"SELECT COUNT(*) FROM T_ART WHERE CODIGO = '' OR ALTA >= '2024-03-02'", rt::Value(int32_t(0))},
+      {"SELECT COUNT(*) AS [it's] FROM T_ART WHERE CODIGO = '002' AND NOTAS = N'x'", rt::Value(int32_t(0))},
+      {"SELECT COUNT(*) AS [it's] FROM T_ART WHERE CODIGO = '002' AND NOTAS = ''", rt::Value(int32_t(1))},
+      {"SELECT COUNT(*) FROM T_ART /* it's */ WHERE CODIGO = '001'", rt::Value(int32_t(1))},
+      {"SELECT COUNT(*) FROM T_ART /* it's */ WHERE CODIGO = '003'", rt::Value(int32_t(0))},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& k : cases) {
+      auto rs = c.Execute(QString::fromUtf8(k.query));
+      ASSERT_TRUE(rs && !rs->EOF()) << k.query;
+      EXPECT_EQ(rs->value(0), k.expected) << "round " << round << ": " << k.query;
+    }
+  }
+
+  // The same text against a column another connection made a date in between: compared as a
+  // date now, as a text before.
+  c.Execute(QStringLiteral("CREATE TABLE T_X (F varchar(20) NULL)"));
+  c.Execute(QStringLiteral("INSERT INTO T_X (F) VALUES ('01/02/2024')"));
+  const QString query = QStringLiteral("SELECT COUNT(*) FROM T_X WHERE F = '01/02/2024'");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(c.Execute(query)->value(0), rt::Value(int32_t(1)));
+  auto other = fixture.openAnother();
+  other->Execute(QStringLiteral("DROP TABLE T_X"));
+  other->Execute(QStringLiteral("CREATE TABLE T_X (F datetime NULL)"));
+  other->Execute(QStringLiteral("INSERT INTO T_X (F) VALUES ('01/02/2024')"));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT F FROM T_X")), QStringLiteral("2024-02-01 00:00:00"));
+  EXPECT_EQ(c.Execute(query)->value(0), rt::Value(int32_t(1)));
+  // Rows another connection writes are read at once.
+  other->Execute(QStringLiteral("INSERT INTO T_X (F) VALUES ('01/02/2024')"));
+  EXPECT_EQ(c.Execute(query)->value(0), rt::Value(int32_t(2)));
+}
+
 const QString kCR = QStringLiteral("\r");
 
 QString batchOf(const QStringList& statements) {

@@ -207,6 +207,9 @@ void SqliteEngine::close() {
   tables_.clear();
   conversions_.clear();
   shapes_.clear();
+  direct_.clear();
+  directShapes_.clear();
+  shapeHeads_.clear();
   plain_.forget();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
@@ -215,6 +218,7 @@ void SqliteEngine::close() {
     c = nullptr;
   }
   schemaVersion_ = -1;
+  dataVersion_ = 0;
   sqlite3_close_v2(db_);  // an open transaction is undone
   db_ = nullptr;
   tranCount_ = 0;
@@ -236,7 +240,7 @@ bool SqliteEngine::fileMoved() {
 
 bool SqliteEngine::isAlive() { return db_ && !fileMoved(); }
 
-bool SqliteEngine::checkUsable(Errors& errors) {
+bool SqliteEngine::checkUsable(Errors& errors, bool schema) {
   if (!db_) {
     errors.add(closedConnectionError());
     return false;
@@ -250,25 +254,43 @@ bool SqliteEngine::checkUsable(Errors& errors) {
   }
   // Inside a transaction of its own this connection holds the write lock: nobody else can have
   // changed the schema since the last look.
-  if (tranCount_ == 0 || sqlite3_get_autocommit(db_)) followSchemaChanges();
+  if (schema && (tranCount_ == 0 || sqlite3_get_autocommit(db_))) followSchemaChanges();
   return true;
 }
 
 // A schema changed by any connection (this one or another on the same file) makes the cached
-// column facts and statement descriptions stale.
-void SqliteEngine::followSchemaChanges() {
+// column facts, conversions and statement descriptions stale.
+bool SqliteEngine::followSchemaChanges() {
   if (!versionStmt_ &&
       sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &versionStmt_,
                          nullptr) != SQLITE_OK)
-    return;
+    return false;
+  bool changed = false;
   if (sqlite3_step(versionStmt_) == SQLITE_ROW) {
     const int version = sqlite3_column_int(versionStmt_, 0);
     if (version != schemaVersion_) {
-      if (schemaVersion_ != -1) invalidateSchemaCache();
+      if (schemaVersion_ != -1) {
+        invalidateSchemaCache();
+        changed = true;
+      }
       schemaVersion_ = version;
     }
   }
   sqlite3_reset(versionStmt_);
+  // Read after the pragma's own read of the file: a later write by anybody moves it.
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion_) != SQLITE_OK) dataVersion_ = 0;
+  return changed;
+}
+
+// The data version moves with every transaction written into the file, by this connection or
+// any other, and is read without touching the file: while it stands still since the last look,
+// the schema stands still too.
+bool SqliteEngine::schemaChangedSinceLook() {
+  unsigned int version = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK && version != 0 &&
+      version == dataVersion_)
+    return false;
+  return followSchemaChanges();
 }
 
 void SqliteEngine::setCommandTimeout(int seconds) {

@@ -71,6 +71,8 @@ class SqliteEngine final : public Engine {
                              QList<rt::Value>& parameters) override;
 
   int transactionCount() override { return tranCount_; }
+  // getDate() converts to datetime('now','localtime'): this machine's local time.
+  bool clockIsLocal() const override { return true; }
   bool setDefaultDatabase(const QString& database, Errors& errors) override;
   void setCommandTimeout(int seconds) override;
   void setIsolationLevel(int level) override { isolationLevel_ = level; }
@@ -112,7 +114,9 @@ class SqliteEngine final : public Engine {
     QString baseTable;
   };
 
-  bool checkUsable(Errors& errors);
+  // Open, and the file still the one opened; with `schema`, also the schema followed (see
+  // followSchemaChanges).
+  bool checkUsable(Errors& errors, bool schema = true);
   bool fileMoved();
   Conversion converted(const QString& text);
   bool runStatement(const Statement& st, ExecResult& result, Errors& errors);
@@ -136,7 +140,25 @@ class SqliteEngine final : public Engine {
   const TableInfo& tableInfo(const QString& table);
   void clearStatementCache();
   void evictOldest();
-  void followSchemaChanges();
+  // True when the schema had changed (the caches are then emptied).
+  bool followSchemaChanges();
+  // After a read outside a transaction of its own: whether the schema changed since the last
+  // look. Asked only when somebody wrote into the file since then (its data version moved).
+  bool schemaChangedSinceLook();
+  // A text run before as one prepared read, run again with the same statement and values,
+  // without converting it or reading its literals again. A shape keeps, for each value, the
+  // marker it comes from (-1: the value as kept).
+  struct Direct {
+    QString key;               // the statement's text in cache_
+    Cached* cached = nullptr;  // valid while cacheEpoch_ is `epoch`
+    uint64_t epoch = 0;
+    QList<rt::Value> values;
+    QVector<int> places;
+  };
+  enum class Known { No, Ran, Failed };
+  Known runKnown(const QString& text, ExecResult& result, Errors& errors);
+  void rememberRun(const QString& text);
+  Cached* statementOf(Direct& d);
   void armDeadline();
   static int onProgress(void* self);
 
@@ -148,7 +170,23 @@ class SqliteEngine final : public Engine {
   bool doomed_ = false;  // SQLite undid the open transaction after a failure
   ColumnTypeLookup lookup_;
   QHash<QString, TableInfo> tables_;
-  QHash<QString, Cached> cache_;
+  struct TextKeyHash {
+    size_t operator()(const QString& s) const { return qHash(s); }
+  };
+  // Node-based: a Cached stays where it is until it is dropped (cacheEpoch_ counts the drops).
+  std::unordered_map<QString, Cached, TextKeyHash> cache_;
+  uint64_t cacheEpoch_ = 0;
+  QHash<QString, Direct> direct_;        // exact texts
+  QHash<QString, Direct> directShapes_;  // shapes of texts (see shapes_)
+  QHash<QString, QStringList> shapeHeads_;  // directShapes_ by the part before their first quote
+  // What run() did with its last single statement kept prepared: its key and bound values.
+  struct LastRun {
+    Cached* cached = nullptr;
+    QString key;
+    QList<rt::Value> values;
+  };
+  LastRun lastRun_;
+  unsigned int dataVersion_ = 0;  // the file's data version at the last look at the schema
   QHash<QString, Conversion> conversions_;  // server text -> its conversion
   // The conversion of a text's shape (its plain quoted texts as markers), for the texts that
   // differ only in those (a lookup by each line's own code); not usable where filling the

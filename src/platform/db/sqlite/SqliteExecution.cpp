@@ -11,6 +11,7 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
+#include <QVarLengthArray>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
@@ -564,7 +565,8 @@ bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& v
   return true;
 }
 
-// The literal texts and numbers a single SELECT compares with ("= 'x'", "<> 5", ">= '2024-01-01'")
+// The literal texts and numbers a single SELECT compares with ("= 'x'", "<> 5", ">= '2024-01-01'",
+// "LIKE 'x%' ESCAPE '|'")
 // replaced by "?" markers, so that the lookups one routine makes row after row, each with its
 // own code, share one prepared statement instead of being parsed and planned each time. A value
 // bound there compares as the literal would (neither has an affinity or a collation of its own);
@@ -584,6 +586,8 @@ bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>&
     return false;
   };
   const auto comparison = [&](const tsql::Token& k) {
+    // A pattern and its escape character match bound as written.
+    if (k.type == TokType::Word) return k.kw == tsql::K_LIKE || k.kw == tsql::K_ESCAPE;
     if (k.type != TokType::Op) return false;
     const QStringView op = scanner.text(k);
     return op == u"=" || op == u"<>" || op == u"!=" || op == u"<" || op == u">" || op == u"<=" || op == u">=";
@@ -637,21 +641,26 @@ constexpr int kShapePlaces = 255;
 // Only texts the conversion reads as nothing but texts become markers: a blank one or one that
 // looks like a date may be a date to a date column, and stays written. False when no marker
 // was placed or the text does not scan.
+// A quoted text's body that a shape stands as a marker for.
+bool markedBody(QStringView body) {
+  for (QChar c : body)
+    if (c.unicode() >= kShapeMark && c.unicode() <= kShapePlace + kShapePlaces) return false;
+  return !body.trimmed().isEmpty() && !tsql::looksLikeDate(body);
+}
+
 bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals) {
   using tsql::TokType;
   tsql::Scanner scanner(sql);
   tsql::Token t;
   const QChar* p = sql.constData();
   shape.clear();
+  shape.reserve(sql.size() + 8);
   literals.clear();
   int copied = 0;
   while (scanner.next(t)) {
     if (t.type == TokType::String && t.len >= 2) {
       const QStringView body(p + t.pos + 1, t.len - 2);
-      bool marks = false;
-      for (QChar c : body)
-        if (c.unicode() >= kShapeMark && c.unicode() <= kShapePlace + kShapePlaces) marks = true;
-      if (!marks && !body.trimmed().isEmpty() && !tsql::looksLikeDate(body)) {
+      if (markedBody(body)) {
         if (literals.size() == kShapePlaces) return false;
         shape.append(p + copied, t.pos - copied);
         shape += QLatin1Char('\'');
@@ -666,6 +675,49 @@ bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals)
   if (!scanner.error().isEmpty() || literals.isEmpty()) return false;
   shape.append(p + copied, sql.size() - copied);
   return true;
+}
+
+// Whether `text` is of `shape` (as shapeOf would give it), its quoted texts in `literals`, read
+// without the scanner: what lies between the markers is compared as written, so everything
+// before each quoted text of `text` reads as in the shape, and each of them is a quoted text
+// there (what follows a text's closing quote is never another quote: it would have been kept
+// inside). The shape's every marker character must be one of its markers.
+using Literals = QVarLengthArray<QStringView, 8>;
+
+bool ofShape(QStringView shape, QStringView text, Literals& literals) {
+  literals.clear();
+  const QChar* t = text.data();
+  const qsizetype n = text.size();
+  qsizetype i = 0, j = 0;
+  for (;;) {
+    const qsizetype m = shape.indexOf(QChar(kShapeMark), i);
+    const qsizetype segment = (m < 0 ? shape.size() : m - 1) - i;
+    if (j + segment > n || shape.mid(i, segment) != text.mid(j, segment)) return false;
+    j += segment;
+    if (m < 0) return j == n;
+    if (int(shape[m + 1].unicode()) - kShapePlace != literals.size() || j >= n || t[j] != QLatin1Char('\''))
+      return false;
+    qsizetype k = j + 1;
+    for (;; ++k) {
+      if (k >= n) return false;  // left open
+      if (t[k] != QLatin1Char('\'')) continue;
+      if (k + 1 < n && t[k + 1] == QLatin1Char('\'')) {
+        ++k;
+        continue;
+      }
+      break;
+    }
+    if (!markedBody(text.mid(j + 1, k - j - 1))) return false;
+    literals.append(text.mid(j, k + 1 - j));
+    j = k + 1;
+    i = m + 3;
+  }
+}
+
+// The part of a text before its first quote: a shape and the texts of it share it.
+QStringView headOf(QStringView text) {
+  const qsizetype q = text.indexOf(QLatin1Char('\''));
+  return q < 0 ? QStringView() : text.left(q);
 }
 
 // A converted text of a shape with its markers given back their quoted texts.
@@ -777,7 +829,13 @@ static bool statementLevel(const Errors& errors, int from) {
 }
 
 bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& errors) {
-  if (!checkUsable(errors)) return false;
+  if (!checkUsable(errors, false)) return false;
+  // A read run before goes straight to its statement (the schema is looked at after it).
+  if (!trace::enabled()) {
+    const Known known = runKnown(text, result, errors);
+    if (known != Known::No) return known == Known::Ran;
+  }
+  if (tranCount_ == 0 || sqlite3_get_autocommit(db_)) followSchemaChanges();
   // A driver's call escape of literals is the EXEC it stands for.
   if (QString nombre, argumentos; escapeDeLlamada(text, nombre, argumentos))
     return execute(QStringLiteral("EXEC ") + nombre + QLatin1Char(' ') + argumentos, result, errors);
@@ -810,7 +868,148 @@ bool SqliteEngine::execute(const QString& text, ExecResult& result, Errors& erro
     return false;
   }
   int place = 0;
-  return runConverted(conversion, place, result, errors);
+  lastRun_.cached = nullptr;
+  if (!runConverted(conversion, place, result, errors)) return false;
+  // One plain statement (a procedure's body runs statements of its own, never to be taken for
+  // the call).
+  if (conversion.statements.size() == 1 && conversion.statements.first().kind == Statement::Kind::Plain &&
+      lastRun_.cached && !trace::enabled())
+    rememberRun(text);
+  return true;
+}
+
+namespace {
+
+// Longer texts (a whole save's batch, with its own values) come once.
+constexpr int kLongestDirect = 8192;
+
+// Only reads are run straight; shapes only of SELECTs.
+bool startsWithSelect(const QString& text) {
+  const QChar* p = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && (p[i] == QLatin1Char(' ') || p[i] == QLatin1Char('\t') || p[i] == QLatin1Char('\r') ||
+                   p[i] == QLatin1Char('\n')))
+    ++i;
+  return n - i >= 6 && QStringView(p + i, 6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0;
+}
+
+// The value of a quoted text as written ('O''B' -> O'B).
+QString quotedValue(QStringView quoted) {
+  QString text = quoted.mid(1, quoted.size() - 2).toString();
+  if (text.contains(QLatin1Char('\''))) text.replace(QLatin1String("''"), QLatin1String("'"));
+  return text;
+}
+
+}  // namespace
+
+SqliteEngine::Cached* SqliteEngine::statementOf(Direct& d) {
+  if (d.epoch != cacheEpoch_) {
+    auto it = cache_.find(d.key);
+    d.cached = it == cache_.end() ? nullptr : &it->second;
+    d.epoch = cacheEpoch_;
+  }
+  return d.cached;
+}
+
+// A text that ran as one prepared read: the same statement and values serve it, and texts of
+// its shape when the values a shape's markers stand for are exactly those bound. Statements
+// that write, or run several, always take the conversion.
+void SqliteEngine::rememberRun(const QString& text) {
+  constexpr int kCapacity = 512;
+  Cached* c = lastRun_.cached;
+  if (text.size() > kLongestDirect || !sqlite3_stmt_readonly(c->stmt)) return;
+  if (direct_.size() >= kCapacity) direct_.clear();
+  direct_.insert(text, Direct{lastRun_.key, c, cacheEpoch_, lastRun_.values, {}});
+  QString shape;
+  QVector<QStringView> literals;
+  if (!shapeOf(text, shape, literals) || directShapes_.contains(shape)) return;
+  auto known = shapes_.constFind(shape);
+  if (known == shapes_.constEnd() || !known->usable || known->statements.size() != 1) return;
+  const Statement& st = known->statements.first();
+  if (st.kind != Statement::Kind::Plain || !st.values.isEmpty()) return;
+  // The shape's own statement with its compared literals bound: the same text as this one's,
+  // each marker bound where this text bound its quoted value, nothing else different.
+  QString bound;
+  QList<rt::Value> values;
+  if (!comparedLiterals(st.text, bound, values) || bound != lastRun_.key || bound.contains(QChar(kShapeMark)) ||
+      values.size() != lastRun_.values.size())
+    return;
+  QVector<int> places(values.size(), -1);
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const rt::Value& own = lastRun_.values[i];
+    const QString marker = values[i].isText() ? values[i].textValue() : QString();
+    if (marker.size() == 2 && marker[0].unicode() == kShapeMark) {
+      const int place = int(marker[1].unicode()) - kShapePlace;
+      if (place < 0 || place >= literals.size() || !own.isText() || own.textValue() != quotedValue(literals[place]))
+        return;
+      places[i] = place;
+    } else if (!(values[i] == own) || values[i].kind() != own.kind()) {
+      return;
+    }
+  }
+  // Found by the part before the first quote; only shapes whose marker characters are all
+  // markers (a name or comment could hold one).
+  if (shape.count(QChar(kShapeMark)) != literals.size()) return;
+  if (directShapes_.size() >= kCapacity) {
+    directShapes_.clear();
+    shapeHeads_.clear();
+  }
+  directShapes_.insert(shape, Direct{lastRun_.key, c, cacheEpoch_, lastRun_.values, places});
+  shapeHeads_[headOf(shape).toString()].append(shape);
+}
+
+SqliteEngine::Known SqliteEngine::runKnown(const QString& text, ExecResult& result, Errors& errors) {
+  if ((direct_.isEmpty() && directShapes_.isEmpty()) || text.size() > kLongestDirect) return Known::No;
+  Direct* d = nullptr;
+  QList<rt::Value> values;
+  auto exact = direct_.find(text);
+  if (exact != direct_.end()) {
+    d = &*exact;
+    values = d->values;
+  } else if (!directShapes_.isEmpty() && startsWithSelect(text)) {
+    const QStringView head = headOf(text);
+    if (head.isNull()) return Known::No;
+    auto heads = shapeHeads_.constFind(QString::fromRawData(head.data(), head.size()));
+    if (heads == shapeHeads_.constEnd()) return Known::No;
+    Literals literals;
+    auto known = directShapes_.end();
+    for (const QString& shape : *heads) {
+      if (ofShape(shape, text, literals)) {
+        known = directShapes_.find(shape);
+        break;
+      }
+    }
+    if (known == directShapes_.end()) return Known::No;
+    d = &*known;
+    values.reserve(d->values.size());
+    for (qsizetype i = 0; i < d->places.size(); ++i)
+      values.append(d->places[i] >= 0 ? rt::Value(quotedValue(literals[d->places[i]])) : d->values.at(i));
+  }
+  if (!d) return Known::No;
+  Cached* c = statementOf(*d);
+  if (!c) return Known::No;
+  armDeadline();
+  batchPoint(BatchPoint::Statement, 0, tranCount_ > 0);
+  if (doomed_) {
+    errors.add(transactionError(native::kUncommittable));
+    return Known::Failed;
+  }
+  const bool wasInTransaction = !sqlite3_get_autocommit(db_);
+  const bool look = tranCount_ == 0 || !wasInTransaction;
+  const qsizetype sets = result.resultSets.size();
+  Errors own;
+  c->lastUse = ++useClock_;
+  const bool ok = step(c->stmt, &values, &c->columns, &c->readers, c->baseTable, result, own);
+  // A schema changed meanwhile may have made another conversion of the text: its rows are
+  // dropped and the text runs anew (a read: nothing of it stays).
+  if (look && schemaChangedSinceLook()) {
+    while (result.resultSets.size() > sets) result.resultSets.removeLast();
+    return Known::No;
+  }
+  if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0) doomed_ = true;
+  errors.append(own);
+  return ok ? Known::Ran : Known::Failed;
 }
 
 bool SqliteEngine::runConverted(const Conversion& conversion, int& place, ExecResult& result, Errors& errors) {
@@ -927,11 +1126,11 @@ bool SqliteEngine::runPlainInsert(const PlainInsertBatch::Item& item, ExecResult
         return false;
       }
       if (cache_.size() >= kCacheCapacity) evictOldest();
-      hit = cache_.insert(plainKey_, Cached{});
-      hit->stmt = stmt;
-      describe(stmt, hit->columns, hit->readers, hit->baseTable);
+      hit = cache_.emplace(plainKey_, Cached{}).first;
+      hit->second.stmt = stmt;
+      describe(stmt, hit->second.columns, hit->second.readers, hit->second.baseTable);
     }
-    plainStatement_ = &*hit;
+    plainStatement_ = &hit->second;
     plainBound_ = item.bound;
   }
   Cached& c = *plainStatement_;
@@ -1053,10 +1252,12 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
   if (!params && (insertLiterals(original, normalized, literals) || comparedLiterals(original, normalized, literals)))
     params = &literals;
   const QString& text = params == &literals ? normalized : original;
+  lastRun_.cached = nullptr;
   auto hit = cache_.find(text);
   if (hit != cache_.end()) {
-    hit->lastUse = ++useClock_;
-    Cached& c = *hit;
+    Cached& c = hit->second;
+    c.lastUse = ++useClock_;
+    lastRun_ = {&c, text, params ? *params : QList<rt::Value>()};
     const bool wasInTransaction = !sqlite3_get_autocommit(db_);
     const bool ok = step(c.stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
     if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
@@ -1099,6 +1300,7 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
       c.stmt = stmt;
       c.lastUse = ++useClock_;
       describe(stmt, c.columns, c.readers, c.baseTable);
+      lastRun_ = {&c, text, params ? *params : QList<rt::Value>()};
       ok = step(stmt, params, &c.columns, &c.readers, c.baseTable, result, errors);
     } else {
       QVector<Column> columns;

@@ -54,13 +54,14 @@ inline QString columnText(sqlite3_stmt* s, int i) {
 void SqliteEngine::evictOldest() {
   std::vector<uint64_t> uses;
   uses.reserve(cache_.size());
-  for (const Cached& c : cache_) uses.push_back(c.lastUse);
+  for (const auto& c : cache_) uses.push_back(c.second.lastUse);
   auto cut = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 4);
   std::nth_element(uses.begin(), cut, uses.end());
   const uint64_t threshold = *cut;
+  ++cacheEpoch_;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->lastUse < threshold) {
-      sqlite3_finalize(it->stmt);
+    if (it->second.lastUse < threshold) {
+      sqlite3_finalize(it->second.stmt);
       it = cache_.erase(it);
     } else {
       ++it;
@@ -69,14 +70,18 @@ void SqliteEngine::evictOldest() {
 }
 
 void SqliteEngine::clearStatementCache() {
-  for (auto& c : cache_) sqlite3_finalize(c.stmt);
+  for (auto& c : cache_) sqlite3_finalize(c.second.stmt);
   cache_.clear();
+  ++cacheEpoch_;
 }
 
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
   conversions_.clear();
   shapes_.clear();
+  direct_.clear();
+  directShapes_.clear();
+  shapeHeads_.clear();
   plain_.forget();
   clearStatementCache();  // their column descriptions may have changed
 }

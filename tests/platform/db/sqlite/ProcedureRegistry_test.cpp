@@ -1,5 +1,6 @@
 // The procedures the embedded engine answers for the server, called by statement text.
 #include "platform/db/Connection.h"
+#include "platform/db/sqlite/ProcedureRegistry.h"
 #include "platform/runtime/Conversions.h"
 #include "support/TestDatabase.h"
 
@@ -33,6 +34,27 @@ TEST(ChequesPendientes, SumaLosQueVencenDesdeLaFechaDeLaCuenta) {
     if (!c.importe) EXPECT_TRUE(v.isNull()) << c.sentencia;
     else EXPECT_EQ(rt::toMoney(v).toPlainString(), QLatin1String(c.importe)) << c.sentencia;
   }
+}
+
+// A call run again runs the procedure again, though the statement of its body is kept prepared.
+TEST(ChequesPendientes, CadaLlamadaCorreElProcedimiento) {
+  testsupport::TestDatabase db(kCheques);
+  db::sqlite::ProcedureRegistry& registro = db::sqlite::ProcedureRegistry::instance();
+  const QString nombre = QStringLiteral("kv_rp_chequespendiente");
+  const db::sqlite::Procedure original = *registro.find(nombre);
+  int llamadas = 0;
+  registro.add(nombre, [&](db::Engine& e, QList<rt::Value>& p, db::ExecResult& r, db::Errors& errs) {
+    ++llamadas;
+    return original(e, p, r, errs);
+  });
+  QStringList importes;
+  for (int i = 0; i < 3; ++i)
+    importes << rt::toMoney(db.firstValue(QStringLiteral("EXEC kv_rp_chequespendiente 'C1', '17/12/2026'"),
+                                          QStringLiteral("Importe")))
+                    .toPlainString();
+  registro.add(nombre, original);
+  EXPECT_EQ(llamadas, 3);
+  EXPECT_EQ(importes, QStringList(3, QStringLiteral("300.2500")));
 }
 
 TEST(ChequesPendientes, OtroProcedimientoNoExiste) {

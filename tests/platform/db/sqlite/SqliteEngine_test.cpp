@@ -67,6 +67,9 @@ TEST(SqliteEngineSelectValues, WhichLiteralsAreBound) {
       {"SELECT A FROM T INNER JOIN U ON U.K = T.K AND U.L = 'a' COLLATE SRVCI WHERE (SELECT 1 FROM V WHERE V.M = 4) = 1",
        "SELECT A FROM T INNER JOIN U ON U.K = T.K AND U.L = ? COLLATE SRVCI WHERE (SELECT 1 FROM V WHERE V.M = ?) = ?",
        {rt::Value("a"), rt::Value(int64_t(4)), rt::Value(int64_t(1))}},
+      {"SELECT A FROM T WHERE LTRIM(B) LIKE '12|%' ESCAPE '\\' AND C NOT LIKE 'x'",
+       "SELECT A FROM T WHERE LTRIM(B) LIKE ? ESCAPE ? AND C NOT LIKE ?",
+       {rt::Value("12|%"), rt::Value("\\"), rt::Value("x")}},
       // Left alone: positions, limits, IN lists and the select list; literals read another way;
       // comments, markers of its own, several statements, other statements.
       {"SELECT 'a', 1 FROM T WHERE B IN ('x', 'y') ORDER BY 1 LIMIT 5", nullptr, {}},
@@ -106,6 +109,7 @@ TEST(SqliteEngineSelectValues, FindTheRowsTheWrittenLiteralFound) {
   } cases[] = {
       {"V = 'ABC  '", "1"}, {"V = 'abd'", ""}, {"N = '2'", "2"}, {"R = 2", "2"},
       {"R > 1.5", "2"},     {"R >= 1.5", "1,2"}, {"V <> 'ABC'", "2"}, {"N = 2.0", "2"}, {"'a' = 'A'", "1,2"},
+      {"V LIKE 'AB%'", "1"}, {"V NOT LIKE 'ab_'", "2"}, {"V LIKE '1|2' ESCAPE '|'", "2"}, {"N LIKE '1%'", "1"},
   };
   for (const auto& k : cases) {
     auto rs = c.Execute(QStringLiteral("SELECT N FROM T_CMP WHERE %1 ORDER BY N").arg(QString::fromUtf8(k.where)));
