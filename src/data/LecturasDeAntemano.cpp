@@ -28,17 +28,11 @@ std::unique_ptr<LecturasDeAntemano::Memoria>& memoria() {
   return m;
 }
 
-// A text without its trailing blanks: every server compares so.
-QString recortado(const QString& t) {
-  qsizetype n = t.size();
-  while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
-  return t.left(n);
-}
-
 // Looser than any server's comparison (case, accents and trailing blanks aside): two keys alike
 // this way might match each other's rows.
 QString suelto(const QString& t) {
-  QString d = recortado(t).toUpper();
+  // Trailing blanks aside, as every server compares.
+  QString d = rt::RTrim(t).toUpper();
   if (std::all_of(d.cbegin(), d.cend(), [](QChar c) { return c.unicode() < 0x80; })) return d;
   d = d.normalized(QString::NormalizationForm_D);
   d.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
@@ -135,19 +129,19 @@ void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m) {
     for (const QString& literal : parte) {
       const QString clave = m.claves.value(literal);
       ++parecidas[suelto(clave)];
-      recortadas.insert(recortado(clave));
+      recortadas.insert(rt::RTrim(clave));
     }
     QHash<QString, QList<qsizetype>> porClave;
     QSet<QString> dudosas;
     for (qsizetype n = 0; n < filas.rows.size(); ++n) {
-      const QString valor = recortado(rt::toText(filas.rows[n][columna]));
+      const QString valor = rt::RTrim(rt::toText(filas.rows[n][columna]));
       if (recortadas.contains(valor)) porClave[valor] << n;
       else dudosas.insert(suelto(valor));
     }
     for (const QString& literal : parte) {
       const QString clave = m.claves.value(literal);
       if (parecidas.value(suelto(clave)) > 1 || dudosas.contains(suelto(clave))) continue;
-      const QList<qsizetype> suyas = porClave.value(recortado(clave));
+      const QList<qsizetype> suyas = porClave.value(rt::RTrim(clave));
       if (suyas.size() > 1) continue;
       db::ResultSet respuesta;
       respuesta.columns = filas.columns;

@@ -227,8 +227,8 @@ void PasadaCfg::leeAntes(std::initializer_list<const char*> claves) {
   }
   if (pedidas.isEmpty()) return;
   QString sql = QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM ") + tabla +
-                      QStringLiteral(" with(nolock)  WHERE CLAVE IN (") + literales.join(QStringLiteral(", ")) +
-                      QStringLiteral(")");
+                QStringLiteral(" with(nolock)  WHERE CLAVE IN (") + literales.join(QStringLiteral(", ")) +
+                QStringLiteral(")");
   db::Recordset rs;
   QHash<int, Lectura> halladas;
   QSet<int> repetidas;
