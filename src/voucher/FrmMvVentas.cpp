@@ -391,21 +391,26 @@ QString FrmMvVentas::TextoCaja(const char* DataField) const {
 }
 
 QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
-  // The header boxes keep the DataField they were built with: a box found once is the answer
-  // while it still carries that field.
-  const QString clave = DataField.toLower();
-  if (const auto it = camposCabecera_.constFind(clave); it != camposCabecera_.cend()) {
-    QLineEdit* caja = it.value();
-    if (caja && propiedadesCajas_.de(caja).campo.compare(DataField, Qt::CaseInsensitive) == 0) return caja;
+  // A box found, or a field no box carries, is the answer while no control joins or leaves the
+  // registry and no header box changes its properties.
+  ui::WidgetRegistry& registro = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this));
+  const std::pair<quint64, quint64> version{registro.version(), propiedadesCajas_.version()};
+  if (version != versionCampos_) {
+    camposCabecera_.clear();
+    versionCampos_ = version;
+  } else if (const auto it = camposCabecera_.constFind(DataField); it != camposCabecera_.cend()) {
+    return it->data();
   }
-  const ui::ControlArray txt = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this)).array(QStringLiteral("TXTFIELDS"));
+  QLineEdit* caja = nullptr;
+  const ui::ControlArray txt = registro.array(QStringLiteral("TXTFIELDS"));
   for (int i : txt.indexes())
-    if (propiedadesCajas_.de(txt(i)).campo.compare(DataField, Qt::CaseInsensitive) == 0) {
-      QLineEdit* caja = txt.as<QLineEdit>(i);
-      if (caja) camposCabecera_.insert(clave, caja);
-      return caja;
+    if (propiedadesCajas_.campo(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) {
+      caja = txt.as<QLineEdit>(i);
+      break;
     }
-  return nullptr;
+  // Reading the boxes changes no version: the answer is kept under the version read above.
+  camposCabecera_.insert(DataField, caja);
+  return caja;
 }
 
 QAction* FrmMvVentas::EntradaMenu(QMenu* menu, const char* nombre, const char* texto) {

@@ -125,6 +125,9 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   Cabecera& cabecera() const { return *cabecera_; }
   // The DataField and Tag of the header's boxes and labels, read once per control.
   PropiedadesCajas& propiedadesCajas() const { return propiedadesCajas_; }
+  // The same for the box being validated and the form's own Tag (the field's table, set at each
+  // validation): kept apart so that their changes leave the header's readings standing.
+  PropiedadesCajas& propiedadesCampo() const { return propiedadesCampo_; }
   Acciones& acciones() const { return *acciones_; }
   Validacion& validacion() const { return *validacion_; }
   Reglas& reglas() const { return *reglas_; }
@@ -435,9 +438,12 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   std::unique_ptr<FuenteBusquedaVentas> fuenteBusqueda_;
   bool terminado_ = false;
   int codigoFin_ = 0;
-  // CampoCabecera's answers by lower-case DataField: every validation asks for several boxes.
+  // CampoCabecera's answers by the DataField as asked, absent fields included: every validation
+  // asks for several boxes. They hold while the registry's and the boxes' versions stay.
   mutable QHash<QString, QPointer<QLineEdit>> camposCabecera_;
+  mutable std::pair<quint64, quint64> versionCampos_{~quint64(0), ~quint64(0)};
   mutable PropiedadesCajas propiedadesCajas_;
+  mutable PropiedadesCajas propiedadesCampo_;
 };
 
 }  // namespace voucher

@@ -238,6 +238,7 @@ QWidget* WidgetRegistry::addControl(QWidget* control, const QString& name, int i
     if (w) last = w;
   entries_.push_back(Entry{control, name, index});
   tab_.emplace_back(control);
+  ++version_;
   connect(control, &QObject::destroyed, this, &WidgetRegistry::forget);
   // A new control comes last in the tab order, as on the old forms.
   if (last && last->window() == control->window()) QWidget::setTabOrder(last, control);
@@ -251,6 +252,7 @@ void WidgetRegistry::remove(QWidget* control) {
 }
 
 void WidgetRegistry::forget(QObject* object) {
+  ++version_;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [object](const Entry& e) { return e.widget.isNull() || e.widget == object; }),
                  entries_.end());

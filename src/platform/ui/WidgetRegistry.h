@@ -142,6 +142,9 @@ class WidgetRegistry : public QObject {
   ControlArray array(const QString& name) const;
   // Whether `name` names a control array (EsArregloControl).
   bool isArray(const QString& name) const;
+  // Changes whenever a control joins or leaves the registry: what was found in it by name still
+  // holds while this stays the same.
+  quint64 version() const { return version_; }
 
   // Tab order: the position of a control in the ordered list, counted from 0; -1 when the
   // control is not registered. Setting it moves the control to that place (clamped to the
@@ -168,6 +171,7 @@ class WidgetRegistry : public QObject {
 
   std::vector<Entry> entries_;          // form order
   std::vector<QPointer<QWidget>> tab_;  // tab order
+  quint64 version_ = 0;
 };
 
 }  // namespace ui

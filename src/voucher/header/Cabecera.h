@@ -10,12 +10,15 @@
 #include "platform/runtime/Money.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace db {
 class Recordset;
@@ -312,6 +315,15 @@ class Cabecera : public Subsistema {
     QString clave, texto;
   };
   std::unordered_map<const QLabel*, RelacionMostrada> relaciones_;
+  // VerRelacion's labels with each box carrying their field and naming a table, in the order
+  // they are refreshed: worked out again when the registry's or the boxes' version changes.
+  struct ParRelacion {
+    QPointer<QLabel> etiqueta;
+    QPointer<QLineEdit> caja;
+    QString tabla, campoEtiqueta, columnaEtiqueta;
+  };
+  std::vector<ParRelacion> pares_;
+  std::pair<quint64, quint64> versionPares_{~quint64(0), ~quint64(0)};
 };
 
 }  // namespace voucher

@@ -90,69 +90,81 @@ void Cabecera::VerRelacion() {
   // Any failure ends the refresh where it stands, without a message.
   try {
     ui::WidgetRegistry& registro = ui::WidgetRegistry::of(&form);
-    const ui::ControlArray etiquetas = registro.array(QStringLiteral("lblDesc"));
-    const ui::ControlArray cajas = registro.array(QStringLiteral("TXTFIELDS"));
-    // Each box's field and table read once, not once for every label.
-    struct CajaCodigo {
-      QLineEdit* caja;
-      QString campo;
-      QString tabla;
-    };
     PropiedadesCajas& propiedades = form.propiedadesCajas();
-    std::vector<CajaCodigo> conTabla;
-    for (int j : cajas.indexes()) {
-      QLineEdit* caja = cajas.as<QLineEdit>(j);
-      if (!caja) continue;
-      // Most boxes name no table: their field is not read.
-      const PropiedadesCajas::Propiedades p = propiedades.de(caja);
-      QString tabla = p.tag.trimmed();
-      if (tabla.isEmpty() || igual(tabla, "FECHA")) continue;
-      QString campo = p.campo.trimmed();
-      if (campo.isEmpty()) continue;
-      conTabla.push_back({caja, std::move(campo), std::move(tabla)});
+    if (const std::pair<quint64, quint64> version{registro.version(), propiedades.version()}; version != versionPares_) {
+      const ui::ControlArray etiquetas = registro.array(QStringLiteral("lblDesc"));
+      const ui::ControlArray cajas = registro.array(QStringLiteral("TXTFIELDS"));
+      // Each box's field and table read once, not once for every label.
+      struct CajaCodigo {
+        QLineEdit* caja;
+        QString campo;
+        QString tabla;
+      };
+      std::vector<CajaCodigo> conTabla;
+      for (int j : cajas.indexes()) {
+        QLineEdit* caja = cajas.as<QLineEdit>(j);
+        if (!caja) continue;
+        // Most boxes name no table: their field is not read.
+        const PropiedadesCajas::Propiedades p = propiedades.de(caja);
+        QString tabla = p.tag.trimmed();
+        if (tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+        QString campo = p.campo.trimmed();
+        if (campo.isEmpty()) continue;
+        conTabla.push_back({caja, std::move(campo), std::move(tabla)});
+      }
+      pares_.clear();
+      for (int i : etiquetas.indexes()) {
+        QLabel* etiqueta = etiquetas.as<QLabel>(i);
+        if (!etiqueta) continue;
+        const PropiedadesCajas::Propiedades pe = propiedades.de(etiqueta);
+        const QString campoEtiqueta = pe.campo.trimmed();
+        for (const CajaCodigo& c : conTabla)
+          if (c.campo.compare(campoEtiqueta, Qt::CaseInsensitive) == 0)
+            pares_.push_back({etiqueta, c.caja, c.tabla, campoEtiqueta, pe.tag.trimmed()});
+      }
+      // The readings above change no version.
+      versionPares_ = version;
     }
-    for (int i : etiquetas.indexes()) {
-      QLabel* etiqueta = etiquetas.as<QLabel>(i);
-      if (!etiqueta) continue;
-      const PropiedadesCajas::Propiedades pe = propiedades.de(etiqueta);
-      const QString campoEtiqueta = pe.campo.trimmed();
-      for (const CajaCodigo& c : conTabla) {
-        QLineEdit* caja = c.caja;
-        const QString& tabla = c.tabla;
-        if (c.campo.compare(campoEtiqueta, Qt::CaseInsensitive) != 0) continue;
-        if (caja->text().trimmed().isEmpty()) {
-          etiqueta->setText(QStringLiteral("..."));
-          continue;
-        }
-        QString columna = campoEtiqueta;
-        if (igual(columna, "idprovincia") || igual(columna, "Condicioniva")) columna = QStringLiteral("CODIGO");
-        QString tablaCodigo = tabla;
-        QString condicion;
-        if (igual(columna, "IdLista")) {
-          condicion = QStringLiteral("TipoLista = ") + db::textLiteral(estado.SistemaCuenta);
-        } else if (igual(columna, "IdMotivoVta") && estado.DebitosProveedores) {
-          tablaCodigo = QStringLiteral("V_TA_MotivoCpra");
-          columna = QStringLiteral("IdMotivoCpra");
-        }
-        const QString columnaEtiqueta = pe.tag.trimmed();
-        // Every field validated refreshes the labels: one whose code is as it was keeps its text.
-        const QString clave = tablaCodigo + QLatin1Char('\n') + caja->text() + QLatin1Char('\n') + columnaEtiqueta +
-                              QLatin1Char('\n') + columna + QLatin1Char('\n') + condicion;
-        if (const auto vista = relaciones_.find(etiqueta);
-            vista != relaciones_.end() && vista->second.clave == clave && etiqueta->text() == vista->second.texto)
-          continue;
-        const QString texto = NombrePropio(descripcion(tablaCodigo, caja->text(), columnaEtiqueta, columna, condicion));
-        etiqueta->setText(texto);
-        // A code not found is looked up, and reported, every time.
-        if (texto.isEmpty()) relaciones_.erase(etiqueta);
-        else relaciones_[etiqueta] = {clave, etiqueta->text()};
-        if (texto.isEmpty()) {
-          estado.mErrorValidacion = true;
-          ui::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + ui::Tag(caja), ui::vbInformation + ui::vbOKOnly,
-                     QStringLiteral("Aviso al operador..."));
-          if (QLineEdit* activa = cajas.as<QLineEdit>(estado.mIndiceCampo))
-            activa->setSelection(0, static_cast<int>(activa->text().trimmed().size()));
-        }
+    // A copy: a message shown below lets the operator's events run.
+    const std::vector<ParRelacion> pares = pares_;
+    for (const ParRelacion& par : pares) {
+      QLabel* etiqueta = par.etiqueta.data();
+      QLineEdit* caja = par.caja.data();
+      if (!etiqueta || !caja) continue;
+      const QString& tabla = par.tabla;
+      const QString& campoEtiqueta = par.campoEtiqueta;
+      if (caja->text().trimmed().isEmpty()) {
+        etiqueta->setText(QStringLiteral("..."));
+        continue;
+      }
+      QString columna = campoEtiqueta;
+      if (igual(columna, "idprovincia") || igual(columna, "Condicioniva")) columna = QStringLiteral("CODIGO");
+      QString tablaCodigo = tabla;
+      QString condicion;
+      if (igual(columna, "IdLista")) {
+        condicion = QStringLiteral("TipoLista = ") + db::textLiteral(estado.SistemaCuenta);
+      } else if (igual(columna, "IdMotivoVta") && estado.DebitosProveedores) {
+        tablaCodigo = QStringLiteral("V_TA_MotivoCpra");
+        columna = QStringLiteral("IdMotivoCpra");
+      }
+      const QString& columnaEtiqueta = par.columnaEtiqueta;
+      // Every field validated refreshes the labels: one whose code is as it was keeps its text.
+      const QString clave = tablaCodigo + QLatin1Char('\n') + caja->text() + QLatin1Char('\n') + columnaEtiqueta +
+                            QLatin1Char('\n') + columna + QLatin1Char('\n') + condicion;
+      if (const auto vista = relaciones_.find(etiqueta);
+          vista != relaciones_.end() && vista->second.clave == clave && etiqueta->text() == vista->second.texto)
+        continue;
+      const QString texto = NombrePropio(descripcion(tablaCodigo, caja->text(), columnaEtiqueta, columna, condicion));
+      etiqueta->setText(texto);
+      // A code not found is looked up, and reported, every time.
+      if (texto.isEmpty()) relaciones_.erase(etiqueta);
+      else relaciones_[etiqueta] = {clave, etiqueta->text()};
+      if (texto.isEmpty()) {
+        estado.mErrorValidacion = true;
+        ui::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + ui::Tag(caja), ui::vbInformation + ui::vbOKOnly,
+                   QStringLiteral("Aviso al operador..."));
+        if (QLineEdit* activa = registro.array(QStringLiteral("TXTFIELDS")).as<QLineEdit>(estado.mIndiceCampo))
+          activa->setSelection(0, static_cast<int>(activa->text().trimmed().size()));
       }
     }
     // A quotation falls due after its validity.

@@ -24,6 +24,7 @@
 #include "voucher/validation/ContextoValidacion.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -94,10 +95,15 @@ const std::vector<ReglaCampo>& TablaReglasCampo() {
 }
 
 int IndiceReglaCampo(const QString& Campo) {
+  // The table does not change and the fields are few: each name's answer is kept as it was asked.
+  static QHash<QString, int> vistos;
+  if (const auto it = vistos.constFind(Campo); it != vistos.cend()) return it.value();
   const auto& tabla = TablaReglasCampo();
-  for (size_t i = 0; i < tabla.size(); ++i)
-    if (esCampo(Campo, tabla[i].campo)) return static_cast<int>(i);
-  return -1;
+  int indice = -1;
+  for (size_t i = 0; i < tabla.size() && indice < 0; ++i)
+    if (esCampo(Campo, tabla[i].campo)) indice = static_cast<int>(i);
+  if (vistos.size() < 1024) vistos.insert(Campo, indice);
+  return indice;
 }
 
 void Validacion::Rechaza(ContextoValidacion& c, const QString& Mensaje) {
@@ -130,7 +136,7 @@ bool Validacion::CampoValida(QLineEdit& Control) {
         paso([&] { form.reglas().CampoValida2(Control, c.CondicionIVACliente); });
       }
       paso([&] {
-        if (!ui::Tag(&form).isEmpty() && !estado.mRevalidando) form.cabecera().VerRelacion();
+        if (!form.propiedadesCampo().tag(&form).isEmpty() && !estado.mRevalidando) form.cabecera().VerRelacion();
       });
     });
     if (!completa) {
@@ -169,8 +175,9 @@ void Validacion::prologo(ContextoValidacion& c) {
   c.FacturacionOTS = aplicado && esCampo(tipoAplicado, "OT");
 
   c.Valor = c.Texto.text().trimmed();
-  c.Campo = ui::DataField(&c.Texto).trimmed();
-  ui::setTag(&form, ui::Tag(&c.Texto).trimmed());
+  PropiedadesCajas& propias = form.propiedadesCampo();
+  c.Campo = propias.campo(&c.Texto).trimmed();
+  propias.ponTag(&form, propias.tag(&c.Texto).trimmed());
   c.CondicionIVACliente = texto("CONDICIONIVA").trimmed();
 
   if (estado.CondicionIVAEmpresa.trimmed().isEmpty())
