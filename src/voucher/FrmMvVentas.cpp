@@ -393,7 +393,8 @@ QString FrmMvVentas::TextoCaja(const char* DataField) const {
 QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
   // A box found, or a field no box carries, is the answer while no control joins or leaves the
   // registry and no header box changes its properties.
-  ui::WidgetRegistry& registro = ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this));
+  if (!registro_) registro_ = &ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this));
+  ui::WidgetRegistry& registro = *registro_;
   const std::pair<quint64, quint64> version{registro.version(), propiedadesCajas_.version()};
   if (version != versionCampos_) {
     camposCabecera_.clear();

@@ -442,6 +442,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   // asks for several boxes. They hold while the registry's and the boxes' versions stay.
   mutable QHash<QString, QPointer<QLineEdit>> camposCabecera_;
   mutable std::pair<quint64, quint64> versionCampos_{~quint64(0), ~quint64(0)};
+  // The form's registry, a child of the form: found once.
+  mutable QPointer<ui::WidgetRegistry> registro_;
   mutable PropiedadesCajas propiedadesCajas_;
   mutable PropiedadesCajas propiedadesCampo_;
 };

@@ -72,6 +72,24 @@ TEST(CampoCabecera, LaCajaDelCampoAunSiCambiaDeCampo) {
   EXPECT_EQ(f.CampoCabecera(QStringLiteral("CUENTA")), cuenta);
 }
 
+// A field no box carries is answered again once a box joins the form with it or a box is given
+// it; a box destroyed answers no more.
+TEST(CampoCabecera, UnCampoQueFaltabaSeEncuentraCuandoAparece) {
+  voucher::FrmMvVentas f;
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nullptr);
+  auto* nueva = ui::WidgetRegistry::of(&f).add(new QLineEdit(&f), QStringLiteral("TXTFIELDS"), 150);
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nullptr) << "the box carries no field yet";
+  ui::setDataField(nueva, QStringLiteral("Campo_Nuevo"));
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nueva);
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("OTRO_NUEVO")), nullptr);
+  QLineEdit* cuenta = f.CampoCabecera(QStringLiteral("CUENTA"));
+  ASSERT_NE(cuenta, nullptr);
+  ui::setDataField(cuenta, QStringLiteral("OTRO_NUEVO"));
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("OTRO_NUEVO")), cuenta);
+  delete nueva;
+  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nullptr);
+}
+
 // The form's totals find an article of the master (no price list) as the article lookup does:
 // by its barcodes too, not only by its own code.
 TEST(TotalesDelFormulario, ElArticuloSinListaSeEncuentraPorSuCodigoDeBarras) {

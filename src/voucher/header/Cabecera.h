@@ -312,7 +312,7 @@ class Cabecera : public Subsistema {
   // The description each header label was last given by VerRelacion, with what it was looked
   // up by: a label still showing it for the same code is not looked up again.
   struct RelacionMostrada {
-    QString clave, texto;
+    QString tabla, codigo, columnaEtiqueta, columna, condicion, texto;
   };
   std::unordered_map<const QLabel*, RelacionMostrada> relaciones_;
   // VerRelacion's labels with each box carrying their field and naming a table, in the order
@@ -321,6 +321,8 @@ class Cabecera : public Subsistema {
     QPointer<QLabel> etiqueta;
     QPointer<QLineEdit> caja;
     QString tabla, campoEtiqueta, columnaEtiqueta;
+    // The label's field read by the code column, the price list's or the sale motive's.
+    bool porCodigo = false, esLista = false, esMotivo = false;
   };
   std::vector<ParRelacion> pares_;
   std::pair<quint64, quint64> versionPares_{~quint64(0), ~quint64(0)};

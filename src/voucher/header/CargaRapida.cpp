@@ -52,8 +52,20 @@ void fondoBlanco(QLineEdit* caja) {
   caja->setPalette(p);
 }
 
+// Whether the box already holds its own palette with these colours in every group (painting it
+// again would change nothing).
+bool pintada(const QLineEdit& caja, const QColor& fondo, const QColor& letra) {
+  if (!caja.testAttribute(Qt::WA_SetPalette)) return false;
+  const QPalette& p = caja.palette();
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    if (!p.isBrushSet(g, QPalette::Base) || !p.isBrushSet(g, QPalette::Text) || p.brush(g, QPalette::Base) != QBrush(fondo) ||
+        p.brush(g, QPalette::Text) != QBrush(letra))
+      return false;
+  return true;
+}
+
 void pintaNormal(QLineEdit* caja) {
-  if (!caja) return;
+  if (!caja || pintada(*caja, Qt::white, Qt::black)) return;
   QPalette p = caja->palette();
   p.setColor(QPalette::Base, Qt::white);
   p.setColor(QPalette::Text, Qt::black);

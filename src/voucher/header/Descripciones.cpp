@@ -120,7 +120,9 @@ void Cabecera::VerRelacion() {
         const QString campoEtiqueta = pe.campo.trimmed();
         for (const CajaCodigo& c : conTabla)
           if (c.campo.compare(campoEtiqueta, Qt::CaseInsensitive) == 0)
-            pares_.push_back({etiqueta, c.caja, c.tabla, campoEtiqueta, pe.tag.trimmed()});
+            pares_.push_back({etiqueta, c.caja, c.tabla, campoEtiqueta, pe.tag.trimmed(),
+                              igual(campoEtiqueta, "idprovincia") || igual(campoEtiqueta, "Condicioniva"),
+                              igual(campoEtiqueta, "IdLista"), igual(campoEtiqueta, "IdMotivoVta")});
       }
       // The readings above change no version.
       versionPares_ = version;
@@ -131,34 +133,33 @@ void Cabecera::VerRelacion() {
       QLabel* etiqueta = par.etiqueta.data();
       QLineEdit* caja = par.caja.data();
       if (!etiqueta || !caja) continue;
-      const QString& tabla = par.tabla;
-      const QString& campoEtiqueta = par.campoEtiqueta;
-      if (caja->text().trimmed().isEmpty()) {
+      const QString codigo = caja->text();
+      if (codigo.trimmed().isEmpty()) {
         etiqueta->setText(QStringLiteral("..."));
         continue;
       }
-      QString columna = campoEtiqueta;
-      if (igual(columna, "idprovincia") || igual(columna, "Condicioniva")) columna = QStringLiteral("CODIGO");
-      QString tablaCodigo = tabla;
+      QString columna = par.porCodigo ? QStringLiteral("CODIGO") : par.campoEtiqueta;
+      QString tablaCodigo = par.tabla;
       QString condicion;
-      if (igual(columna, "IdLista")) {
+      if (par.esLista) {
         condicion = QStringLiteral("TipoLista = ") + db::textLiteral(estado.SistemaCuenta);
-      } else if (igual(columna, "IdMotivoVta") && estado.DebitosProveedores) {
+      } else if (par.esMotivo && estado.DebitosProveedores) {
         tablaCodigo = QStringLiteral("V_TA_MotivoCpra");
         columna = QStringLiteral("IdMotivoCpra");
       }
       const QString& columnaEtiqueta = par.columnaEtiqueta;
       // Every field validated refreshes the labels: one whose code is as it was keeps its text.
-      const QString clave = tablaCodigo + QLatin1Char('\n') + caja->text() + QLatin1Char('\n') + columnaEtiqueta +
-                            QLatin1Char('\n') + columna + QLatin1Char('\n') + condicion;
-      if (const auto vista = relaciones_.find(etiqueta);
-          vista != relaciones_.end() && vista->second.clave == clave && etiqueta->text() == vista->second.texto)
-        continue;
-      const QString texto = NombrePropio(descripcion(tablaCodigo, caja->text(), columnaEtiqueta, columna, condicion));
+      if (const auto vista = relaciones_.find(etiqueta); vista != relaciones_.end()) {
+        const RelacionMostrada& v = vista->second;
+        if (v.codigo == codigo && v.tabla == tablaCodigo && v.columnaEtiqueta == columnaEtiqueta && v.columna == columna &&
+            v.condicion == condicion && etiqueta->text() == v.texto)
+          continue;
+      }
+      const QString texto = NombrePropio(descripcion(tablaCodigo, codigo, columnaEtiqueta, columna, condicion));
       etiqueta->setText(texto);
       // A code not found is looked up, and reported, every time.
       if (texto.isEmpty()) relaciones_.erase(etiqueta);
-      else relaciones_[etiqueta] = {clave, etiqueta->text()};
+      else relaciones_[etiqueta] = {tablaCodigo, codigo, columnaEtiqueta, columna, condicion, etiqueta->text()};
       if (texto.isEmpty()) {
         estado.mErrorValidacion = true;
         ui::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + ui::Tag(caja), ui::vbInformation + ui::vbOKOnly,

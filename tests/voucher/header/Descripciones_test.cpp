@@ -11,6 +11,7 @@
 #include "voucher/types/Tipos.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 using vouchertest::lit;
 
@@ -121,6 +122,36 @@ TEST(VerRelacion, UnaCajaOEtiquetaConOtroCampoSeLeeDeNuevo) {
   t.form.cabecera().VerRelacion();
   EXPECT_EQ(t.etiqueta(2)->text(), QStringLiteral("X")) << "no box of its field any more: the label is left";
   EXPECT_FALSE(t.form.estado.mErrorValidacion);
+}
+
+// A label or box put on the form after a refresh takes part in the next one, and a destroyed one
+// drops out of it.
+TEST(VerRelacion, LasEtiquetasYCajasPuestasDespuesSeDescriben) {
+  Relacion t;
+  t.form.cabecera().VerRelacion();
+  ui::WidgetRegistry& registro = ui::WidgetRegistry::of(&t.form);
+  auto* nueva = registro.add(new QLabel(&t.form), QStringLiteral("lblDesc"), 40);
+  ui::setDataField(nueva, ui::DataField(t.etiqueta(0)));
+  ui::setTag(nueva, ui::Tag(t.etiqueta(0)));
+  t.form.cabecera().VerRelacion();
+  EXPECT_EQ(nueva->text(), QStringLiteral("Buenos Aires"));
+
+  QLineEdit& vendedor = t.caja("IdVendedor");
+  ui::setDataField(&vendedor, QStringLiteral("IdVendedorViejo"));
+  t.etiqueta(2)->setText(QStringLiteral("viejo"));
+  t.form.cabecera().VerRelacion();
+  EXPECT_EQ(t.etiqueta(2)->text(), QStringLiteral("viejo")) << "no box carries its field";
+  auto* caja = registro.add(new QLineEdit(&t.form), QStringLiteral("TXTFIELDS"), 140);
+  ui::setDataField(caja, QStringLiteral("IdVendedor"));
+  ui::setTag(caja, ui::Tag(&vendedor));
+  caja->setText(QStringLiteral("1"));
+  t.form.cabecera().VerRelacion();
+  EXPECT_EQ(t.etiqueta(2)->text(), QStringLiteral("Mostrador"));
+  delete caja;
+  t.etiqueta(2)->setText(QStringLiteral("viejo"));
+  t.form.cabecera().VerRelacion();
+  EXPECT_EQ(t.etiqueta(2)->text(), QStringLiteral("viejo"));
+  EXPECT_TRUE(t.dialogs.asked().empty());
 }
 
 TEST(VerRelacion, UnErrorTerminaSinMensaje) {
