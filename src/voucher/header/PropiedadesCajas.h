@@ -15,6 +15,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace voucher {
 
@@ -33,7 +34,13 @@ class PropiedadesCajas : public QObject {
   // Sets the Tag unless the control already holds that text (setting the same text again
   // changes nothing, not even an event).
   void ponTag(QWidget* control, const QString& tag) {
-    if (control && lee(control).tag != tag) ui::setTag(control, tag);
+    if (!control) return;
+    Propiedades p = lee(control);
+    if (p.tag == tag) return;
+    ui::setTag(control, tag);
+    // The change forgot the reading: what was just set is the new one.
+    p.tag = tag;
+    leidas_[control] = std::move(p);
   }
   quint64 version() const { return version_; }
 
