@@ -195,7 +195,7 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
       // those of the cells in between never. The mark of the row left stays, as it also writes
       // the row's base quantity.
       MuestraMarca();
-      struct Bandera {
+      struct Bandera {  // lowered however the move ends
         bool& b;
         const bool antes;
         ~Bandera() { b = antes; }
@@ -203,7 +203,6 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
       estado.AgregandoLinea = true;
       estado.PanelesPendientes = true;
       fin = MueveCursor(cual, g, KeyCode, estado, c, entorno);
-      estado.AgregandoLinea = agregando.antes;
     });
     if (fin != FinMovimiento::Cierre) return;
     paso([&] {
