@@ -17,7 +17,8 @@ namespace data {
 
 struct LecturasDeAntemano::Memoria {
   QHash<QString, QString> claves;  // literal -> the key as stored
-  QSet<QString> formas;            // shapes already read for every key
+  QStringList literales;           // the keys' literals in the order given
+  QHash<QString, qsizetype> formas;  // shape -> how many of `literales` it was read for
   QHash<QString, db::ResultSet> respuestas;
 };
 
@@ -100,11 +101,10 @@ bool formaDe(const QString& sql, const LecturasDeAntemano::Memoria& m, Forma& f)
   return hallada;
 }
 
-// Every key's answer to the shape, in statements of up to 500 keys.
-void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m) {
+// The answers of the keys `literales` to the shape, in statements of up to 500 keys.
+void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m, const QStringList& literales) {
   DB_Dll& base = gDB();
   db::Connection& con = base.gCnn();
-  const QStringList literales = m.claves.keys();
   constexpr qsizetype kPorSentencia = 500;
   for (qsizetype desde = 0; desde < literales.size(); desde += kPorSentencia) {
     const QStringList parte = literales.mid(desde, kPorSentencia);
@@ -158,8 +158,19 @@ LecturasDeAntemano::LecturasDeAntemano(const QStringList& claves) {
   if (memoria()) return;  // an inner scope adds nothing
   activa_ = true;
   memoria() = std::make_unique<Memoria>();
+  agrega(claves);
+}
+
+void LecturasDeAntemano::agrega(const QStringList& claves) {
+  Memoria* m = memoria().get();
+  if (!m) return;
   DB_Dll& base = gDB();
-  for (const QString& c : claves) memoria()->claves.insert(base.SQLValue(rt::Value(c), QStringLiteral("'")), c);
+  for (const QString& c : claves) {
+    const QString literal = base.SQLValue(rt::Value(c), QStringLiteral("'"));
+    if (m->claves.contains(literal)) continue;
+    m->claves.insert(literal, c);
+    m->literales << literal;
+  }
 }
 
 LecturasDeAntemano::~LecturasDeAntemano() {
@@ -174,9 +185,13 @@ bool LecturasDeAntemano::abre(const QString& sentencia, db::Recordset& rs) {
     Forma f;
     if (!formaDe(sentencia, *m, f)) return false;
     const QString clave = f.antes + QLatin1Char('\x1f') + f.despues;
-    if (m->formas.contains(clave)) return false;
-    m->formas.insert(clave);
-    leeForma(f, *m);
+    // A shape is read once for the keys it has not been read for: the first time for all, after
+    // agrega for those added.
+    qsizetype& leidas = m->formas[clave];
+    if (leidas == m->literales.size()) return false;
+    const QStringList nuevas = m->literales.mid(leidas);
+    leidas = m->literales.size();
+    leeForma(f, *m, nuevas);
     hallada = m->respuestas.constFind(sentencia);
     if (hallada == m->respuestas.cend()) return false;
   }

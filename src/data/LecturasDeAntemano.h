@@ -26,6 +26,10 @@ class LecturasDeAntemano {
   LecturasDeAntemano(const LecturasDeAntemano&) = delete;
   LecturasDeAntemano& operator=(const LecturasDeAntemano&) = delete;
 
+  // More keys for the open scope (codes found by another one's lookup): each shape already read
+  // is read again for the added keys alone, at its next statement that names one of them.
+  static void agrega(const QStringList& claves);
+
   // For the readers: `sentencia` is the text the reader would open read-only on the main
   // connection. True when its answer is held: `rs` is then open on those rows, read-only.
   static bool abre(const QString& sentencia, db::Recordset& rs);

@@ -16,6 +16,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "lookup/ExisteArticulo.h"
+#include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
@@ -98,12 +99,14 @@ bool enMiles(const QStringList& grupos) {
 // The file's codes as the article master stores them (fitted to 25), each once: the field that
 // leeLineaArchivo takes for the code. Past a voucher's worth of codes the rest are looked up line
 // by line, so that the memory held stays small.
-QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const QString& Separador, bool OC) {
+QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const QString& Separador, bool OC,
+                          QStringList& codigos) {
   constexpr qsizetype kMaximo = 5000;
   const helper::ClsUtiles& u = helper::utiles();
   const int campo = !OC && Tipo == QLatin1String("CCD") ? 1 : 0;
   QStringList claves;
   QSet<QString> vistas;
+  codigos.clear();
   for (const QString& linea : lineas) {
     const QStringList campos = Separador.isEmpty() ? QStringList{linea} : linea.split(Separador);
     if (campos.size() < 2 && !Separador.isEmpty()) continue;
@@ -113,6 +116,7 @@ QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const 
     if (!vistas.contains(clave)) {
       vistas.insert(clave);
       claves << clave;
+      codigos << codigo;
       if (claves.size() == kMaximo) break;
     }
   }
@@ -284,9 +288,10 @@ void InsercionMasiva::importar() {
     });
     // The file's articles by code and barcode, their list prices, deposit minimums and unit
     // equivalences are read for every line at once; each line's typed road takes them from there.
-    const QStringList claves = clavesArchivo(lineas, Tipo, Separador, OC);
-    const data::LecturasDeAntemano antemano(claves);
-    stock::LeeEquivalencias(claves);
+    AntemanoArchivo archivo;
+    archivo.claves = clavesArchivo(lineas, Tipo, Separador, OC, archivo.codigos);
+    const data::LecturasDeAntemano antemano(archivo.claves);
+    stock::LeeEquivalencias(archivo.claves);
     estado.mTotalAlFinal = true;
     estado.mAccionAlFinal = false;
     estado.mImagenPendiente.reset();
@@ -310,10 +315,12 @@ void InsercionMasiva::importar() {
         rechazadas << QStringLiteral("Línea %1: %2").arg(numeroLinea).arg(linea);
         continue;
       }
-      paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad); });
+      paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad, &archivo); });
     }
     // The events of a line are attended at the next line's start, and those of the last one here.
     QCoreApplication::processEvents();
+    // The panels of the cell the last line left, its picture with the others after the total.
+    paso([&] { form.grillas().MostrarPanelesPendientes(); });
   });
   if (totalPendiente) {
     common::StepRunner total(QStringLiteral("importar"));
@@ -328,6 +335,7 @@ void InsercionMasiva::importar() {
         common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false,
                                    false);
       });
+      total([&] { form.grillas().MostrarPanelesPendientes(); });  // after a line that failed
       total([&] {
         if (const std::optional<QString> imagen = std::exchange(estado.mImagenPendiente, std::nullopt))
           form.grillas().MostrarImagen(*imagen);
@@ -386,7 +394,52 @@ void InsercionMasiva::leeLineaArchivo(common::StepRunner& paso, const QString& L
   }
 }
 
-void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad) {
+// The articles the file's codes name by another code (a barcode), added to what is read
+// beforehand when the first line's code is not an article's own: each code is resolved once as
+// the code cell resolves it (its lookup, then the main barcode as stored), without the business
+// unit's notice (each line's own lookup gives it).
+void InsercionMasiva::leeOtrosCodigos(AntemanoArchivo& a) {
+  a.otrosLeidos = true;
+  const helper::ClsUtiles& u = helper::utiles();
+  data::DB_Dll& base = data::gDB();
+  const QString tc = form.tipos().FNTC();
+  // The barcode column holds the code as typed, not fitted to the article's width.
+  QStringList tal;
+  for (const QString& codigo : std::as_const(a.codigos))
+    if (codigo.size() < 25) tal << codigo;
+  data::LecturasDeAntemano::agrega(tal);
+  QSet<QString> vistas(a.claves.cbegin(), a.claves.cend());
+  QStringList otras;
+  for (const QString& codigo : std::as_const(a.codigos)) {
+    db::Recordset rs;
+    bool porCodigoBarra = false;
+    QString buscado = codigo, descripcion, unidadBase, lote;
+    double cantidad = 0;
+    rt::Money importe;
+    int16_t aviso = 1;
+    QString propio;
+    if (lookup::ExisteArticulo(buscado, rs, true, porCodigoBarra, descripcion, QString(), unidadBase, QString(), cantidad,
+                               importe, lote, tc, aviso)) {
+      propio = buscado.trimmed();
+    } else {
+      db::Recordset barra;
+      if (base.ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("CODIGOBARRA"), &barra,
+                             rt::Value(int32_t(8)), QString(), true))
+        propio = db::fieldText(barra, "IdArticulo", db::Blanks::Kept, db::Absent::Empty).trimmed();
+      base.CierraRecordset(barra);
+    }
+    if (propio.isEmpty()) continue;
+    const QString clave = u.AjustaCodigo(propio, 25);
+    if (vistas.contains(clave)) continue;
+    vistas.insert(clave);
+    otras << clave;
+  }
+  data::LecturasDeAntemano::agrega(otras);
+  stock::LeeEquivalencias(otras);
+}
+
+void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad,
+                                          AntemanoArchivo* archivo) {
   Codigo = Codigo.trimmed();
   double valor = 0;
   bool numerico = false;
@@ -399,8 +452,11 @@ void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, c
   rt::Money importeEtiqueta;
   int16_t aviso = 0;
   QString buscado = Codigo;
-  if (lookup::ExisteArticulo(buscado, rs, true, porCodigoBarra, descripcion, QString(), unidadBase, QString(),
-                             cantidadEtiqueta, importeEtiqueta, lote, form.tipos().FNTC(), aviso)) {
+  const bool hallado = lookup::ExisteArticulo(buscado, rs, true, porCodigoBarra, descripcion, QString(), unidadBase, QString(),
+                                              cantidadEtiqueta, importeEtiqueta, lote, form.tipos().FNTC(), aviso);
+  if (archivo && !archivo->otrosLeidos && (!hallado || buscado.trimmed().compare(Codigo, Qt::CaseInsensitive) != 0))
+    leeOtrosCodigos(*archivo);
+  if (hallado) {
     Codigo = buscado.trimmed();
     Descripcion = descripcion;
     if (cantidadEtiqueta != 0) {

@@ -42,6 +42,8 @@ class LineaMasiva {
 bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   Grillas& grillas = form.grillas();
+  // A file's line before left its cell's panels to show now, before this line changes the grid.
+  grillas.MostrarPanelesPendientes();
   // An editor left open by the line before (a refused quantity) goes without writing back.
   if (form.txtEdit2->isVisible()) form.txtEdit2->hide();
   int fila = g.Rows() - 1;
@@ -75,6 +77,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
     }
     aceptado = !estado.mErrorValidacion;
     if (aceptado && i.cantidad) {
+      grillas.MostrarPanelesPendientes();
       if (i.cantidadMasiva) estado.mCargaAutomatica = true;
       g.setRow(fila);
       g.setCol(col::Cant);

@@ -121,7 +121,14 @@ class InsercionMasiva : public Subsistema {
  private:
   void leeLineaArchivo(common::StepRunner& paso, const QString& Linea, const QString& Tipo, const QString& Separador, bool OC,
                        QString& Codigo, QString& Descripcion, QString& Unidad, QString& Cantidad, bool& Saltea);
-  void insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad);
+  // What a file's import reads beforehand: its codes as typed and as stored.
+  struct AntemanoArchivo {
+    QStringList codigos, claves;
+    bool otrosLeidos = false;  // the articles found by another code, added once
+  };
+  void leeOtrosCodigos(AntemanoArchivo& a);
+  void insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad,
+                           AntemanoArchivo* archivo = nullptr);
   bool caminoFiltros(Reposicion& r);
   void caminoAutomatico(Reposicion& r);
   void cicloArticulos(Reposicion& r, common::StepRunner& paso);

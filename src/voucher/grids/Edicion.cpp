@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace data;
 using namespace helper;
 
@@ -183,7 +185,25 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
       DevuelveEditor(Grilla);
     });
     FinMovimiento fin = FinMovimiento::Cierre;
-    paso([&] { fin = MueveCursor(cual, g, KeyCode, estado, c, entorno); });
+    paso([&] {
+      if (!estado.mTotalAlFinal || cual != voucher::Grilla::Articulos) {
+        fin = MueveCursor(cual, g, KeyCode, estado, c, entorno);
+        return;
+      }
+      // A file's line crosses its cells unseen: the panels (status bar, counts, side panels) of
+      // the cell it reaches show before anything changes it again (MostrarPanelesPendientes),
+      // those of the cells in between never. The mark of the row left stays, as it also writes
+      // the row's base quantity.
+      MuestraMarca();
+      struct Bandera {  // lowered however the move ends
+        bool& b;
+        const bool antes;
+        ~Bandera() { b = antes; }
+      } agregando{estado.AgregandoLinea, estado.AgregandoLinea};
+      estado.AgregandoLinea = true;
+      estado.PanelesPendientes = true;
+      fin = MueveCursor(cual, g, KeyCode, estado, c, entorno);
+    });
     if (fin != FinMovimiento::Cierre) return;
     paso([&] {
       if (Grilla.Height() < Grilla.CellTop() + Grilla.CellHeight()) g.setTopRow(g.TopRow() + 1);
@@ -204,6 +224,13 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
       MuestraImporte(rt::CStr(rt::Value(total)), QString());
     });
   });
+}
+
+void Grillas::MostrarPanelesPendientes() {
+  if (!std::exchange(estado.PanelesPendientes, false)) return;
+  // What the last cell left and the one entered show, as their own events would have shown it.
+  if (form.ChkUltimosDiez && form.ChkUltimosDiez->checkState() != Qt::Unchecked) UltimosDiezPrecios();
+  if (!estado.mRevalidando && !estado.AgregandoLinea) panelesCeldaArticulo();
 }
 
 // ---- Unit equivalence ----

@@ -226,14 +226,16 @@ void Grillas::MSFlexGrid2_Click() {
 void Grillas::MSFlexGrid2_EnterCell() {
   if (!form.txtEdit2->isVisible()) form.txtEdit2->clear();
   prepara(*form.VistaMSFlexGrid2);
-  if (!estado.mRevalidando && !estado.AgregandoLinea) {
-    form.mCmnCptes.MuestraDetalleArticulos(&form.MSFlexGrid2, form.StatB, 4);
-    muestraItems(QStringLiteral("Items: "), true);
-    form.mCmnCptes.MuestraDetalle(QStringLiteral("Cant: ") + rt::CStr(rt::Value(estado.TotUnidades)), form.StatB, 3);
-    MuestraMarca();
-    if (!estado.RecorriendoArticulos) panelesLaterales();
-  }
+  if (!estado.mRevalidando && !estado.AgregandoLinea) panelesCeldaArticulo();
   if (form.MSFlexGrid2.Col() == common::ColArticulo::Cant) PideBLKG();
+}
+
+void Grillas::panelesCeldaArticulo() {
+  form.mCmnCptes.MuestraDetalleArticulos(&form.MSFlexGrid2, form.StatB, 4);
+  muestraItems(QStringLiteral("Items: "), true);
+  form.mCmnCptes.MuestraDetalle(QStringLiteral("Cant: ") + rt::CStr(rt::Value(estado.TotUnidades)), form.StatB, 3);
+  MuestraMarca();
+  if (!estado.RecorriendoArticulos) panelesLaterales();
 }
 
 void Grillas::MSFlexGrid2_LeaveCell() {

@@ -113,6 +113,9 @@ class Grillas : public Subsistema {
   // ---- Detail tabs, current article and picture ----
   // Information of the current article line: caption, labels, columns 76 and 89, picture.
   void MuestraMarca();
+  // The panels a file's line left unshown when it moved on (EditKeyCode under mTotalAlFinal),
+  // for the cell where the cursor stands.
+  void MostrarPanelesPendientes();
   void MostrarImagen(const QString& Articulo);
   // A repeated timber line takes length, unit and prices of the first line of its article.
   void UnificaLineaRepetida(const QString& Articulo, int16_t Fila);
@@ -138,6 +141,8 @@ class Grillas : public Subsistema {
  private:
   void prepara(ui::FlexGridView& Grilla);
   void panelesLaterales();
+  // What entering an article cell shows: the line's status panels, counts, mark and side panels.
+  void panelesCeldaArticulo();
   // Panel 2 with the items text and n; `unidades` counts into TotUnidades.
   int32_t muestraItems(const QString& texto, bool unidades);
 };

@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "lookup/EstadoLookup.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Trace.h"
 #include "platform/helper/ClsProgreso.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/CodePage.h"
@@ -24,6 +25,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,16 @@ void lineaAlaVez(Importacion& t, const QString& texto) {
 // dialogs the lines asked for (the import's own aside).
 QStringList comprobante(Importacion& t) {
   QStringList l;
+  // What the cell events show where the lines left the cursor (the status bar's line panels and
+  // the line's labels), before the cells below are visited. The totals' panels (from "BL: " on)
+  // are the voucher's total's, written once after the file.
+  for (int i = 1; i <= t.f.StatB.Count(); ++i) {
+    if (t.f.StatB.Text(i).startsWith(QLatin1String("BL: "))) break;
+    l << QStringLiteral("panel %1: ").arg(i) + t.f.StatB.Text(i);
+  }
+  if (t.f.LBLDetalle) l << QStringLiteral("detalle: ") + t.f.LBLDetalle->text();
+  for (const QLabel* info : t.f.lblStockInfo)
+    if (info) l << QStringLiteral("info: ") + info->text();
   ui::FlexGrid& g = t.f.MSFlexGrid2;
   for (int r = 1; r < g.Rows(); ++r) {
     QStringList celdas;
@@ -352,6 +364,51 @@ TEST(LecturasDeAntemano, CadaClaveRespondeLoQueSuPropiaSentencia) {
     EXPECT_EQ(data::LecturasDeAntemano::abre(c.sentencia, leida), c.respondida) << str(c.sentencia);
     if (c.respondida) EXPECT_EQ(filas(leida), filas(propia)) << str(c.sentencia);
   }
+  // Keys added later (codes found by another one) are read by the shapes already read, for
+  // themselves; a key added twice or already there changes nothing.
+  data::LecturasDeAntemano::agrega({clave("1003"), clave("1003"), clave("1001")});
+  for (const QString& sentencia : {articulo + literal("1003"), articulo + literal("1001"), lista + literal("1003") + enLista}) {
+    db::Recordset propia;
+    QString sql = sentencia;
+    data::gDB().AbrirRecordset(sql, propia);
+    db::Recordset leida;
+    EXPECT_TRUE(data::LecturasDeAntemano::abre(sentencia, leida)) << str(sentencia);
+    EXPECT_EQ(filas(leida), filas(propia)) << str(sentencia);
+  }
+}
+
+// The articles a file names by their barcodes are read beforehand as the file's own codes: no
+// line sends its own statements for their list price, minimums or unit equivalence.
+TEST(Importar, LosArticulosHalladosPorCodigoDeBarrasSeLeenDeAntemano) {
+  Importacion t;
+  ASSERT_TRUE(t.prepara());
+  t.espera(t.archivo(QStringLiteral("barras.txt"),
+                     QStringLiteral("1001\tA\t1\r\n7790000005001\tB\t1\r\n7790000005002\tC\t2\r\n1002\tD\t1\r\n")));
+  for (int n = 0; n < 2; ++n) t.dialogs.expectMsgBox().promptContains("se tomaran los precios de la lista base");
+  t.completa();
+  QFile::remove(db::trace::filePath());
+  db::trace::setEnabled(true);
+  t.bulk().importar();
+  db::trace::setEnabled(false);
+  EXPECT_EQ(t.dialogs.remaining(), 0);
+  EXPECT_EQ(t.filas().mid(0, 4), (QStringList{QStringLiteral("1001|1,00"), QStringLiteral("2501|1,00"), QStringLiteral("2502|2,00"),
+                                              QStringLiteral("1002|1,00")}));
+  QFile traza(db::trace::filePath());
+  ASSERT_TRUE(traza.open(QIODevice::ReadOnly));
+  QStringList propias;
+  for (const QByteArray& l : traza.readAll().split('\n')) {
+    const QString linea = QString::fromUtf8(l);
+    // A first row (TOP 1) is never read beforehand.
+    if (!linea.startsWith(QLatin1String("  = SELECT")) || linea.contains(QLatin1String(" LIMIT 1"))) continue;
+    for (const char* forma : {"VT_MA_PRECIOS_ARTICULOS WHERE IDARTICULO = '", "V_MA_PRECIOS WHERE IDARTICULO = '",
+                              "V_TA_DEPOSITO_MM WHERE idarticulo = '", "s_ta_equiv WHERE idarticulo = '"})
+      if (linea.contains(QLatin1String(forma), Qt::CaseInsensitive) &&
+          (linea.contains(QLatin1String("2501'")) || linea.contains(QLatin1String("2502'"))))
+        propias << linea;
+  }
+  traza.close();
+  QFile::remove(db::trace::filePath());
+  EXPECT_TRUE(propias.isEmpty()) << str(propias.join(QLatin1Char('\n')));
 }
 
 // A model with size variants still asks for their distribution within a file.
