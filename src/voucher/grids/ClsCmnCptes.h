@@ -273,6 +273,19 @@ class ClsCmnCptes {
   };
   std::array<CodigosContados, 3> codigosContados_;
   int32_t lineasContadas(const ui::FlexGrid& g);
+  // The last count whole, by the three grids' stamps: the cell events count again and again with
+  // nothing written in between.
+  struct CuentaHecha {
+    bool vale = false;
+    std::array<uint64_t, 3> sellos{};
+    QChar decimal, miles;
+    int32_t tareas = 0, articulos = 0, otros = 0, total = 0;
+    double unidades = 0;
+  };
+  CuentaHecha cuentaHecha_;
+  // The column whose DataField and Tag each editing box was last given (ClsCmnCptesEdicion.cpp).
+  class VinculosAplicados;
+  std::shared_ptr<VinculosAplicados> vinculos_;
 };
 
 }  // namespace voucher
