@@ -216,7 +216,8 @@ QString resuelveEnDisco(const QString& ruta, bool guardada) {
 QString RutaEnDisco(const QString& ruta) { return resuelveEnDisco(ruta, false); }
 
 QString CarpetaListada(const QString& carpeta) {
-  const QString resuelta = RutaEnDiscoListada(carpeta);
+  QString resuelta = RutaEnDiscoListada(carpeta);
+  while (resuelta.size() > 1 && resuelta.endsWith(QLatin1Char('/'))) resuelta.chop(1);
   const QFileInfo info(resuelta.isEmpty() ? QStringLiteral(".") : resuelta);
   return info.isDir() ? info.absoluteFilePath() : QString();
 }

@@ -283,6 +283,15 @@ class ClsCmnCptes {
     double unidades = 0;
   };
   CuentaHecha cuentaHecha_;
+  // The status bar's texts of the article line last shown, by its stamp (MuestraDetalleArticulos).
+  struct DetalleMostrado {
+    const ui::FlexGrid* grilla = nullptr;  // none: nothing kept
+    int fila = 0;
+    uint64_t sello = 0;
+    QChar decimal, miles;
+    QString detalle, stock;
+  };
+  DetalleMostrado detalleMostrado_;
   // The column whose DataField and Tag each editing box was last given (ClsCmnCptesEdicion.cpp).
   class VinculosAplicados;
   std::shared_ptr<VinculosAplicados> vinculos_;

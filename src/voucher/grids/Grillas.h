@@ -155,6 +155,15 @@ class Grillas : public Subsistema {
     QString info[5];
   };
   MarcaMostrada marcaMostrada_;
+  // Panel 3's "Cant: " text, by the count it shows.
+  struct CantidadMostrada {
+    bool vale = false;
+    double unidades = 0;
+    QChar decimal;
+    QString texto;
+  };
+  CantidadMostrada cantidadMostrada_;
+  QString textoCantidad(double unidades);
   bool marcaSigueMostrada(int fila, int fuente) const;
   void anotaMarcaMostrada(int fila, int fuente);
   void muestraMarca(bool& fallo, int fila, int fuente);
