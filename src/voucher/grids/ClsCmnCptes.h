@@ -46,6 +46,7 @@ namespace voucher {
 // The hosting window's text measurer: the width of a text in twips, in that window's font.
 // The voucher form and the article search window measure with their own font; tests fake it.
 class CargaComprobante;
+class PropiedadesCajas;
 struct ArgumentosCarga;
 class SelectorCptes;
 class FrmCtrlCargosReales;
@@ -292,9 +293,8 @@ class ClsCmnCptes {
     QString detalle, stock;
   };
   DetalleMostrado detalleMostrado_;
-  // The column whose DataField and Tag each editing box was last given (ClsCmnCptesEdicion.cpp).
-  class VinculosAplicados;
-  std::shared_ptr<VinculosAplicados> vinculos_;
+  // The editing boxes' DataField and Tag as they stand (ClsCmnCptesEdicion.cpp).
+  std::shared_ptr<PropiedadesCajas> propiedades_;
 };
 
 }  // namespace voucher

@@ -4,15 +4,12 @@
 #include "voucher/grids/ClsCmnCptes.h"
 
 #include "platform/ui/WidgetRegistry.h"
+#include "voucher/header/PropiedadesCajas.h"
 
-#include <QEvent>
 #include <QLineEdit>
-#include <QObject>
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace voucher {
 
@@ -73,64 +70,25 @@ const Vinculo* busca(const Vinculo (&tabla)[N], int32_t columna) {
 
 }  // namespace
 
-// Every cell entered binds its box again, mostly to the column it had already, and a property
-// set by name costs some 2,500 instructions. What a box was given is kept while none of its
-// dynamic properties changes (DataField and Tag are dynamic properties) and its name and column
-// stay; a box destroyed is forgotten.
-class ClsCmnCptes::VinculosAplicados : public QObject {
- public:
-  struct Aplicado {
-    QString nombre;
-    int32_t columna = 0;
-    const Vinculo* vinculo = nullptr;
-  };
-
-  const Aplicado* vigente(const QLineEdit& caja, const QString& nombre, int32_t columna) const {
-    const auto it = aplicados_.find(&caja);
-    if (it == aplicados_.end() || it->second.columna != columna || it->second.nombre != nombre) return nullptr;
-    return &it->second;
-  }
-
-  void anota(QLineEdit& caja, const QString& nombre, int32_t columna, const Vinculo* v) {
-    if (vigiladas_.insert(&caja).second) {
-      caja.installEventFilter(this);
-      connect(&caja, &QObject::destroyed, this, [this](QObject* o) {
-        aplicados_.erase(o);
-        vigiladas_.erase(o);
-      });
-    }
-    aplicados_[&caja] = Aplicado{nombre, columna, v};
-  }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::DynamicPropertyChange) aplicados_.erase(o);
-    return false;
-  }
-
- private:
-  std::unordered_map<const QObject*, Aplicado> aplicados_;
-  std::unordered_set<const QObject*> vigiladas_;
-};
-
 void ClsCmnCptes::TextPropiedades(QLineEdit& Texto, int32_t Columna) {
   const QString nombre = ui::Name(&Texto).trimmed();
-  if (!vinculos_) vinculos_ = std::make_shared<VinculosAplicados>();
   const Vinculo* v = nullptr;
-  if (const VinculosAplicados::Aplicado* hecho = vinculos_->vigente(Texto, nombre, Columna)) {
-    v = hecho->vinculo;
-  } else {
-    if (es(nombre, "TxtEdit"))
-      v = busca(kTareas, Columna);
-    else if (es(nombre, "TxtEdit2") || es(nombre, "TXTAUX1") || es(nombre, "TXTAUX2") || es(nombre, "TXTAUX3"))
-      v = busca(kArticulos, Columna);
-    else if (es(nombre, "TxtEdit3"))
-      v = busca(kOtrosConceptos, Columna);
-    // Each property set once, to its final value.
-    ui::setDataField(&Texto, v ? QString::fromLatin1(v->dataField) : QString());
-    ui::setTag(&Texto, v ? QString::fromLatin1(v->tag) : QString());
-    vinculos_->anota(Texto, nombre, Columna, v);
-  }
+  if (es(nombre, "TxtEdit"))
+    v = busca(kTareas, Columna);
+  else if (es(nombre, "TxtEdit2") || es(nombre, "TXTAUX1") || es(nombre, "TXTAUX2") || es(nombre, "TXTAUX3"))
+    v = busca(kArticulos, Columna);
+  else if (es(nombre, "TxtEdit3"))
+    v = busca(kOtrosConceptos, Columna);
+
+  // Each property set once, to its final value. Every cell entered passes here, mostly with the
+  // values the box holds already, and a property set by name costs some 2,500 instructions: the
+  // box's values are read through the readings kept per control.
+  if (!propiedades_) propiedades_ = std::make_shared<PropiedadesCajas>();
+  const PropiedadesCajas::Propiedades tiene = propiedades_->de(&Texto);
+  const QLatin1String campo(v ? v->dataField : "");
+  const QLatin1String tag(v ? v->tag : "");
+  if (tiene.campo != campo) ui::setDataField(&Texto, QString(campo));
+  if (tiene.tag != tag) ui::setTag(&Texto, QString(tag));
   // The limit is for typing: a Qt box would cut the text it already holds (a cell's longer
   // description, say), so such a text keeps its length as the limit and stays whole.
   const int largo = static_cast<int>(Texto.text().size());
