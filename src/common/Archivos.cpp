@@ -215,6 +215,25 @@ QString resuelveEnDisco(const QString& ruta, bool guardada) {
 
 QString RutaEnDisco(const QString& ruta) { return resuelveEnDisco(ruta, false); }
 
+QString CarpetaListada(const QString& carpeta) {
+  QString resuelta = RutaEnDiscoListada(carpeta);
+  while (resuelta.size() > 1 && resuelta.endsWith(QLatin1Char('/'))) resuelta.chop(1);
+  const QFileInfo info(resuelta.isEmpty() ? QStringLiteral(".") : resuelta);
+  return info.isDir() ? info.absoluteFilePath() : QString();
+}
+
+QString NombreEnCarpetaListada(const QString& carpeta, const QString& nombre) {
+  if (carpeta.isEmpty() || nombre.isEmpty() || nombre.contains(QLatin1Char('/')) || nombre.contains(QLatin1Char('\\')))
+    return QString();
+  const QString exacta = carpeta.endsWith(QLatin1Char('/')) ? carpeta + nombre : carpeta + QLatin1Char('/') + nombre;
+  if (QFileInfo::exists(exacta)) return exacta;
+  if (nombre == QLatin1String(".") || nombre == QLatin1String("..")) return QString();
+  for (const QString& n : listaGuardada(QDir(carpeta)))
+    if (n.compare(nombre, Qt::CaseInsensitive) == 0)
+      return carpeta.endsWith(QLatin1Char('/')) ? carpeta + n : carpeta + QLatin1Char('/') + n;
+  return QString();
+}
+
 QString RutaEnDiscoListada(const QString& ruta) { return resuelveEnDisco(ruta, true); }
 
 }  // namespace common

@@ -50,5 +50,11 @@ QString RutaEnDisco(const QString& ruta);
 // listing is kept while the folder's modification time stays, once that time is two seconds in
 // the past (so that no change within the file system's time step goes unseen).
 QString RutaEnDiscoListada(const QString& ruta);
+// A folder resolved as RutaEnDiscoListada does, as an absolute path; empty when it is no folder.
+QString CarpetaListada(const QString& carpeta);
+// A file of a folder CarpetaListada gave: its path when the exact name exists or the folder holds
+// one equal to it without regard to case (the listing kept as RutaEnDiscoListada keeps it);
+// empty when there is none. Resolving the folder once serves many names.
+QString NombreEnCarpetaListada(const QString& carpeta, const QString& nombre);
 
 }  // namespace common

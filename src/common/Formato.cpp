@@ -5,9 +5,11 @@
 #include "platform/runtime/StepProtocol.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLineEdit>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace common {
@@ -84,7 +86,19 @@ struct FmtMonedaCall {
   std::optional<rt::RuntimeError>* gaveUp = nullptr;
   bool failed = false;
   rt::Money value;  // the amount rounded, once its step ran
+  // Only the rounded amount is wanted: with every step clean so far the text is not written
+  // (writing an amount with a valid pattern cannot fail).
+  bool onlyValue = false;
 };
+
+// The amount decimals setting as last read: the same text gives the same count, and each amount
+// written would read it again.
+struct DecimalsRead {
+  QString text;
+  int n = 0;
+  bool valid = false;
+};
+thread_local DecimalsRead tDecimals;
 
 QString fmtMoneda(FmtMonedaCall& call, int decimals, bool thousands, int width) {
   static const QString kRoutine = QStringLiteral("FmtMoneda");
@@ -101,10 +115,16 @@ QString fmtMoneda(FmtMonedaCall& call, int decimals, bool thousands, int width) 
   };
 
   int n = decimals;
-  if (!step([&] {
-        if (n == -1) n = rt::CInt(rt::Val(formatoSettings().CantidadDecimales));
-      }))
-    return {};
+  if (n == -1) {
+    const QString& setting = formatoSettings().CantidadDecimales;
+    if (tDecimals.valid && tDecimals.text == setting) {
+      n = tDecimals.n;
+    } else {
+      tDecimals.valid = false;
+      if (!step([&] { n = rt::CInt(rt::Val(setting)); })) return {};
+      if (!call.failed) tDecimals = {setting, n, true};
+    }
+  }
   if (n == 0) n = rt::regional().currencyDigits;
   if (n == -2) n = 0;
 
@@ -138,6 +158,7 @@ QString fmtMoneda(FmtMonedaCall& call, int decimals, bool thousands, int width) 
       }))
     return {};
   call.value = value;
+  if (call.onlyValue && !call.failed) return {};
 
   // An empty pattern (its step failed and the answer went on) writes the value plainly.
   QString text;
@@ -149,16 +170,73 @@ QString fmtMoneda(FmtMonedaCall& call, int decimals, bool thousands, int width) 
 
 }  // namespace
 
+namespace {
+
+// The last amounts written, by what the text depends on: the amount, the arguments, the
+// decimals setting and the regional format. A scan writes the same line's and the same total's
+// amounts several times (the line, the status bar, the total label). Only a call with every step
+// clean is kept, so a failure is reported each time.
+struct Written {
+  bool valid = false;
+  bool isText = false;
+  QString text;
+  int64_t raw = 0;
+  int decimals = 0, width = 0;
+  bool thousands = false;
+  QString setting;
+  QChar decimal, grouping, dates;
+  int currencyDigits = 0;
+  bool dayFirst = true;
+  QString result;
+};
+constexpr size_t kWritten = 16;
+thread_local Written tWritten[kWritten];
+
+Written& writtenSlot(bool isText, const QString* text, int64_t raw, int decimals, bool thousands, int width) {
+  size_t h = isText ? qHash(*text) : std::hash<int64_t>()(raw);
+  h ^= static_cast<size_t>(decimals + 3) * 31u + (thousands ? 7u : 0u) + static_cast<size_t>(width) * 131u;
+  return tWritten[h % kWritten];
+}
+
+bool sameCall(const Written& w, bool isText, const QString* text, int64_t raw, int decimals, bool thousands, int width) {
+  if (!w.valid || w.isText != isText || w.decimals != decimals || w.thousands != thousands || w.width != width) return false;
+  if (isText ? w.text != *text : w.raw != raw) return false;
+  const rt::Regional& r = rt::regional();
+  return w.decimal == r.decimalSeparator && w.grouping == r.thousandsSeparator && w.dates == r.dateSeparator &&
+         w.currencyDigits == r.currencyDigits && w.dayFirst == r.dayFirst &&
+         (decimals != -1 || w.setting == formatoSettings().CantidadDecimales);
+}
+
+QString fmtMonedaKept(FmtMonedaCall& call, int decimals, bool thousands, int width) {
+  if (decimals == -3) return fmtMoneda(call, decimals, thousands, width);
+  const bool isText = call.text != nullptr;
+  const int64_t raw = isText ? 0 : call.amount.raw();
+  Written& w = writtenSlot(isText, call.text, raw, decimals, thousands, width);
+  if (sameCall(w, isText, call.text, raw, decimals, thousands, width)) return w.result;
+  QString result = fmtMoneda(call, decimals, thousands, width);
+  if (call.failed) {
+    w.valid = false;
+    return result;
+  }
+  const rt::Regional& r = rt::regional();
+  w = Written{true, isText, isText ? *call.text : QString(), raw, decimals, width, thousands,
+              decimals == -1 ? formatoSettings().CantidadDecimales : QString(), r.decimalSeparator, r.thousandsSeparator,
+              r.dateSeparator, r.currencyDigits, r.dayFirst, result};
+  return result;
+}
+
+}  // namespace
+
 QString FmtMoneda(const QString& amount, int decimals, bool thousands, int width) {
   FmtMonedaCall call;
   call.text = &amount;
-  return fmtMoneda(call, decimals, thousands, width);
+  return fmtMonedaKept(call, decimals, thousands, width);
 }
 
 QString FmtMoneda(rt::Money amount, int decimals, bool thousands, int width) {
   FmtMonedaCall call;
   call.amount = amount;
-  return fmtMoneda(call, decimals, thousands, width);
+  return fmtMonedaKept(call, decimals, thousands, width);
 }
 
 rt::Money RedondeaMoneda(rt::Money amount) {
@@ -166,6 +244,7 @@ rt::Money RedondeaMoneda(rt::Money amount) {
   FmtMonedaCall call;
   call.amount = amount;
   call.gaveUp = &gaveUp;
+  call.onlyValue = true;
   const QString text = fmtMoneda(call, -1, false, 0);
   if (gaveUp) throw *gaveUp;  // an empty text is no zero
   // Every step clean: the text shows the rounded amount exactly, no need to read it back.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -137,8 +138,15 @@ TEST(RutaEnDisco, SinMayusculasYConElListadoGuardado) {
     const QString ruta = dir.filePath(QStringLiteral("fotos/thumbs3/")) + QLatin1String(nombre);
     const QString comun = common::RutaEnDisco(ruta);
     EXPECT_EQ(common::RutaEnDiscoListada(ruta), comun) << nombre;
+    // The folder resolved once and the name looked up in it: the same file, or none.
+    const QString enCarpeta = common::NombreEnCarpetaListada(
+        common::CarpetaListada(dir.filePath(QStringLiteral("fotos/thumbs3"))), QLatin1String(nombre));
+    EXPECT_EQ(enCarpeta, QFileInfo::exists(comun) ? comun : QString()) << nombre;
     return comun;
   };
+  EXPECT_EQ(common::CarpetaListada(dir.filePath(QStringLiteral("fotos/nada"))), QString());
+  EXPECT_EQ(common::CarpetaListada(dir.filePath(QStringLiteral("fotos/thumbs3/"))), carpeta);
+  EXPECT_EQ(common::NombreEnCarpetaListada(QString(), QStringLiteral("abc.bmp")), QString());
   crea("ABC.bmp");
   EXPECT_EQ(busca("abc.bmp"), carpeta + QStringLiteral("/ABC.bmp"));
   envejece(carpeta);

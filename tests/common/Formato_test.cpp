@@ -453,3 +453,42 @@ TEST_F(Formato, NumeroInicial) {
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(common::NumeroInicial(QString::fromUtf8(c.text)), c.value) << c.text;
 }
+
+// The same amount written again follows what changed meanwhile: the decimals setting and the
+// regional format; a failing call is asked about every time.
+TEST_F(Formato, FmtMonedaTheSameAmountAgainFollowsTheSettingAndTheRegionalFormat) {
+  const Money m = money("1234.5678");
+  const QString texto = QStringLiteral("1234,5678");
+  formatoSettings().CantidadDecimales = QStringLiteral("2");
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_EQ(common::FmtMoneda(texto, -1, true), QStringLiteral("1.234,57"));
+    EXPECT_EQ(common::FmtMoneda(m, -1, true), QStringLiteral("1.234,57"));
+  }
+  formatoSettings().CantidadDecimales = QStringLiteral("3");
+  EXPECT_EQ(common::FmtMoneda(texto, -1, true), QStringLiteral("1.234,568"));
+  EXPECT_EQ(common::FmtMoneda(m, -1, true), QStringLiteral("1.234,568"));
+  {
+    rt::RegionalGuard g(rt::Regional::decimalPoint());
+    EXPECT_EQ(common::FmtMoneda(m, -1, true), QStringLiteral("1,234.568"));
+    EXPECT_EQ(common::FmtMoneda(QStringLiteral("1234.5678"), -1, true), QStringLiteral("1,234.568"));
+  }
+  EXPECT_EQ(common::FmtMoneda(m, -1, true), QStringLiteral("1.234,568"));
+  EXPECT_EQ(common::FmtMoneda(m, 0, false), QStringLiteral("1234,57"));
+  {
+    rt::Regional tres = rt::Regional::esAR();
+    tres.currencyDigits = 3;
+    rt::RegionalGuard g(tres);
+    EXPECT_EQ(common::FmtMoneda(m, 0, false), QStringLiteral("1234,568"));
+  }
+  EXPECT_EQ(common::FmtMoneda(m, 0, false), QStringLiteral("1234,57"));
+
+  int preguntas = 0;
+  common::setFormatoErrorHandler([&](const rt::RuntimeError&, const QString&) {
+    ++preguntas;
+    return 0;
+  });
+  formatoSettings().CantidadDecimales = QStringLiteral("-5");
+  EXPECT_EQ(common::FmtMoneda(m, -1, true), QString());
+  EXPECT_EQ(common::FmtMoneda(m, -1, true), QString());
+  EXPECT_EQ(preguntas, 2);
+}

@@ -40,6 +40,7 @@ FlexGrid::FlexGrid(int rows, int cols) {
   for (int r = 0; r < rows; ++r) rows_.push_back(newRow());
   fixedRows_ = std::min(1, rows);
   fixedCols_ = std::min(1, cols);
+  stamp_ = nuevoSello();
   clampCursor();
 }
 
@@ -70,6 +71,7 @@ void FlexGrid::setRows(int rows) {
   } else {
     rows_.resize(static_cast<size_t>(rows));
   }
+  stamp_ = nuevoSello();
   clampCursor();
   if (listener_) {
     if (rows > before) listener_->rowsInserted(before, rows - before);
@@ -89,6 +91,7 @@ void FlexGrid::setCols(int cols) {
     if (!d.align.empty()) d.align.resize(static_cast<size_t>(cols), -1);
     if (!d.bold.empty()) d.bold.resize(static_cast<size_t>(cols), false);
   }
+  stamp_ = nuevoSello();
   widths_.resize(static_cast<size_t>(cols), -1);
   colAlign_.resize(static_cast<size_t>(cols), static_cast<signed char>(flexAlignGeneral));
   clampCursor();
@@ -158,6 +161,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   const bool igual = celda == text;
   celda = text;
   d.stamp = nuevoSello();
+  stamp_ = d.stamp;
   if (!listener_ || igual) return;
   if (bulk_ == 0) {
     listener_->cellChanged(row, col);
@@ -190,6 +194,7 @@ void FlexGrid::Clear() {
     for (QString& t : d.texts) t.clear();
     d.stamp = nuevoSello();
   }
+  stamp_ = nuevoSello();
   if (listener_) listener_->layoutChanged();
 }
 
@@ -218,6 +223,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
   const int n = std::min(static_cast<int>(parts.size()), cols_);
   for (int c = 0; c < n; ++c) d.texts[static_cast<size_t>(c)] = parts[c];
   rows_.insert(rows_.begin() + index, std::move(d));
+  stamp_ = nuevoSello();
   if (listener_) listener_->rowsInserted(index, 1);
 }
 
@@ -228,6 +234,7 @@ void FlexGrid::RemoveItem(int index) {
     throw rt::RuntimeError(kErrLastNonFixedRow, QStringLiteral("No se puede quitar la última fila no fija"),
                            QStringLiteral("FlexGrid"));
   rows_.erase(rows_.begin() + index);
+  stamp_ = nuevoSello();
   clampCursor();
   if (listener_) listener_->rowsRemoved(index, 1);
 }

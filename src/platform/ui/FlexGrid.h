@@ -112,6 +112,10 @@ class FlexGrid {
     return rows_[static_cast<size_t>(row)].stamp;
   }
 
+  // The same for the whole grid: it changes whenever a text or the number of rows or columns
+  // changes, so that a reader of every row can tell that none changed.
+  uint64_t TextsStamp() const { return stamp_; }
+
   // Width in twips; -1 resets to the default. Column -1 sets every column.
   int ColWidth(int col) const;
   void setColWidth(int col, int twips);
@@ -226,6 +230,7 @@ class FlexGrid {
   OleColor gridColor_ = kDefaultGridColor;
   OleColor gridColorFixed_ = kDefaultGridColorFixed;
   FlexGridListener* listener_ = nullptr;
+  uint64_t stamp_ = 0;
 
   void endBulkWrite();
   int bulk_ = 0;

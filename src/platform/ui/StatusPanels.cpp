@@ -62,7 +62,9 @@ void StatusPanels::SetText(int Indice, const QString& Texto) {
   PanelEstado& p = mutablePanel(Indice);
   if (p.Text == Texto) return;
   p.Text = Texto;
-  refresca(Indice);
+  // Only the text is new: tooltip, visibility and width stay as their own setters left them
+  // (every cell entered writes a panel).
+  if (QLabel* l = Etiqueta(Indice)) l->setText(p.Text);
   if (AlCambiarTexto) AlCambiarTexto(Indice);
 }
 

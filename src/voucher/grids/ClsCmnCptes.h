@@ -46,6 +46,7 @@ namespace voucher {
 // The hosting window's text measurer: the width of a text in twips, in that window's font.
 // The voucher form and the article search window measure with their own font; tests fake it.
 class CargaComprobante;
+class PropiedadesCajas;
 struct ArgumentosCarga;
 class SelectorCptes;
 class FrmCtrlCargosReales;
@@ -273,6 +274,27 @@ class ClsCmnCptes {
   };
   std::array<CodigosContados, 3> codigosContados_;
   int32_t lineasContadas(const ui::FlexGrid& g);
+  // The last count whole, by the three grids' stamps: the cell events count again and again with
+  // nothing written in between.
+  struct CuentaHecha {
+    bool vale = false;
+    std::array<uint64_t, 3> sellos{};
+    QChar decimal, miles;
+    int32_t tareas = 0, articulos = 0, otros = 0, total = 0;
+    double unidades = 0;
+  };
+  CuentaHecha cuentaHecha_;
+  // The status bar's texts of the article line last shown, by its stamp (MuestraDetalleArticulos).
+  struct DetalleMostrado {
+    const ui::FlexGrid* grilla = nullptr;  // none: nothing kept
+    int fila = 0;
+    uint64_t sello = 0;
+    QChar decimal, miles;
+    QString detalle, stock;
+  };
+  DetalleMostrado detalleMostrado_;
+  // The editing boxes' DataField and Tag as they stand (ClsCmnCptesEdicion.cpp).
+  std::shared_ptr<PropiedadesCajas> propiedades_;
 };
 
 }  // namespace voucher

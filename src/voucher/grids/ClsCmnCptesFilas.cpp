@@ -6,6 +6,7 @@
 #include "common/LineRecord.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/StatusPanels.h"
@@ -62,10 +63,51 @@ void ClsCmnCptes::MuestraDetalleOtrosConceptos(const ui::FlexGrid* MSFlexGrid3, 
 }
 
 void ClsCmnCptes::MuestraDetalleArticulos(const ui::FlexGrid* MSFlexGrid2, ui::StatusPanels& StatB, int32_t Columna) {
-  rt::pasaPorAlto<rt::RuntimeError>([&] { StatB.SetText(Columna, codigoYDescripcion(grilla(MSFlexGrid2))); });
+  // The texts of a line as it stands are made once: every cell entered and left shows them.
+  DetalleMostrado& m = detalleMostrado_;
+  const rt::Regional& regional = rt::regional();
+  const bool vigente = [&] {
+    if (!MSFlexGrid2 || m.grilla != MSFlexGrid2) return false;
+    const ui::FlexGrid& g = *MSFlexGrid2;
+    return m.fila == g.Row() && g.Row() < g.Rows() && m.sello == g.TextStamp(g.Row()) &&
+           m.decimal == regional.decimalSeparator && m.miles == regional.thousandsSeparator;
+  }();
+  if (!vigente) {
+    m = {};
+    bool fallo = false;
+    rt::pasaPorAlto<rt::RuntimeError>([&] {
+      try {
+        m.detalle = codigoYDescripcion(grilla(MSFlexGrid2));
+        const ui::FlexGrid& g = grilla(MSFlexGrid2);
+        const double stock =
+            helper::utiles().TextoADouble(g.TextMatrix(g.Row(), common::ColArticulo::AuxStockDisponible));
+        m.stock = QStringLiteral("Stock: ") + rt::CStr(rt::Value(stock));
+      } catch (const rt::RuntimeError&) {
+        fallo = true;
+        throw;
+      }
+    });
+    if (!fallo) {
+      const ui::FlexGrid& g = *MSFlexGrid2;
+      m.grilla = MSFlexGrid2;
+      m.fila = g.Row();
+      m.sello = g.TextStamp(g.Row());
+      m.decimal = regional.decimalSeparator;
+      m.miles = regional.thousandsSeparator;
+    }
+  }
+  if (m.grilla) {
+    rt::pasaPorAlto<rt::RuntimeError>([&] { StatB.SetText(Columna, m.detalle); });
+  } else {
+    rt::pasaPorAlto<rt::RuntimeError>([&] { StatB.SetText(Columna, codigoYDescripcion(grilla(MSFlexGrid2))); });
+  }
   for (int i = 1; i <= StatB.Count(); ++i) {
     if (StatB.Panel(i).Key.compare(QLatin1String("Stock"), Qt::CaseInsensitive) != 0) continue;
     rt::pasaPorAlto<rt::RuntimeError>([&] {
+      if (m.grilla) {
+        StatB.SetText(i, m.stock);
+        return;
+      }
       const ui::FlexGrid& g = grilla(MSFlexGrid2);
       const double stock =
           helper::utiles().TextoADouble(g.TextMatrix(g.Row(), common::ColArticulo::AuxStockDisponible));

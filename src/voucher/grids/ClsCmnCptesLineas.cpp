@@ -168,6 +168,21 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
 int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::FlexGrid* MSFlexGrid2,
                                  const ui::FlexGrid* MSFlexGrid3, int32_t& CantTareas, int32_t& CantArticulos,
                                  int32_t& CantOtrosConceptos, double& TotUnidades) {
+  const std::array<uint64_t, 3> sellos = {MSFlexGrid1 ? MSFlexGrid1->TextsStamp() : 0,
+                                           MSFlexGrid2 ? MSFlexGrid2->TextsStamp() : 0,
+                                           MSFlexGrid3 ? MSFlexGrid3->TextsStamp() : 0};
+  {
+    const rt::Regional& regional = rt::regional();
+    CuentaHecha& h = cuentaHecha_;
+    if (h.vale && h.sellos == sellos && h.decimal == regional.decimalSeparator && h.miles == regional.thousandsSeparator) {
+      CantTareas = h.tareas;
+      CantArticulos = h.articulos;
+      CantOtrosConceptos = h.otros;
+      TotUnidades = h.unidades;
+      return h.total;
+    }
+    h.vale = false;
+  }
   static const QString kRutina = QStringLiteral("CuentaItems&");
   rt::StepRunner paso = protocolo(kRutina);
   int32_t resultado = 0;
@@ -246,6 +261,12 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
       resultado = static_cast<int32_t>(total);
     });
   });
+  // A count with a failure is made again, so its failure is reported again.
+  if (completa && !paso.huboFallas()) {
+    const rt::Regional& regional = rt::regional();
+    cuentaHecha_ = {true, sellos, regional.decimalSeparator, regional.thousandsSeparator, CantTareas, CantArticulos,
+                    CantOtrosConceptos, resultado, TotUnidades};
+  }
   return completa ? resultado : 0;
 }
 

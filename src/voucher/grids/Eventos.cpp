@@ -14,6 +14,7 @@
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -175,6 +176,15 @@ int32_t Grillas::muestraItems(const QString& texto, bool unidades) {
   return n;
 }
 
+QString Grillas::textoCantidad(double unidades) {
+  // The same count as at the last cell shows the same text (every cell entered writes it).
+  const QChar decimal = rt::regional().decimalSeparator;
+  if (!cantidadMostrada_.vale || cantidadMostrada_.unidades != unidades || cantidadMostrada_.decimal != decimal) {
+    cantidadMostrada_ = {true, unidades, decimal, QStringLiteral("Cant: ") + rt::CStr(rt::Value(unidades))};
+  }
+  return cantidadMostrada_.texto;
+}
+
 // ---- Tasks ----
 
 void Grillas::MSFlexGrid1_Click() { prepara(*form.VistaMSFlexGrid1); }
@@ -233,7 +243,7 @@ void Grillas::MSFlexGrid2_EnterCell() {
 void Grillas::panelesCeldaArticulo() {
   form.mCmnCptes.MuestraDetalleArticulos(&form.MSFlexGrid2, form.StatB, 4);
   muestraItems(QStringLiteral("Items: "), true);
-  form.mCmnCptes.MuestraDetalle(QStringLiteral("Cant: ") + rt::CStr(rt::Value(estado.TotUnidades)), form.StatB, 3);
+  form.mCmnCptes.MuestraDetalle(textoCantidad(estado.TotUnidades), form.StatB, 3);
   MuestraMarca();
   if (!estado.RecorriendoArticulos) panelesLaterales();
 }

@@ -145,6 +145,33 @@ class Grillas : public Subsistema {
   void panelesCeldaArticulo();
   // Panel 2 with the items text and n; `unidades` counts into TotUnidades.
   int32_t muestraItems(const QString& texto, bool unidades);
+
+  // What MuestraMarca last showed and what it showed it from (Marca.cpp): a cell move within
+  // the same line, or between events with nothing written, shows the same again.
+  struct MarcaMostrada {
+    bool vale = false;
+    int fila = 0, fuente = 0;
+    uint64_t selloFila = 0, selloFuente = 0;
+    QChar decimal, miles;
+    unsigned int fondo = 0;  // the form's button colour, the presentation label's background
+    bool maderera = false;
+    QString tiras, mlM2;
+    QString detalle, hoja;
+    QString info[5];
+  };
+  MarcaMostrada marcaMostrada_;
+  // Panel 3's "Cant: " text, by the count it shows.
+  struct CantidadMostrada {
+    bool vale = false;
+    double unidades = 0;
+    QChar decimal;
+    QString texto;
+  };
+  CantidadMostrada cantidadMostrada_;
+  QString textoCantidad(double unidades);
+  bool marcaSigueMostrada(int fila, int fuente) const;
+  void anotaMarcaMostrada(int fila, int fuente);
+  void muestraMarca(bool& fallo, int fila, int fuente);
 };
 
 }  // namespace voucher

@@ -8,8 +8,10 @@
 #include "common/LineRecord.h"
 #include "common/Rt_ImgThumbs.h"
 #include "data/Session.h"
+#include "data/Settings.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/startup/Arranque.h"
 
@@ -51,6 +53,21 @@ void muestra(F&& paso) {
   rt::intentaPaso(std::forward<F>(paso), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
 }
 
+// The same, noting that a step failed.
+template <typename F>
+void muestra(bool& fallo, F&& paso) {
+  rt::intentaPaso(std::forward<F>(paso), [&fallo](rt::RuntimeError&) {
+    fallo = true;
+    return rt::kRespuestaIgnorar;
+  });
+}
+
+// A cell written only when its text changes: the same text again would renew the row's stamp,
+// and what is kept by that stamp (counts, totals, this line's labels) would be read anew.
+void escribe(ui::FlexGrid& g, int r, int c, const QString& texto) {
+  if (g.TextMatrix(r, c) != texto) g.setTextMatrix(r, c, texto);
+}
+
 bool igual(const QString& a, const QString& b) { return rt::Trim(a).compare(rt::Trim(b), Qt::CaseInsensitive) == 0; }
 
 QString texto(double d) { return rt::CStr(rt::Value(d)); }
@@ -62,6 +79,22 @@ void colores(QLabel* l, const QString& fondo, const QString& letra) {
   hoja.reserve(48 + fondo.size() + letra.size());
   hoja.append(QLatin1String("QLabel { background-color: ")).append(fondo).append(QLatin1String("; color: ")).append(letra).append(QLatin1String("; }"));
   if (l->styleSheet() != hoja) l->setStyleSheet(hoja);
+}
+
+// The thumbnail folder as found on disk, kept for one settings pass (a scan shows two or three
+// lines): between passes another workstation may make, rename or remove it.
+QString carpetaMiniaturas(const QString& rutaImagenes) {
+  static const QString kClave = QStringLiteral("\x01thumbs3");
+  static QString marca, carpeta;
+  static uint64_t serie = 0;
+  QString valor, aux;
+  if (!marca.isEmpty() && data::PasadaCfg::busca(kClave, valor, aux) && valor == marca && aux == rutaImagenes)
+    return carpeta;
+  const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(rutaImagenes)));
+  carpeta = common::CarpetaListada(imagenes.filePath(QStringLiteral("thumbs3")));
+  marca = QString::number(++serie);
+  data::PasadaCfg::guarda(kClave, marca, rutaImagenes);
+  return carpeta;
 }
 
 // A code names one file of the thumbnail folder, never another folder.
@@ -78,17 +111,70 @@ void Grillas::SSTab1_Click(int) {
   form.mCmnCptes.TotalizadorControl(form.MSFlexGrid1, form.MSFlexGrid2, form.MSFlexGrid3, form.MSFlexGrid4, pestanias, true, false);
 }
 
+bool Grillas::marcaSigueMostrada(int fila, int fuente) const {
+  const MarcaMostrada& m = marcaMostrada_;
+  if (!m.vale || m.fila != fila || m.fuente != fuente) return false;
+  const ui::FlexGrid& g = form.MSFlexGrid2;
+  if (g.TextStamp(fila) != m.selloFila || g.TextStamp(fuente) != m.selloFuente) return false;
+  const rt::Regional& regional = rt::regional();
+  const data::Session& s = data::Session::current();
+  if (m.decimal != regional.decimalSeparator || m.miles != regional.thousandsSeparator || m.maderera != s.ModoMaderera ||
+      m.tiras != s.UnidadesMaderera[kMadTiras] || m.mlM2 != s.UnidadesMaderera[kMadMlM2] ||
+      m.fondo != form.palette().color(QPalette::Button).rgba())
+    return false;
+  // Someone else may have written a label since.
+  if (form.LBLDetalle->text() != m.detalle || form.lblStockInfo[2]->styleSheet() != m.hoja) return false;
+  for (int i = 0; i < 5; ++i)
+    if (form.lblStockInfo[static_cast<size_t>(i)]->text() != m.info[i]) return false;
+  return true;
+}
+
+void Grillas::anotaMarcaMostrada(int fila, int fuente) {
+  MarcaMostrada& m = marcaMostrada_;
+  const ui::FlexGrid& g = form.MSFlexGrid2;
+  const rt::Regional& regional = rt::regional();
+  const data::Session& s = data::Session::current();
+  m.fila = fila;
+  m.fuente = fuente;
+  m.selloFila = g.TextStamp(fila);
+  m.selloFuente = g.TextStamp(fuente);
+  m.decimal = regional.decimalSeparator;
+  m.miles = regional.thousandsSeparator;
+  m.maderera = s.ModoMaderera;
+  m.tiras = s.UnidadesMaderera[kMadTiras];
+  m.mlM2 = s.UnidadesMaderera[kMadMlM2];
+  m.fondo = form.palette().color(QPalette::Button).rgba();
+  m.detalle = form.LBLDetalle->text();
+  m.hoja = form.lblStockInfo[2]->styleSheet();
+  for (int i = 0; i < 5; ++i) m.info[i] = form.lblStockInfo[static_cast<size_t>(i)]->text();
+  m.vale = true;
+}
+
 void Grillas::MuestraMarca() {
   if (estado.mCargandoGrilla) return;
-  ui::FlexGrid& g = form.MSFlexGrid2;
-  const helper::ClsUtiles& u = helper::utiles();
-  const data::Session& s = data::Session::current();
+  const ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
   auto celda = [&](int c) { return g.TextMatrix(r, c); };
 
   muestra([&] { MostrarImagen(rt::Trim(celda(col::IdArticulo))); });
+  int fuente = r;
+  bool fallo = false;
+  muestra(fallo, [&] { fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r; });
+  // The labels already show this line as it stands.
+  if (!fallo && marcaSigueMostrada(r, fuente)) return;
+  marcaMostrada_.vale = false;
+  muestraMarca(fallo, r, fuente);
+  if (!fallo) anotaMarcaMostrada(r, fuente);
+}
+
+void Grillas::muestraMarca(bool& fallo, int r, int fuente) {
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const helper::ClsUtiles& u = helper::utiles();
+  const data::Session& s = data::Session::current();
+  auto celda = [&](int c) { return g.TextMatrix(r, c); };
+  auto muestra = [&fallo](auto&& paso) { voucher::muestra(fallo, paso); };
+
   muestra([&] {
-    const int fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r;
     // A changed text repaints the label; the same text would paint the same pixels again.
     form.LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
                              rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
@@ -119,7 +205,7 @@ void Grillas::MuestraMarca() {
     muestra([&] {
       coeficiente = u.TextoACurrency(celda(col::AuxCoeficiente));
       conCoeficiente = coeficiente > rt::Money();
-      if (!conCoeficiente) g.setTextMatrix(r, col::CantidadBase, celda(col::Cant));
+      if (!conCoeficiente) escribe(g, r, col::CantidadBase, celda(col::Cant));
     });
     if (conCoeficiente) {
       muestra([&] {
@@ -134,7 +220,7 @@ void Grillas::MuestraMarca() {
           base = texto(cantidad / factor);
           unitario = common::FmtMoneda(precio * coeficiente, -1, false, 0);
         }
-        g.setTextMatrix(r, col::CantidadBase, base);
+        escribe(g, r, col::CantidadBase, base);
         form.lblStockInfo[4]->setText(unitario);
       });
       muestra([&] {
@@ -143,7 +229,7 @@ void Grillas::MuestraMarca() {
       });
     }
   } else {
-    muestra([&] { g.setTextMatrix(r, col::CantidadBase, celda(col::Cant)); });
+    muestra([&] { escribe(g, r, col::CantidadBase, celda(col::Cant)); });
     muestra([&] { form.lblStockInfo[3]->setText(rt::Trim(celda(col::UD))); });
     return;
   }
@@ -157,7 +243,7 @@ void Grillas::MuestraMarca() {
                       ml.toDouble();
     const QString metros = QStringLiteral("ML= ") + texto(ml) + QStringLiteral(" M2=") + texto(m2);
     form.lblStockInfo[3]->setText(metros);
-    g.setTextMatrix(r, col::ControladoPor, metros);
+    escribe(g, r, col::ControladoPor, metros);
   });
 }
 
@@ -180,10 +266,8 @@ void Grillas::MostrarImagen(const QString& Articulo) {
   QString ruta;
   muestra([&] {
     if (!codigoDeArchivo(codigo)) return;
-    const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(estado.RutaImagenes)));
-    const QDir carpeta(imagenes.filePath(QStringLiteral("thumbs3")));
     // Looked up at every article: the folders' listings are kept while they do not change.
-    ruta = common::RutaEnDiscoListada(carpeta.filePath(codigo + QStringLiteral(".bmp")));
+    ruta = common::NombreEnCarpetaListada(carpetaMiniaturas(estado.RutaImagenes), codigo + QStringLiteral(".bmp"));
   });
   // The path is resolved already: a name not there as resolved is not there in any case, and
   // the check would list the folder again.

@@ -308,6 +308,7 @@ TEST(FlexGrid, TextStampChangesWithTheRowsTextsOnly) {
     const char* caso;
     std::function<void(FlexGrid&)> accion;
     std::vector<bool> cambian;  // rows 0..3 of the grid before
+    bool cambiaLaGrilla = true;  // TextsStamp
   } casos[] = {
       {"a cell written", [](FlexGrid& g) { g.setTextMatrix(2, 1, "x"); }, {false, false, true, false}},
       {"the same text written again", [](FlexGrid& g) { g.setTextMatrix(2, 1, g.TextMatrix(2, 1)); },
@@ -321,12 +322,19 @@ TEST(FlexGrid, TextStampChangesWithTheRowsTextsOnly) {
          g.setCellForeColor(1, 1, 255);
          g.setCellAlignment(1, 1, FlexGrid::flexAlignRightCenter);
          g.setColWidth(1, 0);
-       }, {false, false, false, false}},
+       }, {false, false, false, false}, false},
+      {"the current cell and the top row moved", [](FlexGrid& g) {
+         g.setRow(3);
+         g.setCol(2);
+         g.setTopRow(2);
+       }, {false, false, false, false}, false},
       {"a line added and one removed", [](FlexGrid& g) {
          g.AddItem("a\tb", 1);
          g.RemoveItem(1);
          g.setRows(g.Rows() + 2);
        }, {false, false, false, false}},
+      {"a line removed", [](FlexGrid& g) { g.RemoveItem(3); }, {false, false, false}},
+      {"rows dropped", [](FlexGrid& g) { g.setRows(3); }, {false, false, false}},
       {"everything cleared", [](FlexGrid& g) { g.Clear(); }, {true, true, true, true}},
       {"a column added", [](FlexGrid& g) { g.setCols(g.Cols() + 1); }, {true, true, true, true}},
   };
@@ -336,8 +344,11 @@ TEST(FlexGrid, TextStampChangesWithTheRowsTextsOnly) {
     for (int r = 0; r < 4; ++r) g.setTextMatrix(r, 0, QString::number(r));
     std::vector<uint64_t> antes;
     for (int r = 0; r < 4; ++r) antes.push_back(g.TextStamp(r));
+    const uint64_t grilla = g.TextsStamp();
     caso.accion(g);
-    for (int r = 0; r < 4; ++r) {
+    EXPECT_NE(g.TextsStamp(), 0u);
+    EXPECT_EQ(g.TextsStamp() != grilla, caso.cambiaLaGrilla);
+    for (int r = 0; r < static_cast<int>(caso.cambian.size()); ++r) {
       SCOPED_TRACE(r);
       EXPECT_NE(g.TextStamp(r), 0u);
       EXPECT_EQ(g.TextStamp(r) != antes[static_cast<size_t>(r)], caso.cambian[static_cast<size_t>(r)]);
@@ -357,8 +368,11 @@ TEST(FlexGrid, TextStampsOfNewRowsAndOtherGridsNeverRepeat) {
   // A copy has the same texts, so the same stamps, until one of them changes.
   FlexGrid c = a;
   EXPECT_EQ(c.TextStamp(3), a.TextStamp(3));
+  EXPECT_EQ(c.TextsStamp(), a.TextsStamp());
   c.setTextMatrix(3, 0, "otro");
   EXPECT_NE(c.TextStamp(3), a.TextStamp(3));
+  EXPECT_NE(c.TextsStamp(), a.TextsStamp());
+  EXPECT_NE(a.TextsStamp(), b.TextsStamp());
   EXPECT_THROW(a.TextStamp(a.Rows()), rt::RuntimeError);
 }
 

@@ -115,6 +115,32 @@ TEST(TextPropiedades, ElMismoCuadroSeReVincula) {
   EXPECT_EQ(txtEdit2.text().size(), 35);
 }
 
+// Every cell entered binds the box again: a binding someone else changed since, or a box
+// renamed, is bound anew.
+TEST(TextPropiedades, LoQueOtroCambioSeVuelveAVincular) {
+  voucher::ClsCmnCptes cmn;
+  QLineEdit caja;
+  caja.setObjectName(QStringLiteral("TxtAux1"));
+  cmn.TextPropiedades(caja, 0);
+  cmn.TextPropiedades(caja, 0);
+  EXPECT_EQ(enlace(caja), (Enlace{"IdArticulo", "v_ma_articulos", 35}));
+  ensucia(caja);
+  cmn.TextPropiedades(caja, 0);
+  EXPECT_EQ(enlace(caja), (Enlace{"IdArticulo", "v_ma_articulos", 35}));
+  ui::setTag(&caja, QStringLiteral("OTRA"));
+  cmn.TextPropiedades(caja, 0);
+  EXPECT_EQ(enlace(caja), (Enlace{"IdArticulo", "v_ma_articulos", 35}));
+  caja.setObjectName(QStringLiteral("TxtEdit3"));
+  cmn.TextPropiedades(caja, 0);
+  EXPECT_EQ(enlace(caja), (Enlace{"OCDescripcion", "MA_CUENTAS/SOLOIMPUTABLES", 200}));
+  // Another instance binding the same box to another column in between.
+  voucher::ClsCmnCptes otro;
+  cmn.TextPropiedades(caja, 1);
+  otro.TextPropiedades(caja, 0);
+  cmn.TextPropiedades(caja, 1);
+  EXPECT_EQ(enlace(caja), (Enlace{"OCImporteSinIva", QString(), 0}));
+}
+
 TEST(TextPropiedades, UnTextoMasLargoQueElLimiteNoSeCorta) {
   voucher::ClsCmnCptes cmn;
   QLineEdit txtEdit2;

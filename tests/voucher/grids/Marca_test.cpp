@@ -135,6 +135,39 @@ TEST(MuestraMarca, LeyendaEtiquetasYLote) {
   EXPECT_TRUE(f.form.LBLDetalle->text().isEmpty());
 }
 
+// The cell events show the same line again and again: what it shows stays right when the line
+// changes, when a label was written by someone else, and when the line above changes for an
+// empty row; the line itself is not written again (its stamp stays).
+TEST(MuestraMarca, LaMismaLineaOtraVezSoloRepone) {
+  Form f;
+  f.fila(1, {{0, QStringLiteral("A1")}, {1, QStringLiteral("YERBA")}, {8, QStringLiteral("2")}, {79, QStringLiteral("779")},
+             {5, QStringLiteral("KG")}, {16, QStringLiteral("10")}});
+  f.form.MSFlexGrid2.setRow(1);
+  f.form.grillas().MuestraMarca();
+  const uint64_t sello = f.form.MSFlexGrid2.TextStamp(1);
+  f.form.grillas().MuestraMarca();
+  EXPECT_EQ(f.form.MSFlexGrid2.TextStamp(1), sello);
+  EXPECT_EQ(f.info(0), QStringLiteral("779"));
+
+  f.form.LBLDetalle->setText(QStringLiteral("otra cosa"));
+  f.form.lblStockInfo[3]->setText(QStringLiteral("otra"));
+  f.form.grillas().MuestraMarca();
+  EXPECT_EQ(f.form.LBLDetalle->text(), QStringLiteral("2        YERBA"));
+  EXPECT_EQ(f.info(3), QStringLiteral("KG"));
+
+  f.fila(1, {{79, QStringLiteral("780")}, {16, QStringLiteral("11")}});
+  f.form.grillas().MuestraMarca();
+  EXPECT_EQ(f.info(0), QStringLiteral("780"));
+  EXPECT_EQ(f.info(4), QStringLiteral("11"));
+
+  f.form.MSFlexGrid2.setRow(2);
+  f.form.grillas().MuestraMarca();
+  EXPECT_EQ(f.form.LBLDetalle->text(), QStringLiteral("2        YERBA"));
+  f.fila(1, {{8, QStringLiteral("3")}});
+  f.form.grillas().MuestraMarca();
+  EXPECT_EQ(f.form.LBLDetalle->text(), QStringLiteral("3        YERBA"));
+}
+
 struct Imagenes : Form {
   Imagenes() {
     carpeta = testsupport::freshFolder(QStringLiteral("imagenes"));
