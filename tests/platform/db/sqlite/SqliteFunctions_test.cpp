@@ -1,5 +1,6 @@
 // The converted texts run on SQLite with the server's functions and collations registered:
 // the results must be the ones the server gives.
+#include "platform/db/sqlite/SqliteFunctionHelpers.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 
@@ -504,6 +505,70 @@ TEST(ServerFunctionTable, WhatTheConversionWritesExistsOnEveryConnection) {
     }
   }
   sqlite3_close(db);
+}
+
+// The comparison walked character by character from the first byte, as it was before equal
+// beginnings were passed in one go: both must answer alike for every pair, broken UTF-8
+// included.
+int compareFromTheStart(const unsigned char* a, int la, const unsigned char* b, int lb, bool accentSensitive) {
+  using namespace db::sqlite::fn;
+  while (la > 0 && a[la - 1] == ' ') --la;
+  while (lb > 0 && b[lb - 1] == ' ') --lb;
+  const unsigned char *pa = a, *pb = b, *ea = a + la, *eb = b + lb;
+  bool nonAscii = false;
+  while (pa < ea && pb < eb) {
+    const unsigned ca = *pa, cb = *pb;
+    if (ca < 0x80 && cb < 0x80) {
+      ++pa;
+      ++pb;
+      const unsigned fa = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+      const unsigned fb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+      if (fa != fb) return fa < fb ? -1 : 1;
+      continue;
+    }
+    nonAscii = true;
+    const char32_t xa = fold(baseLetter(decodeUtf8(pa, ea)));
+    const char32_t xb = fold(baseLetter(decodeUtf8(pb, eb)));
+    if (xa != xb) return xa < xb ? -1 : 1;
+  }
+  if (pa < ea) return 1;
+  if (pb < eb) return -1;
+  if (!accentSensitive || !nonAscii) return 0;
+  pa = a;
+  pb = b;
+  while (pa < ea && pb < eb) {
+    const char32_t xa = fold(decodeUtf8(pa, ea));
+    const char32_t xb = fold(decodeUtf8(pb, eb));
+    if (xa != xb) return xa < xb ? -1 : 1;
+  }
+  return 0;
+}
+
+TEST(ServerCompare, EqualBeginningsPassedAtOnceAnswerAsFromTheStart) {
+  // Beginnings shared by many keys, then pieces that differ in case, accent, length, blanks,
+  // within a character's bytes and in broken sequences (a lone lead or continuation byte).
+  const std::string beginnings[] = {"", "                      1", "\xC3\xA1\xC3\xA9" "bcdefgh", "abc "};
+  const std::string pieces[] = {"", " ", "a", "A", "\xC3\xA1", "\xC3\x81", "\xC3\xA9", "\xC3\xAB", "\xC3", "\xA9",
+                                "\xE2\x82", "1234567\xC3\xB1"};
+  std::vector<std::string> texts;
+  for (const std::string& b : beginnings)
+    for (const std::string& p : pieces)
+      for (const std::string& q : pieces) texts.push_back(b + p + q);
+  int pairs = 0;
+  for (const std::string& x : texts)
+    for (const std::string& y : texts)
+      for (bool accents : {true, false}) {
+        const auto* a = reinterpret_cast<const unsigned char*>(x.data());
+        const auto* b = reinterpret_cast<const unsigned char*>(y.data());
+        const int want = compareFromTheStart(a, int(x.size()), b, int(y.size()), accents);
+        const int got = db::sqlite::fn::serverCompare(a, int(x.size()), b, int(y.size()), accents);
+        if ((want < 0) != (got < 0) || (want > 0) != (got > 0)) {
+          ADD_FAILURE() << "'" << x << "' / '" << y << "' accents " << accents << ": " << got << " instead of " << want;
+          return;
+        }
+        ++pairs;
+      }
+  EXPECT_EQ(pairs, 576 * 576 * 2);
 }
 
 }  // namespace
