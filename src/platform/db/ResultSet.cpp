@@ -21,21 +21,6 @@ std::optional<uint32_t> hashNombre(QStringView s) {
   return h;
 }
 
-// Two ASCII names alike without regard to case (Qt's comparison folds every character the
-// long way).
-bool mismoNombreAscii(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
-  const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    char16_t p = x[i], q = y[i];
-    if (p >= 'A' && p <= 'Z') p = char16_t(p + ('a' - 'A'));
-    if (q >= 'A' && q <= 'Z') q = char16_t(q + ('a' - 'A'));
-    if (p != q) return false;
-  }
-  return true;
-}
-
 // Two names alike without regard to case: ASCII letters folded here, anything else (a letter
 // outside ASCII may fold onto an ASCII one) by Qt's comparison of the whole names.
 bool mismoNombre(const QString& a, const QString& b) {
@@ -97,7 +82,7 @@ const IndiceNombres& indiceDe(const QVector<Column>& columnas) {
         celda = i + 1;
         break;
       }
-      if (mismoNombreAscii(columnas[celda - 1].name, columnas[i].name)) break;
+      if (mismoNombre(columnas[celda - 1].name, columnas[i].name)) break;
     }
   }
   return l;
@@ -117,7 +102,7 @@ int ResultSet::columnIndex(const QString& name) const {
       for (size_t k = *h & mascara;; k = (k + 1) & mascara) {
         const int celda = l.celdas[k];
         if (celda == 0) return -1;
-        if (mismoNombreAscii(columns[celda - 1].name, name)) return celda - 1;
+        if (mismoNombre(columns[celda - 1].name, name)) return celda - 1;
       }
     }
   }

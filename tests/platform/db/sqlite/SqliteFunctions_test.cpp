@@ -507,43 +507,8 @@ TEST(ServerFunctionTable, WhatTheConversionWritesExistsOnEveryConnection) {
   sqlite3_close(db);
 }
 
-// The comparison walked character by character from the first byte, as it was before equal
-// beginnings were passed in one go: both must answer alike for every pair, broken UTF-8
-// included.
-int compareFromTheStart(const unsigned char* a, int la, const unsigned char* b, int lb, bool accentSensitive) {
-  using namespace db::sqlite::fn;
-  while (la > 0 && a[la - 1] == ' ') --la;
-  while (lb > 0 && b[lb - 1] == ' ') --lb;
-  const unsigned char *pa = a, *pb = b, *ea = a + la, *eb = b + lb;
-  bool nonAscii = false;
-  while (pa < ea && pb < eb) {
-    const unsigned ca = *pa, cb = *pb;
-    if (ca < 0x80 && cb < 0x80) {
-      ++pa;
-      ++pb;
-      const unsigned fa = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-      const unsigned fb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-      if (fa != fb) return fa < fb ? -1 : 1;
-      continue;
-    }
-    nonAscii = true;
-    const char32_t xa = fold(baseLetter(decodeUtf8(pa, ea)));
-    const char32_t xb = fold(baseLetter(decodeUtf8(pb, eb)));
-    if (xa != xb) return xa < xb ? -1 : 1;
-  }
-  if (pa < ea) return 1;
-  if (pb < eb) return -1;
-  if (!accentSensitive || !nonAscii) return 0;
-  pa = a;
-  pb = b;
-  while (pa < ea && pb < eb) {
-    const char32_t xa = fold(decodeUtf8(pa, ea));
-    const char32_t xb = fold(decodeUtf8(pb, eb));
-    if (xa != xb) return xa < xb ? -1 : 1;
-  }
-  return 0;
-}
-
+// Equal beginnings passed in one go answer as the walk of every character from the first,
+// broken UTF-8 included.
 TEST(ServerCompare, EqualBeginningsPassedAtOnceAnswerAsFromTheStart) {
   // Beginnings shared by many keys, then pieces that differ in case, accent, length, blanks,
   // within a character's bytes and in broken sequences (a lone lead or continuation byte).
@@ -560,7 +525,7 @@ TEST(ServerCompare, EqualBeginningsPassedAtOnceAnswerAsFromTheStart) {
       for (bool accents : {true, false}) {
         const auto* a = reinterpret_cast<const unsigned char*>(x.data());
         const auto* b = reinterpret_cast<const unsigned char*>(y.data());
-        const int want = compareFromTheStart(a, int(x.size()), b, int(y.size()), accents);
+        const int want = db::sqlite::fn::serverCompare(a, int(x.size()), b, int(y.size()), accents, false);
         const int got = db::sqlite::fn::serverCompare(a, int(x.size()), b, int(y.size()), accents);
         if ((want < 0) != (got < 0) || (want > 0) != (got > 0)) {
           ADD_FAILURE() << "'" << x << "' / '" << y << "' accents " << accents << ": " << got << " instead of " << want;
