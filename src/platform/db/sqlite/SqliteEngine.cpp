@@ -9,6 +9,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -98,7 +99,10 @@ SqliteEngine::SqliteEngine() {
   };
 }
 
-SqliteEngine::~SqliteEngine() { close(); }
+SqliteEngine::~SqliteEngine() {
+  QObject::disconnect(idle_);  // also when never opened
+  close();
+}
 
 void SqliteEngine::addErrors(int code, Errors& errors) {
   addErrors(code, QString::fromUtf8(sqlite3_errmsg(db_)), errors);
@@ -113,10 +117,18 @@ void setBatchHook(BatchHook hook) { gBatchHook.store(hook, std::memory_order_rel
 
 void SqliteEngine::shareReads(bool on) {
   if (on) {
-    ++sharedReads_;
+    // A pass that waits for the operator (a message box's own event loop) holds no read lock
+    // meanwhile: the other workstations' checkpoints would stop at it.
+    if (++sharedReads_ == 1 && !idle_)
+      if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        idle_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { endSharedRead(); });
     return;
   }
-  if (sharedReads_ > 0 && --sharedReads_ == 0) endSharedRead();
+  if (sharedReads_ > 0 && --sharedReads_ == 0) {
+    endSharedRead();
+    QObject::disconnect(idle_);
+    idle_ = {};
+  }
 }
 
 void SqliteEngine::beforeStep(sqlite3_stmt* stmt) {
@@ -295,6 +307,8 @@ void SqliteEngine::close() {
   sqlite3_finalize(readEnd_);
   readBegin_ = readEnd_ = nullptr;
   sharedReads_ = 0;
+  QObject::disconnect(idle_);
+  idle_ = {};
   schemaVersion_ = -1;
   dataVersion_ = 0;
   sqlite3_close_v2(db_);  // an open transaction is undone

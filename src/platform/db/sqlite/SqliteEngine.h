@@ -11,6 +11,7 @@
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include <QHash>
+#include <QMetaObject>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -219,6 +220,7 @@ class SqliteEngine final : public Engine {
   sqlite3_stmt* readBegin_ = nullptr;  // BEGIN and COMMIT of the shared read, kept prepared
   sqlite3_stmt* readEnd_ = nullptr;
   int sharedReads_ = 0;
+  QMetaObject::Connection idle_;  // ends the shared read when the thread's event loop waits
   bool heldRead_ = false;
   std::chrono::steady_clock::time_point heldSince_;
   uint64_t heldRuns_ = 0;  // the process's count of other statements when it began

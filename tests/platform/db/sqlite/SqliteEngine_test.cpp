@@ -5,6 +5,7 @@
 #include "platform/db/sqlite/TSqlDialect.h"
 #include "platform/runtime/Conversions.h"
 
+#include <QAbstractEventDispatcher>
 #include <QStringList>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -549,6 +550,18 @@ TEST(SqliteEngineSharedReads, EveryReadSeesWhatWasWrittenBeforeIt) {
   EXPECT_EQ(sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &copied), SQLITE_OK);
   EXPECT_EQ(log, 0);
   sqlite3_close(raw);
+  // The thread's event loop about to wait (a message box of the pass's) lets go too; the
+  // next read begins anew.
+  c.shareReads(true);
+  EXPECT_EQ(cant("uno"), 10);
+  ASSERT_TRUE(engine->holdsSharedRead());
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  ASSERT_NE(dispatcher, nullptr);
+  dispatcher->aboutToBlock();  // as the loop signals it
+  EXPECT_FALSE(engine->holdsSharedRead());
+  EXPECT_EQ(cant("uno"), 10);
+  EXPECT_TRUE(engine->holdsSharedRead());
+  c.shareReads(false);
   // Nested: only the outermost end lets go.
   c.shareReads(true);
   c.shareReads(true);
