@@ -129,7 +129,29 @@ void insertaEntrada(const QString& tc, const QString& idComprobante, const QStri
 const FilaEntradaCpte& FilaEntradaActual() { return filaEntrada(); }
 
 QString TextoFechaHoraAccion(const QDateTime& momento) {
-  return momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  // Written digit by digit: every scanned line stamps its action row, and Qt's formatter reads
+  // the pattern each time. Years outside four digits, and an invalid moment, keep its answer.
+  const QDate d = momento.date();
+  const QTime t = momento.time();
+  if (!momento.isValid() || d.year() < 1 || d.year() > 9999) return momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  char16_t texto[19];
+  auto dos = [&texto](int donde, int n) {
+    texto[donde] = char16_t(u'0' + n / 10);
+    texto[donde + 1] = char16_t(u'0' + n % 10);
+  };
+  dos(0, d.day());
+  texto[2] = u'/';
+  dos(3, d.month());
+  texto[5] = u'/';
+  dos(6, d.year() / 100);
+  dos(8, d.year() % 100);
+  texto[10] = u' ';
+  dos(11, t.hour());
+  texto[13] = u':';
+  dos(14, t.minute());
+  texto[16] = u':';
+  dos(17, t.second());
+  return QString(reinterpret_cast<const QChar*>(texto), 19);
 }
 
 void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const QString& Texto, bool Cierra,

@@ -182,16 +182,30 @@ MemoriaPasada& memoriaPasada() {
 }
 
 QString claveCfg(const QString& tabla, const QString& clave) {
-  return QStringLiteral("Cfg|") + tabla + QLatin1Char('|') + clave;
+  // Built in one piece: every setting a pass asks for makes one.
+  QString k;
+  k.reserve(5 + tabla.size() + clave.size());
+  k += QLatin1String("Cfg|");
+  k += tabla;
+  k += QLatin1Char('|');
+  k += clave;
+  return k;
 }
 
 }  // namespace
 
-PasadaCfg::PasadaCfg() { ++memoriaPasada().nivel; }
+// The pass's reads on the main connection share one read transaction of the embedded engine
+// (db::Engine::shareReads): what they read is as fresh as what the pass keeps of the settings.
+PasadaCfg::PasadaCfg() {
+  if (++memoriaPasada().nivel == 1) gDB().gCnn().shareReads(true);
+}
 
 PasadaCfg::~PasadaCfg() {
   MemoriaPasada& m = memoriaPasada();
-  if (--m.nivel == 0) m.leidas.clear();
+  if (--m.nivel == 0) {
+    m.leidas.clear();
+    gDB().gCnn().shareReads(false);
+  }
 }
 
 bool PasadaCfg::abierta() { return memoriaPasada().nivel > 0; }
@@ -221,14 +235,24 @@ void PasadaCfg::leeAntes(std::initializer_list<const char*> claves) {
   for (const char* c : claves) {
     const QString clave = rt::Trim(QLatin1String(c));
     QString v, aux;
-    if (clave.isEmpty() || esClaveFecha(clave) || busca(claveCfg(tabla, clave), v, aux)) continue;
+    // A key asked twice (letter case aside) would find its row twice: it is read on its own.
+    if (clave.isEmpty() || esClaveFecha(clave) || busca(claveCfg(tabla, clave), v, aux) ||
+        pedidas.contains(clave, Qt::CaseInsensitive))
+      continue;
     pedidas << clave;
     literales << db::textLiteral(clave);
   }
   if (pedidas.isEmpty()) return;
-  QString sql = QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM ") + tabla +
-                QStringLiteral(" with(nolock)  WHERE CLAVE IN (") + literales.join(QStringLiteral(", ")) +
-                QStringLiteral(")");
+  // One equality per key, joined by UNION ALL: each part is one look in the key's index, where
+  // an IN list of more than two values makes the embedded engine build a table of them first
+  // (most of the statement's work). The keys are distinct, so each row comes once, as with IN.
+  const QString cabeza = QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM ") + tabla +
+                         QStringLiteral(" with(nolock)  WHERE CLAVE = ");
+  QString sql;
+  for (const QString& literal : literales) {
+    if (!sql.isEmpty()) sql += QStringLiteral(" UNION ALL ");
+    sql += cabeza + literal;
+  }
   db::Recordset rs;
   QHash<int, Lectura> halladas;
   QSet<int> repetidas;

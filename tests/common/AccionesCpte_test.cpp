@@ -207,4 +207,17 @@ TEST_F(AccionesCpte, SinTablaNoDetieneAlLlamador) {
   EXPECT_NO_THROW(common::RegistraAccionCpte(QStringLiteral("FC"), kIdCpte, QStringLiteral("2"), true, false));
 }
 
+// The action rows' stamp, written by hand, reads as Qt's own "dd/MM/yyyy HH:mm:ss".
+TEST(TextoFechaHoraAccion, ComoElFormatoDeQt) {
+  const QDateTime momentos[] = {
+      QDateTime(QDate(2026, 12, 20), QTime(4, 50, 28)),     QDateTime(QDate(2024, 1, 2), QTime(0, 0, 0)),
+      QDateTime(QDate(1999, 9, 9), QTime(23, 59, 59, 999)), QDateTime(QDate(1, 1, 1), QTime(12, 5, 7)),
+      QDateTime(QDate(987, 10, 31), QTime(9, 8, 7)),        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)),
+      QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)),        QDateTime(QDate(-44, 3, 15), QTime(10, 0, 0)),
+      QDateTime(QDate(2024, 2, 29), QTime(1, 2, 3), Qt::UTC), QDateTime(),
+  };
+  for (const QDateTime& m : momentos)
+    EXPECT_EQ(common::TextoFechaHoraAccion(m), m.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))) << m.toString().toStdString();
+}
+
 }  // namespace

@@ -207,8 +207,11 @@ TEST(PasadaCfg, LasLeidasAntesRespondenComoLeerCadaClave) {
     s.script->sent.clear();
     PasadaCfg::leeAntes({"UNO", "NULO", "BLANCOS", "MIXTA", "NO_ESTA", "THEME", "DOBLE"});
     ASSERT_EQ(s.script->sent.size(), 1);
-    EXPECT_EQ(s.script->sent[0], QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE IN "
-                                                "('UNO', 'NULO', 'BLANCOS', 'MIXTA', 'NO_ESTA', 'THEME', 'DOBLE')"));
+    QStringList partes;
+    for (const char* c : claves)
+      partes << QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE = '%1'")
+                    .arg(QLatin1String(c));
+    EXPECT_EQ(s.script->sent[0], partes.join(QStringLiteral(" UNION ALL ")));
     for (size_t i = 0; i < std::size(claves); ++i) {
       QString aux = QStringLiteral("previo");
       EXPECT_EQ(Cfg(QLatin1String(claves[i]), aux), solas[i].first) << claves[i];
@@ -228,6 +231,16 @@ TEST(PasadaCfg, LasLeidasAntesRespondenComoLeerCadaClave) {
     EXPECT_EQ(Cfg(QStringLiteral("UNO")), QStringLiteral("uno"));
     EXPECT_EQ(Cfg(QStringLiteral("NO_ESTA")), QStringLiteral(" "));
     EXPECT_EQ(s.script->sent.size(), 2);
+  }
+  {
+    // A key asked twice in other case is read once; both answer the stored row.
+    const PasadaCfg pasada;
+    s.script->sent.clear();
+    PasadaCfg::leeAntes({"MIXTA", "mixta"});
+    ASSERT_EQ(s.script->sent.size(), 1);
+    EXPECT_FALSE(s.script->sent[0].contains(QStringLiteral("'mixta'"))) << s.script->sent[0].toStdString();
+    EXPECT_EQ(Cfg(QStringLiteral("MIXTA")), QStringLiteral("Si"));
+    EXPECT_EQ(Cfg(QStringLiteral("mixta")), QStringLiteral("Si"));
   }
   // Outside a pass nothing is read beforehand.
   s.script->sent.clear();

@@ -69,6 +69,10 @@ class Connection {
   void CommitTrans();
   void RollbackTrans();
   int transactionCount();  // @@TRANCOUNT
+  // Engine::shareReads on the open engine (nothing when closed).
+  void shareReads(bool on) {
+    if (engine_) engine_->shareReads(on);
+  }
 
   // Schema rowsets: adSchemaTables (TABLE_NAME, TABLE_TYPE) and adSchemaColumns
   // (TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, IS_NULLABLE)

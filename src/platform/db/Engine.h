@@ -77,6 +77,11 @@ class Engine {
   virtual void setBatchErrors(BatchErrors mode) {}
 
   virtual int transactionCount() = 0;  // @@TRANCOUNT
+  // Between a `true` and its `false` (they nest) the caller does one piece of work whose reads
+  // may see the database as it stood at the first of them, for a few milliseconds at most (the
+  // settings' pass): the embedded engine keeps one read transaction for the reads made outside
+  // a transaction instead of one each. A write, or a transaction of the caller's, ends it first.
+  virtual void shareReads(bool on) {}
   // Whether the server's clock (getDate()) is this machine's own: the embedded engine's is.
   virtual bool clockIsLocal() const { return false; }
   // Engines whose transactions are calls, not texts (Oracle through ODBC: autocommit off, then

@@ -5,9 +5,14 @@
 namespace db {
 
 QString fieldText(const Recordset& rs, const QString& name, Blanks blanks, Absent absent) {
-  if (absent != Absent::Raises && !rs.hasField(name)) return QString();
-  if (absent == Absent::Empty && rs.EOF()) return QString();
-  const QString text = rt::toText(rs.value(name));
+  // The column is found once: asking whether it is there and then for its value looked twice.
+  int i = -1;
+  if (absent != Absent::Raises) {
+    i = rs.fieldIndex(name);
+    if (i < 0) return QString();
+    if (absent == Absent::Empty && rs.EOF()) return QString();
+  }
+  const QString text = rt::toText(i >= 0 ? rs.value(i) : rs.value(name));
   return blanks == Blanks::Trimmed ? rt::Trim(text) : text;
 }
 

@@ -348,7 +348,11 @@ int Recordset::fieldCount() const {
   return static_cast<int>(data_.columns.size());
 }
 
-int Recordset::indexOf(const QString& name) const { return data_.columnIndex(name.trimmed()); }
+int Recordset::indexOf(const QString& name) const {
+  // Most names come without blanks around them: no trimmed copy for those.
+  if (!name.isEmpty() && !name.front().isSpace() && !name.back().isSpace()) return data_.columnIndex(name);
+  return data_.columnIndex(name.trimmed());
+}
 
 Field Recordset::Fields(int index) {
   requireOpen();
@@ -385,6 +389,8 @@ const rt::Value& Recordset::value(const QString& name) const {
 }
 
 bool Recordset::hasField(const QString& name) const { return open_ && indexOf(name) >= 0; }
+
+int Recordset::fieldIndex(const QString& name) const { return open_ ? indexOf(name) : -1; }
 
 const Column& Recordset::column(int index) const {
   requireOpen();

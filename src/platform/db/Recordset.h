@@ -71,6 +71,8 @@ class Recordset {
   const rt::Value& value(int index) const;
   const rt::Value& value(const QString& name) const;
   bool hasField(const QString& name) const;
+  // The field's place, as value(int) takes it; -1 when closed or absent.
+  int fieldIndex(const QString& name) const;
   const Column& column(int index) const;
 
   void AddNew();

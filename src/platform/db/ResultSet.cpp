@@ -21,14 +21,16 @@ std::optional<uint32_t> hashNombre(QStringView s) {
   return h;
 }
 
-// Two ASCII names alike without regard to case (Qt's comparison folds every character the
-// long way).
-bool mismoNombreAscii(const QString& a, const QString& b) {
+// Two names alike without regard to case: ASCII letters folded here, anything else (a letter
+// outside ASCII may fold onto an ASCII one) by Qt's comparison of the whole names.
+bool mismoNombre(const QString& a, const QString& b) {
   if (a.size() != b.size()) return false;
   const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
   const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
   for (qsizetype i = 0; i < a.size(); ++i) {
     char16_t p = x[i], q = y[i];
+    if (p == q) continue;
+    if (p >= 0x80 || q >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
     if (p >= 'A' && p <= 'Z') p = char16_t(p + ('a' - 'A'));
     if (q >= 'A' && q <= 'Z') q = char16_t(q + ('a' - 'A'));
     if (p != q) return false;
@@ -50,8 +52,17 @@ const IndiceNombres& indiceDe(const QVector<Column>& columnas) {
   constexpr int kListas = 16;
   thread_local IndiceNombres listas[kListas];
   thread_local int siguiente = 0;
-  for (const IndiceNombres& l : listas)
-    if (l.columnas.constData() == columnas.constData() && l.columnas.size() == columnas.size()) return l;
+  thread_local int ultima = 0;  // a row's fields are read one after another: its list first
+  auto esa = [&columnas](const IndiceNombres& l) {
+    return l.columnas.constData() == columnas.constData() && l.columnas.size() == columnas.size();
+  };
+  if (esa(listas[ultima])) return listas[ultima];
+  for (int i = 0; i < kListas; ++i)
+    if (esa(listas[i])) {
+      ultima = i;
+      return listas[i];
+    }
+  ultima = siguiente;
   IndiceNombres& l = listas[siguiente];
   siguiente = (siguiente + 1) % kListas;
   l.columnas = columnas;
@@ -71,7 +82,7 @@ const IndiceNombres& indiceDe(const QVector<Column>& columnas) {
         celda = i + 1;
         break;
       }
-      if (mismoNombreAscii(columnas[celda - 1].name, columnas[i].name)) break;
+      if (mismoNombre(columnas[celda - 1].name, columnas[i].name)) break;
     }
   }
   return l;
@@ -91,14 +102,14 @@ int ResultSet::columnIndex(const QString& name) const {
       for (size_t k = *h & mascara;; k = (k + 1) & mascara) {
         const int celda = l.celdas[k];
         if (celda == 0) return -1;
-        if (mismoNombreAscii(columns[celda - 1].name, name)) return celda - 1;
+        if (mismoNombre(columns[celda - 1].name, name)) return celda - 1;
       }
     }
   }
   // Names of another length never match (letter case aside, the names are the same text);
   // the length is looked at first so that a wide row's lookup is not a compare per column.
   for (int i = 0; i < columns.size(); ++i)
-    if (columns[i].name.size() == name.size() && columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (columns[i].name.size() == name.size() && mismoNombre(columns[i].name, name)) return i;
   return -1;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -25,7 +26,24 @@ namespace db::sqlite {
 
 namespace detail {
 std::atomic<BatchHook> gBatchHook{nullptr};
+std::atomic<uint64_t> gWrites{0};
 }  // namespace detail
+
+namespace {
+using detail::countWrite;
+// How long a shared read may serve: a scan's statements, far below anything an operator sees.
+constexpr auto kSharedReadSpan = std::chrono::milliseconds(20);
+
+// A SELECT (or WITH) that writes nothing: what may join a shared read. PRAGMAs, BEGIN and the
+// like read nothing of the data or change settings a transaction would hold back.
+bool joinsSharedRead(sqlite3_stmt* stmt) {
+  if (!sqlite3_stmt_readonly(stmt)) return false;
+  const char* p = sqlite3_sql(stmt);
+  if (!p) return false;
+  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '(') ++p;
+  return sqlite3_strnicmp(p, "SELECT", 6) == 0 || sqlite3_strnicmp(p, "WITH", 4) == 0;
+}
+}  // namespace
 
 namespace {
 
@@ -81,7 +99,10 @@ SqliteEngine::SqliteEngine() {
   };
 }
 
-SqliteEngine::~SqliteEngine() { close(); }
+SqliteEngine::~SqliteEngine() {
+  QObject::disconnect(idle_);  // also when never opened
+  close();
+}
 
 void SqliteEngine::addErrors(int code, Errors& errors) {
   addErrors(code, QString::fromUtf8(sqlite3_errmsg(db_)), errors);
@@ -94,9 +115,70 @@ void SqliteEngine::addErrors(int code, const QString& message, Errors& errors) {
 
 void setBatchHook(BatchHook hook) { gBatchHook.store(hook, std::memory_order_relaxed); }
 
+void SqliteEngine::shareReads(bool on) {
+  if (on) {
+    // A pass that waits for the operator (a message box's own event loop) holds no read lock
+    // meanwhile: the other workstations' checkpoints would stop at it.
+    if (++sharedReads_ == 1 && !idle_)
+      if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        idle_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { endSharedRead(); });
+    return;
+  }
+  if (sharedReads_ > 0 && --sharedReads_ == 0) {
+    endSharedRead();
+    QObject::disconnect(idle_);
+    idle_ = {};
+  }
+}
+
+void SqliteEngine::beforeStep(sqlite3_stmt* stmt) {
+  const bool joins = sharedReads_ > 0 && tranCount_ == 0 && joinsSharedRead(stmt);
+  if (heldRead_) {
+    if (sqlite3_get_autocommit(db_)) {
+      heldRead_ = false;  // SQLite ended it itself (a failure undid it)
+    } else if (!joins || heldRuns_ != detail::gWrites.load(std::memory_order_relaxed) ||
+               std::chrono::steady_clock::now() - heldSince_ > kSharedReadSpan) {
+      endSharedRead();
+    }
+  }
+  if (!joins) {
+    if (!sqlite3_stmt_readonly(stmt)) countWrite();
+    return;
+  }
+  if (heldRead_ || !sqlite3_get_autocommit(db_)) return;
+  if (!readBegin_ && sqlite3_prepare_v3(db_, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &readBegin_, nullptr) != SQLITE_OK) {
+    readBegin_ = nullptr;
+    return;
+  }
+  const int rc = sqlite3_step(readBegin_);
+  sqlite3_reset(readBegin_);
+  if (rc != SQLITE_DONE) return;  // the read goes on alone
+  heldRead_ = true;
+  heldSince_ = std::chrono::steady_clock::now();
+  heldRuns_ = detail::gWrites.load(std::memory_order_relaxed);
+}
+
+void SqliteEngine::endSharedRead() {
+  if (!heldRead_) return;
+  heldRead_ = false;
+  if (sqlite3_get_autocommit(db_)) return;
+  if (!readEnd_ && sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &readEnd_, nullptr) != SQLITE_OK)
+    readEnd_ = nullptr;
+  int rc = SQLITE_ERROR;
+  if (readEnd_) {
+    rc = sqlite3_step(readEnd_);
+    sqlite3_reset(readEnd_);
+  }
+  // A read has nothing to keep: undone if it could not be ended.
+  if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool SqliteEngine::simple(const char* sql, Errors& errors) {
+  endSharedRead();
+  countWrite();
   char* message = nullptr;
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  countWrite();
   if (rc == SQLITE_OK) return true;
   QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
   sqlite3_free(message);
@@ -107,6 +189,8 @@ bool SqliteEngine::simple(const char* sql, Errors& errors) {
 // BEGIN IMMEDIATE, COMMIT and ROLLBACK kept prepared: every save runs them.
 bool SqliteEngine::control(Control which, Errors& errors) {
   static const char* const kTexts[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  endSharedRead();
+  countWrite();
   if (which == kCommit && fileMoved()) {  // the transaction's rows would go nowhere
     errors.add(lostConnectionError(path_));
     return false;
@@ -119,6 +203,7 @@ bool SqliteEngine::control(Control which, Errors& errors) {
   const bool hooked = which == kCommit && gBatchHook.load(std::memory_order_relaxed);
   if (hooked) sqlite3_commit_hook(db_, onCommitHook, nullptr);
   const int rc = sqlite3_step(stmt);
+  countWrite();
   if (hooked) sqlite3_commit_hook(db_, nullptr, nullptr);
   if (rc == SQLITE_DONE) {
     sqlite3_reset(stmt);
@@ -217,6 +302,13 @@ void SqliteEngine::close() {
     sqlite3_finalize(c);
     c = nullptr;
   }
+  endSharedRead();
+  sqlite3_finalize(readBegin_);
+  sqlite3_finalize(readEnd_);
+  readBegin_ = readEnd_ = nullptr;
+  sharedReads_ = 0;
+  QObject::disconnect(idle_);
+  idle_ = {};
   schemaVersion_ = -1;
   dataVersion_ = 0;
   sqlite3_close_v2(db_);  // an open transaction is undone

@@ -11,6 +11,7 @@
 #include "platform/db/sqlite/TSqlDialect.h"
 
 #include <QHash>
+#include <QMetaObject>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -71,6 +72,12 @@ class SqliteEngine final : public Engine {
                              QList<rt::Value>& parameters) override;
 
   int transactionCount() override { return tranCount_; }
+  // The SELECTs outside a transaction of the caller's share one read transaction (BEGIN ...
+  // COMMIT) while on, for kSharedReadSpan at most and until anything else runs on any engine of
+  // the process (a write by another connection is seen by the next read): each read otherwise
+  // takes and lets go the file's read lock (two system calls) and ends its own transaction.
+  void shareReads(bool on) override;
+  bool holdsSharedRead() const { return heldRead_; }
   // getDate() converts to datetime('now','localtime'): this machine's local time.
   bool clockIsLocal() const override { return true; }
   bool setDefaultDatabase(const QString& database, Errors& errors) override;
@@ -132,6 +139,10 @@ class SqliteEngine final : public Engine {
   bool runConverted(const Conversion& conversion, int& place, ExecResult& result, Errors& errors);
   bool runPlainInsert(const PlainInsertBatch::Item& item, ExecResult& result, Errors& errors);
   bool simple(const char* sql, Errors& errors);
+  // Before a statement steps: a SELECT outside the caller's transactions joins the shared read
+  // (beginning it), anything else ends it first.
+  void beforeStep(sqlite3_stmt* stmt);
+  void endSharedRead();
   enum Control { kBegin, kCommit, kRollback };
   bool control(Control which, Errors& errors);
   void describe(sqlite3_stmt* stmt, QVector<Column>& columns, QVector<int>& readers, QString& baseTable);
@@ -206,6 +217,13 @@ class SqliteEngine final : public Engine {
   uint64_t useClock_ = 0;
   sqlite3_stmt* versionStmt_ = nullptr;  // PRAGMA schema_version, kept prepared
   sqlite3_stmt* control_[3] = {nullptr, nullptr, nullptr};
+  sqlite3_stmt* readBegin_ = nullptr;  // BEGIN and COMMIT of the shared read, kept prepared
+  sqlite3_stmt* readEnd_ = nullptr;
+  int sharedReads_ = 0;
+  QMetaObject::Connection idle_;  // ends the shared read when the thread's event loop waits
+  bool heldRead_ = false;
+  std::chrono::steady_clock::time_point heldSince_;
+  uint64_t heldRuns_ = 0;  // the process's count of other statements when it began
   int schemaVersion_ = -1;
   std::chrono::steady_clock::time_point deadline_;
   std::chrono::steady_clock::time_point nextFileCheck_;  // before it, a read skips the file check

@@ -1204,7 +1204,13 @@ bool SqliteEngine::runStatement(const Statement& st, ExecResult& result, Errors&
 
 bool SqliteEngine::executeBound(const QString& text, const QList<rt::Value>& parameters,
                                 ExecResult& result, Errors& errors) {
-  if (!checkUsable(errors)) return false;
+  if (!checkUsable(errors, false)) return false;
+  // A statement kept prepared that returns no rows (a logged line's UPDATE) needs no look at
+  // the schema first: SQLite prepares it again itself after a change, and what the look keeps
+  // up to date (conversions, the reads' column lists) is looked at before those are used.
+  const auto kept = cache_.find(text);
+  if ((kept == cache_.end() || !kept->second.columns.isEmpty()) && (tranCount_ == 0 || sqlite3_get_autocommit(db_)))
+    followSchemaChanges();
   // The call escape of bound values runs the registered procedure with them.
   if (QString nombre, argumentos; escapeDeLlamada(text, nombre, argumentos)) {
     if (soloMarcadores(argumentos, parameters.size())) {
@@ -1331,6 +1337,9 @@ bool SqliteEngine::step(sqlite3_stmt* stmt, const QList<rt::Value>* params,
 
 // As many values as the statement has markers, and a file still there to write into.
 bool SqliteEngine::readyToStep(sqlite3_stmt* stmt, int given, Errors& errors) {
+  // First: a write looks below at a file with no transaction of this connection's open.
+  if (sharedReads_ > 0 || heldRead_) beforeStep(stmt);
+  else if (!sqlite3_stmt_readonly(stmt)) detail::countWrite();
   const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != given) {
     addErrors(SQLITE_RANGE,
@@ -1390,6 +1399,7 @@ bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column
   }
   if (sqlite3_total_changes64(db_) != before) result.rowsAffected += static_cast<long>(sqlite3_changes64(db_));
   sqlite3_reset(stmt);
+  if (!sqlite3_stmt_readonly(stmt)) detail::countWrite();  // done, committed when on its own
   if (given) sqlite3_clear_bindings(stmt);
   if (rs) {
     for (int c = 0; c < columnCount; ++c)

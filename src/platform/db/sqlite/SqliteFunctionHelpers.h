@@ -84,12 +84,28 @@ inline char32_t baseLetter(char32_t c) {
 }
 
 // The server's text comparison: case-insensitive, trailing blanks ignored. Accent-sensitive
-// compares accented letters right after their base letter ("a" < "á" < "b").
-inline int serverCompare(const unsigned char* a, int la, const unsigned char* b, int lb, bool accentSensitive) {
+// compares accented letters right after their base letter ("a" < "á" < "b"). Without
+// `passEqualStart` every character is walked from the first (its tests compare the two ways).
+inline int serverCompare(const unsigned char* a, int la, const unsigned char* b, int lb, bool accentSensitive,
+                         bool passEqualStart = true) {
   while (la > 0 && a[la - 1] == ' ') --la;
   while (lb > 0 && b[lb - 1] == ' ') --lb;
-  const unsigned char* pa = a;
-  const unsigned char* pb = b;
+  // Index keys share long equal beginnings (codes padded with blanks): the bytes the two have
+  // alike are passed eight at a time, back to where a character starts on both sides. Equal
+  // characters decide nothing in the first pass; the second starts from the beginning again.
+  int same = 0;
+  const int shorter = passEqualStart ? (la < lb ? la : lb) : 0;
+  while (same + 8 <= shorter) {
+    uint64_t x, y;
+    std::memcpy(&x, a + same, 8);
+    std::memcpy(&y, b + same, 8);
+    if (x != y) break;
+    same += 8;
+  }
+  while (same < shorter && a[same] == b[same]) ++same;
+  while (same > 0 && ((same < la && (a[same] & 0xC0) == 0x80) || (same < lb && (b[same] & 0xC0) == 0x80))) --same;
+  const unsigned char* pa = a + same;
+  const unsigned char* pb = b + same;
   const unsigned char* ea = a + la;
   const unsigned char* eb = b + lb;
   bool nonAscii = false;

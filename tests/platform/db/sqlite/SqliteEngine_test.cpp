@@ -1,9 +1,11 @@
 #include "platform/db/DbFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 #include "platform/runtime/Conversions.h"
 
+#include <QAbstractEventDispatcher>
 #include <QStringList>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -496,4 +498,76 @@ TEST(SqliteEngineSchema, AnIdentityAddedToATableWithRowsNumbersOldAndNewRows) {
   EXPECT_EQ(affected, 3);
   EXPECT_EQ(ids(), (QStringList{"1:00000001", "2:00000002", "3:00000003", "4:00000001", "5:00000002", "6:00000003"}));
   EXPECT_EQ(db.count(QStringLiteral("T_CPTE WHERE TC = 'NC' AND Id > 3")), 3);
+}
+
+// Reads that share one read transaction see what was written before them: by this connection,
+// by another one of the process, and (once the sharing ends) by anybody; a write, the caller's
+// transaction and @@TRANCOUNT go on as without the sharing, and nothing is held after it.
+TEST(SqliteEngineSharedReads, EveryReadSeesWhatWasWrittenBeforeIt) {
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  auto* engine = dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+  ASSERT_NE(engine, nullptr);
+  db::Connection other;
+  other.Open(fixture.connectionString());
+  auto cant = [&c](const char* mensaje) {
+    auto rs = c.Execute(QStringLiteral("SELECT CANT FROM T_LOG WHERE MENSAJE = '%1'").arg(QLatin1String(mensaje)));
+    return rs->EOF() ? -1 : rs->value(0).intValue();
+  };
+  c.shareReads(true);
+  EXPECT_EQ(cant("uno"), 1);
+  EXPECT_TRUE(engine->holdsSharedRead());
+  // Another connection of the process writes: the next read begins anew and sees it.
+  ASSERT_TRUE(other.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = 10 WHERE MENSAJE = 'uno'")));
+  EXPECT_EQ(cant("uno"), 10);
+  // This connection writes in between: the write is not refused, and is read back.
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = 20 WHERE MENSAJE = 'dos'")));
+  EXPECT_FALSE(engine->holdsSharedRead());
+  EXPECT_EQ(cant("dos"), 20);
+  auto otra = other.Execute(QStringLiteral("SELECT CANT FROM T_LOG WHERE MENSAJE = 'dos'"));
+  EXPECT_EQ(otra->value(0).intValue(), 20);  // committed on its own
+  // The caller's transaction: opened, counted and committed as ever.
+  EXPECT_EQ(cant("tres"), 3);
+  EXPECT_EQ(c.Execute(QStringLiteral("SELECT @@TRANCOUNT"))->value(0).intValue(), 0);
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("BEGIN TRANSACTION")));
+  EXPECT_EQ(c.Execute(QStringLiteral("SELECT @@TRANCOUNT"))->value(0).intValue(), 1);
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = 30 WHERE MENSAJE = 'tres'")));
+  EXPECT_EQ(cant("tres"), 30);
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("COMMIT TRANSACTION")));
+  EXPECT_EQ(cant("tres"), 30);
+  // A connection outside the process (raw SQLite) writes: seen once the sharing ends, which
+  // holds nothing after it (the file's log can be emptied whole).
+  EXPECT_TRUE(engine->holdsSharedRead());
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(fixture.path().toUtf8().constData(), &raw), SQLITE_OK);
+  ASSERT_EQ(db::sqlite::registerServerFunctions(raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "UPDATE T_LOG SET CANT = 40 WHERE MENSAJE = 'tres'", nullptr, nullptr, nullptr), SQLITE_OK);
+  c.shareReads(false);
+  EXPECT_FALSE(engine->holdsSharedRead());
+  EXPECT_EQ(cant("tres"), 40);
+  EXPECT_FALSE(engine->holdsSharedRead());
+  int log = -1, copied = -1;
+  EXPECT_EQ(sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &copied), SQLITE_OK);
+  EXPECT_EQ(log, 0);
+  sqlite3_close(raw);
+  // The thread's event loop about to wait (a message box of the pass's) lets go too; the
+  // next read begins anew.
+  c.shareReads(true);
+  EXPECT_EQ(cant("uno"), 10);
+  ASSERT_TRUE(engine->holdsSharedRead());
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  ASSERT_NE(dispatcher, nullptr);
+  dispatcher->aboutToBlock();  // as the loop signals it
+  EXPECT_FALSE(engine->holdsSharedRead());
+  EXPECT_EQ(cant("uno"), 10);
+  EXPECT_TRUE(engine->holdsSharedRead());
+  c.shareReads(false);
+  // Nested: only the outermost end lets go.
+  c.shareReads(true);
+  c.shareReads(true);
+  EXPECT_EQ(cant("uno"), 10);
+  c.shareReads(false);
+  EXPECT_TRUE(engine->holdsSharedRead());
+  c.shareReads(false);
+  EXPECT_FALSE(engine->holdsSharedRead());
 }

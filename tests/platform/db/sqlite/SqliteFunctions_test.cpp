@@ -1,5 +1,6 @@
 // The converted texts run on SQLite with the server's functions and collations registered:
 // the results must be the ones the server gives.
+#include "platform/db/sqlite/SqliteFunctionHelpers.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 
@@ -504,6 +505,35 @@ TEST(ServerFunctionTable, WhatTheConversionWritesExistsOnEveryConnection) {
     }
   }
   sqlite3_close(db);
+}
+
+// Equal beginnings passed in one go answer as the walk of every character from the first,
+// broken UTF-8 included.
+TEST(ServerCompare, EqualBeginningsPassedAtOnceAnswerAsFromTheStart) {
+  // Beginnings shared by many keys, then pieces that differ in case, accent, length, blanks,
+  // within a character's bytes and in broken sequences (a lone lead or continuation byte).
+  const std::string beginnings[] = {"", "                      1", "\xC3\xA1\xC3\xA9" "bcdefgh", "abc "};
+  const std::string pieces[] = {"", " ", "a", "A", "\xC3\xA1", "\xC3\x81", "\xC3\xA9", "\xC3\xAB", "\xC3", "\xA9",
+                                "\xE2\x82", "1234567\xC3\xB1"};
+  std::vector<std::string> texts;
+  for (const std::string& b : beginnings)
+    for (const std::string& p : pieces)
+      for (const std::string& q : pieces) texts.push_back(b + p + q);
+  int pairs = 0;
+  for (const std::string& x : texts)
+    for (const std::string& y : texts)
+      for (bool accents : {true, false}) {
+        const auto* a = reinterpret_cast<const unsigned char*>(x.data());
+        const auto* b = reinterpret_cast<const unsigned char*>(y.data());
+        const int want = db::sqlite::fn::serverCompare(a, int(x.size()), b, int(y.size()), accents, false);
+        const int got = db::sqlite::fn::serverCompare(a, int(x.size()), b, int(y.size()), accents);
+        if ((want < 0) != (got < 0) || (want > 0) != (got > 0)) {
+          ADD_FAILURE() << "'" << x << "' / '" << y << "' accents " << accents << ": " << got << " instead of " << want;
+          return;
+        }
+        ++pairs;
+      }
+  EXPECT_EQ(pairs, 576 * 576 * 2);
 }
 
 }  // namespace
