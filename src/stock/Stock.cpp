@@ -77,10 +77,16 @@ QString claveEquivalencias(const QString& articulo) { return (QStringLiteral("EQ
 // one (a row with a null coefficient reads 0).
 // Within a pass of work (a scan validates its code and its quantity, each bringing the line to
 // its base unit) a pair is read once, as the settings are.
-std::optional<double> coeficiente(const QString& articulo, const QString& de, const QString& a) {
-  const QString desde = codigo4(de), hasta = codigo4(a);
+// The article of one equivalence lookup: its literal, and whether the pass read all its pairs
+// (asked once per lookup; nothing in a lookup writes that mark).
+struct ArticuloBuscado {
+  QString literal;
+  std::optional<bool> todasLeidas;
+};
+
+std::optional<double> coeficiente(ArticuloBuscado& articulo, const QString& desde, const QString& hasta) {
   const bool pasada = data::PasadaCfg::abierta();
-  const QString memoria = pasada ? claveEquivalencia(articulo, desde, hasta) : QString();
+  const QString memoria = pasada ? claveEquivalencia(articulo.literal, desde, hasta) : QString();
   if (pasada) {
     QString leido, hay;
     if (data::PasadaCfg::busca(memoria, leido, hay)) {
@@ -88,9 +94,10 @@ std::optional<double> coeficiente(const QString& articulo, const QString& de, co
       return leido.toDouble();
     }
     // Every pair of the article was read for the pass (LeeEquivalencias): this one is not stored.
-    if (data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return std::nullopt;
+    if (!articulo.todasLeidas) articulo.todasLeidas = data::PasadaCfg::busca(claveEquivalencias(articulo.literal), leido, hay);
+    if (*articulo.todasLeidas) return std::nullopt;
   }
-  QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") + articulo +
+  QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") + articulo.literal +
                 QStringLiteral(" AND IDUNIDAD = ") + desde + QStringLiteral(" AND IDUNIDAD_EQUIV = ") + hasta;
   std::optional<double> c;
   data::DB_Dll& base = data::gDB();
@@ -147,7 +154,8 @@ bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unid
   SinUnidad = false;
   bool hallada = false;
   rt::StepRunner paso = pasos(QStringLiteral("IdArticuloTieneEquivalencias"));
-  const QString articulo = articulo25(IdArticulo);
+  ArticuloBuscado buscado{articulo25(IdArticulo), std::nullopt};
+  const QString& articulo = buscado.literal;
   paso.ejecuta([&] {
     QString unidad = IdUnidad;
     paso([&] {
@@ -158,15 +166,25 @@ bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unid
       return;
     }
     IdUnidad = unidad;
+    // Both directions of the pair name the same two units.
+    QString deUnidad, deEquivalente;
     std::optional<double> c;
-    paso([&] { c = coeficiente(articulo, unidad, UnidadEquivalente); });
+    paso([&] {
+      deUnidad = codigo4(unidad);
+      deEquivalente = codigo4(UnidadEquivalente);
+      c = coeficiente(buscado, deUnidad, deEquivalente);
+    });
     if (c) {
       Coeficiente = *c;
       Operador = QStringLiteral("/");
       hallada = true;
       return;
     }
-    paso([&] { c = coeficiente(articulo, UnidadEquivalente, unidad); });
+    paso([&] {
+      if (deUnidad.isEmpty()) deUnidad = codigo4(unidad);
+      if (deEquivalente.isEmpty()) deEquivalente = codigo4(UnidadEquivalente);
+      c = coeficiente(buscado, deEquivalente, deUnidad);
+    });
     if (c) {
       Coeficiente = *c;
       Operador = QStringLiteral("*");
@@ -179,8 +197,9 @@ bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unid
     paso([&] {
       const QString propia = unidadGuardada(articulo);
       if (mismaUnidad(propia, unidad)) return;
-      const std::optional<double> c1 = coeficiente(articulo, unidad, propia);
-      const std::optional<double> c2 = coeficiente(articulo, UnidadEquivalente, propia);
+      const QString dePropia = codigo4(propia);
+      const std::optional<double> c1 = coeficiente(buscado, codigo4(unidad), dePropia);
+      const std::optional<double> c2 = coeficiente(buscado, codigo4(UnidadEquivalente), dePropia);
       if (!c1 || !c2) return;
       Coeficiente = *c1 * *c2;
       Operador = QStringLiteral("/");
