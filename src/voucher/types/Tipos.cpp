@@ -47,9 +47,10 @@ QStringList Tipos::EntradasTC() const {
 }
 
 QString Tipos::FNTC() {
-  const ResultadoFNTC r = voucher::FNTC(form.CmbTC->currentText(), estado, modulo());
+  EstadoVentas& m = modulo();
+  const ResultadoFNTC r = voucher::FNTC(form.CmbTC->currentText(), estado, m);
   // The line limit of the printed form does not bind an electronic voucher.
-  form.mCmnCptes.esElectronica = modulo().gEsElectronica;
+  form.mCmnCptes.esElectronica = m.gEsElectronica;
   if (r.sucursal9999) form.cabecera().CampoSucursal9999();
   return r.tc;
 }

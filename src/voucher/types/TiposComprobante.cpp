@@ -77,7 +77,9 @@ ResultadoFNTC FNTC(const QString& entrada, FormState& s, EstadoVentas& m) {
   const QString codigo = entrada.right(4).trimmed();
   r.tc = codigo;
   for (const Fila& f : kTabla) {
-    if (codigo.compare(QLatin1String(f.codigo), Qt::CaseInsensitive) != 0) continue;
+    // Case folding maps one character to one, so a code of another length never matches.
+    const QLatin1String clave(f.codigo);
+    if (codigo.size() != clave.size() || codigo.compare(clave, Qt::CaseInsensitive) != 0) continue;
     r.tc = QLatin1String(f.base);
     m.gEsElectronica = f.marcas & kElectronica;
     m.gEsMiPyMEsFCE = f.marcas & kMiPyME;
