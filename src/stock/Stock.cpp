@@ -1,4 +1,5 @@
 #include "stock/Stock.h"
+#include <array>
 
 #include <utility>
 #include <vector>
@@ -34,8 +35,25 @@ namespace {
 namespace col = common::ColArticulo;
 
 QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
-QString articulo25(const QString& codigo) { return literal(helper::utiles().AjustaCodigo(rt::Trim(codigo), 25)); }
-QString codigo4(const QString& codigo) { return literal(helper::utiles().AjustaCodigo(rt::Trim(codigo), 4)); }
+// A code fitted to its width as a literal. A scan asks for its article's and units' literals many
+// times over; the text alone decides the literal, so the last few are kept.
+template <int Ancho>
+QString codigoLiteral(const QString& codigo) {
+  struct Hecho {
+    QString codigo, literal;
+    bool usado = false;
+  };
+  thread_local std::array<Hecho, 4> hechos;
+  thread_local std::size_t siguiente = 0;
+  for (const Hecho& h : hechos)
+    if (h.usado && h.codigo == codigo) return h.literal;
+  QString hecho = literal(helper::utiles().AjustaCodigo(rt::Trim(codigo), Ancho));
+  hechos[siguiente] = Hecho{codigo, hecho, true};
+  siguiente = (siguiente + 1) % hechos.size();
+  return hecho;
+}
+QString articulo25(const QString& codigo) { return codigoLiteral<25>(codigo); }
+QString codigo4(const QString& codigo) { return codigoLiteral<4>(codigo); }
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool mismaUnidad(const QString& a, const QString& b) {
   return rt::Trim(a).compare(rt::Trim(b), Qt::CaseInsensitive) == 0;
