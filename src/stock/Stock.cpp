@@ -81,13 +81,29 @@ bool primeraFila(QString sql, Lee&& lee) {
   return hay;
 }
 
-// The pass's memory of a pair (article, from, to as their literals) and of an article whose pairs
-// were all read; the server compares codes without regard to case.
-QString claveEquivalencia(const QString& articulo, const QString& desde, const QString& hasta) {
+QString armaClaveEquivalencia(const QString& articulo, const QString& desde, const QString& hasta) {
   QString clave;
   clave.reserve(8 + articulo.size() + desde.size() + hasta.size());
   clave.append(QLatin1String("EQUIV|")).append(articulo).append(QLatin1Char('|')).append(desde).append(QLatin1Char('|')).append(hasta);
   return std::move(clave).toUpper();
+}
+// The pass's memory of a pair (article, from, to as their literals) and of an article whose pairs
+// were all read; the server compares codes without regard to case.
+QString claveEquivalencia(const QString& articulo, const QString& desde, const QString& hasta) {
+  // A scan asks for its few pairs again and again: the last ones are kept, the texts alone
+  // deciding the key.
+  struct Hecha {
+    QString articulo, desde, hasta, clave;
+    bool usada = false;
+  };
+  thread_local std::array<Hecha, 4> hechas;
+  thread_local std::size_t siguiente = 0;
+  for (const Hecha& h : hechas)
+    if (h.usada && h.desde == desde && h.hasta == hasta && h.articulo == articulo) return h.clave;
+  QString clave = armaClaveEquivalencia(articulo, desde, hasta);
+  hechas[siguiente] = Hecha{articulo, desde, hasta, clave, true};
+  siguiente = (siguiente + 1) % hechas.size();
+  return clave;
 }
 QString claveEquivalencias(const QString& articulo) { return (QStringLiteral("EQUIVS|") + articulo).toUpper(); }
 
