@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Conversions.h"
 
+#include <array>
+#include <cstdint>
+
 namespace db {
 
 QString fieldText(const Recordset& rs, const QString& name, Blanks blanks, Absent absent) {
@@ -17,7 +20,21 @@ QString fieldText(const Recordset& rs, const QString& name, Blanks blanks, Absen
 }
 
 QString fieldText(const Recordset& rs, const char* name, Blanks blanks, Absent absent) {
-  return fieldText(rs, QString::fromLatin1(name), blanks, absent);
+  // Names come as literals, asked line after line: each is made a text once. A slot is taken
+  // by its address and trusted only while it holds the same characters.
+  struct Nombre {
+    const char* address = nullptr;
+    QByteArray bytes;
+    QString text;
+  };
+  thread_local std::array<Nombre, 64> nombres;
+  Nombre& n = nombres[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 63];
+  if (n.address != name || n.bytes != name) {
+    n.address = name;
+    n.bytes = QByteArray(name);
+    n.text = QString::fromLatin1(name);
+  }
+  return fieldText(rs, n.text, blanks, absent);
 }
 
 }  // namespace db

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace dbtest;
 using db::Absent;
 using db::Blanks;
@@ -52,4 +54,19 @@ TEST(FieldText, NullTrimmingAndAbsenceAsTheCallerSays) {
   rs.Close();
   EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::Empty), "");
   EXPECT_EQ(read(rs, "CODIGO", Blanks::Kept, Absent::Raises), "raises");
+}
+
+// A name is made a text once per place it is kept in: a buffer written again with another name
+// at the same address reads the other column.
+TEST(FieldText, ANameBufferWrittenAgainReadsItsNewColumn) {
+  Db fixture;
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT CODIGO, STOCK FROM T_ART WHERE CODIGO = '001'"), &fixture.connection());
+  char name[16];
+  std::strcpy(name, "CODIGO");
+  EXPECT_EQ(db::fieldText(rs, name), QStringLiteral("001"));
+  std::strcpy(name, "STOCK");
+  EXPECT_EQ(db::fieldText(rs, name), QStringLiteral("10"));
+  std::strcpy(name, "CODIGO");
+  EXPECT_EQ(db::fieldText(rs, name), QStringLiteral("001"));
 }
