@@ -32,6 +32,7 @@
 #include "totals/clsTotales.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSet>
@@ -297,9 +298,15 @@ void InsercionMasiva::importar() {
     estado.mImagenPendiente.reset();
     totalPendiente = true;
     if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
+    // The window's events are attended at the first line and then once 15 ms have passed: often
+    // enough for the stop button and the pointer, without an event pass at every line.
+    QElapsedTimer desdeEventos;
     for (const QString& linea : lineas) {
       ++numeroLinea;
-      QCoreApplication::processEvents();
+      if (!desdeEventos.isValid() || desdeEventos.elapsed() >= 15) {
+        QCoreApplication::processEvents();
+        desdeEventos.start();
+      }
       // The wait window shows every 50th line; its stop button and the family rule are asked at
       // every line.
       bool detener = false;
@@ -317,7 +324,7 @@ void InsercionMasiva::importar() {
       }
       paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad, &archivo); });
     }
-    // The events of a line are attended at the next line's start, and those of the last one here.
+    // The events left by the lines since the last pass, the last line's among them.
     QCoreApplication::processEvents();
     // The panels of the cell the last line left, its picture with the others after the total.
     paso([&] { form.grillas().MostrarPanelesPendientes(); });

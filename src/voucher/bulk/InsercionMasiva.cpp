@@ -37,6 +37,19 @@ class LineaMasiva {
   bool& bandera_;
 };
 
+// The cell's text the editor opened with is most often the line's own: setting it again would only
+// lay the hidden editor's text out again. What setText leaves (no selection, cursor at the end,
+// not modified) holds either way.
+void ponTexto(QLineEdit& editor, const QString& texto) {
+  if (editor.text() != texto) {
+    editor.setText(texto);
+    return;
+  }
+  editor.deselect();
+  editor.setCursorPosition(static_cast<int>(texto.size()));
+  editor.setModified(false);
+}
+
 }  // namespace
 
 bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i) {
@@ -71,7 +84,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
       form.validacion().CampoValida(*form.txtEdit2);
     } else {
       grillas.MSFlexGrid2_DblClick();
-      form.txtEdit2->setText(Codigo);
+      ponTexto(*form.txtEdit2, Codigo);
       estado.mErrorValidacion = false;
       grillas.TxtEdit2_KeyDown(tecla, 0);
     }
@@ -82,7 +95,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
       g.setRow(fila);
       g.setCol(col::Cant);
       grillas.MSFlexGrid2_DblClick();
-      form.txtEdit2->setText(i.cantidad(fila));
+      ponTexto(*form.txtEdit2, i.cantidad(fila));
       if (i.enterEnCantidad) {
         tecla = ui::vbKeyReturn;
         grillas.TxtEdit2_KeyDown(tecla, 0);

@@ -181,7 +181,8 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
   paso.ejecuta([&] {
     paso([&] {
       Grilla.setFocus(Qt::OtherFocusReason);
-      QCoreApplication::processEvents();
+      // A file's lines leave their events to the import's own passes, a few per second.
+      if (!estado.mTotalAlFinal) QCoreApplication::processEvents();
       DevuelveEditor(Grilla);
     });
     FinMovimiento fin = FinMovimiento::Cierre;
