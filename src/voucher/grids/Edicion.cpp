@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -196,12 +197,7 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
       // those of the cells in between never. The mark of the row left stays, as it also writes
       // the row's base quantity.
       MuestraMarca();
-      struct Bandera {  // lowered however the move ends
-        bool& b;
-        const bool antes;
-        ~Bandera() { b = antes; }
-      } agregando{estado.AgregandoLinea, estado.AgregandoLinea};
-      estado.AgregandoLinea = true;
+      const QScopedValueRollback<bool> agregando(estado.AgregandoLinea, true);  // however the move ends
       estado.PanelesPendientes = true;
       fin = MueveCursor(cual, g, KeyCode, estado, c, entorno);
     });
