@@ -72,6 +72,13 @@ struct FormState : EstadoArranque,
   bool mImportando = false;       // lines are inserted in bulk
   bool mTotalAlFinal = false;     // the lines of a file go in untotalled: the voucher is totalled after the last
   bool mAccionAlFinal = false;    // a line of the file held back its action row, written after the last line
+  int mAccionesEnEspera = 0;      // open holds of one key press's action rows (Validacion::EsperaAcciones)
+  // The row held back while a key press lasts: its total and the entry row it was for.
+  struct AccionEnEspera {
+    bool pendiente = false;
+    QString texto;
+    QString fechaHoraEntrada;
+  } mAccionEnEspera;
   bool mErrorValidacion = false;  // the last field validation refused its field
   bool mDatosConError = false;    // the voucher failed a check or its save failed; a close is refused meanwhile
   bool mDescuentoAutorizado = false;   // a supervisor authorised this voucher's forced prices

@@ -156,6 +156,7 @@ void Cabecera::TxtAux1_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
   // A scan validates the code and the quantity and re-totals: each setting read once for all.
   const data::PasadaCfg pasada;
+  const Validacion::EsperaAcciones acciones(form.validacion());
   // The settings the code and the quantity ask for, in one statement.
   data::PasadaCfg::leeAntes({"MADERERA", "UsaResalteStockFacturacion", "DescargaStockRemitos", "MaxDto"});
   ui::FlexGrid& g = form.MSFlexGrid2;

@@ -37,6 +37,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <utility>
+
 using namespace data;
 
 namespace voucher {
@@ -357,7 +359,24 @@ void Validacion::RegistraAccionLinea() {
     estado.mAccionAlFinal = true;
     return;
   }
-  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false, false);
+  const QString texto = rt::CStr(rt::Value(form.Totales().mTotal));
+  const QString& entrada = common::FilaEntradaActual().FechaHora;
+  if (estado.mAccionesEnEspera > 0 && !entrada.isEmpty()) {
+    estado.mAccionEnEspera = {true, texto, entrada};
+    return;
+  }
+  common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, texto, false, false);
+}
+
+Validacion::EsperaAcciones::EsperaAcciones(Validacion& v) : v_(v) { ++v_.estado.mAccionesEnEspera; }
+
+Validacion::EsperaAcciones::~EsperaAcciones() {
+  FormState& e = v_.estado;
+  if (--e.mAccionesEnEspera > 0 || !e.mAccionEnEspera.pendiente) return;
+  const FormState::AccionEnEspera accion = std::exchange(e.mAccionEnEspera, {});
+  // A voucher closed or started again meanwhile has no entry row for this total.
+  if (common::FilaEntradaActual().FechaHora != accion.fechaHoraEntrada) return;
+  common::RegistraAccionCpte(e.mTCActual, e.mCpteActual, accion.texto, false, false);
 }
 
 void Validacion::RetotalizaComprobante() {

@@ -111,6 +111,19 @@ class Validacion : public Subsistema {
   // The voucher's action row after a line: its total written now, or once after a file's last
   // line (the total would be the one from before the file at every line).
   void RegistraAccionLinea();
+  // One key press that validates a code and then its quantity would write the voucher's action
+  // row twice, each with its own commit: while one of these lives only the last total is kept,
+  // and written when it goes. A voucher's first row is still inserted at once.
+  class EsperaAcciones {
+   public:
+    explicit EsperaAcciones(Validacion& v);
+    ~EsperaAcciones();
+    EsperaAcciones(const EsperaAcciones&) = delete;
+    EsperaAcciones& operator=(const EsperaAcciones&) = delete;
+
+   private:
+    Validacion& v_;
+  };
   // The lots and series step of a quantity: whether the line moves stock (DescargaStock), the
   // conversion flags recomputed, the lot windows; may change the quantity.
   void LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock);

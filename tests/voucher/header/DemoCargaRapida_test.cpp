@@ -4,9 +4,12 @@
 // the total follows the lines and the focus comes back to the code box.
 #include "voucher/DemoFormFixture.h"
 
+#include "common/AccionesCpte.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Trace.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +45,16 @@ struct Demo : vouchertest::FormularioDemo {
     QTest::keyClicks(w, texto);
     QTest::keyClick(w, Qt::Key_Return);
     asienta();
+  }
+  // The voucher's entry row in the action log, as stored.
+  QString filaEntrada() {
+    const QString fecha = common::FilaEntradaActual().FechaHora;
+    if (fecha.isEmpty()) return QStringLiteral("(none)");
+    db::Recordset rs;
+    QString sql = QStringLiteral("SELECT SYSTEMUSER FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN' AND FECHAHORA = '") + fecha +
+                  QLatin1Char('\'');
+    data::gDB().AbrirRecordset(sql, rs);
+    return rs.EOF() ? QStringLiteral("(missing)") : rt::toText(rs.value(0));
   }
   QString foco() {
     QWidget* w = QApplication::focusWidget();
@@ -147,6 +161,56 @@ TEST(DemoCargaRapida, CodigoInexistenteDejaElFocoEnElCodigo) {
   d.escanea(QStringLiteral("1001"));
   EXPECT_EQ(d.f.ChkMarca->isChecked(), marca);
   EXPECT_EQ(str(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed()), "1001");
+}
+
+// A scan validates the code and then its quantity in one key press: the voucher's action row is
+// written once with the line's total, not once for the code and again for the quantity. The
+// voucher's first line still inserts the row first, as typing it does.
+TEST(DemoCargaRapida, UnEscaneoEscribeLaFilaDeAccionesUnaVez) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.facturaEnLaGrilla("C0004"));
+  d.f.ChkCodigoBarra->setChecked(false);
+  QTest::mouseClick(d.f.ChkCodigoBarra, Qt::LeftButton, {}, d.f.ChkCodigoBarra->rect().center());
+  d.asienta();
+  ASSERT_TRUE(d.f.FrmCB->isVisible());
+  QTest::mouseClick(d.f.TxtAux1, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
+  const auto escaneaTrazado = [&](const char* codigo) {
+    QFile::remove(db::trace::filePath());
+    db::trace::setEnabled(true);
+    d.escanea(QLatin1String(codigo));
+    db::trace::setEnabled(false);
+    QFile traza(db::trace::filePath());
+    const QByteArray texto = traza.open(QIODevice::ReadOnly) ? traza.readAll() : QByteArray();
+    traza.close();
+    QFile::remove(db::trace::filePath());
+    return texto;
+  };
+  const auto cuenta = [](const QByteArray& texto, const char* sentencia) {
+    // Lines naming the statement: a statement may take more than one, so scans are compared.
+    int n = 0;
+    for (const QByteArray& linea : texto.split('\n'))
+      if (linea.contains(sentencia)) ++n;
+    return n;
+  };
+  const QByteArray primera = escaneaTrazado("1001");
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_GE(cuenta(primera, "INSERT INTO V_MV_CPTEACCIONES"), 1);
+  const int updatesPrimera = cuenta(primera, "UPDATE V_MV_CPTEACCIONES");
+  EXPECT_GE(updatesPrimera, 1) << "the quantity's total over the inserted row";
+  // The row written by the insertion carries no time; the later one does.
+  QString fila = d.filaEntrada();
+  EXPECT_TRUE(fila.endsWith(QStringLiteral(" $ 1500"))) << str(fila);
+
+  const QByteArray segunda = escaneaTrazado("1001");
+  EXPECT_EQ(cuenta(segunda, "INSERT INTO V_MV_CPTEACCIONES"), 0);
+  EXPECT_EQ(cuenta(segunda, "UPDATE V_MV_CPTEACCIONES"), updatesPrimera) << segunda.toStdString();
+  fila = d.filaEntrada();
+  EXPECT_TRUE(fila.endsWith(QStringLiteral(" $ 3000"))) << str(fila);
+  EXPECT_EQ(d.f.MSFlexGrid2.Rows(), 4);
+  EXPECT_EQ(d.f.estado.mAccionesEnEspera, 0);
+  EXPECT_FALSE(d.f.estado.mAccionEnEspera.pendiente);
 }
 
 }  // namespace
