@@ -450,9 +450,7 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
   if (pasada.vale && pasada.clave == clave && pasada.m3 == m3 && pasada.bl == bl && pasada.kg == kg &&
       pasada.decimal == regional.decimalSeparator && pasada.miles == regional.thousandsSeparator &&
       pasada.entrada == entrada) {
-    size_t k = 0;
-    const size_t tope = std::min(pasada.sellos.size(), static_cast<size_t>(std::max(g.Rows() - 1, 0)));
-    while (k < tope && pasada.sellos[k] == g.TextStamp(static_cast<int>(k) + 1)) ++k;
+    size_t k = g.SameStamps(pasada.sellos, 1);
     // Lines worked out for a customer who bore the surcharge, or did not, stand only for such.
     if (k > 0 && pasada.trasFila[k - 1].recargoVisto) {
       const LineaArticuloLeida::Clave* c = nullptr;

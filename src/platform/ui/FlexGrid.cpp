@@ -37,7 +37,11 @@ FlexGrid::FlexGrid(int rows, int cols) {
   widths_.assign(static_cast<size_t>(cols), -1);
   colAlign_.assign(static_cast<size_t>(cols), static_cast<signed char>(flexAlignGeneral));
   rows_.reserve(static_cast<size_t>(rows));
-  for (int r = 0; r < rows; ++r) rows_.push_back(newRow());
+  stamps_.reserve(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    rows_.push_back(newRow());
+    stamps_.push_back(nuevoSello());
+  }
   fixedRows_ = std::min(1, rows);
   fixedCols_ = std::min(1, cols);
   stamp_ = nuevoSello();
@@ -47,7 +51,6 @@ FlexGrid::FlexGrid(int rows, int cols) {
 FlexGrid::RowData FlexGrid::newRow() const {
   RowData d;
   d.texts.resize(static_cast<size_t>(cols_));
-  d.stamp = nuevoSello();
   return d;
 }
 
@@ -65,11 +68,17 @@ void FlexGrid::setRows(int rows) {
   const int before = Rows();
   if (rows > before) {
     // Grown geometrically: rows added one at a time stay linear.
-    if (rows_.capacity() < static_cast<size_t>(rows))
+    if (rows_.capacity() < static_cast<size_t>(rows)) {
       rows_.reserve(std::max(static_cast<size_t>(rows), 2 * rows_.capacity()));
-    for (int r = before; r < rows; ++r) rows_.push_back(newRow());
+      stamps_.reserve(rows_.capacity());
+    }
+    for (int r = before; r < rows; ++r) {
+      rows_.push_back(newRow());
+      stamps_.push_back(nuevoSello());
+    }
   } else {
     rows_.resize(static_cast<size_t>(rows));
+    stamps_.resize(static_cast<size_t>(rows));
   }
   stamp_ = nuevoSello();
   clampCursor();
@@ -83,9 +92,9 @@ void FlexGrid::setCols(int cols) {
   if (cols < fixedCols_) raiseInvalidValue();
   if (cols == cols_) return;
   cols_ = cols;
+  for (uint64_t& sello : stamps_) sello = nuevoSello();
   for (RowData& d : rows_) {
     d.texts.resize(static_cast<size_t>(cols));
-    d.stamp = nuevoSello();
     if (!d.fore.empty()) d.fore.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.back.empty()) d.back.resize(static_cast<size_t>(cols), kDefaultColor);
     if (!d.align.empty()) d.align.resize(static_cast<size_t>(cols), -1);
@@ -160,8 +169,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   // The same text again shows nothing new: the view is not told (a write still renews the stamp).
   const bool igual = celda == text;
   celda = text;
-  d.stamp = nuevoSello();
-  stamp_ = d.stamp;
+  stamp_ = stamps_[static_cast<size_t>(row)] = nuevoSello();
   if (!listener_ || igual) return;
   if (bulk_ == 0) {
     listener_->cellChanged(row, col);
@@ -189,11 +197,17 @@ void FlexGrid::endBulkWrite() {
     listener_->cellsChanged(bulkRow0_, bulkCol0_, lastRow, lastCol);
 }
 
+size_t FlexGrid::SameStamps(std::span<const uint64_t> kept, int firstRow) const {
+  if (firstRow < 0 || firstRow >= Rows()) return 0;
+  const size_t n = std::min(kept.size(), stamps_.size() - static_cast<size_t>(firstRow));
+  const auto desde = stamps_.begin() + firstRow;
+  return static_cast<size_t>(std::mismatch(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n), desde).first - kept.begin());
+}
+
 void FlexGrid::Clear() {
-  for (RowData& d : rows_) {
+  for (RowData& d : rows_)
     for (QString& t : d.texts) t.clear();
-    d.stamp = nuevoSello();
-  }
+  for (uint64_t& sello : stamps_) sello = nuevoSello();
   stamp_ = nuevoSello();
   if (listener_) listener_->layoutChanged();
 }
@@ -223,6 +237,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
   const int n = std::min(static_cast<int>(parts.size()), cols_);
   for (int c = 0; c < n; ++c) d.texts[static_cast<size_t>(c)] = parts[c];
   rows_.insert(rows_.begin() + index, std::move(d));
+  stamps_.insert(stamps_.begin() + index, nuevoSello());
   stamp_ = nuevoSello();
   if (listener_) listener_->rowsInserted(index, 1);
 }
@@ -234,6 +249,7 @@ void FlexGrid::RemoveItem(int index) {
     throw rt::RuntimeError(kErrLastNonFixedRow, QStringLiteral("No se puede quitar la última fila no fija"),
                            QStringLiteral("FlexGrid"));
   rows_.erase(rows_.begin() + index);
+  stamps_.erase(stamps_.begin() + index);
   stamp_ = nuevoSello();
   clampCursor();
   if (listener_) listener_->rowsRemoved(index, 1);

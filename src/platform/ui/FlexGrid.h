@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -109,8 +110,13 @@ class FlexGrid {
   // grid, mean equal texts, so that a reader can keep what it made of a row.
   uint64_t TextStamp(int row) const {
     if (row < 0 || row >= Rows()) raiseOutOfRange();
-    return rows_[static_cast<size_t>(row)].stamp;
+    return stamps_[static_cast<size_t>(row)];
   }
+  // Every row's stamp, row 0 first: a reader that kept the stamps of the rows it read finds the
+  // first row that changed in one pass over this array alone.
+  std::span<const uint64_t> TextStamps() const { return stamps_; }
+  // How many of `kept`, laid over the rows from `firstRow` on, are still those rows' stamps.
+  size_t SameStamps(std::span<const uint64_t> kept, int firstRow) const;
 
   // The same for the whole grid: it changes whenever a text or the number of rows or columns
   // changes, so that a reader of every row can tell that none changed.
@@ -196,7 +202,6 @@ class FlexGrid {
     std::vector<OleColor> fore, back;  // empty until a colour is set in the row
     std::vector<signed char> align;    // empty until an alignment is set; -1 = the column's
     std::vector<bool> bold;            // empty until a cell is made bold
-    uint64_t stamp = 0;
   };
 
   void check(int row, int col) const {
@@ -212,6 +217,8 @@ class FlexGrid {
   RowData newRow() const;
 
   std::vector<RowData> rows_;
+  // The rows' stamps, beside the rows and not in them: a walk over them stays in a few cache lines.
+  std::vector<uint64_t> stamps_;
   std::vector<int> widths_;  // -1 = default
   std::vector<signed char> colAlign_;
   int cols_ = 0;

@@ -90,9 +90,7 @@ int32_t ClsCmnCptes::lineasContadas(const ui::FlexGrid& g) {
     if (!c && !k.grilla) c = &k;
   if (!c) c = &codigosContados_[0];
   c->grilla = &g;
-  size_t k = 0;
-  const size_t tope = std::min(c->sellos.size(), static_cast<size_t>(std::max(g.Rows() - 1, 0)));
-  while (k < tope && c->sellos[k] == g.TextStamp(static_cast<int>(k) + 1)) ++k;
+  size_t k = g.SameStamps(c->sellos, 1);
   c->sellos.resize(k);
   c->hasta.resize(k);
   int32_t n = k > 0 ? c->hasta[k - 1] : 0;
@@ -204,9 +202,7 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
         conteo.decimal = regional.decimalSeparator;
         conteo.miles = regional.thousandsSeparator;
       }
-      size_t k = 0;
-      const size_t tope = std::min(conteo.sellos.size(), static_cast<size_t>(std::max(g.Rows() - 1, 0)));
-      while (k < tope && conteo.sellos[k] == g.TextStamp(static_cast<int>(k) + 1)) ++k;
+      size_t k = g.SameStamps(conteo.sellos, 1);
       conteo.sellos.resize(k);
       conteo.trasFila.resize(k);
       int desde = 1;

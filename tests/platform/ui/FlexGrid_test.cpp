@@ -376,4 +376,37 @@ TEST(FlexGrid, TextStampsOfNewRowsAndOtherGridsNeverRepeat) {
   EXPECT_THROW(a.TextStamp(a.Rows()), rt::RuntimeError);
 }
 
+// What a reader kept of rows 1 on, laid over the rows again: the count of leading rows still as
+// they were.
+TEST(FlexGrid, SameStampsCountsTheLeadingRowsStillAsKept) {
+  const struct {
+    const char* caso;
+    std::function<void(FlexGrid&)> accion;
+    size_t iguales;  // of the five rows 1..5 kept
+  } casos[] = {
+      {"nothing changed", [](FlexGrid&) {}, 5},
+      {"the fourth row written", [](FlexGrid& g) { g.setTextMatrix(4, 1, "x"); }, 3},
+      {"a row put in before the second", [](FlexGrid& g) { g.AddItem("a", 2); }, 1},
+      {"the first row removed", [](FlexGrid& g) { g.RemoveItem(1); }, 0},
+      {"a row added at the end", [](FlexGrid& g) { g.AddItem("a"); }, 5},
+      {"the last two rows dropped", [](FlexGrid& g) { g.setRows(4); }, 3},
+      {"everything cleared", [](FlexGrid& g) { g.Clear(); }, 0},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    FlexGrid g(6, 3);
+    std::vector<uint64_t> guardados;
+    for (int r = 1; r < 6; ++r) guardados.push_back(g.TextStamp(r));
+    caso.accion(g);
+    EXPECT_EQ(g.SameStamps(guardados, 1), caso.iguales);
+  }
+  FlexGrid g(6, 3);
+  std::vector<uint64_t> filas;
+  for (int r = 0; r < 6; ++r) filas.push_back(g.TextStamp(r));
+  EXPECT_EQ(g.SameStamps(filas, 0), 6u);
+  EXPECT_EQ(g.SameStamps(std::span<const uint64_t>(filas).subspan(2), 2), 4u);
+  EXPECT_EQ(g.SameStamps(filas, 6), 0u) << "no rows from there";
+  EXPECT_EQ(g.SameStamps({}, 1), 0u);
+}
+
 }  // namespace
