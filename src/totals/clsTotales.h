@@ -5,6 +5,7 @@
 // It reads the grids by the line record's column numbers and writes nothing to the database.
 
 #include "platform/runtime/Money.h"
+#include "platform/ui/FlexGrid.h"
 #include "totals/TotalesEntorno.h"
 #include "totals/VentanaTotales.h"
 
@@ -320,6 +321,7 @@ class clsTotales {
     QChar decimal, miles;
     EstadoArticulos entrada;
     std::vector<uint64_t> sellos;           // the stamp of row i + 1 as it was gone through
+    ui::FlexGrid::Reading leida;            // where the grid stood when the last pass began
     std::vector<EstadoArticulos> trasFila;  // the state after row i + 1
   };
   PasadaArticulos pasadaArticulos_;

@@ -446,11 +446,12 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
   // Where the last pass stood after the rows that are still as it saw them.
   clsTotales::PasadaArticulos& pasada = o_.pasadaArticulos_;
   const clsTotales::EstadoArticulos entrada{t, o_.mTotalM3, o_.mTotalBL, o_.mTotalKG, o_.mImporteIVAInsumos, false};
+  const ui::FlexGrid::Reading ahora = g.ReadingNow();
   int desde = 1;
   if (pasada.vale && pasada.clave == clave && pasada.m3 == m3 && pasada.bl == bl && pasada.kg == kg &&
       pasada.decimal == regional.decimalSeparator && pasada.miles == regional.thousandsSeparator &&
       pasada.entrada == entrada) {
-    size_t k = g.SameStamps(pasada.sellos, 1);
+    size_t k = g.SameStampsSince(pasada.sellos, 1, pasada.leida);
     // Lines worked out for a customer who bore the surcharge, or did not, stand only for such.
     if (k > 0 && pasada.trasFila[k - 1].recargoVisto) {
       const LineaArticuloLeida::Clave* c = nullptr;
@@ -478,6 +479,7 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
     pasada.miles = regional.thousandsSeparator;
     pasada.entrada = entrada;
   }
+  pasada.leida = ahora;
   // A row is kept only while every row before it is: after a failed step, a row that changed
   // as it was gone through, a row that did not read or a window that did not answer, the rest
   // is worked out every time.

@@ -29,6 +29,28 @@ void FlexGrid::raiseInvalidValue() {
                          QStringLiteral("FlexGrid"));
 }
 
+FlexGrid::Identity::Identity() : value(nuevoSello()) {}
+FlexGrid::Identity::Identity(const Identity&) : value(nuevoSello()) {}
+FlexGrid::Identity& FlexGrid::Identity::operator=(const Identity&) {
+  value = nuevoSello();
+  return *this;
+}
+
+void FlexGrid::noteChange(int row) {
+  // A line written cell after cell is one change.
+  if (changeCount_ > 0) {
+    Change& ultimo = changes_[(changeCount_ - 1) % kChanges];
+    if (ultimo.row == row) {
+      ultimo.stamp = stamp_;
+      return;
+    }
+  }
+  Change& c = changes_[changeCount_ % kChanges];
+  if (changeCount_ >= kChanges) forgottenUpTo_ = c.stamp;
+  c = {stamp_, row};
+  ++changeCount_;
+}
+
 FlexGrid::FlexGrid() : FlexGrid(2, 2) {}
 
 FlexGrid::FlexGrid(int rows, int cols) {
@@ -81,6 +103,7 @@ void FlexGrid::setRows(int rows) {
     stamps_.resize(static_cast<size_t>(rows));
   }
   stamp_ = nuevoSello();
+  noteChange(std::min(before, rows));
   clampCursor();
   if (listener_) {
     if (rows > before) listener_->rowsInserted(before, rows - before);
@@ -101,6 +124,7 @@ void FlexGrid::setCols(int cols) {
     if (!d.bold.empty()) d.bold.resize(static_cast<size_t>(cols), false);
   }
   stamp_ = nuevoSello();
+  noteChange(0);
   widths_.resize(static_cast<size_t>(cols), -1);
   colAlign_.resize(static_cast<size_t>(cols), static_cast<signed char>(flexAlignGeneral));
   clampCursor();
@@ -170,6 +194,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   const bool igual = celda == text;
   celda = text;
   stamp_ = stamps_[static_cast<size_t>(row)] = nuevoSello();
+  noteChange(row);
   if (!listener_ || igual) return;
   if (bulk_ == 0) {
     listener_->cellChanged(row, col);
@@ -204,11 +229,25 @@ size_t FlexGrid::SameStamps(std::span<const uint64_t> kept, int firstRow) const 
   return static_cast<size_t>(std::mismatch(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n), desde).first - kept.begin());
 }
 
+size_t FlexGrid::SameStampsSince(std::span<const uint64_t> kept, int firstRow, const Reading& since) const {
+  if (since.grid != identity_.value || since.stamp < forgottenUpTo_) return SameStamps(kept, firstRow);
+  if (firstRow < 0 || firstRow >= Rows()) return 0;
+  int primera = Rows();
+  for (size_t i = 0; i < std::min(changeCount_, kChanges); ++i) {
+    const Change& c = changes_[(changeCount_ - 1 - i) % kChanges];
+    if (c.stamp <= since.stamp) break;
+    primera = std::min(primera, c.row);
+  }
+  if (primera <= firstRow) return 0;
+  return std::min({kept.size(), stamps_.size() - static_cast<size_t>(firstRow), static_cast<size_t>(primera - firstRow)});
+}
+
 void FlexGrid::Clear() {
   for (RowData& d : rows_)
     for (QString& t : d.texts) t.clear();
   for (uint64_t& sello : stamps_) sello = nuevoSello();
   stamp_ = nuevoSello();
+  noteChange(0);
   if (listener_) listener_->layoutChanged();
 }
 
@@ -239,6 +278,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
   rows_.insert(rows_.begin() + index, std::move(d));
   stamps_.insert(stamps_.begin() + index, nuevoSello());
   stamp_ = nuevoSello();
+  noteChange(index);
   if (listener_) listener_->rowsInserted(index, 1);
 }
 
@@ -251,6 +291,7 @@ void FlexGrid::RemoveItem(int index) {
   rows_.erase(rows_.begin() + index);
   stamps_.erase(stamps_.begin() + index);
   stamp_ = nuevoSello();
+  noteChange(index);
   clampCursor();
   if (listener_) listener_->rowsRemoved(index, 1);
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -117,6 +118,16 @@ class FlexGrid {
   std::span<const uint64_t> TextStamps() const { return stamps_; }
   // How many of `kept`, laid over the rows from `firstRow` on, are still those rows' stamps.
   size_t SameStamps(std::span<const uint64_t> kept, int firstRow) const;
+  // Where a reader stood: the grid it read (a copy is another grid) and the grid's stamp then.
+  struct Reading {
+    uint64_t grid = 0;
+    uint64_t stamp = 0;
+  };
+  Reading ReadingNow() const { return {identity_.value, stamp_}; }
+  // SameStamps for stamps all taken on this grid at or after `since`: the rows changed since
+  // are found among the grid's last changes, without a walk over the stamps (the walk is the
+  // answer when `since` is another grid's or older than the changes the grid remembers).
+  size_t SameStampsSince(std::span<const uint64_t> kept, int firstRow, const Reading& since) const;
 
   // The same for the whole grid: it changes whenever a text or the number of rows or columns
   // changes, so that a reader of every row can tell that none changed.
@@ -219,6 +230,25 @@ class FlexGrid {
   std::vector<RowData> rows_;
   // The rows' stamps, beside the rows and not in them: a walk over them stays in a few cache lines.
   std::vector<uint64_t> stamps_;
+  // A number of this grid alone: a copy or an assignment gets a new one.
+  struct Identity {
+    uint64_t value;
+    Identity();
+    Identity(const Identity&);
+    Identity& operator=(const Identity&);
+  };
+  Identity identity_;
+  // The last changes, each with the grid's stamp it left and the first row it may have moved or
+  // written; the oldest are forgotten.
+  struct Change {
+    uint64_t stamp = 0;
+    int row = 0;
+  };
+  static constexpr size_t kChanges = 32;
+  std::array<Change, kChanges> changes_{};
+  size_t changeCount_ = 0;
+  uint64_t forgottenUpTo_ = 0;  // changes up to this stamp may be gone from changes_
+  void noteChange(int row);     // after stamp_ was renewed
   std::vector<int> widths_;  // -1 = default
   std::vector<signed char> colAlign_;
   int cols_ = 0;

@@ -263,6 +263,7 @@ class ClsCmnCptes {
     QChar decimal, miles;
     std::vector<uint64_t> sellos;     // the stamp of row i + 1 as it was counted
     std::vector<ConteoHasta> trasFila;  // the count after row i + 1
+    ui::FlexGrid::Reading leida;        // where the grid stood when the last count began
   };
   ConteoArticulos conteoArticulos_;
   // The coded rows (column 0 not blank) of each grid the line counts read, kept by the rows'
@@ -271,6 +272,7 @@ class ClsCmnCptes {
     const ui::FlexGrid* grilla = nullptr;
     std::vector<uint64_t> sellos;  // the stamp of row i + 1 as it was counted
     std::vector<int32_t> hasta;    // the coded rows up to row i + 1
+    ui::FlexGrid::Reading leida;   // where the grid stood when the last count began
   };
   std::array<CodigosContados, 3> codigosContados_;
   int32_t lineasContadas(const ui::FlexGrid& g);

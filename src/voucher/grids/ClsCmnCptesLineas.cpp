@@ -90,7 +90,8 @@ int32_t ClsCmnCptes::lineasContadas(const ui::FlexGrid& g) {
     if (!c && !k.grilla) c = &k;
   if (!c) c = &codigosContados_[0];
   c->grilla = &g;
-  size_t k = g.SameStamps(c->sellos, 1);
+  const size_t k = g.SameStampsSince(c->sellos, 1, c->leida);
+  c->leida = g.ReadingNow();
   c->sellos.resize(k);
   c->hasta.resize(k);
   int32_t n = k > 0 ? c->hasta[k - 1] : 0;
@@ -202,7 +203,8 @@ int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui::Flex
         conteo.decimal = regional.decimalSeparator;
         conteo.miles = regional.thousandsSeparator;
       }
-      size_t k = g.SameStamps(conteo.sellos, 1);
+      const size_t k = g.SameStampsSince(conteo.sellos, 1, conteo.leida);
+      conteo.leida = g.ReadingNow();
       conteo.sellos.resize(k);
       conteo.trasFila.resize(k);
       int desde = 1;

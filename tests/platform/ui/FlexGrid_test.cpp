@@ -395,10 +395,30 @@ TEST(FlexGrid, SameStampsCountsTheLeadingRowsStillAsKept) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     FlexGrid g(6, 3);
+    g.setTextMatrix(5, 0, "antes");  // a change the reading already saw
     std::vector<uint64_t> guardados;
     for (int r = 1; r < 6; ++r) guardados.push_back(g.TextStamp(r));
+    const FlexGrid::Reading leida = g.ReadingNow();
     caso.accion(g);
     EXPECT_EQ(g.SameStamps(guardados, 1), caso.iguales);
+    // From the grid's last changes, and by the walk once they are more than it remembers.
+    EXPECT_EQ(g.SameStampsSince(guardados, 1, leida), caso.iguales);
+    for (int i = 0; i < 40; ++i) g.setTextMatrix(g.Rows() - 1 - i % 2, 2, QString::number(i));
+    const size_t ultima = static_cast<size_t>(g.Rows() - 3);
+    EXPECT_EQ(g.SameStampsSince(guardados, 1, leida), std::min(caso.iguales, ultima));
+  }
+  {
+    // A reading of another grid, or one taken before a copy, proves nothing: the stamps are walked.
+    FlexGrid a(6, 3);
+    std::vector<uint64_t> guardados;
+    for (int r = 1; r < 6; ++r) guardados.push_back(a.TextStamp(r));
+    const FlexGrid::Reading leida = a.ReadingNow();
+    FlexGrid b = a;
+    b.setTextMatrix(2, 0, "x");
+    EXPECT_EQ(b.SameStampsSince(guardados, 1, leida), 1u);
+    FlexGrid otra(6, 3);
+    EXPECT_EQ(otra.SameStampsSince(guardados, 1, leida), 0u);
+    EXPECT_EQ(a.SameStampsSince(guardados, 1, FlexGrid::Reading{}), 5u);
   }
   FlexGrid g(6, 3);
   std::vector<uint64_t> filas;
