@@ -133,11 +133,20 @@ void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
   bool completas = true;
   for (auto _ : state) {
     const QString codigo = QString::number(7790000000000LL + 1 + (i++ * 7919) % (kArticulos - 1));
+    // Whichever scan comes first in a round runs some 15% slower on this kind of machine: the
+    // two take turns going first, so that neither side carries it.
+    const bool baseAntes = i % 2 == 0;
+    const auto base = [&] {
+      completas = cociente.base([&] { return escanea(chico, kLineasBase, codigo); }) && completas;
+      vuelve(chico, kLineasBase);
+    };
+    state.PauseTiming();
+    if (baseAntes) base();
+    state.ResumeTiming();
     completas = cociente.medida([&] { return escanea(form, kLineas, codigo); }) && completas;
     state.PauseTiming();
     vuelve(form, kLineas);
-    completas = cociente.base([&] { return escanea(chico, kLineasBase, codigo); }) && completas;
-    vuelve(chico, kLineasBase);
+    if (!baseAntes) base();
     state.ResumeTiming();
   }
   const std::string caja = sinOperador.primero.toStdString();
