@@ -403,7 +403,9 @@ void FrmMvVentas::vigenciaCampos() const {
 
 QLineEdit* FrmMvVentas::CampoCabecera(QLatin1String DataField) const {
   vigenciaCampos();
-  CampoLiteral& l = camposLiterales_[(reinterpret_cast<quintptr>(DataField.data()) >> 3) % camposLiterales_.size()];
+  // Literals lie a few bytes apart: the whole address is mixed before taking a slot.
+  const quint64 lugar = static_cast<quint64>(reinterpret_cast<quintptr>(DataField.data())) * 0x9E3779B97F4A7C15ull;
+  CampoLiteral& l = camposLiterales_[static_cast<size_t>(lugar >> 58) % camposLiterales_.size()];
   if (l.datos && l.datos == DataField.data() && l.nombre == DataField) return l.caja.data();
   QString nombre(DataField);
   QLineEdit* caja = CampoCabecera(nombre);
