@@ -3,6 +3,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,11 @@ constexpr int64_t kPotencias[] = {1, 10, 100, 1000, 10000};
 
 }  // namespace
 
+bool simple(const QString& texto) {
+  Sencillo s;
+  return sencillo(texto, s);
+}
+
 rt::Money importe(const QString& texto) {
   Sencillo s;
   if (sencillo(texto, s)) {
@@ -84,6 +90,8 @@ QString textoImporte(rt::Money importe) { return rt::CStr(rt::Value(importe)); }
 QString textoDoble(double valor) { return rt::CStr(rt::Value(valor)); }
 
 QString textoSimple(float valor) {
+  // A whole rate (the usual 21 or 10) has fewer than 8 digits: its text is its digits.
+  if (std::fabs(valor) < 1e7f && valor == std::trunc(valor)) return QString::number(static_cast<qint64>(valor));
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(valor));
   return textoDoble(std::strtod(buf, nullptr));

@@ -10,6 +10,8 @@
 namespace totals::celda {
 
 rt::Money importe(const QString& texto);
+// A plain number ("2", "-3", "12,5" in the regional form): every reading of it gives one value.
+bool simple(const QString& texto);
 double numero(const QString& texto);
 QString textoImporte(rt::Money importe);
 QString textoDoble(double valor);

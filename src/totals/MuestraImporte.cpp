@@ -19,6 +19,8 @@ void clsTotales::MuestraImporte(const QString& Importe, ui::StatusPanels* StatB,
     const int cuenta = StatB->Count();
     for (int i = 1; i <= cuenta; ++i) {
       const QString clave = StatB->Panel(i).Key;
+      // Letter case is folded one character to one: a key of another length is none of these.
+      if (clave.size() != 2 && clave.size() != 4) continue;
       if (celda::igual(clave, QStringLiteral("M3")))
         StatB->SetText(i, QStringLiteral("M3: ") + common::FmtMoneda(mTotalM3, -1, false));
       else if (celda::igual(clave, QStringLiteral("BL")))

@@ -10,6 +10,7 @@
 #include "totals/VentanaTotales.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -325,6 +326,30 @@ class clsTotales {
     std::vector<EstadoArticulos> trasFila;  // the state after row i + 1
   };
   PasadaArticulos pasadaArticulos_;
+
+  // The last article line TotalizaLineaArticulos wrote: the cells it read as they were before,
+  // the cells it wrote as it left them, and all else its texts depend on. The same line asked
+  // again with all it reads the same would be written with the same texts.
+  struct LineaArticuloEscrita {
+    bool valida = false;
+    const ui::FlexGrid* grilla = nullptr;
+    int fila = 0;
+    QString letra, tc, decimales;
+    bool totalFinal = false, exento = false, redondear = false, robaIva = false;
+    bool preciosFinales = false, preciosFinalesNeto = false, maderera = false;
+    double alicIva = 0;
+    QChar decimal, miles, fechas;
+    int digitos = 0;
+    bool diaPrimero = true;
+    std::array<QString, 12> leidas;
+    std::array<QString, 6> escritas;
+    std::array<bool, 6> escribe{};
+  };
+  LineaArticuloEscrita lineaEscrita_;
+  // TotalizaLineaArticulos's steps; true when every step ran clean.
+  bool escribeLineaArticulo(ui::FlexGrid& g, long Linea, QString& Letra, const QString& IdArticulo, bool TotalFinal,
+                            bool Compras, bool EsExentoDeIvaArticulos, bool Redondear, const QString& TC,
+                            bool RobaIvaProforma);
 
   int16_t mClasePrecioOferta = 0;
   bool mOfertaCantidadPrecioUnitario = false;

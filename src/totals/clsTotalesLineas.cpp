@@ -646,9 +646,9 @@ void clsTotales::TotalizaLineaTareas(ui::FlexGrid& g, long Linea, const QString&
   }
 }
 
-void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Letra, const QString&,
-                                        bool TotalFinal, bool, bool EsExentoDeIvaArticulos,
-                                        bool Redondear, const QString& TC, bool RobaIvaProforma) {
+bool clsTotales::escribeLineaArticulo(ui::FlexGrid& g, long Linea, QString& Letra, const QString&,
+                                      bool TotalFinal, bool, bool EsExentoDeIvaArticulos,
+                                      bool Redondear, const QString& TC, bool RobaIvaProforma) {
   rt::StepRunner paso = pasos(entorno_, QStringLiteral("TotalizarLineaArticulos"));
   const int r = static_cast<int>(Linea);
   auto celdaTexto = [&](int col) -> const QString& { return g.TextMatrix(r, col); };
@@ -748,7 +748,125 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Le
       });
     }
   } catch (const SalirRutina&) {
+    return false;
   }
+  return paso.fallas() == 0;
+}
+
+
+namespace {
+
+// The cells TotalizaLineaArticulos reads before writing them: always, and in some cases (the
+// price with VAT of a list that holds it, the unit price of a final total only).
+constexpr int kLeidasLinea[] = {CA::IVA,         CA::AuxPrecioSinIVA, CA::PorcDto,   CA::Cant,
+                                CA::AuxEsExento, CA::AuxListaConIVA,  CA::CantEquiv, CA::Impuestos,
+                                CA::ITC,         CA::AuxRedondeoLinea, CA::AuxPrecioConIVA, CA::Importe};
+constexpr size_t kConIvaLeido = 10, kUnitarioLeido = 11;
+// The cells it writes.
+constexpr int kEscritasLinea[] = {CA::Importe, CA::AuxPrecioSinIVA, CA::AuxImporteDescuentoArticulo,
+                                  CA::Total,   CA::AuxPrecioConIVA, CA::TotalFinal};
+
+int ultimaColumnaLinea() {
+  int c = 0;
+  for (int k : kLeidasLinea) c = std::max(c, k);
+  for (int k : kEscritasLinea) c = std::max(c, k);
+  return c;
+}
+
+// Amount decimals the formatting cannot fail on (a failure is reported at every call, so a line
+// formatted with other decimals is always written).
+bool decimalesSanos(const QString& ajuste) {
+  const double n = rt::Val(ajuste);
+  return n >= 0 && n <= 8 && n == std::floor(n);
+}
+
+}  // namespace
+
+void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Letra, const QString& IdArticulo,
+                                        bool TotalFinal, bool Compras, bool EsExentoDeIvaArticulos,
+                                        bool Redondear, const QString& TC, bool RobaIvaProforma) {
+  const int r = static_cast<int>(Linea);
+  static const int kUltima = ultimaColumnaLinea();
+  const bool legible = r >= 0 && r < g.Rows() && kUltima < g.Cols();
+  const rt::Regional& regional = rt::regional();
+  const QString& decimales = common::formatoSettings().CantidadDecimales;
+  LineaArticuloEscrita& e = lineaEscrita_;
+  // Whether cell i of kLeidasLinea is read on the line as it stands (AuxListaConIVA is read
+  // always, and compared as it is).
+  const auto leida = [&](size_t i) {
+    if (i == kConIvaLeido) return rt::Trim(g.TextMatrix(r, CA::AuxListaConIVA)) == QLatin1String("-1");
+    if (i == kUnitarioLeido) return TotalFinal;
+    return true;
+  };
+  // The net price is read for its amount only: written as "147" by one rule and as "147,00" by
+  // this one, it is the same price.
+  const auto mismoImporte = [](const QString& a, const QString& b) {
+    return a == b || (celda::simple(a) && celda::simple(b) && importe(a) == importe(b));
+  };
+  const auto mismaLlamada = [&] {
+    if (!e.valida || e.grilla != &g || e.fila != r || e.letra != Letra || e.tc != TC || e.totalFinal != TotalFinal ||
+        e.exento != EsExentoDeIvaArticulos || e.redondear != Redondear || e.robaIva != RobaIvaProforma ||
+        e.preciosFinales != mPreciosFinales || e.preciosFinalesNeto != mPreciosFinalesNeto ||
+        e.maderera != entorno_.sesion.ModoMaderera || e.alicIva != gAlicIVA || e.decimales != decimales ||
+        e.decimal != regional.decimalSeparator || e.miles != regional.thousandsSeparator ||
+        e.fechas != regional.dateSeparator || e.digitos != regional.currencyDigits || e.diaPrimero != regional.dayFirst)
+      return false;
+    for (size_t i = 0; i < std::size(kLeidasLinea); ++i) {
+      if (!leida(i)) continue;
+      const QString& t = g.TextMatrix(r, kLeidasLinea[i]);
+      if (kLeidasLinea[i] == CA::AuxPrecioSinIVA ? !mismoImporte(t, e.leidas[i]) : t != e.leidas[i]) return false;
+    }
+    return true;
+  };
+  if (legible && mismaLlamada()) {
+    // The steps would write what they wrote then: only a cell that holds something else since
+    // is written again. The letter is still worked out as the steps work it out.
+    if (igual(Letra, kC) || (!igual(Letra, kB) && mPreciosFinales)) Letra = kB;
+    for (size_t i = 0; i < std::size(kEscritasLinea); ++i)
+      if (e.escribe[i] && g.TextMatrix(r, kEscritasLinea[i]) != e.escritas[i]) g.setTextMatrix(r, kEscritasLinea[i], e.escritas[i]);
+    return;
+  }
+  e.valida = false;
+  if (!legible || !decimalesSanos(decimales)) {
+    escribeLineaArticulo(g, Linea, Letra, IdArticulo, TotalFinal, Compras, EsExentoDeIvaArticulos, Redondear, TC,
+                         RobaIvaProforma);
+    return;
+  }
+  e.grilla = &g;
+  e.fila = r;
+  e.letra = Letra;
+  e.tc = TC;
+  e.totalFinal = TotalFinal;
+  e.exento = EsExentoDeIvaArticulos;
+  e.redondear = Redondear;
+  e.robaIva = RobaIvaProforma;
+  e.preciosFinales = mPreciosFinales;
+  e.preciosFinalesNeto = mPreciosFinalesNeto;
+  e.maderera = entorno_.sesion.ModoMaderera;
+  e.alicIva = gAlicIVA;
+  e.decimales = decimales;
+  e.decimal = regional.decimalSeparator;
+  e.miles = regional.thousandsSeparator;
+  e.fechas = regional.dateSeparator;
+  e.digitos = regional.currencyDigits;
+  e.diaPrimero = regional.dayFirst;
+  for (size_t i = 0; i < std::size(kLeidasLinea); ++i) e.leidas[i] = g.TextMatrix(r, kLeidasLinea[i]);
+  // Kept only when every step ran clean on the line as it was read.
+  if (!escribeLineaArticulo(g, Linea, Letra, IdArticulo, TotalFinal, Compras, EsExentoDeIvaArticulos, Redondear, TC,
+                            RobaIvaProforma) ||
+      r >= g.Rows() || kUltima >= g.Cols())
+    return;
+  // The cells the steps wrote on this road (Letra is the letter they worked with).
+  const bool letraB = igual(Letra, kB);
+  const bool conIvaEnPrecio = letraB && !EsExentoDeIvaArticulos && !mPreciosFinalesNeto;
+  e.escribe = {!TotalFinal || mPreciosFinales,
+               !TotalFinal && !entorno_.sesion.ModoMaderera && (!letraB || mPreciosFinalesNeto),
+               true,
+               true,
+               !conIvaEnPrecio,
+               true};
+  for (size_t i = 0; i < std::size(kEscritasLinea); ++i) e.escritas[i] = g.TextMatrix(r, kEscritasLinea[i]);
+  e.valida = true;
 }
 
 void clsTotales::TotalizaLineaOtrosConceptos(ui::FlexGrid& g, long Linea, const QString&,

@@ -390,20 +390,34 @@ QString FrmMvVentas::TextoCaja(const char* DataField) const {
   return caja ? caja->text() : QString();
 }
 
-QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
+void FrmMvVentas::vigenciaCampos() const {
   // A box found, or a field no box carries, is the answer while no control joins or leaves the
   // registry and no header box changes its properties.
   if (!registro_) registro_ = &ui::WidgetRegistry::of(const_cast<FrmMvVentas*>(this));
-  ui::WidgetRegistry& registro = *registro_;
-  const std::pair<quint64, quint64> version{registro.version(), propiedadesCajas_.version()};
-  if (version != versionCampos_) {
-    camposCabecera_.clear();
-    versionCampos_ = version;
-  } else if (const auto it = camposCabecera_.constFind(DataField); it != camposCabecera_.cend()) {
-    return it->data();
-  }
+  const std::pair<quint64, quint64> version{registro_->version(), propiedadesCajas_.version()};
+  if (version == versionCampos_) return;
+  camposCabecera_.clear();
+  for (CampoLiteral& l : camposLiterales_) l = CampoLiteral{};
+  versionCampos_ = version;
+}
+
+QLineEdit* FrmMvVentas::CampoCabecera(QLatin1String DataField) const {
+  vigenciaCampos();
+  // Literals lie a few bytes apart: the whole address is mixed before taking a slot.
+  const quint64 lugar = static_cast<quint64>(reinterpret_cast<quintptr>(DataField.data())) * 0x9E3779B97F4A7C15ull;
+  CampoLiteral& l = camposLiterales_[static_cast<size_t>(lugar >> 58) % camposLiterales_.size()];
+  if (l.datos && l.datos == DataField.data() && l.nombre == DataField) return l.caja.data();
+  QString nombre(DataField);
+  QLineEdit* caja = CampoCabecera(nombre);
+  l = CampoLiteral{DataField.data(), std::move(nombre), caja};
+  return caja;
+}
+
+QLineEdit* FrmMvVentas::CampoCabecera(const QString& DataField) const {
+  vigenciaCampos();
+  if (const auto it = camposCabecera_.constFind(DataField); it != camposCabecera_.cend()) return it->data();
   QLineEdit* caja = nullptr;
-  const ui::ControlArray txt = registro.array(QStringLiteral("TXTFIELDS"));
+  const ui::ControlArray txt = registro_->array(QStringLiteral("TXTFIELDS"));
   for (int i : txt.indexes())
     if (propiedadesCajas_.campo(txt(i)).compare(DataField, Qt::CaseInsensitive) == 0) {
       caja = txt.as<QLineEdit>(i);

@@ -349,6 +349,8 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   // ---- Finding controls ----
   // The TXTFIELDS box of a DataField (without regard to case); nullptr when none carries it.
   QLineEdit* CampoCabecera(const QString& DataField) const;
+  // The same for a name written in the code, without making a text of it when it was asked lately.
+  QLineEdit* CampoCabecera(QLatin1String DataField) const;
   // That box's text as it stands; empty when the header has no box for the field.
   QString TextoCaja(const char* DataField) const;
   // The TXTFIELDS index of the box with that DataField (-1 when none).
@@ -442,6 +444,16 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   // asks for several boxes. They hold while the registry's and the boxes' versions stay.
   mutable QHash<QString, QPointer<QLineEdit>> camposCabecera_;
   mutable std::pair<quint64, quint64> versionCampos_{~quint64(0), ~quint64(0)};
+  // The answers for names written in the code, by where the name lies: a scan asks some forty
+  // times for a dozen fields. Each is still compared with the name asked; emptied with the
+  // answers above.
+  struct CampoLiteral {
+    const char* datos = nullptr;
+    QString nombre;
+    QPointer<QLineEdit> caja;
+  };
+  mutable std::array<CampoLiteral, 64> camposLiterales_;
+  void vigenciaCampos() const;
   // The form's registry, a child of the form: found once.
   mutable QPointer<ui::WidgetRegistry> registro_;
   mutable PropiedadesCajas propiedadesCajas_;

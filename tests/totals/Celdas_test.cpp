@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,6 +58,22 @@ TEST(CeldasNumericas, BlankCellsReadZero) {
     SCOPED_TRACE(t);
     EXPECT_EQ(celda::importe(QString::fromLatin1(t)).raw(), 0);
     EXPECT_EQ(bits(celda::numero(QString::fromLatin1(t))), bits(0.0));
+  }
+}
+
+// A rate written as text: what the seven significant digits read back as a double give, whole
+// rates (written straight from their digits) and others alike, in both regional formats.
+TEST(CeldasNumericas, RatesWrittenAsTheirSevenDigits) {
+  const float tasas[] = {0.0f, -0.0f, 21.0f, 10.5f, 27.0f, -21.0f, 0.1f, 2.5f, 9999999.0f, 10000000.0f,
+                         16777216.0f, 1234567.0f, -1234567.0f, 123456.7f, 1e-5f};
+  for (const rt::Regional& regional : {rt::Regional::esAR(), rt::Regional::decimalPoint()}) {
+    rt::RegionalGuard guard(regional);
+    for (float t : tasas) {
+      SCOPED_TRACE(std::to_string(t));
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(t));
+      EXPECT_EQ(celda::textoSimple(t), rt::CStr(rt::Value(std::strtod(buf, nullptr))));
+    }
   }
 }
 

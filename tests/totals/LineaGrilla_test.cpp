@@ -107,6 +107,85 @@ TEST_F(LineaArticuloTest, FailureLeavesWithTheCellsWritten) {
   EXPECT_TRUE(g.TextMatrix(1, CA::TotalFinal).isEmpty());
 }
 
+// A line totalled again by the same object (which leaves a line as it is when nothing it reads
+// or writes changed) ends as a fresh object writes it, after each change of the line, of its
+// arguments and of what the texts depend on; a failure is reported at every call.
+TEST_F(LineaArticuloTest, AskedAgainEndsAsAFreshTotalling) {
+  auto t = b.crea();
+  ui::FlexGrid g = grilla(CA::kColumnas, {articulo("2", "100", "", "21"), articulo("1", "50", "", "10,5")});
+  ui::FlexGrid copia = g;
+  QString letra = QStringLiteral("A");
+  int fila = 1;
+  bool exentos = false, totalFinal = false;
+  const auto totaliza = [&](const char* paso) {
+    SCOPED_TRACE(paso);
+    QString letraNueva = letra, letraCopia = letra;
+    const size_t errores = b.entorno.errores.size();
+    t->TotalizaLineaArticulos(g, fila, letraNueva, QStringLiteral("ART"), totalFinal, false, exentos, true,
+                              QStringLiteral("FC"), false);
+    const size_t mios = b.entorno.errores.size() - errores;
+    b.crea()->TotalizaLineaArticulos(copia, fila, letraCopia, QStringLiteral("ART"), totalFinal, false, exentos, true,
+                                     QStringLiteral("FC"), false);
+    EXPECT_EQ(b.entorno.errores.size() - errores - mios, mios);
+    EXPECT_EQ(letraNueva, letraCopia);
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) ASSERT_EQ(g.TextMatrix(r, c), copia.TextMatrix(r, c)) << "row " << r << ", column " << c;
+  };
+  const auto pon = [&](int col, const char* texto) {
+    g.setTextMatrix(fila, col, QString::fromUtf8(texto));
+    copia.setTextMatrix(fila, col, QString::fromUtf8(texto));
+  };
+  totaliza("first");
+  totaliza("again");
+  pon(CA::AuxPrecioSinIVA, "100");
+  totaliza("the net price written plainly by another rule");
+  pon(CA::Cant, "3");
+  totaliza("another quantity");
+  pon(CA::Total, "0");
+  totaliza("a written cell changed");
+  common::formatoSettings().CantidadDecimales = QStringLiteral("3");
+  totaliza("three decimals");
+  {
+    rt::RegionalGuard punto(rt::Regional::decimalPoint());
+    pon(CA::AuxPrecioSinIVA, "100.5");
+    totaliza("decimal point");
+    totaliza("decimal point again");
+  }
+  totaliza("decimal comma again");
+  letra = QStringLiteral("C");
+  totaliza("letter C");
+  totaliza("letter C again");
+  pon(CA::AuxPrecioSinIVA, "100,5");
+  totaliza("letter C, another net price");
+  pon(CA::AuxPrecioSinIVA, "100,50");
+  totaliza("letter C, the same net price written otherwise");
+  pon(CA::AuxListaConIVA, "-1");
+  pon(CA::AuxPrecioConIVA, "130");
+  totaliza("a list with VAT");
+  pon(CA::AuxPrecioConIVA, "131");
+  totaliza("a list with VAT, another price with VAT");
+  pon(CA::AuxListaConIVA, "0");
+  totalFinal = true;
+  pon(CA::Importe, "50");
+  totaliza("a final total only");
+  pon(CA::Importe, "60");
+  totaliza("a final total only, another unit price");
+  totalFinal = false;
+  exentos = true;
+  totaliza("exempt articles");
+  fila = 2;
+  totaliza("the other line");
+  fila = 1;
+  pon(CA::AuxPrecioSinIVA, "33,33333");
+  letra = QStringLiteral("A");
+  totaliza("five decimals, rounded when written");
+  totaliza("five decimals again");
+  b.entorno.alFallar = [](const rt::RuntimeError&, const QString&) { return 3; };
+  pon(CA::Cant, "dos");
+  totaliza("a quantity that does not read");
+  totaliza("the same failure");
+}
+
 class LineaTareaTest : public TotalesTest {
  protected:
   void SetUp() override {

@@ -76,18 +76,29 @@ TEST(CampoCabecera, LaCajaDelCampoAunSiCambiaDeCampo) {
 // it; a box destroyed answers no more.
 TEST(CampoCabecera, UnCampoQueFaltabaSeEncuentraCuandoAparece) {
   voucher::FrmMvVentas f;
-  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nullptr);
+  // Asked by a text and by a name written in the code, the same box at every step.
+  const auto campo = [&f](const char* nombre) {
+    QLineEdit* porTexto = f.CampoCabecera(QString::fromLatin1(nombre));
+    EXPECT_EQ(f.CampoCabecera(QLatin1String(nombre)), porTexto) << nombre;
+    return porTexto;
+  };
+  EXPECT_EQ(campo("CAMPO_NUEVO"), nullptr);
   auto* nueva = ui::WidgetRegistry::of(&f).add(new QLineEdit(&f), QStringLiteral("TXTFIELDS"), 150);
-  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nullptr) << "the box carries no field yet";
+  EXPECT_EQ(campo("CAMPO_NUEVO"), nullptr) << "the box carries no field yet";
   ui::setDataField(nueva, QStringLiteral("Campo_Nuevo"));
-  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nueva);
-  EXPECT_EQ(f.CampoCabecera(QStringLiteral("OTRO_NUEVO")), nullptr);
-  QLineEdit* cuenta = f.CampoCabecera(QStringLiteral("CUENTA"));
+  EXPECT_EQ(campo("CAMPO_NUEVO"), nueva);
+  EXPECT_EQ(campo("OTRO_NUEVO"), nullptr);
+  QLineEdit* cuenta = campo("CUENTA");
   ASSERT_NE(cuenta, nullptr);
+  // More names than the last answers kept: the first ones are still answered.
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(campo(QStringLiteral("FALTA_%1").arg(i).toLatin1().constData()), nullptr);
+  EXPECT_EQ(campo("CUENTA"), cuenta);
+  EXPECT_EQ(campo("cuenta"), cuenta);
   ui::setDataField(cuenta, QStringLiteral("OTRO_NUEVO"));
-  EXPECT_EQ(f.CampoCabecera(QStringLiteral("OTRO_NUEVO")), cuenta);
+  EXPECT_EQ(campo("OTRO_NUEVO"), cuenta);
+  EXPECT_NE(campo("CUENTA"), cuenta) << "the box now carries another field";
   delete nueva;
-  EXPECT_EQ(f.CampoCabecera(QStringLiteral("CAMPO_NUEVO")), nullptr);
+  EXPECT_EQ(campo("CAMPO_NUEVO"), nullptr);
 }
 
 // The form's totals find an article of the master (no price list) as the article lookup does:

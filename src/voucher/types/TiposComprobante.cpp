@@ -73,14 +73,28 @@ ResultadoFNTC FNTC(const QString& entrada, FormState& s, EstadoVentas& m) {
   s.EsFacturaAnticipo = false;
   s.EsRemitoTransporte = false;
 
+  // The list's text is asked for a dozen times a scan and seldom changes: its row is looked up
+  // once for each text (the flags above and below are set at every call all the same).
+  struct Leida {
+    QString entrada, tc;
+    int fila = -1;
+    bool valida = false;
+  };
+  thread_local Leida ultima;
+  if (!ultima.valida || ultima.entrada != entrada) {
+    const QString codigo = entrada.right(4).trimmed();
+    int fila = -1;
+    for (size_t i = 0; i < kTabla.size() && fila < 0; ++i) {
+      // Case folding maps one character to one, so a code of another length never matches.
+      const QLatin1String clave(kTabla[i].codigo);
+      if (codigo.size() == clave.size() && codigo.compare(clave, Qt::CaseInsensitive) == 0) fila = static_cast<int>(i);
+    }
+    ultima = {entrada, fila >= 0 ? QString(QLatin1String(kTabla[static_cast<size_t>(fila)].base)) : codigo, fila, true};
+  }
   ResultadoFNTC r;
-  const QString codigo = entrada.right(4).trimmed();
-  r.tc = codigo;
-  for (const Fila& f : kTabla) {
-    // Case folding maps one character to one, so a code of another length never matches.
-    const QLatin1String clave(f.codigo);
-    if (codigo.size() != clave.size() || codigo.compare(clave, Qt::CaseInsensitive) != 0) continue;
-    r.tc = QLatin1String(f.base);
+  r.tc = ultima.tc;
+  if (ultima.fila >= 0) {
+    const Fila& f = kTabla[static_cast<size_t>(ultima.fila)];
     m.gEsElectronica = f.marcas & kElectronica;
     m.gEsMiPyMEsFCE = f.marcas & kMiPyME;
     m.gEsExportacion = f.marcas & kExportacion;
@@ -94,7 +108,6 @@ ResultadoFNTC FNTC(const QString& entrada, FormState& s, EstadoVentas& m) {
       s.SoloRemitos = true;
     }
     r.sucursal9999 = s.EsRemitoOProformaContado;
-    break;
   }
   if (s.ModificacionFacturas) m.gEsElectronica = false;
   return r;
