@@ -1,6 +1,7 @@
 // DB_Dll: single-fact lookups, aggregates, schema probes and the object's settings reader.
 #include "data/DB_Dll.h"
 
+#include "data/BuscaSinCaso.h"
 #include "data/Settings.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/db/Literals.h"
@@ -84,7 +85,8 @@ double comoNumero(const rt::Value& v) {
 }
 
 QString condicionDonde(const QString& condicion) {
-  return condicion.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
+  // Found by its "W" (Qt's search without regard to case was most of building a look-up's text).
+  return indiceSinCaso(condicion, QLatin1String(" WHERE "), 1) >= 0 ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
 }
 
 }  // namespace

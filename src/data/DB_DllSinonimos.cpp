@@ -93,19 +93,41 @@ inline bool igualSinCaso(QStringView texto, QLatin1String nombre) {
 // from every character is the bulk of the cost of a short query.
 bool nombraTablaOMarca(const QString& sql) {
   // The marker and the names, each with the place of its first "_", measured once.
+  // The letters on each side of that "_", folded, are looked at first: most of a statement's
+  // "_" have other letters around them than every name's.
   struct Buscado {
     QLatin1String nombre;
     qsizetype guion;
+    char16_t antes;
+    char16_t despues;  // 0: the name ends there
   };
   static const std::vector<Buscado> buscados = [] {
-    std::vector<Buscado> b{{kMarca, kMarca.indexOf(u'_')}};
-    for (const Sinonimo& s : kSinonimos) b.push_back({QLatin1String(s.tabla), QLatin1String(s.tabla).indexOf(u'_')});
+    auto buscado = [](QLatin1String nombre) {
+      const qsizetype g = nombre.indexOf(u'_');
+      auto letra = [&](qsizetype i) {
+        return i < 0 || i >= nombre.size() ? char16_t(0) : char16_t(QChar::toLower(uchar(nombre[i].toLatin1())));
+      };
+      return Buscado{nombre, g, letra(g - 1), letra(g + 1)};
+    };
+    std::vector<Buscado> b{buscado(kMarca)};
+    for (const Sinonimo& s : kSinonimos) b.push_back(buscado(QLatin1String(s.tabla)));
     return b;
   }();
   const QStringView texto(sql);
   const qsizetype n = texto.size();
+  const char16_t* c = texto.utf16();
+  // ASCII letters folded; a character outside ASCII is left to the whole comparison (it may
+  // fold onto an ASCII letter).
+  auto plegada = [](char16_t u, bool& ajena) {
+    if (u >= 0x80) ajena = true;
+    return u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u;
+  };
   for (qsizetype p = texto.indexOf(u'_'); p >= 0; p = texto.indexOf(u'_', p + 1)) {
+    bool ajena = false;
+    const char16_t antes = p > 0 ? plegada(c[p - 1], ajena) : 0;
+    const char16_t despues = p + 1 < n ? plegada(c[p + 1], ajena) : 0;
     for (const Buscado& b : buscados) {
+      if (!ajena && (b.antes != antes || (b.despues && b.despues != despues))) continue;
       const qsizetype desde = p - b.guion;
       if (desde >= 0 && desde + b.nombre.size() <= n && igualSinCaso(texto.mid(desde, b.nombre.size()), b.nombre))
         return true;

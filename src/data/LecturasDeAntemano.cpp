@@ -126,9 +126,12 @@ void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m, const QStringList&
     // statements, and so do keys alike each other but for case or accents.
     QHash<QString, int> parecidas;
     QSet<QString> recortadas;
+    QStringList sueltas;  // each key's loose form, made once
+    sueltas.reserve(parte.size());
     for (const QString& literal : parte) {
       const QString clave = m.claves.value(literal);
-      ++parecidas[suelto(clave)];
+      sueltas << suelto(clave);
+      ++parecidas[sueltas.last()];
       recortadas.insert(rt::RTrim(clave));
     }
     QHash<QString, QList<qsizetype>> porClave;
@@ -138,9 +141,10 @@ void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m, const QStringList&
       if (recortadas.contains(valor)) porClave[valor] << n;
       else dudosas.insert(suelto(valor));
     }
-    for (const QString& literal : parte) {
+    for (qsizetype p = 0; p < parte.size(); ++p) {
+      const QString& literal = parte[p];
       const QString clave = m.claves.value(literal);
-      if (parecidas.value(suelto(clave)) > 1 || dudosas.contains(suelto(clave))) continue;
+      if (parecidas.value(sueltas[p]) > 1 || dudosas.contains(sueltas[p])) continue;
       const QList<qsizetype> suyas = porClave.value(rt::RTrim(clave));
       if (suyas.size() > 1) continue;
       db::ResultSet respuesta;

@@ -17,7 +17,9 @@
 #include <QStringList>
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace helper;
 
@@ -227,32 +229,79 @@ void PasadaCfg::guarda(const QString& clave, const QString& valor, const QString
 
 void PasadaCfg::olvida() { memoriaPasada().leidas.clear(); }
 
-void PasadaCfg::leeAntes(std::initializer_list<const char*> claves) {
-  DB_Dll& base = gDB();
-  if (!abierta() || !base.gOpenFlag) return;
-  const QString tabla = tablaSesion();
-  QStringList pedidas, literales;
-  for (const char* c : claves) {
-    const QString clave = rt::Trim(QLatin1String(c));
-    QString v, aux;
-    // A key asked twice (letter case aside) would find its row twice: it is read on its own.
-    if (clave.isEmpty() || esClaveFecha(clave) || busca(claveCfg(tabla, clave), v, aux) ||
-        pedidas.contains(clave, Qt::CaseInsensitive))
-      continue;
-    pedidas << clave;
-    literales << db::textLiteral(clave);
-  }
-  if (pedidas.isEmpty()) return;
+namespace {
+
+// What leeAntes makes of a list of keys, kept for the next call with the same list and table
+// (a scan asks for the same four every time): texts of the keys alone, no setting's value.
+struct ClavesAntes {
+  struct Pedida {
+    QString clave;    // trimmed
+    QString llave;    // the pass's key
+    QString literal;  // as the statement writes it
+  };
+  QString tabla;
+  std::vector<std::string> nombres;
+  std::vector<Pedida> pedidas;  // the keys a read can answer, in the order given
+  QString sql;                  // the statement for all of them
+};
+
+QString sentenciaAntes(const QString& tabla, const std::vector<const ClavesAntes::Pedida*>& pedidas) {
   // One equality per key, joined by UNION ALL: each part is one look in the key's index, where
   // an IN list of more than two values makes the embedded engine build a table of them first
   // (most of the statement's work). The keys are distinct, so each row comes once, as with IN.
   const QString cabeza = QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM ") + tabla +
                          QStringLiteral(" with(nolock)  WHERE CLAVE = ");
   QString sql;
-  for (const QString& literal : literales) {
+  for (const ClavesAntes::Pedida* p : pedidas) {
     if (!sql.isEmpty()) sql += QStringLiteral(" UNION ALL ");
-    sql += cabeza + literal;
+    sql += cabeza + p->literal;
   }
+  return sql;
+}
+
+const ClavesAntes& clavesAntes(const QString& tabla, std::initializer_list<const char*> claves) {
+  static ClavesAntes hechas;
+  bool iguales = hechas.tabla == tabla && hechas.nombres.size() == claves.size();
+  if (iguales) {
+    auto n = hechas.nombres.cbegin();
+    for (const char* c : claves)
+      if (*n++ != c) iguales = false;
+  }
+  if (iguales) return hechas;
+  hechas = ClavesAntes{};
+  hechas.tabla = tabla;
+  std::vector<const ClavesAntes::Pedida*> todas;
+  for (const char* c : claves) {
+    hechas.nombres.emplace_back(c);
+    const QString clave = rt::Trim(QLatin1String(c));
+    if (clave.isEmpty() || esClaveFecha(clave)) continue;
+    hechas.pedidas.push_back({clave, claveCfg(tabla, clave), db::textLiteral(clave)});
+  }
+  for (const ClavesAntes::Pedida& p : hechas.pedidas) todas.push_back(&p);
+  hechas.sql = sentenciaAntes(tabla, todas);
+  return hechas;
+}
+
+}  // namespace
+
+void PasadaCfg::leeAntes(std::initializer_list<const char*> claves) {
+  DB_Dll& base = gDB();
+  if (!abierta() || !base.gOpenFlag) return;
+  const QString tabla = tablaSesion();
+  const ClavesAntes& hechas = clavesAntes(tabla, claves);
+  std::vector<const ClavesAntes::Pedida*> faltan;
+  QStringList pedidas, llaves;
+  for (const ClavesAntes::Pedida& p : hechas.pedidas) {
+    QString v, aux;
+    // A key asked twice (letter case aside) would find its row twice: it is read on its own.
+    if (busca(p.llave, v, aux) || pedidas.contains(p.clave, Qt::CaseInsensitive)) continue;
+    pedidas << p.clave;
+    llaves << p.llave;
+    faltan.push_back(&p);
+  }
+  if (pedidas.isEmpty()) return;
+  // Copies: a read that waits on the operator may run another pass's list meanwhile.
+  QString sql = faltan.size() == hechas.pedidas.size() ? hechas.sql : sentenciaAntes(tabla, faltan);
   db::Recordset rs;
   QHash<int, Lectura> halladas;
   QSet<int> repetidas;
@@ -284,11 +333,11 @@ void PasadaCfg::leeAntes(std::initializer_list<const char*> claves) {
     if (repetidas.contains(int(i))) continue;
     const auto it = halladas.constFind(int(i));
     if (it != halladas.cend()) {
-      guarda(claveCfg(tabla, pedidas[i]), conTema(pedidas[i], it->valor), it->aux);
+      guarda(llaves[i], conTema(pedidas[i], it->valor), it->aux);
     } else if (!ajena) {
       // A row the keys cannot name (the server's comparison is wider than ours) might be this
       // one's: then the absent ones are left to their own reads.
-      guarda(claveCfg(tabla, pedidas[i]), QStringLiteral(" "), QString());
+      guarda(llaves[i], QStringLiteral(" "), QString());
     }
   }
 }

@@ -248,6 +248,40 @@ TEST(PasadaCfg, LasLeidasAntesRespondenComoLeerCadaClave) {
   EXPECT_TRUE(s.script->sent.isEmpty());
 }
 
+// The same list in pass after pass (a scan's) keeps only its statement's text: each pass reads
+// the values again, and a key the pass already holds is left out of the statement.
+TEST(PasadaCfg, LaMismaListaEnOtraPasadaLeeLosValoresDeNuevo) {
+  SesionPrueba s(fila("UNO", "uno") + fila("DOS", "dos"));
+  const auto lista = [] { PasadaCfg::leeAntes({"UNO", "DOS", "TRES"}); };
+  {
+    const PasadaCfg pasada;
+    lista();
+    EXPECT_EQ(Cfg(QStringLiteral("UNO")), QStringLiteral("uno"));
+  }
+  s.db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = 'otro' WHERE Clave = 'UNO'"));
+  {
+    const PasadaCfg pasada;
+    s.script->sent.clear();
+    lista();
+    ASSERT_EQ(s.script->sent.size(), 1);
+    EXPECT_EQ(Cfg(QStringLiteral("UNO")), QStringLiteral("otro"));
+    EXPECT_EQ(Cfg(QStringLiteral("TRES")), QStringLiteral(" "));
+    EXPECT_EQ(s.script->sent.size(), 1);
+  }
+  {
+    const PasadaCfg pasada;
+    EXPECT_EQ(Cfg(QStringLiteral("DOS")), QStringLiteral("dos"));
+    s.script->sent.clear();
+    lista();
+    ASSERT_EQ(s.script->sent.size(), 1);
+    EXPECT_EQ(s.script->sent[0], QStringLiteral("SELECT CLAVE, VALOR, valoraux FROM TA_CONFIGURACION with(nolock)  WHERE "
+                                                "CLAVE = 'UNO' UNION ALL SELECT CLAVE, VALOR, valoraux FROM "
+                                                "TA_CONFIGURACION with(nolock)  WHERE CLAVE = 'TRES'"));
+    EXPECT_EQ(Cfg(QStringLiteral("UNO")), QStringLiteral("otro"));
+    EXPECT_EQ(s.script->sent.size(), 1);
+  }
+}
+
 TEST(CfgAux, PorClaveYPorClaveYValor) {
   SesionPrueba s(fila("PAR", "uno", "aux1") + fila("PAR", "dos", "aux2") + fila("NULA", "x", QString()));
   struct Caso {

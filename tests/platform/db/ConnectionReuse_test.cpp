@@ -98,6 +98,17 @@ TEST(ConnectionReuse, TextsThatDifferOnlyInTheirCodesShareOneConversion) {
     }
     EXPECT_EQ(engine.convertedTexts(), before + k.conversions) << k.query;
   }
+  // A list of many codes is converted once, as itself (its shape would seldom come again), and
+  // each list answers its own codes.
+  for (const char* primero : {"001", "002", "999"}) {
+    QStringList codigos{QLatin1String(primero)};
+    for (int i = 0; i < 30; ++i) codigos << QStringLiteral("X%1").arg(i);
+    const int before = engine.convertedTexts();
+    auto rs = c.Execute(QStringLiteral("SELECT COUNT(*) FROM T_ART WHERE CODIGO IN ('%1')").arg(codigos.join(QStringLiteral("', '"))));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0), rt::Value(int32_t(QLatin1String(primero) == QLatin1String("999") ? 0 : 1))) << primero;
+    EXPECT_EQ(engine.convertedTexts(), before + 1) << primero;
+  }
   // A code with a quote finds its own row.
   c.Execute(QStringLiteral("INSERT INTO T_ART (CODIGO, DESCRIPCION) VALUES ('O''B', 'Comillas')"));
   EXPECT_EQ(c.Execute(QStringLiteral("SELECT DESCRIPCION FROM T_ART WHERE CODIGO = 'O''B'"))->value(0),

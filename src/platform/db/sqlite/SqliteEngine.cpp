@@ -36,6 +36,16 @@ constexpr auto kSharedReadSpan = std::chrono::milliseconds(20);
 
 // A SELECT (or WITH) that writes nothing: what may join a shared read. PRAGMAs, BEGIN and the
 // like read nothing of the data or change settings a transaction would hold back.
+// The library's memory statistics, which nothing here reads, cost a global lock on every
+// allocation (and this build has no per-connection allocator): a statement makes dozens. Only
+// settable before the library starts; started by somebody else, it stays as it was.
+void withoutMemoryStatistics() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK) sqlite3_initialize();
+  });
+}
+
 bool joinsSharedRead(sqlite3_stmt* stmt) {
   if (!sqlite3_stmt_readonly(stmt)) return false;
   const char* p = sqlite3_sql(stmt);
@@ -248,6 +258,7 @@ bool SqliteEngine::open(const ConnectOptions& options, Errors& errors) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   if (create) flags |= SQLITE_OPEN_CREATE;
   QByteArray file = QFile::encodeName(path_);
+  withoutMemoryStatistics();
   int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     addErrors(db_ ? sqlite3_extended_errcode(db_) : rc, errors);
@@ -290,6 +301,7 @@ void SqliteEngine::close() {
   if (!db_) return;
   clearStatementCache();
   tables_.clear();
+  lastType_ = {};
   conversions_.clear();
   shapes_.clear();
   direct_.clear();

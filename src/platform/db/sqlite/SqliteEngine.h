@@ -181,6 +181,11 @@ class SqliteEngine final : public Engine {
   bool doomed_ = false;  // SQLite undid the open transaction after a failure
   ColumnTypeLookup lookup_;
   QHash<QString, TableInfo> tables_;
+  // The last column whose type the conversion asked for: an IN list asks again for each value.
+  struct TipoVisto {
+    QString table, column, type;
+    bool valid = false;
+  } lastType_;
   struct TextKeyHash {
     size_t operator()(const QString& s) const { return qHash(s); }
   };

@@ -650,6 +650,10 @@ bool markedBody(QStringView body) {
 
 bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals) {
   using tsql::TokType;
+  // A text of many quoted values is a list of keys read once (IN lists of a file's codes): its
+  // shape seldom comes again, and trying it converted the text twice.
+  constexpr qsizetype kMostQuotes = 2 * 24;
+  if (sql.count(QLatin1Char('\'')) > kMostQuotes) return false;
   tsql::Scanner scanner(sql);
   tsql::Token t;
   const QChar* p = sql.constData();

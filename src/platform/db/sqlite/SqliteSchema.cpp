@@ -77,6 +77,7 @@ void SqliteEngine::clearStatementCache() {
 
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
+  lastType_ = {};
   conversions_.clear();
   shapes_.clear();
   direct_.clear();
@@ -186,6 +187,8 @@ QString SqliteEngine::indexKeys(const QString& table) {
 
 QString SqliteEngine::declaredType(const QString& table, const QString& column) {
   if (column == QLatin1String(kIndexKeys)) return indexKeys(table);
+  if (lastType_.valid && lastType_.column == column && lastType_.table == table && !column.isEmpty())
+    return lastType_.type;
   const TableInfo& info = tableInfo(table);
   if (column.isEmpty()) {  // the column names in schema order, for an INSERT without a list
     QStringList names;
@@ -194,7 +197,10 @@ QString SqliteEngine::declaredType(const QString& table, const QString& column) 
   }
   auto it = info.byName.constFind(column);
   if (it == info.byName.constEnd()) it = info.byName.constFind(bareName(column).toLower());
-  return it == info.byName.constEnd() ? QString() : info.columns[*it].declaredType;
+  const QString type = it == info.byName.constEnd() ? QString() : info.columns[*it].declaredType;
+  // Only what the table's description holds (a table not found is asked again next time).
+  lastType_ = {table, column, type, info.exists};
+  return type;
 }
 
 bool SqliteEngine::tableList(QList<SchemaTable>& out, Errors& errors) {
