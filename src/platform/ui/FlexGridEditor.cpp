@@ -149,4 +149,20 @@ void FlexGridEditor::focusOutEvent(QFocusEvent* event) {
   if (LostFocus) LostFocus();
 }
 
+FlexGridEditor::PlainLayout::PlainLayout(FlexGridEditor* editor) : editor_(editor) {
+  if (!editor_ || (editor_->font().styleStrategy() & QFont::PreferNoShaping)) return;
+  before_ = editor_->font();
+  ownFont_ = editor_->testAttribute(Qt::WA_SetFont);
+  QFont f = before_;
+  f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+  editor_->setFont(f);
+  changed_ = true;
+}
+
+FlexGridEditor::PlainLayout::~PlainLayout() {
+  if (!changed_ || !editor_) return;
+  // A font of its own comes back as it was; an inherited one is inherited again.
+  editor_->setFont(ownFont_ ? before_ : QFont());
+}
+
 }  // namespace ui

@@ -9,7 +9,9 @@
 // set, the handler runs; a refusal (Cancel) gives the focus back. Focus leaving the window
 // (nothing takes it) validates nothing.
 
+#include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -54,6 +56,23 @@ class FlexGridEditor : public QLineEdit {
   std::function<void(int& KeyCode, int Shift)> KeyDown;
   std::function<void(int& KeyAscii)> KeyPress;
   std::function<void(int& KeyCode, int Shift)> KeyUp;
+
+  // While one lives, the editor lays its texts out without the font's shaping (ligatures and the
+  // font's other substitutions; kerning stays): for lines entered unseen, where every text set is
+  // laid out at once and the shaping is most of that. The editor's font is as before afterwards.
+  class PlainLayout {
+   public:
+    explicit PlainLayout(FlexGridEditor* editor);
+    ~PlainLayout();
+    PlainLayout(const PlainLayout&) = delete;
+    PlainLayout& operator=(const PlainLayout&) = delete;
+
+   private:
+    QPointer<FlexGridEditor> editor_;
+    QFont before_;
+    bool ownFont_ = false;
+    bool changed_ = false;
+  };
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -27,6 +27,7 @@
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
 #include "stock/Stock.h"
 #include "totals/clsTotales.h"
@@ -82,8 +83,7 @@ QStringList lineasArchivo(const QString& texto) {
 
 // The quantity as the grid takes it, written in the workstation's number format; a text that is
 // no number goes as it was read, for the quantity cell's check to refuse.
-QString textoCantidad(const QString& leido, double& valor, bool& numerico) {
-  const InsercionMasiva::CantidadArchivo c = InsercionMasiva::LeeCantidadArchivo(leido);
+QString textoCantidad(const QString& leido, const InsercionMasiva::CantidadArchivo& c, double& valor, bool& numerico) {
   numerico = c.numero;
   valor = c.valor;
   return numerico ? rt::CStr(rt::Value(valor)) : leido.trimmed();
@@ -298,6 +298,8 @@ void InsercionMasiva::importar() {
     estado.mImagenPendiente.reset();
     totalPendiente = true;
     if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
+    // The article editor takes two texts a line, each laid out at once though nobody sees it.
+    const ui::FlexGridEditor::PlainLayout sinFormas(form.txtEdit2);
     // The window's events are attended at the first line and then once 15 ms have passed: often
     // enough for the stop button and the pointer, without an event pass at every line.
     QElapsedTimer desdeEventos;
@@ -318,11 +320,12 @@ void InsercionMasiva::importar() {
       leeLineaArchivo(paso, linea, Tipo, Separador, OC, Codigo, Descripcion, Unidad, Cantidad, saltea);
       if (saltea) continue;
       if (Codigo.trimmed().isEmpty()) continue;
-      if (LeeCantidadArchivo(Cantidad).rechazada) {
+      const CantidadArchivo leida = LeeCantidadArchivo(Cantidad);
+      if (leida.rechazada) {
         rechazadas << QStringLiteral("Línea %1: %2").arg(numeroLinea).arg(linea);
         continue;
       }
-      paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad, &archivo); });
+      paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad, leida, &archivo); });
     }
     // The events left by the lines since the last pass, the last line's among them.
     QCoreApplication::processEvents();
@@ -445,12 +448,12 @@ void InsercionMasiva::leeOtrosCodigos(AntemanoArchivo& a) {
   stock::LeeEquivalencias(otras);
 }
 
-void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad,
-                                          AntemanoArchivo* archivo) {
+void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, const QString& Cantidad,
+                                          const CantidadArchivo& Leida, AntemanoArchivo* archivo) {
   Codigo = Codigo.trimmed();
   double valor = 0;
   bool numerico = false;
-  QString texto = textoCantidad(Cantidad, valor, numerico);
+  QString texto = textoCantidad(Cantidad, Leida, valor, numerico);
 
   db::Recordset rs;
   bool porCodigoBarra = false;

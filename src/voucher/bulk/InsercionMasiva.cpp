@@ -83,7 +83,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
       estado.mErrorValidacion = false;
       form.validacion().CampoValida(*form.txtEdit2);
     } else {
-      grillas.MSFlexGrid2_DblClick();
+      grillas.AbreEditorArticulo();
       ponTexto(*form.txtEdit2, Codigo);
       estado.mErrorValidacion = false;
       grillas.TxtEdit2_KeyDown(tecla, 0);
@@ -94,7 +94,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
       if (i.cantidadMasiva) estado.mCargaAutomatica = true;
       g.setRow(fila);
       g.setCol(col::Cant);
-      grillas.MSFlexGrid2_DblClick();
+      grillas.AbreEditorArticulo();
       ponTexto(*form.txtEdit2, i.cantidad(fila));
       if (i.enterEnCantidad) {
         tecla = ui::vbKeyReturn;

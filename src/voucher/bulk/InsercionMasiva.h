@@ -127,8 +127,9 @@ class InsercionMasiva : public Subsistema {
     bool otrosLeidos = false;  // the articles found by another code, added once
   };
   void leeOtrosCodigos(AntemanoArchivo& a);
-  void insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, QString Cantidad,
-                           AntemanoArchivo* archivo = nullptr);
+  // `Leida`: the quantity as LeeCantidadArchivo read `Cantidad`.
+  void insertaLineaArchivo(QString Codigo, QString Descripcion, const QString& Unidad, const QString& Cantidad,
+                           const CantidadArchivo& Leida, AntemanoArchivo* archivo = nullptr);
   bool caminoFiltros(Reposicion& r);
   void caminoAutomatico(Reposicion& r);
   void cicloArticulos(Reposicion& r, common::StepRunner& paso);

@@ -54,6 +54,21 @@ rt::StepRunner pasosDe(const QString& rutina) {
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Which grid a view is: the form's own views by address (every cell move asks), any other by name.
+voucher::Grilla grillaDe(const FrmMvVentas& f, const ui::FlexGridView& v) {
+  if (&v == f.VistaMSFlexGrid2) return voucher::Grilla::Articulos;
+  if (&v == f.VistaMSFlexGrid1) return voucher::Grilla::Tareas;
+  if (&v == f.VistaMSFlexGrid3) return voucher::Grilla::OtrosConceptos;
+  return GrillaDeNombre(v.Name());
+}
+
+// Raised only when something else lies over it: a raise repaints it and tells its siblings.
+void alFrente(QWidget& w) {
+  const QWidget* padre = w.parentWidget();
+  if (padre && !padre->children().isEmpty() && padre->children().constLast() == &w) return;
+  w.raise();
+}
+
 // What the rules ask of the form.
 class EntornoForm : public EntornoEdicion {
  public:
@@ -104,19 +119,35 @@ void Grillas::pintaFoco(QLineEdit& Caja) {
 // ---- Opening an editor ----
 
 void Grillas::MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t& KeyAscii) {
-  const voucher::Grilla cual = GrillaDeNombre(Grilla.Name());
+  abreEditor(Grilla, Editor, &KeyAscii);
+}
+
+void Grillas::AbreEditorArticulo() {
+  if (!form.VistaMSFlexGrid2) return;
+  abreEditor(*form.VistaMSFlexGrid2, *form.txtEdit2, nullptr);
+  if (form.MSFlexGrid2.Col() == common::ColArticulo::Cant) PideBLKG();
+}
+
+// With no key (a line the program enters) the cell opens as on a double click; its space would
+// only go through the key mask to be spent, and a mask's writes are undone by the cell's text.
+void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* Tecla) {
+  const voucher::Grilla cual = grillaDe(form, Grilla);
   ui::FlexGrid& g = Grilla.grid();
   EntornoForm entorno(form);
+  int16_t doble = 32;
+  int16_t& KeyAscii = Tecla ? *Tecla : doble;
   rt::StepRunner paso = pasosDe(QStringLiteral("MsflexGridEdt"));
   paso.ejecuta([&] {
     bool editable = false;
     paso([&] { editable = CeldaEditable(cual, g, estado, entorno); });
     if (!editable) return;  // a refused cell says nothing and keeps the key
-    paso([&] {
-      int k = KeyAscii;
-      common::gTexto().ClsDatosOk(Editor, k);
-      KeyAscii = static_cast<int16_t>(k);
-    });
+    if (Tecla) {
+      paso([&] {
+        int k = KeyAscii;
+        common::gTexto().ClsDatosOk(Editor, k);
+        KeyAscii = static_cast<int16_t>(k);
+      });
+    }
     paso([&] {
       if (KeyAscii >= 0 && KeyAscii <= 32) {
         Editor.setText(g.Text());
@@ -134,7 +165,7 @@ void Grillas::MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t
       ui::Move(&Editor, Grilla.Left() + Grilla.CellLeft(), Grilla.Top() + Grilla.CellTop(), Grilla.CellWidth(),
                ui::Height(&Editor));
       Editor.show();
-      Editor.raise();
+      alFrente(Editor);
     });
     paso([&] { TextPropiedades(Editor, g.Col()); });
     paso([&] {
@@ -147,7 +178,7 @@ void Grillas::MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t
         if (form.PicCalc->parentWidget() != Editor.parentWidget()) form.PicCalc->setParent(Editor.parentWidget());
         ui::Move(form.PicCalc, ui::Left(&Editor) + ui::Width(&Editor), ui::Top(&Editor));
         form.PicCalc->show();
-        form.PicCalc->raise();
+        alFrente(*form.PicCalc);
       }
     });
   });
@@ -159,7 +190,7 @@ void Grillas::DevuelveEditor(ui::FlexGridView& Grilla) {
   ui::FlexGridEditor* editor = form.EditorDe(Grilla);
   if (!editor || !editor->isVisible()) return;
   ui::FlexGrid& g = Grilla.grid();
-  const bool generada = GrillaDeNombre(Grilla.Name()) == voucher::Grilla::OtrosConceptos &&
+  const bool generada = grillaDe(form, Grilla) == voucher::Grilla::OtrosConceptos &&
                         !g.TextMatrix(g.Row(), common::ColOtroConcepto::IdBono).trimmed().isEmpty();
   if (!generada) g.setText(editor->text());
   editor->hide();
@@ -169,7 +200,7 @@ void Grillas::DevuelveEditor(ui::FlexGridView& Grilla) {
 void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int) {
   Q_UNUSED(Editor);
   if (!estado.ModificaArtLuegoDeCargado) return;
-  const voucher::Grilla cual = GrillaDeNombre(Grilla.Name());
+  const voucher::Grilla cual = grillaDe(form, Grilla);
   ui::FlexGrid& g = Grilla.grid();
   EntornoForm entorno(form);
   const Session& sesion = Session::current();

@@ -29,6 +29,9 @@ class Grillas : public Subsistema {
   // ---- The cell editors ----
   // The editor over the grid's current cell (KeyAscii may change, see the key mask).
   void MsflexGridEdt(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t& KeyAscii);
+  // The article editor over the current cell as a double click opens it, for a line the program
+  // enters (no key to filter).
+  void AbreEditorArticulo();
   // Where Enter (13), Up (38) and Down (40) send the cursor when an editor is left.
   void EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int Shift);
   // The editor's text back into its cell and the editor hidden (what the grid's got-focus does).
@@ -139,6 +142,7 @@ class Grillas : public Subsistema {
   void retotaliza();
 
  private:
+  void abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* Tecla);
   void prepara(ui::FlexGridView& Grilla);
   void panelesLaterales();
   // What entering an article cell shows: the line's status panels, counts, mark and side panels.

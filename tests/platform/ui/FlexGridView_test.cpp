@@ -641,6 +641,31 @@ TEST(FlexGridEditor, OldMembers) {
   EXPECT_TRUE(e.isHidden());
 }
 
+// Texts laid out without shaping while a PlainLayout lives; afterwards the editor follows its
+// parent's font again, or keeps the font it had of its own.
+TEST(FlexGridEditor, PlainLayoutLeavesTheFontAsItWas) {
+  QWidget w;
+  w.setFont(QFont(QStringLiteral("Sans Serif"), 11));
+  auto* heredada = new ui::FlexGridEditor(&w);
+  auto* propia = new ui::FlexGridEditor(&w);
+  propia->setFont(QFont(QStringLiteral("Monospace"), 14));
+  const QFont antes = propia->font();
+  {
+    const ui::FlexGridEditor::PlainLayout a(heredada), b(propia);
+    for (const ui::FlexGridEditor* e : {heredada, propia}) EXPECT_TRUE(e->font().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(heredada->font().pointSize(), 11);
+    EXPECT_EQ(propia->font().pointSize(), 14);
+    const ui::FlexGridEditor::PlainLayout otra(heredada);  // nested: the outer one restores
+  }
+  for (const ui::FlexGridEditor* e : {heredada, propia}) EXPECT_FALSE(e->font().styleStrategy() & QFont::PreferNoShaping);
+  EXPECT_FALSE(heredada->testAttribute(Qt::WA_SetFont));
+  w.setFont(QFont(QStringLiteral("Sans Serif"), 9));
+  EXPECT_EQ(heredada->font().pointSize(), 9);
+  EXPECT_TRUE(propia->testAttribute(Qt::WA_SetFont));
+  EXPECT_EQ(propia->font(), antes);
+  const ui::FlexGridEditor::PlainLayout ninguno(nullptr);
+}
+
 TEST(FlexGridEditor, EscapeAndEnterTypeNothingAndHandlersSeeTheOldCodes) {
   QWidget w;
   auto* e = new ui::FlexGridEditor(&w);

@@ -19,7 +19,9 @@
 #include "platform/runtime/Regional.h"
 #include "platform/ui/WaitWindow.h"
 #include "support/TestEnvironment.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/KeyCodes.h"
 #include "totals/clsTotales.h"
 #include "voucher/grids/Grillas.h"
 #include "voucher/validation/Validacion.h"
@@ -175,21 +177,46 @@ TEST(Importar, ElComprobanteSeTotalizaUnaVezTrasLaUltimaLinea) {
   EXPECT_TRUE(rt::toText(rs.value(0)).endsWith(QStringLiteral("$ ") + rt::CStr(rt::Value(total)))) << str(rt::toText(rs.value(0)));
 }
 
-// The same lines entered one at a time by the insertion sequence, each re-totalled and logged
-// as it goes in (the road of a file before it was entered as a whole): what the import must leave.
+// The same lines entered one at a time as the operator enters them: the line's cells written,
+// the code cell opened with a double click, its code typed and confirmed with Enter, then the
+// quantity the same way once the code passed; each re-totalled and logged as it goes in (the
+// road of a file before it was entered as a whole). What the import must leave.
 void lineaAlaVez(Importacion& t, const QString& texto) {
+  voucher::FrmMvVentas& f = t.f;
+  voucher::Grillas& grillas = f.grillas();
+  ui::FlexGrid& g = f.MSFlexGrid2;
+  const auto teclea = [&](int fila, int columna, const QString& valor) {
+    g.setRow(fila);
+    g.setCol(columna);
+    grillas.MSFlexGrid2_DblClick();
+    f.txtEdit2->setText(valor);
+    f.estado.mErrorValidacion = false;
+    int enter = ui::vbKeyReturn;
+    grillas.TxtEdit2_KeyDown(enter, 0);
+    return !f.estado.mErrorValidacion;
+  };
   for (const QString& linea : texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
     const QStringList campos = linea.split(QLatin1Char('\t'));
     const QString cantidad = campos.value(2);
     const voucher::InsercionMasiva::CantidadArchivo c = voucher::InsercionMasiva::LeeCantidadArchivo(cantidad);
     if (c.rechazada) continue;
     const QString escrita = c.numero ? rt::CStr(rt::Value(c.valor)) : cantidad.trimmed();
-    voucher::InsercionMasiva::Insercion i;
-    i.codigoEnCelda = true;
-    i.descripcion = campos.value(1).trimmed();
-    if (c.numero) i.celdaCantidad = escrita;
-    i.cantidad = [&](int) { return c.numero && c.valor == 0 ? QStringLiteral("1") : escrita; };
-    t.bulk().InsertaArticulo(campos.value(0).trimmed(), i);
+    grillas.MostrarPanelesPendientes();
+    if (f.txtEdit2->isVisible()) f.txtEdit2->hide();  // a refused quantity's editor, not written back
+    int fila = g.Rows() - 1;
+    if (!g.TextMatrix(fila, IdArticulo).trimmed().isEmpty() && !f.estado.mErrorValidacion) {
+      g.AddItem(QString());
+      fila = g.Rows() - 1;
+    }
+    g.setTextMatrix(fila, IdArticulo, campos.value(0).trimmed());
+    g.setTextMatrix(fila, Descripcion, campos.value(1).trimmed());
+    if (c.numero) g.setTextMatrix(fila, Cant, escrita);
+    f.estado.mCargaAutomatica = true;
+    if (teclea(fila, IdArticulo, campos.value(0).trimmed())) {
+      grillas.MostrarPanelesPendientes();
+      teclea(fila, Cant, c.numero && c.valor == 0 ? QStringLiteral("1") : escrita);
+    }
+    f.estado.mCargaAutomatica = false;
   }
 }
 
@@ -208,6 +235,15 @@ QStringList comprobante(Importacion& t) {
   for (const QLabel* info : t.f.lblStockInfo)
     if (info) l << QStringLiteral("info: ") + info->text();
   ui::FlexGrid& g = t.f.MSFlexGrid2;
+  // Where the lines left the cursor, the scroll and the cell editor (open on a refused last cell).
+  l << QStringLiteral("cursor %1,%2 top %3").arg(g.Row()).arg(g.Col()).arg(g.TopRow());
+  const ui::FlexGridEditor& editor = *t.f.txtEdit2;
+  l << QStringLiteral("editor %1 '%2' %3 %4 calc %5")
+           .arg(editor.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"), editor.text(), editor.DataField())
+           .arg(editor.maxLength())
+           .arg(t.f.PicCalc->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+  // The window's own: the import's wait window may hold the activation.
+  if (const QWidget* foco = t.f.window()->focusWidget()) l << QStringLiteral("focus ") + foco->objectName();
   for (int r = 1; r < g.Rows(); ++r) {
     QStringList celdas;
     for (int c = 0; c < g.Cols(); ++c) celdas << g.TextMatrix(r, c);
