@@ -2,6 +2,7 @@
 
 #include "platform/runtime/RuntimeError.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
@@ -150,10 +151,10 @@ void FlexGrid::setRow(int row) {
     rowSel_ = row;
     return;
   }
-  if (listener_) listener_->leavingCell();
+  avisaSalida();
   row_ = row;
   rowSel_ = row;
-  if (listener_) listener_->enteredCell();
+  avisaEntrada();
 }
 
 void FlexGrid::setCol(int col) {
@@ -162,10 +163,22 @@ void FlexGrid::setCol(int col) {
     colSel_ = col;
     return;
   }
-  if (listener_) listener_->leavingCell();
+  avisaSalida();
   col_ = col;
   colSel_ = col;
-  if (listener_) listener_->enteredCell();
+  avisaEntrada();
+}
+
+void FlexGrid::avisaSalida() {
+  if (!listener_) return;
+  const QScopedValueRollback<bool> saliendo(saliendo_, true);  // a move made by the listener restores it
+  listener_->leavingCell();
+}
+
+void FlexGrid::avisaEntrada() {
+  if (!listener_) return;
+  const QScopedValueRollback<bool> saliendo(saliendo_, false);  // within a leaving, a move of its own
+  listener_->enteredCell();
 }
 
 void FlexGrid::setTopRow(int row) {

@@ -87,6 +87,9 @@ class FlexGrid {
   int Col() const { return col_; }
   void setRow(int row);
   void setCol(int col);
+  // True while the listener hears of the cell being left by setRow or setCol: the entering of
+  // the new cell follows at once, so what the leaving shows would be covered unseen.
+  bool SaleHaciaOtraCelda() const { return saliendo_; }
   int TopRow() const { return topRow_; }
   // Kept between the first non-fixed row and the last row (a value past either end is taken
   // as that end).
@@ -268,6 +271,9 @@ class FlexGrid {
   OleColor gridColorFixed_ = kDefaultGridColorFixed;
   FlexGridListener* listener_ = nullptr;
   uint64_t stamp_ = 0;
+  bool saliendo_ = false;
+  void avisaSalida();
+  void avisaEntrada();
 
   void endBulkWrite();
   int bulk_ = 0;

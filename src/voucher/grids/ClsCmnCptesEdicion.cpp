@@ -9,7 +9,9 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
 
 namespace voucher {
 
@@ -62,23 +64,46 @@ bool es(const QString& nombre, const char* otro) {
   return nombre.compare(QLatin1String(otro), Qt::CaseInsensitive) == 0;
 }
 
+// The bindings of the box's family; none for a box of no family.
 template <size_t N>
-const Vinculo* busca(const Vinculo (&tabla)[N], int32_t columna) {
-  const auto it = std::find_if(std::begin(tabla), std::end(tabla), [&](const Vinculo& v) { return v.columna == columna; });
-  return it == std::end(tabla) ? nullptr : &*it;
+std::pair<const Vinculo*, size_t> familia(const Vinculo (&tabla)[N]) {
+  return {tabla, N};
+}
+std::pair<const Vinculo*, size_t> familiaDe(const QString& nombre) {
+  if (es(nombre, "TxtEdit")) return familia(kTareas);
+  if (es(nombre, "TxtEdit2") || es(nombre, "TXTAUX1") || es(nombre, "TXTAUX2") || es(nombre, "TXTAUX3"))
+    return familia(kArticulos);
+  if (es(nombre, "TxtEdit3")) return familia(kOtrosConceptos);
+  return {nullptr, 0};
 }
 
 }  // namespace
 
 void ClsCmnCptes::TextPropiedades(QLineEdit& Texto, int32_t Columna) {
-  const QString nombre = ui::Name(&Texto).trimmed();
+  // Every cell entered passes here with one of a few boxes: the family of a name seen before is
+  // known without comparing it with every family's names again.
+  struct Conocida {
+    QString nombre;
+    std::pair<const Vinculo*, size_t> familia;
+  };
+  static std::array<Conocida, 8> conocidas;
+  static size_t siguiente = 0;
+  const QString nombre = ui::Name(&Texto);
+  std::pair<const Vinculo*, size_t> ultimaFamilia{nullptr, 0};
+  const auto vista = std::find_if(conocidas.begin(), conocidas.end(),
+                                  [&](const Conocida& c) { return !c.nombre.isNull() && c.nombre == nombre; });
+  if (vista != conocidas.end()) {
+    ultimaFamilia = vista->familia;
+  } else {
+    ultimaFamilia = familiaDe(nombre.trimmed());
+    conocidas[siguiente++ % conocidas.size()] = {nombre.isNull() ? QStringLiteral("") : nombre, ultimaFamilia};
+  }
   const Vinculo* v = nullptr;
-  if (es(nombre, "TxtEdit"))
-    v = busca(kTareas, Columna);
-  else if (es(nombre, "TxtEdit2") || es(nombre, "TXTAUX1") || es(nombre, "TXTAUX2") || es(nombre, "TXTAUX3"))
-    v = busca(kArticulos, Columna);
-  else if (es(nombre, "TxtEdit3"))
-    v = busca(kOtrosConceptos, Columna);
+  if (ultimaFamilia.first) {
+    const Vinculo* fin = ultimaFamilia.first + ultimaFamilia.second;
+    const Vinculo* it = std::find_if(ultimaFamilia.first, fin, [&](const Vinculo& x) { return x.columna == Columna; });
+    if (it != fin) v = it;
+  }
 
   // Each property set once, to its final value. Every cell entered passes here, mostly with the
   // values the box holds already, and a property set by name costs some 2,500 instructions: the

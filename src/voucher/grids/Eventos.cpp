@@ -237,6 +237,7 @@ void Grillas::MSFlexGrid2_EnterCell() {
   if (!form.txtEdit2->isVisible()) form.txtEdit2->clear();
   prepara(*form.VistaMSFlexGrid2);
   if (!estado.mRevalidando && !estado.AgregandoLinea) panelesCeldaArticulo();
+  terceraAlSalir_.reset();  // for this cell's mark only
   if (form.MSFlexGrid2.Col() == common::ColArticulo::Cant) PideBLKG();
 }
 
@@ -251,9 +252,15 @@ void Grillas::panelesCeldaArticulo() {
 void Grillas::MSFlexGrid2_LeaveCell() {
   if (estado.RecorriendoArticulos) return;
   if (!estado.mRevalidando && !estado.AgregandoLinea) {
-    form.mCmnCptes.MuestraDetalleArticulos(&form.MSFlexGrid2, form.StatB, 4);
-    muestraItems(QStringLiteral("Items:  "), false);
-    MuestraMarca();
+    if (form.MSFlexGrid2.SaleHaciaOtraCelda()) {
+      // The cell entered next shows its own panels and mark over these, under the same flags:
+      // of this cell's only what the mark writes into the line is kept.
+      marcaAlSalir();
+    } else {
+      form.mCmnCptes.MuestraDetalleArticulos(&form.MSFlexGrid2, form.StatB, 4);
+      muestraItems(QStringLiteral("Items:  "), false);
+      MuestraMarca();
+    }
     if (marcado(form.ChkUltimosDiez)) UltimosDiezPrecios();
   }
   if (!form.txtEdit2->isVisible()) return;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -175,7 +176,14 @@ class Grillas : public Subsistema {
   QString textoCantidad(double unidades);
   bool marcaSigueMostrada(int fila, int fuente) const;
   void anotaMarcaMostrada(int fila, int fuente);
-  void muestraMarca(bool& fallo, int fila, int fuente);
+  // With `mostrar` false only the line's own columns are written; `tercera` gets the text of
+  // lblStockInfo(3) whenever it is (or would be) written.
+  void muestraMarca(bool& fallo, int fila, int fuente, bool mostrar, std::optional<QString>& tercera);
+  // MuestraMarca for a cell left for another one of the grid, whose own mark is shown next.
+  void marcaAlSalir();
+  // What that leaving would have put in lblStockInfo(3): the next mark leaves it there when it
+  // writes none of its own, as it did when the leaving showed its mark.
+  std::optional<QString> terceraAlSalir_;
 };
 
 }  // namespace voucher

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace voucher {
 
 namespace {
@@ -74,11 +76,28 @@ QString texto(double d) { return rt::CStr(rt::Value(d)); }
 QString texto(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
 void colores(QLabel* l, const QString& fondo, const QString& letra) {
+  // The last sheet made is made again by every line shown with the same colours.
+  static QString ultimoFondo, ultimaLetra, hoja;
+  if (hoja.isEmpty() || fondo != ultimoFondo || letra != ultimaLetra) {
+    hoja.clear();
+    hoja.reserve(48 + fondo.size() + letra.size());
+    hoja.append(QLatin1String("QLabel { background-color: ")).append(fondo).append(QLatin1String("; color: ")).append(letra).append(QLatin1String("; }"));
+    ultimoFondo = fondo;
+    ultimaLetra = letra;
+  }
   // A new style sheet re-polishes and repaints the label even when it is the same one.
-  QString hoja;
-  hoja.reserve(48 + fondo.size() + letra.size());
-  hoja.append(QLatin1String("QLabel { background-color: ")).append(fondo).append(QLatin1String("; color: ")).append(letra).append(QLatin1String("; }"));
   if (l->styleSheet() != hoja) l->setStyleSheet(hoja);
+}
+
+// The form's button colour by name ("#d6d6d6"), named again only when it changes.
+QString nombreDeColor(const QColor& color) {
+  static QRgb ultimo = 0;
+  static QString nombre;
+  if (nombre.isEmpty() || color.rgba() != ultimo) {
+    nombre = color.name();
+    ultimo = color.rgba();
+  }
+  return nombre;
 }
 
 // The thumbnail folder as found on disk, kept for one settings pass (a scan shows two or three
@@ -151,6 +170,7 @@ void Grillas::anotaMarcaMostrada(int fila, int fuente) {
 }
 
 void Grillas::MuestraMarca() {
+  const std::optional<QString> saliente = std::exchange(terceraAlSalir_, std::nullopt);
   if (estado.mCargandoGrilla) return;
   const ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
@@ -161,38 +181,63 @@ void Grillas::MuestraMarca() {
   bool fallo = false;
   muestra(fallo, [&] { fuente = r > 1 && rt::Trim(celda(col::Descripcion)).isEmpty() ? r - 1 : r; });
   // The labels already show this line as it stands.
-  if (!fallo && marcaSigueMostrada(r, fuente)) return;
+  QLabel* tercera = form.lblStockInfo[3];
+  if (!fallo && (!saliente || *saliente == tercera->text()) && marcaSigueMostrada(r, fuente)) return;
   marcaMostrada_.vale = false;
-  muestraMarca(fallo, r, fuente);
+  std::optional<QString> puesta;
+  muestraMarca(fallo, r, fuente, true, puesta);
+  if (!puesta && saliente) muestra([&] { tercera->setText(*saliente); });
   if (!fallo) anotaMarcaMostrada(r, fuente);
 }
 
-void Grillas::muestraMarca(bool& fallo, int r, int fuente) {
+void Grillas::marcaAlSalir() {
+  terceraAlSalir_.reset();
+  if (estado.mCargandoGrilla) return;
+  const ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  // The picture stays when the cell entered has no article.
+  muestra([&] { MostrarImagen(rt::Trim(g.TextMatrix(r, col::IdArticulo))); });
+  int fuente = r;
+  bool fallo = false;
+  muestra(fallo, [&] { fuente = r > 1 && rt::Trim(g.TextMatrix(r, col::Descripcion)).isEmpty() ? r - 1 : r; });
+  if (!fallo && marcaSigueMostrada(r, fuente)) return;
+  // The labels keep what they show: the cell entered shows its own. Its cached mark stays good,
+  // checked against the labels' texts and the lines' stamps.
+  muestraMarca(fallo, r, fuente, false, terceraAlSalir_);
+}
+
+void Grillas::muestraMarca(bool& fallo, int r, int fuente, bool mostrar, std::optional<QString>& tercera) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   const helper::ClsUtiles& u = helper::utiles();
   const data::Session& s = data::Session::current();
   auto celda = [&](int c) { return g.TextMatrix(r, c); };
   auto muestra = [&fallo](auto&& paso) { voucher::muestra(fallo, paso); };
+  auto ponTercera = [&](const QString& t) {
+    tercera = t;
+    if (mostrar) form.lblStockInfo[3]->setText(t);
+  };
 
-  muestra([&] {
-    // A changed text repaints the label; the same text would paint the same pixels again.
-    form.LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
-                             rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
-  });
-  muestra([&] { form.lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
-  muestra([&] { form.lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });
-  muestra([&] {
-    // A lot without a serial number shows on red instead of the presentation.
-    if (rt::Trim(celda(col::AuxNroSerie)).isEmpty() && !rt::Trim(celda(col::AuxNroLote)).isEmpty()) {
-      form.lblStockInfo[2]->setText(u.QuitaCaracteres(rt::Trim(celda(col::AuxNroLote)), QString(QChar(255)),
-                                                      QStringLiteral("|")));
-      colores(form.lblStockInfo[2], QStringLiteral("rgb(255, 0, 0)"), QStringLiteral("white"));
-    } else {
-      form.lblStockInfo[2]->setText(rt::Trim(celda(col::Presentacion)));
-      colores(form.lblStockInfo[2], form.palette().color(QPalette::Button).name(), QStringLiteral("black"));
-    }
-  });
-  muestra([&] { form.lblStockInfo[4]->setText(rt::Trim(celda(col::Importe))); });
+  if (mostrar) {
+    muestra([&] {
+      // A changed text repaints the label; the same text would paint the same pixels again.
+      form.LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
+                               rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
+    });
+    muestra([&] { form.lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
+    muestra([&] { form.lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });
+    muestra([&] {
+      // A lot without a serial number shows on red instead of the presentation.
+      if (rt::Trim(celda(col::AuxNroSerie)).isEmpty() && !rt::Trim(celda(col::AuxNroLote)).isEmpty()) {
+        form.lblStockInfo[2]->setText(u.QuitaCaracteres(rt::Trim(celda(col::AuxNroLote)), QString(QChar(255)),
+                                                        QStringLiteral("|")));
+        colores(form.lblStockInfo[2], QStringLiteral("rgb(255, 0, 0)"), QStringLiteral("white"));
+      } else {
+        form.lblStockInfo[2]->setText(rt::Trim(celda(col::Presentacion)));
+        colores(form.lblStockInfo[2], nombreDeColor(form.palette().color(QPalette::Button)), QStringLiteral("black"));
+      }
+    });
+    muestra([&] { form.lblStockInfo[4]->setText(rt::Trim(celda(col::Importe))); });
+  }
 
   bool equivalencia = false;
   muestra([&] {
@@ -212,25 +257,23 @@ void Grillas::muestraMarca(bool& fallo, int r, int fuente) {
         const double cantidad = u.TextoADouble(celda(col::Cant));
         const double factor = u.TextoADouble(celda(col::AuxCoeficiente));
         const rt::Money precio = u.TextoACurrency(celda(col::Importe));
-        QString base, unitario;
-        if (celda(col::AuxTipoCoeficiente) == QLatin1String("*")) {
-          base = texto(factor * cantidad);
-          unitario = common::FmtMoneda(rt::Money::fromDouble(precio / coeficiente), -1, false, 0);
-        } else {
-          base = texto(cantidad / factor);
-          unitario = common::FmtMoneda(precio * coeficiente, -1, false, 0);
-        }
+        const bool por = celda(col::AuxTipoCoeficiente) == QLatin1String("*");
+        const QString base = texto(por ? factor * cantidad : cantidad / factor);
+        QString unitario;
+        if (mostrar)
+          unitario = por ? common::FmtMoneda(rt::Money::fromDouble(precio / coeficiente), -1, false, 0)
+                         : common::FmtMoneda(precio * coeficiente, -1, false, 0);
         escribe(g, r, col::CantidadBase, base);
-        form.lblStockInfo[4]->setText(unitario);
+        if (mostrar) form.lblStockInfo[4]->setText(unitario);
       });
       muestra([&] {
-        form.lblStockInfo[3]->setText(QStringLiteral("Equiv. ") + texto(u.TextoACurrency(celda(col::CantidadBase))) +
-                                      QLatin1Char(' ') + rt::Trim(celda(col::IdUnidadBase)));
+        ponTercera(QStringLiteral("Equiv. ") + texto(u.TextoACurrency(celda(col::CantidadBase))) + QLatin1Char(' ') +
+                   rt::Trim(celda(col::IdUnidadBase)));
       });
     }
   } else {
     muestra([&] { escribe(g, r, col::CantidadBase, celda(col::Cant)); });
-    muestra([&] { form.lblStockInfo[3]->setText(rt::Trim(celda(col::UD))); });
+    muestra([&] { ponTercera(rt::Trim(celda(col::UD))); });
     return;
   }
 
@@ -242,7 +285,7 @@ void Grillas::muestraMarca(bool& fallo, int r, int fuente) {
                           .toDouble() *
                       ml.toDouble();
     const QString metros = QStringLiteral("ML= ") + texto(ml) + QStringLiteral(" M2=") + texto(m2);
-    form.lblStockInfo[3]->setText(metros);
+    ponTercera(metros);
     escribe(g, r, col::ControladoPor, metros);
   });
 }

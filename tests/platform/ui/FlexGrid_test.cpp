@@ -196,6 +196,44 @@ TEST(FlexGrid, ListenerSeesEveryChange) {
   EXPECT_EQ(r.eventos, esperado);
 }
 
+// While a cell is left by setRow or setCol the grid says that entering another cell follows;
+// never while entering, nor for a cursor that stays, nor once a move made while leaving is over
+// (the outer entering still follows).
+TEST(FlexGrid, SaysWhileLeavingThatAnEnteringFollows) {
+  struct Mueve : ui::FlexGridListener {
+    FlexGrid* g = nullptr;
+    std::vector<std::string> eventos;
+    bool anidado = false;
+    void leavingCell() override {
+      eventos.push_back("L" + std::to_string(g->Row()) + std::to_string(g->Col()) + (g->SaleHaciaOtraCelda() ? "+" : "-"));
+      if (!anidado) return;
+      anidado = false;
+      g->setCol(g->Col() == 0 ? 1 : 0);
+      eventos.push_back(g->SaleHaciaOtraCelda() ? "tras+" : "tras-");
+    }
+    void enteredCell() override {
+      eventos.push_back("E" + std::to_string(g->Row()) + std::to_string(g->Col()) + (g->SaleHaciaOtraCelda() ? "+" : "-"));
+    }
+    void cellChanged(int, int) override {}
+    void rowsInserted(int, int) override {}
+    void rowsRemoved(int, int) override {}
+    void layoutChanged() override {}
+  };
+  FlexGrid g(3, 2);
+  Mueve m;
+  m.g = &g;
+  g.setListener(&m);
+  EXPECT_FALSE(g.SaleHaciaOtraCelda());
+  g.setRow(2);
+  g.setRow(2);  // stays: no events
+  g.setCol(0);
+  m.anidado = true;
+  g.setRow(1);
+  EXPECT_FALSE(g.SaleHaciaOtraCelda());
+  const std::vector<std::string> esperado = {"L11+", "E21-", "L21+", "E20-", "L20+", "L20+", "E21-", "tras+", "E11-"};
+  EXPECT_EQ(m.eventos, esperado);
+}
+
 // A bulk write is told once, as the block it touched, when the outermost one ends; rows gone
 // meanwhile are left out of the block, and a block of one cell is told as that cell.
 TEST(FlexGrid, BulkWriteIsToldOnceAsItsBlock) {

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
@@ -514,6 +515,66 @@ TEST(EventosGrilla, PanelesAlEntrarYSalirDeLaGrillaDeArticulos) {
   t.f.grillas().MSFlexGrid2_LeaveCell();
   EXPECT_EQ(str(t.panel(2)), "Items:  2");
   EXPECT_TRUE(t.dialogs.asked().empty());
+}
+
+// A cell left for another one of the grid skips the panels and mark its entering covers. The
+// form then shows what it showed when each leaving showed its own: the same moves are made on a
+// second form with the events called one by one (the leaving outside any move).
+TEST(EventosGrilla, CruzarCeldasMuestraLoQueMostrabaCadaSalida) {
+  namespace col = common::ColArticulo;
+  using Celdas = std::map<int, const char*>;
+  const std::vector<Celdas> filas = {
+      {{col::IdArticulo, "1001"}, {col::Descripcion, "TORNILLO"}, {col::UD, "UN"}, {col::Cant, "3"}, {col::Importe, "10"},
+       {col::CodigoBarras, "779001"}, {col::AuxStockDisponible, "40"}},
+      // A base unit without a coefficient writes no equivalence: the label keeps its text.
+      {{col::IdArticulo, "1002"}, {col::Descripcion, "CAL"}, {col::UD, "BOL"}, {col::IdUnidadBase, "KG"},
+       {col::AuxCoeficiente, "0"}, {col::Cant, "2"}},
+      {{col::IdArticulo, "1003"}, {col::Descripcion, "CEMENTO"}, {col::UD, "BOL"}, {col::IdUnidadBase, "KG"},
+       {col::AuxCoeficiente, "25"}, {col::AuxTipoCoeficiente, "*"}, {col::Cant, "2"}, {col::Importe, "500"}},
+      {{col::IdArticulo, "1004"}, {col::Descripcion, "PINTURA"}, {col::UD, "LT"}, {col::Cant, "1"}, {col::AuxNroLote, "L-77"}},
+      {},
+  };
+  // Each move goes to the cell; a quantity given is first written into the line left, as the
+  // validation writes it.
+  struct Paso {
+    int fila, columna;
+    const char* cantidad = nullptr;
+  };
+  const Paso pasos[] = {{2, 0}, {2, 8}, {1, 8}, {2, 0, "5"}, {3, 8}, {2, 8, "4"}, {3, 0}, {2, 8, "6"}, {5, 8},
+                        {5, 0}, {3, 8}, {4, 0}, {3, 8, "9"}, {2, 8}, {4, 8}, {5, 0}, {1, 0}};
+  // What the operator sees of the line and the voucher after each move.
+  auto recorre = [&](bool unoAUno) {
+    Form t;
+    disponeGrillas(t.f, static_cast<int>(filas.size()));
+    for (size_t r = 0; r < filas.size(); ++r)
+      for (const auto& [columna, texto] : filas[r]) t.art().setTextMatrix(static_cast<int>(r) + 1, columna, QLatin1String(texto));
+    t.enfoca(t.vista(), 1, 0);
+    t.art().setCol(1);
+    t.art().setCol(0);
+    auto mueve = [&](auto&& paso) {
+      if (!unoAUno) return paso();
+      t.f.grillas().MSFlexGrid2_LeaveCell();
+      t.art().setListener(nullptr);
+      paso();
+      t.art().setListener(t.vista().gridModel());
+      t.f.grillas().MSFlexGrid2_EnterCell();
+    };
+    std::vector<std::string> vistos;
+    for (const auto& [fila, columna, cantidad] : pasos) {
+      if (cantidad) t.art().setTextMatrix(t.art().Row(), col::Cant, QLatin1String(cantidad));
+      if (t.art().Row() != fila) mueve([&] { t.art().setRow(fila); });
+      if (t.art().Col() != columna) mueve([&] { t.art().setCol(columna); });
+      QStringList v{QString::number(fila * 1000 + columna), t.f.LBLDetalle->text(), t.f.lblStockInfo[2]->styleSheet(),
+                    t.f.estado.mUltimoArticuloImagen};
+      for (int i = 0; i < 5; ++i) v << t.f.lblStockInfo[static_cast<size_t>(i)]->text();
+      for (int i = 1; i <= t.f.StatB.Count(); ++i) v << t.f.StatB.Text(i);
+      for (int r = 1; r < t.art().Rows(); ++r) v << t.art().TextMatrix(r, col::CantidadBase);
+      vistos.push_back(str(v.join(QStringLiteral(" | "))));
+    }
+    EXPECT_TRUE(t.dialogs.asked().empty());
+    return vistos;
+  };
+  EXPECT_EQ(recorre(false), recorre(true));
 }
 
 TEST(EventosGrilla, PanelesDeTareasYOtrosConceptos) {
