@@ -334,8 +334,11 @@ void PlainInsertBatch::growText(size_t size) { text_.resize(2 * size); }
         int8_t* isDate = col < columnCount ? &shape.dateColumn[col] : nullptr;
         if (isDate && *isDate < 0)
           *isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
-        if (isDate && *isDate == 1 && (body.trimmed().isEmpty() || looksLikeDate(body))) {
+        // A text that looks like no date comes back empty and stays a text.
+        if (isDate && *isDate == 1) {
           if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
+        }
+        if (isDate && *isDate == 1 && !stored_.isEmpty()) {
           l.kind = Literal::Date;
           l.pos = int(dates_.size());
           l.len = int(stored_.size());
