@@ -146,6 +146,7 @@ class PlainInsertBatch {
   bool readTransaction(Stream& in);
   Head* headFor(const ColumnTypeLookup& lookup);
   Head* knownHeadAt(int pos);
+  [[gnu::noinline]] void growText(size_t size);
 
   QStringView src_;
   const QString* batch_ = nullptr;
@@ -153,7 +154,7 @@ class PlainInsertBatch {
   std::vector<Item> items_;
   std::vector<Literal> literals_;
   std::u16string bound_;  // the bound texts one after another (a repeated one is kept once)
-  std::u16string text_;   // the bound text of the INSERT being read
+  std::u16string text_;   // the bound text of the INSERT being read, at its start (the rest is room)
   QString dates_;         // the stored forms of the date literals
   QString stored_;        // the stored form of the date literal being read
   std::vector<tsql::Token> head_;  // the tokens of the INSERT head being read

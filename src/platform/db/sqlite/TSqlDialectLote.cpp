@@ -4,6 +4,7 @@
 // bound texts and values are the ones convertBatch gives.
 #include "platform/db/sqlite/TSqlDialectPrivate.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace db::sqlite {
@@ -23,6 +24,7 @@ struct PlainInsertBatch::Stream {
   void next() {
     if (more) last = t.pos + t.len;
     quoteInside = -1;
+    numberRead = false;
     more = simple() || scanner.next(t);
     at = more ? t.pos + t.len : n;
   }
@@ -37,7 +39,7 @@ struct PlainInsertBatch::Stream {
   // decimal number, a comma, a bracket) and the INSERT that starts a row, read here as the
   // scanner reads them: a row of some forty values would otherwise go through the scanner's
   // general cases once a token. Anything else is left to the scanner, from the same place.
-  bool simple() {
+  [[gnu::always_inline]] bool simple() {
     int i = at;
     bool nl = false;
     for (; i < n; ++i) {
@@ -52,8 +54,10 @@ struct PlainInsertBatch::Stream {
       int j = i + 1;
       bool doubled = false;
       for (;;) {
-        while (j < n && s[j] != u'\'') ++j;
-        if (j >= n) return false;  // left open: the scanner reports it
+        // Qt's search goes many characters at a time: a row's texts are most of its length.
+        const qsizetype q = QStringView(s + j, n - j).indexOf(u'\'');
+        if (q < 0) return false;  // left open: the scanner reports it
+        j += int(q);
         if (j + 1 < n && s[j + 1] == u'\'') {
           doubled = true;
           j += 2;
@@ -65,16 +69,23 @@ struct PlainInsertBatch::Stream {
       end = j + 1;
       quoteInside = doubled ? 1 : 0;
     } else if (c >= u'0' && c <= u'9') {
+      // Its digits are summed on the way, for the literal's value.
+      uint64_t sum = uint64_t(c - u'0');
       int j = i + 1;
-      while (j < n && s[j] >= u'0' && s[j] <= u'9') ++j;
+      for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
+      int dot = -1;
       if (j < n && s[j] == u'.') {
+        dot = j - i;
         ++j;
-        while (j < n && s[j] >= u'0' && s[j] <= u'9') ++j;
+        for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
       }
       // An exponent or a hexadecimal number is the scanner's.
       if (j < n && (s[j] == u'e' || s[j] == u'E' || s[j] == u'x' || s[j] == u'X')) return false;
       type = TokType::Number;
       end = j;
+      numberRead = true;
+      digits = sum;
+      point = dot;
     } else if (c == u',') {
       type = TokType::Comma;
       end = i + 1;
@@ -108,6 +119,11 @@ struct PlainInsertBatch::Stream {
   bool more = false;
   int last = 0;  // the end of the token before t
   int8_t quoteInside = -1;  // a quoted text t read here: whether a doubled quote is in it
+  // A number t read here: its digits as one whole (exact up to 18 of them) and where its
+  // point stands in it (-1: none).
+  bool numberRead = false;
+  uint64_t digits = 0;
+  int point = -1;
 };
 
 namespace {
@@ -235,7 +251,8 @@ PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
   for (const auto& h : heads_) {
     const QString& source = h->shape.source;
     const qsizetype end = pos + source.size();
-    if (end > src_.size() || src_.mid(pos, source.size()) != source) continue;
+    if (end > src_.size() || std::memcmp(src_.data() + pos, source.constData(), size_t(source.size()) * sizeof(QChar)) != 0)
+      continue;
     if (end < src_.size()) {
       const char16_t next = src_[end].unicode();
       const bool glued = next < 0x80 ? (next >= u'0' && next <= u'9') || (next >= u'A' && next <= u'Z') ||
@@ -249,7 +266,10 @@ PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
   return nullptr;
 }
 
-bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
+void PlainInsertBatch::growText(size_t size) { text_.resize(2 * size); }
+
+// Flattened: a row of a save is some twenty tokens, each a few calls deep otherwise.
+[[gnu::flatten]] bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
   Head* head = knownHeadAt(in.t.pos);
   if (head) {
     in.resumeAt(in.t.pos + int(head->shape.source.size()));
@@ -278,11 +298,22 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
 
   Item item;
   item.firstLiteral = int(literals_.size());
-  text_.assign(reinterpret_cast<const char16_t*>(shape.written.utf16()), size_t(shape.written.size()));
+  // The bound text is written by hand into a buffer kept from row to row (and batch to batch):
+  // a row writes a few characters per value, and a string's append checks and ends each one.
+  size_t written = size_t(shape.written.size());
+  if (text_.size() < written + 64) text_.resize(written + 64);
+  std::copy_n(reinterpret_cast<const char16_t*>(shape.written.utf16()), written, text_.data());
+  const auto room = [&](size_t more) {
+    if (written + more > text_.size()) [[unlikely]]
+      growText(written + more);
+  };
   const size_t columnCount = size_t(shape.columns.size());
-  auto write = [&](char16_t c) {
-    if (in.t.sp) text_ += u' ';
-    text_ += c;
+  const auto write = [&](char16_t c) {
+    room(2);
+    char16_t* w = text_.data() + written;
+    if (in.t.sp) *w++ = u' ';
+    *w++ = c;
+    written = size_t(w - text_.data());
   };
   while (true) {
     if (!in.is(TokType::LParen)) return false;
@@ -298,17 +329,20 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
         l.pos = v.pos + open;
         l.len = v.len - open - 1;
         const QStringView body = src_.mid(l.pos, l.len);
-        if (col < columnCount && shape.dateColumn[col] != 0 && (body.trimmed().isEmpty() || looksLikeDate(body))) {
-          int8_t& isDate = shape.dateColumn[col];
-          if (isDate < 0)
-            isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
-          if (isDate) {
-            if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
-            l.kind = Literal::Date;
-            l.pos = int(dates_.size());
-            l.len = int(stored_.size());
-            dates_ += stored_;
-          }
+        // The column's type is looked up at its first text, once for the head: most texts are
+        // not dates, and a text column then needs no date check per row.
+        int8_t* isDate = col < columnCount ? &shape.dateColumn[col] : nullptr;
+        if (isDate && *isDate < 0)
+          *isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
+        // A text that looks like no date comes back empty and stays a text.
+        if (isDate && *isDate == 1) {
+          if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
+        }
+        if (isDate && *isDate == 1 && !stored_.isEmpty()) {
+          l.kind = Literal::Date;
+          l.pos = int(dates_.size());
+          l.len = int(stored_.size());
+          dates_ += stored_;
         }
         if (l.kind == Literal::Text) l.doubledQuotes = in.quoteInside < 0 ? body.contains(u'\'') : in.quoteInside == 1;
         literals_.push_back(l);
@@ -321,7 +355,12 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
         int64_t digits = 0;
         int count = 0, point = -1;
         bool plain = v.len <= 18;
-        for (int k = 0; plain && k < v.len; ++k) {
+        if (in.numberRead) {  // digits and at most one point, summed as it was read
+          digits = int64_t(in.digits);
+          point = in.point;
+          count = point < 0 ? v.len : v.len - 1;
+        }
+        for (int k = 0; plain && !in.numberRead && k < v.len; ++k) {
           const char16_t d = src_[v.pos + k].unicode();
           if (d == u'.' && point < 0) {
             point = k;
@@ -353,8 +392,10 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
         literals_.push_back(l);
         write(u'?');
       } else if (v.type == TokType::Word && v.kw == K_NULL) {
-        if (v.sp) text_ += u' ';
-        text_.append(reinterpret_cast<const char16_t*>(src_.data()) + v.pos, size_t(v.len));
+        room(size_t(v.len) + 1);
+        if (v.sp) text_[written++] = u' ';
+        std::copy_n(reinterpret_cast<const char16_t*>(src_.data()) + v.pos, size_t(v.len), text_.data() + written);
+        written += size_t(v.len);
       } else if (v.type == TokType::Op && v.len == 1 && (src_[v.pos] == u'-' || src_[v.pos] == u'+')) {
         write(src_[v.pos].unicode());
         in.next();
@@ -388,14 +429,14 @@ bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
   const Item* previous = nullptr;
   for (auto it = items_.rbegin(); it != items_.rend() && !previous; ++it)
     if (it->kind == Statement::Kind::Plain) previous = &*it;
-  if (previous && size_t(previous->boundLength) == text_.size() &&
-      std::memcmp(bound_.data() + previous->bound, text_.data(), text_.size() * sizeof(char16_t)) == 0) {
+  if (previous && size_t(previous->boundLength) == written &&
+      std::memcmp(bound_.data() + previous->bound, text_.data(), written * sizeof(char16_t)) == 0) {
     item.bound = previous->bound;
   } else {
     item.bound = int(bound_.size());
-    bound_ += text_;
+    bound_.append(text_.data(), written);
   }
-  item.boundLength = int(text_.size());
+  item.boundLength = int(written);
   items_.push_back(item);
   return true;
 }

@@ -445,6 +445,12 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
       {"INSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('a', 0.1), ('b', 935.625), ('c', 123456789.012345), "
        "('d', 1234567890.1234567), ('e', 7.), ('f', 0.000000000000003), ('g', 99999999999999.9)",
        true},
+      // A long row list (its bound text past any first room), NULLs among the values, a date
+      // column whose first text is no date.
+      {"INSERT INTO V_MV_CPTE (TC, FECHA, IMPORTE) VALUES ('a', 'sin fecha', 1), ('b', '2024-03-15', NULL), "
+       "('c', NULL, 2.25), ('d', '15/03/2024', -4), ('e', '', 5.5), ('f', NULL, NULL), ('g', '2024-03-16', 7), "
+       "('h', 'x', 8), ('i', NULL, 9.75), ('j', '2024-03-17T01:02:03', 10), ('k', NULL, 11), ('l', '', 12)",
+       true},
       // Left to the conversion.
       {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)", false},
       {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')", false},
