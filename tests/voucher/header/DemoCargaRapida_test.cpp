@@ -46,6 +46,16 @@ struct Demo : vouchertest::FormularioDemo {
     QTest::keyClick(w, Qt::Key_Return);
     asienta();
   }
+  // An invoice to `cuenta` in the grid, "Cod.Barra" ticked with the mouse and the code box clicked.
+  bool barraEnFactura(const char* cuenta) {
+    if (!facturaEnLaGrilla(cuenta)) return false;
+    f.ChkCodigoBarra->setChecked(false);
+    QTest::mouseClick(f.ChkCodigoBarra, Qt::LeftButton, {}, f.ChkCodigoBarra->rect().center());
+    asienta();
+    if (!f.FrmCB->isVisible()) return false;
+    QTest::mouseClick(f.TxtAux1, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return f.TxtAux1->hasFocus(); }, 5000);
+  }
   // The voucher's entry row in the action log, as stored.
   QString filaEntrada() {
     const QString fecha = common::FilaEntradaActual().FechaHora;
@@ -135,13 +145,7 @@ TEST(DemoCargaRapida, CodigoBarrasYEtiquetaSonTresLineasConPrecio) {
 TEST(DemoCargaRapida, CodigoInexistenteDejaElFocoEnElCodigo) {
   Demo d;
   ASSERT_TRUE(d.cargado);
-  ASSERT_TRUE(d.facturaEnLaGrilla("C0004"));
-  d.f.ChkCodigoBarra->setChecked(false);
-  QTest::mouseClick(d.f.ChkCodigoBarra, Qt::LeftButton, {}, d.f.ChkCodigoBarra->rect().center());
-  d.asienta();
-  ASSERT_TRUE(d.f.FrmCB->isVisible());
-  QTest::mouseClick(d.f.TxtAux1, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
+  ASSERT_TRUE(d.barraEnFactura("C0004"));
   // The program's own windows, each answered by a key once it has the focus: Escape in the
   // registration window, Enter on the box that says why.
   d.f.show();
@@ -169,13 +173,7 @@ TEST(DemoCargaRapida, CodigoInexistenteDejaElFocoEnElCodigo) {
 TEST(DemoCargaRapida, UnEscaneoEscribeLaFilaDeAccionesUnaVez) {
   Demo d;
   ASSERT_TRUE(d.cargado);
-  ASSERT_TRUE(d.facturaEnLaGrilla("C0004"));
-  d.f.ChkCodigoBarra->setChecked(false);
-  QTest::mouseClick(d.f.ChkCodigoBarra, Qt::LeftButton, {}, d.f.ChkCodigoBarra->rect().center());
-  d.asienta();
-  ASSERT_TRUE(d.f.FrmCB->isVisible());
-  QTest::mouseClick(d.f.TxtAux1, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return d.f.TxtAux1->hasFocus(); }, 5000));
+  ASSERT_TRUE(d.barraEnFactura("C0004"));
   const auto escaneaTrazado = [&](const char* codigo) {
     QFile::remove(db::trace::filePath());
     db::trace::setEnabled(true);
