@@ -23,7 +23,6 @@ class Recordset;
 }
 
 namespace ui {
-class FlexGrid;
 class StatusPanels;
 }
 

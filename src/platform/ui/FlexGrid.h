@@ -116,9 +116,6 @@ class FlexGrid {
     if (row < 0 || row >= Rows()) raiseOutOfRange();
     return stamps_[static_cast<size_t>(row)];
   }
-  // Every row's stamp, row 0 first: a reader that kept the stamps of the rows it read finds the
-  // first row that changed in one pass over this array alone.
-  std::span<const uint64_t> TextStamps() const { return stamps_; }
   // How many of `kept`, laid over the rows from `firstRow` on, are still those rows' stamps.
   size_t SameStamps(std::span<const uint64_t> kept, int firstRow) const;
   // Where a reader stood: the grid it read (a copy is another grid) and the grid's stamp then.
