@@ -4,6 +4,7 @@
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
@@ -84,12 +85,16 @@ QString condicionEntrada(const FilaEntradaCpte& fila) {
 }
 
 // The entry row's description written over, the row found by its four values: one statement
-// prepared once and run at every line with its values.
+// prepared once and run at every line with its values. It is a running record of the voucher
+// being loaded, written at every line: its commit does not wait for the disk's flush (the next
+// flushed commit, the voucher's own save among them, carries it; a power cut may leave the
+// total of a line before).
 long escribeDescripcion(const FilaEntradaCpte& fila, const QString& descripcion) {
   static const QString sql = QStringLiteral("UPDATE ") + kTabla +
                              QStringLiteral(" SET SYSTEMUSER = ? WHERE TC = ? AND IdComprobante = ? AND "
                                             "Tipo_accion = ? AND FECHAHORA = ?");
   long afectadas = 0;
+  const db::Connection::FlushLater sinEsperarDisco(gDB().gCnn());
   gDB().EjecutaConsultaSQLValores(sql,
                                   {rt::Value(descripcion), rt::Value(tcAjustado(fila.TC)),
                                    rt::Value(fila.IdComprobante), rt::Value(kEntrada), rt::Value(fila.FechaHora)},

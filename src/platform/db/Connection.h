@@ -73,6 +73,21 @@ class Connection {
   void shareReads(bool on) {
     if (engine_) engine_->shareReads(on);
   }
+  // Engine::flushLater for as long as it lives, on the engine open when it was made.
+  class FlushLater {
+   public:
+    explicit FlushLater(Connection& c) : engine_(c.engine_.get()) {
+      if (engine_) engine_->flushLater(true);
+    }
+    ~FlushLater() {
+      if (engine_) engine_->flushLater(false);
+    }
+    FlushLater(const FlushLater&) = delete;
+    FlushLater& operator=(const FlushLater&) = delete;
+
+   private:
+    Engine* engine_;
+  };
 
   // Schema rowsets: adSchemaTables (TABLE_NAME, TABLE_TYPE) and adSchemaColumns
   // (TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, IS_NULLABLE)

@@ -82,6 +82,11 @@ class Engine {
   // settings' pass): the embedded engine keeps one read transaction for the reads made outside
   // a transaction instead of one each. A write, or a transaction of the caller's, ends it first.
   virtual void shareReads(bool on) {}
+  // Between a `true` and its `false` a statement outside a transaction of the caller's need not
+  // be on the disk when it returns, only safe from the program's own end: a running record the
+  // next flushed commit carries with it. The embedded engine commits it without its own flush;
+  // a server keeps its own rules.
+  virtual void flushLater(bool on) {}
   // Whether the server's clock (getDate()) is this machine's own: the embedded engine's is.
   virtual bool clockIsLocal() const { return false; }
   // Engines whose transactions are calls, not texts (Oracle through ODBC: autocommit off, then

@@ -183,6 +183,27 @@ void SqliteEngine::endSharedRead() {
   if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void SqliteEngine::flushLater(bool on) {
+  if (!db_ || on == flushingLater_) return;
+  if (on && tranCount_ > 0) return;  // the caller's transaction commits as it always does
+  // SQLite changes the setting only outside a transaction: the shared read ends first (the
+  // write that follows would end it anyway).
+  endSharedRead();
+  if (on && !sqlite3_get_autocommit(db_)) return;
+  sqlite3_stmt*& stmt = on ? syncNormal_ : syncFull_;
+  if (!stmt && sqlite3_prepare_v3(db_, on ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", -1,
+                                  SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    stmt = nullptr;
+    if (on) return;
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    flushingLater_ = false;
+    return;
+  }
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) flushingLater_ = on;
+}
+
 bool SqliteEngine::simple(const char* sql, Errors& errors) {
   endSharedRead();
   countWrite();
@@ -199,6 +220,7 @@ bool SqliteEngine::simple(const char* sql, Errors& errors) {
 // BEGIN IMMEDIATE, COMMIT and ROLLBACK kept prepared: every save runs them.
 bool SqliteEngine::control(Control which, Errors& errors) {
   static const char* const kTexts[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+  if (which == kBegin) flushLater(false);  // a transaction begun meanwhile is flushed as always
   endSharedRead();
   countWrite();
   if (which == kCommit && fileMoved()) {  // the transaction's rows would go nowhere
@@ -318,6 +340,10 @@ void SqliteEngine::close() {
   sqlite3_finalize(readBegin_);
   sqlite3_finalize(readEnd_);
   readBegin_ = readEnd_ = nullptr;
+  sqlite3_finalize(syncNormal_);
+  sqlite3_finalize(syncFull_);
+  syncNormal_ = syncFull_ = nullptr;
+  flushingLater_ = false;
   sharedReads_ = 0;
   QObject::disconnect(idle_);
   idle_ = {};

@@ -78,6 +78,10 @@ class SqliteEngine final : public Engine {
   // takes and lets go the file's read lock (two system calls) and ends its own transaction.
   void shareReads(bool on) override;
   bool holdsSharedRead() const { return heldRead_; }
+  // synchronous=NORMAL while on, outside a transaction of the caller's (WAL: the commit is in
+  // the log, flushed with the next FULL commit or checkpoint; a power cut may lose it, never the
+  // file). Whatever was committed with FULL stays as durable as ever.
+  void flushLater(bool on) override;
   // getDate() converts to datetime('now','localtime'): this machine's local time.
   bool clockIsLocal() const override { return true; }
   bool setDefaultDatabase(const QString& database, Errors& errors) override;
@@ -223,6 +227,9 @@ class SqliteEngine final : public Engine {
   sqlite3_stmt* versionStmt_ = nullptr;  // PRAGMA schema_version, kept prepared
   sqlite3_stmt* control_[3] = {nullptr, nullptr, nullptr};
   sqlite3_stmt* readBegin_ = nullptr;  // BEGIN and COMMIT of the shared read, kept prepared
+  sqlite3_stmt* syncNormal_ = nullptr;  // PRAGMA synchronous NORMAL and FULL, kept prepared
+  sqlite3_stmt* syncFull_ = nullptr;
+  bool flushingLater_ = false;
   sqlite3_stmt* readEnd_ = nullptr;
   int sharedReads_ = 0;
   QMetaObject::Connection idle_;  // ends the shared read when the thread's event loop waits

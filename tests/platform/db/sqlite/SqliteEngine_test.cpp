@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <optional>
 #include <vector>
 
 using namespace dbtest;
@@ -570,4 +571,159 @@ TEST(SqliteEngineSharedReads, EveryReadSeesWhatWasWrittenBeforeIt) {
   EXPECT_TRUE(engine->holdsSharedRead());
   c.shareReads(false);
   EXPECT_FALSE(engine->holdsSharedRead());
+}
+
+namespace {
+
+// The default file system of SQLite with its flushes counted (every file's xSync), for as long as
+// it is installed: what a commit waits on the disk for.
+class FlushCount {
+ public:
+  FlushCount() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "contador-de-flush";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = &FlushCount::open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FlushCount() {
+    sqlite3_vfs_register(real_, 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  FlushCount(const FlushCount&) = delete;
+  FlushCount& operator=(const FlushCount&) = delete;
+  int flushes() const { return flushes_; }
+
+ private:
+  struct File {
+    sqlite3_file base;
+    FlushCount* owner;
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real(); }
+  static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* self = static_cast<FlushCount*>(vfs->pAppData);
+    auto* file = reinterpret_cast<File*>(f);
+    file->base.pMethods = nullptr;
+    file->owner = self;
+    const int rc = self->real_->xOpen(self->real_, name, file->real(), flags, outFlags);
+    if (file->real()->pMethods) {
+      self->methods_ = *file->real()->pMethods;
+      self->methods_.xClose = [](sqlite3_file* x) { return real(x)->pMethods->xClose(real(x)); };
+      self->methods_.xRead = [](sqlite3_file* x, void* b, int n, sqlite3_int64 o) { return real(x)->pMethods->xRead(real(x), b, n, o); };
+      self->methods_.xWrite = [](sqlite3_file* x, const void* b, int n, sqlite3_int64 o) {
+        return real(x)->pMethods->xWrite(real(x), b, n, o);
+      };
+      self->methods_.xTruncate = [](sqlite3_file* x, sqlite3_int64 n) { return real(x)->pMethods->xTruncate(real(x), n); };
+      self->methods_.xSync = [](sqlite3_file* x, int fl) {
+        ++reinterpret_cast<File*>(x)->owner->flushes_;
+        return real(x)->pMethods->xSync(real(x), fl);
+      };
+      self->methods_.xFileSize = [](sqlite3_file* x, sqlite3_int64* n) { return real(x)->pMethods->xFileSize(real(x), n); };
+      self->methods_.xLock = [](sqlite3_file* x, int l) { return real(x)->pMethods->xLock(real(x), l); };
+      self->methods_.xUnlock = [](sqlite3_file* x, int l) { return real(x)->pMethods->xUnlock(real(x), l); };
+      self->methods_.xCheckReservedLock = [](sqlite3_file* x, int* r) { return real(x)->pMethods->xCheckReservedLock(real(x), r); };
+      self->methods_.xFileControl = [](sqlite3_file* x, int op, void* a) { return real(x)->pMethods->xFileControl(real(x), op, a); };
+      self->methods_.xSectorSize = [](sqlite3_file* x) { return real(x)->pMethods->xSectorSize(real(x)); };
+      self->methods_.xDeviceCharacteristics = [](sqlite3_file* x) { return real(x)->pMethods->xDeviceCharacteristics(real(x)); };
+      self->methods_.xShmMap = [](sqlite3_file* x, int i, int n, int w, void volatile** p) {
+        return real(x)->pMethods->xShmMap(real(x), i, n, w, p);
+      };
+      self->methods_.xShmLock = [](sqlite3_file* x, int o, int n, int fl) { return real(x)->pMethods->xShmLock(real(x), o, n, fl); };
+      self->methods_.xShmBarrier = [](sqlite3_file* x) { real(x)->pMethods->xShmBarrier(real(x)); };
+      self->methods_.xShmUnmap = [](sqlite3_file* x, int d) { return real(x)->pMethods->xShmUnmap(real(x), d); };
+      self->methods_.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) { return real(x)->pMethods->xFetch(real(x), o, n, p); };
+      self->methods_.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p) { return real(x)->pMethods->xUnfetch(real(x), o, p); };
+      file->base.pMethods = &self->methods_;
+    }
+    return rc;
+  }
+
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+  sqlite3_io_methods methods_{};
+  int flushes_ = 0;
+};
+
+}  // namespace
+
+// A running record written while the connection flushes later is committed (another connection
+// reads it) without waiting on the disk; what is committed otherwise, a transaction begun
+// meanwhile among it, is flushed at its commit as always.
+TEST(SqliteEngineFlushLater, OnlyTheStatementsOutsideATransactionSkipTheFlush) {
+  const FlushCount count;
+  Db fixture;
+  db::Connection& c = fixture.connection();
+  auto* engine = dynamic_cast<db::sqlite::SqliteEngine*>(c.engine());
+  ASSERT_NE(engine, nullptr);
+  auto synchronous = [engine] {
+    sqlite3_stmt* st = nullptr;
+    int valor = -1;
+    if (sqlite3_prepare_v2(engine->handle(), "PRAGMA synchronous", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      valor = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return valor;
+  };
+  auto cant = [&fixture](const char* mensaje) {
+    db::Connection other;
+    other.Open(fixture.connectionString());
+    auto rs = other.Execute(QStringLiteral("SELECT CANT FROM T_LOG WHERE MENSAJE = '%1'").arg(QLatin1String(mensaje)));
+    return rs->EOF() ? -1 : rs->value(0).intValue();
+  };
+  ASSERT_EQ(synchronous(), 2);
+
+  int antes = count.flushes();
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = 11 WHERE MENSAJE = 'uno'")));
+  EXPECT_GT(count.flushes(), antes) << "an ordinary commit waits for the disk";
+
+  antes = count.flushes();
+  {
+    const db::Connection::FlushLater luego(c);
+    ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("UPDATE T_LOG SET CANT = ? WHERE MENSAJE = ?"),
+                                  {rt::Value(12), rt::Value(QStringLiteral("uno"))}));
+    EXPECT_EQ(count.flushes(), antes);
+  }
+  EXPECT_EQ(cant("uno"), 12);
+  EXPECT_EQ(synchronous(), 2) << "FULL again after it";
+
+  // Within a pass whose reads share one read transaction (SQLite keeps its setting within a
+  // transaction): the read ends first.
+  c.shareReads(true);
+  EXPECT_EQ(c.Execute(QStringLiteral("SELECT CANT FROM T_LOG WHERE MENSAJE = 'uno'"))->value(0).intValue(), 12);
+  ASSERT_TRUE(engine->holdsSharedRead());
+  antes = count.flushes();
+  {
+    const db::Connection::FlushLater luego(c);
+    ASSERT_TRUE(c.tryExecuteBound(QStringLiteral("UPDATE T_LOG SET CANT = ? WHERE MENSAJE = ?"),
+                                  {rt::Value(14), rt::Value(QStringLiteral("uno"))}));
+    EXPECT_EQ(count.flushes(), antes);
+  }
+  c.shareReads(false);
+  EXPECT_EQ(cant("uno"), 14);
+  EXPECT_EQ(synchronous(), 2);
+
+  // The caller's transaction, begun before or within it, flushes at its commit.
+  for (const bool dentro : {false, true}) {
+    antes = count.flushes();
+    std::optional<db::Connection::FlushLater> luego;
+    if (!dentro) luego.emplace(c);
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("BEGIN TRANSACTION")));
+    if (dentro) luego.emplace(c);
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = CANT + 1 WHERE MENSAJE = 'dos'")));
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("COMMIT TRANSACTION")));
+    EXPECT_GT(count.flushes(), antes) << (dentro ? "begun within" : "begun before");
+    luego.reset();
+    EXPECT_EQ(synchronous(), 2);
+  }
+  // What was committed without its flush is on the disk with the next flushed commit.
+  antes = count.flushes();
+  {
+    const db::Connection::FlushLater luego(c);
+    ASSERT_TRUE(c.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = 13 WHERE MENSAJE = 'uno'")));
+  }
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("UPDATE T_LOG SET CANT = 31 WHERE MENSAJE = 'tres'")));
+  EXPECT_GT(count.flushes(), antes);
+  EXPECT_EQ(cant("uno"), 13);
 }
