@@ -460,10 +460,13 @@ void InsercionMasiva::insertaLineaArchivo(QString Codigo, QString Descripcion, c
   QString descripcion, unidadBase, lote;
   double cantidadEtiqueta = 0;
   rt::Money importeEtiqueta;
-  int16_t aviso = 0;
+  // An article of another business unit is as not found here, without its notice: the line's
+  // own validation gives it, once.
+  int16_t aviso = 1;
   QString buscado = Codigo;
   const bool hallado = lookup::ExisteArticulo(buscado, rs, true, porCodigoBarra, descripcion, QString(), unidadBase, QString(),
-                                              cantidadEtiqueta, importeEtiqueta, lote, form.tipos().FNTC(), aviso);
+                                              cantidadEtiqueta, importeEtiqueta, lote, form.tipos().FNTC(), aviso) &&
+                       aviso != 2;
   if (archivo && !archivo->otrosLeidos && (!hallado || buscado.trimmed().compare(Codigo, Qt::CaseInsensitive) != 0))
     leeOtrosCodigos(*archivo);
   if (hallado) {

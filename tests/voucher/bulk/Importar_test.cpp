@@ -10,6 +10,7 @@
 #include "data/Settings.h"
 #include "data/Session.h"
 #include "lookup/EstadoLookup.h"
+#include "lookup/ExisteArticulo.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Trace.h"
 #include "platform/helper/ClsProgreso.h"
@@ -283,6 +284,7 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
     const char* nombre;
     const char* texto;
     std::vector<std::pair<testsupport::DialogKind, const char*>> avisos;  // in order
+    bool otraUnidad = false;  // 1002 of another business unit than the session's
   } casos[] = {
       {"buenas", "1001\tA\t2\r\n1002\tB\t3,5\r\n1004\tC\t1\r\n1001\tD\t0\r\n", {{testsupport::DialogKind::modal, "FrmPideEquivalencia"}}},
       {"inexistentes", "1001\tA\t1\r\nNOEXISTE\tB\t1\r\n1002\tC\t2\r\nZZZ\tD\t1\r\n", {}},
@@ -294,6 +296,10 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
       {"por codigo de barras", "7790000005001\tA\t1\r\n1001\tB\t1\r\n7790000005002\tC\t2\r\n2503\tD\t1\r\n",
        {{testsupport::DialogKind::msgBox, listaBase}, {testsupport::DialogKind::msgBox, listaBase},
         {testsupport::DialogKind::msgBox, listaBase}}},
+      // Its notice once, from the line's validation, as typed.
+      {"otra unidad de negocio", "1001\tA\t1\r\n1002\tB\t2\r\n1004\tC\t1\r\n",
+       {{testsupport::DialogKind::msgBox, lookup::kMensajeOtraUnidadNegocio}, {testsupport::DialogKind::modal, "FrmPideEquivalencia"}},
+       true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -307,6 +313,14 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
       data::gDB().gCnn().Execute(QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo) VALUES "
                                                 "('                     1001', '   1', 5000, 9000)"),
                                  &n);
+      data::Session& s = data::Session::current();
+      s.RazonSocialPorUnegocio = c.otraUnidad;
+      if (c.otraUnidad) {
+        s.UnegocioSesion = QStringLiteral("   1");
+        data::gDB().gCnn().Execute(QStringLiteral("UPDATE V_MA_ARTICULOS SET idTipo = CASE WHEN LTRIM(IDARTICULO) = '1002' "
+                                                  "THEN '   2' ELSE '   1' END"),
+                                   &n);
+      }
       return true;
     };
     const auto avisos = [&](Importacion& t) {
@@ -337,6 +351,7 @@ TEST(Importar, ElArchivoDejaElComprobanteQueDejanSusLineasUnaAUna) {
     }
     EXPECT_EQ(str(importado.join(QLatin1Char('\n'))), str(esperado.join(QLatin1Char('\n')))) << c.nombre;
   }
+  data::Session::current().RazonSocialPorUnegocio = false;
 }
 
 // The answers read beforehand for a run of keys are those of each key's own statement: the
