@@ -105,7 +105,15 @@ QString claveEquivalencia(const QString& articulo, const QString& desde, const Q
   siguiente = (siguiente + 1) % hechas.size();
   return clave;
 }
-QString claveEquivalencias(const QString& articulo) { return (QStringLiteral("EQUIVS|") + articulo).toUpper(); }
+QString claveEquivalencias(const QString& articulo) {
+  // Asked three or four times a scan for the same article: the last key is kept.
+  thread_local QString ultimo, clave;
+  if (clave.isEmpty() || ultimo != articulo) {
+    clave = (QStringLiteral("EQUIVS|") + articulo).toUpper();
+    ultimo = articulo;
+  }
+  return clave;
+}
 
 // The coefficient of the article's row of S_TA_EQUIV stored from `de` to `a`; nothing without
 // one (a row with a null coefficient reads 0).
@@ -285,9 +293,11 @@ rt::Money AplicaCoeficiente(rt::Money Importe, const QString& Operador, double C
 bool SinEquivalenciaEnPasada(const QString& IdArticulo, const QString& De, const QString& A) {
   if (!data::PasadaCfg::abierta()) return false;
   const helper::ClsUtiles& u = helper::utiles();
-  // The pair as the memory names it: only for codes that read the same trimmed.
+  // The pair as the memory names it: only for codes that read the same trimmed (a code without
+  // blanks at its ends is its own trimmed text).
+  const auto bordeBlanco = [](const QString& t) { return !t.isEmpty() && (t.front().isSpace() || t.back().isSpace()); };
   for (const auto& [codigo, ancho] : {std::pair{&IdArticulo, 25}, {&De, 4}, {&A, 4}})
-    if (u.AjustaCodigo(*codigo, ancho) != u.AjustaCodigo(rt::Trim(*codigo), ancho)) return false;
+    if (bordeBlanco(*codigo) && u.AjustaCodigo(*codigo, ancho) != u.AjustaCodigo(rt::Trim(*codigo), ancho)) return false;
   const QString articulo = articulo25(IdArticulo);
   QString leido, hay;
   if (!data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return false;

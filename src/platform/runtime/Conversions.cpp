@@ -594,6 +594,21 @@ Value nullAsEmpty(const Value& v) { return v.isNull() ? Value() : v; }
 
 // ---- Conversions of a value ----
 
+namespace {
+
+// Most doubles a voucher writes are amounts of four decimals or fewer: such a double is the
+// nearest one to its decimal (of at most 15 digits), so its fifteen digits are that decimal's and
+// it is written as the amount is, without working them out.
+QString doubleCStr(double v) {
+  if (std::fabs(v) < 1e11) {
+    const double diezmilesimos = std::nearbyint(v * 10000.0);
+    if (diezmilesimos / 10000.0 == v) return moneyText(Money::fromRaw(static_cast<int64_t>(diezmilesimos)));
+  }
+  return doubleText(v, regional().decimalSeparator, true);
+}
+
+}  // namespace
+
 QString CStr(const Value& v) {
   switch (v.kind()) {
     case Value::Kind::Empty: return QString();
@@ -601,7 +616,7 @@ QString CStr(const Value& v) {
     case Value::Kind::Boolean: return v.boolValue() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     case Value::Kind::Integer: case Value::Kind::Long: case Value::Kind::LongLong:
       return QString::number(v.intValue());
-    case Value::Kind::Double: return doubleText(v.doubleValue(), regional().decimalSeparator, true);
+    case Value::Kind::Double: return doubleCStr(v.doubleValue());
     case Value::Kind::Currency: return moneyText(v.moneyValue());
     case Value::Kind::Date: return dateTimeText(validDateOrRaise(v));
     case Value::Kind::Text: return v.textValue();
@@ -938,7 +953,14 @@ QString RTrim(const QString& s) {
   return s.left(n);
 }
 
-QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+QString Trim(const QString& s) {
+  // Most texts trimmed (cells, codes, settings) have no blank at either end: the text itself.
+  if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) return s;
+  qsizetype i = 0, n = s.size();
+  while (n > 0 && s[n - 1] == u' ') --n;
+  while (i < n && s[i] == u' ') ++i;
+  return s.mid(i, n - i);
+}
 QString UCase(const QString& s) { return s.toUpper(); }
 QString LCase(const QString& s) { return s.toLower(); }
 int Len(const QString& s) { return static_cast<int>(s.size()); }

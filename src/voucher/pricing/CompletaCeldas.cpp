@@ -9,6 +9,8 @@
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "data/Settings.h"
+#include "platform/db/Connection.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
@@ -35,6 +37,20 @@ QString conDecimales(const QString& importe) { return common::FmtMoneda(importe,
 
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
+// The article type's description. A file's import asks for the same few types line after line:
+// within a settings pass each code is read once (a read that failed is not kept).
+QString descripcionTipo(const QString& idTipo) {
+  const bool pasada = data::PasadaCfg::abierta();
+  const QString clave = pasada ? QStringLiteral("TIPOART|") + idTipo.trimmed() : QString();
+  QString descripcion, leida;
+  if (pasada && data::PasadaCfg::busca(clave, descripcion, leida)) return descripcion;
+  data::DB_Dll& base = data::gDB();
+  descripcion = base.DatosTabla(QStringLiteral("V_TA_TipoArticulo"), idTipo, QStringLiteral("Descripcion"), QStringLiteral("IdTipo"),
+                                rt::Value(int32_t(8)), QString(), true, false);
+  if (pasada && base.gOpenFlag && base.gCnn().errors().isEmpty()) data::PasadaCfg::guarda(clave, descripcion, QStringLiteral("1"));
+  return descripcion;
+}
+
 }  // namespace
 
 void Precios::AchicoCampoValida1(db::Recordset& LrcsTemp, const QString& UdBase) {
@@ -42,12 +58,7 @@ void Precios::AchicoCampoValida1(db::Recordset& LrcsTemp, const QString& UdBase)
   const int r = g.Row();
   rt::pasaPorAlto<rt::RuntimeError>([&] { g.setTextMatrix(r, col::UD, rt::Trim(db::fieldText(LrcsTemp, "IdUnidad"))); });
   rt::pasaPorAlto<rt::RuntimeError>([&] { g.setTextMatrix(r, col::Presentacion, rt::Trim(db::fieldText(LrcsTemp, "Presentacion"))); });
-  rt::pasaPorAlto<rt::RuntimeError>([&] {
-    const QString tipo = data::gDB().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), db::fieldText(LrcsTemp, "idTipo"),
-                                                QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), rt::Value(int32_t(8)),
-                                                QString(), true, false);
-    g.setTextMatrix(r, col::Marca, tipo);
-  });
+  rt::pasaPorAlto<rt::RuntimeError>([&] { g.setTextMatrix(r, col::Marca, descripcionTipo(db::fieldText(LrcsTemp, "idTipo"))); });
   rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (rt::Trim(UdBase).isEmpty()) {
       g.setTextMatrix(r, col::IdUnidadBase, db::fieldText(LrcsTemp, "IdUnidad"));

@@ -30,6 +30,9 @@ TEST_P(Conversions, CStrOfEveryKind) {
       {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1e20, "1E+20"},
       {-1.5e20, "-1,5E+20"}, {123456789012345678.0, "1,23456789012346E+17"},
       {0.0001, "0,0001"}, {0.00001, "1E-05"}, {1.25e-10, "1,25E-10"},
+      {-0.0001, "-0,0001"}, {0.00005, "5E-05"}, {2.675, "2,675"}, {12.34567, "12,34567"}, {21.0 * 0.5, "10,5"},
+      {99999999999.9999, "99999999999,9999"}, {1e11, "100000000000"}, {-1e11, "-100000000000"},
+      {123456789012.5, "123456789012,5"}, {1234567.8901, "1234567,8901"}, {-98765.4321, "-98765,4321"},
       {Money::fromRaw(12345000), "1234,5"}, {Money::fromRaw(1), "0,0001"},
       {Money::fromRaw(-5000), "-0,5"}, {Money(), "0"}, {Money::fromUnits(7), "7"},
       {Money::fromRaw(1344000), "134,4"}, {Money::fromRaw(1000100), "100,01"}, {Money::fromRaw(-10), "-0,001"},
@@ -313,6 +316,12 @@ TEST_P(Conversions, DateArithmetic) {
 TEST(TextFunctions, SlicingSearchAndReplace) {
   EXPECT_EQ(Trim("  a b  "), "a b");
   EXPECT_EQ(Trim("\ta "), "\ta");  // blanks only
+  EXPECT_EQ(Trim(" a"), "a");
+  EXPECT_EQ(Trim("a "), "a");
+  EXPECT_EQ(Trim("a\t"), "a\t");
+  EXPECT_TRUE(Trim("   ").isEmpty());
+  EXPECT_FALSE(Trim("   ").isNull());
+  EXPECT_TRUE(Trim(QString()).isNull());
   EXPECT_EQ(LTrim("  a "), "a ");
   EXPECT_EQ(RTrim("  a "), "  a");
   EXPECT_EQ(UCase("ñandú"), "ÑANDÚ");

@@ -4,6 +4,7 @@
 #include "voucher/pricing/PreciosFixture.h"
 
 #include "data/DB_Dll.h"
+#include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "support/Texto.h"
 
@@ -72,6 +73,37 @@ TEST(AchicoCampoValida1, UnPasoQueFallaNoDetieneLosDemas) {
   EXPECT_EQ(str(t.c(62)), "antes");
   EXPECT_EQ(str(t.c(61)), "CAFETERA ANDINA");
   EXPECT_EQ(str(t.c(43)), "UN");
+}
+
+TEST(AchicoCampoValida1, ElTipoSeLeeUnaVezPorPasadaYCadaCodigoElSuyo) {
+  // A file's lines of one type read it once within the pass; another type is its own, and a
+  // description changed meanwhile counts from the next pass.
+  FormPrecios t(kTipos + QStringLiteral("INSERT INTO V_TA_TIPOARTICULO (IdTipo, Descripcion) VALUES ('   3', 'MOLINO')\n") +
+                articuloCaja("   2"));
+  const auto marca = [&](const char* tipo) {
+    long filas = 0;
+    QString sql = QStringLiteral("UPDATE V_MA_ARTICULOS SET idTipo = ") + vouchertest::lit(QString::fromUtf8(tipo));
+    data::gDB().EjecutaConsultaSQL(sql, filas);
+    db::Recordset rs = abre();
+    t.f.precios().AchicoCampoValida1(rs, QStringLiteral("UN"));
+    return str(t.c(61));
+  };
+  const auto renombra = [](const char* descripcion) {
+    long filas = 0;
+    QString sql = QStringLiteral("UPDATE V_TA_TIPOARTICULO SET Descripcion = ") + vouchertest::lit(QString::fromUtf8(descripcion)) +
+                  QStringLiteral(" WHERE IdTipo = '   2'");
+    data::gDB().EjecutaConsultaSQL(sql, filas);
+  };
+  {
+    const data::PasadaCfg pasada;
+    EXPECT_EQ(marca("   2"), "CAFETERA ANDINA");
+    renombra("CAFETERA NUEVA");
+    EXPECT_EQ(marca("   2"), "CAFETERA ANDINA");
+    EXPECT_EQ(marca("   3"), "MOLINO");
+    EXPECT_EQ(marca("   9"), "");
+  }
+  const data::PasadaCfg otra;
+  EXPECT_EQ(marca("   2"), "CAFETERA NUEVA");
 }
 
 TEST(AchicoCampoValida3, RedondeaAlosDecimalesDeImporte) {
