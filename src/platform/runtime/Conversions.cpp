@@ -497,6 +497,9 @@ QString fixedText(const Digits& d, QChar sep, bool leadingZero) {
 QString doubleText(double v, QChar sep, bool leadingZero) {
   if (std::isnan(v)) return QStringLiteral("-1") + sep + QStringLiteral("#IND");
   if (std::isinf(v)) return (v < 0 ? QStringLiteral("-1") : QStringLiteral("1")) + sep + QStringLiteral("#INF");
+  // A whole number below 15 digits (a quantity, a count) reads as its digits: the fifteen
+  // significant digits hold it exactly.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
   const Digits d = digitsFromDouble(v);
   if (d.isZero()) return QStringLiteral("0");
   const int mag = d.magnitude();
