@@ -1420,8 +1420,14 @@ QString formatPlainAmount(Money m, const PlainAmountPattern& f) {
 
 QString Format(const Value& v, const QString& patternIn) {
   if (v.kind() == Value::Kind::Currency) {
-    const PlainAmountPattern plain = plainAmountPattern(patternIn);
-    if (plain.plain) return formatPlainAmount(v.moneyValue(), plain);
+    // A voucher's amounts come in the same one or two patterns: the last one's reading is kept.
+    static thread_local QString ultimo;
+    static thread_local PlainAmountPattern leido;
+    if (patternIn != ultimo) {
+      leido = plainAmountPattern(patternIn);
+      ultimo = patternIn;
+    }
+    if (leido.plain) return formatPlainAmount(v.moneyValue(), leido);
   }
   bool general = false;
   const QString pattern = namedPattern(patternIn, general);
