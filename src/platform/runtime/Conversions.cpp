@@ -497,6 +497,9 @@ QString fixedText(const Digits& d, QChar sep, bool leadingZero) {
 QString doubleText(double v, QChar sep, bool leadingZero) {
   if (std::isnan(v)) return QStringLiteral("-1") + sep + QStringLiteral("#IND");
   if (std::isinf(v)) return (v < 0 ? QStringLiteral("-1") : QStringLiteral("1")) + sep + QStringLiteral("#INF");
+  // A whole number below 15 digits (a quantity, a count) reads as its digits: the fifteen
+  // significant digits hold it exactly.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
   const Digits d = digitsFromDouble(v);
   if (d.isZero()) return QStringLiteral("0");
   const int mag = d.magnitude();
@@ -1439,8 +1442,14 @@ QString formatPlainAmount(Money m, const PlainAmountPattern& f) {
 
 QString Format(const Value& v, const QString& patternIn) {
   if (v.kind() == Value::Kind::Currency) {
-    const PlainAmountPattern plain = plainAmountPattern(patternIn);
-    if (plain.plain) return formatPlainAmount(v.moneyValue(), plain);
+    // A voucher's amounts come in the same one or two patterns: the last one's reading is kept.
+    static thread_local QString ultimo;
+    static thread_local PlainAmountPattern leido;
+    if (patternIn != ultimo) {
+      leido = plainAmountPattern(patternIn);
+      ultimo = patternIn;
+    }
+    if (leido.plain) return formatPlainAmount(v.moneyValue(), leido);
   }
   bool general = false;
   const QString pattern = namedPattern(patternIn, general);

@@ -18,14 +18,13 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace ui {
 
 namespace {
 
 constexpr const char* kPropIndex = "Index";
-constexpr const char* kPropDataField = "DataField";
-constexpr const char* kPropTag = "Tag";
 constexpr const char* kPropTypeName = "TypeName";
 
 // "No limit": the largest length; Qt's default length (32767) counts as never limited too.
@@ -33,6 +32,49 @@ constexpr int kSinLimite = std::numeric_limits<int>::max();
 constexpr int kLargoQtPorDefecto = 32767;
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// DataField and Tag are kept here rather than as dynamic properties: a property set or read by
+// name walks every property of the control's classes and sends an event, some 3,000
+// instructions, and every cell entered sets them.
+struct Vinculos {
+  QString dataField;
+  QString tag;
+  std::vector<quint64*> watchers;
+};
+
+// Never destroyed: controls outliving the program's statics still leave it on destruction.
+std::unordered_map<const QObject*, Vinculos>& vinculos() {
+  static auto* v = new std::unordered_map<const QObject*, Vinculos>();
+  return *v;
+}
+
+const Vinculos* vinculosDe(const QWidget* control) {
+  const auto& v = vinculos();
+  const auto it = v.find(control);
+  return it == v.end() ? nullptr : &it->second;
+}
+
+Vinculos& vinculosPara(QWidget* control) {
+  auto [it, nuevo] = vinculos().try_emplace(control);
+  if (nuevo) {
+    QObject::connect(control, &QObject::destroyed, [](QObject* o) {
+      auto& v = vinculos();
+      const auto e = v.find(o);
+      if (e == v.end()) return;
+      for (quint64* w : e->second.watchers) ++*w;
+      v.erase(e);
+    });
+  }
+  return it->second;
+}
+
+void cambia(QWidget* control, QString Vinculos::*campo, const QString& valor) {
+  if (!control) return;
+  if (const Vinculos* v = vinculosDe(control); v ? v->*campo == valor : valor.isEmpty()) return;
+  Vinculos& v = vinculosPara(control);
+  v.*campo = valor;
+  for (quint64* w : v.watchers) ++*w;
+}
 
 }  // namespace
 
@@ -74,17 +116,31 @@ bool isType(const QWidget* control, const char* typeName) {
 }
 
 QString DataField(const QWidget* control) {
-  return control ? control->property(kPropDataField).toString() : QString();
+  const Vinculos* v = vinculosDe(control);
+  return v ? v->dataField : QString();
 }
 
-void setDataField(QWidget* control, const QString& field) {
-  if (control) control->setProperty(kPropDataField, field);
+void setDataField(QWidget* control, const QString& field) { cambia(control, &Vinculos::dataField, field); }
+
+QString Tag(const QWidget* control) {
+  const Vinculos* v = vinculosDe(control);
+  return v ? v->tag : QString();
 }
 
-QString Tag(const QWidget* control) { return control ? control->property(kPropTag).toString() : QString(); }
+void setTag(QWidget* control, const QString& tag) { cambia(control, &Vinculos::tag, tag); }
 
-void setTag(QWidget* control, const QString& tag) {
-  if (control) control->setProperty(kPropTag, tag);
+void watchBindings(QWidget* control, quint64* counter) {
+  if (!control || !counter) return;
+  std::vector<quint64*>& w = vinculosPara(control).watchers;
+  if (std::find(w.begin(), w.end(), counter) == w.end()) w.push_back(counter);
+}
+
+void unwatchBindings(const QObject* control, const quint64* counter) {
+  auto& v = vinculos();
+  const auto it = v.find(control);
+  if (it == v.end()) return;
+  std::vector<quint64*>& w = it->second.watchers;
+  w.erase(std::remove(w.begin(), w.end(), counter), w.end());
 }
 
 int MaxLength(const QLineEdit& box) {

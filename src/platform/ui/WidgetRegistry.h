@@ -5,9 +5,11 @@
 // regard to case; the tab order kept as an ordered list (`TabIndex`) from which the Qt focus
 // chain is rebuilt.
 //
-// The per-control properties live on the widget itself (as dynamic properties), so a routine
-// handed one control (a key handler, a mask) reads them without its form. The registry is a
-// child object of the form, found from the form or from any control inside it.
+// The per-control properties belong to the widget itself, so a routine handed one control (a
+// key handler, a mask) reads them without its form: `Index` and the type name as dynamic
+// properties, `DataField` and `Tag` kept beside the widget (read and set only through the
+// functions below, never as Qt properties by name). The registry is a child object of the
+// form, found from the form or from any control inside it.
 //
 //   auto& r = ui::WidgetRegistry::of(this);
 //   auto* fecha = r.add(new QLineEdit(this), "txtfields", 0);   // TXTFIELDS(0)
@@ -52,6 +54,10 @@ QString DataField(const QWidget* control);  // empty when not bound
 void setDataField(QWidget* control, const QString& field);
 QString Tag(const QWidget* control);
 void setTag(QWidget* control, const QString& tag);
+// `*counter` is raised whenever `control`'s DataField or Tag changes and when the control is
+// destroyed, until unwatched (a reader that keeps what it worked out from them).
+void watchBindings(QWidget* control, quint64* counter);
+void unwatchBindings(const QObject* control, const quint64* counter);
 
 // The type name a Qt widget stands for: QLineEdit and the text edits "TextBox", QLabel "Label",
 // QCheckBox "CheckBox", QRadioButton "OptionButton", QComboBox "ComboBox", list views

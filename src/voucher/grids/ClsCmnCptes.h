@@ -46,7 +46,6 @@ namespace voucher {
 // The hosting window's text measurer: the width of a text in twips, in that window's font.
 // The voucher form and the article search window measure with their own font; tests fake it.
 class CargaComprobante;
-class PropiedadesCajas;
 struct ArgumentosCarga;
 class SelectorCptes;
 class FrmCtrlCargosReales;
@@ -295,8 +294,6 @@ class ClsCmnCptes {
     QString detalle, stock;
   };
   DetalleMostrado detalleMostrado_;
-  // The editing boxes' DataField and Tag as they stand (ClsCmnCptesEdicion.cpp).
-  std::shared_ptr<PropiedadesCajas> propiedades_;
 };
 
 }  // namespace voucher

@@ -4,7 +4,6 @@
 #include "voucher/grids/ClsCmnCptes.h"
 
 #include "platform/ui/WidgetRegistry.h"
-#include "voucher/header/PropiedadesCajas.h"
 
 #include <QLineEdit>
 
@@ -105,15 +104,12 @@ void ClsCmnCptes::TextPropiedades(QLineEdit& Texto, int32_t Columna) {
     if (it != fin) v = it;
   }
 
-  // Each property set once, to its final value. Every cell entered passes here, mostly with the
-  // values the box holds already, and a property set by name costs some 2,500 instructions: the
-  // box's values are read through the readings kept per control.
-  if (!propiedades_) propiedades_ = std::make_shared<PropiedadesCajas>();
-  const PropiedadesCajas::Propiedades tiene = propiedades_->de(&Texto);
+  // Each binding set only when it changes: every cell entered passes here, mostly with the
+  // values the box holds already.
   const QLatin1String campo(v ? v->dataField : "");
   const QLatin1String tag(v ? v->tag : "");
-  if (tiene.campo != campo) ui::setDataField(&Texto, QString(campo));
-  if (tiene.tag != tag) ui::setTag(&Texto, QString(tag));
+  if (ui::DataField(&Texto) != campo) ui::setDataField(&Texto, QString(campo));
+  if (ui::Tag(&Texto) != tag) ui::setTag(&Texto, QString(tag));
   // The limit is for typing: a Qt box would cut the text it already holds (a cell's longer
   // description, say), so such a text keeps its length as the limit and stays whole.
   const int largo = static_cast<int>(Texto.text().size());

@@ -11,6 +11,7 @@
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/reset/ConfigCpte.h"
 #include "voucher/validation/Validacion.h"
@@ -98,13 +99,13 @@ void Grillas::TxtEdit2_Validate(bool& Cancel) {
 void Grillas::TBarTipoConsulta_ButtonMenuClick(int Index) {
   if (Index >= 1 && Index <= static_cast<int>(std::size(kTipos))) {
     const TipoConsulta& t = kTipos[Index - 1];
-    form.TBarTipoConsulta->setProperty("Tag", QLatin1String(t.tag));
+    ui::setTag(form.TBarTipoConsulta, QLatin1String(t.tag));
     const QString tip = QString::fromUtf8(t.tooltip);
     form.TBarTipoConsulta->setToolTip(tip);
     if (QAction* boton = form.TBarTipoConsulta->findChild<QAction*>(QStringLiteral("TipoConsulta"))) boton->setToolTip(tip);
   }
   helper::archivoIni().GrabaIni(QLatin1String(kIniVentas), QStringLiteral("TipoConsulta"),
-                                QStringLiteral("TipoConsultaFacturador"), form.TBarTipoConsulta->property("Tag").toString());
+                                QStringLiteral("TipoConsultaFacturador"), ui::Tag(form.TBarTipoConsulta));
 }
 
 }  // namespace voucher

@@ -154,7 +154,18 @@ void Grillas::retotaliza() {
 // ---- Steps the handlers share ----
 
 void Grillas::prepara(ui::FlexGridView& Grilla) {
-  ui::FlexGridEditor* editor = form.EditorDe(Grilla);
+  // Every cell entered passes here with one of three grids: the last one's editor is known by
+  // its name without comparing it with the grids' names again.
+  const QString nombre = Grilla.Name();
+  if (editorPreparado_.vista != &Grilla || editorPreparado_.nombre != nombre)
+    editorPreparado_ = {&Grilla, nombre, GrillaDeNombre(nombre)};
+  ui::FlexGridEditor* editor = nullptr;
+  switch (editorPreparado_.grilla) {
+    case voucher::Grilla::Tareas: editor = form.TxtEdit; break;
+    case voucher::Grilla::Articulos: editor = form.txtEdit2; break;
+    case voucher::Grilla::OtrosConceptos: editor = form.txtEdit3; break;
+    case voucher::Grilla::Ninguna: break;
+  }
   if (!editor) return;
   estado.mCampoActivo = editor;
   TextPropiedades(*editor, Grilla.grid().Col());
@@ -234,7 +245,8 @@ void Grillas::MSFlexGrid2_Click() {
 }
 
 void Grillas::MSFlexGrid2_EnterCell() {
-  if (!form.txtEdit2->isVisible()) form.txtEdit2->clear();
+  // An empty box cleared again would lay out its empty text anew.
+  if (!form.txtEdit2->isVisible() && !form.txtEdit2->text().isEmpty()) form.txtEdit2->clear();
   prepara(*form.VistaMSFlexGrid2);
   if (!estado.mRevalidando && !estado.AgregandoLinea) panelesCeldaArticulo();
   terceraAlSalir_.reset();  // for this cell's mark only

@@ -7,6 +7,7 @@
 // EstadoGrillas.
 
 #include "voucher/Subsistema.h"
+#include "voucher/grids/ReglasEdicion.h"
 
 #include <QString>
 
@@ -165,6 +166,13 @@ class Grillas : public Subsistema {
     QString info[5];
   };
   MarcaMostrada marcaMostrada_;
+  // The grid whose editor `prepara` found last, by the grid's name.
+  struct EditorPreparado {
+    const ui::FlexGridView* vista = nullptr;
+    QString nombre;
+    voucher::Grilla grilla = voucher::Grilla::Ninguna;
+  };
+  EditorPreparado editorPreparado_;
   // Panel 3's "Cant: " text, by the count it shows.
   struct CantidadMostrada {
     bool vale = false;

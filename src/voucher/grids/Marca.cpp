@@ -299,7 +299,7 @@ void Grillas::MostrarImagen(const QString& Articulo) {
   }
   const QString codigo = rt::Trim(Articulo);
   // The picture on screen is this article's already: no file is read again.
-  if (igual(codigo, estado.mUltimoArticuloImagen)) return;
+  if (codigo == estado.mUltimoArticuloImagen || igual(codigo, estado.mUltimoArticuloImagen)) return;
   estado.mUltimoArticuloImagen = Articulo;
   if (codigo.isEmpty()) return;
   if (form.chkDatosImg->isChecked()) {

@@ -1,21 +1,16 @@
 #pragma once
-// The DataField and Tag of the header's boxes and labels, read once per control: each field
-// validated asks for them dozens of times, and a property looked up by name costs some 2,000
-// instructions. A control's reading is forgotten when any of its dynamic properties is set
-// again and when it is destroyed, so a box given another field or table is read anew. The
-// version changes with each such forgetting: what was worked out from the readings (a box found
-// by its field, the label and box pairs of the descriptions) holds while it stays the same.
+// The DataField and Tag of the header's boxes and labels, with a version that changes whenever
+// one of the controls read here is given another field or tag or is destroyed: what was worked
+// out from the readings (a box found by its field, the label and box pairs of the descriptions)
+// holds while it stays the same.
 
 #include "platform/ui/WidgetRegistry.h"
 
-#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 
-#include <unordered_map>
 #include <unordered_set>
-#include <utility>
 
 namespace voucher {
 
@@ -27,47 +22,35 @@ class PropiedadesCajas : public QObject {
   };
 
   explicit PropiedadesCajas(QObject* parent = nullptr) : QObject(parent) {}
+  ~PropiedadesCajas() override {
+    for (const QObject* o : vigiladas_) ui::unwatchBindings(o, &version_);
+  }
 
-  Propiedades de(QWidget* control) { return control ? lee(control) : Propiedades{}; }
-  QString campo(QWidget* control) { return control ? lee(control).campo : QString(); }
-  QString tag(QWidget* control) { return control ? lee(control).tag : QString(); }
-  // Sets the Tag unless the control already holds that text (setting the same text again
-  // changes nothing, not even an event).
+  Propiedades de(QWidget* control) { return control ? Propiedades{campo(control), tag(control)} : Propiedades{}; }
+  QString campo(QWidget* control) {
+    vigila(control);
+    return ui::DataField(control);
+  }
+  QString tag(QWidget* control) {
+    vigila(control);
+    return ui::Tag(control);
+  }
+  // Sets the Tag unless the control already holds that text.
   void ponTag(QWidget* control, const QString& tag) {
     if (!control) return;
-    Propiedades p = lee(control);
-    if (p.tag == tag) return;
+    vigila(control);
     ui::setTag(control, tag);
-    // The change forgot the reading: what was just set is the new one.
-    p.tag = tag;
-    leidas_[control] = std::move(p);
   }
   quint64 version() const { return version_; }
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::DynamicPropertyChange) {
-      leidas_.erase(o);
-      ++version_;
-    }
-    return false;
-  }
-
  private:
-  const Propiedades& lee(QWidget* control) {
-    if (const auto it = leidas_.find(control); it != leidas_.end()) return it->second;
-    if (vigiladas_.insert(control).second) {
-      control->installEventFilter(this);
-      connect(control, &QObject::destroyed, this, [this](QObject* o) {
-        leidas_.erase(o);
-        vigiladas_.erase(o);
-        ++version_;
-      });
-    }
-    return leidas_.emplace(control, Propiedades{ui::DataField(control), ui::Tag(control)}).first->second;
+  void vigila(QWidget* control) {
+    if (!control || !vigiladas_.insert(control).second) return;
+    ui::watchBindings(control, &version_);
+    // A control destroyed raises the version; its address may come back as another control.
+    connect(control, &QObject::destroyed, this, [this](QObject* o) { vigiladas_.erase(o); });
   }
 
-  std::unordered_map<const QObject*, Propiedades> leidas_;
   std::unordered_set<const QObject*> vigiladas_;
   quint64 version_ = 0;
 };

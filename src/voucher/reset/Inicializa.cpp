@@ -15,6 +15,7 @@
 #include "lookup/Depositos.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/header/Cabecera.h"
@@ -374,7 +375,7 @@ void Reinicio::botonesYListas(common::StepRunner& paso) {
     }
   });
   paso([&] { form.tipos().ObtieneTabIndex(false); });
-  paso([&] { form.TBarTipoConsulta->setProperty("Tag", LeeIniTipoConsulta()); });
+  paso([&] { ui::setTag(form.TBarTipoConsulta, LeeIniTipoConsulta()); });
   paso([&] {
     muestra(caja(form, "IDLISTA"), ControlesConfig.ListaPrecios);
     muestra(form.CmdLista, ControlesConfig.ListaPrecios);

@@ -58,7 +58,6 @@ FrmDatosReparto::FrmDatosReparto(QWidget* parent) : QDialog(parent) {
   for (std::size_t i = 0; i < TXTFIELDS.size(); ++i) {
     auto* caja = new QLineEdit(this);
     caja->setObjectName(QStringLiteral("TXTFIELDS_%1").arg(i));
-    caja->setProperty("DataField", QLatin1String(filas[i].campo));
     ui::setDataField(caja, QLatin1String(filas[i].campo));
     ui::setTag(caja, QLatin1String(filas[i].tag));
     if (filas[i].largo > 0) caja->setMaxLength(filas[i].largo);

@@ -126,6 +126,48 @@ TEST(WidgetRegistry, ControlPropertiesLiveOnTheWidget) {
   rt::setLogicalDpi(0);
 }
 
+// A reader that keeps what it made of a control's bindings hears of every change and of the
+// control's end, and a control made after another's end never reads the bindings it left.
+TEST(WidgetRegistry, BindingsWatchedChangeAndEndWithTheControl) {
+  QWidget form;
+  auto* box = new QLineEdit(&form);
+  quint64 cambios = 0;
+  ui::watchBindings(box, &cambios);
+  struct Paso {
+    const char* nombre;
+    const char* campo;  // nullptr: the Tag is set instead
+    const char* valor;
+    quint64 cambiosDespues;
+  };
+  const Paso pasos[] = {
+      {"a field", "IdArticulo", "IdArticulo", 1}, {"the same field", "IdArticulo", "IdArticulo", 1},
+      {"a tag", nullptr, "v_ma_articulos", 2},    {"the same tag", nullptr, "v_ma_articulos", 2},
+      {"another field", "Cantidad", "Cantidad", 3}, {"no tag", nullptr, "", 4},
+  };
+  for (const Paso& p : pasos) {
+    if (p.campo) ui::setDataField(box, QLatin1String(p.campo));
+    else ui::setTag(box, QLatin1String(p.valor));
+    EXPECT_EQ(str(p.campo ? ui::DataField(box) : ui::Tag(box)), p.valor) << p.nombre;
+    EXPECT_EQ(cambios, p.cambiosDespues) << p.nombre;
+  }
+  // Nothing set reads empty, and setting nothing on a control with nothing changes nothing.
+  auto* otra = new QLineEdit(&form);
+  ui::watchBindings(otra, &cambios);
+  ui::setTag(otra, QString());
+  EXPECT_TRUE(ui::DataField(otra).isEmpty());
+  EXPECT_EQ(cambios, 4u);
+  ui::unwatchBindings(otra, &cambios);
+  ui::setTag(otra, QStringLiteral("x"));
+  EXPECT_EQ(cambios, 4u);
+
+  delete box;
+  EXPECT_EQ(cambios, 5u);
+  for (int i = 0; i < 50; ++i) {
+    auto* nueva = new QLineEdit(&form);
+    EXPECT_TRUE(ui::DataField(nueva).isEmpty() && ui::Tag(nueva).isEmpty()) << i;
+  }
+}
+
 TEST(WidgetRegistry, TabIndexIsAnOrderedListDrivingTheFocusChain) {
   QWidget form;
   auto& r = ui::WidgetRegistry::of(&form);

@@ -5,6 +5,7 @@
 #include "voucher/VoucherFixture.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FrmInputContrasenia.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/clsTotales.h"
@@ -145,7 +146,7 @@ class ValidacionPrueba : public voucher::Validacion {
  public:
   ValidacionPrueba(voucher::FrmMvVentas& f, Registro& r) : Validacion(f), r_(r) {}
   bool CampoValida(QLineEdit& Control) override {
-    r_.llamadas << QStringLiteral("CampoValida(") + Control.property("DataField").toString() + ")";
+    r_.llamadas << QStringLiteral("CampoValida(") + ui::DataField(&Control) + ")";
     return true;
   }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmMsgBox.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "printing/GeneraAuxiliarComprobantes.h"
 #include "voucher/EstadoVentas.h"
 #include "voucher/types/Tipos.h"
@@ -174,7 +175,7 @@ class ValidacionSeguimiento : public voucher::Validacion {
     if (&Control == static_cast<QLineEdit*>(form.txtEdit2))
       r_.llamadas << QStringLiteral("CampoValida(txtEdit2,%1,%2,%3)").arg(form.MSFlexGrid2.Row()).arg(form.MSFlexGrid2.Col()).arg(Control.text());
     else
-      r_.llamadas << QStringLiteral("CampoValida(%1)").arg(Control.property("DataField").toString().toUpper());
+      r_.llamadas << QStringLiteral("CampoValida(%1)").arg(ui::DataField(&Control).toUpper());
     return true;
   }
 

@@ -281,18 +281,18 @@ TEST(Editores, ElTipoDeConsultaPoneTagTooltipYLoGuarda) {
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.tag);
     items[k.item - 1]->trigger();
-    EXPECT_EQ(s(c.form.TBarTipoConsulta->property("Tag").toString()), k.tag);
+    EXPECT_EQ(s(ui::Tag(c.form.TBarTipoConsulta)), k.tag);
     EXPECT_EQ(s(c.form.TBarTipoConsulta->toolTip()), k.tip);
     EXPECT_EQ(s(voucher::LeeIniTipoConsulta()), k.tag);
   }
   // Item 2 is what the next new voucher starts with.
   items[1]->trigger();
-  c.form.TBarTipoConsulta->setProperty("Tag", QStringLiteral("NM"));
-  c.form.TBarTipoConsulta->setProperty("Tag", voucher::LeeIniTipoConsulta());
-  EXPECT_EQ(s(c.form.TBarTipoConsulta->property("Tag").toString()), "MP");
+  ui::setTag(c.form.TBarTipoConsulta, QStringLiteral("NM"));
+  ui::setTag(c.form.TBarTipoConsulta, voucher::LeeIniTipoConsulta());
+  EXPECT_EQ(s(ui::Tag(c.form.TBarTipoConsulta)), "MP");
   // Another item changes nothing but writes the Tag again.
   c.form.grillas().TBarTipoConsulta_ButtonMenuClick(9);
-  EXPECT_EQ(s(c.form.TBarTipoConsulta->property("Tag").toString()), "MP");
+  EXPECT_EQ(s(ui::Tag(c.form.TBarTipoConsulta)), "MP");
 }
 
 TEST(Editores, HayArticulosNoMiraLaFilaDeTitulos) {

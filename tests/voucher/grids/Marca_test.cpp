@@ -168,6 +168,44 @@ TEST(MuestraMarca, LaMismaLineaOtraVezSoloRepone) {
   EXPECT_EQ(f.form.LBLDetalle->text(), QStringLiteral("3        YERBA"));
 }
 
+// A line written after its mark was shown shows what a mark made anew from it shows, whichever
+// cell was written: of the line entered, or of the line above that an empty row shows.
+TEST(MuestraMarca, UnaCeldaEscritaMuestraLoQueUnaMarcaNueva) {
+  Form f;
+  data::Session& s = data::Session::current();
+  s.ModoMaderera = true;
+  s.UnidadesMaderera[0] = QStringLiteral("TIR");
+  s.UnidadesMaderera[7] = QStringLiteral(" 1 ");
+  ui::FlexGrid& g = f.form.MSFlexGrid2;
+  const auto linea = [&] {
+    for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(1, c, QString());
+    f.fila(1, {{0, QStringLiteral("A1")}, {1, QStringLiteral("TIRANTE")}, {5, QStringLiteral("TIR")}, {43, QStringLiteral("M")},
+               {9, QStringLiteral("3,2")}, {32, QStringLiteral("*")}, {8, QStringLiteral("10")}, {4, QStringLiteral("0,15")},
+               {16, QStringLiteral("100")}, {79, QStringLiteral("779")}, {61, QStringLiteral("M1")}, {62, QStringLiteral("P1")},
+               {23, QStringLiteral("L1")}});
+  };
+  const auto muestra = [&](int fila) {
+    g.setRow(fila);
+    f.form.grillas().MuestraMarca();
+    QStringList vista{f.form.LBLDetalle->text(), f.form.lblStockInfo[2]->styleSheet()};
+    for (int i = 0; i < 5; ++i) vista << f.info(i);
+    for (int c = 0; c < g.Cols(); ++c) vista << g.TextMatrix(fila, c);
+    return vista;
+  };
+  for (int fila : {1, 2}) {
+    for (const QString& texto : {QStringLiteral("5"), QString()}) {
+      for (int c = 1; c < g.Cols(); ++c) {
+        linea();
+        muestra(fila);
+        g.setTextMatrix(1, c, texto);
+        const QStringList escrita = muestra(fila);
+        muestra(3 - fila);
+        EXPECT_EQ(escrita, muestra(fila)) << "fila " << fila << ", columna " << c << ", texto '" << texto.toStdString() << "'";
+      }
+    }
+  }
+}
+
 struct Imagenes : Form {
   Imagenes() {
     carpeta = testsupport::freshFolder(QStringLiteral("imagenes"));

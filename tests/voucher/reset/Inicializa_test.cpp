@@ -10,6 +10,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/WidgetRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/types/CatalogoTC.h"
 #include "voucher/FrmMvVentas.h"
@@ -154,7 +155,7 @@ TEST(Inicializa, UnComprobanteNuevoVacioConLaFechaElPrefijoYLasSolapas) {
   EXPECT_EQ(f.LblMsj->text(), QString());
   EXPECT_EQ(f.CmdSaldo->text(), QStringLiteral("0.00"));
   EXPECT_EQ(f.LblUneg->text(), QStringLiteral("   1"));
-  EXPECT_EQ(f.TBarTipoConsulta->property("Tag").toString(), QStringLiteral("NAA"));
+  EXPECT_EQ(ui::Tag(f.TBarTipoConsulta), QStringLiteral("NAA"));
   EXPECT_FALSE(t.imp(1)->isChecked());
   EXPECT_FALSE(t.imp(5)->isChecked());
   EXPECT_TRUE(t.caja("IDLISTA")->isHidden());
@@ -476,7 +477,7 @@ TEST(Inicializa, LosBotonesDeImpresionYMensajeDeLaEstacion) {
   voucher::FrmMvVentas& f = t.form;
   EXPECT_TRUE(t.imp(1)->isChecked());
   EXPECT_FALSE(t.imp(5)->isChecked());
-  EXPECT_EQ(f.TBarTipoConsulta->property("Tag").toString(), QStringLiteral("CT"));
+  EXPECT_EQ(ui::Tag(f.TBarTipoConsulta), QStringLiteral("CT"));
   t.tipo("NP");
   f.reinicio().inicializa();
   EXPECT_FALSE(t.imp(1)->isChecked());
