@@ -27,8 +27,11 @@ QString fieldText(const Recordset& rs, const char* name, Blanks blanks, Absent a
     QByteArray bytes;
     QString text;
   };
-  thread_local std::array<Nombre, 64> nombres;
-  Nombre& n = nombres[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 63];
+  // Literals lie packed side by side: the address is mixed before it picks a slot, and there
+  // are slots enough for the names a whole voucher line asks for.
+  thread_local std::array<Nombre, 256> nombres;
+  const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(name);
+  Nombre& n = nombres[((a * 0x9E3779B97F4A7C15ULL) >> 56) & 255];
   if (n.address != name || n.bytes != name) {
     n.address = name;
     n.bytes = QByteArray(name);
