@@ -9,6 +9,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 
+#include <QStringBuilder>
 #include <QRegularExpression>
 
 using namespace helper;
@@ -176,8 +177,13 @@ bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, 
 QString DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
                            const QString& Campo, const rt::Value& Tipodato, const QString& Condicion, bool UsaTrim,
                            bool IgnoraError) {
-  const QString T = Tabla, V = ValorBuscado, C = Campo;
-  const QString inicio = QStringLiteral("SELECT TOP 1 * FROM ") + T + QStringLiteral(" with(nolock)  WHERE ");
+  const QString& T = Tabla;
+  const QString& V = ValorBuscado;
+  const QString& C = Campo;
+  // Each text built in one piece (a look-up a line).
+  auto inicio = [&]() -> QString {
+    return QStringLiteral("SELECT TOP 1 * FROM ") % T % QStringLiteral(" with(nolock)  WHERE ") % C;
+  };
   QString resultado;
   QString sql;
   db::Recordset rs;
@@ -194,22 +200,24 @@ QString DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, co
       QString q;
       switch (claseDe(Tipodato)) {
         case Clase::Texto:
-          q = UsaTrim ? QStringLiteral("SELECT TOP 1 * FROM ") + T + QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + C +
-                            QStringLiteral(")) =") + SQLValue(rt::Value(V.trimmed()), QStringLiteral("'")) + QStringLiteral(" ")
-                      : inicio + C + QStringLiteral(" =") + SQLValue(rt::Value(V), QStringLiteral("'")) + QStringLiteral(" ");
+          if (UsaTrim)
+            q = QStringLiteral("SELECT TOP 1 * FROM ") % T % QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") % C %
+                QStringLiteral(")) =") % SQLValue(rt::Value(V.trimmed()), QStringLiteral("'")) % QLatin1Char(' ');
+          else
+            q = inicio() % QStringLiteral(" =") % SQLValue(rt::Value(V), QStringLiteral("'")) % QLatin1Char(' ');
           break;
         case Clase::Fecha:
-          q = inicio + C + QStringLiteral(" = ") + literalFecha(*this, V) + QStringLiteral(" ");
+          q = inicio() % QStringLiteral(" = ") % literalFecha(*this, V) % QLatin1Char(' ');
           break;
         case Clase::Numero:
-          q = inicio + C + QStringLiteral(" = ") + literalNumero(V);
+          q = inicio() % QStringLiteral(" = ") % literalNumero(V);
           break;
         case Clase::Otra:
-          q = inicio + C + QStringLiteral(" = ") + literalOtro(*this, V);
+          q = inicio() % QStringLiteral(" = ") % literalOtro(*this, V);
           break;
       }
       if (!Condicion.trimmed().isEmpty()) q += QStringLiteral(" AND ");
-      sql = q + Condicion;
+      sql = q % Condicion;
     });
     paso([&] { AbrirRecordset(sql, rs, &gCnn(), db::adOpenForwardOnly, db::adLockReadOnly, -1, true); });
     if (!gOpenFlag) return QString();

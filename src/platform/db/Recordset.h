@@ -74,6 +74,8 @@ class Recordset {
   // The field's place, as value(int) takes it; -1 when closed or absent.
   int fieldIndex(const QString& name) const;
   const Column& column(int index) const;
+  // The column list the field places refer to: the results of one prepared statement share it.
+  const QVector<Column>& columnList() const { return data_.columns; }
 
   void AddNew();
   void Update();

@@ -2,6 +2,9 @@
 
 #include "platform/db/ServerTypes.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -9,25 +12,48 @@ namespace db {
 
 namespace {
 
+// Four UTF-16 units at a time: a name is mostly ASCII letters, digits and "_".
+constexpr uint64_t kFueraDeAscii = 0xFF80FF80FF80FF80ULL;
+constexpr uint64_t kBitMinuscula = 0x0020002000200020ULL;
+
+inline uint64_t cuatro(const char16_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
 // A name's hash without regard to the case of ASCII letters; nullopt for a name outside ASCII.
+// Every unit is hashed with its 0x20 bit set: letters of both cases hash alike (other characters
+// may meet another's hash, which the comparison tells apart).
 std::optional<uint32_t> hashNombre(QStringView s) {
-  uint32_t h = 2166136261u;
-  for (QChar c : s) {
-    char16_t u = c.unicode();
-    if (u >= 0x80) return std::nullopt;
-    if (u >= 'A' && u <= 'Z') u = char16_t(u + ('a' - 'A'));
-    h = (h ^ u) * 16777619u;
+  const char16_t* u = s.utf16();
+  const qsizetype n = s.size();
+  uint64_t h = 1469598103934665603ULL;
+  qsizetype i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint64_t w = cuatro(u + i);
+    if (w & kFueraDeAscii) return std::nullopt;
+    h = (h ^ (w | kBitMinuscula)) * 1099511628211ULL;
   }
-  return h;
+  for (; i < n; ++i) {
+    const char16_t c = u[i];
+    if (c >= 0x80) return std::nullopt;
+    h = (h ^ (c | 0x20u)) * 1099511628211ULL;
+  }
+  return uint32_t(h ^ (h >> 32));
 }
 
 // Two names alike without regard to case: ASCII letters folded here, anything else (a letter
 // outside ASCII may fold onto an ASCII one) by Qt's comparison of the whole names.
 bool mismoNombre(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
+  const qsizetype n = a.size();
+  if (n != b.size()) return false;
   const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
   const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
-  for (qsizetype i = 0; i < a.size(); ++i) {
+  qsizetype i = 0;
+  // Equal words pass whole; a word that differs is looked at unit by unit below.
+  while (i + 4 <= n && cuatro(x + i) == cuatro(y + i)) i += 4;
+  for (; i < n; ++i) {
     char16_t p = x[i], q = y[i];
     if (p == q) continue;
     if (p >= 0x80 || q >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -46,9 +72,16 @@ struct IndiceNombres {
   QVector<Column> columnas;
   std::vector<int> celdas;  // column + 1, 0 empty; a power of two long
   bool ascii = false;
+  // The column each name found lately was found at, by where the name's characters lie (a
+  // literal's name asked row after row): a hint only, taken when that column has the name.
+  struct Visto {
+    const QChar* letras = nullptr;
+    int columna = -1;
+  };
+  std::array<Visto, 64> vistos{};
 };
 
-const IndiceNombres& indiceDe(const QVector<Column>& columnas) {
+IndiceNombres& indiceDe(const QVector<Column>& columnas) {
   constexpr int kListas = 16;
   thread_local IndiceNombres listas[kListas];
   thread_local int siguiente = 0;
@@ -66,6 +99,7 @@ const IndiceNombres& indiceDe(const QVector<Column>& columnas) {
   IndiceNombres& l = listas[siguiente];
   siguiente = (siguiente + 1) % kListas;
   l.columnas = columnas;
+  l.vistos.fill({});
   size_t largo = 32;
   while (largo < size_t(columnas.size()) * 2) largo *= 2;
   l.celdas.assign(largo, 0);
@@ -94,7 +128,14 @@ int ResultSet::columnIndex(const QString& name) const {
   // A wide row read field by field by name compared every name with each one asked.
   constexpr qsizetype kPorTabla = 12;
   if (columns.size() > kPorTabla) {
-    const IndiceNombres& l = indiceDe(columns);
+    IndiceNombres& l = indiceDe(columns);
+    // The first column of a name is where a name alike was found: the hint holds whenever the
+    // column it names has this name.
+    const std::uintptr_t donde = reinterpret_cast<std::uintptr_t>(name.constData());
+    IndiceNombres::Visto& visto = l.vistos[((donde * 0x9E3779B97F4A7C15ULL) >> 58) & 63];
+    if (l.ascii && visto.letras == name.constData() && visto.columna >= 0 &&
+        mismoNombre(columns[visto.columna].name, name))
+      return visto.columna;
     const std::optional<uint32_t> h = l.ascii ? hashNombre(name) : std::nullopt;
     // A name outside ASCII may still match without regard to case: compared below.
     if (h) {
@@ -102,7 +143,10 @@ int ResultSet::columnIndex(const QString& name) const {
       for (size_t k = *h & mascara;; k = (k + 1) & mascara) {
         const int celda = l.celdas[k];
         if (celda == 0) return -1;
-        if (mismoNombre(columns[celda - 1].name, name)) return celda - 1;
+        if (mismoNombre(columns[celda - 1].name, name)) {
+          visto = {name.constData(), celda - 1};
+          return celda - 1;
+        }
       }
     }
   }

@@ -124,6 +124,7 @@ TEST(ConnectionReuse, ReadsRunAgainAnswerAsTheirConversion) {
   Db fixture;
   db::Connection& c = fixture.connection();
   c.Execute(QStringLiteral("INSERT INTO T_ART (CODIGO, DESCRIPCION) VALUES ('O''B', 'Comillas')"));
+  c.Execute(QStringLiteral("INSERT INTO T_ART (CODIGO, DESCRIPCION) VALUES ('Zúñ', 'Acentos')"));
   struct Case {
     const char* query;
     rt::Value expected;
@@ -132,6 +133,7 @@ TEST(ConnectionReuse, ReadsRunAgainAnswerAsTheirConversion) {
       {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = '001'", rt::Value("Yerba")},
       {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = '002'", rt::Value("")},
       {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = 'O''B'", rt::Value("Comillas")},
+      {"SELECT DESCRIPCION FROM T_ART with(nolock) WHERE CODIGO = 'zÚÑ'", rt::Value("Acentos")},
       {"SELECT COUNT(*) FROM T_ART WHERE DESCRIPCION = '' AND CODIGO = '002'", rt::Value(int32_t(1))},
       {"SELECT COUNT(*) FROM T_ART WHERE DESCRIPCION = 'Yerba' AND CODIGO = '002'", rt::Value(int32_t(0))},
       {"SELECT COUNT(*) FROM T_ART WHERE CODIGO LIKE '00%' AND STOCK = 10", rt::Value(int32_t(1))},

@@ -70,3 +70,28 @@ TEST(FieldText, ANameBufferWrittenAgainReadsItsNewColumn) {
   std::strcpy(name, "CODIGO");
   EXPECT_EQ(db::fieldText(rs, name), QStringLiteral("001"));
 }
+
+// One name read from the rows of several statements in turn: each row reads its own column,
+// wherever its statement put it, and a statement without it reads as absent.
+TEST(FieldText, ANameReadFromOneStatementsRowsAfterAnothers) {
+  Db fixture;
+  const struct {
+    const char* query;
+    const char* expected;
+  } cases[] = {
+      {"SELECT CODIGO, STOCK FROM T_ART WHERE CODIGO = '001'", "10"},
+      {"SELECT CODIGO, STOCK FROM T_ART WHERE CODIGO = '002'", ""},
+      {"SELECT STOCK, CODIGO FROM T_ART WHERE CODIGO = '001'", "10"},
+      {"SELECT CODIGO FROM T_ART WHERE CODIGO = '001'", "raises"},
+      {"SELECT 7 AS Stock, CODIGO FROM T_ART WHERE CODIGO = '001'", "7"},
+      {"SELECT CODIGO, STOCK FROM T_ART WHERE CODIGO = '001'", "10"},
+  };
+  for (const auto& c : cases) {
+    db::Recordset rs;
+    rs.Open(QString::fromLatin1(c.query), &fixture.connection());
+    EXPECT_EQ(read(rs, "STOCK", Blanks::Kept, Absent::Raises), c.expected) << c.query;
+    EXPECT_EQ(read(rs, "STOCK", Blanks::Kept, Absent::ColumnEmpty),
+              std::strcmp(c.expected, "raises") == 0 ? "" : c.expected)
+        << c.query;
+  }
+}

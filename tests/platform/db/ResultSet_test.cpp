@@ -72,3 +72,23 @@ TEST(ResultSetColumns, WideRowsFindTheirNamesAsTheComparisonDoes) {
   EXPECT_EQ(copia.columnIndex(QStringLiteral("C3")), -1);
   EXPECT_EQ(ascii.columnIndex(QStringLiteral("C3")), 3);
 }
+
+// A name asked from the same characters again, changed in place between the two asks, is
+// found as itself (a reader's text buffer reused for the next field's name).
+TEST(ResultSetColumns, ANameChangedInPlaceIsFoundAsItself) {
+  db::ResultSet rs;
+  for (int i = 0; i < 20; ++i) rs.columns.append(db::Column{QStringLiteral("C%1").arg(i)});
+  rs.columns.append(db::Column{QStringLiteral("c7")});  // the same name again, later
+  QString nombre = QString::fromLatin1("C5");
+  const QChar* letras = nombre.constData();
+  const struct {
+    char16_t primera, segunda;
+    int index;
+  } cases[] = {{u'C', u'5', 5}, {u'c', u'7', 7}, {u'C', u'7', 7}, {u'x', u'7', -1}, {u'C', u'9', 9}, {u'C', u'5', 5}};
+  for (const auto& c : cases) {
+    nombre[0] = QChar(c.primera);
+    nombre[1] = QChar(c.segunda);
+    ASSERT_EQ(nombre.constData(), letras);  // the same characters, rewritten
+    EXPECT_EQ(rs.columnIndex(nombre), c.index) << nombre.toStdString();
+  }
+}

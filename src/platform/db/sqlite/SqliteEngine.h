@@ -15,6 +15,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -197,8 +198,14 @@ class SqliteEngine final : public Engine {
   std::unordered_map<QString, Cached, TextKeyHash> cache_;
   uint64_t cacheEpoch_ = 0;
   QHash<QString, Direct> direct_;        // exact texts
-  QHash<QString, Direct> directShapes_;  // shapes of texts (see shapes_)
-  QHash<QString, QStringList> shapeHeads_;  // directShapes_ by the part before their first quote
+  // A shape's run, shared by its two ways in (a hash moves its entries on growth).
+  struct ShapeDirect {
+    QString shape;
+    Direct direct;
+  };
+  QHash<QString, std::shared_ptr<ShapeDirect>> directShapes_;  // shapes of texts (see shapes_)
+  // directShapes_ by the part before their first quote
+  QHash<QString, QList<std::shared_ptr<ShapeDirect>>> shapeHeads_;
   // What run() did with its last single statement kept prepared: its key and bound values.
   struct LastRun {
     Cached* cached = nullptr;

@@ -643,9 +643,12 @@ constexpr int kShapePlaces = 255;
 // was placed or the text does not scan.
 // A quoted text's body that a shape stands as a marker for.
 bool markedBody(QStringView body) {
-  for (QChar c : body)
+  bool blank = true;
+  for (QChar c : body) {
     if (c.unicode() >= kShapeMark && c.unicode() <= kShapePlace + kShapePlaces) return false;
-  return !body.trimmed().isEmpty() && !tsql::looksLikeDate(body);
+    if (blank && !c.isSpace()) blank = false;
+  }
+  return !blank && !tsql::looksLikeDate(body);
 }
 
 bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals) {
@@ -767,6 +770,41 @@ bool sameStatements(const QList<Statement>& a, const QList<Statement>& b) {
       if (!(x.values[k] == y.values[k]) || x.values[k].kind() != y.values[k].kind()) return false;
   }
   return true;
+}
+
+// A literal's characters bound without a copy of their own: from the step's scratch when they
+// are plain ASCII and there is room, otherwise where they stand (the batch's text and the
+// reader's dates live until the step is done).
+void bindChars(sqlite3_stmt* s, int index, QStringView chars, BindScratch& scratch) {
+  const qsizetype n = chars.size();
+  const char16_t* u = chars.utf16();
+  if (n <= scratch.free()) {
+    char* w = scratch.end();
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80) {
+      w[i] = char(u[i]);
+      ++i;
+    }
+    if (i == n) {
+      scratch.used += n;
+      sqlite3_bind_text(s, index, w, int(n), SQLITE_STATIC);
+      return;
+    }
+  }
+  sqlite3_bind_text16(s, index, u, int(n * 2), SQLITE_STATIC);
+}
+
+// A quoted text of a statement bound as the value it writes ('O''B' -> O'B): in place when it
+// holds no doubled quote (the statement's text lives until the step is done).
+void bindQuoted(sqlite3_stmt* s, int index, QStringView quoted, BindScratch& scratch) {
+  const QStringView body = quoted.mid(1, quoted.size() - 2);
+  if (!body.contains(QLatin1Char('\''))) {
+    bindChars(s, index, body, scratch);
+    return;
+  }
+  QString text = body.toString();
+  text.replace(QLatin1String("''"), QLatin1String("'"));
+  sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -959,36 +997,29 @@ void SqliteEngine::rememberRun(const QString& text) {
     directShapes_.clear();
     shapeHeads_.clear();
   }
-  directShapes_.insert(shape, Direct{lastRun_.key, c, cacheEpoch_, lastRun_.values, places});
-  shapeHeads_[headOf(shape).toString()].append(shape);
+  auto run = std::make_shared<ShapeDirect>(ShapeDirect{shape, Direct{lastRun_.key, c, cacheEpoch_, lastRun_.values, places}});
+  directShapes_.insert(shape, run);
+  shapeHeads_[headOf(shape).toString()].append(run);
 }
 
 SqliteEngine::Known SqliteEngine::runKnown(const QString& text, ExecResult& result, Errors& errors) {
   if ((direct_.isEmpty() && directShapes_.isEmpty()) || text.size() > kLongestDirect) return Known::No;
   Direct* d = nullptr;
-  QList<rt::Value> values;
+  Literals literals;
   auto exact = direct_.find(text);
   if (exact != direct_.end()) {
     d = &*exact;
-    values = d->values;
   } else if (!directShapes_.isEmpty() && startsWithSelect(text)) {
     const QStringView head = headOf(text);
     if (head.isNull()) return Known::No;
     auto heads = shapeHeads_.constFind(QString::fromRawData(head.data(), head.size()));
     if (heads == shapeHeads_.constEnd()) return Known::No;
-    Literals literals;
-    auto known = directShapes_.end();
-    for (const QString& shape : *heads) {
-      if (ofShape(shape, text, literals)) {
-        known = directShapes_.find(shape);
+    for (const std::shared_ptr<ShapeDirect>& known : *heads) {
+      if (ofShape(known->shape, text, literals)) {
+        d = &known->direct;
         break;
       }
     }
-    if (known == directShapes_.end()) return Known::No;
-    d = &*known;
-    values.reserve(d->values.size());
-    for (qsizetype i = 0; i < d->places.size(); ++i)
-      values.append(d->places[i] >= 0 ? rt::Value(quotedValue(literals[d->places[i]])) : d->values.at(i));
   }
   if (!d) return Known::No;
   Cached* c = statementOf(*d);
@@ -1004,7 +1035,19 @@ SqliteEngine::Known SqliteEngine::runKnown(const QString& text, ExecResult& resu
   const qsizetype sets = result.resultSets.size();
   Errors own;
   c->lastUse = ++useClock_;
-  const bool ok = step(c->stmt, &values, &c->columns, &c->readers, c->baseTable, result, own);
+  // A shape's values are bound straight from the text's quoted texts, the others as kept.
+  const int given = int(d->values.size());
+  bool ok = readyToStep(c->stmt, given, own);
+  if (ok) {
+    BindScratch scratch;
+    const bool shaped = !d->places.isEmpty() && !literals.isEmpty();
+    for (int i = 0; i < given; ++i) {
+      const int place = shaped ? d->places[i] : -1;
+      if (place >= 0) bindQuoted(c->stmt, i + 1, literals[place], scratch);
+      else bindValue(c->stmt, i + 1, d->values.at(i), &scratch);
+    }
+    ok = stepBound(c->stmt, given, &c->columns, &c->readers, c->baseTable, result, own);
+  }
   // A schema changed meanwhile may have made another conversion of the text: its rows are
   // dropped and the text runs anew (a read: nothing of it stays).
   if (look && schemaChangedSinceLook()) {
@@ -1063,28 +1106,6 @@ bool SqliteEngine::runPlainBatch(int& place, ExecResult& result, Errors& errors)
 }
 
 namespace {
-
-// A literal's characters bound without a copy of their own: from the step's scratch when they
-// are plain ASCII and there is room, otherwise where they stand (the batch's text and the
-// reader's dates live until the step is done).
-void bindChars(sqlite3_stmt* s, int index, QStringView chars, BindScratch& scratch) {
-  const qsizetype n = chars.size();
-  const char16_t* u = chars.utf16();
-  if (n <= scratch.free()) {
-    char* w = scratch.end();
-    qsizetype i = 0;
-    while (i < n && u[i] < 0x80) {
-      w[i] = char(u[i]);
-      ++i;
-    }
-    if (i == n) {
-      scratch.used += n;
-      sqlite3_bind_text(s, index, w, int(n), SQLITE_STATIC);
-      return;
-    }
-  }
-  sqlite3_bind_text16(s, index, u, int(n * 2), SQLITE_STATIC);
-}
 
 void bindLiteral(sqlite3_stmt* s, int index, const PlainInsertBatch& batch, const PlainInsertBatch::Literal& l,
                  BindScratch& scratch) {
