@@ -73,20 +73,22 @@ class Connection {
   void shareReads(bool on) {
     if (engine_) engine_->shareReads(on);
   }
-  // Engine::flushLater for as long as it lives, on the engine open when it was made.
+  // Engine::flushLater for as long as it lives. Its end goes to the engine open then: the one it
+  // began on may have been closed meanwhile (a closed engine forgets the setting; a new one
+  // never had it).
   class FlushLater {
    public:
-    explicit FlushLater(Connection& c) : engine_(c.engine_.get()) {
-      if (engine_) engine_->flushLater(true);
+    explicit FlushLater(Connection& c) : connection_(c) {
+      if (c.engine_) c.engine_->flushLater(true);
     }
     ~FlushLater() {
-      if (engine_) engine_->flushLater(false);
+      if (connection_.engine_) connection_.engine_->flushLater(false);
     }
     FlushLater(const FlushLater&) = delete;
     FlushLater& operator=(const FlushLater&) = delete;
 
    private:
-    Engine* engine_;
+    Connection& connection_;
   };
 
   // Schema rowsets: adSchemaTables (TABLE_NAME, TABLE_TYPE) and adSchemaColumns

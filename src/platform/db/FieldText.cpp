@@ -7,6 +7,14 @@
 
 namespace db {
 
+namespace {
+
+QString conBlancos(const QString& text, Blanks blanks) { return blanks == Blanks::Trimmed ? rt::Trim(text) : text; }
+
+QString textoEn(const Recordset& rs, int i, Blanks blanks) { return conBlancos(rt::toText(rs.value(i)), blanks); }
+
+}  // namespace
+
 QString fieldText(const Recordset& rs, const QString& name, Blanks blanks, Absent absent) {
   // The column is found once: asking whether it is there and then for its value looked twice.
   int i = -1;
@@ -15,18 +23,8 @@ QString fieldText(const Recordset& rs, const QString& name, Blanks blanks, Absen
     if (i < 0) return QString();
     if (absent == Absent::Empty && rs.EOF()) return QString();
   }
-  const QString text = rt::toText(i >= 0 ? rs.value(i) : rs.value(name));
-  return blanks == Blanks::Trimmed ? rt::Trim(text) : text;
+  return i >= 0 ? textoEn(rs, i, blanks) : conBlancos(rt::toText(rs.value(name)), blanks);
 }
-
-namespace {
-
-QString textoEn(const Recordset& rs, int i, Blanks blanks) {
-  const QString text = rt::toText(rs.value(i));
-  return blanks == Blanks::Trimmed ? rt::Trim(text) : text;
-}
-
-}  // namespace
 
 QString fieldText(const Recordset& rs, const char* name, Blanks blanks, Absent absent) {
   // Names come as literals, asked line after line: each is made a text once. A slot is taken
