@@ -486,8 +486,10 @@ ui::FlexGridView* FrmMvVentas::Vista(const ui::FlexGrid& Grilla) const {
   return nullptr;
 }
 
-ui::FlexGridEditor* FrmMvVentas::EditorDe(const ui::FlexGridView& Grilla) const {
-  switch (GrillaDeNombre(Grilla.Name())) {
+ui::FlexGridEditor* FrmMvVentas::EditorDe(const ui::FlexGridView& Grilla) const { return EditorDe(GrillaDeNombre(Grilla.Name())); }
+
+ui::FlexGridEditor* FrmMvVentas::EditorDe(voucher::Grilla grilla) const {
+  switch (grilla) {
     case voucher::Grilla::Tareas: return TxtEdit;
     case voucher::Grilla::Articulos: return txtEdit2;
     case voucher::Grilla::OtrosConceptos: return txtEdit3;

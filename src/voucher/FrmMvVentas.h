@@ -81,6 +81,7 @@ class ClsCCosto;
 
 namespace voucher {
 
+enum class Grilla;  // grids/ReglasEdicion.h
 class EstadoVentas;
 class FuenteBusquedaVentas;
 class FrmMarca;
@@ -366,6 +367,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   // The view of a store (nullptr for another grid); the editor of a grid's view.
   ui::FlexGridView* Vista(const ui::FlexGrid& Grilla) const;
   ui::FlexGridEditor* EditorDe(const ui::FlexGridView& Grilla) const;
+  ui::FlexGridEditor* EditorDe(voucher::Grilla grilla) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

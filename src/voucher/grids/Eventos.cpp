@@ -159,13 +159,7 @@ void Grillas::prepara(ui::FlexGridView& Grilla) {
   const QString nombre = Grilla.Name();
   if (editorPreparado_.vista != &Grilla || editorPreparado_.nombre != nombre)
     editorPreparado_ = {&Grilla, nombre, GrillaDeNombre(nombre)};
-  ui::FlexGridEditor* editor = nullptr;
-  switch (editorPreparado_.grilla) {
-    case voucher::Grilla::Tareas: editor = form.TxtEdit; break;
-    case voucher::Grilla::Articulos: editor = form.txtEdit2; break;
-    case voucher::Grilla::OtrosConceptos: editor = form.txtEdit3; break;
-    case voucher::Grilla::Ninguna: break;
-  }
+  ui::FlexGridEditor* editor = form.EditorDe(editorPreparado_.grilla);
   if (!editor) return;
   estado.mCampoActivo = editor;
   TextPropiedades(*editor, Grilla.grid().Col());
