@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGridModel.h"
 #include "platform/ui/KeyCodes.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,7 +102,9 @@ class TabLayoutGuard : public QObject {
 // The caption row's size depends on its captions, font, style and sections, never on the cells:
 // the stock header forgets its measure on every cell change and measures each caption again at
 // the next layout (once for every line added). This one keeps its measure until a caption, a
-// section or the font changes.
+// section or the font changes, and each caption's own size by its text until the font or the
+// style changes: a caption written again, a column shown or hidden, or every caption told
+// changed at once (a width set) costs a look-up per caption, not a text measured again.
 class FlexGridView::CaptionHeader : public QHeaderView {
  public:
   explicit CaptionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
@@ -117,6 +120,7 @@ class FlexGridView::CaptionHeader : public QHeaderView {
   }
   void setModel(QAbstractItemModel* m) override {
     forget();
+    sizes_.clear();
     if (model()) disconnect(model(), nullptr, this, nullptr);
     QHeaderView::setModel(m);
     if (!m) return;
@@ -136,6 +140,19 @@ class FlexGridView::CaptionHeader : public QHeaderView {
     forgetOn(e);
     return QHeaderView::viewportEvent(e);
   }
+  // The grid's model gives its captions their text only (no font, icon or size of their own),
+  // so a caption's size is its text's in this header's font and style.
+  QSize sectionSizeFromContents(int section) const override {
+    ensurePolished();  // a first polish clears what was measured before it
+    if (!model() || isSortIndicatorShown()) return QHeaderView::sectionSizeFromContents(section);
+    const QString text = model()->headerData(section, orientation()).toString();
+    if (const auto it = sizes_.constFind(text); it != sizes_.cend()) return *it;
+    const QSize size = QHeaderView::sectionSizeFromContents(section);
+    // Captions are few and rarely change; a grid whose captions keep changing starts afresh.
+    if (sizes_.size() >= 4 * std::max(count(), 16)) sizes_.clear();
+    sizes_.insert(text, size);
+    return size;
+  }
 
  private:
   void forgetOn(const QEvent* e) {
@@ -146,12 +163,14 @@ class FlexGridView::CaptionHeader : public QHeaderView {
       case QEvent::LanguageChange:
       case QEvent::LayoutDirectionChange:
         forget();
+        sizes_.clear();
         break;
       default:
         break;
     }
   }
   mutable QSize measure_;
+  mutable QHash<QString, QSize> sizes_;
 };
 
 struct FlexGridView::Geometry {

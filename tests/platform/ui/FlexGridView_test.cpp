@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -181,6 +182,65 @@ TEST(FlexGridView, TheCaptionRowFollowsItsCaptionsSectionsAndFont) {
   EXPECT_EQ(alto(), una);
   s.g->setFontSize(s.view->font().pointSizeF() * 3);
   EXPECT_GT(alto(), una) << "a larger font";
+}
+
+// Counts the captions the style is asked to measure.
+class CaptionCount : public QProxyStyle {
+ public:
+  int measured = 0;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    if (type == CT_HeaderSection) ++const_cast<CaptionCount*>(this)->measured;
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+  }
+};
+
+// A caption is measured again only when its text is new to the header or the font or style
+// changed: a width set tells every caption changed, and a column shown again brings back a
+// caption already measured.
+TEST(FlexGridView, OnlyANewCaptionTextIsMeasuredAgain) {
+  Shown s(5, 6);
+  QHeaderView* h = s.view->horizontalHeader();
+  auto* cuenta = new CaptionCount;
+  cuenta->setParent(h);
+  h->setStyle(cuenta);
+  const auto alto = [&] {
+    QCoreApplication::processEvents();
+    h->sizeHint();
+    return h->height();
+  };
+  const int una = alto();
+  ASSERT_GT(una, 0);
+  ASSERT_GT(cuenta->measured, 0);
+  struct Paso {
+    const char* que;
+    std::function<void()> hace;
+    bool mide;
+  };
+  const Paso pasos[] = {
+      {"a width set", [&] { s.g->setColWidth(2, 1800); }, false},
+      {"a column hidden", [&] { s.g->setColWidth(3, 0); }, false},
+      {"a column shown again", [&] { s.g->setColWidth(3, 900); }, false},
+      {"a caption written with its own text", [&] { s.g->setTextMatrix(0, 1, QStringLiteral("C1")); }, false},
+      {"a line added", [&] { s.g->AddItem(QStringLiteral("x")); }, false},
+      {"a new caption", [&] { s.g->setTextMatrix(0, 1, QStringLiteral("Two\nlines")); }, true},
+      {"the caption back", [&] { s.g->setTextMatrix(0, 1, QStringLiteral("C1")); }, false},
+      {"a larger font", [&] { s.g->setFontSize(s.view->font().pointSizeF() * 2); }, true},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.que);
+    const int antes = cuenta->measured;
+    p.hace();
+    alto();
+    if (p.mide) EXPECT_GT(cuenta->measured, antes);
+    else EXPECT_EQ(cuenta->measured, antes);
+  }
+  // What the caption row measures is the stock header's measure of the same captions.
+  QHeaderView stock(Qt::Horizontal, s.view);
+  stock.setModel(s.view->model());
+  for (int c = 0; c < s.g->Cols(); ++c) stock.setSectionHidden(c, h->isSectionHidden(c));
+  EXPECT_EQ(h->sizeHint().height(), stock.sizeHint().height());
+  EXPECT_EQ(alto(), stock.sizeHint().height());
 }
 
 TEST(FlexGridView, CellRectangleInTwipsIsTheVisibleCell) {
