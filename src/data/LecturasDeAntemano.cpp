@@ -16,9 +16,15 @@
 namespace data {
 
 struct LecturasDeAntemano::Memoria {
-  QHash<QString, QString> claves;  // literal -> the key as stored
-  QStringList literales;           // the keys' literals in the order given
-  QHash<QString, qsizetype> formas;  // shape -> how many of `literales` it was read for
+  // A key with the forms its reads compare, made once for every shape read.
+  struct Clave {
+    QString literal;
+    QString suelta;     // suelto(): keys alike this way might match each other's rows
+    QString recortada;  // trailing blanks aside
+  };
+  QHash<QString, qsizetype> porLiteral;  // literal -> its place in `claves`
+  QList<Clave> claves;                   // in the order given
+  QHash<QString, qsizetype> formas;      // shape -> how many of `claves` it was read for
   QHash<QString, db::ResultSet> respuestas;
 };
 
@@ -77,7 +83,7 @@ bool formaDe(const QString& sql, const LecturasDeAntemano::Memoria& m, Forma& f)
     }
     if (fin >= sql.size()) return false;
     const QString literal = sql.mid(i, fin - i + 1);
-    if (!hallada && m.claves.contains(literal)) {
+    if (!hallada && m.porLiteral.contains(literal)) {
       qsizetype j = i - 1;
       while (j > donde && sql[j] == QLatin1Char(' ')) --j;
       if (sql[j] == QLatin1Char('=')) {
@@ -101,17 +107,27 @@ bool formaDe(const QString& sql, const LecturasDeAntemano::Memoria& m, Forma& f)
   return hallada;
 }
 
-// The answers of the keys `literales` to the shape, in statements of up to 500 keys.
-void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m, const QStringList& literales) {
+// The answers of the keys from `desde` on to the shape, in statements of up to 500 keys.
+void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m, qsizetype desde) {
   DB_Dll& base = gDB();
   db::Connection& con = base.gCnn();
   constexpr qsizetype kPorSentencia = 500;
-  for (qsizetype desde = 0; desde < literales.size(); desde += kPorSentencia) {
-    const QStringList parte = literales.mid(desde, kPorSentencia);
+  const qsizetype total = m.claves.size();
+  for (qsizetype inicio = desde; inicio < total; inicio += kPorSentencia) {
+    const qsizetype fin = std::min(total, inicio + kPorSentencia);
     // As AbrirRecordset sends it, without its error box: a failed read leaves the keys to
     // their own statements.
-    QString texto = base.SS_TSinonimos(f.antes + QStringLiteral(" IN (") + parte.join(QStringLiteral(", ")) +
-                                       QLatin1Char(')') + f.despues);
+    QString lista;
+    lista.reserve(f.antes.size() + f.despues.size() + (fin - inicio) * (m.claves[inicio].literal.size() + 2) + 8);
+    lista += f.antes;
+    lista += QLatin1String(" IN (");
+    for (qsizetype k = inicio; k < fin; ++k) {
+      if (k > inicio) lista += QLatin1String(", ");
+      lista += m.claves[k].literal;
+    }
+    lista += QLatin1Char(')');
+    lista += f.despues;
+    QString texto = base.SS_TSinonimos(lista);
     if (DB_Dll::EsOracle(con)) texto = base.ORACLE_Dicc(texto);
     db::ExecResult r;
     if (!con.tryExecute(texto, nullptr, &r) || r.resultSets.isEmpty()) {
@@ -125,33 +141,42 @@ void leeForma(const Forma& f, LecturasDeAntemano::Memoria& m, const QStringList&
     // key so (the server matched it by case or accents) leaves the keys alike it to their own
     // statements, and so do keys alike each other but for case or accents.
     QHash<QString, int> parecidas;
-    QSet<QString> recortadas;
-    QStringList sueltas;  // each key's loose form, made once
-    sueltas.reserve(parte.size());
-    for (const QString& literal : parte) {
-      const QString clave = m.claves.value(literal);
-      sueltas << suelto(clave);
-      ++parecidas[sueltas.last()];
-      recortadas.insert(rt::RTrim(clave));
+    QHash<QString, qsizetype> deClave;  // a key's trimmed form -> its place
+    parecidas.reserve(fin - inicio);
+    deClave.reserve(fin - inicio);
+    for (qsizetype k = inicio; k < fin; ++k) {
+      ++parecidas[m.claves[k].suelta];
+      deClave.insert(m.claves[k].recortada, k);
     }
-    QHash<QString, QList<qsizetype>> porClave;
+    constexpr qsizetype kVarias = -2;
+    QHash<QString, qsizetype> filaDe;  // a key's trimmed form -> its row, kVarias for more than one
     QSet<QString> dudosas;
     for (qsizetype n = 0; n < filas.rows.size(); ++n) {
       const QString valor = rt::RTrim(rt::toText(filas.rows[n][columna]));
-      if (recortadas.contains(valor)) porClave[valor] << n;
-      else dudosas.insert(suelto(valor));
+      if (!deClave.contains(valor)) {
+        dudosas.insert(suelto(valor));
+        continue;
+      }
+      auto donde = filaDe.find(valor);
+      if (donde == filaDe.end()) filaDe.insert(valor, n);
+      else *donde = kVarias;
     }
-    for (qsizetype p = 0; p < parte.size(); ++p) {
-      const QString& literal = parte[p];
-      const QString clave = m.claves.value(literal);
-      if (parecidas.value(sueltas[p]) > 1 || dudosas.contains(sueltas[p])) continue;
-      const QList<qsizetype> suyas = porClave.value(rt::RTrim(clave));
-      if (suyas.size() > 1) continue;
+    for (qsizetype k = inicio; k < fin; ++k) {
+      const LecturasDeAntemano::Memoria::Clave& c = m.claves[k];
+      if (parecidas.value(c.suelta) > 1 || dudosas.contains(c.suelta)) continue;
+      const qsizetype fila = filaDe.value(c.recortada, -1);
+      if (fila == kVarias) continue;
       db::ResultSet respuesta;
       respuesta.columns = filas.columns;
       respuesta.baseTable = filas.baseTable;
-      if (!suyas.isEmpty()) respuesta.rows << filas.rows[suyas[0]];
-      m.respuestas.insert(f.antes + f.igual + literal + f.despues, std::move(respuesta));
+      if (fila >= 0) respuesta.rows << filas.rows[fila];
+      QString sentencia;
+      sentencia.reserve(f.antes.size() + f.igual.size() + c.literal.size() + f.despues.size());
+      sentencia += f.antes;
+      sentencia += f.igual;
+      sentencia += c.literal;
+      sentencia += f.despues;
+      m.respuestas.insert(std::move(sentencia), std::move(respuesta));
     }
   }
 }
@@ -170,10 +195,10 @@ void LecturasDeAntemano::agrega(const QStringList& claves) {
   if (!m) return;
   DB_Dll& base = gDB();
   for (const QString& c : claves) {
-    const QString literal = base.SQLValue(rt::Value(c), QStringLiteral("'"));
-    if (m->claves.contains(literal)) continue;
-    m->claves.insert(literal, c);
-    m->literales << literal;
+    QString literal = base.SQLValue(rt::Value(c), QStringLiteral("'"));
+    if (m->porLiteral.contains(literal)) continue;
+    m->porLiteral.insert(literal, m->claves.size());
+    m->claves.append(Memoria::Clave{std::move(literal), suelto(c), rt::RTrim(c)});
   }
 }
 
@@ -192,10 +217,10 @@ bool LecturasDeAntemano::abre(const QString& sentencia, db::Recordset& rs) {
     // A shape is read once for the keys it has not been read for: the first time for all, after
     // agrega for those added.
     qsizetype& leidas = m->formas[clave];
-    if (leidas == m->literales.size()) return false;
-    const QStringList nuevas = m->literales.mid(leidas);
-    leidas = m->literales.size();
-    leeForma(f, *m, nuevas);
+    if (leidas == m->claves.size()) return false;
+    const qsizetype desde = leidas;
+    leidas = m->claves.size();
+    leeForma(f, *m, desde);
     hallada = m->respuestas.constFind(sentencia);
     if (hallada == m->respuestas.cend()) return false;
   }

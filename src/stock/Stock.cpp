@@ -307,15 +307,19 @@ bool SinEquivalenciaEnPasada(const QString& IdArticulo, const QString& De, const
 void LeeEquivalencias(const QStringList& IdArticulos) {
   if (!data::PasadaCfg::abierta()) return;
   QStringList articulos;
+  QStringList claves;  // each article's key in the pass, made once
   QSet<QString> vistos;
   for (const QString& id : IdArticulos) {
     if (rt::Trim(id).isEmpty()) continue;
     const QString a = articulo25(id);
-    if (vistos.contains(a.toUpper())) continue;
+    QString mayus = a.toUpper();
+    if (vistos.contains(mayus)) continue;
     QString v, aux;
-    if (data::PasadaCfg::busca(claveEquivalencias(a), v, aux)) continue;
-    vistos.insert(a.toUpper());
+    QString clave = claveEquivalencias(a);
+    if (data::PasadaCfg::busca(clave, v, aux)) continue;
+    vistos.insert(std::move(mayus));
     articulos << a;
+    claves << std::move(clave);
   }
   data::DB_Dll& base = data::gDB();
   constexpr qsizetype kPorSentencia = 500;
@@ -337,7 +341,7 @@ void LeeEquivalencias(const QStringList& IdArticulos) {
       data::PasadaCfg::guarda(clave, QString::number(c, 'g', 17), QStringLiteral("1"));
     }
     base.CierraRecordset(rs);
-    for (const QString& a : parte) data::PasadaCfg::guarda(claveEquivalencias(a), QStringLiteral("1"), QString());
+    for (qsizetype k = desde; k < desde + parte.size(); ++k) data::PasadaCfg::guarda(claves[k], QStringLiteral("1"), QString());
   }
 }
 

@@ -83,21 +83,31 @@ struct WaitWindow::Impl {
     widget->setMinimumWidth(420);
   }
 
+  // A text set again as it stands would lay its label out and paint it anew.
+  static void setText(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+  }
+
   void refresh() {
     if (!widget) return;
-    widget->setWindowTitle(title);
-    captionLabel->setText(caption);
-    detailLabel->setText(detail);
-    if (auto* b = widget->findChild<QPushButton*>(QStringLiteral("stop"))) b->setVisible(stoppable);
+    if (widget->windowTitle() != title) widget->setWindowTitle(title);
+    setText(captionLabel, caption);
+    setText(detailLabel, detail);
+    if (auto* b = widget->findChild<QPushButton*>(QStringLiteral("stop")); b && b->isVisibleTo(widget) != stoppable)
+      b->setVisible(stoppable);
     widget->stoppable = stoppable;
+  }
+
+  void letEventsRun() {
+    // A stoppable window needs the operator's click; it is modal, so nothing else gets input.
+    QCoreApplication::processEvents(stoppable ? QEventLoop::AllEvents
+                                              : QEventLoop::ExcludeUserInputEvents);
   }
 
   void letRepaint() {
     if (!widget) return;
     widget->repaint();
-    // A stoppable window needs the operator's click; it is modal, so nothing else gets input.
-    QCoreApplication::processEvents(stoppable ? QEventLoop::AllEvents
-                                              : QEventLoop::ExcludeUserInputEvents);
+    letEventsRun();
   }
 };
 
@@ -137,7 +147,9 @@ void WaitWindow::update(const QString& caption, const QString& detail, const QSt
   d->detail = detail2.isEmpty() ? detail : detail + QLatin1Char('\n') + detail2;
   if (!isShown()) return;
   d->refresh();
-  d->letRepaint();
+  // Only the labels whose text changed paint again, with the window's new layout, as the events run:
+  // painted at once too, they would paint twice.
+  d->letEventsRun();
 }
 
 void WaitWindow::close() {

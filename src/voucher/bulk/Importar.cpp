@@ -124,6 +124,44 @@ QStringList clavesArchivo(const QStringList& lineas, const QString& Tipo, const 
   return claves;
 }
 
+// When a file's lines let the window run its events, and what its wait window shows. Events run at
+// the first line, then at most every 100 ms, or every 25 lines once 15 ms have passed: often enough
+// for the stop button and the pointer, without a pass at every line. The wait window shows the
+// line being read at the first pass, then no more than four times a second and every 50 lines (a
+// text changing faster is not read), and the last line read.
+class PasesArchivo {
+ public:
+  explicit PasesArchivo(helper::ClsProgreso& progreso) : progreso_(progreso) {}
+
+  // Asked before each line: whether a pass is due.
+  bool toca() {
+    ++lineas_;
+    ++lineasTexto_;
+    return !pase_.isValid() || pase_.elapsed() >= 100 || (lineas_ >= 25 && pase_.elapsed() >= 15);
+  }
+
+  void pasa(const QString& linea, bool ultima) {
+    const bool texto = linea != mostrada_ && (ultima || !texto_.isValid() || (lineasTexto_ >= 50 && texto_.elapsed() >= 250));
+    // A shown wait window given a new text paints and runs the events itself.
+    const bool pinta = texto && progreso_.ventana().isShown();
+    if (texto) {
+      mostrada_ = linea;
+      progreso_.Actualiza(linea);
+      texto_.start();
+      lineasTexto_ = 0;
+    }
+    if (!pinta) QCoreApplication::processEvents();
+    pase_.start();
+    lineas_ = 0;
+  }
+
+ private:
+  helper::ClsProgreso& progreso_;
+  QElapsedTimer pase_, texto_;
+  int lineas_ = 0, lineasTexto_ = 0;
+  QString mostrada_;  // the line the wait window shows
+};
+
 }  // namespace
 
 void InsercionMasiva::CargaFormatosImportacion(const QString& Valor, QString& Formato, QString& Tipo,
@@ -300,21 +338,18 @@ void InsercionMasiva::importar() {
     if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
     // The article editor takes two texts a line, each laid out at once though nobody sees it.
     const ui::FlexGridEditor::PlainLayout sinFormas(form.txtEdit2);
-    // The window's events are attended at the first line and then once 15 ms have passed: often
-    // enough for the stop button and the pointer, without an event pass at every line.
-    QElapsedTimer desdeEventos;
+    PasesArchivo pases(progreso);
+    QString ultimaLeida;
     for (const QString& linea : lineas) {
       ++numeroLinea;
-      if (!desdeEventos.isValid() || desdeEventos.elapsed() >= 15) {
-        QCoreApplication::processEvents();
-        desdeEventos.start();
+      ultimaLeida = linea;
+      if (pases.toca()) {
+        // An editor open on a refused cell would paint where its cell was before the lines.
+        if (form.txtEdit2->isVisible()) paso([&] { form.grillas().AlcanzaCursorArticulos(); });
+        pases.pasa(linea, false);
       }
-      // The wait window shows every 50th line; its stop button and the family rule are asked at
-      // every line.
-      bool detener = false;
-      if (numeroLinea % 50 == 1) progreso.Actualiza(detener, linea);
-      else detener = progreso.ventana().stopRequested();
-      if (detener || estado.DetieneCarga) break;
+      // The stop button and the family rule are asked at every line.
+      if (progreso.ventana().stopRequested() || estado.DetieneCarga) break;
       QString Codigo, Descripcion, Unidad, Cantidad;
       bool saltea = false;
       leeLineaArchivo(paso, linea, Tipo, Separador, OC, Codigo, Descripcion, Unidad, Cantidad, saltea);
@@ -327,10 +362,12 @@ void InsercionMasiva::importar() {
       }
       paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad, leida, &archivo); });
     }
-    // The events left by the lines since the last pass, the last line's among them.
-    QCoreApplication::processEvents();
-    // The panels of the cell the last line left, its picture with the others after the total.
+    // The last line read shown, and the events left by the lines since the last pass.
+    pases.pasa(ultimaLeida, true);
+    // The panels of the cell the last line left and the view brought to it, its picture with the
+    // others after the total.
     paso([&] { form.grillas().MostrarPanelesPendientes(); });
+    paso([&] { form.grillas().AlcanzaCursorArticulos(); });
   });
   if (totalPendiente) {
     common::StepRunner total(QStringLiteral("importar"));

@@ -45,9 +45,9 @@ void ponTexto(QLineEdit& editor, const QString& texto) {
     editor.setText(texto);
     return;
   }
-  editor.deselect();
-  editor.setCursorPosition(static_cast<int>(texto.size()));
-  editor.setModified(false);
+  if (editor.hasSelectedText()) editor.deselect();
+  if (editor.cursorPosition() != texto.size()) editor.setCursorPosition(static_cast<int>(texto.size()));
+  if (editor.isModified()) editor.setModified(false);
 }
 
 }  // namespace

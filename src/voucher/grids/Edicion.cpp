@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using namespace data;
@@ -62,12 +63,29 @@ voucher::Grilla grillaDe(const FrmMvVentas& f, const ui::FlexGridView& v) {
   return GrillaDeNombre(v.Name());
 }
 
-// Raised only when something else lies over it: a raise repaints it and tells its siblings.
+// Raised only when a sibling stacked above it, shown or not, lies where it is: a raise repaints it
+// and tells its siblings (the editor and the calculator button beside it would take turns).
 void alFrente(QWidget& w) {
   const QWidget* padre = w.parentWidget();
-  if (padre && !padre->children().isEmpty() && padre->children().constLast() == &w) return;
-  w.raise();
+  if (!padre) {
+    w.raise();
+    return;
+  }
+  const QObjectList& hijos = padre->children();
+  const QRect area = w.geometry();
+  for (qsizetype n = hijos.lastIndexOf(&w) + 1; n > 0 && n < hijos.size(); ++n) {
+    const QObject* hijo = hijos[n];
+    if (!hijo->isWidgetType()) continue;
+    const QWidget* otro = static_cast<const QWidget*>(hijo);
+    if (!otro->isWindow() && otro->geometry().intersects(area)) {
+      w.raise();
+      return;
+    }
+  }
 }
+
+// The current cell reaches below the view: entering and leaving an editor scroll the view one row.
+bool bajoLaVista(const ui::FlexGridView& v) { return v.Height() < v.CellTop() + v.CellHeight(); }
 
 // What the rules ask of the form.
 class EntornoForm : public EntornoEdicion {
@@ -151,8 +169,9 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
     paso([&] {
       if (KeyAscii >= 0 && KeyAscii <= 32) {
         Editor.setText(g.Text());
-        Editor.deselect();
-        Editor.setCursorPosition(static_cast<int>(Editor.text().size()));  // SelStart 1000
+        // SelStart 1000; each call would end the editor's change anew when nothing moves.
+        if (Editor.hasSelectedText()) Editor.deselect();
+        if (const int fin = static_cast<int>(Editor.text().size()); Editor.cursorPosition() != fin) Editor.setCursorPosition(fin);
         // Backspace opens the cell and also does its work: the operator's key is not spent.
         if (KeyAscii == ui::vbKeyBack) Editor.backspace();
       } else {
@@ -169,19 +188,51 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
     });
     paso([&] { TextPropiedades(Editor, g.Col()); });
     paso([&] {
-      if (Grilla.Height() < Grilla.CellTop() + Grilla.CellHeight()) g.setTopRow(g.TopRow() + 1);
+      if (!vistaAlFinal(cual) && bajoLaVista(Grilla)) g.setTopRow(g.TopRow() + 1);
     });
     paso([&] { Editor.setFocus(Qt::OtherFocusReason); });
     paso([&] {
       const QString campo = ui::DataField(&Editor);
       if (igual(campo, QStringLiteral("ArtImporte")) || igual(campo, QStringLiteral("Cantidad"))) {
         if (form.PicCalc->parentWidget() != Editor.parentWidget()) form.PicCalc->setParent(Editor.parentWidget());
-        ui::Move(form.PicCalc, ui::Left(&Editor) + ui::Width(&Editor), ui::Top(&Editor));
+        colocaCalculadora(Editor);
         form.PicCalc->show();
         alFrente(*form.PicCalc);
       }
     });
   });
+}
+
+bool Grillas::vistaAlFinal(voucher::Grilla cual) const {
+  return estado.mTotalAlFinal && cual == voucher::Grilla::Articulos;
+}
+
+void Grillas::colocaCalculadora(const QLineEdit& Editor) {
+  ui::Move(form.PicCalc, ui::Left(&Editor) + ui::Width(&Editor), ui::Top(&Editor));
+}
+
+void Grillas::AlcanzaCursorArticulos() {
+  ui::FlexGridView* vista = form.VistaMSFlexGrid2;
+  if (!vista) return;
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  if (bajoLaVista(*vista)) {
+    // One row at a time the view stops at the first top row that shows the cursor's row whole.
+    // The rows are all of one height: that top is as many rows down as the row reaches below.
+    const int alto = std::max(1, vista->CellHeight());
+    const int exceso = vista->CellTop() + vista->CellHeight() - vista->Height();
+    const int primera = g.TopRow();
+    g.setTopRow(std::min(primera + (exceso + alto - 1) / alto, std::max(primera + 1, g.Row())));
+    while (bajoLaVista(*vista) && g.TopRow() < g.Row()) {
+      const int antes = g.TopRow();
+      g.setTopRow(antes + 1);
+      if (g.TopRow() == antes) break;  // the last page
+    }
+  }
+  // An editor left open on a refused cell goes where its cell now is.
+  ui::FlexGridEditor* editor = form.txtEdit2;
+  if (!editor || !editor->isVisible()) return;
+  ui::Move(editor, vista->Left() + vista->CellLeft(), vista->Top() + vista->CellTop(), vista->CellWidth(), ui::Height(editor));
+  if (form.PicCalc->isVisible() && form.PicCalc->parentWidget() == editor->parentWidget()) colocaCalculadora(*editor);
 }
 
 // ---- Leaving an editor ----
@@ -234,7 +285,7 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
     });
     if (fin != FinMovimiento::Cierre) return;
     paso([&] {
-      if (Grilla.Height() < Grilla.CellTop() + Grilla.CellHeight()) g.setTopRow(g.TopRow() + 1);
+      if (!vistaAlFinal(cual) && bajoLaVista(Grilla)) g.setTopRow(g.TopRow() + 1);
     });
     if (estado.mTotalAlFinal) return;
     paso([&] {

@@ -121,6 +121,9 @@ class Grillas : public Subsistema {
   // The panels a file's line left unshown when it moved on (EditKeyCode under mTotalAlFinal),
   // for the cell where the cursor stands.
   void MostrarPanelesPendientes();
+  // A file's lines leave the article grid's scroll to the end (mTotalAlFinal): the view brought
+  // down to where the lines' editors would have left it, and an open editor over its cell.
+  void AlcanzaCursorArticulos();
   void MostrarImagen(const QString& Articulo);
   // A repeated timber line takes length, unit and prices of the first line of its article.
   void UnificaLineaRepetida(const QString& Articulo, int16_t Fila);
@@ -145,6 +148,9 @@ class Grillas : public Subsistema {
 
  private:
   void abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* Tecla);
+  // The view follows the cursor only at the end of the file (AlcanzaCursorArticulos).
+  bool vistaAlFinal(voucher::Grilla cual) const;
+  void colocaCalculadora(const QLineEdit& Editor);
   void prepara(ui::FlexGridView& Grilla);
   void panelesLaterales();
   // What entering an article cell shows: the line's status panels, counts, mark and side panels.

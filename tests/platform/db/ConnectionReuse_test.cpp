@@ -98,16 +98,53 @@ TEST(ConnectionReuse, TextsThatDifferOnlyInTheirCodesShareOneConversion) {
     }
     EXPECT_EQ(engine.convertedTexts(), before + k.conversions) << k.query;
   }
-  // A list of many codes is converted once, as itself (its shape would seldom come again), and
-  // each list answers its own codes.
-  for (const char* primero : {"001", "002", "999"}) {
-    QStringList codigos{QLatin1String(primero)};
-    for (int i = 0; i < 30; ++i) codigos << QStringLiteral("X%1").arg(i);
+  // A read of many keys is converted once for its shape, whatever the length of its lists, and
+  // each list answers its own keys. Lists the shape cannot stand for (quoted numbers against a
+  // number column, texts that may be dates) are converted as themselves.
+  struct Lista {
+    const char* query;  // %1: the list, %2: another value
+    QList<QStringList> listas;
+    QStringList otros;
+    QList<rt::Value> expected;
+    int conversions;
+  };
+  const auto claves = [](const char* primero, int cuantas, const char* patron) {
+    QStringList l{QLatin1String(primero)};
+    for (int i = 0; i < cuantas; ++i) l << QString::fromLatin1(patron).arg(i);
+    return l;
+  };
+  const auto fechas = [](const char* primera, int cuantas) {
+    QStringList l{QLatin1String(primera)};
+    for (int i = 0; i < cuantas; ++i) l << QDate(2023, 1, 1).addDays(i).toString(Qt::ISODate);
+    return l;
+  };
+  const QList<Lista> listas = {
+      {"SELECT COUNT(*) FROM T_ART with(nolock) WHERE CODIGO IN ('%1') AND IDFAMILIA = '%2'",
+       {claves("001", 30, "X%1"), claves("002", 40, "Y%1"), claves("999", 25, "Z%1"), claves("O''B", 60, "W%1"),
+        claves("001", 26, "X%1")},
+       {"A", "B", "A", "A", "B"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0)), rt::Value(int32_t(0))},
+       1},
+      {"SELECT COUNT(*) FROM T_ART WHERE STOCK IN ('%1') AND CODIGO <> '%2'",
+       {claves("10", 30, "2%1"), claves("11", 30, "3%1"), claves("10", 40, "4%1")},
+       {"x", "x", "001"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0))},
+       4},
+      {"SELECT COUNT(*) FROM T_ART WHERE ALTA IN ('%1') AND CODIGO <> '%2'",
+       {fechas("2024-03-01 10:30:00", 30), fechas("20240301 10:30", 40)},
+       {"x", "x"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(1))},
+       2},
+  };
+  for (const Lista& k : listas) {
     const int before = engine.convertedTexts();
-    auto rs = c.Execute(QStringLiteral("SELECT COUNT(*) FROM T_ART WHERE CODIGO IN ('%1')").arg(codigos.join(QStringLiteral("', '"))));
-    ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->value(0), rt::Value(int32_t(QLatin1String(primero) == QLatin1String("999") ? 0 : 1))) << primero;
-    EXPECT_EQ(engine.convertedTexts(), before + 1) << primero;
+    for (qsizetype i = 0; i < k.listas.size(); ++i) {
+      const QString text = QString::fromLatin1(k.query).arg(k.listas[i].join(QStringLiteral("', '")), k.otros[i]);
+      auto rs = c.Execute(text);
+      ASSERT_TRUE(rs) << text.left(120).toStdString();
+      EXPECT_EQ(rs->value(0), k.expected[i]) << text.left(120).toStdString();
+    }
+    EXPECT_EQ(engine.convertedTexts(), before + k.conversions) << k.query;
   }
   // A code with a quote finds its own row.
   c.Execute(QStringLiteral("INSERT INTO T_ART (CODIGO, DESCRIPCION) VALUES ('O''B', 'Comillas')"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -55,6 +56,32 @@ TEST(WaitWindow, ShowsUpdatesAndClosesWithoutWaiting) {
   wait.show(QStringLiteral("Cargando"));  // shown again, with the last texts
   ASSERT_TRUE(wait.isShown());
   EXPECT_EQ(str(labelText(wait.window(), "caption")), "x");
+}
+
+// What the screen shows of the window after each update is the window with its new texts, also
+// when only some of them changed (only those are painted again).
+TEST(WaitWindow, TheScreenShowsTheTextsOfEachUpdate) {
+  ui::WaitWindow wait;
+  wait.show(QStringLiteral("Importar"), true);
+  QWidget* w = wait.window();
+  ASSERT_NE(w, nullptr);
+  QScreen* screen = w->screen();
+  ASSERT_NE(screen, nullptr);
+  const auto onScreen = [&] { return screen->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto drawn = [&] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const struct {
+    const char* caption;
+    const char* detail;
+  } steps[] = {{"1001\tYERBA\t2", ""}, {"1002\tAZUCAR\t3", ""}, {"1002\tAZUCAR\t3", "2 de 3"}, {"", "2 de 3"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.caption);
+    wait.update(QString::fromUtf8(step.caption), QString::fromUtf8(step.detail));
+    EXPECT_EQ(str(labelText(w, "caption")), step.caption);
+    const QImage screenImage = onScreen();
+    ASSERT_FALSE(screenImage.isNull());
+    EXPECT_EQ(screenImage, drawn());
+  }
+  wait.close();
 }
 
 TEST(WaitWindow, StoppableWindowReportsTheOperatorsStop) {

@@ -636,6 +636,7 @@ namespace {
 constexpr char16_t kShapeMark = 0xE000;
 constexpr char16_t kShapePlace = 0xE100;
 constexpr int kShapePlaces = 255;
+constexpr qsizetype kMostShapeQuotes = 2 * 24;
 
 // The text with each of its plain quoted texts as a marker, and those quoted texts as written.
 // Only texts the conversion reads as nothing but texts become markers: a blank one or one that
@@ -654,9 +655,8 @@ bool markedBody(QStringView body) {
 bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals) {
   using tsql::TokType;
   // A text of many quoted values is a list of keys read once (IN lists of a file's codes): its
-  // shape seldom comes again, and trying it converted the text twice.
-  constexpr qsizetype kMostQuotes = 2 * 24;
-  if (sql.count(QLatin1Char('\'')) > kMostQuotes) return false;
+  // shape seldom comes again, and trying it converted the text twice (see listShapeOf).
+  if (sql.count(QLatin1Char('\'')) > kMostShapeQuotes) return false;
   tsql::Scanner scanner(sql);
   tsql::Token t;
   const QChar* p = sql.constData();
@@ -681,6 +681,113 @@ bool shapeOf(const QString& sql, QString& shape, QVector<QStringView>& literals)
   }
   if (!scanner.error().isEmpty() || literals.isEmpty()) return false;
   shape.append(p + copied, sql.size() - copied);
+  return true;
+}
+
+// A read of many keys ("... IN ('a', 'b', ...)", a run's codes): its shape with each IN list of
+// two or more plain quoted texts as one marker standing for the whole list, so that lists of
+// any length share it; other plain quoted texts are markers as in shapeOf. `reduced` is the
+// text with each such list cut to its first two texts, and `reducedLiterals` what its markers
+// stand for there. False when the text holds no such list or does not scan.
+// Only reads are run straight; shapes only of SELECTs.
+bool startsWithSelect(const QString& text) {
+  const QChar* p = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && (p[i] == QLatin1Char(' ') || p[i] == QLatin1Char('\t') || p[i] == QLatin1Char('\r') ||
+                   p[i] == QLatin1Char('\n')))
+    ++i;
+  return n - i >= 6 && QStringView(p + i, 6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0;
+}
+
+struct ListShape {
+  QString shape;
+  QVector<QStringView> literals;  // in the text
+  QString reduced;
+  QVector<QStringView> reducedLiterals;  // in `reduced`
+};
+
+bool listShapeOf(const QString& sql, ListShape& out) {
+  using tsql::TokType;
+  constexpr int kMostMarkers = 24;
+  tsql::Scanner scanner(sql);
+  tsql::Token t;
+  const QChar* p = sql.constData();
+  out.shape.clear();
+  out.shape.reserve(256);
+  out.reduced.clear();
+  out.reduced.reserve(512);
+  out.literals.clear();
+  QVector<std::pair<qsizetype, qsizetype>> enReducida;  // each marker's span in `reduced`
+  int copied = 0;
+  bool lists = false;
+  // Copies the text up to `from` and puts a marker for [from, to) in the shape; `hasta` ends
+  // what `reduced` keeps of it.
+  const auto marca = [&](int from, int to, int hasta) {
+    if (out.literals.size() == kMostMarkers) return false;
+    out.shape.append(p + copied, from - copied);
+    out.shape += QLatin1Char('\'');
+    out.shape += QChar(kShapeMark);
+    out.shape += QChar(char16_t(kShapePlace + out.literals.size()));
+    out.shape += QLatin1Char('\'');
+    out.reduced.append(p + copied, from - copied);
+    enReducida.append({out.reduced.size(), hasta - from});
+    out.reduced.append(p + from, hasta - from);
+    out.literals.append(QStringView(p + from, to - from));
+    copied = to;
+    return true;
+  };
+  const auto plano = [&](const tsql::Token& k) {
+    return k.type == TokType::String && k.len >= 2 && markedBody(QStringView(p + k.pos + 1, k.len - 2));
+  };
+  enum { Fuera, TrasIn, Abierta, EnTexto, TrasComa } estado = Fuera;
+  int primero = 0, segundo = 0, ultimo = 0, cuantos = 0;
+  while (scanner.next(t)) {
+    switch (estado) {
+      case TrasIn:
+        estado = t.type == TokType::LParen ? Abierta : Fuera;
+        if (estado == Abierta) continue;
+        break;
+      case Abierta:
+        if (plano(t)) {
+          primero = t.pos;
+          segundo = ultimo = t.pos + t.len;
+          cuantos = 1;
+          estado = EnTexto;
+          continue;
+        }
+        estado = Fuera;
+        break;
+      case EnTexto:
+        if (t.type == TokType::Comma) {
+          estado = TrasComa;
+          continue;
+        }
+        if (t.type != TokType::RParen) return false;  // an expression of texts: left to the conversion
+        if (cuantos == 1 ? !marca(primero, ultimo, ultimo) : !marca(primero, ultimo, segundo)) return false;
+        lists = lists || cuantos > 1;
+        estado = Fuera;
+        continue;
+      case TrasComa:
+        if (!plano(t)) return false;  // a list of other values: left to the conversion
+        ultimo = t.pos + t.len;
+        if (++cuantos == 2) segundo = ultimo;
+        estado = EnTexto;
+        continue;
+      case Fuera:
+        break;
+    }
+    if (t.type == TokType::Word && t.kw == tsql::K_IN) {
+      estado = TrasIn;
+    } else if (plano(t)) {
+      if (!marca(t.pos, t.pos + t.len, t.pos + t.len)) return false;
+    }
+  }
+  if (!scanner.error().isEmpty() || !lists || estado != Fuera) return false;
+  out.shape.append(p + copied, sql.size() - copied);
+  out.reduced.append(p + copied, sql.size() - copied);
+  out.reducedLiterals.clear();
+  for (const auto& [desde, largo] : enReducida) out.reducedLiterals.append(QStringView(out.reduced).mid(desde, largo));
   return true;
 }
 
@@ -836,6 +943,33 @@ Conversion SqliteEngine::converted(const QString& text) {
       return conversion;
     }
   }
+  // A read of many keys: its lists of keys as markers (shapes of many single texts are not kept).
+  if (!shaped && startsWithSelect(text) && text.count(QLatin1Char('\'')) > kMostShapeQuotes) {
+    ListShape lista;
+    if (listShapeOf(text, lista)) {
+      auto known = shapes_.constFind(lista.shape);
+      if (known == shapes_.constEnd()) {
+        // Tried on the text with its lists cut short: the shape serves only where it gives that
+        // text's own conversion.
+        if (shapes_.size() >= kCapacity) shapes_.clear();
+        ++convertedTexts_;
+        ShapeConversion s;
+        const Conversion ofShape = convertBatch(lista.shape, lookup_);
+        const Conversion ofReduced = convertBatch(lista.reduced, lookup_);
+        if (ofShape.ok && ofReduced.ok &&
+            sameStatements(filled(ofShape.statements, lista.reducedLiterals), ofReduced.statements)) {
+          s.usable = true;
+          s.statements = ofShape.statements;
+        }
+        known = shapes_.insert(lista.shape, s);
+      }
+      if (known->usable) {
+        Conversion conversion;
+        conversion.statements = filled(known->statements, lista.literals);
+        return conversion;
+      }
+    }
+  }
   ++convertedTexts_;
   Conversion conversion = convertBatch(text, lookup_);
   if (!conversion.ok) return conversion;
@@ -924,17 +1058,6 @@ namespace {
 
 // Longer texts (a whole save's batch, with its own values) come once.
 constexpr int kLongestDirect = 8192;
-
-// Only reads are run straight; shapes only of SELECTs.
-bool startsWithSelect(const QString& text) {
-  const QChar* p = text.constData();
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n && (p[i] == QLatin1Char(' ') || p[i] == QLatin1Char('\t') || p[i] == QLatin1Char('\r') ||
-                   p[i] == QLatin1Char('\n')))
-    ++i;
-  return n - i >= 6 && QStringView(p + i, 6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0;
-}
 
 // The value of a quoted text as written ('O''B' -> O'B).
 QString quotedValue(QStringView quoted) {
