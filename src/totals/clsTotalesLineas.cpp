@@ -798,11 +798,14 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Le
     if (i == kUnitarioLeido) return TotalFinal;
     return true;
   };
-  // The net price is read for its amount only: written as "147" by one rule and as "147,00" by
-  // this one, it is the same price.
+  // The cells the steps read only as numbers (never copied as text) are the same when they
+  // hold the same plain number: the net price written as "147" by one rule and as "147,00" by
+  // this one, the quantity typed "2" and formatted "2,00". Plain numbers of one value read as
+  // the same amount and the same double.
   const auto mismoImporte = [](const QString& a, const QString& b) {
     return a == b || (celda::simple(a) && celda::simple(b) && importe(a) == importe(b));
   };
+  const auto porValor = [](int col) { return col != CA::AuxListaConIVA && col != CA::AuxPrecioConIVA && col != CA::Importe; };
   const auto mismaLlamada = [&] {
     if (!e.valida || e.grilla != &g || e.fila != r || e.letra != Letra || e.tc != TC || e.totalFinal != TotalFinal ||
         e.exento != EsExentoDeIvaArticulos || e.redondear != Redondear || e.robaIva != RobaIvaProforma ||
@@ -814,7 +817,7 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, long Linea, QString& Le
     for (size_t i = 0; i < std::size(kLeidasLinea); ++i) {
       if (!leida(i)) continue;
       const QString& t = g.TextMatrix(r, kLeidasLinea[i]);
-      if (kLeidasLinea[i] == CA::AuxPrecioSinIVA ? !mismoImporte(t, e.leidas[i]) : t != e.leidas[i]) return false;
+      if (porValor(kLeidasLinea[i]) ? !mismoImporte(t, e.leidas[i]) : t != e.leidas[i]) return false;
     }
     return true;
   };

@@ -141,6 +141,18 @@ TEST_F(LineaArticuloTest, AskedAgainEndsAsAFreshTotalling) {
   totaliza("the net price written plainly by another rule");
   pon(CA::Cant, "3");
   totaliza("another quantity");
+  pon(CA::Cant, "3,00");
+  totaliza("the same quantity written otherwise");
+  pon(CA::CantEquiv, "3,0");
+  totaliza("the equivalent quantity written");
+  pon(CA::IVA, "21,00");
+  totaliza("the same rate written otherwise");
+  pon(CA::PorcDto, "10");
+  totaliza("a discount");
+  pon(CA::PorcDto, "10,0");
+  totaliza("the same discount written otherwise");
+  pon(CA::PorcDto, "");
+  totaliza("no discount");
   pon(CA::Total, "0");
   totaliza("a written cell changed");
   common::formatoSettings().CantidadDecimales = QStringLiteral("3");

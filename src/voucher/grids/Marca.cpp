@@ -16,6 +16,7 @@
 #include "voucher/startup/Arranque.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace voucher {
@@ -101,18 +103,62 @@ QString nombreDeColor(const QColor& color) {
 }
 
 // The thumbnail folder as found on disk, kept for one settings pass (a scan shows two or three
-// lines): between passes another workstation may make, rename or remove it.
+// lines); between passes another workstation may make, rename or remove it.
 QString carpetaMiniaturas(const QString& rutaImagenes) {
   static const QString kClave = QStringLiteral("\x01thumbs3");
   static QString marca, carpeta;
   static uint64_t serie = 0;
+  // Across passes: the answer holds while the deepest folder of the images path that exists
+  // keeps its modification time (a folder made, renamed or removed in it, from any workstation,
+  // moves it), for a path that needed no other letter case to be found. A time less than two
+  // seconds old when read may still move within its own tick: then nothing is kept.
+  static QString deRuta, desde, vigilada;
+  static QDateTime modificada;
   QString valor, aux;
   if (!marca.isEmpty() && data::PasadaCfg::busca(kClave, valor, aux) && valor == marca && aux == rutaImagenes)
     return carpeta;
-  const QDir imagenes(common::RutaEnDisco(common::RutaImagenAbsoluta(rutaImagenes)));
-  carpeta = common::CarpetaListada(imagenes.filePath(QStringLiteral("thumbs3")));
-  marca = QString::number(++serie);
-  data::PasadaCfg::guarda(kClave, marca, rutaImagenes);
+  const QString absoluta = common::RutaImagenAbsoluta(rutaImagenes);
+  // As the disk names it when found as written (the setting may use either bar). A relative
+  // path (none set) is taken from the current folder, which is part of what is kept.
+  QString d = QString(absoluta).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QString actual = QDir::isRelativePath(d) ? QDir::currentPath() : QString();
+  const auto nuevaPasada = [&] {
+    marca = QString::number(++serie);
+    data::PasadaCfg::guarda(kClave, marca, rutaImagenes);
+  };
+  if (!marca.isEmpty() && !vigilada.isEmpty() && absoluta == deRuta && actual == desde) {
+    const QFileInfo v(vigilada);
+    if (v.isDir() && v.lastModified() == modificada) {
+      nuevaPasada();
+      return carpeta;
+    }
+  }
+  const QDateTime leida = QDateTime::currentDateTimeUtc();
+  const QString enDisco = common::RutaEnDisco(absoluta);
+  carpeta = common::CarpetaListada(QDir(enDisco).filePath(QStringLiteral("thumbs3")));
+  deRuta = absoluta;
+  desde = actual;
+  vigilada.clear();
+  modificada = QDateTime();
+  if (enDisco == d) {
+    d = QFileInfo(d.isEmpty() ? QStringLiteral(".") : d).absoluteFilePath();
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/'))) d.chop(1);
+    for (;;) {
+      const QFileInfo f(d);
+      if (f.isDir()) {
+        const QDateTime t = f.lastModified();
+        if (t.isValid() && t.msecsTo(leida) >= 2000) {
+          vigilada = f.absoluteFilePath();
+          modificada = t;
+        }
+        break;
+      }
+      const qsizetype barra = d.lastIndexOf(QLatin1Char('/'));
+      if (barra < 0 || d == QLatin1String("/")) break;
+      d = barra == 0 ? QStringLiteral("/") : d.left(barra);
+    }
+  }
+  nuevaPasada();
   return carpeta;
 }
 
@@ -220,8 +266,13 @@ void Grillas::muestraMarca(bool& fallo, int r, int fuente, bool mostrar, std::op
   if (mostrar) {
     muestra([&] {
       // A changed text repaints the label; the same text would paint the same pixels again.
-      form.LBLDetalle->setText(rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) + QLatin1Char(' ') +
-                               rt::Trim(g.TextMatrix(fuente, col::Descripcion)));
+      // The quantity fitted to eight places, a blank and the description, made in one piece.
+      const QString& cant = g.TextMatrix(fuente, col::Cant);
+      const QString descripcion = rt::Trim(g.TextMatrix(fuente, col::Descripcion));
+      QString detalle(9 + descripcion.size(), QLatin1Char(' '));
+      std::copy_n(cant.constData(), std::min<qsizetype>(cant.size(), 8), detalle.data());
+      std::copy_n(descripcion.constData(), descripcion.size(), detalle.data() + 9);
+      form.LBLDetalle->setText(detalle);
     });
     muestra([&] { form.lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
     muestra([&] { form.lblStockInfo[1]->setText(rt::Trim(celda(col::Marca))); });

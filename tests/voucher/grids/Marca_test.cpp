@@ -19,6 +19,9 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <utime.h>
+
+#include <ctime>
 #include <map>
 
 using vouchertest::SesionVentas;
@@ -96,6 +99,24 @@ TEST(MuestraMarca, EquivalenciasDeUnidadYMaderera) {
     EXPECT_EQ(f.info(3), c.info3) << c.nombre;
     EXPECT_EQ(f.info(4), c.info4) << c.nombre;
     EXPECT_EQ(f.celda(1, 89), c.col89) << c.nombre;
+  }
+}
+
+// The caption: the quantity in eight places (cut when longer), a blank, the description trimmed.
+TEST(MuestraMarca, LeyendaDeCantidadYDescripcion) {
+  struct Caso {
+    const char* cant;
+    const char* descripcion;
+    const char* leyenda;
+  } casos[] = {{"2", " YERBA ", "2        YERBA"},   {"", "YERBA", "         YERBA"},
+               {"12345678", "Y", "12345678 Y"},      {"1234567890", "Y", "12345678 Y"},
+               {"2,5", "", "2,5      "},             {"", "", "         "}};
+  for (const Caso& c : casos) {
+    Form f;
+    f.fila(1, {{0, QStringLiteral("A1")}, {1, QString::fromLatin1(c.descripcion)}, {8, QString::fromLatin1(c.cant)}});
+    f.form.MSFlexGrid2.setRow(1);
+    f.form.grillas().MuestraMarca();
+    EXPECT_EQ(f.form.LBLDetalle->text(), QString::fromLatin1(c.leyenda)) << c.cant << "|" << c.descripcion;
   }
 }
 
@@ -278,6 +299,66 @@ TEST(MostrarImagen, ArchivoIlegibleDejaLaAnteriorYCodigoVacioNoCambiaNada) {
   f.form.grillas().MostrarImagen(QStringLiteral("Z9"));
   EXPECT_EQ(f.form.estado.mUltimoArticuloImagen, QStringLiteral("A1"));
   EXPECT_EQ(f.arranque.empresa, 0);
+}
+
+// The thumbnail folder found in an unchanged picture folder is not looked for again; made,
+// renamed or removed (which moves the picture folder's time) it is looked for anew.
+TEST(MostrarImagen, LaCarpetaDeMiniaturasSigueLoQueHayEnDisco) {
+  Imagenes f;
+  const auto envejece = [&] {
+    // A folder changed more than two seconds ago, as one read at the counter most often is.
+    const std::string ruta = QFile::encodeName(f.carpeta).toStdString();
+    const utimbuf antes{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+    ASSERT_EQ(::utime(ruta.c_str(), &antes), 0);
+  };
+  const auto renombra = [&](const char* de, const char* a) {
+    ASSERT_TRUE(QDir(f.carpeta).rename(QString::fromLatin1(de), QString::fromLatin1(a)));
+  };
+  struct Paso {
+    const char* codigo;
+    bool muestra;
+  };
+  const auto mira = [&](std::initializer_list<Paso> pasos, const char* cuando) {
+    for (const Paso& p : pasos) {
+      f.form.grillas().MostrarImagen(QString::fromLatin1(p.codigo));
+      EXPECT_EQ(f.muestraArticulo(), p.muestra) << cuando << ": " << p.codigo;
+      f.form.PicLogo->hide();
+    }
+  };
+  envejece();
+  mira({{"A1", true}, {"B2", true}, {"A1", true}}, "unchanged");
+  renombra("Thumbs3", "otra");
+  mira({{"B2", false}, {"A1", false}}, "renamed away");
+  envejece();
+  mira({{"B2", false}, {"A1", false}}, "renamed away, unchanged since");
+  renombra("otra", "THUMBS3");
+  mira({{"B2", true}, {"A1", true}}, "back under another case");
+  envejece();
+  mira({{"B2", true}}, "back, unchanged since");
+  ASSERT_TRUE(QDir(QDir(f.carpeta).filePath(QStringLiteral("THUMBS3"))).removeRecursively());
+  mira({{"A1", false}, {"B2", false}}, "removed");
+  // A picture folder not there yet: the folder above it is the one that changes.
+  f.form.estado.RutaImagenes = f.carpeta + QStringLiteral("/nueva\\");
+  envejece();
+  mira({{"A1", false}, {"B2", false}}, "no picture folder");
+  ASSERT_TRUE(QDir(f.carpeta).mkpath(QStringLiteral("nueva/thumbs3")));
+  f.guarda(QStringLiteral("nueva/thumbs3/A1.bmp"), Qt::red);
+  f.guarda(QStringLiteral("nueva/thumbs3/B2.bmp"), Qt::blue);
+  mira({{"A1", true}, {"B2", true}}, "picture folder made");
+  // No picture folder set: the thumbnails of the current folder, whichever it is at the time.
+  ASSERT_TRUE(QDir(f.carpeta).mkpath(QStringLiteral("otra")));
+  struct Vuelve {
+    QString antes = QDir::currentPath();
+    ~Vuelve() { QDir::setCurrent(antes); }
+  } vuelve;
+  f.form.estado.RutaImagenes.clear();
+  ASSERT_TRUE(QDir::setCurrent(QDir(f.carpeta).filePath(QStringLiteral("nueva"))));
+  const std::string nueva = QFile::encodeName(QDir::currentPath()).toStdString();
+  const utimbuf viejo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+  ASSERT_EQ(::utime(nueva.c_str(), &viejo), 0);
+  mira({{"A1", true}, {"B2", true}}, "the current folder's thumbnails");
+  ASSERT_TRUE(QDir::setCurrent(QDir(f.carpeta).filePath(QStringLiteral("otra"))));
+  mira({{"A1", false}}, "another current folder");
 }
 
 TEST(UnificaLineaRepetida, CopiaDeLaPrimeraLineaDelArticulo) {
