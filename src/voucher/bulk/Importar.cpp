@@ -364,14 +364,14 @@ void InsercionMasiva::importar() {
     }
     // The last line read shown, and the events left by the lines since the last pass.
     pases.pasa(ultimaLeida, true);
-    // The panels of the cell the last line left and the view brought to it, its picture with the
-    // others after the total.
+    // The panels of the cell the last line left, its picture with the others after the total.
     paso([&] { form.grillas().MostrarPanelesPendientes(); });
-    paso([&] { form.grillas().AlcanzaCursorArticulos(); });
   });
   if (totalPendiente) {
     common::StepRunner total(QStringLiteral("importar"));
     total.ejecuta([&] {
+      // The view brought to where the lines left the cursor, also after an import cut short.
+      total([&] { form.grillas().AlcanzaCursorArticulos(); });
       total([&] { form.validacion().RetotalizaComprobante(); });
       total([&] {
         // A voucher without its entry row gets it from the first line and the total from the
