@@ -55,7 +55,6 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
 
   Mensaje.clear();
   if (estado.mDescuentoAutorizado) return;  // authorised once in this action: every line passes
-  const QString clave = cabecera(form, "sucursal") + cabecera(form, "numero") + cabecera(form, "letra");
   const QString tc = form.tipos().FNTC().trimmed();
   if (!esUno(tc, {"FC", "FP", "TK", "TKFC", "RM", "NP"})) return;
   const QString destino = rt::Trim(estado.gUnegocioDestino);
@@ -132,6 +131,8 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
   const bool pideClave = data::Cfg(QStringLiteral("PideClave_Descuentos")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
   if (estado.mRevalidando && pideClave) {
     // Asked for every type: a ticket or an order under the cap is the supervisor's to allow.
+    // The voucher's key is only the supervisor prompt's: read when it is asked.
+    const QString clave = cabecera(form, "sucursal") + cabecera(form, "numero") + cabecera(form, "letra");
     if (form.laterales().ClaveAutorizacion(tc, clave, true)) {
       estado.MotivoAutorizacion.clear();
       Mensaje.clear();
