@@ -565,6 +565,104 @@ bool insertLiterals(const QString& sql, QString& normalized, QList<rt::Value>& v
   return true;
 }
 
+namespace {
+
+// A list of many quoted texts ("B IN ('x', 'y', ...)", a run's keys) is bound as one JSON array
+// read back by json_each: one prepared statement serves lists of any length, where each list
+// written out was parsed and planned for its own keys. Its values compare as the written ones
+// (the subquery's values, as the literals, have no affinity or collation of their own).
+constexpr int kFewestListed = 25;
+
+struct BoundList {
+  int open = 0;  // its "("
+  int end = 0;   // past its ")"
+  QString json;
+};
+
+bool jsonEachAvailable() {
+  static const bool available = sqlite3_libversion_number() >= 3038000 && !sqlite3_compileoption_used("OMIT_JSON");
+  return available;
+}
+
+void appendJsonText(QString& json, QStringView body) {
+  json += QLatin1Char('"');
+  const QChar* b = body.data();
+  const qsizetype n = body.size();
+  qsizetype plain = 0;  // b[plain, i) still to be copied as it stands
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = b[i].unicode();
+    if (c >= 0x20 && c != u'\'' && c != u'"' && c != u'\\') continue;
+    json.append(b + plain, i - plain);
+    plain = i + 1;
+    if (c == u'\'') {
+      json += QLatin1Char('\'');
+      if (i + 1 < n && b[i + 1] == QLatin1Char('\'')) plain = ++i + 1;  // '' is one quote
+    } else if (c == u'"' || c == u'\\') {
+      json += QLatin1Char('\\');
+      json += QChar(c);
+    } else {
+      json += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+  }
+  json.append(b + plain, n - plain);
+  json += QLatin1Char('"');
+}
+
+// The IN lists of kFewestListed or more quoted texts, in the order they are written.
+QVarLengthArray<BoundList, 2> longLists(const QString& sql) {
+  using tsql::TokType;
+  QVarLengthArray<BoundList, 2> lists;
+  if (!jsonEachAvailable() || sql.count(QLatin1Char('\'')) < 2 * kFewestListed) return lists;
+  tsql::Scanner scanner(sql);
+  tsql::Token t;
+  const QChar* p = sql.constData();
+  enum { Out, AfterIn, Value, AfterValue } state = Out;
+  BoundList list;
+  int count = 0;
+  while (scanner.next(t)) {
+    switch (state) {
+      case AfterIn:
+        if (t.type == TokType::LParen) {
+          list = BoundList{t.pos, 0, QStringLiteral("[")};
+          list.json.reserve(sql.size() - t.pos);
+          count = 0;
+          state = Value;
+          continue;
+        }
+        state = Out;
+        break;
+      case Value:
+        if (t.type == TokType::String && t.len >= 2) {
+          if (count++ > 0) list.json += QLatin1Char(',');
+          appendJsonText(list.json, QStringView(p + t.pos + 1, t.len - 2));
+          state = AfterValue;
+          continue;
+        }
+        state = Out;
+        break;
+      case AfterValue:
+        if (t.type == TokType::Comma) {
+          state = Value;
+          continue;
+        }
+        if (t.type == TokType::RParen && count >= kFewestListed) {
+          list.end = t.pos + t.len;
+          list.json += QLatin1Char(']');
+          lists.append(std::move(list));
+        }
+        state = Out;
+        break;
+      case Out:
+        break;
+    }
+    if (t.type == TokType::Word && t.kw == tsql::K_IN) state = AfterIn;
+  }
+  if (!scanner.error().isEmpty()) lists.clear();
+  return lists;
+}
+
+}  // namespace
+
 // The literal texts and numbers a single SELECT compares with ("= 'x'", "<> 5", ">= '2024-01-01'",
 // "LIKE 'x%' ESCAPE '|'")
 // replaced by "?" markers, so that the lookups one routine makes row after row, each with its
@@ -592,10 +690,23 @@ bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>&
     const QStringView op = scanner.text(k);
     return op == u"=" || op == u"<>" || op == u"!=" || op == u"<" || op == u">" || op == u"<=" || op == u">=";
   };
+  const QVarLengthArray<BoundList, 2> lists = longLists(sql);
+  qsizetype nextList = 0;
   tsql::Token prev = t;
   while (scanner.next(t)) {
     if (!scanner.error().isEmpty()) return false;
     if (t.sp && commentIn(prev.pos + prev.len, t.pos)) return false;
+    if (nextList < lists.size() && t.pos == lists[nextList].open) {
+      const BoundList& list = lists[nextList++];
+      normalized.append(p + copied, t.pos - copied);
+      normalized += QLatin1String("(SELECT value FROM json_each(?))");
+      values.append(rt::Value(list.json));
+      copied = list.end;
+      while (t.pos + t.len < list.end && scanner.next(t)) {
+      }
+      prev = t;
+      continue;
+    }
     if (t.type == TokType::Semicolon) return false;  // more than one statement: left to the engine
     if (t.type == TokType::Var || scanner.text(t) == u"?") return false;  // markers of its own
     // A literal just replaced glued to what follows ("'a'b", "12abc") was no plain value.

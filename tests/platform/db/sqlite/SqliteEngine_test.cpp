@@ -95,6 +95,21 @@ TEST(SqliteEngineSelectValues, WhichLiteralsAreBound) {
     EXPECT_EQ(normalized, QString::fromUtf8(c.normalized)) << c.sql;
     EXPECT_EQ(values, c.values) << c.sql;
   }
+  // A list of many texts is one value, a JSON array of its texts as they are written.
+  QStringList textos{QStringLiteral("'O''B'"), QStringLiteral("'a\"b\\c'"), QStringLiteral("'\t'")};
+  for (int i = 0; i < 22; ++i) textos << QStringLiteral("'k%1'").arg(i);
+  QString normalized;
+  QList<rt::Value> values;
+  ASSERT_TRUE(db::sqlite::comparedLiterals(
+      QStringLiteral("SELECT A FROM T WHERE B IN (%1) AND C = 'x'").arg(textos.join(QStringLiteral(", "))), normalized, values));
+  EXPECT_EQ(normalized, QStringLiteral("SELECT A FROM T WHERE B IN (SELECT value FROM json_each(?)) AND C = ?"));
+  QString json = QStringLiteral("[\"O'B\",\"a\\\"b\\\\c\",\"\\u0009\"");
+  for (int i = 0; i < 22; ++i) json += QStringLiteral(",\"k%1\"").arg(i);
+  EXPECT_EQ(values, (QList<rt::Value>{rt::Value(json + QLatin1Char(']')), rt::Value("x")}));
+  // One text fewer is written out as before.
+  textos.removeLast();
+  EXPECT_FALSE(db::sqlite::comparedLiterals(QStringLiteral("SELECT A FROM T WHERE B IN (%1)").arg(textos.join(QStringLiteral(", "))),
+                                            normalized, values));
 }
 
 // Bound, a compared literal finds the rows the written one found: texts against numbers and
@@ -125,6 +140,37 @@ TEST(SqliteEngineSelectValues, FindTheRowsTheWrittenLiteralFound) {
   const int before = engine->cachedStatements();
   for (int i = 0; i < 50; ++i) c.Execute(QStringLiteral("SELECT N FROM T_CMP WHERE V = '%1'").arg(i));
   EXPECT_EQ(engine->cachedStatements(), before + 1);
+
+  // Lists of many texts, bound as one value, find what the written list found (trailing blanks,
+  // case, quotes inside a text, NOT IN, texts against a number column), and lists of any length
+  // share one prepared statement.
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_CMP (N, V, R) VALUES (3, 'a\"b\\c', 3)")));
+  ASSERT_TRUE(c.tryExecute(QStringLiteral("INSERT INTO T_CMP (N, V, R) VALUES (4, 'O''B', 4)")));
+  const auto lista = [](const char* primero, int relleno, const char* patron = "'r%1'") {
+    QStringList l{QString::fromUtf8(primero)};
+    for (int i = 0; i < relleno; ++i) l << QString::fromLatin1(patron).arg(i + 100);
+    return l.join(QStringLiteral(", "));
+  };
+  const struct {
+    QString where;
+    const char* found;
+  } listas[] = {
+      {QStringLiteral("V IN (%1)").arg(lista("'ABC  '", 30)), "1"},
+      {QStringLiteral("V NOT IN (%1)").arg(lista("'abc'", 24)), "2,3,4"},
+      {QStringLiteral("V IN (%1) OR V = '12'").arg(lista("'o''b'", 26)), "2,4"},
+      {QStringLiteral("V IN (%1)").arg(lista("'a\"b\\c'", 40)), "3"},
+      {QStringLiteral("N IN (%1)").arg(lista("'2'", 25, "'%1'")), "2"},
+  };
+  for (const auto& k : listas) {
+    auto rs = c.Execute(QStringLiteral("SELECT N FROM T_CMP WHERE %1 ORDER BY N").arg(k.where));
+    QStringList found;
+    for (; !rs->EOF(); rs->MoveNext()) found << QString::number(rs->value(0).intValue());
+    EXPECT_EQ(found.join(u','), QString::fromUtf8(k.found)) << k.where.left(60).toStdString();
+  }
+  const int antes = engine->cachedStatements();
+  for (int n : {25, 31, 90, 400})
+    c.Execute(QStringLiteral("SELECT N, R FROM T_CMP WHERE V IN (%1) ORDER BY N").arg(lista("'abc'", n)));
+  EXPECT_EQ(engine->cachedStatements(), antes + 1);
 }
 
 // Bound or written in the text, a value is stored with the same storage class and content.
