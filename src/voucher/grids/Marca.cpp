@@ -25,10 +25,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QStringBuilder>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace voucher {
@@ -267,11 +267,8 @@ void Grillas::muestraMarca(bool& fallo, int r, int fuente, bool mostrar, std::op
     muestra([&] {
       // A changed text repaints the label; the same text would paint the same pixels again.
       // The quantity fitted to eight places, a blank and the description, made in one piece.
-      const QString& cant = g.TextMatrix(fuente, col::Cant);
-      const QString descripcion = rt::Trim(g.TextMatrix(fuente, col::Descripcion));
-      QString detalle(9 + descripcion.size(), QLatin1Char(' '));
-      std::copy_n(cant.constData(), std::min<qsizetype>(cant.size(), 8), detalle.data());
-      std::copy_n(descripcion.constData(), descripcion.size(), detalle.data() + 9);
+      const QString detalle = rt::RellenaDerecha(g.TextMatrix(fuente, col::Cant), 8) % QLatin1Char(' ') %
+                              rt::Trim(g.TextMatrix(fuente, col::Descripcion));
       form.LBLDetalle->setText(detalle);
     });
     muestra([&] { form.lblStockInfo[0]->setText(rt::Trim(celda(col::CodigoBarras))); });
