@@ -13,6 +13,7 @@
 #include "totals/TotalesEntorno.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace totals {
 namespace {
@@ -71,8 +72,16 @@ class EntornoPrograma : public TotalesEntorno {
     return common::ManejaError(error, 18, rutina);
   }
 
+  // A task line is totalled in microseconds, and a scan totals the voucher twice in one key
+  // press: letting the events through at each line only painted, halfway through the key press,
+  // a window the rest of it changes at once. They are let through when 100 ms have passed since
+  // they last were here, so that a long pass still keeps the window painted.
   void DejaRepintar() override {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!QCoreApplication::instance()) return;
+    static QElapsedTimer ultimoPase;
+    if (ultimoPase.isValid() && ultimoPase.elapsed() < 100) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ultimoPase.start();
   }
 
   bool EsAgenteRetencionGanancias() override { return data::EsAgenteRetencionGanancias(); }
