@@ -189,7 +189,7 @@ struct Written {
   bool dayFirst = true;
   QString result;
 };
-constexpr size_t kWritten = 16;
+constexpr size_t kWritten = 64;
 thread_local Written tWritten[kWritten];
 
 Written& writtenSlot(bool isText, const QString* text, int64_t raw, int decimals, bool thousands, int width) {

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTransform>
 
 namespace voucher {
 
@@ -52,14 +53,20 @@ void fondoBlanco(QLineEdit* caja) {
   caja->setPalette(p);
 }
 
+// A brush as QBrush(color) makes it: solid, of that colour, untransformed (compared without
+// making one: each scan asks this six times).
+bool solida(const QBrush& b, const QColor& color) {
+  return b.style() == Qt::SolidPattern && b.color() == color && b.transform() == QTransform();
+}
+
 // Whether the box already holds its own palette with these colours in every group (painting it
 // again would change nothing).
 bool pintada(const QLineEdit& caja, const QColor& fondo, const QColor& letra) {
   if (!caja.testAttribute(Qt::WA_SetPalette)) return false;
   const QPalette& p = caja.palette();
   for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    if (!p.isBrushSet(g, QPalette::Base) || !p.isBrushSet(g, QPalette::Text) || p.brush(g, QPalette::Base) != QBrush(fondo) ||
-        p.brush(g, QPalette::Text) != QBrush(letra))
+    if (!p.isBrushSet(g, QPalette::Base) || !p.isBrushSet(g, QPalette::Text) || !solida(p.brush(g, QPalette::Base), fondo) ||
+        !solida(p.brush(g, QPalette::Text), letra))
       return false;
   return true;
 }
