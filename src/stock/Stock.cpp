@@ -361,7 +361,8 @@ void LeeEquivalencias(const QStringList& IdArticulos) {
     QSet<QString> conPares;
     for (; !rs.EOF(); rs.MoveNext()) {
       const QString articulo = articulo25(campo(rs, QStringLiteral("IdArticulo")));
-      const QString clave = claveEquivalencia(articulo, codigo4(campo(rs, QStringLiteral("IDUNIDAD"))), codigo4(campo(rs, QStringLiteral("IDUNIDAD_EQUIV"))));
+      const QString clave = claveEquivalencia(articulo, codigo4(campo(rs, QStringLiteral("IDUNIDAD"))),
+                                              codigo4(campo(rs, QStringLiteral("IDUNIDAD_EQUIV"))));
       const double c = helper::utiles().TextoADouble(campo(rs, QStringLiteral("Coeficiente")));
       data::PasadaCfg::guarda(clave, QString::number(c, 'g', 17), QStringLiteral("1"));
       conPares.insert(articulo.toUpper());
@@ -533,7 +534,8 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemCantidad>
       std::vector<ItemCantidad> leidos;
       const bool alguno = rs.State() != 0 && !rs.EOF();
       for (; alguno && !SoloVerifica && !rs.EOF(); rs.MoveNext())
-        leidos.push_back({campo(rs, QStringLiteral("IdArticuloInsumo")), campo(rs, QStringLiteral("IdUnidadInsumo")), u.TextoADouble(campo(rs, QStringLiteral("Cantidad")))});
+        leidos.push_back({campo(rs, QStringLiteral("IdArticuloInsumo")), campo(rs, QStringLiteral("IdUnidadInsumo")),
+                          u.TextoADouble(campo(rs, QStringLiteral("Cantidad")))});
       base.CierraRecordset(rs);
       leidos.emplace_back();
       hay = alguno;

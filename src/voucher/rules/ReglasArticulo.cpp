@@ -52,7 +52,8 @@ void Reglas::CampoValida6(db::Recordset& LrcsTemp, QString& Mensaje, const QStri
            QStringLiteral("\r\n") + QStringLiteral("Para usarlo debe habilitarlo desde el maestro de artículos."));
     return;
   }
-  const rt::Value lote = valorArticulo(LrcsTemp, QStringLiteral("UsaLote")), serie = valorArticulo(LrcsTemp, QStringLiteral("UsaSerie"));
+  const rt::Value lote = valorArticulo(LrcsTemp, QStringLiteral("UsaLote")),
+                  serie = valorArticulo(LrcsTemp, QStringLiteral("UsaSerie"));
   if (!lote.isNull() && !serie.isNull() &&
       (common::TextoABooleano(rt::CStr(lote), true) || common::TextoABooleano(rt::CStr(serie), true))) {
     int32_t fila = 0;
