@@ -46,10 +46,10 @@ class Campos {
 int32_t DivisorEtiqueta(const QString& DecimalesEan) {
   const QString d = DecimalesEan.trimmed();
   if (d.isEmpty()) return 1;
+  // Asked at every article lookup: the digit is read as it stands, no number written to compare.
   static const int32_t kDivisores[] = {1, 10, 100, 1000, 10000};
-  for (int i = 0; i < 5; ++i)
-    if (d == QString::number(i)) return kDivisores[i];
-  return 0;
+  if (d.size() != 1 || d[0] < QLatin1Char('0') || d[0] > QLatin1Char('4')) return 0;
+  return kDivisores[d[0].unicode() - u'0'];
 }
 
 bool EsEtiquetaBalanza(const QString& CodArticulo) {

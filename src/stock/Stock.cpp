@@ -60,7 +60,8 @@ bool mismaUnidad(const QString& a, const QString& b) {
 }
 QString texto(const rt::Value& v) { return rt::toText(helper::utiles().ValorCampo(v)); }
 
-QString campo(const db::Recordset& rs, const char* nombre) { return texto(rs.value(QLatin1String(nombre))); }
+// Names come as QStringLiteral: a row read field by field finds each name again where it was.
+QString campo(const db::Recordset& rs, const QString& nombre) { return texto(rs.value(nombre)); }
 
 // A stored quantity as four-decimal money: a number as it reads in text, without writing the text.
 rt::Money cantidadValor(const rt::Value& v) {
@@ -105,6 +106,8 @@ QString claveEquivalencia(const QString& articulo, const QString& desde, const Q
   siguiente = (siguiente + 1) % hechas.size();
   return clave;
 }
+// The value of an article's mark when the read found no pair of it ("1": it has some).
+constexpr const char* kSinPares = "0";
 QString claveEquivalencias(const QString& articulo) {
   // Asked three or four times a scan for the same article: the last key is kept.
   thread_local QString ultimo, clave;
@@ -124,10 +127,26 @@ QString claveEquivalencias(const QString& articulo) {
 struct ArticuloBuscado {
   QString literal;
   std::optional<bool> todasLeidas;
+  bool ninguna = false;  // read for the pass, and without a single pair
 };
+
+// The article's mark of the pass (LeeEquivalencias): whether all its pairs were read, and none
+// found. Asked once per lookup.
+void marcaDeArticulo(ArticuloBuscado& articulo) {
+  if (articulo.todasLeidas) return;
+  QString leido, aux;
+  articulo.todasLeidas = data::PasadaCfg::busca(claveEquivalencias(articulo.literal), leido, aux);
+  articulo.ninguna = *articulo.todasLeidas && leido == QLatin1String(kSinPares);
+}
 
 std::optional<double> coeficiente(ArticuloBuscado& articulo, const QString& desde, const QString& hasta) {
   const bool pasada = data::PasadaCfg::abierta();
+  // An article read whole without a pair has none to look for: no key of a pair is made (a file's
+  // lines are mostly such articles, each one new).
+  if (pasada) {
+    marcaDeArticulo(articulo);
+    if (articulo.ninguna) return std::nullopt;
+  }
   const QString memoria = pasada ? claveEquivalencia(articulo.literal, desde, hasta) : QString();
   if (pasada) {
     QString leido, hay;
@@ -136,7 +155,6 @@ std::optional<double> coeficiente(ArticuloBuscado& articulo, const QString& desd
       return leido.toDouble();
     }
     // Every pair of the article was read for the pass (LeeEquivalencias): this one is not stored.
-    if (!articulo.todasLeidas) articulo.todasLeidas = data::PasadaCfg::busca(claveEquivalencias(articulo.literal), leido, hay);
     if (*articulo.todasLeidas) return std::nullopt;
   }
   QString sql = QStringLiteral("SELECT Coeficiente FROM S_TA_EQUIV with(nolock) WHERE IdArticulo = ") + articulo.literal +
@@ -146,7 +164,7 @@ std::optional<double> coeficiente(ArticuloBuscado& articulo, const QString& desd
   db::Recordset rs;
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   const bool leida = rs.State() != 0;  // a read that failed is not kept
-  if (leida && !rs.EOF()) c = helper::utiles().TextoADouble(campo(rs, "Coeficiente"));
+  if (leida && !rs.EOF()) c = helper::utiles().TextoADouble(campo(rs, QStringLiteral("Coeficiente")));
   base.CierraRecordset(rs);
   if (pasada && leida)
     data::PasadaCfg::guarda(memoria, c ? QString::number(*c, 'g', 17) : QString(), c ? QStringLiteral("1") : QString());
@@ -158,7 +176,7 @@ std::optional<double> coeficiente(ArticuloBuscado& articulo, const QString& desd
 QString unidadGuardada(const QString& articulo) {
   QString u;
   primeraFila(QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") + articulo,
-              [&](db::Recordset& rs) { u = rt::Trim(campo(rs, "IDUNIDAD")); });
+              [&](db::Recordset& rs) { u = rt::Trim(campo(rs, QStringLiteral("IDUNIDAD"))); });
   return u;
 }
 
@@ -185,7 +203,7 @@ QString ObtieneIdUnidad(const QString& IdArticulo) {
   QString sql = QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") + articulo25(IdArticulo);
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   // At the end of the rows the field raises (no current row), as for an article without its row.
-  const QString unidad = rt::Trim(campo(rs, "IDUNIDAD"));
+  const QString unidad = rt::Trim(campo(rs, QStringLiteral("IDUNIDAD")));
   base.CierraRecordset(rs);
   return unidad;
 }
@@ -298,28 +316,33 @@ bool SinEquivalenciaEnPasada(const QString& IdArticulo, const QString& De, const
   const auto bordeBlanco = [](const QString& t) { return !t.isEmpty() && (t.front().isSpace() || t.back().isSpace()); };
   for (const auto& [codigo, ancho] : {std::pair{&IdArticulo, 25}, {&De, 4}, {&A, 4}})
     if (bordeBlanco(*codigo) && u.AjustaCodigo(*codigo, ancho) != u.AjustaCodigo(rt::Trim(*codigo), ancho)) return false;
-  const QString articulo = articulo25(IdArticulo);
+  ArticuloBuscado articulo{articulo25(IdArticulo), std::nullopt};
+  marcaDeArticulo(articulo);
+  if (!*articulo.todasLeidas) return false;
+  if (articulo.ninguna) return true;
   QString leido, hay;
-  if (!data::PasadaCfg::busca(claveEquivalencias(articulo), leido, hay)) return false;
-  return !data::PasadaCfg::busca(claveEquivalencia(articulo, codigo4(De), codigo4(A)), leido, hay);
+  return !data::PasadaCfg::busca(claveEquivalencia(articulo.literal, codigo4(De), codigo4(A)), leido, hay);
 }
 
 void LeeEquivalencias(const QStringList& IdArticulos) {
   if (!data::PasadaCfg::abierta()) return;
   QStringList articulos;
   QStringList claves;  // each article's key in the pass, made once
+  QStringList mayusculas;
   QSet<QString> vistos;
   for (const QString& id : IdArticulos) {
     if (rt::Trim(id).isEmpty()) continue;
     const QString a = articulo25(id);
-    QString mayus = a.toUpper();
-    if (vistos.contains(mayus)) continue;
     QString v, aux;
     QString clave = claveEquivalencias(a);
+    // Already read for the pass (a file's line asks for what the file read first).
     if (data::PasadaCfg::busca(clave, v, aux)) continue;
-    vistos.insert(std::move(mayus));
+    QString mayus = a.toUpper();
+    if (vistos.contains(mayus)) continue;
+    vistos.insert(mayus);
     articulos << a;
     claves << std::move(clave);
+    mayusculas << std::move(mayus);
   }
   data::DB_Dll& base = data::gDB();
   constexpr qsizetype kPorSentencia = 500;
@@ -334,14 +357,20 @@ void LeeEquivalencias(const QStringList& IdArticulos) {
     base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
     // A read that failed leaves these articles to be read pair by pair.
     if (rs.State() == 0) continue;
+    // The articles some pair was stored for, as the pairs' keys name them.
+    QSet<QString> conPares;
     for (; !rs.EOF(); rs.MoveNext()) {
-      const QString clave = claveEquivalencia(articulo25(campo(rs, "IdArticulo")), codigo4(campo(rs, "IDUNIDAD")),
-                                              codigo4(campo(rs, "IDUNIDAD_EQUIV")));
-      const double c = helper::utiles().TextoADouble(campo(rs, "Coeficiente"));
+      const QString articulo = articulo25(campo(rs, QStringLiteral("IdArticulo")));
+      const QString clave = claveEquivalencia(articulo, codigo4(campo(rs, QStringLiteral("IDUNIDAD"))),
+                                              codigo4(campo(rs, QStringLiteral("IDUNIDAD_EQUIV"))));
+      const double c = helper::utiles().TextoADouble(campo(rs, QStringLiteral("Coeficiente")));
       data::PasadaCfg::guarda(clave, QString::number(c, 'g', 17), QStringLiteral("1"));
+      conPares.insert(articulo.toUpper());
     }
     base.CierraRecordset(rs);
-    for (qsizetype k = desde; k < desde + parte.size(); ++k) data::PasadaCfg::guarda(claves[k], QStringLiteral("1"), QString());
+    for (qsizetype k = desde; k < desde + parte.size(); ++k)
+      data::PasadaCfg::guarda(claves[k], conPares.contains(mayusculas[k]) ? QStringLiteral("1") : QString::fromLatin1(kSinPares),
+                              QString());
   }
 }
 
@@ -395,7 +424,7 @@ void ControlStock(const QString& Deposito, const QString& IdArticulo, const QStr
   paso.ejecuta([&] {
     paso([&] {
       double v = 0;
-      primeraFila(sql, [&](db::Recordset& rs) { v = helper::utiles().TextoADouble(campo(rs, "STOCK")); });
+      primeraFila(sql, [&](db::Recordset& rs) { v = helper::utiles().TextoADouble(campo(rs, QStringLiteral("STOCK"))); });
       Stock = v;
     });
   });
@@ -413,9 +442,9 @@ bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOr
   db::Recordset rs;
   base.AbrirRecordset(sql, rs, nullptr, db::adOpenForwardOnly, db::adLockReadOnly, -1, true);
   if (rs.State() != 0 && !rs.EOF()) {
-    const QString control = campo(rs, "ControladoPor").trimmed();
+    const QString control = campo(rs, QStringLiteral("ControladoPor")).trimmed();
     if (!control.isEmpty()) ControladoPor = control;
-    if (!campo(rs, "Descripcion").trimmed().isEmpty()) IdOrigen = campo(rs, "IdOrigen").trimmed();
+    if (!campo(rs, QStringLiteral("Descripcion")).trimmed().isEmpty()) IdOrigen = campo(rs, QStringLiteral("IdOrigen")).trimmed();
   }
   const bool leido = rs.State() != 0;
   base.CierraRecordset(rs);
@@ -505,7 +534,8 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemCantidad>
       std::vector<ItemCantidad> leidos;
       const bool alguno = rs.State() != 0 && !rs.EOF();
       for (; alguno && !SoloVerifica && !rs.EOF(); rs.MoveNext())
-        leidos.push_back({campo(rs, "IdArticuloInsumo"), campo(rs, "IdUnidadInsumo"), u.TextoADouble(campo(rs, "Cantidad"))});
+        leidos.push_back({campo(rs, QStringLiteral("IdArticuloInsumo")), campo(rs, QStringLiteral("IdUnidadInsumo")),
+                          u.TextoADouble(campo(rs, QStringLiteral("Cantidad")))});
       base.CierraRecordset(rs);
       leidos.emplace_back();
       hay = alguno;
@@ -596,7 +626,7 @@ QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, con
       primeraFila(QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS MAYOR FROM V_MV_STOCK with(nolock) WHERE TC = ") + tipo +
                       QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + literal(suc) +
                       QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + literal(letra),
-                  [&](db::Recordset& rs) { mayor = campo(rs, "MAYOR"); });
+                  [&](db::Recordset& rs) { mayor = campo(rs, QStringLiteral("MAYOR")); });
       id = conNumero(static_cast<int64_t>(helper::utiles().TextoADouble(mayor.mid(4, 8))) + 1);
     });
   });

@@ -17,6 +17,7 @@
 #include "totals/clsTotales.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace totals {
 
@@ -57,7 +58,13 @@ bool verdadero(const db::Recordset& rs, const QString& campo) {
 
 
 QString columnaPrecio(int16_t clase) {
-  return clase == 0 ? QStringLiteral("COSTO") : QStringLiteral("PRECIO") + QString::number(clase);
+  // The names of the classes a line asks for, made once: each pricing asks two or three times.
+  static const QString nombres[] = {QStringLiteral("COSTO"),   QStringLiteral("PRECIO1"), QStringLiteral("PRECIO2"),
+                                    QStringLiteral("PRECIO3"), QStringLiteral("PRECIO4"), QStringLiteral("PRECIO5"),
+                                    QStringLiteral("PRECIO6"), QStringLiteral("PRECIO7"), QStringLiteral("PRECIO8"),
+                                    QStringLiteral("PRECIO9"), QStringLiteral("PRECIO10")};
+  if (clase >= 0 && clase < static_cast<int16_t>(std::size(nombres))) return nombres[clase];
+  return QStringLiteral("PRECIO") + QString::number(clase);
 }
 
 bool esMonedaExtranjera(const QString& moneda) { return rt::Val(rt::Trim(moneda)) > 1; }

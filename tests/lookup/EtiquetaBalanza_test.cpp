@@ -106,7 +106,7 @@ TEST(DivisorEtiqueta, DiezALaCantidadDeDecimales) {
     const char* decimales;
     int32_t divisor;
   } casos[] = {{"", 1}, {"  ", 1}, {"0", 1}, {"1", 10}, {" 2 ", 100}, {"3", 1000}, {"4", 10000},
-               {"5", 0}, {"7", 0}, {"-1", 0}, {"x", 0}, {"2,5", 0}};
+               {"5", 0}, {"7", 0}, {"-1", 0}, {"x", 0}, {"2,5", 0}, {"02", 0}, {"/", 0}};
   for (const auto& c : casos) EXPECT_EQ(lookup::DivisorEtiqueta(QString::fromLatin1(c.decimales)), c.divisor) << c.decimales;
 }
 

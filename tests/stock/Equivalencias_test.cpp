@@ -86,14 +86,18 @@ TEST(IdArticuloTieneEquivalencias, UnaPasadaLeeCadaParUnaVez) {
 TEST(IdArticuloTieneEquivalencias, LasLeidasDeAntemanoRespondenComoLeerElPar) {
   stocktest::SesionStock sesion(filas() + QStringLiteral(
       "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) VALUES ('                     1003', 'C', 'KG  ', 0, 0)\n"
-      "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES ('                     1003', 'BL  ', 'KG  ', 25)\n"));
+      "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES ('                     1003', 'BL  ', 'KG  ', 25)\n"
+      // Asked in other letters than stored: its pairs are still its own.
+      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, pesable) VALUES ('AB7                      ', 'D', 'UN  ', 0, 0)\n"
+      "INSERT INTO s_ta_equiv (idarticulo, idunidad, idunidad_equiv, Coeficiente) VALUES ('Ab7                      ', 'CJ  ', 'UN  ', 4)\n"));
   const auto lecturas = [&] { return sesion.guion->enviados.filter(QStringLiteral("S_TA_EQUIV")).size(); };
   struct Caso {
     const char* articulo;
     const char* unidad;
     const char* referencia;
   } casos[] = {{"1001", "CJ", "UN"}, {"1001", "UN", "CJ"}, {"1001", "PQ", "UN"}, {"1001", "cj", "un"},
-               {"1001", "", "CJ"},   {"1002", "CJ", "UN"}, {"1003", "BL", "KG"}, {"1003", "KG", "BL"}, {"1003", "UN", "KG"}};
+               {"1001", "", "CJ"},   {"1002", "CJ", "UN"}, {"1002", "", "UN"},   {"1003", "BL", "KG"}, {"1003", "KG", "BL"},
+               {"1003", "UN", "KG"}, {"ab7", "CJ", "UN"},  {"ab7", "UN", "CJ"}};
   const auto busca = [](const Caso& k) {
     QString u = QString::fromUtf8(k.unidad), operador;
     double c = -1;
@@ -105,7 +109,8 @@ TEST(IdArticuloTieneEquivalencias, LasLeidasDeAntemanoRespondenComoLeerElPar) {
   QStringList leyendo;
   for (const Caso& k : casos) leyendo << busca(k);
   const data::PasadaCfg pasada;
-  stock::LeeEquivalencias({QStringLiteral("1001"), QStringLiteral(" 1002"), QStringLiteral("1003"), QStringLiteral("1001")});
+  stock::LeeEquivalencias(
+      {QStringLiteral("1001"), QStringLiteral(" 1002"), QStringLiteral("1003"), QStringLiteral("1001"), QStringLiteral("ab7")});
   sesion.guion->enviados.clear();
   for (size_t i = 0; i < std::size(casos); ++i) {
     SCOPED_TRACE(std::string(casos[i].articulo) + casos[i].unidad + casos[i].referencia);
@@ -121,6 +126,8 @@ TEST(IdArticuloTieneEquivalencias, LasLeidasDeAntemanoRespondenComoLeerElPar) {
   EXPECT_TRUE(sin("1001", "UN", "CJ"));
   EXPECT_TRUE(sin("1001", "UN", "UN"));
   EXPECT_TRUE(sin(" 1002", "CJ", "UN"));
+  EXPECT_FALSE(sin("ab7", "CJ", "UN"));
+  EXPECT_TRUE(sin("ab7", "UN", "CJ"));
   EXPECT_FALSE(sin("1004", "UN", "UN"));
   // An article left out is read pair by pair, as before.
   QString u = QStringLiteral("CJ"), operador;

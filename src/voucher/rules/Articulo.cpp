@@ -29,14 +29,15 @@ namespace col = common::ColArticulo;
 
 namespace {
 
-// The field's value with Null read as an empty text.
-rt::Value campoArt(const db::Recordset& rs, const char* nombre) {
-  return helper::utiles().ValorCampo(rs.value(QLatin1String(nombre)));
+// The field's value with Null read as an empty text. Names come as QStringLiteral: a name whose
+// characters stay in one place is found again without looking through the columns.
+rt::Value campoArt(const db::Recordset& rs, const QString& nombre) {
+  return helper::utiles().ValorCampo(rs.value(nombre));
 }
 
 
 // "-1" when the field holds a true (non-zero) value, "0" when it is empty, Null or false.
-QString marcaArt(const db::Recordset& rs, const char* nombre) {
+QString marcaArt(const db::Recordset& rs, const QString& nombre) {
   const rt::Value v = campoArt(rs, nombre);
   if (rt::toText(v).isEmpty()) return QStringLiteral("0");
   return rt::CBool(v) ? QStringLiteral("-1") : QStringLiteral("0");
@@ -74,24 +75,24 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     paso([&] {
       pon(col::Impuestos, db::fieldText(rs, "Impuestos"));
       pon(col::ITC, db::fieldText(rs, "iTc"));
-      pon(col::AuxEsExento, marcaArt(rs, "Exento"));
+      pon(col::AuxEsExento, marcaArt(rs, QStringLiteral("Exento")));
       pon(col::CodProveedor, db::fieldText(rs, "codigoArtProveedor"));
     });
     paso([&] { form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), db::fieldText(rs, "Descripabrev")); });
     paso([&] { form.precios().ExentoPorLey(static_cast<int16_t>(r), db::fieldText(rs, "procedencia"), rt::Trim(form.TextoCaja("CONDICIONIVA"))); });
     paso([&] {
-      pon(col::AuxPideSerie, marcaArt(rs, "UsaSerie"));
-      pon(col::AuxPidelote, marcaArt(rs, "UsaLote"));
+      pon(col::AuxPideSerie, marcaArt(rs, QStringLiteral("UsaSerie")));
+      pon(col::AuxPidelote, marcaArt(rs, QStringLiteral("UsaLote")));
     });
     paso([&] {
       if (!estado.AsignacionAutomaticaDeLoteING) return;
       pon(col::AuxPidelote, QStringLiteral("-1"));
       // "-0": the automatic lot switched off for an article that controls no stock.
-      if (marcaArt(rs, "NO_CONTROLA_STOCK") == QLatin1String("-1")) pon(col::AuxPidelote, QStringLiteral("-0"));
+      if (marcaArt(rs, QStringLiteral("NO_CONTROLA_STOCK")) == QLatin1String("-1")) pon(col::AuxPidelote, QStringLiteral("-0"));
     });
     paso([&] {
-      pon(col::Perecedero, marcaArt(rs, "Perecedero"));
-      pon(col::UsaTalle, marcaArt(rs, "UsaTalle"));
+      pon(col::Perecedero, marcaArt(rs, QStringLiteral("Perecedero")));
+      pon(col::UsaTalle, marcaArt(rs, QStringLiteral("UsaTalle")));
     });
     paso([&] {
       pon(col::AuxRubroArticulo, db::fieldText(rs, "idRubro", db::Blanks::Trimmed));
@@ -100,7 +101,7 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       pon(col::CodigoBarras, db::fieldText(rs, "codigobarra", db::Blanks::Trimmed));
     });
     paso([&] {
-      pon(col::PIDEEQUIVALENCIA, marcaArt(rs, "PIDEEQUIVALENCIA"));
+      pon(col::PIDEEQUIVALENCIA, marcaArt(rs, QStringLiteral("PIDEEQUIVALENCIA")));
       if (celda(col::PIDEEQUIVALENCIA) == QLatin1String("-1")) pon(col::UD, db::fieldText(rs, "IdUnidad", db::Blanks::Trimmed));
     });
     paso([&] { pon(col::UMCB4, db::fieldText(rs, "UMCB4", db::Blanks::Trimmed)); });

@@ -25,10 +25,9 @@ namespace voucher {
 namespace {
 
 // A column of the article row: its value, Null when the row lacks it.
-rt::Value valorArticulo(db::Recordset& rs, const char* nombre) {
-  const QString n = QLatin1String(nombre);
-  if (rs.State() == 0 || rs.EOF() || !rs.hasField(n)) return rt::Value::null();
-  return rs.value(n);
+rt::Value valorArticulo(db::Recordset& rs, const QString& nombre) {
+  if (rs.State() == 0 || rs.EOF() || !rs.hasField(nombre)) return rt::Value::null();
+  return rs.value(nombre);
 }
 
 
@@ -46,14 +45,15 @@ void Reglas::CampoValida6(db::Recordset& LrcsTemp, QString& Mensaje, const QStri
     Mensaje = texto;
     estado.mErrorValidacion = true;
   };
-  const rt::Value bloqueado = valorArticulo(LrcsTemp, "SUSPENDIDOV");
+  const rt::Value bloqueado = valorArticulo(LrcsTemp, QStringLiteral("SUSPENDIDOV"));
   if (!bloqueado.isNull() && common::TextoABooleano(rt::CStr(bloqueado), false) &&
       (helper::utiles().TextoACurrency(g.TextMatrix(r, col::Cant)) != rt::Money() || !estado.mRevalidando)) {
     refusa(QStringLiteral("El código ") + Campo + QStringLiteral(" informado se encuentra bloqueado para ventas.") +
            QStringLiteral("\r\n") + QStringLiteral("Para usarlo debe habilitarlo desde el maestro de artículos."));
     return;
   }
-  const rt::Value lote = valorArticulo(LrcsTemp, "UsaLote"), serie = valorArticulo(LrcsTemp, "UsaSerie");
+  const rt::Value lote = valorArticulo(LrcsTemp, QStringLiteral("UsaLote")),
+                  serie = valorArticulo(LrcsTemp, QStringLiteral("UsaSerie"));
   if (!lote.isNull() && !serie.isNull() &&
       (common::TextoABooleano(rt::CStr(lote), true) || common::TextoABooleano(rt::CStr(serie), true))) {
     int32_t fila = 0;

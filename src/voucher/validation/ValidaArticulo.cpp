@@ -251,7 +251,8 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
     pon(col::RecargoIVANoInscripto, QStringLiteral("0"));
   }
   pon(col::AuxCodigoPercepcion, db::fieldText(rs, "IdPercepcion", db::Blanks::Kept, db::Absent::Empty));
-  QString descripcion = db::fieldText(rs, "Descripcion", db::Blanks::Kept, db::Absent::Empty);
+  // Read again below, after the rules that complete the line, unless the voucher is revalidated.
+  QString descripcion = estado.mRevalidando ? db::fieldText(rs, "Descripcion", db::Blanks::Kept, db::Absent::Empty) : QString();
 
   if (!estado.mRevalidando) {
     if (estado.DescuentoRecAuto) form.reglas().establecerDescuento(Codigo);

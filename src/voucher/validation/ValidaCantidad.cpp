@@ -264,11 +264,12 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
   if (celda(col::AuxPidelote) == QLatin1String("0")) PideLote = estado.AsignacionAutomaticaDeLoteING;
   const bool PideSerie = menosUno(col::AuxPideSerie), Perecedero = menosUno(col::Perecedero),
              PideTalle = menosUno(col::UsaTalle);
-  QString TipoOrigen = lineas::tipoOrigen(form);
+  const QString origen = lineas::tipoOrigen(form);
+  QString TipoOrigen = origen;
   if (TipoOrigen.isEmpty()) TipoOrigen = QStringLiteral("FC");
 
   // The conversion flags again; here a ticket does not invoice an order.
-  const QString origen = lineas::tipoOrigen(form), tc = form.tipos().FNTC().trimmed();
+  const QString tc = form.tipos().FNTC().trimmed();
   const bool aplicado = !c.AP_SucNroLetra.trimmed().isEmpty();
   c.FacturacionRemitos = aplicado && lineas::igual(origen, "RM") && es(tc, {"FC", "TKFC", "TK", "FP"});
   c.FacturacionPedidos = aplicado && lineas::igual(origen, "NP") && es(tc, {"FC", "TKFC", "FP"});
