@@ -3,6 +3,7 @@
 #include "platform/runtime/Conversions.h"
 
 #include <array>
+#include <cstring>
 #include <cstdint>
 
 namespace db {
@@ -11,7 +12,13 @@ namespace {
 
 QString conBlancos(const QString& text, Blanks blanks) { return blanks == Blanks::Trimmed ? rt::Trim(text) : text; }
 
-QString textoEn(const Recordset& rs, int i, Blanks blanks) { return conBlancos(rt::toText(rs.value(i)), blanks); }
+QString textoEn(const Recordset& rs, int i, Blanks blanks) {
+  // Nearly every field is a text or a Null: answered as toText answers them, without the copy of
+  // the value it makes first.
+  const rt::Value& v = rs.value(i);
+  if (v.isText()) return conBlancos(v.textValue(), blanks);
+  return conBlancos(v.isNull() ? QString() : rt::toText(v), blanks);
+}
 
 }  // namespace
 
@@ -43,7 +50,7 @@ QString fieldText(const Recordset& rs, const char* name, Blanks blanks, Absent a
   thread_local std::array<Nombre, 256> nombres;
   const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(name);
   Nombre& n = nombres[((a * 0x9E3779B97F4A7C15ULL) >> 56) & 255];
-  if (n.address != name || n.bytes != name) {
+  if (n.address != name || std::strcmp(n.bytes.constData(), name) != 0) {
     n.address = name;
     n.bytes = QByteArray(name);
     n.text = QString::fromLatin1(name);

@@ -98,7 +98,8 @@ TEST(ConnectionReuse, TextsThatDifferOnlyInTheirCodesShareOneConversion) {
     }
     EXPECT_EQ(engine.convertedTexts(), before + k.conversions) << k.query;
   }
-  // A read of many keys is converted once for its shape, whatever the length of its lists, and
+  // A read of many keys is converted once for its shape, whatever the length of its lists (one
+  // of hundreds of keys too, longer than any text kept converted), and
   // each list answers its own keys. Lists the shape cannot stand for (quoted numbers against a
   // number column, texts that may be dates) are converted as themselves.
   struct Lista {
@@ -121,15 +122,16 @@ TEST(ConnectionReuse, TextsThatDifferOnlyInTheirCodesShareOneConversion) {
   const QList<Lista> listas = {
       {"SELECT COUNT(*) FROM T_ART with(nolock) WHERE CODIGO IN ('%1') AND IDFAMILIA = '%2'",
        {claves("001", 30, "X%1"), claves("002", 40, "Y%1"), claves("999", 25, "Z%1"), claves("O''B", 60, "W%1"),
-        claves("001", 26, "X%1")},
-       {"A", "B", "A", "A", "B"},
-       {rt::Value(int32_t(1)), rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0)), rt::Value(int32_t(0))},
+        claves("001", 26, "X%1"), claves("002", 500, "                   Y%1")},
+       {"A", "B", "A", "A", "B", "B"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0)), rt::Value(int32_t(0)),
+        rt::Value(int32_t(1))},
        1},
       {"SELECT COUNT(*) FROM T_ART WHERE STOCK IN ('%1') AND CODIGO <> '%2'",
-       {claves("10", 30, "2%1"), claves("11", 30, "3%1"), claves("10", 40, "4%1")},
-       {"x", "x", "001"},
-       {rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0))},
-       4},
+       {claves("10", 30, "2%1"), claves("11", 30, "3%1"), claves("10", 40, "4%1"), claves("10", 2000, "5%1")},
+       {"x", "x", "001", "x"},
+       {rt::Value(int32_t(1)), rt::Value(int32_t(0)), rt::Value(int32_t(0)), rt::Value(int32_t(1))},
+       5},
       {"SELECT COUNT(*) FROM T_ART WHERE ALTA IN ('%1') AND CODIGO <> '%2'",
        {fechas("2024-03-01 10:30:00", 30), fechas("20240301 10:30", 40)},
        {"x", "x"},

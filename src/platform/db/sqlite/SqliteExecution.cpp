@@ -1036,16 +1036,16 @@ void bindQuoted(sqlite3_stmt* s, int index, QStringView quoted, BindScratch& scr
 Conversion SqliteEngine::converted(const QString& text) {
   constexpr int kCapacity = 256;
   constexpr int kLongestKept = 8192;
+  // Longer texts are not kept (a whole save's batch, with its own values); a read of hundreds of
+  // keys still finds the shape of its lists below.
   const bool keep = text.size() <= kLongestKept;
-  if (!keep) {
-    ++convertedTexts_;
-    return convertBatch(text, lookup_);
+  if (keep) {
+    auto hit = conversions_.constFind(text);
+    if (hit != conversions_.constEnd()) return *hit;
   }
-  auto hit = conversions_.constFind(text);
-  if (hit != conversions_.constEnd()) return *hit;
   QString shape;
   QVector<QStringView> literals;
-  const bool shaped = shapeOf(text, shape, literals);
+  const bool shaped = keep && shapeOf(text, shape, literals);
   if (shaped) {
     auto known = shapes_.constFind(shape);
     if (known != shapes_.constEnd() && known->usable) {
@@ -1083,7 +1083,7 @@ Conversion SqliteEngine::converted(const QString& text) {
   }
   ++convertedTexts_;
   Conversion conversion = convertBatch(text, lookup_);
-  if (!conversion.ok) return conversion;
+  if (!conversion.ok || !keep) return conversion;
   if (shaped && !shapes_.contains(shape)) {
     if (shapes_.size() >= kCapacity) shapes_.clear();
     ShapeConversion s;
