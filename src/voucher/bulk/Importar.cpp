@@ -336,8 +336,8 @@ void InsercionMasiva::importar() {
     estado.mImagenPendiente.reset();
     totalPendiente = true;
     if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
-    // The article editor takes two texts a line, each laid out at once though nobody sees it.
-    const ui::FlexGridEditor::PlainLayout sinFormas(form.txtEdit2);
+    // The article editor takes several texts a line, each laid out at once though nobody sees it.
+    const ui::FlexGridEditor::UnseenTexts sinMostrar(form.txtEdit2);
     PasesArchivo pases(progreso);
     QString ultimaLeida;
     for (const QString& linea : lineas) {
