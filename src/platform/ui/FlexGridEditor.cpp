@@ -149,20 +149,47 @@ void FlexGridEditor::focusOutEvent(QFocusEvent* event) {
   if (LostFocus) LostFocus();
 }
 
-FlexGridEditor::PlainLayout::PlainLayout(FlexGridEditor* editor) : editor_(editor) {
-  if (!editor_ || (editor_->font().styleStrategy() & QFont::PreferNoShaping)) return;
-  before_ = editor_->font();
-  ownFont_ = editor_->testAttribute(Qt::WA_SetFont);
-  QFont f = before_;
-  f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
-  editor_->setFont(f);
-  changed_ = true;
+// No echo lays out an empty text whatever the text is. The input hints that mode sets are put
+// back as they were.
+void FlexGridEditor::holdDisplay() {
+  if (echoMode() != QLineEdit::Normal) return;  // a box that shows no text as it is
+  hintsBefore_ = inputMethodHints();
+  setEchoMode(QLineEdit::NoEcho);
+  shownWhileUnseen_ = false;
 }
 
-FlexGridEditor::PlainLayout::~PlainLayout() {
-  if (!changed_ || !editor_) return;
-  // A font of its own comes back as it was; an inherited one is inherited again.
-  editor_->setFont(ownFont_ ? before_ : QFont());
+void FlexGridEditor::showDisplay() {
+  if (echoMode() != QLineEdit::NoEcho) return;
+  setEchoMode(QLineEdit::Normal);
+  setInputMethodHints(hintsBefore_);
+}
+
+void FlexGridEditor::paintEvent(QPaintEvent* event) {
+  if (unseen_ && !shownWhileUnseen_) {
+    showDisplay();
+    shownWhileUnseen_ = true;
+  }
+  QLineEdit::paintEvent(event);
+}
+
+void FlexGridEditor::hideEvent(QHideEvent* event) {
+  QLineEdit::hideEvent(event);
+  // Hidden again, it is no more seen: what it is given next is laid out no more.
+  if (unseen_ && shownWhileUnseen_) holdDisplay();
+}
+
+FlexGridEditor::UnseenTexts::UnseenTexts(FlexGridEditor* editor) : editor_(editor) {
+  if (!editor_ || editor_->unseen_ || editor_->echoMode() != QLineEdit::Normal) return;
+  editor_->unseen_ = true;
+  editor_->holdDisplay();
+  held_ = true;
+}
+
+FlexGridEditor::UnseenTexts::~UnseenTexts() {
+  if (!held_ || !editor_) return;
+  editor_->unseen_ = false;
+  editor_->shownWhileUnseen_ = false;
+  editor_->showDisplay();
 }
 
 }  // namespace ui

@@ -9,7 +9,6 @@
 // set, the handler runs; a refusal (Cancel) gives the focus back. Focus leaving the window
 // (nothing takes it) validates nothing.
 
-#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -57,21 +56,20 @@ class FlexGridEditor : public QLineEdit {
   std::function<void(int& KeyAscii)> KeyPress;
   std::function<void(int& KeyCode, int Shift)> KeyUp;
 
-  // While one lives, the editor lays its texts out without the font's shaping (ligatures and the
-  // font's other substitutions; kerning stays): for lines entered unseen, where every text set is
-  // laid out at once and the shaping is most of that. The editor's font is as before afterwards.
-  class PlainLayout {
+  // While one lives, the editor keeps the texts it is given without laying them out for display
+  // (for lines entered unseen, where every text set would be laid out at once). Its text, cursor,
+  // selection and events are as ever; whenever it is painted meanwhile (an event pass, a dialog
+  // over an open editor) it shows its text again first, and it is as before once the guard goes.
+  class UnseenTexts {
    public:
-    explicit PlainLayout(FlexGridEditor* editor);
-    ~PlainLayout();
-    PlainLayout(const PlainLayout&) = delete;
-    PlainLayout& operator=(const PlainLayout&) = delete;
+    explicit UnseenTexts(FlexGridEditor* editor);
+    ~UnseenTexts();
+    UnseenTexts(const UnseenTexts&) = delete;
+    UnseenTexts& operator=(const UnseenTexts&) = delete;
 
    private:
     QPointer<FlexGridEditor> editor_;
-    QFont before_;
-    bool ownFont_ = false;
-    bool changed_ = false;
+    bool held_ = false;
   };
 
  protected:
@@ -79,6 +77,16 @@ class FlexGridEditor : public QLineEdit {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // The display held back (UnseenTexts) and, while it is, whether a paint showed it again.
+  void holdDisplay();
+  void showDisplay();
+  bool unseen_ = false;
+  bool shownWhileUnseen_ = false;
+  Qt::InputMethodHints hintsBefore_;
 };
 
 }  // namespace ui

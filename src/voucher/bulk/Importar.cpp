@@ -307,12 +307,14 @@ void InsercionMasiva::importar() {
       FormState& estado;
       QWidget* vista;
       bool pintaba;
+      Grillas& grillas;
       ~EnBloque() {
+        grillas.VaciaEditorArticulo();
         estado.mTotalAlFinal = false;
         estado.mModelosArchivo.reset();
         if (vista) vista->setUpdatesEnabled(pintaba);
       }
-    } enBloque{estado, form.VistaMSFlexGrid2, form.VistaMSFlexGrid2 && form.VistaMSFlexGrid2->updatesEnabled()};
+    } enBloque{estado, form.VistaMSFlexGrid2, form.VistaMSFlexGrid2 && form.VistaMSFlexGrid2->updatesEnabled(), form.grillas()};
     // Read once for the file instead of a query at every line's quantity (a line in bulk
     // registers no article, so none appears meanwhile).
     rt::pasaPorAlto<rt::TodaFalla>([&] {
@@ -336,8 +338,8 @@ void InsercionMasiva::importar() {
     estado.mImagenPendiente.reset();
     totalPendiente = true;
     if (enBloque.vista) enBloque.vista->setUpdatesEnabled(false);
-    // The article editor takes two texts a line, each laid out at once though nobody sees it.
-    const ui::FlexGridEditor::PlainLayout sinFormas(form.txtEdit2);
+    // The article editor takes several texts a line, each laid out at once though nobody sees it.
+    const ui::FlexGridEditor::UnseenTexts sinMostrar(form.txtEdit2);
     PasesArchivo pases(progreso);
     QString ultimaLeida;
     for (const QString& linea : lineas) {
@@ -346,6 +348,7 @@ void InsercionMasiva::importar() {
       if (pases.toca()) {
         // An editor open on a refused cell would paint where its cell was before the lines.
         if (form.txtEdit2->isVisible()) paso([&] { form.grillas().AlcanzaCursorArticulos(); });
+        paso([&] { form.grillas().VaciaEditorArticulo(); });
         pases.pasa(linea, false);
       }
       // The stop button and the family rule are asked at every line.
@@ -363,6 +366,7 @@ void InsercionMasiva::importar() {
       paso([&] { insertaLineaArchivo(Codigo, Descripcion, Unidad, Cantidad, leida, &archivo); });
     }
     // The last line read shown, and the events left by the lines since the last pass.
+    paso([&] { form.grillas().VaciaEditorArticulo(); });
     pases.pasa(ultimaLeida, true);
     // The panels of the cell the last line left, its picture with the others after the total.
     paso([&] { form.grillas().MostrarPanelesPendientes(); });

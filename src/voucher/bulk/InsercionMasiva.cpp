@@ -80,10 +80,12 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
     if (i.validaDirecto) {
       form.txtEdit2->setDataField(QStringLiteral("IDARTICULO"));
       form.txtEdit2->setText(Codigo);
+      estado.EditorPorVaciar = false;
       estado.mErrorValidacion = false;
       form.validacion().CampoValida(*form.txtEdit2);
     } else {
       grillas.AbreEditorArticulo();
+      estado.EditorPorVaciar = false;  // the code stands in it, whether the cell opened or not
       ponTexto(*form.txtEdit2, Codigo);
       estado.mErrorValidacion = false;
       grillas.TxtEdit2_KeyDown(tecla, 0);
@@ -95,6 +97,7 @@ bool InsercionMasiva::InsertaArticulo(const QString& Codigo, const Insercion& i)
       g.setRow(fila);
       g.setCol(col::Cant);
       grillas.AbreEditorArticulo();
+      estado.EditorPorVaciar = false;
       ponTexto(*form.txtEdit2, i.cantidad(fila));
       if (i.enterEnCantidad) {
         tecla = ui::vbKeyReturn;

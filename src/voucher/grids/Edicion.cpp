@@ -167,6 +167,7 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
       });
     }
     paso([&] {
+      if (&Editor == form.txtEdit2) estado.EditorPorVaciar = false;  // the cell's text replaces it
       if (KeyAscii >= 0 && KeyAscii <= 32) {
         Editor.setText(g.Text());
         // SelStart 1000; each call would end the editor's change anew when nothing moves.
@@ -310,6 +311,12 @@ void Grillas::MostrarPanelesPendientes() {
   // What the last cell left and the one entered show, as their own events would have shown it.
   if (form.ChkUltimosDiez && form.ChkUltimosDiez->checkState() != Qt::Unchecked) UltimosDiezPrecios();
   if (!estado.mRevalidando && !estado.AgregandoLinea) panelesCeldaArticulo();
+}
+
+void Grillas::VaciaEditorArticulo() {
+  if (!std::exchange(estado.EditorPorVaciar, false)) return;
+  ui::FlexGridEditor* editor = form.txtEdit2;
+  if (editor && !editor->isVisible() && !editor->text().isEmpty()) editor->setText(QString());
 }
 
 // ---- Unit equivalence ----

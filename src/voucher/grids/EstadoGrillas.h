@@ -38,6 +38,7 @@ struct EstadoGrillas {
   bool InsertandoSeleccion = false;   // a lookup inserts the articles of a selection
   bool AgregandoLinea = false;        // code adds an article line through the grid's events
   bool PanelesPendientes = false;     // a file's line moved on without its cells' panels (MostrarPanelesPendientes)
+  bool EditorPorVaciar = false;       // a file's line left the hidden article editor to empty (VaciaEditorArticulo)
   bool RecorriendoArticulos = false;  // code walks the article lines
   bool AceptandoBultos = false;       // the packages and kilos pop-up is being accepted
   double TotUnidades = 0;             // units as CuentaItems last counted them

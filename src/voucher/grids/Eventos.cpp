@@ -241,8 +241,13 @@ void Grillas::MSFlexGrid2_Click() {
 void Grillas::MSFlexGrid2_EnterCell() {
   // An empty box cleared again would lay out its empty text anew. The hidden editor is emptied
   // without clear()'s select-all and undo step: it only opens through setText, which forgets
-  // both, and the text change and its Change event are the same.
-  if (!form.txtEdit2->isVisible() && !form.txtEdit2->text().isEmpty()) form.txtEdit2->setText(QString());
+  // both, and the text change and its Change event are the same. A file's line gives it the
+  // next cell's text before anything reads it: emptied then for nobody, it is emptied later
+  // unless a new text comes first (VaciaEditorArticulo).
+  if (!form.txtEdit2->isVisible() && !form.txtEdit2->text().isEmpty()) {
+    if (estado.mTotalAlFinal) estado.EditorPorVaciar = true;
+    else form.txtEdit2->setText(QString());
+  }
   prepara(*form.VistaMSFlexGrid2);
   if (!estado.mRevalidando && !estado.AgregandoLinea) panelesCeldaArticulo();
   terceraAlSalir_.reset();  // for this cell's mark only

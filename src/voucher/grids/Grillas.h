@@ -121,6 +121,9 @@ class Grillas : public Subsistema {
   // The panels a file's line left unshown when it moved on (EditKeyCode under mTotalAlFinal),
   // for the cell where the cursor stands.
   void MostrarPanelesPendientes();
+  // The hidden article editor a file's line left holding its last text: emptied, as every cell
+  // entered empties it, before the window's events run and when the file ends.
+  void VaciaEditorArticulo();
   // A file's lines leave the article grid's scroll to the end (mTotalAlFinal): the view brought
   // down to where the lines' editors would have left it, and an open editor over its cell.
   void AlcanzaCursorArticulos();

@@ -266,7 +266,7 @@ bool CeldaEditable(Grilla grilla, const ui::FlexGrid& g, const FormState& s, Ent
       if (g.Col() == col && !(t.isEmpty() || t == QLatin1String("0"))) return false;
     }
   }
-  if (QString::number(g.CellForeColor()) == QString::number(kColorCeldaBloqueada)) return false;
+  if (g.CellForeColor() == kColorCeldaBloqueada) return false;
   switch (grilla) {
     case Grilla::Tareas:
       return celdaEditableTareas(g, s, e);

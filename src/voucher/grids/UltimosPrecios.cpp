@@ -40,6 +40,7 @@ void Grillas::UltimosDiezPrecios() {
 }
 
 void Grillas::TxtEdit2_Change() {
+  estado.EditorPorVaciar = false;  // a new text stands instead
   if (form.ChkUltimosDiez->checkState() != Qt::Checked) return;
   if (form.MSFlexGrid2.Col() != common::ColArticulo::Importe || form.txtEdit2->text().isEmpty()) {
     form.List3->clear();

@@ -701,29 +701,79 @@ TEST(FlexGridEditor, OldMembers) {
   EXPECT_TRUE(e.isHidden());
 }
 
-// Texts laid out without shaping while a PlainLayout lives; afterwards the editor follows its
-// parent's font again, or keeps the font it had of its own.
-TEST(FlexGridEditor, PlainLayoutLeavesTheFontAsItWas) {
+// While UnseenTexts lives the editor keeps its text, cursor and Change events as ever, and
+// whatever paints it shows the text it holds: a second editor, given the same texts with no guard,
+// paints the same pixels. Afterwards it is as before, input hints included; a box that echoes
+// nothing of its own (a password) is left alone.
+TEST(FlexGridEditor, UnseenTextsHoldNothingBackFromWhatIsReadOrPainted) {
   QWidget w;
-  w.setFont(QFont(QStringLiteral("Sans Serif"), 11));
-  auto* heredada = new ui::FlexGridEditor(&w);
-  auto* propia = new ui::FlexGridEditor(&w);
-  propia->setFont(QFont(QStringLiteral("Monospace"), 14));
-  const QFont antes = propia->font();
+  w.resize(300, 80);
+  auto* sin = new ui::FlexGridEditor(&w);
+  auto* con = new ui::FlexGridEditor(&w);
+  for (ui::FlexGridEditor* e : {sin, con}) e->setGeometry(10, 10, 200, 24);
+  con->setInputMethodHints(Qt::ImhDigitsOnly);
+  int cambios = 0, pinturas = 0;
+  con->Change = [&] { ++cambios; };
+  struct CuentaPinturas : QObject {
+    int& n;
+    explicit CuentaPinturas(int& c) : n(c) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  } cuenta(pinturas);
+  con->installEventFilter(&cuenta);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto iguales = [&](const char* texto) {
+    for (ui::FlexGridEditor* e : {sin, con}) e->setText(QString::fromUtf8(texto));
+    sin->hide();  // painted one at a time over the same spot
+    const QImage a = con->grab().toImage();
+    sin->show();
+    con->hide();
+    const QImage b = sin->grab().toImage();
+    con->show();
+    return a == b;
+  };
   {
-    const ui::FlexGridEditor::PlainLayout a(heredada), b(propia);
-    for (const ui::FlexGridEditor* e : {heredada, propia}) EXPECT_TRUE(e->font().styleStrategy() & QFont::PreferNoShaping);
-    EXPECT_EQ(heredada->font().pointSize(), 11);
-    EXPECT_EQ(propia->font().pointSize(), 14);
-    const ui::FlexGridEditor::PlainLayout otra(heredada);  // nested: the outer one restores
+    const ui::FlexGridEditor::UnseenTexts guarda(con);
+    const ui::FlexGridEditor::UnseenTexts anidada(con);  // the outer one puts it back
+    con->hide();
+    con->setText(QStringLiteral("1001"));
+    EXPECT_EQ(str(con->text()), "1001");
+    EXPECT_EQ(con->cursorPosition(), 4);
+    con->setSelection(1, 2);
+    EXPECT_EQ(str(con->selectedText()), "00");
+    EXPECT_EQ(cambios, 1);
+    con->show();
+    EXPECT_TRUE(iguales("2,00"));
+    EXPECT_EQ(cambios, 2);
+    // Open over its cell it repaints a new text by itself.
+    QCoreApplication::processEvents();  // the paints the shows asked for
+    const int antes = pinturas;
+    con->setText(QStringLiteral("1003"));
+    QTRY_VERIFY(pinturas > antes);
+    EXPECT_TRUE(iguales("ABC"));
+    // Hidden and given texts unseen again, it shows the last one when it opens.
+    con->hide();
+    con->setText(QStringLiteral("7"));
+    con->setText(QStringLiteral("12,50"));
+    con->show();
+    sin->setText(QStringLiteral("12,50"));
+    EXPECT_TRUE(iguales("12,50"));
   }
-  for (const ui::FlexGridEditor* e : {heredada, propia}) EXPECT_FALSE(e->font().styleStrategy() & QFont::PreferNoShaping);
-  EXPECT_FALSE(heredada->testAttribute(Qt::WA_SetFont));
-  w.setFont(QFont(QStringLiteral("Sans Serif"), 9));
-  EXPECT_EQ(heredada->font().pointSize(), 9);
-  EXPECT_TRUE(propia->testAttribute(Qt::WA_SetFont));
-  EXPECT_EQ(propia->font(), antes);
-  const ui::FlexGridEditor::PlainLayout ninguno(nullptr);
+  EXPECT_EQ(con->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(con->inputMethodHints(), Qt::ImhDigitsOnly);
+  EXPECT_TRUE(iguales("fin"));
+
+  auto* clave = new ui::FlexGridEditor(&w);
+  clave->setEchoMode(QLineEdit::Password);
+  {
+    const ui::FlexGridEditor::UnseenTexts guarda(clave);
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+  }
+  EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+  const ui::FlexGridEditor::UnseenTexts ninguno(nullptr);
 }
 
 TEST(FlexGridEditor, EscapeAndEnterTypeNothingAndHandlersSeeTheOldCodes) {
