@@ -2,10 +2,10 @@
 
 #include "common/Archivos.h"
 #include "data/Settings.h"
-#include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/ConexionFE.h"
 #include "einvoice/EmisorFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
+#include "einvoice/SegundoPlano.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Literals.h"
 #include "platform/runtime/Paths.h"

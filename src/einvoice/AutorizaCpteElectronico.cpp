@@ -1,4 +1,5 @@
-// The electronic-invoice road, step by step, and its error path.
+// The electronic-invoice road's entry, and the steps both roads share around the journal and the
+// numbering.
 #include "einvoice/AutorizaCpteElectronico.h"
 
 #include "accounting/ast.h"
@@ -7,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "einvoice/AccesoWS.h"
+#include "einvoice/CaminoFE.h"
 #include "einvoice/DiagnosticoWS.h"
 #include "einvoice/DiarioCAE.h"
 #include "einvoice/EstadoFE.h"
@@ -28,11 +30,6 @@ namespace einvoice {
 
 namespace {
 
-constexpr long kErrVentanaModal = 402;
-
-// Leaves the road's steps for its exit step.
-struct AlSalir {};
-
 struct Correccion {
   QString tc, sucursal, numero, letra;
 };
@@ -49,29 +46,11 @@ Modulo& modulo() {
 
 void progreso(const QString& linea) { DisplayFE().agregaMensaje(linea); }
 
-void repinta() { QCoreApplication::processEvents(); }
-
 bool hayTransaccion() {
   data::DB_Dll& db = data::gDB();
   return db.gOpenFlag && db.gCnn().transactionCount() > 0;
 }
 
-
-QString sinSeparadores(QString nro) {
-  for (QChar ch : {QLatin1Char('-'), QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('.')}) nro.remove(ch);
-  return nro;
-}
-
-// What the operator is told of a failed call: the component's fault, else the service's own
-// errors and observations with their codes.
-QString mensajeServicio(const ws::WSFEv1& fe) {
-  if (!fe.Excepcion.isEmpty()) return fe.Excepcion;
-  QStringList partes;
-  if (!fe.ERRORES.isEmpty()) partes << QStringLiteral("Errores del servicio: ") + fe.ERRORES.join(QStringLiteral("; "));
-  if (!fe.OBSERVACIONES.isEmpty())
-    partes << QStringLiteral("Observaciones del servicio: ") + fe.OBSERVACIONES.join(QStringLiteral("; "));
-  return partes.join(QStringLiteral(" - "));
-}
 
 // Tells the operator (unless nobody is there) and the progress log.
 void avisa(const QString& texto, bool desatendida) {
@@ -233,257 +212,14 @@ bool AplicaCorreccionNumeracion() {
   return true;
 }
 
-// The error path: advice for the operator, the ticket file gone, the common error routine.
-int AutorizacionFE::CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx, bool desatendida) {
-  if (e.number() == kErrVentanaModal) return rt::kRespuestaIgnorar;
-  FrmDisplayFacturacionElectronica& w = DisplayFE();
-  const QString fin = QStringLiteral("\r\n");
-  if (desatendida) {
-    const QString texto = e.description() + fin + QStringLiteral("* Verifique la ruta del certificado y clave") + fin +
-                          QStringLiteral("* ") + ctx.RutaCertificado + QStringLiteral(" CLAVE ") + ctx.RutaClave + fin +
-                          QStringLiteral("* Verifique el CUIT ") + ctx.CuitLeido + fin +
-                          QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *");
-    ui::MuestraMensajeTemporalIcono(texto, 0, QStringLiteral("ATENCION"), 5);
-    r.Mensaje = texto;
-    w.vaciaLog();
-    w.agregaMensaje(texto);
-  } else {
-    helper::utiles().LiberaVentana(w);
-    for (const QString& l : {e.description(), QStringLiteral("*****************************************************"),
-                             QStringLiteral("* Verifique la ruta del certificado y clave"),
-                             QStringLiteral("* ") + ctx.RutaCertificado, QStringLiteral("* ") + ctx.RutaClave,
-                             QStringLiteral("* Verifique si esta en modo Homologado o Produccion "),
-                             QStringLiteral("* Verifique el CUIT ") + ctx.CuitLeido, QStringLiteral("* "),
-                             QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")})
-      w.agregaMensaje(l);
-    w.cmdCerrar->setVisible(true);
-  }
-  r.success = false;
-  r.DetalleError = w.texto();
-  BorraTicketAcceso(ctx);
-  return ManejaError(e);
-}
-
 ResCpteEleC AutorizacionFE::AutorizaCpteElectronico(clsCpteElect& c, QString& unidad, int16_t& verifica) {
-  // 1. Export vouchers go to their own road, which always takes the issuer from the settings.
+  // Export vouchers go to their own road, which always takes the issuer from the settings.
   if (estadoFE().gEsExportacion) {
     QString sinUnidad;
     return AutorizaCpteExportacion(c, sinUnidad, verifica);
   }
-
-  ResCpteEleC r;
-  ContextoLogin ctx;
-  const bool desatendida = CorridaDesatendida(true);
-  std::shared_ptr<ws::WSFEv1> fe;
-
-  auto falla = [&](const QString& mensaje) {
-    r.success = false;
-    r.Mensaje = mensaje;
-    throw AlSalir{};
-  };
-  auto reporta = [&](rt::RuntimeError& e) { return CaminoDeError(e, r, ctx, desatendida); };
-  rt::StepRunner paso(QStringLiteral("AutorizaCpteElectronico"), reporta);
-  // A token error (600, 601) of the last call: once per run the ticket goes, the login is done
-  // again and the caller repeats the call. True when it is to be repeated.
-  bool renovado = false;
-  auto renuevaTicket = [&]() -> bool {
-    if (renovado || !fe || !fe->ErrorDeTicket()) return false;
-    renovado = true;
-    if (!RenuevaTicketFE(CaminoWS::Electronico, fe->ERRORES, unidad, r, paso, ctx)) throw AlSalir{};
-    fe = WSFEv1Actual();
-    fe->Conectar(QString(), ctx.DireccionServicio, QString(), QString(), QString());
-    GrabaExcepcionFE(*fe);
-    if (!fe->Excepcion.isEmpty()) falla(fe->Excepcion);
-    return true;
-  };
-
-  bool salida = false;  // the exit step is due (not after leaving from the error path)
-  const bool completa = paso.ejecuta([&] {
-    try {
-      // 2. The progress window.
-      paso([&] { IniciaDisplayFE(true); });
-      // 3. The login stage.
-      if (!EtapaLogin(CaminoWS::Electronico, unidad, r, paso, ctx)) throw AlSalir{};
-      // 4. Connection.
-      paso([&] {
-        progreso(QStringLiteral("Conectando al WSFE"));
-        fe = WSFEv1Actual();
-        fe->Conectar(QString(), ctx.DireccionServicio, QString(), QString(), QString());
-        GrabaExcepcionFE(*fe);
-        if (!fe->Excepcion.isEmpty()) falla(fe->Excepcion);
-      });
-      // 5. Server check.
-      paso([&] {
-        (void)fe->DebugLog;
-        repinta();
-        EnSegundoPlano([&] { fe->Dummy(); });
-        GrabaExcepcionFE(*fe);
-        if (!fe->Excepcion.isEmpty()) falla(fe->Excepcion);
-        progreso(QStringLiteral("appserver status ") + fe->AppServerStatus);
-        progreso(QStringLiteral("dbserver status ") + fe->DbServerStatus);
-        progreso(QStringLiteral("authserver status ") + fe->AuthServerStatus);
-      });
-      // Nothing moves a series while a request of the journal is unsettled.
-      paso([&] {
-        QString motivo;
-        const auto consulta = [&](const OtorgamientoCAE& o) {
-          RespuestaPedidoCAE q;
-          const ws::WSFEv1::Consulta v = fe->CompConsultar(static_cast<int16_t>(o.tipoCbte),
-                                                           QString::number(o.puntoVenta).rightJustified(4, QLatin1Char('0')), o.numero);
-          if (v.existe && v.resultado.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 && !v.cae.isEmpty()) {
-            q.estado = RespuestaPedidoCAE::Otorgado;
-            q.cae = v.cae;
-            q.vencimiento = v.vencimiento;
-            q.fecha = v.fecha;
-            return q;
-          }
-          // Unknown to the service (its error 602 alone) or not approved: the number is free.
-          bool sinDatos = !v.existe && fe->Excepcion.isEmpty();
-          for (const QString& e : fe->ERRORES)
-            if (!e.startsWith(QLatin1String("602:"))) sinDatos = false;
-          if (v.existe || sinDatos) q.estado = RespuestaPedidoCAE::NoOtorgado;
-          else q.motivo = mensajeServicio(*fe);
-          return q;
-        };
-        while (!LiquidaPendientesFE(false, consulta, motivo))
-          if (!renuevaTicket()) falla(motivo);
-      });
-      // 6. Check mode. A series whose last authorised number is a grant still waiting for its
-      // voucher keeps its book at that number: the same sale saved again takes that CAE.
-      if (verifica) {
-        QStringList esperando;
-        paso([&] {
-          VerificaPuntosDeVenta(c, unidad, r, [&](int16_t tipo, const QString& sucursal) {
-            rt::Value u;
-            EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, sucursal); });
-            return UltimoSinPendientesFE(tipo, sucursal, u, esperando);
-          });
-        });
-        paso([&] { AvisaPendientesFE(esperando, desatendida); });
-        throw AlSalir{};
-      }
-      // 7. The last number authorised.
-      const int16_t tipo = ObtieneTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE ? 1 : 0);
-      int32_t ultimo = 0;
-      paso([&] {
-        for (;;) {
-          rt::Value u;
-          EnSegundoPlano([&] { u = fe->CompUltimoAutorizado(tipo, c.Sucursal); });
-          if (renuevaTicket()) continue;
-          ultimo = u.isNull() ? 0 : static_cast<int32_t>(u.intValue());
-          break;
-        }
-        progreso(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
-        GrabaExcepcionFE(*fe);
-        if (!fe->Excepcion.isEmpty()) falla(fe->Excepcion);
-        for (const QString& e : fe->ERRORES) progreso(e);
-        if (!fe->ERRORES.isEmpty()) falla(mensajeServicio(*fe));
-      });
-      // 8. The customer's document.
-      int16_t tipoDoc = 0;
-      QString nroDoc;
-      paso([&] {
-        tipoDoc = ObtieneTipoDocAFIP(c.tipoDocCliente);
-        nroDoc = sinSeparadores(c.nroDocCliente);
-        if (tipoDoc == 80 && !lookup::ValidaCuit(nroDoc, c.tipoDocCliente)) {
-          r.Cae.clear();
-          r.vtoCae.clear();
-          falla(QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"));
-        }
-      });
-      // 9. The number: the next one, or one the journal says was granted and not stored.
-      int32_t numero = 0;
-      const QString total = TotalFE(c);
-      const int pv = c.Sucursal.trimmed().toInt();
-      paso([&] {
-        numero = c.Numero.trimmed().toInt();
-        if (edicion() == Edicion::ProcesoDiferido) numero = ultimo + 1;
-        if (RevisaNumeroFE(c, tipo, numero, ultimo, total, DocumentoFE(tipoDoc, nroDoc), desatendida, r) != NumeroFE::Siguiente)
-          throw AlSalir{};
-      });
-      // 10. The request.
-      paso([&] {
-        const QString motivo = CrearFacturaWSFE(*fe, c, tipo, tipoDoc, nroDoc, numero, ctx.CuitDigitos);
-        if (!motivo.isEmpty()) falla(motivo);
-      });
-      // 11. The CAE request: the intent on disk before it leaves, the grant as soon as the
-      // answer is read (on the worker, before anything else runs), so that a process killed at
-      // any moment leaves what the next run settles.
-      QString cae;
-      paso([&] {
-        fe->Reprocesar = true;
-        OtorgamientoCAE intento;
-        intento.tipoCbte = tipo;
-        intento.puntoVenta = pv;
-        intento.numero = numero;
-        intento.total = total;
-        intento.documento = DocumentoFE(tipoDoc, nroDoc);
-        intento.fecha = c.fechaComprobante.trimmed();
-        AnotaPedidoCAE(intento);
-        progreso(QStringLiteral("Solicitando Cae"));
-        for (;;) {
-          EnSegundoPlano([&] {
-            cae = fe->CAESolicitar();
-            if (!cae.isEmpty()) {
-              OtorgamientoCAE a = intento;
-              a.cae = cae;
-              a.vencimiento = fe->vencimiento;
-              AnotaCAE(a);
-            } else if (fe->Excepcion.isEmpty() && fe->Resultado.trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0) {
-              // A rejection read whole: the number was not used.
-              OtorgamientoCAE n = intento;
-              n.estado = OtorgamientoCAE::NoOtorgado;
-              AnotaEntradaCAE(n);
-            }
-          });
-          // A token the service no longer takes was refused before the voucher was read.
-          if (!renuevaTicket()) break;
-          fe->Reprocesar = true;
-          const QString motivo = CrearFacturaWSFE(*fe, c, tipo, tipoDoc, nroDoc, numero, ctx.CuitDigitos);
-          if (!motivo.isEmpty()) falla(motivo);
-        }
-        progreso(QStringLiteral("Verificando"));
-        for (const QString& e : fe->ERRORES) progreso(e);
-        for (const QString& o : fe->OBSERVACIONES) progreso(QStringLiteral("Observación: ") + o);
-        progreso(QStringLiteral("CAE Obtenido: ") + cae);
-      });
-      // 12. The judgement.
-      paso([&] {
-        if (!fe->ERRORES.isEmpty() && cae.isEmpty()) {
-          progreso(QStringLiteral("REQ:") + PedidoSinTicket(*fe));
-          progreso(QStringLiteral("RESP:") + fe->XMLResponse);
-          falla(mensajeServicio(*fe));
-        }
-        GrabaExcepcionFE(*fe);
-        if (!fe->Excepcion.isEmpty()) {
-          progreso(QStringLiteral("LISTANDO EXCEPCIONES"));
-          falla(fe->Excepcion);
-        }
-        if (!cae.isEmpty()) {
-          r.success = true;
-          r.Mensaje.clear();
-          r.Cae = cae;
-          r.vtoCae = fe->vencimiento;
-          return;
-        }
-        progreso(QStringLiteral("REQ:") + PedidoSinTicket(*fe));
-        progreso(QStringLiteral("RESP:") + fe->XMLResponse);
-        const QString msg = ValorTagXML(fe->XMLResponse, QStringLiteral("<Msg>"), QStringLiteral("</Msg>"));
-        if (fe->Resultado.trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0 && !msg.isEmpty()) {
-          r.Cae.clear();
-          r.vtoCae.clear();
-          const QString servicio = mensajeServicio(*fe);
-          falla(servicio.isEmpty() ? msg : servicio);
-        }
-        r.success = false;
-      });
-    } catch (const AlSalir&) {
-    }
-    salida = true;
-  });
-  // 13. The exit step.
-  if (completa && salida) TerminaDisplayFE(r);
-  return r;
+  const std::unique_ptr<ServicioFE> s = ServicioWSFE();
+  return CorreCaminoFE(*s, c, unidad, verifica != 0, [this](const rt::RuntimeError& e) { return ManejaError(e); });
 }
 
 }  // namespace einvoice

@@ -18,6 +18,7 @@
 //   AplicaCorreccionNumeracion.
 
 #include "einvoice/DiarioCAE.h"
+#include "einvoice/SegundoPlano.h"
 #include "einvoice/ResCpteEleC.h"
 #include "einvoice/clsCpteElect.h"
 #include "platform/runtime/RuntimeError.h"
@@ -55,10 +56,6 @@ class AutorizacionFE {
  protected:
   // The common error routine (tests answer in its place).
   virtual int ManejaError(const rt::RuntimeError& e);
-
- private:
-  int CaminoDeError(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx, bool desatendida);
-  int CaminoDeErrorExportacion(rt::RuntimeError& e, ResCpteEleC& r, const ContextoLogin& ctx);
 };
 
 // The road in use; tests put one that answers differently in its place (null: the program's).
@@ -126,11 +123,5 @@ void TrasTransaccionFE();
 // rollback as said above.
 void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra);
 bool AplicaCorreccionNumeracion();
-
-// Runs `trabajo` on a worker thread while this one waits as said above; a failure it raises is
-// raised here. Off the interface thread (or without an application) it runs in place.
-void EnSegundoPlano(const std::function<void()>& trabajo);
-// Whether a service call is being waited for.
-bool ServicioEnCurso();
 
 }  // namespace einvoice

@@ -1,6 +1,6 @@
 // Service calls off the interface thread: the window keeps repainting while the tax authority
 // answers, and the operator's keys and clicks are turned away meanwhile.
-#include "einvoice/AutorizaCpteElectronico.h"
+#include "einvoice/SegundoPlano.h"
 
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FrmMsgBox.h"
