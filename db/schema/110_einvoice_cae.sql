@@ -91,13 +91,16 @@ CREATE TABLE FE_CAE_PENDIENTES (
 GO
 -- The login service's access ticket of an issuer, environment and service, shared by every
 -- station so that a second one does not ask for a ticket the service still holds
--- (einvoice/AccesoWS.h). Vence as "yyyy-MM-ddTHH:mm:ss" (UTC).
+-- (einvoice/AccesoWS.h). Generado and Vence are the ticket's own generation and expiration
+-- times as the login service wrote them ("2024-04-02T10:00:00.000-03:00"): every station judges
+-- them against the services' clock, not its own.
 CREATE TABLE FE_TICKETS_ACCESO (
     Cuit varchar(20) NOT NULL,
     Ambiente varchar(15) NOT NULL,
     Servicio varchar(20) NOT NULL,
     Ticket text NULL,
-    Vence varchar(25) NULL,
+    Generado varchar(35) NULL,
+    Vence varchar(35) NULL,
     CONSTRAINT PK_FE_TICKETS_ACCESO PRIMARY KEY (Cuit, Ambiente, Servicio)
 )
 GO

@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <optional>
+
 
 namespace einvoice {
 
@@ -24,11 +27,13 @@ namespace {
 
 // Run-time error of a file that cannot be read or written.
 constexpr long kErrAccesoArchivo = 75;
+// How far the station's clock may be from the services' before the operator is told.
+constexpr qint64 kDesfaseTolerado = 5 * 60;
 
 // A change of the shared ticket waiting for no transaction to be open: its row, and the sealed
 // ticket (empty: the row goes).
 struct CambioTicket {
-  QString cuit, ambiente, servicio, sellado;
+  QString cuit, ambiente, servicio, sellado, generado, vence;
 };
 
 struct Modulo {
@@ -39,6 +44,8 @@ struct Modulo {
   QList<CambioTicket> cambios;
   // Tickets the service refused in this session: never taken again from the shared copy.
   QStringList descartados;
+  // The operator was told that this station's clock is off.
+  bool relojAvisado = false;
 };
 
 Modulo& modulo() {
@@ -106,22 +113,33 @@ QString ticketCompartido(CaminoWS camino, const ContextoLogin& ctx) {
     if (k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino))
       return ws::AbreTicketAcceso(k.sellado, enDisco(ctx.RutaClave));
   db::ExecResult res;
-  if (!CorreFE(*c, QStringLiteral("SELECT Ticket FROM FE_TICKETS_ACCESO") +
+  if (!CorreFE(*c, QStringLiteral("SELECT Ticket, Vence FROM FE_TICKETS_ACCESO") +
                        dondeTicket(ctx.CuitDigitos, ctx.Ambiente, servicioDe(camino)),
                &res) ||
       res.resultSets.isEmpty() || res.resultSets.first().rows.isEmpty())
     return QString();
-  const QString t = ws::AbreTicketAcceso(TextoFE(res.resultSets.first(), res.resultSets.first().rows.first(), "Ticket"),
-                                         enDisco(ctx.RutaClave));
+  const auto& filas = res.resultSets.first();
+  // The ticket's own expiration, as the service wrote it, against the services' clock.
+  const QDateTime vence = QDateTime::fromString(TextoFE(filas, filas.rows.first(), "Vence"), Qt::ISODateWithMs);
+  if (vence.isValid() && vence <= ws::ahoraServicio()) return QString();
+  const QString t = ws::AbreTicketAcceso(TextoFE(filas, filas.rows.first(), "Ticket"), enDisco(ctx.RutaClave));
   return modulo().descartados.contains(t) ? QString() : t;
 }
 
-void cambiaTicketCompartido(CaminoWS camino, const ContextoLogin& ctx, const QString& sellado) {
+// `ticket` (a LoginCMS result) becomes the shared one, sealed, with its own times.
+void cambiaTicketCompartido(CaminoWS camino, const ContextoLogin& ctx, const QString& ticket) {
   QList<CambioTicket>& l = modulo().cambios;
   l.removeIf([&](const CambioTicket& k) {
     return k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino);
   });
-  l << CambioTicket{ctx.CuitDigitos, ctx.Ambiente, servicioDe(camino), sellado};
+  ws::WSAA leido;
+  leido.AnalizarXml(ticket);
+  l << CambioTicket{ctx.CuitDigitos,
+                    ctx.Ambiente,
+                    servicioDe(camino),
+                    ws::SellaTicketAcceso(ticket, enDisco(ctx.RutaClave)),
+                    leido.ObtenerTagXml(QStringLiteral("generationTime")),
+                    leido.ObtenerTagXml(QStringLiteral("expirationTime"))};
   AplicaTicketCompartido();
 }
 
@@ -133,7 +151,9 @@ bool tomaTicket(ws::WSAA& wsaa, const QString& ticket, ContextoLogin& ctx) {
   if (wsaa.Expirado()) return false;
   ctx.Token = wsaa.ObtenerTagXml(QStringLiteral("token"));
   ctx.Sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
-  return !ctx.Token.isEmpty() && !ctx.Sign.isEmpty();
+  if (ctx.Token.isEmpty() || ctx.Sign.isEmpty()) return false;
+  ctx.Ticket = ticket;
+  return true;
 }
 
 }  // namespace
@@ -146,25 +166,43 @@ void AplicaTicketCompartido() {
     const QString donde = dondeTicket(k.cuit, k.ambiente, k.servicio);
     bool ok = CorreFE(*c, QStringLiteral("DELETE FROM FE_TICKETS_ACCESO") + donde);
     if (ok && !k.sellado.isEmpty())
-      ok = CorreFE(*c, QStringLiteral("INSERT INTO FE_TICKETS_ACCESO (Cuit, Ambiente, Servicio, Ticket) VALUES (") +
-                           db::textLiteral(k.cuit) + QStringLiteral(", ") + db::textLiteral(k.ambiente) +
-                           QStringLiteral(", ") + db::textLiteral(k.servicio) + QStringLiteral(", ") +
-                           db::textLiteral(k.sellado) + QStringLiteral(")"));
+      ok = CorreFE(*c, QStringLiteral("INSERT INTO FE_TICKETS_ACCESO (Cuit, Ambiente, Servicio, Ticket, Generado, Vence) "
+                                      "VALUES (") +
+                           QStringList{db::textLiteral(k.cuit), db::textLiteral(k.ambiente), db::textLiteral(k.servicio),
+                                       db::textLiteral(k.sellado), db::textLiteral(k.generado), db::textLiteral(k.vence)}
+                               .join(QStringLiteral(", ")) +
+                           QStringLiteral(")"));
     if (!ok) quedan << k;
   }
   modulo().cambios = quedan;
 }
 
-void DescartaTicketAcceso(const ContextoLogin& ctx) {
-  if (!ctx.Token.isEmpty()) {
-    const QString enArchivo = ws::LeeTicketAcceso(ctx.RutaTicket);
-    if (!enArchivo.isEmpty()) modulo().descartados << enArchivo;
-  }
-  BorraTicketAcceso(ctx);
-  const CaminoWS camino = ctx.RutaTicket.endsWith(QLatin1String("_EX.xml")) ? CaminoWS::Exportacion : CaminoWS::Electronico;
-  const QString compartido = ticketCompartido(camino, ctx);
-  if (!compartido.isEmpty()) modulo().descartados << compartido;
-  cambiaTicketCompartido(camino, ctx, QString());
+bool RenuevaTicketAcceso(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::StepRunner& paso,
+                         ContextoLogin& ctx) {
+  // The ticket in use is kept aside (file and shared copy untouched) until the login says what
+  // became of it: a new one replaces it; "already authenticated" means it still lives.
+  ctx.Apartado = ctx.Ticket;
+  ctx.Renovando = true;
+  const bool ok = EtapaLogin(camino, unidad, r, paso, ctx);
+  ctx.Renovando = false;
+  if (ok && !ctx.Apartado.isEmpty() && ctx.Ticket != ctx.Apartado) modulo().descartados << ctx.Apartado;
+  ctx.Apartado.clear();
+  return ok;
+}
+
+void AvisaRelojFE(ResCpteEleC& r) {
+  const std::optional<qint64> d = ws::desfaseServicio();
+  if (!d || std::abs(*d) <= kDesfaseTolerado || modulo().relojAvisado) return;
+  modulo().relojAvisado = true;
+  const qint64 minutos = (std::abs(*d) + 30) / 60;
+  const QString texto = QStringLiteral("El reloj de esta estación está %1 minutos %2 respecto del de la AFIP (%3). "
+                                       "Los tickets de acceso se juzgan por el reloj de la AFIP; corrija la hora de la "
+                                       "estación.")
+                            .arg(minutos)
+                            .arg(*d < 0 ? QStringLiteral("adelantado") : QStringLiteral("atrasado"))
+                            .arg(ws::ahoraServicio().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+  progreso(texto);
+  r.Avisos << texto;
 }
 
 std::shared_ptr<ws::WSAA> CreaWSAA() { return modulo().wsaa = nuevoWSAA(); }
@@ -195,33 +233,193 @@ void BorraTicketAcceso(const ContextoLogin& ctx) {
   if (!ctx.RutaTicket.isEmpty() && common::VerificaArchivo(ctx.RutaTicket)) QFile::remove(ctx.RutaTicket);
 }
 
-bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::StepRunner& paso, ContextoLogin& ctx) {
-  const bool exportacion = camino == CaminoWS::Exportacion;
+namespace {
+
+// One run of the login stage: what its steps share. A step that fails with a message sets
+// `fallo`; the stage stops after it.
+struct Etapa {
+  CaminoWS camino;
+  bool exportacion;
+  const QString& unidad;
+  ResCpteEleC& r;
+  rt::StepRunner& paso;
+  ContextoLogin& ctx;
+  bool sinCache = cfg("NoReutilizarTicketAcceso").compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
   bool fallo = false;
-  auto falla = [&](const QString& mensaje) {
-    r.success = false;
-    r.Mensaje = mensaje;
-    fallo = true;
-  };
-  // One step of the runner; false when it failed with a message.
-  auto etapa = [&](auto&& cuerpo) {
-    paso(cuerpo);
-    return !fallo;
-  };
+  bool nuevo = false;  // a new ticket is asked for
+  QString respuesta;   // the login's answer
   std::shared_ptr<ws::WSAA> wsaa;
   std::shared_ptr<ws::WSFEv1> wsfe;
   std::shared_ptr<ws::WSFEXv1> wsfex;
-  const bool sinCache = cfg("NoReutilizarTicketAcceso").compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
 
-  if (!etapa([&] {  // 1. the login component
-        progreso(QStringLiteral("Creando Objecto WSAA"));
-        wsaa = exportacion ? CreaWSAAExportacion() : CreaWSAA();
-        if (!wsaa)
-          falla(QStringLiteral("No se encuentra la biblioteca WSAA.DLL o la misma no esta registrada correctamente, "
-                               "verifiquelo y vuelva a intentarlo"));
-      }))
-    return false;
-  if (!etapa([&] {  // 2. the invoicing component
+  void falla(const QString& mensaje) {
+    r.success = false;
+    r.Mensaje = mensaje;
+    fallo = true;
+  }
+  // One step of the runner; false when it failed with a message.
+  template <class F>
+  bool etapa(F&& cuerpo) {
+    paso(cuerpo);
+    return !fallo;
+  }
+
+  void componentes();
+  void direcciones();
+  void emisor();
+  void ambiente();
+  void archivos();
+  void ticketGuardado();
+  void pideTicket();
+  void guardaTicket();
+  void yaAutenticado();
+  void entrega();
+  bool corre();
+};
+
+void Etapa::componentes() {
+  progreso(QStringLiteral("Creando Objecto WSAA"));
+  wsaa = exportacion ? CreaWSAAExportacion() : CreaWSAA();
+  if (!wsaa)
+    return falla(QStringLiteral("No se encuentra la biblioteca WSAA.DLL o la misma no esta registrada correctamente, "
+                                "verifiquelo y vuelva a intentarlo"));
+}
+
+void Etapa::direcciones() {
+  ctx.WsaaUrl = cfg("WSAA_URL");
+  ctx.DireccionServicio = exportacion ? DireccionWSFEX(contieneHomo(ctx.WsaaUrl)) : cfg("WSFE_URL");
+  if (ctx.WsaaUrl.isEmpty() || ctx.DireccionServicio.isEmpty())
+    falla(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion electronica, "
+                         "verifiquelo y vuelva a intentarlo"));
+}
+
+// The export road is given no unit.
+void Etapa::emisor() {
+  const EmisorFE e = LeeEmisorFE(exportacion ? QString() : unidad);
+  ctx.CuitLeido = e.cuitLeido;
+  ctx.CuitDigitos = e.cuitDigitos;
+  ctx.RutaCertificado = e.datosPropios ? e.rutaCrt : cfg("RUTA_CRT");
+  ctx.RutaClave = e.datosPropios ? e.rutaKey : cfg("RUTA_ARCHIVOPRIVADA");
+  repinta();
+}
+
+// The environment and its certification authority.
+void Etapa::ambiente() {
+  ctx.Ambiente = QStringLiteral("PRODUCCION");
+  ctx.RutaCA = cfg("rutaCertificadoAutCertificanteFE");
+  if (ctx.RutaCA.isEmpty()) ctx.RutaCA = rt::programFile(QStringLiteral("afip_ca_info.crt"));
+  if (contieneHomo(ctx.WsaaUrl)) {
+    ctx.Ambiente = QStringLiteral("HOMOLOGACION");
+    ctx.RutaCA = rt::programFile(QStringLiteral("afip_ca_info_homo.crt"));
+  }
+}
+
+// The three files, in this order.
+void Etapa::archivos() {
+  const QString finLinea = QStringLiteral("\r\n");
+  if (!common::VerificaArchivo(enDisco(ctx.RutaCertificado)))
+    falla(QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a "
+                         "intentarlo ") + finLinea + ctx.RutaCertificado);
+  else if (!common::VerificaArchivo(enDisco(ctx.RutaClave)))
+    falla(QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a "
+                         "intentarlo ") + finLinea + ctx.RutaClave);
+  else if (!common::VerificaArchivo(enDisco(ctx.RutaCA)))
+    falla(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
+                         "verifiquelo y vuelva a intentarlo"));
+}
+
+// A cached ticket still alive, this station's or the shared one; none while renewing.
+void Etapa::ticketGuardado() {
+  ctx.Token.clear();
+  ctx.Sign.clear();
+  ctx.Ticket.clear();
+  if (sinCache || ctx.Renovando) return;
+  if (QFileInfo(ctx.RutaTicket).isFile()) {
+    const QString enArchivo = primeraLinea(ctx.RutaTicket);
+    wsaa->AnalizarXml(enArchivo);
+    if (!wsaa->Expirado()) {
+      ctx.Token = wsaa->ObtenerTagXml(QStringLiteral("token"));
+      ctx.Sign = wsaa->ObtenerTagXml(QStringLiteral("sign"));
+      ctx.Ticket = enArchivo;
+    }
+  }
+  if (!ctx.Token.isEmpty() && !ctx.Sign.isEmpty()) return;
+  const QString compartido = ticketCompartido(camino, ctx);
+  if (tomaTicket(*wsaa, compartido, ctx)) {
+    progreso(QStringLiteral("Ticket de acceso compartido por otra estación"));
+    ws::GrabaTicketAcceso(ctx.RutaTicket, compartido);  // best effort: the shared one stays
+  } else {
+    ctx.Token.clear();
+    ctx.Sign.clear();
+    ctx.Ticket.clear();
+  }
+}
+
+void Etapa::pideTicket() {
+  if (!nuevo) return;
+  const QString tra = wsaa->CreateTRA(servicioDe(camino), 36000);
+  const QString cms = wsaa->SignTRA(tra, enDisco(ctx.RutaCertificado), enDisco(ctx.RutaClave));
+  if (cms.isEmpty()) return;
+  // The authority's certificate is trusted for the connection beside the system's store.
+  wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
+  EnSegundoPlano([&] { respuesta = wsaa->LoginCMS(cms); });
+  ctx.Token = wsaa->token;
+  ctx.Sign = wsaa->sign;
+  ctx.Ticket = respuesta;
+}
+
+// Written in a step of its own: a retry of a failed write does not log in again (the service
+// refuses a second login while the ticket lives), and ignoring it goes on with the ticket just
+// granted.
+void Etapa::guardaTicket() {
+  if (nuevo && !sinCache && !respuesta.isEmpty()) {
+    cambiaTicketCompartido(camino, ctx, respuesta);
+    grabaTicket(ctx.RutaTicket, respuesta);
+  }
+}
+
+// The service still holds a live ticket: the one kept aside, kept here or shared (each judged by
+// the services' clock, which the refusal's answer has just told), else wait for it.
+void Etapa::yaAutenticado() {
+  if (!nuevo || wsaa->Excepcion.isEmpty()) return;
+  if (!wsaa->YaAutenticado) return falla(wsaa->Excepcion);
+  const QString motivo = wsaa->Excepcion;
+  if (tomaTicket(*wsaa, ctx.Apartado, ctx)) {
+    progreso(QStringLiteral("El servicio de acceso confirma que el ticket de acceso sigue vigente: se sigue con él"));
+    return;
+  }
+  const QString enArchivo = sinCache ? QString() : ws::LeeTicketAcceso(ctx.RutaTicket);
+  if ((!modulo().descartados.contains(enArchivo) && tomaTicket(*wsaa, enArchivo, ctx)) ||
+      tomaTicket(*wsaa, ticketCompartido(camino, ctx), ctx)) {
+    progreso(QStringLiteral("El servicio de acceso ya tenía un ticket vigente: se usa el guardado"));
+    return;
+  }
+  ctx.Token.clear();
+  ctx.Sign.clear();
+  ctx.Ticket.clear();
+  const QDateTime tope = ws::ahoraServicio().toLocalTime().addSecs(12 * 3600);
+  falla(QStringLiteral("El servicio de autenticación de la AFIP (WSAA) ya entregó un ticket de acceso vigente "
+                       "para el CUIT ") +
+        ctx.CuitLeido + QStringLiteral(" y el servicio ") + servicioDe(camino) +
+        QStringLiteral(", que esta estación no tiene (lo pidió otro programa o una estación que no lo compartió). "
+                       "No se puede pedir otro hasta que ese venza: a más tardar el ") +
+        tope.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm")) +
+        QStringLiteral(" (los tickets valen hasta 12 horas). Respuesta del servicio: ") + motivo);
+}
+
+void Etapa::entrega() {
+  ws::ServicioSoap* servicio = exportacion ? static_cast<ws::ServicioSoap*>(wsfex.get()) : wsfe.get();
+  servicio->token = ctx.Token;
+  servicio->sign = ctx.Sign;
+  servicio->Cuit = ctx.CuitDigitos;
+  servicio->CACert = enDisco(ctx.RutaCA);
+  if (!exportacion) servicio->LanzarExcepciones = false;
+  repinta();
+}
+
+bool Etapa::corre() {
+  if (!etapa([&] { componentes(); })) return false;
+  if (!etapa([&] {  // the invoicing component
         if (exportacion) {
           progreso(QStringLiteral("Creando Objecto WSFEXv1"));
           wsfex = CreaWSFEXv1();
@@ -237,124 +435,26 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
         }
       }))
     return false;
-  if (!etapa([&] {  // 3. the addresses
-        ctx.WsaaUrl = cfg("WSAA_URL");
-        ctx.DireccionServicio = exportacion ? DireccionWSFEX(contieneHomo(ctx.WsaaUrl)) : cfg("WSFE_URL");
-        if (ctx.WsaaUrl.isEmpty() || ctx.DireccionServicio.isEmpty())
-          falla(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion electronica, "
-                               "verifiquelo y vuelva a intentarlo"));
-      }))
-    return false;
-  etapa([&] {  // 4. the issuer (the export road is given no unit)
-    const EmisorFE e = LeeEmisorFE(exportacion ? QString() : unidad);
-    ctx.CuitLeido = e.cuitLeido;
-    ctx.CuitDigitos = e.cuitDigitos;
-    ctx.RutaCertificado = e.datosPropios ? e.rutaCrt : cfg("RUTA_CRT");
-    ctx.RutaClave = e.datosPropios ? e.rutaKey : cfg("RUTA_ARCHIVOPRIVADA");
-    repinta();
-  });
-  etapa([&] {  // 5. the environment and its certification authority
-    ctx.Ambiente = QStringLiteral("PRODUCCION");
-    ctx.RutaCA = cfg("rutaCertificadoAutCertificanteFE");
-    if (ctx.RutaCA.isEmpty()) ctx.RutaCA = rt::programFile(QStringLiteral("afip_ca_info.crt"));
-    if (contieneHomo(ctx.WsaaUrl)) {
-      ctx.Ambiente = QStringLiteral("HOMOLOGACION");
-      ctx.RutaCA = rt::programFile(QStringLiteral("afip_ca_info_homo.crt"));
-    }
-  });
-  if (!etapa([&] {  // 6. the three files, in this order
-        const QString finLinea = QStringLiteral("\r\n");
-        if (!common::VerificaArchivo(enDisco(ctx.RutaCertificado)))
-          falla(QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a "
-                               "intentarlo ") + finLinea + ctx.RutaCertificado);
-        else if (!common::VerificaArchivo(enDisco(ctx.RutaClave)))
-          falla(QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a "
-                               "intentarlo ") + finLinea + ctx.RutaClave);
-        else if (!common::VerificaArchivo(enDisco(ctx.RutaCA)))
-          falla(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
-                               "verifiquelo y vuelva a intentarlo"));
-      }))
-    return false;
-  etapa([&] {  // 7. the ticket file
-    ctx.RutaTicket = rt::programFile(nombreTicket(camino, ctx));
-  });
-  etapa([&] {  // 8. a cached ticket still alive, this station's or the shared one
-    QString token, sign;
-    if (!sinCache && QFileInfo(ctx.RutaTicket).isFile()) {
-      wsaa->AnalizarXml(primeraLinea(ctx.RutaTicket));
-      if (!wsaa->Expirado()) {
-        token = wsaa->ObtenerTagXml(QStringLiteral("token"));
-        sign = wsaa->ObtenerTagXml(QStringLiteral("sign"));
-      }
-    }
-    ctx.Token = token;
-    ctx.Sign = sign;
-    if (!sinCache && (token.isEmpty() || sign.isEmpty())) {
-      const QString compartido = ticketCompartido(camino, ctx);
-      if (tomaTicket(*wsaa, compartido, ctx)) {
-        progreso(QStringLiteral("Ticket de acceso compartido por otra estación"));
-        ws::GrabaTicketAcceso(ctx.RutaTicket, compartido);  // best effort: the shared one stays
-      } else {
-        ctx.Token.clear();
-        ctx.Sign.clear();
-      }
-    }
-  });
-  etapa([&] { progreso(QStringLiteral("Obteniendo Token y Firma")); });  // 9.
-  // 10. a new ticket. Its file is written in a step of its own: a retry of a failed write does
-  // not log in again (the service refuses a second login while the ticket lives), and ignoring
-  // it goes on with the ticket just granted.
-  QString respuesta;
-  const bool nuevo = ctx.Token.isEmpty() || ctx.Sign.isEmpty();
-  etapa([&] {
-    if (!nuevo) return;
-    const QString tra = wsaa->CreateTRA(exportacion ? QStringLiteral("wsfex") : QStringLiteral("wsfe"), 36000);
-    const QString cms = wsaa->SignTRA(tra, enDisco(ctx.RutaCertificado), enDisco(ctx.RutaClave));
-    if (cms.isEmpty()) return;
-    // The authority's certificate is trusted for the connection beside the system's store.
-    wsaa->Conectar(QString(), ctx.WsaaUrl, QString(), QString(), enDisco(ctx.RutaCA));
-    EnSegundoPlano([&] { respuesta = wsaa->LoginCMS(cms); });
-    ctx.Token = wsaa->token;
-    ctx.Sign = wsaa->sign;
-  });
-  etapa([&] {
-    if (nuevo && !sinCache && !respuesta.isEmpty()) {
-      cambiaTicketCompartido(camino, ctx, ws::SellaTicketAcceso(respuesta, enDisco(ctx.RutaClave)));
-      grabaTicket(ctx.RutaTicket, respuesta);
-    }
-  });
-  if (!etapa([&] {
-        if (!nuevo || wsaa->Excepcion.isEmpty()) return;
-        if (!wsaa->YaAutenticado) return falla(wsaa->Excepcion);
-        // The service still holds a live ticket: the one kept here or shared, else wait for it.
-        const QString motivo = wsaa->Excepcion;
-        const QString enArchivo = sinCache ? QString() : ws::LeeTicketAcceso(ctx.RutaTicket);
-        if (tomaTicket(*wsaa, enArchivo, ctx) || tomaTicket(*wsaa, ticketCompartido(camino, ctx), ctx)) {
-          progreso(QStringLiteral("El servicio de acceso ya tenía un ticket vigente: se usa el guardado"));
-          return;
-        }
-        ctx.Token.clear();
-        ctx.Sign.clear();
-        const QDateTime tope = QDateTime::currentDateTime().addSecs(12 * 3600);
-        falla(QStringLiteral("El servicio de autenticación de la AFIP (WSAA) ya entregó un ticket de acceso vigente "
-                             "para el CUIT ") +
-              ctx.CuitLeido + QStringLiteral(" y el servicio ") + servicioDe(camino) +
-              QStringLiteral(", que esta estación no tiene (lo pidió otro programa o una estación que no lo compartió). "
-                             "No se puede pedir otro hasta que ese venza: a más tardar el ") +
-              tope.toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm")) +
-              QStringLiteral(" (los tickets valen hasta 12 horas). Respuesta del servicio: ") + motivo);
-      }))
-    return false;
-  etapa([&] {  // 11. hand-over
-    ws::ServicioSoap* servicio = exportacion ? static_cast<ws::ServicioSoap*>(wsfex.get()) : wsfe.get();
-    servicio->token = ctx.Token;
-    servicio->sign = ctx.Sign;
-    servicio->Cuit = ctx.CuitDigitos;
-    servicio->CACert = enDisco(ctx.RutaCA);
-    if (!exportacion) servicio->LanzarExcepciones = false;
-    repinta();
-  });
+  if (!etapa([&] { direcciones(); })) return false;
+  etapa([&] { emisor(); });
+  etapa([&] { ambiente(); });
+  if (!etapa([&] { archivos(); })) return false;
+  etapa([&] { ctx.RutaTicket = rt::programFile(nombreTicket(camino, ctx)); });
+  etapa([&] { ticketGuardado(); });
+  etapa([&] { progreso(QStringLiteral("Obteniendo Token y Firma")); });
+  nuevo = ctx.Token.isEmpty() || ctx.Sign.isEmpty();
+  etapa([&] { pideTicket(); });
+  etapa([&] { guardaTicket(); });
+  if (!etapa([&] { yaAutenticado(); })) return false;
+  etapa([&] { entrega(); });
   return true;
+}
+
+}  // namespace
+
+bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::StepRunner& paso, ContextoLogin& ctx) {
+  Etapa e{camino, camino == CaminoWS::Exportacion, unidad, r, paso, ctx};
+  return e.corre();
 }
 
 }  // namespace einvoice

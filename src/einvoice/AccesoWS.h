@@ -43,6 +43,11 @@ struct ContextoLogin {
   QString RutaTicket;
   QString Token;
   QString Sign;
+  QString Ticket;     // the LoginCMS result the token and sign come from
+  // While a token error renews the login: the ticket in use, kept aside until the login says
+  // whether it still lives.
+  bool Renovando = false;
+  QString Apartado;
 };
 
 // The four components of the module, one reference each; the factories make a new one every
@@ -77,10 +82,18 @@ bool EtapaLogin(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::Step
 
 // The road's error path: the ticket file goes, so the next run logs in afresh.
 void BorraTicketAcceso(const ContextoLogin& ctx);
-// The service no longer takes the ticket (its errors 600, 601): the file goes, and so does the
-// copy every station shares (at once, or once no transaction is open; until then it is not
-// taken again).
-void DescartaTicketAcceso(const ContextoLogin& ctx);
+// A token error of the invoicing service (its errors 600, 601): the login stage again, asking
+// for a new ticket with the one in use kept aside. A new ticket replaces it (file and shared
+// copy; the old one is not taken again in the session); when the login service answers that it
+// still holds a live ticket (coe.alreadyAuthenticated) the stage goes on with the kept one: the
+// error was not about the ticket, and the caller's repeated call says what it was about. A login
+// that fails throws nothing away. As EtapaLogin's outcome.
+bool RenuevaTicketAcceso(CaminoWS camino, const QString& unidad, ResCpteEleC& r, rt::StepRunner& paso,
+                         ContextoLogin& ctx);
+
+// Tells the operator once a session (a progress line, and `r.Avisos` for after the save) that the
+// station's clock is more than five minutes off the services' clock their answers tell.
+void AvisaRelojFE(ResCpteEleC& r);
 
 // The shared copy of the ticket (table FE_TICKETS_ACCESO, sealed with the issuer's key): a new
 // ticket is written there, a discarded one removed, when no transaction is open on the main

@@ -180,8 +180,7 @@ bool RenuevaTicketFE(CaminoWS camino, const QStringList& errores, const QString&
                      rt::StepRunner& paso, ContextoLogin& ctx) {
   for (const QString& e : errores) progreso(e);
   progreso(QStringLiteral("El servicio no acepta el ticket de acceso: se pide uno nuevo"));
-  DescartaTicketAcceso(ctx);
-  return EtapaLogin(camino, unidad, r, paso, ctx);
+  return RenuevaTicketAcceso(camino, unidad, r, paso, ctx);
 }
 
 

@@ -101,8 +101,8 @@ void AvisaPendientesFE(const QStringList& esperando, bool desatendida);
 // (after asking the operator about a shown grant like this sale); a used number whose grant is
 // this very sale's is answered with that CAE (in `r`); otherwise the numbering is corrected and
 // the road fails (`r.Mensaje`).
-// A token error of the road's service: the ticket goes (file and shared copy) and the login
-// stage runs again. False when the login did not end well (its own outcome in `r`).
+// A token error of the road's service: the login stage again, the ticket in use kept aside
+// (RenuevaTicketAcceso). False when the login did not end well (its own outcome in `r`).
 bool RenuevaTicketFE(CaminoWS camino, const QStringList& errores, const QString& unidad, ResCpteEleC& r,
                      rt::StepRunner& paso, ContextoLogin& ctx);
 enum class NumeroFE { Siguiente, Otorgado, Falla };

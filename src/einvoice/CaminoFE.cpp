@@ -223,6 +223,10 @@ void Recorrido::juzga() {
     r_.Mensaje.clear();
     r_.Cae = respuesta_.cae;
     r_.vtoCae = respuesta_.vencimiento;
+    r_.Observaciones = s_.observaciones();
+    if (!r_.Observaciones.isEmpty())
+      r_.Avisos << QStringLiteral("La AFIP autorizó el comprobante con el CAE ") + r_.Cae +
+                       QStringLiteral(" y estas observaciones: ") + r_.Observaciones;
     return;
   }
   r_.success = false;
@@ -234,6 +238,7 @@ void Recorrido::pasos(bool verifica) {
   if (!EtapaLogin(s_.camino(), unidad_, r_, paso_, ctx_)) throw AlSalir{};
   paso_([&] { conecta(); });
   paso_([&] { compruebaServidor(); });
+  paso_([&] { AvisaRelojFE(r_); });
   paso_([&] { liquidaPendientes(); });
   if (verifica) {
     verificaNumeracion();

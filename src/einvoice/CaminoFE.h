@@ -86,6 +86,8 @@ class ServicioFE {
   virtual RespuestaFE pide() = 0;
   // The verdict, its progress lines written ("Verificando" comes before).
   virtual VeredictoFE juzga(const RespuestaFE& r) = 0;
+  // The service's observations on the voucher it granted ("code: text; ..."), empty when none.
+  virtual QString observaciones() const = 0;
 };
 
 std::unique_ptr<ServicioFE> ServicioWSFE();

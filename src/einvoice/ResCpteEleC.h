@@ -3,6 +3,7 @@
 // what a caller sees when no road ran.
 
 #include <QString>
+#include <QStringList>
 
 namespace einvoice {
 
@@ -14,6 +15,8 @@ class ResCpteEleC {
   QString Cae;            // as the service returns it (14 digits)
   QString vtoCae;         // its due date "YYYYMMDD"
   QString UltimoNumero;   // the last number the service reports as authorised
+  QString Observaciones;  // the service's observations on a granted voucher ("code: text; ..."), kept with it
+  QStringList Avisos;     // what the operator is told once the voucher is saved (observations, the clock)
 };
 
 }  // namespace einvoice

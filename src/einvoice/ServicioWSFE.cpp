@@ -62,6 +62,7 @@ class WSFE : public ServicioFE {
     return r;
   }
   VeredictoFE juzga(const RespuestaFE& r) override;
+  QString observaciones() const override { return fe_->OBSERVACIONES.join(QStringLiteral("; ")); }
 
  private:
   std::shared_ptr<ws::WSFEv1> fe_;

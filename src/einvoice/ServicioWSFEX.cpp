@@ -59,6 +59,10 @@ class WSFEX : public ServicioFE {
     return r;
   }
   VeredictoFE juzga(const RespuestaFE& r) override;
+  QString observaciones() const override {
+    const QString o = fex_->Obs.trimmed();
+    return o == QLatin1String("00") ? QString() : o;
+  }
 
  private:
   std::shared_ptr<ws::WSFEXv1> fex_;

@@ -281,7 +281,9 @@ void LocalHttpServer::serve(int fd) {
     for (int waited = 0; waited < s.delayMs && !stop_; waited += 10)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     QByteArray head = "HTTP/1.1 " + QByteArray::number(s.status) + ' ' + reason(s.status) +
-                      "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(s.body.size()) + "\r\n\r\n";
+                      "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(s.body.size()) + "\r\n";
+    for (const QByteArray& h : s.headers) head += h + "\r\n";
+    head += "\r\n";
     if (s.mode == Mode::Cut) {
       conn.write(head + s.body.left(s.body.size() / 2));
       return finish();

@@ -37,6 +37,8 @@ class LocalHttpServer {
     // Answer only once release() is called (or the server ends): a test looks at the client
     // while the request is known to be outstanding, then lets it go on.
     bool held = false;
+    // More answer headers ("Name: value").
+    QList<QByteArray> headers;
   };
   struct Received {
     QByteArray requestLine;       // "POST /path HTTP/1.1"

@@ -33,6 +33,13 @@ struct Sink {
   bool overflow = false;
 };
 
+// Keeps the Date header: the server's clock.
+size_t header(char* data, size_t size, size_t n, void* user) {
+  const QByteArray linea(data, static_cast<qsizetype>(size * n));
+  if (linea.left(5).compare("date:", Qt::CaseInsensitive) == 0) *static_cast<QByteArray*>(user) = linea.mid(5).trimmed();
+  return size * n;
+}
+
 size_t write(char* data, size_t size, size_t n, void* user) {
   auto* s = static_cast<Sink*>(user);
   const qsizetype len = static_cast<qsizetype>(size * n);
@@ -162,6 +169,8 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply.date);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));

@@ -44,6 +44,7 @@ struct HttpReply {
   long status = 0;
   QByteArray body;         // what arrived, also after a failure
   QString error;           // why it did not complete; names no header nor body content
+  QByteArray date;         // the reply's Date header, as sent (empty when none)
   HttpFalla falla = HttpFalla::Ninguna;
 };
 

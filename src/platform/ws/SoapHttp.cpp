@@ -2,9 +2,13 @@
 
 #include "platform/runtime/RuntimeError.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <mutex>
 
 namespace ws {
 
@@ -189,6 +193,63 @@ QString explicaFallaTransporte(const HttpReply& rep, const QString& servicio, co
   return QStringLiteral("No se pudo comunicar con %1: %2").arg(quien, rep.error);
 }
 
+namespace {
+
+struct RelojServicio {
+  std::mutex m;
+  std::function<QDateTime()> estacion;
+  std::optional<qint64> desfase;
+};
+
+RelojServicio& relojServicio() {
+  static RelojServicio r;
+  return r;
+}
+
+// An HTTP-date ("Tue, 02 Apr 2024 13:00:00 GMT"), in UTC; invalid when it does not read.
+QDateTime fechaHttp(const QByteArray& d) {
+  QString t = QString::fromLatin1(d).trimmed();
+  if (t.endsWith(QLatin1String(" GMT"))) t.chop(4);
+  QDateTime f = QLocale::c().toDateTime(t, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
+  f.setTimeZone(QTimeZone::utc());
+  return f;
+}
+
+}  // namespace
+
+void fijaRelojEstacion(std::function<QDateTime()> reloj) {
+  RelojServicio& r = relojServicio();
+  std::lock_guard<std::mutex> l(r.m);
+  r.estacion = std::move(reloj);
+  r.desfase.reset();
+}
+
+QDateTime ahoraEstacion() {
+  RelojServicio& r = relojServicio();
+  std::function<QDateTime()> f;
+  {
+    std::lock_guard<std::mutex> l(r.m);
+    f = r.estacion;
+  }
+  return f ? f() : QDateTime::currentDateTime();
+}
+
+void anotaHoraServicio(const QDateTime& servicio) {
+  if (!servicio.isValid()) return;
+  const qint64 d = ahoraEstacion().secsTo(servicio);
+  RelojServicio& r = relojServicio();
+  std::lock_guard<std::mutex> l(r.m);
+  r.desfase = d;
+}
+
+std::optional<qint64> desfaseServicio() {
+  RelojServicio& r = relojServicio();
+  std::lock_guard<std::mutex> l(r.m);
+  return r.desfase;
+}
+
+QDateTime ahoraServicio() { return ahoraEstacion().addSecs(desfaseServicio().value_or(0)); }
+
 SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* cancel) {
   SoapRespuesta r;
   HttpRequest req;
@@ -200,6 +261,7 @@ SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* canc
   req.connectTimeoutMs = llamada.connectTimeoutMs;
   req.transferTimeoutMs = llamada.transferTimeoutMs;
   const HttpReply rep = perform(req, cancel);
+  if (!rep.date.isEmpty()) anotaHoraServicio(fechaHttp(rep.date));
   r.status = rep.status;
   r.xml = rep.body;
   if (!rep.completed) {

@@ -8,12 +8,15 @@
 #include "platform/ws/HttpClient.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QXmlStreamWriter>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace ws {
 
@@ -92,6 +95,18 @@ QString direccionServicio(const QString& url);
 QString explicaFallaTransporte(const HttpReply& rep, const QString& servicio, const QString& url, int transferTimeoutMs);
 
 SoapRespuesta soapPost(const SoapLlamada& llamada, const std::atomic<bool>* cancel = nullptr);
+
+// The station's clock (tests move it: WSAA::fijaReloj), and the services' clock as their answers
+// tell it: each answer's Date read against the station's clock at that moment. Every process
+// keeps its last reading; moving the station's clock forgets it.
+void fijaRelojEstacion(std::function<QDateTime()> reloj);
+QDateTime ahoraEstacion();
+void anotaHoraServicio(const QDateTime& servicio);
+// Seconds the services' clock runs ahead of the station's (negative: behind); none until an
+// answer told it.
+std::optional<qint64> desfaseServicio();
+// The services' now: the station's clock corrected by that reading.
+QDateTime ahoraServicio();
 
 // What the invoicing components share: the ticket, the address, the last exchange and the
 // fault report. A fault is left in Excepcion (cleared when a member starts); with

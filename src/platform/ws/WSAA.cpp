@@ -73,9 +73,14 @@ Bio bioDe(const QByteArray& b) { return Bio(BIO_new_mem_buf(b.constData(), stati
 
 }  // namespace
 
-void WSAA::fijaReloj(Reloj reloj) { relojComun() = std::move(reloj); }
+void WSAA::fijaReloj(Reloj reloj) {
+  relojComun() = reloj;
+  fijaRelojEstacion(std::move(reloj));
+}
 
 WSAA::WSAA() : reloj_(relojComun() ? relojComun() : Reloj([] { return QDateTime::currentDateTime(); })) {}
+
+QDateTime WSAA::ahora() const { return reloj_().addSecs(desfaseServicio().value_or(0)); }
 
 void WSAA::limpia() {
   Excepcion.clear();
@@ -90,7 +95,7 @@ void WSAA::falla(const QString& excepcion, const QString& traceback) {
 
 QString WSAA::CreateTRA(const QString& service, long ttl) {
   limpia();
-  const QDateTime ahora = reloj_();
+  const QDateTime ahora = this->ahora();
   QString tra;
   QXmlStreamWriter w(&tra);
   w.writeStartDocument();
@@ -286,7 +291,7 @@ QString WSAA::ObtenerTagXml(const QString& tag) const {
 
 bool WSAA::Expirado() const {
   const QDateTime vence = QDateTime::fromString(ObtenerTagXml(QStringLiteral("expirationTime")), Qt::ISODateWithMs);
-  return !vence.isValid() || token.isEmpty() || sign.isEmpty() || vence <= reloj_();
+  return !vence.isValid() || token.isEmpty() || sign.isEmpty() || vence <= ahora();
 }
 
 }  // namespace ws

@@ -23,7 +23,7 @@ class WSAA {
 
   WSAA();
 
-  // The access request: `ttl` seconds of validity from now; generated a few minutes in the past
+  // The access request: `ttl` seconds of validity from the services' now; generated a few minutes in the past
   // so that a clock somewhat ahead of the service's is still accepted.
   QString CreateTRA(const QString& service, long ttl);
   // Base64 of the DER CMS SignedData of `tra`, signed with the certificate and key files (PEM);
@@ -39,8 +39,10 @@ class WSAA {
   void AnalizarXml(const QString& xml);
   // The text of an element of the loaded ticket ("token", "sign", "expirationTime", ...).
   QString ObtenerTagXml(const QString& tag) const;
-  // True unless a ticket is loaded whose expirationTime is still ahead of the clock.
+  // True unless a ticket is loaded whose expirationTime is still ahead of the services' clock
+  // (the station's, corrected by what the services' answers told of theirs: ws::ahoraServicio).
   bool Expirado() const;
+  QDateTime ahora() const;
   // The whole login in one call: the request for `service` (valid 12 hours), signed with the
   // certificate and key files, sent to `wsdl`; the ticket as LoginCMS gives it, empty on a fault
   // (Excepcion says why). `cacert` as Conectar's; the other arguments mean nothing here.

@@ -67,6 +67,12 @@ class FacturaElectronica : public Subsistema {
   int16_t CondicionIVAReceptor();
   // "S" or "N" for a foreign currency, empty for pesos.
   QString MismaMonedaExtranjera(const QString& Moneda);
+
+ private:
+  // The grant's observations, stored with the voucher, and what the operator is told once it is
+  // saved.
+  QString observacionesCAE_;
+  QStringList avisosCAE_;
 };
 
 }  // namespace voucher

@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace voucher {
 
 namespace {
@@ -139,6 +141,8 @@ void FacturaElectronica::PreparaFCElectronica(QString& Sentencias, QString& Mens
   estado.mCAE.clear();
   estado.mVtoCAE.clear();
   estado.mCodigoBarraCAE.clear();
+  observacionesCAE_.clear();
+  avisosCAE_.clear();
   estado.mCBU.clear();
   estado.mCBUAlias.clear();
   estado.mCAETipoCbte = estado.mCAEPuntoVenta = estado.mCAENumero = 0;
@@ -172,6 +176,8 @@ void FacturaElectronica::PreparaFCElectronica(QString& Sentencias, QString& Mens
   const QString id = c.Sucursal + c.Numero + c.Letra;
   estado.mCAE = r.Cae;
   estado.mVtoCAE = r.vtoCae;
+  observacionesCAE_ = r.Observaciones;
+  avisosCAE_ = r.Avisos;
   estado.mCodigoBarraCAE = einvoice::ArmaCodigoBarraCAE(data::Session::current().UnegocioSesion, c.TC, id.mid(0, 4),
                                                        id.mid(12, 1), r.Cae, r.vtoCae, c.pEsMiPyMEsFCE ? 1 : 0);
   estado.mCBU = c.CbuEmisor;
@@ -210,7 +216,7 @@ QString FacturaElectronica::SentenciasCAE(const einvoice::clsCpteElect& c) {
                                textLiteral(c.fechaVencimientoPago),
                                textLiteral(c.fechaComprobante),
                                textLiteral(QStringLiteral("A")),
-                               textLiteral(QString()),
+                               textLiteral(observacionesCAE_.left(255)),
                                textLiteral(estado.mCAE),
                                textLiteral(QString()),
                                textLiteral(estado.mVtoCAE),
@@ -247,6 +253,10 @@ void FacturaElectronica::TrasGrabacion() {
   if (estado.mCAENumero != 0) einvoice::QuitaCAE(estado.mCAETipoCbte, estado.mCAEPuntoVenta, estado.mCAENumero);
   estado.mCAETipoCbte = estado.mCAEPuntoVenta = estado.mCAENumero = 0;
   einvoice::TrasTransaccionFE();
+  // The authority's words on the voucher saved, for the operator.
+  const QStringList avisos = std::exchange(avisosCAE_, {});
+  if (!avisos.isEmpty() && !einvoice::CorridaDesatendida(true))
+    ui::MsgBox(avisos.join(kCrLf), ui::vbOKOnly | ui::vbInformation, QStringLiteral("Aviso al operador"));
 }
 
 void FacturaElectronica::TrasFallaConCAE() {

@@ -172,7 +172,12 @@ SimuladorWS::SimuladorWS(const QString& carpeta, const QString& cuitEmisor, quin
   // A client killed while its answer is written must not take the service down with it.
   std::signal(SIGPIPE, SIG_IGN);
   servidor_ = std::make_unique<LocalHttpServer>(srv.certificado, srv.clave, puerto);
-  servidor_->handle([this](const LocalHttpServer::Received& r) { return atiende(r); });
+  // Every answer tells the service's clock, as a web server does (HTTP-date, GMT).
+  servidor_->handle([this](const LocalHttpServer::Received& r) {
+    Script s = atiende(r);
+    s.headers << "Date: " + QLocale::c().toString(ahora().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " GMT";
+    return s;
+  });
   // Unique across runs: 7 and the clock's seconds, then a counter.
   cae_ = 70000000000000 + (QDateTime::currentSecsSinceEpoch() % 10000000000LL) * 1000;
 }
@@ -352,17 +357,22 @@ Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
   } else if (ruta.contains(QLatin1String("wsfexv1"), Qt::CaseInsensitive)) {
     respuesta = fex(*op, g);
   } else if (ruta.contains(QLatin1String("wsfev1"), Qt::CaseInsensitive)) {
-    if (g && g->tipo == Guion::Tipo::TicketVencido) {
-      // The ticket the request names is no longer taken, and no longer held: a new login works.
+    if (g && (g->tipo == Guion::Tipo::TicketVencido || g->tipo == Guion::Tipo::TicketVivo)) {
+      // TicketVencido: the ticket the request names is no longer taken, and no longer held: a new
+      // login works. TicketVivo: an Err 600 about something else; the login service still holds it.
       const ElementoXml* auth = op->hijo(QStringLiteral("Auth"));
       const QString token = auth ? auth->valor(QStringLiteral("Token")) : QString();
-      tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
+      if (g->tipo == Guion::Tipo::TicketVencido) tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
       Respuesta s(op->nombre + QStringLiteral("Response"), QString::fromLatin1(kFeNs));
       s.w.writeStartElement(op->nombre + QStringLiteral("Result"));
-      errores(s,
-              {{QStringLiteral("600"), QStringLiteral("ValidacionDeToken: No validaron las fechas del token GenTime, ExpTime, "
-                                                      "NowUTC: ") + ahora().toUTC().toString(Qt::ISODate)}},
-              "Errors", "Err");
+      QList<std::pair<QString, QString>> m = g->mensajes;
+      if (m.isEmpty())
+        m << std::pair{QStringLiteral("600"),
+                       g->tipo == Guion::Tipo::TicketVivo
+                           ? QStringLiteral("ValidacionDeToken: No apareció CUIT en lista de relaciones")
+                           : QStringLiteral("ValidacionDeToken: No validaron las fechas del token GenTime, ExpTime, NowUTC: ") +
+                                 ahora().toUTC().toString(Qt::ISODate)};
+      errores(s, m, "Errors", "Err");
       return ok(s.termina());
     }
     respuesta = fe(*op, g);
@@ -742,11 +752,11 @@ Script SimuladorWS::fex(const ElementoXml& pedido, const std::optional<Guion>& g
   const QString& op = pedido.nombre;
   const QString ns = QString::fromLatin1(kFexNs);
   if (op == QLatin1String("FEXDummy")) return dummy(op, ns);
-  if (g && g->tipo == Guion::Tipo::TicketVencido) {
-    // The ticket the request names is no longer taken, and no longer held: a new login works.
+  if (g && (g->tipo == Guion::Tipo::TicketVencido || g->tipo == Guion::Tipo::TicketVivo)) {
+    // As the electronic-invoice service's (TicketVivo keeps the ticket held).
     const ElementoXml* auth = pedido.hijo(QStringLiteral("Auth"));
     const QString token = auth ? auth->valor(QStringLiteral("Token")) : QString();
-    tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
+    if (g->tipo == Guion::Tipo::TicketVencido) tickets_.removeIf([&](const Ticket& k) { return k.token == token; });
     Respuesta s(op + QStringLiteral("Response"), ns);
     s.w.writeStartElement(op + QStringLiteral("Result"));
     s.w.writeStartElement(QStringLiteral("FEXErr"));

@@ -63,6 +63,8 @@ class SimuladorWS {
       Silencio,       // reads the request and never answers
       TicketVencido,  // the token no longer taken (FE: Err 600; FEX: FEXErr 1000 "ValidacionDeToken"); the
                       // ticket is forgotten, a new login works
+      TicketVivo,     // Err 600 (FEX: FEXErr 1000) about something else than the ticket ("mensajes", or a
+                      // relation missing); the ticket still held, so a new login is refused
       YaAutenticado,  // loginCms: the coe.alreadyAuthenticated fault, whatever the service holds
       Lento,          // answered as always (a grant is made) after `demoraMs`
       OtorgaYCalla,   // handled as always (a grant is made), and the answer never sent
