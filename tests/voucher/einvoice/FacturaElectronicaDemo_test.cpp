@@ -419,9 +419,10 @@ struct Corrida {
 };
 
 // How the process is stopped: `corta` runs once the sale is about to be saved and may kill it.
-Corrida corre(const QString& base, const QString& modo, int cantidad, const std::function<void(QProcess&)>& corta = {}) {
+Corrida corre(const QString& base, const QString& modo, int cantidad, const std::function<void(QProcess&)>& corta = {},
+              const QString& tipo = QStringLiteral("EFC")) {
   QProcess p;
-  p.start(QStringLiteral(FACTURA_ELECTRONICA_CORTADA), {base, rt::programFolder(), modo, QString::number(cantidad)});
+  p.start(QStringLiteral(FACTURA_ELECTRONICA_CORTADA), {base, rt::programFolder(), modo, QString::number(cantidad), tipo});
   Corrida c;
   if (!p.waitForStarted(10000)) return c;
   if (corta) {
@@ -446,38 +447,56 @@ Corrida corre(const QString& base, const QString& modo, int cantidad, const std:
 // granted ends on exactly one stored voucher (or in the list of pending grants), no sale gets two,
 // no number is granted twice and no stored voucher lacks its CAE. VENTAS_CORTES_FE sets the
 // number of kills (a handful by default).
-TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE) {
+namespace {
+
+// A service as the kill test drives it: the voucher type, the service's CAE request, the point
+// of sale.
+struct ServicioCorte {
+  const char* tipo;
+  const char* pedido;
+  const char* puntoVenta;
+};
+
+void cortaYReinicia(const ServicioCorte& s) {
   DemoFE d;
   ASSERT_TRUE(d.cargado);
+  const QString tipo = QLatin1String(s.tipo), pedido = QLatin1String(s.pedido);
   const int vueltas = qEnvironmentVariableIsSet("VENTAS_CORTES_FE") ? qEnvironmentVariableIntValue("VENTAS_CORTES_FE") : 4;
   QMap<QString, int> porModo;
   int muertes = 0, trasElOtorgamiento = 0;
-  const QString facturas = QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE LIKE '0003%'");
+  const QString facturas = QStringLiteral("V_MV_CPTE WHERE TC LIKE 'FC%' AND IDCOMPROBANTE LIKE '") +
+                           QLatin1String(s.puntoVenta) + QStringLiteral("%'");
   const long antes = d.db.count(facturas);  // the printing demo's own
   for (int i = 0; i < vueltas; ++i) {
     const int cantidad = 1 + i % 10;  // within what a final consumer may buy without authorisation
     const long facturasAntes = d.db.count(facturas);
     const int modo = i % 4;
-    const int pedidos = d.sim.cuenta(QStringLiteral("FECAESolicitar"));
+    const int pedidos = d.sim.cuenta(pedido);
     const int otorgados = d.sim.otorgados().size();
     Corrida c;
     if (modo == 0) {
-      c = corre(d.db.path(), QStringLiteral("tras"), cantidad);
+      c = corre(d.db.path(), QStringLiteral("tras"), cantidad, {}, tipo);
     } else if (modo == 1 || modo == 2) {
       // The service grants and never answers, or never even reads it.
       SimuladorWS::Guion g;
       g.tipo = modo == 1 ? SimuladorWS::Guion::Tipo::OtorgaYCalla : SimuladorWS::Guion::Tipo::Silencio;
-      d.sim.guion(QStringLiteral("FECAESolicitar"), g);
-      c = corre(d.db.path(), QStringLiteral("espera"), cantidad, [&](QProcess& p) {
-        if (d.sim.esperaPedidos(QStringLiteral("FECAESolicitar"), pedidos + 1, 120000)) p.kill();
-      });
+      d.sim.guion(pedido, g);
+      c = corre(
+          d.db.path(), QStringLiteral("espera"), cantidad,
+          [&](QProcess& p) {
+            if (d.sim.esperaPedidos(pedido, pedidos + 1, 120000)) p.kill();
+          },
+          tipo);
       // A script left unused (the process died before asking) must not answer the next run.
       d.sim.quitaGuiones();
     } else {
       const int ms = QRandomGenerator::global()->bounded(1500);
-      c = corre(d.db.path(), QStringLiteral("espera"), cantidad, [&](QProcess& p) {
-        if (!p.waitForFinished(ms)) p.kill();
-      });
+      c = corre(
+          d.db.path(), QStringLiteral("espera"), cantidad,
+          [&](QProcess& p) {
+            if (!p.waitForFinished(ms)) p.kill();
+          },
+          tipo);
     }
     SCOPED_TRACE(str(QStringLiteral("vuelta %1 modo %2: ").arg(i).arg(modo) + c.salida + c.errores));
     ASSERT_FALSE(c.linea("listo ").isEmpty());
@@ -488,14 +507,14 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
     // The program started again saves the same sale, unless the random kill came after the
     // commit (the voucher is there); either way the sale ends with one voucher and one CAE.
     if (d.db.count(facturas) == facturasAntes) {
-      const Corrida r = corre(d.db.path(), QStringLiteral("graba"), cantidad);
+      const Corrida r = corre(d.db.path(), QStringLiteral("graba"), cantidad, {}, tipo);
       ASSERT_EQ(r.estado, QProcess::NormalExit) << str(r.salida + r.errores);
       ASSERT_EQ(r.codigo, 0) << str(r.salida + r.errores);
     }
     ASSERT_EQ(d.sim.otorgados().size(), otorgados + 1);
     ASSERT_EQ(d.db.count(facturas), facturasAntes + 1);
   }
-  std::printf("cortes: %d (tras el otorgamiento: %d) por modo:", muertes, trasElOtorgamiento);
+  std::printf("%s cortes: %d (tras el otorgamiento: %d) por modo:", s.tipo, muertes, trasElOtorgamiento);
   for (auto it = porModo.cbegin(); it != porModo.cend(); ++it) std::printf(" %s=%d", qPrintable(it.key()), it.value());
   std::printf("\n");
 
@@ -515,11 +534,23 @@ TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE
   EXPECT_EQ(otorgados.size(), vueltas);  // every sale saved once in the end
   EXPECT_EQ(pendientes, 0);
   // No stored electronic voucher without its CAE.
-  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE v WHERE v.TC LIKE 'FC%' AND v.IDCOMPROBANTE LIKE '0003%' AND "
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE v WHERE v.TC LIKE 'FC%' AND v.IDCOMPROBANTE LIKE '") +
+                       QLatin1String(s.puntoVenta) + QStringLiteral("%' AND "
                                       "NOT EXISTS (SELECT 1 FROM V_MV_CPTE_ELECTRONICOS e WHERE e.IdComprobante = "
                                       "v.IDCOMPROBANTE AND e.CAE IS NOT NULL)")),
             0);
   EXPECT_EQ(d.db.count(facturas), antes + vueltas);
+}
+
+}  // namespace
+
+// Both services through the one road: the electronic invoice on point of sale 3, the export
+// invoice on point of sale 4.
+TEST(FacturaElectronicaDemo, GrabacionesMuertasYReiniciadasNoPierdenNiRepitenCAE) {
+  for (const ServicioCorte& s : {ServicioCorte{"EFC", "FECAESolicitar", "0003"}, ServicioCorte{"EEFC", "FEXAuthorize", "0004"}}) {
+    SCOPED_TRACE(s.tipo);
+    cortaYReinicia(s);
+  }
 }
 
 // The service's answers that stop a save, each on the real form: the progress window names the

@@ -3,12 +3,14 @@
 // the simulator, points the copied demo database at it, runs this program (and kills it, or has
 // it killed) and reads the database, the program folder and the simulator afterwards.
 //
-//   factura_electronica_cortada <file> <program folder> [<mode> [<quantity>]]
+//   factura_electronica_cortada <file> <program folder> [<mode> [<quantity> [<voucher type>]]]
 //
 // Modes: "tras" (the default) dies by SIGKILL right after the road handed the CAE back, before
 // the save could commit; "graba" saves and exits 0 ("grabado <IdComprobante> <CAE>"), 3 when the
 // voucher was not saved; "espera" saves and waits to be killed by the parent. The quantity of
-// article 1001 (1 by default) tells one sale from another.
+// article 1001 (1 by default) tells one sale from another. The voucher type is "EFC" (the default,
+// to the final consumer) or "EEFC", an export invoice to the customer abroad, its export data
+// given as the operator types them in the export data dialog.
 //
 // Writes "listo <IdComprobante>" before the save and, in "tras", "otorgado <CAE>" just before it
 // dies; exits 2 with the reason when it could not get that far.
@@ -52,17 +54,32 @@ void dice(const QString& t) {
   std::_Exit(codigo);
 }
 
-// The real road; the process dies as soon as it has the CAE.
+// The real road; with `muere` the process dies as soon as it has the CAE. An export voucher's
+// data as the dialog gives them.
 class FacturaCortada : public voucher::FacturaElectronica {
  public:
-  using FacturaElectronica::FacturaElectronica;
+  FacturaCortada(voucher::FrmMvVentas& f, bool muere) : FacturaElectronica(f), muere_(muere) {}
   einvoice::ResCpteEleC Autoriza(einvoice::clsCpteElect& c) override {
     const einvoice::ResCpteEleC r = FacturaElectronica::Autoriza(c);
+    if (!muere_) return r;
     if (!r.success) falla(QStringLiteral("sin CAE: ") + r.Mensaje + QStringLiteral("\n") + r.DetalleError);
     dice(QStringLiteral("otorgado ") + r.Cae);
     raise(SIGKILL);
     return r;
   }
+  bool PideDatosExportacion(einvoice::clsCpteElect& c) override {
+    c.tipoExportacion = rt::Money::fromUnits(1);
+    c.nombreTipoExportacion = QStringLiteral("Exportación definitiva de bienes");
+    c.paisDestino = rt::Money::fromUnits(203);
+    c.nombrePaisDestino = QStringLiteral("BRASIL");
+    c.incoterm = QStringLiteral("FOB");
+    c.cuitPaisCliente = QStringLiteral("55000002207");
+    c.idImpositivo = QStringLiteral("12.345.678/0001-90");
+    return true;
+  }
+
+ private:
+  bool muere_;
 };
 
 QString unValor(const QString& sql) {
@@ -86,6 +103,8 @@ int main(int argc, char** argv) {
   const QString archivo = QString::fromLocal8Bit(argv[1]);
   const QString modo = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("tras");
   const QString cantidad = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("1");
+  const QString tipo = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("EFC");
+  const bool exportacion = tipo == QLatin1String("EEFC");
   data::Session::reset();
   data::DB_Dll& base = data::gDB();
   const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
@@ -102,15 +121,15 @@ int main(int argc, char** argv) {
   testsupport::ScriptedDialogs dialogs;
   dialogs.allowUnasked();
   voucher::FrmMvVentas f;
-  if (modo == QLatin1String("tras")) f.instala<FacturaCortada>();
+  f.instala<FacturaCortada>(modo == QLatin1String("tras"));
   if (!data::CargaParametros().completa() || !vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
   f.estado.pLlamadaInterna = false;
   f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-  f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("EFC")));
+  f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(tipo));
   QLineEdit& cuenta = *f.CampoCabecera(QStringLiteral("CUENTA"));
   f.CampoCabecera(QStringLiteral("Fecha"))->setText(QStringLiteral("02/04/2024"));
-  cuenta.setText(QStringLiteral("C9999"));
-  if (!f.validacion().CampoValida(cuenta)) falla(QStringLiteral("la cuenta C9999"));
+  cuenta.setText(exportacion ? QStringLiteral("C0115") : QStringLiteral("C9999"));
+  if (!f.validacion().CampoValida(cuenta)) falla(QStringLiteral("la cuenta ") + cuenta.text());
   ui::FlexGrid& g = f.MSFlexGrid2;
   if (g.Rows() <= 1) g.setRows(2);
   if (!vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("1001"))) falla(QStringLiteral("el artículo 1001"));
