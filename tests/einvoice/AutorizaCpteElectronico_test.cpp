@@ -15,6 +15,7 @@
 #include "support/TestEnvironment.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ws/WSAA.h"
 #include "support/ws_sim/SimuladorWS.h"
 
 #include <QCoreApplication>
@@ -627,4 +628,30 @@ TEST(AutorizaCpteElectronico, ElTicketSeCompartePorLaBaseYSinElYaAutenticadoDice
   EXPECT_TRUE(res.Mensaje.contains(QStringLiteral("El CEE ya posee un TA valido")));
   EXPECT_EQ(r.sim.otorgados().size(), 2);
   EXPECT_TRUE(r.fallas.isEmpty());
+}
+
+// The shared ticket keeps its own generation and expiration times as the login service wrote
+// them, and a station takes it only while those times say it lives.
+TEST(AutorizaCpteElectronico, ElTicketCompartidoGuardaSusPropiasFechasYSeJuzgaPorEllas) {
+  Ruta r;
+  ASSERT_TRUE(r.corre().success);
+  const QString archivo = rt::programFile(QStringLiteral("20123456789_HOMO.xml"));
+  ws::WSAA leido;
+  leido.AnalizarXml(ws::LeeTicketAcceso(archivo));
+  const QString donde = QStringLiteral(" FROM FE_TICKETS_ACCESO WHERE Cuit = '20123456789' AND Servicio = 'wsfe'");
+  const auto columna = [&](const char* c) {
+    return rt::toText(r.sesion.db.firstValue(QStringLiteral("SELECT ") + QLatin1String(c) + donde, QLatin1String(c)));
+  };
+  EXPECT_FALSE(leido.ObtenerTagXml(QStringLiteral("expirationTime")).isEmpty());
+  EXPECT_EQ(str(columna("Generado")), str(leido.ObtenerTagXml(QStringLiteral("generationTime"))));
+  EXPECT_EQ(str(columna("Vence")), str(leido.ObtenerTagXml(QStringLiteral("expirationTime"))));
+
+  // Expired by its own time: another station does not take it and logs in.
+  ejecuta(QStringLiteral("UPDATE FE_TICKETS_ACCESO SET Vence = '2020-01-01T00:00:00.000-03:00'"));
+  QFile::remove(archivo);
+  r.sim.venceTickets();
+  r.c.Numero = QStringLiteral("00001235");
+  const ResCpteEleC res = r.corre();
+  EXPECT_TRUE(res.success) << str(res.Mensaje);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
 }

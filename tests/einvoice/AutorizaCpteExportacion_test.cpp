@@ -436,6 +436,41 @@ TEST(AutorizaCpteExportacion, UnTicketQueElServicioYaNoTomaSeRenuevaUnaVez) {
 
 // ---- The export log ----
 
+// A token error about something else than the ticket (the login service still holds it): the
+// login asked once more is refused as "already authenticated" and the road goes on with the
+// ticket it had, file untouched; refused again, the operator reads the service's own code and
+// text, and the next run, the service back, needs no login.
+TEST(AutorizaCpteExportacion, UnErrorDeTicketConElTicketVigenteSigueConElMismo) {
+  const QString archivo = rt::programFile(QStringLiteral("20123456789_HOMO_EX.xml"));
+  using G = SimuladorWS::Guion;
+  for (const char* op : {"FEXGetLast_CMP", "FEXGetLast_ID", "FEXAuthorize"}) {
+    SCOPED_TRACE(op);
+    RutaExpo r;
+    ASSERT_TRUE(r.corre().success);
+    r.c.Numero = QStringLiteral("00000007");
+    const QString viejo = ws::LeeTicketAcceso(archivo);
+    r.sim.guion(QLatin1String(op), G{G::Tipo::TicketVivo, {}});
+    const ResCpteEleC res = r.corre();
+    EXPECT_TRUE(res.success) << str(res.Mensaje) << str(res.DetalleError);
+    EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);  // the second one refused
+    EXPECT_EQ(str(ws::LeeTicketAcceso(archivo)), str(viejo));
+    EXPECT_EQ(r.sim.ultimoExportacion(19, 3), 7);
+  }
+  RutaExpo r;
+  ASSERT_TRUE(r.corre().success);
+  r.c.Numero = QStringLiteral("00000007");
+  const QString viejo = ws::LeeTicketAcceso(archivo);
+  for (int i = 0; i < 2; ++i) r.sim.guion(QStringLiteral("FEXAuthorize"), G{G::Tipo::TicketVivo, {}});
+  const ResCpteEleC res = r.corre();
+  EXPECT_FALSE(res.success);
+  EXPECT_TRUE(res.Mensaje.startsWith(QStringLiteral("1000: "))) << str(res.Mensaje);
+  EXPECT_EQ(str(ws::LeeTicketAcceso(archivo)), str(viejo));
+  EXPECT_TRUE(r.sim.otorgados().size() == 1);
+  const ResCpteEleC otra = r.corre();
+  EXPECT_TRUE(otra.success) << str(otra.Mensaje) << str(otra.DetalleError);
+  EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
+}
+
 TEST(AutorizaCpteExportacion, ElArchivoDeExportacionSeNombraSinHoraYCreceAlFinal) {
   const QDateTime diez(QDate(2024, 12, 5), QTime(10, 7, 9));
   const QDateTime once(QDate(2024, 12, 5), QTime(11, 7, 9));

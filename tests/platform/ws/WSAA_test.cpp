@@ -193,6 +193,40 @@ TEST(WSAA, UnTicketVencidoOIlegibleCuentaComoExpirado) {
   EXPECT_EQ(wsaa.ObtenerTagXml(QStringLiteral("nada")), QString());
 }
 
+// A station whose clock runs ten minutes ahead: the services' answers tell their clock (the HTTP
+// Date), and from then on a ticket's expiration and a new request's times go by it; moving the
+// station's clock forgets the reading.
+TEST(WSAA, ElVencimientoSeJuzgaPorElRelojQueDicenLasRespuestasDelServicio) {
+  SimuladorWS sim;
+  sim.fijaReloj([] { return kAhora; });
+  RelojFijo reloj(kAhora.addSecs(10 * 60));
+  EXPECT_FALSE(ws::desfaseServicio().has_value());
+  ws::WSAA wsaa;
+  const QString cms = wsaa.SignTRA(wsaa.CreateTRA(QStringLiteral("wsfe"), 36000), sim.certificadoEmisor(), sim.claveEmisor());
+  wsaa.Conectar(QString(), sim.urlWsaa(), QString(), QString(), sim.certificadoCA());
+  ASSERT_FALSE(wsaa.LoginCMS(cms).isEmpty()) << wsaa.Excepcion.toStdString();
+  ASSERT_TRUE(ws::desfaseServicio().has_value());
+  EXPECT_EQ(*ws::desfaseServicio(), -600);
+  EXPECT_EQ(ws::ahoraServicio(), kAhora);
+
+  const QString ticket = QStringLiteral("<loginTicketResponse version=\"1.0\"><header><expirationTime>") +
+                         kAhora.addSecs(5 * 60).toString(Qt::ISODate) +
+                         QStringLiteral("</expirationTime></header><credentials><token>T0K</token><sign>S1G</sign>"
+                                        "</credentials></loginTicketResponse>");
+  ws::WSAA leido;
+  leido.AnalizarXml(ticket);
+  EXPECT_FALSE(leido.Expirado());  // live at the service, though behind the station's clock
+  ws::XmlNodo tra;
+  ASSERT_TRUE(ws::leeXml(leido.CreateTRA(QStringLiteral("wsfe"), 36000).toUtf8(), tra));
+  EXPECT_EQ(QDateTime::fromString(tra.valor(QStringLiteral("expirationTime")), Qt::ISODate), kAhora.addSecs(36000));
+
+  RelojFijo otro(kAhora.addSecs(10 * 60));
+  EXPECT_FALSE(ws::desfaseServicio().has_value());
+  ws::WSAA solo;
+  solo.AnalizarXml(ticket);
+  EXPECT_TRUE(solo.Expirado());
+}
+
 TEST(SoapHttp, UnDocumentoDemasiadoProfundoEsUnErrorYNoUnaCaida) {
   // Far deeper than any answer, under the reply's size cap (the elements need not close: the
   // reader goes down as it reads).

@@ -19,6 +19,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FrmInputContrasenia.h"
+#include "platform/ws/WSAA.h"
 #include "support/TestEnvironment.h"
 #include "support/ws_sim/SimuladorWS.h"
 #include "voucher/actions/Acciones.h"
@@ -631,6 +632,106 @@ TEST(FacturaElectronicaDemo, LasRespuestasDelServicioLleganAlOperadorYLaSiguient
     EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
     EXPECT_TRUE(einvoice::LeeDiarioCAE().isEmpty());
   }
+}
+
+// The login service's answers and a station's clock never keep the save from its CAE while the
+// service would give it, on the real form: an Err 600 about something else than the ticket (the
+// login service still holds it, so a new login is refused) goes on with the ticket kept aside,
+// and when the service keeps refusing, the operator reads the 600's own code and text and the
+// next save, the service back, is authorised with no new login; a station whose clock runs ten
+// minutes ahead (its ticket file expired by its own clock, still live at the service, no shared
+// copy) is authorised and told once about its clock.
+TEST(FacturaElectronicaDemo, UnTicketVigenteEnElServicioYUnRelojAdelantadoNoDetienenLaFacturacion) {
+  using G = SimuladorWS::Guion;
+  const auto err600 = [](DemoFE& d, int veces) {
+    for (int i = 0; i < veces; ++i) d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::TicketVivo, {}});
+  };
+  struct Caso {
+    const char* nombre;
+    std::function<void(SimuladorWS&)> antes;  // before the form opens (and its start-up login)
+    std::function<void(DemoFE&)> prepara;  // before the first save
+    const char* error;  // the first save's "* ERROR: " line; empty: authorised
+    const char* aviso;  // told in a box once the voucher is saved; empty: no box
+  } casos[] = {
+      {"Err 600 con el ticket vigente, una vez", {}, [&](DemoFE& d) { err600(d, 1); }, "", ""},
+      {"Err 600 con el ticket vigente hasta que el servicio vuelve", {}, [&](DemoFE& d) { err600(d, 2); },
+       "* ERROR: Errores del servicio: 600: ValidacionDeToken: No apareció CUIT en lista de relaciones", ""},
+      {"reloj de la estación diez minutos adelantado", [](SimuladorWS& sim) { sim.fijaDuracionTicket(5 * 60); },
+       [](DemoFE& d) {
+         const QDateTime adelantado = QDateTime::currentDateTime().addSecs(10 * 60);
+         const qint64 desde = QDateTime::currentMSecsSinceEpoch();
+         ws::WSAA::fijaReloj([adelantado, desde] { return adelantado.addMSecs(QDateTime::currentMSecsSinceEpoch() - desde); });
+         d.db.execute(QStringLiteral("DELETE FROM FE_TICKETS_ACCESO"));
+       },
+       "", "10 minutos adelantado respecto del de la AFIP"},
+  };
+  const QString ticket = rt::programFile(QStringLiteral("30000000000_HOMO.xml"));
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DemoFE d(k.antes);
+    ASSERT_TRUE(d.cargado);
+    ASSERT_TRUE(QFile::exists(ticket));
+    const QString enArchivo = ws::LeeTicketAcceso(ticket);
+    k.prepara(d);
+    d.teclea();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const QString id = d.clave();
+    const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+    const auto graba = [&](const char* aviso) {
+      d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+      if (*aviso) d.dialogs.expectMsgBox().promptContains(QString::fromUtf8(aviso)).title(QStringLiteral("Aviso al operador"));
+      d.f.estado.mDatosConError = false;
+      d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+      EXPECT_EQ(d.dialogs.remaining(), 0);
+    };
+    graba(*k.error ? "" : k.aviso);
+    // One login asked, refused as "already authenticated": the ticket kept is the one used.
+    EXPECT_EQ(d.sim.cuenta(QStringLiteral("loginCms")), 1);
+    EXPECT_EQ(str(ws::LeeTicketAcceso(ticket)), str(enArchivo));
+    if (*k.error) {
+      EXPECT_TRUE(d.f.estado.mDatosConError);
+      ASSERT_TRUE(einvoice::DisplayFEAbierta());
+      EXPECT_TRUE(einvoice::DisplayFE().texto().contains(QString::fromUtf8(k.error))) << str(einvoice::DisplayFE().texto());
+      EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS") + donde), 0);
+      EXPECT_EQ(d.db.count(QStringLiteral("FE_TICKETS_ACCESO")), 1);  // the shared copy kept too
+      graba(k.aviso);  // the service back
+      EXPECT_EQ(d.sim.cuenta(QStringLiteral("loginCms")), 1);
+    }
+    EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+    ASSERT_EQ(d.sim.otorgados().size(), 1);
+    EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
+    // The next sale: no box again, no other login.
+    d.teclea();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    graba("");
+    EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+    EXPECT_EQ(d.sim.otorgados().size(), 2);
+    EXPECT_EQ(d.sim.cuenta(QStringLiteral("loginCms")), 1);
+    ws::WSAA::fijaReloj({});
+  }
+}
+
+// An approval with the authority's observation: the operator reads it once the voucher is saved,
+// and the stored voucher keeps it.
+TEST(FacturaElectronicaDemo, LasObservacionesDeUnComprobanteAutorizadoLleganAlOperadorYQuedanConEl) {
+  using G = SimuladorWS::Guion;
+  DemoFE d;
+  ASSERT_TRUE(d.cargado);
+  const QString obs = QStringLiteral("10217: El credito fiscal discriminado en el presente comprobante solo podra ser "
+                                     "computado a efectos del Procedimiento permanente de transicion al Regimen General.");
+  d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::Observaciones, {{QStringLiteral("10217"), obs.mid(7)}}});
+  d.teclea();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  d.dialogs.expectMsgBox().promptContains(obs).title(QStringLiteral("Aviso al operador"));
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+  ASSERT_EQ(d.sim.otorgados().size(), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
+  EXPECT_EQ(str(d.valor(QStringLiteral("SELECT Motivo AS V FROM V_MV_CPTE_ELECTRONICOS") + donde)), str(obs));
 }
 
 // A grant left without its voucher, and another sale saved first after the restart: the operator
