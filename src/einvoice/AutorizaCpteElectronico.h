@@ -1,5 +1,6 @@
 #pragma once
-// The electronic-invoice road: one voucher's CAE from the electronic-invoice service. It never
+// The electronic-invoice road: one voucher's CAE from the electronic-invoice service, through the
+// one authorisation road (CaminoFE.h) with the service's adapter (ServicioWSFE.cpp). It never
 // raises to its caller: every outcome comes back in the result record (see ResCpteEleC.h), the
 // progress log in `DetalleError` when it failed; a fault inside goes through the road's error
 // path (certificate advice, the ticket file deleted) and the common error routine.

@@ -1,10 +1,10 @@
 #pragma once
 // The export road: the CAE of an export invoice or note (the authority's codes 19, 20 and 21)
 // from the export-invoice service. AutorizaCpteElectronico hands an export voucher over to
-// AutorizacionFE::AutorizaCpteExportacion, which mirrors the electronic road step by step (see
-// AutorizaCpteElectronico.h): login, connection, server check, last number, the customer's CUIT,
-// the number, the request built by CrearFacturaWSFEX, the request identifier (last + 1), the
-// authorisation and its judgement by ErrCode/ErrMsg, Resultado and Obs.
+// AutorizacionFE::AutorizaCpteExportacion, which runs the one authorisation road (CaminoFE.h)
+// with the export service's adapter (ServicioWSFEX.cpp): the request built by CrearFacturaWSFEX,
+// the request identifier (last + 1), the authorisation and its judgement by ErrCode/ErrMsg,
+// Resultado and Obs.
 //
 // The authority's error answers and the component's faults in the authorisation go to the
 // export log, "FC_EXPORTACION_<day><month><year><minute><second>.log" in the program folder,

@@ -238,12 +238,13 @@ void Recorrido::pasos(bool verifica) {
   if (!EtapaLogin(s_.camino(), unidad_, r_, paso_, ctx_)) throw AlSalir{};
   paso_([&] { conecta(); });
   paso_([&] { compruebaServidor(); });
-  paso_([&] { AvisaRelojFE(r_); });
   paso_([&] { liquidaPendientes(); });
   if (verifica) {
     verificaNumeracion();
     throw AlSalir{};
   }
+  // A save tells the operator of the station's clock (after it, or in the window on failure).
+  paso_([&] { AvisaRelojFE(r_); });
   p_.tipo = ObtieneTipoCpteAFIP(c_.TC, c_.Letra, c_.pEsMiPyMEsFCE ? 1 : 0);
   total_ = TotalFE(c_);
   paso_([&] { ultimoNumero(); });
