@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/MenuExes.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
