@@ -2,6 +2,8 @@
 // number and start of activities, the buyer's VAT condition and document, the net and VAT by rate
 // with the perceptions and other taxes of an A or M voucher, and the CAE's due date of an
 // electronic one. All read from what the voucher stored; amounts "10.200,00", dates day/month/year.
+#include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "printing/ImprimirComprobante.h"
 
 #include "common/Formato.h"
