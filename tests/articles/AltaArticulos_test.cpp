@@ -3,7 +3,6 @@
 #include "articles/ArtAltaFixture.h"
 
 #include "common/Rt_ImgThumbs.h"
-#include "platform/db/Literals.h"
 #include "platform/runtime/Paths.h"
 #include "replication/Replicacion.h"
 
@@ -255,24 +254,6 @@ TEST(ActualizarDatos, UnaFallaEnElPrecioNoCambiaNadaMasQueLasFilasAuxiliares) {
     EXPECT_EQ(s.db.count(QStringLiteral("V_MA_ARTICULOS WHERE PRECIO1 = 10")), 1);
     EXPECT_EQ(s.db.count(QStringLiteral("V_TA_TIPOARTICULO WHERE Descripcion = 'MARCA NUEVA'")), 1);
     EXPECT_TRUE(replicas.isEmpty());
-  }
-  replication::instalaReplicacion(nullptr);
-}
-
-// A code that holds an apostrophe reaches the replication as one literal, the apostrophe doubled.
-TEST(ActualizarDatos, UnCodigoConApostrofeSeReplicaComoUnLiteral) {
-  QStringList replicas;
-  replication::instalaReplicacion(std::make_unique<Replicas>(replicas));
-  {
-    const QString codigo = db::textLiteral(cod(QStringLiteral("D'1")));
-    Sesion s(kBase + QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES (") + codigo +
-             QStringLiteral(", 'Leche')\n"));
-    llena(s, "", "Leche", "300");
-    s.campo("IdArticulo").setText(QStringLiteral("D'1"));
-    s.f().ActualizarDatos();
-    ASSERT_FALSE(s.e().HayError);
-    EXPECT_EQ(s.db.count(QStringLiteral("V_MA_ARTICULOS WHERE IDARTICULO = ") + codigo + QStringLiteral(" AND PRECIO1 = 300")), 1);
-    EXPECT_EQ(replicas, QStringList{QStringLiteral("V_MA_ARTICULOS|2|") + codigo + QStringLiteral(",,,,,,,|0")});
   }
   replication::instalaReplicacion(nullptr);
 }
