@@ -172,6 +172,34 @@ endfunction()
 # programs would otherwise hold its own copy of most of them (about a gigabyte in all).
 option(VENTAS_SHARED_LIBS "Build each source folder's library as a shared library" OFF)
 
+# Every source file and every header of a library compiles alone: each .cpp without its unity
+# batch, each header in a translation unit of its own that includes only it (CI's build). The
+# compiles run for their diagnostics only (cmake/compile-alone) and without the precompiled
+# header, which would hide a missing include; they cost about a second of processor time a file.
+option(VENTAS_ALONE_CHECK "Compile each library source and header alone, for the diagnostics only" OFF)
+set(_ventas_warnings -Wall -Wextra -Wno-unused-parameter -Werror=delete-incomplete)
+
+function(_ventas_alone name dir)
+  if(NOT VENTAS_ALONE_CHECK)
+    return()
+  endif()
+  file(GLOB_RECURSE _cpps CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(_tus)
+  foreach(_h ${_headers})
+    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_h})
+    string(MAKE_C_IDENTIFIER "${_rel}" _id)
+    set(_tu ${PROJECT_BINARY_DIR}/alone/${name}/${_id}.cpp)
+    file(GENERATE OUTPUT ${_tu} CONTENT "#include \"${_rel}\"\n")
+    list(APPEND _tus ${_tu})
+  endforeach()
+  add_library(${name}_alone OBJECT ${_cpps} ${_tus})
+  target_link_libraries(${name}_alone PRIVATE ${name})
+  target_compile_options(${name}_alone PRIVATE ${_ventas_warnings})
+  set_target_properties(${name}_alone PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
+      CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-alone)
+endfunction()
+
 # One library per source folder; the folder's .cpp files are picked up as they are added.
 function(ventas_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -181,11 +209,12 @@ function(ventas_library name dir)
     add_library(${name} STATIC ${srcs})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${name} PRIVATE ${_ventas_warnings})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
   target_link_libraries(${name} PUBLIC ${ARGN})
   _ventas_unity(${name})
   _ventas_pch_library(${name} ${ARGN})
+  _ventas_alone(${name} ${dir})
 endfunction()
 
 # Precompiled headers (the "ci" preset): the Qt, GoogleTest and standard headers that nearly every

@@ -126,7 +126,7 @@ void FrmArtAlta::GuardaImagen(const QString& Codigo) {
 }
 
 void FrmArtAlta::Replica(const QString& Codigo) {
-  QStringList claves{QStringLiteral("'") + ajusta(Codigo, kAnchoArticulo) + QStringLiteral("'")};
+  QStringList claves{db::textLiteral(ajusta(Codigo, kAnchoArticulo))};
   for (int i = 0; i < 7; ++i) claves << QString();
   replication::replicacion().ActualizaGEmpresas(QStringLiteral("V_MA_ARTICULOS"), 2, claves, false);
 }

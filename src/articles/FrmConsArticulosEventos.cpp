@@ -12,6 +12,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,5 +1,5 @@
 // The lookup-row script of the registration: its texts are the system's own, blanks and line
-// breaks included; the code enters them only doubled inside its quotes or as a literal.
+// breaks included; the code enters them only as a literal.
 #include "articles/GrabaFilaAuxiliar.h"
 
 #include "articles/ArticulosFilas.h"
@@ -24,31 +24,24 @@ struct Textos {
 };
 
 const Textos& textos(TablaAuxiliar t) {
-  static const Textos rubro{"if not exists(select idrubro from v_ta_rubros where idrubro = '",
+  static const Textos rubro{"if not exists(select idrubro from v_ta_rubros where idrubro = ",
                             " insert into v_ta_rubros (idrubro, descripcion) values (",
-                            "if exists(select idrubro from v_ta_rubros where idrubro = '",
-                            " update v_ta_rubros set descripcion = ", " where idrubro = '", "' "};
-  static const Textos marca{"if not exists(select idtipo from v_ta_tipoArticulo where idTipo = '",
+                            "if exists(select idrubro from v_ta_rubros where idrubro = ",
+                            " update v_ta_rubros set descripcion = ", " where idrubro = ", " "};
+  static const Textos marca{"if not exists(select idtipo from v_ta_tipoArticulo where idTipo = ",
                             " insert into v_ta_TipoArticulo (idTipo, descripcion) values (",
-                            "if exists(select idtipo from v_ta_tipoArticulo where idTipo = '",
-                            " update v_ta_TipoArticulo set descripcion = ", " where idTipo = '", "'"};
-  static const Textos unidad{"if not exists(select idunidad from v_ta_unidad where idunidad = '",
+                            "if exists(select idtipo from v_ta_tipoArticulo where idTipo = ",
+                            " update v_ta_TipoArticulo set descripcion = ", " where idTipo = ", ""};
+  static const Textos unidad{"if not exists(select idunidad from v_ta_unidad where idunidad = ",
                              " insert into v_ta_unidad (idunidad, descripcion) values (",
-                             "if exists(select idunidad from v_ta_unidad where idunidad = '",
-                             " update v_ta_unidad set descripcion = ", " where idunidad = '", "'"};
+                             "if exists(select idunidad from v_ta_unidad where idunidad = ",
+                             " update v_ta_unidad set descripcion = ", " where idunidad = ", ""};
   switch (t) {
     case TablaAuxiliar::Rubro: return rubro;
     case TablaAuxiliar::Marca: return marca;
     case TablaAuxiliar::Unidad: break;
   }
   return unidad;
-}
-
-// The code between quotes that the texts open and close.
-QString desnudo(const QString& codigo) {
-  QString c = codigo;
-  c.replace(QLatin1Char('\''), QLatin1String("''"));
-  return c;
 }
 
 }  // namespace
@@ -63,11 +56,11 @@ QString ColumnaPrecio(const QString& clase) {
 QStringList SentenciasFilaAuxiliar(TablaAuxiliar Tabla, const QString& Codigo, const QString& Descripcion) {
   const Textos& t = textos(Tabla);
   const QString crlf = QStringLiteral("\r\n");
-  const QString s1 = QLatin1String(t.prueba1) + desnudo(Codigo) + QStringLiteral("') ") + crlf + QLatin1String(t.inserta) +
+  const QString s1 = QLatin1String(t.prueba1) + db::textLiteral(Codigo) + QStringLiteral(") ") + crlf + QLatin1String(t.inserta) +
                      db::textLiteral(Codigo) + QLatin1Char(',') + db::textLiteral(Descripcion) + QLatin1Char(')');
-  const QString s2 = QLatin1String(t.prueba2) + desnudo(Codigo) + QStringLiteral("') ") + crlf +
+  const QString s2 = QLatin1String(t.prueba2) + db::textLiteral(Codigo) + QStringLiteral(") ") + crlf +
                      QLatin1String(t.actualiza) + db::textLiteral(Descripcion) + QLatin1String(t.condicion) +
-                     desnudo(Codigo) + QLatin1String(t.fin);
+                     db::textLiteral(Codigo) + QLatin1String(t.fin);
   return {s1, s2};
 }
 

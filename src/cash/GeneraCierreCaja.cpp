@@ -147,7 +147,7 @@ void GeneraCierreCaja(bool EsZ, QString& IdCaja, QString& Fecha, bool PorPantall
   if (ventas.trimmed().isEmpty()) return;
   rt::pasaPorAlto<std::exception>([&] { ejecuta(ventas); });
   const QString seleccion =
-      QStringLiteral("{AUX_MV_CPTE.TC} = 'CZ' AND {AUX_MV_CPTE.USUARIO}='") + clave + QLatin1Char('\'');
+      QStringLiteral("{AUX_MV_CPTE.TC} = 'CZ' AND {AUX_MV_CPTE.USUARIO}='") + helper::ValorFormula(clave) + QLatin1Char('\'');
   helper::ClsReportes& r = helper::reportes();
   r.Destino = PorPantalla ? helper::ClsReportes::DestinoPantalla() : helper::ClsReportes::DestinoImpresora();
   r.Indicador = false;

@@ -383,8 +383,8 @@ MarcasUnidad marcasUnidad(const QString& prefijo) {
   }
   DB_Dll& base = gDB();
   db::Recordset rs;
-  QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE '") + prefijo +
-                QStringLiteral("%' AND VALOR='SI'");
+  QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE ") + db::textLiteral(prefijo + u'%') +
+                QStringLiteral(" AND VALOR='SI'");
   base.AbrirRecordset(sql, rs);
   const bool leyo = rs.State() != db::adStateClosed;
   m.hayFilas = !rs.EOF();

@@ -6,6 +6,7 @@
 
 #include "accounting/ast.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"

@@ -12,6 +12,7 @@
 // the mark for the save are set only once it has committed.
 #include "fiscal/ImpresionFiscal.h"
 
+#include "data/Session.h"
 #include "fiscal/PRNFiscal.h"
 
 #include "common/AccionesCpte.h"

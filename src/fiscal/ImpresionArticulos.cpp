@@ -6,6 +6,7 @@
 #include "fiscal/PRNFiscal.h"
 
 #include "data/Settings.h"
+#include "platform/runtime/Conversions.h"
 
 #include <cmath>
 

@@ -13,7 +13,11 @@
 //
 // Once a document is open, an error of any kind cancels it and ends the print failed: a re-sent
 // or skipped controller call would print a line twice or lose it.
+//
+// This header is the print's own: the state and the steps its files share. The save and the
+// other libraries call the entry in ImprimirCpteFiscal.h.
 
+#include "fiscal/ImprimirCpteFiscal.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/RuntimeError.h"
@@ -30,11 +34,6 @@ class clsTotales;
 }
 
 namespace fiscal {
-
-// The program identities the print tells apart (DB_Dll::programa()).
-inline constexpr char kProgramaPuntoDeVenta[] = "V_MV_PUNTODEVENTA";
-inline constexpr char kProgramaComandaH[] = "QB_V_MV_COMANDAH";
-inline constexpr char kProgramaComanda[] = "QB_V_MV_COMANDA";
 
 // The current fiscal item: the line steps fill it, ImprimeItemFiscal prints it. Fields a step
 // does not set keep the previous line's values.
@@ -104,28 +103,6 @@ struct EjecucionFiscal {
 
 // The end of the call from inside a step.
 struct FinImpresion {};
-
-// The voucher form's print settings (how many copies a voucher type and letter print), which
-// the delivery note's closing asks; the form installs it for the print call. Without one a
-// delivery note prints no extra copy.
-class ImpresoraComprobante {
- public:
-  virtual ~ImpresoraComprobante() = default;
-  virtual void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QString& Impresora,
-                                           int16_t& Copias, int32_t& Lineas, QString& DestinoDefault,
-                                           QString& Usuario) = 0;
-};
-// Installs `impresora` until it goes out of scope (the one before it again then).
-class UsaImpresoraComprobante {
- public:
-  explicit UsaImpresoraComprobante(ImpresoraComprobante* impresora);
-  ~UsaImpresoraComprobante();
-  UsaImpresoraComprobante(const UsaImpresoraComprobante&) = delete;
-  UsaImpresoraComprobante& operator=(const UsaImpresoraComprobante&) = delete;
-
- private:
-  ImpresoraComprobante* anterior_;
-};
 
 class ImpresionCpteFiscal {
  public:
@@ -247,23 +224,5 @@ QString ComandoFiscal(int Caracter, const QStringList& Campos);
 QString AjustaDescripcionFiscal(const QString& Texto, int Ancho, bool Larga);
 // The item width of the workstation's record: AnchoDescripcion, 21 when it is 1 or less.
 int AnchoDescripcionFiscal();
-
-// The entry of the save: 23 parameters; the second generation's routine takes 22.
-void ImprimirCpteFiscal(bool& ErrorFiscal, QString& TC, const QString& Sucursal, const QString& Numero,
-                        const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
-                        bool& FallaControlador, int16_t Modo, const QString& SucursalHasta,
-                        const QString& NumeroHasta, const QString& LetraHasta, const QString& IdComplementoHasta,
-                        const QString& ListaID, const QString& ListaIdComprobante, rt::Money ImporteEfectivo,
-                        rt::Money ImporteCheques, rt::Money ImporteTarjeta, rt::Money ImporteDescuento,
-                        QString& MarcaAjuste, const QString& FacturaAsociada, const QString& Descripcion22,
-                        const QString& Texto23);
-void ImprimirCpteFiscalRG3561(bool& ErrorFiscal, QString& TC, const QString& Sucursal, const QString& Numero,
-                              const QString& Letra, const QString& IdComplemento, totals::clsTotales* Totales,
-                              bool& FallaControlador, int16_t Modo, const QString& SucursalHasta,
-                              const QString& NumeroHasta, const QString& LetraHasta,
-                              const QString& IdComplementoHasta, const QString& ListaID,
-                              const QString& ListaIdComprobante, rt::Money ImporteEfectivo, rt::Money ImporteCheques,
-                              rt::Money ImporteTarjeta, rt::Money ImporteDescuento, QString& MarcaAjuste,
-                              const QString& FacturaAsociada, const QString& Texto23);
 
 }  // namespace fiscal

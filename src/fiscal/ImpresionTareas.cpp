@@ -4,6 +4,7 @@
 
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
+#include "platform/runtime/Conversions.h"
 
 #include <cmath>
 

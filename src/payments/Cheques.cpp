@@ -5,6 +5,7 @@
 #include "common/Dll_Texto.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "lookup/Def_QConsulta.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "payments/MediosDePago.h"
@@ -13,6 +14,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FlexGridView.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WidgetRegistry.h"
 

@@ -20,8 +20,6 @@ using R = helper::ClsReportes;
 
 bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QString v(const QString& valor) { return helper::ValorFormula(valor); }
-
 const char* etiquetaCopia(int copia) {
   if (copia == 1) return "ORIGINAL";
   if (copia == 2) return "DUPLICADO";
@@ -135,14 +133,14 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
     } else {
       const QString etiqueta = QLatin1String(etiquetaCopia(copia));
       if (EsElectronico)
-        r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QStringLiteral("NombreEmpresa='") + v(RazonSocial) + QLatin1Char('\''),
-                  QStringLiteral("Localidad='Ingresos Brutos: ") + v(IngresosBrutos) + QLatin1Char('\''),
-                  QStringLiteral("Direccion='Inicio de Actividades: ") + v(InicioActividades) + QLatin1Char('\''),
-                  QStringLiteral("Encabezado='") + v(Domicilio) + QLatin1Char('\''),
-                  QStringLiteral("CodigoPostal='") + etiqueta + QStringLiteral("' "));
+        r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), helper::FormulaNombrada(QStringLiteral("NombreEmpresa"), RazonSocial),
+                  helper::FormulaNombrada(QStringLiteral("Localidad"), QStringLiteral("Ingresos Brutos: ") + IngresosBrutos),
+                  helper::FormulaNombrada(QStringLiteral("Direccion"), QStringLiteral("Inicio de Actividades: ") + InicioActividades),
+                  helper::FormulaNombrada(QStringLiteral("Encabezado"), Domicilio),
+                  helper::FormulaNombrada(QStringLiteral("CodigoPostal"), etiqueta) + QLatin1Char(' '));
       else
         r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(),
-                  QStringLiteral("Encabezado = '") + etiqueta + QLatin1Char('\''));
+                  helper::FormulaNombrada(QStringLiteral("Encabezado"), etiqueta, QLatin1String(" = ")));
       if (igual(TC, "NP")) ImprimePorRubro(posicion, etiqueta);
     }
   }
@@ -151,7 +149,7 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
 
 void ImpresionComprobante::ImprimeCopiaTerceros(int posicion) {
   helper::reportes().Imprime(Archivos[posicion - 1], OrdenReporte, FormulaSeleccion, conexion(),
-                             QStringLiteral("Empresa='") + v(data::Cfg(QStringLiteral("Nombre"))) + QLatin1Char('\''),
+                             helper::FormulaNombrada(QStringLiteral("Empresa"), data::Cfg(QStringLiteral("Nombre"))),
                              TxtDireccion, TxtLocalidad, TxtCodigoPostal, TxtTelefono);
 }
 

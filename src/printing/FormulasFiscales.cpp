@@ -2,6 +2,8 @@
 // number and start of activities, the buyer's VAT condition and document, the net and VAT by rate
 // with the perceptions and other taxes of an A or M voucher, and the CAE's due date of an
 // electronic one. All read from what the voucher stored; amounts "10.200,00", dates day/month/year.
+#include "data/Session.h"
+#include "platform/db/FieldText.h"
 #include "printing/ImprimirComprobante.h"
 
 #include "common/Formato.h"
@@ -20,7 +22,7 @@ namespace printing {
 
 namespace {
 
-QString v(const QString& valor) { return helper::ValorFormula(valor); }
+const QLatin1String kConBlancos(" = ");
 
 rt::Money importe(const db::Recordset& rs, const char* campo) {
   if (!rs.hasField(QLatin1String(campo))) return rt::Money();
@@ -57,8 +59,8 @@ void ImpresionComprobante::FormulasFiscales() {
     return false;
   };
   if (EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"})) return;
-  AgregaFormula(QStringLiteral("IngresosBrutos = '") + v(IngresosBrutos) + QLatin1Char('\''));
-  AgregaFormula(QStringLiteral("InicioActividades = '") + v(InicioActividades) + QLatin1Char('\''));
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("IngresosBrutos"), IngresosBrutos, kConBlancos));
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("InicioActividades"), InicioActividades, kConBlancos));
   data::DB_Dll& base = data::gDB();
   db::Recordset rs;
   QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + db::textLiteral(Ajustado(TC)) +
@@ -69,9 +71,10 @@ void ImpresionComprobante::FormulasFiscales() {
   // The buyer.
   const QString condicion = db::fieldText(rs, "CONDICIONIVA", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
   if (!condicion.isEmpty())
-    AgregaFormula(QStringLiteral("CondicionIvaCliente = '") +
-                  v(base.DatosTabla(QStringLiteral("TA_CONDIVA"), condicion, QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo")).trimmed()) +
-                  QLatin1Char('\''));
+    AgregaFormula(helper::FormulaNombrada(
+        QStringLiteral("CondicionIvaCliente"),
+        base.DatosTabla(QStringLiteral("TA_CONDIVA"), condicion, QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo")).trimmed(),
+        kConBlancos));
   const QString numero = db::fieldText(rs, "DOCUMENTONUMERO", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
   if (!numero.isEmpty() && numero != QLatin1String("0")) {
     const QString tipo = db::fieldText(rs, "DOCUMENTOTIPO", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
@@ -79,7 +82,7 @@ void ImpresionComprobante::FormulasFiscales() {
                                     : base.DatosTabla(QStringLiteral("TA_TIPODOCUMENTO"), tipo, QStringLiteral("Descripcion"),
                                                       QStringLiteral("Codigo")).trimmed();
     if (nombre.isEmpty()) nombre = QStringLiteral("Documento");
-    AgregaFormula(QStringLiteral("DocumentoCliente = '") + v(nombre + QStringLiteral(": ") + numero) + QLatin1Char('\''));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("DocumentoCliente"), nombre + QStringLiteral(": ") + numero, kConBlancos));
   }
   // Net and VAT apart: vouchers of letter A and M only (B and C show their total).
   const QString letra = Letra().toUpper();
@@ -98,16 +101,16 @@ void ImpresionComprobante::FormulasFiscales() {
     if (a2.tasa > 0 && !a2.iva.isZero())
       neto2 = rt::Money::fromDouble(std::round(a2.iva.toDouble() * 10000.0 / a2.tasa) / 100.0);
     const rt::Money neto1 = neto - neto2;
-    AgregaFormula(QStringLiteral("NetoGravado = '") + monto(neto) + QLatin1Char('\''));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoGravado"), monto(neto), kConBlancos));
     const rt::Money noGravado = importe(rs, "NetoNoGravado");
-    if (!noGravado.isZero()) AgregaFormula(QStringLiteral("NetoNoGravado = '") + monto(noGravado) + QLatin1Char('\''));
+    if (!noGravado.isZero()) AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoNoGravado"), monto(noGravado), kConBlancos));
     int n = 0;
     const auto alicuota = [&](const QString& titulo, const rt::Money& base, const rt::Money& iva) {
       ++n;
       const QString k = QString::number(n);
-      AgregaFormula(QStringLiteral("IvaTitulo") + k + QStringLiteral(" = '") + v(titulo) + QLatin1Char('\''));
-      if (!base.isZero()) AgregaFormula(QStringLiteral("IvaNeto") + k + QStringLiteral(" = '") + monto(base) + QLatin1Char('\''));
-      AgregaFormula(QStringLiteral("IvaImporte") + k + QStringLiteral(" = '") + monto(iva) + QLatin1Char('\''));
+      AgregaFormula(helper::FormulaNombrada(QStringLiteral("IvaTitulo") + k, titulo, kConBlancos));
+      if (!base.isZero()) AgregaFormula(helper::FormulaNombrada(QStringLiteral("IvaNeto") + k, monto(base), kConBlancos));
+      AgregaFormula(helper::FormulaNombrada(QStringLiteral("IvaImporte") + k, monto(iva), kConBlancos));
     };
     if (a1.tasa > 0 || !a1.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a1.tasa) + QStringLiteral(" %"), neto1, a1.iva);
     if (a2.tasa > 0 && !a2.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
@@ -122,7 +125,7 @@ void ImpresionComprobante::FormulasFiscales() {
                  {"ImpuestoCombustibles", "ITC"}};
     for (const auto& o : otros) {
       const rt::Money m = importe(rs, o.campo);
-      if (!m.isZero()) AgregaFormula(QLatin1String(o.formula) + QStringLiteral(" = '") + monto(m) + QLatin1Char('\''));
+      if (!m.isZero()) AgregaFormula(helper::FormulaNombrada(QLatin1String(o.formula), monto(m), kConBlancos));
     }
   }
   base.CierraRecordset(rs);
@@ -132,7 +135,8 @@ void ImpresionComprobante::FormulasFiscales() {
                                       QStringLiteral("IDCOMPROBANTE"), rt::Value(int32_t(8)),
                                       QStringLiteral("TC = ") + db::textLiteral(TC.trimmed()));
   const QDate d = QDate::fromString(vto.trimmed().left(8), QStringLiteral("yyyyMMdd"));
-  if (d.isValid()) AgregaFormula(QStringLiteral("VencimientoCAE = '") + d.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\''));
+  if (d.isValid())
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("VencimientoCAE"), d.toString(QStringLiteral("dd/MM/yyyy")), kConBlancos));
 }
 
 }  // namespace printing

@@ -2,6 +2,7 @@
 // list (element 0 stays the caller's), so that the list ends with exactly 13.
 #include "common/Formato.h"
 #include "common/StepRunner.h"
+#include "platform/helper/ClsReportes.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "printing/IMP_Recibos.h"
@@ -41,7 +42,7 @@ void GeneradorRecibo::ArmaFormulasRecibo(QStringList& Formulas) {
     Formulas.append(elemento);
   };
   const auto monto = [&](int k, const char* nombre, rt::Money x) {
-    paso([&] { agrega(k, QLatin1String(nombre) + QStringLiteral(" = '") + F(x) + QLatin1Char('\'')); });
+    paso([&] { agrega(k, helper::FormulaNombrada(QLatin1String(nombre), F(x), QLatin1String(" = "))); });
   };
 
   monto(1, "Prm_ImporteCpte", e.TotalImporteCpte);
@@ -50,7 +51,7 @@ void GeneradorRecibo::ArmaFormulasRecibo(QStringList& Formulas) {
   monto(3, "Prm_ImporteSaldo", e.TotalSaldo);
   paso([&] {
     const QString letras = ImporteEnLetras(rt::CStr(rt::Value(e.TotalMediosPago)), 0, QStringLiteral(" Pesos "));
-    agrega(4, QStringLiteral("Prm_ImporteEnLetras = '") + TipoTitulo(letras) + QLatin1Char('\''));
+    agrega(4, helper::FormulaNombrada(QStringLiteral("Prm_ImporteEnLetras"), TipoTitulo(letras), QLatin1String(" = ")));
   });
   monto(5, "Prm_ImporteMP", e.TotalMediosPago);
   monto(6, "Prm_RetGanancias", e.RetGanancias);
@@ -59,15 +60,15 @@ void GeneradorRecibo::ArmaFormulasRecibo(QStringList& Formulas) {
   monto(9, "Prm_RetSUSS", e.RetSUSS);
   monto(10, "Prm_DescuentosOtorgados", e.Descuentos);
   paso([&] {
-    agrega(11, QStringLiteral("Prm_Concepto = '") + helper::utiles().LimpiaTexto(e.Concepto) + QLatin1Char('\''));
+    agrega(11, helper::FormulaNombrada(QStringLiteral("Prm_Concepto"), helper::utiles().LimpiaTexto(e.Concepto), QLatin1String(" = ")));
   });
   paso([&] {
     const rt::Money anticipo = e.TotalMediosPago + e.Descuentos + e.RetGanancias + e.RetIBrutos + e.RetIVA + e.RetOtras +
                                e.RetSUSS - e.TotalAplicado;
     if (e.TC.left(2).compare(QLatin1String("CB"), Qt::CaseInsensitive) == 0)
-      agrega(12, QStringLiteral("TOTAL =  '") + F(anticipo) + QLatin1Char('\''));
+      agrega(12, helper::FormulaNombrada(QStringLiteral("TOTAL"), F(anticipo), QLatin1String(" =  ")));
     else if (anticipo > rt::Money())
-      agrega(12, QStringLiteral("Anticipo =  '") + F(anticipo) + QLatin1Char('\''));
+      agrega(12, helper::FormulaNombrada(QStringLiteral("Anticipo"), F(anticipo), QLatin1String(" =  ")));
     else
       agrega(12, QStringLiteral("Anticipo =  '0'"));
   });

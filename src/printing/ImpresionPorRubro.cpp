@@ -76,7 +76,7 @@ void ImpresionComprobante::ImprimeGrupoRubro(int posicion, const QString& etique
   if (!seleccion.trimmed().isEmpty()) seleccion += QStringLiteral(" AND ");
   seleccion += QStringLiteral("(") + terminos.join(QStringLiteral(" OR ")) + QStringLiteral(")");
   helper::reportes().Imprime(Archivos[posicion - 1], OrdenReporte, seleccion, &data::gDB().gCnn(), QString(), QString(),
-                             QString(), QStringLiteral("Encabezado = '") + helper::ValorFormula(etiqueta) + QLatin1Char('\''));
+                             QString(), helper::FormulaNombrada(QStringLiteral("Encabezado"), etiqueta, QLatin1String(" = ")));
 }
 
 }  // namespace printing

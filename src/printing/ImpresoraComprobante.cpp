@@ -2,6 +2,7 @@
 
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "fiscal/Registros.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"

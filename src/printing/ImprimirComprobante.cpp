@@ -333,20 +333,21 @@ void ImpresionComprobante::DatosEmpresa() {
 
 void ImpresionComprobante::FormulasEmpresa() {
   if (EsComprobanteStock) return;
-  const QString localidad = v(cfg("LOCALIDAD"));
-  const QString postal = v(cfg("CPOSTAL"));
-  const QString telefono = v(cfg("TELEFONO").trimmed());
+  const QString localidad = cfg("LOCALIDAD");
+  const QString postal = cfg("CPOSTAL");
+  const QString telefono = QStringLiteral("Telefono:") + cfg("TELEFONO").trimmed();
+  const QLatin1String conBlancos(" = "), pegado("= ");
   if (!igual(TC, "IR")) {
-    AgregaFormula(QStringLiteral("NombreEmpresa = '") + v(RazonSocial) + QLatin1Char('\''));
-    AgregaFormula(QStringLiteral("Direccion = '") + v(Domicilio) + QLatin1Char('\''));
-    AgregaFormula(QStringLiteral("Localidad= '") + localidad + QLatin1Char('\''));
-    AgregaFormula(QStringLiteral("CodigoPostal= '") + postal + QLatin1Char('\''));
-    AgregaFormula(QStringLiteral("Telefono= 'Telefono:") + telefono + QLatin1Char('\''));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("NombreEmpresa"), RazonSocial, conBlancos));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("Direccion"), Domicilio, conBlancos));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("Localidad"), localidad, pegado));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("CodigoPostal"), postal, pegado));
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("Telefono"), telefono, pegado));
   }
-  TxtDireccion = QStringLiteral("Direccion = '") + v(Domicilio) + QLatin1Char('\'');
-  TxtLocalidad = QStringLiteral(" Localidad= '") + localidad + QLatin1Char('\'');
-  TxtCodigoPostal = QStringLiteral("CodigoPostal= '") + postal + QLatin1Char('\'');
-  TxtTelefono = QStringLiteral("Telefono= 'Telefono:") + telefono + QLatin1Char('\'');
+  TxtDireccion = helper::FormulaNombrada(QStringLiteral("Direccion"), Domicilio, conBlancos);
+  TxtLocalidad = QLatin1Char(' ') + helper::FormulaNombrada(QStringLiteral("Localidad"), localidad, pegado);
+  TxtCodigoPostal = helper::FormulaNombrada(QStringLiteral("CodigoPostal"), postal, pegado);
+  TxtTelefono = helper::FormulaNombrada(QStringLiteral("Telefono"), telefono, pegado);
   if (unoDe(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"}) || unoDe(TC, {"T3", "IR"})) return;
   const QString condicion = data::gDB().DatosTabla(QStringLiteral("TA_CONDIVA"), CondicionIva.trimmed(),
                                                    QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo"));
@@ -375,8 +376,9 @@ void ImpresionComprobante::FormulasTransparencia() {
   // A credit note shows its amounts as it shows its total: positive.
   if (iva < rt::Money()) iva = -iva;
   if (otros < rt::Money()) otros = -otros;
-  AgregaFormula(QStringLiteral("IvaContenido = '") + common::FmtMoneda(iva, 2, true) + QLatin1Char('\''));
-  AgregaFormula(QStringLiteral("OtrosImpuestosNacionales = '") + common::FmtMoneda(otros, 2, true) + QLatin1Char('\''));
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("IvaContenido"), common::FmtMoneda(iva, 2, true), QLatin1String(" = ")));
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("OtrosImpuestosNacionales"), common::FmtMoneda(otros, 2, true),
+                                        QLatin1String(" = ")));
 }
 
 void ImpresionComprobante::Configuracion() {
@@ -415,10 +417,11 @@ void ImpresionComprobante::PieDePagina() {
                          m.TextoOtros.trimmed().isEmpty() && m.TextoCheque.trimmed().isEmpty();
   const QString prefijo = sinTextos ? QString() : QStringLiteral("Su pago: ");
   const QString sp = QStringLiteral(" ");
-  AgregaFormula(QStringLiteral("PieDePagina = '") +
-                v(prefijo + m.TextoEfectivo + sp + importePie(m.Efectivo) + sp + m.TextoTarjeta + sp + importePie(m.Tarjeta) +
-                  sp + m.TextoOtros + sp + importePie(m.Otros) + m.TextoCheque + sp + importePie(m.Cheque)) +
-                QLatin1Char('\''));
+  AgregaFormula(helper::FormulaNombrada(
+      QStringLiteral("PieDePagina"),
+      prefijo + m.TextoEfectivo + sp + importePie(m.Efectivo) + sp + m.TextoTarjeta + sp + importePie(m.Tarjeta) + sp +
+          m.TextoOtros + sp + importePie(m.Otros) + m.TextoCheque + sp + importePie(m.Cheque),
+      QLatin1String(" = ")));
 }
 
 void PartesImpresora(const QString& texto, QString& Nombre, QString& Complemento) {

@@ -1,6 +1,7 @@
 #include "stock/DlgCargaLotesySeries.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"

@@ -3,6 +3,7 @@
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
+#include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Units.h"
 #include "platform/runtime/Value.h"

@@ -1,6 +1,7 @@
 #include "stock/DlgLoteyPosicion.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"

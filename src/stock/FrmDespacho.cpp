@@ -3,6 +3,7 @@
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
+#include "data/Session.h"
 #include "lookup/Def_QConsulta.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"

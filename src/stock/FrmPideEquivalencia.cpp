@@ -1,6 +1,7 @@
 #include "stock/FrmPideEquivalencia.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"

@@ -1,5 +1,6 @@
 #include "stock/GrillaLotes.h"
 
+#include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Money.h"

@@ -3,6 +3,7 @@
 // dialog under the routine's name, with Abort, Retry and Ignore.
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/runtime/StepProtocol.h"
 
 #include <QString>

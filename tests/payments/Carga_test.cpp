@@ -177,6 +177,8 @@ TEST_F(CargaTest, UnloadDropsThePaymentsAndTheNextTouchLoadsAgain) {
   v.Unload();
   EXPECT_FALSE(v.Cargado());
   EXPECT_EQ(v.SSTab1, nullptr);
+  // The layout went with its destructor: the window holds none until the next load.
+  EXPECT_EQ(v.layout(), nullptr);
   EXPECT_EQ(v.MSFlexGrid2().TextMatrix(1, 0), "");
   EXPECT_TRUE(v.Cargado());
   EXPECT_EQ(campo("TOTAL"), "0,00");

@@ -1,5 +1,6 @@
 #include "platform/db/FieldText.h"
 
+#include "platform/db/Connection.h"
 #include "platform/runtime/Conversions.h"
 
 #include <array>

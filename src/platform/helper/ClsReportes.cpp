@@ -6,8 +6,8 @@ namespace helper {
 
 QString ValorFormula(const QString& valor) { return QString(valor).replace(QLatin1Char('\''), QStringLiteral("''")); }
 
-QString FormulaNombrada(const QString& nombre, const QString& valor) {
-  return nombre + QStringLiteral("='") + ValorFormula(valor) + QLatin1Char('\'');
+QString FormulaNombrada(const QString& nombre, const QString& valor, QLatin1String igual) {
+  return nombre + igual + QLatin1Char('\'') + ValorFormula(valor) + QLatin1Char('\'');
 }
 
 namespace {

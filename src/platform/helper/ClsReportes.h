@@ -92,8 +92,9 @@ class ClsReportes {
 };
 
 // A named formula as the renderer reads it: "Name='value'", any apostrophe in the value doubled,
-// so that a value typed by the operator never ends the text early.
-QString FormulaNombrada(const QString& nombre, const QString& valor);
+// so that a value typed by the operator never ends the text early. `igual` is what stands between
+// the name and the value, for the reports whose texts write it with blanks ("Name = 'value'").
+QString FormulaNombrada(const QString& nombre, const QString& valor, QLatin1String igual = QLatin1String("="));
 // A value as it goes between the apostrophes of a named formula or of a selection condition:
 // every apostrophe doubled (the renderer reads one back).
 QString ValorFormula(const QString& valor);

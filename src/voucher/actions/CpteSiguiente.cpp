@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/DialogService.h"

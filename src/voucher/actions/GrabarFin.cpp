@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/MenuExes.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
@@ -127,8 +128,8 @@ bool Acciones::FinGrabacion() {
       helper::ClsReportes& r = helper::reportes();
       r.Destino = helper::ClsReportes::DestinoPantalla();
       r.Indicador = false;
-      const QString seleccion = QStringLiteral("{V_MV_CPTE.TC} = '") + form.tipos().FNTC() +
-                                QStringLiteral("' AND {V_MV_CPTE.IDCOMPROBANTE}='") + id + QStringLiteral("'");
+      const QString seleccion = QStringLiteral("{V_MV_CPTE.TC} = '") + helper::ValorFormula(form.tipos().FNTC()) +
+                                QStringLiteral("' AND {V_MV_CPTE.IDCOMPROBANTE}='") + helper::ValorFormula(id) + QStringLiteral("'");
       // The report reads through the session's open connection: no connection text travels.
       r.Imprime(QStringLiteral("Solicitud_credito"), QStringList{QString(), QString()}, seleccion, &gDB().gCnn());
       r.FinImpresion(10);

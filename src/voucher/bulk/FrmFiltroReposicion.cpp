@@ -1,6 +1,7 @@
 #include "voucher/bulk/FrmFiltroReposicion.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"

@@ -240,9 +240,49 @@ InsercionMasiva::CantidadArchivo InsercionMasiva::LeeCantidadArchivo(const QStri
   return r;
 }
 
+namespace {
+
+// The end of a whole import, naming the lines whose quantity was refused.
+void avisaFinImportacion(const QStringList& rechazadas) {
+  QString texto = QStringLiteral("Proceso Completado!");
+  if (!rechazadas.isEmpty()) {
+    constexpr int kMostradas = 20;
+    texto += QStringLiteral("\r\n\r\nNo se ingresaron estas líneas: su cantidad no es un número válido\r\n") +
+             QStringList(rechazadas.mid(0, kMostradas)).join(QStringLiteral("\r\n"));
+    if (rechazadas.size() > kMostradas) texto += QStringLiteral("\r\n... y %1 más").arg(rechazadas.size() - kMostradas);
+  }
+  ui::MsgBox(texto, ui::vbOKOnly);
+}
+
+}  // namespace
+
 bool InsercionMasiva::EsArchivoOC(const QString& Nombre) {
   const QString n = Nombre.trimmed();
   return n.size() > 20 && n.startsWith(QLatin1String("OC_"), Qt::CaseInsensitive);
+}
+
+// After the lines: the voucher totalled once, its entry rows, the last line's panels and picture.
+void InsercionMasiva::totalizaImportado(const rt::Money& totalAntes) {
+  common::StepRunner total(QStringLiteral("importar"));
+  total.ejecuta([&] {
+    // The view brought to where the lines left the cursor, also after an import cut short.
+    total([&] { form.grillas().AlcanzaCursorArticulos(); });
+    total([&] { form.validacion().RetotalizaComprobante(); });
+    total([&] {
+      // A voucher without its entry row gets it from the first line and the total from the
+      // next one: the same row as line by line.
+      if (estado.mAccionAlFinal && common::FilaEntradaActual().FechaHora.isEmpty())
+        common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(totalAntes)), false, false);
+      estado.mAccionAlFinal = false;
+      common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false,
+                                 false);
+    });
+    total([&] { form.grillas().MostrarPanelesPendientes(); });  // after a line that failed
+    total([&] {
+      if (const std::optional<QString> imagen = std::exchange(estado.mImagenPendiente, std::nullopt))
+        form.grillas().MostrarImagen(*imagen);
+    });
+  });
 }
 
 void InsercionMasiva::importar() {
@@ -371,39 +411,9 @@ void InsercionMasiva::importar() {
     // The panels of the cell the last line left, its picture with the others after the total.
     paso([&] { form.grillas().MostrarPanelesPendientes(); });
   });
-  if (totalPendiente) {
-    common::StepRunner total(QStringLiteral("importar"));
-    total.ejecuta([&] {
-      // The view brought to where the lines left the cursor, also after an import cut short.
-      total([&] { form.grillas().AlcanzaCursorArticulos(); });
-      total([&] { form.validacion().RetotalizaComprobante(); });
-      total([&] {
-        // A voucher without its entry row gets it from the first line and the total from the
-        // next one: the same row as line by line.
-        if (estado.mAccionAlFinal && common::FilaEntradaActual().FechaHora.isEmpty())
-          common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(totalAntes)), false, false);
-        estado.mAccionAlFinal = false;
-        common::RegistraAccionCpte(estado.mTCActual, estado.mCpteActual, rt::CStr(rt::Value(form.Totales().mTotal)), false,
-                                   false);
-      });
-      total([&] { form.grillas().MostrarPanelesPendientes(); });  // after a line that failed
-      total([&] {
-        if (const std::optional<QString> imagen = std::exchange(estado.mImagenPendiente, std::nullopt))
-          form.grillas().MostrarImagen(*imagen);
-      });
-    });
-  }
+  if (totalPendiente) totalizaImportado(totalAntes);
   progreso.Cierra();
-  if (completo && sigue) {
-    QString texto = QStringLiteral("Proceso Completado!");
-    if (!rechazadas.isEmpty()) {
-      constexpr int kMostradas = 20;
-      texto += QStringLiteral("\r\n\r\nNo se ingresaron estas líneas: su cantidad no es un número válido\r\n") +
-               QStringList(rechazadas.mid(0, kMostradas)).join(QStringLiteral("\r\n"));
-      if (rechazadas.size() > kMostradas) texto += QStringLiteral("\r\n... y %1 más").arg(rechazadas.size() - kMostradas);
-    }
-    ui::MsgBox(texto, ui::vbOKOnly);
-  }
+  if (completo && sigue) avisaFinImportacion(rechazadas);
   u.RelojArena(0);
 }
 

@@ -68,6 +68,7 @@ class InsercionMasiva : public Subsistema {
 
   // ---- Text file ("Insertar desde un archivo de texto", Ctrl+I, "PLANILLA") ----
   virtual void importar();
+  void totalizaImportado(const rt::Money& totalAntes);
   // The layout the setting ImportaMov names: its text, code ("CDC", "CC", "C", "CCD") and field
   // separator. An empty or unknown setting gives the first layout.
   static void CargaFormatosImportacion(const QString& Valor, QString& Formato, QString& Tipo, QString& Separador);

@@ -2,6 +2,7 @@
 // with the replenishment information grid.
 #include "voucher/bulk/InsercionMasiva.h"
 
+#include "data/Session.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/bulk/FrmFiltroReposicion.h"
 #include "voucher/bulk/FrmFiltrosCarga.h"

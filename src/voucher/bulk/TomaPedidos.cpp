@@ -1,6 +1,7 @@
 // The insertion toolbar and the order-form templates.
 #include "voucher/bulk/InsercionMasiva.h"
 
+#include "data/Session.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/bulk/FrmFiltrosCarga.h"
 

@@ -4,6 +4,7 @@
 #include "voucher/loadfrom/CargaPendientes.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/Connection.h"
 #include "lookup/Monedas.h"

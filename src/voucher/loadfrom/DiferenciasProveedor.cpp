@@ -5,6 +5,7 @@
 
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"

@@ -5,6 +5,7 @@
 
 #include "common/BuscaEnTabla.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/db/FieldText.h"

@@ -2,6 +2,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
+#include "data/Session.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"

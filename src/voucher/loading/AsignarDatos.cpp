@@ -1,4 +1,6 @@
 // The voucher form showing the stored voucher of its header recordset.
+#include "data/Session.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "voucher/loading/Carga.h"
 
 #include "common/Dll_Texto.h"

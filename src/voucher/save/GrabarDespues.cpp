@@ -12,7 +12,7 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "fiscal/ImpresionFiscal.h"
+#include "fiscal/ImprimirCpteFiscal.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"

@@ -9,6 +9,7 @@
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"

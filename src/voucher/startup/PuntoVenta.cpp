@@ -3,6 +3,7 @@
 #include "voucher/startup/Arranque.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/FrmMvVentas.h"

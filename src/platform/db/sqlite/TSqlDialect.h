@@ -143,6 +143,9 @@ class PlainInsertBatch {
   struct Head;
   struct Stream;
   bool readInsert(Stream& in, const ColumnTypeLookup& lookup);
+  Head* readHead(Stream& in, const ColumnTypeLookup& lookup);
+  bool readNumber(const Stream& in, Literal& l);
+  void keepBound(Item& item, size_t written);
   bool readTransaction(Stream& in);
   Head* headFor(const ColumnTypeLookup& lookup);
   Head* knownHeadAt(int pos);

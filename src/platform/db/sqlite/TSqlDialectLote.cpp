@@ -268,8 +268,8 @@ PlainInsertBatch::Head* PlainInsertBatch::knownHeadAt(int pos) {
 
 void PlainInsertBatch::growText(size_t size) { text_.resize(2 * size); }
 
-// Flattened: a row of a save is some twenty tokens, each a few calls deep otherwise.
-[[gnu::flatten]] bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
+// The INSERT's head: a known one skipped, a new one read up to VALUES outside brackets and kept.
+PlainInsertBatch::Head* PlainInsertBatch::readHead(Stream& in, const ColumnTypeLookup& lookup) {
   Head* head = knownHeadAt(in.t.pos);
   if (head) {
     in.resumeAt(in.t.pos + int(head->shape.source.size()));
@@ -281,18 +281,86 @@ void PlainInsertBatch::growText(size_t size) { text_.resize(2 * size); }
     int depth = 0;
     for (; in.more; in.next()) {
       const Token& k = in.t;
-      if (k.type == TokType::Semicolon) return false;
+      if (k.type == TokType::Semicolon) return nullptr;
       if (depth == 0 && k.type == TokType::Word && (k.kw == K_VALUES || splitsHere(k) || isStatementKeyword(k.kw)))
         break;
       if (k.type == TokType::LParen) ++depth;
       else if (k.type == TokType::RParen) --depth;
       head_.push_back(k);
     }
-    if (!in.isWord(K_VALUES)) return false;
+    if (!in.isWord(K_VALUES)) return nullptr;
     head_.push_back(in.t);
     head = headFor(lookup);
-    if (!head) return false;
   }
+  return head;
+}
+
+// A number literal of the row: false when it has no bound form.
+bool PlainInsertBatch::readNumber(const Stream& in, Literal& l) {
+  const Token& v = in.t;
+  // A short whole or decimal number, as numberLiteralValue reads it, without a value of its
+  // own: up to 15 digits the decimal is its digits over a power of ten, both exact doubles,
+  // and the one division rounds as reading the text does.
+  int64_t digits = 0;
+  int count = 0, point = -1;
+  bool plain = v.len <= 18;
+  if (in.numberRead) {  // digits and at most one point, summed as it was read
+    digits = int64_t(in.digits);
+    point = in.point;
+    count = point < 0 ? v.len : v.len - 1;
+  }
+  for (int k = 0; plain && !in.numberRead && k < v.len; ++k) {
+    const char16_t d = src_[v.pos + k].unicode();
+    if (d == u'.' && point < 0) {
+      point = k;
+    } else if (d >= u'0' && d <= u'9') {
+      digits = digits * 10 + (d - u'0');
+      ++count;
+    } else {
+      plain = false;
+    }
+  }
+  static constexpr double kTenPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  rt::Value number;
+  if (plain && point < 0) {
+    l.kind = Literal::Integer;
+    l.integer = digits;
+  } else if (plain && count <= 15) {
+    l.kind = Literal::Real;
+    l.real = double(digits) / kTenPowers[v.len - 1 - point];
+  } else if (!numberLiteralValue(src_.mid(v.pos, v.len), number)) {
+    return false;
+  } else if (number.kind() == rt::Value::Kind::Double) {
+    l.kind = Literal::Real;
+    l.real = number.doubleValue();
+  } else {
+    l.kind = Literal::Integer;
+    l.integer = number.intValue();
+  }
+  return true;
+}
+
+// The INSERTs of one shape write one bound text: kept once.
+void PlainInsertBatch::keepBound(Item& item, size_t written) {
+  const Item* previous = nullptr;
+  for (auto it = items_.rbegin(); it != items_.rend() && !previous; ++it)
+    if (it->kind == Statement::Kind::Plain) previous = &*it;
+  if (previous && size_t(previous->boundLength) == written &&
+      std::memcmp(bound_.data() + previous->bound, text_.data(), written * sizeof(char16_t)) == 0) {
+    item.bound = previous->bound;
+  } else {
+    item.bound = int(bound_.size());
+    bound_.append(text_.data(), written);
+  }
+  item.boundLength = int(written);
+  items_.push_back(item);
+}
+
+// Flattened: a row of a save is some twenty tokens, each a few calls deep otherwise.
+[[gnu::flatten]] bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
+  Head* head = readHead(in, lookup);
+  if (!head) return false;
   Converter::InsertShape& shape = head->shape;
   in.next();
 
@@ -349,46 +417,7 @@ void PlainInsertBatch::growText(size_t size) { text_.resize(2 * size); }
         write(u'?');
       } else if (v.type == TokType::Number) {
         Literal l;
-        // A short whole or decimal number, as numberLiteralValue reads it, without a value of its
-        // own: up to 15 digits the decimal is its digits over a power of ten, both exact doubles,
-        // and the one division rounds as reading the text does.
-        int64_t digits = 0;
-        int count = 0, point = -1;
-        bool plain = v.len <= 18;
-        if (in.numberRead) {  // digits and at most one point, summed as it was read
-          digits = int64_t(in.digits);
-          point = in.point;
-          count = point < 0 ? v.len : v.len - 1;
-        }
-        for (int k = 0; plain && !in.numberRead && k < v.len; ++k) {
-          const char16_t d = src_[v.pos + k].unicode();
-          if (d == u'.' && point < 0) {
-            point = k;
-          } else if (d >= u'0' && d <= u'9') {
-            digits = digits * 10 + (d - u'0');
-            ++count;
-          } else {
-            plain = false;
-          }
-        }
-        static constexpr double kTenPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        rt::Value number;
-        if (plain && point < 0) {
-          l.kind = Literal::Integer;
-          l.integer = digits;
-        } else if (plain && count <= 15) {
-          l.kind = Literal::Real;
-          l.real = double(digits) / kTenPowers[v.len - 1 - point];
-        } else if (!numberLiteralValue(src_.mid(v.pos, v.len), number)) {
-          return false;  // no bound form
-        } else if (number.kind() == rt::Value::Kind::Double) {
-          l.kind = Literal::Real;
-          l.real = number.doubleValue();
-        } else {
-          l.kind = Literal::Integer;
-          l.integer = number.intValue();
-        }
+        if (!readNumber(in, l)) return false;  // no bound form
         literals_.push_back(l);
         write(u'?');
       } else if (v.type == TokType::Word && v.kw == K_NULL) {
@@ -425,19 +454,7 @@ void PlainInsertBatch::growText(size_t size) { text_.resize(2 * size); }
   }
   item.literalCount = int(literals_.size()) - item.firstLiteral;
   if (item.literalCount == 0 || item.literalCount > 999) return false;
-  // The INSERTs of one shape write one bound text: kept once.
-  const Item* previous = nullptr;
-  for (auto it = items_.rbegin(); it != items_.rend() && !previous; ++it)
-    if (it->kind == Statement::Kind::Plain) previous = &*it;
-  if (previous && size_t(previous->boundLength) == written &&
-      std::memcmp(bound_.data() + previous->bound, text_.data(), written * sizeof(char16_t)) == 0) {
-    item.bound = previous->bound;
-  } else {
-    item.bound = int(bound_.size());
-    bound_.append(text_.data(), written);
-  }
-  item.boundLength = int(written);
-  items_.push_back(item);
+  keepBound(item, written);
   return true;
 }
 
