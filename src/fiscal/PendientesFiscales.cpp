@@ -2,6 +2,7 @@
 
 #include "fiscal/ConsultasFiscales.h"
 #include "fiscal/EstadoFiscal.h"
+#include "fiscal/PRNFiscal.h"
 #include "fiscal/Registros.h"
 
 #include "common/AccionesCpte.h"
@@ -72,7 +73,11 @@ bool anulado(const Fila& f) {
   db::Recordset rs;
   data::gDB().AbrirRecordset(sql, rs);
   if (rs.State() != db::adStateOpen) return false;
-  const bool si = !rs.EOF() && rt::Val(db::fieldText(rs, "ANULADA").trimmed()) != 0;
+  bool si = false;
+  if (!rs.EOF()) {
+    const rt::Value v = rs.Fields(QStringLiteral("ANULADA")).Value();
+    si = !v.isNull() && rt::CBool(v);
+  }
   data::gDB().CierraRecordset(rs);
   return si;
 }
@@ -106,9 +111,18 @@ DesenlacePendiente resuelve(const Fila& f) {
     r.tipo = DesenlacePendiente::Impreso;
     return r;
   }
+  // A unit that does not answer is told once, not through every step of the number query.
+  bool responde = true;
+  if (!EsImpresoraNuevaGeneracion()) {
+    try {
+      prnFiscal().HASAR1().SolicitaEstado();
+    } catch (const rt::RuntimeError&) {
+      responde = false;
+    }
+  }
   // The controller's next number of the voucher's kind; the query also cancels an open document.
   QString letra = f.id.mid(12, 1), sucursal, numero;
-  const QString siguiente = ObtieneNumeroFiscal(f.TC, letra, sucursal, numero).trimmed();
+  const QString siguiente = responde ? ObtieneNumeroFiscal(f.TC, letra, sucursal, numero).trimmed() : QString();
   if (siguiente.size() < 12 || estadoFiscal().gErrorControlador != 0) {
     r.texto = QStringLiteral("El comprobante ") + cual +
               QStringLiteral(" quedó grabado sin la confirmación del controlador fiscal, que no respondió. Encienda el "
