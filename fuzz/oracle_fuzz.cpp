@@ -91,7 +91,10 @@ bool escanea(const QString& t, Partes& p) {
 // Texts the rules rewrite on purpose: date-shaped ones (they begin with a digit) and the empty one.
 bool reescribible(const QString& texto) {
   if (texto == QLatin1String("''")) return true;
-  for (QChar c : texto.mid(texto.startsWith(u'N') ? 2 : 1))
+  // The national prefix is a letter the server reads in either case (and a word's last n or N
+  // before a quote reads as one to the scan).
+  const bool nacional = texto.startsWith(u'N') || texto.startsWith(u'n');
+  for (QChar c : texto.mid(nacional ? 2 : 1))
     if (!c.isSpace()) return c.isDigit();
   return false;
 }

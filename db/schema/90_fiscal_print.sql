@@ -7,3 +7,20 @@ ALTER TABLE V_MV_CPTE ADD AlicIva3 float NULL
 GO
 ALTER TABLE V_MV_CPTE ADD AlicIva4 float NULL
 GO
+
+-- A fiscal voucher saved and not yet on the controller: written in the save's transaction, gone
+-- once the controller closed its document or the voucher was annulled. What a crash leaves is
+-- settled against the controller at the next start or fiscal save; ANULACION holds the failure
+-- road's statements as the save built them, for a voucher the controller never printed.
+CREATE TABLE MV_FISCAL_PENDIENTE (
+  TC varchar(4) NOT NULL,
+  IDCOMPROBANTE varchar(13) NOT NULL,
+  ESTACION varchar(254) NOT NULL,
+  TOTAL money NULL,
+  TCCOBRANZA varchar(4) NULL,
+  IDCOBRANZA varchar(13) NULL,
+  ANULACION text NULL,
+  FECHAHORA datetime NULL,
+  CONSTRAINT PK_MV_FISCAL_PENDIENTE PRIMARY KEY (TC, IDCOMPROBANTE)
+)
+GO

@@ -238,8 +238,9 @@ void FrmSalidaCaja::GrabaMovimientoCaja() {
 void FrmSalidaCaja::imprime() {
   auto caja = [this](const char* campo) { return Campo(QString::fromLatin1(campo))->text(); };
   const bool pantalla = Optdonde[0]->isChecked();
-  for (const auto& [marca, rollo] : {std::pair{ChkImprimir, false}, std::pair{ChkImprimirComandera, true}}) {
-    if (!marca->isChecked()) continue;
+  for (const auto& salida : {std::pair{ChkImprimir, false}, std::pair{ChkImprimirComandera, true}}) {
+    if (!salida.first->isChecked()) continue;
+    const bool rollo = salida.second;
     rt::pasaPorAlto<std::exception>([&] {
       accounting::ImprimeAsiento(caja("TC"), caja("SUCURSAL"), caja("NUMERO"), caja("LETRA"), QStringLiteral("0"),
                                  QStringLiteral("0"), rt::Value(int32_t(0)), false, pantalla, rollo);

@@ -155,6 +155,33 @@ class Lector {
     return AnalizaNumero(p);
   }
 
+  // The escape whose letter is at the position (after the backslash), decoded; the position
+  // moves past it. No escape letter: nothing, and the letter reads as an ordinary character.
+  std::optional<QChar> Escape(qsizetype& p) const {
+    const QChar e = t_.at(p);
+    switch (e.unicode()) {
+      case '"': case '\\': case '/': case '\'': ++p; return e;
+      case 'b': ++p; return QChar(8);
+      case 'f': ++p; return QChar(12);
+      case 'n': ++p; return QChar(10);
+      case 'r': ++p; return QChar(13);
+      case 't': ++p; return QChar(9);
+      case 'u': {
+        ++p;
+        const QString hex = t_.mid(p, 4);
+        uint codigo = 0;
+        for (QChar h : hex) {
+          const int v = QStringLiteral("0123456789abcdef").indexOf(h.toLower());
+          if (v < 0) break;
+          codigo = codigo * 16 + static_cast<uint>(v);
+        }
+        p += 4;
+        return QChar(static_cast<char16_t>(codigo));
+      }
+      default: return std::nullopt;
+    }
+  }
+
   QString AnalizaCadena(qsizetype& p) {
     SaltaEspacios(p);
     const QChar cierre = t_.at(p);
@@ -165,29 +192,8 @@ class Lector {
       if (ch == QLatin1Char('\\')) {
         ++p;
         if (p >= t_.size()) break;
-        const QChar e = t_.at(p);
-        switch (e.unicode()) {
-          case '"': case '\\': case '/': case '\'': sb.Append(QString(e)); ++p; continue;
-          case 'b': sb.Append(QString(QChar(8))); ++p; continue;
-          case 'f': sb.Append(QString(QChar(12))); ++p; continue;
-          case 'n': sb.Append(QString(QChar(10))); ++p; continue;
-          case 'r': sb.Append(QString(QChar(13))); ++p; continue;
-          case 't': sb.Append(QString(QChar(9))); ++p; continue;
-          case 'u': {
-            ++p;
-            const QString hex = t_.mid(p, 4);
-            uint codigo = 0;
-            for (QChar h : hex) {
-              const int v = QStringLiteral("0123456789abcdef").indexOf(h.toLower());
-              if (v < 0) break;
-              codigo = codigo * 16 + static_cast<uint>(v);
-            }
-            sb.Append(QString(QChar(static_cast<char16_t>(codigo))));
-            p += 4;
-            continue;
-          }
-          default: continue;  // read again as an ordinary character
-        }
+        if (const std::optional<QChar> c = Escape(p)) sb.Append(QString(*c));
+        continue;
       }
       if (ch == cierre) {
         ++p;
@@ -255,6 +261,13 @@ class Lector {
             return clave;
           }
         }
+      } else if (ch == QLatin1Char('\\') && !comilla.isNull() && p + 1 < t_.size()) {
+        // Escapes decode as in a text; a blank they give is dropped like a written one.
+        ++p;
+        const std::optional<QChar> c = Escape(p);
+        if (!c) continue;
+        if (*c != QLatin1Char('\r') && *c != QLatin1Char('\n') && *c != QLatin1Char('\t') && *c != QLatin1Char(' '))
+          clave += *c;
       } else if (ch == QLatin1Char(':')) {
         ++p;
         if (comilla.isNull()) return clave;

@@ -20,6 +20,7 @@
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 #include "totals/clsTotales.h"
 
@@ -157,8 +158,22 @@ void ImpresionCpteFiscal::AjusteImportes() {
   // ticket is printed already; the stored voucher must not stand beside it with other amounts.
   if ((guardado - r_.TotalFiscal).abs() > ToleranciaRedondeo()) {
     noAplicado(QStringLiteral("no es redondeo"));
-    TotalesDistintos(guardado, QStringLiteral("El comprobante se anulará: verifique el ticket impreso y grabe el "
-                                              "comprobante nuevamente."));
+    // The controller's ticket is closed and stays in its memory: the operator must cancel it
+    // with a credit note, under the controller's own number.
+    QString ticket = r_.SucursalCpte.trimmed() + QLatin1Char('-') + r_.NumeroCpte.trimmed();
+    try {
+      controlador::PrimeraGeneracion& h = prnFiscal().HASAR1();
+      h.SolicitaEstado();
+      const QString ultimo = h.CampoRespuesta(r_.LetraCpte.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ? 5 : 3).trimmed();
+      if (rt::Val(ultimo) > 0)
+        ticket = r_.SucursalCpte.trimmed() + QLatin1Char('-') + ultimo.rightJustified(8, QLatin1Char('0')).right(8);
+    } catch (const rt::RuntimeError&) {
+    }
+    TotalesDistintos(guardado, QStringLiteral("El controlador fiscal ya imprimió y cerró el ticket ") + ticket +
+                                   QStringLiteral(" por $ ") + rt::Format(rt::Value(r_.TotalFiscal), QStringLiteral("#,##0.00")) +
+                                   QStringLiteral(", que queda en su memoria fiscal; el comprobante se anulará en el sistema. "
+                                                  "Emita una nota de crédito por el ticket ") +
+                                   ticket + QStringLiteral(" del controlador fiscal y grabe el comprobante nuevamente."));
   }
   for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = rt::Money();
   rt::Money netoGravado, netoNoGravado, ivaRecargo;

@@ -136,7 +136,7 @@ void ImpresionCpteFiscal::LineasEncabezado() {
                               : QString();
   const std::pair<int32_t, QString> lineas[] = {{3, linea3},   {4, linea4},   {5, linea5},   {11, linea11},
                                                 {12, linea12}, {13, QString()}, {14, QString()}};
-  for (const auto& [numero, texto] : lineas) Paso([&] { h.Encabezado(numero, texto); });
+  for (const auto& linea : lineas) Paso([&] { h.Encabezado(linea.first, linea.second); });
 }
 
 void ImpresionCpteFiscal::Cabecera() {

@@ -84,9 +84,10 @@ void ImpresionCpteFiscal::Pagos() {
       {"Cheques ", r_.ImporteCheques},
       {"Tarjeta ", r_.ImporteTarjeta},
   };
-  for (const auto& [texto, importe] : pagos) {
+  for (const auto& pago : pagos) {
+    const rt::Money importe = pago.second;
     if (importe <= rt::Money() || !r_.ImpresionOk) continue;
-    const QString t = QLatin1String(texto);
+    const QString t = QLatin1String(pago.first);
     if (r_.segunda)
       Paso([&] { prnFiscal().hasarkv().ImprimirPago(t, ImporteCierre(importe, 2), 84, 48); });
     else

@@ -90,6 +90,31 @@ TEST(JSON, LaOtraComillaEsUnCaracterMas) {
   }
 }
 
+// A key's escapes decode as a text's do, so the member stays under the key it names; blanks,
+// written or escaped, are still dropped from a key.
+TEST(JSON, LasSecuenciasDeEscapeDeUnaClave) {
+  struct Caso {
+    const char* texto;
+    const char* clave;
+  };
+  const Caso casos[] = {
+      {R"({"\u00f1":"x"})", "\xc3\xb1"},
+      {R"({"a\"b":"x"})", "a\"b"},
+      {R"({"a\\b":"x"})", "a\\b"},
+      {R"({"a\/b\u003a":"x"})", "a/b:"},
+      {R"({'\'k':"x"})", "'k"},
+      {R"({"a b\tc\n\u0020d":"x"})", "abcd"},
+      {R"({"\ud83d\ude00":"x"})", "\xf0\x9f\x98\x80"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const JsonValor d = AnalizaJSON(QString::fromUtf8(c.texto));
+    EXPECT_EQ(d.Keys(), QStringList{QString::fromUtf8(c.clave)});
+    EXPECT_EQ(d.Item(QString::fromUtf8(c.clave)).aTexto(), QStringLiteral("x"));
+    EXPECT_EQ(ObtieneErroresJSON(), QString());
+  }
+}
+
 // As deep as the bound allows, objects and arrays in turn read whole, the innermost value
 // included, and the next member of every level after it.
 TEST(JSON, LoMasHondoQuePermiteSeLeeEntero) {

@@ -346,15 +346,21 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
 
 // More than rounding apart after the close: a line the controller took otherwise. The operator
 // reads both totals and the print fails, so the save annuls the voucher; nothing is rewritten.
+// The controller's ticket stays closed in its memory: the box says to issue a credit note for
+// it, under the controller's number.
 TEST_F(Cierre, UnaDiferenciaQueNoEsRedondeoFallaLaImpresionConAmbosTotales) {
   articulo("TK  ", "000100000042B", "Al 21", 60.5);
   guardado(1, "Importe = 61");
   modelo("HASAR SMH/P-615F");
+  s.nucleo.ultimoNumero(QStringLiteral("BC"), 76);
   Totales x;
   totals::clsTotales& totales = x.t;
   ScriptedDialogs dialogos;
   dialogos.expectMsgBox()
-      .promptContains(QStringLiteral("El total del controlador fiscal (60,50) no coincide con el del comprobante (61,00)"))
+      .promptContains(QStringLiteral("El total del controlador fiscal (60,50) no coincide con el del comprobante (61,00). "
+                                     "El controlador fiscal ya imprimió y cerró el ticket 0001-00000077 por $ 60,50, que "
+                                     "queda en su memoria fiscal; el comprobante se anulará en el sistema. Emita una nota "
+                                     "de crédito por el ticket 0001-00000077 del controlador fiscal"))
       .style(ui::vbCritical | ui::vbOKOnly)
       .title(QStringLiteral("Aviso al operador"));
   const fiscal::EjecucionFiscal r = imprimeTodo("TK", "000100000042B", [&](fiscal::EjecucionFiscal& e) {

@@ -112,6 +112,34 @@ TEST(cFTP, LoginRechazadoYSinTlsNoSeIngresa) {
   EXPECT_TRUE(conecta(c, plano)) << c.GetLastErrorMessage().toStdString();
 }
 
+// A certificate the client does not trust, a certificate file it cannot read and a server
+// without TLS are each told in Spanish with the server's name and what to check; the bare
+// "234" reply to AUTH TLS names none of it.
+TEST(cFTP, UnaConexionSeguraRechazadaDiceQueRevisar) {
+  struct Caso {
+    const char* nombre;
+    bool plano;
+    const char* archivoCA;  // nullptr: the server's own certificate stays trusted
+    QStringList dice;
+  };
+  const Caso casos[] = {
+      {"certificado ajeno", false, "", {"servidor FTP 127.0.0.1", "certificado no es de confianza", "FtpCertificadosCA", "fecha y hora"}},
+      {"archivo ilegible", false, "/no/existe/ca.pem", {"servidor FTP 127.0.0.1", "FtpCertificadosCA: /no/existe/ca.pem"}},
+      {"sin TLS", true, nullptr, {"servidor FTP 127.0.0.1 no ofrece una conexión segura", "FtpServidoresSinTls"}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Servidor s(k.plano);
+    if (k.plano) data::GrabaConfiguracionInstalacion(QStringLiteral("FtpServidoresSinTls"), QString());
+    if (k.archivoCA) data::GrabaConfiguracionInstalacion(QStringLiteral("FtpCertificadosCA"), QString::fromUtf8(k.archivoCA));
+    cFTP c;
+    EXPECT_FALSE(conecta(c, s));
+    const QString m = c.GetLastErrorMessage();
+    for (const QString& parte : k.dice) EXPECT_TRUE(m.contains(parte)) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("234"))) << m.toStdString();
+  }
+}
+
 // A server that never ends its download or its listing is cut at the bound (the size it gave,
 // the listing's most), with a text; nothing of the download is kept.
 TEST(cFTP, UnaRespuestaSinFinSeCortaEnSuLimite) {

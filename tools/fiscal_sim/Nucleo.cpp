@@ -220,6 +220,7 @@ Resultado Nucleo::corre(const QString& op, const QStringList& a) {
     if (!clave_.isEmpty()) numero = ++ultimos_[clave_];
     ivaUltimo_ = ivas_.values();
     totalUltimo_ = total();
+    if (!clave_.isEmpty()) cerrados_ << Cerrado{clave_, numero, totalUltimo_};
     fase_ = Fase::Cerrado;
     r.campos = {QString::number(numero)};
   } else if (op == QLatin1String("Copia")) {
@@ -308,6 +309,10 @@ QList<LineaIVA> Nucleo::ivaUltimo() const {
 double Nucleo::totalUltimo() const {
   std::lock_guard<std::mutex> l(mutex_);
   return totalUltimo_;
+}
+QList<Cerrado> Nucleo::cerrados() const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return cerrados_;
 }
 long Nucleo::numeroError() const {
   std::lock_guard<std::mutex> l(mutex_);

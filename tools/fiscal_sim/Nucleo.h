@@ -77,6 +77,13 @@ struct LineaIVA {
   double alicuota = 0, neto = 0, iva = 0;
 };
 
+// A fiscal document the unit closed: its counter, its number and its total (the unit's journal).
+struct Cerrado {
+  QString clave;
+  int numero = 0;
+  double total = 0;
+};
+
 class Nucleo {
  public:
   Nucleo();
@@ -117,6 +124,7 @@ class Nucleo {
   int ultimo(const QString& clave) const;
   QList<LineaIVA> ivaUltimo() const;
   double totalUltimo() const;
+  QList<Cerrado> cerrados() const;
   int puntoDeVenta() const;
   long numeroError() const;
   // Called from each journal entry, for a live log (the tool prints it).
@@ -154,6 +162,7 @@ class Nucleo {
   double percepciones_ = 0, pagado_ = 0, ultimaAlicuota_ = 0;
   QList<LineaIVA> ivaUltimo_;
   double totalUltimo_ = 0;
+  QList<Cerrado> cerrados_;
 };
 
 }  // namespace simfiscal

@@ -195,6 +195,9 @@ QByteArray ProtocoloTramas::recibe(const QByteArray& bytes, bool* excepcion) {
 QByteArray ProtocoloTramas::atiende(const QByteArray& trama, bool* excepcion) {
   const std::optional<linea::Trama> t = linea::desarma(trama);
   if (!t) return QByteArray(1, linea::NAK);
+  // A command byte among the line's control characters is no command: its answer would carry
+  // the byte, and a DC2 or DC4 there is the unit's busy signal to the host. Taken as damaged.
+  if (t->comando < 0x20) return QByteArray(1, linea::NAK);
   if (t->secuencia == ultimaSecuencia_ && !ultimaRespuesta_.isEmpty()) {
     nucleo_.anota({QStringLiteral("serie"), t->comando, QStringLiteral("Repetida"), {}});
     esperaAcuse_ = true;

@@ -124,7 +124,13 @@ QByteArray DriverSerie::transmite(const QByteArray& trama, char secuencia, unsig
         continue;
       }
       l.escribe(QByteArray(1, kACK));
-      if (t->secuencia != secuencia || t->comando != cmd) continue;  // a late answer to an earlier frame
+      if (t->secuencia == secuencia && t->comando != cmd) {
+        // The unit took the frame for a repeat of the last one it ran (a host started afresh on
+        // the byte the unit ended on) and sent that one's answer: this command did not run.
+        repetida_ = true;
+        return QByteArray();
+      }
+      if (t->secuencia != secuencia) continue;  // a late answer to an earlier frame
       return r;
     }
   }
@@ -151,11 +157,18 @@ QList<QByteArray> DriverSerie::cuerpoCrudo(const QByteArray& cuerpo) {
   requiereConexion();
   const unsigned char cmd = static_cast<unsigned char>(cuerpo.at(0));
   const int envios = std::max(1, tiempos_.intentosOcupado);
+  int repeticiones = 0;
   for (int envio = 1;; ++envio) {
     // Each send is a new command: a busy answer means it never ran.
     secuencia_ = secuencia_ >= 0x7F ? 0x20 : secuencia_ + 1;
     const char seq = char(secuencia_);
-    const std::optional<TramaLeida> t = leeTrama(transmite(armaTrama(seq, cuerpo), seq, cmd));
+    repetida_ = false;
+    const QByteArray respuesta = transmite(armaTrama(seq, cuerpo), seq, cmd);
+    if (repetida_ && ++repeticiones <= 2) {
+      --envio;  // not a send the unit refused: the same command under the next byte
+      continue;
+    }
+    const std::optional<TramaLeida> t = leeTrama(respuesta);
     if (!t || t->campos.size() < 2)
       throw rt::RuntimeError(kErrRespuesta, QStringLiteral("Respuesta del controlador fiscal no válida"));
     bool ok1 = false, ok2 = false;

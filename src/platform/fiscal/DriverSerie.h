@@ -150,6 +150,7 @@ class DriverSerie : public PrimeraGeneracion {
   int32_t velocidad_ = 9600;
   bool opcion11_ = false, opcion27_ = false, preciosSinIVA_ = false;
   unsigned char secuencia_ = 0x7F;
+  bool repetida_ = false;  // the last frame was answered as a repeat of the unit's last one
   quint16 estadoImpresora_ = 0, estadoFiscal_ = 0;
   QList<QByteArray> ultima_;  // every field of the last answer, status words first
 };

@@ -35,6 +35,7 @@ QByteArray rutaUrl(const QString& ruta) {
 struct SesionFtp::Impl {
   CURL* c = nullptr;
   QByteArray base;  // ftp://host:port
+  QString servidor;  // as the operator configured it, for the messages
   QByteArray usuario, clave, ca;
   bool conectada = false;
   QString cwd = QStringLiteral("/");
@@ -111,6 +112,31 @@ struct SesionFtp::Impl {
         error = kErrTiempo;
         texto = QStringLiteral("El servidor FTP no respondió a tiempo (%1)").arg(detalle);
         break;
+      // The TLS handshake fails after the server's "234" to AUTH TLS: that reply names nothing.
+      case CURLE_PEER_FAILED_VERIFICATION:
+      case CURLE_SSL_CONNECT_ERROR:
+        error = kErrSeguridad;
+        texto = QStringLiteral("No se pudo establecer la conexión segura con el servidor FTP %1: su certificado no es de "
+                               "confianza o la negociación TLS falló (%2). Verifique que el certificado del servidor "
+                               "lo firme una autoridad del archivo de certificados configurado (FtpCertificadosCA%3), "
+                               "que el nombre del servidor coincida con el del certificado, que no esté vencido y la "
+                               "fecha y hora del equipo.")
+                    .arg(servidor, detalle,
+                         ca.isEmpty() ? QStringLiteral(", vacío: los del sistema") : QStringLiteral(": ") + QString::fromLocal8Bit(ca));
+        break;
+      case CURLE_SSL_CACERT_BADFILE:
+        error = kErrSeguridad;
+        texto = QStringLiteral("No se pudo leer el archivo de certificados configurado para el servidor FTP %1 "
+                               "(FtpCertificadosCA: %2). Verifique que el archivo exista y sea un certificado PEM.")
+                    .arg(servidor, QString::fromLocal8Bit(ca));
+        break;
+      case CURLE_USE_SSL_FAILED:
+        error = kErrSeguridad;
+        texto = QStringLiteral("El servidor FTP %1 no ofrece una conexión segura (TLS) (%2). Verifique que el servidor "
+                               "tenga TLS habilitado; un servidor de la red local sin TLS debe figurar en "
+                               "FtpServidoresSinTls de la configuración de la instalación.")
+                    .arg(servidor, respuesta.isEmpty() ? detalle : respuesta);
+        break;
       default:
         error = kErrRespuesta;
         texto = QStringLiteral("El servidor FTP rechazó %1: %2").arg(QLatin1String(que), respuesta.isEmpty() ? detalle : respuesta);
@@ -153,6 +179,7 @@ bool SesionFtp::Conecta(const QString& servidor, const QString& usuario, const Q
   }
   d_->base = "ftp://" + (h.contains(QLatin1Char(':')) ? "[" + h.toUtf8() + "]" : h.toUtf8()) + ":" +
              QByteArray::number(puerto > 0 ? puerto : 21);
+  d_->servidor = h;
   d_->usuario = usuario.toUtf8();
   d_->clave = clave.toUtf8();
   d_->prepara(*this);

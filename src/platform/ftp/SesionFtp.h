@@ -12,7 +12,8 @@
 //
 // Failures return false (or -1/-2, nothing) and keep the error: 12007 the name was not
 // resolved, 12029 no connection, 12002 time-out, 12003 the server refused (its last reply kept
-// in UltimaRespuesta), with our text in Spanish.
+// in UltimaRespuesta), 12157 the secure channel failed (the server named, what to check), with
+// our text in Spanish.
 //
 // What a server sends is bounded: every call by segundosOperacion, a listing by kMaximoListado
 // bytes, a download by the size the caller expects, a reply line by kMaximoLinea characters;
@@ -36,6 +37,7 @@ inline constexpr long kErrNombre = 12007;
 inline constexpr long kErrSinConexion = 12029;
 inline constexpr long kErrTiempo = 12002;
 inline constexpr long kErrRespuesta = 12003;
+inline constexpr long kErrSeguridad = 12157;  // the TLS channel: a certificate refused, no TLS offered
 inline constexpr long kErrSinArchivos = 18;  // a search that found nothing
 
 inline constexpr qint64 kMaximoListado = 8 * 1024 * 1024;

@@ -183,6 +183,10 @@ void Grabacion::PasosGrabacion() {
     });
     // The series' next number commits with the voucher or not at all.
     pasoLista([&] { AgregaSentencia(SentenciasNumeracion()); });
+    // A fiscal voucher commits marked as awaiting its print (cleared by the print's end).
+    pasoLista([&] {
+      if (estado.mDestinoFiscal && !modulo().gEsElectronica) AgregaSentencia(SentenciaPendienteFiscal());
+    });
   });
   if (!completa || !sigue || estado.mDatosConError) {
     estado.mDatosConError = true;

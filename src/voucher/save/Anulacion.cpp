@@ -7,6 +7,7 @@
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "fiscal/PendientesFiscales.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "totals/clsTotales.h"
@@ -92,8 +93,9 @@ QStringList Grabacion::SentenciasAnulacion(const QString& TC, const QString& IdC
   return l;
 }
 
-bool Grabacion::AnulaComprobante(const QString& TC, const QString& IdComprobante, const QString& IdCobranza,
-                                 const QString& AP_TC, const QString& AP_SucNroLetra) {
+QStringList Grabacion::SentenciasAnulacionCompleta(const QString& TC, const QString& IdComprobante,
+                                                   const QString& IdCobranza, const QString& AP_TC,
+                                                   const QString& AP_SucNroLetra) {
   using namespace anulacion;
   QStringList l = SentenciasAnulacion(TC, IdComprobante);
   if (!IdCobranza.trimmed().isEmpty()) {
@@ -113,6 +115,13 @@ bool Grabacion::AnulaComprobante(const QString& TC, const QString& IdComprobante
     l << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE TC = ") +
              literal(helper::utiles().AjustaCodigo(apTc, 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
              literal(AP_SucNroLetra) + QStringLiteral(" ");
+  l << fiscal::SentenciaBorraPendiente(TC, IdComprobante);
+  return l;
+}
+
+bool Grabacion::AnulaComprobante(const QString& TC, const QString& IdComprobante, const QString& IdCobranza,
+                                 const QString& AP_TC, const QString& AP_SucNroLetra) {
+  QStringList l = SentenciasAnulacionCompleta(TC, IdComprobante, IdCobranza, AP_TC, AP_SucNroLetra);
   bool fallo = false;
   long nativo = 0;
   common::GActualizarDatoScript(l, fallo, nativo);

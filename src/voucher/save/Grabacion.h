@@ -124,6 +124,10 @@ class Grabacion : public Subsistema {
   // A failed fiscal print: the voucher logged and annulled, a counted sale's collection logged
   // and zeroed, the voucher it was made from reopened, the operator told.
   virtual void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
+  // For the save's batch: the row saying the voucher awaits its fiscal print, with the
+  // statements AnulaPorErrorFiscal would run, so a crash before the print's end is settled
+  // against the controller (fiscal/PendientesFiscales.h).
+  QString SentenciaPendienteFiscal();
 
   // ---- The annulment after a failed fiscal print (save/Anulacion.cpp) ----
   // The voucher's annulment statements in their order: header, entry, applications both ways,
@@ -141,6 +145,9 @@ class Grabacion : public Subsistema {
   // showed it.
   virtual bool AnulaComprobante(const QString& TC, const QString& IdComprobante, const QString& IdCobranza,
                                 const QString& AP_TC, const QString& AP_SucNroLetra);
+  // AnulaComprobante's statements; the voucher's awaiting fiscal row goes with them.
+  QStringList SentenciasAnulacionCompleta(const QString& TC, const QString& IdComprobante, const QString& IdCobranza,
+                                          const QString& AP_TC, const QString& AP_SucNroLetra);
 
   // ---- The header row and its companions (GrabarCabecera.cpp), the trip (GrabarViaje.cpp) ----
   // Appends the header INSERT of V_MV_CPTE and its companion statements to the save's list, in

@@ -13,6 +13,7 @@
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "fiscal/ImprimirCpteFiscal.h"
+#include "fiscal/PendientesFiscales.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -185,6 +186,11 @@ void Grabacion::PasosPosteriores() {
                                      c.TotalCobroTarjetas, descuento, ajuste, facturaAplicada, c.DescripcionCobroTarjeta,
                                      QStringLiteral("Tarjeta "));
         });
+        // The controller closed it: the voucher no longer awaits (a failure's annulment takes the
+        // row with it).
+        paso([&] {
+          if (!estado.mDatosConError) fiscal::BorraPendiente(tc, id);
+        });
         paso([&] { mensaje(QStringLiteral("Actualizando Servidor..")); });
         paso([&] {
           if (ajuste != QLatin1String("AJUSTARIMPORTES") || estado.mDatosConError) return;
@@ -280,6 +286,21 @@ void Grabacion::AjustaImportesFiscales(const QString& TC, const QString& SucNroL
   bool fallo = false;
   long nativo = 0;
   common::GActualizarDatoScript(estado.ListaDeSentencias, fallo, nativo);
+}
+
+QString Grabacion::SentenciaPendienteFiscal() {
+  const totals::clsTotales* t = form.mTotales.get();
+  const QString tc = form.tipos().FNTC().trimmed(), id = estado.Grabacion.IdComprobante;
+  const bool pagos = t && t->mTienePagos;
+  const EstadoCobranza& c = estado.Cobranza;
+  const QString idCobranza = pagos ? c.SucursalCobranza + c.NumeroCobranza + c.LetraCobranza : QString();
+  const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
+  const bool sinOrigen = !origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size();
+  const QString tcAplicado = sinOrigen ? QString() : estado.Grabacion.TCOrigen.trimmed();
+  const QString tcCobranza = c.TCCobranza.trimmed().isEmpty() ? QStringLiteral("CBCT") : c.TCCobranza.trimmed();
+  return fiscal::SentenciaAltaPendiente(
+      tc, id, t ? t->mTotal : rt::Money(), pagos ? tcCobranza : QString(), idCobranza,
+      SentenciasAnulacionCompleta(tc, id, idCobranza, tcAplicado, estado.Grabacion.IdAplicado));
 }
 
 void Grabacion::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra) {

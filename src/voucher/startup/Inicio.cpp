@@ -30,6 +30,7 @@
 #include "voucher/types/CatalogoTC.h"
 #include "voucher/types/Tipos.h"
 #include "fiscal/Conexion.h"
+#include "fiscal/PendientesFiscales.h"
 #include "fiscal/Registros.h"
 
 #include <QAction>
@@ -176,6 +177,8 @@ void Arranque::cargaTipos(PasoCarga& corre) {
     fiscal::TieneControladorFiscal(hay);
     estado.HayControladorFiscal = hay;
     if (estado.HayControladorFiscal) fiscal::AsignarCom();
+    // A voucher a crash left between its commit and its print is settled before anything else.
+    if (estado.HayControladorFiscal) fiscal::ResuelvePendientesFiscales();
   });
   corre("TiposTicketYElectronicos", [&] {
     QStringList lista = form.tipos().EntradasTC();

@@ -35,6 +35,7 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/ContextoValidacion.h"
 #include "fiscal/ConsultasFiscales.h"
+#include "fiscal/PendientesFiscales.h"
 #include "fiscal/Registros.h"
 
 #include <QDate>
@@ -354,6 +355,8 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
     return;
   }
   QString sucursal, numero;
+  // What a crash left awaiting goes first: its number is the controller's or free again.
+  fiscal::ResuelvePendientesFiscales();
   fiscal::ObtieneNumeroFiscal(tc, letra, sucursal, numero);
   if (QLineEdit* b = form.CampoCabecera(QStringLiteral("SUCURSAL"))) b->setText(cerosClave(sucursal, 4));
   if (QLineEdit* b = form.CampoCabecera(QStringLiteral("NUMERO"))) b->setText(numero);

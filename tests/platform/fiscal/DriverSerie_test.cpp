@@ -361,3 +361,38 @@ TEST(DriverSerie, UnaUnidadCalladaSeConoceYLosComandosSiguientesSeIntentanUnaVez
   EXPECT_EQ(driver.FechaControlador(), QDate::currentDate());
   EXPECT_FALSE(driver.silencioso());
 }
+
+// A program started again begins its sequence bytes afresh; when its first frame carries the
+// byte the unit's last command had, the unit answers that command again without running this
+// one. The driver sees the other command byte, sends the command under the next byte, and it
+// runs once.
+TEST(DriverSerie, UnProgramaQueVuelveAEmpezarEnLaSecuenciaDeLaUnidadNoPierdeSuComando) {
+  simfiscal::Nucleo nucleo;
+  simfiscal::FrenteSerie frente{nucleo};
+  nucleo.ultimoNumero(QStringLiteral("BC"), 41);
+  {
+    DriverSerie antes;
+    antes.usaDispositivo(frente.dispositivo());
+    antes.Comenzar();
+    int tramas = 0;
+    for (const simfiscal::Llamada& l : nucleo.diario()) tramas += l.frente == QLatin1String("serie") && l.nombre != QLatin1String("Puerto");
+    // Its last frame under 0x20, the byte a fresh driver starts on (96 bytes go round).
+    for (int i = tramas; i < 0x60; ++i) antes.SolicitaEstado();
+    antes.SolicitaContadores();  // another command than the first of a start
+  }
+  nucleo.limpiaDiario();
+  DriverSerie despues;
+  despues.usaDispositivo(frente.dispositivo());
+  despues.Comenzar();
+  despues.AbrirComprobanteFiscal('T');
+  QString texto = QStringLiteral("ARTICULO");
+  despues.ImprimirItem(texto, 1, 10, 21, 0);
+  QStringList ejecutadas;
+  for (const simfiscal::Llamada& l : nucleo.diario())
+    if (l.frente == QLatin1String("serie") && l.nombre != QLatin1String("Puerto")) ejecutadas << l.nombre;
+  EXPECT_EQ(ejecutadas.count(QStringLiteral("Repetida")), 1) << ejecutadas.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(ejecutadas.count(QStringLiteral("Abrir")), 1);
+  EXPECT_EQ(ejecutadas.count(QStringLiteral("Item")), 1);
+  EXPECT_EQ(nucleo.fase(), simfiscal::Fase::Items);
+  EXPECT_FALSE(despues.IndicadorError());
+}
