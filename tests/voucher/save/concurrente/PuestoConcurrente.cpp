@@ -13,6 +13,7 @@
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
 #include "platform/ui/FlexGridView.h"
@@ -161,7 +162,7 @@ class Puesto {
       if (w.isVisible()) w.CmdCancelar->click();
     });
     f.cargaPendientes().TbrCargaCpte_ButtonClick(4);
-    if (elegido.isEmpty()) return dice(QStringLiteral("vacio"));
+    if (elegido.isEmpty()) return dice(QStringLiteral("vacio pedidos"));
     const ui::FlexGrid& g = f.MSFlexGrid2;
     const int traido = g.TextMatrix(1, col::Cant).trimmed().toInt();
     if (g.TextMatrix(1, col::IdArticulo).trimmed() != QLatin1String("1003") || traido <= 0)
@@ -189,14 +190,14 @@ class Puesto {
       auto& d = dynamic_cast<stock::DlgCargaLotesySeries&>(w);
       double hay = 0;
       for (int r = 1; r < d.MSFlexGrid1.Rows(); ++r)
-        hay += d.MSFlexGrid1.TextMatrix(r, stock::DlgCargaLotesySeries::kColStock).toDouble();
+        hay += helper::utiles().TextoACurrency(d.MSFlexGrid1.TextMatrix(r, stock::DlgCargaLotesySeries::kColStock)).toDouble();
       alcanza = hay >= pide;
       if (alcanza) QTest::keyClick(d.VistaMSFlexGrid1, Qt::Key_F2);
       else QTest::keyClick(d.VistaMSFlexGrid1, Qt::Key_Escape);
       if (w.isVisible()) w.reject();
     });
     const bool entra = vouchertest::entraEnGrilla(f, 1, col::Cant, QString::number(pide));
-    if (!alcanza) return dice(QStringLiteral("vacio"));
+    if (!alcanza) return dice(QStringLiteral("vacio lotes"));
     if (!entra) return dice(QStringLiteral("otro FC los lotes"));
     deja();
     contado = true;
