@@ -42,12 +42,22 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
   vouchertest::SesionDemo demo;
   auto& db = demo.db;
   db.execute(vouchertest::cfg(QStringLiteral("NoFacturaSinStock"), QStringLiteral("SI")));
-  // Lots that run out within the run: a few more units of the paint than the demo keeps.
+  // Lots that run out within the run: a few more units of the paint than the demo keeps, in
+  // lots of 3, so that the end of every lot is a moment both stations may take the same units.
+  for (int i = 0; i < std::max(1, vueltas / 12); ++i)
+    db.execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDDEPOSITO, IDARTICULO, "
+                              "DESCRIPCION, NROLOTE, NROSERIE, IDPOSICION, IDUNIDAD, CANTIDAD, CANTIDADUD, IDUNIDADBASE, UNEGOCIO) "
+                              "VALUES ('AJP ', '000100000003X', 0, %1, '2024-01-01', '   1', '                     6103', 'PINTURA', "
+                              "%2, NULL, NULL, 'UN  ', 3, 3, 'UN  ', '   1')")
+                   .arg(i)
+                   .arg(vouchertest::lit(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')).leftJustified(25))));
+  // Enough of the ordered article for every order the stations may invoice: what is refused
+  // is what the other station took of an order, not a shortage of stock.
   db.execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDDEPOSITO, IDARTICULO, "
                             "DESCRIPCION, NROLOTE, NROSERIE, IDPOSICION, IDUNIDAD, CANTIDAD, CANTIDADUD, IDUNIDADBASE, UNEGOCIO) "
-                            "VALUES ('AJP ', '000100000003X', 0, 0, '2024-01-01', '   1', '                     6103', 'PINTURA', "
-                            "'L2                       ', NULL, NULL, 'UN  ', %1, %1, 'UN  ', '   1')")
-                 .arg(vueltas / 4));
+                            "VALUES ('AJP ', '000100000004X', 0, 0, '2024-01-01', '   1', '                     1003', 'ARTICULO', "
+                            "NULL, NULL, NULL, 'UN  ', %1, %1, 'UN  ', '   1')")
+                 .arg(vueltas * 10));
   const auto numero = [&db](const QString& sql) { return rt::toDouble(db.firstValue(sql, QStringLiteral("V"))); };
   // The stations write orders and invoices (a cash invoice adds vouchers of its own); the
   // demo's rows without a header are not theirs.
@@ -78,6 +88,7 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
   std::vector<Grabado> grabados;
   QStringList rechazados, otros;
   int vacios = 0;
+  QHash<QString, int> vaciosDe;
   for (QProcess& p : puestos) {
     const QStringList lineas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lineas.isEmpty());
@@ -86,13 +97,29 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
       const QStringList w = l.split(QLatin1Char(' '));
       if (w[0] == QLatin1String("grabado") && w.size() >= 6) grabados.push_back({w[1], w[2], w[3], w[4], w[5].toInt()});
       else if (w[0] == QLatin1String("rechazado")) rechazados << l;
-      else if (w[0] == QLatin1String("vacio")) ++vacios;
+      else if (w[0] == QLatin1String("vacio")) {
+        ++vacios;
+        ++vaciosDe[w.value(1)];
+      }
       else if (w[0] == QLatin1String("otro")) otros << l;
     }
   }
-  std::printf("[ puestos ] %d vueltas por puesto: %zu grabados, %lld rechazados, %d sin qué tomar, %lld otros\n", vueltas,
-              grabados.size(), qint64(rechazados.size()), vacios, qint64(otros.size()));
+  int deLotes = 0, dePedidos = 0;
+  for (const Grabado& g : grabados) (g.tcOrigen == QLatin1String("NP") ? dePedidos : deLotes) += g.tc == QLatin1String("FC");
+  // What the refused saves met first: the number stored by the other station, an order's
+  // pending quantity or a lot it took.
+  int porNumero = 0, porPedido = 0, porLote = 0;
+  for (const QString& r : rechazados) {
+    porNumero += r.contains(QLatin1String("ya ha Sido Cargado"));
+    porPedido += r.contains(QLatin1String("ya fue facturada"));
+    porLote += r.contains(QLatin1String("El lote"));
+  }
+  std::printf("[ puestos ] %d vueltas por puesto: %zu grabados (%d facturas de pedidos, %d de lotes), %lld rechazados (%d por el "
+              "número, %d por el pedido, %d por el lote), %d sin qué tomar (%d de pedidos, %d de lotes), %lld otros\n",
+              vueltas, grabados.size(), dePedidos, deLotes, qint64(rechazados.size()), porNumero, porPedido, porLote, vacios,
+              vaciosDe.value(QStringLiteral("pedidos")), vaciosDe.value(QStringLiteral("lotes")), qint64(otros.size()));
   EXPECT_TRUE(otros.isEmpty()) << str(otros.join(QLatin1Char('\n')));
+  if (qEnvironmentVariableIsSet("VENTAS_PUESTOS_DETALLE")) std::printf("%s\n", qPrintable(rechazados.join(QLatin1Char('\n'))));
 
   // No number used twice, and every saved voucher stored whole: its header, its one line.
   QSet<QString> claves;

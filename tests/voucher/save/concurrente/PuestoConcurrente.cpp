@@ -7,12 +7,15 @@
 //   puesto_concurrente <file> <seed> <vueltas>
 //
 // Writes one line per save: "grabado <TC> <IdComprobante> <TC origen> <IdComprobante origen>
-// <cantidad>" (origin "- -" when none), "rechazado <TC> <IdComprobante> <messages>", "vacio" (no order
-// listed to invoice) or "otro <TC> <what was asked>"; exits 2 when the form did not load.
+// <cantidad>" (origin "- -" when none), "rechazado <TC> <IdComprobante> <messages>", "vacio pedidos" (no order
+// listed to invoice), "vacio lotes" (the lots hold less than asked) or "otro <TC> <what was asked>";
+// exits 2 when the form did not load.
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
+#include "platform/db/FieldText.h"
+#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -34,6 +37,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -61,7 +65,7 @@ void dice(const QString& linea) {
 
 class Puesto {
  public:
-  Puesto(const QString& archivo, unsigned semilla) : azar(semilla) {
+  Puesto(const QString& archivo, unsigned semilla) : azar(semilla), cuentaDeLotes(semilla % 2 ? "C9999" : "C0001") {
     data::Session::reset();
     data::DB_Dll& base = data::gDB();
     const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
@@ -75,6 +79,11 @@ class Puesto {
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
     if (!data::CargaParametros().completa() || !vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
     f.estado.pLlamadaInterna = false;
+    // The demo's own orders are of other articles: only the stations' orders are invoiced. (One
+    // the other station saved before this read is left to that station.)
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'NP'"), &base.gCnn(), db::adOpenForwardOnly, db::adLockReadOnly);
+    for (; !rs.EOF(); rs.MoveNext()) deLaDemo.insert(db::fieldText(rs, "IDCOMPROBANTE", db::Blanks::Trimmed));
   }
 
   void vuelta() {
@@ -103,6 +112,8 @@ class Puesto {
   void graba(testsupport::ScriptedDialogs& dialogs, const QString& tc, const QString& origen, const QString& cantidad) {
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
     const QString id = clave();
+    // The form is used again and again: what the last save stored must not pass for this one's.
+    f.estado.mIdCpteGrabado.clear();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
     QString vistos;
     for (const testsupport::AskedDialog& d : dialogs.asked())
@@ -134,7 +145,7 @@ class Puesto {
   void facturaDePedido() {
     testsupport::ScriptedDialogs dialogs;
     dialogs.allowUnasked();
-    dialogs.expectMsgBox().promptContains(QStringLiteral("más de un domicilio")).answer(ui::vbNo);
+    // Only an order asks which of the customer's addresses; the picker is the first dialog here.
     if (!nuevo("FC", "C0002")) return dice(QStringLiteral("otro FC la cuenta"));
     QString elegido;
     dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& d) {
@@ -145,6 +156,7 @@ class Puesto {
         QTreeWidgetItem* it = w.ListView1->topLevelItem(i);
         for (int c = 0; c < w.ListView1->columnCount(); ++c)
           if (it->text(c).trimmed().size() == 13) {
+            if (deLaDemo.contains(it->text(c).trimmed())) break;
             filas << it;
             claves << it->text(c).trimmed();
             break;
@@ -165,6 +177,9 @@ class Puesto {
     if (elegido.isEmpty()) return dice(QStringLiteral("vacio pedidos"));
     const ui::FlexGrid& g = f.MSFlexGrid2;
     const int traido = g.TextMatrix(1, col::Cant).trimmed().toInt();
+    // Listed as pending, invoiced whole by the other station before it was loaded here.
+    if (g.TextMatrix(1, col::IdArticulo).trimmed() == QLatin1String("1003") && traido == 0)
+      return dice(QStringLiteral("vacio pedidos"));
     if (g.TextMatrix(1, col::IdArticulo).trimmed() != QLatin1String("1003") || traido <= 0)
       return dice(QStringLiteral("otro FC la carga de ") + elegido + QStringLiteral(": ") + g.TextMatrix(1, col::IdArticulo) +
                   QLatin1Char(' ') + g.TextMatrix(1, col::Cant));
@@ -182,7 +197,10 @@ class Puesto {
   void ventaDeLotes() {
     testsupport::ScriptedDialogs dialogs;
     dialogs.allowUnasked();
-    if (!nuevo("FC", "C0001")) return dice(QStringLiteral("otro FC la cuenta"));
+    // One station sells the paint to a registered customer, the other to the final consumer:
+    // invoices of two letters, numbered apart, so that what the other station took is the lot
+    // and not the number.
+    if (!nuevo("FC", cuentaDeLotes)) return dice(QStringLiteral("otro FC la cuenta"));
     if (!vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QStringLiteral("6103"))) return dice(QStringLiteral("otro FC el 6103"));
     const int pide = 1 + int(azar() % 3);
     bool alcanza = true;
@@ -205,6 +223,8 @@ class Puesto {
   }
 
   std::mt19937 azar;
+  QSet<QString> deLaDemo;
+  const char* cuentaDeLotes;
   bool contado = true;
 
  public:
