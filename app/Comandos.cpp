@@ -330,6 +330,30 @@ int ComandoSetConfig(const QString& clave, const QStringList& resto) {
   return 0;
 }
 
+int ComandoRecalculaSaldos(const QStringList& resto) {
+  GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));  // nothing is asked: any box goes to stderr
+  QString linea;
+  if (!lineaDeBase(resto, linea)) return 1;
+  if (!abreBase(linea)) return 1;
+  db::Connection& c = gDB().gCnn();
+  if (!c.engine() || c.engine()->name() != QLatin1String("SQLite")) {
+    Session::reset();
+    error(QStringLiteral("Los saldos de stock de un servidor los lleva el servidor: no hay nada que recalcular."));
+    return 2;
+  }
+  try {
+    // The schema the program carries, as the upgrade on opening reads it.
+    const int filas = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
+    Session::reset();
+    std::fprintf(stdout, "Saldos de stock recalculados desde sus movimientos: %d filas.\n", filas);
+    return 0;
+  } catch (const rt::RuntimeError& e) {
+    Session::reset();
+    error(QStringLiteral("No se recalcularon los saldos: ") + e.description());
+    return 1;
+  }
+}
+
 void MuestraAyuda() {
   std::fputs(
       "Uso: ventas [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@UsuarioLogeado=...;@Caja=...;\"]\n"
@@ -340,6 +364,8 @@ void MuestraAyuda() {
       "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n"
       "     ventas --set-config TPV_ClaveCancelar [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --set-config ClaveAsignarImagenes [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
-      "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n",
+      "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
+      "     ventas --recalcula-saldos [--demo | \"@Server=SQLITE;@DbName=<archivo>;\"]   (saldos de stock de la base\n"
+      "                                    embebida recalculados desde sus movimientos y comprobados)\n",
       stdout);
 }

@@ -29,4 +29,6 @@ inline constexpr char kClaveDemo[] = "demo";
 // The commands; each returns the process exit code.
 int ComandoSetPassword(const QString& operador, const QStringList& resto);
 int ComandoSetConfig(const QString& clave, const QStringList& resto = {});
+// The embedded database's stock balances recomputed from their movements and checked.
+int ComandoRecalculaSaldos(const QStringList& resto);
 void MuestraAyuda();

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   ArgumentosPropios propios(argc, argv);
   const QStringList args = argumentos(propios.argc, propios.punteros.data());
   if (!args.isEmpty() && (args.first() == QLatin1String("--set-password") || args.first() == QLatin1String("--set-config") ||
-                          args.first() == QLatin1String("--help"))) {
+                          args.first() == QLatin1String("--help") || args.first() == QLatin1String("--recalcula-saldos"))) {
     QCoreApplication app(propios.argc, propios.punteros.data());
     QCoreApplication::setApplicationName(QStringLiteral("ventas"));
     const QString orden = args.first();
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
       MuestraAyuda();
       return 0;
     }
+    if (orden == QLatin1String("--recalcula-saldos")) return ComandoRecalculaSaldos(args.mid(1));
     if (args.size() < 2) {
       MuestraAyuda();
       return 2;

@@ -261,6 +261,20 @@ bool tomaLinea(CorridaStock& c, int16_t p) {
     c.Elementos = Cuenta_Series_Lotes(c23, QString(), false);
   else
     c.Elementos = Cuenta_Series_Lotes(c24, c23, c.PideSerie);
+  // Lots with a quantity each (what a sale took of every lot, given back by its return): every
+  // lot an element of its own with its quantity, even where two quantities are equal.
+  c.ListaCantidades = false;
+  if (c.Signo == 1 && c.PideLote && !c.PideSerie && !c.PideTalle && !c.EsTransferencia && !c.EsProduccion &&
+      !marca(celda(c, col::Perecedero)) && c.LoteFijo.trimmed().isEmpty()) {
+    const QStringList lotes = ElementosSerieLote(c23), cantidades = ElementosSerieLote(c24);
+    int32_t conCantidad = 0;
+    for (qsizetype i = 0; i < lotes.size(); ++i)
+      if (!lotes[i].trimmed().isEmpty() && i < cantidades.size() && CantidadDeLista(cantidades[i]) != 0) ++conCantidad;
+    if (conCantidad > 0) {
+      c.ListaCantidades = true;
+      c.Elementos = static_cast<int32_t>(lotes.size());
+    }
+  }
   return true;
 }
 
@@ -269,6 +283,7 @@ bool elementoEntrada(CorridaStock& c, int32_t j) {
   bool saltea = false;
   c.Lote = ajusta25(elemento(c, col::AuxNroLote, j));
   c.Serie = ajusta25(elemento(c, col::AuxNroSerie, j));
+  if (c.ListaCantidades) c.Serie.clear();  // the list holds the lots' quantities, not serials
   if (marca(celda(c, col::Perecedero))) {
     c.Lote = ajusta25(celda(c, col::AuxNroLote));
     if (c.Lote.trimmed().isEmpty() && !c.LoteFijo.trimmed().isEmpty()) c.Lote = ajusta25(c.LoteFijo);
@@ -296,7 +311,8 @@ bool elementoEntrada(CorridaStock& c, int32_t j) {
         saltea = c.CantidadElemento == 0;
       }
     } else if (c.LoteFijo.isEmpty()) {
-      if (j > 1 || (c.EsTransferencia && c.PideLote)) c.CantidadElemento = CantidadDeLista(elemento(c, col::AuxNroSerie, j));
+      if (j > 1 || (c.EsTransferencia && c.PideLote) || c.ListaCantidades)
+        c.CantidadElemento = CantidadDeLista(elemento(c, col::AuxNroSerie, j));
       if (c.CantidadElemento == 0) {
         if (c.PideTalle || c.PideSerie || c.PideLote)
           saltea = true;
@@ -370,7 +386,8 @@ bool elementoLinea(PosteoStock& posteo, CorridaStock& c, int32_t j) {
 
 // Whether the row has an element after j.
 bool otroElemento(const CorridaStock& c, int32_t j) {
-  return (c.Signo == 1 && !(c.PideTalle || c.PideSerie)) ? (j < c.CantidadLinea && c.Elementos > 1 && j <= c.Elementos)
+  return (c.Signo == 1 && !(c.PideTalle || c.PideSerie) && !c.ListaCantidades)
+             ? (j < c.CantidadLinea && c.Elementos > 1 && j <= c.Elementos)
                                                           : (j < c.Elementos && c.Elementos > 1);
 }
 

@@ -83,6 +83,8 @@ struct CorridaStock {
   bool PideLote = false;
   int32_t Elementos = 0;
   int32_t Elemento = 0;
+  // An incoming lot line whose lots each carry their own quantity: one element per lot.
+  bool ListaCantidades = false;
   QString Lote;
   QString Serie;
   double CantidadElemento = 0;

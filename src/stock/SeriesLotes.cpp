@@ -217,6 +217,21 @@ QString ExtraeSerieLoteConValor(QString& Serie, QString& Lote) {
   return {};
 }
 
+void LotesConCantidad(const QString& Serie, const QString& Lote, QString& Lotes, QString& Cantidades) {
+  Lotes.clear();
+  Cantidades.clear();
+  const QStringList L = divide(QString(Lote).remove(kMarcaLote));
+  const QStringList V = divide(QString(Serie).remove(kMarcaLote));
+  for (qsizetype i = 0; i < V.size() && i < L.size(); ++i) {
+    if (!mayorQueCero(V[i]) || rt::Trim(L[i]).isEmpty()) continue;
+    Lotes += kPipe + rt::Trim(L[i]);
+    Cantidades += kPipe + rt::Trim(V[i]);
+  }
+  if (Lotes.isEmpty()) return;
+  Lotes += kPipe;
+  Cantidades += kPipe;
+}
+
 QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion) {
   QString t = sinPipeInicial(Serie_Lote);
   if (t.isEmpty() || QuePosicion < 1) return {};

@@ -63,6 +63,11 @@ QString Cuenta_Series_Lotes(QString& Lotes, const QString& Cantidades);
 // lists, in the caller's variables.
 QString ExtraeSerieLoteConValor(QString& Serie, QString& Lote);
 
+// Every lot whose quantity is above 0, with its quantity, as two "|" lists ("|L1|L2|", "|5|2|"),
+// marks removed: what a line took of each lot, for a return that gives each unit back to its lot.
+// Both empty when none carries a quantity.
+void LotesConCantidad(const QString& Serie, const QString& Lote, QString& Lotes, QString& Cantidades);
+
 // The element at the 1-based position, untrimmed; the empty text out of range. A text without
 // "|" is one element; an unterminated last element of a text with "|" is not one.
 QString ExtraeSerieLote(const QString& Serie_Lote, int16_t QuePosicion);

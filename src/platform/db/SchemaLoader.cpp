@@ -264,7 +264,64 @@ void completaTabla(Connection& c, sqlite3* h, const Objeto& nueva, const QList<C
   }
 }
 
+// Balance rows that differ from the sum of their movements (unit balances, then lot, serial and
+// position balances); as the triggers of the embedded files count a movement.
+long long saldosDistintos(sqlite3* h) {
+  static const char* const kConsultas[] = {
+      "SELECT COUNT(*) FROM STK_SALDOS_UNIDADES s WHERE ABS(COALESCE(s.STOCK, 0) - COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, "
+      "m.CANTIDAD, 0)) FROM V_MV_STOCK m WHERE COALESCE(m.ANULADO, 0) = 0 AND m.IDARTICULO = s.IDARTICULO AND m.IDDEPOSITO = "
+      "s.IDDEPOSITO AND (CASE WHEN TRIM(COALESCE(m.IDUNIDADBASE, '')) <> '' THEN m.IDUNIDADBASE ELSE m.IDUNIDAD END) = "
+      "s.EQUIVALENCIA), 0)) > 0.0001",
+      "SELECT COUNT(*) FROM STK_SERIES_Y_LOTES l WHERE l.rowid = (SELECT s.rowid FROM STK_SERIES_Y_LOTES s WHERE s.IDARTICULO = "
+      "l.IDARTICULO AND s.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(s.NROLOTE, ''))) = UPPER(TRIM(COALESCE(l.NROLOTE, ''))) "
+      "AND UPPER(TRIM(COALESCE(s.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND UPPER(TRIM(COALESCE(s.IDPOSICION, "
+      "''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, ''))) ORDER BY s.rowid LIMIT 1) AND ABS(COALESCE(l.CANTIDAD, 0) - "
+      "COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, m.CANTIDAD, 0)) FROM V_MV_STOCK m WHERE COALESCE(m.ANULADO, 0) = 0 AND "
+      "m.IDARTICULO = l.IDARTICULO AND m.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(m.NROLOTE, ''))) = "
+      "UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND UPPER(TRIM(COALESCE(m.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND "
+      "UPPER(TRIM(COALESCE(m.IDPOSICION, ''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, '')))), 0)) > 0.0001",
+  };
+  long long total = 0;
+  for (const char* q : kConsultas) {
+    const QList<QStringList> r = rows(h, QString::fromLatin1(q));
+    if (r.isEmpty()) return -1;  // a file without the tables: nothing to judge
+    total += r[0].value(0).toLongLong();
+  }
+  return total;
+}
+
+bool tieneSaldos(sqlite3* h) {
+  return rows(h, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('STK_SALDOS_UNIDADES', "
+                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK')"))
+             .size() == 3;
+}
+
+// The embedded files' row statements (the balances recomputed among them), then the check,
+// inside the caller's transaction.
+void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder) {
+  for (const QString& path : SchemaLoader::schemaFiles(folder, true)) {
+    if (!soloEmbebido(path)) continue;
+    for (const QString& batch : serverBatches(readFile(path)))
+      if (!esCreacion(batch)) exec(c, h, batch);
+  }
+  if (!tieneSaldos(h)) return;
+  const long long distintos = saldosDistintos(h);
+  if (distintos != 0)
+    failUpgrade(c, h, QStringLiteral("%1 saldos de stock no son la suma de sus movimientos").arg(distintos));
+}
+
 }  // namespace
+
+int SchemaLoader::recalculaSaldos(Connection& c, const QString& folder) {
+  if (!embedded(c) || c.transactionCount() > 0) return 0;
+  sqlite3* h = handleOf(c);
+  exec(c, h, QStringLiteral("BEGIN IMMEDIATE"));
+  const int antes = sqlite3_total_changes(h);
+  recalculaEnTransaccion(c, h, folder);
+  const int cambios = sqlite3_total_changes(h) - antes;
+  exec(c, h, QStringLiteral("COMMIT"));
+  return cambios;
+}
 
 quint32 SchemaLoader::fingerprint(const QString& folder) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -350,11 +407,8 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
   }
   // The embedded files' row statements bring the rows written before up (they are written to
   // be run again without harm).
-  for (const QString& path : schemaFiles(folder, true)) {
-    if (!soloEmbebido(path)) continue;
-    for (const QString& batch : serverBatches(readFile(path)))
-      if (!esCreacion(batch)) exec(c, h, batch);
-  }
+  // (the balances recomputed from their movements among them, and checked).
+  recalculaEnTransaccion(c, h, folder);
   exec(c, h, QStringLiteral("PRAGMA user_version = %1").arg(print));
   exec(c, h, QStringLiteral("COMMIT"));
   exec(c, h, QStringLiteral("PRAGMA legacy_alter_table = OFF"));

@@ -43,6 +43,12 @@ class SchemaLoader {
   static bool upgrade(Connection& connection, const QString& folder, const QString& reference = QString());
   static quint32 fingerprint(const QString& folder);
 
+  // The embedded database's stock balances recomputed from their movements, in one transaction
+  // that also checks every balance equals its movements (the check failing rolls it all back
+  // and raises). The upgrade does the same inside its own transaction. The balance rows the
+  // recomputation wrote; 0 from a server, which keeps its balances itself.
+  static int recalculaSaldos(Connection& connection, const QString& folder);
+
   // Both, the demo only when `demoFolder` is given.
   static void load(Connection& connection, const QString& schemaFolder,
                    const QString& demoFolder = QString());

@@ -16,6 +16,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridEditor.h"
+#include "stock/SeriesLotes.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/loading/Carga.h"
 #include "voucher/grids/ClsCmnCptes.h"
@@ -132,14 +133,25 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
     form.carga().AsignarDatosComprobante(tc, K, QStringLiteral("0"), false, Lrcs, false, QString(), 0, false, QString(),
                                              base_tc, QString(), false, QString());
     if (igual(base_tc, "NC") || igual(base_tc, "NCFP")) {
-      // A return takes back the batch that carried a quantity; series and origins do not go back.
+      // A return gives each unit back to the lot it left: a lot line keeps every lot the sale
+      // took with its quantity; otherwise the batch that carried a quantity. Series and origins
+      // do not go back.
       ui::FlexGrid& g = form.MSFlexGrid2;
       for (int r = 1; r < g.Rows(); ++r) {  // row 0 holds the titles
         g.setRow(r);
         QString series = g.TextMatrix(r, colA::AuxNroSerie);
         QString lotes = g.TextMatrix(r, colA::AuxNroLote);
-        g.setTextMatrix(r, colA::AuxNroLote, form.mCmnCptes.ExtraeSerieLoteConValor(series, lotes));
-        for (int c : {colA::AuxNroSerie, colA::Lote_Aduana, colA::Lote_Origen}) g.setTextMatrix(r, c, QString());
+        QString porLote, cantidades;
+        if (g.TextMatrix(r, colA::AuxPideSerie).trimmed() != QLatin1String("-1"))
+          stock::LotesConCantidad(series, lotes, porLote, cantidades);
+        if (porLote.isEmpty()) {
+          g.setTextMatrix(r, colA::AuxNroLote, form.mCmnCptes.ExtraeSerieLoteConValor(series, lotes));
+          g.setTextMatrix(r, colA::AuxNroSerie, QString());
+        } else {
+          g.setTextMatrix(r, colA::AuxNroLote, porLote);
+          g.setTextMatrix(r, colA::AuxNroSerie, cantidades);
+        }
+        for (int c : {colA::Lote_Aduana, colA::Lote_Origen}) g.setTextMatrix(r, c, QString());
       }
       ui::FlexGrid& o = form.MSFlexGrid3;
       for (int r = 1; r < o.Rows(); ++r) {

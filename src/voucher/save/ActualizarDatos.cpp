@@ -302,6 +302,18 @@ bool Grabacion::EjecutaLote(bool& AlFinal) {
       deshace();
       return false;
     }
+    // What another form or station took meanwhile refuses the whole save.
+    if (const QString tomado = VerificaTomado(); !tomado.isEmpty()) {
+      MuestraMensaje();
+      deshaceTransaccion();
+      estado.mDatosConError = true;
+      estado.mRenumerar = false;
+      v.EnTransaccion = false;
+      estado.MensajeGrabacion = tomado;
+      common::RegistraError(kRollback, proceso, 0, tomado);
+      ui::MsgBox(tomado, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Aviso al operador"));
+      return false;
+    }
     // 18. The electronic authorisation while the transaction is open; what stores it runs in
     // the same transaction, so the voucher never commits without it.
     if (estado.EsModoFacturaElectronica || m.gEsElectronica) {

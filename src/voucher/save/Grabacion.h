@@ -80,6 +80,10 @@ class Grabacion : public Subsistema {
   // The batch run and judged, the authorisation, the commit. False: the save ended there
   // (rolled back or refused); `AlFinal` tells whether the common ending still runs.
   bool EjecutaLote(bool& AlFinal);
+  // Inside the open transaction, after the batch: what the voucher took of the sources' pending
+  // quantities and of the lots, read again from the database (save/VerificaTomado.cpp). The
+  // refusal's message naming what another voucher took, or empty.
+  QString VerificaTomado();
   // The common ending of every run that reached the batch.
   void FinalGrabacion();
   // The voucher's next number as statements for the batch (script mode), so the series moves

@@ -174,3 +174,43 @@ TEST(SchemaLoader, UnaBaseNuevaNoSeActualiza) {
   testsupport::TestDatabase fixture;
   EXPECT_FALSE(db::SchemaLoader::upgrade(fixture.connection(), db::SchemaLoader::sourceSchemaFolder()));
 }
+
+// A file of the schema before the balances were kept holds balances its movements do not
+// explain: the upgrade recomputes every one from its movements in its own transaction, and the
+// installer's recomputation brings a balance changed by hand back to its movements.
+TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorSonLosDeSusMovimientos) {
+  const QString archivo = testsupport::freshFolder(QStringLiteral("saldos-anteriores")) + QStringLiteral("/anterior.db");
+  db::Connection c;
+  c.Open(testsupport::sqliteConnectionString(archivo, true));
+  db::SchemaLoader::applySchema(c, esquemaAnterior());
+  const char* filas[] = {
+      "INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     6103', 'UN  ', '   1', 15)",
+      "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, CANTIDAD) VALUES ('                     6103', '   1', 'L1', 5)",
+      "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, CANTIDAD) VALUES ('                     6103', '   1', 'L3', 4)",
+      // Movements: 12 in to L1, 5 out of it, 2 in to L2 (which has no balance row), one annulled.
+      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
+      "('AJP ', '000100000001X', 0, '   1', '                     6103', 'UN  ', 'L1', 12)",
+      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
+      "('FC  ', '000100000005A', 0, '   1', '                     6103', 'UN  ', 'l1 ', -5)",
+      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
+      "('NC  ', '000100000002A', 0, '   1', '                     6103', 'UN  ', 'L2', 2)",
+      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD, ANULADO) VALUES "
+      "('FC  ', '000100000006A', 0, '   1', '                     6103', 'UN  ', 'L2', -2, 1)",
+  };
+  for (const char* f : filas) c.Execute(QString::fromUtf8(f));
+  const QString saldos = QStringLiteral(
+      "SELECT (SELECT group_concat(UPPER(TRIM(NROLOTE)) || ' ' || CAST(CANTIDAD AS INTEGER), ',') FROM (SELECT * FROM "
+      "STK_SERIES_Y_LOTES ORDER BY UPPER(TRIM(NROLOTE)))) || ' / ' || (SELECT CAST(STOCK AS INTEGER) FROM STK_SALDOS_UNIDADES)");
+  ASSERT_EQ(rawText(c, saldos), QStringLiteral("L1 5,L3 4 / 15"));
+
+  testsupport::TestDatabase hoy;
+  ASSERT_TRUE(db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder(), hoy.path()));
+  EXPECT_EQ(rawText(c, saldos), QStringLiteral("L1 7,L2 2,L3 0 / 9"));
+
+  // Changed by hand; the recomputation as the installer's command runs it.
+  c.Execute(QStringLiteral("UPDATE STK_SERIES_Y_LOTES SET CANTIDAD = 40 WHERE NROLOTE = 'L1'"));
+  c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 1"));
+  EXPECT_GT(db::SchemaLoader::recalculaSaldos(c, db::SchemaLoader::sourceSchemaFolder()), 0);
+  EXPECT_EQ(rawText(c, saldos), QStringLiteral("L1 7,L2 2,L3 0 / 9"));
+  EXPECT_EQ(c.transactionCount(), 0);
+}

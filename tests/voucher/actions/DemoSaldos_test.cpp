@@ -159,3 +159,41 @@ TEST(SaldosDemo, LaAnulacionYLaNotaDeCreditoDevuelvenLasUnidades) {
   EXPECT_EQ(d.saldo("1002"), 40);
   EXPECT_EQ(d.numero(QLatin1String(kSaldosDistintos)), 0);
 }
+
+// The credit note of a sale taken from two lots gives each unit back to the lot it left: 7 sold
+// from L1 (5) and L2 (2) return 5 to L1 and 2 to L2; its annulment takes them out again.
+TEST(SaldosDemo, LaNotaDeCreditoDevuelveCadaUnidadASuLote) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.factura("6103");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  QStringList filas;
+  d.aceptaLotes(filas);
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("7")));
+  const QString fc = d.graba(true);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc)), 1);
+  ASSERT_EQ(d.lote("6103", "L1"), 0);
+  ASSERT_EQ(d.lote("6103", "L2"), 8);
+
+  d.notaDeCredito();
+  d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  ASSERT_EQ(vouchertest::aplicaComprobante(d.f, fc), nullptr);
+  const ui::FlexGrid& g = d.f.MSFlexGrid2;
+  ASSERT_GE(g.Rows(), 2);
+  EXPECT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed() + QLatin1Char(' ') + g.TextMatrix(1, col::Cant).trimmed()), "6103 7");
+  EXPECT_EQ(str(g.TextMatrix(1, col::AuxNroLote) + QLatin1Char(' ') + g.TextMatrix(1, col::AuxNroSerie)), "|L1|L2| |5|2|");
+  const QString nc = d.graba(true);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = ") + vouchertest::lit(nc)), 1);
+  EXPECT_EQ(d.lote("6103", "L1"), 5);
+  EXPECT_EQ(d.lote("6103", "L2"), 10);
+  EXPECT_EQ(d.saldo("6103"), 15);
+  EXPECT_EQ(d.numero(QLatin1String(kLotesDistintos)), 0);
+
+  ASSERT_TRUE(d.f.grabacion().AnulaComprobante(QStringLiteral("NC"), nc, QString(), QString(), QString()));
+  EXPECT_EQ(d.lote("6103", "L1"), 0);
+  EXPECT_EQ(d.lote("6103", "L2"), 8);
+  EXPECT_EQ(d.numero(QLatin1String(kLotesDistintos)), 0);
+}

@@ -227,8 +227,9 @@ TEST(ValidacionesFactura, CargaLasLineasDeLaFacturaEnLaNota) {
         << c.tipo;
     EXPECT_FALSE(f.form.estado.mCargaAutomatica);
     const ui::FlexGrid& g = f.form.MSFlexGrid2;
-    EXPECT_EQ(g.TextMatrix(1, colA::AuxNroLote), c.devolucion ? QStringLiteral("L2") : QStringLiteral("L1|L2|L3")) << c.tipo;
-    EXPECT_EQ(g.TextMatrix(1, colA::AuxNroSerie).isEmpty(), c.devolucion) << c.tipo;
+    // A return keeps each lot that gave a quantity, with it: the units go back where they left.
+    EXPECT_EQ(g.TextMatrix(1, colA::AuxNroLote), c.devolucion ? QStringLiteral("|L2|") : QStringLiteral("L1|L2|L3")) << c.tipo;
+    EXPECT_EQ(g.TextMatrix(1, colA::AuxNroSerie), c.devolucion ? QStringLiteral("|5|") : QStringLiteral("0|5|")) << c.tipo;
     EXPECT_EQ(g.TextMatrix(1, colA::Lote_Origen).isEmpty(), c.devolucion) << c.tipo;
     EXPECT_EQ(g.TextMatrix(1, colA::Lote_Aduana).isEmpty(), c.devolucion) << c.tipo;
     // The title row is left alone.

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 namespace col = common::ColArticulo;
@@ -40,7 +42,8 @@ struct Demo : vouchertest::VentasDemo {
   }
   // The picker of the button: what it lists (column 2, the key) and, when `id` is listed and
   // `toma`, that row accepted with Enter; otherwise closed.
-  QStringList consulta(int boton, const QString& id, bool toma) {
+  QStringList consulta(int boton, const QString& id, bool toma) { return consulta(f, boton, id, toma); }
+  QStringList consulta(voucher::FrmMvVentas& forma, int boton, const QString& id, bool toma) {
     QStringList listados;
     dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& d) {
       auto& w = static_cast<voucher::FrmConsComprobantes&>(d);
@@ -61,7 +64,7 @@ struct Demo : vouchertest::VentasDemo {
       }
       if (w.isVisible()) w.CmdCancelar->click();
     });
-    f.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
+    forma.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
     return listados;
   }
   // As consulta, the loaded voucher's dollars kept ("No" to the conversion).
@@ -269,4 +272,104 @@ TEST(CaminoDePendientes, ConPreciosFinalesElRestoMuestraElTotalDeLoQueTrae) {
   EXPECT_EQ(u.TextoACurrency(g.TextMatrix(1, col::Total)), u.TextoACurrency(QStringLiteral("7260"))) << str(g.TextMatrix(1, col::Total));
   EXPECT_EQ(u.TextoACurrency(g.TextMatrix(1, col::TotalFinal)), u.TextoACurrency(QStringLiteral("7260")));
   d.f.hide();
+}
+
+// Two invoice forms load the same order of 5 at once. The first to save takes what it loaded; the
+// second is refused whole, with a message naming the order, its taker and what is left, and
+// writes nothing; loaded again it brings what is left and saves it.
+TEST(CaminoDePendientes, DosFormulariosNoFacturanDosVecesLoMismo) {
+  const struct {
+    const char* primera;  // what the first form invoices of the 5
+    const char* aviso;    // the second's refusal
+    const char* resto;    // the second's line after loading again ("" none listed)
+  } casos[] = {
+      {"5", "quedan 0 de 5 del artículo 1003 y este comprobante toma 5", ""},
+      {"3", "quedan 2 de 5 del artículo 1003 y este comprobante toma 5", "1003 2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.primera);
+    Demo d;
+    ASSERT_TRUE(d.cargado);
+    // C0002 keeps a second address: the order goes to the original one.
+    d.dialogs.expectMsgBox().promptContains(QStringLiteral("más de un domicilio")).answer(ui::vbNo);
+    d.nuevo("NP", "C0002");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1003")));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("5")));
+    d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+    const QString pedido = d.graba(false);
+    ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = ") + vouchertest::lit(pedido)), 1);
+
+    // The second form, open beside the first on the same station.
+    voucher::FrmMvVentas otra;
+    ASSERT_TRUE(vouchertest::abreParaEntrada(otra));
+    otra.estado.pLlamadaInterna = false;
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const auto nueva = [&](voucher::FrmMvVentas& w) {
+      w.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+      w.CmbTC->setCurrentIndex(w.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+      w.CampoCabecera(QStringLiteral("Fecha"))->setText(hoy);
+      w.CampoCabecera(QStringLiteral("CUENTA"))->setText(QStringLiteral("C0002"));
+      return w.validacion().CampoValida(*w.CampoCabecera(QStringLiteral("CUENTA")));
+    };
+    ASSERT_TRUE(nueva(d.f));
+    ASSERT_TRUE(d.consulta(4, pedido, true).contains(pedido));
+    ASSERT_TRUE(nueva(otra));
+    ASSERT_TRUE(d.consulta(otra, 4, pedido, true).contains(pedido));
+    ASSERT_EQ(str(otra.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed() + QLatin1Char(' ') +
+                  otra.MSFlexGrid2.TextMatrix(1, col::Cant).trimmed()),
+              "1003 5");
+
+    ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QLatin1String(c.primera)));
+    if (QLatin1String(c.primera) != QLatin1String("5"))
+      d.dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea Finalizar la Nota de Pedido?")).answer(ui::vbNo);
+    const QString primera = d.graba(true);
+    ASSERT_FALSE(d.f.estado.mDatosConError);
+    ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(primera)), 1);
+
+    // The second save: refused, nothing of it written.
+    const auto id = [](voucher::FrmMvVentas& w) {
+      return w.CampoCabecera(QStringLiteral("SUCURSAL"))->text() + w.CampoCabecera(QStringLiteral("NUMERO"))->text() +
+             w.CampoCabecera(QStringLiteral("LETRA"))->text();
+    };
+    const int filas = d.db.count(QStringLiteral("V_MV_CPTE"));
+    const int lineas = d.db.count(QStringLiteral("V_MV_CPTEINSUMOS"));
+    const int movimientos = d.db.count(QStringLiteral("V_MV_STOCK"));
+    const int aplicaciones = d.db.count(QStringLiteral("MV_APLICACION"));
+    d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+    const QString aviso = QStringLiteral("La Nota de Pedido ") + pedido.left(4) + QLatin1Char('-') + pedido.mid(4, 8) +
+                          QStringLiteral(" ya fue facturada por FC ") + primera.left(4) + QLatin1Char('-') +
+                          primera.mid(4, 8) + QLatin1Char('-') + primera.right(1) + QStringLiteral(": ") +
+                          QString::fromUtf8(c.aviso);
+    d.dialogs.expectMsgBox().promptContains(aviso).title(QStringLiteral("Aviso al operador"));
+    otra.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_TRUE(otra.estado.mDatosConError);
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE")), filas);
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEINSUMOS")), lineas);
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_STOCK")), movimientos);
+    EXPECT_EQ(d.db.count(QStringLiteral("MV_APLICACION")), aplicaciones);
+    EXPECT_EQ(d.numero(QStringLiteral("SELECT CantidadAplicada AS V FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = 'NP' "
+                                      "AND IDCOMPROBANTEORIGEN = ") +
+                       vouchertest::lit(pedido) + QStringLiteral(" AND IDARTICULO = '                     1003'")),
+              std::atof(c.primera));
+
+    // Loaded again: what is left, saved.
+    ASSERT_TRUE(nueva(otra));
+    const bool listado = d.consulta(otra, 4, pedido, true).contains(pedido);
+    EXPECT_EQ(listado, *c.resto != 0);
+    if (!listado) continue;
+    EXPECT_EQ(str(otra.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed() + QLatin1Char(' ') +
+                  otra.MSFlexGrid2.TextMatrix(1, col::Cant).trimmed()),
+              c.resto);
+    d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+    const QString segunda = id(otra);
+    otra.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    EXPECT_FALSE(otra.estado.mDatosConError);
+    EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(segunda)), 1);
+    EXPECT_EQ(d.numero(QStringLiteral("SELECT CantidadAplicada AS V FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = 'NP' "
+                                      "AND IDCOMPROBANTEORIGEN = ") +
+                       vouchertest::lit(pedido) + QStringLiteral(" AND IDARTICULO = '                     1003'")),
+              5);
+  }
 }
