@@ -3,7 +3,12 @@
 // measured work and then its baseline (raw sqlite3, its own query, the same work at a small
 // size) on the process's CPU clock, so that a burst of load on a shared machine falls on both
 // alike. The ratio of the two medians is reported as the counter "cociente", beside the goal
-// ("meta") and whether it is met ("cumple", 1 or 0).
+// ("meta") and whether it is met ("cumple", 1 or 0). CTest's smoke run fails a benchmark whose
+// median "cumple" is 0 (bench/CMakeLists.txt); at the smoke size (bench/Escala.h) the goal is the
+// one given for it where it differs: a smaller fixture, or a margin for a shared machine's noise
+// where the full-size figure sits close to its goal.
+
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +28,9 @@ inline double cpuSegundos() {
 class Cociente {
  public:
   // `escala`: how many baseline rounds one measured round stands for (a 1,000-line file against
-  // a 10-line one: 100).
-  explicit Cociente(double meta, double escala = 1) : meta_(meta), escala_(escala) {}
+  // a 10-line one: 100); `metaHumo`: the goal at the smoke size, when not `meta`.
+  explicit Cociente(double meta, double escala = 1, double metaHumo = 0)
+      : meta_(humo() && metaHumo > 0 ? metaHumo : meta), escala_(escala) {}
 
   // The measured side's round; what `f` returns is passed back.
   template <class F>

@@ -1,6 +1,6 @@
 // The article search on an embedded database built from db/schema: a "Contiene" search over
 // 200,000 articles listing 1,000 rows with the list's price and the stock (goal under 400 ms, and
-// within 4x of its own query opened and read to the end, run after each search: the counter
+// within 2x of its own query opened and read to the end, run after each search: the counter
 // "cociente"), the window hidden and shown;
 // the category and family trees over 5,000 categories and brands (under 150 ms); the similar
 // articles of one among 200,000 articles and 20,000 equivalences (under 5 ms); the result list of
@@ -127,7 +127,8 @@ void busquedaContiene(benchmark::State& state, bool visible) {
     f.show();
     QApplication::processEvents();
   }
-  benchmain::Cociente cociente(4.0);
+  // The goal is 2x; the smoke run (the same size) holds the 4x reached before.
+  benchmain::Cociente cociente(2.0, 1, 4.0);
   for (auto _ : state) {
     cociente.medida([&] { f.CmdBuscar_Click(); });
     if (f.ListView1->topLevelItemCount() != 1000) state.SkipWithError("no son 1000 filas");

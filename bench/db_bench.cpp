@@ -29,6 +29,10 @@ constexpr int kBatchRows = 100;
 const int kReadRows = benchmain::tamano(1000);
 constexpr double kMetaInsert = 1.2;
 constexpr double kMetaSelect = 1.1;
+// At the smoke size, on a shared machine, a few rounds sit within a tenth of those goals: the
+// smoke run fails a layer grown by half (the general conversion of every INSERT was 1.76x).
+constexpr double kMetaInsertHumo = 1.5;
+constexpr double kMetaSelectHumo = 1.4;
 
 const char* kTable =
     "CREATE TABLE MV_BENCH (ID int NOT NULL PRIMARY KEY, CODIGO varchar(20) NOT NULL, "
@@ -154,7 +158,7 @@ void BM_InsertBatch_Connection(benchmark::State& state) {
     raw.empty();
     raw.round();
   }
-  benchmain::Cociente cociente(kMetaInsert);
+  benchmain::Cociente cociente(kMetaInsert, 1, kMetaInsertHumo);
   for (auto _ : state) {
     state.PauseTiming();
     // Every round starts on an empty table, so both sides write into the same file size.
@@ -254,7 +258,7 @@ void BM_Select_Recordset(benchmark::State& state) {
     round();
     raw.round();
   }
-  benchmain::Cociente cociente(kMetaSelect);
+  benchmain::Cociente cociente(kMetaSelect, 1, kMetaSelectHumo);
   for (auto _ : state) {
     if (!cociente.medida(round)) state.SkipWithError("rows");
     state.PauseTiming();

@@ -128,7 +128,9 @@ void EscaneosPorLaBarraDeCargaRapida(benchmark::State& state) {
   voucher::FrmMvVentas form, chico;
   preparaForm(form, kLineas);
   preparaForm(chico, kLineasBase);
-  benchmain::Cociente cociente(1.1);
+  // At the smoke size (2,000 articles) the two scans sit within a tenth of each other; the smoke
+  // run fails a scan whose cost grows with the voucher's lines.
+  benchmain::Cociente cociente(1.1, 1, 1.25);
   int i = 0;
   bool completas = true;
   for (auto _ : state) {

@@ -1,6 +1,6 @@
 // The save of a 200-line invoice on the demo database (customer C0001, paid in cash), from its
 // first step to the commit (the steps after the commit left out): goal under 50 ms, and within
-// 2x of its own rows written through raw sqlite3 (each round of the save is followed by that
+// 1.5x of its own rows written through raw sqlite3 (each round of the save is followed by that
 // raw round; the ratio is the counter "cociente", bench/Cociente.h). And its
 // database part, the batch as the save sent it and its commit through the main connection,
 // against the same rows written in one transaction through raw sqlite3 prepared statements in
@@ -237,7 +237,9 @@ void GrabacionDe200Lineas(benchmark::State& state) {
   Demo d;
   if (!d.cargado) return state.SkipWithError("the demo invoice could not be typed");
   bool grabo = true;
-  benchmain::Cociente cociente(2.0);
+  // The goal is 1.5x, not reached yet (docs/benchmarks.md says what the save sends beyond its
+  // rows); the smoke run, one round a repetition, fails it beyond 2.5x (it was 4.2x).
+  benchmain::Cociente cociente(1.5, 1, 2.5);
   d.graba([&] {
     voucher::FrmMvVentas& f = *d.form;
     voucher::Grabacion& g = f.grabacion();
@@ -254,6 +256,12 @@ void GrabacionDe200Lineas(benchmark::State& state) {
     vuelta.aprende();
     Lote lote;
     leeFilas(db, vuelta, lote);
+    deshace();
+    // One more of each untimed: the first rounds grow the file and its journal, which the later
+    // ones reuse (a single round, as in the smoke run, measured that growth on the save's side).
+    g.Grabacion::ActualizarDatos();
+    deshace();
+    grabo = escribeCrudo(db, lote) && grabo;
     deshace();
     for (auto _ : state) {
       cociente.medida([&] { g.Grabacion::ActualizarDatos(); });

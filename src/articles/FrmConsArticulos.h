@@ -310,8 +310,9 @@ class FrmConsArticulos : public QWidget {
   void filtraTeclas();
   void iconos();
   void marcaFila(QTreeWidgetItem* item, bool seleccionado);
-  void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo, bool conLista,
-                  const QString& columna, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas);
+  struct ColumnasLista;
+  void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
+                  const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas);
   ModoConsulta modo() const;
 
   void rechaza(QWidget& Texto, const QString& Mensaje);

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace articles {
 
 namespace {
@@ -38,19 +41,49 @@ namespace {
 constexpr double kAnchos[11] = {0.10, 0.22, 0, 0.05, 0.07, 0.10, 0.10, 0.10, 0.10, 0.10, 0.04};
 const QColor kAzulOscuro(0x00, 0x00, 0x80);  // &H800000
 
-// The value of the last column named `nombre`: with the price list's join the list's prices
-// come after the master's columns of the same names.
-const rt::Value& ultimoValor(const db::Recordset& rs, const QString& nombre) {
+// The place of the last column named `nombre` (-1 when none): with the price list's join the
+// list's prices come after the master's columns of the same names.
+int ultimaColumna(const db::Recordset& rs, const QString& nombre) {
   for (int i = rs.fieldCount() - 1; i >= 0; --i)
-    if (rs.column(i).name.compare(nombre, Qt::CaseInsensitive) == 0) return rs.value(i);
-  return rs.value(nombre);  // raises 3265 as a missing field does
-}
-
-QString texto(const db::Recordset& rs, const char* campo) {
-  return rs.hasField(QLatin1String(campo)) ? db::fieldText(rs, campo) : QString();
+    if (rs.column(i).name.compare(nombre, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 }  // namespace
+
+// The places of the query's columns a row of the list reads, found once for all its rows (a
+// column the query lacks reads empty; the price's raises as a missing field does).
+struct FrmConsArticulos::ColumnasLista {
+  ColumnasLista(const db::Recordset& rs, bool conLista, const QString& precio, bool compras) : conLista(conLista), precio(precio) {
+    const auto en = [&](const char* n) { return rs.fieldIndex(QLatin1String(n)); };
+    codigo = en("IdArticulo");
+    descripcion = en("Descripcion");
+    presentacion = en("Presentacion");
+    lugarPrecio = conLista ? ultimaColumna(rs, precio) : rs.fieldIndex(precio);
+    conIva = conLista ? ultimaColumna(rs, QStringLiteral("ConIva")) : -1;
+    for (auto [destino, id, nombre] : {std::tuple{&tipo, "idTipo", "DescrTipo"}, {&rubro, "idRubro", "DescrRubros"},
+                                       {&familia, "IdFamilia", "DescrFamilia"},
+                                       {&proveedor, compras ? "Proveedor" : "CuentaProveedor",
+                                        compras ? "razon_social" : "NombreProveedor"}})
+      *destino = {en(id), en(nombre)};
+    ultimoCosto = en("fhultimocosto");
+  }
+  const rt::Value& valorPrecio(const db::Recordset& rs) const {
+    return lugarPrecio >= 0 ? rs.value(lugarPrecio) : rs.value(precio);  // raises 3265 when missing
+  }
+  const rt::Value& valorConIva(const db::Recordset& rs) const {
+    return conIva >= 0 ? rs.value(conIva) : rs.value(QStringLiteral("ConIva"));
+  }
+  // "code-description" of a pair of columns.
+  static QString par(const db::Recordset& rs, std::pair<int, int> p) {
+    return db::fieldText(rs, p.first) + QLatin1Char('-') + db::fieldText(rs, p.second);
+  }
+
+  bool conLista;
+  QString precio;
+  int codigo, descripcion, presentacion, lugarPrecio, conIva, ultimoCosto;
+  std::pair<int, int> tipo, rubro, familia, proveedor;
+};
 
 void FrmConsArticulos::Encolumnar(int16_t Nivel) {
   Q_UNUSED(Nivel);  // every level shows the same headers
@@ -139,6 +172,8 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     Where = consulta.Where;
     nivel = static_cast<int16_t>(consulta.Nivel);
     paso([&] { Encolumnar(nivel); });
+    QElapsedTimer reloj;
+    reloj.start();
     paso([&] {
       espera.Muestra(QStringLiteral("Cargando Articulos"), true);
       espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
@@ -187,21 +222,29 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
         base.CierraRecordset(stock);
       }
     });
-    // The wait window is repainted and asked for a stop after the first row and then every
-    // kCadaFilas rows.
-    constexpr int kCadaFilas = 50;
-    int leidas = 0;
+    const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
+    // The wait window is repainted and lets a stop be asked at most every kCadaMs from its show (a
+    // listing done sooner shows at once, without one; its end is its closing); a stop asked is
+    // seen at the next row. A pass of events every 50 rows, each painting the form, was a fifth
+    // of a 1,000-row listing shown.
+    constexpr qint64 kCadaMs = 100;
+    qint64 ultimoPase = 0;
     while (!rs.EOF()) {
-      agregaFila(rs, existencias, nivel, catalogo, conLista, columna, paso, filas);
+      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas);
       bool detener = false;
+      bool pase = false;
       paso([&] {
         rs.MoveNext();
-        ++leidas;
-        if (leidas == 1 || leidas % kCadaFilas == 0 || rs.EOF())
-          espera.Actualiza(detener, rs.EOF() ? QString() : db::fieldText(rs, "IdArticulo").trimmed());
+        pase = !rs.EOF() && reloj.elapsed() - ultimoPase >= kCadaMs;
+        if (pase) espera.Actualiza(detener, db::fieldText(rs, columnas.codigo).trimmed());
+        // A stop asked in an earlier pass (the window's own, at its show) ends it at this row.
+        else detener = espera.ventana().stopRequested();
       });
       if (detener) break;
-      if (leidas == 1 || leidas % kCadaFilas == 0) QApplication::processEvents();
+      if (pase) {
+        QApplication::processEvents();
+        ultimoPase = reloj.elapsed();
+      }
     }
   });
   fin();
@@ -209,69 +252,65 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
 
 // One row of the list from the query's current row: code, description, price (list or master,
 // with the surcharge), the descriptions the level allows, the selection's marks and quantity,
-// the last cost date and the stock.
+// the last cost date and the stock. Its texts are made first and the item with all of them at
+// once.
 void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
-                                  bool conLista, const QString& columna, common::StepRunner& paso,
+                                  const ColumnasLista& columnas, common::StepRunner& paso,
                                   QList<QTreeWidgetItem*>& filas) {
-  const QFont normal = ListView1->font();
-  QTreeWidgetItem* item = nullptr;
+  QStringList textos(11);
   QString codigo;
   bool elegido = false;
+  bool leida = false;
   paso([&] {
-    codigo = db::fieldText(rs, "IdArticulo").trimmed();
+    // A query without the code raises as a missing field does.
+    codigo = (columnas.codigo >= 0 ? db::fieldText(rs, columnas.codigo) : db::fieldText(rs, "IdArticulo")).trimmed();
     elegido = ExisteEnBorrador(codigo);
-    item = new QTreeWidgetItem();
-    filas << item;
-    item->setText(0, codigo);
-    if (catalogo) {
-      const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
-      if (it != ImageArticulos.constEnd()) item->setIcon(0, *it);
-    } else {
-      item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
-    }
-    if (elegido) {
-      QFont negrita = normal;
-      negrita.setBold(true);
-      item->setFont(0, negrita);
-    }
+    textos[0] = codigo;
+    leida = true;
   });
-  if (!item) return;  // the row's first step was passed over
+  if (!leida) return;  // the row's first step was passed over
   paso([&] {
-    item->setText(1, db::fieldText(rs, "Descripcion").trimmed() + QStringLiteral(" (") +
-                         db::fieldText(rs, "Presentacion").trimmed() + QStringLiteral(")"));
+    textos[1] = db::fieldText(rs, columnas.descripcion).trimmed() + QStringLiteral(" (") +
+                db::fieldText(rs, columnas.presentacion).trimmed() + QStringLiteral(")");
   });
   paso([&] {
-    const rt::Value& v = conLista ? ultimoValor(rs, columna) : rs.value(columna);
+    const rt::Value& v = columnas.valorPrecio(rs);
     const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
     QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
-    if (conLista && rt::toBool(ultimoValor(rs, QStringLiteral("ConIva"))))
-      t += QStringLiteral(" c/iva");
-    item->setText(3, t);
+    if (columnas.conLista && rt::toBool(columnas.valorConIva(rs))) t += QStringLiteral(" c/iva");
+    textos[3] = std::move(t);
   });
   paso([&] {
-    if (nivel > 1) item->setText(4, texto(rs, "idTipo") + QLatin1Char('-') + texto(rs, "DescrTipo"));
-    if (nivel > 2) item->setText(5, texto(rs, "idRubro") + QLatin1Char('-') + texto(rs, "DescrRubros"));
-    if (nivel > 3) item->setText(6, texto(rs, "IdFamilia") + QLatin1Char('-') + texto(rs, "DescrFamilia"));
-    if (nivel > 4) {
-      item->setText(7, pListasCompras ? texto(rs, "Proveedor") + QLatin1Char('-') + texto(rs, "razon_social")
-                                      : texto(rs, "CuentaProveedor") + QLatin1Char('-') + texto(rs, "NombreProveedor"));
-    }
+    if (nivel > 1) textos[4] = ColumnasLista::par(rs, columnas.tipo);
+    if (nivel > 2) textos[5] = ColumnasLista::par(rs, columnas.rubro);
+    if (nivel > 3) textos[6] = ColumnasLista::par(rs, columnas.familia);
+    if (nivel > 4) textos[7] = ColumnasLista::par(rs, columnas.proveedor);
   });
   if (elegido) {
     paso([&] {
-      marcaFila(item, true);
       for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
         if (MSFlexGrid2.TextMatrix(r, 0).trimmed().compare(codigo, Qt::CaseInsensitive) != 0) continue;
-        item->setText(8, MSFlexGrid2.TextMatrix(r, 8));
+        textos[8] = MSFlexGrid2.TextMatrix(r, 8);
         break;
       }
     });
   }
-  paso([&] { item->setText(9, texto(rs, "fhultimocosto")); });
+  paso([&] { textos[9] = db::fieldText(rs, columnas.ultimoCosto); });
   paso([&] {
     const auto it = stock.constFind(codigo);
-    if (it != stock.constEnd()) item->setText(10, *it);
+    if (it != stock.constEnd()) textos[10] = *it;
   });
+  // Columns with nothing to show stay without a text, as when each was set by itself.
+  while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
+  auto* item = new QTreeWidgetItem(textos);
+  filas << item;
+  if (catalogo) {
+    const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
+    if (it != ImageArticulos.constEnd()) item->setIcon(0, *it);
+  } else {
+    item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
+  }
+  if (elegido) marcaFila(item, true);
 }
 
 // Bold and dark blue over every sub-item of an article already in the selection.

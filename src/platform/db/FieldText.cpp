@@ -23,6 +23,8 @@ QString textoEn(const Recordset& rs, int i, Blanks blanks) {
 
 }  // namespace
 
+QString fieldText(const Recordset& rs, int index, Blanks blanks) { return index < 0 ? QString() : textoEn(rs, index, blanks); }
+
 QString fieldText(const Recordset& rs, const QString& name, Blanks blanks, Absent absent) {
   // The column is found once: asking whether it is there and then for its value looked twice.
   int i = -1;

@@ -21,5 +21,7 @@ QString fieldText(const Recordset& rs, const QString& name, Blanks blanks = Blan
                   Absent absent = Absent::Raises);
 QString fieldText(const Recordset& rs, const char* name, Blanks blanks = Blanks::Kept,
                   Absent absent = Absent::Raises);
+// By the field's place (Recordset::fieldIndex, found once for many rows); -1 reads empty.
+QString fieldText(const Recordset& rs, int index, Blanks blanks = Blanks::Kept);
 
 }  // namespace db

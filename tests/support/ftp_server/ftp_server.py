@@ -21,13 +21,21 @@ import sys
 import threading
 
 
-def certificado(carpeta):
+def certificado(carpeta, conserva=False):
     cert = os.path.join(carpeta, "ftp-cert.pem")
     key = os.path.join(carpeta, "ftp-key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+    # Kept: the pair made before, while it is valid for another day (the demo trusts its path).
+    if conserva and os.path.exists(key) and subprocess.run(
+            ["openssl", "x509", "-checkend", "86400", "-noout", "-in", cert],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+        return cert, key
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "825" if conserva else "2",
                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
-                    "-keyout", key, "-out", cert], check=True, stdout=subprocess.DEVNULL,
+                    "-keyout", key + ".nuevo", "-out", cert + ".nuevo"], check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
+    # Whole or not at all: a server stopped while it made them leaves no half pair behind.
+    os.replace(key + ".nuevo", key)
+    os.replace(cert + ".nuevo", cert)
     return cert, key
 
 
@@ -343,7 +351,7 @@ class Servidor:
         self.usuario, self.clave, self.plano = o.user, o.password, o.plain
         os.makedirs(self.raiz, exist_ok=True)
         os.makedirs(o.certs, exist_ok=True)
-        self.cert, key = certificado(o.certs)
+        self.cert, key = certificado(o.certs, getattr(o, "keep_cert", False))
         self.contexto = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         self.contexto.load_cert_chain(self.cert, key)
         self.puerto = o.port
@@ -404,6 +412,7 @@ def main():
     a.add_argument("--user", default="prueba")
     a.add_argument("--password", default="clave-ftp")
     a.add_argument("--plain", action="store_true")
+    a.add_argument("--keep-cert", action="store_true", help="reuse the certificate made before while valid")
     a.add_argument("--no-stdin", action="store_true", help="run until killed (a background demo server)")
     o = a.parse_args()
     s = Servidor(o)

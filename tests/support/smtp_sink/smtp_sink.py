@@ -25,13 +25,21 @@ from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
-def certificado(carpeta):
+def certificado(carpeta, conserva=False):
     cert = os.path.join(carpeta, "sink-cert.pem")
     key = os.path.join(carpeta, "sink-key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+    # Kept: the pair made before, while it is valid for another day (the demo trusts its path).
+    if conserva and os.path.exists(key) and subprocess.run(
+            ["openssl", "x509", "-checkend", "86400", "-noout", "-in", cert],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+        return cert, key
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "825" if conserva else "2",
                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
-                    "-keyout", key, "-out", cert], check=True, stdout=subprocess.DEVNULL,
+                    "-keyout", key + ".nuevo", "-out", cert + ".nuevo"], check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
+    # Whole or not at all: a server stopped while it made them leaves no half pair behind.
+    os.replace(key + ".nuevo", key)
+    os.replace(cert + ".nuevo", cert)
     return cert, key
 
 
@@ -78,10 +86,11 @@ def main():
     a.add_argument("--password", default="clave-sink")
     a.add_argument("--refuse-login", action="store_true")
     a.add_argument("--refuse-rcpt", action="append", default=[])
+    a.add_argument("--keep-cert", action="store_true", help="reuse the certificate made before while valid")
     a.add_argument("--no-stdin", action="store_true", help="run until SIGTERM (a background demo server)")
     o = a.parse_args()
     os.makedirs(o.dir, exist_ok=True)
-    cert, key = certificado(o.dir)
+    cert, key = certificado(o.dir, o.keep_cert)
     contexto = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     contexto.load_cert_chain(cert, key)
 

@@ -13,11 +13,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
+
+// Stopped by a signal (the demo launcher ends it with SIGTERM), it still ends through its
+// destructors: the server's temporary folder goes with it.
+int gSenal[2] = {-1, -1};
+void alTerminar(int) {
+  const char c = 1;
+  [[maybe_unused]] const auto n = ::write(gSenal[1], &c, 1);
+}
 
 bool copia(const QString& de, const QString& a) {
   QFile::remove(a);
@@ -42,6 +53,10 @@ int main(int argc, char** argv) {
     }
   }
   if (carpeta.isEmpty()) carpeta = rt::programFolder();
+  if (::pipe(gSenal) != 0) return 1;
+  QSocketNotifier senal(gSenal[0], QSocketNotifier::Read);
+  QObject::connect(&senal, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, alTerminar);
   const QDir dir(carpeta);
   try {
     testsupport::wssim::SimuladorWS sim(dir.filePath(QStringLiteral("ws_sim")), cuit, puerto);
