@@ -4,6 +4,9 @@
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,12 @@ TEST(DineroDemo, UnaFacturaADeDosTasasGuardaCadaIvaEnSuLugar) {
   } casos[] = {{"NetoGravado", 12000}, {"AlicIva", 21},        {"ImporteIVA", 630}, {"AlicIva2", 10.5},
                {"ImporteIVA2", 945},   {"RETIBR_Importe", 300}, {"Importe", 13875}};
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(d.cabecera(c.columna, id), c.esperado) << c.columna;
+  auto rs = d.db.connection().Execute(QStringLiteral("SELECT TC, CUENTA, [DEBE-HABER], Importe, DETALLE, TIPO_REG, LIVA_ImpIVA, LIVA_ImpIVA2, LIVA_TOTAL FROM MV_ASIENTOS WHERE SUCURSAL = '%1' AND NUMERO = '%2' AND LETRA = '%3'").arg(id.left(4), id.mid(4, 8), id.right(1)));
+  for (; rs && !rs->EOF(); rs->MoveNext()) {
+    QStringList l;
+    for (int i = 0; i < rs->fieldCount(); ++i) l << rt::toText(rs->Fields(i).Value());
+    fprintf(stderr, "%s\n", qPrintable(l.join(QLatin1Char('|'))));
+  }
 }
 
 }  // namespace
