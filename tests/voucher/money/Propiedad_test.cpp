@@ -30,7 +30,8 @@ struct Articulo {
 };
 // The demo's articles at every rate, the exempt and non-taxed ones and the one with internal
 // taxes, as the demo prices them in list 1.
-const Articulo kArticulos[] = {{"1001", 1500, 21, 0, false},   {"6002", 9000, 10.5, 0, false},
+// (The yerba is left out: its dated offers and quantity breaks are another reckoning.)
+const Articulo kArticulos[] = {{"1003", 2100, 21, 0, false},   {"6002", 9000, 10.5, 0, false},
                                {"1101", 800, 2.5, 0, false},   {"1102", 1200, 5, 0, false},
                                {"1103", 5000, 27, 0, false},   {"1104", 3000, 0, 0, true},
                                {"1105", 500, 0, 0, true},      {"1106", 1800, 21, 96, false}};
