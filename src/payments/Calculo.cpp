@@ -74,9 +74,9 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   anticipoEnRotulo();
 }
 
-// Lines at several rates: the VAT worked out above is that of every rate together. The second
-// and third slots keep their own VAT, discounted as their nets are, and the first takes the
-// rest, so that each slot holds its rate's VAT once and the slots add up to the whole.
+// Lines at several rates: the VAT worked out above is that of every rate together. Each slot
+// keeps its own VAT, to the cent as the lines handed it and discounted as its net is, and the
+// whole is their sum: a whole rounded apart from its slots would leave a cent in the first.
 void FrmMvVentasTotales::ivaPorTasas() {
   const EstadoTotales& s = estado;
   if (s.ImporteIVA2Orig.isZero() && s.ImporteIVA3Orig.isZero()) return;
@@ -89,7 +89,7 @@ void FrmMvVentasTotales::ivaPorTasas() {
   };
   pImporteIVA2 = descontado(s.ImporteIVA2Orig);
   pImporteIVA3 = descontado(s.ImporteIVA3Orig);
-  pImporteIVA = pImporteIVA - pImporteIVA2 - pImporteIVA3;
+  pImporteIVA = descontado(s.ImporteIVAOrig);
 }
 
 // The voucher's card surcharge lines.

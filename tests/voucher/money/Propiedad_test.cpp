@@ -27,11 +27,18 @@ struct Articulo {
   const char* codigo;
   double precio, tasa, interno;
   bool exento;
+  // Quantity bands: above 10 a line takes the second price, above 50 the third (0: none).
+  double precio2 = 0, precio3 = 0;
+  double precioPara(double cantidad) const {
+    if (precio3 != 0 && cantidad > 50) return precio3;
+    if (precio2 != 0 && cantidad > 10) return precio2;
+    return precio;
+  }
 };
 // The demo's articles at every rate, the exempt and non-taxed ones and the one with internal
 // taxes, as the demo prices them in list 1.
 // (The yerba is left out: its dated offers and quantity breaks are another reckoning.)
-const Articulo kArticulos[] = {{"1003", 2100, 21, 0, false},   {"6002", 9000, 10.5, 0, false},
+const Articulo kArticulos[] = {{"1003", 2100, 21, 0, false},   {"6002", 9000, 10.5, 0, false, 8500, 8000},
                                {"1101", 800, 2.5, 0, false},   {"1102", 1200, 5, 0, false},
                                {"1103", 5000, 27, 0, false},   {"1104", 3000, 0, 0, true},
                                {"1105", 500, 0, 0, true},      {"1106", 1800, 21, 96, false}};
@@ -70,7 +77,14 @@ Comprobante genera(unsigned semilla, int maxLineas) {
   return c;
 }
 
-double centavos(double v) { return std::round(v * 100) / 100; }
+// Amounts are whole ten-thousandths; to the cent an exact half goes to the even cent.
+double centavos(double v) {
+  const long long t = std::llround(v * 10000);
+  long long c = t / 100, resto = t % 100;
+  if (resto < 0) resto += 100, --c;
+  if (resto > 50 || (resto == 50 && (c & 1))) ++c;
+  return static_cast<double>(c) / 100;
+}
 // The line's amount as a price times a quantity is kept: to the ten-thousandth.
 double diezmilesimos(double v) { return std::round(v * 10000) / 10000; }
 
@@ -94,7 +108,7 @@ struct Cuentas {
 Cuentas reckon(const Comprobante& c) {
   Cuentas r;
   for (const Linea& l : c.lineas) {
-    const double importe = diezmilesimos(l.a->precio * l.cantidad);
+    const double importe = diezmilesimos(l.a->precioPara(l.cantidad) * l.cantidad);
     r.interno += diezmilesimos(l.a->interno * l.cantidad);
     if (l.a->exento) {
       r.exento += importe;
@@ -110,7 +124,10 @@ Cuentas reckon(const Comprobante& c) {
 
 // The seeds that once disagreed, run before the drawn ones.
 const unsigned kSemillasVistas[] = {
-    1,  // two rates: the first slot held the VAT of both
+    1,     // two rates: the first slot held the VAT of both
+    5027,  // 314,685 of VAT and 1.574,925 of perception: each half goes to the even cent
+    5068,  // three rates: the first slot took the cent the whole VAT rounded apart from its slots
+    5219,  // 12 bags of flour: the second price, above 10 units
 };
 
 int entero(const char* nombre, int siNo) {
@@ -153,7 +170,7 @@ struct Demo : vouchertest::VentasDemo {
       return {QStringLiteral("no se grabo")};
     const Cuentas r = reckon(c);
     const auto compara = [&](const char* que, double guardado, double esperado) {
-      if (std::fabs(guardado - esperado) > 0.0101)
+      if (std::fabs(guardado - esperado) > 0.005)
         mal << QStringLiteral("%1: %2 en lugar de %3").arg(QLatin1String(que)).arg(guardado, 0, 'f', 4).arg(esperado, 0, 'f', 2);
     };
     compara("NetoGravado", cabecera("NetoGravado", id), r.neto());
