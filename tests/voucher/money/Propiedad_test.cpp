@@ -53,6 +53,8 @@ struct Comprobante {
   const char* cuenta;
   bool percepcion;
   std::vector<Linea> lineas;
+  // C0001 buys at its own price class, 1, whatever the quantity.
+  bool porCantidad = true;
 };
 
 // At most three rates in a voucher: the rates of the articles drawn, first come first kept.
@@ -62,6 +64,7 @@ Comprobante genera(unsigned semilla, int maxLineas) {
   const bool c1 = std::uniform_int_distribution<int>(0, 1)(g) == 0;
   c.cuenta = c1 ? "C0001" : "C0002";
   c.percepcion = c1;
+  c.porCantidad = !c1;
   const int n = std::uniform_int_distribution<int>(1, maxLineas)(g);
   std::vector<double> tasas;
   static const char* kCantidades[] = {"1", "2", "3", "5", "1,5", "0,25", "2,75", "0,333", "12", "1,125"};
@@ -108,7 +111,7 @@ struct Cuentas {
 Cuentas reckon(const Comprobante& c) {
   Cuentas r;
   for (const Linea& l : c.lineas) {
-    const double importe = diezmilesimos(l.a->precioPara(l.cantidad) * l.cantidad);
+    const double importe = diezmilesimos((c.porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio) * l.cantidad);
     r.interno += diezmilesimos(l.a->interno * l.cantidad);
     if (l.a->exento) {
       r.exento += importe;
@@ -128,6 +131,7 @@ const unsigned kSemillasVistas[] = {
     5027,  // 314,685 of VAT and 1.574,925 of perception: each half goes to the even cent
     5068,  // three rates: the first slot took the cent the whole VAT rounded apart from its slots
     5219,  // 12 bags of flour: the second price, above 10 units
+    5023,  // the same to C0001, whose own price class holds at any quantity
 };
 
 int entero(const char* nombre, int siNo) {
