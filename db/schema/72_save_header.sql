@@ -36,6 +36,9 @@ ALTER TABLE V_MV_CPTE ADD AlicIva2 float NULL
 GO
 ALTER TABLE V_MV_CPTE ADD ImporteIVA2 money NULL
 GO
+-- The VAT of the third rate slot (its rate is AlicIva3).
+ALTER TABLE V_MV_CPTE ADD ImporteIVA3 money NULL
+GO
 ALTER TABLE V_MV_CPTE ADD importeImpuestosInternos money NULL
 GO
 ALTER TABLE V_MV_CPTE ADD ITC money NULL

@@ -63,6 +63,7 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   netoNoGravado(recargoSinIva, anticipo);
   // 10.
   if (pTieneTasaIVADiferencial && !pEsProveedores) pImporteIVA = pImporteIVA - ImportePorcentajeDto(pImporteIVA, pDescuento);
+  if (pTieneTasaIVADiferencial && !pEsProveedores) ivaPorTasas();
 
   alicuotasEIva(CalcularIVA, NG, NGk);
   otrosImportes();
@@ -71,6 +72,24 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   s.mRecalcularIVA = s.mRecalcularIVARec = s.mRecalcularIVA2 = s.mRecalcularIVA3 = false;
 
   anticipoEnRotulo();
+}
+
+// Lines at several rates: the VAT worked out above is that of every rate together. Each slot
+// keeps its own VAT, to the cent as the lines handed it and discounted as its net is, and the
+// whole is their sum: a whole rounded apart from its slots would leave a cent in the first.
+void FrmMvVentasTotales::ivaPorTasas() {
+  const EstadoTotales& s = estado;
+  if (s.ImporteIVA2Orig.isZero() && s.ImporteIVA3Orig.isZero()) return;
+  const auto descontado = [&](Money original) {
+    Money iva = original;
+    for (double d : {pDescuento1, pDescuento2, pDescuento3})
+      if (d != 0 && !iva.isZero()) iva -= ImportePorcentajeDto(original, d);
+    if (!iva.isZero()) iva -= ImportePorcentajeDto(iva, pDescuento);
+    return iva;
+  };
+  pImporteIVA2 = descontado(s.ImporteIVA2Orig);
+  pImporteIVA3 = descontado(s.ImporteIVA3Orig);
+  pImporteIVA = descontado(s.ImporteIVAOrig);
 }
 
 // The voucher's card surcharge lines.

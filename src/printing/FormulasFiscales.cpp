@@ -93,14 +93,17 @@ void ImpresionComprobante::FormulasFiscales() {
     };
     const Alicuota a1{tasa(rs, "AlicIva"), importe(rs, "ImporteIVA")};
     const Alicuota a2{tasa(rs, "AlicIva2"), importe(rs, "ImporteIVA2")};
+    const Alicuota a3{tasa(rs, "AlicIva3"), importe(rs, "ImporteIVA3")};
     const Alicuota rec{tasa(rs, "AlicIvaRec"), importe(rs, "ImporteIVARec")};
     const rt::Money neto = importe(rs, "NetoGravado");
     // The header keeps the net of all rates: the second rate's net is its VAT's base, rounded to
     // the cent, and the first takes the rest, so that the nets add up to the stored net.
-    rt::Money neto2;
-    if (a2.tasa > 0 && !a2.iva.isZero())
-      neto2 = rt::Money::fromDouble(std::round(a2.iva.toDouble() * 10000.0 / a2.tasa) / 100.0);
-    const rt::Money neto1 = neto - neto2;
+    const auto base = [](const Alicuota& a) {
+      return a.tasa > 0 && !a.iva.isZero() ? rt::Money::fromDouble(std::round(a.iva.toDouble() * 10000.0 / a.tasa) / 100.0)
+                                           : rt::Money();
+    };
+    const rt::Money neto2 = base(a2), neto3 = base(a3);
+    const rt::Money neto1 = neto - neto2 - neto3;
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoGravado"), monto(neto), kConBlancos));
     const rt::Money noGravado = importe(rs, "NetoNoGravado");
     if (!noGravado.isZero()) AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoNoGravado"), monto(noGravado), kConBlancos));
@@ -114,6 +117,7 @@ void ImpresionComprobante::FormulasFiscales() {
     };
     if (a1.tasa > 0 || !a1.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a1.tasa) + QStringLiteral(" %"), neto1, a1.iva);
     if (a2.tasa > 0 && !a2.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
+    if (a3.tasa > 0 && !a3.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a3.tasa) + QStringLiteral(" %"), neto3, a3.iva);
     if (!rec.iva.isZero())
       alicuota(QStringLiteral("IVA Recargo ") + textoTasa(rec.tasa) + QStringLiteral(" %"), rt::Money(), rec.iva);
     const struct {

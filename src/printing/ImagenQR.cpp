@@ -24,8 +24,10 @@ namespace printing {
 
 namespace {
 
+// A document number as the QR gives it: its digits, whatever grouping it was stored with.
 QString sinSeparadores(QString t) {
   t.remove(u'-');
+  t.remove(u'.');
   t.remove(u' ');
   t.remove(u'/');
   return t;

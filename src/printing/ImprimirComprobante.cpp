@@ -360,7 +360,7 @@ void ImpresionComprobante::FormulasTransparencia() {
       !unoDe(TC, {"FC", "FCE", "NC", "ND", "TK", "TKFC", "EEFC", "EENC", "EEND"}))
     return;
   db::Recordset rs;
-  QString sql = QStringLiteral("SELECT ImporteIVA, ImporteIVA2, ImporteIVARec, importeImpuestosInternos, ITC FROM V_MV_CPTE "
+  QString sql = QStringLiteral("SELECT ImporteIVA, ImporteIVA2, ImporteIVA3, ImporteIVARec, importeImpuestosInternos, ITC FROM V_MV_CPTE "
                                "WHERE TC = ") +
                 db::textLiteral(TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(IdComprobante) +
                 QStringLiteral(" AND IDCOMPLEMENTO = ") + db::numberLiteral(int(rt::Val(IdComplemento)));
@@ -370,7 +370,7 @@ void ImpresionComprobante::FormulasTransparencia() {
     const rt::Value x = rs.Fields(QLatin1String(campo)).Value();
     return x.isNull() || x.isEmpty() ? rt::Money() : rt::toMoney(x);
   };
-  rt::Money iva = importe("ImporteIVA") + importe("ImporteIVA2") + importe("ImporteIVARec");
+  rt::Money iva = importe("ImporteIVA") + importe("ImporteIVA2") + importe("ImporteIVA3") + importe("ImporteIVARec");
   rt::Money otros = importe("importeImpuestosInternos") + importe("ITC");
   data::gDB().CierraRecordset(rs);
   // A credit note shows its amounts as it shows its total: positive.

@@ -117,6 +117,16 @@ struct clsTotales::PrecioEnLista {
   }
   void escribe(int col, const QString& texto) const { MsFlexGrid->setTextMatrix(fila, col, texto); }
 
+  // A price of another currency in a voucher kept in a foreign one: through pesos, each at the
+  // day's rate, once. Without a rate for either the price stays as it is.
+  Money enMonedaCpte(Money importe, QString monedaPrecio) {
+    Money desde = Money::fromUnits(1);
+    if (esMonedaExtranjera(monedaPrecio)) desde = o.entorno_.ObtieneCotizacion(monedaPrecio, fecha);
+    const Money hacia = o.entorno_.ObtieneCotizacion(MonedaCpte, fecha);
+    if (!(desde > Money()) || !(hacia > Money())) return importe;
+    return Money::fromDouble(importe.toDouble() * desde.toDouble() / hacia.toDouble());
+  }
+
   bool preparacion();
   void leeFila();
   void leeMaestro();
@@ -266,7 +276,11 @@ void clsTotales::PrecioEnLista::importesDeFila() {
   });
   paso([&] {
     if (!o.entorno_.sesion.MultiplesMonedas) return;
-    if (esMonedaExtranjera(MonedaCpte) || rt::Trim(MonedaCpte) == rt::Trim(moneda)) return;
+    if (rt::Trim(MonedaCpte) == rt::Trim(moneda)) return;
+    if (esMonedaExtranjera(MonedaCpte)) {
+      precio = enMonedaCpte(precio, moneda);
+      return;
+    }
     const Money cotizacion = o.entorno_.ObtieneCotizacion(moneda, fecha);
     if (cotizacion > Money()) precio = precio * cotizacion;
   });
@@ -341,7 +355,11 @@ bool clsTotales::PrecioEnLista::sinFila() {
       paso([&] {
         if (!o.entorno_.sesion.MultiplesMonedas) return;
         const QString monedaMaestro = db::fieldText(maestro, QStringLiteral("Moneda"), db::Blanks::Kept, db::Absent::ColumnEmpty);
-        if (!esMonedaExtranjera(monedaMaestro) || esMonedaExtranjera(MonedaCpte)) return;
+        if (esMonedaExtranjera(MonedaCpte)) {
+          if (rt::Trim(monedaMaestro) != rt::Trim(MonedaCpte)) precio = enMonedaCpte(precio, monedaMaestro);
+          return;
+        }
+        if (!esMonedaExtranjera(monedaMaestro)) return;
         // A quotation of 0 or less would sell the article at nothing: the price stays.
         const Money cotizacion = o.entorno_.ObtieneCotizacion(monedaMaestro, fecha);
         if (cotizacion > Money()) precio = precio * cotizacion;

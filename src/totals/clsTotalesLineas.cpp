@@ -553,7 +553,13 @@ void clsTotales::Pasadas::otros(const ui::FlexGrid& g, bool exIvaOtros) {
         t.otherNonTaxedNet = on;
         return;
       }
-      const Money iva = amt(o_.ImporteIVA(cantidad, 0));
+      Money iva = amt(o_.ImporteIVA(cantidad, 0));
+      // The card surcharge is an amount charged with its VAT inside: its VAT is what the net
+      // leaves of it, so that both add up to the amount charged.
+      if (cuentaLeida && igual(rt::Trim(g.TextMatrix(r, CO::Cuenta)), cuenta)) {
+        const Money cobrado = importe(g.TextMatrix(r, CO::Importe));
+        if (cobrado > cantidad && (cobrado - cantidad - iva).abs() < Money::fromDouble(0.01)) iva = cobrado - cantidad;
+      }
       const Money recargo = o_.ImporteIVAREC(cantidad, Money());
       const Money tn = t.taxedNet + cantidad;
       const Money vt = t.vatTotal + iva;

@@ -52,7 +52,8 @@ void FrmMvVentas::AgregoRegargo(rt::Money importe) {
     g.setTextMatrix(fila, oc::ImporteSIva, plano(importe));
   } else {
     g.setTextMatrix(fila, oc::SinIva, QStringLiteral("0"));
-    g.setTextMatrix(fila, oc::ImporteSIva, plano(totals::clsTotales::ImporteSinAlicIva(importe, estado.PIVA)));
+    // The net in cents: the entry books it as it is, and the VAT takes the rest of the amount.
+    g.setTextMatrix(fila, oc::ImporteSIva, plano(totals::clsTotales::ImporteSinAlicIva(importe, estado.PIVA).rounded(2)));
   }
 
   // The card pass updates the totals window still open inside its acceptance.

@@ -88,11 +88,14 @@ TEST(ImagenQR, MonedaCotizacionYEmisor) {
     double ctz;
   };
   const Caso casos[] = {{"NULL", "PES", 1}, {"'0'", "PES", 1}, {"'2'", "DOL", 1001.25}, {"'3'", "PES", 1}};
+  // The number as stored: with dashes or with dots, the QR carries its digits.
+  const char* documentos[] = {"20-12345678-3", "20.123.456.783", "20-12345678-3", "20.123.456.783"};
+  int k = 0;
   for (const Caso& c : casos) {
     Sesion s(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, Fecha, Importe, Moneda, UNEGOCIO, DOCUMENTOTIPO, "
                             "DOCUMENTONUMERO) VALUES ('FC', '000700000042B', 0, '2026-12-10T00:00:00', 50, %1, '   7', '1', "
-                            "'20-12345678-3')\n")
-                 .arg(QLatin1String(c.moneda)) +
+                            "'%2')\n")
+                 .arg(QLatin1String(c.moneda), QLatin1String(documentos[k++])) +
              QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2, Moneda3) VALUES ('2026-12-10T09:00:00', 990, 1200)\n"
                             "INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2, Moneda3) VALUES ('2026-12-10T15:30:00', 1001.25, 1300)\n"
                             "INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2, Moneda3) VALUES ('2026-12-11T09:00:00', 5, 5)\n"

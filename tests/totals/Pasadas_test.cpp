@@ -649,5 +649,23 @@ TEST_F(PasadasTest, ALineThatDoesNotReadReportsAtEveryTotalling) {
   EXPECT_EQ(b.entorno.errores.size(), 2u);
 }
 
+// The card surcharge charged with its VAT inside, its net in cents: the VAT is what the net
+// leaves of the amount charged, so both add up to it. A line off the surcharge account, or a
+// charged amount that is not net plus VAT, keeps the rate's VAT.
+TEST_F(PasadasTest, CardSurchargeVatIsWhatTheNetLeavesOfTheAmountCharged) {
+  const struct {
+    const char *cuenta, *cobrado, *neto, *iva;
+  } casos[] = {{"43101", "100", "82,64", "17.36"},
+               {"5000", "100", "82,64", "17.3544"},
+               {"43101", "", "82,64", "17.3544"},
+               {"43101", "500", "82,64", "17.3544"}};
+  for (const auto& c : casos) {
+    const RunningTotals r = otros({otro(QLatin1String(c.neto), {{CO::Cuenta, QLatin1String(c.cuenta)},
+                                                                {CO::Importe, QLatin1String(c.cobrado)}})});
+    EXPECT_EQ(r.vatTotal, M(c.iva)) << c.cuenta << " " << c.cobrado;
+    EXPECT_EQ(r.slotVat[0], M(c.iva)) << c.cuenta << " " << c.cobrado;
+  }
+}
+
 }  // namespace
 }  // namespace totals::test

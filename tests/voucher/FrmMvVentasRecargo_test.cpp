@@ -3,6 +3,7 @@
 #include "voucher/FrmMvVentas.h"
 
 #include "common/LineRecord.h"
+#include "platform/helper/ClsUtiles.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
@@ -51,6 +52,14 @@ TEST_F(RecargoTest, AgregoRegargoWritesTheSurchargeLine) {
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(en(2, oc::Importe), "10");
   }
+}
+
+// A surcharge that does not divide by the rate: its net in cents, as the entry books it.
+TEST_F(RecargoTest, AgregoRegargoKeepsTheNetInCents) {
+  f.estado.RecargoTJTSinIVA = false;
+  f.AgregoRegargo(rt::Money::fromUnits(100));
+  EXPECT_EQ(helper::utiles().TextoACurrency(en(1, oc::ImporteSIva)), rt::Money::fromDouble(82.64));
+  EXPECT_EQ(en(1, oc::Importe), "100");
 }
 
 TEST_F(RecargoTest, EliminaRecargoEmptiesTheAmountsOfSurchargeLinesOnly) {

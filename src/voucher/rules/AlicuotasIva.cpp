@@ -20,6 +20,9 @@ bool ValidaCantidadAlicuotas(const ui::FlexGrid& Grilla) {
   for (int r = 1; r < Grilla.Rows(); ++r) {
     const QString t = rt::Trim(Grilla.TextMatrix(r, common::ColArticulo::IVA));
     if (t.isEmpty()) continue;
+    // An exempt line keeps the default rate in its cell, yet its net goes to no rate slot.
+    const QString exento = rt::Trim(Grilla.TextMatrix(r, common::ColArticulo::AuxEsExento));
+    if (exento == QLatin1String("1") || exento == QLatin1String("-1")) continue;
     const rt::Money valor = helper::utiles().TextoACurrency(t);
     if (valor.isZero()) continue;
     // The same single-precision value the totals file a rate under.

@@ -22,12 +22,12 @@ inline constexpr char kProgramaFacturacionAutomatica[] = "V_MV_VENTASAUTO";
 // The totals the row writes, as the voucher's totals object holds them at the save.
 struct TotalesCabecera {
   rt::Money mServiciosSinIVA, mRepuestosSinIVA, mOtrosSinIVA, mTotal;
-  rt::Money mImporteIVA, mImporteIVARec, mImporteIVA2, mImpuestoInterno, mImpuestoITC;
+  rt::Money mImporteIVA, mImporteIVARec, mImporteIVA2, mImporteIVA3, mImpuestoInterno, mImpuestoITC;
   rt::Money mNetoGravado, mNetoNoGravado;
   rt::Money mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3;
   rt::Money mImporteFCAnticipo, mPercepcionIBrutos, mPercepcionIVA;
   rt::Money mTotalM3, mTotalBL, mTotalKG;
-  QString mAlicIVA, mAlicIVARec, mAlicIVA2;
+  QString mAlicIVA, mAlicIVARec, mAlicIVA2, mAlicIVA3;
   double MPorcRecargo = 0, mDescuento = 0, mDescuento1 = 0, mDescuento2 = 0, mDescuento3 = 0;
 };
 

@@ -133,6 +133,11 @@ DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p,
   par("ImporteIVARec", importeCab(t.mImporteIVARec));
   par("AlicIva2", importeCab(rt::Value(t.mAlicIVA2)));
   par("ImporteIVA2", importeCab(t.mImporteIVA2));
+  // A third rate keeps its VAT beside the other two, so that the header adds up to its total.
+  if (!t.mImporteIVA3.isZero()) {
+    par("AlicIva3", importeCab(rt::Value(t.mAlicIVA3)));
+    par("ImporteIVA3", importeCab(t.mImporteIVA3));
+  }
   par("importeImpuestosInternos", importeCab(t.mImpuestoInterno));
   par("ITC", importeCab(t.mImpuestoITC));
   par("NetoGravado", importeCab(t.mNetoGravado));
@@ -403,6 +408,7 @@ DatosCabecera Grabacion::LeeDatosCabecera() {
     c.mImporteIVA = t->mImporteIVA;
     c.mImporteIVARec = t->mImporteIVARec;
     c.mImporteIVA2 = t->mImporteIVA2;
+    c.mImporteIVA3 = t->mImporteIVA3;
     c.mImpuestoInterno = t->mImpuestoInterno;
     c.mImpuestoITC = t->mImpuestoITC;
     c.mNetoGravado = t->mNetoGravado;
@@ -420,6 +426,7 @@ DatosCabecera Grabacion::LeeDatosCabecera() {
     c.mAlicIVA = t->mAlicIVA;
     c.mAlicIVARec = t->mAlicIVARec;
     c.mAlicIVA2 = t->mAlicIVA2;
+    c.mAlicIVA3 = t->mAlicIVA3;
     c.MPorcRecargo = t->MPorcRecargo;
     c.mDescuento = t->mDescuento;
     c.mDescuento1 = t->mDescuento1;

@@ -119,10 +119,10 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
       // the case's barcode, a package of ten of 1002 by the package's barcode.
       {"factura B al consumidor final", "FC", "C9999", {{"7790001000017", "1"}, {"1779000100001", "1"}, {"7790002000021", "1"}},
        true, "B", "25500", "5355", "30855", true, "1"},
-      // C0001's orders and quotations are kept in its currency, dollars. An order is taken in
-      // the transport unit: three cases of ten at the case's price (10 x 1500).
-      {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4500", "945", "5445", false, "2"},
-      {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4200", "882", "5082", false, "2"},
+      // C0001's orders and quotations are kept in its currency, dollars: the list's pesos at
+      // the rate of the voucher's day, 1010, each price to the cent (1500 -> 1,49; 2100 -> 2,08).
+      {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4,47", "0,94", "5,41", false, "2"},
+      {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4,16", "0,87", "5,03", false, "2"},
       // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. Net,
       // VAT and perception rounded one by one add to a cent above the total the totals window
       // keeps (12067,27): the entry books that cent to the rounding account and still balances,

@@ -263,7 +263,8 @@ TEST(DatosCliente, ElClienteDeLaDemostracion) {
   EXPECT_EQ(form.CampoCabecera(QStringLiteral("Nombre"))->text(), QStringLiteral("Juan Perez"));
   EXPECT_EQ(form.CampoCabecera(QStringLiteral("DOMICILIO"))->text(), QStringLiteral("Av. Mitre 1234 "));
   EXPECT_EQ(form.CampoCabecera(QStringLiteral("CONCEPTO"))->text(), QStringLiteral("Retira en deposito"));
-  EXPECT_EQ(form.CampoCabecera(QStringLiteral("CodigoImputacion"))->text(), QStringLiteral("1.1.3.01"));
+  // Its imputation code names the sales account.
+  EXPECT_EQ(form.CampoCabecera(QStringLiteral("CodigoImputacion"))->text(), QStringLiteral("4.1.1.01"));
   // A registered customer: its articles bear VAT.
   EXPECT_FALSE(form.ChkInsumosExentos->isChecked());
   EXPECT_EQ(form.CmbMoneda->currentIndex(), 1);

@@ -12,6 +12,8 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -67,8 +69,8 @@ struct Demo : vouchertest::VentasDemo {
     forma.cargaPendientes().TbrCargaCpte_ButtonClick(boton);
     return listados;
   }
-  // As consulta, the loaded voucher's dollars kept ("No" to the conversion).
-  QStringList consultaConvirtiendo(int boton, const QString& id) {
+  // As consulta, the loaded voucher's dollars kept ("No" to the conversion) or converted.
+  QStringList consultaConvirtiendo(int boton, const QString& id, int respuesta = ui::vbNo) {
     QStringList listados;
     dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& w) {
       auto& c = static_cast<voucher::FrmConsComprobantes&>(w);
@@ -81,7 +83,7 @@ struct Demo : vouchertest::VentasDemo {
           }
       }
       if (!listados.isEmpty()) {
-        dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea realizar la conversión")).answer(ui::vbNo);
+        dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea realizar la conversión")).answer(respuesta);
         c.ListView1->setFocus();
         QTest::keyClick(c.ListView1, Qt::Key_Return);
       }
@@ -372,4 +374,57 @@ TEST(CaminoDePendientes, DosFormulariosNoFacturanDosVecesLoMismo) {
                        vouchertest::lit(pedido) + QStringLiteral(" AND IDARTICULO = '                     1003'")),
               5);
   }
+}
+
+// The README's dollar order typed on the form: the yerba's list price, in pesos, enters the order
+// kept in C0001's dollars at the day's rate, once. Loaded into an invoice with "Sí" to the
+// conversion, whose question shows that rate before any line goes in, the invoice is in pesos:
+// each price the order's dollars times the rate, the list price again.
+TEST(CaminoDePendientes, UnPedidoEnDolaresConvierteUnaSolaVezALaCotizacionDelDia) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  helper::ClsUtiles& u = helper::utiles();
+  const double cotizacion = d.numero(QStringLiteral(
+      "SELECT Moneda2 AS V FROM TA_COTIZACION WHERE FECHA_HORA = (SELECT MAX(FECHA_HORA) FROM TA_COTIZACION)"));
+  ASSERT_GT(cotizacion, 1);
+  const double lista = 1500;
+  d.nuevo("NP", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1001")));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
+  const ui::FlexGrid& g = d.f.MSFlexGrid2;
+  const double dolares = u.TextoADouble(g.TextMatrix(1, col::AuxPrecioSinIVA));
+  EXPECT_NEAR(dolares, lista / cotizacion, 0.005) << str(g.TextMatrix(1, col::AuxPrecioSinIVA));
+  d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+  const QString pedido = d.graba(false);
+  ASSERT_FALSE(pedido.trimmed().isEmpty());
+  const QString donde = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = ") + vouchertest::lit(pedido);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Moneda AS V") + donde).trimmed(), QStringLiteral("2"));
+  const double importePedido = d.numero(QStringLiteral("SELECT Importe AS V") + donde);
+  EXPECT_LT(importePedido, lista) << "the order's dollars";
+
+  d.nuevo("FC", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  d.dialogs.allowUnasked();
+  ASSERT_TRUE(d.consultaConvirtiendo(4, pedido, ui::vbYes).contains(pedido));
+  const auto preguntas = d.dialogs.asked(testsupport::DialogKind::msgBox);
+  const auto conversion = std::find_if(preguntas.begin(), preguntas.end(),
+                                       [](const auto& a) { return a.prompt.contains(QStringLiteral("conversión")); });
+  ASSERT_NE(conversion, preguntas.end());
+  EXPECT_TRUE(conversion->prompt.contains(rt::CStr(rt::Value(rt::Money::fromDouble(cotizacion))))) << str(conversion->prompt);
+  ASSERT_EQ(str(d.linea(1)), "1001 3");
+  const double pesos = u.TextoADouble(g.TextMatrix(1, col::AuxPrecioSinIVA));
+  EXPECT_NEAR(pesos, dolares * cotizacion, 0.01 * cotizacion) << str(g.TextMatrix(1, col::AuxPrecioSinIVA));
+  EXPECT_NEAR(pesos, lista, 0.01 * cotizacion);
+  // The invoice's total in pesos is the order's dollars at the rate, to a cent of a dollar; the
+  // province's perception, whose minimum the order's dollars do not reach, comes on top.
+  const QString factura = d.graba(true);
+  const QString dondeFc = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(factura);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(factura)), 1);
+  EXPECT_EQ(d.numero(QStringLiteral("SELECT RETIBR_Importe AS V") + donde), 0);
+  for (const char* c : {"NetoGravado", "ImporteIVA"})
+    EXPECT_NEAR(d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + dondeFc),
+                d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + donde) * cotizacion, 0.01 * cotizacion) << c;
+  EXPECT_NEAR(d.numero(QStringLiteral("SELECT Importe - RETIBR_Importe AS V") + dondeFc), importePedido * cotizacion, 0.01 * cotizacion);
+  d.f.hide();
 }

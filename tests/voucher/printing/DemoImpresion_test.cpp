@@ -113,10 +113,8 @@ struct Demo : vouchertest::SesionDemo {
       QTest::keyClick(w.TxtAux2, Qt::Key_Return);
       for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
     });
-    if (percibe) {
-      dialogs.expectMsgBox().promptContains(QStringLiteral("inferior al facturado")).answer(ui::vbYes);
-      dialogs.expectMsgBox().promptContains(QStringLiteral("ajustará los Importes a Aplicar")).answer(ui::vbYes);
-    }
+    // The total shown is the total accepted, perception included: paid whole, nothing is asked.
+    (void)percibe;
     if (antesDeGrabar) antesDeGrabar();
     id = caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));

@@ -13,11 +13,18 @@
 
 namespace {
 
+// A rate written "21e" is an exempt line's: the grid keeps the default rate in its cell.
 ui::FlexGrid grilla(const std::vector<const char*>& tasas) {
   ui::FlexGrid g;
   g.setCols(117);
   g.setRows(static_cast<int>(tasas.size()) + 1);
-  for (size_t i = 0; i < tasas.size(); ++i) g.setTextMatrix(static_cast<int>(i) + 1, 35, QString::fromUtf8(tasas[i]));
+  for (size_t i = 0; i < tasas.size(); ++i) {
+    QString t = QString::fromUtf8(tasas[i]);
+    const bool exento = t.endsWith(QLatin1Char('e'));
+    if (exento) t.chop(1);
+    g.setTextMatrix(static_cast<int>(i) + 1, 35, t);
+    g.setTextMatrix(static_cast<int>(i) + 1, 18, exento ? QStringLiteral("-1") : QStringLiteral("0"));
+  }
   return g;
 }
 
@@ -34,6 +41,8 @@ TEST(ValidaCantidadAlicuotas, HastaTresTasasDistintas) {
       {"la misma tasa escrita de dos modos", {"21", "21,00", " 21 ", "10,5", "27"}, true},
       {"blancos entre medio", {"", "21", "", "10,5", "", "27", ""}, true},
       {"cuarta tasa tras blancos", {"21", "", "10,5", "27", "", "2,5"}, false},
+      {"tres tasas y lineas exentas", {"10,5", "21e", "27", "5", "21e"}, true},
+      {"cuatro tasas aunque haya exentas", {"10,5", "21e", "27", "5", "21"}, false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
