@@ -8,6 +8,7 @@
 #include "common/AccionesCpte.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
