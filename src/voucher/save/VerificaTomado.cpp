@@ -7,6 +7,7 @@
 #include "voucher/save/Grabacion.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
