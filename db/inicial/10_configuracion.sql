@@ -40,3 +40,12 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'TPV_CUENTAEGRESO', '5110100001', 'Cuenta de los egresos de caja', 0, NULL)
 -- The embedded database is its own statistics database.
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('BaseDeDatos', 'TIMEOUT', '90', 'Segundos de espera de las consultas', 0, NULL)
+-- The dates a voucher may carry (DD/MM/YYYY, both included); the Z closing of a point-of-sale
+-- station moves the first one past the day it closed.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2000', 'Primera fecha operativa', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2099', 'Ultima fecha operativa', 0, NULL)
+-- The price classes a voucher may use (the customer's class picks the article's price PRECIO1,
+-- PRECIO2, ...).
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'NOMBRECLASES', 'Clase Precio', NULL, 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'NOM_PCLASE1', 'Minorista', NULL, 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'NOM_PCLASE2', 'Mayorista', NULL, 0, NULL)

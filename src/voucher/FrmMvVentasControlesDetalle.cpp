@@ -290,13 +290,18 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));
   arriba->addWidget(chkDatosImg);
   connect(chkDatosImg, &QCheckBox::clicked, this, [this] { cabecera().chkDatosImg_Click(); });
-  PicLogo = new QLabel(contenedor);
+  // The article's picture shows at the top right, in the company corner over the logo's place
+  // (DatosEmpresaPantalla puts it there): over the grid it would take the grid's rows on a
+  // small screen.
+  QWidget* esquina = PicEmpre ? PicEmpre->parentWidget() : contenedor;
+  PicLogo = new QLabel(esquina);
   PicLogo->setObjectName(QStringLiteral("PicLogo"));
-  PicLogo->setFixedSize(120, 100);
   PicLogo->setAlignment(Qt::AlignCenter);
+  PicLogo->setAutoFillBackground(true);
+  if (PicEmpre) PicLogo->setGeometry(PicEmpre->geometry());
+  else PicLogo->setFixedSize(120, 100);
   // Until the company area paints its own picture, the box shows only an article's.
   PicLogo->hide();
-  arriba->addWidget(PicLogo);
   caja->addLayout(arriba);
 
   // What changes on a page (a label's new text, a box shown over a grid) is laid out inside the

@@ -123,7 +123,10 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
     if (!x.trimmed().isEmpty()) t->textos << x.trimmed();
   verifica(t->impresion());
 
-  const QString titulo = QFileInfo(t->layout.archivo).completeBaseName();
+  // "FC-A" for the first copy, "FC-A-DUPLICADO" for the second: the name of its preview, of its
+  // PDF in the print dialog and of its mailed file.
+  QString titulo = QFileInfo(t->layout.archivo).completeBaseName();
+  if (!p.copia.trimmed().isEmpty()) titulo += QLatin1Char('-') + p.copia.trimmed();
   if (p.destino == helper::ClsReportes::DestinoImpresora()) {
     const QString nombre = p.impresora.trimmed().isEmpty() ? QPrinterInfo::defaultPrinterName() : p.impresora.trimmed();
     if (nombre.isEmpty()) error(QStringLiteral("No hay una impresora predeterminada para imprimir %1").arg(titulo));

@@ -121,7 +121,7 @@ TEST(BaseNueva, SeRehusaSinDejarNadaAMedias) {
     SCOPED_TRACE(c.nombre);
     QString motivo;
     EXPECT_FALSE(data::CreaBaseNueva(c.archivo, QStringLiteral("ADMIN"), c.clave, c.filas, motivo, kEsquema, kInicial));
-    EXPECT_TRUE(motivo.contains(QLatin1String(c.motivo))) << str(motivo);
+    EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.motivo))) << str(motivo);
   }
   // The existing file untouched; nothing else left in the folder.
   QFile f(existente);
@@ -166,5 +166,13 @@ TEST(BaseNueva, LaPrimeraFacturaDeLaTiendaSeGraba) {
   ASSERT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM V_MV_CPTE") + cpte).toInt(), 1);
   EXPECT_EQ(helper::utiles().TextoACurrency(t.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)).toDouble(), 1210);
   EXPECT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM V_MV_CPTEINSUMOS") + cpte).toInt(), 1);
+  // The stock goes out, the entry balances, the cash collection is applied to the invoice.
+  EXPECT_EQ(t.valor(QStringLiteral("SELECT SUM(CANTIDAD) AS V FROM V_MV_STOCK WHERE TC = 'FC'")).toDouble(), -1);
+  const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = ") + lit(id.mid(4, 8));
+  EXPECT_GE(t.valor(QStringLiteral("SELECT COUNT(*) AS V") + asiento).toInt(), 2);
+  EXPECT_EQ(t.valor(QStringLiteral("SELECT SUM(CASE WHEN [DEBE-HABER] = 'D' THEN IMPORTE ELSE -IMPORTE END) AS V") + asiento)
+                .toDouble(),
+            0);
+  EXPECT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC'")).toInt(), 1);
   EXPECT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM AUX_ERR")).toInt(), 0);
 }
