@@ -13,7 +13,7 @@
 --    1 registered (Responsable Inscripto, invoices A and B), 4 exempt, 5 monotributo (C).
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio) VALUES ('DATOS', 'NOMBRE', 'Mi Comercio S.R.L.', 'Razon social de la empresa', 0)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio) VALUES ('DATOS', 'CUIT', '30-71234567-1', 'CUIT de la empresa', 0)
-INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 'Condicion de IVA de la empresa', 0)
+UPDATE TA_CONFIGURACION SET Valor = '1' WHERE Clave = 'CONDIVAEMPRESA'
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio) VALUES ('DATOS', 'INICIOACTIVIDADES', '01/07/2024', 'Inicio de actividades', 0)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio) VALUES ('DATOS', 'NROINGRESOSBRUTOS', '901-123456-7', 'Numero de ingresos brutos', 0)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio) VALUES ('DATOS', 'CALLE', 'Belgrano', NULL, 0)

@@ -49,3 +49,6 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'NOMBRECLASES', 'Clase Precio', NULL, 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'NOM_PCLASE1', 'Minorista', NULL, 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'NOM_PCLASE2', 'Mayorista', NULL, 0, NULL)
+-- The company's VAT condition, which every new voucher reads: 1 registered (invoices A and B);
+-- the installer's file sets the shop's own.
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 'Condicion de IVA de la empresa', 0, NULL)
