@@ -114,7 +114,8 @@ QString DB_Dll::ArmaCadenaConexion() const {
 
 // A file the embedded engine is asked for that does not exist: the shop's own database is
 // offered, made with the dialog's operator (ADMIN when blank) as its administrator and the
-// password typed. True to go on with the connection, false to ask again.
+// password typed. True to go on with the connection (made, or refused: the open then says the
+// file is not there), false to ask again (the database could not be made).
 bool DB_Dll::OfreceBaseNueva(frmAcceso& form) {
   const QString archivo = form.TxtDbName->text().trimmed();
   if (archivo.isEmpty() || QFileInfo::exists(archivo)) return true;
@@ -123,7 +124,7 @@ bool DB_Dll::OfreceBaseNueva(frmAcceso& form) {
                                QStringLiteral("¿Desea crearla? Se crea vacía, con la caja 1 y el operador ") + operador +
                                QStringLiteral(" como administrador, con la contraseña escrita."),
                            ui::vbYesNo | ui::vbQuestion, QStringLiteral("Control de Acceso"));
-  if (r != ui::vbYes) return false;
+  if (r != ui::vbYes) return true;
   if (form.TxtUserPassword->text().isEmpty()) {
     ui::MsgBox(QStringLiteral("Escriba la contraseña del administrador ") + operador + QStringLiteral(" antes de crear la base."),
                ui::vbExclamation, QStringLiteral("Control de Acceso"));
@@ -147,6 +148,7 @@ bool DB_Dll::PideParametros() {
   // "SQL Server" whatever the server, unless the server already names the embedded engine.
   form.CboPlataformaDB->setCurrentIndex(EsSqlite(gServidor) ? frmAcceso::kSqlite : frmAcceso::kSqlServer);
   for (;;) {
+    form.Aceptar = false;
     ui::dialogs().showModal(form);
     if (!form.Aceptar) {
       gOpenFlag = false;

@@ -112,8 +112,9 @@ TEST_F(BaseNuevaPrograma, ElDialogoOfreceCrearLaBaseQueNoExiste) {
     bool creada;
     bool entra;
   } casos[] = {
-      // "No" asks the connection again; cancelling it ends the program without a file.
-      {"no la crea", {pedido, QStringLiteral("msgbox no"), QStringLiteral("modal frmAcceso click=CmdCancelar")}, false, false},
+      // "No" goes on with the file as typed: the connection fails, and not retrying it ends the
+      // program without a file.
+      {"no la crea", {pedido, QStringLiteral("msgbox no"), QStringLiteral("msgbox no")}, false, false},
       // "Sí" makes it; the operator then logs in with the password he gave it.
       {"la crea",
        {pedido, QStringLiteral("msgbox yes"), QStringLiteral("msgbox"),
