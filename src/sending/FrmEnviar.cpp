@@ -328,6 +328,8 @@ void FrmEnviar::BorraCarpetaEnvio() {
   const QString ruta = QDir::cleanPath(common::RutaEnDisco(carpeta));
   if (!ruta.contains(QStringLiteral("/E-MAILS/ENVIOS/"))) return;
   QDir(ruta).removeRecursively();
+  // The attachment went with it: the next load must not convert a file that is gone.
+  if (QDir::cleanPath(common::RutaEnDisco(archAdjunto)).startsWith(ruta + QLatin1Char('/'))) archAdjunto.clear();
   QDir fecha = QFileInfo(ruta).dir();
   if (fecha.exists() && fecha.isEmpty()) fecha.rmdir(fecha.absolutePath());
 }

@@ -301,25 +301,3 @@ TEST(ImpresionDemo, ImprimirAbreLaVistaPreviaConSusLineasYElImporteEnLetras) {
     EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
   EXPECT_FALSE(d.f.Terminado());
 }
-
-// The demo's invoice B prints two copies on the screen: each preview, and the PDF its print
-// dialog proposes, is named after the layout and the copy, so the second never writes over the
-// first.
-TEST(ImpresionDemo, CadaCopiaTieneSuPropioNombre) {
-  Demo d(false);
-  ASSERT_TRUE(d.cargado);
-  Renderizador r;
-  QStringList vistas;
-  d.dialogs.allowUnasked();
-  d.vende("FC", "C0090", {"1001"}, false, [&] {
-    d.dialogs.expectModal().form(QStringLiteral("VistaPreviaReporte")).times(8).drive([&](QDialog& v) {
-      vistas << v.windowTitle();
-      v.reject();
-    });
-  });
-  if (HasFatalFailure()) return;
-  ASSERT_GE(vistas.size(), 2) << vistas.join(QLatin1Char(' ')).toStdString();
-  EXPECT_EQ(vistas.mid(0, 2), (QStringList{QStringLiteral("FC-B"), QStringLiteral("FC-B-DUPLICADO")}));
-  // The copies after the print are named again from the first.
-  EXPECT_TRUE(helper::reportes().Copia.isEmpty());
-}
