@@ -1,6 +1,7 @@
 #include "Comandos.h"
 
 #include "GuionDialogos.h"
+#include "data/BaseNueva.h"
 #include "data/DB_Dll.h"
 #include "data/PasswordHash.h"
 #include "data/Secrets.h"
@@ -251,18 +252,15 @@ QString LineaComandosDemo(const QString& archivo) {
          QLatin1String(kOperadorDemo) + QStringLiteral(";@Caja=1;");
 }
 
-int ComandoSetPassword(const QString& operador, const QStringList& resto) {
-  if (operador.trimmed().isEmpty()) {
-    error(QStringLiteral("Uso: ventas --set-password <operador> [--demo | @Server=...;@DbName=...;]"));
-    return 2;
-  }
-  GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));  // nothing is asked: any box goes to stderr
-  QString linea;
-  if (!lineaDeBase(resto, linea)) return 1;
+namespace {
+
+// A new password from the standard input: asked twice at a terminal. False with the exit code.
+bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
   std::string uno, dos;
   if (!leeLinea(QStringLiteral("Nueva contraseña para ") + operador + QStringLiteral(": "), true, uno)) {
     error(QStringLiteral("No se leyó ninguna contraseña."));
-    return 2;
+    codigo = 2;
+    return false;
   }
   if (::isatty(STDIN_FILENO) == 1) {
     const bool leida = leeLinea(QStringLiteral("Repita la contraseña: "), true, dos);
@@ -271,15 +269,75 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto) {
     if (!iguales) {
       borra(uno);
       error(QStringLiteral("Las contraseñas no coinciden."));
-      return 2;
+      codigo = 2;
+      return false;
     }
   }
-  QString clave = QString::fromStdString(uno);
+  clave = QString::fromStdString(uno);
   borra(uno);
   if (clave.isEmpty()) {
     error(QStringLiteral("La contraseña no puede quedar vacía."));
+    codigo = 2;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int ComandoCreaBase(const QStringList& resto) {
+  if (resto.isEmpty() || resto.first().startsWith(QLatin1Char('@'))) {
+    error(QStringLiteral("Uso: ventas --crea-base <archivo.db> [<filas.sql> ...]   (contraseña de ADMIN por la entrada)"));
     return 2;
   }
+  const QString archivo = QFileInfo(resto.first()).absoluteFilePath();
+  if (QFileInfo::exists(archivo)) {
+    error(QStringLiteral("Ya existe ") + archivo + QStringLiteral(": no se crea una base sobre otra."));
+    return 1;
+  }
+  QStringList filas;
+  for (const QString& a : resto.mid(1)) filas << QFileInfo(a).absoluteFilePath();
+  const QString administrador = QStringLiteral("ADMIN");
+  QString clave;
+  int codigo = 0;
+  if (!leeClaveNueva(administrador, clave, codigo)) return codigo;
+  QString motivo;
+  const bool ok = CreaBaseNueva(archivo, administrador, clave, filas, motivo);
+  claves::BorraTexto(clave);
+  if (!ok) {
+    error(QStringLiteral("No se creó la base de datos: ") + motivo);
+    return 1;
+  }
+  error(QStringLiteral("Base de datos creada: ") + archivo + QStringLiteral(" (operador ") + administrador +
+        QStringLiteral(", caja 1). Para entrar:\n  ventas \"@Server=SQLITE;@DbName=") + archivo +
+        QStringLiteral(";@Usuario=") + administrador + QStringLiteral(";@Caja=1;\""));
+  return 0;
+}
+
+int ComandoCargaSql(const QStringList& resto) {
+  if (resto.size() != 2) {
+    error(QStringLiteral("Uso: ventas --carga-sql <archivo.db> <filas.sql>"));
+    return 2;
+  }
+  QString motivo;
+  if (!CargaArchivoSql(QFileInfo(resto[0]).absoluteFilePath(), QFileInfo(resto[1]).absoluteFilePath(), motivo)) {
+    error(motivo);
+    return 1;
+  }
+  return 0;
+}
+
+int ComandoSetPassword(const QString& operador, const QStringList& resto) {
+  if (operador.trimmed().isEmpty()) {
+    error(QStringLiteral("Uso: ventas --set-password <operador> [--demo | @Server=...;@DbName=...;]"));
+    return 2;
+  }
+  GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));  // nothing is asked: any box goes to stderr
+  QString linea;
+  if (!lineaDeBase(resto, linea)) return 1;
+  QString clave;
+  int codigo = 0;
+  if (!leeClaveNueva(operador, clave, codigo)) return codigo;
   QString hash;
   if (!hashYBorra(clave, [](const QString& c) { return claves::HashClave(c); }, hash)) return 1;
   if (!abreBase(linea)) return 1;
@@ -359,6 +417,8 @@ void MuestraAyuda() {
       "Uso: ventas [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@UsuarioLogeado=...;@Caja=...;\"]\n"
       "     ventas --demo\n"
       "     ventas [--diferido | --visor] ...   (edicion de proceso diferido o visor de comprobantes)\n"
+      "     ventas --crea-base <archivo.db> [<filas.sql> ...]   (base propia; contraseña de ADMIN por la entrada)\n"
+      "     ventas --carga-sql <archivo.db> <filas.sql>   (filas del instalador, todas o ninguna)\n"
       "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
       "                                    UsuarioEstadisticas, ClaveEstadisticas, ClaveIngresoAvalado)\n"

@@ -8,6 +8,13 @@
 //   --set-password <operador>   sets an operator's password; the new password is read from the
 //                               standard input (twice, without echo, at a terminal). The database
 //                               is the one of --demo or of the connection items that follow.
+//   --crea-base <archivo> [<filas.sql> ...]
+//                               makes a shop's own embedded database: the schema, the starting
+//                               rows, the administrator ADMIN with the password read from the
+//                               standard input (as --set-password), then the installer's files.
+//   --carga-sql <archivo> <filas.sql>
+//                               runs an installer's file on an existing embedded database, whole
+//                               or not at all.
 //   --set-config <clave>        writes one value of the installation's configuration (secrets
 //                               encrypted); the value is read from the standard input.
 //                               "TPV_ClaveCancelar" goes to the database's settings (the one of
@@ -31,4 +38,6 @@ int ComandoSetPassword(const QString& operador, const QStringList& resto);
 int ComandoSetConfig(const QString& clave, const QStringList& resto = {});
 // The embedded database's stock balances recomputed from their movements and checked.
 int ComandoRecalculaSaldos(const QStringList& resto);
+int ComandoCreaBase(const QStringList& resto);
+int ComandoCargaSql(const QStringList& resto);
 void MuestraAyuda();

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   ArgumentosPropios propios(argc, argv);
   const QStringList args = argumentos(propios.argc, propios.punteros.data());
   if (!args.isEmpty() && (args.first() == QLatin1String("--set-password") || args.first() == QLatin1String("--set-config") ||
+                          args.first() == QLatin1String("--crea-base") || args.first() == QLatin1String("--carga-sql") ||
                           args.first() == QLatin1String("--help") || args.first() == QLatin1String("--recalcula-saldos"))) {
     QCoreApplication app(propios.argc, propios.punteros.data());
     QCoreApplication::setApplicationName(QStringLiteral("ventas"));
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
       MuestraAyuda();
       return 2;
     }
+    if (orden == QLatin1String("--crea-base")) return ComandoCreaBase(args.mid(1));
+    if (orden == QLatin1String("--carga-sql")) return ComandoCargaSql(args.mid(1));
     if (orden == QLatin1String("--set-config")) return ComandoSetConfig(args[1], args.mid(2));
     return ComandoSetPassword(args[1], args.mid(2));
   }

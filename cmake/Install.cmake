@@ -6,6 +6,8 @@
 #                           rows and pictures, and the report layouts. The programs carry the same
 #                           files inside; these are for the installer to read, copy or load.
 # /usr/share/applications   the menu entries; /usr/share/icons/hicolor the icon.
+# /usr/share/doc/ventas     README.md and the operator's pages of docs/; /usr/share/man/man1 the
+#                           programs' manual pages, made from their --help.
 include(GNUInstallDirs)
 
 # Not the multiarch library folder: the launcher finds the peers at ../lib/ventas of its own.
@@ -19,6 +21,10 @@ install(PROGRAMS tests/support/smtp_sink/smtp_sink.py tests/support/ftp_server/f
 
 install(DIRECTORY db/schema DESTINATION ${VENTAS_DATA}/db FILES_MATCHING PATTERN "*.sql")
 install(DIRECTORY db/demo DESTINATION ${VENTAS_DATA}/db)
+# A shop's own database: the starting rows (the programs carry them too) and the commented file of
+# the shop's rows the installer copies and edits (README, "A shop's own database").
+install(DIRECTORY db/inicial DESTINATION ${VENTAS_DATA}/db FILES_MATCHING PATTERN "*.sql")
+install(FILES db/negocio.sql DESTINATION ${VENTAS_DATA}/db)
 install(DIRECTORY reports/ DESTINATION ${VENTAS_DATA}/reports)
 
 install(FILES packaging/ventas.desktop packaging/ventas-demo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -47,6 +53,51 @@ add_custom_target(ventas_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/c
 install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The operator's and installer's guide and the pages of docs/ it links to, where their links
+# still lead (docs/... beside README.md); the developer's pages stay in the sources.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(READ ${PROJECT_SOURCE_DIR}/README.md _readme)
+string(REGEX MATCHALL "\\(docs/[A-Za-z0-9_/.-]+\\.md\\)" _enlaces "${_readme}")
+set(_desarrollo building packaging layout architecture benchmarks developer-notes database-layer fuzzing)
+set(_paginas)
+foreach(_e ${_enlaces})
+  string(REGEX REPLACE "^\\((.*)\\)$" "\\1" _p "${_e}")
+  get_filename_component(_n ${_p} NAME_WE)
+  get_filename_component(_d ${_p} DIRECTORY)
+  if(NOT _n IN_LIST _desarrollo AND EXISTS ${PROJECT_SOURCE_DIR}/${_p} AND NOT _p IN_LIST _paginas)
+    list(APPEND _paginas ${_p})
+    install(FILES ${_p} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${_d})
+  endif()
+endforeach()
+
+# A manual page for each program, from its own --help.
+set(_manuales)
+foreach(_m "ventas|$<TARGET_FILE:ventas>|programa de ventas y punto de venta"
+           "consarticulos|$<TARGET_FILE:consarticulos>|consulta de articulos"
+           "ventas-renumera|$<TARGET_FILE:ventas-renumera>|renumeracion de comprobantes"
+           "ventas-demo|${PROJECT_SOURCE_DIR}/tools/ventas-demo|ventas sobre la empresa de demostracion y sus simuladores")
+  string(REPLACE "|" ";" _m "${_m}")
+  list(GET _m 0 _nombre)
+  list(GET _m 1 _programa)
+  list(GET _m 2 _resumen)
+  set(_pagina ${PROJECT_BINARY_DIR}/man/${_nombre}.1)
+  set(_dependencias ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake)
+  if(TARGET ${_nombre})
+    list(APPEND _dependencias ${_nombre})
+  else()
+    list(APPEND _dependencias ${_programa})
+  endif()
+  add_custom_command(OUTPUT ${_pagina}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+              ${CMAKE_COMMAND} -DPROGRAMA=${_programa} -DNOMBRE=${_nombre} "-DRESUMEN=${_resumen}"
+              -DVERSION=${PROJECT_VERSION} -DSALIDA=${_pagina} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+      DEPENDS ${_dependencias} VERBATIM)
+  list(APPEND _manuales ${_pagina}.gz)
+  install(FILES ${_pagina}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(ventas_manuales ALL DEPENDS ${_manuales})
+
 set(CPACK_PACKAGE_NAME ventas)
 set(CPACK_PACKAGE_VENDOR "ventas developers")
 set(CPACK_PACKAGE_CONTACT "${VENTAS_PACKAGE_CONTACT}")
@@ -67,6 +118,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # servers (Python, aiosmtpd, the openssl command for their certificates).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, python3, python3-aiosmtpd, openssl")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-es, x11-utils")
+# xdg-utils: the desktop's browser for the "Whatsapp" hand-off (without it the operator is told).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-es, x11-utils, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "tdsodbc, sqlite3")
 include(CPack)

@@ -17,9 +17,22 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 int main(int argc, char** argv) {
+  // Asked before any window: a terminal without a display gets its answer too.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(
+        "Uso: consarticulos [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;\"]\n"
+        "     consarticulos --demo\n"
+        "La Consulta de Articulos como programa propio: busca articulos por descripcion, codigo,\n"
+        "codigo de barras, rubro o familia, con su precio, marca, proveedor y stock. Toma los mismos\n"
+        "datos de conexion que ventas; --demo abre la base de demostracion.\n",
+        stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("consarticulos"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));

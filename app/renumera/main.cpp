@@ -18,11 +18,24 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <vector>
 
 int main(int argc, char** argv) {
+  // Asked before any window: a terminal without a display gets its answer too.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(
+        "Uso: ventas-renumera [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@Caja=...;\"]\n"
+        "     ventas-renumera --demo\n"
+        "La renumeracion de comprobantes: pasa un comprobante grabado a otro tipo, punto de venta,\n"
+        "numero o letra, con todo lo que depende de el, en una sola transaccion. Toma los mismos\n"
+        "datos de conexion que ventas; --demo abre la base de demostracion.\n",
+        stdout);
+    return 0;
+  }
   // Qt and the start-up read the arguments from a copy; the process's own lose their secrets.
   std::vector<QByteArray> copias;
   for (int i = 0; i < argc; ++i) copias.emplace_back(argv[i]);

@@ -2,6 +2,7 @@
 #include "data/DB_Dll.h"
 
 #include "platform/runtime/StepProtocol.h"
+#include "data/BaseNueva.h"
 #include "data/frmAcceso.h"
 #include "platform/db/Errors.h"
 #include "platform/db/SchemaLoader.h"
@@ -111,6 +112,33 @@ QString DB_Dll::ArmaCadenaConexion() const {
          QStringLiteral("Pwd=") + valorItem(gUserPassWord) + QStringLiteral(";") + gExtended;
 }
 
+// A file the embedded engine is asked for that does not exist: the shop's own database is
+// offered, made with the dialog's operator (ADMIN when blank) as its administrator and the
+// password typed. True to go on with the connection (made, or refused: the open then says the
+// file is not there), false to ask again (the database could not be made).
+bool DB_Dll::OfreceBaseNueva(frmAcceso& form) {
+  const QString archivo = form.TxtDbName->text().trimmed();
+  if (archivo.isEmpty() || QFileInfo::exists(archivo)) return true;
+  const QString operador = form.TxtUserId->text().trimmed().isEmpty() ? QStringLiteral("ADMIN") : form.TxtUserId->text().trimmed().toUpper();
+  const int r = ui::MsgBox(QStringLiteral("No existe la base de datos ") + archivo + kCR + kCR +
+                               QStringLiteral("¿Desea crearla? Se crea vacía, con la caja 1 y el operador ") + operador +
+                               QStringLiteral(" como administrador, con la contraseña escrita."),
+                           ui::vbYesNo | ui::vbQuestion, QStringLiteral("Control de Acceso"));
+  if (r != ui::vbYes) return true;
+  if (form.TxtUserPassword->text().isEmpty()) {
+    ui::MsgBox(QStringLiteral("Escriba la contraseña del administrador ") + operador + QStringLiteral(" antes de crear la base."),
+               ui::vbExclamation, QStringLiteral("Control de Acceso"));
+    return false;
+  }
+  QString motivo;
+  if (!CreaBaseNueva(archivo, operador, form.TxtUserPassword->text(), {}, motivo)) {
+    ui::MsgBox(QStringLiteral("No se creó la base de datos:") + kCR + motivo, ui::vbCritical, QStringLiteral("Control de Acceso"));
+    return false;
+  }
+  form.TxtUserId->setText(operador);
+  return true;
+}
+
 bool DB_Dll::PideParametros() {
   frmAcceso form;
   form.TxtDbName->setText(gDbName);
@@ -119,10 +147,14 @@ bool DB_Dll::PideParametros() {
   form.TxtUserPassword->setText(gUserPassWord);
   // "SQL Server" whatever the server, unless the server already names the embedded engine.
   form.CboPlataformaDB->setCurrentIndex(EsSqlite(gServidor) ? frmAcceso::kSqlite : frmAcceso::kSqlServer);
-  ui::dialogs().showModal(form);
-  if (!form.Aceptar) {
-    gOpenFlag = false;
-    return false;
+  for (;;) {
+    form.Aceptar = false;
+    ui::dialogs().showModal(form);
+    if (!form.Aceptar) {
+      gOpenFlag = false;
+      return false;
+    }
+    if (form.CboPlataformaDB->currentIndex() != frmAcceso::kSqlite || OfreceBaseNueva(form)) break;
   }
   gOpenFlag = true;
   gDbName = form.TxtDbName->text();

@@ -19,6 +19,8 @@ class ClsDialogoArchivo;
 
 namespace data {
 
+class frmAcceso;
+
 class DB_Dll {
  public:
   DB_Dll();
@@ -174,6 +176,7 @@ class DB_Dll {
 
  private:
   bool PideParametros();
+  bool OfreceBaseNueva(frmAcceso& form);
   bool reconecta(db::Connection& connection);
   bool transaccionAbierta(db::Connection& connection);
   void anotaTransacciones();

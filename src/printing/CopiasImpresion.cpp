@@ -117,6 +117,12 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
                         previo.compare(archivo, Qt::CaseInsensitive) == 0;
   if (existe && !repetida) {
     helper::ClsReportes& r = helper::reportes();
+    // The copy names its preview and its file: a second copy printed to a PDF keeps the first.
+    struct Copia {
+      helper::ClsReportes& r;
+      ~Copia() { r.Copia.clear(); }
+    } nombrada{r};
+    r.Copia = copia > 1 ? QLatin1String(etiquetaCopia(copia)) : QString();
     if (helper::utiles().EstaEnLista(TC.trimmed().toUpper(), {QStringLiteral("RMC"), QStringLiteral("OC"), QStringLiteral("FCC"),
                                                               QStringLiteral("NCCP"), QStringLiteral("NCC"), QStringLiteral("LNCC"),
                                                               QStringLiteral("NDC"), QStringLiteral("LNDC"), QStringLiteral("FPC")})) {

@@ -1,5 +1,6 @@
 #include "sending/FrmEnviar.h"
 
+#include "common/Archivos.h"
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -17,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -312,7 +315,23 @@ void FrmEnviar::Form_Unload() {
     Rtf_Html_EliminarTemp(ArchivoWeb);
     EnvioManual = false;
   });
+  paso([&] { BorraCarpetaEnvio(); });
   paso([&] { RestableceControles(); });
+}
+
+// The voucher's send folder (E-MAILS/ENVIOS/<date>/<time>), its mail sent or given up: its
+// files go, and its date's folder when it is left empty.
+void FrmEnviar::BorraCarpetaEnvio() {
+  const QString carpeta = CarpetaEnvio;
+  CarpetaEnvio.clear();
+  if (carpeta.trimmed().isEmpty()) return;
+  const QString ruta = QDir::cleanPath(common::RutaEnDisco(carpeta));
+  if (!ruta.contains(QStringLiteral("/E-MAILS/ENVIOS/"))) return;
+  QDir(ruta).removeRecursively();
+  // The attachment went with it: the next load must not convert a file that is gone.
+  if (QDir::cleanPath(common::RutaEnDisco(archAdjunto)).startsWith(ruta + QLatin1Char('/'))) archAdjunto.clear();
+  QDir fecha = QFileInfo(ruta).dir();
+  if (fecha.exists() && fecha.isEmpty()) fecha.rmdir(fecha.absolutePath());
 }
 
 // An unloaded window opens again as new: only the public members keep their values. A text

@@ -243,6 +243,7 @@ class FrmEnviar : public QDialog, public MiembrosEnviar {
   void cierreEnvio();
   void Form_Load();
   void Form_Unload();
+  void BorraCarpetaEnvio();
   void RestableceControles();
 
   bool cargado_ = false;

@@ -58,7 +58,11 @@ void FrmEnviar::cmdEnviarWhatsapp_Click() {
   }
   QString host = data::Cfg(QStringLiteral("WhatsappWebHost")).trimmed();
   if (host.isEmpty()) host = QStringLiteral("web.whatsapp.com");
-  AbreUrl(QUrl(DireccionWhatsapp(host, NumeroWhatsapp(numero), texto), QUrl::StrictMode));
+  if (!AbreUrl(QUrl(DireccionWhatsapp(host, NumeroWhatsapp(numero), texto), QUrl::StrictMode))) {
+    // Nothing was handed to anyone: the window stays, and no sending is recorded.
+    ui::MsgBox(MotivoSinNavegador(), ui::vbExclamation, QStringLiteral("Whatsapp"));
+    return;
+  }
   RegistrarEnvio(false, QString(), QString(), true);
   pSalir = true;
 }

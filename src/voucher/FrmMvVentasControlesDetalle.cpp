@@ -279,25 +279,27 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   auto* caja = new QVBoxLayout(contenedor);
   caja->setContentsMargins(2, 2, 2, 2);
 
-  auto* arriba = new QHBoxLayout;
   LBLDetalle = new QLabel(contenedor);
   LBLDetalle->setObjectName(QStringLiteral("LBLDetalle"));
   LBLDetalle->setFont(QFont(QStringLiteral("Times New Roman"), 18, QFont::Bold));
   colores(LBLDetalle, QStringLiteral("black"), QStringLiteral("white"));
   // LBLDetalle goes under the tabs, left of the total (construyeGrillas).
-  arriba->addStretch(1);
   chkDatosImg = new QCheckBox(QStringLiteral("Info"), contenedor);
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));
-  arriba->addWidget(chkDatosImg);
+  // "Info" sits in the tabs' corner: a row of its own above them would take the grid's room.
   connect(chkDatosImg, &QCheckBox::clicked, this, [this] { cabecera().chkDatosImg_Click(); });
-  PicLogo = new QLabel(contenedor);
+  // The article's picture shows at the top right, in the company corner over the logo's place
+  // (DatosEmpresaPantalla puts it there): over the grid it would take the grid's rows on a
+  // small screen.
+  QWidget* esquina = PicEmpre ? PicEmpre->parentWidget() : contenedor;
+  PicLogo = new QLabel(esquina);
   PicLogo->setObjectName(QStringLiteral("PicLogo"));
-  PicLogo->setFixedSize(120, 100);
   PicLogo->setAlignment(Qt::AlignCenter);
+  PicLogo->setAutoFillBackground(true);
+  if (PicEmpre) PicLogo->setGeometry(PicEmpre->geometry());
+  else PicLogo->setFixedSize(120, 100);
   // Until the company area paints its own picture, the box shows only an article's.
   PicLogo->hide();
-  arriba->addWidget(PicLogo);
-  caja->addLayout(arriba);
 
   // What changes on a page (a label's new text, a box shown over a grid) is laid out inside the
   // tabs, not up to the window: the tabs take the width the detail frame gives them.
@@ -314,6 +316,7 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
     SSTab1->addTab(pagina, QString::fromUtf8(kPaginas[i]));
   }
   marcoTabs->setWidget(SSTab1);
+  SSTab1->setCornerWidget(chkDatosImg, Qt::TopRightCorner);
   caja->addWidget(marcoTabs, 1);
 
   // Article tab: the quick-entry bar and "Marca" above the grid, the brand frame, the labels.
@@ -332,7 +335,9 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   filaArticulos->addLayout(barra);
   construyeMarca(articulos);
   filaArticulos->addWidget(FrmMarca);
-  filaArticulos->addStretch(1);
+  // The grid (put after the brand frame, stretched) takes the page's room; the spacer only
+  // what is left when there is no grid.
+  filaArticulos->addStretch(0);
   auto* etiquetas = new QHBoxLayout;
   const char* const kTips[] = {"Codigo Barra", "Marca", "Presentacion", "Unidad de Medida base", "Precio Unidad"};
   for (int i = 0; i < 5; ++i) {

@@ -210,6 +210,8 @@ TEST_F(Apertura, ElMotorElegidoEnElDialogo) {
       a.CboPlataformaDB->setCurrentIndex(c.motor);
       a.CmdAceptar->click();
     });
+    // An embedded file that is not there is offered to be made; refused, the connection goes on.
+    if (c.motor == frmAcceso::kSqlite) dialogs.expectMsgBox().promptContains("No existe la base de datos VENTAS").answer(ui::vbNo);
     otro.OpenServerADODB(true, 3, QStringLiteral("Provider=SQLOLEDB;Server=dado;Database=x;"), false, false);
     EXPECT_TRUE(otro.gOpenFlag) << c.servidorInicial;
     EXPECT_EQ(otro.gServidor, QString::fromUtf8(c.gServidor)) << c.servidorInicial;

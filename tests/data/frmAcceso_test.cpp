@@ -125,6 +125,8 @@ TEST_F(DialogoAcceso, SqliteTomaLaRutaYElServidorSQLITE) {
     QTest::mouseClick(f.CmdAceptar, Qt::LeftButton);
   });
   dialogs.expectOpenFile().title(QStringLiteral("Buscar Base de Datos")).answer("/datos/ventas.db");
+  // The file is not there: making it is offered, and refused the connection goes on as typed.
+  dialogs.expectMsgBox().promptContains("No existe la base de datos /datos/ventas.db").style(ui::vbYesNo | ui::vbQuestion).answer(ui::vbNo);
   d.OpenServerADODB(true, 3, QString(), false, false);
   EXPECT_TRUE(d.gOpenFlag);
   EXPECT_EQ(d.gServidor, QStringLiteral("SQLITE"));

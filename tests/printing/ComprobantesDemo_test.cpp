@@ -116,13 +116,14 @@ TEST(ComprobantesDemo, CadaFormularioEsUnComprobanteCompleto) {
                                 "'%2', NULL, 1, 'E-M@ail')")
                      .arg(QLatin1String(c.tc), QString(QLatin1String(c.id)).right(1)));
     // The shipped layouts in the program folder (the demo names no electronic forms folder). An
-    // electronic voucher's two copies (the demo's "copias_efactura") each in a file of its own.
+    // electronic voucher's two copies (the demo's "copias_efactura") each in a file of its own,
+    // named after the copy.
     const QString ultimo = p.imprimeEnPdf(QLatin1String(c.tc), QLatin1String(c.id));
     ASSERT_FALSE(ultimo.isEmpty());
     const QString forma = QFileInfo(QLatin1String(c.forma)).completeBaseName();
     const QString pdf = QFileInfo(ultimo).dir().filePath(forma + QStringLiteral(".pdf"));
     const bool dos = QString(QLatin1String(c.forma)).startsWith(u'e');
-    EXPECT_EQ(QFileInfo(ultimo).completeBaseName(), dos ? forma + QStringLiteral("-2") : forma);
+    EXPECT_EQ(QFileInfo(ultimo).completeBaseName(), dos ? forma + QStringLiteral("-DUPLICADO") : forma);
     if (dos) {
       EXPECT_TRUE(salida(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QLatin1String("ORIGINAL")));
       EXPECT_TRUE(salida(QStringLiteral("pdftotext"), {ultimo, QStringLiteral("-")}).contains(QLatin1String("DUPLICADO")));

@@ -99,6 +99,13 @@ TEST(ArmaAdjuntoComprobante, LaFacturaEnCadaFormato) {
     }
     EXPECT_TRUE(v.CarpetaEnvio.contains(QStringLiteral("/E-MAILS/ENVIOS/")));
     EXPECT_EQ(QFileInfo(v.CarpetaEnvio).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // The window unloaded, its mail sent or given up: the send folder goes, and its date's.
+    const QString carpeta = v.CarpetaEnvio;
+    v.Carga();
+    v.Descarga();
+    EXPECT_FALSE(QFileInfo::exists(carpeta)) << c.formato;
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(carpeta).path())) << c.formato;
+    EXPECT_TRUE(QFileInfo::exists(CarpetaTemporalCorreo() + QStringLiteral("E-MAILS/ENVIOS")));
   }
 }
 

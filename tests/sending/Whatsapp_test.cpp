@@ -3,6 +3,7 @@
 // switch with its upload names, and the exit.
 #include "EnvioFixture.h"
 #include "platform/ui/WidgetRegistry.h"
+#include "support/TestEnvironment.h"
 #include "sending/FrmEnviar.h"
 #include "sending/UrlOpener.h"
 
@@ -108,6 +109,27 @@ TEST(EnviarWhatsapp, SinNumeroOTextoAvisaYCadaEnvioSeRegistra) {
   EXPECT_EQ(s.db.count(QStringLiteral("V_MA_EMAILMOV WHERE CuentaEmail = 'Whatsapp' AND Para = '1123456789'")), 2);
   EXPECT_TRUE(v.pSalir);
   EXPECT_TRUE(v.Cargado());
+}
+
+// A desktop without xdg-open (the package only recommends xdg-utils) opens no browser: the
+// operator is told why in Spanish, the window stays and nothing is recorded as sent.
+TEST(EnviarWhatsapp, SinXdgOpenLoDiceYNoRegistraElEnvio) {
+  Sesion s;
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", testsupport::freshFolder(QStringLiteral("sin-programas")).toUtf8());
+  Ventana v;
+  v.Carga();
+  auto& r = ui::WidgetRegistry::of(&v);
+  r.as<QLineEdit>(QStringLiteral("txtParaWhatsapp"))->setText(QStringLiteral("11 2345-6789"));
+  r.as<QPlainTextEdit>(QStringLiteral("txtMensajeWhatsapp"))->setPlainText(QStringLiteral("Su factura"));
+  const QString motivo = MotivoSinNavegador();
+  EXPECT_TRUE(motivo.contains(QStringLiteral("xdg-open")) && motivo.contains(QStringLiteral("xdg-utils"))) << motivo.toStdString();
+  s.dialogos.expectMsgBox().prompt(motivo).style(ui::vbExclamation).title(QStringLiteral("Whatsapp"));
+  v.cmdEnviarWhatsapp_Click();
+  qputenv("PATH", path);
+  EXPECT_EQ(s.dialogos.remaining(), 0);
+  EXPECT_EQ(s.db.count(QStringLiteral("V_MA_EMAILMOV")), 0);
+  EXPECT_FALSE(v.pSalir);
 }
 
 TEST(CopiarMensaje, ElTextoAlPortapapelesConSuAvisoUnMomento) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,13 @@
 #include <vector>
 
 namespace testsupport {
+
+// The screen the test runs on (CTest gives 1280 x 1024 and 1366 x 768): what a window that
+// fills it is, and no window may pass.
+inline QSize pantallaDePrueba() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry().size() : QSize(1280, 1024);
+}
 
 inline QString sinAtajo(QString t) { return t.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
 

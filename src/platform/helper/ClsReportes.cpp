@@ -63,6 +63,7 @@ void ClsReportes::Imprime(const QString& Reporte, const QStringList& Orden, cons
   p.indicador = Indicador;
   p.indicador2 = Indicador2;
   p.opcion = Opcion;
+  p.copia = Copia;
   p.impresoras = Impresoras;
   renderizador()->imprime(p);
 }

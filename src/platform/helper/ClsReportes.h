@@ -38,6 +38,9 @@ struct PedidoReporte {
   bool indicador2 = false;
   int opcion = 0;
   std::array<QString, 3> impresoras;
+  // The copy this print is ("DUPLICADO", ...), empty for the first: its preview, its PDF and
+  // its mailed file are named after the layout and the copy.
+  QString copia;
 };
 
 class RenderizadorReportes {
@@ -58,6 +61,7 @@ class ClsReportes {
   bool Indicador = false;   // a setting of the class the renderer reads
   bool Indicador2 = false;  // a second switch the coupon prints set
   int Opcion = 0;           // a numeric print option
+  QString Copia;            // the copy the next prints are, empty for the first (PedidoReporte::copia)
   std::array<QString, 3> Impresoras;  // printer texts handed to the renderer as they stand
   // The file a print to DestinoArchivo() writes and its format code (31 PDF, 22 HTML, 15 RTF,
   // 25 spreadsheet, 7 the saved report: docs/reports.md). Kept for the following prints.

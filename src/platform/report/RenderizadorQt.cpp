@@ -20,6 +20,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -63,6 +66,25 @@ void imprimeVista(const std::shared_ptr<Trabajo>& t, const QString& titulo, QWid
   }
 }
 
+// A window of its own size made to fit the free area of the screen it opens on (that of the
+// window that asked for it), its title bar and frame included, and centred there: at 1366 x 768
+// the 900 pixels of the preview would leave its title and its bottom off the screen.
+void ajustaAPantalla(QWidget& ventana, const QWidget* dueno) {
+  const QScreen* pantalla = dueno && dueno->screen() ? dueno->screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  const QRect libre = pantalla->availableGeometry();
+  // Before it is shown the window has no frame yet: the style's title bar and borders stand in.
+  QSize marco = ventana.frameGeometry().size() - ventana.size();
+  if (marco.isEmpty()) {
+    const int borde = ventana.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    marco = QSize(2 * borde, ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * borde);
+  }
+  const QSize tam = ventana.size().boundedTo(libre.size() - marco);
+  ventana.resize(tam);
+  const QSize total = tam + marco;
+  ventana.move(libre.x() + (libre.width() - total.width()) / 2, libre.y() + (libre.height() - total.height()) / 2);
+}
+
 // The preview: modal to the window that asked for it (closing it closes only the preview, and
 // whoever asked goes on when the operator has printed or dismissed it), with its pages and a bar
 // to print them, go through them and zoom.
@@ -97,6 +119,7 @@ void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
   capa->addWidget(barra);
   capa->addWidget(vista);
   ventana.resize(800, 900);
+  ajustaAPantalla(ventana, dueno);
   ui::dialogs().showModal(ventana);
 }
 
@@ -123,7 +146,10 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
     if (!x.trimmed().isEmpty()) t->textos << x.trimmed();
   verifica(t->impresion());
 
-  const QString titulo = QFileInfo(t->layout.archivo).completeBaseName();
+  // "FC-A" for the first copy, "FC-A-DUPLICADO" for the second: the name of its preview, of its
+  // PDF in the print dialog and of its mailed file.
+  QString titulo = QFileInfo(t->layout.archivo).completeBaseName();
+  if (!p.copia.trimmed().isEmpty()) titulo += QLatin1Char('-') + p.copia.trimmed();
   if (p.destino == helper::ClsReportes::DestinoImpresora()) {
     const QString nombre = p.impresora.trimmed().isEmpty() ? QPrinterInfo::defaultPrinterName() : p.impresora.trimmed();
     if (nombre.isEmpty()) error(QStringLiteral("No hay una impresora predeterminada para imprimir %1").arg(titulo));

@@ -1,6 +1,8 @@
 #include "platform/runtime/Paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -21,8 +23,15 @@ QString programFolder() {
 
 QString tempFolder() {
   QString tmp = qEnvironmentVariable("VENTAS_TMP");
-  if (tmp.isEmpty()) tmp = QDir::tempPath();
-  return ensure(tmp);
+  if (!tmp.isEmpty()) return ensure(tmp);
+  // The user's own: in the system's shared one a folder made by one user (E-MAILS, ...) would
+  // refuse the next user of the computer, and what the program leaves there would stay.
+  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+  if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+  tmp = cache + QStringLiteral("/ventas/tmp");
+  if (!QFileInfo::exists(tmp) && QDir().mkpath(tmp))
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return QDir::cleanPath(tmp);
 }
 
 QString findFileNoCase(const QString& folder, const QString& name) {

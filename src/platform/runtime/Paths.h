@@ -1,7 +1,8 @@
 #pragma once
 // The program folder and the temporary folder.
 // Program folder: VENTAS_HOME when set, else ~/.local/share/ventas (created on first use).
-// Temporary folder: VENTAS_TMP when set, else the system's.
+// Temporary folder: VENTAS_TMP when set, else the user's own, $XDG_CACHE_HOME/ventas/tmp
+// (~/.cache/ventas/tmp), readable by its owner only; never the system's shared one.
 
 #include <QString>
 

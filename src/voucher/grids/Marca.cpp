@@ -365,6 +365,7 @@ void Grillas::MostrarImagen(const QString& Articulo) {
   if (!ruta.isEmpty() && QFileInfo::exists(ruta) && common::VerificaArchivo(ruta)) {
     muestra([&] {
       form.PicLogo->show();
+      form.PicLogo->raise();
       QPixmap leida;
       // A file that cannot be read leaves the picture before it.
       if (leida.load(ruta)) form.imglogo = leida;

@@ -81,6 +81,11 @@ void Arranque::DatosEmpresaPantalla() {
   rt::pasaPorAlto<rt::TodaFalla>([&] {
     coloca(form.PicEmpre, d.Imagen);
     form.PicEmpre->raise();
+    // The article's picture takes the logo's place, over it.
+    if (form.PicLogo->parentWidget() == esquina) {
+      coloca(form.PicLogo, d.Imagen);
+      form.PicLogo->raise();
+    }
   });
   rt::pasaPorAlto<rt::TodaFalla>([&] { Escalar_Imagen(form.ImgEmpre, form.PicEmpre); });
   // The logo stands for the labels: they show only when there is none. The logo box is narrower

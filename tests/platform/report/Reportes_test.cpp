@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -569,6 +570,11 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
     ++vistas;
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(v.windowModality() == Qt::NonModal, false);
+    // Whole on the screen it opens on, whatever that screen's size (the test's is smaller than
+    // the preview's 800 x 900).
+    const QRect libre = v.screen()->availableGeometry();
+    EXPECT_TRUE(libre.contains(v.frameGeometry())) << libre.width() << "x" << libre.height();
+    EXPECT_LE(v.height(), 900);
     v.reject();
   });
   p.destino = helper::ClsReportes::DestinoPantalla();
@@ -591,6 +597,9 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
     EXPECT_FALSE(QFile::exists(pdf));
     dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([&](QDialog& d) {
       QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
+      // The PDF the dialog proposes is named after the layout and the copy.
+      EXPECT_EQ(impresora->docName(), vista.windowTitle());
+      EXPECT_EQ(vista.windowTitle(), QStringLiteral("FC-A-DUPLICADO"));
       impresora->setOutputFormat(QPrinter::PdfFormat);
       impresora->setOutputFileName(pdf);
       d.done(QDialog::Accepted);  // accept() would take the dialog's own choices over the printer
@@ -599,6 +608,7 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
     vista.reject();
   });
   p.destino = helper::ClsReportes::DestinoPantalla();
+  p.copia = QStringLiteral("DUPLICADO");
   i.r.imprime(p);
   EXPECT_EQ(dialogos.remaining(), 0);
   EXPECT_TRUE(textoPdf(pdf).contains(QLatin1String("Tornillo zincado")));

@@ -53,7 +53,7 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   d.f.estado.pLlamadaInterna = false;
   d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
   d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-  d.f.resize(1280, 1024);
+  d.f.resize(testsupport::pantallaDePrueba());
   ASSERT_TRUE(vouchertest::muestraActivo(d.f));
   d.asienta();
 
@@ -61,7 +61,7 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   // below its least width.
   EXPECT_EQ(lista(testsupport::textosCortados(*d.f.FrmEnc)), "") << "header";
   EXPECT_LE(d.f.FrmEnc->minimumSizeHint().width(), d.f.FrmEnc->width());
-  EXPECT_LE(d.f.minimumSizeHint().width(), 1280);
+  EXPECT_LE(d.f.minimumSizeHint().width(), testsupport::pantallaDePrueba().width());
   // The action bar's commands.
   EXPECT_EQ(lista(testsupport::textosCortados(*d.f.UtilKit1)), "") << "action bar";
   // The article grid: every caption that shows, the VAT and taxes ones among them.
@@ -88,8 +88,8 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
     t.SSTab1->setCurrentIndex(1);
     d.asienta();
     EXPECT_EQ(lista(testsupport::textosCortados(w)), "") << "payments";
-    EXPECT_LE(w.width(), 1280);
-    EXPECT_LE(w.height(), 1024);
+    EXPECT_LE(w.width(), testsupport::pantallaDePrueba().width());
+    EXPECT_LE(w.height(), testsupport::pantallaDePrueba().height());
     w.reject();
   });
   d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));

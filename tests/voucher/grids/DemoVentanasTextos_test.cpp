@@ -74,7 +74,7 @@ struct FacturaDemo : vouchertest::FormularioDemo {
     f.estado.pLlamadaInterna = false;
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     f.CmbTC->setCurrentIndex(f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    f.resize(1280, 1024);
+    f.resize(testsupport::pantallaDePrueba());
   }
 };
 
@@ -114,7 +114,7 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
     d.asienta();
     w->grab().save(QDir(capturas).filePath(QLatin1String(v.nombre) + QStringLiteral(".png")));
     EXPECT_EQ(lista(testsupport::textosCortados(*w)), "") << v.nombre;
-    EXPECT_LE(w->width(), 1280) << v.nombre;
+    EXPECT_LE(w->width(), testsupport::pantallaDePrueba().width()) << v.nombre;
     w->hide();
   }
 
@@ -124,7 +124,7 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
     articles::FrmConsArticulos busqueda;
     busqueda.DesdeForm = busqueda.EsVentas = true;
     busqueda.Validar();
-    busqueda.resize(1280, 1024);
+    busqueda.resize(testsupport::pantallaDePrueba());
     busqueda.show();
     d.asienta();
     busqueda.TreeView1_NodeClick(articles::FrmConsArticulos::nodo(busqueda.TreeView1, QStringLiteral("D|12|")));
@@ -154,7 +154,7 @@ TEST(TextosDemo, NingunaVentanaCortaSusTextos) {
     alta.grab().save(QDir(capturas).filePath(QStringLiteral("FrmArtAlta.png")));
     EXPECT_EQ(lista(testsupport::textosCortados(alta)), "") << "FrmArtAlta";
     EXPECT_EQ(lista(testsupport::superpuestos(alta)), "") << "FrmArtAlta";
-    EXPECT_LE(alta.width(), 1280);
+    EXPECT_LE(alta.width(), testsupport::pantallaDePrueba().width());
     alta.hide();
     articles::FrmArtAlta::Descarga();
   }
@@ -170,7 +170,7 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
   ASSERT_TRUE(d.cargado);
   d.dialogs.allowUnasked();
   const QString capturas = carpetaCapturas();
-  d.f.resize(1280, 1024);
+  d.f.resize(testsupport::pantallaDePrueba());
   ASSERT_TRUE(vouchertest::muestraActivo(d.f));
   const auto asienta = [] {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -215,7 +215,7 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
     asienta();
     consentimiento.grab().save(QDir(capturas).filePath(QStringLiteral("frmClaveAutorizacion.png")));
     EXPECT_EQ(lista(testsupport::textosCortados(consentimiento)), "") << "frmClaveAutorizacion";
-    EXPECT_LE(consentimiento.width(), 1280);
+    EXPECT_LE(consentimiento.width(), testsupport::pantallaDePrueba().width());
     consentimiento.hide();
   }
 
@@ -230,7 +230,7 @@ TEST(TextosDemo, MonedaConsentimientoYConsultaDeComprobantes) {
     visto = true;
     w.grab().save(QDir(capturas).filePath(QStringLiteral("FrmConsComprobantes.png")));
     EXPECT_EQ(lista(testsupport::textosCortados(w)), "") << "FrmConsComprobantes";
-    EXPECT_LE(w.width(), 1280);
+    EXPECT_LE(w.width(), testsupport::pantallaDePrueba().width());
     w.CmdCancelar->click();
   });
   d.f.cargaPendientes().TbrCargaCpte_ButtonClick(4);

@@ -176,9 +176,11 @@ TEST(CorreoDemo, LaFacturaGrabadaLlegaConSuImpresionAdjunta) {
     for (const char* esperado : {"FACTURA", "0001-00000004", "Juan Perez", "Comercio Demo S.A."})
       EXPECT_TRUE(pdf.contains(QLatin1String(esperado))) << esperado << "\n" << pdf.toStdString();
     EXPECT_EQ(d.db.count(QStringLiteral("V_MA_EMAILMOV WHERE Status = 'OK' AND TC = 'FC'")), 1);
-    // The page file is gone; the window is unloaded and empty for the next voucher.
-    const QDir envio(sending::frmEnviar().CarpetaEnvio);
-    EXPECT_EQ(envio.entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("C0001_FC1.PDF"), QStringLiteral("C0001_FC1.RPT")}));
+    // The mail sent, its send folder (attachments and page file) is gone with its date's; the
+    // window is unloaded and empty for the next voucher.
+    EXPECT_TRUE(sending::frmEnviar().CarpetaEnvio.isEmpty());
+    EXPECT_EQ(QDir(sending::CarpetaTemporalCorreo() + QStringLiteral("E-MAILS/ENVIOS")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
     EXPECT_FALSE(sending::frmEnviar().Cargado());
     EXPECT_TRUE(sending::frmEnviar().Para()->text().isEmpty());
   }
