@@ -75,7 +75,8 @@ class Operador:
         env = dict(pantalla.env, VENTAS_HOME=casa)
         self.salida = open(os.path.join(casa, "ventas.log"), "w")
         self.ventas = subprocess.Popen([programa, "--demo"], env=env, stdout=self.salida, stderr=subprocess.STDOUT)
-        self.principal = self.ventana(r"^Carga de Comprobantes")
+        # The first start makes the demo database.
+        self.principal = self.ventana(r"^Carga de Comprobantes", plazo=180)
 
     def ventana(self, titulo, plazo=PLAZO):
         def hallada():

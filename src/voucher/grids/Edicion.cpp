@@ -159,9 +159,6 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
     bool editable = false;
     paso([&] { editable = CeldaEditable(cual, g, estado, entorno); });
     if (!editable) return;  // a refused cell says nothing and keeps the key
-    // The opening key is judged by the cell's own mask, as the keys after it are; the last
-    // cell's mask would spend a letter the cell then takes ("abc" read "bc").
-    paso([&] { TextPropiedades(Editor, g.Col()); });
     if (Tecla) {
       paso([&] {
         int k = KeyAscii;
@@ -190,6 +187,7 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
       Editor.show();
       alFrente(Editor);
     });
+    paso([&] { TextPropiedades(Editor, g.Col()); });
     paso([&] {
       if (!vistaAlFinal(cual) && bajoLaVista(Grilla)) g.setTopRow(g.TopRow() + 1);
     });

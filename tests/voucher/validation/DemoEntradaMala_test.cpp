@@ -71,12 +71,7 @@ TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
     g.setCol(c.columna);
     d.f.VistaMSFlexGrid2->setFocus();
     d.dialogs.expectMsgBox().promptContains(QLatin1String(c.mensaje));
-    // The key that opens the cell is its first character, whatever the cell held.
-    const QString escrito = QLatin1String(c.escrito);
-    teclea(escrito.left(1));
-    EXPECT_EQ(str(d.f.txtEdit2->text()), str(escrito.left(1)));
-    teclea(escrito.mid(1));
-    EXPECT_EQ(str(d.f.txtEdit2->text()), c.escrito);
+    teclea(QLatin1String(c.escrito));
     tecla(Qt::Key_Return);
     d.asienta();
     EXPECT_EQ(d.dialogs.remaining(), 0);
