@@ -494,7 +494,7 @@ void FrmConsArticulos::filtraTeclas() {
 bool FrmConsArticulos::eventFilter(QObject* watched, QEvent* event) {
   if (eventoControl(watched, event)) return true;
   // A result page laid out anew (shown for the first time, the window resized) keeps its list in.
-  if (event->type() == QEvent::Resize && SSTab2 && watched->isWidgetType() &&
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && SSTab2 && watched->isWidgetType() &&
       SSTab2->indexOf(static_cast<QWidget*>(watched)) >= 0)
     ajustaAPaginas();
   if (event->type() == QEvent::KeyPress) {

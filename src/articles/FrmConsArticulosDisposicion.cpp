@@ -90,9 +90,9 @@ void FrmConsArticulos::ajustaAPaginas() {
   constexpr int kMargen = 4;
   for (QWidget* w : {static_cast<QWidget*>(ListView1), static_cast<QWidget*>(VistaMSFlexGrid2), static_cast<QWidget*>(frmImgCatalogo)}) {
     const QWidget* pagina = w ? w->parentWidget() : nullptr;
-    if (!pagina || pagina->height() <= 0) continue;
+    if (!pagina || !pagina->isVisible() || pagina->height() <= 0) continue;  // a page not laid out yet
     const int alto = std::min(w->height(), pagina->height() - w->y() - kMargen);
-    const int ancho = std::min(w->width(), pagina->width() - w->x() - kMargen);
+    const int ancho = std::min(w->width(), pagina->width() - w->x());
     if (alto > 0 && ancho > 0 && (alto != w->height() || ancho != w->width())) w->resize(ancho, alto);
   }
 }
