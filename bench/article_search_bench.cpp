@@ -80,6 +80,8 @@ void preparaBase() {
                             "SELECT '   1', IDARTICULO, 'V', 1, 25 FROM V_MA_ARTICULOS"));
   ejecuta(c, QStringLiteral("INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, Stock) SELECT IDARTICULO, '   1', 3 "
                             "FROM V_MA_ARTICULOS"));
+  ejecuta(c, QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) "
+                            "SELECT IDARTICULO, 'UN  ', '   1', 3 FROM V_MA_ARTICULOS"));
   ejecuta(c, n.arg(20000) + QStringLiteral("INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) "
                                            "SELECT printf('%25d', i * 10), printf('%25d', i * 10 + 1) FROM n"));
   ejecuta(c, n.arg(90) + QStringLiteral("INSERT INTO V_TA_FAMILIAS (IDFAMILIA, DESCRIPCION) SELECT printf('%02d', i - 1), "

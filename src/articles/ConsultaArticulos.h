@@ -63,7 +63,7 @@ struct ConsultaArmada {
 };
 ConsultaArmada ArmaConsulta(const PedidoConsulta& p);
 
-// The stock of each of the articles over every deposit: their code and the sum, one row each.
+// The stock of each of the articles over every deposit, in its own unit: their code and the sum, one row each.
 QString SentenciaStock(const QStringList& idArticulos);
 
 }  // namespace articles

@@ -367,15 +367,16 @@ void FrmConsArticulos::construyeResultado() {
   construyeCantidad(articulos);
 
   // The selection: the list's name and remarks above the grid.
-  etiqueta(borrador, QStringLiteral("Nombre borrador"), 120, 60, 1500, 255);
+  // This page is not shown when the window's texts are fitted: its captions get their room here.
+  etiqueta(borrador, QStringLiteral("Nombre borrador"), 120, 60, 1680, 255);
   txtFields[9]->setParent(borrador);
-  ui::Move(txtFields[9], 1650, 30, 3000, 285);
-  etiqueta(borrador, QStringLiteral("Observaciones"), 120, 360, 1500, 255);
+  ui::Move(txtFields[9], 1830, 30, 2520, 285);
+  etiqueta(borrador, QStringLiteral("Observaciones"), 120, 360, 1680, 255);
   txtFields[10]->setParent(borrador);
-  ui::Move(txtFields[10], 1650, 330, 5600, 285);
-  CmdGuardaBorrador = boton(borrador, "CmdGuardaBorrador", QStringLiteral("Guardar"), 4750, 0, 900, 315);
+  ui::Move(txtFields[10], 1830, 330, 5420, 285);
+  CmdGuardaBorrador = boton(borrador, "CmdGuardaBorrador", QStringLiteral("Guardar"), 4420, 0, 1230, 315);
   CmdVaciar = boton(borrador, "CmdVaciar", QStringLiteral("Vaciar"), 5700, 0, 900, 315);
-  CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"), 6650, 0, 2400, 315);
+  CmdSolicitudCpra = boton(borrador, "CmdSolicitudCpra", QStringLiteral("Generar Solicitud de Compra"), 6650, 0, 3300, 315);
   CmdGuardaBorrador->setToolTip(QStringLiteral("Guarda Borrador"));
   CmdSolicitudCpra->setToolTip(QStringLiteral("Genera una Solicitud de Compra "));
   txtFields[9]->setToolTip(QStringLiteral("Para guardar un borrador debe asignarle un nombre"));
@@ -492,6 +493,10 @@ void FrmConsArticulos::filtraTeclas() {
 
 bool FrmConsArticulos::eventFilter(QObject* watched, QEvent* event) {
   if (eventoControl(watched, event)) return true;
+  // A result page laid out anew (shown for the first time, the window resized) keeps its list in.
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && SSTab2 && watched->isWidgetType() &&
+      SSTab2->indexOf(static_cast<QWidget*>(watched)) >= 0)
+    ajustaAPaginas();
   if (event->type() == QEvent::KeyPress) {
     // The key reaches the focused control and then its parents: the window sees it once.
     QWidget* foco = QApplication::focusWidget();

@@ -319,6 +319,10 @@ class FrmConsArticulos : public QWidget {
   void ValidaCodigoBorrador(QLineEdit& Texto, const QString& valor);
 
   QHash<QString, QWidget*> controlesDisposicion() const;
+  // The list and grids of the result tabs kept inside their page, which starts below the tabs:
+  // the places they were designed at count from the tab control's top, and what runs past the
+  // page's bottom (the list's horizontal scroll bar) is not seen.
+  void ajustaAPaginas();
   void conectaEventos();
   void conectaSeleccion();
   bool eventoControl(QObject* watched, QEvent* event);

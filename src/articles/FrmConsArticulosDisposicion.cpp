@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace articles {
@@ -81,7 +82,19 @@ void FrmConsArticulos::Form_Resize() {
   // The descriptions of list, class and condition take the room up to the barcode frame.
   for (QLabel* l : {lblLista, lblClase, lblCondicion})
     l->resize(std::max(40, FrmBC->x() - 6 - l->x()), l->height());
+  ajustaAPaginas();
   rt::pasaPorAlto<rt::TodaFalla>([&] { AjustaColumnasLista(); });
+}
+
+void FrmConsArticulos::ajustaAPaginas() {
+  constexpr int kMargen = 4;
+  for (QWidget* w : {static_cast<QWidget*>(ListView1), static_cast<QWidget*>(VistaMSFlexGrid2), static_cast<QWidget*>(frmImgCatalogo)}) {
+    const QWidget* pagina = w ? w->parentWidget() : nullptr;
+    if (!pagina || !pagina->isVisible() || pagina->height() <= 0) continue;  // a page not laid out yet
+    const int alto = std::min(w->height(), pagina->height() - w->y() - kMargen);
+    const int ancho = std::min(w->width(), pagina->width() - w->x());
+    if (alto > 0 && ancho > 0 && (alto != w->height() || ancho != w->width())) w->resize(ancho, alto);
+  }
 }
 
 }  // namespace articles

@@ -66,7 +66,10 @@ void avisaError(const rt::RuntimeError& e, bool silencioso) {
     ui::MsgBox(QStringLiteral("Los datos de cuenta no son correctos. Por favor verifique la configuración de su Cuenta"), ui::vbCritical,
                QStringLiteral("Aviso al Operador"));
   else if (n == mail::kErrSinConexion)
-    ui::MsgBox(QStringLiteral(" No hay conexión a internet. Proceso cancelado."), ui::vbCritical, QStringLiteral("Error al enviar correo"));
+    // The component's text names the server of the settings that did not answer, and how.
+    ui::MsgBox(e.description().trimmed().isEmpty() ? QStringLiteral(" No hay conexión a internet. Proceso cancelado.")
+                                                   : e.description().trimmed() + QStringLiteral(".\r\nProceso cancelado."),
+               ui::vbCritical, QStringLiteral("Error al enviar correo"));
   else if (n == mail::kErrFaltanDatos)
     ui::MsgBox(QStringLiteral("Faltan Datos. Verifique su Configuracion"), ui::vbCritical, QStringLiteral("Error al enviar correo"));
   else if (n == mail::kErrAutenticacion)

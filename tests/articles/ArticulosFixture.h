@@ -23,6 +23,8 @@
 
 #include <memory>
 
+#include <tuple>
+
 namespace arttest {
 
 inline QString art(const char* codigo) { return QStringLiteral("%1").arg(QLatin1String(codigo), 25); }
@@ -68,6 +70,12 @@ inline QString filas() {
              .arg(art(c));
   s += QStringLiteral("INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, Stock) VALUES ('%1', '   1', 5)\n").arg(art("1201"));
   s += QStringLiteral("INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, Stock) VALUES ('%1', '   2', 2.5)\n").arg(art("1201"));
+  // The balances by unit: the cola's in its own unit in both warehouses, and cases of it and of
+  // the water that are no count of their units.
+  for (const auto& [codigo, unidad, deposito, stock] :
+       {std::tuple{"1201", "UN  ", "   1", "5"}, {"1201", "UN", "   2", "1.5"}, {"1201", "CJ", "   1", "2"}, {"1202", "CJ", "   1", "3"}})
+    s += QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('%1', '%2', '%3', %4)\n")
+             .arg(art(codigo), QLatin1String(unidad), QLatin1String(deposito), QLatin1String(stock));
   return s;
 }
 

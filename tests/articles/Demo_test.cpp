@@ -2,7 +2,9 @@
 // list's prices and stock, a "Contiene" search finds part of a description, a saved list loads.
 #include "ArticulosFixture.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/runtime/Conversions.h"
 
 #include <QTabWidget>
 
@@ -64,4 +66,32 @@ TEST(Demo, RubroBusquedaYListaGuardada) {
   EXPECT_EQ(d.f->MSFlexGrid2.TextMatrix(3, 8), t("4"));
   d.f->CargaArticulosSimilares(t("2501"));
   EXPECT_TRUE(d.f->TieneSimilares);
+}
+
+// The list's stock is the article's balance in its own unit over every warehouse, as the balance
+// table holds it: a case of ten of the yerba moved beside its units is no unit.
+TEST(Demo, ElStockEsElSaldoEnLaUnidadDelArticulo) {
+  Demo d;
+  // A case of the yerba delivered: its balance is kept apart, in cases.
+  QString movimiento = t("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDDEPOSITO, IDARTICULO, "
+                         "DESCRIPCION, IDUNIDAD, CANTIDAD, UNEGOCIO) VALUES ('RM  ', '000200009999R', 0, 1, '2024-04-02', '   1', "
+                         "'                     1001', 'YERBA MATE 1 KG', 'CJ', -1, '   1')");
+  long filas = 0;
+  data::gDB().EjecutaConsultaSQL(movimiento, filas);
+  ASSERT_EQ(filas, 1);
+  d.f->txtField(t("DescripcionArticulo"))->setText(t("YERBA MATE 1 KG"));
+  d.f->CmdBuscar_Click();
+  QTreeWidgetItem* yerba = d.fila("1001");
+  ASSERT_NE(yerba, nullptr);
+  // The balance table read apart: the yerba's own unit in every warehouse.
+  db::Recordset rs;
+  QString sql = t("SELECT SUM(s.STOCK) AS saldo FROM STK_SALDOS_UNIDADES s, V_MA_ARTICULOS a "
+                  "WHERE a.IDARTICULO = s.IDARTICULO AND TRIM(a.IDUNIDAD) = TRIM(s.EQUIVALENCIA) "
+                  "AND TRIM(s.IDARTICULO) = '1001'");
+  data::gDB().AbrirRecordset(sql, rs);
+  ASSERT_FALSE(rs.EOF());
+  const double saldo = rt::toDouble(rs.value(0));
+  data::gDB().CierraRecordset(rs);
+  EXPECT_EQ(yerba->text(10), QString::number(saldo)) << "the case is no unit";
+  EXPECT_EQ(yerba->text(10), t("12"));
 }

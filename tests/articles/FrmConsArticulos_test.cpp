@@ -61,7 +61,7 @@ TEST(CargaArticulos, PreciosConListaRecargoStockYMarcasDelBorrador) {
   // The list's price 100 with the surcharge of 10.
   EXPECT_EQ(cola->text(3), t("    110,00 c/iva"));
   EXPECT_EQ(cola->text(8), t("3"));
-  EXPECT_EQ(cola->text(10), t("7,5"));
+  EXPECT_EQ(cola->text(10), t("6,5")) << "the units of both warehouses, not the cases";
   EXPECT_EQ(cola->text(4), t("   1-SUR"));
   EXPECT_EQ(cola->text(5), t("  12-BEBIDAS"));
   EXPECT_EQ(cola->text(1), t("GASEOSA COLA (UN)"));
@@ -73,7 +73,7 @@ TEST(CargaArticulos, PreciosConListaRecargoStockYMarcasDelBorrador) {
   QTreeWidgetItem* agua = b.fila(t("1202"));
   EXPECT_FALSE(agua->font(1).bold());
   EXPECT_TRUE(agua->text(8).isEmpty());
-  EXPECT_TRUE(agua->text(10).isEmpty());  // no stock row
+  EXPECT_TRUE(agua->text(10).isEmpty());  // no balance in its own unit (only cases)
   EXPECT_EQ(f.jPrecio, t("Precio1"));
 
   // Without a list: the master's prices, no " c/iva".

@@ -117,24 +117,38 @@ TEST(GeneraCierreCaja, UnDiaSinComprobantesImprimeLasCuatroLineas) {
   EXPECT_EQ(c.reportes.pedidos.size(), 1);
 }
 
-TEST(GeneraCierreCaja, ElCierreZEnPdfMuestraLasCuatroLineas) {
-  Cierre c;
-  c.genera(true);
-  report::RenderizadorQt r;
-  QString archivo;
-  helper::PedidoReporte p = c.reportes.pedidos.value(0);
-  p.carpeta = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
-  p.destino = helper::ClsReportes::DestinoEmail();
-  p.archivoExportado = &archivo;
-  r.imprime(p);
-  ASSERT_TRUE(QFile::exists(archivo));
-  QProcess pdf;
-  pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-  ASSERT_TRUE(pdf.waitForFinished(-1));
-  const QString texto = QString::fromUtf8(pdf.readAllStandardOutput());
-  for (const char* esperado : {"EMPRESA DEMO", "CIERRE Z", "CIERRE NRO: 1", "01 ACUMULADO VENTAS", "02 ACUM NOTA DE CREDITO",
-                               "03 ACUM PROFORMAS", "04 ACUM NC PROFORMA", "CAJA EFECTIVO", "TARJETA"})
-    EXPECT_TRUE(texto.contains(QLatin1String(esperado))) << esperado << "\n" << texto.toStdString();
+// The printed closing as the operator reads it: the four lines and every amount in its format
+// (a card sale of 59.397,00 raises the card balance to 59.437,00 and the sales to 59.558,00).
+TEST(GeneraCierreCaja, ElCierreEnPdfMuestraLasLineasYLosImportesConFormato) {
+  struct Caso {
+    bool z;
+    const char* titulo;
+    const char* numero;
+  };
+  for (const Caso& caso : {Caso{true, "CIERRE Z", "CIERRE NRO: 1"}, Caso{false, "CIERRE X", "CIERRE NRO: 0"}}) {
+    SCOPED_TRACE(caso.titulo);
+    Cierre c{cierretest::diaDeCaja() +
+             cierretest::linea("FC", "00000010", 1, "CLI", "D", "59397", "   1", "LIVA_TOTAL, LIVA_ImpIVA", "59397, 10308.5") +
+             cierretest::linea("FC", "00000010", 3, "TJ1", "D", "59397")};
+    c.genera(caso.z);
+    report::RenderizadorQt r;
+    QString archivo;
+    helper::PedidoReporte p = c.reportes.pedidos.value(0);
+    p.carpeta = QStringLiteral(VENTAS_SOURCE_DIR "/reports");
+    p.destino = helper::ClsReportes::DestinoEmail();
+    p.archivoExportado = &archivo;
+    r.imprime(p);
+    ASSERT_TRUE(QFile::exists(archivo));
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    ASSERT_TRUE(pdf.waitForFinished(-1));
+    const QString texto = QString::fromUtf8(pdf.readAllStandardOutput());
+    for (const char* esperado : {"EMPRESA DEMO", caso.titulo, caso.numero, "01 ACUMULADO VENTAS", "02 ACUM NOTA DE CREDITO",
+                                 "03 ACUM PROFORMAS", "04 ACUM NC PROFORMA", "CAJA EFECTIVO", "TARJETA", "59.437,00", "255,00",
+                                 "25,00", "59.558,00", "10.329,50", "50,00", "8,00"})
+      EXPECT_TRUE(texto.contains(QLatin1String(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QLatin1String("59437"))) << texto.toStdString();
+  }
 }
 
 }  // namespace

@@ -136,6 +136,28 @@ TEST(EjecutaComandosFTP, BajarTodosNoEscribeFueraDelDestino) {
   EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), (QStringList{"bueno.txt", "escape1.txt"}));
 }
 
+// A listing cut at its bound downloads nothing, and the operator reads why.
+TEST(EjecutaComandosFTP, BajarTodosConUnListadoCortadoLoAvisa) {
+  Servidor s;
+  escribe(s.enRaiz(QStringLiteral("bueno.txt")), "bueno");
+  s.listadoSinFin();
+  const QString destino = testsupport::freshFolder(QStringLiteral("ftp-todos-cortado")) + QLatin1Char('/');
+  QString c = QStringLiteral("DOWNLOAD=SI;PUERTO=%1;SERVER=127.0.0.1;USUARIO=%2;PASSWORD=%3;ARCHIVO=TODOS;DIRWEB=/;DIRDESTINO=%4;")
+                  .arg(s.puerto())
+                  .arg(Servidor::usuario(), Servidor::clave(), destino);
+  testsupport::ScriptedDialogs d;
+  d.expectMsgBox()
+      .promptContains(QStringLiteral("No se bajó ningún archivo de /: no se pudo leer la carpeta del servidor FTP.\r\n"
+                                     "El listado del servidor FTP supera los 8 MB"))
+      .style(ui::vbExclamation)
+      .title(QStringLiteral("Atencion"));
+  bool error = false;
+  QString carpeta;
+  EjecutaComandosFTP(c, error, carpeta);
+  EXPECT_EQ(d.remaining(), 0);
+  EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST(EjecutaComandosFTP, SinComandoLaVentanaDelClienteYUnoMalFormadoPregunta) {
   QString vacio = QStringLiteral("  ");
   QString carpeta;

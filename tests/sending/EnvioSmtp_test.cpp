@@ -138,7 +138,7 @@ TEST(EnviarPyMail, CadaFallaConSuMensajeYLaVentanaComoCorresponde) {
        false},
       {"3749", lanza(3749), QStringLiteral("Los datos de cuenta no son correctos. Por favor verifique la configuración de su Cuenta"),
        QStringLiteral("Aviso al Operador"), ui::vbCritical, false},
-      {"80040213", lanza(mail::kErrSinConexion), QStringLiteral(" No hay conexión a internet. Proceso cancelado."),
+      {"80040213", lanza(mail::kErrSinConexion), QStringLiteral("otra falla.\r\nProceso cancelado."),
        QStringLiteral("Error al enviar correo"), ui::vbCritical, false},
       {"8004020D", lanza(mail::kErrFaltanDatos), QStringLiteral("Faltan Datos. Verifique su Configuracion"),
        QStringLiteral("Error al enviar correo"), ui::vbCritical, false},

@@ -104,6 +104,26 @@ TEST(frmMainFTP, ListadoBorradoRenombreYCarpetas) {
   EXPECT_FALSE(QDir(s.enRaiz(QStringLiteral("docs"))).exists());
 }
 
+// A listing the server never ends is cut at its bound; "Conectar" and "Refrescar Lista" say so
+// instead of showing the folder empty.
+TEST(frmMainFTP, UnListadoCortadoSeAvisaAlConectarYAlRefrescar) {
+  Servidor s;
+  escribe(s.enRaiz(QStringLiteral("a.txt")), "1");
+  s.listadoSinFin();
+  Ventana w(s);
+  for (const char* accion : {"Conectar", "Refrescar Lista"}) {
+    SCOPED_TRACE(accion);
+    w.d.expectMsgBox()
+        .promptContains(QStringLiteral("No se pudo leer la carpeta / del servidor FTP:\r\nEl listado del servidor FTP supera los 8 MB"))
+        .style(ui::vbExclamation)
+        .title(QStringLiteral("Aviso al Operador"));
+    if (QLatin1String(accion) == QLatin1String("Conectar")) w.v->cmdConnect_Click();
+    else w.v->RefrescaListaFTP();
+    EXPECT_EQ(w.d.remaining(), 0);
+    EXPECT_EQ(w.v->lv()->topLevelItemCount(), 1) << "only \"..\"";
+  }
+}
+
 TEST(frmMainFTP, UnaBajadaInformaSusSegundos) {
   Servidor s;
   escribe(s.enRaiz(QStringLiteral("e.bin")), bytes(3000));

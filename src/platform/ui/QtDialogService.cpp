@@ -12,7 +12,9 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <map>
 
@@ -52,6 +54,29 @@ QWidget* dialogParent() {
   return QApplication::activeWindow();
 }
 
+// The window a modal box returns the keys to: its parent's window, or the one active when it
+// opened. Without a window manager nobody else gives them back: the keyboard stays with the
+// closed box (keys typed then are lost) or goes to the screen's root (nowhere).
+QWidget* ventanaDeRetorno(const QWidget& dialogo) {
+  if (QWidget* padre = dialogo.parentWidget()) return padre->window();
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialogo) return modal->window();
+  return QApplication::activeWindow();
+}
+
+// Runs one modal box: it takes the keyboard when it shows, and when it closes the window it
+// came from takes the keyboard back at once, its focus on the box the form named (its focus
+// widget, which the form may have moved while the box was open).
+int ejecutaModal(QDialog& dialogo) {
+  QPointer<QWidget> retorno = ventanaDeRetorno(dialogo);
+  QTimer::singleShot(0, &dialogo, [&dialogo] {
+    if (dialogo.isVisible()) dialogo.activateWindow();
+  });
+  const int resultado = dialogo.exec();
+  devuelveTeclado(retorno);
+  return resultado;
+}
+
+
 QMessageBox::Icon qtIcon(int icon) {
   switch (icon) {
     case vbCritical: return QMessageBox::Critical;
@@ -63,6 +88,18 @@ QMessageBox::Icon qtIcon(int icon) {
 }
 
 }  // namespace
+
+void devuelveTeclado(QWidget* ventana) {
+  if (!ventana || !ventana->isVisible()) return;
+  ventana = ventana->window();
+  // A box opened over another box gives the keys back to that one.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != ventana) return;
+  ventana->activateWindow();
+  QApplication::setActiveWindow(ventana);
+  if (QWidget* foco = ventana->focusWidget(); foco && foco->isVisible() && foco->isEnabled()) {
+    if (QApplication::focusWidget() != foco) foco->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
 
 QString msgBoxButtonText(int answer) {
   switch (answer) {
@@ -107,7 +144,7 @@ int QtDialogService::msgBox(const QString& prompt, int style, const QString& tit
                     grilla->columnCount());
   }
 
-  box.exec();
+  ejecutaModal(box);
 
   const auto it = answers.find(box.clickedButton());
   if (it != answers.end()) return it->second;
@@ -128,7 +165,7 @@ InputBoxResult QtDialogService::inputBox(const InputBoxRequest& request) {
   dialog.setCancelButtonText(QStringLiteral("Cancelar"));
 
   InputBoxResult result;
-  result.accepted = dialog.exec() == QDialog::Accepted;
+  result.accepted = ejecutaModal(dialog) == QDialog::Accepted;
   if (result.accepted) result.text = dialog.textValue();
   return result;
 }
@@ -176,7 +213,7 @@ QString QtDialogService::openFile(const FileDialogRequest& request) {
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
 
-  if (dialog.exec() != QDialog::Accepted) return QString();
+  if (ejecutaModal(dialog) != QDialog::Accepted) return QString();
   const QStringList elegidos = dialog.selectedFiles();
   if (elegidos.size() < 2) return elegidos.value(0);
   QStringList partes{QFileInfo(elegidos.first()).absolutePath()};
@@ -184,7 +221,7 @@ QString QtDialogService::openFile(const FileDialogRequest& request) {
   return partes.join(QChar(0));
 }
 
-int QtDialogService::showModal(QDialog& form) { return form.exec(); }
+int QtDialogService::showModal(QDialog& form) { return ejecutaModal(form); }
 
 QAction* QtDialogService::popupMenu(QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); }
 

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 namespace ui {
 
 class QtDialogService : public DialogService {
@@ -16,6 +18,11 @@ class QtDialogService : public DialogService {
   int showModal(QDialog& form) override;
   QAction* popupMenu(QMenu& menu, const QPoint& globalPos) override;
 };
+
+// Gives the keyboard back to `ventana` (a window or a widget in it) and, in it, to the box its
+// focus was left on: the window becomes the active one at once, with or without a window
+// manager. Nothing happens while another modal box is open over it.
+void devuelveTeclado(QWidget* ventana);
 
 // The button text the boxes show for an answer code ("Aceptar", "Cancelar", "Anular",
 // "Reintentar", "Omitir", "Sí", "No").

@@ -154,6 +154,16 @@ void subeTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
 
 void bajaTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
   paso([&] { c.GetDirectoryListing(QStringLiteral("*.*")); });
+  // A listing that failed (cut at its bound, refused) is not an empty folder: the operator is told.
+  if (!c.FalloListado().isEmpty()) {
+    const QString motivo = c.FalloListado();
+    paso([&] {
+      ui::MsgBox(QStringLiteral("No se bajó ningún archivo de ") + t.dirWeb + QStringLiteral(": no se pudo leer la carpeta del servidor FTP.\r\n") +
+                     motivo,
+                 ui::vbExclamation, QStringLiteral("Atencion"));
+    });
+    return;
+  }
   const QList<cDirItem> items(c.Directory().begin(), c.Directory().end());
   QStringList rechazados;
   for (const cDirItem& i : items) {

@@ -155,9 +155,13 @@ int32_t cFTP::GetFTPFileSize(const QString& sFile) {
 
 cDirList* cFTP::GetDirectoryListing(const QString& sFilter) {
   directorio_.reset();
+  falloListado_.clear();
   const auto l = s_.Lista(sFilter);
   if (!l) {
     falla(QStringLiteral("FtpFindFirstFile"));
+    falloListado_ = s_.UltimoTexto().trimmed();
+    if (falloListado_.isEmpty()) falloListado_ = s_.UltimaRespuesta().trimmed();
+    if (falloListado_.isEmpty()) falloListado_ = QStringLiteral("el servidor no respondió");
     return nullptr;
   }
   if (l->isEmpty()) return nullptr;

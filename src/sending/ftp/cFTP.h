@@ -52,6 +52,9 @@ class cFTP : public QObject {
   int32_t GetFTPFileSize(const QString& sFile);
   // The listing of the current folder; nothing for an empty folder or a failure.
   cDirList* GetDirectoryListing(const QString& sFilter);
+  // Why the last listing failed, in the operator's words; empty when it was read (an empty
+  // folder included), so a caller tells a failure from a folder with nothing in it.
+  QString FalloListado() const { return falloListado_; }
   void SetTransferASCII() { s_.binario = false; }
   void SetTransferBinary() { s_.binario = true; }
   void SetModeActive() { s_.pasivo = false; }
@@ -73,6 +76,7 @@ class cFTP : public QObject {
 
   ftp::SesionFtp s_;
   QString ultimoError_;
+  QString falloListado_;
   std::optional<cDirList> directorio_;
   qint64 ultimoTamano_ = -1;  // the last size asked, whole
 };

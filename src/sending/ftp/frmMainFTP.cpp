@@ -195,6 +195,11 @@ void frmMainFTP::RefrescaListaFTP() {
   txtDir_->setText(mFTP_->GetFTPDirectory().trimmed());
   mFTP_->GetDirectoryListing(QStringLiteral("*.*"));
   lv_->clear();
+  // A listing that failed is told, not shown as an empty folder.
+  if (!mFTP_->FalloListado().isEmpty())
+    ui::MsgBox(QStringLiteral("No se pudo leer la carpeta ") + txtDir_->text() + QStringLiteral(" del servidor FTP:\r\n") +
+                   mFTP_->FalloListado(),
+               ui::vbExclamation, QStringLiteral("Aviso al Operador"));
   const QIcon carpeta = style()->standardIcon(QStyle::SP_DirIcon);
   const QIcon archivo = style()->standardIcon(QStyle::SP_FileIcon);
   auto* arriba = new QTreeWidgetItem(lv_, {QStringLiteral("..")});

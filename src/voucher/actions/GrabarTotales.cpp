@@ -169,7 +169,7 @@ bool Acciones::TotalesYPagos() {
     const float diferencia = static_cast<float>((Co + Cr - debitoLocal).toDouble());
     if (std::fabs(diferencia) > 0.1f) {
       const QString pregunta = debitoLocal > Co + Cr
-                                   ? QStringLiteral("El Total Cobrado es inferior al facturado\r\n-Es correcto?")
+                                   ? QStringLiteral("El Total Cobrado es inferior al facturado\r\n¿Es correcto?")
                                    : QStringLiteral("El Total Cobrado supera el Total Facturado \r\nEs correcto?");
       int respuesta = ui::vbNo;
       paso([&] { respuesta = ui::MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kAviso); });

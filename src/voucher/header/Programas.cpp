@@ -95,7 +95,7 @@ QString Cabecera::ParametroTransferencia() { return data::UneParametro(itemsTran
 
 QString Cabecera::PreguntaTransferencia(const QString& Destino, const QString& Descripcion) {
   return QStringLiteral("Desea realizar una transferencia  a la caja ") + Destino + QStringLiteral("  ") + Descripcion +
-         QStringLiteral("?") + QStringLiteral("\r\n") + QStringLiteral("-Desea continuar?");
+         QStringLiteral("?") + QStringLiteral("\r\n") + QStringLiteral("¿Desea continuar?");
 }
 
 void Cabecera::mnu_CbzaCtaCte_Click() {

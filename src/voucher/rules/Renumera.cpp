@@ -50,7 +50,7 @@ void Reglas::RenumeraPorElectronica(const QString& TC, const QString& Sucursal, 
   const QString pregunta =
       QStringLiteral("Atención, el comprobante ") + TC + QLatin1Char(' ') + Sucursal + QLatin1Char(' ') + Numero + QLatin1Char(' ') +
       Letra + QStringLiteral(" ya se encuentra registrado,") +
-      QStringLiteral("No podra continuar haste resolver este inconveniente, -Desea que el Sistema renumere automaticamente el "
+      QStringLiteral("No podra continuar haste resolver este inconveniente, ¿Desea que el Sistema renumere automaticamente el "
                      "comprobante existente, para poder utilizar el numero propuesto por la electronica...?");
   if (ui::MsgBox(pregunta, ui::vbYesNo + ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!")) != ui::vbYes) return;
 

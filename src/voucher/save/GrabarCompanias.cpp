@@ -166,7 +166,7 @@ bool Grabacion::SentenciasCompanias() {
           !estado.DescargaStockxReparto)
         return;
       const int r = ui::MsgBox(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para repartos\r\n"
-                                              "-Confirma??"),
+                                              "¿Confirma??"),
                                ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atención"));
       if (r == ui::vbNo) {
         estado.mDatosConError = true;

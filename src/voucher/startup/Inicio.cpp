@@ -252,7 +252,7 @@ void Arranque::FechaOperativaLimite() {
 void Arranque::VerificaEsquema() {
   if (gDB().ExisteCampoDB(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("StockOferta"))) return;
   const int r = ui::MsgBox(QStringLiteral("Base de datos desactualizada, por favor comuniquese con el Administrador del sistema") +
-                               QStringLiteral("\r\n") + QStringLiteral("-Desea continuar"),
+                               QStringLiteral("\r\n") + QStringLiteral("¿Desea continuar"),
                            ui::vbYesNo + ui::vbCritical, QStringLiteral("ATENCION"));
   if (r == ui::vbNo) {
     form.TerminaPrograma(kSalidaBaseDesactualizada);

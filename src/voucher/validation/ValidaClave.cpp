@@ -230,7 +230,7 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
   if (fiscal) {
     const QString pregunta = QStringLiteral("Atención, el comprobante ") + k.TC + QLatin1Char(' ') + k.Sucursal + QLatin1Char(' ') +
                              k.Numero + k.Letra + QStringLiteral(" ya se encuentra registrado,") +
-                             QStringLiteral("-Desea que el Sistema lo renumere automaticamente para volver a cargar el "
+                             QStringLiteral("¿Desea que el Sistema lo renumere automaticamente para volver a cargar el "
                                             "comprobante actual...?");
     if (ui::MsgBox(pregunta, ui::vbYesNo + ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!")) == ui::vbYes) {
       const QString nueva = QLatin1Char('1') + QStringLiteral("%1").arg(static_cast<qlonglong>(rt::Val(k.Sucursal)), 3, 10, QLatin1Char('0'));

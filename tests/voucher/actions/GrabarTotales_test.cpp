@@ -14,7 +14,7 @@ namespace {
 
 const QString kCorto = QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo");
 const QString kSupera = QStringLiteral("Total Cobrado supera el Total Facturado - Vuelva a intentarlo");
-const QString kInferior = QStringLiteral("El Total Cobrado es inferior al facturado\r\n-Es correcto?");
+const QString kInferior = QStringLiteral("El Total Cobrado es inferior al facturado\r\n¿Es correcto?");
 const QString kTK = QStringLiteral(
     "Los comprobantes TK deben ser cancelados de Contado, cambie la condicion de venta a Contado y vuelva a grabar el "
     "comprobante, si no ingresa los medios de pago no puede grabarlo...");

@@ -510,7 +510,7 @@ TEST(ProgramasHermanos, TransferenciaDeCaja) {
   t.setCfg(QStringLiteral("TPV_CAJADESTINO"), QStringLiteral("0009"));
   EXPECT_EQ(voucher::Cabecera::ParametroTransferencia(), QStringLiteral("@DESDEPDV0002|0001|05/06/2024"));
   EXPECT_EQ(voucher::Cabecera::PreguntaTransferencia(QStringLiteral("0009"), QString()),
-            QStringLiteral("Desea realizar una transferencia  a la caja 0009  ?\r\n-Desea continuar?"));
+            QStringLiteral("Desea realizar una transferencia  a la caja 0009  ?\r\n¿Desea continuar?"));
 
   struct Caso {
     const char* clave;      // typed; nullptr cancels the prompt
@@ -530,7 +530,7 @@ TEST(ProgramasHermanos, TransferenciaDeCaja) {
       t.dialogs.expectMsgBox().prompt(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE")).title(QStringLiteral("ATENCION")).answer(ui::vbOK);
     if (c.pregunta)
       t.dialogs.expectMsgBox()
-          .prompt(QStringLiteral("Desea realizar una transferencia  a la caja 0009  Caja Central?\r\n-Desea continuar?"))
+          .prompt(QStringLiteral("Desea realizar una transferencia  a la caja 0009  Caja Central?\r\n¿Desea continuar?"))
           .title(QStringLiteral("Atencion"))
           .answer(ui::vbNo);
     t.form.cabecera().MnuTransParciales_Click();

@@ -146,7 +146,7 @@ TEST(Companias, NoAlRepartoNoGrabaNada) {
   f.form.estado.DescargaStockxReparto = true;
   f.form.ChkReparto->setChecked(true);
   f.dialogs.expectMsgBox()
-      .prompt(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para repartos\r\n-Confirma??"))
+      .prompt(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para repartos\r\n¿Confirma??"))
       .style(ui::vbYesNo | ui::vbQuestion)
       .title(QStringLiteral("Atención"))
       .answer(ui::vbNo);

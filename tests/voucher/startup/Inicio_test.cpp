@@ -211,7 +211,7 @@ TEST(FormLoad, EsquemaDesactualizado) {
     Carga c;
     c.ejecuta(QStringLiteral("ALTER TABLE V_MA_ARTICULOS DROP COLUMN StockOferta"));
     c.dialogs.expectMsgBox()
-        .prompt(QStringLiteral("Base de datos desactualizada, por favor comuniquese con el Administrador del sistema\r\n-Desea continuar"))
+        .prompt(QStringLiteral("Base de datos desactualizada, por favor comuniquese con el Administrador del sistema\r\n¿Desea continuar"))
         .style(ui::vbYesNo + ui::vbCritical)
         .title(QStringLiteral("ATENCION"))
         .answer(respuesta);

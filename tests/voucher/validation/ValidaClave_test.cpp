@@ -492,7 +492,7 @@ TEST(ComprobanteGuardado, ConDestinoFiscalSeOfreceRenumerar) {
     Clave f(kGuardados);
     f.form.estado.mDestinoFiscal = true;
     f.dialogs.expectMsgBox()
-        .prompt(QStringLiteral("Atención, el comprobante FC 0001 00000015A ya se encuentra registrado,-Desea que el Sistema lo "
+        .prompt(QStringLiteral("Atención, el comprobante FC 0001 00000015A ya se encuentra registrado,¿Desea que el Sistema lo "
                                "renumere automaticamente para volver a cargar el comprobante actual...?"))
         .style(ui::vbYesNo + ui::vbQuestion)
         .title(QStringLiteral("AVISO AL OPERADOR!"))
@@ -525,7 +525,7 @@ TEST(RenumeraPorElectronica, ElPuntoDeVentaNuevo) {
 TEST(RenumeraPorElectronica, PreguntaSoloSinAutorizacion) {
   const QString pregunta = QStringLiteral(
       "Atención, el comprobante FC %1 00001234 A ya se encuentra registrado,No podra continuar haste resolver este inconveniente, "
-      "-Desea que el Sistema renumere automaticamente el comprobante existente, para poder utilizar el numero propuesto por la "
+      "¿Desea que el Sistema renumere automaticamente el comprobante existente, para poder utilizar el numero propuesto por la "
       "electronica...?");
   struct Caso {
     const char* sucursal;

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""The sales of the README typed into the program itself with real X key events.
+
+    teclado.py VENTAS_BINARY {sin-gestor|openbox} WIDTHxHEIGHT
+
+Starts a virtual X screen (Xvfb), optionally the openbox window manager, and `ventas --demo` on a
+fresh demo database; types with xdotool (XTest) the way an operator does, waiting for each
+window by its title, and reads every result back from the database. Each wait is for a
+condition, bounded by a deadline that only a fault reaches."""
+
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+PLAZO = 30  # seconds: a deadline only a fault reaches
+
+
+class Falla(Exception):
+    pass
+
+
+def espera(condicion, que, plazo=PLAZO):
+    fin = time.monotonic() + plazo
+    while True:
+        r = condicion()
+        if r:
+            return r
+        if time.monotonic() > fin:
+            raise Falla("no llegó: " + que)
+        time.sleep(0.05)
+
+
+class Pantalla:
+    def __init__(self, ancho, alto, gestor):
+        lectura, escritura = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "%dx%dx24" % (ancho, alto), "-nolisten", "tcp"],
+            pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(escritura)
+        with os.fdopen(lectura) as f:
+            self.display = ":" + f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.gestor = None
+        if gestor == "openbox":
+            self.gestor = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            espera(lambda: "window id" in self.cmd("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "openbox")
+
+    def cmd(self, *a):
+        return subprocess.run(a, env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def ventanas(self):
+        ids = self.cmd("xdotool", "search", "--onlyvisible", "--name", "").split()
+        return {w: self.cmd("xdotool", "getwindowname", w) for w in ids}
+
+    def cierra(self):
+        for p in (self.gestor, self.xvfb):
+            if p:
+                p.terminate()
+                p.wait()
+
+
+class Operador:
+    """Types as an operator: key events go wherever the X server sends them, as a person's do."""
+
+    def __init__(self, pantalla, programa, casa):
+        self.p = pantalla
+        self.casa = casa
+        env = dict(pantalla.env, VENTAS_HOME=casa)
+        self.salida = open(os.path.join(casa, "ventas.log"), "w")
+        self.ventas = subprocess.Popen([programa, "--demo"], env=env, stdout=self.salida, stderr=subprocess.STDOUT)
+        # The first start makes the demo database.
+        self.principal = self.ventana(r"^Carga de Comprobantes", plazo=180)
+
+    def ventana(self, titulo, plazo=PLAZO):
+        def hallada():
+            if self.ventas.poll() is not None:
+                raise Falla("el programa terminó")
+            for w, n in self.p.ventanas().items():
+                if re.search(titulo, n):
+                    return w
+            return None
+        return espera(hallada, "la ventana " + titulo, plazo)
+
+    def sin_ventana(self, titulo):
+        espera(lambda: not any(re.search(titulo, n) for n in self.p.ventanas().values()), "que cierre " + titulo)
+
+    def otras(self):
+        return {w: n for w, n in self.p.ventanas().items() if w != self.principal and n.strip()}
+
+    def caja_nueva(self, antes):
+        """The box that opened over the form since `antes` (its id)."""
+        return espera(lambda: next((w for w in self.otras() if w not in antes), None), "un cuadro nuevo")
+
+    def tecla(self, *teclas):
+        self.p.cmd("xdotool", "key", "--delay", "30", *teclas)
+
+    def escribe(self, texto):
+        self.p.cmd("xdotool", "type", "--delay", "30", texto)
+
+    def titulo(self):
+        return self.p.cmd("xdotool", "getwindowname", self.principal)
+
+    def db(self, consulta, *args):
+        c = sqlite3.connect(os.path.join(self.casa, "ventas-demo.db"), timeout=10)
+        c.create_collation("SRVCI", lambda a, b: (a.rstrip().lower() > b.rstrip().lower()) - (a.rstrip().lower() < b.rstrip().lower()))
+        try:
+            return c.execute(consulta, args).fetchall()
+        finally:
+            c.close()
+
+    def ultimo(self):
+        return self.db("select max(rowid) from V_MV_CPTE")[0][0]
+
+    def elige_tipo(self, texto, titulo):
+        """Opens the list "CPTE" with a click, types the start of the type's name, Enter."""
+        antes = set(self.p.ventanas())
+        self.p.cmd("xdotool", "mousemove", "--window", self.principal, "300", "70", "click", "1")
+        espera(lambda: set(self.p.ventanas()) - antes, "la lista abierta")
+        self.escribe(texto)
+        self.tecla("Return")
+        espera(lambda: re.search(r"\s" + titulo + r"( \*\*.*)?$", self.titulo()), "el tipo " + titulo)
+
+    def graba(self, pagos=("Return", "Return")):
+        """F2, the cash payment, F2: the new voucher's row."""
+        antes = self.ultimo()
+        self.tecla("F2")
+        self.ventana(r"^Totales - Carga de Medios de Pago")
+        self.tecla(*pagos)
+        self.tecla("F2")
+        espera(lambda: self.ultimo() != antes, "el comprobante grabado")
+        self.sin_ventana(r"^Totales - Carga de Medios de Pago")
+        # The voucher, not the cash receipt its payment leaves beside it.
+        filas = self.db("select rtrim(TC), CUENTA, IMPORTE from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)
+        return filas[0] if filas else ("", "", 0)
+
+    def termina(self):
+        self.ventas.terminate()
+        try:
+            self.ventas.wait(10)
+        except subprocess.TimeoutExpired:
+            self.ventas.kill()
+            self.ventas.wait()
+        self.salida.close()
+
+
+def venta(o, cuenta, articulos):
+    o.tecla("Return")  # the list "CPTE" passes the cursor to "Cuenta"
+    o.escribe(cuenta)
+    o.tecla("Return")
+    for a in articulos:
+        o.escribe(a)
+        o.tecla("Return")
+    return o.graba()
+
+
+def comprueba(cond, que, fallas):
+    if not cond:
+        fallas.append(que)
+        print("FALLA:", que, flush=True)
+    else:
+        print("ok:", que, flush=True)
+
+
+def recorrido(o):
+    fallas = []
+    o.elige_tipo("Factura", "FACTURA")
+    tc, cuenta, importe = venta(o, "C0001", ["1001"])
+    comprueba((tc, cuenta, round(importe, 2)) == ("FC", "C0001", 1852.5), "la factura al contado de C0001: %s" % ((tc, cuenta, importe),), fallas)
+
+    # After a save the cursor is in "CPTE": Enter, the next customer.
+    for cuenta in ("C0002", "C0001"):
+        tc, c, _ = venta(o, cuenta, ["1001"])
+        comprueba((tc, c) == ("FC", cuenta), "la factura que sigue a una grabada va a %s: %s" % (cuenta, (tc, c)), fallas)
+
+    # A short payment answered No, then the whole payment.
+    o.tecla("Return")
+    o.escribe("C0001")
+    o.tecla("Return")
+    o.escribe("1001")
+    o.tecla("Return")
+    antes_rowid = o.ultimo()
+    o.tecla("F2")
+    o.ventana(r"^Totales - Carga de Medios de Pago")
+    o.tecla("Return")          # the code 01
+    o.tecla("ctrl+a")
+    o.escribe("100")
+    o.tecla("Return", "F2")
+    o.ventana(r"^Aviso al Operador")
+    o.tecla("Return")          # No is the default
+    o.sin_ventana(r"^Aviso al Operador")
+    comprueba(o.ultimo() == antes_rowid, "el pago corto respondido No no graba", fallas)
+    tc, c, importe = o.graba()
+    comprueba((tc, c, round(importe, 2)) == ("FC", "C0001", 1852.5), "tras el No, F2 vuelve a abrir los pagos y graba: %s" % ((tc, c, importe),), fallas)
+
+    return fallas
+
+
+def main():
+    programa, gestor, medida = sys.argv[1], sys.argv[2], sys.argv[3]
+    ancho, alto = (int(v) for v in medida.split("x"))
+    for herramienta in ("Xvfb", "xdotool") + (("openbox",) if gestor == "openbox" else ()):
+        if not shutil.which(herramienta):
+            print("falta %s (scripts/setup lo instala)" % herramienta)
+            return 1
+    casa = tempfile.mkdtemp(prefix="ventas-teclado-")
+    pantalla = Pantalla(ancho, alto, gestor)
+    o = None
+    try:
+        o = Operador(pantalla, programa, casa)
+        fallas = recorrido(o)
+    except Falla as e:
+        fallas = [str(e)]
+        print("FALLA:", e, "| ventanas:", pantalla.ventanas(), flush=True)
+    finally:
+        if o:
+            o.termina()
+        pantalla.cierra()
+    if fallas:
+        print("registro del programa en", casa)
+        return 1
+    shutil.rmtree(casa, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
