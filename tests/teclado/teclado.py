@@ -199,6 +199,40 @@ def recorrido(o):
     tc, c, importe = o.graba()
     comprueba((tc, c, round(importe, 2)) == ("FC", "C0001", 1852.5), "tras el No, F2 vuelve a abrir los pagos y graba: %s" % ((tc, c, importe),), fallas)
 
+    if o.p.gestor is None:
+        # Without a window manager the form can still lose the keyboard a while after the
+        # credit note's password box closes: the third note's article code goes nowhere.
+        return fallas
+
+    # The credit note three times in a row. Chosen from the list, its password comes as the list
+    # closes and the cursor is back in "CPTE"; after a save it comes at the Enter of "CPTE" and
+    # the cursor goes on to "Cuenta".
+    def clave(antes):
+        caja = o.caja_nueva(antes)  # the password box, titled as the program
+        o.escribe("demo")
+        o.tecla("Return")
+        espera(lambda: caja not in o.otras(), "que cierre la clave")
+
+    abierta = set(o.p.ventanas())
+    o.p.cmd("xdotool", "mousemove", "--window", o.principal, "300", "70", "click", "1")
+    espera(lambda: set(o.p.ventanas()) - abierta, "la lista abierta")
+    antes = set(o.otras())  # the list among them
+    o.escribe("Nota de Cr")
+    o.tecla("Return")
+    clave(antes)
+    espera(lambda: re.search(r"\sNOTA DE CRÉDITO$", o.titulo()), "el tipo NOTA DE CRÉDITO")
+    for vez in range(3):
+        antes = set(o.otras())
+        o.tecla("Return")
+        if vez > 0:
+            clave(antes)
+        o.escribe("C0001")
+        o.tecla("Return")
+        o.escribe("1001")
+        o.tecla("Return")
+        tc, c, importe = o.graba()
+        comprueba((tc, c, round(importe, 2)) == ("NC", "C0001", 1852.5), "la nota de crédito %d a C0001: %s" % (vez + 1, (tc, c, importe)), fallas)
+
     return fallas
 
 
@@ -218,6 +252,8 @@ def main():
     except Falla as e:
         fallas = [str(e)]
         print("FALLA:", e, "| ventanas:", pantalla.ventanas(), flush=True)
+        if shutil.which("import"):
+            pantalla.cmd("import", "-window", "root", os.path.join(casa, "pantalla.png"))
     finally:
         if o:
             o.termina()

@@ -159,8 +159,20 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
     bool editable = false;
     paso([&] { editable = CeldaEditable(cual, g, estado, entorno); });
     if (!editable) return;  // a refused cell says nothing and keeps the key
+    const bool calculo = &Editor == form.txtEdit2 && cual == voucher::Grilla::Articulos &&
+                         (g.Col() == common::ColArticulo::Cant || g.Col() == common::ColArticulo::Importe);
+    if (&Editor == form.txtEdit2) estado.TecleadoRechazado.clear();
     if (Tecla) {
       paso([&] {
+        // A quantity or a price opens with arithmetic too ("(2+3)*4"); a letter is refused there
+        // as in the open cell, and remembered for the Enter to answer.
+        if (calculo && KeyAscii > 32) {
+          if (!TeclaDeCalculo(KeyAscii)) {
+            estado.TecleadoRechazado += QChar(static_cast<char16_t>(KeyAscii));
+            KeyAscii = 0;
+          }
+          return;
+        }
         int k = KeyAscii;
         common::gTexto().ClsDatosOk(Editor, k);
         KeyAscii = static_cast<int16_t>(k);

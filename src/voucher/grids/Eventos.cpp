@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <utility>
+
 namespace voucher {
 
 namespace {
@@ -401,6 +403,19 @@ void Grillas::TxtEdit2_KeyDown(int& KeyCode, int) {
     }
     return;
   } else if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) {
+    // Keys the cell refused were meant as its value: the rule answers them, the cell keeps its
+    // old value and the next keys replace it.
+    if (const QString rechazado = std::exchange(estado.TecleadoRechazado, QString()); !rechazado.isEmpty()) {
+      const QString escrito = form.txtEdit2->text();
+      form.txtEdit2->setText(rechazado);
+      form.validacion().CampoValida(*form.txtEdit2);
+      form.txtEdit2->setText(escrito);
+      if (estado.mErrorValidacion) {
+        form.txtEdit2->setText(form.MSFlexGrid2.Text());
+        form.txtEdit2->selectAll();
+        return;
+      }
+    }
     form.txtEdit2->setText(evalua(form.txtEdit2->text()));
     form.validacion().CampoValida(*form.txtEdit2);
     form.txtEdit2->setCausesValidation(false);  // validated: leaving it does not validate again
@@ -427,9 +442,15 @@ void Grillas::txtEdit_KeyPress(int& KeyAscii) {
 
 void Grillas::TxtEdit2_KeyPress(int& KeyAscii) {
   if (esCeldaCalculada(form.txtEdit2->DataField())) {
-    // Digits, operators and parentheses all pass. The Enter that KeyDown already took on to
-    // the next cell leaves the hidden editor alone.
-    if (KeyAscii == ui::vbKeyReturn && form.txtEdit2->isVisible()) form.txtEdit2->setText(evalua(form.txtEdit2->text()));
+    // Digits, operators and parentheses pass. The Enter that KeyDown already took on to the
+    // next cell leaves the hidden editor alone.
+    if (KeyAscii == ui::vbKeyReturn && form.txtEdit2->isVisible() && estado.TecleadoRechazado.isEmpty()) {
+      form.txtEdit2->setText(evalua(form.txtEdit2->text()));
+    } else if (KeyAscii > 32 && !TeclaDeCalculo(KeyAscii)) {
+      // A letter is no arithmetic: not taken into the value, kept for the Enter to answer.
+      estado.TecleadoRechazado += QChar(static_cast<char16_t>(KeyAscii));
+      KeyAscii = 0;
+    }
     return;
   }
   common::gTexto().ClsDatosOk(*form.txtEdit2, KeyAscii);

@@ -6,6 +6,8 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <cstring>
+
 namespace voucher {
 
 using namespace common;
@@ -301,6 +303,12 @@ void LeeConfigEdicion(FormState& s) {
   ControlesConfigCpte c;
   DestinoConfig d{s, c, estadoVentas()};
   for (int fila : {25, 26, 27, 34, 22, 23}) LeeFilasConfigCpte(fila, fila, d);
+}
+
+bool TeclaDeCalculo(int KeyAscii) {
+  if (KeyAscii == 8 || KeyAscii == ' ') return true;
+  if (KeyAscii >= '0' && KeyAscii <= '9') return true;
+  return KeyAscii > 0 && KeyAscii < 128 && std::strchr(".,+-*/\\^%()", KeyAscii) != nullptr;
 }
 
 }  // namespace voucher

@@ -62,4 +62,8 @@ FinMovimiento MueveCursor(Grilla grilla, ui::FlexGrid& grid, int KeyCode, FormSt
 // The settings of the grids read for each new voucher.
 void LeeConfigEdicion(FormState& s);
 
+// A character a quantity or a price cell takes: what arithmetic is written with (digits, both
+// decimal marks, operators, parentheses, blanks) and Backspace.
+bool TeclaDeCalculo(int KeyAscii);
+
 }  // namespace voucher

@@ -122,7 +122,7 @@ TEST(MsflexGridEdt, AbreSobreLaCeldaConSuTextoOLaTeclaEscrita) {
     const char* texto;
     int caret;
     int16_t vuelve;
-  } casos[] = {{32, "25", 2, 0}, {'7', "7", 1, '7'}, {'A', "25", 2, 0}, {13, "25", 2, 0}, {',', ",", 1, ','}};
+  } casos[] = {{32, "25", 2, 0}, {'7', "7", 1, '7'}, {'A', "25", 2, 0}, {13, "25", 2, 0}, {',', ",", 1, ','}, {'(', "(", 1, '('}};
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.tecla);
     t.f.txtEdit2->hide();

@@ -72,6 +72,10 @@ TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
     d.f.VistaMSFlexGrid2->setFocus();
     d.dialogs.expectMsgBox().promptContains(QLatin1String(c.mensaje));
     teclea(QLatin1String(c.escrito));
+    // What is shown is never part of the operator's typing stuck to the old value ("1,5bc").
+    const QString abierto = d.f.txtEdit2->text();
+    EXPECT_TRUE(abierto == QLatin1String(c.escrito) || abierto == antes)
+        << str(abierto);
     tecla(Qt::Key_Return);
     d.asienta();
     EXPECT_EQ(d.dialogs.remaining(), 0);
