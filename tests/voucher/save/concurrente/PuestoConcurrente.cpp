@@ -1,8 +1,9 @@
 // One station of two saving on one demo file at the same time: in a process of its own, on its
 // own connection, it saves `vueltas` vouchers chosen by its seed: an order of 5 of 1003 to C0002,
 // an invoice of what is pending of one of the listed orders (all of it or part), or a sale of
-// 1 to 3 of the paint kept by lot. Between loading and saving it lets the other station go on a
-// while, so that both often load the same order or lots. The parent test reads the file after.
+// 1 to 3 of the paint kept by lot. In most rounds, once loaded, it waits until the other station
+// has reached the same round (each writes its round beside the file), so that both often hold the
+// same order or lots when they save. The parent test reads the file after.
 //
 //   puesto_concurrente <file> <seed> <vueltas>
 //
@@ -34,6 +35,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,11 +47,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -65,7 +70,8 @@ void dice(const QString& linea) {
 
 class Puesto {
  public:
-  Puesto(const QString& archivo, unsigned semilla) : azar(semilla), cuentaDeLotes(semilla % 2 ? "C9999" : "C0001") {
+  Puesto(const QString& archivo_, unsigned semilla_)
+      : archivo(archivo_), semilla(semilla_), azar(semilla_), cuentaDeLotes(semilla_ % 2 ? "C9999" : "C0001") {
     data::Session::reset();
     data::DB_Dll& base = data::gDB();
     const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
@@ -103,11 +109,42 @@ class Puesto {
     caja("CUENTA").setText(QLatin1String(cuenta));
     return f.validacion().CampoValida(caja("CUENTA"));
   }
-  // The other station's turn: a pause of up to 40 ms, or none.
+  // Four rounds in five, the two stations meet between loading and saving: this one waits until
+  // every other station has reached its round (or ended), so both save what they loaded together.
   void deja() {
-    const int ms = int(azar() % 50);
-    if (ms < 40) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    marca(ronda);
+    if (azar() % 5 == 0) return;
+    const QDir carpeta = QFileInfo(archivo).absoluteDir();
+    const QString propio = QFileInfo(marcaPropia()).fileName();
+    const auto alcanzaron = [&] {
+      static const QRegularExpression marcaDePuesto(QStringLiteral("\\.puesto-[0-9]+$"));  // not a file half written
+      QStringList otros;
+      for (const QString& o : carpeta.entryList({QFileInfo(archivo).fileName() + QStringLiteral(".puesto-*")}, QDir::Files))
+        if (o != propio && marcaDePuesto.match(o).hasMatch()) otros << o;
+      if (otros.isEmpty()) return false;  // the other station has not started yet
+      for (const QString& o : otros) {
+        QFile m(carpeta.filePath(o));
+        if (!m.open(QIODevice::ReadOnly) || m.readAll().trimmed().toLongLong() < ronda) return false;
+      }
+      return true;
+    };
+    if (!QTest::qWaitFor(alcanzaron, 120000)) falla(QStringLiteral("el otro puesto no llegó a la vuelta ") + QString::number(ronda));
   }
+
+ public:
+  // The round this station has reached, written whole so that the other never reads half of it.
+  void marca(qint64 n) {
+    QSaveFile m(marcaPropia());
+    if (!m.open(QIODevice::WriteOnly) || m.write(QByteArray::number(n)) < 0 || !m.commit()) falla(QStringLiteral("la marca de la vuelta"));
+  }
+  // A round is marked reached once its voucher is loaded (deja) or, when it saves nothing, at its end.
+  void empiezaVuelta() { ++ronda; }
+  void terminaVuelta() { marca(ronda); }
+  // Ended: the other never waits for it again.
+  void termina() { marca(std::numeric_limits<qint64>::max()); }
+
+ private:
+  QString marcaPropia() const { return archivo + QStringLiteral(".puesto-") + QString::number(semilla); }
   // GRABAR through the totals window; the outcome said.
   void graba(testsupport::ScriptedDialogs& dialogs, const QString& tc, const QString& origen, const QString& cantidad) {
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(contado));
@@ -222,6 +259,9 @@ class Puesto {
     graba(dialogs, QStringLiteral("FC"), QStringLiteral("- -"), QString::number(pide));
   }
 
+  QString archivo;
+  unsigned semilla;
+  qint64 ronda = 0;
   std::mt19937 azar;
   QSet<QString> deLaDemo;
   const char* cuentaDeLotes;
@@ -240,7 +280,13 @@ int main(int argc, char** argv) {
   testsupport::installTestEnvironment();
   Puesto puesto(QString::fromLocal8Bit(argv[1]), unsigned(std::strtoul(argv[2], nullptr, 10)));
   const int vueltas = std::atoi(argv[3]);
-  for (int i = 0; i < vueltas; ++i) puesto.vuelta();
+  puesto.marca(0);
+  for (int i = 0; i < vueltas; ++i) {
+    puesto.empiezaVuelta();
+    puesto.vuelta();
+    puesto.terminaVuelta();
+  }
+  puesto.termina();
   dice(QStringLiteral("fin"));
   std::fflush(nullptr);
   std::_Exit(0);
