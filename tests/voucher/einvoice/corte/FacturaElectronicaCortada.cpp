@@ -23,6 +23,7 @@
 #include "platform/ui/FlexGridEditor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "voucher/EstacionArchivo.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/TotalesOperador.h"
@@ -105,17 +106,7 @@ int main(int argc, char** argv) {
   const QString cantidad = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("1");
   const QString tipo = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("EFC");
   const bool exportacion = tipo == QLatin1String("EEFC");
-  data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
-  base.gCnn().Open(cnn);
-  base.gConnString = cnn;
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.gOpenFlag = true;
-  base.gUsuario = QStringLiteral("DEMO");
-  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-  data::Session::current().UnegocioSesion = QStringLiteral("   1");
+  vouchertest::abreEstacion(archivo);
   // Whatever the program tells on the way (a grant waiting for its sale, the number assigned)
   // is acknowledged as an operator would.
   testsupport::ScriptedDialogs dialogs;

@@ -24,6 +24,7 @@
 #include "stock/DlgCargaLotesySeries.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "voucher/EstacionArchivo.h"
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/FrmMvVentas.h"
@@ -72,17 +73,7 @@ class Puesto {
  public:
   Puesto(const QString& archivo_, unsigned semilla_)
       : archivo(archivo_), semilla(semilla_), azar(semilla_), cuentaDeLotes(semilla_ % 2 ? "C9999" : "C0001") {
-    data::Session::reset();
-    data::DB_Dll& base = data::gDB();
-    const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
-    base.gCnn().Open(cnn);
-    base.gConnString = cnn;
-    base.gServidor = QStringLiteral("SQLITE");
-    base.gDbName = archivo;
-    base.gOpenFlag = true;
-    base.gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    data::DB_Dll& base = vouchertest::abreEstacion(archivo);
     if (!data::CargaParametros().completa() || !vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
     f.estado.pLlamadaInterna = false;
     // The demo's own orders are of other articles: only the stations' orders are invoiced. (One

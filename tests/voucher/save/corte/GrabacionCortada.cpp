@@ -19,6 +19,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "totals/clsTotales.h"
+#include "voucher/EstacionArchivo.h"
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/FrmMvVentas.h"
@@ -106,17 +107,7 @@ bool leeModo(int argc, char** argv) {
 class Factura {
  public:
   explicit Factura(const QString& archivo) {
-    data::Session::reset();
-    data::DB_Dll& base = data::gDB();
-    const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
-    base.gCnn().Open(cnn);
-    base.gConnString = cnn;
-    base.gServidor = QStringLiteral("SQLITE");
-    base.gDbName = archivo;
-    base.gOpenFlag = true;
-    base.gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    vouchertest::abreEstacion(archivo);
     if (!vouchertest::abreParaEntrada(f)) falla(QStringLiteral("el formulario no cargó"));
     // Opened by the operator, not by another form; a new voucher.
     f.estado.pLlamadaInterna = false;

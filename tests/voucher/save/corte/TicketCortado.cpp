@@ -22,6 +22,7 @@
 #include "platform/fiscal/DriverSerie.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
+#include "voucher/EstacionArchivo.h"
 #include "voucher/FormFixture.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/TotalesOperador.h"
@@ -96,17 +97,7 @@ class Puesto {
       : instala_([] {
           return fiscal::Controles{std::make_unique<controlador::DriverSerie>(), std::make_unique<controlador::DriverRed>()};
         }) {
-    data::Session::reset();
-    data::DB_Dll& base = data::gDB();
-    const QString cnn = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
-    base.gCnn().Open(cnn);
-    base.gConnString = cnn;
-    base.gServidor = QStringLiteral("SQLITE");
-    base.gDbName = archivo;
-    base.gOpenFlag = true;
-    base.gUsuario = QStringLiteral("DEMO");
-    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    vouchertest::abreEstacion(archivo);
     data::Session::current().DecimalesImportes = QStringLiteral("2");
     dialogs.allowUnasked();
     f = std::make_unique<voucher::FrmMvVentas>();
