@@ -52,3 +52,9 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 -- The company's VAT condition, which every new voucher reads: 1 registered (invoices A and B);
 -- the installer's file sets the shop's own.
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'CONDIVAEMPRESA', '1', 'Condicion de IVA de la empresa', 0, NULL)
+-- Tab order of the voucher header: the type list, the account, the date, then the article grid,
+-- whose page shows first (the services and other-concepts pages are reached by their tabs).
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'SEC_CPTE', '1', 'Orden de tabulacion', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'SEC_CUENTA', '2', 'Orden de tabulacion', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'SEC_FECHA', '3', 'Orden de tabulacion', 0, NULL)
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('DATOS', 'SEC_ARTICULOS', '4', 'Orden de tabulacion', 0, NULL)

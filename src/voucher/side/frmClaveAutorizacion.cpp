@@ -219,6 +219,8 @@ void frmClaveAutorizacion::Form_Load() {
   }
   OK = false;
   error_ = false;
+  // The supervisor types at once: the cursor in the first code box.
+  txtFields(0)->setFocus();
 }
 
 void frmClaveAutorizacion::cmdEnviar_Click() {
@@ -332,6 +334,11 @@ bool frmClaveAutorizacion::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(event);
       const int codigo = ui::keyCodeOf(*k);
+      // Enter on the last code box is "Aceptar": the keys end where the code does.
+      if (watched == txtFields(2) && codigo == ui::vbKeyReturn) {
+        lblAceptar_Click();
+        return true;
+      }
       if (qobject_cast<QLineEdit*>(watched) && common::gTexto().ClsValidar(codigo)) {
         common::gTexto().ClsKeyDown(codigo);
         return true;

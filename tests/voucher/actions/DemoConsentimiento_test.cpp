@@ -189,6 +189,44 @@ TEST(ConsentimientoDemo, LaVentaSeGuardaSoloTrasElCodigoDelSupervisor) {
   d.f.hide();
 }
 
+// The supervisor with the keyboard alone, as the README has it: the window opens with the cursor
+// in the first code box; his identifier, Enter, the code's two groups, Enter on each; the last
+// Enter is "Aceptar" and the sale is saved.
+TEST(ConsentimientoDemo, ElSupervisorAutorizaConElTeclado) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.teclea({{"1779000100001", "2"}});
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.clave();
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+  std::string focoAlAbrir;
+  bool cerrada = false;
+  d.dialogs.expectModal().form(QStringLiteral("frmClaveAutorizacion")).drive([&](QDialog& w) {
+    auto& v = static_cast<voucher::frmClaveAutorizacion&>(w);
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) return;
+    if (!QTest::qWaitFor([&] { return v.txtFields(0)->hasFocus(); }, 5000)) {
+      focoAlAbrir = QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "(none)";
+      return;
+    }
+    focoAlAbrir = "txtFields0";
+    const QString codigo = codigoDelSupervisor(v.lblPIN->text().mid(5, 9));
+    ASSERT_EQ(codigo.size(), 9);
+    for (const QString& texto : {QStringLiteral("25"), codigo.left(4), codigo.mid(5, 4)}) {
+      ::teclea(texto);
+      tecla(Qt::Key_Return);
+      QApplication::processEvents();
+    }
+    cerrada = !v.isVisible();
+  });
+  tecla(Qt::Key_F2);
+  EXPECT_EQ(focoAlAbrir, "txtFields0");
+  EXPECT_TRUE(cerrada);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(d.guardados(id), 1);
+  d.f.hide();
+}
+
 // The demo's customer held to a credit of 1000, owing 600 and a cheque of 300: an invoice on
 // account of a bottle of oil is told over the limit and asks the consent for the credit; closed by
 // its close box, the invoice is not saved.

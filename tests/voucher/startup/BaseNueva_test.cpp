@@ -15,6 +15,8 @@
 #include "platform/db/SchemaLoader.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridView.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "support/Texto.h"
@@ -23,10 +25,14 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +181,94 @@ TEST(BaseNueva, LaPrimeraFacturaDeLaTiendaSeGraba) {
             0);
   EXPECT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC'")).toInt(), 1);
   EXPECT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM AUX_ERR")).toInt(), 0);
+}
+
+namespace {
+
+// Keys sent where the focus is, as the operator's keyboard does.
+void teclea(const QString& texto) {
+  for (const QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+std::string foco() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName()).toStdString() : "(none)";
+}
+bool esperaFoco(QWidget* w) { return w && QTest::qWaitFor([w] { return w->hasFocus(); }, 5000); }
+
+}  // namespace
+
+// The README's first invoice typed with its own keys on the shown form of the new database: the
+// type list, Enter, Enter to "Cuenta", C0001 Enter to the article grid's code cell (not to a
+// task page nor to "Nombre"), 1 Enter to its quantity, F2, and in the totals window Enter,
+// Enter, F2; after the save the cursor is in "CPTE" and one Enter takes it to "Cuenta".
+TEST(BaseNueva, LaPrimeraFacturaConLasTeclasDelReadme) {
+  TiendaNueva t({kNegocio});
+  ASSERT_TRUE(t.creada) << str(t.motivo);
+  ASSERT_TRUE(data::CargaParametros().completa());
+  testsupport::ScriptedDialogs dialogs;
+  voucher::FrmMvVentas f;
+  ASSERT_TRUE(vouchertest::abreParaEntrada(f));
+  f.estado.pLlamadaInterna = false;
+  f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  ASSERT_TRUE(vouchertest::muestraActivo(f));
+
+  // "CPTE": the list chosen with a click and Enter (as its popup closes), then Enter.
+  f.CmbTC->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(esperaFoco(f.CmbTC));
+  const int fc = f.tipos().ObtieneIndexTC(QStringLiteral("FC"));
+  ASSERT_GE(fc, 0);
+  f.CmbTC->setCurrentIndex(fc);
+  Q_EMIT f.CmbTC->activated(fc);
+  tecla(Qt::Key_Return);
+  QLineEdit& cuenta = *f.CampoCabecera(QStringLiteral("CUENTA"));
+  ASSERT_TRUE(esperaFoco(&cuenta)) << foco();
+
+  teclea(QStringLiteral("C0001"));
+  tecla(Qt::Key_Return);
+  ui::FlexGrid& g = f.MSFlexGrid2;
+  ASSERT_TRUE(esperaFoco(f.VistaMSFlexGrid2)) << foco();
+  EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+  EXPECT_EQ(g.Col(), col::IdArticulo);
+  EXPECT_EQ(str(cuenta.text().trimmed()), "C0001");
+
+  teclea(QStringLiteral("1"));
+  tecla(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(g.Col(), col::Cant) << foco();
+  ASSERT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed()), "1");
+
+  const QString id = f.CampoCabecera(QStringLiteral("SUCURSAL"))->text() + f.CampoCabecera(QStringLiteral("NUMERO"))->text() +
+                     f.CampoCabecera(QStringLiteral("LETRA"))->text();
+  EXPECT_EQ(str(id), "000200000001A");
+  std::string focoAlAbrir;
+  dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([&](QDialog& w) {
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) return 0;
+    focoAlAbrir = foco();
+    if (!QApplication::focusWidget()) return 0;
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    for (int i = 0; i < 3 && w.isVisible() && QApplication::focusWidget(); ++i) tecla(Qt::Key_F2);
+    return w.result();
+  });
+  tecla(Qt::Key_F2);
+  EXPECT_EQ(focoAlAbrir, "TxtAux1");
+  EXPECT_EQ(dialogs.remaining(), 0);
+  EXPECT_EQ(t.valor(QStringLiteral("SELECT COUNT(*) AS V FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + lit(id)).toInt(), 1);
+  EXPECT_EQ(helper::utiles()
+                .TextoACurrency(t.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + lit(id)))
+                .toDouble(),
+            1210);
+
+  // The next invoice: the cursor in "CPTE" with the same type, Enter to "Cuenta".
+  // (The form's own focus: which window is active once the totals window has gone is the
+  // desktop's to give back.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.focusWidget() == f.CmbTC; }, 5000)) << foco();
+  EXPECT_EQ(f.CmbTC->currentIndex(), fc);
+  ASSERT_TRUE(vouchertest::muestraActivo(f));
+  ASSERT_TRUE(esperaFoco(f.CmbTC)) << foco();
+  tecla(Qt::Key_Return);
+  EXPECT_TRUE(esperaFoco(&cuenta)) << foco();
+  f.hide();
 }
