@@ -14,8 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,4 +56,47 @@ TEST(MnuClienteAfip, EnLaDemoElPadronAbreLaCuenta) {
   EXPECT_EQ(db::fieldText(rs, "DESCRIPCION"), QStringLiteral("LOPEZ CARLOS"));
   EXPECT_EQ(d.caja("Nombre").text().trimmed(), QStringLiteral("LOPEZ CARLOS"));
   EXPECT_EQ(sim.cuenta(QStringLiteral("getPersona")), 1);
+}
+
+// The README's road with the keys: Ctrl+F on a new voucher first asks the register for the final
+// consumer's document ("No existe persona con ese Id"), then opens the dialog with the cursor in
+// its empty "CUIT / DNI" box; the CUIT typed there and F7 fill it from the register; F2 opens the
+// account.
+TEST(MnuClienteAfip, EnLaDemoCtrlFYF7LlenanElDialogo) {
+  testsupport::wssim::SimuladorWS sim(testsupport::freshFolder(QStringLiteral("ws_sim_demo_padron_f7")), QStringLiteral("30000000000"));
+  for (const char* f : {"Certificado.crt", "CPrivada.key", "afip_ca_info.crt", "30000000000_PADRON_A5.xml"}) QFile::remove(enPrograma(f));
+  QFile::copy(sim.certificadoEmisor(), enPrograma("Certificado.crt"));
+  QFile::copy(sim.claveEmisor(), enPrograma("CPrivada.key"));
+  QFile::copy(sim.certificadoCA(), enPrograma("afip_ca_info.crt"));
+  vouchertest::FormularioDemo d;
+  ASSERT_TRUE(d.cargado);
+  const auto estadisticas = settingstest::abre(data::gDBEstadisticas(), d.db);
+  const QString host = QStringLiteral("127.0.0.1:") + QString::number(sim.puerto());
+  d.db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '%1' WHERE Clave IN ('HostLoginPadronAFIP', 'HostPadronAFIP')").arg(host));
+  d.f.estado.pLlamadaInterna = false;
+  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  ASSERT_TRUE(d.enfoca(d.caja("CUENTA")));
+  QString mostrado, foco, antes;
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("No existe persona con ese Id"));
+  d.dialogs.expectModal().form(QStringLiteral("FrmCliEventual")).drive([&](QDialog& w) {
+    auto& f = static_cast<customers::FrmCliEventual&>(w);
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) return;
+    QLineEdit* cuit = f.Campo(QStringLiteral("NUMERO_DOCUMENTO"));
+    QTest::qWaitFor([&] { return cuit->hasFocus(); }, 5000);
+    foco = QApplication::focusWidget() == cuit ? QStringLiteral("CUIT") : QStringLiteral("otra");
+    antes = cuit->text();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20-44444444-5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    mostrado = f.Campo(QStringLiteral("CONTACTO"))->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  });
+  QTest::keyClick(&d.caja("CUENTA"), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(foco, QStringLiteral("CUIT"));
+  EXPECT_EQ(antes, QString());
+  EXPECT_EQ(mostrado, QStringLiteral("LOPEZ CARLOS"));
+  EXPECT_EQ(d.caja("Nombre").text().trimmed(), QStringLiteral("LOPEZ CARLOS"));
+  d.f.hide();
 }
