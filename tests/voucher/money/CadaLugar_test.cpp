@@ -20,6 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+
+#include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,16 @@ struct Demo : ConSimulador, vouchertest::VentasDemo {
                rt::toText(rs->Fields(2).Value());
     return r;
   }
+  QString filas(const QString& sql) {
+    QStringList r;
+    auto rs = db.connection().Execute(sql);
+    for (; rs && !rs->EOF(); rs->MoveNext()) {
+      QStringList l;
+      for (int i = 0; i < rs->fieldCount(); ++i) l << rt::toText(rs->Fields(i).Value()).trimmed();
+      r << l.join(QLatin1Char('|'));
+    }
+    return r.join(QLatin1Char('\n'));
+  }
   // What is still owed of the voucher: its total less what was applied to it.
   double saldo(const QString& id, const char* tc = "FC") {
     return cabecera("Importe", id, tc) -
@@ -143,4 +157,104 @@ TEST(DineroEnCadaLugar, LaFacturaADeDosTasasEsLaMismaGuardadaImpresaYEnElAsiento
   EXPECT_DOUBLE_EQ(d.asiento(id, "FC", "D"), 13875) << asiento.join(QLatin1Char('\n')).toStdString();
   EXPECT_DOUBLE_EQ(d.asiento(id, "FC", "H"), 13875) << asiento.join(QLatin1Char('\n')).toStdString();
   EXPECT_DOUBLE_EQ(d.asiento(id, "FC", "H", QStringLiteral("4110100001")), 12000) << asiento.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same sale as an electronic B to the final consumer whose DNI is stored with dots: the CAE
+// request carries each rate in its own AlicIva, the print the contained VAT of both rates, the
+// QR the stored total and the DNI's digits as a number.
+TEST(DineroEnCadaLugar, LaMismaVentaComoFacturaElectronicaB) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.nuevo("EFC", "C0090", QStringLiteral("02/04/2024")));
+  d.laVenta();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString id = d.graba(true);
+  ASSERT_FALSE(d.f.estado.mDatosConError);
+  ASSERT_EQ(id.right(1).toStdString(), "B");
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id)), 1);
+  const double total = d.cabecera("Importe", id), percepcion = d.cabecera("RETIBR_Importe", id);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado", id), 12000);
+  EXPECT_DOUBLE_EQ(d.cabecera("ImporteIVA", id), 630);
+  EXPECT_DOUBLE_EQ(d.cabecera("ImporteIVA2", id), 945);
+  EXPECT_DOUBLE_EQ(total, 13575 + percepcion);
+
+  const sal::Salidas s = sal::lee(QStringLiteral("FC"), id, &d.sim);
+  ASSERT_EQ(s.impreso.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(s.impreso.total, total) << s.impreso.texto.toStdString();
+  EXPECT_TRUE(s.impreso.transparencia) << s.impreso.texto.toStdString();
+  EXPECT_DOUBLE_EQ(s.impreso.ivaContenido, 1575);
+  EXPECT_TRUE(s.impreso.iva.empty()) << "a B prints no VAT apart";
+  ASSERT_EQ(s.qr.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(s.qr.importe, total);
+  EXPECT_EQ(s.qr.moneda.toStdString(), "PES");
+  EXPECT_TRUE(s.qr.nroDocRecEsNumero);
+  EXPECT_EQ(s.qr.nroDocRec.toStdString(), "12345678");
+  EXPECT_EQ(s.qr.tipoDocRec, 96);
+  // The code on the page is the code the print built.
+  const sal::Qr pagina = sal::leeQrDeLaPagina(s.impreso.pdf);
+  EXPECT_EQ(pagina.error.toStdString(), "");
+  EXPECT_EQ(pagina.valores, s.qr.valores);
+
+  ASSERT_EQ(s.cae.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(s.cae.impTotal, total);
+  EXPECT_DOUBLE_EQ(s.cae.impNeto, 12000);
+  EXPECT_DOUBLE_EQ(s.cae.impIVA, 1575);
+  EXPECT_DOUBLE_EQ(s.cae.impTrib, percepcion);
+  EXPECT_DOUBLE_EQ(s.cae.impTotConc + s.cae.impOpEx, 0);
+  ASSERT_EQ(s.cae.iva.size(), 2u);
+  std::vector<std::tuple<double, double, double>> alicuotas;
+  for (const auto& a : s.cae.iva) alicuotas.emplace_back(a.tasa, a.neto, a.iva);
+  std::sort(alicuotas.begin(), alicuotas.end());
+  EXPECT_EQ(alicuotas, (std::vector<std::tuple<double, double, double>>{{10.5, 9000, 945}, {21, 3000, 630}}));
+
+  EXPECT_DOUBLE_EQ(d.saldo(id), 0);
+  const QStringList asiento = d.lineasAsiento(id, "FC");
+  EXPECT_DOUBLE_EQ(d.asiento(id, "FC", "D"), total) << asiento.join(QLatin1Char('\n')).toStdString();
+  EXPECT_DOUBLE_EQ(d.asiento(id, "FC", "H"), total) << asiento.join(QLatin1Char('\n')).toStdString();
+  EXPECT_DOUBLE_EQ(d.asiento(id, "FC", "H", QStringLiteral("4110100001")), 12000) << asiento.join(QLatin1Char('\n')).toStdString();
+}
+
+// The invoice A on account, then its credit note applied to it: the note holds, prints and
+// books the invoice's own figures, and the invoice owes nothing after it.
+TEST(DineroEnCadaLugar, LaNotaDeCreditoDeLaFacturaLaCancelaACero) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.nuevo("FC", "C0001", QStringLiteral("02/04/2024")));
+  // Sold on account at 30 days (the demo's surcharge for it left out: the figures are the cash sale's).
+  d.db.execute(QStringLiteral("UPDATE V_TA_CPRA_VTA SET porcrecargo = 0 WHERE IDCOND_CPRA_VTA = '   2'"));
+  d.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("2"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("IDCOND_CPRA_VTA")));
+  d.laVenta();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString fc = d.graba(false);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(fc)), 1);
+  EXPECT_DOUBLE_EQ(d.saldo(fc), 13875);
+
+  d.notaDeCredito();
+  d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  ASSERT_EQ(vouchertest::aplicaComprobante(d.f, fc), nullptr);
+  EXPECT_EQ(d.f.LblTotal->text().toStdString(), "13.875,00");
+  const QString nc = d.graba(false);
+  EXPECT_FALSE(d.f.estado.mDatosConError);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = ") + vouchertest::lit(nc)), 1) << nc.toStdString();
+  for (const auto& [columna, esperado] : {std::pair{"NetoGravado", 12000.0}, std::pair{"ImporteIVA", 630.0}, std::pair{"ImporteIVA2", 945.0},
+                                          std::pair{"RETIBR_Importe", 300.0}, std::pair{"Importe", 13875.0}})
+    EXPECT_DOUBLE_EQ(d.cabecera(columna, nc, "NC"), esperado) << columna;
+  EXPECT_DOUBLE_EQ(d.saldo(fc), 0) << d.filas(QStringLiteral("SELECT TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION")).toStdString();
+
+  const sal::Impreso p = sal::leeImpreso(QStringLiteral("NC"), nc);
+  ASSERT_EQ(p.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(p.total, 13875) << p.texto.toStdString();
+  ASSERT_EQ(p.iva.size(), 2u) << p.texto.toStdString();
+  EXPECT_DOUBLE_EQ(p.iva[0].iva, 630);
+  EXPECT_DOUBLE_EQ(p.iva[1].iva, 945);
+  EXPECT_DOUBLE_EQ(p.percepcionIIBB, 300);
+
+  const QStringList asiento = d.lineasAsiento(nc, "NC");
+  EXPECT_DOUBLE_EQ(d.asiento(nc, "NC", "D"), 13875) << asiento.join(QLatin1Char('\n')).toStdString();
+  EXPECT_DOUBLE_EQ(d.asiento(nc, "NC", "H"), 13875) << asiento.join(QLatin1Char('\n')).toStdString();
+  // The note takes back the sale from the account the invoice credited.
+  EXPECT_DOUBLE_EQ(d.asiento(nc, "NC", "D", QStringLiteral("4110100001")), 12000) << asiento.join(QLatin1Char('\n')).toStdString();
 }
