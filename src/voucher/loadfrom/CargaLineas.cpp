@@ -2,6 +2,7 @@
 // request, the recommender or the validated account copied, a foreign-currency order or quotation
 // converted to the local currency on the operator's yes.
 #include "voucher/loadfrom/CargaPendientes.h"
+#include "voucher/loadfrom/ConversionRevisada.h"
 
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -97,6 +98,16 @@ void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
   if (!convierte) {
     paso([&] { cargaFuente(c, false, QString()); });
     return;
+  }
+  // A line whose price is not in its voucher's currency would come in off by the rate.
+  QString fuera;
+  paso([&] {
+    fuera = PrecioQueNoSeConvierte(db::fieldText(c.RsCptePendiente, "TC"), db::fieldText(c.RsCptePendiente, "IdComprobante"), moneda,
+                                   cotizacion(), form.TextoCaja("FECHA"));
+  });
+  if (!fuera.isEmpty()) {
+    ui::MsgBox(fuera, ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+    throw rt::SalirRutina{};
   }
   bool grabada = false;
   paso([&] {

@@ -70,7 +70,8 @@ struct Demo : vouchertest::VentasDemo {
     return listados;
   }
   // As consulta, the loaded voucher's dollars kept ("No" to the conversion) or converted.
-  QStringList consultaConvirtiendo(int boton, const QString& id, int respuesta = ui::vbNo) {
+  // `aviso`: the text of the message the conversion then shows (its prompt kept in `avisado`).
+  QStringList consultaConvirtiendo(int boton, const QString& id, int respuesta = ui::vbNo, const QString& aviso = QString()) {
     QStringList listados;
     dialogs.expectModal().form(QStringLiteral("FrmConsComprobantes")).drive([&](QDialog& w) {
       auto& c = static_cast<voucher::FrmConsComprobantes&>(w);
@@ -84,6 +85,7 @@ struct Demo : vouchertest::VentasDemo {
       }
       if (!listados.isEmpty()) {
         dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea realizar la conversión")).answer(respuesta);
+        if (!aviso.isEmpty()) dialogs.expectMsgBox().promptContains(aviso).answer(ui::vbOK);
         c.ListView1->setFocus();
         QTest::keyClick(c.ListView1, Qt::Key_Return);
       }
@@ -426,5 +428,39 @@ TEST(CaminoDePendientes, UnPedidoEnDolaresConvierteUnaSolaVezALaCotizacionDelDia
     EXPECT_NEAR(d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + dondeFc),
                 d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + donde) * cotizacion, 0.01 * cotizacion) << c;
   EXPECT_NEAR(d.numero(QStringLiteral("SELECT Importe - RETIBR_Importe AS V") + dondeFc), importePedido * cotizacion, 0.01 * cotizacion);
+  d.f.hide();
+}
+
+// An order kept in dollars whose prices are pesos (as an order typed before its prices were
+// converted holds them): converting it would sell the yerba at the rate times its price. The
+// load refuses it, naming the article and both prices, and no line comes in.
+TEST(CaminoDePendientes, UnPedidoEnDolaresConPreciosEnPesosNoSeConvierte) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.nuevo("NP", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1001")));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
+  d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+  const QString pedido = d.graba(false);
+  ASSERT_FALSE(pedido.trimmed().isEmpty());
+  d.db.execute(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET Importe = 1815, Importe_S_IVA = 1500, Total = 4500 WHERE TC = 'NP' AND "
+                              "IDCOMPROBANTE = ") +
+               vouchertest::lit(pedido));
+
+  d.nuevo("FC", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  d.consultaConvirtiendo(4, pedido, ui::vbYes, QStringLiteral("no está en su moneda"));
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  const auto avisos = d.dialogs.asked(testsupport::DialogKind::msgBox);
+  const auto aviso = std::find_if(avisos.begin(), avisos.end(), [](const auto& a) { return a.prompt.contains(QStringLiteral("no está en su moneda")); });
+  ASSERT_NE(aviso, avisos.end());
+  for (const QString& e : {QStringLiteral("1001"), QStringLiteral("1.500,00"), QStringLiteral("daría ")})
+    EXPECT_TRUE(aviso->prompt.contains(e)) << str(e) << "\n" << str(aviso->prompt);
+  EXPECT_TRUE(d.f.MSFlexGrid2.TextMatrix(1, col::IdArticulo).trimmed().isEmpty()) << str(d.linea(1));
+  // The order keeps its own rate: nothing was written to it.
+  EXPECT_EQ(d.numero(QStringLiteral("SELECT COALESCE(Importe_S_IVA, 0) AS V FROM V_MV_CPTEINSUMOS WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
+                     vouchertest::lit(pedido)),
+            1500);
   d.f.hide();
 }
