@@ -80,7 +80,6 @@ FrmConfirmaCCosto::FrmConfirmaCCosto(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(rt::twipsToPixels(QSize(7305, 4965 - 405)));
   construyeControles();
-  conectaGrilla();
   // Opening: the work-mode text, the form's set-up, the boxes and grid, the tables.
   data::Session& s = data::Session::current();
   s.ParametroAdicional = s.ParametroAdicional.toUpper();
@@ -120,9 +119,6 @@ void FrmConfirmaCCosto::construyeControles() {
   txtImporte = caja(this, "txtImporte", 5400, 1155, 1695, 285, true);
   ui::setDataField(txtPorcentaje, QStringLiteral("Porcentaje"));
   ui::setDataField(txtImporte, QStringLiteral("Inicio"));
-  VistaFgCCosto = new ui::FlexGridView(FgCCosto, this);
-  VistaFgCCosto->setObjectName(QStringLiteral("FgCCosto"));
-  ui::Move(VistaFgCCosto, 120, 1500, 6975, 1800);
   txtEdit2 = new ui::FlexGridEditor(this);
   txtEdit2->setObjectName(QStringLiteral("txtEdit2"));
   txtEdit2->setFrame(false);
@@ -218,7 +214,26 @@ bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// The grid's view is made when the window is first shown: a save whose split needs no
+// confirmation writes the rows from the store alone, and the view is most of the window's making.
+ui::FlexGridView& FrmConfirmaCCosto::vista() {
+  if (VistaFgCCosto) return *VistaFgCCosto;
+  VistaFgCCosto = new ui::FlexGridView(FgCCosto, this);
+  VistaFgCCosto->setObjectName(QStringLiteral("FgCCosto"));
+  ui::Move(VistaFgCCosto, 120, 1500, 6975, 1800);
+  // Where it stood when made with the others: under the editor and the search list, after the
+  // quick-entry boxes in the tab order.
+  VistaFgCCosto->lower();
+  QWidget::setTabOrder(txtImporte, VistaFgCCosto);
+  VistaFgCCosto->installEventFilter(this);
+  for (QWidget* w : VistaFgCCosto->findChildren<QWidget*>()) w->installEventFilter(this);
+  conectaGrilla();
+  VistaFgCCosto->show();
+  return *VistaFgCCosto;
+}
+
 void FrmConfirmaCCosto::showEvent(QShowEvent* event) {
+  vista();
   helper::utiles().CentraFormulario(*this);
   data::ConfiguraFormulario(*this);
   QDialog::showEvent(event);
@@ -366,6 +381,7 @@ void FrmConfirmaCCosto::Titulo(const QString& Texto) { LblTitulo->setText(Texto)
 
 void FrmConfirmaCCosto::MuestraModal() {
   gCancelar = false;
+  vista();
   ui::dialogs().showModal(*this);
 }
 

@@ -56,7 +56,7 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
   QLineEdit* txtImporte = nullptr;
   QListWidget* list = nullptr;
   ui::FlexGrid FgCCosto;
-  ui::FlexGridView* VistaFgCCosto = nullptr;
+  ui::FlexGridView* VistaFgCCosto = nullptr;  // made at the first show (vista())
   ui::FlexGridEditor* txtEdit2 = nullptr;
   QLabel* lblRestoPorc = nullptr;
   QLabel* lblRestoImporte = nullptr;
@@ -122,6 +122,7 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
 
  private:
   void construyeControles();
+  ui::FlexGridView& vista();
   void conectaGrilla();
   void Form_Unload();
   // The editor's text into the cell it stands over, unchecked; the editor hidden.

@@ -38,7 +38,7 @@ void pintaEditor(QLineEdit& e, bool foco) {
 }  // namespace
 
 void FrmConfirmaCCosto::conectaGrilla() {
-  ui::FlexGridView& v = *VistaFgCCosto;
+  ui::FlexGridView& v = vista();
   v.KeyPress = [this](int& KeyAscii) {
     activaEditor();
     MsflexGridEdt(KeyAscii);
@@ -148,7 +148,7 @@ void FrmConfirmaCCosto::MsflexGridEdt(int KeyAscii) {
   }
   mFilaEditor = FgCCosto.Row();
   mColEditor = col;
-  ui::FlexGridView& v = *VistaFgCCosto;
+  ui::FlexGridView& v = vista();
   ui::Move(txtEdit2, v.Left() + v.CellLeft(), v.Top() + v.CellTop(), v.CellWidth(), v.CellHeight());
   txtEdit2->show();
   txtEdit2->raise();
@@ -164,12 +164,12 @@ void FrmConfirmaCCosto::PonEditorEnCelda() {
 }
 
 void FrmConfirmaCCosto::EditKeyCode(int KeyCode, int) {
-  if (VistaFgCCosto->objectName().compare(QLatin1String("fgccosto"), Qt::CaseInsensitive) != 0) return;
+  if (vista().objectName().compare(QLatin1String("fgccosto"), Qt::CaseInsensitive) != 0) return;
   common::StepRunner paso(QStringLiteral("EditKeyCode"), 18, sinLlamadaInvalida());
   paso.ejecuta([&] {
     paso([&] {
       if (txtEdit2->isVisible()) PonEditorEnCelda();
-      VistaFgCCosto->setFocus();
+      vista().setFocus();
       QApplication::processEvents();
     });
     paso([&] {
@@ -196,7 +196,7 @@ void FrmConfirmaCCosto::EditKeyCode(int KeyCode, int) {
           FgCCosto.setCol(ColLinea);
         }
       }
-      ui::FlexGridView& v = *VistaFgCCosto;
+      ui::FlexGridView& v = vista();
       if (v.Height() < v.CellTop() + v.CellHeight()) FgCCosto.setTopRow(FgCCosto.TopRow() + 1);
     });
   });
@@ -241,7 +241,7 @@ void FrmConfirmaCCosto::CmdConsultar_Click() {
     const int col = FgCCosto.Col();
     mFilaEditor = FgCCosto.Row();
     mColEditor = col;
-    ui::FlexGridView& v = *VistaFgCCosto;
+    ui::FlexGridView& v = vista();
     ui::Move(txtEdit2, v.Left() + v.CellLeft(), v.Top() + v.CellTop(), v.CellWidth(), v.CellHeight());
     txtEdit2->show();
   }

@@ -247,3 +247,26 @@ TEST(ListaDeBusqueda, LosCentrosDeLaCuentaPorCodigoODescripcion) {
   v.f->BuscaCCostos();
   EXPECT_EQ(v.f->list->count(), 0);
 }
+
+// The grid's view is made when the window first shows (a split written unseen needs none): it
+// then stands where it stood when made with the rest, under the search list and the cell
+// editor, and after the amount in the tab order; its keys reach the window's.
+TEST(Ventana, LaGrillaHechaAlMostrarseQuedaEnSuLugar) {
+  Dialogo w;
+  ASSERT_TRUE(w.carga("PROPIA", 1000));
+  EXPECT_EQ(w.f->VistaFgCCosto, nullptr);
+  w.muestra();
+  ASSERT_NE(w.f->VistaFgCCosto, nullptr);
+  ui::FlexGridView& v = *w.f->VistaFgCCosto;
+  EXPECT_EQ(w.f->txtImporte->nextInFocusChain(), &v);
+  const QObjectList& hijos = w.f->children();
+  EXPECT_LT(hijos.indexOf(&v), hijos.indexOf(w.f->list));
+  EXPECT_LT(hijos.indexOf(&v), hijos.indexOf(w.f->txtEdit2));
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(w.f->FgCCosto.Rows(), 4);
+  // Esc on the grid cancels, as everywhere in the window.
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(w.f->Cancelado());
+}
