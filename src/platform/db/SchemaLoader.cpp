@@ -265,7 +265,8 @@ void completaTabla(Connection& c, sqlite3* h, const Objeto& nueva, const QList<C
 }
 
 // Balance rows that differ from the sum of their movements (unit balances, then lot, serial and
-// position balances); as the triggers of the embedded files count a movement.
+// position balances, then customers' balances and their entry lines); as the triggers of the
+// embedded files count a movement.
 long long saldosDistintos(sqlite3* h) {
   static const char* const kConsultas[] = {
       "SELECT COUNT(*) FROM STK_SALDOS_UNIDADES s WHERE ABS(COALESCE(s.STOCK, 0) - COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, "
@@ -280,6 +281,12 @@ long long saldosDistintos(sqlite3* h) {
       "m.IDARTICULO = l.IDARTICULO AND m.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(m.NROLOTE, ''))) = "
       "UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND UPPER(TRIM(COALESCE(m.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND "
       "UPPER(TRIM(COALESCE(m.IDPOSICION, ''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, '')))), 0)) > 0.0001",
+      // Customers' balances against their entry lines, and customers with entries but no balance.
+      "SELECT COUNT(*) FROM VE_SALDOSCTA s WHERE EXISTS (SELECT 1 FROM MA_CUENTAS c WHERE c.CODIGO = s.Cuenta AND c.TIPOVISTA = "
+      "'CL') AND ABS(COALESCE(s.Saldo, 0) - COALESCE((SELECT SUM(CASE WHEN UPPER(TRIM(COALESCE(a.\"DEBE-HABER\", ''))) = 'D' "
+      "THEN COALESCE(a.Importe, 0) ELSE -COALESCE(a.Importe, 0) END) FROM MV_ASIENTOS a WHERE a.CUENTA = s.Cuenta), 0)) > 0.0001",
+      "SELECT COUNT(DISTINCT a.CUENTA) FROM MV_ASIENTOS a WHERE a.CUENTA IS NOT NULL AND EXISTS (SELECT 1 FROM MA_CUENTAS c WHERE "
+      "c.CODIGO = a.CUENTA AND c.TIPOVISTA = 'CL') AND NOT EXISTS (SELECT 1 FROM VE_SALDOSCTA s WHERE s.Cuenta = a.CUENTA)",
   };
   long long total = 0;
   for (const char* q : kConsultas) {
@@ -292,8 +299,8 @@ long long saldosDistintos(sqlite3* h) {
 
 bool tieneSaldos(sqlite3* h) {
   return rows(h, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('STK_SALDOS_UNIDADES', "
-                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK')"))
-             .size() == 3;
+                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK', 'VE_SALDOSCTA', 'MV_ASIENTOS', 'MA_CUENTAS')"))
+             .size() == 6;
 }
 
 // The embedded files' row statements (the balances recomputed among them), then the check,
@@ -307,7 +314,7 @@ void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder) {
   if (!tieneSaldos(h)) return;
   const long long distintos = saldosDistintos(h);
   if (distintos != 0)
-    failUpgrade(c, h, QStringLiteral("%1 saldos de stock no son la suma de sus movimientos").arg(distintos));
+    failUpgrade(c, h, QStringLiteral("%1 saldos de stock o de clientes no son la suma de sus movimientos").arg(distintos));
 }
 
 }  // namespace
