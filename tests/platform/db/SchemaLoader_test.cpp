@@ -254,6 +254,13 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
   ASSERT_EQ(antes.size(), 3);
   EXPECT_GT(antes[0].toInt() + antes[1].toInt(), 0);  // the stock balances the demo wrote straight
   EXPECT_GT(antes[2].toInt(), 0);                     // the customers' balances, likewise
+  // The customers' balances the shop saw: typed in, no entry explains them (C0001's entries say
+  // -450, C0010 has none).
+  const QString clientes = QStringLiteral(
+      "SELECT group_concat(Cuenta || ' ' || Saldo, ',') FROM (SELECT Cuenta, Saldo FROM VE_SALDOSCTA WHERE Cuenta IN ('C0001', "
+      "'C0010') ORDER BY Cuenta)");
+  const QString vistos = rawText(c, clientes);
+  EXPECT_EQ(vistos.toStdString(), "C0001 1500.5,C0010 600");
   c.Close();
 
   // Opened as the program opens an embedded file: brought up to today's schema.
@@ -263,6 +270,24 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
   ASSERT_TRUE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
   EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
   EXPECT_EQ(hoy.transactionCount(), 0);
+  // They stay, each now the sum of its entries: what no entry explained is an opening entry the
+  // day before the account's oldest entry, or at the upgrade's date when it has none.
+  EXPECT_EQ(rawText(hoy, clientes).toStdString(), vistos.toStdString());
+  const QString aperturas = QStringLiteral(
+      "SELECT group_concat(x, ',') FROM (SELECT SUCURSAL || '-' || NUMERO || ' ' || CUENTA || ' ' || \"DEBE-HABER\" || ' ' || "
+      "Importe || ' ' || CASE WHEN date(FECHA) = date('now', 'localtime') THEN 'hoy' ELSE date(FECHA) END || ' ' || DETALLE AS x "
+      "FROM MV_ASIENTOS WHERE TC = 'SI' ORDER BY CUENTA)");
+  EXPECT_EQ(rawText(hoy, aperturas).toStdString(),
+            "0000-00000001 C0001 D 1950.5 2026-12-29 Saldo inicial,0000-00000002 C0010 D 600 hoy Saldo inicial");
+  // A second upgrade (today's program opening it again after a schema change) and the
+  // installer's recomputation leave them as they are.
+  ASSERT_EQ(sqlite3_exec(rawHandle(hoy), "PRAGMA user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
+  EXPECT_FALSE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder()));
+  db::SchemaLoader::recalculaSaldos(hoy, db::SchemaLoader::sourceSchemaFolder());
+  EXPECT_EQ(rawText(hoy, clientes).toStdString(), vistos.toStdString());
+  EXPECT_EQ(rawText(hoy, QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'SI'")), QStringLiteral("2"));
+  EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
 
   // What is written afterwards moves the balances: a sale of 2 of the paint from its lot and
   // its entry's customer line.
