@@ -403,7 +403,7 @@ int ComandoRecalculaSaldos(const QStringList& resto) {
     // The schema the program carries, as the upgrade on opening reads it.
     const int filas = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
     Session::reset();
-    std::fprintf(stdout, "Saldos de stock recalculados desde sus movimientos: %d filas.\n", filas);
+    std::fprintf(stdout, "Saldos de stock y de clientes recalculados desde sus movimientos: %d filas.\n", filas);
     return 0;
   } catch (const rt::RuntimeError& e) {
     Session::reset();

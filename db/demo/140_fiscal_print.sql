@@ -10,6 +10,7 @@ UPDATE MA_CUENTAS SET IdMotivoVta = '   1', Moneda = '1', IdVendedor = '   1', I
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, CODIGOIMPUTACION, idvendedor, idcond_cpra_vta) VALUES ('C0090', 'CENTRO', '1.1.3.01', '   1', '   1')
 UPDATE V_TA_VENDEDORES SET Nombre = 'Mostrador' WHERE IDVENDEDOR = '   1' AND Nombre IS NULL
 UPDATE V_TA_VENDEDORES SET Nombre = 'Viajante Norte' WHERE IDVENDEDOR = '   2' AND Nombre IS NULL
-INSERT INTO VE_SALDOSCTA (Cuenta, Saldo) VALUES ('C0001', 1500.5)
+-- C0001 owes 1500.50: its opening balance of 1950.50 less the 450 it paid at the till.
+INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe, DETALLE, FECHA) VALUES (1, 'SI', '0000', '00000001', 'X', 'C0001', 'D', 1950.50, 'Saldo inicial', '2026-01-01T00:00:00')
 -- With a controller the form starts on the ticket-invoice: its series, as the ticket's.
 UPDATE V_TA_CPTE SET Externo = 'NO', Modificanumeracion = 'NO', A_SUC_DEFAULT = 1, A_ULTIMO_NRO = 0, A_NRO_DESDE = 1, A_NRO_HASTA = 99999999, B_SUC_DEFAULT = 1, B_ULTIMO_NRO = 0, B_NRO_DESDE = 1, B_NRO_HASTA = 99999999 WHERE CODIGO = 'TKFC' AND TALONARIO = 1 AND A_NRO_HASTA IS NULL

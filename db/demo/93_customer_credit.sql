@@ -10,6 +10,6 @@ INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio,
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'ClaseDePrecioDefault', '1', 'Clase de precio del cliente eventual', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'MotivoVentasDefault', '   1', 'Motivo de venta del cliente eventual', 0, NULL)
 INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('VENTAS', 'CondicionVentaDefault', '   1', 'Condicion de venta del cliente eventual', 0, NULL)
-INSERT INTO VE_SALDOSCTA (Cuenta, Saldo) VALUES ('C0010', 600)
+INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe, DETALLE, FECHA) VALUES (1, 'SI', '0000', '00000002', 'X', 'C0010', 'D', 600, 'Saldo inicial', '2026-01-01T00:00:00')
 INSERT INTO VE_CPTES_IMPAGOS (Cuenta, IdVendedor, TC, IDCOMPROBANTE, SALDO) VALUES ('C0010', '   1', 'FC', '0001000000501', 350)
 INSERT INTO VE_CPTES_IMPAGOS (Cuenta, IdVendedor, TC, IDCOMPROBANTE, SALDO) VALUES ('C0010', '   2', 'FC', '0001000000502', 250)

@@ -265,7 +265,8 @@ void completaTabla(Connection& c, sqlite3* h, const Objeto& nueva, const QList<C
 }
 
 // Balance rows that differ from the sum of their movements (unit balances, then lot, serial and
-// position balances); as the triggers of the embedded files count a movement.
+// position balances, then customers' balances and their entry lines); as the triggers of the
+// embedded files count a movement.
 long long saldosDistintos(sqlite3* h) {
   static const char* const kConsultas[] = {
       "SELECT COUNT(*) FROM STK_SALDOS_UNIDADES s WHERE ABS(COALESCE(s.STOCK, 0) - COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, "
@@ -280,6 +281,12 @@ long long saldosDistintos(sqlite3* h) {
       "m.IDARTICULO = l.IDARTICULO AND m.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(m.NROLOTE, ''))) = "
       "UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND UPPER(TRIM(COALESCE(m.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND "
       "UPPER(TRIM(COALESCE(m.IDPOSICION, ''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, '')))), 0)) > 0.0001",
+      // Customers' balances against their entry lines, and customers with entries but no balance.
+      "SELECT COUNT(*) FROM VE_SALDOSCTA s WHERE EXISTS (SELECT 1 FROM MA_CUENTAS c WHERE c.CODIGO = s.Cuenta AND c.TIPOVISTA = "
+      "'CL') AND ABS(COALESCE(s.Saldo, 0) - COALESCE((SELECT SUM(CASE WHEN UPPER(TRIM(COALESCE(a.\"DEBE-HABER\", ''))) = 'D' "
+      "THEN COALESCE(a.Importe, 0) ELSE -COALESCE(a.Importe, 0) END) FROM MV_ASIENTOS a WHERE a.CUENTA = s.Cuenta), 0)) > 0.0001",
+      "SELECT COUNT(DISTINCT a.CUENTA) FROM MV_ASIENTOS a WHERE a.CUENTA IS NOT NULL AND EXISTS (SELECT 1 FROM MA_CUENTAS c WHERE "
+      "c.CODIGO = a.CUENTA AND c.TIPOVISTA = 'CL') AND NOT EXISTS (SELECT 1 FROM VE_SALDOSCTA s WHERE s.Cuenta = a.CUENTA)",
   };
   long long total = 0;
   for (const char* q : kConsultas) {
@@ -290,10 +297,31 @@ long long saldosDistintos(sqlite3* h) {
   return total;
 }
 
+// The upgrade that first makes the embedded file keep its customers' balances from their entry
+// lines: a balance an older program kept without entries (typed in, imported) would come out at
+// what the entries say. What no entry explains is written first as the account's opening entry,
+// of the shape the demo's opening balances have (type 'SI', "Saldo inicial", one line on the
+// customer's account), dated the day before the account's oldest entry so that it opens what
+// follows; an account without entries takes the upgrade's date. Each balance then stays the one
+// the shop saw, and equals its entries.
+const char kAperturaDeClientes[] =
+    "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, \"DEBE-HABER\", Importe, DETALLE, FECHA) "
+    "SELECT 1, 'SI', '0000', printf('%08d', b.ultimo + ROW_NUMBER() OVER (ORDER BY d.Cuenta)), 'X', d.Cuenta, "
+    "CASE WHEN d.dif > 0 THEN 'D' ELSE 'H' END, ABS(d.dif), 'Saldo inicial', "
+    "COALESCE(strftime('%Y-%m-%d 00:00:00', d.primera, '-1 day'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime')) "
+    "FROM (SELECT s.Cuenta, ROUND(COALESCE(s.Saldo, 0) - COALESCE((SELECT SUM(CASE WHEN UPPER(TRIM(COALESCE(a.\"DEBE-HABER\", ''))) "
+    "= 'D' THEN COALESCE(a.Importe, 0) ELSE -COALESCE(a.Importe, 0) END) FROM MV_ASIENTOS a WHERE a.CUENTA = s.Cuenta), 0), 4) AS dif, "
+    "(SELECT MIN(a.FECHA) FROM MV_ASIENTOS a WHERE a.CUENTA = s.Cuenta) AS primera FROM VE_SALDOSCTA s WHERE EXISTS (SELECT 1 "
+    "FROM MA_CUENTAS c WHERE c.CODIGO = s.Cuenta AND c.TIPOVISTA = 'CL')) d, "
+    "(SELECT COALESCE(MAX(CAST(NUMERO AS INTEGER)), 0) AS ultimo FROM MV_ASIENTOS WHERE TC = 'SI' AND SUCURSAL = '0000') b "
+    "WHERE ABS(d.dif) > 0.0001";
+
+const QString kTriggerDeClientes = QStringLiteral("trigger|MV_ASIENTOS_SALDO_CLIENTE_ALTA");
+
 bool tieneSaldos(sqlite3* h) {
   return rows(h, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('STK_SALDOS_UNIDADES', "
-                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK')"))
-             .size() == 3;
+                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK', 'VE_SALDOSCTA', 'MV_ASIENTOS', 'MA_CUENTAS')"))
+             .size() == 6;
 }
 
 // The embedded files' row statements (the balances recomputed among them), then the check,
@@ -307,7 +335,7 @@ void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder) {
   if (!tieneSaldos(h)) return;
   const long long distintos = saldosDistintos(h);
   if (distintos != 0)
-    failUpgrade(c, h, QStringLiteral("%1 saldos de stock no son la suma de sus movimientos").arg(distintos));
+    failUpgrade(c, h, QStringLiteral("%1 saldos de stock o de clientes no son la suma de sus movimientos").arg(distintos));
 }
 
 }  // namespace
@@ -374,6 +402,12 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
 
   exec(c, h, QStringLiteral("PRAGMA foreign_keys = OFF"));
   exec(c, h, QStringLiteral("PRAGMA legacy_alter_table = ON"));
+  bool aperturaDeClientes = !viejos.contains(kTriggerDeClientes) && viejos.contains(QStringLiteral("table|VE_SALDOSCTA")) &&
+                            viejos.contains(QStringLiteral("table|MV_ASIENTOS")) && viejos.contains(QStringLiteral("table|MA_CUENTAS"));
+  if (aperturaDeClientes) {
+    aperturaDeClientes = false;
+    for (const Objeto& n : nuevos) aperturaDeClientes = aperturaDeClientes || (n.type + u'|' + n.name.toUpper()) == kTriggerDeClientes;
+  }
   exec(c, h, QStringLiteral("BEGIN IMMEDIATE"));
   QSet<QString> rehechas;
   for (const Objeto& n : nuevos) {
@@ -395,6 +429,9 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
       rehechas.insert(n.name.toUpper());
     }
   }
+  // Before the triggers that move the customers' balances are made (the recomputation below
+  // then finds each balance equal to its entries).
+  if (aperturaDeClientes) exec(c, h, QString::fromLatin1(kAperturaDeClientes));
   // Views, indexes and triggers as today's schema writes them (a rebuilt table lost its own).
   for (const Objeto& n : nuevos) {
     if (n.type == QLatin1String("table")) continue;

@@ -137,6 +137,9 @@ class Cabecera : public Subsistema {
   // with PideClave_LimiteCredito it records motive "02" and answers false. A failing cheque
   // procedure raises to the caller.
   virtual void CreditoExcedido(const QString& Cuenta, bool& Resultado);
+  // The account's pending cheques up to the header's date, as the check counts them; a failing
+  // procedure raises.
+  rt::Money ChequesPendientes(const QString& Cuenta);
   // The text of the four warnings of the check, lines joined by a carriage return.
   static QString MensajeCreditoExcedido(bool Vendedor, bool Autorizacion, rt::Money Limite, rt::Money Saldo,
                                         const QString& IdVendedor, rt::Money Total, rt::Money Cobrado);

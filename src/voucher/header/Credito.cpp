@@ -49,6 +49,28 @@ QString Cabecera::MensajeCreditoExcedido(bool Vendedor, bool Autorizacion, rt::M
   return m;
 }
 
+rt::Money Cabecera::ChequesPendientes(const QString& Cuenta) {
+  data::DB_Dll& db = data::gDB();
+  QLineEdit* fecha = form.CampoCabecera(QStringLiteral("fecha"));
+  const QDate dia = fecha ? rt::toDate(rt::Value(fecha->text())).date() : QDate();
+  QString sql = QStringLiteral("EXEC kv_rp_chequespendiente ") + db::textLiteral(Cuenta.trimmed()) + QStringLiteral(", ") +
+                db::textLiteral(dia.toString(QStringLiteral("dd/MM/yyyy")));
+  db::Recordset cheques;
+  long filas = 0;
+  db.EjecutaConsultaSQL(sql, filas, &cheques);
+  // The data layer has told the operator; the check gives up rather than judge the account, or
+  // cache its balance, without the cheques.
+  if (cheques.State() != db::adStateOpen) {
+    const db::Errors& errores = db.gCnn().errors();
+    if (!errores.isEmpty()) throw db::DbError(errores.first());
+    throw rt::RuntimeError(3704, QStringLiteral("No se pudieron leer los cheques pendientes de la cuenta"));
+  }
+  rt::Money importe;
+  if (!cheques.EOF() && !cheques.value(QStringLiteral("Importe")).isNull()) importe = rt::CCur(cheques.value(QStringLiteral("Importe")));
+  db.CierraRecordset(cheques);
+  return importe;
+}
+
 void Cabecera::CreditoExcedido(const QString& Cuenta, bool& Resultado) {
   Resultado = false;
   if (estado.LimiteExcedido) {
@@ -87,25 +109,7 @@ void Cabecera::CreditoExcedido(const QString& Cuenta, bool& Resultado) {
     } else {
       rt::Money saldo = lookup::ObtieneSaldoCuenta(Cuenta, QString());
       muestraSaldo(saldo);
-      if (!estado.LimiteSinCheques) {
-        QLineEdit* fecha = form.CampoCabecera(QStringLiteral("fecha"));
-        const QDate dia = fecha ? rt::toDate(rt::Value(fecha->text())).date() : QDate();
-        QString sql = QStringLiteral("EXEC kv_rp_chequespendiente ") + db::textLiteral(Cuenta.trimmed()) +
-                      QStringLiteral(", ") + db::textLiteral(dia.toString(QStringLiteral("dd/MM/yyyy")));
-        db::Recordset cheques;
-        long filas = 0;
-        db.EjecutaConsultaSQL(sql, filas, &cheques);
-        // The data layer has told the operator; the check gives up rather than judge the
-        // account, or cache its balance, without the cheques.
-        if (cheques.State() != db::adStateOpen) {
-          const db::Errors& errores = db.gCnn().errors();
-          if (!errores.isEmpty()) throw db::DbError(errores.first());
-          throw rt::RuntimeError(3704, QStringLiteral("No se pudieron leer los cheques pendientes de la cuenta"));
-        }
-        if (!cheques.EOF() && !cheques.value(QStringLiteral("Importe")).isNull())
-          saldo = saldo + rt::CCur(cheques.value(QStringLiteral("Importe")));
-        db.CierraRecordset(cheques);
-      }
+      if (!estado.LimiteSinCheques) saldo = saldo + ChequesPendientes(Cuenta);
       estado.SaldoClienteImporte = saldo;
       estado.SaldoCliente = importe(saldo);
     }

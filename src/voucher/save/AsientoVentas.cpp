@@ -10,6 +10,8 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
+#include "platform/db/Literals.h"
+#include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -107,6 +109,16 @@ struct AsientoVentasEnCurso {
     QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
     return b ? ui::Text(b) : QString();
   }
+  // The voucher's own key is stored already (by another station's save).
+  bool numeroTomado() const {
+    db::Recordset rs;
+    QString sql = QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE LTRIM(RTRIM(TC)) = ") + db::textLiteral(v.TC.trimmed()) +
+                  QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(v.IdComprobante.trimmed());
+    data::gDB().AbrirRecordset(sql, rs, &data::gDB().gCnn());
+    const bool hay = !rs.EOF();
+    data::gDB().CierraRecordset(rs);
+    return hay;
+  }
   bool rechaza(const QString& mensaje) {
     g.SalidaRechazo(mensaje);
     return false;
@@ -190,6 +202,13 @@ struct AsientoVentasEnCurso {
       QString referencia;
       if (accounting::ExisteAsiento(tcContable, a.Sucursal, a.Numero, a.Letra, referencia, QString(), true)) {
         const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + referencia;
+        // Another station saved a voucher under this number since it was shown: as with a
+        // duplicate key, the save takes the next free number and runs again.
+        if (!estado.mDestinoFiscal && numeroTomado()) {
+          estado.mRenumerar = true;
+          estado.mDatosConError = true;
+          return false;
+        }
         if (!estado.mDestinoFiscal) return rechaza(mensaje);
         // The fiscal controller has printed it already: the entry is made anyway.
         if (!Reconstruye)

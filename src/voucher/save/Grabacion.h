@@ -84,6 +84,8 @@ class Grabacion : public Subsistema {
   // quantities and of the lots, read again from the database (save/VerificaTomado.cpp). The
   // refusal's message naming what another voucher took, or empty.
   QString VerificaTomado();
+  // Its last step: the customer's credit limit against the balance as it is now.
+  QString VerificaCredito();
   // The common ending of every run that reached the batch.
   void FinalGrabacion();
   // The voucher's next number as statements for the batch (script mode), so the series moves

@@ -4,8 +4,11 @@
 // The embedded engine's transaction holds the write lock from its first statement (two
 // processes on one file take turns); on a server the voucher's own writes lock the source's
 // rows and balances first, so the reading waits for a station still saving. One query per kind.
+// Last, the customer's credit where the save checks it: the balance read again now holds what
+// other stations saved meanwhile and this voucher's own entry.
 #include "voucher/save/Grabacion.h"
 
+#include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/FieldText.h"
@@ -13,7 +16,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "lookup/SaldoCuenta.h"
+#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/header/Cabecera.h"
+#include "voucher/types/Tipos.h"
 
 #include <cmath>
 
@@ -147,7 +154,43 @@ QString Grabacion::VerificaTomado() {
                cantidad(std::max(0.0, queda + toma)), cantidad(toma));
     }
   }
-  return QString();
+  return VerificaCredito();
+}
+
+// The credit-limit check the save ran at its start found the account within its limit (an
+// excess the operator accepted, or left to a supervisor's key, is not judged again): the balance
+// now, with the pending cheques as the check counts them and this voucher (its entry is in the
+// balance already; a voucher without one adds its total less what was collected), must still be
+// within it.
+QString Grabacion::VerificaCredito() {
+  const QString base = form.tipos().FNTC().trimmed();
+  if (!es(base, {"RM", "FP", "FC"}) || estado.ModificacionRemitos || estado.ModificacionFacturas) return QString();
+  if (estado.LimiteExcedido || estado.MotivoAutorizacion.trimmed() == QLatin1String("02")) return QString();
+  const QString cuenta = form.TextoCaja("CUENTA").trimmed();
+  if (cuenta.isEmpty()) return QString();
+  rt::Money limite;
+  QString nombre;
+  {
+    Lectura c(QStringLiteral("SELECT LIMITE_CREDITO, NOMBRE FROM vt_clientes WHERE CODIGO = ") + db::textLiteral(cuenta));
+    if (c.rs.EOF()) return QString();
+    limite = helper::utiles().TextoACurrency(db::fieldText(c.rs, "LIMITE_CREDITO"));
+    nombre = db::fieldText(c.rs, "NOMBRE").trimmed();
+  }
+  if (limite <= rt::Money()) return QString();
+  rt::Money saldo = lookup::ObtieneSaldoCuenta(cuenta, QString());
+  if (!estado.LimiteSinCheques) saldo = saldo + form.cabecera().ChequesPendientes(cuenta);
+  const ValoresGrabacion& v = estado.Grabacion;
+  const totals::clsTotales& t = form.Totales();
+  if (!v.GeneraAsientoVentas) saldo = saldo + t.mTotal;
+  if (!t.mTienePagos) saldo = saldo - t.mTotalCobrado;
+  if (saldo <= limite) return QString();
+  // The next save reads the balance again rather than the one the header remembered.
+  estado.SaldoCliente = QStringLiteral("No Obtenido");
+  const auto importe = [](rt::Money m) { return common::FmtMoneda(m, -1, true); };
+  return QStringLiteral("El cliente %1%2 pasa su límite de crédito de %3: su saldo, con lo que otro puesto grabó mientras "
+                        "tanto y este comprobante, sería %4.\r\nNo se grabó nada: grabe de nuevo para que el límite se "
+                        "controle con el saldo de ahora.")
+      .arg(cuenta, nombre.isEmpty() ? QString() : QStringLiteral(" (") + nombre + u')', importe(limite), importe(saldo));
 }
 
 }  // namespace voucher

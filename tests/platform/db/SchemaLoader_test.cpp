@@ -1,11 +1,14 @@
 #include "platform/db/DbFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "platform/db/sqlite/SqliteEngine.h"
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace dbtest;
@@ -213,4 +216,92 @@ TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorSonLosDeSusMovimientos) {
   EXPECT_GT(db::SchemaLoader::recalculaSaldos(c, db::SchemaLoader::sourceSchemaFolder()), 0);
   EXPECT_EQ(rawText(c, saldos), QStringLiteral("L1 7,L2 2,L3 0 / 9"));
   EXPECT_EQ(c.transactionCount(), 0);
+}
+
+// The file the program made before the balances were kept (its schema and demo as they stood,
+// loaded as it loaded them; tests/data/base-anterior.sql.gz is that file's dump): its balances
+// were written straight and differ from their movements. Opened by today's program it comes up
+// with every stock balance and every customer's balance equal to its movements, and the balances
+// follow what is written after.
+TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimientos) {
+  QProcess gzip;
+  gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(VENTAS_SOURCE_DIR "/tests/data/base-anterior.sql.gz")});
+  ASSERT_TRUE(gzip.waitForFinished(-1));
+  ASSERT_EQ(gzip.exitCode(), 0);
+  const QByteArray volcado = gzip.readAllStandardOutput();
+  ASSERT_FALSE(volcado.isEmpty());
+
+  const QString archivo = testsupport::freshFolder(QStringLiteral("version-anterior")) + QStringLiteral("/anterior.db");
+  db::Connection c;
+  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
+  sqlite3* h = static_cast<db::sqlite::SqliteEngine*>(c.engine())->handle();
+  ASSERT_EQ(sqlite3_exec(h, volcado.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+
+  // Rows that differ from their movements: unit balances, lot balances, customers' balances.
+  const QString distintos = QStringLiteral(
+      "SELECT (SELECT COUNT(*) FROM STK_SALDOS_UNIDADES s WHERE ABS(COALESCE(s.STOCK, 0) - COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, "
+      "m.CANTIDAD, 0)) FROM V_MV_STOCK m WHERE COALESCE(m.ANULADO, 0) = 0 AND m.IDARTICULO = s.IDARTICULO AND m.IDDEPOSITO = "
+      "s.IDDEPOSITO AND (CASE WHEN TRIM(COALESCE(m.IDUNIDADBASE, '')) <> '' THEN m.IDUNIDADBASE ELSE m.IDUNIDAD END) = "
+      "s.EQUIVALENCIA), 0)) > 0.0001) || ' ' || (SELECT COUNT(*) FROM STK_SERIES_Y_LOTES l WHERE ABS(COALESCE(l.CANTIDAD, 0) - "
+      "COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, m.CANTIDAD, 0)) FROM V_MV_STOCK m WHERE COALESCE(m.ANULADO, 0) = 0 AND "
+      "m.IDARTICULO = l.IDARTICULO AND m.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(m.NROLOTE, ''))) = "
+      "UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND UPPER(TRIM(COALESCE(m.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND "
+      "UPPER(TRIM(COALESCE(m.IDPOSICION, ''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, '')))), 0)) > 0.0001) || ' ' || (SELECT "
+      "COUNT(*) FROM MA_CUENTAS c WHERE c.TIPOVISTA = 'CL' AND ABS(COALESCE((SELECT s.Saldo FROM VE_SALDOSCTA s WHERE s.Cuenta = "
+      "c.CODIGO), 0) - COALESCE((SELECT SUM(CASE WHEN a.\"DEBE-HABER\" = 'D' THEN a.Importe ELSE -a.Importe END) FROM MV_ASIENTOS a "
+      "WHERE a.CUENTA = c.CODIGO), 0)) > 0.0001)");
+  const QStringList antes = rawText(c, distintos).split(u' ');
+  ASSERT_EQ(antes.size(), 3);
+  EXPECT_GT(antes[0].toInt() + antes[1].toInt(), 0);  // the stock balances the demo wrote straight
+  EXPECT_GT(antes[2].toInt(), 0);                     // the customers' balances, likewise
+  // The customers' balances the shop saw: typed in, no entry explains them (C0001's entries say
+  // -450, C0010 has none).
+  const QString clientes = QStringLiteral(
+      "SELECT group_concat(Cuenta || ' ' || Saldo, ',') FROM (SELECT Cuenta, Saldo FROM VE_SALDOSCTA WHERE Cuenta IN ('C0001', "
+      "'C0010') ORDER BY Cuenta)");
+  const QString vistos = rawText(c, clientes);
+  EXPECT_EQ(vistos.toStdString(), "C0001 1500.5,C0010 600");
+  c.Close();
+
+  // Opened as the program opens an embedded file: brought up to today's schema.
+  db::Connection hoy;
+  hoy.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + u';');
+  testsupport::TestDatabase referencia;
+  ASSERT_TRUE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
+  EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
+  EXPECT_EQ(hoy.transactionCount(), 0);
+  // They stay, each now the sum of its entries: what no entry explained is an opening entry the
+  // day before the account's oldest entry, or at the upgrade's date when it has none.
+  EXPECT_EQ(rawText(hoy, clientes).toStdString(), vistos.toStdString());
+  const QString aperturas = QStringLiteral(
+      "SELECT group_concat(x, ',') FROM (SELECT SUCURSAL || '-' || NUMERO || ' ' || CUENTA || ' ' || \"DEBE-HABER\" || ' ' || "
+      "Importe || ' ' || CASE WHEN date(FECHA) = date('now', 'localtime') THEN 'hoy' ELSE date(FECHA) END || ' ' || DETALLE AS x "
+      "FROM MV_ASIENTOS WHERE TC = 'SI' ORDER BY CUENTA)");
+  EXPECT_EQ(rawText(hoy, aperturas).toStdString(),
+            "0000-00000001 C0001 D 1950.5 2026-12-29 Saldo inicial,0000-00000002 C0010 D 600 hoy Saldo inicial");
+  // A second upgrade (today's program opening it again after a schema change) and the
+  // installer's recomputation leave them as they are.
+  ASSERT_EQ(sqlite3_exec(rawHandle(hoy), "PRAGMA user_version = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
+  EXPECT_FALSE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder()));
+  db::SchemaLoader::recalculaSaldos(hoy, db::SchemaLoader::sourceSchemaFolder());
+  EXPECT_EQ(rawText(hoy, clientes).toStdString(), vistos.toStdString());
+  EXPECT_EQ(rawText(hoy, QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'SI'")), QStringLiteral("2"));
+  EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
+
+  // What is written afterwards moves the balances: a sale of 2 of the paint from its lot and
+  // its entry's customer line.
+  const QString saldo = QStringLiteral(
+      "SELECT CAST((SELECT STOCK FROM STK_SALDOS_UNIDADES WHERE IDARTICULO = '                     6103' AND IDDEPOSITO = '   1' "
+      "AND EQUIVALENCIA = 'UN  ') AS TEXT) || ' ' || CAST(COALESCE((SELECT Saldo FROM VE_SALDOSCTA WHERE Cuenta = 'C0001'), 0) AS TEXT)");
+  const QStringList previo = rawText(hoy, saldo).split(u' ');
+  hoy.Execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, CANTIDAD) "
+                             "VALUES ('FC  ', '000100000099A', 0, '   1', '                     6103', 'UN  ', -2)"));
+  hoy.Execute(QStringLiteral("INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe) "
+                             "VALUES (1, 'FC', '0001', '00000099', 'A', 'C0001', 'D', 250.25)"));
+  const QStringList despues = rawText(hoy, saldo).split(u' ');
+  EXPECT_DOUBLE_EQ(despues.value(0).toDouble(), previo.value(0).toDouble() - 2);
+  EXPECT_DOUBLE_EQ(despues.value(1).toDouble(), previo.value(1).toDouble() + 250.25);
+  EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
+  EXPECT_FALSE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder()));
 }

@@ -33,6 +33,7 @@ const char* kLotesDistintos =
 struct Grabado {
   QString tc, id, tcOrigen, idOrigen;
   int cantidad = 0;
+  QString propuesto;  // the number the form showed before the save
 };
 
 }  // namespace
@@ -95,7 +96,7 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
     EXPECT_EQ(str(lineas.last()), "fin");
     for (const QString& l : lineas) {
       const QStringList w = l.split(QLatin1Char(' '));
-      if (w[0] == QLatin1String("grabado") && w.size() >= 6) grabados.push_back({w[1], w[2], w[3], w[4], w[5].toInt()});
+      if (w[0] == QLatin1String("grabado") && w.size() >= 6) grabados.push_back({w[1], w[2], w[3], w[4], w[5].toInt(), w.value(6)});
       else if (w[0] == QLatin1String("rechazado")) rechazados << l;
       else if (w[0] == QLatin1String("vacio")) {
         ++vacios;
@@ -104,8 +105,12 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
       else if (w[0] == QLatin1String("otro")) otros << l;
     }
   }
-  int deLotes = 0, dePedidos = 0;
-  for (const Grabado& g : grabados) (g.tcOrigen == QLatin1String("NP") ? dePedidos : deLotes) += g.tc == QLatin1String("FC");
+  int deLotes = 0, dePedidos = 0, renumerados = 0;
+  for (const Grabado& g : grabados) {
+    (g.tcOrigen == QLatin1String("NP") ? dePedidos : deLotes) += g.tc == QLatin1String("FC");
+    // Saved under the next free number: the other station had saved the one shown.
+    renumerados += !g.propuesto.isEmpty() && g.propuesto != g.id;
+  }
   // What the refused saves met first: the number stored by the other station, an order's
   // pending quantity or a lot it took.
   int porNumero = 0, porPedido = 0, porLote = 0;
@@ -114,10 +119,13 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
     porPedido += r.contains(QLatin1String("ya fue facturada"));
     porLote += r.contains(QLatin1String("El lote"));
   }
-  std::printf("[ puestos ] %d vueltas por puesto: %zu grabados (%d facturas de pedidos, %d de lotes), %lld rechazados (%d por el "
-              "número, %d por el pedido, %d por el lote), %d sin qué tomar (%d de pedidos, %d de lotes), %lld otros\n",
-              vueltas, grabados.size(), dePedidos, deLotes, qint64(rechazados.size()), porNumero, porPedido, porLote, vacios,
-              vaciosDe.value(QStringLiteral("pedidos")), vaciosDe.value(QStringLiteral("lotes")), qint64(otros.size()));
+  std::printf("[ puestos ] %d vueltas por puesto: %zu grabados (%d facturas de pedidos, %d de lotes; %d con el número siguiente), "
+              "%lld rechazados (%d por el número, %d por el pedido, %d por el lote), %d sin qué tomar (%d de pedidos, %d de lotes), "
+              "%lld otros\n",
+              vueltas, grabados.size(), dePedidos, deLotes, renumerados, qint64(rechazados.size()), porNumero, porPedido, porLote,
+              vacios, vaciosDe.value(QStringLiteral("pedidos")), vaciosDe.value(QStringLiteral("lotes")), qint64(otros.size()));
+  // A number the other station saved first is never a refusal: the save takes the next one.
+  EXPECT_EQ(porNumero, 0) << str(rechazados.join(QLatin1Char('\n')));
   EXPECT_TRUE(otros.isEmpty()) << str(otros.join(QLatin1Char('\n')));
   if (qEnvironmentVariableIsSet("VENTAS_PUESTOS_DETALLE")) std::printf("%s\n", qPrintable(rechazados.join(QLatin1Char('\n'))));
 

@@ -8,7 +8,7 @@
 //   puesto_concurrente <file> <seed> <vueltas>
 //
 // Writes one line per save: "grabado <TC> <IdComprobante> <TC origen> <IdComprobante origen>
-// <cantidad>" (origin "- -" when none), "rechazado <TC> <IdComprobante> <messages>", "vacio pedidos" (no order
+// <cantidad> <IdComprobante shown before saving>" (origin "- -" when none), "rechazado <TC> <IdComprobante> <messages>", "vacio pedidos" (no order
 // listed to invoice), "vacio lotes" (the lots hold less than asked) or "otro <TC> <what was asked>";
 // exits 2 when the form did not load.
 #include "common/LineRecord.h"
@@ -148,7 +148,7 @@ class Puesto {
       if (!d.expected) vistos += QStringLiteral(" [") + d.prompt + QStringLiteral("]");
     // The save loop may store it under the next number when the other station took this one.
     if (!f.estado.mDatosConError && !f.estado.mIdCpteGrabado.trimmed().isEmpty())
-      dice(QStringLiteral("grabado %1 %2 %3 %4").arg(tc, f.estado.mIdCpteGrabado.trimmed(), origen, cantidad));
+      dice(QStringLiteral("grabado %1 %2 %3 %4 %5").arg(tc, f.estado.mIdCpteGrabado.trimmed(), origen, cantidad, id));
     // Refused: what the other station took first (a source's pending quantity, a lot, the
     // number's accounting entry), said to the operator.
     else if (f.estado.mDatosConError && !vistos.isEmpty())
