@@ -174,13 +174,9 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     paso([&] { Encolumnar(nivel); });
     QElapsedTimer reloj;
     reloj.start();
-    // The legend first, so that the window's show paints it in its one pass of events (a second
-    // pass, each painting the form, was a tenth of a listing shown).
     paso([&] {
-      if (!espera.ventana().isShown()) espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
       espera.Muestra(QStringLiteral("Cargando Articulos"), true);
-      if (espera.ventana().caption() != QStringLiteral("Buscando..Espere por favor..."))
-        espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
+      espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
     });
     ConsultaActual = consulta.Sentencia;
     if (RepetirUltimaConsulta) ConsultaActual = UltimaConsulta;
