@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QStringList>
 #include <QTimer>
@@ -65,6 +66,26 @@ QString resumenSesion() {
          (s.ClaveUsuarioLogeado.isEmpty() ? QStringLiteral("vacia") : QStringLiteral("retenida")) +
          QStringLiteral("\tParametroAdicional=") + s.ParametroAdicional;
 }
+
+// The form's first paint, then what its load left for then (once the window is on the screen,
+// so the operator sees it while that runs).
+class TrasPrimeraPintura : public QObject {
+ public:
+  explicit TrasPrimeraPintura(voucher::FrmMvVentas& ventana) : QObject(&ventana), ventana_(ventana) {
+    ventana.installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == &ventana_ && e->type() == QEvent::Paint && !pedido_) {
+      pedido_ = true;
+      QTimer::singleShot(0, &ventana_, [this] { ventana_.arranque().TrasMostrar(); });
+    }
+    return false;
+  }
+
+ private:
+  voucher::FrmMvVentas& ventana_;
+  bool pedido_ = false;
+};
 
 }  // namespace
 
@@ -143,6 +164,7 @@ int main(int argc, char** argv) {
   int codigo = 0;
   {
     voucher::FrmMvVentas ventana;
+    ventana.arranque().DifiereNumeracionFE(true);
     const voucher::ResultadoCarga r = ventana.arranque().Form_Load();
     setLineaComandosProceso(OcultaSecretosLinea(LineaComandosProceso()));  // read once; kept no longer
     if (!r.iniciado()) {
@@ -151,9 +173,14 @@ int main(int argc, char** argv) {
       return r.codigoSalida();
     }
     if (guion) guion->anota(resumenSesion());
+    new TrasPrimeraPintura(ventana);
     ventana.show();
+    // A scripted run closed at once still makes the checks its load left for the window.
     if (guion && guion->tomaDirectiva(QStringLiteral("cerrar")))
-      QTimer::singleShot(0, &ventana, [&ventana] { ventana.close(); });
+      QTimer::singleShot(0, &ventana, [&ventana] {
+        ventana.arranque().TrasMostrar();
+        ventana.close();
+      });
     // A run the start-up already ended (its exit came before the loop, which would not see it)
     // does not wait for a window that has gone.
     codigo = ventana.Terminado() ? ventana.CodigoFin() : app.exec();

@@ -32,6 +32,13 @@ class Arranque : public Subsistema {
   using Subsistema::Subsistema;
 
   ResultadoCarga Form_Load();
+  // The program's own start: the electronic numbering check, which asks the tax authority's
+  // service (a login and a query per code and letter, a second or more), is left for
+  // `TrasMostrar`, so the form's window is up first and the check's progress window shows over
+  // it. Set before Form_Load; without it the check runs within the load.
+  void DifiereNumeracionFE(bool difiere) { difiereNumeracionFE_ = difiere; }
+  // What the load left for once its window is on the screen; run once.
+  void TrasMostrar();
   // The names of the start-up steps run, in order (a repeated step once per run).
   const QStringList& PasosEjecutados() const;
 
@@ -106,6 +113,9 @@ class Arranque : public Subsistema {
   void cargaInicio(PasoCarga& corre, ResultadoCarga& resultado);
   void cargaTipos(PasoCarga& corre);
   void cargaSegundaMitad(PasoCarga& corre);
+
+  bool difiereNumeracionFE_ = false;
+  bool numeracionPendiente_ = false;
 };
 
 }  // namespace voucher

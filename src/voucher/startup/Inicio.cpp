@@ -234,10 +234,20 @@ void Arranque::cargaSegundaMitad(PasoCarga& corre) {
   corre("EnlaceServidorTPV", [&] { EnlaceServidorTPV(); });
   corre("LetraCentroDistribucion", [&] { LetraCentroDistribucion(); });
   corre("ConfirmaPrecioYUnegocio", [&] { ConfirmaPrecioYUnegocio(); });
-  corre("VerificaNumeracionFE", [&] { VerificaNumeracionFE(); });
+  corre("VerificaNumeracionFE", [&] {
+    if (difiereNumeracionFE_) numeracionPendiente_ = true;
+    else VerificaNumeracionFE();
+  });
   corre("CodPidePrecio", [&] { CodPidePrecio(); });
   corre("DescuentoFinanciero", [&] { DescuentoFinanciero(); });
   corre("BarraLista", [&] { BarraLista(); });
+}
+
+void Arranque::TrasMostrar() {
+  if (!numeracionPendiente_) return;
+  numeracionPendiente_ = false;
+  common::StepRunner paso(QStringLiteral("Form_Load"), 18, manejaErrorCarga);
+  paso.ejecuta([&] { paso([&] { VerificaNumeracionFE(); }); });
 }
 
 void Arranque::FechaOperativaLimite() {

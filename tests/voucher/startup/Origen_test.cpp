@@ -637,6 +637,23 @@ TEST(ConfigSegundaMitad, ControlDeNumeracionElectronica) {
   }
 }
 
+// The program's own start leaves the check for its window's show: the load passes the step,
+// the show runs it once, a later show not again; nothing left, the show runs nothing.
+TEST(ConfigSegundaMitad, ControlDeNumeracionTrasMostrar) {
+  for (const char* usa : {"SI", "NO"}) {
+    SCOPED_TRACE(usa);
+    Carga c(cfg(QStringLiteral("USAFCELECTRONICA"), QLatin1String(usa)));
+    c.form.arranque().DifiereNumeracionFE(true);
+    c.carga(QStringLiteral("@ParametroAdicional=FC;"));
+    EXPECT_TRUE(c.form.arranque().PasosEjecutados().contains(QStringLiteral("VerificaNumeracionFE")));
+    EXPECT_EQ(texto(c.registro.de(QStringLiteral("VerificaNumeracionFE"))), "");
+    c.form.arranque().TrasMostrar();
+    c.form.arranque().TrasMostrar();
+    EXPECT_EQ(texto(c.registro.de(QStringLiteral("VerificaNumeracionFE"))),
+              std::string(usa) == "SI" ? "VerificaNumeracionFE:FC" : "");
+  }
+}
+
 TEST(ConfigSegundaMitad, BusquedaDeCodigosEnAmbasCajas) {
   struct Caso {
     const char* art;
