@@ -191,7 +191,10 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
 
   // H. The header after a found account.
   form.tipos().DetalleOn(true);
-  if (!estado.mRevalidando) cuenta.setEnabled(igual(Cfg(QStringLiteral("ModificaCuentaEnFacturador")).trimmed(), "SI"));
+  // A registration the operator cancelled leaves the box empty: it stays open for the next code
+  // (disabled, nothing could be typed there again and the keys would go to the next box).
+  if (!estado.mRevalidando)
+    cuenta.setEnabled(igual(Cfg(QStringLiteral("ModificaCuentaEnFacturador")).trimmed(), "SI") || rt::Trim(cuenta.text()).isEmpty());
   if (!estado.mRevalidando && !estado.mPedidoExistente) {
     form.grabacion().AsignarNumeroComprobante(false);
     const helper::ClsUtiles& u = helper::utiles();
