@@ -152,6 +152,7 @@ TEST(CuentaCliente, UnValorDesconocidoVaAlConsumidorFinalSalvoAlValidarElComprob
   c.valida("CUENTA", QStringLiteral("C0999"));
   EXPECT_EQ(c.caja("CUENTA").text(), QString());
   EXPECT_TRUE(c.caja("CUENTA").isEnabled());
+  EXPECT_EQ(c.form.focusWidget(), &c.caja("CUENTA"));
 
   FormCliente g;
   g.form.estado.mRevalidando = true;
