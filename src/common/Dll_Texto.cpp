@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <exception>
 
@@ -270,15 +269,10 @@ bool Dll_Texto::ClsValidar(int KeyCode) const {
 void Dll_Texto::ClsKeyDown(int KeyCode) {
   if (KeyCode != ui::vbKeyReturn && KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
   const bool siguiente = KeyCode != ui::vbKeyUp;
-  // The keystroke belongs to the window the key was pressed in: it goes with that window and
-  // never moves the focus of another one; with no control holding the focus it goes nowhere.
-  QWidget* foco = QApplication::focusWidget();
-  if (!foco) return;
-  QWidget* ventana = foco->window();
-  QTimer::singleShot(0, ventana, [siguiente, ventana] {
-    const QWidget* w = QApplication::focusWidget();
-    if (w && w->window() == ventana) mueveFoco(siguiente);
-  });
+  // The focus moves now, before the next event: keys the operator typed ahead, already queued
+  // behind this one, land in the box the form moved to, not in the one it leaves (nor in the box
+  // the toolkit gave the focus to when the validation disabled this one).
+  mueveFoco(siguiente);
 }
 
 void Dll_Texto::ClsDatosOk(QLineEdit& Textos, int& KeyAscii) {

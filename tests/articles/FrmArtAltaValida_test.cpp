@@ -108,11 +108,15 @@ TEST(CampoValida, LosCodigosDeTablas) {
   v.s.db.execute(QStringLiteral("UPDATE V_TA_RUBROS SET pesable = 1 WHERE IdRubro = '  12'"));
   v.escribe("IdUnidad", QStringLiteral("KG"));
   EXPECT_EQ(v.f().TxtDesc(2)->text(), QStringLiteral("KILOGRAMO"));
-  // Unknown: no message, the focus to its description box (the Tab then moves on from there).
+  // Unknown: no message, the focus to its description box, and the Enter's move on from there.
+  QWidget* trasDescripcion = v.f().TxtDesc(2)->nextInFocusChain();
+  while (trasDescripcion != v.f().TxtDesc(2) &&
+         !(trasDescripcion->focusPolicy() & Qt::TabFocus && trasDescripcion->isEnabled() && trasDescripcion->isVisible()))
+    trasDescripcion = trasDescripcion->nextInFocusChain();
   v.campo("IdUnidad").setFocus();
   v.campo("IdUnidad").setText(QStringLiteral("ZZ"));
   QTest::keyClick(&v.campo("IdUnidad"), Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), v.f().TxtDesc(2));
+  EXPECT_EQ(QApplication::focusWidget(), trasDescripcion);
   QCoreApplication::processEvents();
   EXPECT_FALSE(v.s.e().HayError);
   v.escribe("IdRubro", QStringLiteral(" 12 "));

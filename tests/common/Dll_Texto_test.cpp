@@ -233,6 +233,26 @@ TEST_F(DllTexto, TheMoveOfEnterStaysWithItsWindow) {
   EXPECT_EQ(QApplication::focusWidget(), segunda);
 }
 
+// Keys typed ahead of the move are already queued behind the Enter: the focus has to be in the
+// next box before any of them is read, also when the validation disabled the box (the toolkit
+// then hands the focus to the box after it, and the move goes on from there).
+TEST_F(DllTexto, TheMoveOfEnterComesBeforeTheKeysTypedAhead) {
+  QWidget w;
+  auto* cuenta = new QLineEdit(&w);
+  auto* fecha = new QLineEdit(&w);
+  auto* detalle = new QLineEdit(&w);
+  fecha->move(0, 40);
+  detalle->move(0, 80);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  cuenta->setFocus();
+  cuenta->setEnabled(false);
+  ASSERT_EQ(QApplication::focusWidget(), fecha);
+  gTexto().ClsKeyDown(ui::vbKeyReturn);
+  EXPECT_EQ(QApplication::focusWidget(), detalle);  // before the event loop reads another key
+}
+
 TEST_F(DllTexto, ClsIDFindsABoxByColumnOverGaps) {
   Formulario f;
   f.caja(0, QStringLiteral("CODIGO"), QString(), 4);

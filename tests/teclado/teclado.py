@@ -46,6 +46,8 @@ class Pantalla:
             self.display = ":" + f.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
+        # The program starts once the screen answers, and answers as this one.
+        espera(lambda: self.cmd("xdotool", "getdisplaygeometry") == "%d %d" % (ancho, alto), "la pantalla virtual")
         self.gestor = None
         if gestor == "openbox":
             self.gestor = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -150,8 +152,9 @@ class Operador:
         self.salida.close()
 
 
-def venta(o, cuenta, articulos):
-    o.tecla("Return")  # the list "CPTE" passes the cursor to "Cuenta"
+def venta(o, cuenta, articulos, cpte=True):
+    if cpte:
+        o.tecla("Return")  # the list "CPTE" passes the cursor to "Cuenta"
     o.escribe(cuenta)
     o.tecla("Return")
     for a in articulos:
@@ -199,10 +202,23 @@ def recorrido(o):
     tc, c, importe = o.graba()
     comprueba((tc, c, round(importe, 2)) == ("FC", "C0001", 1852.5), "tras el No, F2 vuelve a abrir los pagos y graba: %s" % ((tc, c, importe),), fallas)
 
-    if o.p.gestor is None:
-        # Without a window manager the form can still lose the keyboard a while after the
-        # credit note's password box closes: the third note's article code goes nowhere.
-        return fallas
+    # An unknown customer: the occasional-customer registration opens; cancelled, the cursor is
+    # back in an empty "Cuenta" and the next code typed there is taken.
+    o.tecla("Return")
+    o.escribe("C0999")
+    o.tecla("Return")
+    # The demo has no certificate for the tax authority's registry: its lookup says so first
+    # (the path given and the missing file), each box answered as it comes.
+    while True:
+        w = o.ventana(r"^(Atencion|Cliente \| Cliente Eventual)$")
+        if o.p.cmd("xdotool", "getwindowname", w) != "Atencion":
+            break
+        o.tecla("Return")
+        espera(lambda: w not in o.p.ventanas(), "que cierre el aviso")
+    o.tecla("Escape")
+    o.sin_ventana(r"^Cliente \| Cliente Eventual")
+    tc, c, importe = venta(o, "C0001", ["1001"], cpte=False)
+    comprueba((tc, c, round(importe, 2)) == ("FC", "C0001", 1852.5), "tras cancelar el cliente desconocido C0999, la factura va a C0001: %s" % ((tc, c, importe),), fallas)
 
     # The credit note three times in a row. Chosen from the list, its password comes as the list
     # closes and the cursor is back in "CPTE"; after a save it comes at the Enter of "CPTE" and

@@ -277,8 +277,10 @@ void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCo
   paso.ejecuta([&] {
     paso([&] {
       Grilla.setFocus(Qt::OtherFocusReason);
-      // A file's lines leave their events to the import's own passes, a few per second.
-      if (!estado.mTotalAlFinal) QCoreApplication::processEvents();
+      // A file's lines leave their events to the import's own passes, a few per second. The
+      // operator's keys typed ahead wait for the move: run here, an F2 would save the voucher
+      // before its line is closed and the move would land on the next voucher's grid.
+      if (!estado.mTotalAlFinal) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       DevuelveEditor(Grilla);
     });
     FinMovimiento fin = FinMovimiento::Cierre;

@@ -191,7 +191,14 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
 
   // H. The header after a found account.
   form.tipos().DetalleOn(true);
-  if (!estado.mRevalidando) cuenta.setEnabled(igual(Cfg(QStringLiteral("ModificaCuentaEnFacturador")).trimmed(), "SI"));
+  // A registration the operator cancelled leaves the box empty: it stays open for the next code
+  // (disabled, nothing could be typed there again and the keys would go to the next box).
+  if (!estado.mRevalidando) {
+    const bool vacia = rt::Trim(cuenta.text()).isEmpty();
+    cuenta.setEnabled(igual(Cfg(QStringLiteral("ModificaCuentaEnFacturador")).trimmed(), "SI") || vacia);
+    // The registration's cancel put the cursor there; a box disabled meanwhile lost it.
+    if (vacia) cuenta.setFocus(Qt::OtherFocusReason);
+  }
   if (!estado.mRevalidando && !estado.mPedidoExistente) {
     form.grabacion().AsignarNumeroComprobante(false);
     const helper::ClsUtiles& u = helper::utiles();

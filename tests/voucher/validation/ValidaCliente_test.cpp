@@ -144,6 +144,15 @@ TEST(CuentaCliente, UnValorDesconocidoVaAlConsumidorFinalSalvoAlValidarElComprob
   EXPECT_EQ(f.caja("CUENTA").text(), QStringLiteral("C9999"));
   EXPECT_EQ(f.caja("DOCUMENTONUMERO").text(), QStringLiteral("30111"));
   EXPECT_TRUE(f.registro.contains(QStringLiteral("MnuClienteAfip")));
+  EXPECT_FALSE(f.caja("CUENTA").isEnabled());
+
+  // The registration cancelled: the emptied box stays open for the next code.
+  FormCliente c;
+  c.cabecera.afipCancelado = true;
+  c.valida("CUENTA", QStringLiteral("C0999"));
+  EXPECT_EQ(c.caja("CUENTA").text(), QString());
+  EXPECT_TRUE(c.caja("CUENTA").isEnabled());
+  EXPECT_EQ(c.form.focusWidget(), &c.caja("CUENTA"));
 
   FormCliente g;
   g.form.estado.mRevalidando = true;

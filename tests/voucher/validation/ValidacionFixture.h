@@ -55,7 +55,11 @@ class CabeceraRegistra : public voucher::Cabecera {
     Mensaje = mensajeImputacion;
     Resultado = imputacion;
   }
-  void MnuClienteAfip_Click() override { registro << QStringLiteral("MnuClienteAfip"); }
+  bool afipCancelado = false;  // the operator cancels the registration: the account box is emptied
+  void MnuClienteAfip_Click() override {
+    registro << QStringLiteral("MnuClienteAfip");
+    if (afipCancelado) form.CampoCabecera(QStringLiteral("CUENTA"))->clear();
+  }
   void CreditoExcedido(const QString& Cuenta, bool& Resultado) override {
     registro << QStringLiteral("CreditoExcedido ") + Cuenta;
     Resultado = false;
