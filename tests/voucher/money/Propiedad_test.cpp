@@ -260,11 +260,13 @@ const Clase kClases[] = {
     {"ENC B C9999", "ENC", "NC", "C9999", nullptr, 'B', false, false, "EFC B C9999", true},
     {"EEFC E C0115", "EEFC", "FC", "C0115", nullptr, 'E', false, false},
 };
-const Clase* claseLlamada(const char* nombre) {
-  for (const Clase& c : kClases)
-    if (QLatin1String(c.nombre) == QLatin1String(nombre)) return &c;
-  return nullptr;
-}
+// A single-tax company gives every customer a C and charges no VAT.
+const Clase kClasesC[] = {
+    {"FC C C0002", "FC", "FC", "C0002", nullptr, 'C', false, true},
+    {"FC C C9999", "FC", "FC", "C9999", nullptr, 'C', false, false},
+    {"ND C C0002", "ND", "ND", "C0002", nullptr, 'C', false, true},
+    {"NC C C0002", "NC", "NC", "C0002", nullptr, 'C', false, true, "FC C C0002", true},
+};
 bool electronica(const Clase& c) { return c.entrada[0] == 'E'; }
 
 struct LineaD {
@@ -345,6 +347,8 @@ Reckon reckonVoucher(const Voucher& v) {
   Reckon r;
   const bool b = v.clase->letraEsperada == 'B';
   const bool exportacion = v.clase->letraEsperada == 'E';
+  // A single-tax company's C: the taxed lines keep their net, with no VAT.
+  const bool sinIva = v.clase->letraEsperada == 'C';
   for (const LineaD& l : v.lineas) {
     const double lista = v.clase->porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio;
     const double precio = l.descuento > 0 ? lista - porcentaje(lista, l.descuento) : lista;
@@ -355,7 +359,7 @@ Reckon reckonVoucher(const Voucher& v) {
       continue;
     }
     double netoLinea = importe;
-    double ivaLinea = amt(amt(precio * l.a->tasa) / 100 * l.cantidad);
+    double ivaLinea = sinIva ? 0 : amt(amt(precio * l.a->tasa) / 100 * l.cantidad);
     if (b && l.descuento <= 0) {
       const double unidad = amt(lista * (1 + l.a->tasa / 100));  // the price shown, with VAT
       const double bruto = amt(unidad * l.cantidad);
@@ -384,7 +388,7 @@ Reckon reckonVoucher(const Voucher& v) {
   }
   for (int k = 0; k < r.ranuras; ++k) {
     const bool deSuNeto = k < 2 || v.descuento != 0;
-    r.iva[k] = centavos(deSuNeto ? amt(amt(r.neto[k] * r.tasa[k]) / 100) : r.ivaLineas[k]);
+    r.iva[k] = sinIva ? 0 : centavos(deSuNeto ? amt(amt(r.neto[k] * r.tasa[k]) / 100) : r.ivaLineas[k]);
   }
   r.netoGravado = centavos(ng);
   r.netoNoGravado = centavos(nng);
@@ -408,8 +412,10 @@ QString describeVoucher(const Voucher& v) {
 // The demo with the authority's simulator in place of its web services and the ticket printed as
 // any voucher (the fiscal controller is another test's).
 struct DemoTodo : vouchertest::SesionDemo {
-  DemoTodo() : sim(testsupport::freshFolder(QStringLiteral("ws_sim_propiedad")), QStringLiteral("30000000000")) {
+  explicit DemoTodo(const QString& ajustes = QString())
+      : sim(testsupport::freshFolder(QStringLiteral("ws_sim_propiedad")), QStringLiteral("30000000000")) {
     db.execute(QLatin1String(kStock));
+    if (!ajustes.isEmpty()) db.execute(ajustes);
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     for (const auto& [clave, valor] : {std::pair{"WSAA_URL", sim.urlWsaa()}, std::pair{"WSFE_URL", sim.urlWsfe()},
                                        std::pair{"WSFEX_URL_HOMO", sim.urlWsfex()}, std::pair{"RUTA_CRT", sim.certificadoEmisor()},
@@ -586,7 +592,7 @@ struct DemoTodo : vouchertest::SesionDemo {
     const char* alics[] = {"AlicIva", "AlicIva2", "AlicIva3"};
     for (int k = 0; k < 3; ++k) {
       compara(QLatin1String(ivas[k]), cabecera(tc, ivas[k], id), r.iva[k]);
-      if (k < r.ranuras) compara(QLatin1String(alics[k]), cabecera(tc, alics[k], id), r.tasa[k]);
+      if (k < r.ranuras && c.letraEsperada != 'C') compara(QLatin1String(alics[k]), cabecera(tc, alics[k], id), r.tasa[k]);
     }
     compara(QStringLiteral("importeImpuestosInternos"), cabecera(tc, "importeImpuestosInternos", id), centavos(r.interno));
     compara(QStringLiteral("RETIBR_Importe"), cabecera(tc, "RETIBR_Importe", id), r.percepcion);
@@ -701,8 +707,20 @@ struct DemoTodo : vouchertest::SesionDemo {
   voucher::FrmMvVentas f;
 };
 
-// The seeds of the kinds test that once disagreed, run before the drawn ones.
-const unsigned kSemillasClases[] = {0};
+// The vouchers of the kinds test that once disagreed, each by its seed's first part and its kind,
+// run before the drawn ones.
+struct Vista {
+  unsigned semilla;
+  const char* clase;
+};
+const Vista kVistas[] = {
+    {1002, "FC A C0001"},   // a discount of 7,5 %: the payments asked for the total before the perception lost it
+    {2017, "FC A C0001"},   // the same at 10 %, and cash paid beyond the invoice left on the account
+    {2026, "ND A C0001"},   // a debit note with a discount: the same
+    {2001, "EEFC E C0115"}, // export lines with a discount: sent as quantity times price, refused by the service
+    {2002, "EEFC E C0115"}, // an export charged VAT
+};
+
 
 }  // namespace
 
@@ -727,55 +745,76 @@ TEST(PropiedadDinero, CadaFacturaGuardaLoQueSusReglasDan) {
   std::fprintf(stderr, "comprobantes probados: %zu, con diferencias: %d\n", semillas.size(), conError);
 }
 
-TEST(PropiedadDinero, CadaComprobanteDeCadaClaseGuardaLoQueSusReglasDan) {
-  DemoTodo d;
-  ASSERT_TRUE(d.cargado);
-  const int cantidad = entero("VENTAS_PROPIEDAD_CANTIDAD", 3);
-  const int primera = entero("VENTAS_PROPIEDAD_SEMILLA", 1000);
+// Each drawn seed runs every kind once (the seed times 100 plus the kind's place), a seed once
+// seen only its kind; a note loads the lines of the invoice of its kind saved just before it (for
+// a seen note, its invoice of the same seed).
+void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>& vistas) {
   const int maxLineas = entero("VENTAS_PROPIEDAD_LINEAS", 10);
-  std::vector<unsigned> semillas;
-  for (unsigned s : kSemillasClases) if (s) semillas.push_back(s);
-  // Each seed runs every kind once, the kind's number added to it.
-  for (int i = 0; i < cantidad; ++i) semillas.push_back(static_cast<unsigned>(primera + i));
+  const int cantidad = entero("VENTAS_PROPIEDAD_CANTIDAD", 1);
+  const int primera = entero("VENTAS_PROPIEDAD_SEMILLA", 1000);
   // The print, QR and CAE request read back for every n-th voucher (VENTAS_PROPIEDAD_SALIDAS; 0: none).
   const QByteArray cada = qgetenv("VENTAS_PROPIEDAD_SALIDAS");
-  const int cadaSalidas = cada.isEmpty() ? 5 : cada.toInt();
+  const int cadaSalidas = cada.isEmpty() ? 3 : cada.toInt();
   if (cadaSalidas > 0) vouchertest::salidas::preparaReportes();
+  std::vector<std::pair<unsigned, size_t>> turnos;  // seed's first part, kind
+  const auto lugar = [&](const char* nombre) {
+    for (size_t k = 0; k < n; ++k)
+      if (QLatin1String(clases[k].nombre) == QLatin1String(nombre)) return k;
+    return n;
+  };
+  for (const Vista& v : vistas) {
+    const size_t k = lugar(v.clase);
+    if (k == n) continue;
+    if (clases[k].factura && lugar(clases[k].factura) < n) turnos.emplace_back(v.semilla, lugar(clases[k].factura));
+    turnos.emplace_back(v.semilla, k);
+  }
+  for (int i = 0; i < cantidad; ++i)
+    for (size_t k = 0; k < n; ++k) turnos.emplace_back(static_cast<unsigned>(primera + i), k);
   int probados = 0, conError = 0;
   std::map<std::string, QString> ultimaFactura;  // by class: the key of the last invoice saved
   std::map<std::string, Voucher> facturas;
-  for (unsigned s : semillas) {
-    for (size_t k = 0; k < std::size(kClases); ++k) {
-      const Clase& c = kClases[k];
-      const unsigned semilla = s * 100 + static_cast<unsigned>(k);
-      std::mt19937 g(semilla);
-      Voucher v = generaVoucher(semilla, c, maxLineas, g);
-      QString aplicada;
-      if (c.factura) {
-        // The credit note loads the lines of the invoice it cancels, with no discount of its own.
-        auto it = facturas.find(c.factura);
-        if (it == facturas.end()) continue;
-        aplicada = ultimaFactura[c.factura];
-        v.lineas = it->second.lineas;
-        v.descuento = 0;
-        v.descuentoTexto.clear();
-      }
-      ++probados;
-      d.conSalidas = cadaSalidas > 0 && probados % cadaSalidas == 1 % cadaSalidas;
-      QString porque;
-      const int antes = d.sim.otorgados().size();
-      const std::optional<QString> id = d.graba(v, aplicada, porque);
-      QStringList mal = id ? d.verifica(v, *id, antes) : QStringList{porque};
-      if (id && !c.factura) {
-        ultimaFactura[c.nombre] = *id;
-        facturas[c.nombre] = v;
-      }
-      if (!mal.isEmpty()) ++conError;
-      EXPECT_TRUE(mal.isEmpty()) << qPrintable(describeVoucher(v)) << "\n  " << qPrintable(mal.join(QStringLiteral("\n  ")));
-      ASSERT_FALSE(d.atascado);
+  for (const auto& [s, k] : turnos) {
+    const Clase& c = clases[k];
+    const unsigned semilla = s * 100 + static_cast<unsigned>(k);
+    std::mt19937 g(semilla);
+    Voucher v = generaVoucher(semilla, c, maxLineas, g);
+    QString aplicada;
+    if (c.factura) {
+      // The note loads the lines of the invoice it is applied to, with no discount of its own.
+      auto it = facturas.find(c.factura);
+      if (it == facturas.end()) continue;
+      aplicada = ultimaFactura[c.factura];
+      v.lineas = it->second.lineas;
+      v.descuento = 0;
+      v.descuentoTexto.clear();
     }
+    ++probados;
+    d.conSalidas = cadaSalidas > 0 && probados % cadaSalidas == 1 % cadaSalidas;
+    QString porque;
+    const int antes = d.sim.otorgados().size();
+    const std::optional<QString> id = d.graba(v, aplicada, porque);
+    QStringList mal = id ? d.verifica(v, *id, antes) : QStringList{porque};
+    if (id && !c.factura) {
+      ultimaFactura[c.nombre] = *id;
+      facturas[c.nombre] = v;
+    }
+    if (!mal.isEmpty()) ++conError;
+    EXPECT_TRUE(mal.isEmpty()) << qPrintable(describeVoucher(v)) << "\n  " << qPrintable(mal.join(QStringLiteral("\n  ")));
+    ASSERT_FALSE(d.atascado);
   }
-  RecordProperty("comprobantes", probados);
-  RecordProperty("con_diferencias", conError);
+  testing::Test::RecordProperty("comprobantes", probados);
+  testing::Test::RecordProperty("con_diferencias", conError);
   std::fprintf(stderr, "comprobantes de cada clase probados: %d, con diferencias: %d\n", probados, conError);
+}
+
+TEST(PropiedadDinero, CadaComprobanteDeCadaClaseGuardaLoQueSusReglasDan) {
+  DemoTodo d;
+  ASSERT_TRUE(d.cargado);
+  corre(d, kClases, std::size(kClases), std::vector<Vista>(std::begin(kVistas), std::end(kVistas)));
+}
+
+TEST(PropiedadDinero, LosComprobantesCDeUnMonotributistaNoLlevanIVA) {
+  DemoTodo d(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '5' WHERE Clave IN ('CONDIVAEMPRESA', 'CONDICIONIVA_UN_1')"));
+  ASSERT_TRUE(d.cargado);
+  corre(d, kClasesC, std::size(kClasesC), {});
 }
