@@ -379,7 +379,13 @@ Reckon reckonVoucher(const Voucher& v) {
   if (v.clase->percepcion && r.netoGravado != 0) r.percepcion = centavos(amt(amt((r.netoGravado + r.interno) * 2.5) / 100));
   // The window: the discount off every net; the VAT of slots 1 and 2 from their nets (slot 3 too
   // once a discount is typed), else the VAT of its lines.
-  double ng = r.netoGravado, nng = r.netoNoGravado;
+  // Handed to the window at the voucher's decimals: the cent, the ten-thousandth for a B.
+  const auto fmtV = [&](double x) { return b ? amt(x) : centavos(x); };
+  double ng = fmtV(r.netoGravado), nng = fmtV(r.netoNoGravado);
+  for (int k = 0; k < 3; ++k) {
+    r.neto[k] = fmtV(r.neto[k]);
+    r.ivaLineas[k] = fmtV(r.ivaLineas[k]);
+  }
   if (v.descuento != 0) {
     ng -= porcentaje(ng, v.descuento);
     nng -= porcentaje(nng, v.descuento);
