@@ -495,6 +495,12 @@ struct DemoTodo : vouchertest::SesionDemo {
         QTest::keyClick(c, Qt::Key_Return);
       }
       totalVentana = helper::utiles().TextoACurrency(w.TxtTot_Debitos->text()).toDouble();
+      if (qEnvironmentVariableIsSet("VENTAS_PROPIEDAD_VOLCADO")) {
+        QStringList l;
+        for (const char* x : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVA2", "ImpIVA3", "ImpuestoInt", "PercepIb", "TOTAL"})
+          l << QLatin1String(x) + QLatin1Char('=') + w.campo(QLatin1String(x))->text();
+        std::fprintf(stderr, "ventana: %s\n", qPrintable(l.join(QLatin1Char(' '))));
+      }
       w.SSTab1->setCurrentIndex(1);
       const QString total = w.TxtTot_Debitos->text();
       w.TxtAux1->setFocus();
@@ -725,6 +731,7 @@ const Vista kVistas[] = {
     {2026, "ND A C0001"},   // a debit note with a discount: the same
     {2001, "EEFC E C0115"}, // export lines with a discount: sent as quantity times price, refused by the service
     {2002, "EEFC E C0115"}, // an export charged VAT
+    {3037, "EFC A C0002"},  // three rates, an exempt line and internal taxes: the service refused the total
 };
 
 
