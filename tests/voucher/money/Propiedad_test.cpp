@@ -435,6 +435,8 @@ struct DemoTodo : vouchertest::SesionDemo {
       QFile::remove(rt::programFile(f));
     QFile::remove(rt::programFile(QStringLiteral("afip_ca_info_homo.crt")));
     QFile::copy(sim.certificadoCA(), rt::programFile(QStringLiteral("afip_ca_info_homo.crt")));
+    // The demo stores the electronic A 0003-00000101 the service never granted: a long run starts past it.
+    sim.fijaUltimo(1, 3, 101);
     einvoice::LiberaDisplayFE();
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
