@@ -258,3 +258,29 @@ TEST(DineroEnCadaLugar, LaNotaDeCreditoDeLaFacturaLaCancelaACero) {
   // The note takes back the sale from the account the invoice credited.
   EXPECT_DOUBLE_EQ(d.asiento(nc, "NC", "D", QStringLiteral("4110100001")), 12000) << asiento.join(QLatin1Char('\n')).toStdString();
 }
+
+// Each kind of sale the demo books credits its net to the sales account, whatever the customer's
+// imputation or VAT condition: the invoice A and B, the electronic one and the debit note; one
+// line of 1.500 net.
+TEST(DineroEnCadaLugar, CadaTipoDeVentaAcreditaLaCuentaDeVentas) {
+  const struct {
+    const char* tc;
+    const char* cuenta;
+    const char* guardado;  // the stored type
+  } casos[] = {{"FC", "C0001", "FC"}, {"FC", "C0090", "FC"}, {"FC", "C0002", "FC"}, {"EFC", "C9999", "FC"},
+               {"ND", "C0001", "ND"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tc) + " " + c.cuenta);
+    Demo d;
+    ASSERT_TRUE(d.cargado);
+    ASSERT_TRUE(d.nuevo(c.tc, c.cuenta, QStringLiteral("02/04/2024")));
+    d.lineas({{"1001", "1"}});
+    if (testing::Test::HasFatalFailure()) return;
+    const QString id = d.graba(true);
+    ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = ").arg(QLatin1String(c.guardado)) + vouchertest::lit(id)),
+              1);
+    const QStringList asiento = d.lineasAsiento(id, c.guardado);
+    EXPECT_DOUBLE_EQ(d.asiento(id, c.guardado, "H", QStringLiteral("4110100001")), 1500) << asiento.join(QLatin1Char('\n')).toStdString();
+    EXPECT_DOUBLE_EQ(d.asiento(id, c.guardado, "D"), d.asiento(id, c.guardado, "H")) << asiento.join(QLatin1Char('\n')).toStdString();
+  }
+}
