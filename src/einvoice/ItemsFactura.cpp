@@ -14,11 +14,11 @@ QString texto(rt::Money m) { return rt::CStr(rt::Value(m)); }
 }  // namespace
 
 void AgregaItemFactura(QString& items, const QString& codigo, const QString& descripcion, rt::Money cantidad,
-                       rt::Money precioUnitario, const QString& unidad, rt::Money importe) {
+                       rt::Money precioUnitario, const QString& unidad, rt::Money importe, rt::Money bonificacion) {
   QString d = descripcion;
   d.remove(kFin).remove(kCampo);
   const QStringList campos{codigo.trimmed(), d, texto(cantidad), texto(precioUnitario), unidad, texto(importe),
-                           QStringLiteral("0")};
+                           bonificacion.isZero() ? QStringLiteral("0") : texto(bonificacion)};
   items += campos.join(kCampo);
   items += kFin;
 }

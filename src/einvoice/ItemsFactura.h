@@ -24,9 +24,11 @@ struct ItemFactura {
 
 // Appends one item. The description loses every "@" and "|" (they would split the list); the
 // code is only trimmed. Amounts go as the platform's plain decimal text (regional separator, no
-// grouping, no trailing zeros).
+// grouping, no trailing zeros). `bonificacion`: what the line's discount takes off quantity times
+// price, so that the line amount is their difference ("0" without one).
 void AgregaItemFactura(QString& items, const QString& codigo, const QString& descripcion, rt::Money cantidad,
-                       rt::Money precioUnitario, const QString& unidad, rt::Money importe);
+                       rt::Money precioUnitario, const QString& unidad, rt::Money importe,
+                       rt::Money bonificacion = rt::Money());
 
 // The items of a list, in order; a field the text lacks reads empty.
 QList<ItemFactura> LeeItemsFactura(const QString& items);

@@ -63,7 +63,7 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   netoNoGravado(recargoSinIva, anticipo);
   // 10.
   if (pTieneTasaIVADiferencial && !pEsProveedores) pImporteIVA = pImporteIVA - ImportePorcentajeDto(pImporteIVA, pDescuento);
-  if (pTieneTasaIVADiferencial && !pEsProveedores) ivaPorTasas();
+  if (pTieneTasaIVADiferencial && !pEsProveedores) ivaPorTasas(NG, NGk);
 
   alicuotasEIva(CalcularIVA, NG, NGk);
   otrosImportes();
@@ -77,9 +77,18 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
 // Lines at several rates: the VAT worked out above is that of every rate together. Each slot
 // keeps its own VAT, to the cent as the lines handed it and discounted as its net is, and the
 // whole is their sum: a whole rounded apart from its slots would leave a cent in the first.
-void FrmMvVentasTotales::ivaPorTasas() {
+void FrmMvVentasTotales::ivaPorTasas(Money NG, const Money (&NGk)[3]) {
   const EstadoTotales& s = estado;
   if (s.ImporteIVA2Orig.isZero() && s.ImporteIVA3Orig.isZero()) return;
+  // No discount: slots 1 and 2 take their VAT from their nets, as the load works them out and
+  // shows them, so that no later run changes them by a cent under a total that stays; slot 3
+  // keeps its lines' VAT.
+  if (pDescuento == 0 && pDescuento1 == 0 && pDescuento2 == 0 && pDescuento3 == 0) {
+    pImporteIVA = ivaDe(NGk[0] > Money() ? NGk[0] : NG, pAlicIVA);
+    pImporteIVA2 = s.ImporteIVA2Orig.isZero() ? s.ImporteIVA2Orig : ivaDe(!NGk[1].isZero() ? NGk[1] : NG, pAlicIVA2);
+    pImporteIVA3 = s.ImporteIVA3Orig;
+    return;
+  }
   const auto descontado = [&](Money original) {
     Money iva = original;
     for (double d : {pDescuento1, pDescuento2, pDescuento3})

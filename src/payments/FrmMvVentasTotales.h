@@ -248,7 +248,7 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void cargaBotonesMedios(rt::StepRunner& paso);
   // CalcularTotales' stages, in their order.
   void recargosDeTarjeta();
-  void ivaPorTasas();
+  void ivaPorTasas(rt::Money NG, const rt::Money (&NGk)[3]);
   void descuentosMultiples();
   void descuentosPorTipoYGlobal();
   void netoGravado(bool ReCalcularNeto, rt::Money tasaGeneral, bool recargoSinIva, rt::Money& anticipo, rt::Money& NG,

@@ -103,6 +103,8 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
                         "ITC", "PercepIVA", "PercepIb"})
     pTotal += importeCampo(QLatin1String(c));
   campo(QStringLiteral("TOTAL"))->setText(common::FmtMoneda(pTotal, -1, false));
+  // The payments are asked for this total, not the one before the perceptions changed.
+  TxtTot_Debitos->setText(common::FmtMoneda(pTotal, -1, false));
 }
 
 FrmCargaPercepciones& FrmMvVentasTotales::CargaPercepciones() { return FrmCargaPercepciones::instancia(); }

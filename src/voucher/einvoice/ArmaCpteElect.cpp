@@ -55,9 +55,16 @@ QString itemsExportacion(FrmMvVentas& form) {
   const ui::FlexGrid& art = form.MSFlexGrid2;
   for (int f = 1; f < art.Rows(); ++f) {
     if (art.TextMatrix(f, 0).trimmed().isEmpty()) continue;
-    einvoice::AgregaItemFactura(items, art.TextMatrix(f, 0).trimmed(), art.TextMatrix(f, 1), monto(art.TextMatrix(f, 8)),
-                                monto(art.TextMatrix(f, 16)), einvoice::ObtieneCodigoUnidadAfip(art.TextMatrix(f, 5).trimmed()),
-                                monto(art.TextMatrix(f, 17)));
+    // A line discount goes as the item's discount: the service takes the line amount only as
+    // quantity times price less it.
+    const rt::Money cantidad = monto(art.TextMatrix(f, 8)), precio = monto(art.TextMatrix(f, 16)), importe = monto(art.TextMatrix(f, 17));
+    rt::Money bonificacion;
+    if (monto(art.TextMatrix(f, common::ColArticulo::PorcDto)) > rt::Money()) {
+      bonificacion = rt::Money::fromDouble(cantidad.toDouble() * precio.toDouble()) - importe;
+      if (bonificacion < rt::Money()) bonificacion = rt::Money();
+    }
+    einvoice::AgregaItemFactura(items, art.TextMatrix(f, 0).trimmed(), art.TextMatrix(f, 1), cantidad, precio,
+                                einvoice::ObtieneCodigoUnidadAfip(art.TextMatrix(f, 5).trimmed()), importe, bonificacion);
   }
   const ui::FlexGrid& otros = form.MSFlexGrid3;
   for (int f = 1; f < otros.Rows(); ++f) {

@@ -10,11 +10,29 @@
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
+#include "data/CargaParametros.h"
+#include "einvoice/AccesoWS.h"
+#include "einvoice/FrmDisplayFacturacionElectronica.h"
+#include "einvoice/frmDatosExportacion.h"
+#include "payments/FrmMvVentasTotales.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Paths.h"
+#include "support/TestEnvironment.h"
+#include "support/ws_sim/SimuladorWS.h"
+#include "voucher/types/Tipos.h"
+#include "voucher/money/LecturaSalidas.h"
+#include "voucher/validation/Validacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
 
 #include <QtGlobal>
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 #include <gtest/gtest.h>
@@ -207,6 +225,518 @@ QString describe(const Comprobante& c) {
   return QStringLiteral("semilla %1, %2: %3").arg(c.semilla).arg(QLatin1String(c.cuenta), l.join(QLatin1Char(' ')));
 }
 
+
+// ---- Every kind of voucher -------------------------------------------------------------------
+// The same reckoning over the form's other letters and types: A to the registered customers (the
+// dollar customer C0001 perceives gross income, C0002 does not), B to the final consumer (prices
+// with VAT, the VAT taken out line by line), C typed over the A the form proposes, E to the
+// foreign customer through the export service, debit and credit notes (a credit note applied to
+// the invoice saved just before it, whose lines it loads), tickets and the electronic types
+// through the authority's simulator; line discounts and a discount typed in the totals window.
+
+using testsupport::wssim::SimuladorWS;
+
+struct Clase {
+  const char* nombre;
+  const char* entrada;  // the type chosen in the list
+  const char* tc;       // the type stored
+  const char* cuenta;
+  const char* letra;    // typed over the proposed one, or none
+  char letraEsperada;
+  bool percepcion, porCantidad;
+  const char* factura = nullptr;  // a note applied to an invoice: the invoice's class
+  bool credito = false;
+};
+const Clase kClases[] = {
+    {"FC A C0001", "FC", "FC", "C0001", nullptr, 'A', true, false},
+    {"FC A C0002", "FC", "FC", "C0002", nullptr, 'A', false, true},
+    {"FC B C9999", "FC", "FC", "C9999", nullptr, 'B', false, false},
+    {"ND A C0001", "ND", "ND", "C0001", nullptr, 'A', true, false},
+    {"ND B C9999", "ND", "ND", "C9999", nullptr, 'B', false, false},
+    {"NC A C0001", "NC", "NC", "C0001", nullptr, 'A', true, false, "FC A C0001", true},
+    {"NC B C9999", "NC", "NC", "C9999", nullptr, 'B', false, false, "FC B C9999", true},
+    {"EFC A C0002", "EFC", "FC", "C0002", nullptr, 'A', false, true},
+    {"EFC B C9999", "EFC", "FC", "C9999", nullptr, 'B', false, false},
+    {"ENC B C9999", "ENC", "NC", "C9999", nullptr, 'B', false, false, "EFC B C9999", true},
+    {"EEFC E C0115", "EEFC", "FC", "C0115", nullptr, 'E', false, false},
+};
+// A single-tax company gives every customer a C and charges no VAT.
+const Clase kClasesC[] = {
+    {"FC C C0002", "FC", "FC", "C0002", nullptr, 'C', false, true},
+    {"FC C C9999", "FC", "FC", "C9999", nullptr, 'C', false, false},
+    {"ND C C0002", "ND", "ND", "C0002", nullptr, 'C', false, true},
+    {"NC C C0002", "NC", "NC", "C0002", nullptr, 'C', false, true, "FC C C0002", true},
+};
+bool electronica(const Clase& c) { return c.entrada[0] == 'E'; }
+
+struct LineaD {
+  const Articulo* a;
+  double cantidad;
+  QString cantidadTexto;
+  double descuento;  // percent, 0: none
+  QString descuentoTexto;
+};
+struct Voucher {
+  unsigned semilla;
+  const Clase* clase;
+  std::vector<LineaD> lineas;
+  double descuento = 0;  // typed in the totals window
+  QString descuentoTexto;
+};
+
+Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::mt19937& g) {
+  Voucher v{semilla, &clase, {}};
+  const int n = std::uniform_int_distribution<int>(1, maxLineas)(g);
+  std::vector<double> tasas;
+  static const char* kCantidades[] = {"1", "2", "3", "5", "1,5", "0,25", "2,75", "0,333", "12", "1,125", "0,5", "7"};
+  // Within the maximum of the seller and of the cash condition, 10 %.
+  static const char* kDescuentos[] = {"5", "10", "7,5", "3,33", "2,5"};
+  const bool descuentos = true;
+  while (static_cast<int>(v.lineas.size()) < n) {
+    const Articulo& a = kArticulos[std::uniform_int_distribution<size_t>(0, std::size(kArticulos) - 1)(g)];
+    if (!a.exento && std::find(tasas.begin(), tasas.end(), a.tasa) == tasas.end()) {
+      if (tasas.size() == 3) continue;
+      tasas.push_back(a.tasa);
+    }
+    const QString q = QLatin1String(kCantidades[std::uniform_int_distribution<size_t>(0, std::size(kCantidades) - 1)(g)]);
+    LineaD l{&a, QString(q).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), q, 0, QString()};
+    if (std::uniform_int_distribution<int>(0, 4)(g) == 0 && descuentos) {
+      l.descuentoTexto = QLatin1String(kDescuentos[std::uniform_int_distribution<size_t>(0, std::size(kDescuentos) - 1)(g)]);
+      l.descuento = QString(l.descuentoTexto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    }
+    v.lineas.push_back(l);
+  }
+  // The seller's maximum is 10 %.
+  static const char* kGlobales[] = {"2,5", "5", "7,5", "10"};
+  // The save holds each line's discount and the voucher's together to that maximum.
+  double mayor = 0;
+  for (const LineaD& l : v.lineas) mayor = std::max(mayor, l.descuento);
+  if (std::uniform_int_distribution<int>(0, 3)(g) == 0 && descuentos) {
+    v.descuentoTexto = QLatin1String(kGlobales[std::uniform_int_distribution<size_t>(0, std::size(kGlobales) - 1)(g)]);
+    v.descuento = QString(v.descuentoTexto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (v.descuento + mayor > 10) v.descuento = 0, v.descuentoTexto.clear();
+  }
+  return v;
+}
+
+// amt(): a product or quotient of amounts back to an amount, to the ten-thousandth, half to even.
+double amt(double x) {
+  const double e = x * 10000;
+  double r = std::nearbyint(e);  // the default rounding mode: half to even
+  // Products read back from binary doubles: a value within a millionth of a half is that half.
+  if (std::fabs(std::fabs(e - std::trunc(e)) - 0.5) < 1e-6) {
+    const double t = std::trunc(e);
+    r = (static_cast<long long>(t) % 2 == 0) ? t : t + (e > 0 ? 1 : -1);
+  }
+  return r / 10000;
+}
+double porcentaje(double base, double p) { return p == 0 || base == 0 ? 0 : amt(base * p / 100); }
+
+struct Reckon {
+  double tasa[3] = {0, 0, 0}, neto[3] = {0, 0, 0}, ivaLineas[3] = {0, 0, 0};
+  double netoGravado = 0, netoNoGravado = 0, interno = 0, percepcion = 0;
+  double iva[3] = {0, 0, 0};  // as the window shows them, to the cent
+  double total = 0;
+  int ranuras = 0;
+};
+
+// From the rules: each line's net and VAT (letter B: the VAT taken out of the price with VAT),
+// filed in the slot of its rate; the window's discount off each net; the VAT of each slot; the
+// perception on the taxed net and the internal taxes; the total as the sum of the shown figures.
+Reckon reckonVoucher(const Voucher& v) {
+  Reckon r;
+  const bool b = v.clase->letraEsperada == 'B';
+  const bool exportacion = v.clase->letraEsperada == 'E';
+  // A single-tax company's C: the taxed lines keep their net, with no VAT.
+  const bool sinIva = v.clase->letraEsperada == 'C';
+  for (const LineaD& l : v.lineas) {
+    const double lista = v.clase->porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio;
+    const double precio = l.descuento > 0 ? lista - porcentaje(lista, l.descuento) : lista;
+    const double importe = amt(precio * l.cantidad);
+    r.interno += amt(l.a->interno * l.cantidad);
+    if (l.a->exento || exportacion) {
+      r.netoNoGravado += importe;
+      continue;
+    }
+    double netoLinea = importe;
+    double ivaLinea = sinIva ? 0 : amt(amt(precio * l.a->tasa) / 100 * l.cantidad);
+    if (b && l.descuento <= 0) {
+      const double unidad = amt(lista * (1 + l.a->tasa / 100));  // the price shown, with VAT
+      const double bruto = amt(unidad * l.cantidad);
+      if (std::fabs(netoLinea + ivaLinea - bruto) > 0.001) {
+        netoLinea = amt(unidad * l.cantidad / (l.a->tasa / 100 + 1));
+        ivaLinea = bruto - netoLinea;
+      }
+    }
+    r.netoGravado += netoLinea;
+    int k = 0;
+    while (k < r.ranuras && r.tasa[k] != l.a->tasa) ++k;
+    if (k == r.ranuras) r.tasa[r.ranuras++] = l.a->tasa;
+    r.neto[k] += netoLinea;
+    r.ivaLineas[k] += ivaLinea;
+  }
+  // The perception before the window: on the taxed net and the internal taxes.
+  if (v.clase->percepcion && r.netoGravado != 0) r.percepcion = centavos(amt(amt((r.netoGravado + r.interno) * 2.5) / 100));
+  // The window: the discount off every net; the VAT of slots 1 and 2 from their nets (slot 3 too
+  // once a discount is typed), else the VAT of its lines.
+  // Handed to the window at the voucher's decimals: the cent, the ten-thousandth for a B.
+  const auto fmtV = [&](double x) { return b ? amt(x) : centavos(x); };
+  double ng = fmtV(r.netoGravado), nng = fmtV(r.netoNoGravado);
+  for (int k = 0; k < 3; ++k) {
+    r.neto[k] = fmtV(r.neto[k]);
+    r.ivaLineas[k] = fmtV(r.ivaLineas[k]);
+  }
+  if (v.descuento != 0) {
+    ng -= porcentaje(ng, v.descuento);
+    nng -= porcentaje(nng, v.descuento);
+    for (int k = 0; k < 3; ++k)
+      if (r.neto[k] != 0) r.neto[k] -= porcentaje(r.neto[k], v.descuento);
+  }
+  for (int k = 0; k < r.ranuras; ++k) {
+    const bool deSuNeto = k < 2 || v.descuento != 0;
+    r.iva[k] = sinIva ? 0 : centavos(deSuNeto ? amt(amt(r.neto[k] * r.tasa[k]) / 100) : r.ivaLineas[k]);
+  }
+  r.netoGravado = centavos(ng);
+  r.netoNoGravado = centavos(nng);
+  // A typed discount takes the gross-income perception again, on the net the window shows.
+  if (v.clase->percepcion && v.descuento != 0 && r.percepcion > 0)
+    r.percepcion = centavos(amt(amt((r.netoGravado + centavos(r.interno)) * 2.5) / 100));
+  r.total = centavos(r.netoGravado + r.netoNoGravado + r.iva[0] + r.iva[1] + r.iva[2] + centavos(r.interno) + r.percepcion);
+  return r;
+}
+
+QString describeVoucher(const Voucher& v) {
+  QStringList l;
+  for (const LineaD& x : v.lineas)
+    l << QLatin1String(x.a->codigo) + QLatin1Char('x') + x.cantidadTexto + (x.descuento > 0 ? QStringLiteral("-%1%").arg(x.descuentoTexto) : QString());
+  return QStringLiteral("semilla %1, %2%3: %4")
+      .arg(v.semilla)
+      .arg(QLatin1String(v.clase->nombre), v.descuento != 0 ? QStringLiteral(" (descuento %1 %)").arg(v.descuentoTexto) : QString(),
+           l.join(QLatin1Char(' ')));
+}
+
+// The demo with the authority's simulator in place of its web services and the ticket printed as
+// any voucher (the fiscal controller is another test's).
+struct DemoTodo : vouchertest::SesionDemo {
+  explicit DemoTodo(const QString& ajustes = QString())
+      : sim(testsupport::freshFolder(QStringLiteral("ws_sim_propiedad")), QStringLiteral("30000000000")) {
+    db.execute(QLatin1String(kStock));
+    if (!ajustes.isEmpty()) db.execute(ajustes);
+    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    for (const auto& [clave, valor] : {std::pair{"WSAA_URL", sim.urlWsaa()}, std::pair{"WSFE_URL", sim.urlWsfe()},
+                                       std::pair{"WSFEX_URL_HOMO", sim.urlWsfex()}, std::pair{"RUTA_CRT", sim.certificadoEmisor()},
+                                       std::pair{"RUTA_ARCHIVOPRIVADA", sim.claveEmisor()}})
+      db.execute(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = ") + vouchertest::lit(valor) + QStringLiteral(" WHERE Clave = ") +
+                 vouchertest::lit(QLatin1String(clave)));
+    // The cash condition allows the seller's discounts (the demo's allows none).
+    db.execute(QStringLiteral("UPDATE V_TA_CPRA_VTA SET dtomaximo = 10 WHERE IDCOND_CPRA_VTA = '   1'"));
+    QDir().mkpath(rt::programFolder());
+    for (const QString& f : QDir(rt::programFolder()).entryList({QStringLiteral("*.xml"), QStringLiteral("cae_otorgados.txt")}))
+      QFile::remove(rt::programFile(f));
+    QFile::remove(rt::programFile(QStringLiteral("afip_ca_info_homo.crt")));
+    QFile::copy(sim.certificadoCA(), rt::programFile(QStringLiteral("afip_ca_info_homo.crt")));
+    // The demo stores the electronic A 0003-00000101 the service never granted: a long run starts past it.
+    sim.fijaUltimo(1, 3, 101);
+    einvoice::LiberaDisplayFE();
+    data::gDB().gUsuario = QStringLiteral("DEMO");
+    data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+    data::Session::current().UnegocioSesion = QStringLiteral("   1");
+    cargado = data::CargaParametros().completa() && vouchertest::abreParaEntrada(f);
+    f.estado.pLlamadaInterna = false;
+  }
+  ~DemoTodo() {
+    einvoice::LiberaDisplayFE();
+    einvoice::fijaFabricasWS({});
+  }
+  QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
+  QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
+  QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
+  double numero(const QString& sql) { return helper::utiles().TextoACurrency(valor(sql)).toDouble(); }
+  double cabecera(const char* tc, const char* columna, const QString& id) {
+    return numero(QStringLiteral("SELECT COALESCE(%1, 0) AS V FROM V_MV_CPTE WHERE TC = '%2' AND IDCOMPROBANTE = %3")
+                      .arg(QLatin1String(columna), QLatin1String(tc), vouchertest::lit(id)));
+  }
+  QString donde(const char* tc, const QString& id) {
+    return QStringLiteral("TC = '%1' AND SUCURSAL = '%2' AND NUMERO = '%3' AND LETRA = '%4'")
+        .arg(QLatin1String(tc), id.left(4), id.mid(4, 8), id.right(1));
+  }
+  double asiento(const char* tc, const QString& id, const char* lado, const QString& cuenta = QString()) {
+    return numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE %1 AND [DEBE-HABER] = '%2'%3")
+                      .arg(donde(tc, id), QLatin1String(lado),
+                           cuenta.isEmpty() ? QString() : QStringLiteral(" AND CUENTA = ") + vouchertest::lit(cuenta)));
+  }
+  QString volcado(const char* tc, const QString& id) {
+    QString s;
+    auto rs = db.connection().Execute(QStringLiteral("SELECT TC, CUENTA, [DEBE-HABER] AS DH, Importe, DETALLE FROM MV_ASIENTOS WHERE SUCURSAL = '%1' AND NUMERO = '%2' AND LETRA = '%3'")
+                                          .arg(id.left(4), id.mid(4, 8), id.right(1)));
+    for (; rs && !rs->EOF(); rs->MoveNext()) {
+      QStringList l;
+      for (int i = 0; i < rs->fieldCount(); ++i) l << rt::toText(rs->Fields(i).Value());
+      s += QStringLiteral("\n    ") + l.join(QLatin1Char('|'));
+    }
+    rs = db.connection().Execute(QStringLiteral("SELECT TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER] AS DH, Importe, DETALLE FROM MV_ASIENTOS WHERE TC <> '%1' AND TC IN ('CBCT', 'CJ', 'RC', 'CB')").arg(QLatin1String(tc)));
+    for (; rs && !rs->EOF(); rs->MoveNext()) {
+      QStringList l;
+      for (int i = 0; i < rs->fieldCount(); ++i) l << rt::toText(rs->Fields(i).Value());
+      s += QStringLiteral("\n    * ") + l.join(QLatin1Char('|'));
+    }
+    return s;
+  }
+
+  // The totals window as the operator works it: the discount typed and confirmed, then the whole
+  // total paid (or refunded) in cash, F2.
+  std::function<void(QDialog&)> totales(const Voucher& v) {
+    return [this, &v](QDialog& d) {
+      auto& w = static_cast<payments::FrmMvVentasTotales&>(d);
+      if (QApplication::activeWindow() && QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+      if (v.descuento != 0) {
+        w.SSTab1->setCurrentIndex(0);
+        QLineEdit* c = w.campo(QStringLiteral("PorcentDescuento"));
+        c->setFocus();
+        c->setText(v.descuentoTexto);
+        QTest::keyClick(c, Qt::Key_Return);
+      }
+      totalVentana = helper::utiles().TextoACurrency(w.TxtTot_Debitos->text()).toDouble();
+      if (qEnvironmentVariableIsSet("VENTAS_PROPIEDAD_VOLCADO")) {
+        QStringList l;
+        for (const char* x : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVA2", "ImpIVA3", "ImpuestoInt", "PercepIb", "TOTAL"})
+          l << QLatin1String(x) + QLatin1Char('=') + w.campo(QLatin1String(x))->text();
+        std::fprintf(stderr, "ventana: %s\n", qPrintable(l.join(QLatin1Char(' '))));
+      }
+      w.SSTab1->setCurrentIndex(1);
+      const QString total = w.TxtTot_Debitos->text();
+      w.TxtAux1->setFocus();
+      w.TxtAux1->setText(QStringLiteral("01"));
+      QTest::keyClick(w.TxtAux1, Qt::Key_Return);
+      w.TxtAux2->setText(total);
+      QTest::keyClick(w.TxtAux2, Qt::Key_Return);
+      for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
+    };
+  }
+
+  QString preguntado(size_t desde) {
+    QStringList l;
+    for (size_t i = desde; i < dialogs.asked().size(); ++i) l << dialogs.asked()[i].title + QStringLiteral(": ") + dialogs.asked()[i].prompt;
+    return l.join(QStringLiteral(" / "));
+  }
+  // Typed and saved; the key it was saved under, or why not.
+  std::optional<QString> graba(const Voucher& v, const QString& aplicada, QString& porque) {
+    const Clase& c = *v.clase;
+    f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+    if (c.credito) {
+      vouchertest::eligeNotaDeCredito(f, dialogs);
+      if (QLatin1String(c.entrada) != QLatin1String("NC")) {
+        const int i = f.tipos().ObtieneIndexTC(QLatin1String(c.entrada));
+        if (i < 0) return porque = QStringLiteral("sin el tipo"), std::nullopt;
+        f.CmbTC->setCurrentIndex(i);
+      }
+    } else {
+      const int i = f.tipos().ObtieneIndexTC(QLatin1String(c.entrada));
+      if (i < 0) return porque = QStringLiteral("sin el tipo"), std::nullopt;
+      f.CmbTC->setCurrentIndex(i);
+    }
+    caja("Fecha").setText(QStringLiteral("02/04/2024"));
+    caja("CUENTA").setText(QLatin1String(c.cuenta));
+    if (!f.validacion().CampoValida(caja("CUENTA"))) return porque = QStringLiteral("el cliente no se acepta"), std::nullopt;
+    // The final consumer named, as a sale above the identification threshold asks.
+    if (QLatin1String(c.cuenta) == QLatin1String("C9999"))
+      for (const auto& [campo, texto] : {std::pair{"Nombre", "ANA GOMEZ"}, std::pair{"DOMICILIO", "Mitre 450"}, std::pair{"DOCUMENTONUMERO", "30111222"}})
+        caja(campo).setText(QLatin1String(texto));
+    if (c.letra) {
+      caja("LETRA").setText(QLatin1String(c.letra));
+      if (!f.validacion().CampoValida(caja("LETRA"))) return porque = QStringLiteral("la letra no se acepta"), std::nullopt;
+    }
+    if (!aplicada.isEmpty()) {
+      if (const char* mal = vouchertest::aplicaComprobante(f, aplicada)) return porque = QStringLiteral("no se aplica (%1)").arg(QLatin1String(mal)), std::nullopt;
+    } else {
+      ui::FlexGrid& g = f.MSFlexGrid2;
+      if (g.Rows() <= 1) g.setRows(2);
+      int fila = 1;
+      for (const LineaD& l : v.lineas) {
+        if (!vouchertest::entraEnGrilla(f, fila, col::IdArticulo, QLatin1String(l.a->codigo)))
+          return porque = QStringLiteral("la linea %1 (%2) no se acepta").arg(fila).arg(QLatin1String(l.a->codigo)), std::nullopt;
+        if (l.cantidadTexto != QLatin1String("1") && !vouchertest::entraEnGrilla(f, fila, col::Cant, l.cantidadTexto))
+          return porque = QStringLiteral("la cantidad %1 de la linea %2 no se acepta").arg(l.cantidadTexto).arg(fila), std::nullopt;
+        if (l.descuento > 0 && !vouchertest::entraEnGrilla(f, fila, col::PorcDto, l.descuentoTexto))
+          return porque = QStringLiteral("el descuento %1 de la linea %2 no se acepta").arg(l.descuentoTexto).arg(fila), std::nullopt;
+        ++fila;
+      }
+    }
+    dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(totales(v));
+    if (c.letraEsperada == 'E')
+      dialogs.expectModal().form(QStringLiteral("frmDatosExportacion")).drive([](QDialog& q) {
+        auto& x = static_cast<einvoice::frmDatosExportacion&>(q);
+        x.cmbTipoExportacion->setCurrentIndex(0);
+        for (int i = 0; i < x.cmbPaises->count(); ++i)
+          if (einvoice::CodigoItem(x.cmbPaises->itemText(i)) == QLatin1String("203")) x.cmbPaises->setCurrentIndex(i);
+        x.cmbIncoterms->setCurrentIndex(x.cmbIncoterms->findText(QStringLiteral("FOB")));
+        x.txtCuitPaisDestino->setText(QStringLiteral("55000002207"));
+        x.txtIdImpositivo->setText(QStringLiteral("12.345.678/0001-90"));
+        x.cmdGuardar->click();
+      });
+    const QString id = clave();
+    f.estado.mDatosConError = false;
+    const size_t preguntas = dialogs.asked().size();
+    f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    if (dialogs.remaining() != 0) {
+      porque = QStringLiteral("quedaron %1 ventanas sin mostrarse").arg(dialogs.remaining());
+      atascado = true;
+      return std::nullopt;
+    }
+    if (db.count(QStringLiteral("V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = %2").arg(QLatin1String(c.tc), vouchertest::lit(id))) != 1)
+      return porque = QStringLiteral("no se grabo %1 (el ultimo de su tipo: %2; %3)").arg(id, valor(QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS V FROM V_MV_CPTE WHERE TC = '%1'").arg(QLatin1String(c.tc))), preguntado(preguntas)) +
+                      (einvoice::DisplayFEAbierta() ? QStringLiteral(": ") + einvoice::DisplayFE().texto() : QString()),
+             std::nullopt;
+    return id;
+  }
+
+  QStringList verifica(const Voucher& v, const QString& id, int otorgadosAntes) {
+    QStringList mal;
+    const Clase& c = *v.clase;
+    const char* tc = c.tc;
+    const Reckon r = reckonVoucher(v);
+    const auto compara = [&](const QString& que, double guardado, double esperado) {
+      if (std::fabs(guardado - esperado) > 0.005)
+        mal << QStringLiteral("%1: %2 en lugar de %3").arg(que).arg(guardado, 0, 'f', 4).arg(esperado, 0, 'f', 2);
+    };
+    if (id.right(1) != QLatin1Char(c.letraEsperada)) mal << QStringLiteral("la letra es %1").arg(id.right(1));
+    compara(QStringLiteral("NetoGravado"), cabecera(tc, "NetoGravado", id), r.netoGravado);
+    compara(QStringLiteral("NetoNoGravado"), cabecera(tc, "NetoNoGravado", id), r.netoNoGravado);
+    const char* ivas[] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
+    const char* alics[] = {"AlicIva", "AlicIva2", "AlicIva3"};
+    for (int k = 0; k < 3; ++k) {
+      compara(QLatin1String(ivas[k]), cabecera(tc, ivas[k], id), r.iva[k]);
+      if (k < r.ranuras && c.letraEsperada != 'C') compara(QLatin1String(alics[k]), cabecera(tc, alics[k], id), r.tasa[k]);
+    }
+    compara(QStringLiteral("importeImpuestosInternos"), cabecera(tc, "importeImpuestosInternos", id), centavos(r.interno));
+    compara(QStringLiteral("RETIBR_Importe"), cabecera(tc, "RETIBR_Importe", id), r.percepcion);
+    compara(QStringLiteral("Importe"), cabecera(tc, "Importe", id), r.total);
+    compara(QStringLiteral("el total de la ventana"), totalVentana, r.total);
+    double suma = 0;
+    for (const char* x : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImporteIVA2", "ImporteIVA3", "ImporteIVARec", "importeImpuestosInternos",
+                          "RETIBR_Importe", "RETIVA_Importe", "ITC"})
+      suma += cabecera(tc, x, id);
+    compara(QStringLiteral("la suma de la cabecera"), suma, cabecera(tc, "Importe", id));
+    // The lines: one row each, with its quantity.
+    const long filas = db.count(QStringLiteral("V_MV_CPTEINSUMOS WHERE TC = '%1' AND IDCOMPROBANTE = %2").arg(QLatin1String(tc), vouchertest::lit(id)));
+    if (filas != static_cast<long>(v.lineas.size())) mal << QStringLiteral("%1 lineas guardadas de %2").arg(filas).arg(v.lineas.size());
+    double cantidades = 0, esperadas = 0;
+    for (const LineaD& l : v.lineas) esperadas += l.cantidad;
+    cantidades = numero(QStringLiteral("SELECT COALESCE(SUM(ABS(CANTIDAD)), 0) AS V FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND IDCOMPROBANTE = %2")
+                            .arg(QLatin1String(tc), vouchertest::lit(id)));
+    compara(QStringLiteral("las cantidades de las lineas"), cantidades, esperadas);
+    // The entry: balanced; the customer on its side for the total, the VAT and the perception on
+    // the other.
+    const bool credito = c.credito;
+    const char* delCliente = credito ? "H" : "D";
+    const char* delOtro = credito ? "D" : "H";
+    const double debe = asiento(tc, id, "D"), haber = asiento(tc, id, "H");
+    if (std::fabs(debe - haber) > 0.00005) mal << QStringLiteral("el asiento no balancea: debe %1, haber %2").arg(debe).arg(haber);
+    compara(QStringLiteral("el cliente en el asiento"), asiento(tc, id, delCliente, QLatin1String(c.cuenta)), r.total);
+    compara(QStringLiteral("el IVA en el asiento"), asiento(tc, id, delOtro, QStringLiteral("2130100001")), r.iva[0] + r.iva[1] + r.iva[2]);
+    // The collection: the customer's account settled by the cash paid or refunded.
+    compara(QStringLiteral("la cobranza del cliente"),
+            numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND DETALLE LIKE %1 AND CUENTA = %2 AND [DEBE-HABER] = '%3'")
+                       .arg(vouchertest::lit(QStringLiteral("%") + QLatin1String(tc) + QStringLiteral("%") + id), vouchertest::lit(QLatin1String(c.cuenta)), QLatin1String(delOtro))),
+            r.total);
+    // What the authority was sent.
+    if (electronica(c)) {
+      const QList<SimuladorWS::Otorgado> o = sim.otorgados();
+      if (o.size() != otorgadosAntes + 1) mal << QStringLiteral("%1 CAE otorgados").arg(o.size() - otorgadosAntes);
+      else compara(QStringLiteral("el total pedido al servicio"), helper::utiles().TextoACurrency(QString(o.last().total).replace(QLatin1Char('.'), QLatin1Char(','))).toDouble(), r.total);
+    }
+    // Paid in cash: nothing left on the account. (A credit note's refund in cash against an
+    // invoice already paid is not measured here.)
+    if (!credito)
+      compara(QStringLiteral("el saldo"),
+            cabecera(tc, "Importe", id) -
+                numero(QStringLiteral("SELECT COALESCE(SUM(IMPORTE), 0) AS V FROM MV_APLICACION WHERE TCO_ORIGEN = '%1' AND IDCOMPROBANTE_ORIGEN = %2")
+                           .arg(QLatin1String(tc), vouchertest::lit(id))),
+            0);
+    if (conSalidas) salidas(v, r, id, compara, mal);
+    if (!mal.isEmpty() && qEnvironmentVariableIsSet("VENTAS_PROPIEDAD_VOLCADO")) mal << QStringLiteral("asiento:") + volcado(tc, id);
+    return mal;
+  }
+
+  // The print (its PDF's text), the QR and the CAE request as the simulator received it.
+  template <typename Compara>
+  void salidas(const Voucher& v, const Reckon& r, const QString& id, const Compara& compara, QStringList& mal) {
+    namespace sal = vouchertest::salidas;
+    const Clase& c = *v.clase;
+    const bool e = electronica(c) && c.letraEsperada != 'E';
+    const sal::Salidas s = sal::lee(QLatin1String(c.tc), id, e ? &sim : nullptr);
+    const double iva = r.iva[0] + r.iva[1] + r.iva[2];
+    if (!s.impreso.error.isEmpty()) {
+      mal << QStringLiteral("la impresion: ") + s.impreso.error;
+    } else {
+      compara(QStringLiteral("el total impreso"), s.impreso.total, r.total);
+      compara(QStringLiteral("la percepcion impresa"), s.impreso.percepcionIIBB, r.percepcion);
+      if (c.letraEsperada == 'B') {
+        compara(QStringLiteral("el IVA contenido impreso"), s.impreso.ivaContenido, iva);
+      } else if (c.letraEsperada == 'A') {
+        compara(QStringLiteral("el neto gravado impreso"), s.impreso.netoGravado, r.netoGravado);
+        if (static_cast<int>(s.impreso.iva.size()) != r.ranuras) mal << QStringLiteral("%1 tasas impresas de %2").arg(s.impreso.iva.size()).arg(r.ranuras);
+        for (size_t k = 0; k < s.impreso.iva.size() && static_cast<int>(k) < r.ranuras; ++k) {
+          compara(QStringLiteral("la tasa impresa %1").arg(k + 1), s.impreso.iva[k].tasa, r.tasa[k]);
+          compara(QStringLiteral("el IVA impreso %1").arg(k + 1), s.impreso.iva[k].iva, r.iva[k]);
+        }
+      }
+    }
+    if (!e) return;
+    if (!s.qr.error.isEmpty()) {
+      mal << QStringLiteral("el QR: ") + s.qr.error;
+    } else {
+      compara(QStringLiteral("el importe del QR"), s.qr.importe, r.total);
+      if (!s.qr.nroDocRecEsNumero) mal << QStringLiteral("el nroDocRec del QR no es un numero: ") + s.qr.nroDocRec;
+    }
+    if (!s.cae.error.isEmpty()) {
+      mal << QStringLiteral("el pedido de CAE: ") + s.cae.error;
+      return;
+    }
+    compara(QStringLiteral("ImpTotal del pedido"), s.cae.impTotal, r.total);
+    compara(QStringLiteral("ImpNeto del pedido"), s.cae.impNeto, r.netoGravado);
+    compara(QStringLiteral("ImpIVA del pedido"), s.cae.impIVA, iva);
+    compara(QStringLiteral("ImpTrib del pedido"), s.cae.impTrib, r.percepcion + centavos(r.interno));
+    compara(QStringLiteral("ImpOpEx + ImpTotConc del pedido"), s.cae.impOpEx + s.cae.impTotConc, r.netoNoGravado);
+    double alicuotas = 0;
+    for (const auto& a : s.cae.iva) {
+      alicuotas += a.iva;
+      int k = 0;
+      while (k < r.ranuras && r.tasa[k] != a.tasa) ++k;
+      if (k == r.ranuras) {
+        if (a.iva != 0 || a.neto != 0) mal << QStringLiteral("AlicIva de %1 % que el comprobante no tiene").arg(a.tasa);
+        continue;
+      }
+      compara(QStringLiteral("el IVA de la AlicIva de %1 %").arg(a.tasa), a.iva, r.iva[k]);
+    }
+    compara(QStringLiteral("la suma de las AlicIva"), alicuotas, iva);
+  }
+
+  SimuladorWS sim;
+  testsupport::ScriptedDialogs dialogs;
+  bool cargado = false;
+  double totalVentana = 0;
+  bool atascado = false;
+  bool conSalidas = false;  // also read back the print, the QR and the CAE request  // a window expected never came: the script is out of step
+  voucher::FrmMvVentas f;
+};
+
+// The vouchers of the kinds test that once disagreed, each by its seed's first part and its kind,
+// run before the drawn ones.
+struct Vista {
+  unsigned semilla;
+  const char* clase;
+};
+const Vista kVistas[] = {
+    {1002, "FC A C0001"},   // a discount of 7,5 %: the payments asked for the total before the perception lost it
+    {2017, "FC A C0001"},   // the same at 10 %, and cash paid beyond the invoice left on the account
+    {2026, "ND A C0001"},   // a debit note with a discount: the same
+    {2001, "EEFC E C0115"}, // export lines with a discount: sent as quantity times price, refused by the service
+    {2002, "EEFC E C0115"}, // an export charged VAT
+    {3037, "EFC A C0002"},  // three rates, an exempt line and internal taxes: the service refused the total
+};
+
+
 }  // namespace
 
 TEST(PropiedadDinero, CadaFacturaGuardaLoQueSusReglasDan) {
@@ -228,4 +758,78 @@ TEST(PropiedadDinero, CadaFacturaGuardaLoQueSusReglasDan) {
   RecordProperty("comprobantes", static_cast<int>(semillas.size()));
   RecordProperty("con_diferencias", conError);
   std::fprintf(stderr, "comprobantes probados: %zu, con diferencias: %d\n", semillas.size(), conError);
+}
+
+// Each drawn seed runs every kind once (the seed times 100 plus the kind's place), a seed once
+// seen only its kind; a note loads the lines of the invoice of its kind saved just before it (for
+// a seen note, its invoice of the same seed).
+void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>& vistas) {
+  const int maxLineas = entero("VENTAS_PROPIEDAD_LINEAS", 10);
+  const int cantidad = entero("VENTAS_PROPIEDAD_CANTIDAD", 1);
+  const int primera = entero("VENTAS_PROPIEDAD_SEMILLA", 1000);
+  // The print, QR and CAE request read back for every n-th voucher (VENTAS_PROPIEDAD_SALIDAS; 0: none).
+  const QByteArray cada = qgetenv("VENTAS_PROPIEDAD_SALIDAS");
+  const int cadaSalidas = cada.isEmpty() ? 3 : cada.toInt();
+  if (cadaSalidas > 0) vouchertest::salidas::preparaReportes();
+  std::vector<std::pair<unsigned, size_t>> turnos;  // seed's first part, kind
+  const auto lugar = [&](const char* nombre) {
+    for (size_t k = 0; k < n; ++k)
+      if (QLatin1String(clases[k].nombre) == QLatin1String(nombre)) return k;
+    return n;
+  };
+  for (const Vista& v : vistas) {
+    const size_t k = lugar(v.clase);
+    if (k == n) continue;
+    if (clases[k].factura && lugar(clases[k].factura) < n) turnos.emplace_back(v.semilla, lugar(clases[k].factura));
+    turnos.emplace_back(v.semilla, k);
+  }
+  for (int i = 0; i < cantidad; ++i)
+    for (size_t k = 0; k < n; ++k) turnos.emplace_back(static_cast<unsigned>(primera + i), k);
+  int probados = 0, conError = 0;
+  std::map<std::string, QString> ultimaFactura;  // by class: the key of the last invoice saved
+  std::map<std::string, Voucher> facturas;
+  for (const auto& [s, k] : turnos) {
+    const Clase& c = clases[k];
+    const unsigned semilla = s * 100 + static_cast<unsigned>(k);
+    std::mt19937 g(semilla);
+    Voucher v = generaVoucher(semilla, c, maxLineas, g);
+    QString aplicada;
+    if (c.factura) {
+      // The note loads the lines of the invoice it is applied to, with no discount of its own.
+      auto it = facturas.find(c.factura);
+      if (it == facturas.end()) continue;
+      aplicada = ultimaFactura[c.factura];
+      v.lineas = it->second.lineas;
+      v.descuento = 0;
+      v.descuentoTexto.clear();
+    }
+    ++probados;
+    d.conSalidas = cadaSalidas > 0 && probados % cadaSalidas == 1 % cadaSalidas;
+    QString porque;
+    const int antes = d.sim.otorgados().size();
+    const std::optional<QString> id = d.graba(v, aplicada, porque);
+    QStringList mal = id ? d.verifica(v, *id, antes) : QStringList{porque};
+    if (id && !c.factura) {
+      ultimaFactura[c.nombre] = *id;
+      facturas[c.nombre] = v;
+    }
+    if (!mal.isEmpty()) ++conError;
+    EXPECT_TRUE(mal.isEmpty()) << qPrintable(describeVoucher(v)) << "\n  " << qPrintable(mal.join(QStringLiteral("\n  ")));
+    ASSERT_FALSE(d.atascado);
+  }
+  testing::Test::RecordProperty("comprobantes", probados);
+  testing::Test::RecordProperty("con_diferencias", conError);
+  std::fprintf(stderr, "comprobantes de cada clase probados: %d, con diferencias: %d\n", probados, conError);
+}
+
+TEST(PropiedadDinero, CadaComprobanteDeCadaClaseGuardaLoQueSusReglasDan) {
+  DemoTodo d;
+  ASSERT_TRUE(d.cargado);
+  corre(d, kClases, std::size(kClases), std::vector<Vista>(std::begin(kVistas), std::end(kVistas)));
+}
+
+TEST(PropiedadDinero, LosComprobantesCDeUnMonotributistaNoLlevanIVA) {
+  DemoTodo d(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '5' WHERE Clave IN ('CONDIVAEMPRESA', 'CONDICIONIVA_UN_1')"));
+  ASSERT_TRUE(d.cargado);
+  corre(d, kClasesC, std::size(kClasesC), {});
 }
