@@ -398,6 +398,9 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
 
   // The controls, built once with the window.
   void construyeControles();
+  QFrame* construyeEsquinaEmpresa(QWidget* centro);
+  void construyeBusquedas(QWidget* centro);
+  void construyeBarraCarga();
   void construyeCabecera(QWidget* contenedor, QGridLayout* grilla);
   void construyeDetalle(QWidget* contenedor);
   void construyeGrillas(QWidget* contenedor, QLayout* cuerpo);
