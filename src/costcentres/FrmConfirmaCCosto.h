@@ -29,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -145,3 +146,4 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
 };
 
 }  // namespace costcentres
+#pragma GCC visibility pop

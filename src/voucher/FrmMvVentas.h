@@ -65,6 +65,7 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -466,3 +467,4 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -329,3 +330,4 @@ class Cabecera : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

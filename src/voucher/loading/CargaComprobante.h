@@ -25,6 +25,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -159,3 +160,4 @@ class CargaComprobante {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

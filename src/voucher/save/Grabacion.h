@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -277,3 +278,4 @@ class Grabacion : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -16,6 +16,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -192,3 +193,4 @@ class Validacion : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop
