@@ -179,6 +179,9 @@ option(VENTAS_SHARED_LIBS "Build each source folder's library as a shared librar
 # include; they cost about a second of processor time a file. A header that one of the .cpp files
 # checked with it includes first is not compiled once more: that file's compile shows it alone.
 option(VENTAS_ALONE_CHECK "Compile each source and header alone, for the diagnostics only" OFF)
+# The test programs' own .cpp files (about 500) would cost CI more than the rest of the check
+# together: by default only their headers are checked; a developer turns them on.
+option(VENTAS_ALONE_CHECK_TESTS "With VENTAS_ALONE_CHECK, the test programs' .cpp files too" OFF)
 set(_ventas_warnings -Wall -Wextra -Wno-unused-parameter -Werror=delete-incomplete)
 
 # The check target `name`_alone of `files` (.cpp and .h); the headers' translation units are
@@ -218,6 +221,9 @@ function(_ventas_alone_target name)
     file(GENERATE OUTPUT ${_tu} CONTENT "#include \"${_h}\"\n")
     list(APPEND _tus ${_tu})
   endforeach()
+  if(NOT _cpps AND NOT _tus)
+    return()
+  endif()
   add_library(${name}_alone OBJECT ${_cpps} ${_tus})
   set_target_properties(${name}_alone PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
       CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-alone)
@@ -240,6 +246,9 @@ function(ventas_alone_program name)
     return()
   endif()
   _ventas_alone_target(${name} ${ARGN})
+  if(NOT TARGET ${name}_alone)
+    return()
+  endif()
   target_include_directories(${name}_alone PRIVATE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
   target_compile_definitions(${name}_alone PRIVATE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
   target_compile_options(${name}_alone PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS> -Werror=delete-incomplete)
@@ -423,7 +432,12 @@ function(ventas_test name dir)
   _ventas_unity(${name})
   ventas_pch(test_support VENTAS_PCH_TESTS ${name})
   _ventas_test_moc(${name} ${srcs})
-  ventas_alone_program(${name} ${srcs})
+  if(VENTAS_ALONE_CHECK_TESTS)
+    ventas_alone_program(${name} ${srcs})
+  else()
+    file(GLOB _headers CONFIGURE_DEPENDS ${dir}/*.h)
+    ventas_alone_program(${name} ${_headers})
+  endif()
   _ventas_test_lotes(${name} ${_tests})
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
