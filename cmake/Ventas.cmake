@@ -174,9 +174,9 @@ option(VENTAS_SHARED_LIBS "Build each source folder's library as a shared librar
 
 # Every source file and every header compiles alone: each .cpp without its unity batch, each
 # header in a translation unit of its own that includes only it (CI's build), for the libraries,
-# the test programs and their support, and the benchmarks. The compiles run for their diagnostics
-# only (cmake/compile-alone) and without the precompiled header, which would hide a missing
-# include; they cost about a second of processor time a file. A header that one of the .cpp files
+# the test support, the benchmarks and the test programs' headers. The compiles run for their
+# diagnostics only (cmake/compile-alone) and without the precompiled header, which would hide a
+# missing include; they cost about 3 s of processor time a file (docs/building.md). A header that one of the .cpp files
 # checked with it includes first is not compiled once more: that file's compile shows it alone.
 option(VENTAS_ALONE_CHECK "Compile each source and header alone, for the diagnostics only" OFF)
 # The test programs' own .cpp files (about 500) would cost CI more than the rest of the check
