@@ -9,6 +9,7 @@
 #include "platform/db/SchemaLoader.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/ClsCmnCptes.h"
 #include "voucher/startup/Arranque.h"

@@ -172,33 +172,95 @@ endfunction()
 # programs would otherwise hold its own copy of most of them (about a gigabyte in all).
 option(VENTAS_SHARED_LIBS "Build each source folder's library as a shared library" OFF)
 
-# Every source file and every header of a library compiles alone: each .cpp without its unity
-# batch, each header in a translation unit of its own that includes only it (CI's build). The
-# compiles run for their diagnostics only (cmake/compile-alone) and without the precompiled
-# header, which would hide a missing include; they cost about a second of processor time a file.
-option(VENTAS_ALONE_CHECK "Compile each library source and header alone, for the diagnostics only" OFF)
+# Every source file and every header compiles alone: each .cpp without its unity batch, each
+# header in a translation unit of its own that includes only it (CI's build), for the libraries,
+# the test support, the benchmarks and the test programs' headers. The compiles run for their
+# diagnostics only (cmake/compile-alone) and without the precompiled header, which would hide a
+# missing include; they cost about 3 s of processor time a file (docs/building.md). A header that one of the .cpp files
+# checked with it includes first is not compiled once more: that file's compile shows it alone.
+option(VENTAS_ALONE_CHECK "Compile each source and header alone, for the diagnostics only" OFF)
+# The test programs' own .cpp files (about 500) would cost CI more than the rest of the check
+# together: by default only their headers are checked; a developer turns them on.
+option(VENTAS_ALONE_CHECK_TESTS "With VENTAS_ALONE_CHECK, the test programs' .cpp files too" OFF)
 set(_ventas_warnings -Wall -Wextra -Wno-unused-parameter -Werror=delete-incomplete)
+
+# The check target `name`_alone of `files` (.cpp and .h); the headers' translation units are
+# generated under alone/`name`.
+function(_ventas_alone_target name)
+  set(_cpps)
+  set(_headers)
+  set(_firsts)
+  foreach(_f ${ARGN})
+    if(_f MATCHES "\\.cpp$")
+      list(APPEND _cpps ${_f})
+      file(STRINGS ${_f} _inc LIMIT_COUNT 1 REGEX "^#include [<\"]")
+      if(_inc MATCHES "^#include \"([^\"]+)\"")
+        set(_first ${CMAKE_MATCH_1})
+        get_filename_component(_dir ${_f} DIRECTORY)
+        foreach(_root ${_dir} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
+          if(EXISTS ${_root}/${_first})
+            get_filename_component(_h ${_root}/${_first} ABSOLUTE)
+            list(APPEND _firsts ${_h})
+            break()
+          endif()
+        endforeach()
+      endif()
+    elseif(_f MATCHES "\\.h$")
+      list(APPEND _headers ${_f})
+    endif()
+  endforeach()
+  set(_tus)
+  foreach(_h ${_headers})
+    get_filename_component(_h ${_h} ABSOLUTE)
+    if(_h IN_LIST _firsts)
+      continue()
+    endif()
+    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_h})
+    string(MAKE_C_IDENTIFIER "${_rel}" _id)
+    set(_tu ${PROJECT_BINARY_DIR}/alone/${name}/${_id}.cpp)
+    file(GENERATE OUTPUT ${_tu} CONTENT "#include \"${_h}\"\n")
+    list(APPEND _tus ${_tu})
+  endforeach()
+  if(NOT _cpps AND NOT _tus)
+    return()
+  endif()
+  add_library(${name}_alone OBJECT ${_cpps} ${_tus})
+  set_target_properties(${name}_alone PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
+      CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-alone)
+endfunction()
 
 function(_ventas_alone name dir)
   if(NOT VENTAS_ALONE_CHECK)
     return()
   endif()
-  file(GLOB_RECURSE _cpps CONFIGURE_DEPENDS ${dir}/*.cpp)
-  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS ${dir}/*.h)
-  set(_tus)
-  foreach(_h ${_headers})
-    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_h})
-    string(MAKE_C_IDENTIFIER "${_rel}" _id)
-    set(_tu ${PROJECT_BINARY_DIR}/alone/${name}/${_id}.cpp)
-    file(GENERATE OUTPUT ${_tu} CONTENT "#include \"${_rel}\"\n")
-    list(APPEND _tus ${_tu})
-  endforeach()
-  add_library(${name}_alone OBJECT ${_cpps} ${_tus})
+  file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  _ventas_alone_target(${name} ${_files})
   target_link_libraries(${name}_alone PRIVATE ${name})
   target_compile_options(${name}_alone PRIVATE ${_ventas_warnings})
-  set_target_properties(${name}_alone PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
-      CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-alone)
 endfunction()
+
+# A test or benchmark program's own files (or the test support's): compiled with the program's
+# include directories, definitions and options.
+function(ventas_alone_program name)
+  if(NOT VENTAS_ALONE_CHECK)
+    return()
+  endif()
+  _ventas_alone_target(${name} ${ARGN})
+  if(NOT TARGET ${name}_alone)
+    return()
+  endif()
+  target_include_directories(${name}_alone PRIVATE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${name}_alone PRIVATE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
+  target_compile_options(${name}_alone PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS> -Werror=delete-incomplete)
+  # Generated headers of the libraries come first.
+  add_dependencies(${name}_alone ${name})
+endfunction()
+
+# A library exports what its headers declare and hides the rest: the helpers of its .cpp files,
+# the inline functions and the template code it instantiates. Every header brackets its
+# declarations in "#pragma GCC visibility push(default)" ... "pop"; outside them the compile's
+# default is hidden. Tests reach what the headers declare, as other libraries do (docs/building.md).
+option(VENTAS_HIDDEN_SYMBOLS "Hide every library symbol that no header declares" ON)
 
 # One library per source folder; the folder's .cpp files are picked up as they are added.
 function(ventas_library name dir)
@@ -212,6 +274,9 @@ function(ventas_library name dir)
   target_compile_options(${name} PRIVATE ${_ventas_warnings})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
   target_link_libraries(${name} PUBLIC ${ARGN})
+  if(VENTAS_HIDDEN_SYMBOLS)
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
   _ventas_unity(${name})
   _ventas_pch_library(${name} ${ARGN})
   _ventas_alone(${name} ${dir})
@@ -283,6 +348,9 @@ function(_ventas_pch_library name)
         $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(ventas_pch_libs PRIVATE QT_NO_KEYWORDS)
     set_target_properties(ventas_pch_libs PROPERTIES AUTOMOC OFF)
+    if(VENTAS_HIDDEN_SYMBOLS)  # the libraries' own flags, or the header would not load
+      set_target_properties(ventas_pch_libs PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    endif()
   endif()
   ventas_pch(ventas_pch_libs VENTAS_PCH_LIBS ${name})
 endfunction()
@@ -364,6 +432,12 @@ function(ventas_test name dir)
   _ventas_unity(${name})
   ventas_pch(test_support VENTAS_PCH_TESTS ${name})
   _ventas_test_moc(${name} ${srcs})
+  if(VENTAS_ALONE_CHECK_TESTS)
+    ventas_alone_program(${name} ${srcs})
+  else()
+    file(GLOB _headers CONFIGURE_DEPENDS ${dir}/*.h)
+    ventas_alone_program(${name} ${_headers})
+  endif()
   _ventas_test_lotes(${name} ${_tests})
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

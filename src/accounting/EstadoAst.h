@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace accounting {
 
 struct EstadoAst {
@@ -22,3 +23,4 @@ struct EstadoAst {
 EstadoAst& estadoAst();
 
 }  // namespace accounting
+#pragma GCC visibility pop

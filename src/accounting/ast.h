@@ -24,6 +24,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace accounting {
 
 // The seven voucher letters as checks and messages write them.
@@ -200,3 +201,4 @@ void ImprimeAsiento(const QString& TC, const QString& Sucursal, const QString& N
                     bool CentroCosto, bool Pantalla, bool Rollo80);
 
 }  // namespace accounting
+#pragma GCC visibility pop

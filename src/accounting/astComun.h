@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace accounting::ast_detalle {
 
 // One of "A,B,C,E,R,X,M", trimmed, letter case ignored.
@@ -52,3 +53,4 @@ common::StepRunner Protocolo(const QString& rutina);
 common::StepRunner Silencioso(const QString& rutina);
 
 }  // namespace accounting::ast_detalle
+#pragma GCC visibility pop

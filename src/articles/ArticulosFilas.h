@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 // Article codes, barcodes and supplier article codes.
@@ -27,3 +28,4 @@ inline constexpr const char* kUnidadDefectoDescripcion = "UNIDAD";
 QString ColumnaPrecio(const QString& clase);
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 // The window's modes, as the query reads them.
@@ -67,3 +68,4 @@ ConsultaArmada ArmaConsulta(const PedidoConsulta& p);
 QString SentenciaStock(const QStringList& idArticulos);
 
 }  // namespace articles
+#pragma GCC visibility pop

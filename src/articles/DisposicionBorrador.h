@@ -9,6 +9,7 @@
 class QLineEdit;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -30,3 +31,4 @@ std::shared_ptr<DisposicionBorrador> setDisposicionBorrador(std::shared_ptr<Disp
 DisposicionBorrador* disposicionBorrador();
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 struct RectTwips {
@@ -25,3 +26,4 @@ Disposicion DisposicionDiseno();
 Disposicion CalculaDisposicion(const Disposicion& actual, double W, double H, bool TieneSimilares, bool catalogo);
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmArtAlta;
@@ -50,3 +51,4 @@ struct EstadoArtAlta {
 EstadoArtAlta& estadoArtAlta();
 
 }  // namespace articles
+#pragma GCC visibility pop

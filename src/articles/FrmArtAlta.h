@@ -32,6 +32,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -230,3 +231,4 @@ class FrmArtAlta : public QDialog {
 };
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -42,3 +43,4 @@ class FrmArtRelacionadosVenta : public QWidget {
 FrmArtRelacionadosVenta& MuestraArtRelacionadosVenta(const QString& jArt, QWidget* parent);
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -43,6 +43,7 @@ class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -339,3 +340,4 @@ class FrmConsArticulos : public QWidget {
 };
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 class QLabel;
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmImgNew : public QDialog {
@@ -38,3 +39,4 @@ class FrmImgNew : public QDialog {
 void MuestraImgNew(const QString& ruta, QWidget* parent);
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmMuestraUltimosPrecios : public QDialog {
@@ -38,3 +39,4 @@ class FrmMuestraUltimosPrecios : public QDialog {
 };
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -16,6 +16,7 @@
 class QLabel;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -92,3 +93,4 @@ QSet<QString> ModelosConVariantes(const QStringList& CodigosConTalle);
 QString PatronVariantes(const QString& IdArticulo);
 
 }  // namespace articles
+#pragma GCC visibility pop

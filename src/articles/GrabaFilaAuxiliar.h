@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 enum class TablaAuxiliar { Rubro, Marca, Unidad };
@@ -17,3 +18,4 @@ QStringList SentenciasFilaAuxiliar(TablaAuxiliar Tabla, const QString& Codigo, c
 bool GrabaFilaAuxiliar(TablaAuxiliar Tabla, const QString& Codigo, const QString& Descripcion);
 
 }  // namespace articles
+#pragma GCC visibility pop

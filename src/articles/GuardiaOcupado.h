@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QWidget>
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 class GuardiaOcupado : public QObject {
@@ -43,3 +44,4 @@ class GuardiaOcupado : public QObject {
 };
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -3,6 +3,7 @@
 // the voucher (through the window's DestinoBorrador) and the selection emptied when the voucher
 // opens the window.
 
+#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmConsArticulos;
@@ -14,3 +15,4 @@ void DevuelveBorradorAVentas(FrmConsArticulos& ventana);
 void InicializaBorradorArticulos(FrmConsArticulos& ventana);
 
 }  // namespace articles
+#pragma GCC visibility pop

@@ -27,6 +27,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -113,3 +114,4 @@ frmDatosImagen* DatosImagenExistente();
 void RegistraOCPendiente();
 
 }  // namespace articles
+#pragma GCC visibility pop

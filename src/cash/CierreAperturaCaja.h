@@ -19,6 +19,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace cash {
 
 struct TotalesCaja {
@@ -47,3 +48,4 @@ rt::Money ObtieneCambioInicial(QString& IdCaja, QString& Fecha);
 QString LiteralFecha(const QString& Fecha);
 
 }  // namespace cash
+#pragma GCC visibility pop

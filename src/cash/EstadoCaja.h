@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace cash {
 
 struct EstadoCaja {
@@ -15,3 +16,4 @@ struct EstadoCaja {
 EstadoCaja& estadoCaja();
 
 }  // namespace cash
+#pragma GCC visibility pop

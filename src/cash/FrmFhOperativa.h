@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace cash {
 
 class FrmFhOperativa : public QDialog {
@@ -61,3 +62,4 @@ class FrmFhOperativa : public QDialog {
 };
 
 }  // namespace cash
+#pragma GCC visibility pop

@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class KeyEvents;
 }
@@ -110,3 +111,4 @@ class FrmSalidaCaja : public QDialog {
 };
 
 }  // namespace cash
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace cash {
 
 // `IdCaja` is replaced by the session's box (and, for a Z, fitted to width 4); `Fecha` is
@@ -25,3 +26,4 @@ QString ClaveEstacionCierre();
 QString SentenciaVentasCierre(const QString& FechaLiteral, const QString& IdCaja);
 
 }  // namespace cash
+#pragma GCC visibility pop

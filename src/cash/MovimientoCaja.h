@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace cash {
 
 struct DatosMovimiento {
@@ -54,3 +55,4 @@ QString LoteMovimiento(const QStringList& sentencias);
 ResultadoMovimiento GrabaMovimiento(const DatosMovimiento& d);
 
 }  // namespace cash
+#pragma GCC visibility pop

@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+#pragma GCC visibility push(default)
 namespace cash {
 
 class frmModoTrabajo : public QDialog {
@@ -62,3 +63,4 @@ class frmModoTrabajo : public QDialog {
 };
 
 }  // namespace cash
+#pragma GCC visibility pop

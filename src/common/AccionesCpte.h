@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 // The call sequence of the voucher form: Reinicia when it is set up for a new voucher; the
@@ -40,3 +41,4 @@ const FilaEntradaCpte& FilaEntradaActual();
 QString TextoFechaHoraAccion(const QDateTime& momento);
 
 }  // namespace common
+#pragma GCC visibility pop

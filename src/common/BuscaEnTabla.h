@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 // Value-type codes.
@@ -28,3 +29,4 @@ bool BuscaEnTabla(const QString& tabla, const QString& valor, const QString& cam
                   int cursor = db::adOpenKeyset, int bloqueo = db::adLockOptimistic);
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace data {
 class DB_Dll;
 }
@@ -36,3 +37,4 @@ enum class RolProgramaFamilia { Ninguno, Clientes, Tablas, Articulos };
 RolProgramaFamilia RolDelPrograma(const QString& programa);
 
 }  // namespace common
+#pragma GCC visibility pop

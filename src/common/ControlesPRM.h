@@ -9,6 +9,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr int kLargoRegistroPRM = 281;
@@ -23,3 +24,4 @@ void GuardaControlesPRM(QWidget& formulario, const QString& sufijo);
 void RecuperaControlesPRM(QWidget& formulario, const QString& sufijo, const QString& soloControl = QString());
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -25,6 +25,7 @@
 class QLineEdit;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -93,3 +94,4 @@ class IndiceCampos {
 Dll_Texto& gTexto();
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 // What the conversions read of the session's settings. The settings load fills it; until
@@ -69,3 +70,4 @@ QString LimpiaCaracteresControl(const QString& value);
 double NumeroInicial(const QString& text);
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers over the grid store.
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -15,3 +16,4 @@ void LimpiaFilaGrilla(ui::FlexGrid& grilla, int fila, int primeraColumna);
 bool GrillaTieneDatos(const ui::FlexGrid* g1, const ui::FlexGrid* g2 = nullptr, const ui::FlexGrid* g3 = nullptr);
 
 }  // namespace common
+#pragma GCC visibility pop

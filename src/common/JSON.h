@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr int kProfundidadMaxima = 512;
@@ -74,3 +75,4 @@ JsonValor AnalizaJSON(const QString& texto);
 QString ObtieneErroresJSON();
 
 }  // namespace common
+#pragma GCC visibility pop

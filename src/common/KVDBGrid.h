@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -24,3 +25,4 @@ class KVDBGrid {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

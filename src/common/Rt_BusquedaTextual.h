@@ -16,6 +16,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr int kAnchoTextoLista = 200;
@@ -27,3 +28,4 @@ QString EntradaListaRapida(const QString& texto, const QString& clave);
 bool LlenaListaRapida(QWidget& lista, db::Recordset& rs, const QString& campoTexto, const QString& campoClave);
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 
 class QLabel;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 struct CajaThumb {
@@ -59,3 +60,4 @@ bool ExisteCarpeta(const QString& ruta);
 bool CreaCarpeta(const QString& ruta);
 
 }  // namespace common
+#pragma GCC visibility pop

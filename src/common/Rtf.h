@@ -10,6 +10,7 @@
 class QTextCursor;
 class QTextDocument;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 class Rtf {
@@ -23,3 +24,4 @@ class Rtf {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 // Title of the failure box.
@@ -51,3 +52,4 @@ QDateTime FechaServidor();
 void CierraTransaccionesPendientes();
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 //   every load and reload.
 // Calling it again changes nothing.
 
+#pragma GCC visibility push(default)
 namespace common {
 
 void InstalaServiciosComunes();
@@ -14,3 +15,4 @@ void InstalaServiciosComunes();
 void RetiraServiciosComunes();
 
 }  // namespace common
+#pragma GCC visibility pop

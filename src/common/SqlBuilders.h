@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -89,3 +90,4 @@ QString ObtieneValorParametro(const QString& Texto, const QString& Clave, const 
 QString ObtieneToken(const QString& Texto, int32_t Posicion, const QString& Separador);
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 using SalirRutina = rt::SalirRutina;
@@ -27,3 +28,4 @@ class StepRunner : public rt::StepRunner {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -19,6 +19,7 @@
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 class UCTecladoNum : public QWidget {
@@ -68,3 +69,4 @@ class UCTecladoNum : public QWidget {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

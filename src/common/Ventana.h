@@ -7,6 +7,7 @@
 class QCheckBox;
 class QRadioButton;
 
+#pragma GCC visibility push(default)
 namespace common {
 
 // The old BorderStyle values.
@@ -36,3 +37,4 @@ void setValorMarca(QCheckBox& marca, int valor);
 void setValorOpcion(QRadioButton& opcion, bool valor);
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <random>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 class cFormulas {
@@ -147,3 +148,4 @@ class cFormulas {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

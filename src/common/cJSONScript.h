@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 class cJSONScript {
@@ -31,3 +32,4 @@ class cJSONScript {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace common {
 
 class cStringBuilder {
@@ -45,3 +46,4 @@ class cStringBuilder {
 };
 
 }  // namespace common
+#pragma GCC visibility pop

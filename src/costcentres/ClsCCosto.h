@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVector>
 
+#pragma GCC visibility push(default)
 namespace costcentres {
 
 struct LineaCCosto {
@@ -58,3 +59,4 @@ class ClsCCosto {
 };
 
 }  // namespace costcentres
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace costcentres {
 
 class DialogoCCosto {
@@ -37,3 +38,4 @@ using FabricaDialogoCCosto = std::function<std::unique_ptr<DialogoCCosto>()>;
 FabricaDialogoCCosto FabricaConfirmaCCosto();
 
 }  // namespace costcentres
+#pragma GCC visibility pop

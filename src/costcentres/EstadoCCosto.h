@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace costcentres {
 
 struct EstadoCCosto {
@@ -15,3 +16,4 @@ struct EstadoCCosto {
 EstadoCCosto& estadoCCosto();
 
 }  // namespace costcentres
+#pragma GCC visibility pop

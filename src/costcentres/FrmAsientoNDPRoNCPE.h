@@ -31,6 +31,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class ActionBar;
 class KeyEvents;
@@ -170,3 +171,4 @@ class FrmAsientoNDPRoNCPE : public QDialog {
 };
 
 }  // namespace costcentres
+#pragma GCC visibility pop

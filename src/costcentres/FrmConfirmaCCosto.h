@@ -29,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -146,3 +147,4 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
 };
 
 }  // namespace costcentres
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace costcentres {
 
 // The three flags the save passes (insert, delete, modify) are accepted and not used: only
@@ -20,3 +21,4 @@ bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool Inserta = true
                        bool Modifica = false);
 
 }  // namespace costcentres
+#pragma GCC visibility pop

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace costcentres {
 
 inline constexpr char kMarcaAsiento[] = "@@@@9999";
@@ -58,3 +59,4 @@ struct FilaCCosto {
 QString InsertCCosto(const FilaCCosto& Fila);
 
 }  // namespace costcentres
+#pragma GCC visibility pop

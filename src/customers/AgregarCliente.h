@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace customers {
 
 // The dialog's fields, by the column names the dialog binds them to; texts as typed.
@@ -29,3 +30,4 @@ QString SegundaFormaDocumento(const QString& documento);
 void AgregarCliente(const DatosCliente& d, bool ConsFinal, QString& gCodigo);
 
 }  // namespace customers
+#pragma GCC visibility pop

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace customers {
 
 void MuestraAlertasCliente(const QString& Cuenta);
 
 }  // namespace customers
+#pragma GCC visibility pop

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace customers {
 
 struct DatosCliente;
@@ -99,3 +100,4 @@ class FrmCliEventual : public QDialog {
 };
 
 }  // namespace customers
+#pragma GCC visibility pop

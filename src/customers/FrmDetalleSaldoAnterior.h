@@ -15,6 +15,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+#pragma GCC visibility push(default)
 namespace customers {
 
 class Reimpresion;
@@ -54,3 +55,4 @@ class FrmDetalleSaldoAnterior : public QDialog {
 };
 
 }  // namespace customers
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace customers {
 
 class Reimpresion {
@@ -25,3 +26,4 @@ class Reimpresion {
 };
 
 }  // namespace customers
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 // As texto.indexOf(palabra, 0, Qt::CaseInsensitive) answers, for a word whose character at
@@ -48,3 +49,4 @@ bool contieneSinCaso(QStringView texto, const Palabra& palabra, qsizetype ancla 
 }
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 class Session;
@@ -62,3 +63,4 @@ bool EsAgentePercepcion();
 bool EsAgenteRetencionGanancias();
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace helper {
 class ClsDialogoArchivo;
 }
@@ -189,3 +190,4 @@ class DB_Dll {
 };
 
 }  // namespace data
+#pragma GCC visibility pop

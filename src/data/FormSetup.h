@@ -9,6 +9,7 @@
 class QStatusBar;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace data {
 
 
@@ -48,3 +49,4 @@ QString VersionPrograma();
 void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje);
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace data {
 
 // "Introduzca contraseña": the operators of the program in a list, the password below.
@@ -59,3 +60,4 @@ class Frm_LoginV : public QDialog {
 };
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -41,3 +42,4 @@ class LecturasDeAntemano {
 };
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 
+#pragma GCC visibility push(default)
 namespace data {
 
 
@@ -60,3 +61,4 @@ struct VerificacionOperador {
 VerificacionOperador VerificaClaveOperador(const QString& nombre, QString& tecleada);
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 inline constexpr const char* kVariableIngresoAvalado = "VENTAS_VOUCHED_LOGIN";
@@ -59,3 +60,4 @@ void MenuExes(const QString& programa, const ParametroArmado& parametro, int64_t
 QString TomaIngresoAvaladoDelEntorno();
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 namespace claves {
@@ -51,3 +52,4 @@ void BorraTexto(QString& texto);
 }  // namespace claves
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 namespace secretos {
@@ -42,3 +43,4 @@ void OlvidaClaveEnMemoria();
 }  // namespace secretos
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 class DB_Dll;
@@ -120,3 +121,4 @@ DB_Dll& gDBEstadisticas();
 DB_Dll& gDBGrupo();
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 class DB_Dll;
@@ -96,3 +97,4 @@ double CfgNumero(const QString& texto);
 int32_t CfgEntero(const QString& texto);
 
 }  // namespace data
+#pragma GCC visibility pop

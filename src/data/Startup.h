@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace data {
 
 // ---- Command line ----
@@ -166,3 +167,4 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos);
 ResultadoInicio IniciaAplicacion(long lCursor = 3);
 
 }  // namespace data
+#pragma GCC visibility pop

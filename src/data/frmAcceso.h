@@ -12,6 +12,7 @@ class QPushButton;
 class QShowEvent;
 class QToolButton;
 
+#pragma GCC visibility push(default)
 namespace data {
 
 
@@ -53,3 +54,4 @@ class frmAcceso : public QDialog {
 };
 
 }  // namespace data
+#pragma GCC visibility pop

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 enum class CaminoWS { Electronico, Exportacion };
@@ -101,3 +102,4 @@ void AvisaRelojFE(ResCpteEleC& r);
 void AplicaTicketCompartido();
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -126,3 +127,4 @@ void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const
 bool AplicaCorreccionNumeracion();
 
 }  // namespace einvoice
+#pragma GCC visibility pop

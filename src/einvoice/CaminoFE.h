@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 // The voucher as the service codes it.
@@ -103,3 +104,4 @@ void ProgresoFE(const QString& linea);
 void MuestraPedidoFE(const ws::ServicioSoap& componente);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

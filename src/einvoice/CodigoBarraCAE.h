@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 // `unidad`: the business unit whose issuer asked for the CAE (CuitEmisorFE); `sucursal` is read
@@ -21,3 +22,4 @@ QString ArmaCodigoBarraCAE(const QString& unidad, const QString& tc, const QStri
 QString DigitoVerificador(const QString& digitos);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -22,3 +23,4 @@ bool CorreFE(db::Connection& c, const QString& sql, db::ExecResult* r = nullptr)
 QString TextoFE(const db::ResultSet& rs, const QVector<rt::Value>& fila, const char* columna);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -21,6 +21,7 @@
 
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct OtorgamientoCAE {
@@ -72,3 +73,4 @@ bool SincronizaDiarioCAE();
 QString DescribeOtorgamiento(const OtorgamientoCAE& o);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

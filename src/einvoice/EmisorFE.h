@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct EmisorFE {
@@ -23,3 +24,4 @@ EmisorFE LeeEmisorFE(const QString& unidad);
 QString CuitEmisorFE(const QString& unidad);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 enum class Edicion { Ventas, ProcesoDiferido, VisorComprobantes };
@@ -35,3 +36,4 @@ bool EdicionDeOpcion(const QString& opcion, Edicion& e);
 bool CorridaDesatendida(bool caminoElectronico);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

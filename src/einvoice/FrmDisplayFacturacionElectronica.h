@@ -14,6 +14,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 class ResCpteEleC;
@@ -63,3 +64,4 @@ void IniciaDisplayFE(bool caminoElectronico);
 void TerminaDisplayFE(ResCpteEleC& r);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

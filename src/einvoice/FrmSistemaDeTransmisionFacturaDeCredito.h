@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 class FrmSistemaDeTransmisionFacturaDeCredito : public QDialog {
@@ -45,3 +46,4 @@ class FrmSistemaDeTransmisionFacturaDeCredito : public QDialog {
 };
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct ItemFactura {
@@ -34,3 +35,4 @@ void AgregaItemFactura(QString& items, const QString& codigo, const QString& des
 QList<ItemFactura> LeeItemsFactura(const QString& items);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct PaisDestino {
@@ -14,3 +15,4 @@ struct PaisDestino {
 std::span<const PaisDestino> PaisesDestino();
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 class ResCpteEleC {
@@ -20,3 +21,4 @@ class ResCpteEleC {
 };
 
 }  // namespace einvoice
+#pragma GCC visibility pop

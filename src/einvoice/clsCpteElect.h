@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 class clsCpteElect {
@@ -77,3 +78,4 @@ class clsCpteElect {
 };
 
 }  // namespace einvoice
+#pragma GCC visibility pop

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace einvoice {
 
 class frmDatosExportacion : public QDialog {
@@ -77,3 +78,4 @@ QString CodigoItem(const QString& item);
 QString DescripcionItem(const QString& item);
 
 }  // namespace einvoice
+#pragma GCC visibility pop

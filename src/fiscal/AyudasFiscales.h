@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace fiscal {
 
 // The number as fixed-width text: integer part zero-filled on the left to `Enteros` (an integer
@@ -21,3 +22,4 @@ bool ControlaPapelFiscal(bool& SinPapel);
 void CancelaCpteFiscal();
 
 }  // namespace fiscal
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace fiscal {
 
 void AsignarCom();
@@ -25,3 +26,4 @@ void MuestraUtilidadesFiscal();
 int32_t CodigoModelo(const QString& Modelo, bool& ConVelocidad);
 
 }  // namespace fiscal
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace serie {
 class MSComm;
 }
@@ -37,3 +38,4 @@ struct EstadoFiscal {
 EstadoFiscal& estadoFiscal();
 
 }  // namespace fiscal
+#pragma GCC visibility pop

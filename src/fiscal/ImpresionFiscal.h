@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <utility>
 
+#pragma GCC visibility push(default)
 namespace totals {
 class clsTotales;
 }
@@ -226,3 +227,4 @@ QString AjustaDescripcionFiscal(const QString& Texto, int Ancho, bool Larga);
 int AnchoDescripcionFiscal();
 
 }  // namespace fiscal
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace serie {
 class MSComm;
 }
@@ -41,3 +42,4 @@ serie::MSComm& MSComm1();
 void FijaRelojComandera(std::function<QDateTime()> reloj);
 
 }  // namespace fiscal
+#pragma GCC visibility pop

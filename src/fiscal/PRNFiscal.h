@@ -14,6 +14,7 @@
 
 class QDialog;
 
+#pragma GCC visibility push(default)
 namespace fiscal {
 
 struct Controles {
@@ -62,3 +63,4 @@ PRNFiscal& prnFiscal();
 void liberaPRNFiscal();
 
 }  // namespace fiscal
+#pragma GCC visibility pop

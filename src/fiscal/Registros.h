@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace fiscal {
 
 // A record of "Printers.Fis"; fields hold their text as read (padding included).
@@ -65,3 +66,4 @@ void TieneControladorFiscal(bool& Encontrado);
 void HayComanderaConfigurada(bool& Encontrado, const QString& NombreImpresora);
 
 }  // namespace fiscal
+#pragma GCC visibility pop

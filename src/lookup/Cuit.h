@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 // The trimmed Codigo of the first CUIT row of "SELECT * FROM TA_TIPODOCUMENTO"; empty when none.
@@ -27,3 +28,4 @@ bool ValidaCuit(const QString& Numero, const QString& TipoDocumento);
 bool NumeroCuitValido(const QString& Numero);
 
 }  // namespace lookup
+#pragma GCC visibility pop

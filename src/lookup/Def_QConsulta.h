@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 // The column rule alone. Returns false when no rule matched (the three texts stay as given).
@@ -30,3 +31,4 @@ void DefineQConsulta(QString& Tabla, QString& CamposDescripcion, QString& CampoC
                      bool MostrarConsulta, QString& Where);
 
 }  // namespace lookup
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace data {
 class Session;
 }
@@ -30,3 +31,4 @@ EstadoLookup& estadoLookup(data::Session& session);
 void CargaEstadoLookup(data::Session& session);
 
 }  // namespace lookup
+#pragma GCC visibility pop

@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 // The label state of one call of ExisteArticulo.
@@ -55,3 +56,4 @@ void AjustaCantidadEtiqueta(const QString& UnidadBase, double& Cantidad, const E
                             const QString& TipoEan, const QString& UnidadKG);
 
 }  // namespace lookup
+#pragma GCC visibility pop

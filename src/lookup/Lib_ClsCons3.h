@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 class Lib_ClsCons3 {
@@ -126,3 +127,4 @@ Lib_ClsCons3& gConsulta();
 void ReiniciaConsulta();
 
 }  // namespace lookup
+#pragma GCC visibility pop

@@ -30,6 +30,7 @@ class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -177,3 +178,4 @@ class Lib_FrmCons3 : public QDialog {
 };
 
 }  // namespace lookup
+#pragma GCC visibility pop

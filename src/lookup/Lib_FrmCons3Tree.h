@@ -26,6 +26,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 class Lib_FrmCons3Tree : public QDialog {
@@ -98,3 +99,4 @@ class Lib_FrmCons3Tree : public QDialog {
 };
 
 }  // namespace lookup
+#pragma GCC visibility pop

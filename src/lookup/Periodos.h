@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 // The Periodo of the MV_EJERCICIOS row whose [FECHA DESDE] and [FECHA HASTA] hold the date (both
@@ -19,3 +20,4 @@ int16_t ObtienePeriodo(const QString& Fecha);
 bool CuentaHabilitadaUsuario(const QString& Usuario, const QString& Cuenta);
 
 }  // namespace lookup
+#pragma GCC visibility pop

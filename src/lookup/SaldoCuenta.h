@@ -14,8 +14,10 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace lookup {
 
 rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor);
 
 }  // namespace lookup
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -40,3 +41,4 @@ void SubConsultaLike(const QString& Tabla, const QString& Buscado, QString& Resu
                      QString* Resultado3 = nullptr, QString* Resultado4 = nullptr);
 
 }  // namespace lookup
+#pragma GCC visibility pop

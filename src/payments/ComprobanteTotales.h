@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Money.h"
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -28,3 +29,4 @@ class ComprobanteTotales {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace payments {
 
 struct EstadoTotales {
@@ -40,3 +41,4 @@ struct EstadoTotales {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

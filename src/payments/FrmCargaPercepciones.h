@@ -14,6 +14,7 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
+#pragma GCC visibility push(default)
 namespace payments {
 
 class FrmCargaPercepciones : public QDialog {
@@ -59,3 +60,4 @@ class FrmCargaPercepciones : public QDialog {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

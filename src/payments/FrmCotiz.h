@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace common {
 class UCTecladoNum;
 }
@@ -69,3 +70,4 @@ class FrmCotiz : public QDialog {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace payments {
 
 class FrmCuotas : public QDialog {
@@ -69,3 +70,4 @@ class FrmCuotas : public QDialog {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

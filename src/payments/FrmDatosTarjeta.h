@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace payments {
 
 // What a keyboard-type reader leaves of a swiped card ("%B" number "&" name "&" rest): the
@@ -54,3 +55,4 @@ class FrmDatosTarjeta : public QDialog {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

@@ -28,6 +28,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -285,3 +286,4 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -45,3 +46,4 @@ bool MismoCheque(const QString& banco1, const QString& serie1, const QString& nu
 bool ClearingValido(double horas);
 
 }  // namespace payments
+#pragma GCC visibility pop

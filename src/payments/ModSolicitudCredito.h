@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace payments {
 
 inline constexpr int kIntentosSolicitud = 5;
@@ -84,3 +85,4 @@ class ModSolicitudCredito {
 };
 
 }  // namespace payments
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace payments {
 
 // Thrown by rechazaValor; CampoValida catches it.
@@ -15,3 +16,4 @@ struct Rechazo {};
 [[noreturn]] void rechazaValor(EstadoTotales& s, const QString& mensaje);
 
 }  // namespace payments
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 
+#pragma GCC visibility push(default)
 namespace printing {
 
 using CopiasReporte = std::array<QString, 4>;
@@ -30,3 +31,4 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
 QString ValidaArchivoReporte(const QString& Archivo, const QString& Reporte);
 
 }  // namespace printing
+#pragma GCC visibility pop

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace data {
 class DB_Dll;
 }
@@ -146,3 +147,4 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& Sucursal, const QStr
 QString MensajeImpresionIncompleta(const QString& TC, const QString& IdComprobante, const QString& Paso);
 
 }  // namespace printing
+#pragma GCC visibility pop

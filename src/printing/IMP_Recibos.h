@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -138,3 +139,4 @@ void GeneraAuxiliarRecibo_PagoCobranza(QString& TC, QString& Sucursal, QString& 
 QString EsCuentaRetencion(const QString& Cuenta, const QString& Tipo);
 
 }  // namespace printing
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace printing {
 
 void CargaImagenEnCampo(db::Field Campo, const QString& Archivo);
@@ -19,3 +20,4 @@ void CargaImagenEnCampoPorBloques(db::Field Campo, const QString& Archivo);
 QList<int64_t> BloquesDeArchivo(int64_t bytes);
 
 }  // namespace printing
+#pragma GCC visibility pop

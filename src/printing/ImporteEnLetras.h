@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace printing {
 
 // `Ancho` 0: no fitting, else the result left-justified in exactly that width. `NombreMoneda`
@@ -31,3 +32,4 @@ QString ImporteEnLetras(const QString& TextoImporte, int16_t Ancho = 0,
 QString NumeroEnLetras(const QString& Numero);
 
 }  // namespace printing
+#pragma GCC visibility pop

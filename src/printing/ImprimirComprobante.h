@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -133,3 +134,4 @@ void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const 
 void PartesImpresora(const QString& texto, QString& Nombre, QString& Complemento);
 
 }  // namespace printing
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace printing {
 
 struct MediosDePago {
@@ -30,3 +31,4 @@ void ImprimeAsientosComprobante(const QString& TC, const QString& IdComprobante,
                                 bool CentroCosto);
 
 }  // namespace printing
+#pragma GCC visibility pop

@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace renumbering {
 
 // The standalone renumbering program's identity (DB_Dll::programa()).
@@ -89,3 +90,4 @@ class FrmRenumera : public QDialog {
 };
 
 }  // namespace renumbering
+#pragma GCC visibility pop

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace renumbering {
 
 // The boxes of the renumbering window the copy reads (texts as typed).
@@ -75,3 +76,4 @@ QString ObtieneTipoRegCont(const QString& TC);
 int32_t UltimoNumeroAsiento(const QString& Mes, const QString& Periodo, const QString& TipoReg = QString());
 
 }  // namespace renumbering
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace replication {
 
 // Action 1 or 2: insert or update; 3: delete; any other: nothing is written. The six key values
@@ -33,3 +34,4 @@ QString CondicionReplica(const QString& Condicion, const QString (&claves)[6], c
 inline constexpr char kClaveGrupo[] = "GRP_Password";
 
 }  // namespace replication
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace replication {
 
 // Family settings keys (statistics connection).
@@ -43,3 +44,4 @@ bool VerificaCpteReposicion();
 bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& ErrorEnvio);
 
 }  // namespace replication
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace replication {
 
 class Replicacion {
@@ -25,3 +26,4 @@ Replicacion& replicacion();
 void instalaReplicacion(std::unique_ptr<Replicacion> otra);
 
 }  // namespace replication
+#pragma GCC visibility pop

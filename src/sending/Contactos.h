@@ -7,6 +7,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 inline constexpr char kIndicacionNombre[] = "Ingrese el Nombre";
@@ -24,3 +25,4 @@ void PonValorContacto(QLineEdit& campo, const QString& valor);
 bool EnGris(const QLineEdit& campo);
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 struct CuentaMail {
@@ -56,3 +57,4 @@ QString AsuntoPrueba();
 QString MensajePrueba();
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 struct EstadoEnvio {
@@ -19,3 +20,4 @@ struct EstadoEnvio {
 EstadoEnvio& estadoEnvio();
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace mail {
 class PyEmail;
 }
@@ -284,3 +285,4 @@ FrmEnviar& frmEnviar();
 FrmEnviar* instalaFrmEnviar(FrmEnviar* ventana);
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 QString ObtieneMailsComprobante(const QString& TC, const QString& Cuenta);
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 struct FilaEnvio {
@@ -17,3 +18,4 @@ struct FilaEnvio {
 QString NumeroWhatsappLog(const QString& numero);
 
 }  // namespace sending
+#pragma GCC visibility pop

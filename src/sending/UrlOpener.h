@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 using AbridorUrl = std::function<bool(const QUrl&)>;
@@ -18,3 +19,4 @@ bool AbreUrl(const QUrl& url);
 QString MotivoSinNavegador();
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 // Builds the row's INSERT: into SentenciaSQL with GeneraSentencia, else it runs at once on the
@@ -17,3 +18,4 @@ void ActualizaBuchon(const QString& TC, const QString& SucNroLetra, const QStrin
                      const QString& Cuenta, const QString& ProcesoLote);
 
 }  // namespace stock
+#pragma GCC visibility pop

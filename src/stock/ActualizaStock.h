@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -89,3 +90,4 @@ class PosteoStock {
 int16_t TipoAsientoStock(const QString& TC, const QString& TcOrigen, bool EnComodato, const QString& Cuenta);
 
 }  // namespace stock
+#pragma GCC visibility pop

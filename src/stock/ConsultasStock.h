@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 // The text "Ignorar" given for a filter leaves that filter out.
@@ -32,3 +33,4 @@ void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, co
                         const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
 
 }  // namespace stock
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include "stock/DlgLotes.h"
 #include "stock/PideLotes.h"
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 class DlgCargaLotesySeries : public DlgLotes, public FrmCargaLotesySeries {
@@ -56,3 +57,4 @@ class DlgCargaLotesySeries : public DlgLotes, public FrmCargaLotesySeries {
 };
 
 }  // namespace stock
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -55,3 +56,4 @@ class DlgLotes : public QDialog, public GrillaLotes {
 };
 
 }  // namespace stock
+#pragma GCC visibility pop

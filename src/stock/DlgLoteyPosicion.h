@@ -8,6 +8,7 @@
 #include "stock/DlgLotes.h"
 #include "stock/PideLotes.h"
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 class DlgLoteyPosicion : public DlgLotes, public FrmLoteyPosicion {
@@ -54,3 +55,4 @@ class DlgLoteyPosicion : public DlgLotes, public FrmLoteyPosicion {
 };
 
 }  // namespace stock
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <utility>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -112,3 +113,4 @@ struct CorridaStock {
 QString FilaStock(CorridaStock& c);
 
 }  // namespace stock
+#pragma GCC visibility pop

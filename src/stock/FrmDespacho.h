@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 class FrmDespacho : public QDialog {
@@ -60,3 +61,4 @@ class FrmDespacho : public QDialog {
 };
 
 }  // namespace stock
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 class FrmPideEquivalencia : public QDialog {
@@ -46,3 +47,4 @@ class FrmPideEquivalencia : public QDialog {
 };
 
 }  // namespace stock
+#pragma GCC visibility pop

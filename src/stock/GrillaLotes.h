@@ -15,6 +15,7 @@
 
 class QFontMetrics;
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 class GrillaLotes {
@@ -93,3 +94,4 @@ class GrillaLotes {
 QString NumeroParaLista(double Valor);
 
 }  // namespace stock
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace stock {
 
 inline rt::StepRunner pasos(const QString& rutina) {
@@ -15,3 +16,4 @@ inline rt::StepRunner pasos(const QString& rutina) {
 }
 
 }  // namespace stock
+#pragma GCC visibility pop

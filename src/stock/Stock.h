@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -109,3 +110,4 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std:
 QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra);
 
 }  // namespace stock
+#pragma GCC visibility pop

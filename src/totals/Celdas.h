@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace totals::celda {
 
 rt::Money importe(const QString& texto);
@@ -24,3 +25,4 @@ inline bool igual(const QString& a, const QString& b) {
 }
 
 }  // namespace totals::celda
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -158,3 +159,4 @@ inline rt::StepRunner pasos(TotalesEntorno& entorno, const QString& rutina) {
 using rt::SalirRutina;
 
 }  // namespace totals
+#pragma GCC visibility pop

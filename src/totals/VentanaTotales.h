@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -109,3 +110,4 @@ class VentanaTotales {
 using CreaVentanaTotales = std::function<std::unique_ptr<VentanaTotales>()>;
 
 }  // namespace totals
+#pragma GCC visibility pop

@@ -18,6 +18,7 @@
 
 class QLabel;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -364,3 +365,4 @@ class clsTotales {
 };
 
 }  // namespace totals
+#pragma GCC visibility pop

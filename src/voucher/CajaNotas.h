@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class CajaNotas : public QPlainTextEdit {
@@ -17,3 +18,4 @@ class CajaNotas : public QPlainTextEdit {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

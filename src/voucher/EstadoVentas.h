@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoVentas {
@@ -45,3 +46,4 @@ struct EstadoVentas {
 EstadoVentas& estadoVentas();
 
 }  // namespace voucher
+#pragma GCC visibility pop

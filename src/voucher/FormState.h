@@ -31,6 +31,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // One base per line, so that a subsystem's section comes and goes without touching another's.
@@ -87,3 +88,4 @@ struct FormState : EstadoArranque,
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

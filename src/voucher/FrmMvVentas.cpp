@@ -217,28 +217,7 @@ void FrmMvVentas::construyeControles() {
   auto* cuerpo = new QVBoxLayout;
   fila->addLayout(cuerpo, 1);
 
-  // Company corner, right of the header: the labels and the logo placed in twips by
-  // DatosEmpresaPantalla (the logo over the labels).
-  auto* empresa = new QFrame(centro);
-  empresa->setObjectName(QStringLiteral("FrmEmpresa"));
-  empresa->setFixedWidth(rt::twipsToPixels(kAnchoEsquinaEmpresa));
-  empresa->setMinimumHeight(rt::twipsToPixels(kTopEmpresa[0] + kAltoImagenEmpresa));
-  // Arial's metrics, as the corner was designed with.
-  const QString fuente = QStringLiteral("Liberation Sans");
-  for (int i = 0; i < 3; ++i) {
-    QLabel* l = LblEmpresa[static_cast<size_t>(i)] = etiqueta(empresa, QStringLiteral("LblEmpresa_%1").arg(i));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    l->setGeometry(0, rt::twipsToPixels(kTopEmpresa[i]), empresa->width(), rt::twipsToPixels(kAltoEmpresa[i]));
-  }
-  LblEmpresa[0]->setFont(QFont(fuente, 8, QFont::Bold));
-  LblEmpresa[1]->setFont(QFont(fuente, 12));
-  LblEmpresa[2]->setFont(QFont(fuente, 8));
-  LblEmpresa[2]->setStyleSheet(QStringLiteral("color: blue;"));
-  LblEmpresa[2]->setText(QString::fromUtf8(kContacto));
-  PicEmpre = etiqueta(empresa, QStringLiteral("PicEmpre"));
-  PicEmpre->setAutoFillBackground(true);
-  PicEmpre->setGeometry(0, rt::twipsToPixels(kTopEmpresa[0]), empresa->width(), rt::twipsToPixels(kAltoImagenEmpresa));
+  auto* empresa = construyeEsquinaEmpresa(centro);
 
   lblplinto = etiqueta(centro, QStringLiteral("lblplinto"));
   lblplinto->setAutoFillBackground(true);
@@ -310,6 +289,42 @@ void FrmMvVentas::construyeControles() {
   PctPercepciones->hide();
   cuerpo->addWidget(PctPercepciones);
 
+  construyeBusquedas(centro);
+
+  construyeBarraCarga();
+
+  sbStatusBar = statusBar();
+  sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+  CreaPanelesBarraEstado(*sbStatusBar);
+}
+
+// Company corner, right of the header: the labels and the logo placed in twips by
+// DatosEmpresaPantalla (the logo over the labels).
+QFrame* FrmMvVentas::construyeEsquinaEmpresa(QWidget* centro) {
+  auto* empresa = new QFrame(centro);
+  empresa->setObjectName(QStringLiteral("FrmEmpresa"));
+  empresa->setFixedWidth(rt::twipsToPixels(kAnchoEsquinaEmpresa));
+  empresa->setMinimumHeight(rt::twipsToPixels(kTopEmpresa[0] + kAltoImagenEmpresa));
+  // Arial's metrics, as the corner was designed with.
+  const QString fuente = QStringLiteral("Liberation Sans");
+  for (int i = 0; i < 3; ++i) {
+    QLabel* l = LblEmpresa[static_cast<size_t>(i)] = etiqueta(empresa, QStringLiteral("LblEmpresa_%1").arg(i));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setGeometry(0, rt::twipsToPixels(kTopEmpresa[i]), empresa->width(), rt::twipsToPixels(kAltoEmpresa[i]));
+  }
+  LblEmpresa[0]->setFont(QFont(fuente, 8, QFont::Bold));
+  LblEmpresa[1]->setFont(QFont(fuente, 12));
+  LblEmpresa[2]->setFont(QFont(fuente, 8));
+  LblEmpresa[2]->setStyleSheet(QStringLiteral("color: blue;"));
+  LblEmpresa[2]->setText(QString::fromUtf8(kContacto));
+  PicEmpre = etiqueta(empresa, QStringLiteral("PicEmpre"));
+  PicEmpre->setAutoFillBackground(true);
+  PicEmpre->setGeometry(0, rt::twipsToPixels(kTopEmpresa[0]), empresa->width(), rt::twipsToPixels(kAltoImagenEmpresa));
+  return empresa;
+}
+
+void FrmMvVentas::construyeBusquedas(QWidget* centro) {
   // The code-search boxes float over the form, designed invisible.
   fuenteBusqueda_ = std::make_unique<FuenteBusquedaVentas>();
   BusquedaCodigo1 = new ui::CodeSearchPopup(centro);
@@ -326,7 +341,9 @@ void FrmMvVentas::construyeControles() {
     const int indice = caja == BusquedaCodigo1 ? 1 : 2;
     connect(caja, &ui::CodeSearchPopup::LostFocus, this, [this, indice] { cabecera().BusquedaCodigo_LostFocus(indice); });
   }
+}
 
+void FrmMvVentas::construyeBarraCarga() {
   // Load-from toolbar: eight buttons, each one load; the eighth only for transport delivery notes.
   TbrCargaCpte = new QToolBar(this);
   TbrCargaCpte->setObjectName(QStringLiteral("TbrCargaCpte"));
@@ -346,11 +363,6 @@ void FrmMvVentas::construyeControles() {
     connect(boton, &QAction::triggered, this, [this, indice] { cargaPendientes().TbrCargaCpte_ButtonClick(indice); });
   }
   addToolBar(Qt::TopToolBarArea, TbrCargaCpte);
-
-
-  sbStatusBar = statusBar();
-  sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-  CreaPanelesBarraEstado(*sbStatusBar);
 }
 
 void FrmMvVentas::eligeCodigo(ui::CodeSearchPopup& caja) {

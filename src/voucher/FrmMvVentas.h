@@ -65,6 +65,7 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -398,6 +399,9 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
 
   // The controls, built once with the window.
   void construyeControles();
+  QFrame* construyeEsquinaEmpresa(QWidget* centro);
+  void construyeBusquedas(QWidget* centro);
+  void construyeBarraCarga();
   void construyeCabecera(QWidget* contenedor, QGridLayout* grilla);
   void construyeDetalle(QWidget* contenedor);
   void construyeGrillas(QWidget* contenedor, QLayout* cuerpo);
@@ -463,3 +467,4 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

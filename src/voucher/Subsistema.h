@@ -4,6 +4,7 @@
 // beyond what its routines use while they run: what they set lives in its FormState section, so
 // that an object put in its place (FrmMvVentas::instala) finds it as it was.
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class EstadoVentas;
@@ -25,3 +26,4 @@ class Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The stored text appended to a cell: as it is into an empty cell, without its first character
@@ -15,3 +16,4 @@ inline void AgregaTexto(ui::FlexGrid& grilla, int fila, int columna, const QStri
 }
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -1,6 +1,8 @@
 #include "common/Formato.h"
 
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
+#include "platform/runtime/Value.h"
 
 #include <QLineEdit>
 #include <QTest>

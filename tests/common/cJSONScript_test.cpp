@@ -1,6 +1,7 @@
 // The JSON command script: outputs, variables, choices, markers, the nesting limit and the
 // parser's refusal, with the boxes scripted.
 #include "common/cJSONScript.h"
+#include "platform/runtime/RuntimeError.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

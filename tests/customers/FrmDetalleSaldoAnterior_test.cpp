@@ -9,6 +9,7 @@
 
 #include <QTreeWidget>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 

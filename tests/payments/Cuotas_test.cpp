@@ -4,6 +4,7 @@
 #include "payments/PagosFixture.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>

@@ -5,6 +5,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace payments::test {

@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGridView.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace payments::test {

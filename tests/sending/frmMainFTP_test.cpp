@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTreeWidget>
 #include <gtest/gtest.h>

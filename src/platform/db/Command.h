@@ -17,6 +17,7 @@
 #include <QString>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 class Connection;
@@ -47,3 +48,4 @@ class Command {
 };
 
 }  // namespace db
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 class Recordset;
@@ -123,3 +124,4 @@ class Connection {
 };
 
 }  // namespace db
+#pragma GCC visibility pop

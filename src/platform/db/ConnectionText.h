@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 struct ConnectionItem {
@@ -41,3 +42,4 @@ QString connectionValue(const QString& value);
 QString connectionItemText(const QString& key, const QString& value);
 
 }  // namespace db
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 struct ConnectOptions {
@@ -142,3 +143,4 @@ bool selectsSqlite(const QString& connectionString);
 std::unique_ptr<Engine> createEngine(const QString& connectionString);
 
 }  // namespace db
+#pragma GCC visibility pop

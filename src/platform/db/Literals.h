@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 // "'...'" with every apostrophe doubled. NUL characters are left out: no engine keeps them in a
@@ -46,3 +47,4 @@ void appendNumberLiteral(std::u16string& out, rt::Money value);
 bool isDateLiteral(QStringView text);
 
 }  // namespace db
+#pragma GCC visibility pop

@@ -16,6 +16,7 @@
 // that a later include of it changes nothing.
 #undef EOF
 
+#pragma GCC visibility push(default)
 namespace db {
 
 class Connection;
@@ -118,3 +119,4 @@ class Recordset {
 };
 
 }  // namespace db
+#pragma GCC visibility pop

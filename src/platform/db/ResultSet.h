@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 // Field type codes as the old layer numbers them.
@@ -46,3 +47,4 @@ struct TypeInfo {
 TypeInfo typeFromDeclared(const QString& declaredType);
 
 }  // namespace db
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 class Connection;
@@ -58,3 +59,4 @@ class SchemaLoader {
 };
 
 }  // namespace db
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#pragma GCC visibility push(default)
 namespace db::tsql {
 
 struct SrvDateTime {
@@ -46,3 +47,4 @@ QString formatDateStyle(const SrvDateTime& v, int style);
 SrvDateTime serverZeroDate();
 
 }  // namespace db::tsql
+#pragma GCC visibility pop

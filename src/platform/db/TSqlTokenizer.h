@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace db::tsql {
 
 enum class TokType : uint8_t {
@@ -145,3 +146,4 @@ TransactionStatement transactionStatementOf(QStringView text, const std::vector<
                                             StatementRange r, bool bareBegin);
 
 }  // namespace db::tsql
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace db::trace {
 
 bool enabled();
@@ -32,3 +33,4 @@ void write(const QString& engine, const QString& sent, const QStringList& ran,
 void note(const QString& engine, const QString& text, const Errors& errors);
 
 }  // namespace db::trace
+#pragma GCC visibility pop

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace controlador {
 
 // Raised by a first-generation control that was never started (or was released) for the
@@ -219,3 +220,4 @@ class SegundaGeneracion {
 };
 
 }  // namespace controlador
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace controlador {
 
 // The port of a unit given by its address alone.
@@ -72,3 +73,4 @@ class DriverRed : public SegundaGeneracion {
 };
 
 }  // namespace controlador
+#pragma GCC visibility pop

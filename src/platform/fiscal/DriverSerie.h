@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace controlador {
 
 class DriverSerie : public PrimeraGeneracion {
@@ -156,3 +157,4 @@ class DriverSerie : public PrimeraGeneracion {
 };
 
 }  // namespace controlador
+#pragma GCC visibility pop

@@ -19,6 +19,7 @@
 #include <QList>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace controlador {
 
 inline constexpr char kSTX = 0x02;
@@ -132,3 +133,4 @@ QByteArray recibeResto(Lee&& lee, int esperaMs) {
 }
 
 }  // namespace controlador
+#pragma GCC visibility pop

@@ -31,6 +31,7 @@
 
 class QIODevice;
 
+#pragma GCC visibility push(default)
 namespace ftp {
 
 inline constexpr long kErrNombre = 12007;
@@ -111,3 +112,4 @@ class SesionFtp {
 };
 
 }  // namespace ftp
+#pragma GCC visibility pop

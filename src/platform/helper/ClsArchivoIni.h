@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsArchivoIni {
@@ -34,3 +35,4 @@ class ClsArchivoIni {
 ClsArchivoIni& archivoIni();
 
 }  // namespace helper
+#pragma GCC visibility pop

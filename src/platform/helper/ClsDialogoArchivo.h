@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsDialogoArchivo {
@@ -41,3 +42,4 @@ QStringList SeparaSeleccion(const QString& NombreArchivo);
 ClsDialogoArchivo& dialogoArchivo();
 
 }  // namespace helper
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsImagenCampo {
@@ -26,3 +27,4 @@ class ClsImagenCampo {
 ClsImagenCampo& imagenCampo();
 
 }  // namespace helper
+#pragma GCC visibility pop

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsProgreso {
@@ -29,3 +30,4 @@ class ClsProgreso {
 ClsProgreso& progreso();
 
 }  // namespace helper
+#pragma GCC visibility pop

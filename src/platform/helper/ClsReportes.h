@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -110,3 +111,4 @@ ClsReportes& reportes();
 RenderizadorReportes* instalaRenderizadorReportes(RenderizadorReportes* renderizador);
 
 }  // namespace helper
+#pragma GCC visibility pop

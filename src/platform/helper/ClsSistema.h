@@ -6,6 +6,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 
@@ -36,3 +37,4 @@ class ClsSistema {
 ClsSistema& sistema();
 
 }  // namespace helper
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 
@@ -124,3 +125,4 @@ class ClsUtiles {
 ClsUtiles& utiles();
 
 }  // namespace helper
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 
 class QDialog;
 
+#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsVistaConsulta {
@@ -19,3 +20,4 @@ class ClsVistaConsulta {
 ClsVistaConsulta& vistaConsulta();
 
 }  // namespace helper
+#pragma GCC visibility pop

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace qr {
 
 class PyQR {
@@ -46,3 +47,4 @@ class PyQR {
 };
 
 }  // namespace qr
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -54,3 +55,4 @@ Trabajo leeReporteGuardado(const QString& archivo);
 void exportaReporte(const QString& origen, const QString& destino, int formato, db::Connection* conexion);
 
 }  // namespace report
+#pragma GCC visibility pop

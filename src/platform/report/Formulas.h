@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace report {
 
 // One condition of a selection: {TABLE.FIELD} = literal, the literal already built.
@@ -40,3 +41,4 @@ QHash<QString, QString> leeFormulas(const QStringList& textos);
 QString identificador(const QString& nombre);
 
 }  // namespace report
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#pragma GCC visibility push(default)
 namespace report {
 
 enum class TipoBanda { EncabezadoReporte, EncabezadoPagina, Detalle, PieGrupo, PiePagina, PieReporte };
@@ -81,3 +82,4 @@ struct Layout {
 Layout leeLayout(const QString& ruta);
 
 }  // namespace report
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 
 class QPagedPaintDevice;
 
+#pragma GCC visibility push(default)
 namespace report {
 
 struct Banda;
@@ -39,3 +40,4 @@ void verifica(const Impresion& impresion);
 int pinta(const Impresion& impresion, QPagedPaintDevice& dispositivo);
 
 }  // namespace report
+#pragma GCC visibility pop

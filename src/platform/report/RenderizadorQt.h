@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace report {
 
 class RenderizadorQt : public helper::RenderizadorReportes {
@@ -39,3 +40,4 @@ QString archivoReporte(const QString& carpeta, const QString& reporte);
 void instalaReportes(const QString& carpeta);
 
 }  // namespace report
+#pragma GCC visibility pop

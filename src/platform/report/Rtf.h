@@ -12,6 +12,7 @@
 class QTextCursor;
 class QTextDocument;
 
+#pragma GCC visibility push(default)
 namespace report {
 
 QString rtfAHtml(const QByteArray& rtf);
@@ -48,3 +49,4 @@ QByteArray textoEnRtf(const QString& texto);
 QByteArray documentoARtf(const QTextDocument& documento);
 
 }  // namespace report
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 // The result of `trabajo()`, run on a thread of its own; without an application, run here.
@@ -27,3 +28,4 @@ auto correAparte(F&& trabajo) -> decltype(trabajo()) {
 }
 
 }  // namespace rt
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 QString fromCp1252(const QByteArray& bytes);
@@ -21,3 +22,4 @@ QChar cp1252ToChar(unsigned char byte);
 unsigned char charToCp1252(QChar ch, bool* ok = nullptr);
 
 }  // namespace rt
+#pragma GCC visibility pop

@@ -36,6 +36,7 @@
 #include <QTime>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 // ---- Conversions of a value ----
@@ -151,3 +152,4 @@ QString RellenaDerecha(const QString& text, int width);
 QString Format(const Value& v, const QString& pattern = QString());
 
 }  // namespace rt
+#pragma GCC visibility pop

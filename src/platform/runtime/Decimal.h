@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 class Decimal {
@@ -65,3 +66,4 @@ class Decimal {
 };
 
 }  // namespace rt
+#pragma GCC visibility pop

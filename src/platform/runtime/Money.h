@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 class Money {
@@ -58,3 +59,4 @@ class Money {
 inline Money operator*(double factor, Money m) { return m * factor; }
 
 }  // namespace rt
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 QString programFolder();
@@ -18,3 +19,4 @@ QString programFile(const QString& name);
 QString tempFile(const QString& name);
 
 }  // namespace rt
+#pragma GCC visibility pop

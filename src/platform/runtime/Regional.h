@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 struct Regional {
@@ -40,3 +41,4 @@ class RegionalGuard {
 };
 
 }  // namespace rt
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 // Run-time error numbers the system judges.
@@ -51,3 +52,4 @@ class RuntimeError : public std::runtime_error {
 }
 
 }  // namespace rt
+#pragma GCC visibility pop

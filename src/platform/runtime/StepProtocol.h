@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <utility>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 inline constexpr int kRespuestaReintentar = 4;
@@ -132,3 +133,4 @@ class StepRunner {
 };
 
 }  // namespace rt
+#pragma GCC visibility pop

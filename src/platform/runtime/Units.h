@@ -10,6 +10,7 @@
 #include <QSize>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 inline constexpr int kTwipsPerInch = 1440;
@@ -61,3 +62,4 @@ inline constexpr int64_t vbInfoText = 0x80000017;
 inline constexpr int64_t vbInfoBackground = 0x80000018;
 
 }  // namespace rt
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QString>
 #include <variant>
 
+#pragma GCC visibility push(default)
 namespace rt {
 
 class Value {
@@ -64,3 +65,4 @@ class Value {
 };
 
 }  // namespace rt
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 
 class QSocketNotifier;
 
+#pragma GCC visibility push(default)
 namespace serie {
 
 class LectorSerie : public QObject {
@@ -41,3 +42,4 @@ class LectorSerie : public QObject {
 };
 
 }  // namespace serie
+#pragma GCC visibility pop

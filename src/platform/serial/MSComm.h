@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace serie {
 
 class MSComm {
@@ -34,3 +35,4 @@ class MSComm {
 };
 
 }  // namespace serie
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace serie {
 
 inline constexpr long kErrPuerto = 8002;       // the port will not open or set up
@@ -55,3 +56,4 @@ class PuertoSerie {
 };
 
 }  // namespace serie
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace spell {
 
 // The folders searched: the entries of $DICPATH (separated by ':'), then the system's
@@ -53,3 +54,4 @@ struct Palabra {
 std::vector<Palabra> palabras(const QString& texto);
 
 }  // namespace spell
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
+#pragma GCC visibility push(default)
 namespace spell {
 
 class Diccionario;
@@ -50,3 +51,4 @@ struct Correccion {
 Correccion CorrigeTexto(QTextEdit& caja, const Diccionario& diccionario);
 
 }  // namespace spell
+#pragma GCC visibility pop

@@ -17,6 +17,7 @@
 class QToolButton;
 class QBoxLayout;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class ActionBar : public QWidget {
@@ -100,3 +101,4 @@ class ActionBar : public QWidget {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

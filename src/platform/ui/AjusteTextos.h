@@ -11,6 +11,7 @@ class QPushButton;
 class QTreeView;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // The window's fixed size: the designed one, or more where its layout needs more for its
@@ -52,3 +53,4 @@ void AbreColumna(QWidget& holder, int x, int delta);
 void InstalaAjusteTextos();
 
 }  // namespace ui
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class BusquedaCodigoControl {
@@ -43,3 +44,4 @@ class BusquedaCodigoControl {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

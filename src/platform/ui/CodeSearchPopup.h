@@ -17,6 +17,7 @@
 
 class QTreeWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // What the box lists for a table and a typed text.
@@ -108,3 +109,4 @@ class CodeSearchPopup : public QFrame, public BusquedaCodigoControl {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

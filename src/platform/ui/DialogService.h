@@ -15,6 +15,7 @@ class QMenu;
 class QPoint;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // Message-box style bits as the old runtime numbered them.
@@ -101,3 +102,4 @@ MsgBoxLayout msgBoxLayout(int style);
 QString plainPromptText(const QString& prompt);
 
 }  // namespace ui
+#pragma GCC visibility pop

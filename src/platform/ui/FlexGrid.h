@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // Told about every change so that a view can follow the store.
@@ -279,3 +280,4 @@ class FlexGrid {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

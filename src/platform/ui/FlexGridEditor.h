@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // CausesValidation of any control (set unless cleared, as the old controls were designed).
@@ -90,3 +91,4 @@ class FlexGridEditor : public QLineEdit {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

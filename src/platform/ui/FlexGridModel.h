@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
@@ -79,3 +80,4 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class FlexGridModel;
@@ -118,3 +119,4 @@ class FlexGridView : public QTableView {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

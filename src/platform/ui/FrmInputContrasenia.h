@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class FrmInputContrasenia : public QDialog {
@@ -44,3 +45,4 @@ class FrmInputContrasenia : public QDialog {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

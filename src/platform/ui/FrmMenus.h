@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class FrmMenus : public QWidget {
@@ -68,3 +69,4 @@ class FrmMenus : public QWidget {
 FrmMenus& frmMenus();
 
 }  // namespace ui
+#pragma GCC visibility pop

@@ -20,6 +20,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class FrmMsgBox : public QDialog {
@@ -64,3 +65,4 @@ void MuestraMensajeTemporal(const QString& Mensaje, const QString& Titulo, int S
 void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos);
 
 }  // namespace ui
+#pragma GCC visibility pop

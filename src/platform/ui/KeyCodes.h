@@ -18,6 +18,7 @@
 class QKeyEvent;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // Virtual-key codes the routines compare against.
@@ -69,3 +70,4 @@ class KeyEvents : public QObject {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

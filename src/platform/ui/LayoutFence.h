@@ -13,6 +13,7 @@
 #include <QSizePolicy>
 #include <QWidget>
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class LayoutFence : public QWidget {
@@ -55,3 +56,4 @@ class LayoutFence : public QWidget {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

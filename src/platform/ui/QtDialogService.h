@@ -8,6 +8,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class QtDialogService : public DialogService {
@@ -34,3 +35,4 @@ QString msgBoxButtonText(int answer);
 QStringList qtNameFilters(const QString& filter);
 
 }  // namespace ui
+#pragma GCC visibility pop

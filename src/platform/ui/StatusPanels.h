@@ -12,6 +12,7 @@
 class QStatusBar;
 class QLabel;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 struct PanelEstado {
@@ -74,3 +75,4 @@ class StatusPanels {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

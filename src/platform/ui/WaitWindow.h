@@ -10,6 +10,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 class WaitWindow {
@@ -42,3 +43,4 @@ class WaitWindow {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

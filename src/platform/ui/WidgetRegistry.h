@@ -31,6 +31,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace ui {
 
 // The old type names the routines compare against (without regard to case).
@@ -181,3 +182,4 @@ class WidgetRegistry : public QObject {
 };
 
 }  // namespace ui
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <atomic>
 
+#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr int kConnectTimeoutMs = 10000;
@@ -62,3 +63,4 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel = 
 void setExtraCaFileForTests(const QString& pemFile);
 
 }  // namespace ws
+#pragma GCC visibility pop

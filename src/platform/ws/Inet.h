@@ -16,6 +16,7 @@
 #include <atomic>
 #include <thread>
 
+#pragma GCC visibility push(default)
 namespace ws {
 
 // Run-time error numbers of the control.
@@ -60,3 +61,4 @@ class Inet : public QObject {
 };
 
 }  // namespace ws
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace ws {
 
 class WSAA {
@@ -90,3 +91,4 @@ QString SellaTicketAcceso(const QString& ticket, const QString& rutaClave);
 QString AbreTicketAcceso(const QString& sellado, const QString& rutaClave);
 
 }  // namespace ws
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr char kWsfexNs[] = "http://ar.gov.afip.dif.fexv1/";
@@ -82,3 +83,4 @@ class WSFEXv1 : public ServicioSoap {
 };
 
 }  // namespace ws
+#pragma GCC visibility pop

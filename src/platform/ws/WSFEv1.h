@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr char kWsfeNs[] = "http://ar.gov.afip.dif.FEV1/";
@@ -123,3 +124,4 @@ class WSFEv1 : public ServicioSoap {
 };
 
 }  // namespace ws
+#pragma GCC visibility pop

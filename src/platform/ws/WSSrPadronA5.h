@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr char kPadronA5Ns[] = "http://a5.soap.ws.server.puc.sr/";
@@ -48,3 +49,4 @@ class WSSrPadronA5 {
 };
 
 }  // namespace ws
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 inline constexpr char kArchivoComandos[] = "ComandosI.txt";
@@ -30,3 +31,4 @@ using ObservadorNotificacion = std::function<void(const QString& caption, const 
 ObservadorNotificacion setObservadorNotificacion(ObservadorNotificacion observador);
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -18,6 +18,7 @@
 class QLabel;
 class QProgressBar;
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 class FrmMsg : public QWidget {
@@ -58,3 +59,4 @@ UbicacionBarra LadoDeLaBarra(const std::optional<QRect>& barra);
 int MuestraNotificacion(QWidget& ventana, int cerrar, int opacidad, int paso, int ancho, int alto);
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 struct cDirItem {
@@ -46,3 +47,4 @@ QDateTime FileTimeAFecha(int64_t fileTime);
 int64_t FechaAFileTime(const QDateTime& fecha);
 
 }  // namespace sending
+#pragma GCC visibility pop

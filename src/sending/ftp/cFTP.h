@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 class cFTP : public QObject {
@@ -82,3 +83,4 @@ class cFTP : public QObject {
 };
 
 }  // namespace sending
+#pragma GCC visibility pop

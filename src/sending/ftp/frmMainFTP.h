@@ -18,6 +18,7 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+#pragma GCC visibility push(default)
 namespace sending {
 
 class frmMainFTP : public QDialog {
@@ -78,3 +79,4 @@ bool VentanaFTPAbierta();
 void CierraFrmMainFTP();
 
 }  // namespace sending
+#pragma GCC visibility pop

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -212,3 +213,4 @@ class Acciones : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

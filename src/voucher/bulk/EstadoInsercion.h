@@ -10,6 +10,7 @@
 #include <optional>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoInsercion {
@@ -25,3 +26,4 @@ struct EstadoInsercion {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmFiltroReposicion : public QDialog {
@@ -39,3 +40,4 @@ class FrmFiltroReposicion : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmFiltrosCarga : public QDialog {
@@ -66,3 +67,4 @@ class FrmFiltrosCarga : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 class QPlainTextEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmImportar : public QDialog {
@@ -30,3 +31,4 @@ class FrmImportar : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -139,3 +140,4 @@ class InsercionMasiva : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

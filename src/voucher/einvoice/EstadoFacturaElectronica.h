@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoFacturaElectronica {
@@ -21,3 +22,4 @@ struct EstadoFacturaElectronica {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FacturaElectronica : public Subsistema {
@@ -76,3 +77,4 @@ class FacturaElectronica : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -34,6 +34,7 @@
 class QLineEdit;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class StatusPanels;
 }
@@ -297,3 +298,4 @@ class ClsCmnCptes {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

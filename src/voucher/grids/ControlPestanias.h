@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class ControlPestanias {
@@ -15,3 +16,4 @@ class ControlPestanias {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 
 #include "articles/DisposicionBorrador.h"
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class DisposicionBorradorIR : public articles::DisposicionBorrador {
@@ -16,3 +17,4 @@ class DisposicionBorradorIR : public articles::DisposicionBorrador {
 void InstalaDisposicionBorrador();
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <optional>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoGrillas {
@@ -66,3 +67,4 @@ struct EstadoGrillas {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

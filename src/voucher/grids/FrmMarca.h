@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmMarca : public QFrame {
@@ -25,3 +26,4 @@ class FrmMarca : public QFrame {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

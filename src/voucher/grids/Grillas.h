@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -204,3 +205,4 @@ class Grillas : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -67,3 +68,4 @@ void LeeConfigEdicion(FormState& s);
 bool TeclaDeCalculo(int KeyAscii);
 
 }  // namespace voucher
+#pragma GCC visibility pop

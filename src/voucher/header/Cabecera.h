@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -332,3 +333,4 @@ class Cabecera : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoCabecera {
@@ -23,3 +24,4 @@ struct EstadoCabecera {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include "platform/ui/CodeSearchPopup.h"
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FuenteBusquedaVentas : public ui::FuenteBusquedaCodigo {
@@ -23,3 +24,4 @@ class FuenteBusquedaVentas : public ui::FuenteBusquedaCodigo {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 
 #include <unordered_set>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class PropiedadesCajas : public QObject {
@@ -56,3 +57,4 @@ class PropiedadesCajas : public QObject {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

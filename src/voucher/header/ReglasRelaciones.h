@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace voucher::relaciones {
 
 // Whether a voucher of type `TC` takes goods out of stock. `Aplicado`: the header names an
@@ -49,3 +50,4 @@ QString MensajeAplicados(const QVector<AplicacionRecibida>& Aplicantes);
 QString FiltroAnticipos(const QString& Cliente);
 
 }  // namespace voucher::relaciones
+#pragma GCC visibility pop

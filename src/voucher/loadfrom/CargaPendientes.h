@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -122,3 +123,4 @@ class CargaPendientes : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

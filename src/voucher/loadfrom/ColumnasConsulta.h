@@ -12,6 +12,7 @@ class QLineEdit;
 class QTreeWidget;
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct ColumnaConsulta {
@@ -46,3 +47,4 @@ void PreparaLista(QTreeWidget& lista, ClickPrimeraColumna primera, std::function
 void PreparaCajaBusqueda(QLineEdit& caja, QWidget& siguiente);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoCargaPendientes {
@@ -26,3 +27,4 @@ struct EstadoCargaPendientes {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -71,3 +72,4 @@ class FrmConsComprobantes : public QDialog, public SelectorCptes {
 FabricaConsComprobantes FabricaFrmConsComprobantes(QWidget* parent);
 
 }  // namespace voucher
+#pragma GCC visibility pop

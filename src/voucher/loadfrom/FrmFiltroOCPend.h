@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmFiltroOCPend : public QDialog {
@@ -50,3 +51,4 @@ class FrmFiltroOCPend : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

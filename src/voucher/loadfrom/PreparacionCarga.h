@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EntradaPreparacion {
@@ -54,3 +55,4 @@ QString ComplementoCarga(const QString& IdComplemento);
 QString PreguntaConsolidado(const QString& Tipo);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The kind of list a picker key names.
@@ -48,3 +49,4 @@ SentenciaCptes SentenciaConsultaCptes(const ClaseConsulta& clase, const QString&
 QString SinWhere(QString filtro);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 class QPushButton;
 class QTreeWidget;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class frmConsultaBONOS : public QDialog {
@@ -45,3 +46,4 @@ class frmConsultaBONOS : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class Carga : public Subsistema {
@@ -35,3 +36,4 @@ class Carga : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -63,81 +63,86 @@ bool CargaComprobante::conversionKilos() const {
          !iguales(recortado(rsLineas_, "IdUnidad"), kg) && !a_.esModificacion && !cfg_.NoConvertirBLaKG;
 }
 
-bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
-  FilaArticulo f(grillaArticulos(), Fila);
+void CargaComprobante::cantidadesDeTrabajo() {
   const QString tc = a_.TC.trimmed();
   const auto esTC = [&](const char* t) { return igual(tc, t); };
   const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
   const auto repartoPend = [&](double& entregado) {
     return cmn_.CantRepartoPend(a_.TC, a_.SucNroLetra, texto(rsLineas_, "IdArticulo"), entregado);
   };
-
-  // 1. The working quantities: the first case that matches.
-  paso([&] {
-    double pendiente = 0, aplicada = 0;
-    const std::optional<double> rep = reparto(cabecera());
-    const bool menosUno = rep && *rep == -1;
-    if ((esTC("RM") || esTC("NP")) && cfg_.EntregaParcialRemito && !a_.Compras && !cfg_.DescargaStockRemitos) {
-      if (menosUno) {
-        double entregado = 0;
-        const double p = repartoPend(entregado);
-        const double c = cantidad();
-        if (esTC("RM") && c < 0 && p == 0) {
-          pendiente = c;
-        } else if (edicion_ == Edicion::EnComprobante) {
-          aplicada = entregado;
-          pendiente = p;
-        } else {
-          pendiente = p > c ? c : p;
-          aplicada = c - pendiente;
-        }
-      } else {
-        aplicada = cantidadAplicadaConsulta();
-      }
-    } else if ((esTC("FC") || esTC("FP")) && !a_.Compras) {
+  double pendiente = 0, aplicada = 0;
+  const std::optional<double> rep = reparto(cabecera());
+  const bool menosUno = rep && *rep == -1;
+  if ((esTC("RM") || esTC("NP")) && cfg_.EntregaParcialRemito && !a_.Compras && !cfg_.DescargaStockRemitos) {
+    if (menosUno) {
+      double entregado = 0;
+      const double p = repartoPend(entregado);
       const double c = cantidad();
-      pendiente = c;
-      if (menosUno) {
-        double entregado = 0;
-        const double p = repartoPend(entregado);
+      if (esTC("RM") && c < 0 && p == 0) {
+        pendiente = c;
+      } else if (edicion_ == Edicion::EnComprobante) {
+        aplicada = entregado;
+        pendiente = p;
+      } else {
         pendiente = p > c ? c : p;
         aplicada = c - pendiente;
       }
-    } else if (!a_.Compras) {
-      const bool sinPreparar = esNulo(rsLineas_, "Cantidadpreparada");
-      if (menosUno && !cfg_.DescargaStockRemitos) {
-        double entregado = 0;
-        pendiente = repartoPend(entregado);
-        aplicada = cantidad() - pendiente;
-      } else if (menosUno && esTC("PR")) {
-        const double c = cantidad();
-        if (!sinPreparar) {
-          const double preparada = numero(rsLineas_, "Cantidadpreparada");
+    } else {
+      aplicada = cantidadAplicadaConsulta();
+    }
+  } else if ((esTC("FC") || esTC("FP")) && !a_.Compras) {
+    const double c = cantidad();
+    pendiente = c;
+    if (menosUno) {
+      double entregado = 0;
+      const double p = repartoPend(entregado);
+      pendiente = p > c ? c : p;
+      aplicada = c - pendiente;
+    }
+  } else if (!a_.Compras) {
+    const bool sinPreparar = esNulo(rsLineas_, "Cantidadpreparada");
+    if (menosUno && !cfg_.DescargaStockRemitos) {
+      double entregado = 0;
+      pendiente = repartoPend(entregado);
+      aplicada = cantidad() - pendiente;
+    } else if (menosUno && esTC("PR")) {
+      const double c = cantidad();
+      if (!sinPreparar) {
+        const double preparada = numero(rsLineas_, "Cantidadpreparada");
+        pendiente = c - preparada > c ? c : c - preparada;
+        aplicada = preparada;
+      } else {
+        pendiente = c;
+      }
+    } else if (rep && *rep == 0) {
+      const double c = cantidad();
+      if (sinPreparar) {
+        pendiente = c;
+      } else {
+        const double preparada = numero(rsLineas_, "Cantidadpreparada");
+        const double aFacturar = moneda(rsLineas_, "CANTIDADAFACTURAR").toDouble();
+        if (aFacturar > 0) {
+          aplicada = c - aFacturar;
+          pendiente = c - preparada;
+        } else {
           pendiente = c - preparada > c ? c : c - preparada;
           aplicada = preparada;
-        } else {
-          pendiente = c;
-        }
-      } else if (rep && *rep == 0) {
-        const double c = cantidad();
-        if (sinPreparar) {
-          pendiente = c;
-        } else {
-          const double preparada = numero(rsLineas_, "Cantidadpreparada");
-          const double aFacturar = moneda(rsLineas_, "CANTIDADAFACTURAR").toDouble();
-          if (aFacturar > 0) {
-            aplicada = c - aFacturar;
-            pendiente = c - preparada;
-          } else {
-            pendiente = c - preparada > c ? c : c - preparada;
-            aplicada = preparada;
-          }
         }
       }
     }
-    cantPendiente_ = pendiente;
-    cantAplicada_ = aplicada;
-  });
+  }
+  cantPendiente_ = pendiente;
+  cantAplicada_ = aplicada;
+}
+
+bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
+  FilaArticulo f(grillaArticulos(), Fila);
+  const QString tc = a_.TC.trimmed();
+  const auto esTC = [&](const char* t) { return igual(tc, t); };
+  const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
+
+  // 1. The working quantities: the first case that matches.
+  paso([&] { cantidadesDeTrabajo(); });
 
   // 2. The delivery-only edition invoicing a delivery note takes what was applied.
   if (edicion_ == Edicion::SoloEntregas && esTC("RM") && igual(a_.CpteDestino, "FC"))

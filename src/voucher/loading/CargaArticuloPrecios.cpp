@@ -26,9 +26,8 @@ constexpr ui::FlexGrid::OleColor kBlanco = 0xFFFFFF;
 
 }  // namespace
 
-bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
-  FilaArticulo f(grillaArticulos(), Fila);
-  ui::FlexGrid& g = f.grilla();
+// A sales line's final prices (VAT included), by its list's flag or the setting.
+void CargaComprobante::preciosFinales(rt::StepRunner& paso, FilaArticulo& f) {
   data::DB_Dll& base = data::gDB();
   const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
   // A stored total as the row shows it: its share when the row brings only part of the line.
@@ -36,49 +35,54 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
     const double parte = parteTraida(rsLineas_, f.comoDouble(colA::Cant));
     return parte == 1.0 ? recortado(rsLineas_, campo) : textoNumero(numero(rsLineas_, campo) * parte);
   };
+  if (!esNulo(rsLineas_, "IdLista")) {
+    paso([&] {
+      db::Recordset rs;
+      abre(rs, QStringLiteral("SELECT CONIVA FROM VT_MA_PRECIOS_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
+                   base.SQLValue(valor(rsLineas_, "IdArticulo"), QStringLiteral("'")) + QStringLiteral(" AND IDLISTA = ") +
+                   base.SQLValue(rt::Value(helper::utiles().AjustaCodigo(texto(rsLineas_, "IdLista"), 4)), QStringLiteral("'")) +
+                   QStringLiteral(" AND TIPOLISTA = 'V'"));
+      const bool conIva = rs.State() != 0 && !rs.EOF() && rt::toBool(valor(rs, "CONIVA"));
+      base.CierraRecordset(rs);
+      f.ponBandera(colA::AuxListaConIVA, conIva);
+    });
+    paso([&] {
+      if (!cfg_.PreciosFinales || (igual(a_.CpteDestino, "NC") && igual(a_.TC, "FC"))) return;
+      const rt::Value sinIva = valor(rsLineas_, "Importe_S_IVA"), imp = valor(rsLineas_, "Importe");
+      const rt::Value totalFinal = valor(rsLineas_, "TotalFinal"), total = valor(rsLineas_, "Total");
+      if (sinIva.isNull() || imp.isNull() || totalFinal.isNull() || total.isNull()) return;
+      if (rt::toDouble(sinIva) != rt::toDouble(imp) || std::abs(rt::toDouble(totalFinal)) <= std::abs(rt::toDouble(total))) return;
+      const QString unitario = fmtMoneda(divide(rt::toDouble(totalFinal), cantidad()));
+      f.pon(colA::Total, totalTraido("TotalFinal"));
+      f.pon(colA::Importe, unitario);
+    });
+  } else if (cfg_.PreciosFinales) {
+    paso([&] {
+      const QString totalFinal = recortado(rsLineas_, "TotalFinal");
+      if (!totalFinal.isEmpty()) {
+        f.pon(colA::Total, totalTraido("TotalFinal"));
+        const rt::Value total = valor(rsLineas_, "Total");
+        if (!total.isNull() && rt::toDouble(total) > 0) {
+          if (!(moneda(rsLineas_, "PorcDto") > rt::Money())) f.pon(colA::Importe, fmtMoneda(divide(rt::toDouble(total), cantidad())));
+        } else {
+          const double c = cantidad();
+          const double tf = numero(rsLineas_, "TotalFinal");
+          f.pon(colA::Importe, c > 0 ? fmtMoneda(tf / c) : fmtMoneda(tf));
+        }
+      } else if (recortado(rsLineas_, "Total").isEmpty() && igual(a_.TC, "NP")) {
+        f.pon(colA::Total, fmtMoneda(numero(rsLineas_, "Importe") * cantidad() * parteTraida(rsLineas_, f.comoDouble(colA::Cant))));
+      }
+    });
+  }
+}
+
+bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
+  FilaArticulo f(grillaArticulos(), Fila);
+  data::DB_Dll& base = data::gDB();
+  const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
 
   // 1. Final prices of a sales line.
-  if (!esTipoCompras_) {
-    if (!esNulo(rsLineas_, "IdLista")) {
-      paso([&] {
-        db::Recordset rs;
-        abre(rs, QStringLiteral("SELECT CONIVA FROM VT_MA_PRECIOS_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
-                     base.SQLValue(valor(rsLineas_, "IdArticulo"), QStringLiteral("'")) + QStringLiteral(" AND IDLISTA = ") +
-                     base.SQLValue(rt::Value(helper::utiles().AjustaCodigo(texto(rsLineas_, "IdLista"), 4)), QStringLiteral("'")) +
-                     QStringLiteral(" AND TIPOLISTA = 'V'"));
-        const bool conIva = rs.State() != 0 && !rs.EOF() && rt::toBool(valor(rs, "CONIVA"));
-        base.CierraRecordset(rs);
-        f.ponBandera(colA::AuxListaConIVA, conIva);
-      });
-      paso([&] {
-        if (!cfg_.PreciosFinales || (igual(a_.CpteDestino, "NC") && igual(a_.TC, "FC"))) return;
-        const rt::Value sinIva = valor(rsLineas_, "Importe_S_IVA"), imp = valor(rsLineas_, "Importe");
-        const rt::Value totalFinal = valor(rsLineas_, "TotalFinal"), total = valor(rsLineas_, "Total");
-        if (sinIva.isNull() || imp.isNull() || totalFinal.isNull() || total.isNull()) return;
-        if (rt::toDouble(sinIva) != rt::toDouble(imp) || std::abs(rt::toDouble(totalFinal)) <= std::abs(rt::toDouble(total))) return;
-        const QString unitario = fmtMoneda(divide(rt::toDouble(totalFinal), cantidad()));
-        f.pon(colA::Total, totalTraido("TotalFinal"));
-        f.pon(colA::Importe, unitario);
-      });
-    } else if (cfg_.PreciosFinales) {
-      paso([&] {
-        const QString totalFinal = recortado(rsLineas_, "TotalFinal");
-        if (!totalFinal.isEmpty()) {
-          f.pon(colA::Total, totalTraido("TotalFinal"));
-          const rt::Value total = valor(rsLineas_, "Total");
-          if (!total.isNull() && rt::toDouble(total) > 0) {
-            if (!(moneda(rsLineas_, "PorcDto") > rt::Money())) f.pon(colA::Importe, fmtMoneda(divide(rt::toDouble(total), cantidad())));
-          } else {
-            const double c = cantidad();
-            const double tf = numero(rsLineas_, "TotalFinal");
-            f.pon(colA::Importe, c > 0 ? fmtMoneda(tf / c) : fmtMoneda(tf));
-          }
-        } else if (recortado(rsLineas_, "Total").isEmpty() && igual(a_.TC, "NP")) {
-          f.pon(colA::Total, fmtMoneda(numero(rsLineas_, "Importe") * cantidad() * parteTraida(rsLineas_, f.comoDouble(colA::Cant))));
-        }
-      });
-    }
-  }
+  if (!esTipoCompras_) preciosFinales(paso, f);
 
   // 2. Lot, serial and origin (an order has none): a perishable purchase line without its lot
   // takes the one of the voucher's own stock movement.
@@ -132,7 +136,15 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
   });
   paso([&] { f.pon(colA::IdCpteCargado, a_.SucNroLetra.trimmed()); });
 
-  // 8. Timber measures of a sales line: only an article that asks for them shows them.
+  // 8. Timber measures of a sales line.
+  return medidasMadera(paso, Fila);
+}
+
+// Timber measures of a sales line: only an article that asks for them shows them.
+bool CargaComprobante::medidasMadera(rt::StepRunner& paso, int Fila) {
+  FilaArticulo f(grillaArticulos(), Fila);
+  ui::FlexGrid& g = f.grilla();
+  data::DB_Dll& base = data::gDB();
   const data::Session& s = data::Session::current();
   if (!s.ModoMaderera || esTipoCompras_) return false;
   bool medidas = false;

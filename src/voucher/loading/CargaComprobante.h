@@ -25,6 +25,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -32,6 +33,9 @@ class StepRunner;
 namespace voucher {
 
 class ClsCmnCptes;
+namespace carga {
+class FilaArticulo;
+}
 
 // The editions of the family's voucher program that change the load, told by the program's
 // identity (data::DB_Dll::programa()), never by the executable's name.
@@ -99,6 +103,11 @@ class CargaComprobante {
   bool cantidadesArticulo(rt::StepRunner& paso, int Fila);
   void importesArticulo(rt::StepRunner& paso, int Fila);
   bool preciosArticulo(rt::StepRunner& paso, int Fila);
+  // Their named steps: the working quantities (cantPendiente_, cantAplicada_); a sales line's
+  // final prices; the timber measures (true: the row was folded into an earlier one).
+  void cantidadesDeTrabajo();
+  void preciosFinales(rt::StepRunner& paso, carga::FilaArticulo& f);
+  bool medidasMadera(rt::StepRunner& paso, int Fila);
   bool fusionaMadera(int Fila);
   void completaFila(rt::StepRunner& paso, int Fila);
   // CantidadAplicada of the line's article applied from this voucher as an origin; 0 with no row.
@@ -151,3 +160,4 @@ class CargaComprobante {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

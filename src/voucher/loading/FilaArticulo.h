@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#pragma GCC visibility push(default)
 namespace voucher::carga {
 
 inline bool igual(const QString& a, const char* b) {
@@ -82,3 +83,4 @@ class FilaArticulo {
 };
 
 }  // namespace voucher::carga
+#pragma GCC visibility pop

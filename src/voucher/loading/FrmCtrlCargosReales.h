@@ -16,6 +16,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct CargoSeleccionado {
@@ -68,3 +69,4 @@ class FrmCtrlCargosReales : public QDialog {
 void ControlDeCargosReales(FrmCtrlCargosReales& Frm, const QString& Cliente, const QString& Matricula);
 
 }  // namespace voucher
+#pragma GCC visibility pop

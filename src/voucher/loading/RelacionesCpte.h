@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The modal voucher picker as its caller sees it (FrmConsComprobantes of voucher/loadfrom): the
@@ -37,3 +38,4 @@ rt::Money ObtieneImporteCptesAsociados(const QString& TC, const QString& SucNroL
 double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo, double& Aplicado);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class Correo : public Subsistema {
@@ -31,3 +32,4 @@ bool VendedorExceptuado(const QString& lista, const QString& vendedor);
 QString ReemplazaMarca(const QString& texto, const QString& marca, const QString& valor);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -31,6 +31,7 @@
 #include <optional>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -169,3 +170,4 @@ class AplicacionPendientes : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

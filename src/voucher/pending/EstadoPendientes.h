@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoPendientes {
@@ -16,3 +17,4 @@ struct EstadoPendientes {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmCuentayOrden : public QDialog {
@@ -45,3 +46,4 @@ class FrmCuentayOrden : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

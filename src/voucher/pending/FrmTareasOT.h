@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -40,3 +41,4 @@ class FrmTareasOT : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

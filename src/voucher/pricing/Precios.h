@@ -13,6 +13,7 @@
 class QDate;
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -122,3 +123,4 @@ class Precios : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class Impresion : public Subsistema {
@@ -46,3 +47,4 @@ class Impresion : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

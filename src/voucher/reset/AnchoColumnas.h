@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -44,3 +45,4 @@ void TopaAnchoTareas(ui::FlexGrid& Grilla);
 void TopaAnchoOtrosConceptos(ui::FlexGrid& Grilla);
 
 }  // namespace voucher
+#pragma GCC visibility pop

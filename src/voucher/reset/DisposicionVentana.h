@@ -5,6 +5,7 @@
 // check boxes placed from it. The form measures its controls in twips at the logical DPI and
 // applies the answer.
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr int kAnchoMinimoVentana = 9450;
@@ -39,3 +40,4 @@ struct DisposicionVentana {
 DisposicionVentana CalculaDisposicion(const MedidasVentana& m);
 
 }  // namespace voucher
+#pragma GCC visibility pop

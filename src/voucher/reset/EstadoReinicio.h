@@ -12,6 +12,7 @@
 
 class QObject;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoReinicio {
@@ -76,3 +77,4 @@ struct EstadoReinicio {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

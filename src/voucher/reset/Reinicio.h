@@ -15,6 +15,7 @@
 
 class QKeyEvent;
 
+#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -78,3 +79,4 @@ class Reinicio : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 enum class AccionTecla {
@@ -30,3 +31,4 @@ AccionTecla VistaPreviaTecla(int KeyCode, int Shift, const EstadoVistaPrevia& Es
 int SiguientePestanaVisible(int Actual, const std::vector<bool>& Visibles);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #pragma once
 // The limit of three VAT rates on a voucher's article lines.
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -13,3 +14,4 @@ namespace voucher {
 bool ValidaCantidadAlicuotas(const ui::FlexGrid& Grilla);
 
 }  // namespace voucher
+#pragma GCC visibility pop

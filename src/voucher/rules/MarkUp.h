@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct LineaMarkUp {
@@ -38,3 +39,4 @@ rt::Money MarkUpReal(rt::Money PrecioSinIVA, rt::Money ImporteDescuento, rt::Mon
 DecisionMarkUp DecideMarkUp(const LineaMarkUp& Linea);
 
 }  // namespace voucher
+#pragma GCC visibility pop

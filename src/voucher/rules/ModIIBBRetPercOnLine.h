@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace ws {
 class Inet;
 }
@@ -63,3 +64,4 @@ RespuestaRentas LeeRespuestaRentas(const QByteArray& Respuesta);
 QString TextoErrorRentas(const RespuestaRentas& Respuesta);
 
 }  // namespace voucher
+#pragma GCC visibility pop

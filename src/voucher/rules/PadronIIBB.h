@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr int kLargoRegistroPadron = 56;
@@ -45,3 +46,4 @@ int32_t BuscaPadronAGIP(const QString& Fecha, QString& Archivo, QString& CuitBus
 rt::Money AlicuotaPadron(const QString& Texto);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -18,6 +18,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -227,3 +228,4 @@ class Reglas : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -12,6 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class frmStatusPeticionRentas : public QDialog {
@@ -55,3 +56,4 @@ class frmStatusPeticionRentas : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -85,14 +85,7 @@ void deshaceTransaccion() {
 void Grabacion::PasosGrabacion() {
   ValoresGrabacion& v = estado.Grabacion;
   helper::ClsUtiles& u = helper::utiles();
-  estado.MensajeGrabacion.clear();
-  estado.ScriptCCosto.clear();
-  estado.SqlAutorizacion.clear();
-  estado.MensajeAutorizacion.clear();
-  estado.SqlFalla.clear();
-  estado.DescripcionFalla.clear();
-  estado.NativoFalla = 0;
-  estado.TextoLote.clear();
+  LimpiaResultadosGrabacion();
   // While the statement list is built each setting is read once (the lines ask the same ones
   // again and again); the pass ends before the batch runs, which may write settings.
   std::optional<data::PasadaCfg> pasada(std::in_place);
@@ -149,17 +142,7 @@ void Grabacion::PasosGrabacion() {
     // 6. Late companion statements.
     pasoLista([&] { SentenciasCompaniasTardias(); });
     // 7. Cost centres.
-    pasoLista([&] {
-      estado.ScriptCCosto.clear();
-      if (!form.CCosto().HayCuentasCC(estado.ListaDeSentencias)) return;
-      MuestraMensaje();
-      estado.ScriptCCosto = form.CCosto().SCriptCCosto(true, QString());
-      if (es(estado.ScriptCCosto, "CANCELADO")) {
-        estado.MensajeGrabacion = QStringLiteral("Grabación Cancelada por el Usuario");
-        SalidaRechazo(estado.MensajeGrabacion);
-        sigue = false;
-      }
-    });
+    pasoLista([&] { sigue = ScriptCentrosCosto(); });
     if (!sigue) return;
     // 8. Reconciliation guard: it told the operator which account; an empty box says nothing more.
     paso([&] {
@@ -193,21 +176,8 @@ void Grabacion::PasosGrabacion() {
     return;
   }
 
-  // 11-13. The batch: deletes of a stored voucher and the cost centres in front, the closing of a
-  // prepared order as its last statement.
-  QString delante;
-  if (estado.ModificacionRemitos || estado.ModificacionFacturas) SqlEliminaCpte(delante);
-  if (estado.ModificacionPedidos) SqlEliminaCpte(delante);
-  if (estado.ModificacionRecepcion) SqlEliminaCpte(delante);
-  QString cierre = VerificaFinNPPreparada(v.TCOrigen, base, v.IdAplicado);
-  // Without the prepared-orders rule an invoice's source is finished when nothing of it is left:
-  // otherwise it stayed in its picker for ever, loading nothing.
-  if (cierre.isEmpty() && !estado.FacturaNPPreparadas && !v.IdAplicado.isEmpty() &&
-      (es(v.TCOrigen, "NP") || es(v.TCOrigen, "RM") || es(v.TCOrigen, "PR")) &&
-      (es(base, "FC") || es(base, "FP") || es(base, "TK") || es(base, "TKFC")))
-    cierre = CierreOrigenFacturado(v.TCOrigen, v.IdAplicado,
-                                   rt::Format(rt::Value(common::FechaServidor()), common::FormatoFechaHora()));
-  const QString lote = ArmaLote(estado.ListaDeSentencias, delante, estado.ScriptCCosto, cierre);
+  // 11-13. The batch.
+  const QString lote = LoteGrabacion(base);
 
   // 14. An electronic number already registered: a new number, nothing run.
   if (modulo().gEsElectronica && form.facturaElectronica().FEExisteCpte(base, v.IdComprobante)) {
@@ -232,6 +202,47 @@ void Grabacion::PasosGrabacion() {
   PasosPosteriores();
   // 22.
   FinalGrabacion();
+}
+
+void Grabacion::LimpiaResultadosGrabacion() {
+  estado.MensajeGrabacion.clear();
+  estado.ScriptCCosto.clear();
+  estado.SqlAutorizacion.clear();
+  estado.MensajeAutorizacion.clear();
+  estado.SqlFalla.clear();
+  estado.DescripcionFalla.clear();
+  estado.NativoFalla = 0;
+  estado.TextoLote.clear();
+}
+
+bool Grabacion::ScriptCentrosCosto() {
+  estado.ScriptCCosto.clear();
+  if (!form.CCosto().HayCuentasCC(estado.ListaDeSentencias)) return true;
+  MuestraMensaje();
+  estado.ScriptCCosto = form.CCosto().SCriptCCosto(true, QString());
+  if (!es(estado.ScriptCCosto, "CANCELADO")) return true;
+  estado.MensajeGrabacion = QStringLiteral("Grabación Cancelada por el Usuario");
+  SalidaRechazo(estado.MensajeGrabacion);
+  return false;
+}
+
+// The batch: deletes of a stored voucher and the cost centres in front, the closing of a
+// prepared order as its last statement.
+QString Grabacion::LoteGrabacion(const QString& base) {
+  ValoresGrabacion& v = estado.Grabacion;
+  QString delante;
+  if (estado.ModificacionRemitos || estado.ModificacionFacturas) SqlEliminaCpte(delante);
+  if (estado.ModificacionPedidos) SqlEliminaCpte(delante);
+  if (estado.ModificacionRecepcion) SqlEliminaCpte(delante);
+  QString cierre = VerificaFinNPPreparada(v.TCOrigen, base, v.IdAplicado);
+  // Without the prepared-orders rule an invoice's source is finished when nothing of it is left:
+  // otherwise it stayed in its picker for ever, loading nothing.
+  if (cierre.isEmpty() && !estado.FacturaNPPreparadas && !v.IdAplicado.isEmpty() &&
+      (es(v.TCOrigen, "NP") || es(v.TCOrigen, "RM") || es(v.TCOrigen, "PR")) &&
+      (es(base, "FC") || es(base, "FP") || es(base, "TK") || es(base, "TKFC")))
+    cierre = CierreOrigenFacturado(v.TCOrigen, v.IdAplicado,
+                                   rt::Format(rt::Value(common::FechaServidor()), common::FormatoFechaHora()));
+  return ArmaLote(estado.ListaDeSentencias, delante, estado.ScriptCCosto, cierre);
 }
 
 bool Grabacion::ControlaBalanceVentas() {

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -63,3 +64,4 @@ PagoClasificado ClasificaPago(const LineaPago& pago, const CuentaPago& cuenta, b
 QString TipoCobranza(const QString& TC);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The program identity of the automatic-invoicing edition (DB_Dll::programa()).
@@ -128,3 +129,4 @@ QString ClaveViaje(const QString& Sucursal, const QString& Numero);
 QString ElementoViaje(const DatosViaje& v, const DatosCabecera& d, const QString& TC, const QString& SucNroLetra);
 
 }  // namespace voucher
+#pragma GCC visibility pop

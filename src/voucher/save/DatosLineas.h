@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct DatosLineas {
@@ -49,3 +50,4 @@ void AgregaSentenciasLineas(QStringList& ListaDeSentencias, const ui::FlexGrid& 
 void AgrupaLotesFila(const ui::FlexGrid& Grilla, int Fila, QString& Lotes, QString& Cantidades);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The header values of one save, read by its first step.
@@ -98,3 +99,4 @@ struct EstadoGrabacion {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -73,6 +74,11 @@ class Grabacion : public Subsistema {
   // and the common ending. A taken number sets mRenumerar without a box; mIdCpteGrabado after
   // the commit.
   virtual void PasosGrabacion();
+  // Its steps: the last save's messages and scripts cleared; the cost centres' script (false:
+  // the operator cancelled it); the batch in its order around the statement list.
+  void LimpiaResultadosGrabacion();
+  bool ScriptCentrosCosto();
+  QString LoteGrabacion(const QString& base);
 
   // ---- The save transaction's own steps (save/ActualizarDatos.cpp) ----
   // Balance check of the sales entry: within 10 it passes, else the refusal with the listing.
@@ -274,3 +280,4 @@ class Grabacion : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

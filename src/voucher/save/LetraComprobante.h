@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EntradaLetra {
@@ -20,3 +21,4 @@ struct EntradaLetra {
 QString LetraComprobante(const EntradaLetra& e);
 
 }  // namespace voucher
+#pragma GCC visibility pop

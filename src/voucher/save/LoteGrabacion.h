@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace rt {
 class RuntimeError;
 }
@@ -76,3 +77,4 @@ struct CasoDescargaRemito {
 bool DescargaStockRemito(const CasoDescargaRemito& c);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -59,3 +60,4 @@ QString ScriptEliminaCpte(const QString& TC, const QString& Id, bool ConStockYAs
 QStringList ScriptProformaFacturada(const QString& AP_TC, const QString& AP_SucNroLetra);
 
 }  // namespace voucher
+#pragma GCC visibility pop

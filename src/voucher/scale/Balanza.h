@@ -7,6 +7,7 @@
 
 #include "voucher/Subsistema.h"
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class Balanza : public Subsistema {
@@ -20,3 +21,4 @@ class Balanza : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -26,6 +26,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTimer;
 
+#pragma GCC visibility push(default)
 namespace serie {
 class LectorSerie;
 }
@@ -119,3 +120,4 @@ class FrmPesaje : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

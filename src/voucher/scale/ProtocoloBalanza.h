@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr int kModeloGenerico = 0;
@@ -85,3 +86,4 @@ QString TextoEstado(int evento);
 QString CodigoBarrasEtiqueta(const QString& articulo, const QString& peso);
 
 }  // namespace voucher
+#pragma GCC visibility pop

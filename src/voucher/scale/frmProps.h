@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class frmProps : public QDialog {
@@ -77,3 +78,4 @@ class frmProps : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

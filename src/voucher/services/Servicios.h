@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -61,3 +62,4 @@ class Servicios : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -15,6 +15,7 @@ class QPushButton;
 class QTextEdit;
 class QToolBar;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmDatosAdicTareas : public QDialog {
@@ -70,3 +71,4 @@ void PoneRtf(QTextEdit& caja, const QString& rtf);
 QString TextoRtf(const QTextEdit& caja);
 
 }  // namespace voucher
+#pragma GCC visibility pop

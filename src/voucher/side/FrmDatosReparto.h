@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmDatosReparto : public QDialog {
@@ -57,3 +58,4 @@ class FrmDatosReparto : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

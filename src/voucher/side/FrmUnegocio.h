@@ -12,6 +12,7 @@
 class QComboBox;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmUnegocio : public QDialog {
@@ -39,3 +40,4 @@ class FrmUnegocio : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 
 class QWidget;
 
+#pragma GCC visibility push(default)
 namespace customers {
 class FrmCliEventual;
 }
@@ -65,3 +66,4 @@ class Laterales : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 class QImage;
 class QLabel;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // How the load ended: the window shows, or the program ends with the code.
@@ -119,3 +120,4 @@ class Arranque : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

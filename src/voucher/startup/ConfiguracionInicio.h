@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // "HabilitaGridTPV" and "Codigo_Cigarrillo".
@@ -46,3 +47,4 @@ int16_t LeeIndiceMonedaVentas(bool MultiplesMonedas);
 QString RutaImagenesPorDefecto();
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // Design sizes (twips): the picture boxes' height, the labels' tops and heights.
@@ -30,3 +31,4 @@ struct DisposicionEmpresa {
 DisposicionEmpresa DisponeEmpresa(float izquierda, float anchoForm);
 
 }  // namespace voucher
+#pragma GCC visibility pop

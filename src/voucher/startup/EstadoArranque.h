@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoArranque {
@@ -121,3 +122,4 @@ struct EstadoArranque {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

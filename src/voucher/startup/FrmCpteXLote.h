@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 
+#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -39,3 +40,4 @@ class FrmCpteXLote : public QDialog {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The work mode written in a parameter string handed over by another form: the text after the
@@ -38,3 +39,4 @@ QStringList TiposElectronicos(bool exportacion, bool credito);
 bool EsModoIdForm(const QString& modo);
 
 }  // namespace voucher
+#pragma GCC visibility pop

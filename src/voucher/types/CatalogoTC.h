@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The family's office sales edition, which offers no ticket types.
@@ -38,3 +39,4 @@ int PrimeraSeleccionTC(const QStringList& lista, const FormState& s);
 QString CaptionPorModo(const FormState& s);
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoTipos {
@@ -47,3 +48,4 @@ struct EstadoTipos {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

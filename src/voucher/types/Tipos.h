@@ -15,6 +15,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -54,3 +55,4 @@ class Tipos : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct ResultadoFNTC {
@@ -43,3 +44,4 @@ struct Banner {
 Banner MensajeMedio(const QString& Mensaje, const FormState& s, const QString& ParametroAdicional);
 
 }  // namespace voucher
+#pragma GCC visibility pop

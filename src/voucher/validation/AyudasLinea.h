@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher::lineas {
 
 inline bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -24,3 +25,4 @@ inline QString tipoOrigen(const FrmMvVentas& f) {
 }
 
 }  // namespace voucher::lineas
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct ContextoValidacion {
@@ -50,3 +51,4 @@ struct RechazoCampo {};
 struct FinValidacion {};
 
 }  // namespace voucher
+#pragma GCC visibility pop

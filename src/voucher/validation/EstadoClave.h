@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoClave {
@@ -22,3 +23,4 @@ struct EstadoClave {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoValidacion {
@@ -33,3 +34,4 @@ struct EstadoValidacion {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

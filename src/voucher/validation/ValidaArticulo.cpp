@@ -46,7 +46,6 @@ namespace voucher {
 namespace col = common::ColArticulo;
 
 void Validacion::ValidaArticulo(ContextoValidacion& c) {
-  helper::ClsUtiles& u = helper::utiles();
   ui::FlexGrid& g = form.MSFlexGrid2;
   const int r = g.Row();
   const QString tc = form.tipos().FNTC().trimmed();
@@ -59,52 +58,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
   if (codigo.trimmed().isEmpty()) {
     common::LimpiaFilaGrilla(g, r, 1);
   } else {
-    // Resolution. A code already tried is not tried again, so that a barcode fallback that
-    // leads back to a code that cannot be resolved ends as not found.
-    QStringList probados;
-    for (;;) {
-      probados << codigo.trimmed();
-      bool barra = lineas::marcada(form.ChkCodigoBarra);
-      QString descripcion;
-      int16_t aviso = 0;
-      if (lookup::ExisteArticulo(codigo, c.LrcsTemp, true, barra, descripcion, QString(), udBase, QString(), c.CantidadEsp,
-                                 c.PrecioEsp, lote, tc, aviso)) {
-        encontrado = true;
-        // The own code as the line shows it; each lookup below fits it to its column.
-        codigo = codigo.trimmed();
-        break;
-      }
-      probados << codigo.trimmed();
-      db::Recordset rs;
-      if (gDB().ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("CODIGOBARRA"), &rs,
-                              rt::Value(int32_t(8)), QString(), true)) {
-        const QString propio = db::fieldText(rs, "IdArticulo", db::Blanks::Kept, db::Absent::Empty).trimmed();
-        gDB().CierraRecordset(rs);
-        if (!propio.isEmpty() && !probados.contains(propio, Qt::CaseInsensitive)) {
-          codigo = propio;
-          continue;
-        }
-      } else {
-        gDB().CierraRecordset(rs);
-      }
-      if (estado.mRevalidando) break;
-      // A line entered in bulk opens no window: an unknown code is refused and marked.
-      if (estado.mCargaAutomatica ||
-          !lineas::igual(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
-        Rechaza(c, QStringLiteral("Codigo Inexistente"));
-      QLineEdit* lista = form.CampoCabecera(QStringLiteral("idlista"));
-      articles::MuestraFrmArtAlta(false, codigo, lista ? lista->text() : QString());
-      const articles::EstadoArtAlta& alta = articles::estadoArtAlta();
-      const bool aceptado = alta.pAceptar;
-      const QString nuevo = alta.CodArtNuevo;
-      articles::FrmArtAlta::Descarga();
-      if (aceptado && !nuevo.trimmed().isEmpty() && !probados.contains(nuevo.trimmed(), Qt::CaseInsensitive)) {
-        codigo = nuevo;
-        continue;
-      }
-      if (form.TxtAux1 && form.TxtAux1->isVisible()) form.cabecera().TxtAux1_GotFocus();
-      Rechaza(c, QStringLiteral("No existe el codigo de Articulo (") + codigo + QStringLiteral(") "));
-    }
+    encontrado = ResuelveArticulo(c, codigo, udBase, lote);
   }
 
   if (encontrado) {
@@ -121,46 +75,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
     }
 
     // Checks, the first that fails refuses.
-    const bool cuentaYOrden = form.CmbTC && form.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"));
-    const QString destino = estado.gUnegocioDestino.trimmed();
-    const bool transferencia =
-        (lineas::igual(destino, "cd") || lineas::igual(destino, "cd1") || lineas::igual(destino, "MM")) && estado.RemitoTransferencia;
-    QString mensaje;
-    if (!cuentaYOrden && !transferencia && !form.precios().ValidaArticuloEnLista(codigo, mensaje)) Rechaza(c, mensaje);
-    if (c.FacturacionRemitos && estado.CargandoPendientes &&
-        !form.pendientes().ValidaArticulosRemito(codigo, c.AP_SucNroLetra, mensaje))
-      Rechaza(c, mensaje);
-    if (!estado.mRevalidando &&
-        ((lineas::igual(tc, "RM") && lineas::tipoOrigen(form).isEmpty()) || (lineas::igual(tc, "NP") && estado.FacturaNPPreparadas)) &&
-        form.mCmnCptes.ArticuloRepetido(g, codigo, r, filaRepetida))
-      Rechaza(c, QStringLiteral("No Puede Repetir el codigo de Articulo (") + codigo +
-                     QStringLiteral(") en el mismo comprobante Para permitir grabar articulos repetidos en el mismo "
-                                    "comprobante, debera habilitarlo desde Configuracion - Ventas - Facturacion -> Facturar "
-                                    "Solamente NP Preparadas (desmarcar)"));
-    if (c.FacturacionPedidos && estado.CargandoPendientes) {
-      const auto texto = [this](const char* n) {
-        QLineEdit* b = form.CampoCabecera(QLatin1String(n));
-        return b ? b->text() : QString();
-      };
-      if (!form.cabecera().ValidaArticuloEnPedido(codigo, texto("AP_SUCURSAL"), texto("AP_NUMERO"), texto("AP_LETRA")))
-        Rechaza(c, QStringLiteral("El codigo ") + codigo + QStringLiteral("No se encuentra en el remito original"));
-    }
-    if (common::TextoABooleano(db::fieldText(rs, "suspendido", db::Blanks::Kept, db::Absent::Empty), true) &&
-        !(u.TextoACurrency(g.TextMatrix(r, col::Cant)) == rt::Money() && estado.mRevalidando))
-      Rechaza(c, QStringLiteral("El Código ") + codigo +
-                     QStringLiteral(" Informado se encuentra suspendido, para utilizarlo debe habilitarlo desde Maestro de Articulos"));
-    if (estado.ModoComodato && !common::TextoABooleano(db::fieldText(rs, "EnComodato", db::Blanks::Kept, db::Absent::Empty), true))
-      Rechaza(c, QStringLiteral("El Código  ") + codigo + QStringLiteral("  Informado no se encuenta en Comodato") +
-                     QStringLiteral("\r\n") + QStringLiteral("Solo se permiten cargar Artículos en Comodato"));
-    const QString proveedor = db::fieldText(rs, "CuentaProveedor", db::Blanks::Kept, db::Absent::Empty).trimmed();
-    if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !proveedor.isEmpty()) {
-      const QString local = gDB().DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor, QStringLiteral("ProveedorLocal"),
-                                             QStringLiteral("codigo"), rt::Value(int32_t(8)), QString(), true);
-      if (common::TextoABooleano(local, true))
-        Rechaza(c, QStringLiteral("El Proveedor del articulo  ") + codigo + QStringLiteral("  es un Proveedor Local"));
-    }
-    form.reglas().CampoValida6(rs, c.Mensaje, codigo, filaRepetida);
-    if (estado.mErrorValidacion) Rechaza(c, c.Mensaje);
+    ChequeaArticulo(c, codigo, filaRepetida);
 
     CompletaLineaArticulo(c, codigo, udBase);
   }
@@ -196,6 +111,106 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
   bool largo = false;
   form.precios().CalculaMedidasLinea(largo);
   RegistraAccionLinea();
+}
+
+// The typed code resolved into an article (c.LrcsTemp then holds its row): own code, barcode,
+// or registered on the spot; an unknown code refuses, but while the whole voucher is validated.
+bool Validacion::ResuelveArticulo(ContextoValidacion& c, QString& codigo, QString& udBase, QString& lote) {
+  const QString tc = form.tipos().FNTC().trimmed();
+  // Resolution. A code already tried is not tried again, so that a barcode fallback that
+  // leads back to a code that cannot be resolved ends as not found.
+  QStringList probados;
+  for (;;) {
+    probados << codigo.trimmed();
+    bool barra = lineas::marcada(form.ChkCodigoBarra);
+    QString descripcion;
+    int16_t aviso = 0;
+    if (lookup::ExisteArticulo(codigo, c.LrcsTemp, true, barra, descripcion, QString(), udBase, QString(), c.CantidadEsp,
+                               c.PrecioEsp, lote, tc, aviso)) {
+      // The own code as the line shows it; each lookup below fits it to its column.
+      codigo = codigo.trimmed();
+      return true;
+    }
+    probados << codigo.trimmed();
+    db::Recordset rs;
+    if (gDB().ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), codigo, QStringLiteral("CODIGOBARRA"), &rs,
+                            rt::Value(int32_t(8)), QString(), true)) {
+      const QString propio = db::fieldText(rs, "IdArticulo", db::Blanks::Kept, db::Absent::Empty).trimmed();
+      gDB().CierraRecordset(rs);
+      if (!propio.isEmpty() && !probados.contains(propio, Qt::CaseInsensitive)) {
+        codigo = propio;
+        continue;
+      }
+    } else {
+      gDB().CierraRecordset(rs);
+    }
+    if (estado.mRevalidando) return false;
+    // A line entered in bulk opens no window: an unknown code is refused and marked.
+    if (estado.mCargaAutomatica ||
+        !lineas::igual(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
+      Rechaza(c, QStringLiteral("Codigo Inexistente"));
+    QLineEdit* lista = form.CampoCabecera(QStringLiteral("idlista"));
+    articles::MuestraFrmArtAlta(false, codigo, lista ? lista->text() : QString());
+    const articles::EstadoArtAlta& alta = articles::estadoArtAlta();
+    const bool aceptado = alta.pAceptar;
+    const QString nuevo = alta.CodArtNuevo;
+    articles::FrmArtAlta::Descarga();
+    if (aceptado && !nuevo.trimmed().isEmpty() && !probados.contains(nuevo.trimmed(), Qt::CaseInsensitive)) {
+      codigo = nuevo;
+      continue;
+    }
+    if (form.TxtAux1 && form.TxtAux1->isVisible()) form.cabecera().TxtAux1_GotFocus();
+    Rechaza(c, QStringLiteral("No existe el codigo de Articulo (") + codigo + QStringLiteral(") "));
+  }
+}
+
+// The found article against the voucher: the first check that fails refuses.
+void Validacion::ChequeaArticulo(ContextoValidacion& c, QString& codigo, int32_t& filaRepetida) {
+  helper::ClsUtiles& u = helper::utiles();
+  ui::FlexGrid& g = form.MSFlexGrid2;
+  const int r = g.Row();
+  const QString tc = form.tipos().FNTC().trimmed();
+  db::Recordset& rs = c.LrcsTemp;
+  const bool cuentaYOrden = form.CmbTC && form.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"));
+  const QString destino = estado.gUnegocioDestino.trimmed();
+  const bool transferencia =
+      (lineas::igual(destino, "cd") || lineas::igual(destino, "cd1") || lineas::igual(destino, "MM")) && estado.RemitoTransferencia;
+  QString mensaje;
+  if (!cuentaYOrden && !transferencia && !form.precios().ValidaArticuloEnLista(codigo, mensaje)) Rechaza(c, mensaje);
+  if (c.FacturacionRemitos && estado.CargandoPendientes &&
+      !form.pendientes().ValidaArticulosRemito(codigo, c.AP_SucNroLetra, mensaje))
+    Rechaza(c, mensaje);
+  if (!estado.mRevalidando &&
+      ((lineas::igual(tc, "RM") && lineas::tipoOrigen(form).isEmpty()) || (lineas::igual(tc, "NP") && estado.FacturaNPPreparadas)) &&
+      form.mCmnCptes.ArticuloRepetido(g, codigo, r, filaRepetida))
+    Rechaza(c, QStringLiteral("No Puede Repetir el codigo de Articulo (") + codigo +
+                   QStringLiteral(") en el mismo comprobante Para permitir grabar articulos repetidos en el mismo "
+                                  "comprobante, debera habilitarlo desde Configuracion - Ventas - Facturacion -> Facturar "
+                                  "Solamente NP Preparadas (desmarcar)"));
+  if (c.FacturacionPedidos && estado.CargandoPendientes) {
+    const auto texto = [this](const char* n) {
+      QLineEdit* b = form.CampoCabecera(QLatin1String(n));
+      return b ? b->text() : QString();
+    };
+    if (!form.cabecera().ValidaArticuloEnPedido(codigo, texto("AP_SUCURSAL"), texto("AP_NUMERO"), texto("AP_LETRA")))
+      Rechaza(c, QStringLiteral("El codigo ") + codigo + QStringLiteral("No se encuentra en el remito original"));
+  }
+  if (common::TextoABooleano(db::fieldText(rs, "suspendido", db::Blanks::Kept, db::Absent::Empty), true) &&
+      !(u.TextoACurrency(g.TextMatrix(r, col::Cant)) == rt::Money() && estado.mRevalidando))
+    Rechaza(c, QStringLiteral("El Código ") + codigo +
+                   QStringLiteral(" Informado se encuentra suspendido, para utilizarlo debe habilitarlo desde Maestro de Articulos"));
+  if (estado.ModoComodato && !common::TextoABooleano(db::fieldText(rs, "EnComodato", db::Blanks::Kept, db::Absent::Empty), true))
+    Rechaza(c, QStringLiteral("El Código  ") + codigo + QStringLiteral("  Informado no se encuenta en Comodato") +
+                   QStringLiteral("\r\n") + QStringLiteral("Solo se permiten cargar Artículos en Comodato"));
+  const QString proveedor = db::fieldText(rs, "CuentaProveedor", db::Blanks::Kept, db::Absent::Empty).trimmed();
+  if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !proveedor.isEmpty()) {
+    const QString local = gDB().DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor, QStringLiteral("ProveedorLocal"),
+                                           QStringLiteral("codigo"), rt::Value(int32_t(8)), QString(), true);
+    if (common::TextoABooleano(local, true))
+      Rechaza(c, QStringLiteral("El Proveedor del articulo  ") + codigo + QStringLiteral("  es un Proveedor Local"));
+  }
+  form.reglas().CampoValida6(rs, c.Mensaje, codigo, filaRepetida);
+  if (estado.mErrorValidacion) Rechaza(c, c.Mensaje);
 }
 
 bool Validacion::LineasCaben(int Agregar) {

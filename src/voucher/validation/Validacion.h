@@ -16,6 +16,7 @@
 
 class QLineEdit;
 
+#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -97,6 +98,9 @@ class Validacion : public Subsistema {
   // registered on the spot), the article checked against the voucher, the line completed, and
   // the base unit and the printed form's capacity checked.
   void ValidaArticulo(ContextoValidacion& c);
+  // Its steps: the code resolved (false: not found), the article checked against the voucher.
+  bool ResuelveArticulo(ContextoValidacion& c, QString& codigo, QString& udBase, QString& lote);
+  void ChequeaArticulo(ContextoValidacion& c, QString& codigo, int32_t& filaRepetida);
   // "CANTIDAD": length, number, sign and loan-return bounds; the same-day order; stock mark;
   // lots and series; what remains to apply and the real stock; the line recomputed.
   void ValidaCantidad(ContextoValidacion& c);
@@ -189,3 +193,4 @@ class Validacion : public Subsistema {
 };
 
 }  // namespace voucher
+#pragma GCC visibility pop

@@ -3,6 +3,7 @@
 // call can fail without raising.
 #include "platform/ws/WSAA.h"
 
+#include "platform/runtime/RuntimeError.h"
 #include "platform/ws/WSFEv1.h"
 #include "support/ws_sim/SimuladorWS.h"
 

@@ -4,6 +4,7 @@
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 #include "common/Formato.h"
+#include "common/LineRecord.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"

@@ -10,7 +10,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/helper/ClsReportes.h"
 #include "platform/helper/ClsSistema.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
+#include "totals/clsTotales.h"
 #include "support/TestEnvironment.h"
 #include "voucher/bulk/InsercionMasiva.h"
 #include "voucher/EstadoVentas.h"
@@ -26,6 +28,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>

@@ -11,6 +11,7 @@
 #include <QString>
 #include <initializer_list>
 
+#pragma GCC visibility push(default)
 namespace db::odbc {
 
 // Environment variables that choose the ODBC drivers.
@@ -46,3 +47,4 @@ OdbcConnectionText translateConnectionString(const QString& adoText);
 QString redactConnectionString(const QString& text);
 
 }  // namespace db::odbc
+#pragma GCC visibility pop

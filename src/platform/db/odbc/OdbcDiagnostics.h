@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
 namespace db::odbc {
 
 enum class DriverKind { Unknown, SqlServer, Oracle, SQLite };
@@ -33,3 +34,4 @@ Error closedConnectionError();
 Error ownError(int32_t number, const QString& description, const QString& sqlState = QString());
 
 }  // namespace db::odbc
+#pragma GCC visibility pop

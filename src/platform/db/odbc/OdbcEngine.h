@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#pragma GCC visibility push(default)
 namespace db {
 
 class OdbcEngine final : public Engine {
@@ -62,3 +63,4 @@ class OdbcEngine final : public Engine {
 std::unique_ptr<Engine> createOdbcEngine();
 
 }  // namespace db
+#pragma GCC visibility pop

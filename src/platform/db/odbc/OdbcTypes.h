@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#pragma GCC visibility push(default)
 namespace db::odbc {
 
 // What a driver says of a column (SQLDescribeCol, SQLColumns).
@@ -51,3 +52,4 @@ std::optional<QDateTime> timestampFromText(const QString& text);
 QDateTime timeOfDay(const QTime& t);
 
 }  // namespace db::odbc
+#pragma GCC visibility pop

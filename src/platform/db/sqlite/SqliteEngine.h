@@ -23,6 +23,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 // The database file a connection text names: the "Database" item when the server is "SQLITE",
@@ -264,3 +265,4 @@ class SqliteEngine final : public Engine {
 };
 
 }  // namespace db::sqlite
+#pragma GCC visibility pop

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace db::sqlite::fn {
 
 using tsql::SrvDateTime;
@@ -297,3 +298,4 @@ void isdateFn(sqlite3_context* ctx, int, sqlite3_value** argv);
 void trancountFn(sqlite3_context* ctx, int, sqlite3_value**);
 
 }  // namespace db::sqlite::fn
+#pragma GCC visibility pop

@@ -11,6 +11,7 @@ struct sqlite3;
 struct sqlite3_context;
 struct sqlite3_value;
 
+#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 // What a call yields, as far as the text shows.
@@ -88,3 +89,4 @@ const ServerFunction* findServerFunction(QStringView name);
 int registerServerFunctions(sqlite3* db);
 
 }  // namespace db::sqlite
+#pragma GCC visibility pop

@@ -40,6 +40,7 @@
 #include <vector>
 
 
+#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 // The declared type of a column ("datetime", "varchar(20)", ...), or empty when unknown. Table
@@ -183,3 +184,4 @@ inline constexpr const char* kServerCollation = "SRVCI";
 inline constexpr const char* kServerCollationAI = "SRVCIAI";
 
 }  // namespace db::sqlite
+#pragma GCC visibility pop

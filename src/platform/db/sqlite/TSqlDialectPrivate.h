@@ -17,6 +17,7 @@
 #include <array>
 #include <vector>
 
+#pragma GCC visibility push(default)
 namespace db::sqlite::dialect {
 
 using namespace db::tsql;
@@ -388,3 +389,4 @@ class Converter {
 Conversion run(const QString& text, const ColumnTypeLookup& lookup, bool schema);
 
 }  // namespace db::sqlite::dialect
+#pragma GCC visibility pop

@@ -1,0 +1,6 @@
+#pragma once
+
+// Planted: a header without the visibility lines.
+namespace a {
+int Oculta();
+}  // namespace a
