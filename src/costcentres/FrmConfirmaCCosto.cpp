@@ -123,11 +123,6 @@ void FrmConfirmaCCosto::construyeControles() {
   txtEdit2->setObjectName(QStringLiteral("txtEdit2"));
   txtEdit2->setFrame(false);
   txtEdit2->hide();
-  // The search list lies over the grid while it is shown.
-  list = new QListWidget(this);
-  list->setObjectName(QStringLiteral("list"));
-  ui::Move(list, 120, 1440, 3615, 1500);
-  list->hide();
   etiqueta(this, "lblResto", QStringLiteral("Resto:"), 2280, 3360, 1455, 240, Qt::AlignRight | Qt::AlignVCenter);
   lblRestoPorc = etiqueta(this, "lblRestoPorc", QStringLiteral("..."), 3840, 3360, 1455, 240, Qt::AlignRight | Qt::AlignVCenter);
   lblRestoImporte = etiqueta(this, "lblRestoImporte", QStringLiteral("..."), 5400, 3360, 1695, 240, Qt::AlignRight | Qt::AlignVCenter);
@@ -145,6 +140,20 @@ void FrmConfirmaCCosto::construyeControles() {
   connect(cmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
   connect(CmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
   connect(cboTablasDist, &QComboBox::activated, this, [this] { cboTablasDist_Click(); });
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  installEventFilter(this);
+}
+
+// The search list is made when a search first needs it: a split written unseen searches nothing.
+QListWidget& FrmConfirmaCCosto::lista() {
+  if (list) return *list;
+  // The search list lies over the grid while it is shown; in the tab order where it stood when
+  // made with the others, after the grid's editor.
+  list = new QListWidget(this);
+  list->setObjectName(QStringLiteral("list"));
+  ui::Move(list, 120, 1440, 3615, 1500);
+  list->hide();
+  QWidget::setTabOrder(txtEdit2, list);
   // The code part of the entry ("DESCRIPCION" + blanks + " | " + code) into the search box.
   const auto tomaCodigo = [this] {
     if (QListWidgetItem* i = list->currentItem()) {
@@ -159,8 +168,9 @@ void FrmConfirmaCCosto::construyeControles() {
     tomaCodigo();
     TomarDatosgrid();
   });
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  installEventFilter(this);
+  list->installEventFilter(this);
+  for (QWidget* w : list->findChildren<QWidget*>()) w->installEventFilter(this);
+  return *list;
 }
 
 bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
@@ -182,7 +192,7 @@ bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtCCosto && tecla == ui::vbKeyDown) {
       mEnLista = true;
-      rt::pasaPorAlto<rt::TodaFalla>([&] { list->setFocus(); });
+      rt::pasaPorAlto<rt::TodaFalla>([&] { lista().setFocus(); });
       return true;
     }
     if (watched == txtCCosto && tecla == ui::vbKeyReturn) {
@@ -206,7 +216,7 @@ bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
     QPalette p = c->palette();
     p.setColor(QPalette::Base, rt::colorFromBgr(tipo == QEvent::FocusIn ? 0xFFFF00 : 0xFFFFFF));
     c->setPalette(p);
-    if (tipo == QEvent::FocusOut && watched == txtCCosto && !mEnLista) {
+    if (tipo == QEvent::FocusOut && watched == txtCCosto && !mEnLista && list) {
       list->hide();
       list->clear();
     }
@@ -286,7 +296,7 @@ void FrmConfirmaCCosto::cboTablasDist_Click() {
 }
 
 void FrmConfirmaCCosto::BuscaCCostos() {
-  list->show();
+  lista().show();
   list->raise();
   list->clear();
   const QString caption = lblCuenta->text();

@@ -55,7 +55,7 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
   QLineEdit* txtCCosto = nullptr;
   QLineEdit* txtPorcentaje = nullptr;
   QLineEdit* txtImporte = nullptr;
-  QListWidget* list = nullptr;
+  QListWidget* list = nullptr;  // made when a search first needs it (lista())
   ui::FlexGrid FgCCosto;
   ui::FlexGridView* VistaFgCCosto = nullptr;  // made at the first show (vista())
   ui::FlexGridEditor* txtEdit2 = nullptr;
@@ -124,6 +124,7 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
  private:
   void construyeControles();
   ui::FlexGridView& vista();
+  QListWidget& lista();
   void conectaGrilla();
   void Form_Unload();
   // The editor's text into the cell it stands over, unchecked; the editor hidden.

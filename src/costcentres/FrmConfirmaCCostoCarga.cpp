@@ -300,7 +300,7 @@ void FrmConfirmaCCosto::TomarDatosgrid() {
     txtPorcentaje->setText(FgCCosto.TextMatrix(r, ColPorcentaje));
     txtImporte->setText(FgCCosto.TextMatrix(r, ColImporte));
     mEnLista = false;
-    list->hide();
+    if (list) list->hide();
     return;
   }
 }

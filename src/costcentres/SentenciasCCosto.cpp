@@ -80,9 +80,13 @@ QString InsertLeido::Pieza(const QString& columna) const {
 QString InsertLeido::Texto(const QString& columna) const { return desentrecomilla(Pieza(columna)); }
 
 bool LeeInsert(const QString& Sentencia, const QString& Marca, InsertLeido& Leido) {
-  // A save asks every statement of its list for its entries: only the places of the mark's
-  // "_" are compared.
-  const qsizetype m = data::indiceSinCaso(Sentencia, QStringView(Marca), std::max<qsizetype>(0, Marca.indexOf(u'_')));
+  // A save asks every statement of its list for its entries: the table an entry line names
+  // stands before its column list, so only the text before the first "(" is looked at (a
+  // description or a condition that holds the mark is no entry line), and there only the places
+  // of the mark's "_".
+  const qsizetype lista = Sentencia.indexOf(QLatin1Char('('));
+  const QStringView cabeza = lista >= 0 ? QStringView(Sentencia).left(lista) : QStringView(Sentencia);
+  const qsizetype m = data::indiceSinCaso(cabeza, QStringView(Marca), std::max<qsizetype>(0, Marca.indexOf(u'_')));
   if (m < 0) return false;
   QStringView resto = QStringView(Sentencia).mid(m + Marca.size());
   const qsizetype abre = resto.indexOf(QLatin1Char('('));

@@ -12,6 +12,7 @@
 #include "stock/Stock.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -80,7 +81,10 @@ class Fila {
       nombres_ += u',';
       valores_ += u',';
     }
-    for (const char* p = campo; *p; ++p) nombres_ += char16_t(static_cast<unsigned char>(*p));
+    // Grown once per name, not once per character (some 450 characters a row).
+    const size_t n = std::strlen(campo), desde = nombres_.size();
+    nombres_.resize(desde + n);
+    for (size_t i = 0; i < n; ++i) nombres_[desde + i] = char16_t(static_cast<unsigned char>(campo[i]));
   }
   QString deposito();
   QString depositoDestino();

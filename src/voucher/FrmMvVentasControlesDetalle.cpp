@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -282,7 +283,12 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   LBLDetalle = new QLabel(contenedor);
   LBLDetalle->setObjectName(QStringLiteral("LBLDetalle"));
   LBLDetalle->setFont(QFont(QStringLiteral("Times New Roman"), 18, QFont::Bold));
-  colores(LBLDetalle, QStringLiteral("black"), QStringLiteral("white"));
+  // The sheet gives the background only: the save blinks the letters through the palette
+  // (Grabacion::MuestraMensaje), which a colour in the sheet would override.
+  LBLDetalle->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
+  QPalette letras = LBLDetalle->palette();
+  letras.setColor(QPalette::WindowText, Qt::white);
+  LBLDetalle->setPalette(letras);
   // LBLDetalle goes under the tabs, left of the total (construyeGrillas).
   chkDatosImg = new QCheckBox(QStringLiteral("Info"), contenedor);
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));

@@ -260,7 +260,6 @@ TEST(Ventana, LaGrillaHechaAlMostrarseQuedaEnSuLugar) {
   ui::FlexGridView& v = *w.f->VistaFgCCosto;
   EXPECT_EQ(w.f->txtImporte->nextInFocusChain(), &v);
   const QObjectList& hijos = w.f->children();
-  EXPECT_LT(hijos.indexOf(&v), hijos.indexOf(w.f->list));
   EXPECT_LT(hijos.indexOf(&v), hijos.indexOf(w.f->txtEdit2));
   EXPECT_TRUE(v.isVisible());
   EXPECT_EQ(w.f->FgCCosto.Rows(), 4);
@@ -269,4 +268,11 @@ TEST(Ventana, LaGrillaHechaAlMostrarseQuedaEnSuLugar) {
   QTest::keyClick(&v, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_TRUE(w.f->Cancelado());
+  // The search list, made by the first search, lies over the grid, after the editor in the tab
+  // order.
+  EXPECT_EQ(w.f->list, nullptr);
+  w.f->BuscaCCostos();
+  ASSERT_NE(w.f->list, nullptr);
+  EXPECT_LT(hijos.indexOf(&v), hijos.indexOf(w.f->list));
+  EXPECT_EQ(w.f->txtEdit2->nextInFocusChain(), w.f->list);
 }

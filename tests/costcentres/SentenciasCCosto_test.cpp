@@ -35,6 +35,14 @@ TEST(LeeInsert, LeeLasColumnasDeCadaForma) {
       {"UPDATE", QStringLiteral("UPDATE MV_ASIENTOS SET CUENTA = 'C6' WHERE TC = 'FC'"), false},
       {"sin CUENTA", QStringLiteral("INSERT INTO MV_ASIENTOS (Fecha,Importe) VALUES ('15/06/2026',1)"), false},
       {"otra tabla", QStringLiteral("INSERT INTO V_MV_CPTE (Fecha,Cuenta) VALUES ('15/06/2026','C7')"), false},
+      {"la marca en un valor de otra tabla",
+       QStringLiteral("INSERT INTO V_MV_CPTE (Fecha,Cuenta,Detalle) VALUES ('15/06/2026','C8','MV_ASIENTOS (CUENTA) VALUES (''X'')')"),
+       false},
+      {"la marca en la condicion de otra tabla",
+       QStringLiteral("INSERT INTO MV_APLICACION (Cuenta) SELECT CUENTA FROM MV_ASIENTOS (NOLOCK) WHERE CUENTA = 'C9'"), false},
+      {"tras un salto de linea, como el texto de las diferencias pendientes",
+       QStringLiteral("\rINSERT INTO MV_ASIENTOS (Fecha,Cuenta,Importe) VALUES ('15/06/2026','C10',3.0000)\rUPDATE MV_ASIENTOS SET ESTADO=1"),
+       true, QStringLiteral("C10"), QStringLiteral("3.0000"), QString()},
   };
   for (const Caso& c : casos) {
     InsertLeido r;

@@ -12,18 +12,11 @@
 #include "voucher/FrmMvVentas.h"
 
 #include <QLabel>
+#include <QPalette>
 
 using namespace data;
 
 namespace voucher {
-
-namespace {
-
-QString hojaDetalle(const char* letra) {
-  return QStringLiteral("QLabel { background-color: black; color: %1; }").arg(QLatin1String(letra));
-}
-
-}  // namespace
 
 void Grabacion::AbrirRecordset(const QString& Tabla) {
   rt::StepRunner paso(QStringLiteral("Abrir Recordser"),
@@ -65,8 +58,13 @@ rt::Money Grabacion::fnImpDtoConIVA() {
 void Grabacion::MuestraMensaje(const QString& Cual) {
   QLabel* l = form.LBLDetalle;
   if (!l) return;
-  const bool blanca = l->styleSheet().contains(QLatin1String("; color: white"));
-  l->setStyleSheet(hojaDetalle(blanca ? "yellow" : "white"));
+  // Only the letters' colour, through the palette (the label's sheet names none): a new style
+  // sheet re-polished the label, some 150,000 instructions eleven times a save, and turned the
+  // e-invoice mode's blue panel black.
+  QPalette p = l->palette();
+  const bool blanca = p.color(QPalette::WindowText) == QColor(Qt::white);
+  p.setColor(QPalette::WindowText, blanca ? QColor(Qt::yellow) : QColor(Qt::white));
+  l->setPalette(p);
   if (!Cual.isEmpty()) l->setText(Cual);
 }
 

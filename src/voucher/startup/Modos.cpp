@@ -45,7 +45,9 @@ void escribe(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
 }
 
-void pintaPanel(QLabel* l) {
+// `letras`: the letters' colour in the sheet too; the status label's stays in the palette alone,
+// where the save blinks it.
+void pintaPanel(QLabel* l, bool letras = true) {
   if (!l) return;
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
@@ -53,7 +55,8 @@ void pintaPanel(QLabel* l) {
   p.setColor(QPalette::WindowText, QColor(255, 255, 255));
   l->setPalette(p);
   // A style sheet set at design time would win over the palette.
-  l->setStyleSheet(QStringLiteral("background-color: #0000ff; color: #ffffff;"));
+  l->setStyleSheet(letras ? QStringLiteral("background-color: #0000ff; color: #ffffff;")
+                          : QStringLiteral("background-color: #0000ff;"));
 }
 
 }  // namespace
@@ -194,7 +197,8 @@ void Arranque::ModoFacturaElectronica(const QString& modo) {
   form.tipos().SeleccionaTC(0);
   // The type's own handling looks for a point of sale too; the mode's stands.
   estado.PuntoVentaElectronico = punto;
-  for (QLabel* l : {form.LBLDetalle, form.Label2, form.LblTotal}) pintaPanel(l);
+  pintaPanel(form.LBLDetalle, false);
+  for (QLabel* l : {form.Label2, form.LblTotal}) pintaPanel(l);
   escribe(form, "SUCURSAL", punto);
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
   // An account box holding only the customers' prefix came with no account.

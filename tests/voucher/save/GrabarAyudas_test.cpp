@@ -4,6 +4,10 @@
 
 #include "totals/clsTotales.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 using grabaciontest::Form;
@@ -62,20 +66,50 @@ TEST(fnImpDtoConIVA, ExactoEnDiezMilesimos) {
   EXPECT_EQ(f.grabacion().fnImpDtoConIVA(), rt::Money::fromRaw(150001 - 7777));
 }
 
-TEST(MuestraMensaje, ParpadeaYConservaElTexto) {
-  Form f;
-  QLabel& l = *f.form.LBLDetalle;
-  l.setText(QStringLiteral("3 MARTILLO"));
-  const QString hoja = l.styleSheet();
-  ASSERT_TRUE(hoja.contains(QStringLiteral("color: white")));
-  f.grabacion().MuestraMensaje();
-  EXPECT_TRUE(l.styleSheet().contains(QStringLiteral("; color: yellow")));
-  EXPECT_EQ(l.text(), QStringLiteral("3 MARTILLO"));
-  f.grabacion().MuestraMensaje();
-  EXPECT_TRUE(l.styleSheet().contains(QStringLiteral("; color: white")));
-  EXPECT_EQ(l.text(), QStringLiteral("3 MARTILLO"));
-  f.grabacion().MuestraMensaje(QStringLiteral("GRABANDO"));
-  EXPECT_EQ(l.text(), QStringLiteral("GRABANDO"));
+namespace {
+
+// The label as it is painted: how many of its pixels are of the colour.
+int pixeles(QLabel& l, QColor color) {
+  const QImage imagen = l.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) n += QColor(imagen.pixel(x, y)) == color;
+  return n;
+}
+
+}  // namespace
+
+TEST(MuestraMensaje, ParpadeaYConservaElTextoYElFondo) {
+  // The form's own label (black) and the e-invoice mode's blue panel: only the letters change.
+  for (const char* fondo : {"", "background-color: #0000ff;"}) {
+    SCOPED_TRACE(fondo);
+    Form f;
+    QLabel& l = *f.form.LBLDetalle;
+    if (*fondo) l.setStyleSheet(QString::fromLatin1(fondo));
+    l.resize(400, 40);
+    l.setText(QStringLiteral("3 MARTILLO"));
+    const QString hoja = l.styleSheet();
+    const QColor detras = l.grab().toImage().pixelColor(1, 1);
+    EXPECT_EQ(detras, *fondo ? QColor(0, 0, 255) : QColor(Qt::black));
+    ASSERT_GT(pixeles(l, Qt::white), 0);
+    ASSERT_EQ(pixeles(l, Qt::yellow), 0);
+
+    f.grabacion().MuestraMensaje();
+    EXPECT_GT(pixeles(l, Qt::yellow), 0);
+    EXPECT_EQ(pixeles(l, Qt::white), 0);
+    EXPECT_EQ(l.grab().toImage().pixelColor(1, 1), detras);
+    EXPECT_EQ(l.styleSheet(), hoja);
+    EXPECT_EQ(l.text(), QStringLiteral("3 MARTILLO"));
+
+    f.grabacion().MuestraMensaje();
+    EXPECT_GT(pixeles(l, Qt::white), 0);
+    EXPECT_EQ(pixeles(l, Qt::yellow), 0);
+    EXPECT_EQ(l.text(), QStringLiteral("3 MARTILLO"));
+
+    f.grabacion().MuestraMensaje(QStringLiteral("GRABANDO"));
+    EXPECT_EQ(l.text(), QStringLiteral("GRABANDO"));
+    EXPECT_GT(pixeles(l, Qt::yellow), 0);
+  }
 }
 
 TEST(AbrirRecordset, PrimeraFilaDeLaTablaYSusFallas) {
