@@ -2,6 +2,7 @@
 
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "lookup/Monedas.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#pragma GCC visibility push(default)
 namespace voucher {
 
 // The refusal of the first such line of the stored voucher (`tc`, 13-character key), naming the
@@ -18,3 +19,4 @@ QString PrecioQueNoSeConvierte(const QString& tc, const QString& idComprobante, 
                                const QString& fecha);
 
 }  // namespace voucher
+#pragma GCC visibility pop
