@@ -220,7 +220,10 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     QHash<QString, QString> existencias;
     paso([&] {
       QStringList codigos;
-      for (; !rs.EOF(); rs.MoveNext()) codigos << db::fieldText(rs, "IdArticulo").trimmed();
+      // The code's place found once (a query without it raises as a missing field does).
+      const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
+      codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
+      for (; !rs.EOF(); rs.MoveNext()) codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
       rs.MoveFirst();
       constexpr qsizetype kPorSentencia = 500;
       for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
