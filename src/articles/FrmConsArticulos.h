@@ -54,6 +54,7 @@ namespace common {
 class StepRunner;
 }
 namespace ui {
+class AnchosColumnas;
 class FlexGridEditor;
 class FlexGridView;
 }  // namespace ui
@@ -313,7 +314,8 @@ class FrmConsArticulos : public QWidget {
   void marcaFila(QTreeWidgetItem* item, bool seleccionado);
   struct ColumnasLista;
   void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
-                  const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas);
+                  const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas,
+                  ui::AnchosColumnas& anchos);
   ModoConsulta modo() const;
 
   void rechaza(QWidget& Texto, const QString& Mensaje);

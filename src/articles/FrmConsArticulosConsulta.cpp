@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <optional>
 #include <tuple>
 
 namespace articles {
@@ -128,7 +129,11 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   int16_t nivel = 5;
   bool armada = false;
   // Every failure closes the wait window before the common error routine is asked.
+  // The list paints once, when its rows are in: the wait window's show and legend would paint it
+  // emptied (the previous listing stays on the screen till then).
+  ListView1->setUpdatesEnabled(false);
   common::StepRunner paso(QStringLiteral("CargarArticulos"), 18, [&](const rt::RuntimeError& e, int b, const QString& n) {
+    ListView1->setUpdatesEnabled(true);
     espera.Cierra();
     return common::ManejaError(e, b, n);
   });
@@ -137,11 +142,15 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   QList<QTreeWidgetItem*> filas;
   // The wait window takes the focus while it is shown; the operator gets it back where it was.
   QPointer<QWidget> foco = QApplication::focusWidget();
+  // The columns' widths taken from the rows' texts as they are made, once the list is emptied.
+  std::optional<ui::AnchosColumnas> anchos;
   const auto fin = [&] {
     ListView1->addTopLevelItems(filas);
     filas.clear();
     // The columns grow to the rows just listed.
-    ui::ColumnasATextos(*ListView1);
+    if (anchos) anchos->aplica();
+    else ui::ColumnasATextos(*ListView1);
+    ListView1->setUpdatesEnabled(true);
     espera.Cierra();
     if (foco && isVisible()) {
       activateWindow();
@@ -172,6 +181,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     Where = consulta.Where;
     nivel = static_cast<int16_t>(consulta.Nivel);
     paso([&] { Encolumnar(nivel); });
+    anchos.emplace(*ListView1);
     QElapsedTimer reloj;
     reloj.start();
     paso([&] {
@@ -210,7 +220,10 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     QHash<QString, QString> existencias;
     paso([&] {
       QStringList codigos;
-      for (; !rs.EOF(); rs.MoveNext()) codigos << db::fieldText(rs, "IdArticulo").trimmed();
+      // The code's place found once (a query without it raises as a missing field does).
+      const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
+      codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
+      for (; !rs.EOF(); rs.MoveNext()) codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
       rs.MoveFirst();
       constexpr qsizetype kPorSentencia = 500;
       for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
@@ -230,7 +243,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     constexpr qint64 kCadaMs = 100;
     qint64 ultimoPase = 0;
     while (!rs.EOF()) {
-      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas);
+      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas, *anchos);
       bool detener = false;
       bool pase = false;
       paso([&] {
@@ -256,7 +269,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
 // once.
 void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
                                   const ColumnasLista& columnas, common::StepRunner& paso,
-                                  QList<QTreeWidgetItem*>& filas) {
+                                  QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos) {
   QStringList textos(11);
   QString codigo;
   bool elegido = false;
@@ -304,13 +317,21 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QStrin
   while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
   auto* item = new QTreeWidgetItem(textos);
   filas << item;
+  bool conIcono = true;
   if (catalogo) {
     const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
-    if (it != ImageArticulos.constEnd()) item->setIcon(0, *it);
+    conIcono = it != ImageArticulos.constEnd();
+    if (conIcono) item->setIcon(0, *it);
   } else {
     item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
   }
-  if (elegido) marcaFila(item, true);
+  if (elegido) {
+    marcaFila(item, true);
+    const QFont negrita = item->font(0);
+    anchos.fila(textos, &negrita, conIcono);
+  } else {
+    anchos.fila(textos, nullptr, conIcono);
+  }
 }
 
 // Bold and dark blue over every sub-item of an article already in the selection.

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -358,34 +359,93 @@ void AjustaTextos(QWidget& ventana) {
   creceAColumnas(ventana);
 }
 
-void ColumnasATextos(QTreeView& v) {
+struct AnchosColumnas::Datos {
+  explicit Datos(QTreeView& v)
+      : vista(v), celdas(v.font()),
+        // The focus frame's margins on both sides, as the list draws a cell.
+        margen(2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1) + 6) {}
+  QTreeView& vista;
+  AnchosCeldas celdas;
+  int margen;
+  int icono = -1;  // the icon's width, taken at the first icon (the list's icon size is set by then)
+  std::vector<int> necesita;
+  int filas = 0;
+  // The font of the last cell given its own (a selected row's bold), measured with its metrics.
+  QFont fuente;
+  std::optional<QFontMetrics> medidas;
+};
+
+AnchosColumnas::AnchosColumnas(QTreeView& v) : d(std::make_unique<Datos>(v)) {}
+AnchosColumnas::~AnchosColumnas() = default;
+
+void AnchosColumnas::celda(int columna, const QString& texto, const QFont* fuente, bool conIcono) {
+  if (columna < 0) return;
+  if (columna >= int(d->necesita.size())) d->necesita.resize(columna + 1, 0);
+  int ancho = 0;
+  if (!texto.isEmpty()) {
+    if (fuente) {
+      if (!d->medidas || d->fuente != *fuente) {
+        d->fuente = *fuente;
+        d->medidas.emplace(*fuente);
+      }
+      ancho = anchoCelda(*d->medidas, texto) + d->margen;
+    } else {
+      ancho = d->celdas.ancho(texto) + d->margen;
+    }
+  }
+  if (conIcono) {
+    if (d->icono < 0) {
+      const QTreeView& v = d->vista;
+      d->icono = v.iconSize().isValid() ? v.iconSize().width() : v.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &v);
+    }
+    ancho += d->icono + 4;
+  }
+  d->necesita[columna] = std::max(d->necesita[columna], ancho);
+}
+
+void AnchosColumnas::fila(const QStringList& textos, const QFont* fuente, bool conIcono) {
+  if (d->filas++ >= 500) return;
+  for (int c = 0; c < textos.size(); ++c) celda(c, textos[c], fuente, conIcono && c == 0);
+  if (textos.isEmpty() && conIcono) celda(0, QString(), fuente, true);
+}
+
+void AnchosColumnas::aplica() {
+  QTreeView& v = d->vista;
   const QAbstractItemModel* m = v.model();
   QHeaderView* h = v.header();
   if (!m || !h) return;
-  const int margen = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1) + 6;
-  const int icono = v.iconSize().isValid() ? v.iconSize().width() : v.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &v);
-  const int filas = std::min(m->rowCount(), 500);
-  AnchosCeldas celdas(v.font());
   for (int c = 0; c < m->columnCount(); ++c) {
     if (v.isColumnHidden(c) || h->sectionSize(c) == 0) continue;
     int necesita = h->isHidden() ? 0 : h->sectionSizeHint(c);
-    for (int r = 0; r < filas; ++r) {
-      const QModelIndex i = m->index(r, c);
-      const QString t = i.data(Qt::DisplayRole).toString();
-      // A row may show a cell in a font of its own (a bold reference).
-      int ancho = 0;
-      if (!t.isEmpty()) {
-        const QVariant fuente = i.data(Qt::FontRole);
-        ancho = (fuente.canConvert<QFont>() ? anchoCelda(QFontMetrics(fuente.value<QFont>()), t) : celdas.ancho(t)) + margen;
-      }
-      if (!i.data(Qt::DecorationRole).isNull()) ancho += icono + 4;
-      necesita = std::max(necesita, ancho);
-    }
+    if (c < int(d->necesita.size())) necesita = std::max(necesita, d->necesita[c]);
     if (necesita <= h->sectionSize(c)) continue;
     // A stretched last column keeps the width left in the view, however short for its texts.
     if (h->stretchLastSection() && h->logicalIndex(h->count() - 1) == c) h->setStretchLastSection(false);
     h->resizeSection(c, necesita);
   }
+}
+
+void ColumnasATextos(QTreeView& v) {
+  const QAbstractItemModel* m = v.model();
+  if (!m || !v.header()) return;
+  AnchosColumnas anchos(v);
+  const int filas = std::min(m->rowCount(), 500);
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (v.isColumnHidden(c) || v.header()->sectionSize(c) == 0) continue;
+    for (int r = 0; r < filas; ++r) {
+      const QModelIndex i = m->index(r, c);
+      const QString t = i.data(Qt::DisplayRole).toString();
+      // A row may show a cell in a font of its own (a bold reference).
+      QFont propia;
+      bool conFuente = false;
+      if (!t.isEmpty()) {
+        const QVariant fuente = i.data(Qt::FontRole);
+        if ((conFuente = fuente.canConvert<QFont>())) propia = fuente.value<QFont>();
+      }
+      anchos.celda(c, t, conFuente ? &propia : nullptr, !i.data(Qt::DecorationRole).isNull());
+    }
+  }
+  anchos.aplica();
 }
 
 void AbreColumna(QWidget& holder, int x, int delta) {

@@ -5,7 +5,11 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
+#include <memory>
+
+class QFont;
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -41,6 +45,24 @@ QRect ContenidoDeBoton(const QPushButton& b);
 // A list's shown columns (those of width 0 stay hidden) as wide as their captions and the texts
 // of their rows; nothing shrinks.
 void ColumnasATextos(QTreeView& v);
+
+// The same widths taken from a list's texts as its rows are made, before they are in it (the
+// first 500 rows, as ColumnasATextos measures): `fila` for each row, `aplica` once.
+class AnchosColumnas {
+ public:
+  explicit AnchosColumnas(QTreeView& v);
+  ~AnchosColumnas();
+  // A row's texts by column; `fuente` a font of its own for all of them (null: the list's);
+  // `conIcono` whether its first column shows an icon.
+  void fila(const QStringList& textos, const QFont* fuente, bool conIcono);
+  // One cell, for a measure walking cells.
+  void celda(int columna, const QString& texto, const QFont* fuente, bool conIcono);
+  void aplica();
+
+ private:
+  struct Datos;
+  std::unique_ptr<Datos> d;
+};
 
 // Room opened in a holder placed by geometry: what starts at or right of x moves right by delta,
 // what crosses x widens by as much, and the holder grows, opening the same room in its own

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -125,4 +126,45 @@ TEST(AjusteTextos, ElControlSenalaColumnasFueraDeVistaQueLaVentanaPodriaMostrar)
   // As wide as the screen, the columns that still do not fit are no fault.
   d.ventana.setFixedSize(zona().width() - (d.ventana.frameGeometry().width() - d.ventana.width()), 220);
   EXPECT_EQ(testsupport::textosCortados(d.ventana).filter(QStringLiteral("out of sight")), QStringList());
+}
+
+// The widths taken from the rows' texts before they are in the list are those the list's own
+// measure gives: bold rows, icons in the first column, rows past the 500 measured, a hidden
+// column and a caption wider than its texts.
+TEST(AjusteTextos, LosAnchosDeLasFilasPorHacerSonLosDeLaListaHecha) {
+  const auto prepara = [](QTreeWidget& l) {
+    l.setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Una cabecera muy larga"),
+                       QStringLiteral("Oculta")});
+    for (int c = 0; c < 4; ++c) l.header()->resizeSection(c, 20);
+    l.setColumnHidden(3, true);
+    l.setIconSize(QSize(16, 16));
+  };
+  QTreeWidget medida, hecha;
+  prepara(medida);
+  prepara(hecha);
+  QPixmap punto(16, 16);
+  punto.fill(Qt::red);
+  const QIcon icono(punto);
+  QFont negrita = hecha.font();
+  negrita.setBold(true);
+  ui::AnchosColumnas anchos(medida);
+  QList<QTreeWidgetItem*> filas;
+  for (int r = 0; r < 600; ++r) {
+    // Past row 500 a longer text, which neither measure sees.
+    const QStringList t{QString::number(r), r < 500 ? QStringLiteral("ARTÍCULO %1 ÑANDÚ").arg(r) : QString(80, QLatin1Char('W')),
+                        QStringLiteral("x"), QString(60, QLatin1Char('M'))};
+    const bool marcada = r % 7 == 3;
+    auto* item = new QTreeWidgetItem(t);
+    if (r % 2 == 0) item->setIcon(0, icono);
+    if (marcada)
+      for (int c = 0; c < 4; ++c) item->setFont(c, negrita);
+    hecha.addTopLevelItem(item);
+    anchos.fila(t, marcada ? &negrita : nullptr, r % 2 == 0);
+    filas << new QTreeWidgetItem(t);
+  }
+  medida.addTopLevelItems(filas);
+  anchos.aplica();
+  ui::ColumnasATextos(hecha);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(medida.header()->sectionSize(c), hecha.header()->sectionSize(c)) << "columna " << c;
+  EXPECT_GT(hecha.header()->sectionSize(2), 20);
 }
