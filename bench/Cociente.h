@@ -4,7 +4,7 @@
 // size) on the process's CPU clock, so that a burst of load on a shared machine falls on both
 // alike. The ratio of the two medians is reported as the counter "cociente", beside the goal
 // ("meta") and whether it is met ("cumple", 1 or 0). CTest's smoke run fails a benchmark whose
-// median "cumple" is 0 (bench/CMakeLists.txt); at the smoke size (bench/Escala.h) the goal is the
+// "cumple" is 0 in every repetition (bench/CMakeLists.txt); at the smoke size (bench/Escala.h) the goal is the
 // one given for it where it differs: a smaller fixture, or a margin for a shared machine's noise
 // where the full-size figure sits close to its goal.
 
