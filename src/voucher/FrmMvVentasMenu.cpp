@@ -161,9 +161,16 @@ class AtajosDelMenu : public QObject {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() != QEvent::ShortcutOverride) return false;
+    if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(objeto);
-    if (!w || w->window() != &form_) return false;
+    if (!w) return false;
+    // A list opened by one of the form's boxes is a window of its own, where the window's
+    // shortcuts do not reach: the key closes it and goes to the menu.
+    QWidget* ventana = w->window();
+    const bool emergente = ventana != &form_ && ventana->windowType() == Qt::Popup && ventana->parentWidget() &&
+                           ventana->parentWidget()->window() == &form_;
+    if (ventana != &form_ && !emergente) return false;
+    if (!emergente && evento->type() != QEvent::ShortcutOverride) return false;
     auto* k = static_cast<QKeyEvent*>(evento);
     // Plain typing (a scanner's burst too) is no shortcut of the menu: only keys with a modifier
     // and the function keys are looked up.
@@ -172,7 +179,15 @@ class AtajosDelMenu : public QObject {
     const QKeySequence tecla(k->keyCombination());
     for (QAction* a : form_.menuBar()->findChildren<QAction*>()) {
       if (a->isEnabled() && a->isVisible() && a->shortcut() == tecla) {
-        evento->ignore();
+        if (!emergente) {
+          evento->ignore();
+          return true;
+        }
+        if (evento->type() == QEvent::KeyPress) {
+          ventana->close();
+          QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+        }
+        evento->accept();
         return true;
       }
     }

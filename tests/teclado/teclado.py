@@ -79,6 +79,14 @@ class Operador:
         self.ventas = subprocess.Popen([programa, "--demo"], env=env, stdout=self.salida, stderr=subprocess.STDOUT)
         # The first start makes the demo database.
         self.principal = self.ventana(r"^Carga de Comprobantes", plazo=180)
+        # What cash box 1 had sold today before the first key: the X's rows and the Z's net sale.
+        self.inicio = self.ultimo()
+        hoy = time.strftime("%Y-%m-%d")
+        libro = "from LibroIvaVentas where date(fecha) = ? and trim(IdCajas) = '1'"
+        v = self.db("select coalesce(sum(LIVA_TOTAL), 0), count(*) " + libro + " and rtrim(tc) <> 'NC'", hoy)[0]
+        n = self.db("select coalesce(sum(LIVA_TOTAL), 0), count(*) " + libro + " and rtrim(tc) = 'NC'", hoy)[0]
+        self.antes_x = (v[0], v[1], n[0], n[1])
+        self.antes_z = self.db("select coalesce(sum(case when [DEBE-HABER] = 'D' then Importe else -Importe end), 0) " + libro, hoy)[0][0]
 
     def ventana(self, titulo, plazo=PLAZO):
         def hallada():
@@ -143,6 +151,9 @@ class Operador:
         return filas[0] if filas else ("", "", 0)
 
     def termina(self):
+        if self.ventas.poll() is not None:
+            self.salida.close()
+            return
         self.ventas.terminate()
         try:
             self.ventas.wait(10)
@@ -249,7 +260,61 @@ def recorrido(o):
         tc, c, importe = o.graba()
         comprueba((tc, c, round(importe, 2)) == ("NC", "C0001", 1852.5), "la nota de crédito %d a C0001: %s" % (vez + 1, (tc, c, importe)), fallas)
 
+    # The closings follow the last credit note at once: the Ctrl of Ctrl+Z asks no password.
+    cierres(o, fallas)
     return fallas
+
+
+def cierres(o, fallas):
+    """The X and the Z of cash box 1 over the day, the sales typed above included: their totals
+    less the day's stored ones before the first key are the typed vouchers' own amounts."""
+    hoy = time.strftime("%Y-%m-%d")
+    tecleadas = o.db("select rtrim(TC), Importe from V_MV_CPTE where rowid > ? and rtrim(TC) in ('FC', 'ND', 'NC')", o.inicio)
+    ventas = [i for t, i in tecleadas if t != "NC"]
+    notas = [i for t, i in tecleadas if t == "NC"]
+    a_x, a_z = o.antes_x, o.antes_z
+
+    def numero(t):
+        # The rows keep the amounts as the report's text: "-5557,5".
+        t = str(t or 0).strip()
+        return float(t.replace(".", "").replace(",", ".") if "," in t else t)
+
+    def filas_vt():
+        return {n.strip(): (numero(i), int(numero(c))) for n, i, c in o.db(
+            "select COLUMNA2, COLUMNA3, COLUMNA5 from AUX_MV_CPTE where rtrim(TC) = 'CZ' and rtrim(TIPO) = 'VT'")}
+
+    def coincide(filas, cual):
+        v, n = filas.get("01 ACUMULADO VENTAS", (0, 0)), filas.get("02 ACUM NOTA DE CREDITO", (0, 0))
+        # The VAT book holds a credit note's total negative; its voucher row, positive.
+        esperado = ((round(a_x[0] + sum(ventas), 2), a_x[1] + len(ventas)), (round(a_x[2] - sum(notas), 2), a_x[3] + len(notas)))
+        comprueba(((round(v[0], 2), v[1]), (round(n[0], 2), n[1])) == esperado,
+                  "el %s suma las %d ventas y %d notas de crédito tecleadas: %s, se esperaba %s" % (cual, len(ventas), len(notas), (v, n), esperado), fallas)
+
+    # "Operaciones" > "Cierre Z" by its key; the window opens in its list of boxes: Tab to
+    # "Mostrar resultado por Pantalla", Space, Tab to the X's button, Space.
+    o.tecla("ctrl+z")
+    o.ventana(r"^CIERRE Z$")
+    o.tecla("Tab", "space", "Tab", "space")
+    o.ventana(r"^CX80MM$")
+    coincide(filas_vt(), "X")
+    comprueba(not o.db("select 1 from V_MV_CIERRECAJA where FechaCierre is not null"), "el X no cierra la caja", fallas)
+    o.tecla("Escape")
+    o.sin_ventana(r"^CX80MM$")
+
+    # The Z by its key (Alt+G): the same totals on screen, the box's day closed, the program ends.
+    o.tecla("alt+g")
+    o.ventana(r"^CZ80MM$")
+    coincide(filas_vt(), "Z")
+    o.tecla("Escape")
+    o.ventana(r"^ATENCION$")
+    o.tecla("Return")
+    espera(lambda: o.ventas.poll() is not None, "el fin del programa tras el Z")
+    dia = o.db("select IdCierre, FechaCierre, TotalVenta from V_MV_CIERRECAJA where trim(IdCaja) = '1' and date(FechaOperativa) = ?", hoy)
+    esperado = round(a_z + sum(ventas) - sum(notas), 2)
+    comprueba(len(dia) == 1 and dia[0][1] and round(dia[0][2], 2) == esperado,
+              "el Z cierra el día de la caja 1 con su venta neta %s: %s" % (esperado, dia), fallas)
+    abiertos = o.db("select count(*) from V_MV_COMANDACAB where date(FECHA) = ? and coalesce(CERRADA, 0) <> 1", hoy)[0][0]
+    comprueba(abiertos == 0, "el Z cierra la jornada de hoy en V_MV_COMANDACAB", fallas)
 
 
 def main():

@@ -69,6 +69,9 @@ void Cabecera::CmbTC_Click() {
 }
 
 void Cabecera::CmbTC_KeyDown(int& KeyCode, int) {
+  // A modifier pressed alone is the start of a shortcut (Ctrl+Z after a saved credit note), not a
+  // key of the list: it must not settle the type and ask the note's password before the menu.
+  if (KeyCode == ui::vbKeyShift || KeyCode == ui::vbKeyControl || KeyCode == ui::vbKeyMenu) return;
   rt::StepRunner paso(QStringLiteral("CmbTC_KeyDown"), pasaPorAlto);
   paso([&] {
     switch (KeyCode) {
