@@ -36,7 +36,9 @@ def espera(condicion, que, plazo=PLAZO):
 
 
 class Pantalla:
-    def __init__(self, ancho, alto, gestor):
+    def __init__(self, ancho, alto, gestor, casa):
+        self.registro = os.path.join(casa, "gestor.log")
+        self.xvfb = self.gestor = None
         lectura, escritura = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "%dx%dx24" % (ancho, alto), "-nolisten", "tcp"],
@@ -50,9 +52,19 @@ class Pantalla:
         espera(lambda: self.cmd("xdotool", "getdisplaygeometry") == "%d %d" % (ancho, alto), "la pantalla virtual")
         self.gestor = None
         if gestor == "openbox":
-            self.gestor = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            espera(lambda: "window id" in self.cmd("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), "openbox")
+            try:
+                espera(self.arrancaOpenbox, "openbox")
+            except Falla:
+                self.cierra()
+                raise
+
+    # Started again when it ended before taking the screen (seen once on a loaded machine); its
+    # messages go to the screen's own log.
+    def arrancaOpenbox(self):
+        if self.gestor is None or self.gestor.poll() is not None:
+            self.gestor = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=open(self.registro, "a"))
+        return "window id" in self.cmd("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
     def cmd(self, *a):
         return subprocess.run(a, env=self.env, capture_output=True, text=True).stdout.strip()
@@ -325,20 +337,22 @@ def main():
             print("falta %s (scripts/setup lo instala)" % herramienta)
             return 1
     casa = tempfile.mkdtemp(prefix="ventas-teclado-")
-    pantalla = Pantalla(ancho, alto, gestor)
+    pantalla = None
     o = None
     try:
+        pantalla = Pantalla(ancho, alto, gestor, casa)
         o = Operador(pantalla, programa, casa)
         fallas = recorrido(o)
     except Falla as e:
         fallas = [str(e)]
-        print("FALLA:", e, "| ventanas:", pantalla.ventanas(), flush=True)
-        if shutil.which("import"):
+        print("FALLA:", e, "| ventanas:", pantalla.ventanas() if pantalla else None, flush=True)
+        if pantalla and shutil.which("import"):
             pantalla.cmd("import", "-window", "root", os.path.join(casa, "pantalla.png"))
     finally:
         if o:
             o.termina()
-        pantalla.cierra()
+        if pantalla:
+            pantalla.cierra()
     if fallas:
         print("registro del programa en", casa)
         return 1
