@@ -147,10 +147,11 @@ struct VentasDemo : SesionDemo {
   QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
   double numero(const QString& sql) { return helper::utiles().TextoACurrency(valor(sql)).toDouble(); }
   // A new voucher of the type, dated `fecha`, to the customer (its account validated as Enter does).
+  // False when the type list does not offer the type (the lookup then gives the first entry).
   bool nuevo(const char* tc, const char* cuenta, const QString& fecha) {
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     const int i = f.tipos().ObtieneIndexTC(QLatin1String(tc));
-    if (i < 0) return false;
+    if (i < 0 || f.CmbTC->itemText(i).right(4).trimmed().compare(QLatin1String(tc), Qt::CaseInsensitive) != 0) return false;
     f.CmbTC->setCurrentIndex(i);
     caja("Fecha").setText(fecha);
     caja("CUENTA").setText(QLatin1String(cuenta));

@@ -55,7 +55,8 @@ struct ConSimulador {
 };
 
 struct Demo : ConSimulador, vouchertest::VentasDemo {
-  Demo() : VentasDemo(ajustes()) {}
+  // `mas`: settings of the test's own, after the simulator's.
+  explicit Demo(const QString& mas = QString()) : VentasDemo(ajustes() + mas) {}
   ~Demo() {
     einvoice::LiberaDisplayFE();
     einvoice::fijaFabricasWS({});
@@ -260,18 +261,20 @@ TEST(DineroEnCadaLugar, LaNotaDeCreditoDeLaFacturaLaCancelaACero) {
 }
 
 // Each kind of sale the demo books credits its net to the sales account, whatever the customer's
-// imputation or VAT condition: the invoice A and B, the electronic one and the debit note; one
-// line of 1.500 net.
+// imputation or VAT condition: the invoice A and B, the electronic one, the debit note and the
+// proforma (offered once the business uses proformas); one line of 1.500 net.
 TEST(DineroEnCadaLugar, CadaTipoDeVentaAcreditaLaCuentaDeVentas) {
   const struct {
     const char* tc;
     const char* cuenta;
     const char* guardado;  // the stored type
+    const char* ajustes = "";
   } casos[] = {{"FC", "C0001", "FC"}, {"FC", "C0090", "FC"}, {"FC", "C0002", "FC"}, {"EFC", "C9999", "FC"},
-               {"ND", "C0001", "ND"}};
+               {"ND", "C0001", "ND"},
+               {"FP", "C0001", "FP", "UPDATE TA_CONFIGURACION SET Valor = 'SI' WHERE Clave = 'USAFACTURAPROFORMA'"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tc) + " " + c.cuenta);
-    Demo d;
+    Demo d(QString::fromLatin1(c.ajustes));
     ASSERT_TRUE(d.cargado);
     ASSERT_TRUE(d.nuevo(c.tc, c.cuenta, QStringLiteral("02/04/2024")));
     d.lineas({{"1001", "1"}});
