@@ -68,6 +68,8 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
 
   const Money neto = importeCampo(QStringLiteral("NetoGravado"));
   const Money base = neto + importeCampo(QStringLiteral("ImpuestoInt")) + importeCampo(QStringLiteral("ITC"));
+  // The minimums are in pesos: a voucher in another currency is held against them at its rate.
+  const Money netoEnPesos = pCotizacion > Money() ? neto * pCotizacion : neto;
 
   if (!rt::Trim(pIdPercepIVA).isEmpty()) {
     Percepcion fila;
@@ -76,7 +78,7 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
       minimo = fila.minimo;
       percepcion = Money::fromDouble(base.toDouble() * fila.tasa / 100);
     }
-    if (neto.abs() <= minimo.abs()) percepcion = Money();
+    if (netoEnPesos.abs() <= minimo.abs()) percepcion = Money();
     pPercepcionIVA = percepcion;
     campo(QStringLiteral("PercepIVA"))->setText(plano(pPercepcionIVA));
   }
@@ -93,7 +95,7 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
       }
     }
     // The stored minimum, sign and all.
-    if (neto.abs() <= minimo) percepcion = Money();
+    if (netoEnPesos.abs() <= minimo) percepcion = Money();
     pPercepcionIBrutos = helper::utiles().TextoACurrency(common::FmtMoneda(percepcion, -1, false));
     campo(QStringLiteral("PercepIb"))->setText(plano(pPercepcionIBrutos));
   }

@@ -61,6 +61,11 @@ void clsTotales::percepciones(RunningTotals& t, rt::StepRunner& paso, const QStr
   if (mEsProveedores) return;
 
   Money minimo;  // the minimum in force: set by each row read
+  // The minimums are in pesos: a voucher in another currency is held against them at its rate
+  // (a rate of 0 or less converts nothing).
+  const auto bajoElMinimo = [&] {
+    return (mCotizacion > Money() ? t.taxedNet * mCotizacion : t.taxedNet).abs() <= minimo.abs();
+  };
   const double A = gAlicIVA;
   // Set when the VAT perception took the taxes out of a final price: the gross-income one then
   // takes both perceptions out together.
@@ -87,7 +92,7 @@ void clsTotales::percepciones(RunningTotals& t, rt::StepRunner& paso, const QStr
       }
     });
     paso([&] {
-      if (t.taxedNet.abs() <= minimo.abs()) {
+      if (bajoElMinimo()) {
         t.vatPerception = Money();
         return;
       }
@@ -123,7 +128,7 @@ void clsTotales::percepciones(RunningTotals& t, rt::StepRunner& paso, const QStr
       }
     });
     paso([&] {
-      if (t.taxedNet.abs() <= minimo.abs()) {
+      if (bajoElMinimo()) {
         t.grossIncomePerception = Money();
         return;
       }

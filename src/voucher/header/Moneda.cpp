@@ -10,6 +10,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
+#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/pricing/Precios.h"
 
@@ -70,6 +71,9 @@ void Cabecera::CargaMonedaCotizacion() {
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
                              rt::CStr(rt::Value(estado.CotizacionCpte)));
   estado.MonedaCpte = monedaElegida(*form.CmbMoneda).trimmed();
+  // The totals hold the perception minimums (in pesos) against the voucher's net at this rate
+  // until the save reads the rate again.
+  form.Totales().mCotizacion = rt::Val(estado.MonedaCpte) > 1 ? estado.CotizacionCpte : rt::Money::fromUnits(1);
 }
 
 void Cabecera::CmbMoneda_Click() { CargaMonedaCotizacion(); }

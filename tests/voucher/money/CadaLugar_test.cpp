@@ -23,6 +23,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -285,5 +286,67 @@ TEST(DineroEnCadaLugar, CadaTipoDeVentaAcreditaLaCuentaDeVentas) {
     const QStringList asiento = d.lineasAsiento(id, c.guardado);
     EXPECT_DOUBLE_EQ(d.asiento(id, c.guardado, "H", QStringLiteral("4110100001")), 1500) << asiento.join(QLatin1Char('\n')).toStdString();
     EXPECT_DOUBLE_EQ(d.asiento(id, c.guardado, "D"), d.asiento(id, c.guardado, "H")) << asiento.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The perception minimums are in pesos: an invoice kept in dollars is held against them at its
+// rate, in the voucher's totals and again when a discount typed in the totals window changes the
+// net. A minimum of 2.800 pesos, the yerba at 1.500 pesos (1.010 pesos the dollar on the day), sold
+// on account to the customer who perceives 2,5 %.
+TEST(DineroEnCadaLugar, ElMinimoDeLaPercepcionSeComparaEnPesos) {
+  const double cotizacion = 1010, minimo = 2800, precio = 1500, tasa = 2.5;
+  const struct {
+    bool dolares;
+    int cantidad;
+    int descuento;  // typed in the totals window
+  } casos[] = {{false, 2, 0}, {false, 1, 0}, {true, 2, 0}, {true, 1, 0}, {true, 3, 10}, {true, 2, 10}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE((c.dolares ? "USD x " : "ARS x ") + std::to_string(c.cantidad) + " dto " + std::to_string(c.descuento));
+    Demo d(QStringLiteral("UPDATE V_Ta_Percepcion SET MinimoNoImponible = %1\n"
+                          "UPDATE V_TA_CPRA_VTA SET porcrecargo = 0 WHERE IDCOND_CPRA_VTA = '   2'\n")
+               .arg(minimo));
+    ASSERT_TRUE(d.cargado);
+    ASSERT_TRUE(d.nuevo("FC", "C0001", QStringLiteral("02/04/2024")));
+    d.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("2"));
+    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("IDCOND_CPRA_VTA")));
+    if (c.dolares) {
+      // Dollars chosen in the currency list before any line.
+      d.f.CmbMoneda->setCurrentIndex(1);
+      Q_EMIT d.f.CmbMoneda->activated(1);
+    }
+    const QByteArray cantidad = QByteArray::number(c.cantidad);
+    d.lineas({{"1001", cantidad.constData()}});
+    if (testing::Test::HasFatalFailure()) return;
+
+    // The reckoning: the unit price at the rate, in cents; the window's discount off the net; the
+    // perception when the net in pesos passes the minimum.
+    const double factor = c.dolares ? cotizacion : 1;
+    const double unitario = std::round(precio / factor * 100) / 100;
+    const double neto = std::round(c.cantidad * unitario * (100 - c.descuento)) / 100;
+    const bool percibe = std::abs(neto * factor) > minimo;
+    const double percepcion = percibe ? std::round(neto * tasa) / 100 : 0;
+
+    if (c.dolares) d.dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
+    double totalVentana = 0;
+    d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([&](QDialog& v) {
+      auto& w = static_cast<payments::FrmMvVentasTotales&>(v);
+      if (c.descuento) {
+        QLineEdit* p = w.campo(QStringLiteral("PorcentDescuento"));
+        p->setFocus();
+        p->setText(QString::number(c.descuento));
+        QTest::keyClick(p, Qt::Key_Return);
+      }
+      totalVentana = helper::utiles().TextoACurrency(w.campo(QStringLiteral("TOTAL"))->text()).toDouble();
+      d.contado = false;
+      vouchertest::aceptaTotales(d.contado)(v);
+    });
+    const QString id = d.clave();
+    d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id)), 1);
+    EXPECT_EQ(d.cabecera("Moneda", id), c.dolares ? 2 : 1);
+    EXPECT_NEAR(d.cabecera("NetoGravado", id), neto, 0.005);
+    EXPECT_NEAR(d.cabecera("RETIBR_Importe", id), percepcion, 0.005);
+    EXPECT_NEAR(d.cabecera("Importe", id), d.cabecera("NetoGravado", id) + d.cabecera("ImporteIVA", id) + percepcion, 0.005);
+    EXPECT_DOUBLE_EQ(d.cabecera("Importe", id), totalVentana);
   }
 }
