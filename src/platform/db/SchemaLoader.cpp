@@ -265,8 +265,8 @@ void completaTabla(Connection& c, sqlite3* h, const Objeto& nueva, const QList<C
 }
 
 // Balance rows that differ from the sum of their movements (unit balances, then lot, serial and
-// position balances, then customers' balances and their entry lines); as the triggers of the
-// embedded files count a movement.
+// position balances, then customers' balances and their entry lines, then vouchers' balances and
+// their applications); as the triggers of the embedded files count a movement.
 long long saldosDistintos(sqlite3* h) {
   static const char* const kConsultas[] = {
       "SELECT COUNT(*) FROM STK_SALDOS_UNIDADES s WHERE ABS(COALESCE(s.STOCK, 0) - COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, "
@@ -287,6 +287,20 @@ long long saldosDistintos(sqlite3* h) {
       "THEN COALESCE(a.Importe, 0) ELSE -COALESCE(a.Importe, 0) END) FROM MV_ASIENTOS a WHERE a.CUENTA = s.Cuenta), 0)) > 0.0001",
       "SELECT COUNT(DISTINCT a.CUENTA) FROM MV_ASIENTOS a WHERE a.CUENTA IS NOT NULL AND EXISTS (SELECT 1 FROM MA_CUENTAS c WHERE "
       "c.CODIGO = a.CUENTA AND c.TIPOVISTA = 'CL') AND NOT EXISTS (SELECT 1 FROM VE_SALDOSCTA s WHERE s.Cuenta = a.CUENTA)",
+      // Account vouchers whose balance is missing or is not their total less their applications,
+      // and balances of no account voucher.
+      "SELECT COUNT(*) FROM (SELECT v.CUENTA, v.TC, v.s, v.n, v.l, CASE WHEN v.anulada = 1 THEN 0 ELSE COALESCE(v.Importe, 0) - "
+      "COALESCE(a.total, 0) - COALESCE(b.total, 0) END AS saldo FROM (SELECT CUENTA, TC, substr(IDCOMPROBANTE, 1, 4) AS s, "
+      "substr(IDCOMPROBANTE, 5, 8) AS n, substr(IDCOMPROBANTE, 13, 1) AS l, Importe, anulada FROM V_MV_CPTE WHERE CUENTA IS NOT "
+      "NULL AND IDCOMPLEMENTO = 0) v LEFT JOIN (SELECT TCO_ORIGEN AS TC, SUCURSAL_ORIGEN AS s, NUMERO_ORIGEN AS n, LETRA_ORIGEN AS "
+      "l, SUM(IMPORTE) AS total FROM MV_APLICACION WHERE IMPORTE IS NOT NULL GROUP BY 1, 2, 3, 4) a ON a.TC = v.TC AND a.s = v.s "
+      "AND a.n = v.n AND a.l = v.l LEFT JOIN (SELECT TC, SUCURSAL AS s, NUMERO AS n, LETRA AS l, SUM(IMPORTE) AS total FROM "
+      "MV_APLICACION WHERE IMPORTE IS NOT NULL AND TCO_ORIGEN IN ('FC', 'ND', 'TK', 'FP') GROUP BY 1, 2, 3, 4) b ON b.TC = v.TC "
+      "AND b.s = v.s AND b.n = v.n AND b.l = v.l) x WHERE NOT EXISTS (SELECT 1 FROM VE_CPTES_SALDOS_TODOS_UNEG r WHERE r.Cuenta "
+      "= x.CUENTA AND r.TC = x.TC AND r.SUCURSAL = x.s AND r.NUMERO = x.n AND r.LETRA = x.l AND ABS(COALESCE(r.Saldo, 0) - "
+      "x.saldo) <= 0.0001)",
+      "SELECT COUNT(*) FROM VE_CPTES_SALDOS_TODOS_UNEG r WHERE NOT EXISTS (SELECT 1 FROM V_MV_CPTE v WHERE v.CUENTA = r.Cuenta "
+      "AND v.TC = r.TC AND v.IDCOMPROBANTE = r.SUCURSAL || r.NUMERO || r.LETRA AND v.IDCOMPLEMENTO = 0)",
   };
   long long total = 0;
   for (const char* q : kConsultas) {
@@ -320,8 +334,9 @@ const QString kTriggerDeClientes = QStringLiteral("trigger|MV_ASIENTOS_SALDO_CLI
 
 bool tieneSaldos(sqlite3* h) {
   return rows(h, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('STK_SALDOS_UNIDADES', "
-                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK', 'VE_SALDOSCTA', 'MV_ASIENTOS', 'MA_CUENTAS')"))
-             .size() == 6;
+                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK', 'VE_SALDOSCTA', 'MV_ASIENTOS', 'MA_CUENTAS', 'V_MV_CPTE', "
+                                "'MV_APLICACION', 'VE_CPTES_SALDOS_TODOS_UNEG')"))
+             .size() == 9;
 }
 
 // The embedded files' row statements (the balances recomputed among them), then the check,
@@ -335,7 +350,8 @@ void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder) {
   if (!tieneSaldos(h)) return;
   const long long distintos = saldosDistintos(h);
   if (distintos != 0)
-    failUpgrade(c, h, QStringLiteral("%1 saldos de stock o de clientes no son la suma de sus movimientos").arg(distintos));
+    failUpgrade(c, h, QStringLiteral("%1 saldos de stock, de clientes o de comprobantes no son la suma de sus movimientos")
+                             .arg(distintos));
 }
 
 }  // namespace

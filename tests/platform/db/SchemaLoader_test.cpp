@@ -270,6 +270,14 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
   ASSERT_TRUE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
   EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
   EXPECT_EQ(hoy.transactionCount(), 0);
+  // Every account voucher saved before has its balance: its total less what was applied to it
+  // (the invoice of C0001 owes its 2.420; C0002's was collected, and so was its collection).
+  const QString comprobantes = QStringLiteral(
+      "SELECT ((SELECT COUNT(*) FROM V_MV_CPTE WHERE CUENTA IS NOT NULL AND IDCOMPLEMENTO = 0) - (SELECT COUNT(*) FROM "
+      "VE_CPTES_SALDOS_TODOS_UNEG)) || ' ' || (SELECT group_concat(TC || ' ' || SUCURSAL || NUMERO || LETRA || ' ' || Saldo, ',') FROM "
+      "(SELECT * FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE (TC = 'FC' AND SUCURSAL || NUMERO IN ('000500000001', '000300000101')) OR TC "
+      "= 'CBCT' ORDER BY TC, SUCURSAL))");
+  EXPECT_EQ(rawText(hoy, comprobantes).toStdString(), "0 CBCT 000100000020X 0,FC 000300000101A 0,FC 000500000001A 2420");
   // They stay, each now the sum of its entries: what no entry explained is an opening entry the
   // day before the account's oldest entry, or at the upgrade's date when it has none.
   EXPECT_EQ(rawText(hoy, clientes).toStdString(), vistos.toStdString());

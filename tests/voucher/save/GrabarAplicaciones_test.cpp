@@ -7,6 +7,13 @@
 
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
+#include "data/DB_Dll.h"
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SchemaLoader.h"
+#include "support/BaseAnterior.h"
+#include "support/TestDatabase.h"
+#include "support/TestEnvironment.h"
 #include "totals/clsTotales.h"
 #include "voucher/EstadoVentas.h"
 
@@ -122,6 +129,67 @@ TEST(ActualizaAplicaciones, NotaDeCreditoTopeadaPorElSaldoYSuTotal) {
     ASSERT_TRUE(corre(t.guarda("NC", "FC", QStringLiteral("000100000050A"))));
     EXPECT_EQ(t.aplicaciones(QStringLiteral("TC = 'NC' AND TCO_ORIGEN = 'FC' AND IMPORTE = %1").arg(c.aplicado)), 1)
         << "saldo " << c.saldo << " moneda " << c.moneda;
+  }
+}
+
+// The file of the version before the vouchers' balances were kept, brought up as the program
+// opens it, as the main connection of a fresh session.
+struct SesionAnterior {
+  SesionAnterior() {
+    const QString archivo = testsupport::freshFolder(QStringLiteral("nc-base-anterior")) + QStringLiteral("/anterior.db");
+    error = testsupport::creaBaseAnterior(archivo);
+    data::Session::reset();
+    data::DB_Dll& base = data::gDB();
+    base.gConnString = testsupport::sqliteConnectionString(archivo);
+    base.gCnn().Open(base.gConnString);
+    base.gServidor = QStringLiteral("SQLITE");
+    base.gDbName = archivo;
+    base.gOpenFlag = true;
+    if (error.isEmpty()) actualizada = db::SchemaLoader::upgrade(base.gCnn(), db::SchemaLoader::sourceSchemaFolder());
+  }
+  ~SesionAnterior() { data::Session::reset(); }
+  QString error;
+  bool actualizada = false;
+};
+
+// Its invoices were saved before their balances were kept: after the upgrade a credit note applied
+// to one applies its own amount, then what the invoice still owes, and the balance drops each time.
+// The demo's FC A 0005-00000001 of C0001: 2.420, nothing collected.
+TEST(ActualizaAplicaciones, NotaDeCreditoContraUnaFacturaDeLaVersionAnterior) {
+  grabaciontest::FormBase<SesionAnterior> t;
+  ASSERT_EQ(t.error.toStdString(), "");
+  ASSERT_TRUE(t.actualizada);
+  // -1 when the invoice has no balance row.
+  const auto saldo = [] {
+    return rt::toDouble(data::gDB().gCnn().Execute(QStringLiteral(
+        "SELECT COALESCE((SELECT Saldo FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = 'C0001' AND TC = 'FC' AND SUCURSAL = '0005' "
+        "AND NUMERO = '00000001' AND LETRA = 'A'), -1) AS S"))->Fields(0).Value());
+  };
+  const auto aplicado = [](const char* nc) {
+    return rt::toDouble(data::gDB().gCnn().Execute(QStringLiteral(
+        "SELECT COALESCE(SUM(IMPORTE), 0) AS S FROM MV_APLICACION WHERE TC = 'NC' AND NUMERO = '%1' AND TCO_ORIGEN = 'FC' AND "
+        "SUCURSAL_ORIGEN = '0005' AND NUMERO_ORIGEN = '00000001' AND LETRA_ORIGEN = 'A'").arg(QLatin1String(nc)))->Fields(0).Value());
+  };
+  EXPECT_DOUBLE_EQ(saldo(), 2420);
+  t.form.estado.Grabacion.Cuenta = QStringLiteral("C0001");
+  t.form.estado.Grabacion.Cotizacion = rt::Money::fromUnits(1);
+  t.form.estado.MonedaCpte = QStringLiteral("1");
+  t.tipo("NC");
+  t.form.lblTC->setText(QStringLiteral("FC"));
+  const struct {
+    int total;
+    const char* numero;
+    double aplica, queda;
+  } notas[] = {{1000, "00000901", 1000, 1420}, {2000, "00000902", 1420, 0}};
+  for (const auto& n : notas) {
+    t.form.Totales().mTotal = rt::Money::fromUnits(n.total);
+    QStringList lista{QString()};
+    ASSERT_TRUE(t.grabacion().ActualizaAplicaciones(lista, QStringLiteral("NC"), QStringLiteral("0001") + QLatin1String(n.numero) +
+                                                                                       QStringLiteral("A"),
+                                                    QStringLiteral("FC"), QStringLiteral("000500000001A")));
+    ASSERT_TRUE(corre(lista));
+    EXPECT_DOUBLE_EQ(aplicado(n.numero), n.aplica) << n.numero;
+    EXPECT_DOUBLE_EQ(saldo(), n.queda) << n.numero;
   }
 }
 
