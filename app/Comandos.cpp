@@ -403,7 +403,7 @@ int ComandoRecalculaSaldos(const QStringList& resto) {
     // The schema the program carries, as the upgrade on opening reads it.
     const int filas = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
     Session::reset();
-    std::fprintf(stdout, "Saldos de stock y de clientes recalculados desde sus movimientos: %d filas.\n", filas);
+    std::fprintf(stdout, "Saldos de stock, de clientes y de comprobantes recalculados desde sus movimientos: %d filas.\n", filas);
     return 0;
   } catch (const rt::RuntimeError& e) {
     Session::reset();
@@ -425,7 +425,8 @@ void MuestraAyuda() {
       "     ventas --set-config TPV_ClaveCancelar [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --set-config ClaveAsignarImagenes [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
-      "     ventas --recalcula-saldos [--demo | \"@Server=SQLITE;@DbName=<archivo>;\"]   (saldos de stock de la base\n"
-      "                                    embebida recalculados desde sus movimientos y comprobados)\n",
+      "     ventas --recalcula-saldos [--demo | \"@Server=SQLITE;@DbName=<archivo>;\"]   (saldos de stock, clientes y\n"
+      "                                    comprobantes de la base embebida recalculados desde sus movimientos y\n"
+      "                                    comprobados)\n",
       stdout);
 }
