@@ -243,8 +243,9 @@ QString describe(const Comprobante& c) {
 // dollar customer C0001 perceives gross income, C0002 does not), B to the final consumer (prices
 // with VAT, the VAT taken out line by line), C typed over the A the form proposes, E to the
 // foreign customer through the export service, debit and credit notes (a credit note applied to
-// the invoice saved just before it, whose lines it loads), tickets and the electronic types
-// through the authority's simulator; line discounts and a discount typed in the totals window.
+// the invoice saved just before it, whose lines it loads), tickets on the fiscal controller's
+// simulator and the electronic types through the authority's; line discounts and a discount
+// typed in the totals window. After the run, the day's X and Z.
 
 using testsupport::wssim::SimuladorWS;
 
