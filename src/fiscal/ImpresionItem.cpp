@@ -79,9 +79,12 @@ void ImpresionCpteFiscal::ImprimeItemFiscal() {
       throw FinImpresion{};
     }
   } else {
+    // The unit price the controller takes holds the internal taxes, which its factor separates
+    // again (as a returned line's amount holds them): without them the ticket's total falls short
+    // of the voucher's and the save annuls a ticket already printed.
     Paso([&] {
-      h.ImprimirItem(item.DescripcionItem, numero(item.CantidadItem), numero(item.PrecioItem), numero(item.AlicuotaItem),
-                     factorInternos(item));
+      h.ImprimirItem(item.DescripcionItem, numero(item.CantidadItem), (importe(item.PrecioItem) + importe(item.ImpInternosItem)).toDouble(),
+                     numero(item.AlicuotaItem), factorInternos(item));
     });
   }
   ++r_.LineasImpresas;

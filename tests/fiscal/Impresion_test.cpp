@@ -79,7 +79,7 @@ TEST_F(Impresion, LasLineasLleganComoNumerosConSuFactorDeInternos) {
                {"Vino", "00002.000", "0000012.00", "M", "000000002.00000000", "0000010.00"},
                {"Devuelto", "00001.000", "0000010.00", "R", "000000001.00000000"}});
   EXPECT_FALSE(r.ErrorFiscal);
-  EXPECT_EQ(de("HASAR1", {"10", "50"}), lineas({"10 ImprimirItem(TORNILLO, 1, 150, 21, 0)", "10 ImprimirItem(VINO, 2, 12, 21, 0.8333)",
+  EXPECT_EQ(de("HASAR1", {"10", "50"}), lineas({"10 ImprimirItem(TORNILLO, 1, 150, 21, 0)", "10 ImprimirItem(VINO, 2, 14, 21, 0.8333)",
                                                  "50 DevolucionDescuento(DEVUELTO, 11, True)"}));
   // The status after every line, refused, fault, paper, in that order.
   EXPECT_EQ(de("HASAR1", {"21", "22", "23"}).substr(0, 62), lineas({"23 IndicadorError", "22 IndicadorErrorMecanico", "21 IndicadorFaltaPapel"}).substr(0, 62));

@@ -72,6 +72,7 @@ Resultado Nucleo::ejecuta(const Llamada& llamada, const QString& operacion, cons
   if (fallas_.rechazaLlamada == n) {
     r = rechazo(QStringLiteral("Comando rechazado"));
   } else {
+    primera_ = llamada.frente == QLatin1String("serie");
     r = corre(operacion, argumentos);
   }
   if (fallas_.pierdeRespuestaDe == n && !perdida_) {
@@ -120,10 +121,12 @@ void Nucleo::completa(Resultado& r) {
 }
 
 double Nucleo::total() const {
-  double t = percepciones_;
+  double t = percepciones_ + internos_;
   for (const LineaIVA& l : ivas_) t += l.neto + l.iva;
+  // An amount of an exact half cent, summed from the rates' nets and VAT, lands a hair below or
+  // above it: within a millionth of a cent it is that half, and goes up.
   const double f = std::pow(10.0, decimales_);
-  return std::round(t * f) / f;
+  return std::round(t * f + (t < 0 ? -1e-6 : 1e-6)) / f;
 }
 
 Resultado Nucleo::corre(const QString& op, const QStringList& a) {
@@ -153,6 +156,7 @@ Resultado Nucleo::corre(const QString& op, const QStringList& a) {
   } else if (op == QLatin1String("Cancelar")) {
     fase_ = Fase::Inactivo;
     ivas_.clear();
+    internos_ = 0;
   } else if (op == QLatin1String("Cliente")) {
     if (abierto) return rechazo(QStringLiteral("Documento abierto"));
     fase_ = Fase::Cliente;
@@ -165,7 +169,7 @@ Resultado Nucleo::corre(const QString& op, const QStringList& a) {
     letra_ = arg(2);
     items_ = 0;
     ivas_.clear();
-    percepciones_ = pagado_ = 0;
+    percepciones_ = pagado_ = internos_ = 0;
   } else if (op == QLatin1String("Texto")) {
     if (!abierto) return rechazo(QStringLiteral("No hay documento abierto"));
   } else if (op == QLatin1String("Item") || op == QLatin1String("Ajuste")) {
@@ -175,9 +179,16 @@ Resultado Nucleo::corre(const QString& op, const QStringList& a) {
     const QString tasa = item ? arg(3) : arg(2);
     const double alicuota = tasa.contains(QLatin1Char('*')) ? ultimaAlicuota_ : tasa.trimmed().toDouble();
     const bool base = item && arg(5) == QLatin1String("B");
+    // The first generation's internal-tax factor K = net / (net + internal taxes): the price
+    // holds the VAT of the net and the internal taxes, which bear none.
+    const double k = item && primera_ ? num(4) : 0;
     LineaIVA& l = ivas_[alicuota];
     l.alicuota = alicuota;
-    const double neto = base ? importe : importe / (1.0 + alicuota / 100.0);
+    double neto = base ? importe : importe / (1.0 + alicuota / 100.0);
+    if (k > 0 && k < 1 && !base) {
+      neto = importe / (1.0 / k + alicuota / 100.0);
+      internos_ += importe - neto - neto * alicuota / 100.0;
+    }
     l.neto += neto;
     l.iva += neto * alicuota / 100.0;
     ultimaAlicuota_ = alicuota;

@@ -93,7 +93,7 @@ class Nucleo {
   //   Cliente(nombre, documento, responsabilidad, tipo, domicilio), Encabezado(linea, texto),
   //   Referencia(indice, texto)
   //   Abrir(clase, clave, letra): clase F fiscal, D non-fiscal homologated, N non-fiscal
-  //   Texto(texto), Item(texto, cantidad, precio, alicuota, internos, base "T"|"B"),
+  //   Texto(texto), Item(texto, cantidad, precio, alicuota, internos (in the frames: the factor K), base "T"|"B"),
   //   Ajuste(texto, monto, alicuota), Descuento(texto, monto), Percepcion(etiqueta, monto),
   //   ItemRemito(texto, cantidad), Subtotal, Pago(texto, monto), Cerrar, Copia, Cancelar,
   //   IVA(indice from 1)
@@ -160,6 +160,8 @@ class Nucleo {
   int items_ = 0;
   QMap<double, LineaIVA> ivas_;  // the open document's VAT, by rate
   double percepciones_ = 0, pagado_ = 0, ultimaAlicuota_ = 0;
+  double internos_ = 0;   // the open document's internal taxes (first generation's factor)
+  bool primera_ = false;  // the call came in the first generation's frames
   QList<LineaIVA> ivaUltimo_;
   double totalUltimo_ = 0;
   QList<Cerrado> cerrados_;

@@ -9,14 +9,25 @@
 // kept in kSemillasVistas and runs every time.
 #include "voucher/DemoFormFixture.h"
 
+#include "Frentes.h"
+#include "Nucleo.h"
+
+#include "cash/GeneraCierreCaja.h"
+#include "cash/frmCierreZVentas.h"
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
 #include "einvoice/AccesoWS.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/frmDatosExportacion.h"
+#include "fiscal/PRNFiscal.h"
+#include "fiscal/Registros.h"
 #include "payments/FrmMvVentasTotales.h"
+#include "voucher/loadfrom/FrmFiltroOCPend.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/helper/ClsReportes.h"
+#include "voucher/EstadoVentas.h"
+#include "platform/runtime/CodePage.h"
 #include "platform/runtime/Paths.h"
 #include "support/TestEnvironment.h"
 #include "support/ws_sim/SimuladorWS.h"
@@ -26,6 +37,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <QtGlobal>
@@ -231,8 +243,9 @@ QString describe(const Comprobante& c) {
 // dollar customer C0001 perceives gross income, C0002 does not), B to the final consumer (prices
 // with VAT, the VAT taken out line by line), C typed over the A the form proposes, E to the
 // foreign customer through the export service, debit and credit notes (a credit note applied to
-// the invoice saved just before it, whose lines it loads), tickets and the electronic types
-// through the authority's simulator; line discounts and a discount typed in the totals window.
+// the invoice saved just before it, whose lines it loads), tickets on the fiscal controller's
+// simulator and the electronic types through the authority's; line discounts and a discount
+// typed in the totals window. After the run, the day's X and Z.
 
 using testsupport::wssim::SimuladorWS;
 
@@ -246,6 +259,9 @@ struct Clase {
   bool percepcion, porCantidad;
   const char* factura = nullptr;  // a note applied to an invoice: the invoice's class
   bool credito = false;
+  // An electronic debit note names, when saved, the invoice it adds to: the last one of this
+  // class (its lines are its own).
+  const char* aplicaA = nullptr;
 };
 const Clase kClases[] = {
     {"FC A C0001", "FC", "FC", "C0001", nullptr, 'A', true, false},
@@ -259,6 +275,9 @@ const Clase kClases[] = {
     {"EFC B C9999", "EFC", "FC", "C9999", nullptr, 'B', false, false},
     {"ENC B C9999", "ENC", "NC", "C9999", nullptr, 'B', false, false, "EFC B C9999", true},
     {"EEFC E C0115", "EEFC", "FC", "C0115", nullptr, 'E', false, false},
+    {"TK B C9999", "TK", "TK", "C9999", nullptr, 'B', false, false},
+    {"END B C9999", "END", "ND", "C9999", nullptr, 'B', false, false, nullptr, false, "EFC B C9999"},
+    {"END A C0002", "END", "ND", "C0002", nullptr, 'A', false, true, nullptr, false, "EFC A C0002"},
 };
 // A single-tax company gives every customer a C and charges no VAT.
 const Clase kClasesC[] = {
@@ -268,6 +287,7 @@ const Clase kClasesC[] = {
     {"NC C C0002", "NC", "NC", "C0002", nullptr, 'C', false, true, "FC C C0002", true},
 };
 bool electronica(const Clase& c) { return c.entrada[0] == 'E'; }
+bool ticket(const Clase& c) { return QLatin1String(c.tc) == QLatin1String("TK"); }
 
 struct LineaD {
   const Articulo* a;
@@ -415,11 +435,30 @@ QString describeVoucher(const Voucher& v) {
            l.join(QLatin1Char(' ')));
 }
 
-// The demo with the authority's simulator in place of its web services and the ticket printed as
-// any voucher (the fiscal controller is another test's).
+// This station's record for the controller, as the demo's run writes it: the model, COM1, 9600
+// (the controls are the simulator's in process).
+void registroDelControlador() {
+  QByteArray r(fiscal::kLargoRegistroImpresora, ' ');
+  const std::pair<const char*, QByteArray> campos[] = {
+      {"Estacion", rt::toCp1252(fiscal::ClaveEstacion())}, {"Modelo", "HASAR SMH/P-615F"}, {"Puerto", "COM1"}, {"Velocidad", "9600"}};
+  for (const auto& [nombre, valor] : campos)
+    for (const auto& c : fiscal::camposImpresoraFiscal())
+      if (QLatin1String(nombre) == QLatin1String(c.nombre)) r.replace(c.offset, c.ancho, valor.left(c.ancho).leftJustified(c.ancho, ' '));
+  QDir().mkpath(rt::programFolder());
+  QFile f(rt::programFolder() + QStringLiteral("/Printers.Fis"));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(r);
+}
+
+// The demo with the authority's simulator in place of its web services and the fiscal
+// controller's simulator on the station, where the tickets print.
 struct DemoTodo : vouchertest::SesionDemo {
-  explicit DemoTodo(const QString& ajustes = QString())
+  // `controlador`: the station has the controller (a single-tax company's run has no tickets).
+  explicit DemoTodo(const QString& ajustes = QString(), bool controlador = true)
       : sim(testsupport::freshFolder(QStringLiteral("ws_sim_propiedad")), QStringLiteral("30000000000")) {
+    if (controlador) registroDelControlador();
+    // Point of sale 1 of the controller, as the demo's ticket book.
+    nucleo.puntoDeVenta(1);
+    nucleo.ultimoNumero(QStringLiteral("BC"), 41);
     db.execute(QLatin1String(kStock));
     if (!ajustes.isEmpty()) db.execute(ajustes);
     db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
@@ -447,6 +486,8 @@ struct DemoTodo : vouchertest::SesionDemo {
   ~DemoTodo() {
     einvoice::LiberaDisplayFE();
     einvoice::fijaFabricasWS({});
+    fiscal::liberaPRNFiscal();
+    QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
   }
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
@@ -563,6 +604,15 @@ struct DemoTodo : vouchertest::SesionDemo {
       }
     }
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(totales(v));
+    if (!pedida.isEmpty())
+      dialogs.expectModal().form(QStringLiteral("FrmFiltroOCPend")).drive([this](QDialog& q) {
+        auto& p = static_cast<voucher::FrmFiltroOCPend&>(q);
+        p.TXTFIELDS[0]->setText(pedida.left(4));
+        p.TXTFIELDS[1]->setText(pedida.mid(4, 8));
+        p.TXTFIELDS[2]->setText(pedida.right(1));
+        p.TXTFIELDS[3]->setText(QStringLiteral("FC"));
+        p.accept();
+      });
     if (c.letraEsperada == 'E')
       dialogs.expectModal().form(QStringLiteral("frmDatosExportacion")).drive([](QDialog& q) {
         auto& x = static_cast<einvoice::frmDatosExportacion&>(q);
@@ -574,10 +624,14 @@ struct DemoTodo : vouchertest::SesionDemo {
         x.txtIdImpositivo->setText(QStringLiteral("12.345.678/0001-90"));
         x.cmdGuardar->click();
       });
-    const QString id = clave();
+    QString id = clave();
+    cerradosAntes = nucleo.cerrados().size();
+    diarioAntes = nucleo.diario().size();
     f.estado.mDatosConError = false;
     const size_t preguntas = dialogs.asked().size();
     f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    // A ticket takes the number the controller gave it.
+    if (ticket(c)) id = f.estado.mIdCpteGrabado;
     if (dialogs.remaining() != 0) {
       porque = QStringLiteral("quedaron %1 ventanas sin mostrarse").arg(dialogs.remaining());
       atascado = true;
@@ -600,6 +654,10 @@ struct DemoTodo : vouchertest::SesionDemo {
         mal << QStringLiteral("%1: %2 en lugar de %3").arg(que).arg(guardado, 0, 'f', 4).arg(esperado, 0, 'f', 2);
     };
     if (id.right(1) != QLatin1Char(c.letraEsperada)) mal << QStringLiteral("la letra es %1").arg(id.right(1));
+    if (valor(QStringLiteral("SELECT COALESCE(ANULADA, 0) AS V FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = %2").arg(QLatin1String(tc), vouchertest::lit(id))) != QLatin1String("0"))
+      mal << QStringLiteral("quedo anulado: ") +
+                 valor(QStringLiteral("SELECT MAX(SYSTEMUSER) AS V FROM V_MV_CPTEACCIONES WHERE IdComprobante = %1").arg(vouchertest::lit(id)));
+    if (ticket(c)) controlador(v, r, id, compara, mal);
     compara(QStringLiteral("NetoGravado"), cabecera(tc, "NetoGravado", id), r.netoGravado);
     compara(QStringLiteral("NetoNoGravado"), cabecera(tc, "NetoNoGravado", id), r.netoNoGravado);
     const char* ivas[] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
@@ -654,8 +712,64 @@ struct DemoTodo : vouchertest::SesionDemo {
                            .arg(QLatin1String(tc), vouchertest::lit(id))),
             0);
     if (conSalidas) salidas(v, r, id, compara, mal);
-    if (!mal.isEmpty() && qEnvironmentVariableIsSet("VENTAS_PROPIEDAD_VOLCADO")) mal << QStringLiteral("asiento:") + volcado(tc, id);
+    if (!mal.isEmpty() && qEnvironmentVariableIsSet("VENTAS_PROPIEDAD_VOLCADO")) {
+      mal << QStringLiteral("asiento:") + volcado(tc, id);
+      if (ticket(c)) {
+        QStringList l;
+        for (const simfiscal::Llamada& x : nucleo.diario().mid(diarioAntes))
+          if (x.frente == QLatin1String("serie") && x.nombre != QLatin1String("Estado")) l << x.texto();
+        mal << QStringLiteral("controlador:\n    ") + l.join(QStringLiteral("\n    "));
+      }
+    }
     return mal;
+  }
+
+  // What the controller printed for the ticket: the document closed under the ticket's number
+  // with the reckoned total, its lines adding up to it, the VAT of each rate and the cash paid.
+  template <typename Compara>
+  void controlador(const Voucher& v, const Reckon& r, const QString& id, const Compara& compara, QStringList& mal) {
+    const QList<simfiscal::Cerrado> cerrados = nucleo.cerrados();
+    if (cerrados.size() != cerradosAntes + 1) {
+      mal << QStringLiteral("el controlador cerro %1 documentos").arg(cerrados.size() - cerradosAntes);
+      return;
+    }
+    const simfiscal::Cerrado& k = cerrados.last();
+    if (k.clave != QLatin1String("BC") || k.numero != id.mid(4, 8).toInt())
+      mal << QStringLiteral("el controlador cerro %1 %2").arg(k.clave).arg(k.numero);
+    // The unit rounds its own sum of the final prices, an exact half cent up, where the voucher's
+    // total is its nets and VAT each to the cent, a half to the even cent: the two may part by the
+    // cent the save's rounding adjustment allows, never more.
+    if (std::fabs(k.total - r.total) > 0.0105)
+      mal << QStringLiteral("el total del controlador: %1 en lugar de %2").arg(k.total, 0, 'f', 2).arg(r.total, 0, 'f', 2);
+    // The commands as the unit took them: each item's quantity times its price, less the voucher's
+    // discount, plus the perceptions; the payments.
+    double items = 0, pagos = 0;
+    for (const simfiscal::Llamada& l : nucleo.diario().mid(diarioAntes)) {
+      if (l.frente != QLatin1String("serie")) continue;
+      const auto a = [&](int i) { return l.argumentos.value(i).trimmed().toDouble(); };
+      if (l.nombre == QLatin1String("Item")) items += a(1) * a(2);
+      else if (l.nombre == QLatin1String("Descuento") || l.nombre == QLatin1String("Ajuste")) items -= a(1);
+      else if (l.nombre == QLatin1String("Percepcion")) items += a(1);
+      else if (l.nombre == QLatin1String("Pago")) pagos += a(1);
+    }
+    compara(QStringLiteral("los items del controlador"), std::round(amt(items) * 100) / 100, k.total);
+    compara(QStringLiteral("lo pagado en el controlador"), pagos, cabecera("TK", "Importe", id));
+    for (const simfiscal::LineaIVA& l : nucleo.ivaUltimo()) {
+      int j = 0;
+      while (j < r.ranuras && r.tasa[j] != l.alicuota) ++j;
+      if (j == r.ranuras) {
+        if (l.alicuota != 0 && (std::fabs(l.iva) > 0.005 || std::fabs(l.neto) > 0.005)) mal << QStringLiteral("el controlador tiene IVA de %1 %").arg(l.alicuota);
+        continue;
+      }
+      // A line with internal taxes reaches the controller with their factor cut to four decimals:
+      // its VAT is the controller's to that precision.
+      // Its VAT is taken out of the final prices together, the voucher's line by line: a cent apart.
+      double holgura = 0.0105;
+      for (const LineaD& x : v.lineas)
+        if (x.a->interno != 0 && x.a->tasa == l.alicuota) holgura += x.cantidad * (x.a->precio * (1 + x.a->tasa / 100) + x.a->interno) * 0.0001;
+      if (std::fabs(centavos(l.iva) - r.iva[j]) > holgura)
+        mal << QStringLiteral("el IVA de %1 % del controlador: %2 en lugar de %3").arg(l.alicuota).arg(l.iva, 0, 'f', 4).arg(r.iva[j], 0, 'f', 2);
+    }
   }
 
   // The print (its PDF's text), the QR and the CAE request as the simulator received it.
@@ -663,6 +777,8 @@ struct DemoTodo : vouchertest::SesionDemo {
   void salidas(const Voucher& v, const Reckon& r, const QString& id, const Compara& compara, QStringList& mal) {
     namespace sal = vouchertest::salidas;
     const Clase& c = *v.clase;
+    // A ticket's print is the controller's.
+    if (ticket(c)) return;
     const bool e = electronica(c) && c.letraEsperada != 'E';
     const sal::Salidas s = sal::lee(QLatin1String(c.tc), id, e ? &sim : nullptr);
     const double iva = r.iva[0] + r.iva[1] + r.iva[2];
@@ -712,6 +828,10 @@ struct DemoTodo : vouchertest::SesionDemo {
     compara(QStringLiteral("la suma de las AlicIva"), alicuotas, iva);
   }
 
+  simfiscal::Nucleo nucleo;
+  QString pedida;  // the invoice a debit note names when asked
+  int cerradosAntes = 0, diarioAntes = 0;  // the controller's records before the voucher
+  fiscal::InstalaControles instala{[this] { return fiscal::Controles{simfiscal::primeraLocal(nucleo), simfiscal::segundaLocal(nucleo)}; }};
   SimuladorWS sim;
   testsupport::ScriptedDialogs dialogs;
   bool cargado = false;
@@ -734,6 +854,7 @@ const Vista kVistas[] = {
     {2001, "EEFC E C0115"}, // export lines with a discount: sent as quantity times price, refused by the service
     {2002, "EEFC E C0115"}, // an export charged VAT
     {3037, "EFC A C0002"},  // three rates, an exempt line and internal taxes: the service refused the total
+    {1000, "TK B C9999"},   // internal taxes: the controller was sent the price without them, the printed ticket annulled
 };
 
 
@@ -763,7 +884,14 @@ TEST(PropiedadDinero, CadaFacturaGuardaLoQueSusReglasDan) {
 // Each drawn seed runs every kind once (the seed times 100 plus the kind's place), a seed once
 // seen only its kind; a note loads the lines of the invoice of its kind saved just before it (for
 // a seen note, its invoice of the same seed).
-void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>& vistas) {
+// The day's sales as reckoned, by what the closings add: the invoices, debit notes and tickets,
+// and apart the credit notes; their totals, their VAT and how many.
+struct Dia {
+  double ventas = 0, ivaVentas = 0, notas = 0, ivaNotas = 0;
+  int nVentas = 0, nNotas = 0;
+};
+
+void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>& vistas, Dia* dia = nullptr) {
   const int maxLineas = entero("VENTAS_PROPIEDAD_LINEAS", 10);
   const int cantidad = entero("VENTAS_PROPIEDAD_CANTIDAD", 1);
   const int primera = entero("VENTAS_PROPIEDAD_SEMILLA", 1000);
@@ -781,6 +909,7 @@ void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>&
     const size_t k = lugar(v.clase);
     if (k == n) continue;
     if (clases[k].factura && lugar(clases[k].factura) < n) turnos.emplace_back(v.semilla, lugar(clases[k].factura));
+    if (clases[k].aplicaA && lugar(clases[k].aplicaA) < n) turnos.emplace_back(v.semilla, lugar(clases[k].aplicaA));
     turnos.emplace_back(v.semilla, k);
   }
   for (int i = 0; i < cantidad; ++i)
@@ -794,6 +923,11 @@ void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>&
     std::mt19937 g(semilla);
     Voucher v = generaVoucher(semilla, c, maxLineas, g);
     QString aplicada;
+    d.pedida.clear();
+    if (c.aplicaA) {
+      if (!ultimaFactura.count(c.aplicaA)) continue;
+      d.pedida = ultimaFactura[c.aplicaA];
+    }
     if (c.factura) {
       // The note loads the lines of the invoice it is applied to, with no discount of its own.
       auto it = facturas.find(c.factura);
@@ -809,6 +943,12 @@ void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>&
     const int antes = d.sim.otorgados().size();
     const std::optional<QString> id = d.graba(v, aplicada, porque);
     QStringList mal = id ? d.verifica(v, *id, antes) : QStringList{porque};
+    if (id && dia) {
+      const Reckon r = reckonVoucher(v);
+      const double iva = r.iva[0] + r.iva[1] + r.iva[2];
+      if (c.credito) dia->notas += r.total, dia->ivaNotas += iva, ++dia->nNotas;
+      else dia->ventas += r.total, dia->ivaVentas += iva, ++dia->nVentas;
+    }
     if (id && !c.factura) {
       ultimaFactura[c.nombre] = *id;
       facturas[c.nombre] = v;
@@ -822,14 +962,82 @@ void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>&
   std::fprintf(stderr, "comprobantes de cada clase probados: %d, con diferencias: %d\n", probados, conError);
 }
 
+// The reports asked for by the renderer kept, not shown.
+class ReportesGuardados : public helper::RenderizadorReportes {
+ public:
+  ReportesGuardados() { anterior_ = helper::instalaRenderizadorReportes(this); }
+  ~ReportesGuardados() override { helper::instalaRenderizadorReportes(anterior_); }
+  void imprime(const helper::PedidoReporte& p) override { nombres << p.reporte; }
+  void finImpresion(int) override {}
+  QStringList nombres;
+
+ private:
+  helper::RenderizadorReportes* anterior_;
+};
+
+// The day's closings as the operator runs them from the form ("Cierre Z" in its menu): the X on
+// screen, then the Z. Each one's sales rows must add up the day's reckoned vouchers, and the Z's
+// day record the net sale.
+void cierres(DemoTodo& d, const Dia& dia) {
+  ReportesGuardados reportes;
+  voucher::estadoVentas().FechaOperativa = QStringLiteral("02/04/2024");
+  struct Fila {
+    double importe = 0, iva = 0;
+    int cantidad = 0;
+  };
+  const auto filas = [&] {
+    std::map<QString, Fila> r;
+    auto rs = d.db.connection().Execute(QStringLiteral(
+        "SELECT COLUMNA2, COLUMNA3, COLUMNA4, COLUMNA5 FROM AUX_MV_CPTE WHERE TC = 'CZ' AND TIPO = 'VT' AND USUARIO = ") + vouchertest::lit(cash::ClaveEstacionCierre()));
+    for (; rs && !rs->EOF(); rs->MoveNext()) {
+      const auto n = [&](int i) { return helper::utiles().TextoACurrency(rt::toText(rs->Fields(i).Value())).toDouble(); };
+      r[rt::toText(rs->Fields(0).Value()).trimmed()] = Fila{n(1), n(2), static_cast<int>(n(3))};
+    }
+    return r;
+  };
+  const auto coincide = [&](const char* cual, std::map<QString, Fila> f) {
+    const Fila v = f[QStringLiteral("01 ACUMULADO VENTAS")], nc = f[QStringLiteral("02 ACUM NOTA DE CREDITO")];
+    EXPECT_NEAR(v.importe, centavos(dia.ventas), 0.005) << cual;
+    EXPECT_NEAR(v.iva, centavos(dia.ivaVentas), 0.005) << cual;
+    EXPECT_EQ(v.cantidad, dia.nVentas) << cual;
+    // The VAT book holds a credit note negative.
+    EXPECT_NEAR(nc.importe, -centavos(dia.notas), 0.005) << cual;
+    EXPECT_NEAR(nc.iva, -centavos(dia.ivaNotas), 0.005) << cual;
+    EXPECT_EQ(nc.cantidad, dia.nNotas) << cual;
+  };
+  std::map<QString, Fila> x, z;
+  d.dialogs.expectModal().form(QStringLiteral("frmCierreZVentas")).drive([&](QDialog& q) {
+    auto& w = static_cast<cash::frmCierreZVentas&>(q);
+    EXPECT_EQ(w.txtfields(0)->text(), QStringLiteral("02/04/2024"));
+    w.chkPorPantalla->setChecked(true);
+    w.cmdCierreX->click();
+    x = filas();
+    // The Z ends the program: here only the form.
+    w.TerminaPrograma = [] {};
+    w.CmdImprimir->click();
+    z = filas();
+  });
+  d.dialogs.expectModal().form(QStringLiteral("FrmMsgBox")).title(QStringLiteral("ATENCION")).answer(1);
+  d.f.mnuCierreZ->trigger();
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  EXPECT_EQ(reportes.nombres, (QStringList{QStringLiteral("CX80MM"), QStringLiteral("CZ80MM")}));
+  coincide("el X", x);
+  coincide("el Z", z);
+  EXPECT_NEAR(d.numero(QStringLiteral("SELECT TotalVenta AS V FROM V_MV_CIERRECAJA WHERE FechaOperativa = '2024-04-02' AND IdCaja = ") +
+                       vouchertest::lit(data::Session::current().IdCaja)),
+              centavos(dia.ventas) - centavos(dia.notas), 0.005);
+}
+
 TEST(PropiedadDinero, CadaComprobanteDeCadaClaseGuardaLoQueSusReglasDan) {
   DemoTodo d;
   ASSERT_TRUE(d.cargado);
-  corre(d, kClases, std::size(kClases), std::vector<Vista>(std::begin(kVistas), std::end(kVistas)));
+  Dia dia;
+  corre(d, kClases, std::size(kClases), std::vector<Vista>(std::begin(kVistas), std::end(kVistas)), &dia);
+  cierres(d, dia);
 }
 
 TEST(PropiedadDinero, LosComprobantesCDeUnMonotributistaNoLlevanIVA) {
-  DemoTodo d(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '5' WHERE Clave IN ('CONDIVAEMPRESA', 'CONDICIONIVA_UN_1')"));
+  DemoTodo d(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '5' WHERE Clave IN ('CONDIVAEMPRESA', 'CONDICIONIVA_UN_1')"), false);
   ASSERT_TRUE(d.cargado);
   corre(d, kClasesC, std::size(kClasesC), {});
 }
