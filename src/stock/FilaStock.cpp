@@ -12,7 +12,6 @@
 #include "stock/Stock.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -41,7 +40,7 @@ int32_t cuentaEntera(const QString& celda) {
 class Fila {
  public:
   explicit Fila(CorridaStock& c) : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()) {
-    nombres_.reserve(480);
+    campos_.reserve(64);
     valores_.reserve(640);
   }
 
@@ -77,15 +76,10 @@ class Fila {
 
  private:
   void columna(const char* campo) {
-    if (!nombres_.empty()) {
-      nombres_ += u',';
-      valores_ += u',';
-    }
-    // Grown once per name, not once per character (some 450 characters a row).
-    const size_t n = std::strlen(campo), desde = nombres_.size();
-    nombres_.resize(desde + n);
-    for (size_t i = 0; i < n; ++i) nombres_[desde + i] = char16_t(static_cast<unsigned char>(campo[i]));
+    if (!campos_.empty()) valores_ += u',';
+    campos_.push_back(campo);
   }
+  const QString& nombres();
   QString deposito();
   QString depositoDestino();
   double cantidad(bool conLoteOSerie);
@@ -103,7 +97,8 @@ class Fila {
   data::DB_Dll& base_;
   helper::ClsUtiles& u_;
   // The row's columns and values in their order, as common::ArmaInsert joins them.
-  std::u16string nombres_, valores_;
+  std::vector<const char*> campos_;
+  std::u16string valores_;
 };
 
 QString Fila::deposito() {
@@ -165,13 +160,27 @@ QString Fila::construye() {
   static const QString kInicio = QStringLiteral("INSERT INTO V_MV_STOCK(");
   static const QString kValores = QStringLiteral(") VALUES (");
   QString sentencia;
-  sentencia.reserve(kInicio.size() + kValores.size() + qsizetype(nombres_.size() + valores_.size()) + 1);
+  const QString& columnas = nombres();
+  sentencia.reserve(kInicio.size() + kValores.size() + columnas.size() + qsizetype(valores_.size()) + 1);
   sentencia += kInicio;
-  sentencia.append(reinterpret_cast<const QChar*>(nombres_.data()), qsizetype(nombres_.size()));
+  sentencia += columnas;
   sentencia += kValores;
   sentencia.append(reinterpret_cast<const QChar*>(valores_.data()), qsizetype(valores_.size()));
   sentencia += QLatin1Char(')');
   return sentencia;
+}
+
+// The same names as the run's last row (the same literals, so the same texts): its list again.
+const QString& Fila::nombres() {
+  if (campos_ == c_.CamposFila) return c_.NombresFila;
+  QString& t = c_.NombresFila;
+  t.clear();
+  for (const char* campo : campos_) {
+    if (!t.isEmpty()) t += QLatin1Char(',');
+    t += QLatin1String(campo);
+  }
+  c_.CamposFila = campos_;
+  return t;
 }
 
 void Fila::cabecera(data::Session& sesion) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #pragma GCC visibility push(default)
 namespace ui {
@@ -104,6 +105,10 @@ struct CorridaStock {
   // The dispatch data (control mark, origin) of each trimmed lot read so far in this run: a
   // voucher's lines repeat the same few lots, and nothing the run writes changes dispatches.
   QHash<QString, std::pair<QString, QString>> DespachosLeidos;
+  // The column list of the last row built and the names it was made of: the rows of a run
+  // name the same columns, which are joined once, not once a row.
+  std::vector<const char*> CamposFila;
+  QString NombresFila;
 };
 
 // Builds the INSERT of the current element of the current line, writing back into the line
