@@ -57,6 +57,18 @@ class Fila {
     columna(campo);
     db::appendTextLiteral(valores_, valor);
   }
+  // The same, made once while its source text stays the same.
+  template <class F>
+  void textoFijo(const char* campo, CorridaStock::LiteralFijo& l, const QString& fuente, F&& valor) {
+    columna(campo);
+    if (!l.hecho || l.fuente != fuente) {
+      l.literal.clear();
+      db::appendTextLiteral(l.literal, valor());
+      l.fuente = fuente;
+      l.hecho = true;
+    }
+    valores_ += l.literal;
+  }
   void textoONull(const char* campo, const QString& valor) {
     if (valor.isEmpty()) return literal(campo, QStringLiteral("NULL"));
     texto(campo, valor);
@@ -81,6 +93,7 @@ class Fila {
   }
   const QString& nombres();
   QString deposito();
+  QString depositoDeCelda(const QString& linea) const;
   QString depositoDestino();
   double cantidad(bool conLoteOSerie);
   void cabecera(data::Session& sesion);
@@ -107,19 +120,29 @@ QString Fila::deposito() {
   if (c_.SignoRemota == 1) {
     literal = c_.IdDeposito;
   } else {
-    const QString linea = celda(col::Dep).trimmed();
-    QString valor = linea.isEmpty() ? c_.IdDeposito : linea;
-    if (valor.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) valor.clear();  // no deposit to write
-    if (valor.isEmpty() || valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
-      literal = QStringLiteral("NULL");
+    // The run's rows mostly name one deposit: its literal is made again when the cell changes.
+    const QString& linea = celda(col::Dep);
+    if (c_.DepositoHecho && linea == c_.DepositoCelda) {
+      literal = c_.DepositoLiteral;
     } else {
-      valor = u_.AjustaCodigo(valor, 4);
-      literal = valor.endsWith(QLatin1Char('\'')) ? valor : base_.SQLValue(rt::Value(valor), kTexto);
+      literal = depositoDeCelda(linea.trimmed());
+      c_.DepositoCelda = linea;
+      c_.DepositoLiteral = literal;
+      c_.DepositoHecho = true;
     }
   }
   if (literal.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) literal = QStringLiteral("NULL");
   c_.DepositoPrimeraPasada = literal;
   return literal;
+}
+
+// The deposit literal of a line's trimmed deposit cell (blank: the run's).
+QString Fila::depositoDeCelda(const QString& linea) const {
+  QString valor = linea.isEmpty() ? c_.IdDeposito : linea;
+  if (valor.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) valor.clear();  // no deposit to write
+  if (valor.isEmpty() || valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return QStringLiteral("NULL");
+  valor = u_.AjustaCodigo(valor, 4);
+  return valor.endsWith(QLatin1Char('\'')) ? valor : db::textLiteral(valor);
 }
 
 QString Fila::depositoDestino() {
@@ -184,14 +207,14 @@ const QString& Fila::nombres() {
 }
 
 void Fila::cabecera(data::Session& sesion) {
-  texto("TC", u_.AjustaCodigo(c_.TC, 4));
+  textoFijo("TC", c_.LiteralTC, c_.TC, [&] { return u_.AjustaCodigo(c_.TC, 4); });
   texto("IdComprobante", c_.SucNroLetra);
   if (!c_.EsCompras) literal("IdComplemento", c_.IdComplemento);
   literal("Secuencia", QString::number(static_cast<qlonglong>(std::llround(c_.Secuencia))));
   texto("Fecha", c_.fecha);
   if (!sesion.IdCaja.trimmed().isEmpty()) {
-    sesion.IdCaja = sinComillas(sesion.IdCaja);
-    texto("IdCaja", u_.AjustaCodigo(sesion.IdCaja, 4));
+    if (sesion.IdCaja.contains(QLatin1Char('\''))) sesion.IdCaja = sinComillas(sesion.IdCaja);
+    textoFijo("IdCaja", c_.LiteralCaja, sesion.IdCaja, [&] { return u_.AjustaCodigo(sesion.IdCaja, 4); });
   }
   literal("IdDeposito", deposito());
   if (c_.EsTransferencia) literal("IDDEPOSITO_DESTINO", depositoDestino());
@@ -338,8 +361,9 @@ void Fila::resto(data::Session& sesion, double signo) {
   texto("IdVendedor", c_.IdVendedor);
   numeroCelda("Importe_Ud", col::Importe_Ud);
   texto("Ud_Pr", u_.AjustaCodigo(celda(col::Ud_Pr), 4));
-  texto("UNEGOCIO", u_.AjustaCodigo(sesion.UnegocioSesion.trimmed(), 4));
-  texto("ARTMONEDA", u_.AjustaCodigo(c_.ArtMoneda, 4));
+  textoFijo("UNEGOCIO", c_.LiteralUnegocio, sesion.UnegocioSesion,
+            [&] { return u_.AjustaCodigo(sesion.UnegocioSesion.trimmed(), 4); });
+  textoFijo("ARTMONEDA", c_.LiteralMoneda, c_.ArtMoneda, [&] { return u_.AjustaCodigo(c_.ArtMoneda, 4); });
   importe("ARTCOTIZACION", c_.ArtCotizacion);
   numeroCelda("EnComodato", col::EnComodato);
   if (!c_.EnComodato && monto(col::EnComodato) == 1) c_.EnComodato = true;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,17 @@ struct CorridaStock {
   // name the same columns, which are joined once, not once a row.
   std::vector<const char*> CamposFila;
   QString NombresFila;
+  // A row's literal that depends on one text of the run alone (its type, box, business unit,
+  // currency): made again only when that text changes.
+  struct LiteralFijo {
+    QString fuente;
+    std::u16string literal;
+    bool hecho = false;
+  };
+  LiteralFijo LiteralTC, LiteralCaja, LiteralUnegocio, LiteralMoneda;
+  // The deposit literal of the last row's deposit cell.
+  QString DepositoCelda, DepositoLiteral;
+  bool DepositoHecho = false;
 };
 
 // Builds the INSERT of the current element of the current line, writing back into the line
