@@ -290,7 +290,10 @@ bool TextoABooleano(const QString& text, bool defaultValue) {
   static const QStringList kFalse = {QStringLiteral("FALSE"), QStringLiteral("FALSO"),
                                      QStringLiteral("0"),     QStringLiteral("NO"),
                                      QStringLiteral("N")};
-  const QString t = text.isEmpty() ? QStringLiteral("0") : text.toUpper();
+  // The grids' own marks, read by the thousand in a save, answered without the lists.
+  if (text.isEmpty() || text == QLatin1String("0")) return false;
+  if (text == QLatin1String("1") || text == QLatin1String("-1")) return true;
+  const QString t = text.toUpper();
   return defaultValue ? !kFalse.contains(t) : kTrue.contains(t);
 }
 

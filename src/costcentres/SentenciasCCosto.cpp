@@ -18,12 +18,12 @@ namespace {
 // parentheses, up to the ")" that closes the list (or the end of the text).
 QStringList cortaValores(QStringView v) {
   QStringList r;
-  QString pieza;
   bool comillas = false;
   int nivel = 0;
-  for (const QChar c : v) {
+  qsizetype desde = 0, i = 0;
+  for (; i < v.size(); ++i) {
+    const QChar c = v[i];
     if (comillas) {
-      pieza += c;
       if (c == QLatin1Char('\'')) comillas = false;  // a doubled quote reopens at once
       continue;
     }
@@ -35,13 +35,11 @@ QStringList cortaValores(QStringView v) {
       if (nivel == 0) break;
       --nivel;
     } else if (c == QLatin1Char(',') && nivel == 0) {
-      r << pieza.trimmed();
-      pieza.clear();
-      continue;
+      r << v.mid(desde, i - desde).trimmed().toString();
+      desde = i + 1;
     }
-    pieza += c;
   }
-  r << pieza.trimmed();
+  r << v.mid(desde, i - desde).trimmed().toString();
   return r;
 }
 

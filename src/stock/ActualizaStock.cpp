@@ -531,6 +531,9 @@ void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, c
       nombrado("DepositoDestino", [&] { depositoDestino(c); });
       nombrado("Pasadas", [&] { pasadas(c); });
       nombrado("SecuenciaOP", [&] { secuenciaOP(c); });
+      // Some 750 characters a row: the text grows once, not by doubling over the run.
+      if (c.GeneraSentenciaSQL)
+        c.SQLTemp.reserve(c.SQLTemp.size() + qsizetype(MSFlexGrid2.Rows()) * c.Pasadas * 800);
       for (int16_t p = 1; p <= c.Pasadas; ++p) {
         pasos_ << QStringLiteral("Pasada %1").arg(p);
         pasada(*this, c, paso, p);

@@ -12,7 +12,6 @@
 #include "stock/Stock.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -41,7 +40,7 @@ int32_t cuentaEntera(const QString& celda) {
 class Fila {
  public:
   explicit Fila(CorridaStock& c) : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()) {
-    nombres_.reserve(480);
+    campos_.reserve(64);
     valores_.reserve(640);
   }
 
@@ -57,6 +56,18 @@ class Fila {
   void texto(const char* campo, const QString& valor) {
     columna(campo);
     db::appendTextLiteral(valores_, valor);
+  }
+  // The same, made once while its source text stays the same.
+  template <class F>
+  void textoFijo(const char* campo, CorridaStock::LiteralFijo& l, const QString& fuente, F&& valor) {
+    columna(campo);
+    if (!l.hecho || l.fuente != fuente) {
+      l.literal.clear();
+      db::appendTextLiteral(l.literal, valor());
+      l.fuente = fuente;
+      l.hecho = true;
+    }
+    valores_ += l.literal;
   }
   void textoONull(const char* campo, const QString& valor) {
     if (valor.isEmpty()) return literal(campo, QStringLiteral("NULL"));
@@ -77,16 +88,12 @@ class Fila {
 
  private:
   void columna(const char* campo) {
-    if (!nombres_.empty()) {
-      nombres_ += u',';
-      valores_ += u',';
-    }
-    // Grown once per name, not once per character (some 450 characters a row).
-    const size_t n = std::strlen(campo), desde = nombres_.size();
-    nombres_.resize(desde + n);
-    for (size_t i = 0; i < n; ++i) nombres_[desde + i] = char16_t(static_cast<unsigned char>(campo[i]));
+    if (!campos_.empty()) valores_ += u',';
+    campos_.push_back(campo);
   }
+  const QString& nombres();
   QString deposito();
+  QString depositoDeCelda(const QString& linea) const;
   QString depositoDestino();
   double cantidad(bool conLoteOSerie);
   void cabecera(data::Session& sesion);
@@ -103,7 +110,8 @@ class Fila {
   data::DB_Dll& base_;
   helper::ClsUtiles& u_;
   // The row's columns and values in their order, as common::ArmaInsert joins them.
-  std::u16string nombres_, valores_;
+  std::vector<const char*> campos_;
+  std::u16string valores_;
 };
 
 QString Fila::deposito() {
@@ -112,19 +120,29 @@ QString Fila::deposito() {
   if (c_.SignoRemota == 1) {
     literal = c_.IdDeposito;
   } else {
-    const QString linea = celda(col::Dep).trimmed();
-    QString valor = linea.isEmpty() ? c_.IdDeposito : linea;
-    if (valor.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) valor.clear();  // no deposit to write
-    if (valor.isEmpty() || valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
-      literal = QStringLiteral("NULL");
+    // The run's rows mostly name one deposit: its literal is made again when the cell changes.
+    const QString& linea = celda(col::Dep);
+    if (c_.DepositoHecho && linea == c_.DepositoCelda) {
+      literal = c_.DepositoLiteral;
     } else {
-      valor = u_.AjustaCodigo(valor, 4);
-      literal = valor.endsWith(QLatin1Char('\'')) ? valor : base_.SQLValue(rt::Value(valor), kTexto);
+      literal = depositoDeCelda(linea.trimmed());
+      c_.DepositoCelda = linea;
+      c_.DepositoLiteral = literal;
+      c_.DepositoHecho = true;
     }
   }
   if (literal.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) literal = QStringLiteral("NULL");
   c_.DepositoPrimeraPasada = literal;
   return literal;
+}
+
+// The deposit literal of a line's trimmed deposit cell (blank: the run's).
+QString Fila::depositoDeCelda(const QString& linea) const {
+  QString valor = linea.isEmpty() ? c_.IdDeposito : linea;
+  if (valor.compare(QLatin1String(kDelGrid), Qt::CaseInsensitive) == 0) valor.clear();  // no deposit to write
+  if (valor.isEmpty() || valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return QStringLiteral("NULL");
+  valor = u_.AjustaCodigo(valor, 4);
+  return valor.endsWith(QLatin1Char('\'')) ? valor : db::textLiteral(valor);
 }
 
 QString Fila::depositoDestino() {
@@ -165,24 +183,38 @@ QString Fila::construye() {
   static const QString kInicio = QStringLiteral("INSERT INTO V_MV_STOCK(");
   static const QString kValores = QStringLiteral(") VALUES (");
   QString sentencia;
-  sentencia.reserve(kInicio.size() + kValores.size() + qsizetype(nombres_.size() + valores_.size()) + 1);
+  const QString& columnas = nombres();
+  sentencia.reserve(kInicio.size() + kValores.size() + columnas.size() + qsizetype(valores_.size()) + 1);
   sentencia += kInicio;
-  sentencia.append(reinterpret_cast<const QChar*>(nombres_.data()), qsizetype(nombres_.size()));
+  sentencia += columnas;
   sentencia += kValores;
   sentencia.append(reinterpret_cast<const QChar*>(valores_.data()), qsizetype(valores_.size()));
   sentencia += QLatin1Char(')');
   return sentencia;
 }
 
+// The same names as the run's last row (the same literals, so the same texts): its list again.
+const QString& Fila::nombres() {
+  if (campos_ == c_.CamposFila) return c_.NombresFila;
+  QString& t = c_.NombresFila;
+  t.clear();
+  for (const char* campo : campos_) {
+    if (!t.isEmpty()) t += QLatin1Char(',');
+    t += QLatin1String(campo);
+  }
+  c_.CamposFila = campos_;
+  return t;
+}
+
 void Fila::cabecera(data::Session& sesion) {
-  texto("TC", u_.AjustaCodigo(c_.TC, 4));
+  textoFijo("TC", c_.LiteralTC, c_.TC, [&] { return u_.AjustaCodigo(c_.TC, 4); });
   texto("IdComprobante", c_.SucNroLetra);
   if (!c_.EsCompras) literal("IdComplemento", c_.IdComplemento);
   literal("Secuencia", QString::number(static_cast<qlonglong>(std::llround(c_.Secuencia))));
   texto("Fecha", c_.fecha);
   if (!sesion.IdCaja.trimmed().isEmpty()) {
-    sesion.IdCaja = sinComillas(sesion.IdCaja);
-    texto("IdCaja", u_.AjustaCodigo(sesion.IdCaja, 4));
+    if (sesion.IdCaja.contains(QLatin1Char('\''))) sesion.IdCaja = sinComillas(sesion.IdCaja);
+    textoFijo("IdCaja", c_.LiteralCaja, sesion.IdCaja, [&] { return u_.AjustaCodigo(sesion.IdCaja, 4); });
   }
   literal("IdDeposito", deposito());
   if (c_.EsTransferencia) literal("IDDEPOSITO_DESTINO", depositoDestino());
@@ -329,8 +361,9 @@ void Fila::resto(data::Session& sesion, double signo) {
   texto("IdVendedor", c_.IdVendedor);
   numeroCelda("Importe_Ud", col::Importe_Ud);
   texto("Ud_Pr", u_.AjustaCodigo(celda(col::Ud_Pr), 4));
-  texto("UNEGOCIO", u_.AjustaCodigo(sesion.UnegocioSesion.trimmed(), 4));
-  texto("ARTMONEDA", u_.AjustaCodigo(c_.ArtMoneda, 4));
+  textoFijo("UNEGOCIO", c_.LiteralUnegocio, sesion.UnegocioSesion,
+            [&] { return u_.AjustaCodigo(sesion.UnegocioSesion.trimmed(), 4); });
+  textoFijo("ARTMONEDA", c_.LiteralMoneda, c_.ArtMoneda, [&] { return u_.AjustaCodigo(c_.ArtMoneda, 4); });
   importe("ARTCOTIZACION", c_.ArtCotizacion);
   numeroCelda("EnComodato", col::EnComodato);
   if (!c_.EnComodato && monto(col::EnComodato) == 1) c_.EnComodato = true;

@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #pragma GCC visibility push(default)
 namespace ui {
@@ -104,6 +106,21 @@ struct CorridaStock {
   // The dispatch data (control mark, origin) of each trimmed lot read so far in this run: a
   // voucher's lines repeat the same few lots, and nothing the run writes changes dispatches.
   QHash<QString, std::pair<QString, QString>> DespachosLeidos;
+  // The column list of the last row built and the names it was made of: the rows of a run
+  // name the same columns, which are joined once, not once a row.
+  std::vector<const char*> CamposFila;
+  QString NombresFila;
+  // A row's literal that depends on one text of the run alone (its type, box, business unit,
+  // currency): made again only when that text changes.
+  struct LiteralFijo {
+    QString fuente;
+    std::u16string literal;
+    bool hecho = false;
+  };
+  LiteralFijo LiteralTC, LiteralCaja, LiteralUnegocio, LiteralMoneda;
+  // The deposit literal of the last row's deposit cell.
+  QString DepositoCelda, DepositoLiteral;
+  bool DepositoHecho = false;
 };
 
 // Builds the INSERT of the current element of the current line, writing back into the line

@@ -164,6 +164,7 @@ void DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString&
 }
 
 int32_t Cuenta_Series_Lotes(const QString& PipeSeries, const QString& PIPELotes, bool SinConsolidar) {
+  if (PipeSeries.isEmpty() && PIPELotes.isEmpty()) return 0;  // a line without lots: most of a voucher's
   int32_t cuenta = 0;
   protegido(QStringLiteral("Cuenta_Series_Lotes"), {&PipeSeries, &PIPELotes}, [&] {
     QStringList S = divide(PipeSeries);

@@ -278,7 +278,8 @@ TEST_F(Formato, TextoABooleano) {
       {"-1", false, true},  {"1", false, true},         {"0", true, false},
       {"falso", true, false}, {"FALSE", true, false},   {"true", false, true},
       {"S", false, true},   {"n", true, false},         {"2", true, true},
-      {"2", false, false},
+      {"2", false, false},  {"1", true, true},          {"-1", true, true},
+      {"0", false, false},  {"00", true, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(common::TextoABooleano(QString::fromUtf8(c.text), c.defaultValue), c.expected)

@@ -129,4 +129,29 @@ TEST(FilaStock, LotesRepetidosLlevanLosDatosDeSuDespacho) {
   }
 }
 
+// The rows of one run that name other deposits or leave out a column: each row its own deposit
+// and its own column list, whatever the row before it wrote.
+TEST(FilaStock, CadaFilaConSuDepositoYSusColumnas) {
+  SesionStock s;
+  PosteoPrueba p;
+  const QString cuatro = QStringLiteral("4");
+  ui::FlexGrid g = grilla({linea(QStringLiteral("1001"), cuatro, {{col::Dep, QStringLiteral("2")}}),
+                           linea(QStringLiteral("1001"), cuatro, {{col::Dep, QStringLiteral("2")}, {col::Pesable, QStringLiteral("-1")}}),
+                           linea(QStringLiteral("1002"), cuatro),
+                           linea(QStringLiteral("1002"), cuatro, {{col::Dep, QStringLiteral("A")}})});
+  Corrida r;
+  r.TC = QStringLiteral("NC");
+  r.corre(p, g);
+  ASSERT_EQ(r.HayError, 0);
+  const auto filas = filasStock(r.SQLTemp);
+  ASSERT_EQ(filas.size(), 4);
+  const char* deposito[] = {"'   2'", "'   2'", "'   1'", "'A   '"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(filas[i].value("IDDEPOSITO"), QLatin1String(deposito[i])) << i;
+    EXPECT_EQ(filas[i].contains("CANTIDADUD"), i != 1) << i;
+    if (i != 1) EXPECT_EQ(filas[i].value("CANTIDADUD"), cuatro) << i;
+    EXPECT_EQ(filas[i].value("IDUNIDAD"), QStringLiteral("'UN  '")) << i;
+  }
+}
+
 }  // namespace

@@ -186,10 +186,12 @@ int Grabacion::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
 
 FuenteAsiento Grabacion::LeeFuenteAsiento(bool ConSigno) {
   FuenteAsiento f;
-  const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
-  const common::IndiceCampos indice(cajas);
+  // The header boxes as the form keeps them found (an entry writes several lines a save).
   auto caja = [&](const char* campo) {
-    QWidget* b = cajas(indice(QLatin1String(campo)));
+    if (QLineEdit* b = form.CampoCabecera(QLatin1String(campo))) return b->text();
+    // Not there: asked as before, its message included.
+    const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
+    QWidget* b = cajas(common::gTexto().ClsID(QLatin1String(campo), cajas));
     return b ? ui::Text(b) : QString();
   };
   f.FECHA = caja("FECHA");

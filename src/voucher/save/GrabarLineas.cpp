@@ -34,6 +34,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 using helper::utiles;
 
@@ -136,18 +137,34 @@ struct Fijos {
   }
 };
 
-void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos& k, QStringList& lista) {
+// The column list of the last line written and the names it was made of: the lines of a save
+// name the same columns, which are joined once, not once a line.
+struct Columnas {
+  std::vector<const char*> campos;
+  QString texto;
+  const QString& de(const std::vector<const char*>& fila) {
+    if (fila == campos) return texto;
+    texto.clear();
+    for (const char* c : fila) {
+      if (!texto.isEmpty()) texto += QLatin1Char(',');
+      texto += QLatin1String(c);
+    }
+    campos = fila;
+    return texto;
+  }
+};
+
+void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos& k, Columnas& previas,
+                QStringList& lista) {
   const Celdas f(g, r);
   // The pairs in the order of the row, written as ArmaSentencia writes an INSERT.
-  Texto nombres, valores;
-  nombres.reserve(480);
+  std::vector<const char*> campos;
+  Texto valores;
+  campos.reserve(64);
   valores.reserve(640);
   auto columna = [&](const char* c) {
-    if (!nombres.empty()) {
-      nombres.push_back(u',');
-      valores.push_back(u',');
-    }
-    anexa(nombres, QLatin1String(c));
+    if (!campos.empty()) valores.push_back(u',');
+    campos.push_back(c);
   };
   auto par = [&](const char* c, const QString& v) {
     columna(c);
@@ -239,12 +256,13 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos&
   parN("CANT_BL", f.m(col::CANT_BL));
   parN("CANT_KG", f.m(col::CANT_KG));
   parN("CANT_M3", f.m(col::CANT_M3));
+  const QString& nombres = previas.de(campos);
   QString sql;
-  sql.reserve(static_cast<qsizetype>(nombres.size() + valores.size()) + 48);
+  sql.reserve(nombres.size() + static_cast<qsizetype>(valores.size()) + 48);
   sql += QLatin1String("INSERT INTO ");
   sql += kTabla;
   sql += QLatin1String(" (");
-  sql.append(reinterpret_cast<const QChar*>(nombres.data()), static_cast<qsizetype>(nombres.size()));
+  sql += nombres;
   sql += QLatin1String(") VALUES (");
   sql.append(reinterpret_cast<const QChar*>(valores.data()), static_cast<qsizetype>(valores.size()));
   sql += QLatin1Char(')');
@@ -286,9 +304,10 @@ QString textoCantidad(double v) {
 
 void AgregaSentenciasLineas(QStringList& ListaDeSentencias, const ui::FlexGrid& Grilla, const DatosLineas& d) {
   const Fijos k(d);
+  Columnas columnas;
   for (int r = 1; r < Grilla.Rows(); ++r) {
     if (Grilla.TextMatrix(r, col::IdArticulo).isEmpty()) continue;
-    agregaFila(Grilla, r, d, k, ListaDeSentencias);
+    agregaFila(Grilla, r, d, k, columnas, ListaDeSentencias);
   }
 }
 
