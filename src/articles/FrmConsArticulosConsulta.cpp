@@ -50,6 +50,55 @@ int ultimaColumna(const db::Recordset& rs, const QString& nombre) {
   return -1;
 }
 
+// A row of the result list. Its texts are kept once, as made, and its marks (an article of the
+// selection: bold, dark blue after the code; its icon) are answered by role for every column,
+// not stored cell by cell; a font, colour or icon set on it later takes their place.
+class FilaArticulo final : public QTreeWidgetItem {
+ public:
+  FilaArticulo(QStringList textos, QIcon icono, const QFont* negrita)
+      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)), marcada_(negrita != nullptr) {
+    if (negrita) negrita_ = *negrita;
+  }
+
+  QVariant data(int columna, int rol) const override {
+    switch (rol) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return columna >= 0 && columna < textos_.size() ? QVariant(textos_.at(columna)) : QVariant();
+      case Qt::FontRole:
+      case Qt::ForegroundRole:
+      case Qt::DecorationRole: {
+        QVariant propio = QTreeWidgetItem::data(columna, rol);
+        if (propio.isValid() || columna < 0) return propio;
+        if (rol == Qt::DecorationRole) return columna == 0 && !icono_.isNull() ? QVariant(icono_) : QVariant();
+        if (!marcada_) return QVariant();
+        if (rol == Qt::FontRole) return negrita_;
+        return columna > 0 ? QVariant(QBrush(kAzulOscuro)) : QVariant();
+      }
+      default:
+        return QTreeWidgetItem::data(columna, rol);
+    }
+  }
+
+  void setData(int columna, int rol, const QVariant& valor) override {
+    if (columna < 0 || (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
+      QTreeWidgetItem::setData(columna, rol, valor);
+      return;
+    }
+    if (columna >= textos_.size()) textos_.resize(columna + 1);
+    const QString texto = valor.toString();
+    if (textos_.at(columna) == texto) return;
+    textos_[columna] = texto;
+    emitDataChanged();
+  }
+
+ private:
+  QStringList textos_;
+  QIcon icono_;
+  QFont negrita_;
+  bool marcada_;
+};
+
 }  // namespace
 
 // The places of the query's columns a row of the list reads, found once for all its rows (a
@@ -215,8 +264,9 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       });
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
-    // The stock of the listed articles, read in a few statements before the rows are filled
-    // (one per row was most of the listing's time).
+    // The stock of the listed articles, read before the rows are filled: one statement for a
+    // listing of up to a thousand (one per row was most of the listing's time; each statement
+    // looks its codes up again).
     QHash<QString, QString> existencias;
     paso([&] {
       QStringList codigos;
@@ -225,7 +275,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
       for (; !rs.EOF(); rs.MoveNext()) codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
       rs.MoveFirst();
-      constexpr qsizetype kPorSentencia = 500;
+      constexpr qsizetype kPorSentencia = 1000;
       for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
         QString sql = SentenciaStock(codigos.mid(desde, kPorSentencia));
         base.AbrirRecordset(sql, stock);
@@ -236,6 +286,9 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       }
     });
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
+    // The font of the rows already in the selection.
+    QFont negrita = ListView1->font();
+    negrita.setBold(true);
     // The wait window is repainted and lets a stop be asked at most every kCadaMs from its show (a
     // listing done sooner shows at once, without one; its end is its closing); a stop asked is
     // seen at the next row. A pass of events every 50 rows, each painting the form, was a fifth
@@ -243,7 +296,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     constexpr qint64 kCadaMs = 100;
     qint64 ultimoPase = 0;
     while (!rs.EOF()) {
-      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas, *anchos);
+      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas, *anchos, negrita);
       bool detener = false;
       bool pase = false;
       paso([&] {
@@ -269,7 +322,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
 // once.
 void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
                                   const ColumnasLista& columnas, common::StepRunner& paso,
-                                  QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos) {
+                                  QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos, const QFont& negrita) {
   QStringList textos(11);
   QString codigo;
   bool elegido = false;
@@ -315,34 +368,17 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QStrin
   });
   // Columns with nothing to show stay without a text, as when each was set by itself.
   while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
-  auto* item = new QTreeWidgetItem(textos);
-  filas << item;
+  QIcon icono;
   bool conIcono = true;
   if (catalogo) {
     const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
     conIcono = it != ImageArticulos.constEnd();
-    if (conIcono) item->setIcon(0, *it);
+    if (conIcono) icono = *it;
   } else {
-    item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
+    icono = ImageList1.value(elegido ? 3 : 4);
   }
-  if (elegido) {
-    marcaFila(item, true);
-    const QFont negrita = item->font(0);
-    anchos.fila(textos, &negrita, conIcono);
-  } else {
-    anchos.fila(textos, nullptr, conIcono);
-  }
-}
-
-// Bold and dark blue over every sub-item of an article already in the selection.
-void FrmConsArticulos::marcaFila(QTreeWidgetItem* item, bool seleccionado) {
-  if (!seleccionado) return;
-  QFont negrita = ListView1->font();
-  negrita.setBold(true);
-  for (int c = 0; c < ListView1->columnCount(); ++c) {
-    item->setFont(c, negrita);
-    if (c > 0) item->setForeground(c, kAzulOscuro);
-  }
+  anchos.fila(textos, elegido ? &negrita : nullptr, conIcono);
+  filas << new FilaArticulo(std::move(textos), std::move(icono), elegido ? &negrita : nullptr);
 }
 
 void FrmConsArticulos::CmdBuscar_Click() {
