@@ -50,6 +50,12 @@ int ultimaColumna(const db::Recordset& rs, const QString& nombre) {
   return -1;
 }
 
+QString sinBlancosFinales(const QString& t) {
+  qsizetype n = t.size();
+  while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+  return t.left(n);
+}
+
 // A row of the result list. Its texts are kept once, as made, and its marks (an article of the
 // selection: bold, dark blue after the code; its icon) are answered by role for every column,
 // not stored cell by cell; a font, colour or icon set on it later takes their place.
@@ -266,22 +272,37 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
     // The stock of the listed articles, read before the rows are filled: one statement for a
     // listing of up to a thousand (one per row was most of the listing's time; each statement
-    // looks its codes up again).
+    // looks its codes up again). With each row's unit in the query the balances come by unit and
+    // the row's own is kept; a query without it (a database not brought up to date) joins the
+    // articles for it.
     QHash<QString, QString> existencias;
     paso([&] {
       QStringList codigos;
+      QHash<QString, QString> unidades;
       // The code's place found once (a query without it raises as a missing field does).
       const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
+      const int lugarUnidad = rs.fieldIndex(QStringLiteral("IdUnidadArticulo"));
       codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
-      for (; !rs.EOF(); rs.MoveNext()) codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
+      for (; !rs.EOF(); rs.MoveNext()) {
+        codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
+        if (lugarUnidad >= 0) unidades.insert(codigos.constLast(), sinBlancosFinales(db::fieldText(rs, lugarUnidad)));
+      }
       rs.MoveFirst();
       constexpr qsizetype kPorSentencia = 1000;
       for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
-        QString sql = SentenciaStock(codigos.mid(desde, kPorSentencia));
+        const QStringList parte = codigos.mid(desde, kPorSentencia);
+        QString sql = lugarUnidad >= 0 ? SentenciaStockPorUnidad(parte) : SentenciaStock(parte);
         base.AbrirRecordset(sql, stock);
-        if (stock.State() != db::adStateClosed)
-          for (; !stock.EOF(); stock.MoveNext())
-            existencias.insert(db::fieldText(stock, "IDARTICULO").trimmed(), rt::CStr(rt::Value(rt::toMoney(stock.value(1)))));
+        if (stock.State() != db::adStateClosed) {
+          for (; !stock.EOF(); stock.MoveNext()) {
+            const QString codigo = db::fieldText(stock, 0).trimmed();
+            // Units compare as the server's texts do: without regard to case or trailing blanks.
+            if (lugarUnidad >= 0 &&
+                sinBlancosFinales(db::fieldText(stock, 1)).compare(unidades.value(codigo), Qt::CaseInsensitive) != 0)
+              continue;
+            existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(lugarUnidad >= 0 ? 2 : 1)))));
+          }
+        }
         base.CierraRecordset(stock);
       }
     });
