@@ -313,6 +313,7 @@ class FrmConsArticulos : public QWidget {
   void filtraTeclas();
   void iconos();
   struct ColumnasLista;
+  QHash<QString, QString> leeExistencias(db::Recordset& rs, db::Recordset& stock);
   void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
                   const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas,
                   ui::AnchosColumnas& anchos, const QFont& negrita);

@@ -270,42 +270,8 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       });
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
-    // The stock of the listed articles, read before the rows are filled: one statement for a
-    // listing of up to a thousand (one per row was most of the listing's time; each statement
-    // looks its codes up again). With each row's unit in the query the balances come by unit and
-    // the row's own is kept; a query without it (a database not brought up to date) joins the
-    // articles for it.
     QHash<QString, QString> existencias;
-    paso([&] {
-      QStringList codigos;
-      QHash<QString, QString> unidades;
-      // The code's place found once (a query without it raises as a missing field does).
-      const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
-      const int lugarUnidad = rs.fieldIndex(QStringLiteral("IdUnidadArticulo"));
-      codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
-      for (; !rs.EOF(); rs.MoveNext()) {
-        codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
-        if (lugarUnidad >= 0) unidades.insert(codigos.constLast(), sinBlancosFinales(db::fieldText(rs, lugarUnidad)));
-      }
-      rs.MoveFirst();
-      constexpr qsizetype kPorSentencia = 1000;
-      for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
-        const QStringList parte = codigos.mid(desde, kPorSentencia);
-        QString sql = lugarUnidad >= 0 ? SentenciaStockPorUnidad(parte) : SentenciaStock(parte);
-        base.AbrirRecordset(sql, stock);
-        if (stock.State() != db::adStateClosed) {
-          for (; !stock.EOF(); stock.MoveNext()) {
-            const QString codigo = db::fieldText(stock, 0).trimmed();
-            // Units compare as the server's texts do: without regard to case or trailing blanks.
-            if (lugarUnidad >= 0 &&
-                sinBlancosFinales(db::fieldText(stock, 1)).compare(unidades.value(codigo), Qt::CaseInsensitive) != 0)
-              continue;
-            existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(lugarUnidad >= 0 ? 2 : 1)))));
-          }
-        }
-        base.CierraRecordset(stock);
-      }
-    });
+    paso([&] { existencias = leeExistencias(rs, stock); });
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
     // The font of the rows already in the selection.
     QFont negrita = ListView1->font();
@@ -335,6 +301,43 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     }
   });
   fin();
+}
+// The stock of the listed articles by code, read before the rows are filled: one statement for a
+// listing of up to a thousand (one per row was most of the listing's time; each statement looks
+// its codes up again). With each row's unit in the query the balances come by unit and the row's
+// own is kept; a query without it (a database not brought up to date) joins the articles for it.
+QHash<QString, QString> FrmConsArticulos::leeExistencias(db::Recordset& rs, db::Recordset& stock) {
+  data::DB_Dll& base = data::gDB();
+  QHash<QString, QString> existencias;
+  QStringList codigos;
+  QHash<QString, QString> unidades;
+  // The code's place found once (a query without it raises as a missing field does).
+  const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
+  const int lugarUnidad = rs.fieldIndex(QStringLiteral("IdUnidadArticulo"));
+  codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
+  for (; !rs.EOF(); rs.MoveNext()) {
+    codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
+    if (lugarUnidad >= 0) unidades.insert(codigos.constLast(), sinBlancosFinales(db::fieldText(rs, lugarUnidad)));
+  }
+  rs.MoveFirst();
+  constexpr qsizetype kPorSentencia = 1000;
+  for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+    const QStringList parte = codigos.mid(desde, kPorSentencia);
+    QString sql = lugarUnidad >= 0 ? SentenciaStockPorUnidad(parte) : SentenciaStock(parte);
+    base.AbrirRecordset(sql, stock);
+    if (stock.State() != db::adStateClosed) {
+      for (; !stock.EOF(); stock.MoveNext()) {
+        const QString codigo = db::fieldText(stock, 0).trimmed();
+        // Units compare as the server's texts do: without regard to case or trailing blanks.
+        if (lugarUnidad >= 0 &&
+            sinBlancosFinales(db::fieldText(stock, 1)).compare(unidades.value(codigo), Qt::CaseInsensitive) != 0)
+          continue;
+        existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(lugarUnidad >= 0 ? 2 : 1)))));
+      }
+    }
+    base.CierraRecordset(stock);
+  }
+  return existencias;
 }
 
 // One row of the list from the query's current row: code, description, price (list or master,
