@@ -109,17 +109,31 @@ ConsultaArmada ArmaConsulta(const PedidoConsulta& p) {
   return r;
 }
 
-QString SentenciaStock(const QStringList& idArticulos) {
+namespace {
+
+QString listaCodigos(const QStringList& idArticulos) {
   QStringList literales;
   literales.reserve(idArticulos.size());
   for (const QString& id : idArticulos) literales << db::textLiteral(helper::utiles().AjustaCodigo(id, 25));
+  return literales.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString SentenciaStockPorUnidad(const QStringList& idArticulos) {
+  return QStringLiteral(
+             "SELECT IDARTICULO, EQUIVALENCIA, SUM(STOCK) AS stock FROM STK_SALDOS_UNIDADES WHERE IDARTICULO IN (") +
+         listaCodigos(idArticulos) + QStringLiteral(") GROUP BY IDARTICULO, EQUIVALENCIA");
+}
+
+QString SentenciaStock(const QStringList& idArticulos) {
   // The balances in the article's own unit, all warehouses together: a balance kept in another
   // unit (a case of ten) is not a count of the article's units.
   return QStringLiteral(
              "SELECT s.IDARTICULO AS IDARTICULO, SUM(s.STOCK) AS stock FROM STK_SALDOS_UNIDADES s "
              "INNER JOIN V_MA_ARTICULOS a ON a.IDARTICULO = s.IDARTICULO AND a.IDUNIDAD = s.EQUIVALENCIA "
              "WHERE s.IDARTICULO IN (") +
-         literales.join(QStringLiteral(", ")) + QStringLiteral(") GROUP BY s.IDARTICULO");
+         listaCodigos(idArticulos) + QStringLiteral(") GROUP BY s.IDARTICULO");
 }
 
 }  // namespace articles

@@ -66,6 +66,9 @@ ConsultaArmada ArmaConsulta(const PedidoConsulta& p);
 
 // The stock of each of the articles over every deposit, in its own unit: their code and the sum, one row each.
 QString SentenciaStock(const QStringList& idArticulos);
+// The same balances by unit (code, unit, sum): a listing that knows each article's unit keeps the
+// sum in it, without the join to the articles.
+QString SentenciaStockPorUnidad(const QStringList& idArticulos);
 
 }  // namespace articles
 #pragma GCC visibility pop

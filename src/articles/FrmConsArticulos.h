@@ -31,6 +31,7 @@
 #include <functional>
 
 class QCheckBox;
+class QFont;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -311,11 +312,11 @@ class FrmConsArticulos : public QWidget {
   void ajustaATextos();
   void filtraTeclas();
   void iconos();
-  void marcaFila(QTreeWidgetItem* item, bool seleccionado);
   struct ColumnasLista;
+  QHash<QString, QString> leeExistencias(db::Recordset& rs, db::Recordset& stock);
   void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
                   const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas,
-                  ui::AnchosColumnas& anchos);
+                  ui::AnchosColumnas& anchos, const QFont& negrita);
   ModoConsulta modo() const;
 
   void rechaza(QWidget& Texto, const QString& Mensaje);

@@ -50,6 +50,61 @@ int ultimaColumna(const db::Recordset& rs, const QString& nombre) {
   return -1;
 }
 
+QString sinBlancosFinales(const QString& t) {
+  qsizetype n = t.size();
+  while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+  return t.left(n);
+}
+
+// A row of the result list. Its texts are kept once, as made, and its marks (an article of the
+// selection: bold, dark blue after the code; its icon) are answered by role for every column,
+// not stored cell by cell; a font, colour or icon set on it later takes their place.
+class FilaArticulo final : public QTreeWidgetItem {
+ public:
+  FilaArticulo(QStringList textos, QIcon icono, const QFont* negrita)
+      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)), marcada_(negrita != nullptr) {
+    if (negrita) negrita_ = *negrita;
+  }
+
+  QVariant data(int columna, int rol) const override {
+    switch (rol) {
+      case Qt::DisplayRole:
+      case Qt::EditRole:
+        return columna >= 0 && columna < textos_.size() ? QVariant(textos_.at(columna)) : QVariant();
+      case Qt::FontRole:
+      case Qt::ForegroundRole:
+      case Qt::DecorationRole: {
+        QVariant propio = QTreeWidgetItem::data(columna, rol);
+        if (propio.isValid() || columna < 0) return propio;
+        if (rol == Qt::DecorationRole) return columna == 0 && !icono_.isNull() ? QVariant(icono_) : QVariant();
+        if (!marcada_) return QVariant();
+        if (rol == Qt::FontRole) return negrita_;
+        return columna > 0 ? QVariant(QBrush(kAzulOscuro)) : QVariant();
+      }
+      default:
+        return QTreeWidgetItem::data(columna, rol);
+    }
+  }
+
+  void setData(int columna, int rol, const QVariant& valor) override {
+    if (columna < 0 || (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
+      QTreeWidgetItem::setData(columna, rol, valor);
+      return;
+    }
+    if (columna >= textos_.size()) textos_.resize(columna + 1);
+    const QString texto = valor.toString();
+    if (textos_.at(columna) == texto) return;
+    textos_[columna] = texto;
+    emitDataChanged();
+  }
+
+ private:
+  QStringList textos_;
+  QIcon icono_;
+  QFont negrita_;
+  bool marcada_;
+};
+
 }  // namespace
 
 // The places of the query's columns a row of the list reads, found once for all its rows (a
@@ -215,27 +270,12 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       });
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
-    // The stock of the listed articles, read in a few statements before the rows are filled
-    // (one per row was most of the listing's time).
     QHash<QString, QString> existencias;
-    paso([&] {
-      QStringList codigos;
-      // The code's place found once (a query without it raises as a missing field does).
-      const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
-      codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
-      for (; !rs.EOF(); rs.MoveNext()) codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
-      rs.MoveFirst();
-      constexpr qsizetype kPorSentencia = 500;
-      for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
-        QString sql = SentenciaStock(codigos.mid(desde, kPorSentencia));
-        base.AbrirRecordset(sql, stock);
-        if (stock.State() != db::adStateClosed)
-          for (; !stock.EOF(); stock.MoveNext())
-            existencias.insert(db::fieldText(stock, "IDARTICULO").trimmed(), rt::CStr(rt::Value(rt::toMoney(stock.value(1)))));
-        base.CierraRecordset(stock);
-      }
-    });
+    paso([&] { existencias = leeExistencias(rs, stock); });
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
+    // The font of the rows already in the selection.
+    QFont negrita = ListView1->font();
+    negrita.setBold(true);
     // The wait window is repainted and lets a stop be asked at most every kCadaMs from its show (a
     // listing done sooner shows at once, without one; its end is its closing); a stop asked is
     // seen at the next row. A pass of events every 50 rows, each painting the form, was a fifth
@@ -243,7 +283,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     constexpr qint64 kCadaMs = 100;
     qint64 ultimoPase = 0;
     while (!rs.EOF()) {
-      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas, *anchos);
+      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas, *anchos, negrita);
       bool detener = false;
       bool pase = false;
       paso([&] {
@@ -262,6 +302,43 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   });
   fin();
 }
+// The stock of the listed articles by code, read before the rows are filled: one statement for a
+// listing of up to a thousand (one per row was most of the listing's time; each statement looks
+// its codes up again). With each row's unit in the query the balances come by unit and the row's
+// own is kept; a query without it (a database not brought up to date) joins the articles for it.
+QHash<QString, QString> FrmConsArticulos::leeExistencias(db::Recordset& rs, db::Recordset& stock) {
+  data::DB_Dll& base = data::gDB();
+  QHash<QString, QString> existencias;
+  QStringList codigos;
+  QHash<QString, QString> unidades;
+  // The code's place found once (a query without it raises as a missing field does).
+  const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
+  const int lugarUnidad = rs.fieldIndex(QStringLiteral("IdUnidadArticulo"));
+  codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
+  for (; !rs.EOF(); rs.MoveNext()) {
+    codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
+    if (lugarUnidad >= 0) unidades.insert(codigos.constLast(), sinBlancosFinales(db::fieldText(rs, lugarUnidad)));
+  }
+  rs.MoveFirst();
+  constexpr qsizetype kPorSentencia = 1000;
+  for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+    const QStringList parte = codigos.mid(desde, kPorSentencia);
+    QString sql = lugarUnidad >= 0 ? SentenciaStockPorUnidad(parte) : SentenciaStock(parte);
+    base.AbrirRecordset(sql, stock);
+    if (stock.State() != db::adStateClosed) {
+      for (; !stock.EOF(); stock.MoveNext()) {
+        const QString codigo = db::fieldText(stock, 0).trimmed();
+        // Units compare as the server's texts do: without regard to case or trailing blanks.
+        if (lugarUnidad >= 0 &&
+            sinBlancosFinales(db::fieldText(stock, 1)).compare(unidades.value(codigo), Qt::CaseInsensitive) != 0)
+          continue;
+        existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(lugarUnidad >= 0 ? 2 : 1)))));
+      }
+    }
+    base.CierraRecordset(stock);
+  }
+  return existencias;
+}
 
 // One row of the list from the query's current row: code, description, price (list or master,
 // with the surcharge), the descriptions the level allows, the selection's marks and quantity,
@@ -269,7 +346,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
 // once.
 void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
                                   const ColumnasLista& columnas, common::StepRunner& paso,
-                                  QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos) {
+                                  QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos, const QFont& negrita) {
   QStringList textos(11);
   QString codigo;
   bool elegido = false;
@@ -315,34 +392,17 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QStrin
   });
   // Columns with nothing to show stay without a text, as when each was set by itself.
   while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
-  auto* item = new QTreeWidgetItem(textos);
-  filas << item;
+  QIcon icono;
   bool conIcono = true;
   if (catalogo) {
     const auto it = ImageArticulos.constFind(QStringLiteral("ART_") + codigo.toUpper());
     conIcono = it != ImageArticulos.constEnd();
-    if (conIcono) item->setIcon(0, *it);
+    if (conIcono) icono = *it;
   } else {
-    item->setIcon(0, ImageList1.value(elegido ? 3 : 4));
+    icono = ImageList1.value(elegido ? 3 : 4);
   }
-  if (elegido) {
-    marcaFila(item, true);
-    const QFont negrita = item->font(0);
-    anchos.fila(textos, &negrita, conIcono);
-  } else {
-    anchos.fila(textos, nullptr, conIcono);
-  }
-}
-
-// Bold and dark blue over every sub-item of an article already in the selection.
-void FrmConsArticulos::marcaFila(QTreeWidgetItem* item, bool seleccionado) {
-  if (!seleccionado) return;
-  QFont negrita = ListView1->font();
-  negrita.setBold(true);
-  for (int c = 0; c < ListView1->columnCount(); ++c) {
-    item->setFont(c, negrita);
-    if (c > 0) item->setForeground(c, kAzulOscuro);
-  }
+  anchos.fila(textos, elegido ? &negrita : nullptr, conIcono);
+  filas << new FilaArticulo(std::move(textos), std::move(icono), elegido ? &negrita : nullptr);
 }
 
 void FrmConsArticulos::CmdBuscar_Click() {

@@ -95,3 +95,29 @@ TEST(Demo, ElStockEsElSaldoEnLaUnidadDelArticulo) {
   EXPECT_EQ(yerba->text(10), QString::number(saldo)) << "the case is no unit";
   EXPECT_EQ(yerba->text(10), t("12"));
 }
+
+// The listing's stock in the article's unit whether the search view carries that unit (the
+// balances read by unit, the row's kept) or predates it (the articles joined for it); a balance
+// in a unit sorting after the article's ("ZZ") must not take its place.
+TEST(Demo, ElStockEnLaUnidadDelArticuloConYSinLaUnidadEnLaVista) {
+  for (const bool vistaVieja : {false, true}) {
+    SCOPED_TRACE(vistaVieja ? "view without the unit" : "view with the unit");
+    Demo d;
+    QStringList sentencias;
+    if (vistaVieja)
+      sentencias << t("DROP VIEW VT_RubroTipoArtDesc")
+                 << t("CREATE VIEW VT_RubroTipoArtDesc AS SELECT IDARTICULO AS IdArticulo, DESCRIPCION AS Descripcion, "
+                      "Presentacion, idTipo, idRubro, IdFamilia, CuentaProveedor, fhultimocosto, COSTO AS Costo, "
+                      "PRECIO1 AS Precio1, ISNULL(SUSPENDIDO, 0) AS suspendido, ISNULL(SUSPENDIDOV, 0) AS suspendidov, "
+                      "ISNULL(SUSPENDIDOC, 0) AS suspendidoc FROM V_MA_ARTICULOS");
+    sentencias << t("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDDEPOSITO, IDARTICULO, "
+                    "DESCRIPCION, IDUNIDAD, CANTIDAD, UNEGOCIO) VALUES ('RM  ', '000200009999R', 0, 1, '2024-04-02', "
+                    "'   1', '                     1001', 'YERBA MATE 1 KG', 'ZZ', -1, '   1')");
+    for (const QString& s : sentencias) d.db.connection().Execute(s);
+    d.f->txtField(t("DescripcionArticulo"))->setText(t("YERBA MATE 1 KG"));
+    d.f->CmdBuscar_Click();
+    QTreeWidgetItem* yerba = d.fila("1001");
+    ASSERT_NE(yerba, nullptr);
+    EXPECT_EQ(yerba->text(10), t("12"));
+  }
+}
