@@ -189,8 +189,24 @@ void ImpresionCpteFiscal::AjusteImportes() {
   // The internal taxes bear no VAT: the controller's read-back leaves them out, the voucher keeps its own.
   const rt::Money percepciones = m(r_.RETIBR_Importe) + m(r_.RetIVA_importe);
   const rt::Money internos = m(NumeroDe(r_.Cpte, "ImporteImpuestosInternos"));
-  const rt::Money suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + r_.IvaFiscal[2] + ivaRecargo +
-                         percepciones + internos;
+  rt::Money suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + r_.IvaFiscal[2] + ivaRecargo +
+                   percepciones + internos;
+  // A line with internal taxes travels with their factor to four decimals, and the controller
+  // splits its price by that factor: its VAT and net may part from the voucher's by more than
+  // the rounding. Such a voucher keeps its own VAT and internal taxes, and only the total's
+  // rounding is taken, into the net.
+  if (tasasConocidas && !internos.isZero()) {
+    const char* tasas[3] = {"AlicIva", "AlicIva2", "AlicIva3"};
+    const char* ivas[3] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
+    for (int k = 0; k < 3; ++k) {
+      r_.AlicuotaFiscal[k] = m(NumeroDe(r_.Cpte, tasas[k]));
+      r_.IvaFiscal[k] = m(NumeroDe(r_.Cpte, ivas[k]));
+    }
+    netoGravado = m(NumeroDe(r_.Cpte, "NetoGravado"));
+    netoNoGravado = m(NumeroDe(r_.Cpte, "NetoNoGravado"));
+    ivaRecargo = m(NumeroDe(r_.Cpte, "ImporteIVARec"));
+    suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + r_.IvaFiscal[2] + ivaRecargo + percepciones + internos;
+  }
   if (!tasasConocidas || (suma - r_.TotalFiscal).abs() > ToleranciaRedondeo())
     return noAplicado(QStringLiteral("suma de alicuotas ") + suma.toPlainString());
   // The controller rounds its nets and VAT each apart from its total: the net takes what is left,

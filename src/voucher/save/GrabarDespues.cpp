@@ -262,8 +262,7 @@ void Grabacion::AjustaImportesFiscales(const QString& TC, const QString& SucNroL
     AgregaSentencia(QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + num(diferencia) + donde);
     AgregaSentencia(QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + num(diferencia) + donde);
     // Paid in cash alone, the controller took the cash at its own total: the cash line holds it.
-    if (c.TotalCobroEfectivo > rt::Money() && c.TotalCobroCheques <= rt::Money() && c.TotalCobroTarjetas <= rt::Money() &&
-        TC.trimmed() != QLatin1String("NC")) {
+    if (c.TotalCobroEfectivo > rt::Money() && c.TotalCobroCheques <= rt::Money() && c.TotalCobroTarjetas <= rt::Money()) {
       const QString cobranza = condicionCpte(c.TCCobranza, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza);
       const QString caja = cobranza + QStringLiteral(" AND [DEBE-HABER] = 'D' AND CUENTA <> ") + lit(cliente);
       AgregaSentencia(QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + num(diferencia) + caja +

@@ -779,8 +779,11 @@ struct DemoTodo : vouchertest::SesionDemo {
       double holgura = 0.0105;
       for (const LineaD& x : v.lineas)
         if (x.a->interno != 0 && x.a->tasa == l.alicuota) holgura += x.cantidad * (x.a->precio * (1 + x.a->tasa / 100) + x.a->interno) * 0.0001;
-      // A total the controller rounded otherwise is stored with the VAT it reports, to the cent.
-      if (std::fabs(k.total - r.total) > 0.005) impreso.iva[j] = QString::number(l.iva, 'f', 2).toDouble();
+      // A total the controller rounded otherwise is stored with the VAT it reports, to the cent
+      // (with internal taxes the voucher keeps its own: the controller's split is the factor's).
+      bool conInternos = false;
+      for (const LineaD& x : v.lineas) conInternos = conInternos || x.a->interno != 0;
+      if (std::fabs(k.total - r.total) > 0.005 && !conInternos) impreso.iva[j] = QString::number(l.iva, 'f', 2).toDouble();
       if (std::fabs(centavos(l.iva) - r.iva[j]) > holgura)
         mal << QStringLiteral("el IVA de %1 % del controlador: %2 en lugar de %3").arg(l.alicuota).arg(l.iva, 0, 'f', 4).arg(r.iva[j], 0, 'f', 2);
     }
@@ -874,6 +877,8 @@ const Vista kVistas[] = {
     {20099, "EEFC E C0115"},  // the same
     {20029, "TK B C9999"},    // 10,5 % and exempt lines: the controller's cent more, its VAT in the wrong slot, the cash a cent short
     {20085, "TK B C9999"},    // internal taxes and a 5 % discount: the controller's half cent goes up
+    {20002, "TK B C9999"},    // three rates and internal taxes: the controller's cent more, its read-back refused
+    {20038, "TK B C9999"},    // the same, the controller's cent less
 };
 
 
