@@ -32,9 +32,6 @@ const QString kAjustar = QStringLiteral("AJUSTARIMPORTES");
 // Operation 3 answering this selects the one-call VAT read-back.
 constexpr int32_t kLecturaUnica = 9999;
 
-const rt::Money k21 = rt::Money::fromUnits(21);
-const rt::Money k105 = rt::Money::fromRaw(105000);
-
 rt::Money m(double d) { return rt::Money::fromDouble(d); }
 
 // The document code of the one-call read-back, 0 when the kind and letter have none.
@@ -68,6 +65,11 @@ void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
     });
     return;
   }
+  // Each rate goes to the slot the voucher's totals gave it; a rate the voucher lacks takes a
+  // free slot, and a fourth rate cannot be held.
+  rt::Money ranuras[3];
+  const char* columnas[3] = {"AlicIva", "AlicIva2", "AlicIva3"};
+  for (int k = 0; k < 3; ++k) ranuras[k] = m(NumeroDe(r_.Cpte, columnas[k]));
   bool hay = true;
   int32_t indice = 0;
   while (hay) {
@@ -77,14 +79,18 @@ void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
       if (!hay) return;
       const rt::Money a = m(alicuota);
       if (a > rt::Money()) {
-        if (a == k21) {
-          r_.AlicuotaFiscal[0] = k21;
-          r_.IvaFiscal[0] += m(iva);
-        } else if (a == k105) {
-          r_.AlicuotaFiscal[1] = k105;
-          r_.IvaFiscal[1] += m(iva);
-        } else {
+        int k = 0;
+        while (k < 3 && ranuras[k] != a) ++k;
+        if (k == 3) {
+          k = 0;
+          while (k < 3 && !ranuras[k].isZero()) ++k;
+        }
+        if (k == 3) {
           tasasConocidas = false;
+        } else {
+          ranuras[k] = a;
+          r_.AlicuotaFiscal[k] = a;
+          r_.IvaFiscal[k] += m(iva);
         }
         netoGravado += m(neto);
         ivaRecargo += m(recargo);
@@ -95,19 +101,19 @@ void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
   }
 }
 
-bool ImpresionCpteFiscal::GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo) {
+bool ImpresionCpteFiscal::GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo, rt::Money internos) {
   data::DB_Dll& d = data::gDB();
   const QString id = r_.SucursalCpte.trimmed() + r_.NumeroCpte.trimmed() + r_.LetraCpte.trimmed();
   const auto v = [&](rt::Money x) { return d.SQLValue(rt::Value(x), QStringLiteral("@")); };
-  const rt::Money cero;
   QString sql = QStringLiteral("Update  V_MV_CPTE SET Importe = ") + v(r_.TotalFiscal) + QStringLiteral(", NetoGravado = ") +
                 v(netoGravado) + QStringLiteral(", NetoNoGravado = ") + v(netoNoGravado) +
                 QStringLiteral(", Importe_S_IVa = ") + v(netoGravado + netoNoGravado) + QStringLiteral(", ImporteIVA = ") +
                 v(r_.IvaFiscal[0]) + QStringLiteral(", ImporteIVArec = ") + v(ivaRecargo) +
-                QStringLiteral(", ImporteImpuestosInternos = ") + v(cero) + QStringLiteral(", AlicIVA = ") +
+                QStringLiteral(", ImporteImpuestosInternos = ") + v(internos) + QStringLiteral(", AlicIVA = ") +
                 v(r_.AlicuotaFiscal[0]) + QStringLiteral(", AlicIVA2 = ") + v(r_.AlicuotaFiscal[1]) +
                 QStringLiteral(", AlicIVA3 = ") + v(r_.AlicuotaFiscal[2]) + QStringLiteral(", AlicIVA4 = ") +
                 v(r_.AlicuotaFiscal[3]) + QStringLiteral(", ImporteIVA2 = ") + v(r_.IvaFiscal[1]) +
+                QStringLiteral(", ImporteIVA3 = ") + v(r_.IvaFiscal[2]) +
                 QStringLiteral(" WHERE TC = ") + db::textLiteral(helper::utiles().AjustaCodigo(r_.TC, 4)) +
                 QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(id) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
                 db::numberLiteral(rt::Val(r_.IdComplementoCpte));
@@ -180,18 +186,41 @@ void ImpresionCpteFiscal::AjusteImportes() {
   bool tasasConocidas = true;
   LeeIvaControlador(netoGravado, netoNoGravado, ivaRecargo, tasasConocidas);
   // What the controller says must add up to its own total before it replaces the stored one.
+  // The internal taxes bear no VAT: the controller's read-back leaves them out, the voucher keeps its own.
   const rt::Money percepciones = m(r_.RETIBR_Importe) + m(r_.RetIVA_importe);
-  const rt::Money suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + ivaRecargo + percepciones;
+  const rt::Money internos = m(NumeroDe(r_.Cpte, "ImporteImpuestosInternos"));
+  rt::Money suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + r_.IvaFiscal[2] + ivaRecargo +
+                   percepciones + internos;
+  // A line with internal taxes travels with their factor to four decimals, and the controller
+  // splits its price by that factor: its VAT and net may part from the voucher's by more than
+  // the rounding. Such a voucher keeps its own VAT and internal taxes, and only the total's
+  // rounding is taken, into the net.
+  if (tasasConocidas && !internos.isZero()) {
+    const char* tasas[3] = {"AlicIva", "AlicIva2", "AlicIva3"};
+    const char* ivas[3] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
+    for (int k = 0; k < 3; ++k) {
+      r_.AlicuotaFiscal[k] = m(NumeroDe(r_.Cpte, tasas[k]));
+      r_.IvaFiscal[k] = m(NumeroDe(r_.Cpte, ivas[k]));
+    }
+    netoGravado = m(NumeroDe(r_.Cpte, "NetoGravado"));
+    netoNoGravado = m(NumeroDe(r_.Cpte, "NetoNoGravado"));
+    ivaRecargo = m(NumeroDe(r_.Cpte, "ImporteIVARec"));
+    suma = netoGravado + netoNoGravado + r_.IvaFiscal[0] + r_.IvaFiscal[1] + r_.IvaFiscal[2] + ivaRecargo + percepciones + internos;
+  }
   if (!tasasConocidas || (suma - r_.TotalFiscal).abs() > ToleranciaRedondeo())
     return noAplicado(QStringLiteral("suma de alicuotas ") + suma.toPlainString());
-  if (!GrabaAjuste(netoGravado, netoNoGravado, ivaRecargo)) return;
+  // The controller rounds its nets and VAT each apart from its total: the net takes what is left,
+  // so the stored row adds up to the total printed.
+  if (!netoGravado.isZero()) netoGravado += r_.TotalFiscal - suma;
+  else netoNoGravado += r_.TotalFiscal - suma;
+  if (!GrabaAjuste(netoGravado, netoNoGravado, ivaRecargo, internos)) return;
   if (totals::clsTotales* t = r_.Totales) {
     t->mTotal = r_.TotalFiscal;
     t->mNetoGravado = netoGravado;
     t->mNetoNoGravado = netoNoGravado;
     t->mImporteIVA = r_.IvaFiscal[0];
     t->mImporteIVARec = ivaRecargo;
-    t->mImpuestoInterno = rt::Money();
+    t->mImpuestoInterno = internos;
     t->mAlicIVA = tasa(r_.AlicuotaFiscal[0]);
     t->mAlicIVA2 = tasa(r_.AlicuotaFiscal[1]);
     t->mAlicIVA3 = tasa(r_.AlicuotaFiscal[2]);

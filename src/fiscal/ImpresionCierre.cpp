@@ -95,6 +95,19 @@ void ImpresionCpteFiscal::Pagos() {
   }
 }
 
+void ImpresionCpteFiscal::CobraTotalFiscal() {
+  // The customer pays what the controller prints: its rounding of the ticket, which the save's
+  // adjustment stores afterwards, is taken in cash; a wider difference is no rounding and
+  // is refused after the close.
+  if (r_.TotalFiscal.isZero() || r_.ImporteEfectivo <= rt::Money() || r_.ImporteCheques > rt::Money() ||
+      r_.ImporteTarjeta > rt::Money())
+    return;
+  const rt::Money total = r_.TotalFiscal.rounded(DecimalesImportes());
+  const rt::Money diferencia = total - rt::Money::fromDouble(NumeroDe(r_.Cpte, "Importe"));
+  if (diferencia.isZero() || diferencia.abs() > ToleranciaRedondeo()) return;
+  if (r_.ImporteEfectivo + diferencia > rt::Money()) r_.ImporteEfectivo += diferencia;
+}
+
 void ImpresionCpteFiscal::CierraComprobante1() {
   controlador::PrimeraGeneracion& h = prnFiscal().HASAR1();
   Paso([&] { h.CerrarComprobanteFiscal(); });
@@ -176,6 +189,7 @@ void ImpresionCpteFiscal::CierreConDescuento() {
       CancelaDocumento();
       AbortaImpresionFiscal();
     }
+    CobraTotalFiscal();
     Pagos();
     CierraComprobante1();
     r_.ErrorFiscal = false;

@@ -136,6 +136,8 @@ class ImpresionCpteFiscal {
   // After the close of kinds G, F, D, T: the controller's total against the stored one, and the
   // stored amounts brought in line with the controller's.
   virtual void AjusteImportes();
+  // Before the payments: the cash paid brought to the controller's total within its rounding.
+  void CobraTotalFiscal();
 
   // The ready check: not refused, no printer fault, paper; paper out goes to the prompt.
   bool Listo();
@@ -200,7 +202,7 @@ class ImpresionCpteFiscal {
   void CierraComprobante1();
   // The totals check's pieces.
   void LeeIvaControlador(rt::Money& netoGravado, rt::Money& netoNoGravado, rt::Money& ivaRecargo, bool& tasasConocidas);
-  bool GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo);
+  bool GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGravado, rt::Money ivaRecargo, rt::Money internos);
 };
 
 template <typename F>

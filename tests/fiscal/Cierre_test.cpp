@@ -291,7 +291,7 @@ TEST_F(Cierre, ElAjusteEscribeLoQueDiceElControlador) {
                   .contains(QStringLiteral(
                       "Update  V_MV_CPTE SET Importe = 99.99, NetoGravado = 70, NetoNoGravado = 17.39, Importe_S_IVa = 87.39, "
                       "ImporteIVA = 10.5, ImporteIVArec = 0, ImporteImpuestosInternos = 0, AlicIVA = 21, AlicIVA2 = 10.5, "
-                      "AlicIVA3 = 0, AlicIVA4 = 0, ImporteIVA2 = 2.1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '000100000042B' AND "
+                      "AlicIVA3 = 0, AlicIVA4 = 0, ImporteIVA2 = 2.1, ImporteIVA3 = 0 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '000100000042B' AND "
                       "IDCOMPLEMENTO = 0")));
   const QString fila = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE ID = 1");
   EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(fila, QStringLiteral("Importe"))), 99.99);
@@ -301,6 +301,54 @@ TEST_F(Cierre, ElAjusteEscribeLoQueDiceElControlador) {
   EXPECT_EQ(lee(accion, "Tipo_accion"), QStringLiteral("M"));
   EXPECT_EQ(lee(accion, "SYSTEMUSER"), QStringLiteral("ajuste x redondeo automatico"));
   EXPECT_EQ(lee(accion, "IdComprobante"), QStringLiteral("000100000042B"));
+}
+
+// Each rate the controller reports goes to the slot the voucher's totals gave it, whatever the
+// rate, and the row adds up to the controller's total.
+TEST_F(Cierre, ElAjusteGuardaCadaTasaEnSuRanura) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<double, double>> lineas;  // price, rate
+    const char* guardado;
+    double iva[3], alicuota[3], neto, noGravado, internos;
+  };
+  const Caso casos[] = {
+      {"10,5 % y exento, el 10,5 % en la primera", {{22.1, 10.5}, {17.39, 0}}, "Importe = 39.5, AlicIva = 10.5",
+       {2.1, 0, 0}, {10.5, 0, 0}, 20, 17.39, 0},
+      {"27 % y 21 %, en el orden del comprobante", {{12.7, 27}, {60.5, 21}}, "Importe = 73.21, AlicIva = 27, AlicIva2 = 21",
+       {2.7, 10.5, 0}, {27, 21, 0}, 60, 0, 0},
+      {"5 %, 2,5 % y 21 %", {{10.5, 5}, {10.25, 2.5}, {60.5, 21}}, "Importe = 81.26, AlicIva = 5, AlicIva2 = 2.5, AlicIva3 = 21",
+       {0.5, 0.25, 10.5}, {5, 2.5, 21}, 70, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    base.execute(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS\nDELETE FROM V_MV_CPTEACCIONES\nUPDATE V_MV_CPTE SET TC = 'TK  ', AlicIva = 0, "
+                                "AlicIva2 = 0, AlicIva3 = 0, ImporteIVA = 0, ImporteIVA2 = 0, ImporteIVA3 = 0, NetoGravado = 0, "
+                                "ImporteImpuestosInternos = 0 WHERE ID = 1"));
+    for (const auto& [precio, tasa] : c.lineas) articulo("TK  ", "000100000042B", "Linea", precio, tasa);
+    guardado(1, c.guardado);
+    modelo("HASAR SMH/P-615F");
+    Totales x;
+    ScriptedDialogs dialogos;
+    const fiscal::EjecucionFiscal r = imprimeTodo("TK", "000100000042B", [&](fiscal::EjecucionFiscal& e) { e.Totales = &x.t; });
+    EXPECT_EQ(r.MarcaAjuste, QStringLiteral("AJUSTARIMPORTES"));
+    const auto col = [&](const char* c) {
+      return rt::toDouble(base.firstValue(QStringLiteral("SELECT %1 FROM V_MV_CPTE WHERE ID = 1").arg(QLatin1String(c)), QLatin1String(c)));
+    };
+    const char* ivas[] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
+    const char* tasas[] = {"AlicIva", "AlicIva2", "AlicIva3"};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(col(ivas[k]), c.iva[k], 1e-9) << ivas[k];
+      EXPECT_NEAR(col(tasas[k]), c.alicuota[k], 1e-9) << tasas[k];
+    }
+    EXPECT_NEAR(col("NetoGravado"), c.neto, 1e-9);
+    EXPECT_NEAR(col("NetoNoGravado"), c.noGravado, 1e-9);
+    EXPECT_NEAR(col("ImporteImpuestosInternos"), c.internos, 1e-9);
+    EXPECT_NEAR(col("NetoGravado") + col("NetoNoGravado") + col("ImporteIVA") + col("ImporteIVA2") + col("ImporteIVA3") +
+                    col("ImporteImpuestosInternos"),
+                col("Importe"), 1e-9);
+    EXPECT_EQ(x.t.mImporteIVA3, rt::Money::fromDouble(c.iva[2]));
+  }
 }
 
 TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
@@ -316,11 +364,13 @@ TEST_F(Cierre, UnaLecturaQueNoCierraNoSeEscribe) {
          c.base.execute(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET TC = 'ND  '"));
          fiscal::prnFiscal().HASAR1().Modelo(9999);
        }},
-      // A rate the row has no room for.
-      {"una alícuota de 27",
+      // A fourth rate: the row has room for three.
+      {"cuatro alícuotas",
        [](Cierre& c) {
          c.articulo("TK  ", "000100000042B", "Al 27", 12.7, 27);
-         c.guardado(1, "Importe = 73.21");
+         c.articulo("TK  ", "000100000042B", "Al 5", 10.5, 5);
+         c.articulo("TK  ", "000100000042B", "Al 2.5", 10.25, 2.5);
+         c.guardado(1, "Importe = 93.96");
        }},
   };
   for (const Caso& c : casos) {

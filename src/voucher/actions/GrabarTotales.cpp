@@ -97,7 +97,10 @@ bool Acciones::TotalesYPagos() {
   });
   paso([&] {
     const QString condicion = form.TextoCaja("CONDICIONIVA").trimmed();
-    const QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, condicion);
+    // An export keeps its own letter: its nets are priced without VAT and handed at the cent, not
+    // at the ten-thousandth of a B's nets taken out of prices with VAT.
+    const bool exportacion = form.TextoCaja("LETRA").trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+    const QString letra = exportacion ? QStringLiteral("E") : accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, condicion);
     bool manual = false;
     t.Totalizar(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3, condicion, letra, marcada(form.ChkServiciosExentos),
                 marcada(form.ChkInsumosExentos), marcada(form.ChkOtrosExentos), estado.mMostrarTotales,

@@ -260,6 +260,18 @@ void Grabacion::AjustaImportesFiscales(const QString& TC, const QString& SucNroL
     const QString donde = condicionCpte(c.TCCobranza, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza) +
                           QStringLiteral(" AND CUENTA = ") + lit(cliente);
     AgregaSentencia(QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + num(diferencia) + donde);
+    AgregaSentencia(QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + num(diferencia) + donde);
+    // Paid in cash alone, the controller took the cash at its own total: the cash line holds it.
+    if (c.TotalCobroEfectivo > rt::Money() && c.TotalCobroCheques <= rt::Money() && c.TotalCobroTarjetas <= rt::Money()) {
+      const QString cobranza = condicionCpte(c.TCCobranza, c.SucursalCobranza, c.NumeroCobranza, c.LetraCobranza);
+      const QString caja = cobranza + QStringLiteral(" AND [DEBE-HABER] = 'D' AND CUENTA <> ") + lit(cliente);
+      AgregaSentencia(QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + num(diferencia) + caja +
+                      QStringLiteral(" AND SECUENCIA = (SELECT MAX(SECUENCIA) FROM MV_ASIENTOS") + caja + QStringLiteral(")"));
+      bool fallo = false;
+      long nativo = 0;
+      common::GActualizarDatoScript(estado.ListaDeSentencias, fallo, nativo);
+      return;
+    }
 
     QString cuenta = data::Cfg(QStringLiteral("CompraCuentaRedondeo")).trimmed();
     if (cuenta.isEmpty()) cuenta = data::Cfg(QStringLiteral("CuentaDesCuentosOtorgados")).trimmed();
@@ -279,8 +291,6 @@ void Grabacion::AjustaImportesFiscales(const QString& TC, const QString& SucNroL
     l.DebeHaber = diferencia > rt::Money() ? QStringLiteral("D") : QStringLiteral("H");
     l.Importe = diferencia.abs();
     GrabaLineaAsiento();
-
-    AgregaSentencia(QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + num(diferencia) + donde);
   }
 
   bool fallo = false;

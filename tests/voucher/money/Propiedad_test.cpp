@@ -118,6 +118,12 @@ double centavos(double v) {
   if (resto > 50 || (resto == 50 && (c & 1))) ++c;
   return static_cast<double>(c) / 100;
 }
+// The controller's rounding: to the cent, an exact half up (away from zero).
+double centavosArriba(double v) {
+  const long long t = std::llround(v * 10000);
+  const long long c = (std::llabs(t) + 50) / 100;
+  return static_cast<double>(t < 0 ? -c : c) / 100;
+}
 // The line's amount as a price times a quantity is kept: to the ten-thousandth.
 double diezmilesimos(double v) { return std::round(v * 10000) / 10000; }
 
@@ -648,18 +654,23 @@ struct DemoTodo : vouchertest::SesionDemo {
     QStringList mal;
     const Clase& c = *v.clase;
     const char* tc = c.tc;
-    const Reckon r = reckonVoucher(v);
-    const auto compara = [&](const QString& que, double guardado, double esperado) {
-      if (std::fabs(guardado - esperado) > 0.005)
+    const Reckon reckoned = reckonVoucher(v);
+    Reckon r = reckoned;
+    const auto compara = [&](const QString& que, double guardado, double esperado, double holgura = 0.005) {
+      if (std::fabs(guardado - esperado) > holgura)
         mal << QStringLiteral("%1: %2 en lugar de %3").arg(que).arg(guardado, 0, 'f', 4).arg(esperado, 0, 'f', 2);
     };
     if (id.right(1) != QLatin1Char(c.letraEsperada)) mal << QStringLiteral("la letra es %1").arg(id.right(1));
     if (valor(QStringLiteral("SELECT COALESCE(ANULADA, 0) AS V FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = %2").arg(QLatin1String(tc), vouchertest::lit(id))) != QLatin1String("0"))
       mal << QStringLiteral("quedo anulado: ") +
                  valor(QStringLiteral("SELECT MAX(SYSTEMUSER) AS V FROM V_MV_CPTEACCIONES WHERE IdComprobante = %1").arg(vouchertest::lit(id)));
-    if (ticket(c)) controlador(v, r, id, compara, mal);
-    compara(QStringLiteral("NetoGravado"), cabecera(tc, "NetoGravado", id), r.netoGravado);
-    compara(QStringLiteral("NetoNoGravado"), cabecera(tc, "NetoNoGravado", id), r.netoNoGravado);
+    // A ticket stores what the controller printed and the customer paid: its total and the VAT of
+    // each rate; the nets take its rounding, a cent at most.
+    const double holguraNetos = ticket(c) ? 0.0105 : 0.005;
+    if (ticket(c)) controlador(v, reckoned, id, compara, mal, r);
+    guardado = r;
+    compara(QStringLiteral("NetoGravado"), cabecera(tc, "NetoGravado", id), r.netoGravado, holguraNetos);
+    compara(QStringLiteral("NetoNoGravado"), cabecera(tc, "NetoNoGravado", id), r.netoNoGravado, holguraNetos);
     const char* ivas[] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
     const char* alics[] = {"AlicIva", "AlicIva2", "AlicIva3"};
     for (int k = 0; k < 3; ++k) {
@@ -669,7 +680,7 @@ struct DemoTodo : vouchertest::SesionDemo {
     compara(QStringLiteral("importeImpuestosInternos"), cabecera(tc, "importeImpuestosInternos", id), centavos(r.interno));
     compara(QStringLiteral("RETIBR_Importe"), cabecera(tc, "RETIBR_Importe", id), r.percepcion);
     compara(QStringLiteral("Importe"), cabecera(tc, "Importe", id), r.total);
-    compara(QStringLiteral("el total de la ventana"), totalVentana, r.total);
+    compara(QStringLiteral("el total de la ventana"), totalVentana, reckoned.total);
     double suma = 0;
     for (const char* x : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImporteIVA2", "ImporteIVA3", "ImporteIVARec", "importeImpuestosInternos",
                           "RETIBR_Importe", "RETIVA_Importe", "ITC"})
@@ -727,13 +738,14 @@ struct DemoTodo : vouchertest::SesionDemo {
   // What the controller printed for the ticket: the document closed under the ticket's number
   // with the reckoned total, its lines adding up to it, the VAT of each rate and the cash paid.
   template <typename Compara>
-  void controlador(const Voucher& v, const Reckon& r, const QString& id, const Compara& compara, QStringList& mal) {
+  void controlador(const Voucher& v, const Reckon& r, const QString& id, const Compara& compara, QStringList& mal, Reckon& impreso) {
     const QList<simfiscal::Cerrado> cerrados = nucleo.cerrados();
     if (cerrados.size() != cerradosAntes + 1) {
       mal << QStringLiteral("el controlador cerro %1 documentos").arg(cerrados.size() - cerradosAntes);
       return;
     }
     const simfiscal::Cerrado& k = cerrados.last();
+    impreso.total = k.total;
     if (k.clave != QLatin1String("BC") || k.numero != id.mid(4, 8).toInt())
       mal << QStringLiteral("el controlador cerro %1 %2").arg(k.clave).arg(k.numero);
     // The unit rounds its own sum of the final prices, an exact half cent up, where the voucher's
@@ -752,8 +764,8 @@ struct DemoTodo : vouchertest::SesionDemo {
       else if (l.nombre == QLatin1String("Percepcion")) items += a(1);
       else if (l.nombre == QLatin1String("Pago")) pagos += a(1);
     }
-    compara(QStringLiteral("los items del controlador"), std::round(amt(items) * 100) / 100, k.total);
-    compara(QStringLiteral("lo pagado en el controlador"), pagos, cabecera("TK", "Importe", id));
+    compara(QStringLiteral("los items del controlador"), centavosArriba(amt(items)), k.total);
+    compara(QStringLiteral("lo pagado en el controlador"), pagos, k.total);
     for (const simfiscal::LineaIVA& l : nucleo.ivaUltimo()) {
       int j = 0;
       while (j < r.ranuras && r.tasa[j] != l.alicuota) ++j;
@@ -767,6 +779,11 @@ struct DemoTodo : vouchertest::SesionDemo {
       double holgura = 0.0105;
       for (const LineaD& x : v.lineas)
         if (x.a->interno != 0 && x.a->tasa == l.alicuota) holgura += x.cantidad * (x.a->precio * (1 + x.a->tasa / 100) + x.a->interno) * 0.0001;
+      // A total the controller rounded otherwise is stored with the VAT it reports, to the cent
+      // (with internal taxes the voucher keeps its own: the controller's split is the factor's).
+      bool conInternos = false;
+      for (const LineaD& x : v.lineas) conInternos = conInternos || x.a->interno != 0;
+      if (std::fabs(k.total - r.total) > 0.005 && !conInternos) impreso.iva[j] = QString::number(l.iva, 'f', 2).toDouble();
       if (std::fabs(centavos(l.iva) - r.iva[j]) > holgura)
         mal << QStringLiteral("el IVA de %1 % del controlador: %2 en lugar de %3").arg(l.alicuota).arg(l.iva, 0, 'f', 4).arg(r.iva[j], 0, 'f', 2);
     }
@@ -836,6 +853,7 @@ struct DemoTodo : vouchertest::SesionDemo {
   testsupport::ScriptedDialogs dialogs;
   bool cargado = false;
   double totalVentana = 0;
+  Reckon guardado;  // what the last voucher must have stored (a ticket: what its controller printed)
   bool atascado = false;
   bool conSalidas = false;  // also read back the print, the QR and the CAE request  // a window expected never came: the script is out of step
   voucher::FrmMvVentas f;
@@ -855,6 +873,12 @@ const Vista kVistas[] = {
     {2002, "EEFC E C0115"}, // an export charged VAT
     {3037, "EFC A C0002"},  // three rates, an exempt line and internal taxes: the service refused the total
     {1000, "TK B C9999"},   // internal taxes: the controller was sent the price without them, the printed ticket annulled
+    {20020, "EEFC E C0115"},  // a window discount on an export: the exempt net a cent under
+    {20099, "EEFC E C0115"},  // the same
+    {20029, "TK B C9999"},    // 10,5 % and exempt lines: the controller's cent more, its VAT in the wrong slot, the cash a cent short
+    {20085, "TK B C9999"},    // internal taxes and a 5 % discount: the controller's half cent goes up
+    {20002, "TK B C9999"},    // three rates and internal taxes: the controller's cent more, its read-back refused
+    {20038, "TK B C9999"},    // the same, the controller's cent less
 };
 
 
@@ -944,7 +968,7 @@ void corre(DemoTodo& d, const Clase* clases, size_t n, const std::vector<Vista>&
     const std::optional<QString> id = d.graba(v, aplicada, porque);
     QStringList mal = id ? d.verifica(v, *id, antes) : QStringList{porque};
     if (id && dia) {
-      const Reckon r = reckonVoucher(v);
+      const Reckon r = d.guardado;
       const double iva = r.iva[0] + r.iva[1] + r.iva[2];
       if (c.credito) dia->notas += r.total, dia->ivaNotas += iva, ++dia->nNotas;
       else dia->ventas += r.total, dia->ivaVentas += iva, ++dia->nVentas;

@@ -401,17 +401,26 @@ TEST(AjusteFiscal, ElCobroYSuAplicacionSiguenAlTotalDelControlador) {
     const char* descuento;  // CuentaDesCuentosOtorgados; nullptr: absent
     const char* cuenta;     // the rounding row's account; nullptr: no row
     const char* lado;
+    // Paid in cash alone: the controller was paid its own total, the cash line takes the
+    // difference and no rounding row is written. Otherwise a card took part of it.
+    bool soloEfectivo = false;
   } casos[] = {
       {"sube un centavo", 0.01, "5900", "5210", "5900", "D"},
       {"baja un centavo", -0.01, "5900", "5210", "5900", "H"},
       {"sin cuenta de redondeo: la de descuentos", 0.01, nullptr, "5210", "5210", "D"},
       {"sin ninguna cuenta: sin fila", 0.01, nullptr, nullptr, nullptr, ""},
+      {"solo en efectivo, sube: la caja lo cobra", 0.01, "5900", "5210", nullptr, "", true},
+      {"solo en efectivo, baja", -0.01, "5900", "5210", nullptr, "", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Despues d("FC");
     d.imprimeEnFiscal(150 + c.ajuste);
     d.contado();
+    if (!c.soloEfectivo) {
+      d.form.estado.Cobranza.TotalCobroEfectivo = pesos(100);
+      d.form.estado.Cobranza.TotalCobroTarjetas = pesos(50);
+    }
     d.asientoVenta();
     if (c.redondeo) d.setCfg(QStringLiteral("CompraCuentaRedondeo"), QLatin1String(c.redondeo));
     d.setCfg(QStringLiteral("CuentaDesCuentosOtorgados"), c.descuento ? QString::fromLatin1(c.descuento) : QString());
@@ -426,7 +435,7 @@ TEST(AjusteFiscal, ElCobroYSuAplicacionSiguenAlTotalDelControlador) {
     EXPECT_DOUBLE_EQ(d.importe(QStringLiteral("TC = 'FCV' AND NUMERO = '00000042'")), total);
     EXPECT_DOUBLE_EQ(d.importe(QStringLiteral("TC = 'FCV' AND NUMERO = '00000041'")), 99);
     EXPECT_DOUBLE_EQ(d.importe(QStringLiteral("TC = 'CBCT' AND CUENTA = 'C0001'")), total);
-    EXPECT_DOUBLE_EQ(d.importe(QStringLiteral("TC = 'CBCT' AND CUENTA = '1110'")), 150);
+    EXPECT_DOUBLE_EQ(d.importe(QStringLiteral("TC = 'CBCT' AND CUENTA = '1110'")), c.soloEfectivo ? total : 150);
     EXPECT_DOUBLE_EQ(d.aplicado(), total);
     if (!c.cuenta) {
       EXPECT_EQ(d.db.count(QStringLiteral("MV_ASIENTOS WHERE TC = 'CBCT'")), 2);
