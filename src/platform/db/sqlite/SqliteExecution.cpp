@@ -23,6 +23,10 @@
 #include <mutex>
 #include <sqlite3.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace db::sqlite {
 
 namespace {
@@ -999,6 +1003,16 @@ void bindChars(sqlite3_stmt* s, int index, QStringView chars, BindScratch& scrat
   if (n <= scratch.free()) {
     char* w = scratch.end();
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time while they are ASCII (a save's texts are padded to their
+    // widths: most of their characters come here).
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128())) != 0xFFFF) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(w + i), _mm_packus_epi16(v, v));
+    }
+#endif
     while (i < n && u[i] < 0x80) {
       w[i] = char(u[i]);
       ++i;
