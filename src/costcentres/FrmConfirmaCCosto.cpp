@@ -79,7 +79,8 @@ FrmConfirmaCCosto::FrmConfirmaCCosto(QWidget* parent) : QDialog(parent) {
   // Fixed single border, no minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(rt::twipsToPixels(QSize(7305, 4965 - 405)));
-  construyeControles();
+  // Its keys (F2, F5, Esc) wherever the focus is; the controls are made when first asked for.
+  installEventFilter(this);
   // Opening: the work-mode text, the form's set-up, the boxes and grid, the tables.
   data::Session& s = data::Session::current();
   s.ParametroAdicional = s.ParametroAdicional.toUpper();
@@ -96,13 +97,51 @@ FrmConfirmaCCosto::FrmConfirmaCCosto(QWidget* parent) : QDialog(parent) {
 
 FrmConfirmaCCosto::~FrmConfirmaCCosto() { Form_Unload(); }
 
+void FrmConfirmaCCosto::controles() {
+  if (mHechos) return;
+  mHechos = true;
+  construyeControles();
+  LblTitulo->setText(mTitulo);
+  lblCuenta->setText(mCuenta);
+  lblImporte->setText(mImporte);
+  cboTablasDist->addItems(mTablasDist);
+  cboTablasDist->setCurrentIndex(mTablaDist);
+}
+
+QString FrmConfirmaCCosto::textoDe(const Control<QLabel>& l, const QString& guardado) const {
+  return l.made() ? l.made()->text() : guardado;
+}
+
+void FrmConfirmaCCosto::ponTexto(Control<QLabel>& l, QString& guardado, const QString& texto) {
+  guardado = texto;
+  if (l.made()) l.made()->setText(texto);
+}
+
+QStringList FrmConfirmaCCosto::tablasDist() const {
+  const QComboBox* c = cboTablasDist.made();
+  if (!c) return mTablasDist;
+  QStringList t;
+  for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+  return t;
+}
+
+QString FrmConfirmaCCosto::tablaDistActual() const {
+  const QComboBox* c = cboTablasDist.made();
+  return c ? c->currentText() : mTablasDist.value(mTablaDist);
+}
+
+void FrmConfirmaCCosto::eligeTablaDist(int i) {
+  mTablaDist = i;
+  if (QComboBox* c = cboTablasDist.made()) c->setCurrentIndex(i);
+}
+
 void FrmConfirmaCCosto::construyeControles() {
   LblTitulo = etiqueta(this, "LblTitulo", QString(), 0, 0, 7215, 315, Qt::AlignCenter);
   negrita(LblTitulo);
   fondo(LblTitulo, 0xC0C0C0);
   lblCuenta = etiqueta(this, "lblCuenta", QString(), 120, 375, 4935, 300);
   lblImporte = etiqueta(this, "lblImporte", QString(), 5160, 375, 1935, 300, Qt::AlignRight | Qt::AlignVCenter);
-  for (QLabel* l : {lblCuenta, lblImporte}) {
+  for (QLabel* l : {lblCuenta.made(), lblImporte.made()}) {
     l->setFrameShape(QFrame::Box);
     negrita(l);
     fondo(l, 0xC0FFFF);
@@ -141,12 +180,12 @@ void FrmConfirmaCCosto::construyeControles() {
   connect(CmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
   connect(cboTablasDist, &QComboBox::activated, this, [this] { cboTablasDist_Click(); });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  installEventFilter(this);
 }
 
 // The search list is made when a search first needs it: a split written unseen searches nothing.
 QListWidget& FrmConfirmaCCosto::lista() {
   if (list) return *list;
+  controles();
   // The search list lies over the grid while it is shown; in the tab order where it stood when
   // made with the others, after the grid's editor.
   list = new QListWidget(this);
@@ -190,12 +229,12 @@ bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
       cmdCancelar_Click();
       return true;
     }
-    if (watched == txtCCosto && tecla == ui::vbKeyDown) {
+    if (watched == txtCCosto.made() && tecla == ui::vbKeyDown) {
       mEnLista = true;
       rt::pasaPorAlto<rt::TodaFalla>([&] { lista().setFocus(); });
       return true;
     }
-    if (watched == txtCCosto && tecla == ui::vbKeyReturn) {
+    if (watched == txtCCosto.made() && tecla == ui::vbKeyReturn) {
       txtPorcentaje->setFocus();
       txtPorcentaje->selectAll();
       return true;
@@ -206,17 +245,17 @@ bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
       txtPorcentaje->selectAll();
       return true;
     }
-    if (watched == txtPorcentaje && tecla == ui::vbKeyReturn) txtPorcentaje_Enter();
-    if (watched == txtImporte && tecla == ui::vbKeyReturn) txtImporte_Enter();
-  } else if (tipo == QEvent::KeyRelease && watched == txtCCosto) {
+    if (watched == txtPorcentaje.made() && tecla == ui::vbKeyReturn) txtPorcentaje_Enter();
+    if (watched == txtImporte.made() && tecla == ui::vbKeyReturn) txtImporte_Enter();
+  } else if (tipo == QEvent::KeyRelease && watched == txtCCosto.made()) {
     BuscaCCostos();
   } else if ((tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) &&
-             (watched == txtCCosto || watched == txtPorcentaje || watched == txtImporte)) {
+             (watched == txtCCosto.made() || watched == txtPorcentaje.made() || watched == txtImporte.made())) {
     auto* c = static_cast<QLineEdit*>(watched);
     QPalette p = c->palette();
     p.setColor(QPalette::Base, rt::colorFromBgr(tipo == QEvent::FocusIn ? 0xFFFF00 : 0xFFFFFF));
     c->setPalette(p);
-    if (tipo == QEvent::FocusOut && watched == txtCCosto && !mEnLista && list) {
+    if (tipo == QEvent::FocusOut && watched == txtCCosto.made() && !mEnLista && list) {
       list->hide();
       list->clear();
     }
@@ -228,6 +267,7 @@ bool FrmConfirmaCCosto::eventFilter(QObject* watched, QEvent* event) {
 // confirmation writes the rows from the store alone, and the view is most of the window's making.
 ui::FlexGridView& FrmConfirmaCCosto::vista() {
   if (VistaFgCCosto) return *VistaFgCCosto;
+  controles();
   VistaFgCCosto = new ui::FlexGridView(FgCCosto, this);
   VistaFgCCosto->setObjectName(QStringLiteral("FgCCosto"));
   ui::Move(VistaFgCCosto, 120, 1500, 6975, 1800);
@@ -250,28 +290,33 @@ void FrmConfirmaCCosto::showEvent(QShowEvent* event) {
 }
 
 void FrmConfirmaCCosto::inicializa() {
-  txtCCosto->clear();
-  txtImporte->clear();
-  txtPorcentaje->clear();
+  // Boxes not made yet are empty.
+  for (QLineEdit* c : {txtCCosto.made(), txtImporte.made(), txtPorcentaje.made()})
+    if (c) c->clear();
   MSFLEX_InicializaCC();
 }
 
 void FrmConfirmaCCosto::CargaTablasDist() {
-  cboTablasDist->clear();
-  cboTablasDist->addItem(QString());
+  mTablasDist = QStringList{QString()};
+  mTablaDist = 0;
   db::Recordset rs;
   QString sql = QStringLiteral(
       "SELECT CODIGO,NOMBRE,CONCEPTO FROM MA_CUENTAS_CCDIST GROUP BY CODIGO,NOMBRE,CONCEPTO ORDER BY CODIGO");
   data::gDB().AbrirRecordset(sql, rs);
-  if (rs.State() == db::adStateClosed) return;
-  for (; !rs.EOF(); rs.MoveNext())
-    cboTablasDist->addItem(db::fieldText(rs, "CODIGO") + QStringLiteral("    - ") + db::fieldText(rs, "NOMBRE") +
-                           QStringLiteral(" - ") + db::fieldText(rs, "CONCEPTO"));
-  data::gDB().CierraRecordset(rs);
+  if (rs.State() != db::adStateClosed) {
+    for (; !rs.EOF(); rs.MoveNext())
+      mTablasDist << db::fieldText(rs, "CODIGO") + QStringLiteral("    - ") + db::fieldText(rs, "NOMBRE") +
+                         QStringLiteral(" - ") + db::fieldText(rs, "CONCEPTO");
+    data::gDB().CierraRecordset(rs);
+  }
+  if (QComboBox* c = cboTablasDist.made()) {
+    c->clear();
+    c->addItems(mTablasDist);
+  }
 }
 
 void FrmConfirmaCCosto::cboTablasDist_Click() {
-  const QString codigo = cboTablasDist->currentText().left(4);
+  const QString codigo = tablaDistActual().left(4);
   MSFLEX_InicializaCC();
   db::Recordset rs;
   QString sql = QStringLiteral("SELECT * FROM MA_CUENTAS_CCDIST  with(nolock)  WHERE CODIGO=") + db::textLiteral(codigo);
@@ -381,13 +426,16 @@ void FrmConfirmaCCosto::Form_Unload() {
     FgCCosto.Clear();
     FgCCosto.setRows(1);
   });
-  rt::pasaPorAlto<rt::TodaFalla>([&] { cboTablasDist->clear(); });
+  rt::pasaPorAlto<rt::TodaFalla>([&] {
+    mTablasDist.clear();
+    if (QComboBox* c = cboTablasDist.made()) c->clear();
+  });
   hide();
 }
 
 // ---- The distribution's interface ----
 
-void FrmConfirmaCCosto::Titulo(const QString& Texto) { LblTitulo->setText(Texto); }
+void FrmConfirmaCCosto::Titulo(const QString& Texto) { ponTexto(LblTitulo, mTitulo, Texto); }
 
 void FrmConfirmaCCosto::MuestraModal() {
   gCancelar = false;

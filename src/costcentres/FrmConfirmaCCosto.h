@@ -20,6 +20,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -37,6 +38,30 @@ class FlexGridView;
 
 namespace costcentres {
 
+class FrmConfirmaCCosto;
+
+// A control of the window: asking for it makes the window's controls (a split written unseen,
+// the line's rows taken from the store alone, makes none). made(): the control, or null while
+// they are not made.
+template <class T>
+class Control {
+ public:
+  explicit Control(FrmConfirmaCCosto& w) : w_(w) {}
+  Control& operator=(T* p) {
+    p_ = p;
+    return *this;
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  operator T*() const { return get(); }
+  T* made() const { return p_; }
+
+ private:
+  T* get() const;
+  FrmConfirmaCCosto& w_;
+  T* p_ = nullptr;
+};
+
 class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
   Q_OBJECT
 
@@ -47,26 +72,29 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
   // Grid columns.
   enum Columna { ColLinea = 0, ColCCosto = 1, ColDescripcion = 2, ColPorcentaje = 3, ColImporte = 4 };
 
-  // ---- Controls ----
-  QLabel* LblTitulo = nullptr;
-  QLabel* lblCuenta = nullptr;
-  QLabel* lblImporte = nullptr;
-  QComboBox* cboTablasDist = nullptr;
-  QLineEdit* txtCCosto = nullptr;
-  QLineEdit* txtPorcentaje = nullptr;
-  QLineEdit* txtImporte = nullptr;
+  // ---- Controls: made together the first time one of them is asked for (controles()) ----
+  Control<QLabel> LblTitulo{*this};
+  Control<QLabel> lblCuenta{*this};
+  Control<QLabel> lblImporte{*this};
+  Control<QComboBox> cboTablasDist{*this};
+  Control<QLineEdit> txtCCosto{*this};
+  Control<QLineEdit> txtPorcentaje{*this};
+  Control<QLineEdit> txtImporte{*this};
   QListWidget* list = nullptr;  // made when a search first needs it (lista())
   ui::FlexGrid FgCCosto;
   ui::FlexGridView* VistaFgCCosto = nullptr;  // made at the first show (vista())
-  ui::FlexGridEditor* txtEdit2 = nullptr;
-  QLabel* lblRestoPorc = nullptr;
-  QLabel* lblRestoImporte = nullptr;
-  QLabel* lblSaldoPorc = nullptr;
-  QLabel* lblSaldoImporte = nullptr;
-  QLabel* LblMensaje = nullptr;
-  QPushButton* CmdAceptar = nullptr;
-  QPushButton* cmdConsultar = nullptr;
-  QPushButton* CmdCancelar = nullptr;
+  Control<ui::FlexGridEditor> txtEdit2{*this};
+  Control<QLabel> lblRestoPorc{*this};
+  Control<QLabel> lblRestoImporte{*this};
+  Control<QLabel> lblSaldoPorc{*this};
+  Control<QLabel> lblSaldoImporte{*this};
+  Control<QLabel> LblMensaje{*this};
+  Control<QPushButton> CmdAceptar{*this};
+  Control<QPushButton> cmdConsultar{*this};
+  Control<QPushButton> CmdCancelar{*this};
+  // The controls, made once; what the distribution kept meanwhile (title, account, amount, the
+  // distribution tables) shown in them.
+  void controles();
 
   // ---- Read and written by the distribution ----
   bool gCancelar = false;
@@ -140,12 +168,29 @@ class FrmConfirmaCCosto : public QDialog, public DialogoCCosto {
   void pintaLinea(int Fila, const QColor& Color);
   void avisa(const QString& Texto);
 
+  // What the controls show, kept while they are not made.
+  QString textoDe(const Control<QLabel>& l, const QString& guardado) const;
+  void ponTexto(Control<QLabel>& l, QString& guardado, const QString& texto);
+  QStringList tablasDist() const;
+  QString tablaDistActual() const;
+  void eligeTablaDist(int i);
+  bool mHechos = false;
+  QString mTitulo, mCuenta, mImporte;
+  QStringList mTablasDist;
+  int mTablaDist = -1;
+
   QLineEdit* mTextoActivo = nullptr;
   db::Recordset mRs;
   bool mEnLista = false;
   int16_t mFilaEdicion = 0;
   int mFilaEditor = -1, mColEditor = -1;  // the cell the open editor stands over
 };
+
+template <class T>
+T* Control<T>::get() const {
+  w_.controles();
+  return p_;
+}
 
 }  // namespace costcentres
 #pragma GCC visibility pop

@@ -53,7 +53,7 @@ void colorea(QLabel* l, const QColor& c) {
 
 }  // namespace
 
-rt::Money FrmConfirmaCCosto::Total() const { return helper::utiles().TextoACurrency(lblImporte->text()); }
+rt::Money FrmConfirmaCCosto::Total() const { return helper::utiles().TextoACurrency(textoDe(lblImporte, mImporte)); }
 
 // ---- Loading ----
 
@@ -77,10 +77,11 @@ void FrmConfirmaCCosto::MSFLEX_InicializaCC() {
 }
 
 void FrmConfirmaCCosto::etiquetas(const QString& Cuenta, rt::Money Importe) {
-  lblCuenta->setText(Cuenta + QLatin1Char(' ') +
-                     data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), Cuenta, QStringLiteral("Descripcion"),
-                                            QStringLiteral("Codigo")));
-  lblImporte->setText(rt::CStr(rt::Value(Importe)));
+  ponTexto(lblCuenta, mCuenta,
+           Cuenta + QLatin1Char(' ') +
+               data::gDB().DatosTabla(QStringLiteral("MA_CUENTAS"), Cuenta, QStringLiteral("Descripcion"),
+                                      QStringLiteral("Codigo")));
+  ponTexto(lblImporte, mImporte, rt::CStr(rt::Value(Importe)));
 }
 
 void FrmConfirmaCCosto::agregaFila(const QString& Codigo, const QString& Porcentaje, const QString& Importe) {
@@ -193,9 +194,10 @@ bool FrmConfirmaCCosto::CargarCcostos(QString& Cuenta, rt::Money Importe, QStrin
       paso([&] {
         const QString entrada = db::fieldText(rs, "CODIGO") + QStringLiteral("    - ") + db::fieldText(rs, "NOMBRE") +
                                 QStringLiteral(" - ") + db::fieldText(rs, "CONCEPTO");
-        for (int i = 0; i < cboTablasDist->count(); ++i)
-          if (cboTablasDist->itemText(i).compare(entrada, Qt::CaseInsensitive) == 0) {
-            cboTablasDist->setCurrentIndex(i);
+        const QStringList tablas = tablasDist();
+        for (int i = 0; i < tablas.size(); ++i)
+          if (tablas[i].compare(entrada, Qt::CaseInsensitive) == 0) {
+            eligeTablaDist(i);
             cboTablasDist_Click();
             break;
           }

@@ -28,7 +28,17 @@ TEST(CargarCcostos, ElOrigenDeLaDistribucion) {
     EXPECT_TRUE(d.carga(c.cuenta, 1000)) << c.cuenta;
     EXPECT_TRUE(d.f->gHayCCostos) << c.cuenta;
     EXPECT_EQ(d.columna(FrmConfirmaCCosto::ColCCosto), c.codigos) << c.cuenta;
+    d.f->Titulo(QStringLiteral("Línea 2"));
+    // Loaded unseen, the window has made no control; the first asked for makes them all,
+    // showing what the load kept.
+    EXPECT_TRUE(d.f->findChildren<QWidget*>().isEmpty()) << c.cuenta;
+    EXPECT_EQ(d.f->lblImporte.made(), nullptr) << c.cuenta;
     EXPECT_EQ(d.f->cboTablasDist->currentText(), c.tabla) << c.cuenta;
+    EXPECT_NE(d.f->lblImporte.made(), nullptr) << c.cuenta;
+    EXPECT_EQ(d.f->lblImporte->text(), QStringLiteral("1000")) << c.cuenta;
+    EXPECT_EQ(d.f->LblTitulo->text(), QStringLiteral("Línea 2")) << c.cuenta;
+    EXPECT_EQ(d.f->cboTablasDist->itemText(0), QString()) << c.cuenta;
+    EXPECT_GE(d.f->cboTablasDist->findText(QStringLiteral("0001    - Ventas - Mostrador y taller")), 1) << c.cuenta;
     EXPECT_EQ(d.columna(FrmConfirmaCCosto::ColLinea).first(), QStringLiteral("1")) << c.cuenta;
     EXPECT_TRUE(d.f->lblCuenta->text().startsWith(QLatin1String(c.cuenta) + QLatin1Char(' '))) << c.cuenta;
   }

@@ -28,12 +28,18 @@ TEST(BuscaSinCaso, AnswersAsTheCaseInsensitiveSearch) {
       {u"@Admi", u"@Admin_", 0},
       {u"", u"DROP", 3},
   };
+  // The same after and before a text of a save's length full of near misses (the search of
+  // long texts moves a window instead).
+  const QString relleno =
+      QStringLiteral("Dro pRO DROx_ROP DR0P dr\u00F1op \u017F\u212A \U0001D49F CREAT REATE @Admin MV_ASIENTO _s ").repeated(80);
   for (const auto& c : casos) {
-    const QString texto = QString::fromUtf16(c.texto);
+    const QString corto = QString::fromUtf16(c.texto);
     const QString palabra = QString::fromUtf16(c.palabra);
-    SCOPED_TRACE(texto.toStdString() + " / " + palabra.toStdString());
-    EXPECT_EQ(data::indiceSinCaso(texto, QStringView(palabra), c.ancla), texto.indexOf(palabra, 0, Qt::CaseInsensitive));
-    EXPECT_EQ(data::contieneSinCaso(texto, QStringView(palabra), c.ancla), texto.contains(palabra, Qt::CaseInsensitive));
+    for (const QString& texto : {corto, relleno + corto, corto + relleno, relleno + corto + relleno}) {
+      SCOPED_TRACE(corto.toStdString() + " / " + palabra.toStdString() + " / " + std::to_string(texto.size()));
+      EXPECT_EQ(data::indiceSinCaso(texto, QStringView(palabra), c.ancla), texto.indexOf(palabra, 0, Qt::CaseInsensitive));
+      EXPECT_EQ(data::contieneSinCaso(texto, QStringView(palabra), c.ancla), texto.contains(palabra, Qt::CaseInsensitive));
+    }
   }
 }
 

@@ -139,8 +139,10 @@ class SqliteEngine final : public Engine {
             const QVector<int>* readers, const QString& baseTable, ExecResult& result,
             Errors& errors);
   bool readyToStep(sqlite3_stmt* stmt, int given, Errors& errors);
+  // `keepBindings`: the caller binds every value before each step of the statement (a plain
+  // batch's INSERT), so a done step leaves them for the next bind to replace.
   bool stepBound(sqlite3_stmt* stmt, int given, const QVector<Column>* columns, const QVector<int>* readers,
-                 const QString& baseTable, ExecResult& result, Errors& errors);
+                 const QString& baseTable, ExecResult& result, Errors& errors, bool keepBindings = false);
   bool runPlainBatch(int& place, ExecResult& result, Errors& errors);
   bool runConverted(const Conversion& conversion, int& place, ExecResult& result, Errors& errors);
   bool runPlainInsert(const PlainInsertBatch::Item& item, ExecResult& result, Errors& errors);

@@ -23,6 +23,10 @@
 #include <mutex>
 #include <sqlite3.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace db::sqlite {
 
 namespace {
@@ -999,6 +1003,16 @@ void bindChars(sqlite3_stmt* s, int index, QStringView chars, BindScratch& scrat
   if (n <= scratch.free()) {
     char* w = scratch.end();
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time while they are ASCII (a save's texts are padded to their
+    // widths: most of their characters come here).
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128())) != 0xFFFF) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(w + i), _mm_packus_epi16(v, v));
+    }
+#endif
     while (i < n && u[i] < 0x80) {
       w[i] = char(u[i]);
       ++i;
@@ -1399,7 +1413,7 @@ bool SqliteEngine::runPlainInsert(const PlainInsertBatch::Item& item, ExecResult
   const PlainInsertBatch::Literal* literals = plain_.literals(item);
   for (int i = 0; i < item.literalCount; ++i) bindLiteral(c.stmt, i + 1, plain_, literals[i], scratch);
   const bool wasInTransaction = !sqlite3_get_autocommit(db_);
-  const bool ok = stepBound(c.stmt, item.literalCount, &c.columns, &c.readers, c.baseTable, result, errors);
+  const bool ok = stepBound(c.stmt, item.literalCount, &c.columns, &c.readers, c.baseTable, result, errors, true);
   if (!ok && wasInTransaction && sqlite3_get_autocommit(db_) && tranCount_ > 0)
     doomed_ = true;  // SQLite undid the whole transaction (disk full, I/O error, ...)
   return ok;
@@ -1617,7 +1631,7 @@ bool SqliteEngine::readyToStep(sqlite3_stmt* stmt, int given, Errors& errors) {
 // Runs a statement whose `given` values are bound; its rows go to `result`.
 bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column>* columns,
                              const QVector<int>* readers, const QString& baseTable, ExecResult& result,
-                             Errors& errors) {
+                             Errors& errors, bool keepBindings) {
   int columnCount = sqlite3_column_count(stmt);
   ResultSet* rs = nullptr;
   if (columnCount > 0) {
@@ -1659,7 +1673,7 @@ bool SqliteEngine::stepBound(sqlite3_stmt* stmt, int given, const QVector<Column
   if (sqlite3_total_changes64(db_) != before) result.rowsAffected += static_cast<long>(sqlite3_changes64(db_));
   sqlite3_reset(stmt);
   if (!sqlite3_stmt_readonly(stmt)) detail::countWrite();  // done, committed when on its own
-  if (given) sqlite3_clear_bindings(stmt);
+  if (given && !keepBindings) sqlite3_clear_bindings(stmt);
   if (rs) {
     for (int c = 0; c < columnCount; ++c)
       if (kinds[c] == RDynamic) settleDynamicColumn(*rs, c);

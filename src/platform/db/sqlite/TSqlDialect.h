@@ -146,6 +146,9 @@ class PlainInsertBatch {
   bool readInsert(Stream& in, const ColumnTypeLookup& lookup);
   Head* readHead(Stream& in, const ColumnTypeLookup& lookup);
   bool readNumber(const Stream& in, Literal& l);
+  bool readNumber(int pos, int len, bool summed, uint64_t sum, int dot, Literal& l);
+  bool textLiteral(int pos, int len, int doubled, size_t col, Head& head, const ColumnTypeLookup& lookup);
+  bool readRowFast(Stream& in, Head& head, const ColumnTypeLookup& lookup, size_t& written);
   void keepBound(Item& item, size_t written);
   bool readTransaction(Stream& in);
   Head* headFor(const ColumnTypeLookup& lookup);

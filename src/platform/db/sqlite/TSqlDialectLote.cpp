@@ -7,10 +7,33 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace db::sqlite {
 
 using namespace db::tsql;
 using dialect::Converter;
+
+namespace {
+
+// Where the next quote stands from `j` on (-1: none): a row's texts are most of its length,
+// searched eight characters at a time.
+[[gnu::always_inline]] inline int nextQuote(const char16_t* s, int j, int n) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi16(short(u'\''));
+  for (; j + 8 <= n; j += 8) {
+    const int m = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + j)), quote));
+    if (m) return j + __builtin_ctz(unsigned(m)) / 2;
+  }
+#endif
+  for (; j < n; ++j)
+    if (s[j] == u'\'') return j;
+  return -1;
+}
+
+}  // namespace
 
 struct PlainInsertBatch::Head {
   Converter::InsertShape shape;
@@ -54,10 +77,8 @@ struct PlainInsertBatch::Stream {
       int j = i + 1;
       bool doubled = false;
       for (;;) {
-        // Qt's search goes many characters at a time: a row's texts are most of its length.
-        const qsizetype q = QStringView(s + j, n - j).indexOf(u'\'');
-        if (q < 0) return false;  // left open: the scanner reports it
-        j += int(q);
+        j = nextQuote(s, j, n);
+        if (j < 0) return false;  // left open: the scanner reports it
         if (j + 1 < n && s[j + 1] == u'\'') {
           doubled = true;
           j += 2;
@@ -297,19 +318,27 @@ PlainInsertBatch::Head* PlainInsertBatch::readHead(Stream& in, const ColumnTypeL
 
 // A number literal of the row: false when it has no bound form.
 bool PlainInsertBatch::readNumber(const Stream& in, Literal& l) {
-  const Token& v = in.t;
+  return readNumber(in.t.pos, in.t.len, in.numberRead, in.digits, in.point, l);
+}
+
+// `summed`: the number's `sum` of digits and the place of its `dot` (-1: none) were taken as it
+// was read (digits and at most one point).
+bool PlainInsertBatch::readNumber(int pos, int len, bool summed, uint64_t sum, int dot, Literal& l) {
+  const struct {
+    int pos, len;
+  } v{pos, len};
   // A short whole or decimal number, as numberLiteralValue reads it, without a value of its
   // own: up to 15 digits the decimal is its digits over a power of ten, both exact doubles,
   // and the one division rounds as reading the text does.
   int64_t digits = 0;
   int count = 0, point = -1;
   bool plain = v.len <= 18;
-  if (in.numberRead) {  // digits and at most one point, summed as it was read
-    digits = int64_t(in.digits);
-    point = in.point;
+  if (summed) {
+    digits = int64_t(sum);
+    point = dot;
     count = point < 0 ? v.len : v.len - 1;
   }
-  for (int k = 0; plain && !in.numberRead && k < v.len; ++k) {
+  for (int k = 0; plain && !summed && k < v.len; ++k) {
     const char16_t d = src_[v.pos + k].unicode();
     if (d == u'.' && point < 0) {
       point = k;
@@ -357,6 +386,159 @@ void PlainInsertBatch::keepBound(Item& item, size_t written) {
   items_.push_back(item);
 }
 
+// A quoted text of the row, its body at `pos`, in column `col`: kept as a text, or as the
+// stored form of a date for a date column. `doubled`: whether a doubled quote is in it (-1:
+// not known yet). False for a date column's text that is no date (the conversion reports it).
+bool PlainInsertBatch::textLiteral(int pos, int len, int doubled, size_t col, Head& head,
+                                   const ColumnTypeLookup& lookup) {
+  Converter::InsertShape& shape = head.shape;
+  Literal l;
+  l.pos = pos;
+  l.len = len;
+  const QStringView body = src_.mid(pos, len);
+  // The column's type is looked up at its first text, once for the head: most texts are not
+  // dates, and a text column then needs no date check per row.
+  int8_t* isDate = col < size_t(shape.columns.size()) ? &shape.dateColumn[col] : nullptr;
+  if (isDate && *isDate < 0)
+    *isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
+  if (isDate && *isDate == 1) {
+    if (!Converter::storedDate(body, stored_)) return false;
+    // A text that looks like no date comes back empty and stays a text.
+    if (!stored_.isEmpty()) {
+      l.kind = Literal::Date;
+      l.pos = int(dates_.size());
+      l.len = int(stored_.size());
+      dates_ += stored_;
+    }
+  }
+  if (l.kind == Literal::Text) l.doubledQuotes = doubled < 0 ? body.contains(u'\'') : doubled == 1;
+  literals_.push_back(l);
+  return true;
+}
+
+// One row of values from its "(" (the token at hand) to its ")", when it holds nothing but
+// quoted texts, whole or decimal numbers (a sign before them), NULL, commas and blanks: read
+// straight from the characters, a value at a time, written as the tokens would write it; the
+// stream then stands after the ")". Anything else (a comment, an N text, an exponent, another
+// word) is left to the reading by tokens: false, nothing of the row kept.
+[[gnu::flatten]] bool PlainInsertBatch::readRowFast(Stream& in, Head& head, const ColumnTypeLookup& lookup, size_t& written) {
+  const char16_t* s = in.s;
+  const int n = in.n;
+  const size_t literalsBefore = literals_.size();
+  const qsizetype datesBefore = dates_.size();
+  const size_t writtenBefore = written;
+  const auto undo = [&] {
+    literals_.resize(literalsBefore);
+    dates_.resize(datesBefore);
+    written = writtenBefore;
+    return false;
+  };
+  // A value writes at most eight characters (blanks, a sign, a marker or NULL, a comma): room
+  // for them is made before each.
+  char16_t* w = text_.data() + written;
+  const auto room = [&] {
+    const size_t at = size_t(w - text_.data());
+    if (at + 16 > text_.size()) [[unlikely]] {
+      growText(at + 16);
+      w = text_.data() + at;
+    }
+  };
+  const int open = in.t.pos;
+  room();
+  if (in.t.sp) *w++ = u' ';
+  *w++ = u'(';
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+  int i = open + 1;
+  size_t col = 0;
+  for (;;) {
+    room();
+    int from = i;
+    while (i < n && blank(s[i])) ++i;
+    if (i >= n) return undo();
+    bool sp = i > from;
+    char16_t c = s[i];
+    if (c == u'-' || c == u'+') {
+      if (i + 1 < n && (s[i + 1] == u'-' || s[i + 1] == u'=')) return undo();
+      if (sp) *w++ = u' ';
+      *w++ = c;
+      from = ++i;
+      while (i < n && blank(s[i])) ++i;
+      if (i >= n || s[i] < u'0' || s[i] > u'9') return undo();
+      sp = i > from;
+      c = s[i];
+    }
+    if (c == u'\'') {
+      int j = i + 1;
+      bool doubled = false;
+      for (;;) {
+        j = nextQuote(s, j, n);
+        if (j < 0) return undo();
+        if (j + 1 < n && s[j + 1] == u'\'') {
+          doubled = true;
+          j += 2;
+          continue;
+        }
+        break;
+      }
+      if (!textLiteral(i + 1, j - i - 1, doubled ? 1 : 0, col, head, lookup)) return undo();
+      i = j + 1;
+    } else if (c >= u'0' && c <= u'9') {
+      uint64_t sum = uint64_t(c - u'0');
+      int j = i + 1;
+      for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
+      int dot = -1;
+      if (j < n && s[j] == u'.') {
+        dot = j - i;
+        ++j;
+        for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
+      }
+      Literal l;
+      if (!readNumber(i, j - i, true, sum, dot, l)) return undo();
+      literals_.push_back(l);
+      i = j;
+    } else if (c == u'N' && i + 4 <= n && QStringView(s + i, 4) == u"NULL") {
+      if (sp) *w++ = u' ';
+      std::copy_n(u"NULL", 4, w);
+      w += 4;
+      i += 4;
+      sp = false;
+      c = 0;
+    } else {
+      return undo();
+    }
+    if (c) {
+      if (sp) *w++ = u' ';
+      *w++ = u'?';
+    }
+    ++col;
+    // What follows a value: a comma and the next, or the row's end. A value glued to a word
+    // (12abc, NULLx) or to anything else is the tokens' to read.
+    from = i;
+    while (i < n && blank(s[i])) ++i;
+    if (i >= n) return undo();
+    sp = i > from;
+    if (s[i] == u',') {
+      if (sp) *w++ = u' ';
+      *w++ = u',';
+      ++i;
+      continue;
+    }
+    if (s[i] != u')') return undo();
+    if (sp) *w++ = u' ';
+    *w++ = u')';
+    break;
+  }
+  written = size_t(w - text_.data());
+  // The stream goes on after the ")", as after reading it as a token.
+  in.t.type = TokType::RParen;
+  in.t.pos = i;
+  in.t.len = 1;
+  in.t.kw = K_NONE;
+  in.resumeAt(i + 1);
+  in.next();
+  return true;
+}
+
 // Flattened: a row of a save is some twenty tokens, each a few calls deep otherwise.
 [[gnu::flatten]] bool PlainInsertBatch::readInsert(Stream& in, const ColumnTypeLookup& lookup) {
   Head* head = readHead(in, lookup);
@@ -375,7 +557,6 @@ void PlainInsertBatch::keepBound(Item& item, size_t written) {
     if (written + more > text_.size()) [[unlikely]]
       growText(written + more);
   };
-  const size_t columnCount = size_t(shape.columns.size());
   const auto write = [&](char16_t c) {
     room(2);
     char16_t* w = text_.data() + written;
@@ -385,6 +566,14 @@ void PlainInsertBatch::keepBound(Item& item, size_t written) {
   };
   while (true) {
     if (!in.is(TokType::LParen)) return false;
+    if (readRowFast(in, *head, lookup, written)) {
+      if (in.is(TokType::Comma)) {
+        write(u',');
+        in.next();
+        continue;
+      }
+      break;
+    }
     write(u'(');
     in.next();
     size_t col = 0;
@@ -392,28 +581,9 @@ void PlainInsertBatch::keepBound(Item& item, size_t written) {
       if (!in.more) return false;
       const Token& v = in.t;
       if (v.type == TokType::String || v.type == TokType::NString) {
-        Literal l;
         const int open = v.type == TokType::NString ? 2 : 1;
-        l.pos = v.pos + open;
-        l.len = v.len - open - 1;
-        const QStringView body = src_.mid(l.pos, l.len);
-        // The column's type is looked up at its first text, once for the head: most texts are
-        // not dates, and a text column then needs no date check per row.
-        int8_t* isDate = col < columnCount ? &shape.dateColumn[col] : nullptr;
-        if (isDate && *isDate < 0)
-          *isDate = Converter(*batch_, head_, lookup, false).dateColumn(shape.table, shape.columns[qsizetype(col)]) ? 1 : 0;
-        // A text that looks like no date comes back empty and stays a text.
-        if (isDate && *isDate == 1) {
-          if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
-        }
-        if (isDate && *isDate == 1 && !stored_.isEmpty()) {
-          l.kind = Literal::Date;
-          l.pos = int(dates_.size());
-          l.len = int(stored_.size());
-          dates_ += stored_;
-        }
-        if (l.kind == Literal::Text) l.doubledQuotes = in.quoteInside < 0 ? body.contains(u'\'') : in.quoteInside == 1;
-        literals_.push_back(l);
+        if (!textLiteral(v.pos + open, v.len - open - 1, in.quoteInside, col, *head, lookup))
+          return false;  // the conversion reports it
         write(u'?');
       } else if (v.type == TokType::Number) {
         Literal l;

@@ -451,7 +451,14 @@ TEST(TSqlDialectPlainBatches, ReadAsTheConversionBindsThem) {
        "('c', NULL, 2.25), ('d', '15/03/2024', -4), ('e', '', 5.5), ('f', NULL, NULL), ('g', '2024-03-16', 7), "
        "('h', 'x', 8), ('i', NULL, 9.75), ('j', '2024-03-17T01:02:03', 10), ('k', NULL, 11), ('l', '', 12)",
        true},
+      // Signs, NULL in either case and blanks of every kind around the values and the rows.
+      {"INSERT INTO V_MV_CPTE (TC, IMPORTE, MES_OPERATIVO) VALUES('a',-\t7,null) ,\n( 'b' , + 2.5 ,NULL ),('c',-0,\r\n1)",
+       true},
       // Left to the conversion.
+      {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 12abc)", false},
+      {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', NULLX)", false},
+      {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', -=3)", false},
+      {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 7", false},
       {"INSERT INTO V_MV_CPTE (TC, MES_OPERATIVO) VALUES ('FA', 99999999999999999999)", false},
       {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', '31/02/2024')", false},
       {"INSERT INTO V_MV_CPTE (TC, FECHA) VALUES ('FA', GETDATE())", false},
