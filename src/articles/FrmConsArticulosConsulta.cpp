@@ -201,19 +201,12 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   int16_t nivel = 5;
   bool armada = false;
   bool mostrada = false;  // the wait window, once the listing lasts
-  // Till then (its query among it) the pointer is the hourglass.
-  bool ocupado = false;
-  const auto libera = [&] {
-    if (ocupado) QApplication::restoreOverrideCursor();
-    ocupado = false;
-  };
   // Every failure closes the wait window before the common error routine is asked.
   // The list paints once, when its rows are in: the wait window's show and legend would paint it
   // emptied (the previous listing stays on the screen till then).
   ListView1->setUpdatesEnabled(false);
   common::StepRunner paso(QStringLiteral("CargarArticulos"), 18, [&](const rt::RuntimeError& e, int b, const QString& n) {
     ListView1->setUpdatesEnabled(true);
-    libera();
     espera.Cierra();
     return common::ManejaError(e, b, n);
   });
@@ -231,7 +224,6 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     if (anchos) anchos->aplica();
     else ui::ColumnasATextos(*ListView1);
     ListView1->setUpdatesEnabled(true);
-    libera();
     espera.Cierra();
     if (mostrada && foco && isVisible()) {
       activateWindow();
@@ -265,8 +257,6 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     anchos.emplace(*ListView1);
     QElapsedTimer reloj;
     reloj.start();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ocupado = true;
     ConsultaActual = consulta.Sentencia;
     if (RepetirUltimaConsulta) ConsultaActual = UltimaConsulta;
     armada = true;
@@ -317,7 +307,6 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
         const qint64 ahora = reloj.elapsed();
         if (!mostrada) {
           if (ahora < EsperaVisibleDesdeMs) return;
-          libera();  // the window's stop is to be pressed
           espera.Muestra(QStringLiteral("Cargando Articulos"), true);
           espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
           mostrada = true;

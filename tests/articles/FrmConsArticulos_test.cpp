@@ -186,7 +186,6 @@ TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFi
   f.cargarArticulos(QString(), QString(), QString(), QString(), QString(), false, false);
   ASSERT_EQ(f.ListView1->topLevelItemCount(), 6);
   EXPECT_EQ(cuenta.espera, 0);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass of its query gone
   QHash<QString, QString> stock;
   for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
     stock.insert(f.ListView1->topLevelItem(i)->text(0), f.ListView1->topLevelItem(i)->text(10));
@@ -194,11 +193,9 @@ TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFi
   // One lasting longer shows it with its stop: the operator stops it after the first row, which
   // keeps its stock.
   f.EsperaVisibleDesdeMs = 0;
-  bool conPuntero = true;
   QMetaObject::invokeMethod(
       &f,
-      [&] {
-        conPuntero = QApplication::overrideCursor() != nullptr;
+      [] {
         QWidget* w = helper::progreso().ventana().window();
         if (auto* stop = w ? w->findChild<QPushButton*>(t("stop")) : nullptr) stop->click();
       },
@@ -206,8 +203,6 @@ TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFi
   f.cargarArticulos(QString(), QString(), QString(), QString(), QString(), false, false);
   ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
   EXPECT_EQ(cuenta.espera, 1);
-  EXPECT_FALSE(conPuntero) << "the wait window's stop is pressed with the usual pointer";
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(helper::progreso().ventana().title(), t("Cargando Articulos"));
   EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), t("701"));
   EXPECT_EQ(f.ListView1->topLevelItem(0)->text(10), t("4"));
