@@ -62,12 +62,12 @@ QString sinBlancosFinales(const QString& t) {
 class FilaArticulo final : public QTreeWidgetItem {
  public:
   FilaArticulo(QStringList textos, QIcon icono, const QFont* negrita)
-      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)), marcada_(negrita != nullptr) {
+      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)) {
     if (negrita) negrita_ = *negrita;
   }
 
   QString codigo() const { return textos_.value(0); }
-  bool marcada() const { return marcada_; }
+  bool marcada() const { return negrita_.has_value(); }
   // A text set before the row is in a list: nothing to tell a view yet.
   void ponTexto(int columna, QString texto) {
     if (columna >= textos_.size()) textos_.resize(columna + 1);
@@ -85,8 +85,8 @@ class FilaArticulo final : public QTreeWidgetItem {
         QVariant propio = QTreeWidgetItem::data(columna, rol);
         if (propio.isValid() || columna < 0) return propio;
         if (rol == Qt::DecorationRole) return columna == 0 && !icono_.isNull() ? QVariant(icono_) : QVariant();
-        if (!marcada_) return QVariant();
-        if (rol == Qt::FontRole) return negrita_;
+        if (!negrita_) return QVariant();
+        if (rol == Qt::FontRole) return *negrita_;
         return columna > 0 ? QVariant(QBrush(kAzulOscuro)) : QVariant();
       }
       default:
@@ -109,8 +109,7 @@ class FilaArticulo final : public QTreeWidgetItem {
  private:
   QStringList textos_;
   QIcon icono_;
-  QFont negrita_;
-  bool marcada_;
+  std::optional<QFont> negrita_;  // a row of the selection
 };
 
 }  // namespace
@@ -217,7 +216,17 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   QPointer<QWidget> foco = QApplication::focusWidget();
   // The columns' widths taken from the rows' texts as they are made, once the list is emptied.
   std::optional<ui::AnchosColumnas> anchos;
+  // The codes of the rows made, for their stock; the font of the rows already in the selection.
+  CodigosListados codigos;
+  QFont negrita = ListView1->font();
+  negrita.setBold(true);
   const auto fin = [&] {
+    // The rows made get their stock however the listing ended (at its end, stopped, a step failed).
+    if (!filas.isEmpty()) {
+      QHash<QString, QString> existencias;
+      if (paso.intenta([&] { existencias = leeExistencias(codigos, stock); }))
+        paso.intenta([&] { ponExistencias(filas, existencias, *anchos, negrita); });
+    }
     ListView1->addTopLevelItems(filas);
     filas.clear();
     // The columns grow to the rows just listed.
@@ -285,12 +294,8 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
-    CodigosListados codigos;
     codigos.porUnidad = columnas.unidad >= 0;
     codigos.codigos.reserve(qMax(0, rs.RecordCount()));
-    // The font of the rows already in the selection.
-    QFont negrita = ListView1->font();
-    negrita.setBold(true);
     // The wait window shows once the listing has lasted EsperaVisibleDesdeMs (its show and close
     // made the form inactive and active again, every widget painting anew: a fifth of a listing
     // shown), then is repainted and lets a stop be asked at most every kCadaMs; a stop asked is
@@ -322,10 +327,6 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
         ultimoPase = reloj.elapsed();
       }
     }
-    if (filas.isEmpty()) return;
-    QHash<QString, QString> existencias;
-    paso([&] { existencias = leeExistencias(codigos, stock); });
-    paso([&] { ponExistencias(filas, existencias, *anchos, negrita); });
   });
   fin();
 }
