@@ -129,9 +129,9 @@ void busquedaContiene(benchmark::State& state, bool visible) {
     f.show();
     QApplication::processEvents();
   }
-  // The goal is 2x; the smoke run (the same size) holds 3.5x, a third above the figure reached
-  // with the window shown.
-  benchmain::Cociente cociente(2.0, 1, 3.5);
+  // The goal is 2x; the smoke run (the same size) holds 2.8x, a third above its own figure
+  // (2.0-2.1x, hidden and shown).
+  benchmain::Cociente cociente(2.0, 1, 2.8);
   for (auto _ : state) {
     cociente.medida([&] { f.CmdBuscar_Click(); });
     if (f.ListView1->topLevelItemCount() != 1000) state.SkipWithError("no son 1000 filas");
