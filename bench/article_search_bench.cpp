@@ -129,11 +129,15 @@ void busquedaContiene(benchmark::State& state, bool visible) {
     f.show();
     QApplication::processEvents();
   }
-  // The goal is 2x; the smoke run (the same size) holds 3.5x, a third above the figure reached
-  // with the window shown.
-  benchmain::Cociente cociente(2.0, 1, 3.5);
+  // The goal is 2x; the smoke run (the same size) holds a third above its own figure: 2.8x
+  // hidden (2.0-2.1x), 3.5x shown with its rows painted (2.4-2.6x).
+  benchmain::Cociente cociente(2.0, 1, visible ? 3.5 : 2.8);
   for (auto _ : state) {
-    cociente.medida([&] { f.CmdBuscar_Click(); });
+    // Shown, the listing ends when its rows are painted: the operator waits for them too.
+    cociente.medida([&] {
+      f.CmdBuscar_Click();
+      if (visible) QApplication::processEvents();
+    });
     if (f.ListView1->topLevelItemCount() != 1000) state.SkipWithError("no son 1000 filas");
     state.PauseTiming();
     if (!cociente.base([&] { return leeConsulta(f.ConsultaActual); })) state.SkipWithError("la consulta no dio 1000 filas");

@@ -191,6 +191,9 @@ class FrmConsArticulos : public QWidget {
   void CmdBuscar_Click();
   void AjustaColumnasLista();
   QString ConsultaActual, UltimaConsulta;
+  // A listing shows its wait window (and its stop) once it has lasted this long: one done sooner
+  // ends without it ever flashing over the form.
+  int EsperaVisibleDesdeMs = 400;
 
   // ---- Trees (FrmConsArticulosArboles.cpp) ----
   void CargarRubros();
@@ -313,8 +316,11 @@ class FrmConsArticulos : public QWidget {
   void filtraTeclas();
   void iconos();
   struct ColumnasLista;
-  QHash<QString, QString> leeExistencias(db::Recordset& rs, db::Recordset& stock);
-  void agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
+  struct CodigosListados;
+  QHash<QString, QString> leeExistencias(const CodigosListados& codigos, db::Recordset& stock);
+  void ponExistencias(const QList<QTreeWidgetItem*>& filas, const QHash<QString, QString>& existencias,
+                      ui::AnchosColumnas& anchos, const QFont& negrita);
+  void agregaFila(db::Recordset& rs, CodigosListados& codigos, int16_t nivel, bool catalogo,
                   const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas,
                   ui::AnchosColumnas& anchos, const QFont& negrita);
   ModoConsulta modo() const;

@@ -62,8 +62,16 @@ QString sinBlancosFinales(const QString& t) {
 class FilaArticulo final : public QTreeWidgetItem {
  public:
   FilaArticulo(QStringList textos, QIcon icono, const QFont* negrita)
-      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)), marcada_(negrita != nullptr) {
+      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)) {
     if (negrita) negrita_ = *negrita;
+  }
+
+  QString codigo() const { return textos_.value(0); }
+  bool marcada() const { return negrita_.has_value(); }
+  // A text set before the row is in a list: nothing to tell a view yet.
+  void ponTexto(int columna, QString texto) {
+    if (columna >= textos_.size()) textos_.resize(columna + 1);
+    textos_[columna] = std::move(texto);
   }
 
   QVariant data(int columna, int rol) const override {
@@ -77,8 +85,8 @@ class FilaArticulo final : public QTreeWidgetItem {
         QVariant propio = QTreeWidgetItem::data(columna, rol);
         if (propio.isValid() || columna < 0) return propio;
         if (rol == Qt::DecorationRole) return columna == 0 && !icono_.isNull() ? QVariant(icono_) : QVariant();
-        if (!marcada_) return QVariant();
-        if (rol == Qt::FontRole) return negrita_;
+        if (!negrita_) return QVariant();
+        if (rol == Qt::FontRole) return *negrita_;
         return columna > 0 ? QVariant(QBrush(kAzulOscuro)) : QVariant();
       }
       default:
@@ -101,8 +109,7 @@ class FilaArticulo final : public QTreeWidgetItem {
  private:
   QStringList textos_;
   QIcon icono_;
-  QFont negrita_;
-  bool marcada_;
+  std::optional<QFont> negrita_;  // a row of the selection
 };
 
 }  // namespace
@@ -123,6 +130,7 @@ struct FrmConsArticulos::ColumnasLista {
                                         compras ? "razon_social" : "NombreProveedor"}})
       *destino = {en(id), en(nombre)};
     ultimoCosto = en("fhultimocosto");
+    unidad = en("IdUnidadArticulo");
   }
   const rt::Value& valorPrecio(const db::Recordset& rs) const {
     return lugarPrecio >= 0 ? rs.value(lugarPrecio) : rs.value(precio);  // raises 3265 when missing
@@ -137,8 +145,16 @@ struct FrmConsArticulos::ColumnasLista {
 
   bool conLista;
   QString precio;
-  int codigo, descripcion, presentacion, lugarPrecio, conIva, ultimoCosto;
+  int codigo, descripcion, presentacion, lugarPrecio, conIva, ultimoCosto, unidad;
   std::pair<int, int> tipo, rubro, familia, proveedor;
+};
+
+// The codes of the rows listed, as they are made, for their stock read once the rows are in; with
+// each row's unit when the query carries it.
+struct FrmConsArticulos::CodigosListados {
+  QStringList codigos;
+  QHash<QString, QString> unidades;
+  bool porUnidad = false;
 };
 
 void FrmConsArticulos::Encolumnar(int16_t Nivel) {
@@ -183,6 +199,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   bool catalogo = false;
   int16_t nivel = 5;
   bool armada = false;
+  bool mostrada = false;  // the wait window, once the listing lasts
   // Every failure closes the wait window before the common error routine is asked.
   // The list paints once, when its rows are in: the wait window's show and legend would paint it
   // emptied (the previous listing stays on the screen till then).
@@ -199,7 +216,17 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   QPointer<QWidget> foco = QApplication::focusWidget();
   // The columns' widths taken from the rows' texts as they are made, once the list is emptied.
   std::optional<ui::AnchosColumnas> anchos;
+  // The codes of the rows made, for their stock; the font of the rows already in the selection.
+  CodigosListados codigos;
+  QFont negrita = ListView1->font();
+  negrita.setBold(true);
   const auto fin = [&] {
+    // The rows made get their stock however the listing ended (at its end, stopped, a step failed).
+    if (!filas.isEmpty()) {
+      QHash<QString, QString> existencias;
+      if (paso.intenta([&] { existencias = leeExistencias(codigos, stock); }))
+        paso.intenta([&] { ponExistencias(filas, existencias, *anchos, negrita); });
+    }
     ListView1->addTopLevelItems(filas);
     filas.clear();
     // The columns grow to the rows just listed.
@@ -207,7 +234,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     else ui::ColumnasATextos(*ListView1);
     ListView1->setUpdatesEnabled(true);
     espera.Cierra();
-    if (foco && isVisible()) {
+    if (mostrada && foco && isVisible()) {
       activateWindow();
       foco->setFocus(Qt::OtherFocusReason);
     }
@@ -239,10 +266,6 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     anchos.emplace(*ListView1);
     QElapsedTimer reloj;
     reloj.start();
-    paso([&] {
-      espera.Muestra(QStringLiteral("Cargando Articulos"), true);
-      espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
-    });
     ConsultaActual = consulta.Sentencia;
     if (RepetirUltimaConsulta) ConsultaActual = UltimaConsulta;
     armada = true;
@@ -270,25 +293,30 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       });
     }
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
-    QHash<QString, QString> existencias;
-    paso([&] { existencias = leeExistencias(rs, stock); });
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
-    // The font of the rows already in the selection.
-    QFont negrita = ListView1->font();
-    negrita.setBold(true);
-    // The wait window is repainted and lets a stop be asked at most every kCadaMs from its show (a
-    // listing done sooner shows at once, without one; its end is its closing); a stop asked is
-    // seen at the next row. A pass of events every 50 rows, each painting the form, was a fifth
-    // of a 1,000-row listing shown.
+    codigos.porUnidad = columnas.unidad >= 0;
+    codigos.codigos.reserve(qMax(0, rs.RecordCount()));
+    // The wait window shows once the listing has lasted EsperaVisibleDesdeMs (its show and close
+    // made the form inactive and active again, every widget painting anew: a fifth of a listing
+    // shown), then is repainted and lets a stop be asked at most every kCadaMs; a stop asked is
+    // seen at the next row.
     constexpr qint64 kCadaMs = 100;
     qint64 ultimoPase = 0;
     while (!rs.EOF()) {
-      agregaFila(rs, existencias, nivel, catalogo, columnas, paso, filas, *anchos, negrita);
+      agregaFila(rs, codigos, nivel, catalogo, columnas, paso, filas, *anchos, negrita);
       bool detener = false;
       bool pase = false;
       paso([&] {
         rs.MoveNext();
-        pase = !rs.EOF() && reloj.elapsed() - ultimoPase >= kCadaMs;
+        if (rs.EOF()) return;
+        const qint64 ahora = reloj.elapsed();
+        if (!mostrada) {
+          if (ahora < EsperaVisibleDesdeMs) return;
+          espera.Muestra(QStringLiteral("Cargando Articulos"), true);
+          espera.Actualiza(QStringLiteral("Buscando..Espere por favor..."));
+          mostrada = true;
+        }
+        pase = ahora - ultimoPase >= kCadaMs;
         if (pase) espera.Actualiza(detener, db::fieldText(rs, columnas.codigo).trimmed());
         // A stop asked in an earlier pass (the window's own, at its show) ends it at this row.
         else detener = espera.ventana().stopRequested();
@@ -302,37 +330,27 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   });
   fin();
 }
-// The stock of the listed articles by code, read before the rows are filled: one statement for a
+// The stock of the listed articles by code, read once the rows are made: one statement for a
 // listing of up to a thousand (one per row was most of the listing's time; each statement looks
 // its codes up again). With each row's unit in the query the balances come by unit and the row's
 // own is kept; a query without it (a database not brought up to date) joins the articles for it.
-QHash<QString, QString> FrmConsArticulos::leeExistencias(db::Recordset& rs, db::Recordset& stock) {
+QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& listados, db::Recordset& stock) {
   data::DB_Dll& base = data::gDB();
   QHash<QString, QString> existencias;
-  QStringList codigos;
-  QHash<QString, QString> unidades;
-  // The code's place found once (a query without it raises as a missing field does).
-  const int lugar = rs.fieldIndex(QStringLiteral("IdArticulo"));
-  const int lugarUnidad = rs.fieldIndex(QStringLiteral("IdUnidadArticulo"));
-  codigos.reserve(rs.RecordCount() > 0 ? rs.RecordCount() : 0);
-  for (; !rs.EOF(); rs.MoveNext()) {
-    codigos << (lugar >= 0 ? db::fieldText(rs, lugar) : db::fieldText(rs, "IdArticulo")).trimmed();
-    if (lugarUnidad >= 0) unidades.insert(codigos.constLast(), sinBlancosFinales(db::fieldText(rs, lugarUnidad)));
-  }
-  rs.MoveFirst();
+  const QStringList& codigos = listados.codigos;
   constexpr qsizetype kPorSentencia = 1000;
   for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
     const QStringList parte = codigos.mid(desde, kPorSentencia);
-    QString sql = lugarUnidad >= 0 ? SentenciaStockPorUnidad(parte) : SentenciaStock(parte);
+    QString sql = listados.porUnidad ? SentenciaStockPorUnidad(parte) : SentenciaStock(parte);
     base.AbrirRecordset(sql, stock);
     if (stock.State() != db::adStateClosed) {
       for (; !stock.EOF(); stock.MoveNext()) {
         const QString codigo = db::fieldText(stock, 0).trimmed();
         // Units compare as the server's texts do: without regard to case or trailing blanks.
-        if (lugarUnidad >= 0 &&
-            sinBlancosFinales(db::fieldText(stock, 1)).compare(unidades.value(codigo), Qt::CaseInsensitive) != 0)
+        if (listados.porUnidad &&
+            sinBlancosFinales(db::fieldText(stock, 1)).compare(listados.unidades.value(codigo), Qt::CaseInsensitive) != 0)
           continue;
-        existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(lugarUnidad >= 0 ? 2 : 1)))));
+        existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(listados.porUnidad ? 2 : 1)))));
       }
     }
     base.CierraRecordset(stock);
@@ -340,11 +358,24 @@ QHash<QString, QString> FrmConsArticulos::leeExistencias(db::Recordset& rs, db::
   return existencias;
 }
 
+// Each row's stock into its last column, before the rows go into the list; its width measured
+// with the row's other texts (the first 500 rows, as the rest).
+void FrmConsArticulos::ponExistencias(const QList<QTreeWidgetItem*>& filas, const QHash<QString, QString>& existencias,
+                                      ui::AnchosColumnas& anchos, const QFont& negrita) {
+  for (qsizetype i = 0; i < filas.size(); ++i) {
+    auto* fila = static_cast<FilaArticulo*>(filas.at(i));
+    const auto it = existencias.constFind(fila->codigo());
+    if (it == existencias.constEnd() || it->isEmpty()) continue;
+    if (i < 500) anchos.celda(10, *it, fila->marcada() ? &negrita : nullptr, false);
+    fila->ponTexto(10, *it);
+  }
+}
+
 // One row of the list from the query's current row: code, description, price (list or master,
 // with the surcharge), the descriptions the level allows, the selection's marks and quantity,
-// the last cost date and the stock. Its texts are made first and the item with all of them at
-// once.
-void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QString>& stock, int16_t nivel, bool catalogo,
+// the last cost date (the stock once the rows are made). Its texts are made first and the item
+// with all of them at once.
+void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, int16_t nivel, bool catalogo,
                                   const ColumnasLista& columnas, common::StepRunner& paso,
                                   QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos, const QFont& negrita) {
   QStringList textos(11);
@@ -356,6 +387,8 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QStrin
     codigo = (columnas.codigo >= 0 ? db::fieldText(rs, columnas.codigo) : db::fieldText(rs, "IdArticulo")).trimmed();
     elegido = ExisteEnBorrador(codigo);
     textos[0] = codigo;
+    codigos.codigos << codigo;
+    if (codigos.porUnidad) codigos.unidades.insert(codigo, sinBlancosFinales(db::fieldText(rs, columnas.unidad)));
     leida = true;
   });
   if (!leida) return;  // the row's first step was passed over
@@ -386,10 +419,6 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, const QHash<QString, QStrin
     });
   }
   paso([&] { textos[9] = db::fieldText(rs, columnas.ultimoCosto); });
-  paso([&] {
-    const auto it = stock.constFind(codigo);
-    if (it != stock.constEnd()) textos[10] = *it;
-  });
   // Columns with nothing to show stay without a text, as when each was set by itself.
   while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
   QIcon icono;

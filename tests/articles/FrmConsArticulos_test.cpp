@@ -163,7 +163,10 @@ TEST(BusquedaFiltrada, ContieneComillasYClaseIncorrecta) {
 }
 
 TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFilas) {
-  Base b;
+  // The first row listed with a balance of its own.
+  Base b(QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) "
+                        "VALUES ('%1', 'UN  ', '   1', 4)\n")
+             .arg(arttest::art("701")));
   auto& f = b.abre();
   f.SSTab2->setCurrentIndex(1);
   b.script->sent.clear();
@@ -171,7 +174,25 @@ TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFi
   EXPECT_EQ(f.SSTab2->currentIndex(), 0);
   EXPECT_TRUE(b.enviadas(t("VT_RubroTipoArtDesc")).isEmpty());
 
-  // The operator stops the listing after the first row.
+  // A listing over a few rows ends before its wait window would show: it never flashes.
+  struct CuentaVentanas : QObject {
+    int espera = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("WaitWindow")) ++espera;
+      return false;
+    }
+  } cuenta;
+  qApp->installEventFilter(&cuenta);
+  f.cargarArticulos(QString(), QString(), QString(), QString(), QString(), false, false);
+  ASSERT_EQ(f.ListView1->topLevelItemCount(), 6);
+  EXPECT_EQ(cuenta.espera, 0);
+  QHash<QString, QString> stock;
+  for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+    stock.insert(f.ListView1->topLevelItem(i)->text(0), f.ListView1->topLevelItem(i)->text(10));
+
+  // One lasting longer shows it with its stop: the operator stops it after the first row, which
+  // keeps its stock.
+  f.EsperaVisibleDesdeMs = 0;
   QMetaObject::invokeMethod(
       &f,
       [] {
@@ -180,8 +201,14 @@ TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFi
       },
       Qt::QueuedConnection);
   f.cargarArticulos(QString(), QString(), QString(), QString(), QString(), false, false);
-  EXPECT_EQ(f.ListView1->topLevelItemCount(), 1);
+  ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(cuenta.espera, 1);
+  EXPECT_EQ(helper::progreso().ventana().title(), t("Cargando Articulos"));
+  EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), t("701"));
+  EXPECT_EQ(f.ListView1->topLevelItem(0)->text(10), t("4"));
+  EXPECT_EQ(stock.value(t("701")), t("4"));
   EXPECT_FALSE(helper::progreso().ventana().isShown());
+  qApp->removeEventFilter(&cuenta);
   EXPECT_EQ(f.UltimaConsulta, f.ConsultaActual);
   b.script->sent.clear();
   f.cargarArticulos(QString(), QString(), QString(), QString(), QString(), true, true);
