@@ -65,12 +65,23 @@ void FrmConfirmaCCosto::MSFLEX_InicializaCC() {
   FgCCosto.setFixedCols(0);
   const char* titulos[] = {"Línea", "C.Costo", "Descripción", "Porcentaje", "Importe"};
   for (int c = 0; c < 5; ++c) FgCCosto.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-  const QFontMetrics fm(font());
-  auto ancho = [&](int equis) { return rt::pixelsToTwips(fm.horizontalAdvance(QString(equis, QLatin1Char('X')))); };
-  FgCCosto.setColWidth(ColLinea, ancho(6));
-  FgCCosto.setColWidth(ColCCosto, ancho(8));
-  FgCCosto.setColWidth(ColPorcentaje, ancho(10));
-  FgCCosto.setColWidth(ColImporte, ancho(10));
+  // The columns' widths in "X"s of the window's font, measured once per font: a split made
+  // unseen sets its grid up several times a save.
+  struct Medidas {
+    QString fuente;  // the font's key
+    int x6 = 0, x8 = 0, x10 = 0;
+  };
+  static Medidas medidas;
+  const QString clave = font().key();
+  if (medidas.fuente.isEmpty() || medidas.fuente != clave) {
+    const QFontMetrics fm(font());
+    auto xs = [&](int equis) { return fm.horizontalAdvance(QString(equis, QLatin1Char('X'))); };
+    medidas = Medidas{clave, xs(6), xs(8), xs(10)};
+  }
+  FgCCosto.setColWidth(ColLinea, rt::pixelsToTwips(medidas.x6));
+  FgCCosto.setColWidth(ColCCosto, rt::pixelsToTwips(medidas.x8));
+  FgCCosto.setColWidth(ColPorcentaje, rt::pixelsToTwips(medidas.x10));
+  FgCCosto.setColWidth(ColImporte, rt::pixelsToTwips(medidas.x10));
   const int grilla = VistaFgCCosto ? VistaFgCCosto->Width() : 6975;
   FgCCosto.setColWidth(ColDescripcion, std::max(0, grilla - FgCCosto.ColWidth(ColLinea) - FgCCosto.ColWidth(ColCCosto) -
                                                        2 * FgCCosto.ColWidth(ColImporte) - 400));

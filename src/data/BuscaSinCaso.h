@@ -48,6 +48,24 @@ qsizetype indiceSinCasoPar(QStringView texto, const Palabra& palabra, qsizetype 
     return texto.mid(p - ancla, n).compare(palabra, Qt::CaseInsensitive) == 0;
   };
   qsizetype p = desde;
+  // Sixteen places at a time, narrowed to bytes: a character above 0xFF becomes 0 or 0xFF,
+  // neither an ASCII letter's nor a sign's; the anchor's places come out in byte order.
+  const __m128i a8 = _mm_packus_epi16(a.valor, a.valor), b8 = _mm_packus_epi16(b.valor, b.valor);
+  const __m128i abit8 = _mm_packus_epi16(a.bit, a.bit), bbit8 = _mm_packus_epi16(b.bit, b.bit);
+  for (; p + 16 <= hasta; p += 16) {
+    const __m128i* px = reinterpret_cast<const __m128i*>(t + p);
+    const __m128i* py = reinterpret_cast<const __m128i*>(t + p + d);
+    const __m128i x = _mm_packus_epi16(_mm_loadu_si128(px), _mm_loadu_si128(px + 1));
+    const __m128i y = _mm_packus_epi16(_mm_loadu_si128(py), _mm_loadu_si128(py + 1));
+    const __m128i igual = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(x, abit8), a8),
+                                        _mm_cmpeq_epi8(_mm_or_si128(y, bbit8), b8));
+    unsigned mascara = unsigned(_mm_movemask_epi8(igual));
+    while (mascara) {
+      const int k = __builtin_ctz(mascara);
+      if (compara(p + k)) return p + k - ancla;
+      mascara &= mascara - 1;
+    }
+  }
   for (; p + 8 <= hasta; p += 8) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + p));
     const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + p + d));
@@ -71,6 +89,28 @@ qsizetype indiceSinCasoPar(QStringView texto, const Palabra& palabra, qsizetype 
 #endif
 }
 
+// Where an ASCII sign (no case) stands in a long text from `desde`, thirty-two places at a time
+// narrowed to bytes (a character above 0xFF becomes 0 or 0xFF, never the sign).
+inline qsizetype indiceDeSigno(QStringView texto, char16_t signo, qsizetype desde) {
+  const char16_t* t = texto.utf16();
+  const qsizetype m = texto.size();
+  qsizetype p = desde;
+#if defined(__SSE2__)
+  const __m128i s8 = _mm_set1_epi8(char(signo));
+  for (; p + 32 <= m; p += 32) {
+    const __m128i* q = reinterpret_cast<const __m128i*>(t + p);
+    const __m128i x0 = _mm_packus_epi16(_mm_loadu_si128(q), _mm_loadu_si128(q + 1));
+    const __m128i x1 = _mm_packus_epi16(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3));
+    const unsigned m0 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x0, s8)));
+    const unsigned m1 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x1, s8)));
+    if (m0 | m1) return p + (m0 ? __builtin_ctz(m0) : 16 + __builtin_ctz(m1));
+  }
+#endif
+  for (; p < m; ++p)
+    if (t[p] == signo) return p;
+  return -1;
+}
+
 // As texto.indexOf(palabra, 0, Qt::CaseInsensitive) answers, for a word whose character at
 // `ancla` no other character folds to (an ASCII letter but "k" and "s", or a sign): only the
 // places of that character, in its two cases, found with Qt's vectorised search, are compared.
@@ -89,7 +129,12 @@ qsizetype indiceSinCaso(QStringView texto, const Palabra& palabra, qsizetype anc
   }
   const QChar c(palabra[ancla]);
   const QChar alta = c.toUpper(), baja = c.toLower();
-  qsizetype a = texto.indexOf(alta, ancla);
+  // A sign, its one case: the batch's "@" of the administrator's mark.
+  const bool signo = texto.size() >= 4096 && alta == baja && c.unicode() > 0 && c.unicode() < 0x80;
+  const auto busca = [&](QChar x, qsizetype desde) {
+    return signo ? indiceDeSigno(texto, x.unicode(), desde) : texto.indexOf(x, desde);
+  };
+  qsizetype a = busca(alta, ancla);
   qsizetype b = alta == baja ? -1 : texto.indexOf(baja, ancla);
   while (a >= 0 || b >= 0) {
     const bool deA = b < 0 || (a >= 0 && a < b);
@@ -106,7 +151,7 @@ qsizetype indiceSinCaso(QStringView texto, const Palabra& palabra, qsizetype anc
     };
     if (puede(ancla - 1) && puede(ancla + 1) && texto.mid(inicio, n).compare(palabra, Qt::CaseInsensitive) == 0)
       return inicio;
-    if (deA) a = texto.indexOf(alta, a + 1);
+    if (deA) a = busca(alta, a + 1);
     else b = texto.indexOf(baja, b + 1);
   }
   return -1;

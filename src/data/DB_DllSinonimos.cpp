@@ -151,10 +151,13 @@ QString DB_Dll::QuitaMarcaAdmin(const QString& sql) {
   return reescribe(sql, t, std::vector<const char*>(t.size(), nullptr));
 }
 
-QString DB_Dll::SinTextos(const QString& sql) {
+namespace {
+
+// The text with each quoted text written as '', from its tokens.
+QString sinTextosDe(const QString& sql, const std::vector<Token>& tokens) {
   QString out;
   int copiado = 0;
-  for (const Token& t : tokensOf(sql)) {
+  for (const Token& t : tokens) {
     if (!esTexto(t)) continue;
     out += QStringView(sql).mid(copiado, t.pos - copiado);
     out += QLatin1String("''");
@@ -163,6 +166,10 @@ QString DB_Dll::SinTextos(const QString& sql) {
   out += QStringView(sql).mid(copiado);
   return out;
 }
+
+}  // namespace
+
+QString DB_Dll::SinTextos(const QString& sql) { return sinTextosDe(sql, tokensOf(sql)); }
 
 // The names of the list stand in the statement as words with one of the contexts around them;
 // each context is looked for from left to right, a character taken by one match not starting
@@ -173,11 +180,12 @@ QString DB_Dll::SS_TSinonimos(const QString& sql) const {
   // being read token by token (every query of the program passes here).
   if (!nombraTablaOMarca(sql)) return sql;
   if (gEsAdmin) return QuitaMarcaAdmin(sql);
-  if (SinTextos(sql).contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive) && !confidencialidad_)
+  // Read token by token once, for both questions.
+  const std::vector<Token> t = tokensOf(sql);
+  if (!confidencialidad_ && sinTextosDe(sql, t).contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive))
     return QuitaMarcaAdmin(sql);
   const bool programaDeStock = programa_.compare(programaFichaStock(), Qt::CaseInsensitive) == 0 ||
                                programa_.compare(programaInformeStock(), Qt::CaseInsensitive) == 0;
-  const std::vector<Token> t = tokensOf(sql);
   std::vector<const char*> nuevos(t.size(), nullptr);
   const int n = int(sql.size());
   auto pasada = [&](const Sinonimo& s, QChar antes, QChar despues) {

@@ -23,6 +23,7 @@ TEST(BuscaSinCaso, AnswersAsTheCaseInsensitiveSearch) {
       {u"ab_ſx _sx", u"_S", 0},
       {u"a\u212A_b", u"K_", 1},
       {u"drop table T; create table T (a int)", u"DROP", 3},
+      {u"DR\u014F\u0150 dro\u0170 drop", u"DROP", 3},  // the low bytes of "O" and "P" beyond 0xFF
       {u"cReAtE", u"CREATE", 0},
       {u"x @admin_y", u"@Admin_", 0},
       {u"@Admi", u"@Admin_", 0},

@@ -48,8 +48,9 @@ void putTextLiteral(Out& out, QStringView text) {
 
 // The amount's ten-thousandths, trailing zero decimals dropped, written from the digits at once
 // at the end of `buf`; returns where the text starts.
-char* moneyDigits(rt::Money value, char (&buf)[32]) {
-  char* p = buf + sizeof buf;
+template <class Char>
+Char* moneyDigits(rt::Money value, Char (&buf)[32]) {
+  Char* p = buf + 32;
   const int64_t raw = value.raw();
   const uint64_t v = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
   uint64_t frac = v % 10000;
@@ -61,24 +62,30 @@ char* moneyDigits(rt::Money value, char (&buf)[32]) {
       --digitos;
     }
     for (int i = 0; i < digitos; ++i) {
-      *--p = static_cast<char>('0' + frac % 10);
+      *--p = static_cast<Char>('0' + frac % 10);
       frac /= 10;
     }
     *--p = '.';
   }
   do {
-    *--p = static_cast<char>('0' + ent % 10);
+    *--p = static_cast<Char>('0' + ent % 10);
     ent /= 10;
   } while (ent != 0);
   if (raw < 0) *--p = '-';
   return p;
 }
 
-template <class Out>
-void putNumberLiteral(Out& out, rt::Money value) {
+void putNumberLiteral(QString& out, rt::Money value) {
   char buf[32];
   const char* p = moneyDigits(value, buf);
   put(out, QLatin1StringView(p, buf + sizeof buf - p));
+}
+
+// A statement's text of thousands of numbers: the digits made as its own characters.
+void putNumberLiteral(std::u16string& out, rt::Money value) {
+  char16_t buf[32];
+  const char16_t* p = moneyDigits(value, buf);
+  out.append(p, static_cast<size_t>(buf + 32 - p));
 }
 
 }  // namespace

@@ -22,10 +22,16 @@ namespace helper {
 
 namespace {
 
+// As texto.trimmed(), without its call when neither end is a blank (most cells and codes).
+QString recortado(const QString& texto) {
+  if (texto.isEmpty() || (!texto.front().isSpace() && !texto.back().isSpace())) return texto;
+  return texto.trimmed();
+}
+
 // The regional reading, 0 for a text that is not a number. Overflow still raises: a value that
 // does not fit must not turn into a plausible 0 on its way to the database.
 double leeNumero(const QString& texto) {
-  const QString t = texto.trimmed();
+  const QString t = recortado(texto);
   if (t.isEmpty()) return 0;
   try {
     return rt::CDbl(rt::Value(t));
@@ -50,7 +56,7 @@ rt::Value ClsUtiles::ValorCampo(const rt::Value& valor) const {
 }
 
 rt::Money ClsUtiles::TextoACurrency(const QString& texto) const {
-  const QString t = texto.trimmed();
+  const QString t = recortado(texto);
   if (t.isEmpty()) return rt::Money();
   try {
     return rt::CCur(rt::Value(t));
@@ -80,7 +86,7 @@ float ClsUtiles::TextoASingle(const QString& texto) const {
 int16_t ClsUtiles::TextoAInteger(const QString& texto) const { return rt::CInt(rt::Value(leeNumero(texto))); }
 
 QString ClsUtiles::AjustaCodigo(const QString& codigo, int ancho) const {
-  const QString t = codigo.trimmed();
+  const QString t = recortado(codigo);
   if (t.isEmpty()) return QString();
   if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\''))) return codigo;
   if (ancho <= 0) ancho = kAnchoCodigoPorDefecto;
