@@ -33,6 +33,21 @@ namespace {
   return -1;
 }
 
+// A number's digits from `i` on, with at most one point: their sum as a whole number and the
+// point's place in the number (-1: none); returns where the digits end.
+[[gnu::always_inline]] inline int sumDigits(const char16_t* s, int i, int n, uint64_t& sum, int& dot) {
+  sum = uint64_t(s[i] - u'0');
+  int j = i + 1;
+  for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
+  dot = -1;
+  if (j < n && s[j] == u'.') {
+    dot = j - i;
+    ++j;
+    for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
+  }
+  return j;
+}
+
 }  // namespace
 
 struct PlainInsertBatch::Head {
@@ -91,15 +106,9 @@ struct PlainInsertBatch::Stream {
       quoteInside = doubled ? 1 : 0;
     } else if (c >= u'0' && c <= u'9') {
       // Its digits are summed on the way, for the literal's value.
-      uint64_t sum = uint64_t(c - u'0');
-      int j = i + 1;
-      for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
-      int dot = -1;
-      if (j < n && s[j] == u'.') {
-        dot = j - i;
-        ++j;
-        for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
-      }
+      uint64_t sum;
+      int dot;
+      const int j = sumDigits(s, i, n, sum, dot);
       // An exponent or a hexadecimal number is the scanner's.
       if (j < n && (s[j] == u'e' || s[j] == u'E' || s[j] == u'x' || s[j] == u'X')) return false;
       type = TokType::Number;
@@ -483,15 +492,9 @@ bool PlainInsertBatch::textLiteral(int pos, int len, int doubled, size_t col, He
       if (!textLiteral(i + 1, j - i - 1, doubled ? 1 : 0, col, head, lookup)) return undo();
       i = j + 1;
     } else if (c >= u'0' && c <= u'9') {
-      uint64_t sum = uint64_t(c - u'0');
-      int j = i + 1;
-      for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
-      int dot = -1;
-      if (j < n && s[j] == u'.') {
-        dot = j - i;
-        ++j;
-        for (; j < n && s[j] >= u'0' && s[j] <= u'9'; ++j) sum = sum * 10 + uint64_t(s[j] - u'0');
-      }
+      uint64_t sum;
+      int dot;
+      const int j = sumDigits(s, i, n, sum, dot);
       Literal l;
       if (!readNumber(i, j - i, true, sum, dot, l)) return undo();
       literals_.push_back(l);
