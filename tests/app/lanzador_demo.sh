@@ -79,18 +79,7 @@ printf '[Puertos]\r\nCOM4=/dev/ttyUSB0\r\n' >"$casa/Puertos.ini"
 printf '[PROPIEDADES]\r\nCommPort=4\r\nUSABALANZA=NO\r\n' >"$casa/Balanza.ini"
 cp "$casa/Puertos.ini" "$casa/Puertos.ini.antes"
 cp "$casa/Balanza.ini" "$casa/Balanza.ini.antes"
-/usr/bin/python3 -c '
-import socket, sys, time
-s = []
-for p in (2525, 2121, 18443):
-    t = socket.socket()
-    try:
-        t.bind(("127.0.0.1", p)); t.listen(1); s.append(t)
-    except OSError:
-        pass  # taken already: just as well
-print("listo", flush=True)
-time.sleep(600)
-' >"$casa/ocupa.txt" &
+/usr/bin/python3 "$raiz/tests/app/ocupa_puertos.py" 2525 2121 18443 >"$casa/ocupa.txt" &
 ocupa=$!
 until grep -q listo "$casa/ocupa.txt"; do kill -0 "$ocupa" || falla "no se pudieron ocupar los puertos"; sleep 0.05; done
 cat >"$casa/programa.sh" <<'EOF'

@@ -63,16 +63,7 @@ c.execute("CREATE TABLE TA_CONFIGURACION (Clave TEXT, Valor TEXT)")
 c.executemany("INSERT INTO TA_CONFIGURACION VALUES (?, ?)", [("email_puerto", "2525"), ("WSAA_URL", "https://127.0.0.1:18443/wsaa")])
 c.commit()' "$casa/ventas-demo.db"
 
-/usr/bin/python3 -c '
-import socket, time
-t = socket.socket()
-try:
-    t.bind(("127.0.0.1", 2525)); t.listen(1)
-except OSError:
-    pass  # taken already: just as well
-print("listo", flush=True)
-time.sleep(600)
-' >"$casa/ocupa.txt" &
+/usr/bin/python3 "$raiz/tests/app/ocupa_puertos.py" 2525 >"$casa/ocupa.txt" &
 ocupa=$!
 until grep -q listo "$casa/ocupa.txt"; do kill -0 "$ocupa" || falla "no se pudo ocupar el puerto"; sleep 0.05; done
 
