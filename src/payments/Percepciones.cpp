@@ -12,6 +12,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "totals/TotalesEntorno.h"
+#include "totals/clsTotales.h"
 
 #include <QLineEdit>
 
@@ -68,8 +69,8 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
 
   const Money neto = importeCampo(QStringLiteral("NetoGravado"));
   const Money base = neto + importeCampo(QStringLiteral("ImpuestoInt")) + importeCampo(QStringLiteral("ITC"));
-  // The minimums are in pesos: a voucher in another currency is held against them at its rate.
-  const Money netoEnPesos = pCotizacion > Money() ? neto * pCotizacion : neto;
+  // The minimums are in pesos.
+  const Money netoEnPesos = totals::NetoEnPesos(neto, pCotizacion);
 
   if (!rt::Trim(pIdPercepIVA).isEmpty()) {
     Percepcion fila;

@@ -31,6 +31,10 @@ namespace totals {
 
 class clsTotales;
 
+// A voucher's net as the perception minimums (in pesos) are held against it: at the voucher's
+// rate when it is in another currency (a rate of 0 or less converts nothing).
+rt::Money NetoEnPesos(rt::Money neto, rt::Money cotizacion);
+
 // What the passes over the line grids collect in one totalling.
 struct RunningTotals {
   rt::Money vatTotal;          // VAT of every line

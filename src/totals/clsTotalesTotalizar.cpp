@@ -44,6 +44,8 @@ std::optional<double> tasaProvincial(const QString& texto) {
 
 }  // namespace
 
+Money NetoEnPesos(Money neto, Money cotizacion) { return cotizacion > Money() ? neto * cotizacion : neto; }
+
 void clsTotales::percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
                               const QString& IdPercIVA, const QString& Sucursal) {
   bool variasTasas = false;
@@ -61,11 +63,7 @@ void clsTotales::percepciones(RunningTotals& t, rt::StepRunner& paso, const QStr
   if (mEsProveedores) return;
 
   Money minimo;  // the minimum in force: set by each row read
-  // The minimums are in pesos: a voucher in another currency is held against them at its rate
-  // (a rate of 0 or less converts nothing).
-  const auto bajoElMinimo = [&] {
-    return (mCotizacion > Money() ? t.taxedNet * mCotizacion : t.taxedNet).abs() <= minimo.abs();
-  };
+  const auto bajoElMinimo = [&] { return NetoEnPesos(t.taxedNet, mCotizacion).abs() <= minimo.abs(); };
   const double A = gAlicIVA;
   // Set when the VAT perception took the taxes out of a final price: the gross-income one then
   // takes both perceptions out together.
