@@ -323,6 +323,8 @@ void SqliteEngine::close() {
   if (!db_) return;
   clearStatementCache();
   tables_.clear();
+  identitiesRead_ = false;
+  identities_.clear();
   lastType_ = {};
   conversions_.clear();
   shapes_.clear();

@@ -157,6 +157,10 @@ class SqliteEngine final : public Engine {
   void addErrors(int code, Errors& errors);
   void addErrors(int code, const QString& message, Errors& errors);
   const TableInfo& tableInfo(const QString& table);
+  // The text an INSERT's bound form is prepared from, and the identity column of a table that a
+  // trigger numbers (SqliteIdentity.cpp).
+  QString preparedInsert(const QString& bound);
+  const QString& identityColumn(const QString& table);
   void clearStatementCache();
   void evictOldest();
   // True when the schema had changed (the caches are then emptied).
@@ -189,6 +193,8 @@ class SqliteEngine final : public Engine {
   bool doomed_ = false;  // SQLite undid the open transaction after a failure
   ColumnTypeLookup lookup_;
   QHash<QString, TableInfo> tables_;
+  bool identitiesRead_ = false;
+  QHash<QString, QString> identities_;  // table in lower case -> the column its trigger numbers
   // The last column whose type the conversion asked for: an IN list asks again for each value.
   struct TipoVisto {
     QString table, column, type;

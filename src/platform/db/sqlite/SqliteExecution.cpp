@@ -1391,7 +1391,7 @@ bool SqliteEngine::runPlainInsert(const PlainInsertBatch::Item& item, ExecResult
     auto hit = cache_.find(plainKey_);
     if (hit == cache_.end()) {
       sqlite3_stmt* stmt = nullptr;
-      const QByteArray utf8 = plainKey_.toUtf8();
+      const QByteArray utf8 = preparedInsert(plainKey_).toUtf8();
       if (sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
           SQLITE_OK) {
         plainStatement_ = nullptr;
@@ -1546,7 +1546,8 @@ bool SqliteEngine::run(const QString& original, const QList<rt::Value>* params, 
 
   const QStringView keyword = firstKeyword(text);
   bool ddl = changesSchema(keyword);
-  const QByteArray utf8 = text.toUtf8();
+  // An INSERT's bound form is prepared as the plain batches prepare it.
+  const QByteArray utf8 = (params && is(keyword, "INSERT") ? preparedInsert(text) : text).toUtf8();
   const char* sql = utf8.constData();
   const char* end = sql + utf8.size();
   bool first = true;

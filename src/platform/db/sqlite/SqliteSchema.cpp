@@ -77,6 +77,8 @@ void SqliteEngine::clearStatementCache() {
 
 void SqliteEngine::invalidateSchemaCache() {
   tables_.clear();
+  identitiesRead_ = false;
+  identities_.clear();
   lastType_ = {};
   conversions_.clear();
   shapes_.clear();

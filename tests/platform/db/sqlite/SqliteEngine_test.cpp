@@ -1,6 +1,7 @@
 #include "platform/db/DbFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "platform/db/sqlite/SqliteEngine.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/db/sqlite/TSqlDialect.h"
 #include "platform/runtime/Conversions.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <time.h>
 
 #include <optional>
@@ -545,6 +547,104 @@ TEST(SqliteEngineSchema, AnIdentityAddedToATableWithRowsNumbersOldAndNewRows) {
   EXPECT_EQ(affected, 3);
   EXPECT_EQ(ids(), (QStringList{"1:00000001", "2:00000002", "3:00000003", "4:00000001", "5:00000002", "6:00000003"}));
   EXPECT_EQ(db.count(QStringLiteral("T_CPTE WHERE TC = 'NC' AND Id > 3")), 3);
+}
+
+// A row that names no identity column is numbered as it goes in (the trigger then rewrites no
+// row) and stored as the trigger would have numbered it: the same rowids, numbers, types and
+// values as in a twin table whose trigger still numbers every row (another trigger names its
+// column, so nothing may tell the two apart there), whichever way the row comes (a save's batch,
+// bound values, the conversion), in an emptied table, after its last rows went, past the largest
+// rowid; a row that names the column, several rows at once, a table keyed by its rowid or with a
+// trigger before its rows go in are left to the trigger.
+TEST(SqliteEngineSchema, AnIdentityNumberedAtTheInsertIsStoredAsItsTriggerNumbersIt) {
+  const QString columnas = QStringLiteral(" (TC varchar(4) NOT NULL, NUMERO varchar(8) NULL, IMPORTE money NULL, FECHA datetime NULL)\n");
+  testsupport::TestDatabase db(QString(), QStringLiteral("CREATE TABLE T_RAPIDA") + columnas + QStringLiteral("CREATE TABLE T_GEMELA") +
+                                              columnas + QStringLiteral("CREATE TABLE T_ANTES") + columnas +
+                                              QStringLiteral("CREATE TABLE T_CLAVE (K INTEGER PRIMARY KEY, TC varchar(4) NULL)\n"
+                                                             "CREATE TABLE T_VISTOS (N int NULL)\n"));
+  db::SchemaLoader::applySchemaText(db.connection(),
+                                    QStringLiteral("ALTER TABLE T_RAPIDA ADD Id int IDENTITY(1,1) NOT NULL\nGO\n"
+                                                   "ALTER TABLE T_GEMELA ADD Num int IDENTITY(1,1) NOT NULL\nGO\n"
+                                                   "ALTER TABLE T_ANTES ADD Otro int IDENTITY(1,1) NOT NULL\nGO\n"
+                                                   "ALTER TABLE T_CLAVE ADD Nro int IDENTITY(1,1) NOT NULL\nGO\n"),
+                                    QStringLiteral("identidad.sql"));
+  db::Connection& c = db.connection();
+  sqlite3* h = static_cast<db::sqlite::SqliteEngine*>(c.engine())->handle();
+  // Written straight into the file, as another program would: the engine sees the schema change.
+  ASSERT_EQ(sqlite3_exec(h,
+                         "CREATE TRIGGER T_GEMELA_vista AFTER INSERT ON T_GEMELA BEGIN "
+                         "INSERT INTO T_VISTOS (N) SELECT 0 WHERE NEW.Num = -1; END;"
+                         "CREATE TRIGGER T_ANTES_antes BEFORE INSERT ON T_ANTES BEGIN "
+                         "INSERT INTO T_VISTOS (N) SELECT 0 WHERE 0; END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  // The rows a text wrote into a table, by their number of changes (the trigger's rewrite is one).
+  const auto changes = [&](const QString& text, const QString& tabla, const QList<rt::Value>& valores = {}) {
+    QString t = text;
+    t.replace(QLatin1String("T_X"), tabla);
+    const int64_t antes = sqlite3_total_changes64(h);
+    const bool bien = valores.isEmpty() ? c.tryExecute(t) : c.tryExecuteBound(t, valores);
+    EXPECT_TRUE(bien) << t.toStdString() << c.errors().summary().toStdString();
+    return sqlite3_total_changes64(h) - antes;
+  };
+  const auto filas = [&](const QString& tabla, const QString& id) {
+    QStringList r;
+    auto rs = c.Execute(QStringLiteral("SELECT rowid AS R, typeof(%1) || ':' || quote(%1) || '|' || quote(TC) || '|' || "
+                                       "quote(NUMERO) || '|' || typeof(IMPORTE) || quote(IMPORTE) || '|' || quote(FECHA) AS F "
+                                       "FROM %2 ORDER BY rowid")
+                            .arg(id, tabla));
+    for (; !rs->EOF(); rs->MoveNext())
+      r << rt::toText(rs->value(QStringLiteral("R"))) + u'=' + rt::toText(rs->value(QStringLiteral("F")));
+    return r;
+  };
+  struct Caso {
+    const char* que;
+    const char* texto;
+    QList<rt::Value> valores;
+    int rapida;  // the changes in T_RAPIDA (T_GEMELA: its rows and one rewrite each)
+    int filas;
+  };
+  const QList<Caso> casos = {
+      {"a save's batch",
+       "BEGIN TRANSACTION\nINSERT INTO T_X (TC,NUMERO,IMPORTE,FECHA) VALUES ('FC','00000001',1.5,'15/03/2024')\n"
+       "INSERT INTO T_X (TC,NUMERO,IMPORTE,FECHA) VALUES ('FC','00000002',-2,'')\nCOMMIT TRANSACTION",
+       {}, 2, 2},
+      {"bound values", "INSERT INTO T_X (TC, NUMERO, IMPORTE) VALUES (?, ?, ?)", {rt::Value(QStringLiteral("NC")), rt::Value(QStringLiteral("7")), rt::Value(3.25)}, 1, 1},
+      {"converted", "DELETE FROM T_X WHERE 1 = 0\nINSERT INTO [T_X] (TC, NUMERO) VALUES (N'ND', '8')", {}, 1, 1},
+      {"after its last rows went", "DELETE FROM T_X WHERE NUMERO IN ('7', '8')\nINSERT INTO T_X (TC) VALUES ('FC')", {}, 3, 1},
+      {"its number named", "INSERT INTO T_X (TC, ID_DE_T_X) VALUES ('FC', 40)", {}, 1, 1},
+      {"several rows at once", "INSERT INTO T_X (TC, NUMERO) VALUES ('FC', 'a'), ('FC', 'b')", {}, 4, 2},
+      {"an emptied table", "DELETE FROM T_X\nINSERT INTO T_X (TC, NUMERO) VALUES ('FC', 'c')", {}, 7, 1},
+      {"past the largest rowid",
+       "INSERT INTO T_X (rowid, TC) VALUES (9223372036854775807, 'FC')\nINSERT INTO T_X (TC, NUMERO) VALUES ('FC', 'azar')", {}, 4, 2},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    QString rapida = QString::fromUtf8(caso.texto), gemela = rapida;
+    rapida.replace(QLatin1String("ID_DE_T_X"), QLatin1String("Id"));
+    gemela.replace(QLatin1String("ID_DE_T_X"), QLatin1String("Num"));
+    const int64_t enRapida = changes(rapida, QStringLiteral("T_RAPIDA"), caso.valores);
+    const int64_t enGemela = changes(gemela, QStringLiteral("T_GEMELA"), caso.valores);
+    const bool nombrado = rapida.contains(QLatin1String("Id)")) || rapida.contains(QLatin1String("), ("));
+    EXPECT_EQ(enRapida, caso.rapida);
+    EXPECT_EQ(enGemela, caso.rapida + (nombrado || QByteArray(caso.que).startsWith("past") ? 0 : caso.filas));
+    QStringList a = filas(QStringLiteral("T_RAPIDA"), QStringLiteral("Id")), b = filas(QStringLiteral("T_GEMELA"), QStringLiteral("Num"));
+    if (QByteArray(caso.que).startsWith("past")) {
+      // Past the largest rowid SQLite picks a free one of its own in each table: numbered by it.
+      EXPECT_EQ(db.count(QStringLiteral("T_RAPIDA WHERE Id = rowid")), 3);
+      const auto azar = [](const QString& f) { return f.contains(QLatin1String("'azar'")); };
+      a.removeIf(azar);
+      b.removeIf(azar);
+    }
+    EXPECT_EQ(a, b);
+  }
+  EXPECT_EQ(db.count(QStringLiteral("T_VISTOS")), 0);
+  // Left to the trigger: one rewrite a row.
+  EXPECT_EQ(changes(QStringLiteral("INSERT INTO T_X (TC) VALUES ('FC')"), QStringLiteral("T_ANTES")), 2);
+  EXPECT_EQ(changes(QStringLiteral("INSERT INTO T_X (TC) VALUES ('FC')"), QStringLiteral("T_CLAVE")), 2);
+  EXPECT_EQ(changes(QStringLiteral("INSERT INTO T_X (K, TC) VALUES (9, 'FC')"), QStringLiteral("T_CLAVE")), 2);
+  EXPECT_EQ(filas(QStringLiteral("T_ANTES"), QStringLiteral("Otro")).size(), 1);
+  EXPECT_EQ(db.count(QStringLiteral("T_CLAVE WHERE Nro = K")), 2);
 }
 
 // Reads that share one read transaction see what was written before them: by this connection,
