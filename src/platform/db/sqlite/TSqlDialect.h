@@ -116,7 +116,7 @@ class PlainInsertBatch {
     double real = 0;
   };
   struct Item {
-    Statement::Kind kind = Statement::Kind::Plain;  // Begin, Commit, or Plain (an INSERT)
+    Statement::Kind kind = Statement::Kind::Plain;  // Begin, Commit, or Plain (an INSERT or UPDATE)
     int bound = 0;                                  // the INSERT's bound text in boundTexts()
     int boundLength = 0;
     int firstLiteral = 0;
@@ -151,6 +151,7 @@ class PlainInsertBatch {
   bool readRowFast(Stream& in, Head& head, const ColumnTypeLookup& lookup, size_t& written);
   void keepBound(Item& item, size_t written);
   bool readTransaction(Stream& in);
+  bool readUpdate(Stream& in, const ColumnTypeLookup& lookup);
   Head* headFor(const ColumnTypeLookup& lookup);
   Head* knownHeadAt(int pos);
   [[gnu::noinline]] void growText(size_t size);
@@ -166,6 +167,8 @@ class PlainInsertBatch {
   QString stored_;        // the stored form of the date literal being read
   std::vector<tsql::Token> head_;  // the tokens of the INSERT head being read
   std::vector<std::shared_ptr<Head>> heads_;
+  QString updateText_, updateShape_;  // the UPDATE being read, and its shape
+  std::vector<std::pair<QString, bool>> updateShapes_;  // shapes seen: whether the conversion writes them so
 };
 
 // Converts a schema file in the server dialect (CREATE TABLE / INDEX / VIEW, ...) into SQLite

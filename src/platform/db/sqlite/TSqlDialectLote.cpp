@@ -166,12 +166,26 @@ bool splitsHere(const Token& t) {
 
 bool startsNext(const Token& t) {
   return t.type == TokType::Semicolon ||
-         (t.type == TokType::Word && (t.kw == K_INSERT || t.kw == K_BEGIN || t.kw == K_COMMIT));
+         (t.type == TokType::Word && (t.kw == K_INSERT || t.kw == K_UPDATE || t.kw == K_BEGIN || t.kw == K_COMMIT));
+}
+
+// A table's or column's name in a plain UPDATE: a bracketed name or a word that is no keyword
+// of a statement or of the language.
+bool plainName(const Token& t) {
+  return t.type == TokType::Bracket ||
+         (t.type == TokType::Word && !kwReserved(t.kw) && !isStatementKeyword(t.kw) && !splitsHere(t));
+}
+
+bool comparison(QStringView op) {
+  return op == u"=" || op == u"<>" || op == u"!=" || op == u"<" || op == u">" || op == u"<=" || op == u">=";
 }
 
 }  // namespace
 
-void PlainInsertBatch::forget() { heads_.clear(); }
+void PlainInsertBatch::forget() {
+  heads_.clear();
+  updateShapes_.clear();
+}
 
 QStringView PlainInsertBatch::chars(const Literal& l) const {
   return l.kind == Literal::Date ? QStringView(dates_).mid(l.pos, l.len) : src_.mid(l.pos, l.len);
@@ -223,6 +237,7 @@ bool PlainInsertBatch::readPrefix(const QString& batch, const ColumnTypeLookup& 
     bool ok = false;
     const bool insert = in.isWord(K_INSERT);
     if (insert) ok = readInsert(in, lookup);
+    else if (in.isWord(K_UPDATE)) ok = readUpdate(in, lookup);
     else if (in.isWord(K_BEGIN) || in.isWord(K_COMMIT)) ok = readTransaction(in);
     else if (in.t.type == TokType::Word && isStatementKeyword(in.t.kw)) return stop();
     else return false;
@@ -628,6 +643,124 @@ bool PlainInsertBatch::textLiteral(int pos, int len, int doubled, size_t col, He
   item.literalCount = int(literals_.size()) - item.firstLiteral;
   if (item.literalCount == 0 || item.literalCount > 999) return false;
   keepBound(item, written);
+  return true;
+}
+
+// UPDATE t SET c = v[, ...] WHERE c op v [AND ...], each condition also as (c IS NULL OR c op v),
+// each v a quoted text, a number (a sign before it) or, set, NULL, blanks alone between the
+// words: the statement as the conversion writes it, a text stored into or compared with a date
+// column in the stored form. A shape (the statement with its values left out) serves once the
+// conversion of its first statement gave that same text; any other UPDATE is left to the
+// conversion, from its start.
+bool PlainInsertBatch::readUpdate(Stream& in, const ColumnTypeLookup& lookup) {
+  const int start = in.t.pos;
+  QString& out = updateText_;
+  QString& shape = updateShape_;
+  out.resize(0);
+  shape.resize(0);
+  int end = start;
+  // A value stands in the shape as the mark of its kind (a text, a date, a number).
+  const auto put = [&](QStringView text, char16_t mark) {
+    if (in.t.sp && !out.isEmpty()) {
+      out += u' ';
+      shape += u' ';
+    }
+    out += text;
+    if (mark) shape += QChar(mark);
+    else shape += text;
+  };
+  const auto blanksBefore = [&] {
+    for (int k = end; k < in.t.pos; ++k)
+      if (src_[k] != u' ' && src_[k] != u'\t' && src_[k] != u'\r' && src_[k] != u'\n') return false;
+    return true;
+  };
+  // A token taken: only blanks between it and the one before.
+  const auto take = [&](char16_t mark = 0) {
+    if (!blanksBefore()) return false;
+    put(src_.mid(in.t.pos, in.t.len), mark);
+    end = in.t.pos + in.t.len;
+    in.next();
+    return true;
+  };
+  const auto op = [&](bool any) {
+    return in.is(TokType::Op) && (any ? comparison(src_.mid(in.t.pos, in.t.len)) : src_.mid(in.t.pos, in.t.len) == u"=");
+  };
+  QString table;
+  // A value for `column`: a text of a date column in its stored form.
+  const auto value = [&](QStringView column, bool nullable) {
+    if (in.is(TokType::String)) {
+      const QStringView body = src_.mid(in.t.pos + 1, in.t.len - 2);
+      const QString name = column.front() == u'[' ? column.mid(1, column.size() - 2).toString() : column.toString();
+      if (Converter(*batch_, head_, lookup, false).dateColumn(table, name)) {
+        if (!Converter::storedDate(body, stored_)) return false;  // the conversion reports it
+        if (!stored_.isEmpty()) {
+          if (!blanksBefore()) return false;
+          put(QString(u'\'' + stored_ + u'\''), 0xE001);
+          end = in.t.pos + in.t.len;
+          in.next();
+          return true;
+        }
+      }
+      return take(0xE000);
+    }
+    if (in.is(TokType::Op) && in.t.len == 1 && (src_[in.t.pos] == u'-' || src_[in.t.pos] == u'+') && !take())
+      return false;
+    // A number by the type the server gives it (digits alone within an int, or more).
+    if (in.is(TokType::Number)) {
+      const QStringView digits = src_.mid(in.t.pos, in.t.len);
+      bool whole = digits.size() <= 9;
+      for (QChar d : digits) whole = whole && d.isDigit();
+      return take(whole ? 0xE002 : 0xE003);
+    }
+    return nullable && in.isWord(K_NULL) && take();
+  };
+  if (!take() || !plainName(in.t)) return false;
+  table = in.t.type == TokType::Bracket ? src_.mid(in.t.pos + 1, in.t.len - 2).toString() : src_.mid(in.t.pos, in.t.len).toString();
+  if (!take() || !in.isWord(K_SET) || !take()) return false;
+  for (;;) {
+    if (!plainName(in.t)) return false;
+    const QStringView column = src_.mid(in.t.pos, in.t.len);
+    if (!take() || !op(false) || !take() || !value(column, true)) return false;
+    if (!in.is(TokType::Comma)) break;
+    if (!take()) return false;
+  }
+  if (!in.isWord(K_WHERE) || !take()) return false;
+  for (;;) {
+    const bool grouped = in.is(TokType::LParen);
+    if (grouped) {
+      // (c IS NULL OR c op v)
+      if (!take() || !plainName(in.t)) return false;
+      const QStringView column = src_.mid(in.t.pos, in.t.len);
+      if (!take() || !in.isWord(K_IS) || !take() || !in.isWord(K_NULL) || !take() || !in.isWord(K_OR) || !take() ||
+          !plainName(in.t) || src_.mid(in.t.pos, in.t.len) != column || !take() || !op(true) || !take() ||
+          !value(column, false) || !in.is(TokType::RParen) || !take())
+        return false;
+    } else {
+      if (!plainName(in.t)) return false;
+      const QStringView column = src_.mid(in.t.pos, in.t.len);
+      if (!take() || !op(true) || !take() || !value(column, false)) return false;
+    }
+    if (!in.isWord(K_AND)) break;
+    if (!take()) return false;
+  }
+  if (in.more && !startsNext(in.t) && !(in.t.type == TokType::Word && isStatementKeyword(in.t.kw))) return false;
+  // The conversion of the shape's first statement: its own text, nothing bound.
+  auto known = std::find_if(updateShapes_.begin(), updateShapes_.end(), [&](const auto& s) { return s.first == shape; });
+  if (known == updateShapes_.end()) {
+    const Conversion alone = convertBatch(src_.mid(start, end - start).toString(), lookup);
+    const bool same = alone.ok && alone.statements.size() == 1 && alone.statements.first().kind == Statement::Kind::Plain &&
+                      alone.statements.first().values.isEmpty() && alone.statements.first().text == out;
+    if (updateShapes_.size() >= 32) updateShapes_.clear();
+    updateShapes_.emplace_back(shape, same);
+    known = updateShapes_.end() - 1;
+  }
+  if (!known->second) return false;
+  Item item;
+  item.firstLiteral = int(literals_.size());
+  item.bound = int(bound_.size());
+  item.boundLength = int(out.size());
+  bound_.append(reinterpret_cast<const char16_t*>(out.utf16()), size_t(out.size()));
+  items_.push_back(item);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/DbFixture.h"
 
 #include "platform/db/SchemaLoader.h"
+#include "platform/db/Trace.h"
 #include "platform/db/sqlite/SqliteEngine.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/db/sqlite/TSqlDialect.h"
@@ -645,6 +646,51 @@ TEST(SqliteEngineSchema, AnIdentityNumberedAtTheInsertIsStoredAsItsTriggerNumber
   EXPECT_EQ(changes(QStringLiteral("INSERT INTO T_X (K, TC) VALUES (9, 'FC')"), QStringLiteral("T_CLAVE")), 2);
   EXPECT_EQ(filas(QStringLiteral("T_ANTES"), QStringLiteral("Otro")).size(), 1);
   EXPECT_EQ(db.count(QStringLiteral("T_CLAVE WHERE Nro = K")), 2);
+}
+
+// A save's batch whose UPDATEs are read with its INSERTs runs as its conversion does (the trace
+// takes the conversion): the same rows, rows affected, errors and transaction left open, with an
+// UPDATE that fails alone mid-batch (stopping the batch, or going on as the server does) and
+// with one whose batch does not convert.
+TEST(SqliteEngineStatements, ABatchWithItsUpdatesReadRunsAsItsConversion) {
+  testsupport::TestDatabase db(QStringLiteral("INSERT INTO T_SERIE (CODIGO, ULTIMO) VALUES ('FC', 4)\n"),
+                               QStringLiteral("CREATE TABLE T_SERIE (CODIGO varchar(4) NOT NULL, ULTIMO int NULL)\n"
+                                              "CREATE TABLE T_FILA (TC varchar(4) NOT NULL, NUMERO int NULL, FECHA datetime NULL)\n"));
+  db::Connection& c = db.connection();
+  const QString filas = QStringLiteral(
+      "INSERT INTO T_FILA (TC, NUMERO, FECHA) VALUES ('FC', 5, '15/03/2024')\n%1\n"
+      "INSERT INTO T_FILA (TC, NUMERO) VALUES ('FC', 6)\n");
+  const QStringList updates = {
+      QStringLiteral("UPDATE T_SERIE SET ULTIMO = 6 WHERE CODIGO = 'FC' AND (ULTIMO IS NULL OR ULTIMO < 6)"),
+      QStringLiteral("UPDATE T_SERIE SET CODIGO = NULL WHERE CODIGO = 'FC'"),
+      QStringLiteral("UPDATE T_FILA SET FECHA = '31/02/2024' WHERE TC = 'FC'"),
+  };
+  const auto corre = [&](const QString& lote, db::BatchErrors modo) {
+    c.setBatchErrors(modo);
+    long afectadas = 0;
+    const bool bien = c.tryExecute(lote, &afectadas);
+    QStringList r{bien ? "bien" : "mal", QString::number(afectadas), c.errors().summary(),
+                  QString::number(c.engine()->transactionCount())};
+    auto rs = c.Execute(QStringLiteral("SELECT (SELECT group_concat(TC || NUMERO || COALESCE(FECHA, '-'), ',') FROM T_FILA) "
+                                       "|| '/' || (SELECT group_concat(CODIGO || ULTIMO) FROM T_SERIE) AS F"));
+    r << rt::toText(rs->value(QStringLiteral("F")));
+    if (c.engine()->transactionCount() > 0) c.tryExecute(QStringLiteral("ROLLBACK TRANSACTION"));
+    c.setBatchErrors(db::BatchErrors::StopAtFirst);
+    return r;
+  };
+  // A shape read once, then by its shape.
+  for (const QString& update : QStringList{updates.first()} + updates) {
+    for (db::BatchErrors modo : {db::BatchErrors::StopAtFirst, db::BatchErrors::GoOnAsServer}) {
+      SCOPED_TRACE(update.toStdString() + (modo == db::BatchErrors::StopAtFirst ? " / stops" : " / goes on"));
+      const QString lote = QStringLiteral("BEGIN TRANSACTION\n") + filas.arg(update);
+      const QStringList leido = corre(lote, modo);
+      db::trace::setEnabled(true);
+      const QStringList convertido = corre(lote, modo);
+      db::trace::setEnabled(false);
+      EXPECT_EQ(leido.join(u'|').toStdString(), convertido.join(u'|').toStdString());
+    }
+  }
+  EXPECT_EQ(db.count(QStringLiteral("T_FILA")), 0);
 }
 
 // Reads that share one read transaction see what was written before them: by this connection,

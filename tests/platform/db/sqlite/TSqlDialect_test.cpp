@@ -522,7 +522,7 @@ TEST(TSqlDialectPlainBatches, InsertsInFrontAndTheRestConvertedAloneGiveTheWhole
        "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 2"},
       {"semicolons and statement words inside quotes",
        "INSERT INTO V_MV_CPTE (TC, OBSERVACIONES) VALUES ('FA', 'a; UPDATE x; b');UPDATE V_MV_CPTE SET "
-       "OBSERVACIONES = ';DELETE' WHERE TC = 'FA';;INSERT INTO V_MV_CPTE (TC) VALUES ('FB')",
+       "OBSERVACIONES = ';DELETE' + 'x' WHERE TC = 'FA';;INSERT INTO V_MV_CPTE (TC) VALUES ('FB')",
        "UPDATE V_MV_CPTE SET OBSERVACIONES"},
       {"brackets and comments before the rest",
        "INSERT INTO [V_MV_CPTE] ([TC]) VALUES ('FA') /* UPDATE [x] /* 'nested */ */ -- DELETE\r\n"
@@ -621,6 +621,80 @@ TEST(TSqlDialectPlainBatches, InsertsInFrontAndTheRestConvertedAloneGiveTheWhole
       } else {
         same(parts[i], expected[i], i);
       }
+    }
+  }
+}
+
+// The UPDATEs among a save's INSERTs (its number series moved on) are read as the conversion
+// writes them: the whole batch comes as its conversion runs it, an UPDATE as its converted text
+// with nothing bound. Another UPDATE, or one the conversion writes otherwise, is left to the
+// conversion from its start; one that does not convert fails as the whole batch does.
+TEST(TSqlDialectPlainBatches, UpdatesReadAsTheConversionWritesThem) {
+  struct Case {
+    const char* what;
+    const char* update;
+    bool read;
+  };
+  const Case cases[] = {
+      {"the numbering",
+       "UPDATE V_MV_CPTE SET MES_OPERATIVO = 5 WHERE TC = 'FC  ' AND MES_OPERATIVO = 1 AND (MES_OPERATIVO IS NULL OR "
+       "MES_OPERATIVO < 5)",
+       true},
+      {"its shape again with other values",
+       "UPDATE V_MV_CPTE SET MES_OPERATIVO = 6 WHERE TC = 'FB  ' AND MES_OPERATIVO = 2 AND (MES_OPERATIVO IS NULL OR "
+       "MES_OPERATIVO < 6)",
+       true},
+      {"dates set and compared, a sign, NULL, brackets, line breaks, a doubled quote",
+       "UPDATE [V_MV_CPTE] SET [FECHA] = '15/03/2024', IMPORTE = -12.5,\r\n  OBSERVACIONES = NULL WHERE FECHA <= "
+       "'2024-03-16T10:00:00' AND TC <> 'x''y'",
+       true},
+      {"a date column's text that is no date", "UPDATE V_MV_CPTE SET FECHA = 'sin fecha' WHERE TC = 'FA'", true},
+      // Left to the conversion.
+      {"a number against a text column", "UPDATE V_MV_CPTE SET IMPORTE = 1 WHERE TC = 1", false},
+      {"no WHERE", "UPDATE V_MV_CPTE SET IMPORTE = 1", false},
+      {"an OR", "UPDATE V_MV_CPTE SET IMPORTE = 1 WHERE TC = 'a' OR TC = 'b'", false},
+      {"an expression", "UPDATE V_MV_CPTE SET IMPORTE = IMPORTE + 1 WHERE TC = 'a'", false},
+      {"a comment", "UPDATE V_MV_CPTE SET IMPORTE = 1 /* x */ WHERE TC = 'a'", false},
+      {"an N text", "UPDATE V_MV_CPTE SET TC = N'a' WHERE TC = 'b'", false},
+      {"a FROM", "UPDATE V_MV_CPTE SET IMPORTE = 1 FROM V_MV_CPTE WHERE TC = 'a'", false},
+      {"an owner", "UPDATE dbo.V_MV_CPTE SET IMPORTE = 1 WHERE TC = 'a'", false},
+      {"a condition the other way round", "UPDATE V_MV_CPTE SET IMPORTE = 1 WHERE (MES_OPERATIVO < 5 OR MES_OPERATIVO IS NULL)",
+       false},
+      // Not converted: the whole batch fails.
+      {"a date that is none", "UPDATE V_MV_CPTE SET FECHA = '31/02/2024' WHERE TC = 'a'", false},
+  };
+  db::sqlite::PlainInsertBatch reader;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString batch = QStringLiteral("BEGIN TRANSACTION\nINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FA', 1)\n") +
+                          QString::fromUtf8(c.update) +
+                          QStringLiteral("\nINSERT INTO V_MV_CPTE (TC, IMPORTE) VALUES ('FB', 2)\nCOMMIT TRANSACTION");
+    ASSERT_TRUE(reader.readPrefix(batch, kLookup));
+    const Conversion whole = convertBatch(batch, kLookup);
+    if (!c.read) {
+      ASSERT_GE(reader.rest(), 0);
+      const QString restText = batch.mid(reader.rest()).trimmed();
+      EXPECT_TRUE(restText.startsWith(QString::fromUtf8(c.update))) << restText.toStdString();
+      EXPECT_EQ(convertBatch(restText, kLookup).ok, whole.ok);
+      continue;
+    }
+    EXPECT_LT(reader.rest(), 0);
+    ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+    QList<Statement> expected;
+    for (const Statement& st : whole.statements)
+      if (st.kind != Kind::Noop) expected << st;
+    ASSERT_EQ(reader.items().size(), size_t(expected.size()));
+    for (size_t i = 0; i < reader.items().size(); ++i) {
+      const auto& item = reader.items()[i];
+      const Statement& st = expected[qsizetype(i)];
+      EXPECT_EQ(int(item.kind), int(st.kind)) << i;
+      if (item.kind != Kind::Plain) continue;
+      QList<rt::Value> values;
+      for (int k = 0; k < item.literalCount; ++k) values << reader.value(reader.literals(item)[k]);
+      // An UPDATE runs its converted text as it stands; an INSERT its bound form.
+      EXPECT_EQ(reader.boundText(item).toString().toStdString(),
+                (st.values.isEmpty() ? st.text : st.boundText).toStdString()) << i;
+      EXPECT_EQ(values, st.values) << i;
     }
   }
 }
