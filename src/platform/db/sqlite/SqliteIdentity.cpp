@@ -1,8 +1,8 @@
 // The server's IDENTITY columns as the schema conversion writes them for a column added later
 // (ALTER TABLE ... ADD col int IDENTITY): an INTEGER column and a trigger that numbers each new
 // row without a value from its rowid, after the row is in. That rewrites every row once more:
-// an INSERT of one row that does not name the column is prepared with the column and the rowid
-// given the number SQLite would give the row, and the trigger finds it numbered.
+// an INSERT of one row that does not name the column is prepared with the column given the
+// rowid SQLite gives the row, and the trigger finds it numbered.
 #include "platform/db/sqlite/SqliteEngine.h"
 
 #include "platform/db/TSqlTokenizer.h"
@@ -98,10 +98,10 @@ const QString& SqliteEngine::identityColumn(const QString& table) {
 }
 
 // "INSERT INTO t (a, b) VALUES (?, ?)" as prepared: for a table of identityColumn(), one row that
-// names neither the column nor the rowid gets both as the table's last rowid + 1, which is the
-// rowid SQLite gives a new row of a table without a rowid column of its own (1 when empty); past
-// the largest rowid there is both are NULL, and SQLite and the trigger number the row as they
-// would. Any other text stands as it is.
+// names neither the column nor the rowid gets the column as the table's last rowid + 1 (1 when
+// empty), read in the statement after SQLite took the new row's rowid the same way and before
+// the row goes in: the rowid itself. Past the largest rowid there is (SQLite then picks one at
+// random) it is NULL, and the trigger numbers the row as before. Any other text stands as it is.
 QString SqliteEngine::preparedInsert(const QString& bound) {
   using tsql::TokType;
   tsql::Scanner scanner(bound);
@@ -135,11 +135,11 @@ QString SqliteEngine::preparedInsert(const QString& bound) {
                                         "THEN MAX(rowid) + 1 END FROM ") +
                          tableText.toString() + u')';
   QString out;
-  out.reserve(bound.size() + column.size() + 2 * number.size() + 16);
+  out.reserve(bound.size() + column.size() + number.size() + 8);
   out += QStringView(bound).left(columnsEnd);
-  out += QStringLiteral(", [") + QString(column).replace(u']', QLatin1String("]]")) + QStringLiteral("], rowid");
+  out += QStringLiteral(", [") + QString(column).replace(u']', QLatin1String("]]")) + u']';
   out += QStringView(bound).mid(columnsEnd, rowEnd - columnsEnd);
-  out += QStringLiteral(", ") + number + QStringLiteral(", ") + number;
+  out += QStringLiteral(", ") + number;
   out += QStringView(bound).mid(rowEnd);
   return out;
 }
