@@ -701,7 +701,9 @@ bool PlainInsertBatch::readUpdate(Stream& in, const ColumnTypeLookup& lookup) {
           return true;
         }
       }
-      return take(0xE000);
+      // A text kept as written: one a date column would read as a date (or a blank one) has a
+      // mark of its own, so that its shape serves it only where the conversion kept such a text.
+      return take(body.trimmed().isEmpty() || looksLikeDate(body) ? 0xE004 : 0xE000);
     }
     if (in.is(TokType::Op) && in.t.len == 1 && (src_[in.t.pos] == u'-' || src_[in.t.pos] == u'+') && !take())
       return false;

@@ -649,6 +649,10 @@ TEST(TSqlDialectPlainBatches, UpdatesReadAsTheConversionWritesThem) {
        "'2024-03-16T10:00:00' AND TC <> 'x''y'",
        true},
       {"a date column's text that is no date", "UPDATE V_MV_CPTE SET FECHA = 'sin fecha' WHERE TC = 'FA'", true},
+      {"a text column's text, then one that looks like a date, then a blank one",
+       "UPDATE V_MV_CPTE SET OBSERVACIONES = 'nota' WHERE TC = 'FA'", true},
+      {"a text column's text that looks like a date", "UPDATE V_MV_CPTE SET OBSERVACIONES = '15/03/2024' WHERE TC = 'FA'", true},
+      {"a text column's blank text", "UPDATE V_MV_CPTE SET OBSERVACIONES = '' WHERE TC = 'FA'", true},
       // Left to the conversion.
       {"a number against a text column", "UPDATE V_MV_CPTE SET IMPORTE = 1 WHERE TC = 1", false},
       {"no WHERE", "UPDATE V_MV_CPTE SET IMPORTE = 1", false},
