@@ -150,35 +150,66 @@ struct FrmConsArticulos::ColumnasLista {
 };
 
 // The codes of the rows listed, as they are made, for their stock read once the rows are in; with
-// each row's unit when the query carries it.
+// each row's unit when the query carries it. Also the selection's articles (the codes in its grid,
+// without regard to case, with the quantity of the first line of each), read once per listing.
 struct FrmConsArticulos::CodigosListados {
   QStringList codigos;
-  QHash<QString, QString> unidades;
+  QStringList unidades;             // by row, when porUnidad
+  QHash<QString, qsizetype> lugar;  // a code's first row
+  QList<qsizetype> siguiente;       // the next row of the same code, -1 after the last
   bool porUnidad = false;
+  QHash<QString, QString> elegidos;
+
+  void agrega(const QString& codigo, QString unidad) {
+    const qsizetype fila = codigos.size();
+    codigos << codigo;
+    if (porUnidad) unidades << std::move(unidad);
+    siguiente << -1;
+    const auto it = lugar.constFind(codigo);
+    if (it == lugar.constEnd()) {
+      lugar.insert(codigo, fila);
+      return;
+    }
+    qsizetype i = *it;
+    while (siguiente.at(i) >= 0) i = siguiente.at(i);
+    siguiente[i] = fila;
+  }
 };
 
 void FrmConsArticulos::Encolumnar(int16_t Nivel) {
   Q_UNUSED(Nivel);  // every level shows the same headers
   common::StepRunner paso(QStringLiteral("Encolumnar"));
   paso.ejecuta([&] {
-    paso([&] {
-      ListView1->clear();
-      ListView1->setColumnCount(11);
-      ListView1->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QString(),
-                                  QStringLiteral("Precio ") + campo(QStringLiteral("CLASE")), QStringLiteral("Marca"),
-                                  QStringLiteral("Rubro"), QStringLiteral("Familia"), QStringLiteral("Proveedor"),
-                                  QStringLiteral("Cantidad seleccionada "), QStringLiteral("Fh Ultimo Costo"),
-                                  QStringLiteral("Stock")});
-    });
+    paso([&] { VaciaLista(); });
     paso([&] { AjustaColumnasLista(); });
   });
 }
 
+// The list emptied under its captions; a caption already shown is not set again (the header
+// would be laid out and painted anew for the same texts).
+void FrmConsArticulos::VaciaLista() {
+  ListView1->clear();
+  if (ListView1->columnCount() != 11) ListView1->setColumnCount(11);
+  const QStringList titulos{QStringLiteral("Código"), QStringLiteral("Descripción"), QString(),
+                            QStringLiteral("Precio ") + campo(QStringLiteral("CLASE")), QStringLiteral("Marca"),
+                            QStringLiteral("Rubro"), QStringLiteral("Familia"), QStringLiteral("Proveedor"),
+                            QStringLiteral("Cantidad seleccionada "), QStringLiteral("Fh Ultimo Costo"),
+                            QStringLiteral("Stock")};
+  const QTreeWidgetItem* cabecera = ListView1->headerItem();
+  for (int c = 0; c < titulos.size(); ++c) {
+    if (cabecera && cabecera->text(c) == titulos.at(c)) continue;
+    ListView1->setHeaderLabels(titulos);
+    return;
+  }
+}
+
+int FrmConsArticulos::AnchoDisenado(int columna) const {
+  return columna >= 0 && columna < 11 ? static_cast<int>(SSTab2->width() * kAnchos[columna]) : 0;
+}
+
 void FrmConsArticulos::AjustaColumnasLista() {
   rt::pasaPorAlto<rt::TodaFalla>([&] {
-    const int ancho = SSTab2->width();
-    for (int c = 0; c < 11 && c < ListView1->columnCount(); ++c)
-      ListView1->setColumnWidth(c, static_cast<int>(ancho * kAnchos[c]));
+    for (int c = 0; c < 11 && c < ListView1->columnCount(); ++c) ListView1->setColumnWidth(c, AnchoDisenado(c));
     ui::ColumnasATextos(*ListView1);
   });
 }
@@ -203,9 +234,11 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   // Every failure closes the wait window before the common error routine is asked.
   // The list paints once, when its rows are in: the wait window's show and legend would paint it
   // emptied (the previous listing stays on the screen till then).
-  ListView1->setUpdatesEnabled(false);
+  // Only its rows: its frame, header and scroll bars paint only when they change.
+  QWidget* filasVistas = ListView1->viewport();
+  filasVistas->setUpdatesEnabled(false);
   common::StepRunner paso(QStringLiteral("CargarArticulos"), 18, [&](const rt::RuntimeError& e, int b, const QString& n) {
-    ListView1->setUpdatesEnabled(true);
+    filasVistas->setUpdatesEnabled(true);
     espera.Cierra();
     return common::ManejaError(e, b, n);
   });
@@ -223,16 +256,20 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   const auto fin = [&] {
     // The rows made get their stock however the listing ended (at its end, stopped, a step failed).
     if (!filas.isEmpty()) {
-      QHash<QString, QString> existencias;
+      QStringList existencias;
       if (paso.intenta([&] { existencias = leeExistencias(codigos, stock); }))
         paso.intenta([&] { ponExistencias(filas, existencias, *anchos, negrita); });
     }
     ListView1->addTopLevelItems(filas);
     filas.clear();
-    // The columns grow to the rows just listed.
-    if (anchos) anchos->aplica();
-    else ui::ColumnasATextos(*ListView1);
-    ListView1->setUpdatesEnabled(true);
+    // The columns from their designed widths to the rows just listed, each resized once.
+    if (anchos) {
+      for (int c = 0; c < 11; ++c) anchos->desde(c, AnchoDisenado(c));
+      anchos->aplica();
+    } else {
+      ui::ColumnasATextos(*ListView1);
+    }
+    filasVistas->setUpdatesEnabled(true);
     espera.Cierra();
     if (mostrada && foco && isVisible()) {
       activateWindow();
@@ -262,7 +299,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     paso([&] { consulta = ArmaConsulta(pedido); });
     Where = consulta.Where;
     nivel = static_cast<int16_t>(consulta.Nivel);
-    paso([&] { Encolumnar(nivel); });
+    paso([&] { VaciaLista(); });
     anchos.emplace(*ListView1);
     QElapsedTimer reloj;
     reloj.start();
@@ -295,7 +332,18 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
     codigos.porUnidad = columnas.unidad >= 0;
-    codigos.codigos.reserve(qMax(0, rs.RecordCount()));
+    const qsizetype filasConsulta = qMax(0, rs.RecordCount());
+    codigos.codigos.reserve(filasConsulta);
+    codigos.siguiente.reserve(filasConsulta);
+    codigos.lugar.reserve(filasConsulta);
+    if (codigos.porUnidad) codigos.unidades.reserve(filasConsulta);
+    // The selection's lines once, not once per listed row (its first line of a code gives the quantity).
+    paso([&] {
+      for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
+        const QString clave = MSFlexGrid2.TextMatrix(r, 0).trimmed().toCaseFolded();
+        if (!codigos.elegidos.contains(clave)) codigos.elegidos.insert(clave, MSFlexGrid2.TextMatrix(r, 8));
+      }
+    });
     // The wait window shows once the listing has lasted EsperaVisibleDesdeMs (its show and close
     // made the form inactive and active again, every widget painting anew: a fifth of a listing
     // shown), then is repainted and lets a stop be asked at most every kCadaMs; a stop asked is
@@ -334,10 +382,10 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
 // listing of up to a thousand (one per row was most of the listing's time; each statement looks
 // its codes up again). With each row's unit in the query the balances come by unit and the row's
 // own is kept; a query without it (a database not brought up to date) joins the articles for it.
-QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& listados, db::Recordset& stock) {
+QStringList FrmConsArticulos::leeExistencias(const CodigosListados& listados, db::Recordset& stock) {
   data::DB_Dll& base = data::gDB();
-  QHash<QString, QString> existencias;
   const QStringList& codigos = listados.codigos;
+  QStringList existencias(codigos.size());  // by row
   constexpr qsizetype kPorSentencia = 1000;
   for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
     const QStringList parte = codigos.mid(desde, kPorSentencia);
@@ -345,12 +393,17 @@ QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& 
     base.AbrirRecordset(sql, stock);
     if (stock.State() != db::adStateClosed) {
       for (; !stock.EOF(); stock.MoveNext()) {
-        const QString codigo = db::fieldText(stock, 0).trimmed();
-        // Units compare as the server's texts do: without regard to case or trailing blanks.
-        if (listados.porUnidad &&
-            sinBlancosFinales(db::fieldText(stock, 1)).compare(listados.unidades.value(codigo), Qt::CaseInsensitive) != 0)
-          continue;
-        existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(listados.porUnidad ? 2 : 1)))));
+        const auto lugar = listados.lugar.constFind(db::fieldText(stock, 0).trimmed());
+        if (lugar == listados.lugar.constEnd()) continue;
+        QString existencia;
+        for (qsizetype fila = *lugar; fila >= 0; fila = listados.siguiente.at(fila)) {
+          // Units compare as the server's texts do: without regard to case or trailing blanks.
+          if (listados.porUnidad &&
+              sinBlancosFinales(db::fieldText(stock, 1)).compare(listados.unidades.at(fila), Qt::CaseInsensitive) != 0)
+            continue;
+          if (existencia.isNull()) existencia = rt::CStr(rt::Value(rt::toMoney(stock.value(listados.porUnidad ? 2 : 1))));
+          existencias[fila] = existencia;
+        }
       }
     }
     base.CierraRecordset(stock);
@@ -360,14 +413,14 @@ QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& 
 
 // Each row's stock into its last column, before the rows go into the list; its width measured
 // with the row's other texts (the first 500 rows, as the rest).
-void FrmConsArticulos::ponExistencias(const QList<QTreeWidgetItem*>& filas, const QHash<QString, QString>& existencias,
+void FrmConsArticulos::ponExistencias(const QList<QTreeWidgetItem*>& filas, const QStringList& existencias,
                                       ui::AnchosColumnas& anchos, const QFont& negrita) {
-  for (qsizetype i = 0; i < filas.size(); ++i) {
+  for (qsizetype i = 0; i < filas.size() && i < existencias.size(); ++i) {
+    const QString& existencia = existencias.at(i);
+    if (existencia.isEmpty()) continue;
     auto* fila = static_cast<FilaArticulo*>(filas.at(i));
-    const auto it = existencias.constFind(fila->codigo());
-    if (it == existencias.constEnd() || it->isEmpty()) continue;
-    if (i < 500) anchos.celda(10, *it, fila->marcada() ? &negrita : nullptr, false);
-    fila->ponTexto(10, *it);
+    if (i < 500) anchos.celda(10, existencia, fila->marcada() ? &negrita : nullptr, false);
+    fila->ponTexto(10, existencia);
   }
 }
 
@@ -381,14 +434,15 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
   QStringList textos(11);
   QString codigo;
   bool elegido = false;
+  QHash<QString, QString>::const_iterator elegida;
   bool leida = false;
   paso([&] {
     // A query without the code raises as a missing field does.
     codigo = (columnas.codigo >= 0 ? db::fieldText(rs, columnas.codigo) : db::fieldText(rs, "IdArticulo")).trimmed();
-    elegido = ExisteEnBorrador(codigo);
+    elegida = codigos.elegidos.isEmpty() ? codigos.elegidos.constEnd() : codigos.elegidos.constFind(codigo.toCaseFolded());
+    elegido = elegida != codigos.elegidos.constEnd();
     textos[0] = codigo;
-    codigos.codigos << codigo;
-    if (codigos.porUnidad) codigos.unidades.insert(codigo, sinBlancosFinales(db::fieldText(rs, columnas.unidad)));
+    codigos.agrega(codigo, codigos.porUnidad ? sinBlancosFinales(db::fieldText(rs, columnas.unidad)) : QString());
     leida = true;
   });
   if (!leida) return;  // the row's first step was passed over
@@ -409,15 +463,7 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
     if (nivel > 3) textos[6] = ColumnasLista::par(rs, columnas.familia);
     if (nivel > 4) textos[7] = ColumnasLista::par(rs, columnas.proveedor);
   });
-  if (elegido) {
-    paso([&] {
-      for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
-        if (MSFlexGrid2.TextMatrix(r, 0).trimmed().compare(codigo, Qt::CaseInsensitive) != 0) continue;
-        textos[8] = MSFlexGrid2.TextMatrix(r, 8);
-        break;
-      }
-    });
-  }
+  if (elegido) textos[8] = *elegida;
   paso([&] { textos[9] = db::fieldText(rs, columnas.ultimoCosto); });
   // Columns with nothing to show stay without a text, as when each was set by itself.
   while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();

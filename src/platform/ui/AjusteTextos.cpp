@@ -369,6 +369,7 @@ struct AnchosColumnas::Datos {
   int margen;
   int icono = -1;  // the icon's width, taken at the first icon (the list's icon size is set by then)
   std::vector<int> necesita;
+  std::vector<int> desde;  // -1: none given
   int filas = 0;
   // The font of the last cell given its own (a selected row's bold), measured with its metrics.
   QFont fuente;
@@ -409,16 +410,28 @@ void AnchosColumnas::fila(const QStringList& textos, const QFont* fuente, bool c
   if (textos.isEmpty() && conIcono) celda(0, QString(), fuente, true);
 }
 
+void AnchosColumnas::desde(int columna, int ancho) {
+  if (columna < 0) return;
+  if (columna >= int(d->desde.size())) d->desde.resize(columna + 1, -1);
+  d->desde[columna] = std::max(0, ancho);
+}
+
 void AnchosColumnas::aplica() {
   QTreeView& v = d->vista;
   const QAbstractItemModel* m = v.model();
   QHeaderView* h = v.header();
   if (!m || !h) return;
   for (int c = 0; c < m->columnCount(); ++c) {
-    if (v.isColumnHidden(c) || h->sectionSize(c) == 0) continue;
+    if (v.isColumnHidden(c)) continue;
+    const int inicial = c < int(d->desde.size()) ? d->desde[c] : -1;
+    if (inicial == 0 || (inicial < 0 && h->sectionSize(c) == 0)) {
+      if (inicial == 0 && h->sectionSize(c) != 0) h->resizeSection(c, 0);
+      continue;
+    }
     int necesita = h->isHidden() ? 0 : h->sectionSizeHint(c);
     if (c < int(d->necesita.size())) necesita = std::max(necesita, d->necesita[c]);
-    if (necesita <= h->sectionSize(c)) continue;
+    necesita = std::max(necesita, inicial);
+    if (necesita == h->sectionSize(c) || (inicial < 0 && necesita < h->sectionSize(c))) continue;
     // A stretched last column keeps the width left in the view, however short for its texts.
     if (h->stretchLastSection() && h->logicalIndex(h->count() - 1) == c) h->setStretchLastSection(false);
     h->resizeSection(c, necesita);

@@ -57,6 +57,9 @@ class AnchosColumnas {
   void fila(const QStringList& textos, const QFont* fuente, bool conIcono);
   // One cell, for a measure walking cells.
   void celda(int columna, const QString& texto, const QFont* fuente, bool conIcono);
+  // The width a column starts from (its designed one): `aplica` sets it to the larger of that,
+  // its caption and its texts, narrower too, in one resize (0 keeps it hidden).
+  void desde(int columna, int ancho);
   void aplica();
 
  private:
