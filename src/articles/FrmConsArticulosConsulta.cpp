@@ -32,7 +32,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <array>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace articles {
@@ -56,29 +58,36 @@ QString sinBlancosFinales(const QString& t) {
   return t.left(n);
 }
 
-// A row of the result list. Its texts are kept once, as made, and its marks (an article of the
-// selection: bold, dark blue after the code; its icon) are answered by role for every column,
-// not stored cell by cell; a font, colour or icon set on it later takes their place.
+// A row of the result list. Its texts are kept once, as made, one after the other in a single
+// text (a listing of a thousand rows made and freed eleven thousand texts less), and its marks
+// (an article of the selection: bold, dark blue after the code; its icon) are answered by role
+// for every column, not stored cell by cell; a font, colour or icon set on it later takes their
+// place.
 class FilaArticulo final : public QTreeWidgetItem {
  public:
-  FilaArticulo(QStringList textos, QIcon icono, const QFont* negrita)
-      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)) {
+  static constexpr int kColumnas = 11;
+  using Fines = std::array<int, kColumnas>;
+
+  // `fines[c]`: where cell c ends in `textos`; `columnas`: the cells it has (the last with a text).
+  FilaArticulo(QString textos, const Fines& fines, int columnas, QIcon icono, const QFont* negrita)
+      : QTreeWidgetItem(UserType), textos_(std::move(textos)), fines_(fines), columnas_(columnas), icono_(std::move(icono)) {
     if (negrita) negrita_ = *negrita;
   }
 
-  QString codigo() const { return textos_.value(0); }
+  QStringView texto(int columna) const {
+    if (columna < 0 || columna >= columnas_) return {};
+    const int desde = columna > 0 ? fines_[columna - 1] : 0;
+    return QStringView(textos_).mid(desde, fines_[columna] - desde);
+  }
   bool marcada() const { return negrita_.has_value(); }
   // A text set before the row is in a list: nothing to tell a view yet.
-  void ponTexto(int columna, QString texto) {
-    if (columna >= textos_.size()) textos_.resize(columna + 1);
-    textos_[columna] = std::move(texto);
-  }
+  void ponTexto(int columna, const QString& texto) { reemplaza(columna, texto); }
 
   QVariant data(int columna, int rol) const override {
     switch (rol) {
       case Qt::DisplayRole:
       case Qt::EditRole:
-        return columna >= 0 && columna < textos_.size() ? QVariant(textos_.at(columna)) : QVariant();
+        return columna >= 0 && columna < columnas_ ? QVariant(texto(columna).toString()) : QVariant();
       case Qt::FontRole:
       case Qt::ForegroundRole:
       case Qt::DecorationRole: {
@@ -95,19 +104,36 @@ class FilaArticulo final : public QTreeWidgetItem {
   }
 
   void setData(int columna, int rol, const QVariant& valor) override {
-    if (columna < 0 || (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
+    if (columna < 0 || columna >= kColumnas || (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
       QTreeWidgetItem::setData(columna, rol, valor);
       return;
     }
-    if (columna >= textos_.size()) textos_.resize(columna + 1);
     const QString texto = valor.toString();
-    if (textos_.at(columna) == texto) return;
-    textos_[columna] = texto;
+    if (columna < columnas_ && this->texto(columna) == texto) return;
+    reemplaza(columna, texto);
     emitDataChanged();
   }
 
+  // As a list item compares its texts (in the locale's order), without making them again.
+  bool operator<(const QTreeWidgetItem& otra) const override {
+    if (otra.type() != UserType) return QTreeWidgetItem::operator<(otra);
+    const int columna = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return QString::localeAwareCompare(texto(columna), static_cast<const FilaArticulo&>(otra).texto(columna)) < 0;
+  }
+
  private:
-  QStringList textos_;
+  void reemplaza(int columna, const QString& texto) {
+    if (columna < 0 || columna >= kColumnas) return;
+    for (; columnas_ <= columna; ++columnas_) fines_[columnas_] = columnas_ > 0 ? fines_[columnas_ - 1] : 0;
+    const int desde = columna > 0 ? fines_[columna - 1] : 0;
+    const int largo = fines_[columna] - desde;
+    textos_.replace(desde, largo, texto);
+    for (int c = columna; c < columnas_; ++c) fines_[c] += int(texto.size()) - largo;
+  }
+
+  QString textos_;
+  Fines fines_;
+  int columnas_;
   QIcon icono_;
   std::optional<QFont> negrita_;  // a row of the selection
 };
@@ -137,10 +163,6 @@ struct FrmConsArticulos::ColumnasLista {
   }
   const rt::Value& valorConIva(const db::Recordset& rs) const {
     return conIva >= 0 ? rs.value(conIva) : rs.value(QStringLiteral("ConIva"));
-  }
-  // "code-description" of a pair of columns.
-  static QString par(const db::Recordset& rs, std::pair<int, int> p) {
-    return db::fieldText(rs, p.first) + QLatin1Char('-') + db::fieldText(rs, p.second);
   }
 
   bool conLista;
@@ -426,12 +448,19 @@ void FrmConsArticulos::ponExistencias(const QList<QTreeWidgetItem*>& filas, cons
 
 // One row of the list from the query's current row: code, description, price (list or master,
 // with the surcharge), the descriptions the level allows, the selection's marks and quantity,
-// the last cost date (the stock once the rows are made). Its texts are made first and the item
-// with all of them at once.
+// the last cost date (the stock once the rows are made). Its cells are written one after the
+// other into the row's one text (each step writes its cell whole or not at all), and the item
+// made with all of them at once.
 void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, int16_t nivel, bool catalogo,
                                   const ColumnasLista& columnas, common::StepRunner& paso,
                                   QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos, const QFont& negrita) {
-  QStringList textos(11);
+  QString fila;
+  fila.reserve(176);
+  FilaArticulo::Fines fines{};
+  int cerradas = 0;
+  const auto cierra = [&](int columna) {
+    for (; cerradas <= columna; ++cerradas) fines[cerradas] = int(fila.size());
+  };
   QString codigo;
   bool elegido = false;
   QHash<QString, QString>::const_iterator elegida;
@@ -441,32 +470,50 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
     codigo = (columnas.codigo >= 0 ? db::fieldText(rs, columnas.codigo) : db::fieldText(rs, "IdArticulo")).trimmed();
     elegida = codigos.elegidos.isEmpty() ? codigos.elegidos.constEnd() : codigos.elegidos.constFind(codigo.toCaseFolded());
     elegido = elegida != codigos.elegidos.constEnd();
-    textos[0] = codigo;
     codigos.agrega(codigo, codigos.porUnidad ? sinBlancosFinales(db::fieldText(rs, columnas.unidad)) : QString());
+    fila += codigo;
     leida = true;
   });
   if (!leida) return;  // the row's first step was passed over
+  cierra(0);
   paso([&] {
-    textos[1] = db::fieldText(rs, columnas.descripcion).trimmed() + QStringLiteral(" (") +
-                db::fieldText(rs, columnas.presentacion).trimmed() + QStringLiteral(")");
+    const QString descripcion = db::fieldText(rs, columnas.descripcion);
+    const QString presentacion = db::fieldText(rs, columnas.presentacion);
+    fila += QStringView(descripcion).trimmed();
+    fila += u" (";
+    fila += QStringView(presentacion).trimmed();
+    fila += u')';
   });
+  cierra(2);
   paso([&] {
     const rt::Value& v = columnas.valorPrecio(rs);
     const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
-    QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
-    if (columnas.conLista && rt::toBool(columnas.valorConIva(rs))) t += QStringLiteral(" c/iva");
-    textos[3] = std::move(t);
+    const QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
+    const bool conIva = columnas.conLista && rt::toBool(columnas.valorConIva(rs));
+    fila += t;
+    if (conIva) fila += u" c/iva";
   });
+  cierra(3);
   paso([&] {
-    if (nivel > 1) textos[4] = ColumnasLista::par(rs, columnas.tipo);
-    if (nivel > 2) textos[5] = ColumnasLista::par(rs, columnas.rubro);
-    if (nivel > 3) textos[6] = ColumnasLista::par(rs, columnas.familia);
-    if (nivel > 4) textos[7] = ColumnasLista::par(rs, columnas.proveedor);
+    // "code-description" of the pairs the level allows.
+    const std::pair<int, int> pares[4] = {columnas.tipo, columnas.rubro, columnas.familia, columnas.proveedor};
+    for (int n = 0; n < 4 && nivel > n + 1; ++n) {
+      const QString id = db::fieldText(rs, pares[n].first);
+      const QString nombre = db::fieldText(rs, pares[n].second);
+      fila += id;
+      fila += u'-';
+      fila += nombre;
+      cierra(4 + n);
+    }
   });
-  if (elegido) textos[8] = *elegida;
-  paso([&] { textos[9] = db::fieldText(rs, columnas.ultimoCosto); });
+  cierra(7);
+  if (elegido) fila += *elegida;
+  cierra(8);
+  paso([&] { fila += db::fieldText(rs, columnas.ultimoCosto); });
+  cierra(9);
   // Columns with nothing to show stay without a text, as when each was set by itself.
-  while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
+  int conTexto = 10;
+  while (conTexto > 0 && fines[conTexto - 1] == (conTexto > 1 ? fines[conTexto - 2] : 0)) --conTexto;
   QIcon icono;
   bool conIcono = true;
   if (catalogo) {
@@ -476,8 +523,13 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
   } else {
     icono = ImageList1.value(elegido ? 3 : 4);
   }
-  anchos.fila(textos, elegido ? &negrita : nullptr, conIcono);
-  filas << new FilaArticulo(std::move(textos), std::move(icono), elegido ? &negrita : nullptr);
+  std::array<QStringView, FilaArticulo::kColumnas> celdas;
+  for (int c = 0; c < conTexto; ++c) {
+    const int desde = c > 0 ? fines[c - 1] : 0;
+    celdas[c] = QStringView(fila).mid(desde, fines[c] - desde);
+  }
+  anchos.fila(std::span<const QStringView>(celdas.data(), size_t(conTexto)), elegido ? &negrita : nullptr, conIcono);
+  filas << new FilaArticulo(std::move(fila), fines, conTexto, std::move(icono), elegido ? &negrita : nullptr);
 }
 
 void FrmConsArticulos::CmdBuscar_Click() {

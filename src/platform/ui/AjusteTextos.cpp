@@ -55,7 +55,7 @@ int anchoCelda(const QFontMetrics& fm, const QString& t) {
 class AnchosCeldas {
  public:
   explicit AnchosCeldas(const QFont& f) : fm_(f), fmf_(f) { avances_.fill(-1); }  // -1: not measured yet
-  int ancho(const QString& t) {
+  int ancho(QStringView t) {
     qreal suma = 0;
     qreal mayor = 0;
     for (const QChar c : t) {
@@ -65,7 +65,7 @@ class AnchosCeldas {
         suma = 0;
         continue;
       }
-      if (u >= avances_.size() || u < 0x20) return anchoCelda(fm_, t);
+      if (u >= avances_.size() || u < 0x20) return anchoCelda(fm_, t.toString());
       qreal& a = avances_[u];
       if (a < 0) a = fmf_.horizontalAdvance(c);
       suma += a;
@@ -379,7 +379,7 @@ struct AnchosColumnas::Datos {
 AnchosColumnas::AnchosColumnas(QTreeView& v) : d(std::make_unique<Datos>(v)) {}
 AnchosColumnas::~AnchosColumnas() = default;
 
-void AnchosColumnas::celda(int columna, const QString& texto, const QFont* fuente, bool conIcono) {
+void AnchosColumnas::celda(int columna, QStringView texto, const QFont* fuente, bool conIcono) {
   if (columna < 0) return;
   if (columna >= int(d->necesita.size())) d->necesita.resize(columna + 1, 0);
   int ancho = 0;
@@ -389,7 +389,7 @@ void AnchosColumnas::celda(int columna, const QString& texto, const QFont* fuent
         d->fuente = *fuente;
         d->medidas.emplace(*fuente);
       }
-      ancho = anchoCelda(*d->medidas, texto) + d->margen;
+      ancho = anchoCelda(*d->medidas, texto.toString()) + d->margen;
     } else {
       ancho = d->celdas.ancho(texto) + d->margen;
     }
@@ -408,6 +408,12 @@ void AnchosColumnas::fila(const QStringList& textos, const QFont* fuente, bool c
   if (d->filas++ >= 500) return;
   for (int c = 0; c < textos.size(); ++c) celda(c, textos[c], fuente, conIcono && c == 0);
   if (textos.isEmpty() && conIcono) celda(0, QString(), fuente, true);
+}
+
+void AnchosColumnas::fila(std::span<const QStringView> textos, const QFont* fuente, bool conIcono) {
+  if (d->filas++ >= 500) return;
+  for (size_t c = 0; c < textos.size(); ++c) celda(int(c), textos[c], fuente, conIcono && c == 0);
+  if (textos.empty() && conIcono) celda(0, QStringView(), fuente, true);
 }
 
 void AnchosColumnas::desde(int columna, int ancho) {
