@@ -292,6 +292,9 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
       ui::ColumnasATextos(*ListView1);
     }
     filasVistas->setUpdatesEnabled(true);
+    // Laid out now, shown: left to its paint, the layout moves its header and scroll bars, and the
+    // list painted once with its rows paints whole again at the next pass.
+    if (ListView1->isVisible()) ListView1->doItemsLayout();
     espera.Cierra();
     if (mostrada && foco && isVisible()) {
       activateWindow();
