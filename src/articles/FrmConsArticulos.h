@@ -320,6 +320,7 @@ class FrmConsArticulos : public QWidget {
   void iconos();
   struct ColumnasLista;
   struct CodigosListados;
+  void preparaCodigos(CodigosListados& codigos, qsizetype filas);
   QStringList leeExistencias(const CodigosListados& codigos, db::Recordset& stock);
   void ponExistencias(const QList<QTreeWidgetItem*>& filas, const QStringList& existencias,
                       ui::AnchosColumnas& anchos, const QFont& negrita);

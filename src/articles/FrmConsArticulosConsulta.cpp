@@ -357,18 +357,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
     codigos.porUnidad = columnas.unidad >= 0;
-    const qsizetype filasConsulta = qMax(0, rs.RecordCount());
-    codigos.codigos.reserve(filasConsulta);
-    codigos.siguiente.reserve(filasConsulta);
-    codigos.lugar.reserve(filasConsulta);
-    if (codigos.porUnidad) codigos.unidades.reserve(filasConsulta);
-    // The selection's lines once, not once per listed row (its first line of a code gives the quantity).
-    paso([&] {
-      for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
-        const QString clave = MSFlexGrid2.TextMatrix(r, 0).trimmed().toCaseFolded();
-        if (!codigos.elegidos.contains(clave)) codigos.elegidos.insert(clave, MSFlexGrid2.TextMatrix(r, 8));
-      }
-    });
+    paso([&] { preparaCodigos(codigos, qMax(0, rs.RecordCount())); });
     // The wait window shows once the listing has lasted EsperaVisibleDesdeMs (its show and close
     // made the form inactive and active again, every widget painting anew: a fifth of a listing
     // shown), then is repainted and lets a stop be asked at most every kCadaMs; a stop asked is
@@ -403,6 +392,19 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   });
   fin();
 }
+// Room for the listing's codes, and the selection's lines read once, not once per listed row (the
+// first line of a code gives its quantity).
+void FrmConsArticulos::preparaCodigos(CodigosListados& codigos, qsizetype filas) {
+  codigos.codigos.reserve(filas);
+  codigos.siguiente.reserve(filas);
+  codigos.lugar.reserve(filas);
+  if (codigos.porUnidad) codigos.unidades.reserve(filas);
+  for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
+    const QString clave = MSFlexGrid2.TextMatrix(r, 0).trimmed().toCaseFolded();
+    if (!codigos.elegidos.contains(clave)) codigos.elegidos.insert(clave, MSFlexGrid2.TextMatrix(r, 8));
+  }
+}
+
 // The stock of the listed articles by code, read once the rows are made: one statement for a
 // listing of up to a thousand (one per row was most of the listing's time; each statement looks
 // its codes up again). With each row's unit in the query the balances come by unit and the row's
