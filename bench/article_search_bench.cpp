@@ -130,8 +130,8 @@ void busquedaContiene(benchmark::State& state, bool visible) {
     QApplication::processEvents();
   }
   // The goal is 2x; the smoke run (the same size) holds a third above its own figure: 2.8x
-  // hidden (2.0-2.1x), 3.5x shown with its rows painted (2.4-2.6x).
-  benchmain::Cociente cociente(2.0, 1, visible ? 3.5 : 2.8);
+  // hidden (2.0-2.1x), 2.9x shown with its rows painted (2.15-2.2x).
+  benchmain::Cociente cociente(2.0, 1, visible ? 2.9 : 2.8);
   for (auto _ : state) {
     // Shown, the listing ends when its rows are painted: the operator waits for them too.
     cociente.medida([&] {

@@ -36,6 +36,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -44,6 +46,60 @@
 namespace articles {
 
 namespace {
+
+// A cell of the result list drawn as the style draws it, its text laid out once: the style lays a
+// cell's text out four times (three to place it, once to draw it). A text that does not fit on
+// one line (cut short with an ellipsis), a cell with the focus frame or one being edited go
+// through the style whole.
+class DelegadoLista final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* w = opt.widget;
+    const QStyle* estilo = w ? w->style() : QApplication::style();
+    constexpr auto kPropias = QStyle::State_HasFocus | QStyle::State_Editing;
+    if (opt.text.isEmpty() || (opt.state & kPropias) || !opt.showDecorationSelected ||
+        (opt.features & QStyleOptionViewItem::WrapText) || opt.text.contains(QLatin1Char('\n'))) {
+      estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    QStyleOptionViewItem sinTexto = opt;
+    sinTexto.text.clear();
+    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect zona = estilo->subElementRect(QStyle::SE_ItemViewItemText, &sinTexto, w).adjusted(margen, 0, -margen, 0);
+    QTextOption forma;
+    forma.setWrapMode(QTextOption::ManualWrap);
+    forma.setTextDirection(opt.direction);
+    forma.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout texto(opt.text, opt.font);
+    texto.setTextOption(forma);
+    texto.beginLayout();
+    QTextLine linea = texto.createLine();
+    if (linea.isValid()) {
+      linea.setLineWidth(zona.width());
+      linea.setPosition(QPointF(0, 0));
+    }
+    const bool otraLinea = texto.createLine().isValid();
+    texto.endLayout();
+    if (!linea.isValid() || otraLinea || linea.naturalTextWidth() > zona.width()) {
+      estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    estilo->drawControl(QStyle::CE_ItemViewItem, &sinTexto, p, w);
+    const QRect alineado = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                               texto.boundingRect().size().toSize(), zona);
+    QPalette::ColorGroup grupo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (grupo == QPalette::Normal && !(opt.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+    p->save();
+    p->setClipRect(opt.rect);
+    p->setPen(opt.palette.color(grupo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    texto.draw(p, QPointF(zona.x(), alineado.top()));
+    p->restore();
+  }
+};
 
 QPointer<FrmConsArticulos>& compartida() {
   static QPointer<FrmConsArticulos> v;
@@ -356,6 +412,7 @@ void FrmConsArticulos::construyeResultado() {
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
   ListView1->setUniformRowHeights(true);
+  ListView1->setItemDelegate(new DelegadoLista(ListView1));
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListView1->header()->setMinimumSectionSize(0);  // a width of 0 hides a column

@@ -190,6 +190,9 @@ class FrmConsArticulos : public QWidget {
                        const QString& Where, bool Busqueda, bool RepetirUltimaConsulta);
   void CmdBuscar_Click();
   void AjustaColumnasLista();
+  void VaciaLista();
+  // A column's width as designed, a share of the page's.
+  int AnchoDisenado(int columna) const;
   QString ConsultaActual, UltimaConsulta;
   // A listing shows its wait window (and its stop) once it has lasted this long: one done sooner
   // ends without it ever flashing over the form.
@@ -317,8 +320,9 @@ class FrmConsArticulos : public QWidget {
   void iconos();
   struct ColumnasLista;
   struct CodigosListados;
-  QHash<QString, QString> leeExistencias(const CodigosListados& codigos, db::Recordset& stock);
-  void ponExistencias(const QList<QTreeWidgetItem*>& filas, const QHash<QString, QString>& existencias,
+  void preparaCodigos(CodigosListados& codigos, qsizetype filas);
+  QStringList leeExistencias(const CodigosListados& codigos, db::Recordset& stock);
+  void ponExistencias(const QList<QTreeWidgetItem*>& filas, const QStringList& existencias,
                       ui::AnchosColumnas& anchos, const QFont& negrita);
   void agregaFila(db::Recordset& rs, CodigosListados& codigos, int16_t nivel, bool catalogo,
                   const ColumnasLista& columnas, common::StepRunner& paso, QList<QTreeWidgetItem*>& filas,

@@ -32,7 +32,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <array>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace articles {
@@ -56,29 +58,36 @@ QString sinBlancosFinales(const QString& t) {
   return t.left(n);
 }
 
-// A row of the result list. Its texts are kept once, as made, and its marks (an article of the
-// selection: bold, dark blue after the code; its icon) are answered by role for every column,
-// not stored cell by cell; a font, colour or icon set on it later takes their place.
+// A row of the result list. Its texts are kept once, as made, one after the other in a single
+// text (a listing of a thousand rows made and freed eleven thousand texts less), and its marks
+// (an article of the selection: bold, dark blue after the code; its icon) are answered by role
+// for every column, not stored cell by cell; a font, colour or icon set on it later takes their
+// place.
 class FilaArticulo final : public QTreeWidgetItem {
  public:
-  FilaArticulo(QStringList textos, QIcon icono, const QFont* negrita)
-      : QTreeWidgetItem(UserType), textos_(std::move(textos)), icono_(std::move(icono)) {
+  static constexpr int kColumnas = 11;
+  using Fines = std::array<int, kColumnas>;
+
+  // `fines[c]`: where cell c ends in `textos`; `columnas`: the cells it has (the last with a text).
+  FilaArticulo(QString textos, const Fines& fines, int columnas, QIcon icono, const QFont* negrita)
+      : QTreeWidgetItem(UserType), textos_(std::move(textos)), fines_(fines), columnas_(columnas), icono_(std::move(icono)) {
     if (negrita) negrita_ = *negrita;
   }
 
-  QString codigo() const { return textos_.value(0); }
+  QStringView texto(int columna) const {
+    if (columna < 0 || columna >= columnas_) return {};
+    const int desde = columna > 0 ? fines_[columna - 1] : 0;
+    return QStringView(textos_).mid(desde, fines_[columna] - desde);
+  }
   bool marcada() const { return negrita_.has_value(); }
   // A text set before the row is in a list: nothing to tell a view yet.
-  void ponTexto(int columna, QString texto) {
-    if (columna >= textos_.size()) textos_.resize(columna + 1);
-    textos_[columna] = std::move(texto);
-  }
+  void ponTexto(int columna, const QString& texto) { reemplaza(columna, texto); }
 
   QVariant data(int columna, int rol) const override {
     switch (rol) {
       case Qt::DisplayRole:
       case Qt::EditRole:
-        return columna >= 0 && columna < textos_.size() ? QVariant(textos_.at(columna)) : QVariant();
+        return columna >= 0 && columna < columnas_ ? QVariant(texto(columna).toString()) : QVariant();
       case Qt::FontRole:
       case Qt::ForegroundRole:
       case Qt::DecorationRole: {
@@ -95,19 +104,36 @@ class FilaArticulo final : public QTreeWidgetItem {
   }
 
   void setData(int columna, int rol, const QVariant& valor) override {
-    if (columna < 0 || (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
+    if (columna < 0 || columna >= kColumnas || (rol != Qt::DisplayRole && rol != Qt::EditRole)) {
       QTreeWidgetItem::setData(columna, rol, valor);
       return;
     }
-    if (columna >= textos_.size()) textos_.resize(columna + 1);
     const QString texto = valor.toString();
-    if (textos_.at(columna) == texto) return;
-    textos_[columna] = texto;
+    if (columna < columnas_ && this->texto(columna) == texto) return;
+    reemplaza(columna, texto);
     emitDataChanged();
   }
 
+  // As a list item compares its texts (in the locale's order), without making them again.
+  bool operator<(const QTreeWidgetItem& otra) const override {
+    if (otra.type() != UserType) return QTreeWidgetItem::operator<(otra);
+    const int columna = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return QString::localeAwareCompare(texto(columna), static_cast<const FilaArticulo&>(otra).texto(columna)) < 0;
+  }
+
  private:
-  QStringList textos_;
+  void reemplaza(int columna, const QString& texto) {
+    if (columna < 0 || columna >= kColumnas) return;
+    for (; columnas_ <= columna; ++columnas_) fines_[columnas_] = columnas_ > 0 ? fines_[columnas_ - 1] : 0;
+    const int desde = columna > 0 ? fines_[columna - 1] : 0;
+    const int largo = fines_[columna] - desde;
+    textos_.replace(desde, largo, texto);
+    for (int c = columna; c < columnas_; ++c) fines_[c] += int(texto.size()) - largo;
+  }
+
+  QString textos_;
+  Fines fines_;
+  int columnas_;
   QIcon icono_;
   std::optional<QFont> negrita_;  // a row of the selection
 };
@@ -138,10 +164,6 @@ struct FrmConsArticulos::ColumnasLista {
   const rt::Value& valorConIva(const db::Recordset& rs) const {
     return conIva >= 0 ? rs.value(conIva) : rs.value(QStringLiteral("ConIva"));
   }
-  // "code-description" of a pair of columns.
-  static QString par(const db::Recordset& rs, std::pair<int, int> p) {
-    return db::fieldText(rs, p.first) + QLatin1Char('-') + db::fieldText(rs, p.second);
-  }
 
   bool conLista;
   QString precio;
@@ -150,35 +172,66 @@ struct FrmConsArticulos::ColumnasLista {
 };
 
 // The codes of the rows listed, as they are made, for their stock read once the rows are in; with
-// each row's unit when the query carries it.
+// each row's unit when the query carries it. Also the selection's articles (the codes in its grid,
+// without regard to case, with the quantity of the first line of each), read once per listing.
 struct FrmConsArticulos::CodigosListados {
   QStringList codigos;
-  QHash<QString, QString> unidades;
+  QStringList unidades;             // by row, when porUnidad
+  QHash<QString, qsizetype> lugar;  // a code's first row
+  QList<qsizetype> siguiente;       // the next row of the same code, -1 after the last
   bool porUnidad = false;
+  QHash<QString, QString> elegidos;
+
+  void agrega(const QString& codigo, QString unidad) {
+    const qsizetype fila = codigos.size();
+    codigos << codigo;
+    if (porUnidad) unidades << std::move(unidad);
+    siguiente << -1;
+    const auto it = lugar.constFind(codigo);
+    if (it == lugar.constEnd()) {
+      lugar.insert(codigo, fila);
+      return;
+    }
+    qsizetype i = *it;
+    while (siguiente.at(i) >= 0) i = siguiente.at(i);
+    siguiente[i] = fila;
+  }
 };
 
 void FrmConsArticulos::Encolumnar(int16_t Nivel) {
   Q_UNUSED(Nivel);  // every level shows the same headers
   common::StepRunner paso(QStringLiteral("Encolumnar"));
   paso.ejecuta([&] {
-    paso([&] {
-      ListView1->clear();
-      ListView1->setColumnCount(11);
-      ListView1->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QString(),
-                                  QStringLiteral("Precio ") + campo(QStringLiteral("CLASE")), QStringLiteral("Marca"),
-                                  QStringLiteral("Rubro"), QStringLiteral("Familia"), QStringLiteral("Proveedor"),
-                                  QStringLiteral("Cantidad seleccionada "), QStringLiteral("Fh Ultimo Costo"),
-                                  QStringLiteral("Stock")});
-    });
+    paso([&] { VaciaLista(); });
     paso([&] { AjustaColumnasLista(); });
   });
 }
 
+// The list emptied under its captions; a caption already shown is not set again (the header
+// would be laid out and painted anew for the same texts).
+void FrmConsArticulos::VaciaLista() {
+  ListView1->clear();
+  if (ListView1->columnCount() != 11) ListView1->setColumnCount(11);
+  const QStringList titulos{QStringLiteral("Código"), QStringLiteral("Descripción"), QString(),
+                            QStringLiteral("Precio ") + campo(QStringLiteral("CLASE")), QStringLiteral("Marca"),
+                            QStringLiteral("Rubro"), QStringLiteral("Familia"), QStringLiteral("Proveedor"),
+                            QStringLiteral("Cantidad seleccionada "), QStringLiteral("Fh Ultimo Costo"),
+                            QStringLiteral("Stock")};
+  const QTreeWidgetItem* cabecera = ListView1->headerItem();
+  for (int c = 0; c < titulos.size(); ++c) {
+    if (cabecera && cabecera->text(c) == titulos.at(c)) continue;
+    ListView1->setHeaderLabels(titulos);
+    return;
+  }
+}
+
+int FrmConsArticulos::AnchoDisenado(int columna) const {
+  return columna >= 0 && columna < 11 ? static_cast<int>(SSTab2->width() * kAnchos[columna]) : 0;
+}
+
 void FrmConsArticulos::AjustaColumnasLista() {
   rt::pasaPorAlto<rt::TodaFalla>([&] {
-    const int ancho = SSTab2->width();
-    for (int c = 0; c < 11 && c < ListView1->columnCount(); ++c)
-      ListView1->setColumnWidth(c, static_cast<int>(ancho * kAnchos[c]));
+    for (int c = 0; c < 11 && c < ListView1->columnCount(); ++c) ListView1->setColumnWidth(c, AnchoDisenado(c));
     ui::ColumnasATextos(*ListView1);
   });
 }
@@ -203,9 +256,11 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   // Every failure closes the wait window before the common error routine is asked.
   // The list paints once, when its rows are in: the wait window's show and legend would paint it
   // emptied (the previous listing stays on the screen till then).
-  ListView1->setUpdatesEnabled(false);
+  // Only its rows: its frame, header and scroll bars paint only when they change.
+  QWidget* filasVistas = ListView1->viewport();
+  filasVistas->setUpdatesEnabled(false);
   common::StepRunner paso(QStringLiteral("CargarArticulos"), 18, [&](const rt::RuntimeError& e, int b, const QString& n) {
-    ListView1->setUpdatesEnabled(true);
+    filasVistas->setUpdatesEnabled(true);
     espera.Cierra();
     return common::ManejaError(e, b, n);
   });
@@ -223,16 +278,23 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   const auto fin = [&] {
     // The rows made get their stock however the listing ended (at its end, stopped, a step failed).
     if (!filas.isEmpty()) {
-      QHash<QString, QString> existencias;
+      QStringList existencias;
       if (paso.intenta([&] { existencias = leeExistencias(codigos, stock); }))
         paso.intenta([&] { ponExistencias(filas, existencias, *anchos, negrita); });
     }
     ListView1->addTopLevelItems(filas);
     filas.clear();
-    // The columns grow to the rows just listed.
-    if (anchos) anchos->aplica();
-    else ui::ColumnasATextos(*ListView1);
-    ListView1->setUpdatesEnabled(true);
+    // The columns from their designed widths to the rows just listed, each resized once.
+    if (anchos) {
+      for (int c = 0; c < 11; ++c) anchos->desde(c, AnchoDisenado(c));
+      anchos->aplica();
+    } else {
+      ui::ColumnasATextos(*ListView1);
+    }
+    filasVistas->setUpdatesEnabled(true);
+    // Laid out now, shown: left to its paint, the layout moves its header and scroll bars, and the
+    // list painted once with its rows paints whole again at the next pass.
+    if (ListView1->isVisible()) ListView1->doItemsLayout();
     espera.Cierra();
     if (mostrada && foco && isVisible()) {
       activateWindow();
@@ -262,7 +324,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     paso([&] { consulta = ArmaConsulta(pedido); });
     Where = consulta.Where;
     nivel = static_cast<int16_t>(consulta.Nivel);
-    paso([&] { Encolumnar(nivel); });
+    paso([&] { VaciaLista(); });
     anchos.emplace(*ListView1);
     QElapsedTimer reloj;
     reloj.start();
@@ -295,7 +357,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     ListView1->setIconSize(QSize(catalogo ? 48 : 16, catalogo ? 48 : 16));
     const ColumnasLista columnas(rs, conLista, columna, pListasCompras);
     codigos.porUnidad = columnas.unidad >= 0;
-    codigos.codigos.reserve(qMax(0, rs.RecordCount()));
+    paso([&] { preparaCodigos(codigos, qMax(0, rs.RecordCount())); });
     // The wait window shows once the listing has lasted EsperaVisibleDesdeMs (its show and close
     // made the form inactive and active again, every widget painting anew: a fifth of a listing
     // shown), then is repainted and lets a stop be asked at most every kCadaMs; a stop asked is
@@ -330,14 +392,27 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   });
   fin();
 }
+// Room for the listing's codes, and the selection's lines read once, not once per listed row (the
+// first line of a code gives its quantity).
+void FrmConsArticulos::preparaCodigos(CodigosListados& codigos, qsizetype filas) {
+  codigos.codigos.reserve(filas);
+  codigos.siguiente.reserve(filas);
+  codigos.lugar.reserve(filas);
+  if (codigos.porUnidad) codigos.unidades.reserve(filas);
+  for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
+    const QString clave = MSFlexGrid2.TextMatrix(r, 0).trimmed().toCaseFolded();
+    if (!codigos.elegidos.contains(clave)) codigos.elegidos.insert(clave, MSFlexGrid2.TextMatrix(r, 8));
+  }
+}
+
 // The stock of the listed articles by code, read once the rows are made: one statement for a
 // listing of up to a thousand (one per row was most of the listing's time; each statement looks
 // its codes up again). With each row's unit in the query the balances come by unit and the row's
 // own is kept; a query without it (a database not brought up to date) joins the articles for it.
-QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& listados, db::Recordset& stock) {
+QStringList FrmConsArticulos::leeExistencias(const CodigosListados& listados, db::Recordset& stock) {
   data::DB_Dll& base = data::gDB();
-  QHash<QString, QString> existencias;
   const QStringList& codigos = listados.codigos;
+  QStringList existencias(codigos.size());  // by row
   constexpr qsizetype kPorSentencia = 1000;
   for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
     const QStringList parte = codigos.mid(desde, kPorSentencia);
@@ -345,12 +420,17 @@ QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& 
     base.AbrirRecordset(sql, stock);
     if (stock.State() != db::adStateClosed) {
       for (; !stock.EOF(); stock.MoveNext()) {
-        const QString codigo = db::fieldText(stock, 0).trimmed();
-        // Units compare as the server's texts do: without regard to case or trailing blanks.
-        if (listados.porUnidad &&
-            sinBlancosFinales(db::fieldText(stock, 1)).compare(listados.unidades.value(codigo), Qt::CaseInsensitive) != 0)
-          continue;
-        existencias.insert(codigo, rt::CStr(rt::Value(rt::toMoney(stock.value(listados.porUnidad ? 2 : 1)))));
+        const auto lugar = listados.lugar.constFind(db::fieldText(stock, 0).trimmed());
+        if (lugar == listados.lugar.constEnd()) continue;
+        QString existencia;
+        for (qsizetype fila = *lugar; fila >= 0; fila = listados.siguiente.at(fila)) {
+          // Units compare as the server's texts do: without regard to case or trailing blanks.
+          if (listados.porUnidad &&
+              sinBlancosFinales(db::fieldText(stock, 1)).compare(listados.unidades.at(fila), Qt::CaseInsensitive) != 0)
+            continue;
+          if (existencia.isNull()) existencia = rt::CStr(rt::Value(rt::toMoney(stock.value(listados.porUnidad ? 2 : 1))));
+          existencias[fila] = existencia;
+        }
       }
     }
     base.CierraRecordset(stock);
@@ -360,67 +440,85 @@ QHash<QString, QString> FrmConsArticulos::leeExistencias(const CodigosListados& 
 
 // Each row's stock into its last column, before the rows go into the list; its width measured
 // with the row's other texts (the first 500 rows, as the rest).
-void FrmConsArticulos::ponExistencias(const QList<QTreeWidgetItem*>& filas, const QHash<QString, QString>& existencias,
+void FrmConsArticulos::ponExistencias(const QList<QTreeWidgetItem*>& filas, const QStringList& existencias,
                                       ui::AnchosColumnas& anchos, const QFont& negrita) {
-  for (qsizetype i = 0; i < filas.size(); ++i) {
+  for (qsizetype i = 0; i < filas.size() && i < existencias.size(); ++i) {
+    const QString& existencia = existencias.at(i);
+    if (existencia.isEmpty()) continue;
     auto* fila = static_cast<FilaArticulo*>(filas.at(i));
-    const auto it = existencias.constFind(fila->codigo());
-    if (it == existencias.constEnd() || it->isEmpty()) continue;
-    if (i < 500) anchos.celda(10, *it, fila->marcada() ? &negrita : nullptr, false);
-    fila->ponTexto(10, *it);
+    if (i < 500) anchos.celda(10, existencia, fila->marcada() ? &negrita : nullptr, false);
+    fila->ponTexto(10, existencia);
   }
 }
 
 // One row of the list from the query's current row: code, description, price (list or master,
 // with the surcharge), the descriptions the level allows, the selection's marks and quantity,
-// the last cost date (the stock once the rows are made). Its texts are made first and the item
-// with all of them at once.
+// the last cost date (the stock once the rows are made). Its cells are written one after the
+// other into the row's one text (each step writes its cell whole or not at all), and the item
+// made with all of them at once.
 void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, int16_t nivel, bool catalogo,
                                   const ColumnasLista& columnas, common::StepRunner& paso,
                                   QList<QTreeWidgetItem*>& filas, ui::AnchosColumnas& anchos, const QFont& negrita) {
-  QStringList textos(11);
+  QString fila;
+  fila.reserve(176);
+  FilaArticulo::Fines fines{};
+  int cerradas = 0;
+  const auto cierra = [&](int columna) {
+    for (; cerradas <= columna; ++cerradas) fines[cerradas] = int(fila.size());
+  };
   QString codigo;
   bool elegido = false;
+  QHash<QString, QString>::const_iterator elegida;
   bool leida = false;
   paso([&] {
     // A query without the code raises as a missing field does.
     codigo = (columnas.codigo >= 0 ? db::fieldText(rs, columnas.codigo) : db::fieldText(rs, "IdArticulo")).trimmed();
-    elegido = ExisteEnBorrador(codigo);
-    textos[0] = codigo;
-    codigos.codigos << codigo;
-    if (codigos.porUnidad) codigos.unidades.insert(codigo, sinBlancosFinales(db::fieldText(rs, columnas.unidad)));
+    elegida = codigos.elegidos.isEmpty() ? codigos.elegidos.constEnd() : codigos.elegidos.constFind(codigo.toCaseFolded());
+    elegido = elegida != codigos.elegidos.constEnd();
+    codigos.agrega(codigo, codigos.porUnidad ? sinBlancosFinales(db::fieldText(rs, columnas.unidad)) : QString());
+    fila += codigo;
     leida = true;
   });
   if (!leida) return;  // the row's first step was passed over
+  cierra(0);
   paso([&] {
-    textos[1] = db::fieldText(rs, columnas.descripcion).trimmed() + QStringLiteral(" (") +
-                db::fieldText(rs, columnas.presentacion).trimmed() + QStringLiteral(")");
+    const QString descripcion = db::fieldText(rs, columnas.descripcion);
+    const QString presentacion = db::fieldText(rs, columnas.presentacion);
+    fila += QStringView(descripcion).trimmed();
+    fila += u" (";
+    fila += QStringView(presentacion).trimmed();
+    fila += u')';
   });
+  cierra(2);
   paso([&] {
     const rt::Value& v = columnas.valorPrecio(rs);
     const rt::Money precio = AplicaRecargo(v.isNull() ? rt::Money() : rt::toMoney(v), PorcRecargoCVenta);
-    QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
-    if (columnas.conLista && rt::toBool(columnas.valorConIva(rs))) t += QStringLiteral(" c/iva");
-    textos[3] = std::move(t);
+    const QString t = helper::utiles().RellenaIzquierda(common::FmtMoneda(precio, -1, false), 10);
+    const bool conIva = columnas.conLista && rt::toBool(columnas.valorConIva(rs));
+    fila += t;
+    if (conIva) fila += u" c/iva";
   });
+  cierra(3);
   paso([&] {
-    if (nivel > 1) textos[4] = ColumnasLista::par(rs, columnas.tipo);
-    if (nivel > 2) textos[5] = ColumnasLista::par(rs, columnas.rubro);
-    if (nivel > 3) textos[6] = ColumnasLista::par(rs, columnas.familia);
-    if (nivel > 4) textos[7] = ColumnasLista::par(rs, columnas.proveedor);
+    // "code-description" of the pairs the level allows.
+    const std::pair<int, int> pares[4] = {columnas.tipo, columnas.rubro, columnas.familia, columnas.proveedor};
+    for (int n = 0; n < 4 && nivel > n + 1; ++n) {
+      const QString id = db::fieldText(rs, pares[n].first);
+      const QString nombre = db::fieldText(rs, pares[n].second);
+      fila += id;
+      fila += u'-';
+      fila += nombre;
+      cierra(4 + n);
+    }
   });
-  if (elegido) {
-    paso([&] {
-      for (int r = 1; r < MSFlexGrid2.Rows(); ++r) {
-        if (MSFlexGrid2.TextMatrix(r, 0).trimmed().compare(codigo, Qt::CaseInsensitive) != 0) continue;
-        textos[8] = MSFlexGrid2.TextMatrix(r, 8);
-        break;
-      }
-    });
-  }
-  paso([&] { textos[9] = db::fieldText(rs, columnas.ultimoCosto); });
+  cierra(7);
+  if (elegido) fila += *elegida;
+  cierra(8);
+  paso([&] { fila += db::fieldText(rs, columnas.ultimoCosto); });
+  cierra(9);
   // Columns with nothing to show stay without a text, as when each was set by itself.
-  while (!textos.isEmpty() && textos.constLast().isEmpty()) textos.removeLast();
+  int conTexto = 10;
+  while (conTexto > 0 && fines[conTexto - 1] == (conTexto > 1 ? fines[conTexto - 2] : 0)) --conTexto;
   QIcon icono;
   bool conIcono = true;
   if (catalogo) {
@@ -430,8 +528,13 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
   } else {
     icono = ImageList1.value(elegido ? 3 : 4);
   }
-  anchos.fila(textos, elegido ? &negrita : nullptr, conIcono);
-  filas << new FilaArticulo(std::move(textos), std::move(icono), elegido ? &negrita : nullptr);
+  std::array<QStringView, FilaArticulo::kColumnas> celdas;
+  for (int c = 0; c < conTexto; ++c) {
+    const int desde = c > 0 ? fines[c - 1] : 0;
+    celdas[c] = QStringView(fila).mid(desde, fines[c] - desde);
+  }
+  anchos.fila(std::span<const QStringView>(celdas.data(), size_t(conTexto)), elegido ? &negrita : nullptr, conIcono);
+  filas << new FilaArticulo(std::move(fila), fines, conTexto, std::move(icono), elegido ? &negrita : nullptr);
 }
 
 void FrmConsArticulos::CmdBuscar_Click() {

@@ -55,7 +55,7 @@ int anchoCelda(const QFontMetrics& fm, const QString& t) {
 class AnchosCeldas {
  public:
   explicit AnchosCeldas(const QFont& f) : fm_(f), fmf_(f) { avances_.fill(-1); }  // -1: not measured yet
-  int ancho(const QString& t) {
+  int ancho(QStringView t) {
     qreal suma = 0;
     qreal mayor = 0;
     for (const QChar c : t) {
@@ -65,7 +65,7 @@ class AnchosCeldas {
         suma = 0;
         continue;
       }
-      if (u >= avances_.size() || u < 0x20) return anchoCelda(fm_, t);
+      if (u >= avances_.size() || u < 0x20) return anchoCelda(fm_, t.toString());
       qreal& a = avances_[u];
       if (a < 0) a = fmf_.horizontalAdvance(c);
       suma += a;
@@ -369,6 +369,7 @@ struct AnchosColumnas::Datos {
   int margen;
   int icono = -1;  // the icon's width, taken at the first icon (the list's icon size is set by then)
   std::vector<int> necesita;
+  std::vector<int> desde;  // -1: none given
   int filas = 0;
   // The font of the last cell given its own (a selected row's bold), measured with its metrics.
   QFont fuente;
@@ -378,7 +379,7 @@ struct AnchosColumnas::Datos {
 AnchosColumnas::AnchosColumnas(QTreeView& v) : d(std::make_unique<Datos>(v)) {}
 AnchosColumnas::~AnchosColumnas() = default;
 
-void AnchosColumnas::celda(int columna, const QString& texto, const QFont* fuente, bool conIcono) {
+void AnchosColumnas::celda(int columna, QStringView texto, const QFont* fuente, bool conIcono) {
   if (columna < 0) return;
   if (columna >= int(d->necesita.size())) d->necesita.resize(columna + 1, 0);
   int ancho = 0;
@@ -388,7 +389,7 @@ void AnchosColumnas::celda(int columna, const QString& texto, const QFont* fuent
         d->fuente = *fuente;
         d->medidas.emplace(*fuente);
       }
-      ancho = anchoCelda(*d->medidas, texto) + d->margen;
+      ancho = anchoCelda(*d->medidas, texto.toString()) + d->margen;
     } else {
       ancho = d->celdas.ancho(texto) + d->margen;
     }
@@ -409,16 +410,34 @@ void AnchosColumnas::fila(const QStringList& textos, const QFont* fuente, bool c
   if (textos.isEmpty() && conIcono) celda(0, QString(), fuente, true);
 }
 
+void AnchosColumnas::fila(std::span<const QStringView> textos, const QFont* fuente, bool conIcono) {
+  if (d->filas++ >= 500) return;
+  for (size_t c = 0; c < textos.size(); ++c) celda(int(c), textos[c], fuente, conIcono && c == 0);
+  if (textos.empty() && conIcono) celda(0, QStringView(), fuente, true);
+}
+
+void AnchosColumnas::desde(int columna, int ancho) {
+  if (columna < 0) return;
+  if (columna >= int(d->desde.size())) d->desde.resize(columna + 1, -1);
+  d->desde[columna] = std::max(0, ancho);
+}
+
 void AnchosColumnas::aplica() {
   QTreeView& v = d->vista;
   const QAbstractItemModel* m = v.model();
   QHeaderView* h = v.header();
   if (!m || !h) return;
   for (int c = 0; c < m->columnCount(); ++c) {
-    if (v.isColumnHidden(c) || h->sectionSize(c) == 0) continue;
+    if (v.isColumnHidden(c)) continue;
+    const int inicial = c < int(d->desde.size()) ? d->desde[c] : -1;
+    if (inicial == 0 || (inicial < 0 && h->sectionSize(c) == 0)) {
+      if (inicial == 0 && h->sectionSize(c) != 0) h->resizeSection(c, 0);
+      continue;
+    }
     int necesita = h->isHidden() ? 0 : h->sectionSizeHint(c);
     if (c < int(d->necesita.size())) necesita = std::max(necesita, d->necesita[c]);
-    if (necesita <= h->sectionSize(c)) continue;
+    necesita = std::max(necesita, inicial);
+    if (necesita == h->sectionSize(c) || (inicial < 0 && necesita < h->sectionSize(c))) continue;
     // A stretched last column keeps the width left in the view, however short for its texts.
     if (h->stretchLastSection() && h->logicalIndex(h->count() - 1) == c) h->setStretchLastSection(false);
     h->resizeSection(c, necesita);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 
 class QFont;
 class QLabel;
@@ -55,8 +56,12 @@ class AnchosColumnas {
   // A row's texts by column; `fuente` a font of its own for all of them (null: the list's);
   // `conIcono` whether its first column shows an icon.
   void fila(const QStringList& textos, const QFont* fuente, bool conIcono);
+  void fila(std::span<const QStringView> textos, const QFont* fuente, bool conIcono);
   // One cell, for a measure walking cells.
-  void celda(int columna, const QString& texto, const QFont* fuente, bool conIcono);
+  void celda(int columna, QStringView texto, const QFont* fuente, bool conIcono);
+  // The width a column starts from (its designed one): `aplica` sets it to the larger of that,
+  // its caption and its texts, narrower too, in one resize (0 keeps it hidden).
+  void desde(int columna, int ancho);
   void aplica();
 
  private:
