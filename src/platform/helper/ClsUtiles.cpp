@@ -34,7 +34,7 @@ double leeNumero(const QString& texto) {
   const QString t = recortado(texto);
   if (t.isEmpty()) return 0;
   try {
-    return rt::CDbl(rt::Value(t));
+    return rt::CDblText(t);
   } catch (const rt::RuntimeError& e) {
     if (e.number() == rt::kErrOverflow) throw;
     return 0;
@@ -59,7 +59,7 @@ rt::Money ClsUtiles::TextoACurrency(const QString& texto) const {
   const QString t = recortado(texto);
   if (t.isEmpty()) return rt::Money();
   try {
-    return rt::CCur(rt::Value(t));
+    return rt::CCurText(t);
   } catch (const rt::RuntimeError& e) {
     if (e.number() == rt::kErrOverflow) throw;
     return rt::Money();

@@ -637,21 +637,23 @@ double CDbl(const Value& v) {
     case Value::Kind::Double: return v.doubleValue();
     case Value::Kind::Currency: return v.moneyValue().toDouble();
     case Value::Kind::Date: return dateToSerial(validDateOrRaise(v));
-    case Value::Kind::Text: {
-      // Up to 2^53 and 10^22 both are exact Doubles, and their quotient is rounded once: the
-      // same Double the decimal text reads as.
-      static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-      if (const auto p = plainNumber(v.textValue()); p && p->mantissa <= (uint64_t{1} << 53)) {
-        if (p->mantissa == 0) return 0;
-        const double m = static_cast<double>(p->mantissa) / kPow10[p->decimals];
-        return p->neg ? -m : m;
-      }
-      return digitsToDouble(textNumberOrRaise(v.textValue()));
-    }
+    case Value::Kind::Text: return CDblText(v.textValue());
     case Value::Kind::Bytes: raiseTypeMismatch();
   }
   return 0;
+}
+
+double CDblText(const QString& text) {
+  // Up to 2^53 and 10^22 both are exact Doubles, and their quotient is rounded once: the
+  // same Double the decimal text reads as.
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (const auto p = plainNumber(text); p && p->mantissa <= (uint64_t{1} << 53)) {
+    if (p->mantissa == 0) return 0;
+    const double m = static_cast<double>(p->mantissa) / kPow10[p->decimals];
+    return p->neg ? -m : m;
+  }
+  return digitsToDouble(textNumberOrRaise(text));
 }
 
 Money CCur(const Value& v) {
@@ -663,22 +665,24 @@ Money CCur(const Value& v) {
     case Value::Kind::Double: return Money::fromDouble(v.doubleValue());
     case Value::Kind::Currency: return v.moneyValue();
     case Value::Kind::Date: return Money::fromDouble(dateToSerial(validDateOrRaise(v)));
-    case Value::Kind::Text: {
-      if (const auto p = plainNumber(v.textValue()); p && p->decimals <= 4) {
-        static constexpr int64_t kScale[] = {10000, 1000, 100, 10, 1};
-        const unsigned __int128 raw = static_cast<unsigned __int128>(p->mantissa) * kScale[p->decimals];
-        if (raw <= static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max())) {
-          const int64_t r = static_cast<int64_t>(raw);
-          return Money::fromRaw(p->neg ? -r : r);
-        }
-      }
-      auto raw = scaledInteger(textNumberOrRaise(v.textValue()), 4);
-      if (!raw) raiseOverflow();
-      return Money::fromRaw(*raw);
-    }
+    case Value::Kind::Text: return CCurText(v.textValue());
     case Value::Kind::Bytes: raiseTypeMismatch();
   }
   return Money();
+}
+
+Money CCurText(const QString& text) {
+  if (const auto p = plainNumber(text); p && p->decimals <= 4) {
+    static constexpr int64_t kScale[] = {10000, 1000, 100, 10, 1};
+    const unsigned __int128 raw = static_cast<unsigned __int128>(p->mantissa) * kScale[p->decimals];
+    if (raw <= static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max())) {
+      const int64_t r = static_cast<int64_t>(raw);
+      return Money::fromRaw(p->neg ? -r : r);
+    }
+  }
+  auto raw = scaledInteger(textNumberOrRaise(text), 4);
+  if (!raw) raiseOverflow();
+  return Money::fromRaw(*raw);
 }
 
 Money CCurOfText(double v) {

@@ -48,6 +48,9 @@ int32_t CLng(const Value& v);  // half to even
 int16_t CInt(const Value& v);  // half to even
 bool CBool(const Value& v);
 QDateTime CDate(const Value& v);
+// CDbl and CCur of a text value, without making the value (the cells of a save, by the thousand).
+double CDblText(const QString& text);
+Money CCurText(const QString& text);
 // CCur(CStr(v)) without writing the text: the Double at 15 significant digits, as Currency.
 Money CCurOfText(double v);
 

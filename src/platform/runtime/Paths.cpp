@@ -3,15 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 #include <QtGlobal>
 
 namespace rt {
 
 namespace {
+// A folder is made once per path and process: the program's folder is asked for by every
+// settings file and journal it opens, a mkdir and a stat each time.
 QString ensure(const QString& path) {
-  QDir().mkpath(path);
-  return QDir::cleanPath(path);
+  static QMutex mutex;
+  static QSet<QString> made;
+  const QString clean = QDir::cleanPath(path);
+  QMutexLocker lock(&mutex);
+  if (!made.contains(clean) && QDir().mkpath(path)) made.insert(clean);
+  return clean;
 }
 }  // namespace
 
