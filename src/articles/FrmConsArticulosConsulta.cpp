@@ -291,6 +291,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     } else {
       ui::ColumnasATextos(*ListView1);
     }
+    if (ListView1->property("ajustePendiente").toBool()) ListView1->setProperty("ajusteMedido", true);  // no refit
     filasVistas->setUpdatesEnabled(true);
     // Laid out now, shown: left to its paint, the layout moves its header and scroll bars, and the
     // list painted once with its rows paints whole again at the next pass.

@@ -233,8 +233,11 @@ void sigueColumnas(QAbstractItemView& v) {
     QTimer::singleShot(0, vista, [vista] {
       if (!vista) return;
       vista->setProperty("ajustePendiente", false);
+      // A view that fitted its columns to the cells just changed asks for the window's growth alone.
+      const bool medida = vista->property("ajusteMedido").toBool();
+      vista->setProperty("ajusteMedido", false);
       if (!vista->isVisible()) return;
-      ajustaVista(*vista);
+      if (!medida) ajustaVista(*vista);
       creceAColumnas(*vista->window());
     });
   };
