@@ -706,8 +706,9 @@ bool comparedLiterals(const QString& sql, QString& normalized, QList<rt::Value>&
       normalized += QLatin1String("(SELECT value FROM json_each(?))");
       values.append(rt::Value(list.json));
       copied = list.end;
-      while (t.pos + t.len < list.end && scanner.next(t)) {
-      }
+      // The list was read once already: on from its closing parenthesis.
+      scanner.resumeAt(list.end);
+      t = tsql::Token{TokType::RParen, false, false, tsql::K_NONE, list.end - 1, 1};
       prev = t;
       continue;
     }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -100,7 +101,11 @@ inline int serverCompare(const unsigned char* a, int la, const unsigned char* b,
     uint64_t x, y;
     std::memcpy(&x, a + same, 8);
     std::memcpy(&y, b + same, 8);
-    if (x != y) break;
+    if (x != y) {
+      // Straight to the first byte that differs (the lowest on a little-endian machine).
+      if constexpr (std::endian::native == std::endian::little) same += std::countr_zero(x ^ y) / 8;
+      break;
+    }
     same += 8;
   }
   while (same < shorter && a[same] == b[same]) ++same;

@@ -536,4 +536,52 @@ TEST(ServerCompare, EqualBeginningsPassedAtOnceAnswerAsFromTheStart) {
   EXPECT_EQ(pairs, 576 * 576 * 2);
 }
 
+// The comparison's answers, both ways round: case and trailing blanks ignored, accented letters
+// right after their base letter (without regard to accents with the other collation), codes
+// that differ past their first eight bytes.
+TEST(ServerCompare, AnswersAsTheServerCompares) {
+  struct Pair {
+    const char* a;
+    const char* b;
+    int withAccents;
+    int withoutAccents;
+  };
+  const Pair pairs[] = {
+      {"", "", 0, 0},
+      {"", "   ", 0, 0},
+      {"abc", "ABC  ", 0, 0},
+      {"abc", "abd", -1, -1},
+      {"ab", "abc", -1, -1},
+      {"ab ", "ab\t", -1, -1},
+      {" ab", "ab", -1, -1},
+      {"                   123456", "                   123457", -1, -1},
+      {"                   123456", "                   12345", 1, 1},
+      {"                  1234567", "                   123456", 1, 1},
+      {"                   ABCDEF", "                   abcdef  ", 0, 0},
+      {"                   abcdeF", "                   ABCDEG", -1, -1},
+      {"a", "\xC3\xA1", -1, 0},
+      {"\xC3\xA1", "b", -1, -1},
+      {"\xC3\x81", "\xC3\xA1", 0, 0},
+      {"n", "\xC3\xB1", -1, 0},
+      {"\xC3\x91", "\xC3\xB1 ", 0, 0},
+      {"\xC3\xB1", "o", -1, -1},
+      {"canapes", "canap\xC3\xA9s", -1, 0},
+      {"ca\xC3\xB1" "a", "CA\xC3\x91" "A", 0, 0},
+      {"abcdefgh\xC3\xA1", "abcdefgha", 1, 0},
+      {"abcdefgh\xC3\xA1x", "abcdefghb", -1, -1},
+  };
+  const auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const Pair& p : pairs)
+    for (bool accents : {true, false}) {
+      const std::string a = p.a, b = p.b;
+      const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+      const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+      const int want = accents ? p.withAccents : p.withoutAccents;
+      EXPECT_EQ(sign(db::sqlite::fn::serverCompare(x, int(a.size()), y, int(b.size()), accents)), want)
+          << "'" << a << "' / '" << b << "' accents " << accents;
+      EXPECT_EQ(sign(db::sqlite::fn::serverCompare(y, int(b.size()), x, int(a.size()), accents)), -want)
+          << "'" << b << "' / '" << a << "' accents " << accents;
+    }
+}
+
 }  // namespace
