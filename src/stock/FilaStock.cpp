@@ -39,7 +39,10 @@ int32_t cuentaEntera(const QString& celda) {
 
 class Fila {
  public:
-  explicit Fila(CorridaStock& c) : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()) {
+  explicit Fila(CorridaStock& c)
+      : c_(c), g_(*c.Grid), base_(data::gDB()), u_(utiles()), campos_(c.CamposEnCurso), valores_(c.ValoresEnCurso) {
+    campos_.clear();
+    valores_.clear();
     campos_.reserve(64);
     valores_.reserve(640);
   }
@@ -81,7 +84,22 @@ class Fila {
   void numeroCelda(const char* campo, int columna) { importe(campo, u_.TextoACurrency(celda(columna))); }
   void literal(const char* campo, const QString& valor) {
     columna(campo);
-    valores_.append(reinterpret_cast<const char16_t*>(valor.utf16()), size_t(valor.size()));
+    // constData(): utf16() copies a literal's text to end it with a null.
+    valores_.append(reinterpret_cast<const char16_t*>(valor.constData()), size_t(valor.size()));
+  }
+
+  // A whole number in its decimal digits, as QString::number writes it.
+  void entero(const char* campo, long long valor) {
+    columna(campo);
+    char16_t digitos[24];
+    int n = 0;
+    unsigned long long v = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
+    do {
+      digitos[n++] = char16_t(u'0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    if (valor < 0) valores_.push_back(u'-');
+    while (n > 0) valores_.push_back(digitos[--n]);
   }
 
   QString construye();
@@ -110,8 +128,8 @@ class Fila {
   data::DB_Dll& base_;
   helper::ClsUtiles& u_;
   // The row's columns and values in their order, as common::ArmaInsert joins them.
-  std::vector<const char*> campos_;
-  std::u16string valores_;
+  std::vector<const char*>& campos_;
+  std::u16string& valores_;
 };
 
 QString Fila::deposito() {
@@ -210,7 +228,7 @@ void Fila::cabecera(data::Session& sesion) {
   textoFijo("TC", c_.LiteralTC, c_.TC, [&] { return u_.AjustaCodigo(c_.TC, 4); });
   texto("IdComprobante", c_.SucNroLetra);
   if (!c_.EsCompras) literal("IdComplemento", c_.IdComplemento);
-  literal("Secuencia", QString::number(static_cast<qlonglong>(std::llround(c_.Secuencia))));
+  entero("Secuencia", static_cast<long long>(std::llround(c_.Secuencia)));
   texto("Fecha", c_.fecha);
   if (!sesion.IdCaja.trimmed().isEmpty()) {
     if (sesion.IdCaja.contains(QLatin1Char('\''))) sesion.IdCaja = sinComillas(sesion.IdCaja);

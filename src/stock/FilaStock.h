@@ -110,6 +110,9 @@ struct CorridaStock {
   // name the same columns, which are joined once, not once a row.
   std::vector<const char*> CamposFila;
   QString NombresFila;
+  // The row being built: its names and values, kept from row to row for their room.
+  std::vector<const char*> CamposEnCurso;
+  std::u16string ValoresEnCurso;
   // A row's literal that depends on one text of the run alone (its type, box, business unit,
   // currency): made again only when that text changes.
   struct LiteralFijo {

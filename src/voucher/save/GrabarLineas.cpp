@@ -71,7 +71,8 @@ void anexa(Texto& out, QLatin1String s) {
   std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(desde),
                  [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
 }
-void anexa(Texto& out, const QString& s) { out.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
+// constData(): utf16() copies a literal's text to end it with a null.
+void anexa(Texto& out, const QString& s) { out.append(reinterpret_cast<const char16_t*>(s.constData()), s.size()); }
 
 // Kind T written straight into `out`: without apostrophes; a value reading NULL is the SQL NULL.
 void anexaTexto(Texto& out, const QString& valor) {
@@ -142,6 +143,9 @@ struct Fijos {
 struct Columnas {
   std::vector<const char*> campos;
   QString texto;
+  // The line being written: its names and values, kept from line to line for their room.
+  std::vector<const char*> fila;
+  Texto valores;
   const QString& de(const std::vector<const char*>& fila) {
     if (fila == campos) return texto;
     texto.clear();
@@ -158,8 +162,10 @@ void agregaFila(const ui::FlexGrid& g, int r, const DatosLineas& d, const Fijos&
                 QStringList& lista) {
   const Celdas f(g, r);
   // The pairs in the order of the row, written as ArmaSentencia writes an INSERT.
-  std::vector<const char*> campos;
-  Texto valores;
+  std::vector<const char*>& campos = previas.fila;
+  Texto& valores = previas.valores;
+  campos.clear();
+  valores.clear();
   campos.reserve(64);
   valores.reserve(640);
   auto columna = [&](const char* c) {
