@@ -237,9 +237,9 @@ void GrabacionDe200Lineas(benchmark::State& state) {
   Demo d;
   if (!d.cargado) return state.SkipWithError("the demo invoice could not be typed");
   bool grabo = true;
-  // The goal is 1.5x, not reached yet (docs/benchmarks.md says what the save sends beyond its
-  // rows); the smoke run, one round a repetition, fails it beyond 2.5x (it was 4.2x).
-  benchmain::Cociente cociente(1.5, 1, 2.5);
+  // The goal is 1.5x (docs/benchmarks.md says what the save sends beyond its rows); the smoke
+  // run, one round a repetition, fails it beyond 2x (a third above its 1.4-1.45x there).
+  benchmain::Cociente cociente(1.5, 1, 2.0);
   d.graba([&] {
     voucher::FrmMvVentas& f = *d.form;
     voucher::Grabacion& g = f.grabacion();
