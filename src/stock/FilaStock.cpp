@@ -88,20 +88,6 @@ class Fila {
     valores_.append(reinterpret_cast<const char16_t*>(valor.constData()), size_t(valor.size()));
   }
 
-  // A whole number in its decimal digits, as QString::number writes it.
-  void entero(const char* campo, long long valor) {
-    columna(campo);
-    char16_t digitos[24];
-    int n = 0;
-    unsigned long long v = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor) : static_cast<unsigned long long>(valor);
-    do {
-      digitos[n++] = char16_t(u'0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    if (valor < 0) valores_.push_back(u'-');
-    while (n > 0) valores_.push_back(digitos[--n]);
-  }
-
   QString construye();
 
  private:
@@ -228,7 +214,7 @@ void Fila::cabecera(data::Session& sesion) {
   textoFijo("TC", c_.LiteralTC, c_.TC, [&] { return u_.AjustaCodigo(c_.TC, 4); });
   texto("IdComprobante", c_.SucNroLetra);
   if (!c_.EsCompras) literal("IdComplemento", c_.IdComplemento);
-  entero("Secuencia", static_cast<long long>(std::llround(c_.Secuencia)));
+  importe("Secuencia", rt::Money::fromUnits(std::llround(c_.Secuencia)));
   texto("Fecha", c_.fecha);
   if (!sesion.IdCaja.trimmed().isEmpty()) {
     if (sesion.IdCaja.contains(QLatin1Char('\''))) sesion.IdCaja = sinComillas(sesion.IdCaja);
