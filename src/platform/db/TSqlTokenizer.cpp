@@ -324,6 +324,15 @@ bool tokenize(QStringView text, std::vector<Token>& out, QString& error) {
   return false;
 }
 
+QString nameOf(QStringView s) {
+  // As the token reads: a bracket or quote token's text is its opening character to its last.
+  if (!s.isEmpty() && s.front() == u'[')
+    return s.mid(1, s.size() - 2).toString().replace(QLatin1String("]]"), QLatin1String("]"));
+  if (!s.isEmpty() && s.front() == u'"')
+    return s.mid(1, s.size() - 2).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+  return s.toString();
+}
+
 QStringView firstWord(QStringView text) {
   Scanner sc(text);
   Token t;

@@ -115,6 +115,10 @@ bool tokenize(QStringView text, std::vector<Token>& out, QString& error);
 // Keyword id of a word (K_NONE when it is none of the listed ones).
 uint16_t keywordOf(QStringView word);
 
+// A name as written ([a]]b], "a""b" or a plain word): brackets and quotes taken off, doubled
+// closing characters undone.
+QString nameOf(QStringView written);
+
 // The first word of a text, past blanks, comments and opening brackets; empty when the text
 // starts with anything else.
 QStringView firstWord(QStringView text);

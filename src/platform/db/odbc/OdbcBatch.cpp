@@ -13,18 +13,7 @@ std::vector<Token> tokensOf(const QString& text) {
   return t;
 }
 
-// A name as written: brackets and quotes taken off, doubled closing characters undone.
-QString nameOf(QStringView text, const Token& t) {
-  const QStringView s = text.mid(t.pos, t.len);
-  switch (t.type) {
-    case TokType::Bracket:
-      return s.mid(1, s.size() - 2).toString().replace(QLatin1String("]]"), QLatin1String("]"));
-    case TokType::DQuote:
-      return s.mid(1, s.size() - 2).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
-    default:
-      return s.toString();
-  }
-}
+QString nameOf(QStringView text, const Token& t) { return db::tsql::nameOf(text.mid(t.pos, t.len)); }
 
 bool isNamePart(const Token& t) {
   return t.type == TokType::Bracket || t.type == TokType::DQuote || (t.type == TokType::Word && !kwReserved(t.kw));

@@ -14,12 +14,6 @@ namespace db::sqlite {
 
 namespace {
 
-QString identityUnbracketed(QStringView name) {
-  if (name.size() >= 2 && name.front() == u'[' && name.back() == u']')
-    return name.mid(1, name.size() - 2).toString().replace(QLatin1String("]]"), QLatin1String("]"));
-  return name.toString();
-}
-
 QString identityText(sqlite3_stmt* s, int i) {
   return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
 }
@@ -73,7 +67,7 @@ const QString& SqliteEngine::identityColumn(const QString& table) {
       const QString tableName = identityText(stmt, 0).toLower();
       const QString sql = identityText(stmt, 1);
       const QRegularExpressionMatch m = identityTriggerForm().match(sql);
-      if (m.hasMatch()) found[tableName] = found.contains(tableName) ? QString() : identityUnbracketed(m.capturedView(2));
+      if (m.hasMatch()) found[tableName] = found.contains(tableName) ? QString() : tsql::nameOf(m.capturedView(2));
       else others.append({tableName, sql});
     }
     sqlite3_finalize(stmt);
@@ -110,11 +104,11 @@ QString SqliteEngine::preparedInsert(const QString& bound) {
   const auto name = [&] { return t.type == TokType::Word || t.type == TokType::Bracket; };
   if (!next() || t.kw != tsql::K_INSERT || !next() || t.kw != tsql::K_INTO || !next() || !name()) return bound;
   const QStringView tableText = QStringView(bound).mid(t.pos, t.len);
-  const QString& column = identityColumn(identityUnbracketed(tableText));
+  const QString& column = identityColumn(tsql::nameOf(tableText));
   if (column.isEmpty() || !next() || t.type != TokType::LParen) return bound;
   for (;;) {
     if (!next() || !name()) return bound;
-    const QString named = identityUnbracketed(QStringView(bound).mid(t.pos, t.len));
+    const QString named = tsql::nameOf(QStringView(bound).mid(t.pos, t.len));
     if (named.compare(column, Qt::CaseInsensitive) == 0 || named.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0 ||
         named.compare(QLatin1String("oid"), Qt::CaseInsensitive) == 0 ||
         named.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0)

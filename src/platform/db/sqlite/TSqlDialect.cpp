@@ -125,12 +125,7 @@ bool Converter::isFunctionName(const Node& n) const {
 
 QString Converter::nameText(const Node& n) const {
   if (n.kind == Node::Raw) return n.raw;
-  const QStringView s = text(n);
-  switch (tk(n).type) {
-    case TokType::Bracket: return s.mid(1, s.size() - 2).toString().replace(QLatin1String("]]"), QLatin1String("]"));
-    case TokType::DQuote: return s.mid(1, s.size() - 2).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
-    default: return s.toString();
-  }
+  return tsql::nameOf(text(n));
 }
 
 QStringView Converter::stringBody(const Node& n) const {
