@@ -1,7 +1,7 @@
 // The article search on an embedded database built from db/schema: a "Contiene" search over
 // 200,000 articles listing 1,000 rows with the list's price and the stock (goal under 400 ms, and
 // within 2x of its own query opened and read to the end, run after each search: the counter
-// "cociente"), the window hidden and shown;
+// "cociente"; the query brings each row's stock), the window hidden and shown;
 // the category and family trees over 5,000 categories and brands (under 150 ms); the similar
 // articles of one among 200,000 articles and 20,000 equivalences (under 5 ms); the result list of
 // 10,000 rows x 11 columns written to a workbook (under 1 s); a 500-line saved list saved and
@@ -129,9 +129,9 @@ void busquedaContiene(benchmark::State& state, bool visible) {
     f.show();
     QApplication::processEvents();
   }
-  // The goal is 2x; the smoke run (the same size) holds a third above its own figure: 2.8x
-  // hidden (2.0-2.1x), 2.9x shown with its rows painted (2.15-2.2x).
-  benchmain::Cociente cociente(2.0, 1, visible ? 2.9 : 2.8);
+  // The goal is 2x; the smoke run (the same size) holds a third above its own figure: 1.65x
+  // hidden (1.22-1.23x), 2.1x shown with its rows painted (1.55-1.58x).
+  benchmain::Cociente cociente(2.0, 1, visible ? 2.1 : 1.65);
   for (auto _ : state) {
     // Shown, the listing ends when its rows are painted: the operator waits for them too.
     cociente.medida([&] {

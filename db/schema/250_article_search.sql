@@ -33,8 +33,8 @@ GO
 
 -- One row per article with the descriptions of its brand, category, family and supplier. The
 -- suspension flags read 0 when null, so that an article without them is listed. The article's
--- own unit comes last: the search reads its rows' stock in that unit without joining the
--- articles again.
+-- own unit and its stock in that unit over every warehouse come last: the search lists its rows
+-- with their stock in one statement (a balance row without a quantity counts 0, as before).
 CREATE VIEW VT_RubroTipoArtDesc AS
 SELECT a.IDARTICULO AS IdArticulo, a.DESCRIPCION AS Descripcion, a.Presentacion AS Presentacion,
        a.idTipo AS idTipo, t.Descripcion AS DescrTipo, a.idRubro AS idRubro, r.Descripcion AS DescrRubros,
@@ -44,7 +44,8 @@ SELECT a.IDARTICULO AS IdArticulo, a.DESCRIPCION AS Descripcion, a.Presentacion 
        a.PRECIO1 AS Precio1, a.PRECIO2 AS Precio2, a.PRECIO3 AS Precio3, a.PRECIO4 AS Precio4,
        a.PRECIO5 AS Precio5, a.PRECIO6 AS Precio6, a.PRECIO7 AS Precio7, a.PRECIO8 AS Precio8,
        ISNULL(a.SUSPENDIDO, 0) AS suspendido, ISNULL(a.SUSPENDIDOV, 0) AS suspendidov,
-       ISNULL(a.SUSPENDIDOC, 0) AS suspendidoc, a.IDUNIDAD AS IdUnidadArticulo
+       ISNULL(a.SUSPENDIDOC, 0) AS suspendidoc, a.IDUNIDAD AS IdUnidadArticulo,
+       (SELECT SUM(ISNULL(s.STOCK, 0)) FROM STK_SALDOS_UNIDADES s WHERE s.IDARTICULO = a.IDARTICULO AND s.EQUIVALENCIA = a.IDUNIDAD) AS StockArticulo
 FROM V_MA_ARTICULOS a
 LEFT JOIN V_TA_TIPOARTICULO t ON t.IdTipo = a.idTipo
 LEFT JOIN V_ta_Rubros r ON r.IdRubro = a.idRubro

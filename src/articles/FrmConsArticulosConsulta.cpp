@@ -157,6 +157,7 @@ struct FrmConsArticulos::ColumnasLista {
       *destino = {en(id), en(nombre)};
     ultimoCosto = en("fhultimocosto");
     unidad = en("IdUnidadArticulo");
+    existencia = en("StockArticulo");
   }
   const rt::Value& valorPrecio(const db::Recordset& rs) const {
     return lugarPrecio >= 0 ? rs.value(lugarPrecio) : rs.value(precio);  // raises 3265 when missing
@@ -167,12 +168,13 @@ struct FrmConsArticulos::ColumnasLista {
 
   bool conLista;
   QString precio;
-  int codigo, descripcion, presentacion, lugarPrecio, conIva, ultimoCosto, unidad;
+  int codigo, descripcion, presentacion, lugarPrecio, conIva, ultimoCosto, unidad, existencia;
   std::pair<int, int> tipo, rubro, familia, proveedor;
 };
 
-// The codes of the rows listed, as they are made, for their stock read once the rows are in; with
-// each row's unit when the query carries it. Also the selection's articles (the codes in its grid,
+// The codes of the rows listed, as they are made, for their stock read once the rows are in (a
+// query without the stock: a view not brought up to date); with each row's unit when the query
+// carries it. Also the selection's articles (the codes in its grid,
 // without regard to case, with the quantity of the first line of each), read once per listing.
 struct FrmConsArticulos::CodigosListados {
   QStringList codigos;
@@ -276,8 +278,8 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
   QFont negrita = ListView1->font();
   negrita.setBold(true);
   const auto fin = [&] {
-    // The rows made get their stock however the listing ended (at its end, stopped, a step failed).
-    if (!filas.isEmpty()) {
+    // The rows made get their stock (unless each brought it) however the listing ended.
+    if (!filas.isEmpty() && !codigos.codigos.isEmpty()) {
       QStringList existencias;
       if (paso.intenta([&] { existencias = leeExistencias(codigos, stock); }))
         paso.intenta([&] { ponExistencias(filas, existencias, *anchos, negrita); });
@@ -406,9 +408,9 @@ void FrmConsArticulos::preparaCodigos(CodigosListados& codigos, qsizetype filas)
   }
 }
 
-// The stock of the listed articles by code, read once the rows are made: one statement for a
-// listing of up to a thousand (one per row was most of the listing's time; each statement looks
-// its codes up again). With each row's unit in the query the balances come by unit and the row's
+// The stock of the listed articles by code, for a query without it, read once the rows are made:
+// one statement for a listing of up to a thousand (one per row was most of the listing's time;
+// each statement looks its codes up again). With each row's unit in the query the balances come by unit and the row's
 // own is kept; a query without it (a database not brought up to date) joins the articles for it.
 QStringList FrmConsArticulos::leeExistencias(const CodigosListados& listados, db::Recordset& stock) {
   data::DB_Dll& base = data::gDB();
@@ -476,7 +478,8 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
     codigo = (columnas.codigo >= 0 ? db::fieldText(rs, columnas.codigo) : db::fieldText(rs, "IdArticulo")).trimmed();
     elegida = codigos.elegidos.isEmpty() ? codigos.elegidos.constEnd() : codigos.elegidos.constFind(codigo.toCaseFolded());
     elegido = elegida != codigos.elegidos.constEnd();
-    codigos.agrega(codigo, codigos.porUnidad ? sinBlancosFinales(db::fieldText(rs, columnas.unidad)) : QString());
+    if (columnas.existencia < 0)
+      codigos.agrega(codigo, codigos.porUnidad ? sinBlancosFinales(db::fieldText(rs, columnas.unidad)) : QString());
     fila += codigo;
     leida = true;
   });
@@ -517,8 +520,16 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
   cierra(8);
   paso([&] { fila += db::fieldText(rs, columnas.ultimoCosto); });
   cierra(9);
+  // The stock, when the query brings it (the search view does): read after the rows otherwise.
+  if (columnas.existencia >= 0) {
+    paso([&] {
+      const rt::Value& v = rs.value(columnas.existencia);
+      if (!v.isNull()) fila += rt::CStr(rt::Value(rt::toMoney(v)));
+    });
+  }
+  cierra(10);
   // Columns with nothing to show stay without a text, as when each was set by itself.
-  int conTexto = 10;
+  int conTexto = FilaArticulo::kColumnas;
   while (conTexto > 0 && fines[conTexto - 1] == (conTexto > 1 ? fines[conTexto - 2] : 0)) --conTexto;
   QIcon icono;
   bool conIcono = true;

@@ -96,28 +96,49 @@ TEST(Demo, ElStockEsElSaldoEnLaUnidadDelArticulo) {
   EXPECT_EQ(yerba->text(10), t("12"));
 }
 
-// The listing's stock in the article's unit whether the search view carries that unit (the
-// balances read by unit, the row's kept) or predates it (the articles joined for it); a balance
-// in a unit sorting after the article's ("ZZ") must not take its place.
-TEST(Demo, ElStockEnLaUnidadDelArticuloConYSinLaUnidadEnLaVista) {
-  for (const bool vistaVieja : {false, true}) {
-    SCOPED_TRACE(vistaVieja ? "view without the unit" : "view with the unit");
+// The listing's stock in the article's unit whether the search view carries it with each row, only
+// the unit (the balances read by unit, the row's kept) or neither (the articles joined for it); a
+// balance in a unit sorting after the article's ("ZZ") must not take its place, a balance row
+// without a quantity counts 0 and an article without balances shows none.
+TEST(Demo, ElStockEnLaUnidadDelArticuloSegunLaVista) {
+  const QString vistaBase = t("SELECT IDARTICULO AS IdArticulo, DESCRIPCION AS Descripcion, Presentacion, idTipo, idRubro, "
+                              "IdFamilia, CuentaProveedor, fhultimocosto, COSTO AS Costo, PRECIO1 AS Precio1, "
+                              "ISNULL(SUSPENDIDO, 0) AS suspendido, ISNULL(SUSPENDIDOV, 0) AS suspendidov, "
+                              "ISNULL(SUSPENDIDOC, 0) AS suspendidoc");
+  const struct {
+    const char* nombre;
+    QString columnas;  // empty: today's view
+  } vistas[] = {{"view with the stock", QString()},
+                {"view with the unit only", t(", IDUNIDAD AS IdUnidadArticulo")},
+                {"view without the unit", t("")}};
+  for (const auto& vista : vistas) {
+    SCOPED_TRACE(vista.nombre);
     Demo d;
     QStringList sentencias;
-    if (vistaVieja)
+    if (!vista.columnas.isNull())
       sentencias << t("DROP VIEW VT_RubroTipoArtDesc")
-                 << t("CREATE VIEW VT_RubroTipoArtDesc AS SELECT IDARTICULO AS IdArticulo, DESCRIPCION AS Descripcion, "
-                      "Presentacion, idTipo, idRubro, IdFamilia, CuentaProveedor, fhultimocosto, COSTO AS Costo, "
-                      "PRECIO1 AS Precio1, ISNULL(SUSPENDIDO, 0) AS suspendido, ISNULL(SUSPENDIDOV, 0) AS suspendidov, "
-                      "ISNULL(SUSPENDIDOC, 0) AS suspendidoc FROM V_MA_ARTICULOS");
+                 << t("CREATE VIEW VT_RubroTipoArtDesc AS ") + vistaBase + vista.columnas + t(" FROM V_MA_ARTICULOS");
     sentencias << t("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDDEPOSITO, IDARTICULO, "
                     "DESCRIPCION, IDUNIDAD, CANTIDAD, UNEGOCIO) VALUES ('RM  ', '000200009999R', 0, 1, '2024-04-02', "
-                    "'   1', '                     1001', 'YERBA MATE 1 KG', 'ZZ', -1, '   1')");
+                    "'   1', '                     1001', 'YERBA MATE 1 KG', 'ZZ', -1, '   1')")
+               << t("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, SUSPENDIDO, SUSPENDIDOV) VALUES "
+                    "('                     9901', 'YERBA MATE 1 KG SIN SALDOS', 'UN', 0, 0), "
+                    "('                     9902', 'YERBA MATE 1 KG SALDO SIN CANTIDAD', 'UN', 0, 0)")
+               << t("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, CONIVA, PRECIO1) VALUES "
+                    "('   1', '                     9901', 'V', 1, 10), ('   1', '                     9902', 'V', 1, 10)")
+               << t("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES "
+                    "('                     9902', 'UN', '   1', NULL)");
     for (const QString& s : sentencias) d.db.connection().Execute(s);
     d.f->txtField(t("DescripcionArticulo"))->setText(t("YERBA MATE 1 KG"));
     d.f->CmdBuscar_Click();
     QTreeWidgetItem* yerba = d.fila("1001");
     ASSERT_NE(yerba, nullptr);
     EXPECT_EQ(yerba->text(10), t("12"));
+    QTreeWidgetItem* sinSaldos = d.fila("9901");
+    ASSERT_NE(sinSaldos, nullptr);
+    EXPECT_EQ(sinSaldos->text(10), QString());
+    QTreeWidgetItem* sinCantidad = d.fila("9902");
+    ASSERT_NE(sinCantidad, nullptr);
+    EXPECT_EQ(sinCantidad->text(10), t("0"));
   }
 }
