@@ -61,6 +61,8 @@ struct Listado {
 };
 
 constexpr time_t kMargen = 1;
+// The folders kept at once (the program's, the temporary one, a few of reports and settings).
+constexpr qsizetype kCarpetas = 16;
 
 bool mismoInstante(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -88,6 +90,7 @@ QStringList nombresDe(const QString& folder) {
   l.inodo = st.st_ino;
   l.cambio = st.st_ctim;
   l.confiable = ahora.tv_sec - st.st_ctim.tv_sec > kMargen;
+  if (listados.size() >= kCarpetas && !listados.contains(folder)) listados.clear();
   listados.insert(folder, l);
   return l.nombres;
 }
