@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,4 +66,42 @@ TEST(CarpetaTemporal, CadaUsuarioLaSuyaFueraDeLaDelSistema) {
                 QFile::Permissions());
     }
   }
+}
+
+// A file found without regard to case sees at once what was made, renamed or removed in the
+// folder just before, also right after an earlier look found the folder otherwise.
+TEST(ArchivoSinMayusculas, VeCadaCambioDeLaCarpetaEnSeguida) {
+  const QString carpeta = testsupport::freshFolder(QStringLiteral("sin-mayusculas"));
+  const QString pedido = QStringLiteral("cae_otorgados.txt");
+  const auto crea = [&](const QString& nombre) {
+    QFile f(carpeta + QLatin1Char('/') + nombre);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  };
+  const auto renombra = [&](const QString& de, const QString& a) {
+    ASSERT_TRUE(QFile::rename(carpeta + QLatin1Char('/') + de, carpeta + QLatin1Char('/') + a));
+  };
+  const auto borra = [&](const QString& nombre) { ASSERT_TRUE(QFile::remove(carpeta + QLatin1Char('/') + nombre)); };
+  struct Paso {
+    const char* nombre;
+    std::function<void()> cambio;
+    QString esperado;
+  } pasos[] = {
+      {"ninguno: el nombre pedido", [] {}, pedido},
+      {"otro archivo no cuenta", [&] { crea(QStringLiteral("otro.txt")); }, pedido},
+      {"hecho con mayúsculas", [&] { crea(QStringLiteral("CAE_OTORGADOS.TXT")); }, QStringLiteral("CAE_OTORGADOS.TXT")},
+      {"renombrado", [&] { renombra(QStringLiteral("CAE_OTORGADOS.TXT"), QStringLiteral("Cae_Otorgados.txt")); },
+       QStringLiteral("Cae_Otorgados.txt")},
+      {"borrado", [&] { borra(QStringLiteral("Cae_Otorgados.txt")); }, pedido},
+      {"hecho otra vez", [&] { crea(QStringLiteral("CAE_otorgados.TXT")); }, QStringLiteral("CAE_otorgados.TXT")},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.nombre);
+    p.cambio();
+    EXPECT_EQ(rt::findFileNoCase(carpeta, pedido).toStdString(), (carpeta + QLatin1Char('/') + p.esperado).toStdString());
+    // Asked again with nothing changed: the same.
+    EXPECT_EQ(rt::findFileNoCase(carpeta, pedido).toStdString(), (carpeta + QLatin1Char('/') + p.esperado).toStdString());
+  }
+  // The folder gone: the name as given.
+  ASSERT_TRUE(QDir(carpeta).removeRecursively());
+  EXPECT_EQ(rt::findFileNoCase(carpeta, pedido).toStdString(), (carpeta + QLatin1Char('/') + pedido).toStdString());
 }

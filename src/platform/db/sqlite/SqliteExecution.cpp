@@ -428,7 +428,8 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v, BindScratch* scra
       // goes as it is (the value outlives the step, the caller's list) and SQLite reads it in
       // place.
       if (scratch && n <= scratch->free()) {
-        const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+        // constData(): utf16() copies a literal's text to end it with a null.
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
         char* w = scratch->end();
         qsizetype i = 0;
         while (i < n && u[i] < 0x80) {
@@ -441,7 +442,7 @@ void bindValue(sqlite3_stmt* s, int index, const rt::Value& v, BindScratch* scra
           break;
         }
       }
-      sqlite3_bind_text16(s, index, t.utf16(), static_cast<int>(n * 2), SQLITE_STATIC);
+      sqlite3_bind_text16(s, index, t.constData(), static_cast<int>(n * 2), SQLITE_STATIC);
       break;
     }
     case rt::Value::Kind::Bytes: {
@@ -1037,7 +1038,7 @@ void bindQuoted(sqlite3_stmt* s, int index, QStringView quoted, BindScratch& scr
   }
   QString text = body.toString();
   text.replace(QLatin1String("''"), QLatin1String("'"));
-  sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+  sqlite3_bind_text16(s, index, text.constData(), int(text.size() * 2), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -1370,7 +1371,7 @@ void bindLiteral(sqlite3_stmt* s, int index, const PlainInsertBatch& batch, cons
         bindChars(s, index, batch.chars(l), scratch);
       } else {
         const QString text = batch.value(l).textValue();
-        sqlite3_bind_text16(s, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(s, index, text.constData(), int(text.size() * 2), SQLITE_TRANSIENT);
       }
       return;
   }
