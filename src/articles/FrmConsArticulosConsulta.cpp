@@ -52,6 +52,9 @@ int ultimaColumna(const db::Recordset& rs, const QString& nombre) {
   return -1;
 }
 
+// A balance as the list's stock column shows it, whether it came with the row or after the rows.
+QString textoExistencia(const rt::Value& saldo) { return rt::CStr(rt::Value(rt::toMoney(saldo))); }
+
 QString sinBlancosFinales(const QString& t) {
   qsizetype n = t.size();
   while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
@@ -431,7 +434,7 @@ QStringList FrmConsArticulos::leeExistencias(const CodigosListados& listados, db
           if (listados.porUnidad &&
               sinBlancosFinales(db::fieldText(stock, 1)).compare(listados.unidades.at(fila), Qt::CaseInsensitive) != 0)
             continue;
-          if (existencia.isNull()) existencia = rt::CStr(rt::Value(rt::toMoney(stock.value(listados.porUnidad ? 2 : 1))));
+          if (existencia.isNull()) existencia = textoExistencia(stock.value(listados.porUnidad ? 2 : 1));
           existencias[fila] = existencia;
         }
       }
@@ -524,7 +527,7 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
   if (columnas.existencia >= 0) {
     paso([&] {
       const rt::Value& v = rs.value(columnas.existencia);
-      if (!v.isNull()) fila += rt::CStr(rt::Value(rt::toMoney(v)));
+      if (!v.isNull()) fila += textoExistencia(v);
     });
   }
   cierra(10);
