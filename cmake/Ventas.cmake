@@ -256,12 +256,6 @@ function(ventas_alone_program name)
   add_dependencies(${name}_alone ${name})
 endfunction()
 
-# A library exports what its headers declare and hides the rest: the helpers of its .cpp files,
-# the inline functions and the template code it instantiates. Every header brackets its
-# declarations in "#pragma GCC visibility push(default)" ... "pop"; outside them the compile's
-# default is hidden. Tests reach what the headers declare, as other libraries do (docs/building.md).
-option(VENTAS_HIDDEN_SYMBOLS "Hide every library symbol that no header declares" ON)
-
 # One library per source folder; the folder's .cpp files are picked up as they are added.
 function(ventas_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -274,9 +268,6 @@ function(ventas_library name dir)
   target_compile_options(${name} PRIVATE ${_ventas_warnings})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
   target_link_libraries(${name} PUBLIC ${ARGN})
-  if(VENTAS_HIDDEN_SYMBOLS)
-    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  endif()
   _ventas_unity(${name})
   _ventas_pch_library(${name} ${ARGN})
   _ventas_alone(${name} ${dir})
@@ -348,9 +339,6 @@ function(_ventas_pch_library name)
         $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(ventas_pch_libs PRIVATE QT_NO_KEYWORDS)
     set_target_properties(ventas_pch_libs PROPERTIES AUTOMOC OFF)
-    if(VENTAS_HIDDEN_SYMBOLS)  # the libraries' own flags, or the header would not load
-      set_target_properties(ventas_pch_libs PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-    endif()
   endif()
   ventas_pch(ventas_pch_libs VENTAS_PCH_LIBS ${name})
 endfunction()

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace accounting {
 
 struct EstadoAst {
@@ -23,4 +22,3 @@ struct EstadoAst {
 EstadoAst& estadoAst();
 
 }  // namespace accounting
-#pragma GCC visibility pop

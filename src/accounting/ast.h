@@ -24,7 +24,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace accounting {
 
 // The seven voucher letters as checks and messages write them.
@@ -201,4 +200,3 @@ void ImprimeAsiento(const QString& TC, const QString& Sucursal, const QString& N
                     bool CentroCosto, bool Pantalla, bool Rollo80);
 
 }  // namespace accounting
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace accounting::ast_detalle {
 
 // One of "A,B,C,E,R,X,M", trimmed, letter case ignored.
@@ -53,4 +52,3 @@ common::StepRunner Protocolo(const QString& rutina);
 common::StepRunner Silencioso(const QString& rutina);
 
 }  // namespace accounting::ast_detalle
-#pragma GCC visibility pop

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 // Article codes, barcodes and supplier article codes.
@@ -28,4 +27,3 @@ inline constexpr const char* kUnidadDefectoDescripcion = "UNIDAD";
 QString ColumnaPrecio(const QString& clase);
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 // The window's modes, as the query reads them.
@@ -71,4 +70,3 @@ QString SentenciaStock(const QStringList& idArticulos);
 QString SentenciaStockPorUnidad(const QStringList& idArticulos);
 
 }  // namespace articles
-#pragma GCC visibility pop

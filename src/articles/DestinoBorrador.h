@@ -8,7 +8,6 @@
 // receiver reads the rows in order and may move the grid's current row while it walks them;
 // it leaves the texts as they are.
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -23,4 +22,3 @@ class DestinoBorrador {
 };
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 class QLineEdit;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -31,4 +30,3 @@ std::shared_ptr<DisposicionBorrador> setDisposicionBorrador(std::shared_ptr<Disp
 DisposicionBorrador* disposicionBorrador();
 
 }  // namespace articles
-#pragma GCC visibility pop

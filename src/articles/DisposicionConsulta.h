@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 struct RectTwips {
@@ -26,4 +25,3 @@ Disposicion DisposicionDiseno();
 Disposicion CalculaDisposicion(const Disposicion& actual, double W, double H, bool TieneSimilares, bool catalogo);
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmArtAlta;
@@ -51,4 +50,3 @@ struct EstadoArtAlta {
 EstadoArtAlta& estadoArtAlta();
 
 }  // namespace articles
-#pragma GCC visibility pop

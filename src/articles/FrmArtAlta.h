@@ -32,7 +32,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -231,4 +230,3 @@ class FrmArtAlta : public QDialog {
 };
 
 }  // namespace articles
-#pragma GCC visibility pop

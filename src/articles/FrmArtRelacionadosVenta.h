@@ -12,7 +12,6 @@
 class QLabel;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -43,4 +42,3 @@ class FrmArtRelacionadosVenta : public QWidget {
 FrmArtRelacionadosVenta& MuestraArtRelacionadosVenta(const QString& jArt, QWidget* parent);
 
 }  // namespace articles
-#pragma GCC visibility pop

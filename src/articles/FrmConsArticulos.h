@@ -44,7 +44,6 @@ class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -353,4 +352,3 @@ class FrmConsArticulos : public QWidget {
 };
 
 }  // namespace articles
-#pragma GCC visibility pop

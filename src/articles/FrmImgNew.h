@@ -10,7 +10,6 @@
 
 class QLabel;
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmImgNew : public QDialog {
@@ -39,4 +38,3 @@ class FrmImgNew : public QDialog {
 void MuestraImgNew(const QString& ruta, QWidget* parent);
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmMuestraUltimosPrecios : public QDialog {
@@ -39,4 +38,3 @@ class FrmMuestraUltimosPrecios : public QDialog {
 };
 
 }  // namespace articles
-#pragma GCC visibility pop

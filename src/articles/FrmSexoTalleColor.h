@@ -16,7 +16,6 @@
 class QLabel;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -93,4 +92,3 @@ QSet<QString> ModelosConVariantes(const QStringList& CodigosConTalle);
 QString PatronVariantes(const QString& IdArticulo);
 
 }  // namespace articles
-#pragma GCC visibility pop

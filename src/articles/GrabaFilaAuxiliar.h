@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 enum class TablaAuxiliar { Rubro, Marca, Unidad };
@@ -18,4 +17,3 @@ QStringList SentenciasFilaAuxiliar(TablaAuxiliar Tabla, const QString& Codigo, c
 bool GrabaFilaAuxiliar(TablaAuxiliar Tabla, const QString& Codigo, const QString& Descripcion);
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QWidget>
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 class GuardiaOcupado : public QObject {
@@ -44,4 +43,3 @@ class GuardiaOcupado : public QObject {
 };
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 // Writes the list to `archivo` without opening it; false with the reason in `error`.
@@ -31,4 +30,3 @@ QString ExportarListViewExcel(const QTreeWidget& lista, bool vistaPrevia, bool s
 std::function<bool(const QString& archivo)> setAbridorPlanillas(std::function<bool(const QString& archivo)> abridor);
 
 }  // namespace articles
-#pragma GCC visibility pop

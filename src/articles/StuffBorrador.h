@@ -3,7 +3,6 @@
 // the voucher (through the window's DestinoBorrador) and the selection emptied when the voucher
 // opens the window.
 
-#pragma GCC visibility push(default)
 namespace articles {
 
 class FrmConsArticulos;
@@ -15,4 +14,3 @@ void DevuelveBorradorAVentas(FrmConsArticulos& ventana);
 void InicializaBorradorArticulos(FrmConsArticulos& ventana);
 
 }  // namespace articles
-#pragma GCC visibility pop

@@ -27,7 +27,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -114,4 +113,3 @@ frmDatosImagen* DatosImagenExistente();
 void RegistraOCPendiente();
 
 }  // namespace articles
-#pragma GCC visibility pop

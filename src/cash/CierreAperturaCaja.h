@@ -19,7 +19,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 struct TotalesCaja {
@@ -48,4 +47,3 @@ rt::Money ObtieneCambioInicial(QString& IdCaja, QString& Fecha);
 QString LiteralFecha(const QString& Fecha);
 
 }  // namespace cash
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 struct EstadoCaja {
@@ -16,4 +15,3 @@ struct EstadoCaja {
 EstadoCaja& estadoCaja();
 
 }  // namespace cash
-#pragma GCC visibility pop

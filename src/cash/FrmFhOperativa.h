@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 class FrmFhOperativa : public QDialog {
@@ -62,4 +61,3 @@ class FrmFhOperativa : public QDialog {
 };
 
 }  // namespace cash
-#pragma GCC visibility pop

@@ -26,7 +26,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class KeyEvents;
 }
@@ -111,4 +110,3 @@ class FrmSalidaCaja : public QDialog {
 };
 
 }  // namespace cash
-#pragma GCC visibility pop

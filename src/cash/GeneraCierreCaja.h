@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 // `IdCaja` is replaced by the session's box (and, for a Z, fitted to width 4); `Fecha` is
@@ -26,4 +25,3 @@ QString ClaveEstacionCierre();
 QString SentenciaVentasCierre(const QString& FechaLiteral, const QString& IdCaja);
 
 }  // namespace cash
-#pragma GCC visibility pop

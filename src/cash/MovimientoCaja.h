@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 struct DatosMovimiento {
@@ -55,4 +54,3 @@ QString LoteMovimiento(const QStringList& sentencias);
 ResultadoMovimiento GrabaMovimiento(const DatosMovimiento& d);
 
 }  // namespace cash
-#pragma GCC visibility pop

@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 // Where a follow-up program finds the password of its command line's connection.
@@ -83,4 +82,3 @@ class frmCierreZVentas : public QDialog {
 };
 
 }  // namespace cash
-#pragma GCC visibility pop

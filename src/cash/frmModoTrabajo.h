@@ -22,7 +22,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#pragma GCC visibility push(default)
 namespace cash {
 
 class frmModoTrabajo : public QDialog {
@@ -63,4 +62,3 @@ class frmModoTrabajo : public QDialog {
 };
 
 }  // namespace cash
-#pragma GCC visibility pop

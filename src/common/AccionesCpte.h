@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // The call sequence of the voucher form: Reinicia when it is set up for a new voucher; the
@@ -41,4 +40,3 @@ const FilaEntradaCpte& FilaEntradaActual();
 QString TextoFechaHoraAccion(const QDateTime& momento);
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // Starts `comando` (split into program and arguments as a shell would, but no shell runs it).
@@ -59,4 +58,3 @@ QString CarpetaListada(const QString& carpeta);
 QString NombreEnCarpetaListada(const QString& carpeta, const QString& nombre);
 
 }  // namespace common
-#pragma GCC visibility pop

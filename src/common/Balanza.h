@@ -3,11 +3,9 @@
 // section "PROPIEDADES"; the scale settings dialog writes it, the voucher form and the weighing
 // dialog read it.
 
-#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr const char* ArchivoConfigBalanza = "Balanza.ini";
 inline constexpr const char* kSeccionBalanza = "PROPIEDADES";
 
 }  // namespace common
-#pragma GCC visibility pop

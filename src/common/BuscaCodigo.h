@@ -20,7 +20,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // `modo` "0": the box's offset inside its containers (up to five levels); "1": its own
@@ -32,4 +31,3 @@ QString sp_Cfg(const QString& Campo, QString& ValorAux);
 QString sp_Cfg(const QString& Campo);
 
 }  // namespace common
-#pragma GCC visibility pop

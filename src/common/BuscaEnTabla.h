@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // Value-type codes.
@@ -29,4 +28,3 @@ bool BuscaEnTabla(const QString& tabla, const QString& valor, const QString& cam
                   int cursor = db::adOpenKeyset, int bloqueo = db::adLockOptimistic);
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 #include <QString>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace data {
 class DB_Dll;
 }
@@ -37,4 +36,3 @@ enum class RolProgramaFamilia { Ninguno, Clientes, Tablas, Articulos };
 RolProgramaFamilia RolDelPrograma(const QString& programa);
 
 }  // namespace common
-#pragma GCC visibility pop

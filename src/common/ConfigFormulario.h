@@ -9,7 +9,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr const char* kListView = "ListView";
@@ -26,4 +25,3 @@ void GrabaConfigFormulario(QWidget& formulario, const QString& sufijo, const QSt
 void RecuperaConfigFormulario(QWidget& formulario, const QString& sufijo, const QString& nombreControl = QString());
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr int kLargoRegistroPRM = 281;
@@ -24,4 +23,3 @@ void GuardaControlesPRM(QWidget& formulario, const QString& sufijo);
 void RecuperaControlesPRM(QWidget& formulario, const QString& sufijo, const QString& soloControl = QString());
 
 }  // namespace common
-#pragma GCC visibility pop

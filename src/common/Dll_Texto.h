@@ -25,7 +25,6 @@
 class QLineEdit;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -94,4 +93,3 @@ class IndiceCampos {
 Dll_Texto& gTexto();
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // What the conversions read of the session's settings. The settings load fills it; until
@@ -70,4 +69,3 @@ QString LimpiaCaracteresControl(const QString& value);
 double NumeroInicial(const QString& text);
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers over the grid store.
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -16,4 +15,3 @@ void LimpiaFilaGrilla(ui::FlexGrid& grilla, int fila, int primeraColumna);
 bool GrillaTieneDatos(const ui::FlexGrid* g1, const ui::FlexGrid* g2 = nullptr, const ui::FlexGrid* g3 = nullptr);
 
 }  // namespace common
-#pragma GCC visibility pop

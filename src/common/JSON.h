@@ -19,7 +19,6 @@
 
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr int kProfundidadMaxima = 512;
@@ -75,4 +74,3 @@ JsonValor AnalizaJSON(const QString& texto);
 QString ObtieneErroresJSON();
 
 }  // namespace common
-#pragma GCC visibility pop

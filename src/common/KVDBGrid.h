@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -25,4 +24,3 @@ class KVDBGrid {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

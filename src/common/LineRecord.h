@@ -5,7 +5,6 @@
 // Names follow the captions (or the field a hidden column holds); columns that hold nothing
 // are named LibreNN so that every number has one name.
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // Task lines (MSFlexGrid1).
@@ -205,4 +204,3 @@ constexpr int kColumnas = 18;
 }  // namespace ColMedioPago
 
 }  // namespace common
-#pragma GCC visibility pop

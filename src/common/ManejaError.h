@@ -17,7 +17,6 @@
 #include <QString>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // Returns the answer pressed (1 OK ... 7 No), or 0 for error number 0. Never raises.
@@ -55,4 +54,3 @@ void RegistraErrorEnLog(const QString& sentencia, const QString& proceso, long n
 int MensajeErrorActualizacion(const rt::RuntimeError& error, const QString& columna);
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -16,7 +16,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 inline constexpr int kAnchoTextoLista = 200;
@@ -28,4 +27,3 @@ QString EntradaListaRapida(const QString& texto, const QString& clave);
 bool LlenaListaRapida(QWidget& lista, db::Recordset& rs, const QString& campoTexto, const QString& campoClave);
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 
 class QLabel;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 struct CajaThumb {
@@ -60,4 +59,3 @@ bool ExisteCarpeta(const QString& ruta);
 bool CreaCarpeta(const QString& ruta);
 
 }  // namespace common
-#pragma GCC visibility pop

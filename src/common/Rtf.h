@@ -10,7 +10,6 @@
 class QTextCursor;
 class QTextDocument;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 class Rtf {
@@ -24,4 +23,3 @@ class Rtf {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -18,7 +18,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // Title of the failure box.
@@ -52,4 +51,3 @@ QDateTime FechaServidor();
 void CierraTransaccionesPendientes();
 
 }  // namespace common
-#pragma GCC visibility pop

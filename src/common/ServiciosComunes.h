@@ -7,7 +7,6 @@
 //   every load and reload.
 // Calling it again changes nothing.
 
-#pragma GCC visibility push(default)
 namespace common {
 
 void InstalaServiciosComunes();
@@ -15,4 +14,3 @@ void InstalaServiciosComunes();
 void RetiraServiciosComunes();
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -90,4 +89,3 @@ QString ObtieneValorParametro(const QString& Texto, const QString& Clave, const 
 QString ObtieneToken(const QString& Texto, int32_t Posicion, const QString& Separador);
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 #include <QString>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 using SalirRutina = rt::SalirRutina;
@@ -28,4 +27,3 @@ class StepRunner : public rt::StepRunner {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 class UCTecladoNum : public QWidget {
@@ -69,4 +68,3 @@ class UCTecladoNum : public QWidget {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 class QCheckBox;
 class QRadioButton;
 
-#pragma GCC visibility push(default)
 namespace common {
 
 // The old BorderStyle values.
@@ -37,4 +36,3 @@ void setValorMarca(QCheckBox& marca, int valor);
 void setValorOpcion(QRadioButton& opcion, bool valor);
 
 }  // namespace common
-#pragma GCC visibility pop

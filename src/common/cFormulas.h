@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <random>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 class cFormulas {
@@ -148,4 +147,3 @@ class cFormulas {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

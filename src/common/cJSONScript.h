@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 class cJSONScript {
@@ -32,4 +31,3 @@ class cJSONScript {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

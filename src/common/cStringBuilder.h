@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace common {
 
 class cStringBuilder {
@@ -46,4 +45,3 @@ class cStringBuilder {
 };
 
 }  // namespace common
-#pragma GCC visibility pop

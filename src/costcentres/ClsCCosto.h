@@ -20,7 +20,6 @@
 #include <QStringList>
 #include <QVector>
 
-#pragma GCC visibility push(default)
 namespace costcentres {
 
 struct LineaCCosto {
@@ -59,4 +58,3 @@ class ClsCCosto {
 };
 
 }  // namespace costcentres
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace costcentres {
 
 class DialogoCCosto {
@@ -38,4 +37,3 @@ using FabricaDialogoCCosto = std::function<std::unique_ptr<DialogoCCosto>()>;
 FabricaDialogoCCosto FabricaConfirmaCCosto();
 
 }  // namespace costcentres
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace costcentres {
 
 struct EstadoCCosto {
@@ -16,4 +15,3 @@ struct EstadoCCosto {
 EstadoCCosto& estadoCCosto();
 
 }  // namespace costcentres
-#pragma GCC visibility pop

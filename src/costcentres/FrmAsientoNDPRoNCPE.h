@@ -31,7 +31,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class ActionBar;
 class KeyEvents;
@@ -171,4 +170,3 @@ class FrmAsientoNDPRoNCPE : public QDialog {
 };
 
 }  // namespace costcentres
-#pragma GCC visibility pop

@@ -30,7 +30,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -193,4 +192,3 @@ T* Control<T>::get() const {
 }
 
 }  // namespace costcentres
-#pragma GCC visibility pop

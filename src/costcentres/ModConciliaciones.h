@@ -12,7 +12,6 @@
 
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace costcentres {
 
 // The three flags the save passes (insert, delete, modify) are accepted and not used: only
@@ -21,4 +20,3 @@ bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool Inserta = true
                        bool Modifica = false);
 
 }  // namespace costcentres
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace costcentres {
 
 inline constexpr char kMarcaAsiento[] = "@@@@9999";
@@ -59,4 +58,3 @@ struct FilaCCosto {
 QString InsertCCosto(const FilaCCosto& Fila);
 
 }  // namespace costcentres
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace customers {
 
 // The dialog's fields, by the column names the dialog binds them to; texts as typed.
@@ -30,4 +29,3 @@ QString SegundaFormaDocumento(const QString& documento);
 void AgregarCliente(const DatosCliente& d, bool ConsFinal, QString& gCodigo);
 
 }  // namespace customers
-#pragma GCC visibility pop

@@ -4,10 +4,8 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace customers {
 
 void MuestraAlertasCliente(const QString& Cuenta);
 
 }  // namespace customers
-#pragma GCC visibility pop

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace customers {
 
 struct DatosCliente;
@@ -100,4 +99,3 @@ class FrmCliEventual : public QDialog {
 };
 
 }  // namespace customers
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace customers {
 
 class Reimpresion;
@@ -55,4 +54,3 @@ class FrmDetalleSaldoAnterior : public QDialog {
 };
 
 }  // namespace customers
-#pragma GCC visibility pop

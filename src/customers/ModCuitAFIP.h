@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace customers {
 
 // The two components, one reference each: a new one on every call (null when it cannot be
@@ -49,4 +48,3 @@ void consultaPadronContribuyentesAFIP(const QString& Cuit, QString& Nombre, QStr
                                       QString& TextoFallo);
 
 }  // namespace customers
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace customers {
 
 class Reimpresion {
@@ -26,4 +25,3 @@ class Reimpresion {
 };
 
 }  // namespace customers
-#pragma GCC visibility pop

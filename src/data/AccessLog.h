@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // The process name the family's menu knows a program by: "QB_V_MV_VENTAS" and "QB_V_MV_VENTASh"
@@ -39,4 +38,3 @@ void RegistraEgreso();
 void CierraSesion();
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // The folders inside the program (Qt resources) the database is made from.
@@ -28,4 +27,3 @@ bool CreaBaseNueva(const QString& archivo, const QString& administrador, const Q
 bool CargaArchivoSql(const QString& base, const QString& archivoSql, QString& motivo);
 
 }  // namespace data
-#pragma GCC visibility pop

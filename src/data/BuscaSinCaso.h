@@ -11,7 +11,6 @@
 #include <emmintrin.h>
 #endif
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // The places where the word's character at `ancla` and the one after it (before it, at the
@@ -163,4 +162,3 @@ bool contieneSinCaso(QStringView texto, const Palabra& palabra, qsizetype ancla 
 }
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 class Session;
@@ -63,4 +62,3 @@ bool EsAgentePercepcion();
 bool EsAgenteRetencionGanancias();
 
 }  // namespace data
-#pragma GCC visibility pop

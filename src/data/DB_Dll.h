@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace helper {
 class ClsDialogoArchivo;
 }
@@ -190,4 +189,3 @@ class DB_Dll {
 };
 
 }  // namespace data
-#pragma GCC visibility pop

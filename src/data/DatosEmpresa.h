@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // The seven results are filled only where the caller passes them empty. Has no error handling
@@ -15,4 +14,3 @@ void ObtieneDatosEmpresa(const QString& UNegocio, QString& RazonSocial, QString&
                          QString& IngresosBrutos, QString& CondicionIva, QString& PuntoVenta, QString& Domicilio);
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 class QStatusBar;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace data {
 
 
@@ -49,4 +48,3 @@ QString VersionPrograma();
 void MuestraBarraEstado(QStatusBar& Barra, const QString& Mensaje);
 
 }  // namespace data
-#pragma GCC visibility pop

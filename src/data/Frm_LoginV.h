@@ -13,7 +13,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // "Introduzca contraseña": the operators of the program in a list, the password below.
@@ -60,4 +59,3 @@ class Frm_LoginV : public QDialog {
 };
 
 }  // namespace data
-#pragma GCC visibility pop

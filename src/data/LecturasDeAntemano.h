@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -42,4 +41,3 @@ class LecturasDeAntemano {
 };
 
 }  // namespace data
-#pragma GCC visibility pop

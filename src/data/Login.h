@@ -15,7 +15,6 @@
 #include <QStringList>
 
 
-#pragma GCC visibility push(default)
 namespace data {
 
 
@@ -61,4 +60,3 @@ struct VerificacionOperador {
 VerificacionOperador VerificaClaveOperador(const QString& nombre, QString& tecleada);
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 inline constexpr const char* kVariableIngresoAvalado = "VENTAS_VOUCHED_LOGIN";
@@ -60,4 +59,3 @@ void MenuExes(const QString& programa, const ParametroArmado& parametro, int64_t
 QString TomaIngresoAvaladoDelEntorno();
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 namespace claves {
@@ -52,4 +51,3 @@ void BorraTexto(QString& texto);
 }  // namespace claves
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 #include <QString>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // error, message-box style, routine name -> the answer pressed (4 repeat, 5 go on, else leave).
@@ -23,4 +22,3 @@ RutinaErrores setRutinaErrores(RutinaErrores rutina);
 int ManejaError(const rt::RuntimeError& error, int botones = 18, const QString& rutina = QString());
 
 }  // namespace data
-#pragma GCC visibility pop

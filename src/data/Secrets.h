@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 namespace secretos {
@@ -43,4 +42,3 @@ void OlvidaClaveEnMemoria();
 }  // namespace secretos
 
 }  // namespace data
-#pragma GCC visibility pop

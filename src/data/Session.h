@@ -16,7 +16,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 class DB_Dll;
@@ -121,4 +120,3 @@ DB_Dll& gDBEstadisticas();
 DB_Dll& gDBGrupo();
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 class DB_Dll;
@@ -97,4 +96,3 @@ double CfgNumero(const QString& texto);
 int32_t CfgEntero(const QString& texto);
 
 }  // namespace data
-#pragma GCC visibility pop

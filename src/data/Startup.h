@@ -30,7 +30,6 @@
 #include <QStringList>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // ---- Command line ----
@@ -167,4 +166,3 @@ ResultadoInicio IniciaAplicacion(long lCursor, const QString& lineaComandos);
 ResultadoInicio IniciaAplicacion(long lCursor = 3);
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QPair>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace data {
 
 // The [start, end) ranges of a command-line text that hold secrets: after every occurrence of
@@ -31,4 +30,3 @@ QList<QByteArray> OcultaSecretosArgumentos(const QList<QByteArray>& argumentos);
 void BorraSecretosArgumentos(int argc, char** argv);
 
 }  // namespace data
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@ class QPushButton;
 class QShowEvent;
 class QToolButton;
 
-#pragma GCC visibility push(default)
 namespace data {
 
 
@@ -54,4 +53,3 @@ class frmAcceso : public QDialog {
 };
 
 }  // namespace data
-#pragma GCC visibility pop

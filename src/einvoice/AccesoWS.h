@@ -26,7 +26,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 enum class CaminoWS { Electronico, Exportacion };
@@ -102,4 +101,3 @@ void AvisaRelojFE(ResCpteEleC& r);
 void AplicaTicketCompartido();
 
 }  // namespace einvoice
-#pragma GCC visibility pop

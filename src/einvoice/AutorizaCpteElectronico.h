@@ -34,7 +34,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -127,4 +126,3 @@ void AnotaCorreccionNumeracion(const QString& tc, const QString& sucursal, const
 bool AplicaCorreccionNumeracion();
 
 }  // namespace einvoice
-#pragma GCC visibility pop

@@ -23,7 +23,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // The export log's file name for a moment of the server's clock, and its path now.
@@ -48,4 +47,3 @@ void CrearFacturaWSFEX(ws::WSFEXv1& fex, const clsCpteElect& c, int16_t tipoCbte
                        const QString& cuitEmisor, const QString& nroDoc, bool& falla);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

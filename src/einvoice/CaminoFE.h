@@ -25,7 +25,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // The voucher as the service codes it.
@@ -104,4 +103,3 @@ void ProgresoFE(const QString& linea);
 void MuestraPedidoFE(const ws::ServicioSoap& componente);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // `unidad`: the business unit whose issuer asked for the CAE (CuitEmisorFE); `sucursal` is read
@@ -22,4 +21,3 @@ QString ArmaCodigoBarraCAE(const QString& unidad, const QString& tc, const QStri
 QString DigitoVerificador(const QString& digitos);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

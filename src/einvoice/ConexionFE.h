@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -23,4 +22,3 @@ bool CorreFE(db::Connection& c, const QString& sql, db::ExecResult* r = nullptr)
 QString TextoFE(const db::ResultSet& rs, const QVector<rt::Value>& fila, const char* columna);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

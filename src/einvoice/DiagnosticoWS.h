@@ -11,7 +11,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // The text between the first `inicio` and the first `fin` after it, capitals ignored, as it
@@ -27,4 +26,3 @@ void GrabaExcepcionFE(const ws::ServicioSoap& componente);
 QString PedidoSinTicket(const ws::ServicioSoap& componente);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

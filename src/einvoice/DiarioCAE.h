@@ -21,7 +21,6 @@
 
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct OtorgamientoCAE {
@@ -73,4 +72,3 @@ bool SincronizaDiarioCAE();
 QString DescribeOtorgamiento(const OtorgamientoCAE& o);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

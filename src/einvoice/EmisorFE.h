@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct EmisorFE {
@@ -24,4 +23,3 @@ EmisorFE LeeEmisorFE(const QString& unidad);
 QString CuitEmisorFE(const QString& unidad);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

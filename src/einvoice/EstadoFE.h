@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 enum class Edicion { Ventas, ProcesoDiferido, VisorComprobantes };
@@ -36,4 +35,3 @@ bool EdicionDeOpcion(const QString& opcion, Edicion& e);
 bool CorridaDesatendida(bool caminoElectronico);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 class ResCpteEleC;
@@ -64,4 +63,3 @@ void IniciaDisplayFE(bool caminoElectronico);
 void TerminaDisplayFE(ResCpteEleC& r);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 class FrmSistemaDeTransmisionFacturaDeCredito : public QDialog {
@@ -46,4 +45,3 @@ class FrmSistemaDeTransmisionFacturaDeCredito : public QDialog {
 };
 
 }  // namespace einvoice
-#pragma GCC visibility pop

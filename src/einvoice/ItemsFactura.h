@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct ItemFactura {
@@ -35,4 +34,3 @@ void AgregaItemFactura(QString& items, const QString& codigo, const QString& des
 QList<ItemFactura> LeeItemsFactura(const QString& items);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

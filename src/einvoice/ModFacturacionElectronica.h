@@ -9,7 +9,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // The voucher code of a type ("FC", trimmed) followed by its letter (as passed, not trimmed),
@@ -30,4 +29,3 @@ int16_t ObtieneIdAlicuotaIVA(rt::Money alicuota);
 QString ObtieneCodigoUnidadAfip(const QString& idUnidad);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

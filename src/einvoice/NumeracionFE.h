@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // One last-number query on the road's connected component: the authority's voucher code and the
@@ -48,4 +47,3 @@ bool ActualizaNumeracionTalonario(QString TC, QString Sucursal, QString Unegocio
 void VerificaNumeracionFE(const QString& TC);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

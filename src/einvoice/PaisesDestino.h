@@ -4,7 +4,6 @@
 
 #include <span>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 struct PaisDestino {
@@ -15,4 +14,3 @@ struct PaisDestino {
 std::span<const PaisDestino> PaisesDestino();
 
 }  // namespace einvoice
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 class ResCpteEleC {
@@ -21,4 +20,3 @@ class ResCpteEleC {
 };
 
 }  // namespace einvoice
-#pragma GCC visibility pop

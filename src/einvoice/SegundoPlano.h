@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 // Runs `trabajo` on a worker thread while this one waits in a local event loop that keeps
@@ -15,4 +14,3 @@ void EnSegundoPlano(const std::function<void()>& trabajo);
 bool ServicioEnCurso();
 
 }  // namespace einvoice
-#pragma GCC visibility pop

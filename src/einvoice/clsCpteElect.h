@@ -11,7 +11,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 class clsCpteElect {
@@ -78,4 +77,3 @@ class clsCpteElect {
 };
 
 }  // namespace einvoice
-#pragma GCC visibility pop

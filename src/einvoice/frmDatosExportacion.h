@@ -19,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace einvoice {
 
 class frmDatosExportacion : public QDialog {
@@ -78,4 +77,3 @@ QString CodigoItem(const QString& item);
 QString DescripcionItem(const QString& item);
 
 }  // namespace einvoice
-#pragma GCC visibility pop

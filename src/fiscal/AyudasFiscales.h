@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace fiscal {
 
 // The number as fixed-width text: integer part zero-filled on the left to `Enteros` (an integer
@@ -22,4 +21,3 @@ bool ControlaPapelFiscal(bool& SinPapel);
 void CancelaCpteFiscal();
 
 }  // namespace fiscal
-#pragma GCC visibility pop

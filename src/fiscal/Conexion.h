@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace fiscal {
 
 void AsignarCom();
@@ -26,4 +25,3 @@ void MuestraUtilidadesFiscal();
 int32_t CodigoModelo(const QString& Modelo, bool& ConVelocidad);
 
 }  // namespace fiscal
-#pragma GCC visibility pop

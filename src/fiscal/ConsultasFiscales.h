@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace fiscal {
 
 // The error a control raises when the unit quietly refuses the query (hexadecimal 80040203).
@@ -32,4 +31,3 @@ QString ObtienePuntoVentaFiscal(QString& TC);
 QString ObtieneNumeroFiscal(const QString& TC, QString& Letra, QString& Sucursal, QString& Numero);
 
 }  // namespace fiscal
-#pragma GCC visibility pop

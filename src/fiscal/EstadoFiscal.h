@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace serie {
 class MSComm;
 }
@@ -38,4 +37,3 @@ struct EstadoFiscal {
 EstadoFiscal& estadoFiscal();
 
 }  // namespace fiscal
-#pragma GCC visibility pop

@@ -29,7 +29,6 @@
 #include <cstdint>
 #include <utility>
 
-#pragma GCC visibility push(default)
 namespace totals {
 class clsTotales;
 }
@@ -229,4 +228,3 @@ QString AjustaDescripcionFiscal(const QString& Texto, int Ancho, bool Larga);
 int AnchoDescripcionFiscal();
 
 }  // namespace fiscal
-#pragma GCC visibility pop

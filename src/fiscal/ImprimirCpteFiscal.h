@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace totals {
 class clsTotales;
 }
@@ -62,4 +61,3 @@ void ImprimirCpteFiscalRG3561(bool& ErrorFiscal, QString& TC, const QString& Suc
                               const QString& FacturaAsociada, const QString& Texto23);
 
 }  // namespace fiscal
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace serie {
 class MSComm;
 }
@@ -42,4 +41,3 @@ serie::MSComm& MSComm1();
 void FijaRelojComandera(std::function<QDateTime()> reloj);
 
 }  // namespace fiscal
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 
 class QDialog;
 
-#pragma GCC visibility push(default)
 namespace fiscal {
 
 struct Controles {
@@ -63,4 +62,3 @@ PRNFiscal& prnFiscal();
 void liberaPRNFiscal();
 
 }  // namespace fiscal
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace fiscal {
 
 // The row that says the voucher awaits its print, for the save's batch. `Anulacion`: the
@@ -42,4 +41,3 @@ struct DesenlacePendiente {
 QList<DesenlacePendiente> ResuelvePendientesFiscales(bool avisa = true);
 
 }  // namespace fiscal
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace fiscal {
 
 // A record of "Printers.Fis"; fields hold their text as read (padding included).
@@ -66,4 +65,3 @@ void TieneControladorFiscal(bool& Encontrado);
 void HayComanderaConfigurada(bool& Encontrado, const QString& NombreImpresora);
 
 }  // namespace fiscal
-#pragma GCC visibility pop

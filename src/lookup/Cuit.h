@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // The trimmed Codigo of the first CUIT row of "SELECT * FROM TA_TIPODOCUMENTO"; empty when none.
@@ -28,4 +27,3 @@ bool ValidaCuit(const QString& Numero, const QString& TipoDocumento);
 bool NumeroCuitValido(const QString& Numero);
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // The column rule alone. Returns false when no rule matched (the three texts stay as given).
@@ -31,4 +30,3 @@ void DefineQConsulta(QString& Tabla, QString& CamposDescripcion, QString& CampoC
                      bool MostrarConsulta, QString& Where);
 
 }  // namespace lookup
-#pragma GCC visibility pop

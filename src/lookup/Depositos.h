@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // The operator's business unit (TA_USUARIOS.UNEGOCIO, else the setting "UNEGOCIO") with an
@@ -24,4 +23,3 @@ QString ObtieneDepositoDefault(const QString& Usuario);
 bool DepositoPerteneceUnegocio(const QString& Unegocio, const QString& Deposito);
 
 }  // namespace lookup
-#pragma GCC visibility pop

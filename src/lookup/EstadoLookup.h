@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace data {
 class Session;
 }
@@ -31,4 +30,3 @@ EstadoLookup& estadoLookup(data::Session& session);
 void CargaEstadoLookup(data::Session& session);
 
 }  // namespace lookup
-#pragma GCC visibility pop

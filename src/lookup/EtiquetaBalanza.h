@@ -18,7 +18,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // The label state of one call of ExisteArticulo.
@@ -56,4 +55,3 @@ void AjustaCantidadEtiqueta(const QString& UnidadBase, double& Cantidad, const E
                             const QString& TipoEan, const QString& UnidadKG);
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -23,7 +23,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // The executable names the lookup tells apart. The program's own identity is the data-access
@@ -45,4 +44,3 @@ bool ExisteArticulo(QString& CodArticulo, db::Recordset& rsArticulo, bool SoloLe
                     const QString& TipoCpte, int16_t& AvisoUnegocio);
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // A customer or supplier account by code, else by optional code (which is then replaced by the
@@ -40,4 +39,3 @@ QString ExisteNumeroDocumento(QString& NumeroDocumento, bool EsCliente);
 bool PuedeModificarImporte(const QString& IdTarea);
 
 }  // namespace lookup
-#pragma GCC visibility pop

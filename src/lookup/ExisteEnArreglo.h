@@ -8,7 +8,6 @@
 
 #include <QList>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 bool ExisteEnArreglo(const rt::Value& Valor, const QList<rt::Value>& Lista);
@@ -16,4 +15,3 @@ bool ExisteEnArreglo(const rt::Value& Valor, const QList<rt::Value>& Lista);
 bool ExisteEnArreglo(const rt::Value& Valor, const QList<QList<rt::Value>>& Lista);
 
 }  // namespace lookup
-#pragma GCC visibility pop

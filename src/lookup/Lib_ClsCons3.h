@@ -23,7 +23,6 @@
 #include <QStringList>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 class Lib_ClsCons3 {
@@ -127,4 +126,3 @@ Lib_ClsCons3& gConsulta();
 void ReiniciaConsulta();
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -30,7 +30,6 @@ class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -178,4 +177,3 @@ class Lib_FrmCons3 : public QDialog {
 };
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <QVector>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // Width in characters of a column: the field's defined size, 12 for currency (6) and numeric
@@ -69,4 +68,3 @@ double LeeCantidad(const QString& texto);
 bool LeeAnchosConsulta(const QString& archivo, QString& tabla, QVector<double>& anchos);
 
 }  // namespace lookup
-#pragma GCC visibility pop

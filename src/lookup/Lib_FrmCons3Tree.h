@@ -26,7 +26,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 class Lib_FrmCons3Tree : public QDialog {
@@ -99,4 +98,3 @@ class Lib_FrmCons3Tree : public QDialog {
 };
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 
 class QComboBox;
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // Fills `Lista` with the items of `Texto`, blanks around each removed: an optional leading "|"
@@ -28,4 +27,3 @@ void ConsultaDeRubroTipoProveedorArticulos(QString& Rubro, QString& Tipo);
 void ConsultaDeRubroTipoProveedorArticulos(QString& Rubro, QString& Tipo, QString& Proveedor);
 
 }  // namespace lookup
-#pragma GCC visibility pop

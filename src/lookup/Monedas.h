@@ -8,7 +8,6 @@
 
 class QComboBox;
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // Shows the box only with the multi-currency setting, and then fills it with the TA_MONEDAS
@@ -25,4 +24,3 @@ void CargaMonedas(QComboBox& Combo);
 rt::Money ObtieneCotizacion(QString& Moneda, QString& Fecha);
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 // The Periodo of the MV_EJERCICIOS row whose [FECHA DESDE] and [FECHA HASTA] hold the date (both
@@ -20,4 +19,3 @@ int16_t ObtienePeriodo(const QString& Fecha);
 bool CuentaHabilitadaUsuario(const QString& Usuario, const QString& Cuenta);
 
 }  // namespace lookup
-#pragma GCC visibility pop

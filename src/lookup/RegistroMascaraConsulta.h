@@ -14,7 +14,6 @@
 #include <QString>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 struct RegistroMascaraConsulta {
@@ -62,4 +61,3 @@ void ColumnasMascara(const QString& archivo, const QString& tabla, bool conStock
 void AgregaMascarasConsulta(const QString& archivo, const QList<RegistroMascaraConsulta>& registros);
 
 }  // namespace lookup
-#pragma GCC visibility pop

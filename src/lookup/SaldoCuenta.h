@@ -14,10 +14,8 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace lookup {
 
 rt::Money ObtieneSaldoCuenta(const QString& Cuenta, const QString& IdVendedor);
 
 }  // namespace lookup
-#pragma GCC visibility pop

@@ -1,6 +1,5 @@
 #pragma once
 
-#pragma GCC visibility push(default)
 namespace lookup {
 // Wires the start-up (data/Startup.h) to the services above the data layer that it calls: the
 // lookup service and its mask file, the action-log row of a failed login and the statement-list
@@ -10,4 +9,3 @@ namespace lookup {
 void InstalaServiciosInicio();
 
 }  // namespace lookup
-#pragma GCC visibility pop

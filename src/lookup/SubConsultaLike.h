@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -41,4 +40,3 @@ void SubConsultaLike(const QString& Tabla, const QString& Buscado, QString& Resu
                      QString* Resultado3 = nullptr, QString* Resultado4 = nullptr);
 
 }  // namespace lookup
-#pragma GCC visibility pop

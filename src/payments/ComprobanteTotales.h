@@ -5,7 +5,6 @@
 
 #include "platform/runtime/Money.h"
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -29,4 +28,3 @@ class ComprobanteTotales {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 // What a payment line is, as the editor's rules look at it.
@@ -36,4 +35,3 @@ inline constexpr int kSiguienteLineaPago = -1;
 int ColumnaTrasEnter(const LineaPago& linea, int columna);
 
 }  // namespace payments
-#pragma GCC visibility pop

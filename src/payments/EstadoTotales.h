@@ -10,7 +10,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 struct EstadoTotales {
@@ -41,4 +40,3 @@ struct EstadoTotales {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

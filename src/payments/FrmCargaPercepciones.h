@@ -14,7 +14,6 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 class FrmCargaPercepciones : public QDialog {
@@ -60,4 +59,3 @@ class FrmCargaPercepciones : public QDialog {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace common {
 class UCTecladoNum;
 }
@@ -70,4 +69,3 @@ class FrmCotiz : public QDialog {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 class FrmCuotas : public QDialog {
@@ -70,4 +69,3 @@ class FrmCuotas : public QDialog {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 // What a keyboard-type reader leaves of a swiped card ("%B" number "&" name "&" rest): the
@@ -55,4 +54,3 @@ class FrmDatosTarjeta : public QDialog {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

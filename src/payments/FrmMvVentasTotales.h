@@ -28,7 +28,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -286,4 +285,3 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -46,4 +45,3 @@ bool MismoCheque(const QString& banco1, const QString& serie1, const QString& nu
 bool ClearingValido(double horas);
 
 }  // namespace payments
-#pragma GCC visibility pop

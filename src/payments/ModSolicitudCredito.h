@@ -18,7 +18,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 inline constexpr int kIntentosSolicitud = 5;
@@ -85,4 +84,3 @@ class ModSolicitudCredito {
 };
 
 }  // namespace payments
-#pragma GCC visibility pop

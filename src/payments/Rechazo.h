@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace payments {
 
 // Thrown by rechazaValor; CampoValida catches it.
@@ -16,4 +15,3 @@ struct Rechazo {};
 [[noreturn]] void rechazaValor(EstadoTotales& s, const QString& mensaje);
 
 }  // namespace payments
-#pragma GCC visibility pop

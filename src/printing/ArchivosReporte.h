@@ -12,7 +12,6 @@
 #include <QString>
 #include <array>
 
-#pragma GCC visibility push(default)
 namespace printing {
 
 using CopiasReporte = std::array<QString, 4>;
@@ -31,4 +30,3 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
 QString ValidaArchivoReporte(const QString& Archivo, const QString& Reporte);
 
 }  // namespace printing
-#pragma GCC visibility pop

@@ -6,11 +6,9 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace printing {
 
 // Converts `texto` in place and returns it.
 QString ConvierteEscapesRTF(QString& texto);
 
 }  // namespace printing
-#pragma GCC visibility pop

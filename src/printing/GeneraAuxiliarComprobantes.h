@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace data {
 class DB_Dll;
 }
@@ -147,4 +146,3 @@ bool GeneraAuxiliarComprobantes(QString& TC, const QString& Sucursal, const QStr
 QString MensajeImpresionIncompleta(const QString& TC, const QString& IdComprobante, const QString& Paso);
 
 }  // namespace printing
-#pragma GCC visibility pop

@@ -27,7 +27,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -139,4 +138,3 @@ void GeneraAuxiliarRecibo_PagoCobranza(QString& TC, QString& Sucursal, QString& 
 QString EsCuentaRetencion(const QString& Cuenta, const QString& Tipo);
 
 }  // namespace printing
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace printing {
 
 void CargaImagenEnCampo(db::Field Campo, const QString& Archivo);
@@ -20,4 +19,3 @@ void CargaImagenEnCampoPorBloques(db::Field Campo, const QString& Archivo);
 QList<int64_t> BloquesDeArchivo(int64_t bytes);
 
 }  // namespace printing
-#pragma GCC visibility pop

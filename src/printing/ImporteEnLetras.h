@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace printing {
 
 // `Ancho` 0: no fitting, else the result left-justified in exactly that width. `NombreMoneda`
@@ -32,4 +31,3 @@ QString ImporteEnLetras(const QString& TextoImporte, int16_t Ancho = 0,
 QString NumeroEnLetras(const QString& Numero);
 
 }  // namespace printing
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace printing {
 
 // `Usuario` blank: this workstation, the machine and login names joined by "|". Without a row the
@@ -22,4 +21,3 @@ void ObtieneImpresoraComprobante(const QString& TC, const QString& Letra, QStrin
 bool ConfiguraImpresionFiscal(const QString& TC, const QString& Letra);
 
 }  // namespace printing
-#pragma GCC visibility pop

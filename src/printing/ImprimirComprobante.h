@@ -31,7 +31,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -134,4 +133,3 @@ void ImprimirComprobante(const QString& TC, const QString& IdComprobante, const 
 void PartesImpresora(const QString& texto, QString& Nombre, QString& Complemento);
 
 }  // namespace printing
-#pragma GCC visibility pop

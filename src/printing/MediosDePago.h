@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace printing {
 
 struct MediosDePago {
@@ -31,4 +30,3 @@ void ImprimeAsientosComprobante(const QString& TC, const QString& IdComprobante,
                                 bool CentroCosto);
 
 }  // namespace printing
-#pragma GCC visibility pop

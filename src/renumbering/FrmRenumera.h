@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace renumbering {
 
 // The standalone renumbering program's identity (DB_Dll::programa()).
@@ -90,4 +89,3 @@ class FrmRenumera : public QDialog {
 };
 
 }  // namespace renumbering
-#pragma GCC visibility pop

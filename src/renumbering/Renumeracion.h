@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace renumbering {
 
 // The boxes of the renumbering window the copy reads (texts as typed).
@@ -76,4 +75,3 @@ QString ObtieneTipoRegCont(const QString& TC);
 int32_t UltimoNumeroAsiento(const QString& Mes, const QString& Periodo, const QString& TipoReg = QString());
 
 }  // namespace renumbering
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 
 #include <array>
 
-#pragma GCC visibility push(default)
 namespace data {
 class DB_Dll;
 }
@@ -32,4 +31,3 @@ QString VerificaCampos(const QString& Tabla, data::DB_Dll& base, const QString& 
                        const QString& x4, bool Corchetes, QString& Tipos, const QString& x5 = QString());
 
 }  // namespace replication
-#pragma GCC visibility pop

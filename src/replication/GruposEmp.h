@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace replication {
 
 // Action 1 or 2: insert or update; 3: delete; any other: nothing is written. The six key values
@@ -34,4 +33,3 @@ QString CondicionReplica(const QString& Condicion, const QString (&claves)[6], c
 inline constexpr char kClaveGrupo[] = "GRP_Password";
 
 }  // namespace replication
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace replication {
 
 // Family settings keys (statistics connection).
@@ -44,4 +43,3 @@ bool VerificaCpteReposicion();
 bool EnviaPedidoServidorCentral(const QString& TC, const QString& IdComprobante, bool& ErrorEnvio);
 
 }  // namespace replication
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace replication {
 
 class Replicacion {
@@ -26,4 +25,3 @@ Replicacion& replicacion();
 void instalaReplicacion(std::unique_ptr<Replicacion> otra);
 
 }  // namespace replication
-#pragma GCC visibility pop

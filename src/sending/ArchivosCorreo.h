@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 // The mail's temporary folder: TMP when TEMP is not empty; when TEMP is empty, or TMP blank,
@@ -49,4 +48,3 @@ void GeneraEstiloCtrlDiff(const QString& carpeta);
 QString ColorHTML(const QString& color);
 
 }  // namespace sending
-#pragma GCC visibility pop

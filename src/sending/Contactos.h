@@ -7,7 +7,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 inline constexpr char kIndicacionNombre[] = "Ingrese el Nombre";
@@ -25,4 +24,3 @@ void PonValorContacto(QLineEdit& campo, const QString& valor);
 bool EnGris(const QLineEdit& campo);
 
 }  // namespace sending
-#pragma GCC visibility pop

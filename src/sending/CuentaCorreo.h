@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 struct CuentaMail {
@@ -57,4 +56,3 @@ QString AsuntoPrueba();
 QString MensajePrueba();
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 inline constexpr char kLeyendaPresupuesto[] = "LINK PARA VISUALIZAR Y FIRMAR NUESTRA PROPUESTA, AQUI";
@@ -40,4 +39,3 @@ QString ComandoSubida(const QString& puerto, const QString& servidor, const QStr
                       const QString& carpetaRemota, const QString& carpetaLocal);
 
 }  // namespace sending
-#pragma GCC visibility pop

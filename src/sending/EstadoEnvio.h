@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 struct EstadoEnvio {
@@ -20,4 +19,3 @@ struct EstadoEnvio {
 EstadoEnvio& estadoEnvio();
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace mail {
 class PyEmail;
 }
@@ -285,4 +284,3 @@ FrmEnviar& frmEnviar();
 FrmEnviar* instalaFrmEnviar(FrmEnviar* ventana);
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -5,10 +5,8 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 QString ObtieneMailsComprobante(const QString& TC, const QString& Cuenta);
 
 }  // namespace sending
-#pragma GCC visibility pop

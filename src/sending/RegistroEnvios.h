@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 struct FilaEnvio {
@@ -18,4 +17,3 @@ struct FilaEnvio {
 QString NumeroWhatsappLog(const QString& numero);
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 using AbridorUrl = std::function<bool(const QUrl&)>;
@@ -19,4 +18,3 @@ bool AbreUrl(const QUrl& url);
 QString MotivoSinNavegador();
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 // Builds the row's INSERT: into SentenciaSQL with GeneraSentencia, else it runs at once on the
@@ -18,4 +17,3 @@ void ActualizaBuchon(const QString& TC, const QString& SucNroLetra, const QStrin
                      const QString& Cuenta, const QString& ProcesoLote);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -90,4 +89,3 @@ class PosteoStock {
 int16_t TipoAsientoStock(const QString& TC, const QString& TcOrigen, bool EnComodato, const QString& Cuenta);
 
 }  // namespace stock
-#pragma GCC visibility pop

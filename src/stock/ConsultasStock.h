@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 // The text "Ignorar" given for a filter leaves that filter out.
@@ -33,4 +32,3 @@ void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, co
                         const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 #include "stock/DlgLotes.h"
 #include "stock/PideLotes.h"
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 class DlgCargaLotesySeries : public DlgLotes, public FrmCargaLotesySeries {
@@ -57,4 +56,3 @@ class DlgCargaLotesySeries : public DlgLotes, public FrmCargaLotesySeries {
 };
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -56,4 +55,3 @@ class DlgLotes : public QDialog, public GrillaLotes {
 };
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 #include "stock/DlgLotes.h"
 #include "stock/PideLotes.h"
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 class DlgLoteyPosicion : public DlgLotes, public FrmLoteyPosicion {
@@ -55,4 +54,3 @@ class DlgLoteyPosicion : public DlgLotes, public FrmLoteyPosicion {
 };
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -133,4 +132,3 @@ struct CorridaStock {
 QString FilaStock(CorridaStock& c);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 class FrmDespacho : public QDialog {
@@ -61,4 +60,3 @@ class FrmDespacho : public QDialog {
 };
 
 }  // namespace stock
-#pragma GCC visibility pop

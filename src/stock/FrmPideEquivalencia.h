@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 class FrmPideEquivalencia : public QDialog {
@@ -47,4 +46,3 @@ class FrmPideEquivalencia : public QDialog {
 };
 
 }  // namespace stock
-#pragma GCC visibility pop

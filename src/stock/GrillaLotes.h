@@ -15,7 +15,6 @@
 
 class QFontMetrics;
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 class GrillaLotes {
@@ -94,4 +93,3 @@ class GrillaLotes {
 QString NumeroParaLista(double Valor);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 // The lot, series and size-colour entry form.
@@ -106,4 +105,3 @@ void PidePosicionLote(const DialogosLotes& Dialogos, const QString& Articulo, co
                       QString& LoteNvo, bool Posicion, bool Lote);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 inline rt::StepRunner pasos(const QString& rutina) {
@@ -16,4 +15,3 @@ inline rt::StepRunner pasos(const QString& rutina) {
 }
 
 }  // namespace stock
-#pragma GCC visibility pop

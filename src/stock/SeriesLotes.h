@@ -25,7 +25,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace stock {
 
 // The lot/series mark (character 255 of the program's code page).
@@ -88,4 +87,3 @@ QString InsertaCHR255(const QString& iPipe);
 int32_t Busca_Lotes_Series(const QString& PipeSeriesLotes, const QString& QueSerieLote);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -110,4 +109,3 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std:
 QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra);
 
 }  // namespace stock
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace totals::celda {
 
 rt::Money importe(const QString& texto);
@@ -25,4 +24,3 @@ inline bool igual(const QString& a, const QString& b) {
 }
 
 }  // namespace totals::celda
-#pragma GCC visibility pop

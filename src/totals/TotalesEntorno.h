@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -159,4 +158,3 @@ inline rt::StepRunner pasos(TotalesEntorno& entorno, const QString& rutina) {
 using rt::SalirRutina;
 
 }  // namespace totals
-#pragma GCC visibility pop

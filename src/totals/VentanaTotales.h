@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -110,4 +109,3 @@ class VentanaTotales {
 using CreaVentanaTotales = std::function<std::unique_ptr<VentanaTotales>()>;
 
 }  // namespace totals
-#pragma GCC visibility pop

@@ -18,7 +18,6 @@
 
 class QLabel;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -369,4 +368,3 @@ class clsTotales {
 };
 
 }  // namespace totals
-#pragma GCC visibility pop

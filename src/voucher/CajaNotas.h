@@ -4,7 +4,6 @@
 
 #include <QPlainTextEdit>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class CajaNotas : public QPlainTextEdit {
@@ -18,4 +17,3 @@ class CajaNotas : public QPlainTextEdit {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

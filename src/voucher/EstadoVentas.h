@@ -9,7 +9,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoVentas {
@@ -46,4 +45,3 @@ struct EstadoVentas {
 EstadoVentas& estadoVentas();
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -31,7 +31,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // One base per line, so that a subsystem's section comes and goes without touching another's.
@@ -88,4 +87,3 @@ struct FormState : EstadoArranque,
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -65,7 +65,6 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridEditor;
 class FlexGridView;
@@ -467,4 +466,3 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -4,7 +4,6 @@
 // beyond what its routines use while they run: what they set lives in its FormState section, so
 // that an object put in its place (FrmMvVentas::instala) finds it as it was.
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class EstadoVentas;
@@ -26,4 +25,3 @@ class Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

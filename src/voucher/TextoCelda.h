@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The stored text appended to a cell: as it is into an empty cell, without its first character
@@ -16,4 +15,3 @@ inline void AgregaTexto(ui::FlexGrid& grilla, int fila, int columna, const QStri
 }
 
 }  // namespace voucher
-#pragma GCC visibility pop

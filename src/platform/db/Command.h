@@ -17,7 +17,6 @@
 #include <QString>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 class Connection;
@@ -48,4 +47,3 @@ class Command {
 };
 
 }  // namespace db
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 class Recordset;
@@ -124,4 +123,3 @@ class Connection {
 };
 
 }  // namespace db
-#pragma GCC visibility pop

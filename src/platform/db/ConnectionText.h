@@ -15,7 +15,6 @@
 #include <QList>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 struct ConnectionItem {
@@ -42,4 +41,3 @@ QString connectionValue(const QString& value);
 QString connectionItemText(const QString& key, const QString& value);
 
 }  // namespace db
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 struct ConnectOptions {
@@ -143,4 +142,3 @@ bool selectsSqlite(const QString& connectionString);
 std::unique_ptr<Engine> createEngine(const QString& connectionString);
 
 }  // namespace db
-#pragma GCC visibility pop

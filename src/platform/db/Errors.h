@@ -9,7 +9,6 @@
 
 #include "platform/runtime/RuntimeError.h"
 
-#pragma GCC visibility push(default)
 namespace db {
 
 // Condition numbers of the old data layer (32-bit, as the old runtime showed them).
@@ -90,4 +89,3 @@ class DbError : public rt::RuntimeError {
 };
 
 }  // namespace db
-#pragma GCC visibility pop

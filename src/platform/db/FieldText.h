@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 enum class Blanks { Kept, Trimmed };
@@ -26,4 +25,3 @@ QString fieldText(const Recordset& rs, const char* name, Blanks blanks = Blanks:
 QString fieldText(const Recordset& rs, int index, Blanks blanks = Blanks::Kept);
 
 }  // namespace db
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 // "'...'" with every apostrophe doubled. NUL characters are left out: no engine keeps them in a
@@ -47,4 +46,3 @@ void appendNumberLiteral(std::u16string& out, rt::Money value);
 bool isDateLiteral(QStringView text);
 
 }  // namespace db
-#pragma GCC visibility pop

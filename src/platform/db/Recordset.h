@@ -16,7 +16,6 @@
 // that a later include of it changes nothing.
 #undef EOF
 
-#pragma GCC visibility push(default)
 namespace db {
 
 class Connection;
@@ -119,4 +118,3 @@ class Recordset {
 };
 
 }  // namespace db
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVector>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 // Field type codes as the old layer numbers them.
@@ -47,4 +46,3 @@ struct TypeInfo {
 TypeInfo typeFromDeclared(const QString& declaredType);
 
 }  // namespace db
-#pragma GCC visibility pop

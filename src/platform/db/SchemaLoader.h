@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 class Connection;
@@ -59,4 +58,3 @@ class SchemaLoader {
 };
 
 }  // namespace db
-#pragma GCC visibility pop

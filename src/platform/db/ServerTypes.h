@@ -12,7 +12,6 @@
 #include <QStringView>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace db::tsql {
 
 // Defined sizes of long columns, as the old layer gives them.
@@ -64,4 +63,3 @@ DatePart datePartOf(QStringView nameOrAbbreviation);  // without regard to case;
 const char* datePartName(DatePart part);              // "year", "dayofyear", ...; "" for None
 
 }  // namespace db::tsql
-#pragma GCC visibility pop

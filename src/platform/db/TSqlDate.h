@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringView>
 
-#pragma GCC visibility push(default)
 namespace db::tsql {
 
 struct SrvDateTime {
@@ -47,4 +46,3 @@ QString formatDateStyle(const SrvDateTime& v, int style);
 SrvDateTime serverZeroDate();
 
 }  // namespace db::tsql
-#pragma GCC visibility pop

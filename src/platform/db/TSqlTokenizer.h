@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace db::tsql {
 
 enum class TokType : uint8_t {
@@ -150,4 +149,3 @@ TransactionStatement transactionStatementOf(QStringView text, const std::vector<
                                             StatementRange r, bool bareBegin);
 
 }  // namespace db::tsql
-#pragma GCC visibility pop

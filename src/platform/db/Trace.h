@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace db::trace {
 
 bool enabled();
@@ -33,4 +32,3 @@ void write(const QString& engine, const QString& sent, const QStringList& ran,
 void note(const QString& engine, const QString& text, const Errors& errors);
 
 }  // namespace db::trace
-#pragma GCC visibility pop

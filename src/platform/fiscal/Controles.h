@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace controlador {
 
 // Raised by a first-generation control that was never started (or was released) for the
@@ -220,4 +219,3 @@ class SegundaGeneracion {
 };
 
 }  // namespace controlador
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace controlador {
 
 // The port of a unit given by its address alone.
@@ -73,4 +72,3 @@ class DriverRed : public SegundaGeneracion {
 };
 
 }  // namespace controlador
-#pragma GCC visibility pop

@@ -31,7 +31,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace controlador {
 
 class DriverSerie : public PrimeraGeneracion {
@@ -157,4 +156,3 @@ class DriverSerie : public PrimeraGeneracion {
 };
 
 }  // namespace controlador
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 #include <QList>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace controlador {
 
 inline constexpr char kSTX = 0x02;
@@ -133,4 +132,3 @@ QByteArray recibeResto(Lee&& lee, int esperaMs) {
 }
 
 }  // namespace controlador
-#pragma GCC visibility pop

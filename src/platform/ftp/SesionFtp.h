@@ -31,7 +31,6 @@
 
 class QIODevice;
 
-#pragma GCC visibility push(default)
 namespace ftp {
 
 inline constexpr long kErrNombre = 12007;
@@ -112,4 +111,3 @@ class SesionFtp {
 };
 
 }  // namespace ftp
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsArchivoIni {
@@ -35,4 +34,3 @@ class ClsArchivoIni {
 ClsArchivoIni& archivoIni();
 
 }  // namespace helper
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsDialogoArchivo {
@@ -42,4 +41,3 @@ QStringList SeparaSeleccion(const QString& NombreArchivo);
 ClsDialogoArchivo& dialogoArchivo();
 
 }  // namespace helper
-#pragma GCC visibility pop

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsImagenCampo {
@@ -27,4 +26,3 @@ class ClsImagenCampo {
 ClsImagenCampo& imagenCampo();
 
 }  // namespace helper
-#pragma GCC visibility pop

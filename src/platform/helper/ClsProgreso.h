@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsProgreso {
@@ -30,4 +29,3 @@ class ClsProgreso {
 ClsProgreso& progreso();
 
 }  // namespace helper
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -111,4 +110,3 @@ ClsReportes& reportes();
 RenderizadorReportes* instalaRenderizadorReportes(RenderizadorReportes* renderizador);
 
 }  // namespace helper
-#pragma GCC visibility pop

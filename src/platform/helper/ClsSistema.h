@@ -6,7 +6,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 
@@ -37,4 +36,3 @@ class ClsSistema {
 ClsSistema& sistema();
 
 }  // namespace helper
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 
@@ -125,4 +124,3 @@ class ClsUtiles {
 ClsUtiles& utiles();
 
 }  // namespace helper
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 
 class QDialog;
 
-#pragma GCC visibility push(default)
 namespace helper {
 
 class ClsVistaConsulta {
@@ -20,4 +19,3 @@ class ClsVistaConsulta {
 ClsVistaConsulta& vistaConsulta();
 
 }  // namespace helper
-#pragma GCC visibility pop

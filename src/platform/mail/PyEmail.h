@@ -27,7 +27,6 @@
 #include <cstdint>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace mail {
 
 inline constexpr long kErrSinConexion = long(int32_t(0x80040213));
@@ -82,4 +81,3 @@ class PyEmail {
 bool TieneSaltoDeLinea(const QString& valor);
 
 }  // namespace mail
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 #include <QList>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace qr {
 
 class PyQR {
@@ -47,4 +46,3 @@ class PyQR {
 };
 
 }  // namespace qr
-#pragma GCC visibility pop

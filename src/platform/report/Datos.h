@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -39,4 +38,3 @@ Datos leeDatos(db::Connection& conexion, const Layout& layout, const QString& se
 QHash<QString, Datos> leeEnlazados(db::Connection& conexion, const Layout& layout, const Datos& principal);
 
 }  // namespace report
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QVector>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Connection;
 }
@@ -55,4 +54,3 @@ Trabajo leeReporteGuardado(const QString& archivo);
 void exportaReporte(const QString& origen, const QString& destino, int formato, db::Connection* conexion);
 
 }  // namespace report
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace report {
 
 // One condition of a selection: {TABLE.FIELD} = literal, the literal already built.
@@ -41,4 +40,3 @@ QHash<QString, QString> leeFormulas(const QStringList& textos);
 QString identificador(const QString& nombre);
 
 }  // namespace report
-#pragma GCC visibility pop

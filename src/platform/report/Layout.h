@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVector>
 
-#pragma GCC visibility push(default)
 namespace report {
 
 enum class TipoBanda { EncabezadoReporte, EncabezadoPagina, Detalle, PieGrupo, PiePagina, PieReporte };
@@ -82,4 +81,3 @@ struct Layout {
 Layout leeLayout(const QString& ruta);
 
 }  // namespace report
-#pragma GCC visibility pop

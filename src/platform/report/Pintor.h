@@ -11,7 +11,6 @@
 
 class QPagedPaintDevice;
 
-#pragma GCC visibility push(default)
 namespace report {
 
 struct Banda;
@@ -40,4 +39,3 @@ void verifica(const Impresion& impresion);
 int pinta(const Impresion& impresion, QPagedPaintDevice& dispositivo);
 
 }  // namespace report
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace report {
 
 class RenderizadorQt : public helper::RenderizadorReportes {
@@ -40,4 +39,3 @@ QString archivoReporte(const QString& carpeta, const QString& reporte);
 void instalaReportes(const QString& carpeta);
 
 }  // namespace report
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 class QTextCursor;
 class QTextDocument;
 
-#pragma GCC visibility push(default)
 namespace report {
 
 QString rtfAHtml(const QByteArray& rtf);
@@ -49,4 +48,3 @@ QByteArray textoEnRtf(const QString& texto);
 QByteArray documentoARtf(const QTextDocument& documento);
 
 }  // namespace report
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 #include <thread>
 #include <utility>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 // The result of `trabajo()`, run on a thread of its own; without an application, run here.
@@ -28,4 +27,3 @@ auto correAparte(F&& trabajo) -> decltype(trabajo()) {
 }
 
 }  // namespace rt
-#pragma GCC visibility pop

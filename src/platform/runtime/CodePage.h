@@ -10,7 +10,6 @@
 #include <QChar>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 QString fromCp1252(const QByteArray& bytes);
@@ -22,4 +21,3 @@ QChar cp1252ToChar(unsigned char byte);
 unsigned char charToCp1252(QChar ch, bool* ok = nullptr);
 
 }  // namespace rt
-#pragma GCC visibility pop

@@ -36,7 +36,6 @@
 #include <QTime>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 // ---- Conversions of a value ----
@@ -155,4 +154,3 @@ QString RellenaDerecha(const QString& text, int width);
 QString Format(const Value& v, const QString& pattern = QString());
 
 }  // namespace rt
-#pragma GCC visibility pop

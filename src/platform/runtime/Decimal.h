@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 class Decimal {
@@ -66,4 +65,3 @@ class Decimal {
 };
 
 }  // namespace rt
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 #include <compare>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 class Money {
@@ -59,4 +58,3 @@ class Money {
 inline Money operator*(double factor, Money m) { return m * factor; }
 
 }  // namespace rt
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 QString programFolder();
@@ -19,4 +18,3 @@ QString programFile(const QString& name);
 QString tempFile(const QString& name);
 
 }  // namespace rt
-#pragma GCC visibility pop

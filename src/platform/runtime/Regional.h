@@ -6,7 +6,6 @@
 #include <QChar>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 struct Regional {
@@ -41,4 +40,3 @@ class RegionalGuard {
 };
 
 }  // namespace rt
-#pragma GCC visibility pop

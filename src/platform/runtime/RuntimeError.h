@@ -5,7 +5,6 @@
 #include <QString>
 #include <stdexcept>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 // Run-time error numbers the system judges.
@@ -52,4 +51,3 @@ class RuntimeError : public std::runtime_error {
 }
 
 }  // namespace rt
-#pragma GCC visibility pop

@@ -23,7 +23,6 @@
 #include <type_traits>
 #include <utility>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 inline constexpr int kRespuestaReintentar = 4;
@@ -133,4 +132,3 @@ class StepRunner {
 };
 
 }  // namespace rt
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QSize>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 inline constexpr int kTwipsPerInch = 1440;
@@ -62,4 +61,3 @@ inline constexpr int64_t vbInfoText = 0x80000017;
 inline constexpr int64_t vbInfoBackground = 0x80000018;
 
 }  // namespace rt
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <variant>
 
-#pragma GCC visibility push(default)
 namespace rt {
 
 class Value {
@@ -65,4 +64,3 @@ class Value {
 };
 
 }  // namespace rt
-#pragma GCC visibility pop

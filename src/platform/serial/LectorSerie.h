@@ -11,7 +11,6 @@
 
 class QSocketNotifier;
 
-#pragma GCC visibility push(default)
 namespace serie {
 
 class LectorSerie : public QObject {
@@ -42,4 +41,3 @@ class LectorSerie : public QObject {
 };
 
 }  // namespace serie
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace serie {
 
 class MSComm {
@@ -35,4 +34,3 @@ class MSComm {
 };
 
 }  // namespace serie
-#pragma GCC visibility pop

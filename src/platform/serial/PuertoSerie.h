@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace serie {
 
 inline constexpr long kErrPuerto = 8002;       // the port will not open or set up
@@ -56,4 +55,3 @@ class PuertoSerie {
 };
 
 }  // namespace serie
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace spell {
 
 // The folders searched: the entries of $DICPATH (separated by ':'), then the system's
@@ -54,4 +53,3 @@ struct Palabra {
 std::vector<Palabra> palabras(const QString& texto);
 
 }  // namespace spell
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-#pragma GCC visibility push(default)
 namespace spell {
 
 class Diccionario;
@@ -51,4 +50,3 @@ struct Correccion {
 Correccion CorrigeTexto(QTextEdit& caja, const Diccionario& diccionario);
 
 }  // namespace spell
-#pragma GCC visibility pop

@@ -17,7 +17,6 @@
 class QToolButton;
 class QBoxLayout;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class ActionBar : public QWidget {
@@ -101,4 +100,3 @@ class ActionBar : public QWidget {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

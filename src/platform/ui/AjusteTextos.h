@@ -16,7 +16,6 @@ class QPushButton;
 class QTreeView;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // The window's fixed size: the designed one, or more where its layout needs more for its
@@ -80,4 +79,3 @@ void AbreColumna(QWidget& holder, int x, int delta);
 void InstalaAjusteTextos();
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class BusquedaCodigoControl {
@@ -44,4 +43,3 @@ class BusquedaCodigoControl {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

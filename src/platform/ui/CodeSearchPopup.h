@@ -17,7 +17,6 @@
 
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // What the box lists for a table and a typed text.
@@ -109,4 +108,3 @@ class CodeSearchPopup : public QFrame, public BusquedaCodigoControl {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@ class QMenu;
 class QPoint;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // Message-box style bits as the old runtime numbered them.
@@ -102,4 +101,3 @@ MsgBoxLayout msgBoxLayout(int style);
 QString plainPromptText(const QString& prompt);
 
 }  // namespace ui
-#pragma GCC visibility pop

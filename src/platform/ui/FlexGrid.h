@@ -14,7 +14,6 @@
 #include <span>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // Told about every change so that a view can follow the store.
@@ -280,4 +279,3 @@ class FlexGrid {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // CausesValidation of any control (set unless cleared, as the old controls were designed).
@@ -91,4 +90,3 @@ class FlexGridEditor : public QLineEdit {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

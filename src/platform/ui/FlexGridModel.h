@@ -11,7 +11,6 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
@@ -80,4 +79,3 @@ class FlexGridModel : public QAbstractTableModel, public FlexGridListener {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -29,7 +29,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class FlexGridModel;
@@ -119,4 +118,3 @@ class FlexGridView : public QTableView {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class FrmInputContrasenia : public QDialog {
@@ -45,4 +44,3 @@ class FrmInputContrasenia : public QDialog {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -18,7 +18,6 @@
 class QAction;
 class QMenu;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class FrmMenus : public QWidget {
@@ -69,4 +68,3 @@ class FrmMenus : public QWidget {
 FrmMenus& frmMenus();
 
 }  // namespace ui
-#pragma GCC visibility pop

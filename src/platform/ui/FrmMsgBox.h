@@ -20,7 +20,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class FrmMsgBox : public QDialog {
@@ -65,4 +64,3 @@ void MuestraMensajeTemporal(const QString& Mensaje, const QString& Titulo, int S
 void MuestraMensajeTemporalIcono(const QString& Mensaje, int Icono, const QString& Titulo, int Segundos);
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -18,7 +18,6 @@
 class QKeyEvent;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // Virtual-key codes the routines compare against.
@@ -70,4 +69,3 @@ class KeyEvents : public QObject {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 #include <QSizePolicy>
 #include <QWidget>
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class LayoutFence : public QWidget {
@@ -56,4 +55,3 @@ class LayoutFence : public QWidget {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

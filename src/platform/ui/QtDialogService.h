@@ -8,7 +8,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class QtDialogService : public DialogService {
@@ -35,4 +34,3 @@ QString msgBoxButtonText(int answer);
 QStringList qtNameFilters(const QString& filter);
 
 }  // namespace ui
-#pragma GCC visibility pop

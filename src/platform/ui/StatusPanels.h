@@ -12,7 +12,6 @@
 class QStatusBar;
 class QLabel;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 struct PanelEstado {
@@ -75,4 +74,3 @@ class StatusPanels {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

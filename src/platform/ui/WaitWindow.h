@@ -10,7 +10,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 class WaitWindow {
@@ -43,4 +42,3 @@ class WaitWindow {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

@@ -31,7 +31,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace ui {
 
 // The old type names the routines compare against (without regard to case).
@@ -182,4 +181,3 @@ class WidgetRegistry : public QObject {
 };
 
 }  // namespace ui
-#pragma GCC visibility pop

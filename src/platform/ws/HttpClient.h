@@ -12,7 +12,6 @@
 
 #include <atomic>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr int kConnectTimeoutMs = 10000;
@@ -63,4 +62,3 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel = 
 void setExtraCaFileForTests(const QString& pemFile);
 
 }  // namespace ws
-#pragma GCC visibility pop

@@ -16,7 +16,6 @@
 #include <atomic>
 #include <thread>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 // Run-time error numbers of the control.
@@ -61,4 +60,3 @@ class Inet : public QObject {
 };
 
 }  // namespace ws
-#pragma GCC visibility pop

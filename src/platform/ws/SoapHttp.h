@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 // The number of the run-time error a component raises (an object error, as COM servers raised).
@@ -160,4 +159,3 @@ class ServicioSoap {
 };
 
 }  // namespace ws
-#pragma GCC visibility pop

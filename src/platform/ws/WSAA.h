@@ -12,7 +12,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 class WSAA {
@@ -91,4 +90,3 @@ QString SellaTicketAcceso(const QString& ticket, const QString& rutaClave);
 QString AbreTicketAcceso(const QString& sellado, const QString& rutaClave);
 
 }  // namespace ws
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr char kWsfexNs[] = "http://ar.gov.afip.dif.fexv1/";
@@ -83,4 +82,3 @@ class WSFEXv1 : public ServicioSoap {
 };
 
 }  // namespace ws
-#pragma GCC visibility pop

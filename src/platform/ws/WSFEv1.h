@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr char kWsfeNs[] = "http://ar.gov.afip.dif.FEV1/";
@@ -124,4 +123,3 @@ class WSFEv1 : public ServicioSoap {
 };
 
 }  // namespace ws
-#pragma GCC visibility pop

@@ -16,7 +16,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace ws {
 
 inline constexpr char kPadronA5Ns[] = "http://a5.soap.ws.server.puc.sr/";
@@ -49,4 +48,3 @@ class WSSrPadronA5 {
 };
 
 }  // namespace ws
-#pragma GCC visibility pop

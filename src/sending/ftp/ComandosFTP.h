@@ -13,7 +13,6 @@
 
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 inline constexpr char kArchivoComandos[] = "ComandosI.txt";
@@ -31,4 +30,3 @@ using ObservadorNotificacion = std::function<void(const QString& caption, const 
 ObservadorNotificacion setObservadorNotificacion(ObservadorNotificacion observador);
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -18,7 +18,6 @@
 class QLabel;
 class QProgressBar;
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 class FrmMsg : public QWidget {
@@ -59,4 +58,3 @@ UbicacionBarra LadoDeLaBarra(const std::optional<QRect>& barra);
 int MuestraNotificacion(QWidget& ventana, int cerrar, int opacidad, int paso, int ancho, int alto);
 
 }  // namespace sending
-#pragma GCC visibility pop

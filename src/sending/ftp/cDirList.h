@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 struct cDirItem {
@@ -47,4 +46,3 @@ QDateTime FileTimeAFecha(int64_t fileTime);
 int64_t FechaAFileTime(const QDateTime& fecha);
 
 }  // namespace sending
-#pragma GCC visibility pop

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 class cFTP : public QObject {
@@ -83,4 +82,3 @@ class cFTP : public QObject {
 };
 
 }  // namespace sending
-#pragma GCC visibility pop

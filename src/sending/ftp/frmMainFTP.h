@@ -18,7 +18,6 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace sending {
 
 class frmMainFTP : public QDialog {
@@ -79,4 +78,3 @@ bool VentanaFTPAbierta();
 void CierraFrmMainFTP();
 
 }  // namespace sending
-#pragma GCC visibility pop

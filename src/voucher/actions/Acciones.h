@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -213,4 +212,3 @@ class Acciones : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

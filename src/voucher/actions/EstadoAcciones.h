@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // Values one action works out for the later steps of the same save: the condition-of-sale days
@@ -53,4 +52,3 @@ struct EstadoAcciones {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

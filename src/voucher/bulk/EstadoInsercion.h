@@ -10,7 +10,6 @@
 #include <optional>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoInsercion {
@@ -26,4 +25,3 @@ struct EstadoInsercion {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

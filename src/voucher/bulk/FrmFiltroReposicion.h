@@ -12,7 +12,6 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmFiltroReposicion : public QDialog {
@@ -40,4 +39,3 @@ class FrmFiltroReposicion : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

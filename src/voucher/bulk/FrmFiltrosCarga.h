@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmFiltrosCarga : public QDialog {
@@ -67,4 +66,3 @@ class FrmFiltrosCarga : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

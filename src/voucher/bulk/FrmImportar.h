@@ -9,7 +9,6 @@
 class QPlainTextEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmImportar : public QDialog {
@@ -31,4 +30,3 @@ class FrmImportar : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

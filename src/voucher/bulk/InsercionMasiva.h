@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -140,4 +139,3 @@ class InsercionMasiva : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoFacturaElectronica {
@@ -22,4 +21,3 @@ struct EstadoFacturaElectronica {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

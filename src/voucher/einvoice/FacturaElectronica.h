@@ -14,7 +14,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FacturaElectronica : public Subsistema {
@@ -77,4 +76,3 @@ class FacturaElectronica : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

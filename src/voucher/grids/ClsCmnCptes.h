@@ -34,7 +34,6 @@
 class QLineEdit;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class StatusPanels;
 }
@@ -298,4 +297,3 @@ class ClsCmnCptes {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class ControlPestanias {
@@ -16,4 +15,3 @@ class ControlPestanias {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -4,7 +4,6 @@
 
 #include "articles/DisposicionBorrador.h"
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class DisposicionBorradorIR : public articles::DisposicionBorrador {
@@ -17,4 +16,3 @@ class DisposicionBorradorIR : public articles::DisposicionBorrador {
 void InstalaDisposicionBorrador();
 
 }  // namespace voucher
-#pragma GCC visibility pop

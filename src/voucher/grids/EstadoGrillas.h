@@ -10,7 +10,6 @@
 #include <optional>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoGrillas {
@@ -67,4 +66,3 @@ struct EstadoGrillas {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

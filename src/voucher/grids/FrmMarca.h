@@ -10,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmMarca : public QFrame {
@@ -26,4 +25,3 @@ class FrmMarca : public QFrame {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

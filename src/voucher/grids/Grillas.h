@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -205,4 +204,3 @@ class Grillas : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -68,4 +67,3 @@ void LeeConfigEdicion(FormState& s);
 bool TeclaDeCalculo(int KeyAscii);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -333,4 +332,3 @@ class Cabecera : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

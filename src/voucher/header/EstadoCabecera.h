@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoCabecera {
@@ -24,4 +23,3 @@ struct EstadoCabecera {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include "platform/ui/CodeSearchPopup.h"
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FuenteBusquedaVentas : public ui::FuenteBusquedaCodigo {
@@ -24,4 +23,3 @@ class FuenteBusquedaVentas : public ui::FuenteBusquedaCodigo {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 
 #include <unordered_set>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class PropiedadesCajas : public QObject {
@@ -57,4 +56,3 @@ class PropiedadesCajas : public QObject {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace voucher::relaciones {
 
 // Whether a voucher of type `TC` takes goods out of stock. `Aplicado`: the header names an
@@ -50,4 +49,3 @@ QString MensajeAplicados(const QVector<AplicacionRecibida>& Aplicantes);
 QString FiltroAnticipos(const QString& Cliente);
 
 }  // namespace voucher::relaciones
-#pragma GCC visibility pop

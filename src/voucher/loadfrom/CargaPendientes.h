@@ -15,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -123,4 +122,3 @@ class CargaPendientes : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@ class QLineEdit;
 class QTreeWidget;
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct ColumnaConsulta {
@@ -47,4 +46,3 @@ void PreparaLista(QTreeWidget& lista, ClickPrimeraColumna primera, std::function
 void PreparaCajaBusqueda(QLineEdit& caja, QWidget& siguiente);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The refusal of the first such line of the stored voucher (`tc`, 13-character key), naming the
@@ -19,4 +18,3 @@ QString PrecioQueNoSeConvierte(const QString& tc, const QString& idComprobante, 
                                const QString& fecha);
 
 }  // namespace voucher
-#pragma GCC visibility pop

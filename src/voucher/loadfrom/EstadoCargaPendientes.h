@@ -10,7 +10,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoCargaPendientes {
@@ -27,4 +26,3 @@ struct EstadoCargaPendientes {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -72,4 +71,3 @@ class FrmConsComprobantes : public QDialog, public SelectorCptes {
 FabricaConsComprobantes FabricaFrmConsComprobantes(QWidget* parent);
 
 }  // namespace voucher
-#pragma GCC visibility pop

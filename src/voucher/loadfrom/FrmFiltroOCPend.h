@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmFiltroOCPend : public QDialog {
@@ -51,4 +50,3 @@ class FrmFiltroOCPend : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

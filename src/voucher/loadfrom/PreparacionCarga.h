@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EntradaPreparacion {
@@ -55,4 +54,3 @@ QString ComplementoCarga(const QString& IdComplemento);
 QString PreguntaConsolidado(const QString& Tipo);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The kind of list a picker key names.
@@ -49,4 +48,3 @@ SentenciaCptes SentenciaConsultaCptes(const ClaseConsulta& clase, const QString&
 QString SinWhere(QString filtro);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 class QPushButton;
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class frmConsultaBONOS : public QDialog {
@@ -46,4 +45,3 @@ class frmConsultaBONOS : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

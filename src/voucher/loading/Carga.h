@@ -10,7 +10,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class Carga : public Subsistema {
@@ -36,4 +35,3 @@ class Carga : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

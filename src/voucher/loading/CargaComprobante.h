@@ -25,7 +25,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -160,4 +159,3 @@ class CargaComprobante {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

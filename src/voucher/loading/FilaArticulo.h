@@ -13,7 +13,6 @@
 
 #include <cmath>
 
-#pragma GCC visibility push(default)
 namespace voucher::carga {
 
 inline bool igual(const QString& a, const char* b) {
@@ -83,4 +82,3 @@ class FilaArticulo {
 };
 
 }  // namespace voucher::carga
-#pragma GCC visibility pop

@@ -16,7 +16,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct CargoSeleccionado {
@@ -69,4 +68,3 @@ class FrmCtrlCargosReales : public QDialog {
 void ControlDeCargosReales(FrmCtrlCargosReales& Frm, const QString& Cliente, const QString& Matricula);
 
 }  // namespace voucher
-#pragma GCC visibility pop

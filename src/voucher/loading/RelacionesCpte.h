@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The modal voucher picker as its caller sees it (FrmConsComprobantes of voucher/loadfrom): the
@@ -38,4 +37,3 @@ rt::Money ObtieneImporteCptesAsociados(const QString& TC, const QString& SucNroL
 double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo, double& Aplicado);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class Correo : public Subsistema {
@@ -32,4 +31,3 @@ bool VendedorExceptuado(const QString& lista, const QString& vendedor);
 QString ReemplazaMarca(const QString& texto, const QString& marca, const QString& valor);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The latest status code recorded for a work order's task (by its own sequence first, then by
@@ -12,4 +11,3 @@ namespace voucher {
 QString ObtieneEstadoTareaOT(const QString& tc, const QString& idcomprobante, const QString& idtarea, int secuencia);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -31,7 +31,6 @@
 #include <optional>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class StepRunner;
 }
@@ -170,4 +169,3 @@ class AplicacionPendientes : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoPendientes {
@@ -17,4 +16,3 @@ struct EstadoPendientes {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace voucher::origen {
 
 inline bool igual(const QString& a, const char* b) {
@@ -39,4 +38,3 @@ inline QString textoMoneda(rt::Money v) { return rt::CStr(rt::Value(v)).trimmed(
 inline rt::Money moneda(const QString& t) { return helper::utiles().TextoACurrency(t); }
 
 }  // namespace voucher::origen
-#pragma GCC visibility pop

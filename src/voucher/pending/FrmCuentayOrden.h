@@ -12,7 +12,6 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmCuentayOrden : public QDialog {
@@ -46,4 +45,3 @@ class FrmCuentayOrden : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

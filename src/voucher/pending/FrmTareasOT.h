@@ -10,7 +10,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -41,4 +40,3 @@ class FrmTareasOT : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -13,7 +13,6 @@
 class QDate;
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -123,4 +122,3 @@ class Precios : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class Impresion : public Subsistema {
@@ -47,4 +46,3 @@ class Impresion : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

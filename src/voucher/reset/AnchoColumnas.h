@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -45,4 +44,3 @@ void TopaAnchoTareas(ui::FlexGrid& Grilla);
 void TopaAnchoOtrosConceptos(ui::FlexGrid& Grilla);
 
 }  // namespace voucher
-#pragma GCC visibility pop

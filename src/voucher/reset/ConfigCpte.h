@@ -13,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // What the rows without form state do to the form's controls.
@@ -74,4 +73,3 @@ QString LeeIniTipoConsulta();
 bool fnEsModoTrabajoTPV(const FormState& s, const QString& NombreEquipo, const FuenteConfig& fuente = ConfigDeBase());
 
 }  // namespace voucher
-#pragma GCC visibility pop

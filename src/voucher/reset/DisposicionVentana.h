@@ -5,7 +5,6 @@
 // check boxes placed from it. The form measures its controls in twips at the logical DPI and
 // applies the answer.
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr int kAnchoMinimoVentana = 9450;
@@ -40,4 +39,3 @@ struct DisposicionVentana {
 DisposicionVentana CalculaDisposicion(const MedidasVentana& m);
 
 }  // namespace voucher
-#pragma GCC visibility pop

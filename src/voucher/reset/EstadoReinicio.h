@@ -12,7 +12,6 @@
 
 class QObject;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoReinicio {
@@ -77,4 +76,3 @@ struct EstadoReinicio {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

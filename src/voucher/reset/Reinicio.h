@@ -15,7 +15,6 @@
 
 class QKeyEvent;
 
-#pragma GCC visibility push(default)
 namespace common {
 class StepRunner;
 }
@@ -79,4 +78,3 @@ class Reinicio : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 enum class AccionTecla {
@@ -31,4 +30,3 @@ AccionTecla VistaPreviaTecla(int KeyCode, int Shift, const EstadoVistaPrevia& Es
 int SiguientePestanaVisible(int Actual, const std::vector<bool>& Visibles);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -1,7 +1,6 @@
 #pragma once
 // The limit of three VAT rates on a voucher's article lines.
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -14,4 +13,3 @@ namespace voucher {
 bool ValidaCantidadAlicuotas(const ui::FlexGrid& Grilla);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct LineaMarkUp {
@@ -39,4 +38,3 @@ rt::Money MarkUpReal(rt::Money PrecioSinIVA, rt::Money ImporteDescuento, rt::Mon
 DecisionMarkUp DecideMarkUp(const LineaMarkUp& Linea);
 
 }  // namespace voucher
-#pragma GCC visibility pop

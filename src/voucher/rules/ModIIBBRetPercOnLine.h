@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace ws {
 class Inet;
 }
@@ -64,4 +63,3 @@ RespuestaRentas LeeRespuestaRentas(const QByteArray& Respuesta);
 QString TextoErrorRentas(const RespuestaRentas& Respuesta);
 
 }  // namespace voucher
-#pragma GCC visibility pop

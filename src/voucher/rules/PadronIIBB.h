@@ -14,7 +14,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr int kLargoRegistroPadron = 56;
@@ -46,4 +45,3 @@ int32_t BuscaPadronAGIP(const QString& Fecha, QString& Archivo, QString& CuitBus
 rt::Money AlicuotaPadron(const QString& Texto);
 
 }  // namespace voucher
-#pragma GCC visibility pop

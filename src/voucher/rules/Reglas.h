@@ -18,7 +18,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -228,4 +227,3 @@ class Reglas : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class frmStatusPeticionRentas : public QDialog {
@@ -56,4 +55,3 @@ class frmStatusPeticionRentas : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

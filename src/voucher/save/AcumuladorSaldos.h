@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The statement that adds Importe to the balance of the account and seller (the empty seller is
@@ -25,4 +24,3 @@ QStringList SentenciasAcumulador(const QString& Cuenta, const QString& Vendedor,
                                  rt::Money Cobrado);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -14,7 +14,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // Entry-wide values; the entry builder sets them before the entry's first line.
@@ -137,4 +136,3 @@ void ConvierteAsientoMoneda(const QString& TC, const QString& Sucursal, const QS
                             const QString& Periodo, const QString& Moneda, rt::Money Cotizacion, QString& Script);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -64,4 +63,3 @@ PagoClasificado ClasificaPago(const LineaPago& pago, const CuentaPago& cuenta, b
 QString TipoCobranza(const QString& TC);
 
 }  // namespace voucher
-#pragma GCC visibility pop

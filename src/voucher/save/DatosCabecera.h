@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The program identity of the automatic-invoicing edition (DB_Dll::programa()).
@@ -129,4 +128,3 @@ QString ClaveViaje(const QString& Sucursal, const QString& Numero);
 QString ElementoViaje(const DatosViaje& v, const DatosCabecera& d, const QString& TC, const QString& SucNroLetra);
 
 }  // namespace voucher
-#pragma GCC visibility pop

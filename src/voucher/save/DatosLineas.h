@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct DatosLineas {
@@ -50,4 +49,3 @@ void AgregaSentenciasLineas(QStringList& ListaDeSentencias, const ui::FlexGrid& 
 void AgrupaLotesFila(const ui::FlexGrid& Grilla, int Fila, QString& Lotes, QString& Cantidades);
 
 }  // namespace voucher
-#pragma GCC visibility pop

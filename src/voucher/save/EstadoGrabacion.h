@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The header values of one save, read by its first step.
@@ -99,4 +98,3 @@ struct EstadoGrabacion {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

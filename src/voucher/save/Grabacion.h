@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -280,4 +279,3 @@ class Grabacion : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EntradaLetra {
@@ -21,4 +20,3 @@ struct EntradaLetra {
 QString LetraComprobante(const EntradaLetra& e);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace rt {
 class RuntimeError;
 }
@@ -77,4 +76,3 @@ struct CasoDescargaRemito {
 bool DescargaStockRemito(const CasoDescargaRemito& c);
 
 }  // namespace voucher
-#pragma GCC visibility pop

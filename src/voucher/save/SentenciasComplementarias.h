@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGrid;
 }
@@ -60,4 +59,3 @@ QString ScriptEliminaCpte(const QString& TC, const QString& Id, bool ConStockYAs
 QStringList ScriptProformaFacturada(const QString& AP_TC, const QString& AP_SucNroLetra);
 
 }  // namespace voucher
-#pragma GCC visibility pop

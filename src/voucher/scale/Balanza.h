@@ -7,7 +7,6 @@
 
 #include "voucher/Subsistema.h"
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class Balanza : public Subsistema {
@@ -21,4 +20,3 @@ class Balanza : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

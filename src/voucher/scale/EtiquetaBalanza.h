@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr char kReporteEtiquetaBalanza[] = "V_MV_ETIQUETAS_BALANZA.rpt";
@@ -12,4 +11,3 @@ inline constexpr char kReporteEtiquetaBalanza[] = "V_MV_ETIQUETAS_BALANZA.rpt";
 void ImprimeEtiquetaBalanza(const QString& cliente, const QString& pedido, const QString& ean);
 
 }  // namespace voucher
-#pragma GCC visibility pop

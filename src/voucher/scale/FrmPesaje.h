@@ -26,7 +26,6 @@ class QListWidgetItem;
 class QPushButton;
 class QTimer;
 
-#pragma GCC visibility push(default)
 namespace serie {
 class LectorSerie;
 }
@@ -120,4 +119,3 @@ class FrmPesaje : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

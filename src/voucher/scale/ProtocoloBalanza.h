@@ -14,7 +14,6 @@
 
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 inline constexpr int kModeloGenerico = 0;
@@ -86,4 +85,3 @@ QString TextoEstado(int evento);
 QString CodigoBarrasEtiqueta(const QString& articulo, const QString& peso);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -18,7 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class frmProps : public QDialog {
@@ -78,4 +77,3 @@ class frmProps : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

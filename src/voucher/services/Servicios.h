@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -62,4 +61,3 @@ class Servicios : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 class QEvent;
 class QObject;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // True when the event is eaten. Only boxes with a data field are handled; `actual` is the box
@@ -23,4 +22,3 @@ bool FiltraCajaDatos(QObject* watched, QEvent* ev, QLineEdit*& actual, const std
 void ValidaYAvanzaCaja(QLineEdit& caja, int KeyCode, const std::function<bool(QLineEdit&)>& campoValida);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -15,7 +15,6 @@ class QPushButton;
 class QTextEdit;
 class QToolBar;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmDatosAdicTareas : public QDialog {
@@ -71,4 +70,3 @@ void PoneRtf(QTextEdit& caja, const QString& rtf);
 QString TextoRtf(const QTextEdit& caja);
 
 }  // namespace voucher
-#pragma GCC visibility pop

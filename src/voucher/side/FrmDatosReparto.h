@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmDatosReparto : public QDialog {
@@ -58,4 +57,3 @@ class FrmDatosReparto : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 class QComboBox;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 class FrmUnegocio : public QDialog {
@@ -40,4 +39,3 @@ class FrmUnegocio : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

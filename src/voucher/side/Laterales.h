@@ -14,7 +14,6 @@
 
 class QWidget;
 
-#pragma GCC visibility push(default)
 namespace customers {
 class FrmCliEventual;
 }
@@ -66,4 +65,3 @@ class Laterales : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

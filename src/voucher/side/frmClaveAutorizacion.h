@@ -19,7 +19,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The manual code the dialog expects for a PIN: two groups of four digits joined by "-", from
@@ -84,4 +83,3 @@ class frmClaveAutorizacion : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

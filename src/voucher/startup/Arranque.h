@@ -14,7 +14,6 @@
 class QImage;
 class QLabel;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // How the load ended: the window shows, or the program ends with the code.
@@ -120,4 +119,3 @@ class Arranque : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // "HabilitaGridTPV" and "Codigo_Cigarrillo".
@@ -47,4 +46,3 @@ int16_t LeeIndiceMonedaVentas(bool MultiplesMonedas);
 QString RutaImagenesPorDefecto();
 
 }  // namespace voucher
-#pragma GCC visibility pop

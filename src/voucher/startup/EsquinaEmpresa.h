@@ -5,7 +5,6 @@
 
 #include <QRectF>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // Design sizes (twips): the picture boxes' height, the labels' tops and heights.
@@ -31,4 +30,3 @@ struct DisposicionEmpresa {
 DisposicionEmpresa DisponeEmpresa(float izquierda, float anchoForm);
 
 }  // namespace voucher
-#pragma GCC visibility pop

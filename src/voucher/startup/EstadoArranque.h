@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoArranque {
@@ -122,4 +121,3 @@ struct EstadoArranque {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

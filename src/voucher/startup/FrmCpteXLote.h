@@ -11,7 +11,6 @@
 class QLabel;
 class QPushButton;
 
-#pragma GCC visibility push(default)
 namespace ui {
 class FlexGridView;
 }
@@ -40,4 +39,3 @@ class FrmCpteXLote : public QDialog {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The work mode written in a parameter string handed over by another form: the text after the
@@ -39,4 +38,3 @@ QStringList TiposElectronicos(bool exportacion, bool credito);
 bool EsModoIdForm(const QString& modo);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // One item of the batch list (32 characters: type 1-4, branch 5-8, number 9-16, letter 17,
@@ -66,4 +65,3 @@ ClaveModo DivideClavePedido(const QString& clave);
 ClaveModo DivideClaveRemitoPedido(const QString& modo);
 
 }  // namespace voucher
-#pragma GCC visibility pop

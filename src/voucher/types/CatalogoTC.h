@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 // The family's office sales edition, which offers no ticket types.
@@ -39,4 +38,3 @@ int PrimeraSeleccionTC(const QStringList& lista, const FormState& s);
 QString CaptionPorModo(const FormState& s);
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoTipos {
@@ -48,4 +47,3 @@ struct EstadoTipos {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

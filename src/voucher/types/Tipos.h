@@ -15,7 +15,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -55,4 +54,3 @@ class Tipos : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

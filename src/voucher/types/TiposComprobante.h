@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct ResultadoFNTC {
@@ -44,4 +43,3 @@ struct Banner {
 Banner MensajeMedio(const QString& Mensaje, const FormState& s, const QString& ParametroAdicional);
 
 }  // namespace voucher
-#pragma GCC visibility pop

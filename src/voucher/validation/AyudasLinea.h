@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher::lineas {
 
 inline bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -25,4 +24,3 @@ inline QString tipoOrigen(const FrmMvVentas& f) {
 }
 
 }  // namespace voucher::lineas
-#pragma GCC visibility pop

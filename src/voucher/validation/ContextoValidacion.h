@@ -11,7 +11,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct ContextoValidacion {
@@ -51,4 +50,3 @@ struct RechazoCampo {};
 struct FinValidacion {};
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoClave {
@@ -23,4 +22,3 @@ struct EstadoClave {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

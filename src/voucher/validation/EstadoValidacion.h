@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace voucher {
 
 struct EstadoValidacion {
@@ -34,4 +33,3 @@ struct EstadoValidacion {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

@@ -16,7 +16,6 @@
 
 class QLineEdit;
 
-#pragma GCC visibility push(default)
 namespace db {
 class Recordset;
 }
@@ -193,4 +192,3 @@ class Validacion : public Subsistema {
 };
 
 }  // namespace voucher
-#pragma GCC visibility pop

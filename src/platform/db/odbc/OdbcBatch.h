@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#pragma GCC visibility push(default)
 namespace db::odbc {
 
 // The batch's statements, as the scanner splits them (never inside quoted texts, bracketed
@@ -27,4 +26,3 @@ TransactionStatement transactionStatementOf(const QString& statement);
 QString singleTableOf(const QString& statement);
 
 }  // namespace db::odbc
-#pragma GCC visibility pop

@@ -11,7 +11,6 @@
 #include <QString>
 #include <initializer_list>
 
-#pragma GCC visibility push(default)
 namespace db::odbc {
 
 // Environment variables that choose the ODBC drivers.
@@ -47,4 +46,3 @@ OdbcConnectionText translateConnectionString(const QString& adoText);
 QString redactConnectionString(const QString& text);
 
 }  // namespace db::odbc
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
 namespace db::odbc {
 
 enum class DriverKind { Unknown, SqlServer, Oracle, SQLite };
@@ -34,4 +33,3 @@ Error closedConnectionError();
 Error ownError(int32_t number, const QString& description, const QString& sqlState = QString());
 
 }  // namespace db::odbc
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <memory>
 
-#pragma GCC visibility push(default)
 namespace db {
 
 class OdbcEngine final : public Engine {
@@ -63,4 +62,3 @@ class OdbcEngine final : public Engine {
 std::unique_ptr<Engine> createOdbcEngine();
 
 }  // namespace db
-#pragma GCC visibility pop

@@ -10,7 +10,6 @@
 #include <QString>
 #include <optional>
 
-#pragma GCC visibility push(default)
 namespace db::odbc {
 
 // What a driver says of a column (SQLDescribeCol, SQLColumns).
@@ -52,4 +51,3 @@ std::optional<QDateTime> timestampFromText(const QString& text);
 QDateTime timeOfDay(const QTime& t);
 
 }  // namespace db::odbc
-#pragma GCC visibility pop

@@ -23,7 +23,6 @@
 #include <QString>
 #include <functional>
 
-#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 using Procedure = std::function<bool(Engine& engine, QList<rt::Value>& parameters, ExecResult& result,
@@ -61,4 +60,3 @@ bool callRegisteredProcedure(Engine& engine, const QString& name, QList<Procedur
                              ExecResult& result, Errors& errors);
 
 }  // namespace db::sqlite
-#pragma GCC visibility pop

@@ -23,7 +23,6 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 // The database file a connection text names: the "Database" item when the server is "SQLITE",
@@ -273,4 +272,3 @@ class SqliteEngine final : public Engine {
 };
 
 }  // namespace db::sqlite
-#pragma GCC visibility pop

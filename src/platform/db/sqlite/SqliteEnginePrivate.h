@@ -6,7 +6,6 @@
 
 #include <atomic>
 
-#pragma GCC visibility push(default)
 namespace db::sqlite::detail {
 
 extern std::atomic<BatchHook> gBatchHook;
@@ -20,4 +19,3 @@ inline void batchPoint(BatchPoint point, int statement, bool inTransaction) {
 }
 
 }  // namespace db::sqlite::detail
-#pragma GCC visibility pop

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 
-#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 inline constexpr const char* kSource = "SQLite";
@@ -37,4 +36,3 @@ Error transactionError(int native);  // 3902, 3903, 3930
 QString serverFunctionError(int nativeError, const QString& description);
 
 }  // namespace db::sqlite
-#pragma GCC visibility pop

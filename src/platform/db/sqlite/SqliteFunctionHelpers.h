@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace db::sqlite::fn {
 
 using tsql::SrvDateTime;
@@ -303,4 +302,3 @@ void isdateFn(sqlite3_context* ctx, int, sqlite3_value** argv);
 void trancountFn(sqlite3_context* ctx, int, sqlite3_value**);
 
 }  // namespace db::sqlite::fn
-#pragma GCC visibility pop

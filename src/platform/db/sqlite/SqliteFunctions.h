@@ -11,7 +11,6 @@ struct sqlite3;
 struct sqlite3_context;
 struct sqlite3_value;
 
-#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 // What a call yields, as far as the text shows.
@@ -89,4 +88,3 @@ const ServerFunction* findServerFunction(QStringView name);
 int registerServerFunctions(sqlite3* db);
 
 }  // namespace db::sqlite
-#pragma GCC visibility pop

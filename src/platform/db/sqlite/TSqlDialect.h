@@ -40,7 +40,6 @@
 #include <vector>
 
 
-#pragma GCC visibility push(default)
 namespace db::sqlite {
 
 // The declared type of a column ("datetime", "varchar(20)", ...), or empty when unknown. Table
@@ -190,4 +189,3 @@ inline constexpr const char* kServerCollation = "SRVCI";
 inline constexpr const char* kServerCollationAI = "SRVCIAI";
 
 }  // namespace db::sqlite
-#pragma GCC visibility pop

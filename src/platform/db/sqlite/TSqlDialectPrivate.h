@@ -17,7 +17,6 @@
 #include <array>
 #include <vector>
 
-#pragma GCC visibility push(default)
 namespace db::sqlite::dialect {
 
 using namespace db::tsql;
@@ -389,4 +388,3 @@ class Converter {
 Conversion run(const QString& text, const ColumnTypeLookup& lookup, bool schema);
 
 }  // namespace db::sqlite::dialect
-#pragma GCC visibility pop
