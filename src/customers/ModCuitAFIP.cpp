@@ -215,7 +215,7 @@ void consultaPadronContribuyentesAFIP(const QString& Cuit, QString& Nombre, QStr
       // A ticket that still lives is used again: the authority refuses a new login meanwhile.
       const QString guardado = ws::LeeTicketAcceso(archivo);
       if (!guardado.isEmpty()) {
-        wsaa->AnalizarXml(guardado);
+        wsaa->AnalizarXml(guardado, ws::RecibidoTicketAcceso(archivo));
         if (!wsaa->Expirado()) ticket = guardado;
       }
       if (!ticket.isEmpty()) return;

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 
 namespace einvoice {
@@ -46,6 +47,8 @@ struct Modulo {
   QStringList descartados;
   // The operator was told that this station's clock is off.
   bool relojAvisado = false;
+  // A ticket granted without an expiry that can be read, not yet told after a save.
+  QString avisoVencimiento;
 };
 
 Modulo& modulo() {
@@ -104,51 +107,61 @@ QString dondeTicket(const QString& cuit, const QString& ambiente, const QString&
          db::textLiteral(ambiente) + QStringLiteral(" AND Servicio = ") + db::textLiteral(servicio);
 }
 
-// The shared ticket of the issuer, opened with its key; empty when there is none.
-QString ticketCompartido(CaminoWS camino, const ContextoLogin& ctx) {
+QDateTime fechaIso(const QString& t) { return QDateTime::fromString(t, Qt::ISODateWithMs); }
+
+// The shared ticket of the issuer, opened with its key; empty when there is none. `generado`:
+// its generation time as the row keeps it.
+QString ticketCompartido(CaminoWS camino, const ContextoLogin& ctx, QDateTime* generado = nullptr) {
   db::Connection* c = ConexionLecturaFE();
   if (!c) return QString();
   // A change of this session not yet written is newer than the row.
   for (const CambioTicket& k : modulo().cambios)
-    if (k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino))
+    if (k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino)) {
+      if (generado) *generado = fechaIso(k.generado);
       return ws::AbreTicketAcceso(k.sellado, enDisco(ctx.RutaClave));
+    }
   db::ExecResult res;
-  if (!CorreFE(*c, QStringLiteral("SELECT Ticket, Vence FROM FE_TICKETS_ACCESO") +
+  if (!CorreFE(*c, QStringLiteral("SELECT Ticket, Generado, Vence FROM FE_TICKETS_ACCESO") +
                        dondeTicket(ctx.CuitDigitos, ctx.Ambiente, servicioDe(camino)),
                &res) ||
       res.resultSets.isEmpty() || res.resultSets.first().rows.isEmpty())
     return QString();
   const auto& filas = res.resultSets.first();
   // The ticket's own expiration, as the service wrote it, against the services' clock.
-  const QDateTime vence = QDateTime::fromString(TextoFE(filas, filas.rows.first(), "Vence"), Qt::ISODateWithMs);
+  const QDateTime vence = fechaIso(TextoFE(filas, filas.rows.first(), "Vence"));
   if (vence.isValid() && vence <= ws::ahoraServicio()) return QString();
+  if (generado) *generado = fechaIso(TextoFE(filas, filas.rows.first(), "Generado"));
   const QString t = ws::AbreTicketAcceso(TextoFE(filas, filas.rows.first(), "Ticket"), enDisco(ctx.RutaClave));
   return modulo().descartados.contains(t) ? QString() : t;
 }
 
-// `ticket` (a LoginCMS result) becomes the shared one, sealed, with its own times.
+// `ticket` (a LoginCMS result, received just now) becomes the shared one, sealed, with its own
+// times; those it lacks are written as they were taken (the answer's time, its usual lifetime).
 void cambiaTicketCompartido(CaminoWS camino, const ContextoLogin& ctx, const QString& ticket) {
   QList<CambioTicket>& l = modulo().cambios;
   l.removeIf([&](const CambioTicket& k) {
     return k.cuit == ctx.CuitDigitos && k.ambiente == ctx.Ambiente && k.servicio == servicioDe(camino);
   });
+  const QDateTime recibido = ws::ahoraServicio();
   ws::WSAA leido;
-  leido.AnalizarXml(ticket);
-  l << CambioTicket{ctx.CuitDigitos,
-                    ctx.Ambiente,
-                    servicioDe(camino),
-                    ws::SellaTicketAcceso(ticket, enDisco(ctx.RutaClave)),
-                    leido.ObtenerTagXml(QStringLiteral("generationTime")),
-                    leido.ObtenerTagXml(QStringLiteral("expirationTime"))};
+  leido.AnalizarXml(ticket, recibido);
+  QString generado = leido.ObtenerTagXml(QStringLiteral("generationTime"));
+  if (!fechaIso(generado).isValid()) generado = recibido.toUTC().toString(Qt::ISODateWithMs);
+  const QString vence = leido.VencimientoLegible() ? leido.ObtenerTagXml(QStringLiteral("expirationTime"))
+                                                   : leido.Vence().toUTC().toString(Qt::ISODateWithMs);
+  l << CambioTicket{ctx.CuitDigitos, ctx.Ambiente, servicioDe(camino),
+                    ws::SellaTicketAcceso(ticket, enDisco(ctx.RutaClave)), generado, vence};
   AplicaTicketCompartido();
 }
 
-// A ticket (a LoginCMS result) loaded into the login component: its token and sign when it
-// still lives.
-bool tomaTicket(ws::WSAA& wsaa, const QString& ticket, ContextoLogin& ctx) {
+// A ticket (a LoginCMS result, received at `recibido`) loaded into the login component: its
+// token and sign when it still lives. `vivoEnServicio`: the login service has just said it holds
+// a live ticket, so one whose times cannot be read at all is taken.
+bool tomaTicket(ws::WSAA& wsaa, const QString& ticket, ContextoLogin& ctx, const QDateTime& recibido = QDateTime(),
+                bool vivoEnServicio = false) {
   if (ticket.isEmpty()) return false;
-  wsaa.AnalizarXml(ticket);
-  if (wsaa.Expirado()) return false;
+  wsaa.AnalizarXml(ticket, recibido);
+  if (wsaa.Expirado() && !(vivoEnServicio && !wsaa.Vence().isValid())) return false;
   ctx.Token = wsaa.ObtenerTagXml(QStringLiteral("token"));
   ctx.Sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
   if (ctx.Token.isEmpty() || ctx.Sign.isEmpty()) return false;
@@ -191,6 +204,7 @@ bool RenuevaTicketAcceso(CaminoWS camino, const QString& unidad, ResCpteEleC& r,
 }
 
 void AvisaRelojFE(ResCpteEleC& r) {
+  if (!modulo().avisoVencimiento.isEmpty()) r.Avisos << std::exchange(modulo().avisoVencimiento, QString());
   const std::optional<qint64> d = ws::desfaseServicio();
   if (!d || std::abs(*d) <= kDesfaseTolerado || modulo().relojAvisado) return;
   modulo().relojAvisado = true;
@@ -336,7 +350,7 @@ void Etapa::ticketGuardado() {
   if (sinCache || ctx.Renovando) return;
   if (QFileInfo(ctx.RutaTicket).isFile()) {
     const QString enArchivo = primeraLinea(ctx.RutaTicket);
-    wsaa->AnalizarXml(enArchivo);
+    wsaa->AnalizarXml(enArchivo, ws::RecibidoTicketAcceso(ctx.RutaTicket));
     if (!wsaa->Expirado()) {
       ctx.Token = wsaa->ObtenerTagXml(QStringLiteral("token"));
       ctx.Sign = wsaa->ObtenerTagXml(QStringLiteral("sign"));
@@ -344,8 +358,9 @@ void Etapa::ticketGuardado() {
     }
   }
   if (!ctx.Token.isEmpty() && !ctx.Sign.isEmpty()) return;
-  const QString compartido = ticketCompartido(camino, ctx);
-  if (tomaTicket(*wsaa, compartido, ctx)) {
+  QDateTime generado;
+  const QString compartido = ticketCompartido(camino, ctx, &generado);
+  if (tomaTicket(*wsaa, compartido, ctx, generado)) {
     progreso(QStringLiteral("Ticket de acceso compartido por otra estación"));
     ws::GrabaTicketAcceso(ctx.RutaTicket, compartido);  // best effort: the shared one stays
   } else {
@@ -353,6 +368,23 @@ void Etapa::ticketGuardado() {
     ctx.Sign.clear();
     ctx.Ticket.clear();
   }
+}
+
+// The operator is told once (here, and after the save) how long a ticket whose expiry cannot be
+// read is taken to live.
+void avisaVencimientoIlegible(const ws::WSAA& wsaa) {
+  const QString leido = wsaa.ObtenerTagXml(QStringLiteral("expirationTime"));
+  const bool conGeneracion = fechaIso(wsaa.ObtenerTagXml(QStringLiteral("generationTime"))).isValid();
+  const QString texto =
+      QStringLiteral("El servicio de autenticación de la AFIP (WSAA) entregó el ticket de acceso sin una fecha de "
+                     "vencimiento que se pueda leer (expirationTime: ") +
+      (leido.isEmpty() ? QStringLiteral("no vino") : QLatin1Char('"') + leido + QLatin1Char('"')) +
+      QStringLiteral("). Se lo toma como vigente por %1 horas desde %2: hasta el ")
+          .arg(ws::WSAA::kVidaTicket / 3600)
+          .arg(conGeneracion ? QStringLiteral("su generación") : QStringLiteral("la respuesta del servicio")) +
+      wsaa.Vence().toLocalTime().toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm")) + QLatin1Char('.');
+  progreso(texto);
+  modulo().avisoVencimiento = texto;
 }
 
 void Etapa::pideTicket() {
@@ -366,6 +398,7 @@ void Etapa::pideTicket() {
   ctx.Token = wsaa->token;
   ctx.Sign = wsaa->sign;
   ctx.Ticket = respuesta;
+  if (!respuesta.isEmpty() && !wsaa->VencimientoLegible()) avisaVencimientoIlegible(*wsaa);
 }
 
 // Written in a step of its own: a retry of a failed write does not log in again (the service
@@ -384,13 +417,16 @@ void Etapa::yaAutenticado() {
   if (!nuevo || wsaa->Excepcion.isEmpty()) return;
   if (!wsaa->YaAutenticado) return falla(wsaa->Excepcion);
   const QString motivo = wsaa->Excepcion;
-  if (tomaTicket(*wsaa, ctx.Apartado, ctx)) {
+  if (tomaTicket(*wsaa, ctx.Apartado, ctx, QDateTime(), true)) {
     progreso(QStringLiteral("El servicio de acceso confirma que el ticket de acceso sigue vigente: se sigue con él"));
     return;
   }
   const QString enArchivo = sinCache ? QString() : ws::LeeTicketAcceso(ctx.RutaTicket);
-  if ((!modulo().descartados.contains(enArchivo) && tomaTicket(*wsaa, enArchivo, ctx)) ||
-      tomaTicket(*wsaa, ticketCompartido(camino, ctx), ctx)) {
+  QDateTime generado;
+  const QString compartido = ticketCompartido(camino, ctx, &generado);
+  if ((!modulo().descartados.contains(enArchivo) &&
+       tomaTicket(*wsaa, enArchivo, ctx, ws::RecibidoTicketAcceso(ctx.RutaTicket), true)) ||
+      tomaTicket(*wsaa, compartido, ctx, generado, true)) {
     progreso(QStringLiteral("El servicio de acceso ya tenía un ticket vigente: se usa el guardado"));
     return;
   }

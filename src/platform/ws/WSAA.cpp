@@ -1,6 +1,7 @@
 #include "platform/ws/WSAA.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 #include <openssl/cms.h>
@@ -185,7 +186,7 @@ QString WSAA::LoginCMS(const QString& cms) {
     return QString();
   }
   const QString linea = QString::fromUtf8(escribeXml(t));
-  AnalizarXml(linea);
+  AnalizarXml(linea, ahora());
   return linea;
 }
 
@@ -275,8 +276,14 @@ QString LeeTicketAcceso(const QString& ruta) {
   return QString::fromUtf8(linea);
 }
 
-void WSAA::AnalizarXml(const QString& xml) {
+QDateTime RecibidoTicketAcceso(const QString& ruta) {
+  const QFileInfo f(ruta);
+  return f.isFile() ? f.lastModified().addSecs(desfaseServicio().value_or(0)) : QDateTime();
+}
+
+void WSAA::AnalizarXml(const QString& xml, const QDateTime& recibido) {
   limpia();
+  recibido_ = recibido;
   hayTicket_ = leeXml(xml.toUtf8(), ticket_);
   token = ObtenerTagXml(QStringLiteral("token"));
   sign = ObtenerTagXml(QStringLiteral("sign"));
@@ -289,8 +296,23 @@ QString WSAA::ObtenerTagXml(const QString& tag) const {
   return ticket_.valor(tag).trimmed();
 }
 
+namespace {
+QDateTime fechaIso(const QString& t) { return QDateTime::fromString(t, Qt::ISODateWithMs); }
+}  // namespace
+
+bool WSAA::VencimientoLegible() const { return fechaIso(ObtenerTagXml(QStringLiteral("expirationTime"))).isValid(); }
+
+QDateTime WSAA::Vence() const {
+  const QDateTime vence = fechaIso(ObtenerTagXml(QStringLiteral("expirationTime")));
+  if (vence.isValid() || !hayTicket_) return vence;
+  // An answer whose expiry cannot be read still carries a ticket the service takes.
+  const QDateTime generado = fechaIso(ObtenerTagXml(QStringLiteral("generationTime")));
+  if (generado.isValid()) return generado.addSecs(kVidaTicket);
+  return recibido_.isValid() ? recibido_.addSecs(kVidaTicket) : QDateTime();
+}
+
 bool WSAA::Expirado() const {
-  const QDateTime vence = QDateTime::fromString(ObtenerTagXml(QStringLiteral("expirationTime")), Qt::ISODateWithMs);
+  const QDateTime vence = Vence();
   return !vence.isValid() || token.isEmpty() || sign.isEmpty() || vence <= ahora();
 }
 

@@ -17,6 +17,8 @@ namespace ws {
 class WSAA {
  public:
   using Reloj = std::function<QDateTime()>;
+  // How long the login service's tickets live (seconds).
+  static constexpr int kVidaTicket = 12 * 3600;
 
   // The clock of every WSAA made from now on (tests move it); empty for the system's.
   static void fijaReloj(Reloj reloj);
@@ -35,11 +37,18 @@ class WSAA {
                 const QString& wrapper = QString(), const QString& cacert = QString());
   // Sends the signed request; the ticket the service answers (on one line), empty on a fault.
   QString LoginCMS(const QString& cms);
-  // Loads a ticket (a LoginCMS result) without contacting anyone.
-  void AnalizarXml(const QString& xml);
+  // Loads a ticket (a LoginCMS result) without contacting anyone. `recibido`: when it came from
+  // the service, by the services' clock (empty when unknown).
+  void AnalizarXml(const QString& xml, const QDateTime& recibido = QDateTime());
   // The text of an element of the loaded ticket ("token", "sign", "expirationTime", ...).
   QString ObtenerTagXml(const QString& tag) const;
-  // True unless a ticket is loaded whose expirationTime is still ahead of the services' clock
+  // When the loaded ticket expires: its expirationTime; when that cannot be read, the service's
+  // usual lifetime (kVidaTicket) from its generationTime, else from when it was received; empty
+  // when none of them is known.
+  QDateTime Vence() const;
+  // The loaded ticket's expirationTime is a date.
+  bool VencimientoLegible() const;
+  // True unless a ticket is loaded whose expiry (Vence) is still ahead of the services' clock
   // (the station's, corrected by what the services' answers told of theirs: ws::ahoraServicio).
   bool Expirado() const;
   QDateTime ahora() const;
@@ -74,6 +83,7 @@ class WSAA {
   QString caFile_;
   XmlNodo ticket_;
   bool hayTicket_ = false;
+  QDateTime recibido_;
 };
 
 // The file that keeps a live ticket between runs: created readable and writable by its owner
@@ -81,6 +91,9 @@ class WSAA {
 // its first line (empty when the file cannot be read).
 bool GrabaTicketAcceso(const QString& ruta, const QString& ticket);
 QString LeeTicketAcceso(const QString& ruta);
+// When the ticket file was last written, by the services' clock (empty when there is no file):
+// the moment its ticket was received, for a ticket whose own times cannot be read.
+QDateTime RecibidoTicketAcceso(const QString& ruta);
 
 // A ticket as it may be kept where other stations read it: sealed (AES-256-GCM, base64) with a
 // key drawn from the issuer's private key file, which every station that logs in has and nobody

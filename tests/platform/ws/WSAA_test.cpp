@@ -165,26 +165,39 @@ TEST(WSAA, ElLoginDaUnTicketEnUnaLineaYUnSegundoLoginEsRechazado) {
   EXPECT_FALSE(segundo.Traceback.contains(cms2));
 }
 
+// An expiry that cannot be read is taken as the service's usual twelve hours from the ticket's
+// generation, else from when it was received; with neither the ticket counts as expired.
 TEST(WSAA, UnTicketVencidoOIlegibleCuentaComoExpirado) {
   const QString ticket = QStringLiteral(
       "<loginTicketResponse version=\"1.0\"><header><expirationTime>2026-03-10T21:30:00-03:00</expirationTime></header>"
       "<credentials><token>T0K</token><sign>S1G</sign></credentials></loginTicketResponse>");
+  const auto hora = [](const char* t) { return QDateTime::fromString(QLatin1String(t), Qt::ISODate); };
+  const QString sinVence = QString(ticket).replace(QStringLiteral("2026-03-10T21:30:00-03:00"), QStringLiteral("mañana"));
+  const QString conGenera = QString(sinVence).replace(
+      QStringLiteral("<header>"), QStringLiteral("<header><generationTime>2026-03-10T09:30:00-03:00</generationTime>"));
   struct Caso {
     QString xml;
     QDateTime ahora;
     bool expirado;
+    QDateTime recibido;
   } casos[] = {
-      {ticket, QDateTime::fromString(QStringLiteral("2026-03-10T21:29:59-03:00"), Qt::ISODate), false},
-      {ticket, QDateTime::fromString(QStringLiteral("2026-03-10T21:30:00-03:00"), Qt::ISODate), true},
-      {QStringLiteral("<loginTicketResponse><credentials><token>T</token>"), kAhora, true},
-      {QString(), kAhora, true},
-      {QString(ticket).replace(QStringLiteral("<sign>S1G</sign>"), QString()), kAhora.addYears(-1), true},
+      {ticket, hora("2026-03-10T21:29:59-03:00"), false, {}},
+      {ticket, hora("2026-03-10T21:30:00-03:00"), true, {}},
+      {ticket, hora("2026-03-10T21:30:00-03:00"), true, hora("2026-03-10T21:00:00-03:00")},
+      {conGenera, hora("2026-03-10T21:29:59-03:00"), false, {}},
+      {conGenera, hora("2026-03-10T21:30:00-03:00"), true, hora("2026-03-10T21:00:00-03:00")},
+      {sinVence, hora("2026-03-11T08:59:59-03:00"), false, hora("2026-03-10T21:00:00-03:00")},
+      {sinVence, hora("2026-03-11T09:00:00-03:00"), true, hora("2026-03-10T21:00:00-03:00")},
+      {sinVence, hora("2026-03-10T21:00:01-03:00"), true, {}},
+      {QStringLiteral("<loginTicketResponse><credentials><token>T</token>"), kAhora, true, kAhora},
+      {QString(), kAhora, true, kAhora},
+      {QString(ticket).replace(QStringLiteral("<sign>S1G</sign>"), QString()), kAhora.addYears(-1), true, {}},
   };
   for (const Caso& c : casos) {
     RelojFijo reloj(c.ahora);
     ws::WSAA wsaa;
-    wsaa.AnalizarXml(c.xml);
-    EXPECT_EQ(wsaa.Expirado(), c.expirado) << c.xml.toStdString();
+    wsaa.AnalizarXml(c.xml, c.recibido);
+    EXPECT_EQ(wsaa.Expirado(), c.expirado) << c.xml.toStdString() << " " << c.ahora.toString(Qt::ISODate).toStdString();
     EXPECT_TRUE(wsaa.Excepcion.isEmpty());
   }
   ws::WSAA wsaa;

@@ -351,7 +351,7 @@ Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
   Script respuesta{404, "", 0, LocalHttpServer::Mode::Answer};
   if (ruta.contains(QLatin1String("LoginCms"), Qt::CaseInsensitive)) {
     if (op->nombre != QLatin1String("loginCms")) return fault(QStringLiteral("soap:Client"), QStringLiteral("Operacion desconocida"));
-    respuesta = loginCms(op->valor(QStringLiteral("in0")).toLatin1());
+    respuesta = loginCms(op->valor(QStringLiteral("in0")).toLatin1(), g);
   } else if (ruta.contains(QLatin1String("personaServiceA5"), Qt::CaseInsensitive)) {
     respuesta = padron(*op);
   } else if (ruta.contains(QLatin1String("wsfexv1"), Qt::CaseInsensitive)) {
@@ -382,7 +382,7 @@ Script SimuladorWS::atiende(const LocalHttpServer::Received& r) {
   return respuesta;
 }
 
-Script SimuladorWS::loginCms(const QByteArray& in0) {
+Script SimuladorWS::loginCms(const QByteArray& in0, const std::optional<Guion>& g) {
   const QByteArray der = QByteArray::fromBase64(in0);
   BIO* in = BIO_new_mem_buf(der.constData(), static_cast<int>(der.size()));
   CMS_ContentInfo* cms = d2i_CMS_bio(in, nullptr);
@@ -434,7 +434,11 @@ Script SimuladorWS::loginCms(const QByteArray& in0) {
   w.writeTextElement(QStringLiteral("destination"), QStringLiteral("SERIALNUMBER=CUIT ") + cuit + QStringLiteral(", CN=prueba"));
   w.writeTextElement(QStringLiteral("uniqueId"), pedido.valor(QStringLiteral("uniqueId")));
   w.writeTextElement(QStringLiteral("generationTime"), iso(t));
-  w.writeTextElement(QStringLiteral("expirationTime"), iso(nuevo.vence));
+  if (g && g->tipo == Guion::Tipo::VencimientoIlegible)
+    w.writeTextElement(QStringLiteral("expirationTime"),
+                       g->mensajes.isEmpty() ? QStringLiteral("mañana a la tarde") : g->mensajes.first().second);
+  else if (!(g && g->tipo == Guion::Tipo::SinVencimiento))
+    w.writeTextElement(QStringLiteral("expirationTime"), iso(nuevo.vence));
   w.writeEndElement();
   w.writeStartElement(QStringLiteral("credentials"));
   w.writeTextElement(QStringLiteral("token"), nuevo.token);

@@ -66,6 +66,9 @@ class SimuladorWS {
       TicketVivo,     // Err 600 (FEX: FEXErr 1000) about something else than the ticket ("mensajes", or a
                       // relation missing); the ticket still held, so a new login is refused
       YaAutenticado,  // loginCms: the coe.alreadyAuthenticated fault, whatever the service holds
+      SinVencimiento,       // loginCms: a ticket granted as always, its answer without expirationTime
+      VencimientoIlegible,  // loginCms: a ticket granted as always, its expirationTime not a date (the first
+                            // message's text when given)
       Lento,          // answered as always (a grant is made) after `demoraMs`
       OtorgaYCalla,   // handled as always (a grant is made), and the answer never sent
     };
@@ -137,7 +140,7 @@ class SimuladorWS {
     QDateTime vence;
   };
   LocalHttpServer::Script atiende(const LocalHttpServer::Received& r);
-  LocalHttpServer::Script loginCms(const QByteArray& in0);
+  LocalHttpServer::Script loginCms(const QByteArray& in0, const std::optional<Guion>& g);
   LocalHttpServer::Script fe(const ElementoXml& op, const std::optional<Guion>& g);
   LocalHttpServer::Script fex(const ElementoXml& op, const std::optional<Guion>& g);
   LocalHttpServer::Script padron(const ElementoXml& op);

@@ -711,6 +711,57 @@ TEST(FacturaElectronicaDemo, UnTicketVigenteEnElServicioYUnRelojAdelantadoNoDeti
   }
 }
 
+// A login answer whose expiry is missing or not a date: the ticket lives the service's usual twelve
+// hours from its generation, every sale is authorised with it (from the file, then from the
+// shared copy), no other login is asked, and the operator is told once, after the first save.
+TEST(FacturaElectronicaDemo, UnTicketSinVencimientoLegibleNoDetieneLaFacturacion) {
+  using G = SimuladorWS::Guion;
+  const struct Caso {
+    const char* nombre;
+    G guion;
+    const char* dicho;
+  } casos[] = {
+      {"sin expirationTime", G{G::Tipo::SinVencimiento, {}}, "(expirationTime: no vino)"},
+      {"expirationTime que no es una fecha", G{G::Tipo::VencimientoIlegible, {{QString(), QStringLiteral("2024-02-30T25:61")}}},
+       "(expirationTime: \"2024-02-30T25:61\")"},
+  };
+  const QString ticket = rt::programFile(QStringLiteral("30000000000_HOMO.xml"));
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    DemoFE d([&](SimuladorWS& sim) { sim.guion(QStringLiteral("loginCms"), k.guion); });
+    ASSERT_TRUE(d.cargado);
+    ASSERT_TRUE(QFile::exists(ticket));
+    // The file keeps the answer as it came.
+    EXPECT_EQ(ws::LeeTicketAcceso(ticket).contains(QLatin1String("expirationTime")), k.guion.tipo != G::Tipo::SinVencimiento);
+    const QString generado = d.valor(QStringLiteral("SELECT Generado AS V FROM FE_TICKETS_ACCESO"));
+    const QString vence = d.valor(QStringLiteral("SELECT Vence AS V FROM FE_TICKETS_ACCESO"));
+    EXPECT_EQ(QDateTime::fromString(generado, Qt::ISODateWithMs).secsTo(QDateTime::fromString(vence, Qt::ISODateWithMs)),
+              12 * 3600)
+        << str(generado) << " " << str(vence);
+    for (int venta = 0; venta < 3; ++venta) {
+      SCOPED_TRACE(venta);
+      if (venta == 2) QFile::remove(ticket);  // a station without the file takes the shared copy
+      d.teclea();
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+      if (venta == 0)
+        d.dialogs.expectMsgBox()
+            .promptContains(QStringLiteral("entregó el ticket de acceso sin una fecha de vencimiento que se pueda leer ") +
+                            QString::fromUtf8(k.dicho))
+            .promptContains(QStringLiteral("Se lo toma como vigente por 12 horas desde su generación"))
+            .title(QStringLiteral("Aviso al operador"));
+      d.f.estado.mDatosConError = false;
+      d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+      EXPECT_EQ(d.dialogs.remaining(), 0);
+      EXPECT_FALSE(d.f.estado.mDatosConError) << str(einvoice::DisplayFEAbierta() ? einvoice::DisplayFE().texto() : QString());
+      EXPECT_EQ(d.sim.otorgados().size(), venta + 1);
+    }
+    EXPECT_EQ(d.sim.cuenta(QStringLiteral("loginCms")), 0);
+    for (const SimuladorWS::Otorgado& o : d.sim.otorgados())
+      EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE_ELECTRONICOS WHERE CAE = ") + vouchertest::lit(o.cae)), 1);
+  }
+}
+
 // An approval with the authority's observation: the operator reads it once the voucher is saved,
 // and the stored voucher keeps it.
 TEST(FacturaElectronicaDemo, LasObservacionesDeUnComprobanteAutorizadoLleganAlOperadorYQuedanConEl) {
