@@ -42,7 +42,8 @@ ALTER TABLE V_MV_CPTE_ELECTRONICOS ADD Fecha_Cpte varchar(8) NULL
 GO
 ALTER TABLE V_MV_CPTE_ELECTRONICOS ADD Resultado varchar(1) NULL
 GO
-ALTER TABLE V_MV_CPTE_ELECTRONICOS ADD Motivo varchar(255) NULL
+-- The authority's observations on the voucher, whole ("code: text; code: text").
+ALTER TABLE V_MV_CPTE_ELECTRONICOS ADD Motivo text NULL
 GO
 ALTER TABLE V_MV_CPTE_ELECTRONICOS ADD Error varchar(255) NULL
 GO

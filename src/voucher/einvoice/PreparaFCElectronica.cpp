@@ -216,7 +216,7 @@ QString FacturaElectronica::SentenciasCAE(const einvoice::clsCpteElect& c) {
                                textLiteral(c.fechaVencimientoPago),
                                textLiteral(c.fechaComprobante),
                                textLiteral(QStringLiteral("A")),
-                               textLiteral(observacionesCAE_.left(255)),
+                               textLiteral(observacionesCAE_),
                                textLiteral(estado.mCAE),
                                textLiteral(QString()),
                                textLiteral(estado.mVtoCAE),

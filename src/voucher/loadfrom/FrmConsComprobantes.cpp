@@ -5,6 +5,7 @@
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
 #include "data/Session.h"
+#include "einvoice/AutorizacionGuardada.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -76,6 +78,11 @@ FrmConsComprobantes::FrmConsComprobantes(QWidget* parent) : QDialog(parent) {
   CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
   CmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
   CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+  LblAutorizacion = new QLabel(this);
+  LblAutorizacion->setObjectName(QStringLiteral("LblAutorizacion"));
+  LblAutorizacion->setWordWrap(true);
+  LblAutorizacion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LblAutorizacion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QPushButton* b : {CmdBuscar, CmdAceptar, CmdCancelar}) b->setAutoDefault(false);
   PreparaLista(*ListView1, ClickPrimeraColumna::Ignora, [this] { CmdAceptar_Click(); });
   PreparaCajaBusqueda(*TxtNombre, *TxtNumero);
@@ -83,13 +90,25 @@ FrmConsComprobantes::FrmConsComprobantes(QWidget* parent) : QDialog(parent) {
   connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
   connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
   connect(CmdCancelar, &QPushButton::clicked, this, [this] { CmdCancelar_Click(); });
-  setFixedSize(rt::twipsToPixels(QSize(9090, 5220)));
+  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { muestraAutorizacion(); });
+  setFixedSize(rt::twipsToPixels(QSize(9090, 6660)));
   TxtNombre->setGeometry(twips(120, 120, 3615, 285));
   TxtNumero->setGeometry(twips(3840, 120, 3495, 285));
   CmdBuscar->setGeometry(twips(7440, 120, 1575, 255));
   ListView1->setGeometry(twips(0, 480, 9015, 4095));
   CmdAceptar->setGeometry(twips(2198, 4680, 2055, 495));
   CmdCancelar->setGeometry(twips(4838, 4680, 2055, 495));
+  LblAutorizacion->setGeometry(twips(120, 5220, 8850, 1380));
+}
+
+// Only the sales kinds whose answer is the voucher's id in column 2 can have been authorised.
+void FrmConsComprobantes::muestraAutorizacion() {
+  QTreeWidgetItem* sel = ListView1->currentItem();
+  const bool electronico = sel && !clase_.Transporte && esUno(clase_.Tipo, {"FC", "NC", "ND"});
+  const QString texto =
+      electronico ? einvoice::TextoAutorizacionGuardada(einvoice::LeeAutorizacionGuardada(clase_.Tipo, sel->text(1))) : QString();
+  LblAutorizacion->setText(texto);
+  LblAutorizacion->setToolTip(texto);
 }
 
 int16_t FrmConsComprobantes::ObtieneIndiceImagen(const QString& nombre) { return voucher::ObtieneIndiceImagen(tags(), nombre); }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLineEdit;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -33,6 +34,8 @@ class FrmConsComprobantes : public QDialog, public SelectorCptes {
   QTreeWidget* ListView1 = nullptr;
   QPushButton* CmdAceptar = nullptr;
   QPushButton* CmdCancelar = nullptr;
+  // The selected voucher's CAE and the authority's observations on it, when it has them.
+  QLabel* LblAutorizacion = nullptr;
 
   // Loads (the first fill) and shows the window modally; a window closed during its first fill
   // is not shown.
@@ -55,6 +58,7 @@ class FrmConsComprobantes : public QDialog, public SelectorCptes {
   void agregaFila(const db::Recordset& rs);
   void fila(const QStringList& columnas, const QString& imagen);
   void responde();
+  void muestraAutorizacion();
   void descarga(int resultado);
   // A click while a fill runs stops the fill first; the click's own work runs after it.
   void trasLlenado(std::function<void()> accion);

@@ -2,6 +2,7 @@
 
 #include "platform/db/SchemaLoader.h"
 #include "platform/db/sqlite/SqliteEngine.h"
+#include "support/BaseAnterior.h"
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 
@@ -312,4 +313,27 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
   EXPECT_DOUBLE_EQ(despues.value(1).toDouble(), previo.value(1).toDouble() + 250.25);
   EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
   EXPECT_FALSE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder()));
+}
+
+// A file of the version that kept the authority's observations in 255 characters: brought up, its
+// stored observations stay and the column takes them whole from then on.
+TEST(SchemaLoader, LasObservacionesDeLaAfipDeUnaBaseAnteriorQuedanYCabenEnteras) {
+  const QString archivo = testsupport::freshFolder(QStringLiteral("obs-anteriores")) + QStringLiteral("/anterior.db");
+  ASSERT_EQ(testsupport::creaBaseAnterior(archivo).toStdString(), "");
+  db::Connection c;
+  c.Open(testsupport::sqliteConnectionString(archivo, true));
+  const auto tipo = [&] {
+    return rawText(c, QStringLiteral("SELECT type FROM pragma_table_info('V_MV_CPTE_ELECTRONICOS') WHERE name = 'Motivo'"));
+  };
+  ASSERT_EQ(tipo().toLower().toStdString(), "varchar(255)");
+  c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE, Motivo) VALUES "
+                           "('FC', '000300000007B', '76000000000007', '10217: El credito fiscal discriminado')"));
+  testsupport::TestDatabase hoy;
+  ASSERT_TRUE(db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder(), hoy.path()));
+  EXPECT_EQ(tipo().toLower().toStdString(), "text");
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT CAE || ' ' || Motivo FROM V_MV_CPTE_ELECTRONICOS WHERE idcomprobante = '000300000007B'")),
+            QStringLiteral("76000000000007 10217: El credito fiscal discriminado"));
+  const QString larga = QString(600, QLatin1Char('x'));
+  c.Execute(QStringLiteral("UPDATE V_MV_CPTE_ELECTRONICOS SET Motivo = '") + larga + QStringLiteral("'"));
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT Motivo FROM V_MV_CPTE_ELECTRONICOS WHERE idcomprobante = '000300000007B'")), larga);
 }

@@ -23,6 +23,10 @@
 #include "support/TestEnvironment.h"
 #include "support/ws_sim/SimuladorWS.h"
 #include "voucher/actions/Acciones.h"
+#include "voucher/loadfrom/FrmConsComprobantes.h"
+#include "voucher/printing/Impresion.h"
+#include "platform/helper/ClsReportes.h"
+#include "platform/report/RenderizadorQt.h"
 #include "voucher/types/Tipos.h"
 #include "voucher/validation/Validacion.h"
 
@@ -34,6 +38,12 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QDate>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -762,27 +772,103 @@ TEST(FacturaElectronicaDemo, UnTicketSinVencimientoLegibleNoDetieneLaFacturacion
   }
 }
 
-// An approval with the authority's observation: the operator reads it once the voucher is saved,
-// and the stored voucher keeps it.
+// An approval with two long observations: the operator reads both once the voucher is saved, the
+// stored voucher keeps them whole, and after a restart the voucher picker and the reprint show
+// them beside the CAE.
 TEST(FacturaElectronicaDemo, LasObservacionesDeUnComprobanteAutorizadoLleganAlOperadorYQuedanConEl) {
   using G = SimuladorWS::Guion;
-  DemoFE d;
-  ASSERT_TRUE(d.cargado);
-  const QString obs = QStringLiteral("10217: El credito fiscal discriminado en el presente comprobante solo podra ser "
-                                     "computado a efectos del Procedimiento permanente de transicion al Regimen General.");
-  d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::Observaciones, {{QStringLiteral("10217"), obs.mid(7)}}});
-  d.teclea();
-  ASSERT_FALSE(testing::Test::HasFatalFailure());
-  const QString id = d.clave();
-  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
-  d.dialogs.expectMsgBox().promptContains(obs).title(QStringLiteral("Aviso al operador"));
-  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
-  EXPECT_EQ(d.dialogs.remaining(), 0);
-  EXPECT_FALSE(d.f.estado.mDatosConError);
-  const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
-  ASSERT_EQ(d.sim.otorgados().size(), 1);
-  EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), d.sim.otorgados()[0].cae);
-  EXPECT_EQ(str(d.valor(QStringLiteral("SELECT Motivo AS V FROM V_MV_CPTE_ELECTRONICOS") + donde)), str(obs));
+  const QList<std::pair<QString, QString>> dichas = {
+      {QStringLiteral("10217"),
+       QStringLiteral("El credito fiscal discriminado en el presente comprobante solo podra ser computado a efectos del "
+                      "Procedimiento permanente de transicion al Regimen General.")},
+      {QStringLiteral("10016"),
+       QStringLiteral("El numero o fecha del comprobante no se corresponde con el proximo a autorizar. Consultar metodo "
+                      "FECompUltimoAutorizado. Si la fecha del comprobante es anterior a la del ultimo autorizado, "
+                      "verifique la configuracion del punto de venta.")}};
+  QStringList partes;
+  for (const auto& [codigo, texto] : dichas) partes << codigo + QStringLiteral(": ") + texto;
+  const QString obs = partes.join(QStringLiteral("; "));
+  ASSERT_GT(obs.size(), 255);
+  QString id, cae;
+  {
+    DemoFE d;
+    ASSERT_TRUE(d.cargado);
+    d.sim.guion(QStringLiteral("FECAESolicitar"), G{G::Tipo::Observaciones, dichas});
+    d.teclea();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    id = d.clave();
+    d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(vouchertest::aceptaTotales(d.contado));
+    d.dialogs.expectMsgBox().promptContains(obs).title(QStringLiteral("Aviso al operador"));
+    d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_FALSE(d.f.estado.mDatosConError);
+    const QString donde = QStringLiteral(" WHERE IdComprobante = ") + vouchertest::lit(id);
+    ASSERT_EQ(d.sim.otorgados().size(), 1);
+    cae = d.sim.otorgados()[0].cae;
+    EXPECT_EQ(d.valor(QStringLiteral("SELECT CAE AS V FROM V_MV_CPTE_ELECTRONICOS") + donde), cae);
+    EXPECT_EQ(str(d.valor(QStringLiteral("SELECT Motivo AS V FROM V_MV_CPTE_ELECTRONICOS") + donde)), str(obs));
+
+    // The program started again over the same file: a form of its own, nothing kept in memory.
+    einvoice::LiberaDisplayFE();
+    voucher::FrmMvVentas otro;
+    ASSERT_TRUE(vouchertest::abreParaEntrada(otro));
+    otro.estado.pLlamadaInterna = false;
+
+    voucher::FrmConsComprobantes picker(&otro);
+    picker.TC = QStringLiteral("FC");
+    picker.ConsultaCptes();
+    QTreeWidgetItem* fila = nullptr;
+    for (int i = 0; i < picker.ListView1->topLevelItemCount(); ++i)
+      if (picker.ListView1->topLevelItem(i)->text(1) == id) fila = picker.ListView1->topLevelItem(i);
+    ASSERT_TRUE(fila);
+    EXPECT_TRUE(picker.LblAutorizacion->text().isEmpty());
+    picker.ListView1->setCurrentItem(fila);
+    EXPECT_EQ(str(picker.LblAutorizacion->text()),
+              str(QStringLiteral("CAE ") + cae + QStringLiteral(", vence el ") +
+                  QDate::fromString(d.sim.otorgados()[0].vencimiento, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd/MM/yyyy")) +
+                  QStringLiteral(". Observaciones de la AFIP: ") + obs));
+    // Every word fits in the label as the picker shows it.
+    picker.show();
+    const QFontMetrics m(picker.LblAutorizacion->font());
+    EXPECT_LE(m.boundingRect(picker.LblAutorizacion->rect(), Qt::TextWordWrap, picker.LblAutorizacion->text()).height(),
+              picker.LblAutorizacion->height());
+    picker.hide();
+
+    // The reprint on screen, through the form's print flow; its preview painted into a PDF.
+    const QDir propios(QStringLiteral(VENTAS_SOURCE_DIR "/reports"));
+    for (const QString& n : propios.entryList(QDir::Files)) QFile::copy(propios.filePath(n), QDir(rt::programFolder()).filePath(n));
+    helper::reportes().CarpetaReportes = rt::programFolder();
+    report::RenderizadorQt renderizador;
+    helper::RenderizadorReportes* anterior = helper::instalaRenderizadorReportes(&renderizador);
+    const QString pdf = QDir(testsupport::freshFolder(QStringLiteral("reimpresion_obs"))).filePath(QStringLiteral("r.pdf"));
+    d.dialogs.expectModal().form(QStringLiteral("VistaPreviaReporte")).title(QStringLiteral("eFC-B")).drive([&](QDialog& vista) {
+      auto* paginas = vista.findChild<QPrintPreviewWidget*>();
+      ASSERT_TRUE(paginas);
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(pdf);
+      Q_EMIT paginas->paintRequested(&impresora);
+      vista.reject();
+    });
+    d.dialogs.expectModal().form(QStringLiteral("VistaPreviaReporte")).title(QStringLiteral("eFC-B-DUPLICADO")).drive([](QDialog& v) {
+      v.reject();
+    });
+    ASSERT_TRUE(otro.acciones().GeneraAuxiliarComprobantes(QStringLiteral("FC"), id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), 3));
+    QStringList orden{QString()}, formulas;
+    QString seleccion;
+    int16_t destino = 0;
+    bool contable = false;
+    otro.impresion().ImprimirComprobante(QStringLiteral("FC"), id, QStringLiteral("0"), QString(), orden, seleccion, formulas,
+                                         destino, false, QString(), QString(), contable, false);
+    helper::instalaRenderizadorReportes(anterior);
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    texto.waitForFinished(-1);
+    const QString impreso = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(impreso.contains(cae)) << str(impreso);
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Observaciones de la AFIP: ") + obs)) << str(impreso);
+  }
 }
 
 // A grant left without its voucher, and another sale saved first after the restart: the operator
