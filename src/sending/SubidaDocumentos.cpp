@@ -64,15 +64,18 @@ QString FrmEnviar::uploadAdjuntoWeb(const QString& archivoOriginal, const QStrin
     crearArchivo(carpeta + QLatin1String(kArchivoComandos), nombre, false);
   });
   bool error = true;
+  QString motivo;
   paso([&] {
     QString comando = ComandoSubida(inst.DocPuertoFtp.isEmpty() ? QStringLiteral("21") : inst.DocPuertoFtp, inst.DocServidorFtp,
                                     inst.DocUsuarioFtp, inst.DocClaveFtp, remota, carpeta);
     QString lista;
-    EjecutaComandosFTP(comando, error, lista);
+    EjecutaComandosFTP(comando, error, lista, &motivo);
     QCoreApplication::processEvents();
   });
   if (error) {
+    // Where the link would be, the operator reads why it is not (the server, what to check).
     LinkDocumento = QStringLiteral("** Error al subir el archivo ") + nombre;
+    if (!motivo.isEmpty()) LinkDocumento += QStringLiteral(": ") + motivo;
   } else {
     paso([&] { QFile::remove(copia); });
     const QString host = inst.DocHostWeb.isEmpty() ? inst.DocServidorFtp : inst.DocHostWeb;

@@ -79,7 +79,11 @@ TEST(EjecutaComandosFTP, UnaCaidaEntreConexionYSubidaSeReintentaUnaVez) {
     QString carpeta = lista(QStringLiteral("lista-reintento"), {QStringLiteral("a.pdf")});
     QString c = comando(s, QStringLiteral("127.0.0.1"), QString(), carpeta);
     bool error = false;
+    testsupport::ScriptedDialogs d;
+    // Not back: the operator is told why, once, at the end.
+    if (!vuelve) d.expectMsgBox().promptContains(QStringLiteral("No se pudo conectar con el servidor FTP 127.0.0.1")).title(QStringLiteral("Atencion"));
     EjecutaComandosFTP(c, error, carpeta);
+    EXPECT_EQ(d.remaining(), 0);
     if (vuelve) {
       EXPECT_EQ(o.infos, (QStringList{"Subiendo a.pdf", "** FALLO  a.pdf", "** REINTENTANDO  a.pdf", "** OK  a.pdf"}));
       EXPECT_FALSE(error);
@@ -98,7 +102,10 @@ TEST(EjecutaComandosFTP, ElServidorAlternativoSoloSiLaInstalacionLoDa) {
     QString carpeta = lista(QStringLiteral("lista-alternativo"), {QStringLiteral("b.pdf")});
     QString c = comando(s, QStringLiteral("no-existe.invalid"), QStringLiteral("/"), carpeta);
     bool error = false;
+    testsupport::ScriptedDialogs d;
+    if (!alternativo) d.expectMsgBox().promptContains(QStringLiteral("No se encontró el servidor FTP no-existe.invalid")).title(QStringLiteral("Atencion"));
     EjecutaComandosFTP(c, error, carpeta);
+    EXPECT_EQ(d.remaining(), 0);
     EXPECT_EQ(error, !alternativo);
     EXPECT_EQ(QFile::exists(s.enRaiz(QStringLiteral("b.pdf"))), alternativo);
   }
@@ -148,7 +155,7 @@ TEST(EjecutaComandosFTP, BajarTodosConUnListadoCortadoLoAvisa) {
   testsupport::ScriptedDialogs d;
   d.expectMsgBox()
       .promptContains(QStringLiteral("No se bajó ningún archivo de /: no se pudo leer la carpeta del servidor FTP.\r\n"
-                                     "El listado del servidor FTP supera los 8 MB"))
+                                     "El listado del servidor FTP 127.0.0.1 supera los 8 MB"))
       .style(ui::vbExclamation)
       .title(QStringLiteral("Atencion"));
   bool error = false;
@@ -156,6 +163,30 @@ TEST(EjecutaComandosFTP, BajarTodosConUnListadoCortadoLoAvisa) {
   EjecutaComandosFTP(c, error, carpeta);
   EXPECT_EQ(d.remaining(), 0);
   EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// "Download every file" from a server that fails TLS: nothing written, one box with the client's
+// words.
+TEST(EjecutaComandosFTP, BajarTodosDeUnServidorQueFallaElTlsDiceQueRevisar) {
+  for (const FallaTls& k : fallasTls()) {
+    SCOPED_TRACE(k.nombre);
+    Servidor s;
+    escribe(s.enRaiz(QStringLiteral("bueno.txt")), "bueno");
+    (s.*k.provoca)();
+    const QString destino = testsupport::freshFolder(QStringLiteral("ftp-todos-tls")) + QLatin1Char('/');
+    QString c = QStringLiteral("DOWNLOAD=SI;PUERTO=%1;SERVER=127.0.0.1;USUARIO=%2;PASSWORD=%3;ARCHIVO=TODOS;DIRWEB=/;DIRDESTINO=%4;")
+                    .arg(s.puerto())
+                    .arg(Servidor::usuario(), Servidor::clave(), destino);
+    testsupport::ScriptedDialogs d;
+    auto& caja = d.expectMsgBox().style(ui::vbExclamation).title(QStringLiteral("Atencion"));
+    for (const QString& parte : k.dice) caja.promptContains(parte);
+    bool error = false;
+    QString carpeta;
+    EjecutaComandosFTP(c, error, carpeta);
+    EXPECT_EQ(d.remaining(), 0);
+    EXPECT_EQ(d.asked().size(), 1u);
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
 }
 
 TEST(EjecutaComandosFTP, SinComandoLaVentanaDelClienteYUnoMalFormadoPregunta) {

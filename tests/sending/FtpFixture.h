@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QStringList>
 
 namespace ftptest {
 
@@ -40,6 +42,28 @@ inline void escribe(const QString& archivo, const QByteArray& datos) {
 inline QByteArray lee(const QString& archivo) {
   QFile f(archivo);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The ways a server fails TLS, as a peer would, and what the operator must read of each: the
+// server's name, what failed and what to check.
+struct FallaTls {
+  const char* nombre;
+  void (testsupport::FtpServer::*provoca)();
+  QStringList dice;
+};
+inline const QList<FallaTls>& fallasTls() {
+  static const QList<FallaTls> f = {
+      {"534", &testsupport::FtpServer::rechazaTls,
+       {QStringLiteral("El servidor FTP 127.0.0.1 no ofrece una conexión segura (TLS)"), QStringLiteral("534"),
+        QStringLiteral("Verifique que el servidor tenga TLS habilitado"), QStringLiteral("FtpServidoresSinTls")}},
+      {"234 y cierra", &testsupport::FtpServer::aceptaTlsYCierra,
+       {QStringLiteral("El servidor FTP 127.0.0.1 aceptó la conexión segura (\"234 AUTH TLS OK\") y cerró la conexión"),
+        QStringLiteral("Verifique que el servidor tenga TLS bien configurado")}},
+      {"certificado sin firma", &testsupport::FtpServer::certificadoExtrano,
+       {QStringLiteral("servidor FTP 127.0.0.1: su certificado no es de confianza"), QStringLiteral("FtpCertificadosCA"),
+        QStringLiteral("fecha y hora del equipo")}},
+  };
+  return f;
 }
 
 inline bool conecta(sending::cFTP& c, const Servidor& s) {

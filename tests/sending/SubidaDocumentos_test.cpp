@@ -5,6 +5,8 @@
 #include "EnvioFixture.h"
 #include "FtpFixture.h"
 #include "platform/runtime/Paths.h"
+#include "platform/ui/WidgetRegistry.h"
+#include "support/ScriptedDialogs.h"
 #include "sending/ArchivosCorreo.h"
 #include "sending/EnlacePresupuesto.h"
 #include "sending/FrmEnviar.h"
@@ -109,8 +111,34 @@ TEST(uploadAdjuntoWeb, ElArchivoLlegaYQuedaSuLink) {
 
   srv.detiene();
   v.uploadAdjuntoWeb(origen, QStringLiteral("X"), QStringLiteral("pdf"), true, false, false);
-  EXPECT_EQ(v.LinkDocumento, QStringLiteral("** Error al subir el archivo X.pdf"));
+  EXPECT_TRUE(v.LinkDocumento.startsWith(QStringLiteral("** Error al subir el archivo X.pdf: No se pudo conectar con el servidor FTP "
+                                                        "127.0.0.1")))
+      << v.LinkDocumento.toStdString();
   EXPECT_FALSE(QFile::exists(rt::programFile(QStringLiteral("X.pdf"))));
+}
+
+// A voucher's PDF sent by WhatsApp to a document server that fails TLS: no box, and where the
+// link would be the message says why it is not, in the client's words.
+TEST(uploadAdjuntoWeb, UnServidorQueFallaElTlsDiceQueRevisarDondeIbaElLink) {
+  for (const ftptest::FallaTls& k : ftptest::fallasTls()) {
+    SCOPED_TRACE(k.nombre);
+    Servidor srv;
+    SesionEstadisticas s(cfg(QStringLiteral("FTP_CODIGOCTA"), QStringLiteral("123")));
+    (srv.*k.provoca)();
+    const QString origen = testsupport::freshFolder(QStringLiteral("subida-tls")) + QStringLiteral("/C0001_FC1.PDF");
+    escribe(origen, "%PDF documento");
+    testsupport::ScriptedDialogs d;
+    FrmEnviar v;
+    v.Carga();
+    v.TC = QStringLiteral("FC");
+    v.IdComprobante = QStringLiteral("000100000001A");
+    v.txtAttach()->setText(origen);
+    v.optMetodoEnvio_Click(1);
+    EXPECT_EQ(d.asked().size(), 0u);
+    EXPECT_TRUE(v.LinkDocumento.startsWith(QStringLiteral("** Error al subir el archivo FC000100000001A_"))) << v.LinkDocumento.toStdString();
+    const QString texto = ui::WidgetRegistry::of(&v).as<QPlainTextEdit>(QStringLiteral("txtMensajeWhatsapp"))->toPlainText();
+    for (const QString& parte : k.dice) EXPECT_TRUE(texto.contains(parte)) << texto.toStdString();
+  }
 }
 
 TEST(uploadAdjuntoWeb, SinCodigoDeClienteNadaSeSube) {

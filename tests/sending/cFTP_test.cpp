@@ -140,6 +140,24 @@ TEST(cFTP, UnaConexionSeguraRechazadaDiceQueRevisar) {
   }
 }
 
+// A server that refuses TLS (534), accepts it (234) and closes, or shows a certificate nobody
+// signed: the connection's last error names the server, what failed and what to check, never the
+// bare reply; the same server behaving again is entered.
+TEST(cFTP, UnServidorQueFallaElTlsSeNombraConLoQueHayQueRevisar) {
+  for (const FallaTls& k : fallasTls()) {
+    SCOPED_TRACE(k.nombre);
+    Servidor s;
+    (s.*k.provoca)();
+    cFTP c;
+    EXPECT_FALSE(conecta(c, s));
+    for (const QString& m : {c.GetLastErrorMessage(), c.MotivoFalla()})
+      for (const QString& parte : k.dice) EXPECT_TRUE(m.contains(parte)) << m.toStdString();
+    EXPECT_FALSE(c.MotivoFalla().startsWith(QStringLiteral("234"))) << c.MotivoFalla().toStdString();
+    s.comportate();
+    EXPECT_TRUE(conecta(c, s)) << c.GetLastErrorMessage().toStdString();
+  }
+}
+
 // A server that never ends its download or its listing is cut at the bound (the size it gave,
 // the listing's most), with a text; nothing of the download is kept.
 TEST(cFTP, UnaRespuestaSinFinSeCortaEnSuLimite) {
@@ -154,7 +172,7 @@ TEST(cFTP, UnaRespuestaSinFinSeCortaEnSuLimite) {
   EXPECT_FALSE(QFile::exists(local));
   s.listadoSinFin();
   EXPECT_EQ(c.GetDirectoryListing(QStringLiteral("*.*")), nullptr);
-  EXPECT_TRUE(c.GetLastErrorMessage().contains(QStringLiteral("El listado del servidor FTP supera los 8 MB")))
+  EXPECT_TRUE(c.GetLastErrorMessage().contains(QStringLiteral("El listado del servidor FTP 127.0.0.1 supera los 8 MB")))
       << c.GetLastErrorMessage().toStdString();
 }
 

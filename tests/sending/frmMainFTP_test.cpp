@@ -40,7 +40,10 @@ TEST(frmMainFTP, ConectarRecuerdaLaConexionConLaClaveCifrada) {
   {
     Ventana w(s);
     w.v->txtPassword()->setText(QStringLiteral("mala"));
-    w.d.expectMsgBox().prompt(QStringLiteral("No se pudo conectar")).style(ui::vbCritical).title(QStringLiteral("Aviso al Operador"));
+    w.d.expectMsgBox()
+        .promptContains(QStringLiteral("No se pudo conectar:\r\nEl servidor FTP 127.0.0.1 rechazó el ingreso: 530"))
+        .style(ui::vbCritical)
+        .title(QStringLiteral("Aviso al Operador"));
     w.v->cmdConnect_Click();
     EXPECT_FALSE(QFile::exists(frmMainFTP::ArchivoConexion()));
     w.v->txtPassword()->setText(Servidor::clave());
@@ -115,13 +118,30 @@ TEST(frmMainFTP, UnListadoCortadoSeAvisaAlConectarYAlRefrescar) {
   for (const char* accion : {"Conectar", "Refrescar Lista"}) {
     SCOPED_TRACE(accion);
     w.d.expectMsgBox()
-        .promptContains(QStringLiteral("No se pudo leer la carpeta / del servidor FTP:\r\nEl listado del servidor FTP supera los 8 MB"))
+        .promptContains(QStringLiteral("No se pudo leer la carpeta / del servidor FTP:\r\nEl listado del servidor FTP 127.0.0.1 supera los 8 MB"))
         .style(ui::vbExclamation)
         .title(QStringLiteral("Aviso al Operador"));
     if (QLatin1String(accion) == QLatin1String("Conectar")) w.v->cmdConnect_Click();
     else w.v->RefrescaListaFTP();
     EXPECT_EQ(w.d.remaining(), 0);
     EXPECT_EQ(w.v->lv()->topLevelItemCount(), 1) << "only \"..\"";
+  }
+}
+
+// "Conectar" to a server that fails TLS: one box, the client's words after "No se pudo conectar".
+TEST(frmMainFTP, ConectarAUnServidorQueFallaElTlsDiceQueRevisar) {
+  for (const FallaTls& k : fallasTls()) {
+    SCOPED_TRACE(k.nombre);
+    Servidor s;
+    (s.*k.provoca)();
+    Ventana w(s);
+    auto& caja = w.d.expectMsgBox().promptContains(QStringLiteral("No se pudo conectar:\r\n")).style(ui::vbCritical).title(
+        QStringLiteral("Aviso al Operador"));
+    for (const QString& parte : k.dice) caja.promptContains(parte);
+    w.v->cmdConnect_Click();
+    EXPECT_EQ(w.d.remaining(), 0);
+    EXPECT_EQ(w.d.asked().size(), 1u);
+    EXPECT_FALSE(QFile::exists(frmMainFTP::ArchivoConexion()));
   }
 }
 

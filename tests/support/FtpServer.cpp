@@ -41,6 +41,10 @@ void FtpServer::arranca() { orden("start", QStringLiteral("STARTED")); }
 void FtpServer::listaTambien(const QString& nombre) { orden("list-also " + nombre.toUtf8(), QStringLiteral("DONE")); }
 void FtpServer::listadoSinFin() { orden("list-endless", QStringLiteral("DONE")); }
 void FtpServer::bajadaSinFin() { orden("retr-endless", QStringLiteral("DONE")); }
+void FtpServer::rechazaTls() { orden("auth-refuse", QStringLiteral("DONE")); }
+void FtpServer::aceptaTlsYCierra() { orden("auth-close", QStringLiteral("DONE")); }
+void FtpServer::certificadoExtrano() { orden("cert-stranger", QStringLiteral("DONE")); }
+void FtpServer::comportate() { orden("behave", QStringLiteral("DONE")); }
 
 FtpServer::~FtpServer() {
   proceso_.closeWriteChannel();

@@ -3,7 +3,8 @@
 // on 127.0.0.1 and a free port: a test login over a temporary root, explicit TLS with a
 // self-signed certificate made at start (plain when asked). detiene() drops every session and
 // stops listening; arranca() listens again on the same port. Misbehaving on demand: a name added
-// to every listing as the server gives it, an endless listing, an endless download. Ended when
+// to every listing as the server gives it, an endless listing, an endless download, TLS refused
+// (534), TLS accepted and the connection closed (234), a certificate nobody signed. Ended when
 // the object goes.
 
 #include <QByteArray>
@@ -30,6 +31,12 @@ class FtpServer {
   void listaTambien(const QString& nombre);
   void listadoSinFin();
   void bajadaSinFin();
+  // AUTH TLS refused with 534; answered 234 and the connection closed; a certificate nobody signed
+  // from now on; and back to the server's own ways.
+  void rechazaTls();
+  void aceptaTlsYCierra();
+  void certificadoExtrano();
+  void comportate();
 
  private:
   QString espera(const QString& prefijo);

@@ -99,18 +99,36 @@ struct SesionFtp::Impl {
     if (r == CURLE_OK) return true;
     respuesta = ultimaLinea;
     const QString detalle = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(r));
+    // The server said yes to AUTH TLS and the call failed before its certificate was judged: the
+    // reply names nothing that failed.
+    if (respuesta.startsWith(QLatin1String("234")) && r != CURLE_PEER_FAILED_VERIFICATION && r != CURLE_SSL_CACERT_BADFILE &&
+        r != CURLE_OPERATION_TIMEDOUT) {
+      error = kErrSeguridad;
+      texto = QStringLiteral("El servidor FTP %1 aceptó la conexión segura (\"%2\") y cerró la conexión antes de terminar la "
+                             "negociación TLS (%3). Verifique que el servidor tenga TLS bien configurado (su certificado y "
+                             "su clave) y admita TLS 1.2 o posterior, y que ningún cortafuegos o antivirus corte la conexión "
+                             "entre este equipo y el servidor.")
+                  .arg(servidor, respuesta, detalle);
+      return false;
+    }
     switch (r) {
       case CURLE_COULDNT_RESOLVE_HOST:
         error = kErrNombre;
-        texto = QStringLiteral("No se encontró el servidor FTP (%1)").arg(detalle);
+        texto = QStringLiteral("No se encontró el servidor FTP %1 (%2). Verifique el nombre del servidor en la configuración y la "
+                               "conexión a Internet de este equipo.")
+                    .arg(servidor, detalle);
         break;
       case CURLE_COULDNT_CONNECT:
         error = kErrSinConexion;
-        texto = QStringLiteral("No se pudo conectar con el servidor FTP (%1)").arg(detalle);
+        texto = QStringLiteral("No se pudo conectar con el servidor FTP %1 (%2). Verifique que el servidor esté en marcha, el "
+                               "puerto configurado y que ningún cortafuegos bloquee la conexión.")
+                    .arg(servidor, detalle);
         break;
       case CURLE_OPERATION_TIMEDOUT:
         error = kErrTiempo;
-        texto = QStringLiteral("El servidor FTP no respondió a tiempo (%1)").arg(detalle);
+        texto = QStringLiteral("El servidor FTP %1 no respondió a tiempo (%2). Verifique la conexión a Internet de este equipo y "
+                               "que el servidor esté en marcha.")
+                    .arg(servidor, detalle);
         break;
       // The TLS handshake fails after the server's "234" to AUTH TLS: that reply names nothing.
       case CURLE_PEER_FAILED_VERIFICATION:
@@ -139,7 +157,8 @@ struct SesionFtp::Impl {
         break;
       default:
         error = kErrRespuesta;
-        texto = QStringLiteral("El servidor FTP rechazó %1: %2").arg(QLatin1String(que), respuesta.isEmpty() ? detalle : respuesta);
+        texto = QStringLiteral("El servidor FTP %1 rechazó %2: %3")
+                    .arg(servidor, QLatin1String(que), respuesta.isEmpty() ? detalle : respuesta);
         break;
     }
     return false;
@@ -384,7 +403,12 @@ std::optional<QList<Entrada>> SesionFtp::Lista(const QString& filtro) {
       if (listado.excedido) {
         d_->error = kErrRespuesta;
         d_->respuesta.clear();
-        d_->texto = QStringLiteral("El listado del servidor FTP supera los %1 MB; se interrumpió").arg(kMaximoListado / (1024 * 1024));
+        d_->texto = QStringLiteral("El listado del servidor FTP %1 supera los %2 MB; se interrumpió. Verifique con quien administra "
+                                   "el servidor la carpeta %3: tiene más entradas de las que se pueden leer o el servidor la "
+                                   "envía sin fin.")
+                        .arg(d_->servidor)
+                        .arg(kMaximoListado / (1024 * 1024))
+                        .arg(d_->cwd);
         return std::nullopt;
       }
       if (mlsd && d_->respuesta.startsWith(QLatin1String("50"))) continue;  // no MLSD: LIST
@@ -506,7 +530,11 @@ bool SesionFtp::Baja(const QString& remoto, QIODevice& destino, const Progreso& 
   } else if (e.excedido) {
     d_->error = kErrRespuesta;
     d_->respuesta.clear();
-    d_->texto = QStringLiteral("El servidor FTP envió más de los %1 bytes del archivo; se interrumpió").arg(maximo);
+    d_->texto = QStringLiteral("El servidor FTP %1 envió más de los %2 bytes que dijo que tiene %3; se interrumpió y no se "
+                               "guardó nada. Verifique el archivo en el servidor.")
+                    .arg(d_->servidor)
+                    .arg(maximo)
+                    .arg(remoto);
   }
   return ok && !e.falla && !e.excedido;
 }

@@ -42,6 +42,11 @@ struct Trabajo {
   QString download, server, usuario, password, puerto, archivo, dirWeb, dirDestino, proxy, proxyPass;
   QString linea;
   bool conectado = false;
+  // Why the job did not do all it was asked, as the client said it; told once at its end.
+  QString motivo;
+  void falla(const cFTP& c) {
+    if (motivo.isEmpty()) motivo = c.MotivoFalla();
+  }
 };
 
 ObservadorNotificacion& observador() {
@@ -68,11 +73,14 @@ void conecta(cFTP& c, Trabajo& t) {
   if (c.OpenConnection(t.server, t.usuario, t.password, t.puerto)) {
     t.conectado = true;
   } else {
+    QString motivo = c.MotivoFalla();
     const QString alternativo = data::LeeConfiguracionInstalacion().FtpServidorAlternativo.trimmed();
     if (!alternativo.isEmpty()) {
       t.server = alternativo;
       t.conectado = c.OpenConnection(t.server, t.usuario, t.password, t.puerto);
+      if (!t.conectado) motivo += QStringLiteral("\r\n") + c.MotivoFalla();
     }
+    if (!t.conectado && t.motivo.isEmpty()) t.motivo = motivo;
   }
   if (!t.conectado) return;
   if (t.dirWeb.trimmed().isEmpty()) t.dirWeb = QStringLiteral("/");
@@ -124,6 +132,8 @@ void subeLista(cFTP& c, Trabajo& t, bool& error, QString& carpeta, rt::StepRunne
           if (c.FTPUploadFile(local(t, t.linea), t.linea)) {
             error = false;
             rotula(QStringLiteral("||FTP Subiendo||"), titulo, QStringLiteral("** OK  ") + t.linea);
+          } else {
+            t.falla(c);
           }
         }
         muestra();
@@ -144,7 +154,7 @@ void subeTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
       if (!c.FTPUploadFile(local(t, nombre), nombre)) {
         rotula(QStringLiteral("||FTP Subiendo||"), QStringLiteral("Subiendo "), QStringLiteral("** FALLO  ") + nombre);
         conecta(c, t);
-        if (t.conectado) c.FTPUploadFile(local(t, nombre), nombre);
+        if (t.conectado && !c.FTPUploadFile(local(t, nombre), nombre)) t.falla(c);
         muestra();
       }
       unaVuelta();
@@ -156,12 +166,8 @@ void bajaTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
   paso([&] { c.GetDirectoryListing(QStringLiteral("*.*")); });
   // A listing that failed (cut at its bound, refused) is not an empty folder: the operator is told.
   if (!c.FalloListado().isEmpty()) {
-    const QString motivo = c.FalloListado();
-    paso([&] {
-      ui::MsgBox(QStringLiteral("No se bajó ningún archivo de ") + t.dirWeb + QStringLiteral(": no se pudo leer la carpeta del servidor FTP.\r\n") +
-                     motivo,
-                 ui::vbExclamation, QStringLiteral("Atencion"));
-    });
+    t.motivo = QStringLiteral("No se bajó ningún archivo de ") + t.dirWeb +
+               QStringLiteral(": no se pudo leer la carpeta del servidor FTP.\r\n") + c.FalloListado();
     return;
   }
   const QList<cDirItem> items(c.Directory().begin(), c.Directory().end());
@@ -174,7 +180,9 @@ void bajaTodos(cFTP& c, Trabajo& t, rt::StepRunner& paso) {
       rechazados << t.archivo;
       continue;
     }
-    paso([&] { c.FTPDownloadFile(local(t, t.archivo), t.archivo); });
+    paso([&] {
+      if (!c.FTPDownloadFile(local(t, t.archivo), t.archivo)) t.falla(c);
+    });
   }
   if (!rechazados.isEmpty())
     paso([&] {
@@ -192,7 +200,8 @@ ObservadorNotificacion setObservadorNotificacion(ObservadorNotificacion o) {
   return anterior;
 }
 
-void EjecutaComandosFTP(QString& ComandoFTP, bool& HuboError, QString& CarpetaLista) {
+void EjecutaComandosFTP(QString& ComandoFTP, bool& HuboError, QString& CarpetaLista, QString* Motivo) {
+  if (Motivo) Motivo->clear();
   if (CarpetaLista.isEmpty()) CarpetaLista = helper::utiles().AgregaBarra(rt::programFolder());
   HuboError = true;
   if (ComandoFTP.trimmed().isEmpty()) {
@@ -246,19 +255,25 @@ void EjecutaComandosFTP(QString& ComandoFTP, bool& HuboError, QString& CarpetaLi
       paso([&] {
         rotula(QStringLiteral("||FTP Descargando||"), QStringLiteral("Descargando Información"), QStringLiteral("Descargando ") + t.archivo);
         muestra();
-        c.FTPDownloadFile(local(t, t.archivo), t.archivo);
+        if (!c.FTPDownloadFile(local(t, t.archivo), t.archivo)) t.falla(c);
       });
     } else if (modo == QLatin1String("NO")) {
       paso([&] {
         rotula(QStringLiteral("||FTP Subiendo||"), QStringLiteral("Subiendo Información"), QStringLiteral("Subiendo ") + t.archivo);
         muestra();
-        c.FTPUploadFile(local(t, t.archivo), t.archivo);
+        if (!c.FTPUploadFile(local(t, t.archivo), t.archivo)) t.falla(c);
       });
     } else if (modo == QLatin1String("BORRAR")) {
-      paso([&] { c.DeleteFTPFile(t.archivo); });
+      paso([&] {
+        if (!c.DeleteFTPFile(t.archivo)) t.falla(c);
+      });
     }
   });
   if (!completo) return;
+  if (!t.motivo.isEmpty()) {
+    if (Motivo) *Motivo = t.motivo;
+    else rt::pasaPorAlto<rt::TodaFalla>([&] { ui::MsgBox(t.motivo, ui::vbExclamation, QStringLiteral("Atencion")); });
+  }
   rt::pasaPorAlto<rt::TodaFalla>([&] { MuestraNotificacion(frmNotificacionRecepcioon(), 1, 220, 5, 6375, 2190); });
   rt::pasaPorAlto<rt::TodaFalla>([&] { CierraFrmMainFTP(); });
 }

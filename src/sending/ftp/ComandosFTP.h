@@ -22,7 +22,11 @@ inline constexpr char kArchivoComandos[] = "ComandosI.txt";
 // a key without a later ";" raises.
 QString ValorComando(const QString& comando, const QString& clave);
 
-void EjecutaComandosFTP(QString& ComandoFTP, bool& HuboError, QString& CarpetaLista);
+// What the job could not do (no connection, TLS refused or cut, a certificate refused, a listing
+// or a transfer that failed) is told once at its end in the client's words, which name the server
+// and what to check: in `Motivo` when the caller gives it (and tells it itself), else in a box
+// ("Atencion").
+void EjecutaComandosFTP(QString& ComandoFTP, bool& HuboError, QString& CarpetaLista, QString* Motivo = nullptr);
 
 // Told the notification's caption, title and information line each time the driver sets them
 // (tests follow the run with it); returns the one it replaces.

@@ -33,8 +33,17 @@ cDirList& cFTP::Directory() {
   return *directorio_;
 }
 
+void cFTP::fallaLocal(const QString& etiqueta, long numero, const QString& texto) {
+  ultimoError_ = etiqueta + QStringLiteral(" error code: ") + QString::number(numero) + QStringLiteral(" Message: ") + texto;
+  motivo_ = texto;
+}
+
 void cFTP::SetLastErrorMessage(long numero, const QString& etiqueta) {
-  if (numero == ftp::kErrRespuesta && !s_.UltimaRespuesta().isEmpty()) {
+  motivo_ = s_.UltimoTexto().trimmed();
+  if (motivo_.isEmpty()) motivo_ = s_.UltimaRespuesta().trimmed();
+  // A login refused is the session's own words (the server named); an operation refused after it
+  // keeps the server's reply as its last error.
+  if (numero == ftp::kErrRespuesta && !s_.UltimaRespuesta().isEmpty() && etiqueta != QLatin1String("InternetConnect")) {
     ultimoError_ = s_.UltimaRespuesta();
     if (!OcultarMsg) {
       frmMsg().Label1->setText(ultimoError_);
@@ -68,7 +77,7 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
 bool cFTP::SimpleFTPPutFile(const QString& sLocal, const QString& sRemote) {
   QFile f(sLocal);
   if (!f.open(QIODevice::ReadOnly)) {
-    ultimoError_ = QStringLiteral("SimpleFtpPutFile error code: 2 Message: No se pudo abrir el archivo local");
+    fallaLocal(QStringLiteral("SimpleFtpPutFile"), 2, QStringLiteral("No se pudo abrir el archivo local"));
     return false;
   }
   if (s_.Sube(f, f.size(), sRemote, {})) return true;
@@ -79,7 +88,7 @@ bool cFTP::SimpleFTPPutFile(const QString& sLocal, const QString& sRemote) {
 bool cFTP::SimpleFTPGetFile(const QString& sLocal, const QString& sRemote) {
   QSaveFile f(sLocal);
   if (!f.open(QIODevice::WriteOnly)) {
-    ultimoError_ = QStringLiteral("SimpleFtpGetFile error code: 2 Message: No se pudo crear el archivo local");
+    fallaLocal(QStringLiteral("SimpleFtpGetFile"), 2, QStringLiteral("No se pudo crear el archivo local"));
     return false;
   }
   if (s_.Baja(sRemote, f, {}) && f.commit()) return true;
@@ -114,7 +123,7 @@ bool cFTP::DeleteFTPFile(const QString& sRemote) {
 
 QString cFTP::GetFTPDirectory() {
   if (!s_.Conectada()) {
-    ultimoError_ = QStringLiteral("FtpGetCurrentDirectory error code: 12029 Message: No hay conexión FTP");
+    fallaLocal(QStringLiteral("FtpGetCurrentDirectory"), 12029, QStringLiteral("No hay conexión FTP"));
     return QString();
   }
   return s_.CarpetaActual();
@@ -215,7 +224,7 @@ bool cFTP::FTPUploadFile(const QString& sLocal, const QString& sRemote) {
   if (local.isEmpty() || remoto.isEmpty()) return false;
   QFile f(local);
   if (!f.open(QIODevice::ReadOnly)) {
-    ultimoError_ = QStringLiteral("FtpOpenFile:PutFile error code: 2 Message: No se pudo abrir el archivo local ") + local;
+    fallaLocal(QStringLiteral("FtpOpenFile:PutFile"), 2, QStringLiteral("No se pudo abrir el archivo local ") + local);
     return false;
   }
   const int32_t total = int32_t(f.size());

@@ -34,6 +34,10 @@ class cFTP : public QObject {
 
   cDirList& Directory();
   QString GetLastErrorMessage() const { return ultimoError_; }
+  // The last failure in the operator's words, as the session says it: the server named, what
+  // failed (the login, TLS refused or cut, the certificate, the listing, a transfer) and what to
+  // check; the server's reply is inside it, never alone. Empty before any failure.
+  QString MotivoFalla() const { return motivo_; }
   void CloseConnection();
   bool SimpleFTPPutFile(const QString& sLocal, const QString& sRemote);
   bool RenameFTPFile(const QString& sExisting, const QString& sNewName);
@@ -68,6 +72,8 @@ class cFTP : public QObject {
 
  private:
   void SetLastErrorMessage(long numero, const QString& etiqueta);
+  // A failure on this side (a local file, no connection): its last error text and its reason.
+  void fallaLocal(const QString& etiqueta, long numero, const QString& texto);
   void falla(const QString& etiqueta) { SetLastErrorMessage(s_.UltimoError(), etiqueta); }
   void inicioProgreso(int32_t total);
   void muestraProgreso(int32_t hechos, int32_t total);
@@ -76,6 +82,7 @@ class cFTP : public QObject {
 
   ftp::SesionFtp s_;
   QString ultimoError_;
+  QString motivo_;
   QString falloListado_;
   std::optional<cDirList> directorio_;
   qint64 ultimoTamano_ = -1;  // the last size asked, whole

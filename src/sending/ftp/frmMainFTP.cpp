@@ -163,13 +163,18 @@ double frmMainFTP::ahora() const {
 void frmMainFTP::cmdConnect_Click() {
   const QString servidor = txtServer_->text(), usuario = txtUser_->text(), clave = txtPassword_->text();
   bool ok = false;
+  QString motivo;
   try {
     ok = mFTP_->OpenConnection(servidor, usuario, clave, Puerto);
-  } catch (const rt::RuntimeError&) {
+    motivo = mFTP_->MotivoFalla();
+  } catch (const rt::RuntimeError& e) {
     ok = false;
+    motivo = e.description();
   }
   if (!ok) {
-    ui::MsgBox(QStringLiteral("No se pudo conectar"), ui::vbCritical, QStringLiteral("Aviso al Operador"));
+    // What failed and what to check, as the client says it: the bare words tell nothing.
+    ui::MsgBox(QStringLiteral("No se pudo conectar") + (motivo.isEmpty() ? QString() : QStringLiteral(":\r\n") + motivo),
+               ui::vbCritical, QStringLiteral("Aviso al Operador"));
     return;
   }
   mFTP_->SetFTPDirectory(QStringLiteral("/"));

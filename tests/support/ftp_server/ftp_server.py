@@ -6,7 +6,11 @@ made at start; --plain serves without TLS. It prints "PORT <n>" and "CERT <path>
 listens. Commands on standard input, one per line: "stop" closes the listening socket and every
 session (the port stays the same), "start" listens again, "list-also NAME" adds NAME to every
 listing (a file of 10 bytes, whatever the name holds: a misbehaving server), "list-endless" makes
-every listing endless and "retr-endless" every download; the end of input ends the server.
+every listing endless and "retr-endless" every download; "auth-refuse" answers AUTH TLS with 534
+(TLS refused by the server's policy), "auth-close" answers it with 234 and closes the connection
+before any handshake, "cert-stranger" presents from then on a certificate made afresh that no one
+signed (not the one printed at start), "behave" undoes those three; the end of input ends the
+server.
 
 Commands: AUTH PBSZ PROT USER PASS SYST FEAT OPTS NOOP TYPE MODE STRU PWD CWD CDUP EPSV PASV
 STOR RETR SIZE MDTM LIST NLST MLSD MKD RMD DELE RNFR RNTO QUIT."""
@@ -185,7 +189,16 @@ class Sesion(threading.Thread):
             if s.plano:
                 self.responde("502 Sin TLS")
                 return True
-            self.responde("234 AUTH TLS aceptado")
+            if s.auth == "refuse":
+                self.responde("534 Pedido rechazado por la politica del servidor: sin TLS")
+                return True
+            self.responde("234 AUTH TLS OK")
+            if s.auth == "close":
+                try:
+                    self.sock.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                return False
             self.sock = s.contexto.wrap_socket(self.sock, server_side=True)
             self.archivo = self.sock.makefile("rb")
             self.tls = True
@@ -351,9 +364,12 @@ class Servidor:
         self.usuario, self.clave, self.plano = o.user, o.password, o.plain
         os.makedirs(self.raiz, exist_ok=True)
         os.makedirs(o.certs, exist_ok=True)
+        self.certs = o.certs
         self.cert, key = certificado(o.certs, getattr(o, "keep_cert", False))
         self.contexto = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         self.contexto.load_cert_chain(self.cert, key)
+        self.propio = self.contexto
+        self.auth = ""
         self.puerto = o.port
         self.sesiones = set()
         self.tambien = []
@@ -437,6 +453,21 @@ def main():
             print("DONE", flush=True)
         elif orden == "retr-endless":
             s.retr_sin_fin = True
+            print("DONE", flush=True)
+        elif orden in ("auth-refuse", "auth-close"):
+            s.auth = orden[len("auth-"):]
+            print("DONE", flush=True)
+        elif orden == "cert-stranger":
+            otra = os.path.join(s.certs, "extrano")
+            os.makedirs(otra, exist_ok=True)
+            cert, key = certificado(otra)
+            c = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+            c.load_cert_chain(cert, key)
+            s.contexto = c
+            print("DONE", flush=True)
+        elif orden == "behave":
+            s.auth = ""
+            s.contexto = s.propio
             print("DONE", flush=True)
     s.detiene()
 
