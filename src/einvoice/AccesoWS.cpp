@@ -204,7 +204,11 @@ bool RenuevaTicketAcceso(CaminoWS camino, const QString& unidad, ResCpteEleC& r,
 }
 
 void AvisaRelojFE(ResCpteEleC& r) {
-  if (!modulo().avisoVencimiento.isEmpty()) r.Avisos << std::exchange(modulo().avisoVencimiento, QString());
+  if (!modulo().avisoVencimiento.isEmpty()) {
+    // In this run's window too: a save that fails shows it there.
+    progreso(modulo().avisoVencimiento);
+    r.Avisos << std::exchange(modulo().avisoVencimiento, QString());
+  }
   const std::optional<qint64> d = ws::desfaseServicio();
   if (!d || std::abs(*d) <= kDesfaseTolerado || modulo().relojAvisado) return;
   modulo().relojAvisado = true;
@@ -370,8 +374,8 @@ void Etapa::ticketGuardado() {
   }
 }
 
-// The operator is told once (here, and after the save) how long a ticket whose expiry cannot be
-// read is taken to live.
+// The operator is told once, by the next save (its window, then its box), how long a ticket whose
+// expiry cannot be read is taken to live.
 void avisaVencimientoIlegible(const ws::WSAA& wsaa) {
   const QString leido = wsaa.ObtenerTagXml(QStringLiteral("expirationTime"));
   const bool conGeneracion = fechaIso(wsaa.ObtenerTagXml(QStringLiteral("generationTime"))).isValid();
@@ -383,7 +387,6 @@ void avisaVencimientoIlegible(const ws::WSAA& wsaa) {
           .arg(ws::WSAA::kVidaTicket / 3600)
           .arg(conGeneracion ? QStringLiteral("su generación") : QStringLiteral("la respuesta del servicio")) +
       wsaa.Vence().toLocalTime().toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm")) + QLatin1Char('.');
-  progreso(texto);
   modulo().avisoVencimiento = texto;
 }
 

@@ -94,7 +94,7 @@ bool RenuevaTicketAcceso(CaminoWS camino, const QString& unidad, ResCpteEleC& r,
 // Tells the operator once a session (a progress line, and `r.Avisos` for after the save) that the
 // station's clock is more than five minutes off the services' clock their answers tell; and, once
 // per ticket, after the save that followed its login, that the login's answer had no expiry that
-// could be read and how long the ticket is taken to live (the progress window said so at once).
+// could be read and how long the ticket is taken to live.
 void AvisaRelojFE(ResCpteEleC& r);
 
 // The shared copy of the ticket (table FE_TICKETS_ACCESO, sealed with the issuer's key): a new
