@@ -401,9 +401,17 @@ int ComandoRecalculaSaldos(const QStringList& resto) {
   }
   try {
     // The schema the program carries, as the upgrade on opening reads it.
-    const int filas = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
+    db::SchemaLoader::SaldosRecalculados r = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
+    // An older file was brought up when it was opened: its openings are part of what changed.
+    const db::SchemaLoader::SaldosRecalculados a = db::SchemaLoader::ultimaActualizacion();
+    r.movimientosApertura += a.movimientosApertura;
+    r.articulosApertura += a.articulosApertura;
+    r.asientosApertura += a.asientosApertura;
     Session::reset();
-    std::fprintf(stdout, "Saldos de stock, de clientes y de comprobantes recalculados desde sus movimientos: %d filas.\n", filas);
+    // What no movement explained is said first: the shop sees the rows it now has.
+    std::fprintf(stdout, "Movimientos de apertura de stock: %d, de %d artículos.\n", r.movimientosApertura, r.articulosApertura);
+    std::fprintf(stdout, "Asientos de saldo inicial de clientes: %d.\n", r.asientosApertura);
+    std::fprintf(stdout, "Saldos de stock, de clientes y de comprobantes recalculados desde sus movimientos: %d filas.\n", r.filas);
     return 0;
   } catch (const rt::RuntimeError& e) {
     Session::reset();
