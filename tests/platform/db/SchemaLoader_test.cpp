@@ -6,13 +6,20 @@
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dbtest;
 
@@ -381,4 +388,118 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorConservaSusSaldosYQuedanIgualesASusM
   EXPECT_DOUBLE_EQ(despues.value(1).toDouble(), previo.value(1).toDouble() + 250.25);
   EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
   EXPECT_FALSE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder()));
+}
+
+namespace {
+
+// The file as a whole: its schema, its version and every table's rows in their order, one digest
+// (a key the database draws, NEWID()'s, counts as drawn). Opened for writing, so a journal a kill
+// left is rolled back first, as the next open does.
+QByteArray contenido(const QString& archivo) {
+  sqlite3* h = nullptr;
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  if (sqlite3_open_v2(archivo.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(h);
+    return "<no abre>";
+  }
+  const auto lee = [&](const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+      hash.addData(QByteArray("<error> ") + sqlite3_errmsg(h));
+      return QStringList();
+    }
+    QStringList primeras;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        static const QRegularExpression guid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+        QByteArray v(reinterpret_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+        if (v.size() == 36 && guid.match(QString::fromLatin1(v)).hasMatch()) v = "<guid>";
+        hash.addData(QByteArray::number(sqlite3_column_type(st, i)) + ':' + v + '\x1f');
+      }
+      hash.addData("\n");
+      primeras << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return primeras;
+  };
+  lee(QStringLiteral("PRAGMA user_version"));
+  for (const QString& t : lee(QStringLiteral("SELECT name, type, sql FROM sqlite_schema ORDER BY name")))
+    if (!t.startsWith(QLatin1String("sqlite_")) &&
+        !lee(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '%1'").arg(t)).isEmpty())
+      lee(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+  sqlite3_close(h);
+  return hash.result().toHex();
+}
+
+// The upgrade of `archivo`, the process killed at its `corte`-th progress step (0: never); the
+// steps it took when it ran whole.
+int actualizaCortando(const QString& archivo, const QString& referencia, int corte) {
+  static int pasos = 0, objetivo = 0;
+  pasos = 0;
+  objetivo = corte;
+  db::Connection c;
+  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + u';');
+  sqlite3_progress_handler(
+      rawHandle(c), 200,
+      [](void*) {
+        if (++pasos == objetivo) raise(SIGKILL);
+        return 0;
+      },
+      nullptr);
+  db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder(), referencia);
+  c.Close();
+  return pasos;
+}
+
+}  // namespace
+
+// The older program's file brought up by a program killed (SIGKILL) at seeded moments of the
+// upgrade: after each kill the file is the old one, every row as it was, or the whole new one;
+// the next open then brings it up to the same file an upgrade never killed makes. The number of
+// kills is VENTAS_CORTES_ACTUALIZACION (a few by default).
+TEST(SchemaLoader, UnaActualizacionCortadaDejaLaBaseAnteriorOLaNuevaEntera) {
+  const QString carpeta = testsupport::freshFolder(QStringLiteral("actualizacion-cortada"));
+  const QString anterior = carpeta + QStringLiteral("/anterior.db");
+  ASSERT_EQ(testsupport::creaBaseAnterior(anterior).toStdString(), "");
+  testsupport::TestDatabase referencia;
+  const QByteArray vieja = contenido(anterior);
+  const QString entera = carpeta + QStringLiteral("/entera.db");
+  ASSERT_TRUE(QFile::copy(anterior, entera));
+  const int pasos = actualizaCortando(entera, referencia.path(), 0);
+  const QByteArray nueva = contenido(entera);
+  ASSERT_NE(vieja.toStdString(), nueva.toStdString());
+  ASSERT_GT(pasos, 20);
+
+  const int cortes = std::max(1, qEnvironmentVariableIntValue("VENTAS_CORTES_ACTUALIZACION") > 0
+                                     ? qEnvironmentVariableIntValue("VENTAS_CORTES_ACTUALIZACION")
+                                     : 5);
+  std::mt19937 azar(20261231u);
+  int viejas = 0, nuevas = 0;
+  for (int i = 0; i < cortes; ++i) {
+    // The last step too: a kill at the very end of the transaction.
+    const int corte = i == 0 ? pasos : 1 + int(azar() % unsigned(pasos));
+    SCOPED_TRACE("corte en el paso " + std::to_string(corte) + " de " + std::to_string(pasos));
+    const QString archivo = carpeta + QStringLiteral("/cortada.db");
+    for (const QString& f : {archivo, archivo + QStringLiteral("-wal"), archivo + QStringLiteral("-shm"),
+                             archivo + QStringLiteral("-journal")})
+      QFile::remove(f);
+    ASSERT_TRUE(QFile::copy(anterior, archivo));
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      alarm(120);  // never left behind
+      actualizaCortando(archivo, referencia.path(), corte);
+      std::_Exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the upgrade ended before its kill";
+    const QByteArray queda = contenido(archivo);
+    EXPECT_TRUE(queda == vieja || queda == nueva) << "a kill left a file half upgraded";
+    viejas += queda == vieja;
+    nuevas += queda == nueva;
+    actualizaCortando(archivo, referencia.path(), 0);
+    EXPECT_EQ(contenido(archivo).toStdString(), nueva.toStdString());
+  }
+  std::printf("[ cortes ] %d kills in %d steps: %d left the old file, %d the new one\n", cortes, pasos, viejas, nuevas);
 }
