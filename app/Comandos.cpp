@@ -407,11 +407,13 @@ int ComandoRecalculaSaldos(const QStringList& resto) {
     r.movimientosApertura += a.movimientosApertura;
     r.articulosApertura += a.articulosApertura;
     r.asientosApertura += a.asientosApertura;
+    r.aplicacionesApertura += a.aplicacionesApertura;
     Session::reset();
     // What no movement explained is said first: the shop sees the rows it now has.
     std::fprintf(stdout, "Movimientos de apertura de stock: %d, de %d %s.\n", r.movimientosApertura, r.articulosApertura,
                  r.articulosApertura == 1 ? "artículo" : "artículos");
     std::fprintf(stdout, "Asientos de saldo inicial de clientes: %d.\n", r.asientosApertura);
+    std::fprintf(stdout, "Aplicaciones de saldo inicial a comprobantes: %d.\n", r.aplicacionesApertura);
     std::fprintf(stdout, "Saldos de stock, de clientes y de comprobantes recalculados desde sus movimientos: %d filas.\n", r.filas);
     return 0;
   } catch (const rt::RuntimeError& e) {

@@ -36,6 +36,8 @@ QMap<QString, double> saldosDelComercio(const QString& archivo) {
       "SELECT 'm|' || TRIM(IDARTICULO) || '|' || TRIM(Deposito), COALESCE(Stock, 0) FROM STK_MA_ARTICULOS",
       "SELECT 'k|' || TRIM(IDARTICULO) || '|' || TRIM(IDDEPOSITO), COALESCE(CantidadUd, 0) FROM STK_STOCK_UDKG",
       "SELECT 'c|' || TRIM(Cuenta), COALESCE(Saldo, 0) FROM VE_SALDOSCTA",
+      "SELECT 'v|' || TRIM(Cuenta) || '|' || TRIM(TC) || '|' || SUCURSAL || NUMERO || LETRA, COALESCE(Saldo, 0) FROM "
+      "VE_CPTES_SALDOS_TODOS_UNEG",
   };
   QMap<QString, double> out;
   sqlite3* h = nullptr;

@@ -441,11 +441,33 @@ const char kAperturaDeClientes[] =
     "(SELECT COALESCE(MAX(CAST(NUMERO AS INTEGER)), 0) AS ultimo FROM MV_ASIENTOS WHERE TC = 'SI' AND SUCURSAL = '0000') b "
     "WHERE ABS(d.dif) > 0.0001";
 
-// Both, inside the caller's transaction and before the recomputation.
+// An account voucher's balance row that is not its total less its applications (imported, or
+// changed by hand) keeps its figure through an opening application of the difference to it: `TC`
+// 'SI', point of sale '0000', the next numbers of that series (after the customers' opening
+// entries'), letter 'X'. An annulled voucher owes nothing whatever its row says, and a row of no
+// voucher has nothing to apply to: the recomputation sets the first to 0 and drops the second.
+const char kAperturaDeComprobantes[] =
+    "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+    "IMPORTE) SELECT x.CUENTA, 'SI', '0000', printf('%08d', b.ultimo + ROW_NUMBER() OVER (ORDER BY x.CUENTA, x.TC, x.s, x.n, "
+    "x.l)), 'X', x.TC, x.s, x.n, x.l, x.dif FROM (SELECT v.CUENTA, v.TC, v.s, v.n, v.l, ROUND(COALESCE(v.Importe, 0) - "
+    "COALESCE(a.total, 0) - COALESCE(o.total, 0) - COALESCE(r.Saldo, 0), 4) AS dif FROM (SELECT CUENTA, TC, substr(IDCOMPROBANTE, "
+    "1, 4) AS s, substr(IDCOMPROBANTE, 5, 8) AS n, substr(IDCOMPROBANTE, 13, 1) AS l, Importe FROM V_MV_CPTE WHERE CUENTA IS "
+    "NOT NULL AND IDCOMPLEMENTO = 0 AND COALESCE(anulada, 0) <> 1) v JOIN VE_CPTES_SALDOS_TODOS_UNEG r ON r.Cuenta = v.CUENTA AND "
+    "r.TC = v.TC AND r.SUCURSAL = v.s AND r.NUMERO = v.n AND r.LETRA = v.l LEFT JOIN (SELECT TCO_ORIGEN AS TC, SUCURSAL_ORIGEN AS "
+    "s, NUMERO_ORIGEN AS n, LETRA_ORIGEN AS l, SUM(IMPORTE) AS total FROM MV_APLICACION WHERE IMPORTE IS NOT NULL GROUP BY 1, 2, "
+    "3, 4) a ON a.TC = v.TC AND a.s = v.s AND a.n = v.n AND a.l = v.l LEFT JOIN (SELECT TC, SUCURSAL AS s, NUMERO AS n, LETRA AS "
+    "l, SUM(IMPORTE) AS total FROM MV_APLICACION WHERE IMPORTE IS NOT NULL AND TCO_ORIGEN IN ('FC', 'ND', 'TK', 'FP') GROUP BY "
+    "1, 2, 3, 4) o ON o.TC = v.TC AND o.s = v.s AND o.n = v.n AND o.l = v.l) x, (SELECT MAX(COALESCE((SELECT MAX(CAST(NUMERO AS "
+    "INTEGER)) FROM MV_ASIENTOS WHERE TC = 'SI' AND SUCURSAL = '0000'), 0), COALESCE((SELECT MAX(CAST(NUMERO AS INTEGER)) FROM "
+    "MV_APLICACION WHERE TC = 'SI' AND SUCURSAL = '0000'), 0)) AS ultimo) b WHERE ABS(x.dif) > 0.0001";
+
+// All three, inside the caller's transaction and before the recomputation.
 void escribeAperturas(Connection& c, sqlite3* h, SchemaLoader::SaldosRecalculados& r) {
   aperturasDeStock(c, h, r);
   exec(c, h, QString::fromLatin1(kAperturaDeClientes));
   r.asientosApertura = sqlite3_changes(h);  // one line an account
+  exec(c, h, QString::fromLatin1(kAperturaDeComprobantes));
+  r.aplicacionesApertura = sqlite3_changes(h);
 }
 
 // The openings of what no movement or entry explains, the embedded files' row statements (the

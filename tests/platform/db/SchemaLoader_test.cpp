@@ -211,6 +211,11 @@ TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorQuedanComoLosTeniaElComercio) {
       "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROSERIE, CANTIDAD) VALUES ('                     3002', '   1', 'S1', 1)",
       "INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, Stock) VALUES ('                     6103', '   1', 7)",
       "INSERT INTO STK_STOCK_UDKG (IDARTICULO, IDDEPOSITO, CantidadUd) VALUES ('                     6103', '   1', 70)",
+      // An invoice of 1.000 of which the shop's balance says 400 are owed; an annulled one.
+      "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada) VALUES ('FC', '000100000010A', 0, 'C0001', "
+      "1000, 0)",
+      "INSERT INTO VE_CPTES_SALDOS_TODOS_UNEG (Cuenta, TC, SUCURSAL, NUMERO, LETRA, Saldo) VALUES ('C0001', 'FC', '0001', "
+      "'00000010', 'A', 400)",
       // Movements: 12 in to L1, 5 out of it, 2 in to L2 (which has no balance row), one annulled;
       // 3 of 1002 sold that its balance never took.
       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
@@ -245,6 +250,10 @@ TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorQuedanComoLosTeniaElComercio) {
   // What only movements said is a balance of its own: L2's 2, the serial's unit.
   EXPECT_EQ(despues.value(QStringLiteral("l|6103|1|L2||")), 2);
   EXPECT_EQ(despues.value(QStringLiteral("u|3002|UN|1")), 1);
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT TC || ' ' || SUCURSAL || '-' || NUMERO || ' ' || TRIM(TCO_ORIGEN) || ' ' || "
+                                    "NUMERO_ORIGEN || ' ' || CAST(IMPORTE AS INTEGER) FROM MV_APLICACION")).toStdString(),
+            "SI 0000-00000001 FC 00000010 600");
+  EXPECT_EQ(db::SchemaLoader::ultimaActualizacion().aplicacionesApertura, 1);
   EXPECT_EQ(db::SchemaLoader::ultimaActualizacion().movimientosApertura, 5);
   EXPECT_EQ(db::SchemaLoader::ultimaActualizacion().articulosApertura, 3);
 
@@ -264,7 +273,7 @@ TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorQuedanComoLosTeniaElComercio) {
   EXPECT_EQ(c.transactionCount(), 0);
   // Nothing left unexplained: run again it writes no opening and changes no balance.
   const db::SchemaLoader::SaldosRecalculados otra = db::SchemaLoader::recalculaSaldos(c, db::SchemaLoader::sourceSchemaFolder());
-  EXPECT_EQ(otra.movimientosApertura + otra.asientosApertura, 0);
+  EXPECT_EQ(otra.movimientosApertura + otra.asientosApertura + otra.aplicacionesApertura, 0);
   EXPECT_EQ(testsupport::saldosCambiados(aMano, testsupport::saldosDelComercio(archivo)).toStdString(), "");
 
   // The triggers move them on from there, the article search's figure with them.
