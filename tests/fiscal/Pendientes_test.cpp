@@ -14,11 +14,14 @@
 #include "data/DB_Dll.h"
 #include "fiscal/Registros.h"
 #include "platform/db/Literals.h"
+#include "platform/db/SchemaLoader.h"
+#include "platform/db/sqlite/SqliteEngine.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using testsupport::ScriptedDialogs;
@@ -164,4 +167,29 @@ TEST(PendientesFiscales, CadaVoucherQueEsperaSeResuelveContraElControlador) {
     EXPECT_EQ(base.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER = 'Error Fiscal'")), c.tipo == D::Anulado ? 2 : 0);
     data::gDB().gCnn().Close();
   }
+}
+
+// The row an older version left (its table without today's columns) survives the upgrade whole,
+// its statements kept for the start to read.
+TEST(PendientesFiscales, LaFilaDeLaVersionAnteriorSobreviveALaActualizacion) {
+  testsupport::TestDatabase referencia;
+  testsupport::TestDatabase base(QString::fromLatin1(kTicket).arg(0));
+  base.execute(QStringLiteral("DROP TABLE MV_FISCAL_PENDIENTE"));
+  sqlite3* h = static_cast<db::sqlite::SqliteEngine*>(base->engine())->handle();
+  ASSERT_EQ(sqlite3_exec(h,
+                         "CREATE TABLE MV_FISCAL_PENDIENTE (TC varchar(4) NOT NULL, IDCOMPROBANTE varchar(13) NOT NULL, ESTACION "
+                         "varchar(254) NOT NULL, TOTAL money NULL, TCCOBRANZA varchar(4) NULL, IDCOBRANZA varchar(13) NULL, "
+                         "ANULACION text NULL, FECHAHORA datetime NULL, CONSTRAINT PK_MV_FISCAL_PENDIENTE PRIMARY KEY (TC, "
+                         "IDCOMPROBANTE)); PRAGMA user_version = 0",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  base.execute(filaAntigua(QStringLiteral("000100000042B")));
+  const QString fila = QStringLiteral("SELECT TC || ' ' || IDCOMPROBANTE || ' ' || TOTAL || ' ' || IDCOBRANZA || ' ' || ANULACION AS V "
+                                      "FROM MV_FISCAL_PENDIENTE");
+  const QString antes = rt::toText(base.firstValue(fila, QStringLiteral("V")));
+  ASSERT_TRUE(antes.contains(QStringLiteral("FINALIZADA = 0")));
+  ASSERT_TRUE(db::SchemaLoader::upgrade(base.connection(), db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
+  EXPECT_EQ(base.count(QStringLiteral("MV_FISCAL_PENDIENTE")), 1);
+  EXPECT_EQ(str(rt::toText(base.firstValue(fila, QStringLiteral("V")))), str(antes));
+  EXPECT_EQ(base.count(QStringLiteral("MV_FISCAL_PENDIENTE WHERE ACCION IS NULL")), 1);
 }
