@@ -438,6 +438,6 @@ void MuestraAyuda() {
       "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --recalcula-saldos [--demo | \"@Server=SQLITE;@DbName=<archivo>;\"]   (saldos de stock, clientes y\n"
       "                                    comprobantes de la base embebida recalculados desde sus movimientos y\n"
-      "                                    comprobados)\n",
+      "                                    comprobados; lo que ningún movimiento explica queda como apertura)\n",
       stdout);
 }
