@@ -1,6 +1,7 @@
 #include "common/AnulacionCpte.h"
 
 #include "data/DB_Dll.h"
+#include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 

@@ -8,6 +8,7 @@
 #include "fiscal/PendientesFiscales.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
+#include "voucher/types/Tipos.h"
 
 #include <QLabel>
 
