@@ -401,9 +401,20 @@ int ComandoRecalculaSaldos(const QStringList& resto) {
   }
   try {
     // The schema the program carries, as the upgrade on opening reads it.
-    const int filas = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
+    db::SchemaLoader::SaldosRecalculados r = db::SchemaLoader::recalculaSaldos(c, QStringLiteral(":/db/schema"));
+    // An older file was brought up when it was opened: its openings are part of what changed.
+    const db::SchemaLoader::SaldosRecalculados a = db::SchemaLoader::ultimaActualizacion();
+    r.movimientosApertura += a.movimientosApertura;
+    r.articulosApertura += a.articulosApertura;
+    r.asientosApertura += a.asientosApertura;
+    r.aplicacionesApertura += a.aplicacionesApertura;
     Session::reset();
-    std::fprintf(stdout, "Saldos de stock, de clientes y de comprobantes recalculados desde sus movimientos: %d filas.\n", filas);
+    // What no movement explained is said first: the shop sees the rows it now has.
+    std::fprintf(stdout, "Movimientos de apertura de stock: %d, de %d %s.\n", r.movimientosApertura, r.articulosApertura,
+                 r.articulosApertura == 1 ? "artículo" : "artículos");
+    std::fprintf(stdout, "Asientos de saldo inicial de clientes: %d.\n", r.asientosApertura);
+    std::fprintf(stdout, "Aplicaciones de saldo inicial a comprobantes: %d.\n", r.aplicacionesApertura);
+    std::fprintf(stdout, "Saldos de stock, de clientes y de comprobantes recalculados desde sus movimientos: %d filas.\n", r.filas);
     return 0;
   } catch (const rt::RuntimeError& e) {
     Session::reset();
@@ -427,6 +438,6 @@ void MuestraAyuda() {
       "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --recalcula-saldos [--demo | \"@Server=SQLITE;@DbName=<archivo>;\"]   (saldos de stock, clientes y\n"
       "                                    comprobantes de la base embebida recalculados desde sus movimientos y\n"
-      "                                    comprobados)\n",
+      "                                    comprobados; lo que ningún movimiento explica queda como apertura)\n",
       stdout);
 }

@@ -10,8 +10,12 @@ GO
 
 -- A fiscal voucher saved and not yet on the controller: written in the save's transaction, gone
 -- once the controller closed its document or the voucher was annulled. What a crash leaves is
--- settled against the controller at the next start or fiscal save; ANULACION holds the failure
--- road's statements as the save built them, for a voucher the controller never printed.
+-- settled against the controller at the next start or fiscal save, by the program that starts:
+-- ACCION says what is done with a voucher the controller never printed ('ANULAR', 'CONSERVAR'
+-- or 'AVISAR'), the other columns what its annulment needs to know of it (the name, the total,
+-- the collection and its amount, the voucher it was made from, the pending credit note of a debit
+-- note made from one). ANULACION is an older version's row: its statements, read for their
+-- values and never run.
 CREATE TABLE MV_FISCAL_PENDIENTE (
   TC varchar(4) NOT NULL,
   IDCOMPROBANTE varchar(13) NOT NULL,
@@ -23,4 +27,16 @@ CREATE TABLE MV_FISCAL_PENDIENTE (
   FECHAHORA datetime NULL,
   CONSTRAINT PK_MV_FISCAL_PENDIENTE PRIMARY KEY (TC, IDCOMPROBANTE)
 )
+GO
+ALTER TABLE MV_FISCAL_PENDIENTE ADD ACCION varchar(10) NULL
+GO
+ALTER TABLE MV_FISCAL_PENDIENTE ADD NOMBRE varchar(100) NULL
+GO
+ALTER TABLE MV_FISCAL_PENDIENTE ADD TOTALCOBRADO money NULL
+GO
+ALTER TABLE MV_FISCAL_PENDIENTE ADD TCAPLICADO varchar(4) NULL
+GO
+ALTER TABLE MV_FISCAL_PENDIENTE ADD IDAPLICADO varchar(13) NULL
+GO
+ALTER TABLE MV_FISCAL_PENDIENTE ADD IDNCPE varchar(13) NULL
 GO

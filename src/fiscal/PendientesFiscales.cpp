@@ -17,6 +17,8 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/DialogService.h"
 
+#include <QRegularExpression>
+
 namespace fiscal {
 
 namespace {
@@ -35,20 +37,74 @@ QString nombre(const QString& TC, const QString& id) {
   return TC.trimmed() + QLatin1Char(' ') + id.mid(0, 4) + QLatin1Char('-') + id.mid(4, 8) + QLatin1Char(' ') + id.mid(12, 1);
 }
 
-// Statements joined as the batch joins them; a text column keeps them whole.
+// An older version's row held the statements, joined by this separator.
 constexpr QChar kSeparador = QChar(0x1E);
 
 struct Fila {
-  QString TC, id, tcCobranza, idCobranza;
+  QString TC, id, accion;
   rt::Money total;
-  QStringList anulacion;
+  common::DatosAnulacion datos;
+  bool legible = true;  // false: an older version's row whose statements do not say the voucher
 };
+
+// A text literal's value ('' for a quote).
+QString valor(const QRegularExpressionMatch& m, int i) { return m.captured(i).replace(QStringLiteral("''"), QStringLiteral("'")); }
+
+QString sinAnulado(const QString& nombre) {
+  const QString marca = QStringLiteral("Anulado ** ");
+  return nombre.startsWith(marca) ? nombre.mid(marca.size()) : nombre;
+}
+
+// The amount of an annulled entry's detail ("...Importe (1.815,5) **").
+rt::Money importeDetalle(const QString& sentencia) {
+  static const QRegularExpression re(QStringLiteral("DETALLE = '(?:[^']|'')*Importe \\(([^)']*)\\)"));
+  const QRegularExpressionMatch m = re.match(sentencia);
+  return m.hasMatch() ? helper::utiles().TextoACurrency(m.captured(1)) : rt::Money();
+}
+
+// An older version's row: its statements are not run (they were written for the schema of their
+// day), only read for what they say of the voucher, which today's annulment then uses. A row
+// whose statements do not annul this voucher is told, not settled.
+void leeSentenciasAntiguas(const QStringList& sentencias, Fila& f) {
+  static const QRegularExpression cabecera(QStringLiteral(
+      "^UPDATE V_MV_CPTE SET ANULADA = 1\\s+WHERE TC = '((?:[^']|'')*)' AND IDCOMPROBANTE = '((?:[^']|'')*)'"));
+  static const QRegularExpression asiento(QStringLiteral(
+      "^UPDATE MV_ASIENTOS SET .*CabNombre = '((?:[^']|'')*)'.* WHERE TC = '((?:[^']|'')*)' AND SUCURSAL = "),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression origen(QStringLiteral(
+      "^UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE TC = '((?:[^']|'')*)' AND IDCOMPROBANTE = '((?:[^']|'')*)'"));
+  static const QRegularExpression ncpe(QStringLiteral("^DELETE MV_ASIENTOS WHERE TC_ORIGEN = 'NCPE' AND CPTE_ORIGEN = '((?:[^']|'')*)'"));
+  f.legible = false;
+  for (const QString& s : sentencias) {
+    const QString t = s.trimmed();
+    if (const QRegularExpressionMatch m = cabecera.match(t); m.hasMatch())
+      f.legible = f.legible || (valor(m, 1).trimmed().compare(f.TC, Qt::CaseInsensitive) == 0 && valor(m, 2).trimmed() == f.id);
+    else if (const QRegularExpressionMatch m = asiento.match(t); m.hasMatch()) {
+      if (valor(m, 2).trimmed().compare(f.TC, Qt::CaseInsensitive) == 0)
+        f.datos.Nombre = sinAnulado(valor(m, 1));
+      else if (valor(m, 2).trimmed().compare(f.datos.TCCobranza.isEmpty() ? QStringLiteral("CBCT") : f.datos.TCCobranza,
+                                             Qt::CaseInsensitive) == 0)
+        f.datos.TotalCobrado = importeDetalle(t);
+    } else if (const QRegularExpressionMatch m = origen.match(t); m.hasMatch()) {
+      f.datos.TCAplicado = valor(m, 1).trimmed();
+      f.datos.IdAplicado = valor(m, 2);
+    } else if (const QRegularExpressionMatch m = ncpe.match(t); m.hasMatch()) {
+      f.datos.IdNCPE = valor(m, 1);
+    }
+  }
+  f.accion = QLatin1String(f.legible ? kAnular : kAvisar);
+}
+
+rt::Money importeDe(db::Recordset& rs, const char* campo) {
+  const rt::Value v = rs.Fields(QLatin1String(campo)).Value();
+  return v.isNull() ? rt::Money() : rt::CCur(v);
+}
 
 QList<Fila> filasDeEstacion() {
   QList<Fila> filas;
   data::DB_Dll& d = data::gDB();
-  QString sql = QStringLiteral("SELECT TC, IDCOMPROBANTE, TOTAL, TCCOBRANZA, IDCOBRANZA, ANULACION FROM MV_FISCAL_PENDIENTE "
-                               "WHERE ESTACION = ") +
+  QString sql = QStringLiteral("SELECT TC, IDCOMPROBANTE, TOTAL, TCCOBRANZA, IDCOBRANZA, ANULACION, ACCION, NOMBRE, "
+                               "TOTALCOBRADO, TCAPLICADO, IDAPLICADO, IDNCPE FROM MV_FISCAL_PENDIENTE WHERE ESTACION = ") +
                 db::textLiteral(ClaveEstacion()) + QStringLiteral(" ORDER BY FECHAHORA");
   db::Recordset rs;
   d.AbrirRecordset(sql, rs);
@@ -57,11 +113,23 @@ QList<Fila> filasDeEstacion() {
     Fila f;
     f.TC = db::fieldText(rs, "TC").trimmed();
     f.id = db::fieldText(rs, "IDCOMPROBANTE").trimmed();
-    const rt::Value total = rs.Fields(QStringLiteral("TOTAL")).Value();
-    f.total = total.isNull() ? rt::Money() : rt::CCur(total);
-    f.tcCobranza = db::fieldText(rs, "TCCOBRANZA").trimmed();
-    f.idCobranza = db::fieldText(rs, "IDCOBRANZA").trimmed();
-    f.anulacion = db::fieldText(rs, "ANULACION").split(kSeparador, Qt::SkipEmptyParts);
+    f.total = importeDe(rs, "TOTAL");
+    common::DatosAnulacion& a = f.datos;
+    a.TC = f.TC;
+    a.IdComprobante = f.id;
+    a.Total = f.total;
+    a.TCCobranza = db::fieldText(rs, "TCCOBRANZA").trimmed();
+    a.IdCobranza = db::fieldText(rs, "IDCOBRANZA").trimmed();
+    f.accion = db::fieldText(rs, "ACCION").trimmed().toUpper();
+    if (f.accion.isEmpty()) {
+      leeSentenciasAntiguas(db::fieldText(rs, "ANULACION").split(kSeparador, Qt::SkipEmptyParts), f);
+    } else {
+      a.Nombre = db::fieldText(rs, "NOMBRE");
+      a.TotalCobrado = importeDe(rs, "TOTALCOBRADO");
+      a.TCAplicado = db::fieldText(rs, "TCAPLICADO").trimmed();
+      a.IdAplicado = db::fieldText(rs, "IDAPLICADO").trimmed();
+      a.IdNCPE = db::fieldText(rs, "IDNCPE").trimmed();
+    }
     filas << f;
     rs.MoveNext();
   }
@@ -154,8 +222,26 @@ DesenlacePendiente resuelve(const Fila& f) {
     }
     return r;
   }
-  // Never printed: the failure road, and the row with it, in one transaction.
-  QStringList l = f.anulacion;
+  if (f.accion == QLatin1String(kConservar)) {
+    BorraPendiente(f.TC, f.id);
+    r.tipo = DesenlacePendiente::Conservado;
+    r.texto = QStringLiteral("El comprobante ") + cual +
+              QStringLiteral(" quedó grabado y el controlador fiscal no llegó a imprimirlo: queda grabado como está, sin "
+                             "imprimir en el controlador.");
+    return r;
+  }
+  if (f.accion != QLatin1String(kAnular)) {
+    r.tipo = DesenlacePendiente::Avisado;
+    r.texto = QStringLiteral("El comprobante ") + cual +
+              QStringLiteral(" quedó grabado y el controlador fiscal no llegó a imprimirlo. ") +
+              (f.legible ? QStringLiteral("No se anula solo: anúlelo o vuelva a imprimirlo.")
+                         : QStringLiteral("Lo dejó una versión anterior del programa sin los datos para anularlo: anúlelo "
+                                          "o vuelva a imprimirlo."));
+    return r;
+  }
+  // Never printed: the failure road as this program writes it, and the row with it, in one
+  // transaction.
+  QStringList l = common::SentenciasAnulacion(f.datos);
   l << SentenciaBorraPendiente(f.TC, f.id);
   bool fallo = false;
   long nativo = 0;
@@ -167,9 +253,9 @@ DesenlacePendiente resuelve(const Fila& f) {
     return r;
   }
   common::RegistraAccion(f.TC, f.id, QStringLiteral("0"), false, false, QStringLiteral("Error Fiscal"), QString(), false);
-  if (!f.idCobranza.isEmpty())
-    common::RegistraAccion(f.tcCobranza, f.idCobranza, QStringLiteral("0"), false, false, QStringLiteral("Error Fiscal"),
-                           QString(), false);
+  if (!f.datos.IdCobranza.isEmpty())
+    common::RegistraAccion(f.datos.TCCobranza, f.datos.IdCobranza, QStringLiteral("0"), false, false,
+                           QStringLiteral("Error Fiscal"), QString(), false);
   r.tipo = DesenlacePendiente::Anulado;
   r.texto = QStringLiteral("El comprobante ") + cual +
             QStringLiteral(" quedó grabado, pero el controlador fiscal no llegó a imprimirlo: se anuló (Error Fiscal). "
@@ -179,19 +265,20 @@ DesenlacePendiente resuelve(const Fila& f) {
 
 }  // namespace
 
-QString SentenciaAltaPendiente(const QString& TC, const QString& IdComprobante, rt::Money Total,
-                               const QString& TCCobranza, const QString& IdCobranza, const QStringList& Anulacion) {
-  QStringList partes;
-  for (const QString& s : Anulacion)
-    if (!s.trimmed().isEmpty()) partes << s;
+QString SentenciaAltaPendiente(const common::DatosAnulacion& d, const char* accion) {
+  const bool cobranza = !d.IdCobranza.trimmed().isEmpty();
+  const QString tcCobranza = !cobranza ? QString() : d.TCCobranza.trimmed().isEmpty() ? QStringLiteral("CBCT") : d.TCCobranza.trimmed();
   // A row a settled voucher of the same key left (annulled and deleted since) gives way.
-  return SentenciaBorraPendiente(TC, IdComprobante) + QStringLiteral("\r") +
+  return SentenciaBorraPendiente(d.TC, d.IdComprobante) + QStringLiteral("\r") +
          QStringLiteral("INSERT INTO MV_FISCAL_PENDIENTE (TC, IDCOMPROBANTE, ESTACION, TOTAL, TCCOBRANZA, IDCOBRANZA, "
-                        "ANULACION, FECHAHORA) VALUES (") +
-         db::textLiteral(tipo4(TC)) + QStringLiteral(", ") + db::textLiteral(IdComprobante.trimmed()) + QStringLiteral(", ") +
-         db::textLiteral(ClaveEstacion()) + QStringLiteral(", ") + db::numberLiteral(Total) + QStringLiteral(", ") +
-         db::textLiteral(TCCobranza.trimmed()) + QStringLiteral(", ") + db::textLiteral(IdCobranza.trimmed()) +
-         QStringLiteral(", ") + db::textLiteral(partes.join(kSeparador)) + QStringLiteral(", GETDATE())");
+                        "ACCION, NOMBRE, TOTALCOBRADO, TCAPLICADO, IDAPLICADO, IDNCPE, FECHAHORA) VALUES (") +
+         db::textLiteral(tipo4(d.TC)) + QStringLiteral(", ") + db::textLiteral(d.IdComprobante.trimmed()) + QStringLiteral(", ") +
+         db::textLiteral(ClaveEstacion()) + QStringLiteral(", ") + db::numberLiteral(d.Total) + QStringLiteral(", ") +
+         db::textLiteral(tcCobranza) + QStringLiteral(", ") + db::textLiteral(d.IdCobranza.trimmed()) + QStringLiteral(", ") +
+         db::textLiteral(QLatin1String(accion)) + QStringLiteral(", ") + db::textLiteral(d.Nombre.left(100)) +
+         QStringLiteral(", ") + db::numberLiteral(d.TotalCobrado) + QStringLiteral(", ") +
+         db::textLiteral(d.TCAplicado.trimmed().left(4)) + QStringLiteral(", ") + db::textLiteral(d.IdAplicado.trimmed()) +
+         QStringLiteral(", ") + db::textLiteral(d.IdNCPE.trimmed()) + QStringLiteral(", GETDATE())");
 }
 
 QString SentenciaBorraPendiente(const QString& TC, const QString& IdComprobante) {

@@ -132,19 +132,21 @@ inline const char* aplicaComprobante(voucher::FrmMvVentas& f, const QString& id)
 // opened by the operator, not by another form), with the A invoices numbered past the demo's
 // stored ones; the voucher typed and saved as on screen.
 // `ajustes`: statements run on the demo before the settings are read (a setting of its own).
-struct VentasDemo : SesionDemo {
-  explicit VentasDemo(const QString& ajustes = QString()) {
+// `Sesion`: the demo's database (SesionDemo) or another with the demo's rows.
+template <class Sesion>
+struct VentasDe : Sesion {
+  explicit VentasDe(const QString& ajustes = QString()) {
     data::gDB().gUsuario = QStringLiteral("DEMO");
     data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
     data::Session::current().UnegocioSesion = QStringLiteral("   1");
-    db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
-    if (!ajustes.isEmpty()) db.execute(ajustes);
+    this->db.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    if (!ajustes.isEmpty()) this->db.execute(ajustes);
     cargado = data::CargaParametros().completa() && abreParaEntrada(f);
     f.estado.pLlamadaInterna = false;
   }
   QLineEdit& caja(const char* campo) { return *f.CampoCabecera(QLatin1String(campo)); }
   QString clave() { return caja("SUCURSAL").text() + caja("NUMERO").text() + caja("LETRA").text(); }
-  QString valor(const QString& sql) { return rt::toText(db.firstValue(sql, QStringLiteral("V"))); }
+  QString valor(const QString& sql) { return rt::toText(this->db.firstValue(sql, QStringLiteral("V"))); }
   double numero(const QString& sql) { return helper::utiles().TextoACurrency(valor(sql)).toDouble(); }
   // A new voucher of the type, dated `fecha`, to the customer (its account validated as Enter does).
   // False when the type list does not offer the type (the lookup then gives the first entry).
@@ -175,5 +177,7 @@ struct VentasDemo : SesionDemo {
   bool contado = true;
   voucher::FrmMvVentas f;
 };
+
+using VentasDemo = VentasDe<SesionDemo>;
 
 }  // namespace vouchertest

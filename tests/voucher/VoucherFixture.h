@@ -6,9 +6,11 @@
 #include "data/Settings.h"
 #include "platform/db/SchemaLoader.h"
 #include "data/Session.h"
+#include "support/BaseAnterior.h"
 #include "support/TestDatabase.h"
 #include "voucher/EstadoVentas.h"
 
+#include <QFile>
 #include <QString>
 #include <ostream>
 
@@ -80,6 +82,25 @@ class SesionDemo {
   ~SesionDemo() { data::Session::reset(); }
 
   testsupport::TestDatabase db;
+};
+
+// The demo file the older program made (testsupport::creaBaseAnterior), brought up as today's
+// program opens it, as the main connection of a fresh session.
+class SesionAnterior {
+ public:
+  SesionAnterior() {
+    db->Close();
+    for (const char* resto : {"", "-wal", "-shm", "-journal"}) QFile::remove(db.path() + QLatin1String(resto));
+    error = testsupport::creaBaseAnterior(db.path());
+    db->Open(db.connectionString());
+    if (error.isEmpty() && !db::SchemaLoader::upgrade(db.connection(), db::SchemaLoader::sourceSchemaFolder()))
+      error = QStringLiteral("no se actualizó");
+    abreComoPrincipal(db);
+  }
+  ~SesionAnterior() { data::Session::reset(); }
+
+  testsupport::TestDatabase db;
+  QString error;
 };
 
 }  // namespace vouchertest

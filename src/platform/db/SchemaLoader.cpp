@@ -311,13 +311,124 @@ long long saldosDistintos(sqlite3* h) {
   return total;
 }
 
-// The upgrade that first makes the embedded file keep its customers' balances from their entry
-// lines: a balance an older program kept without entries (typed in, imported) would come out at
-// what the entries say. What no entry explains is written first as the account's opening entry,
-// of the shape the demo's opening balances have (type 'SI', "Saldo inicial", one line on the
-// customer's account), dated the day before the account's oldest entry so that it opens what
-// follows; an account without entries takes the upgrade's date. Each balance then stays the one
-// the shop saw, and equals its entries.
+bool tieneSaldos(sqlite3* h) {
+  return rows(h, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('STK_SALDOS_UNIDADES', "
+                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK', 'VE_SALDOSCTA', 'MV_ASIENTOS', 'MA_CUENTAS', 'V_MV_CPTE', "
+                                "'MV_APLICACION', 'VE_CPTES_SALDOS_TODOS_UNEG', 'V_MA_ARTICULOS')"))
+             .size() == 10;
+}
+
+long long entero(sqlite3* h, const QString& sql) {
+  const QList<QStringList> r = rows(h, sql);
+  return r.isEmpty() ? 0 : r[0].value(0).toLongLong();
+}
+
+bool tabla(sqlite3* h, const QString& nombre) {
+  return !rows(h, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '%1'").arg(nombre)).isEmpty();
+}
+
+// ---- Opening movements and entries ----
+// The recomputation counts movements and entries only, so a balance an older program or an
+// import wrote straight into its table would come out at what its movements say. Before it, what
+// no movement explains of each balance row the shop had is written as an opening movement (stock)
+// or an opening entry (customers), and the recomputation leaves every such balance as it was.
+// Movements that have no balance row are a balance they explain: it gets its row from them.
+
+// The opening adjustment's rows, one per lot, serial or position balance and one per unit balance
+// for what its lots do not bring; LOTE marks the first kind.
+const char kAperturaStockTabla[] =
+    "CREATE TEMP TABLE apertura_stock (IDARTICULO varchar(25) COLLATE SRVCI, IDDEPOSITO varchar(4) COLLATE SRVCI, "
+    "IDUNIDAD varchar(4) COLLATE SRVCI, NROLOTE varchar(25) COLLATE SRVCI, NROSERIE varchar(25) COLLATE SRVCI, "
+    "IDPOSICION varchar(15) COLLATE SRVCI, CANTIDAD float, LOTE int)";
+
+// A lot, serial and position kept on several rows counts on its first one (as the movements and
+// the recomputation move it), its balance the sum of them all. Its unit: the article's own when
+// the article has a balance in it, else one it has a balance in, else the article's own, else
+// that of its last movement.
+const char kAperturaStockLotes[] =
+    "INSERT INTO temp.apertura_stock (IDARTICULO, IDDEPOSITO, IDUNIDAD, NROLOTE, NROSERIE, IDPOSICION, CANTIDAD, LOTE) "
+    "SELECT x.IDARTICULO, x.IDDEPOSITO, x.unidad, x.NROLOTE, x.NROSERIE, x.IDPOSICION, x.dif, 1 FROM (SELECT l.IDARTICULO, "
+    "l.IDDEPOSITO, CASE WHEN TRIM(l.NROLOTE) <> '' THEN l.NROLOTE END AS NROLOTE, CASE WHEN TRIM(l.NROSERIE) <> '' THEN "
+    "l.NROSERIE END AS NROSERIE, CASE WHEN TRIM(l.IDPOSICION) <> '' THEN l.IDPOSICION END AS IDPOSICION, "
+    "COALESCE((SELECT s.EQUIVALENCIA FROM STK_SALDOS_UNIDADES s, V_MA_ARTICULOS a WHERE a.IDARTICULO = l.IDARTICULO AND "
+    "s.IDARTICULO = l.IDARTICULO AND s.IDDEPOSITO = l.IDDEPOSITO AND s.EQUIVALENCIA = a.IDUNIDAD LIMIT 1), (SELECT "
+    "MIN(s.EQUIVALENCIA) FROM STK_SALDOS_UNIDADES s WHERE s.IDARTICULO = l.IDARTICULO AND s.IDDEPOSITO = l.IDDEPOSITO), "
+    "(SELECT NULLIF(TRIM(a.IDUNIDAD), '') FROM V_MA_ARTICULOS a WHERE a.IDARTICULO = l.IDARTICULO), (SELECT CASE WHEN "
+    "TRIM(COALESCE(m.IDUNIDADBASE, '')) <> '' THEN m.IDUNIDADBASE ELSE NULLIF(TRIM(m.IDUNIDAD), '') END FROM V_MV_STOCK m "
+    "WHERE m.IDARTICULO = l.IDARTICULO ORDER BY m.rowid DESC LIMIT 1)) AS unidad, ROUND((SELECT SUM(COALESCE(d.CANTIDAD, 0)) "
+    "FROM STK_SERIES_Y_LOTES d WHERE d.IDARTICULO = l.IDARTICULO AND d.IDDEPOSITO = l.IDDEPOSITO AND "
+    "UPPER(TRIM(COALESCE(d.NROLOTE, ''))) = UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND UPPER(TRIM(COALESCE(d.NROSERIE, ''))) = "
+    "UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND UPPER(TRIM(COALESCE(d.IDPOSICION, ''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, "
+    "'')))) - COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, m.CANTIDAD, 0)) FROM V_MV_STOCK m WHERE COALESCE(m.ANULADO, 0) = 0 "
+    "AND m.IDARTICULO = l.IDARTICULO AND m.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(m.NROLOTE, ''))) = "
+    "UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND UPPER(TRIM(COALESCE(m.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND "
+    "UPPER(TRIM(COALESCE(m.IDPOSICION, ''))) = UPPER(TRIM(COALESCE(l.IDPOSICION, '')))), 0), 6) AS dif FROM "
+    "STK_SERIES_Y_LOTES l WHERE l.rowid = (SELECT s.rowid FROM STK_SERIES_Y_LOTES s WHERE s.IDARTICULO = l.IDARTICULO AND "
+    "s.IDDEPOSITO = l.IDDEPOSITO AND UPPER(TRIM(COALESCE(s.NROLOTE, ''))) = UPPER(TRIM(COALESCE(l.NROLOTE, ''))) AND "
+    "UPPER(TRIM(COALESCE(s.NROSERIE, ''))) = UPPER(TRIM(COALESCE(l.NROSERIE, ''))) AND UPPER(TRIM(COALESCE(s.IDPOSICION, ''))) "
+    "= UPPER(TRIM(COALESCE(l.IDPOSICION, ''))) ORDER BY s.rowid LIMIT 1)) x WHERE ABS(x.dif) > 0.0001";
+
+// The unit balance's own: what neither its movements nor its lots' openings bring.
+const char kAperturaStockUnidades[] =
+    "INSERT INTO temp.apertura_stock (IDARTICULO, IDDEPOSITO, IDUNIDAD, CANTIDAD, LOTE) SELECT x.IDARTICULO, x.IDDEPOSITO, "
+    "x.EQUIVALENCIA, x.dif, 0 FROM (SELECT s.IDARTICULO, s.IDDEPOSITO, s.EQUIVALENCIA, ROUND(COALESCE(s.STOCK, 0) - "
+    "COALESCE((SELECT SUM(COALESCE(m.CANTIDADUD, m.CANTIDAD, 0)) FROM V_MV_STOCK m WHERE COALESCE(m.ANULADO, 0) = 0 AND "
+    "m.IDARTICULO = s.IDARTICULO AND m.IDDEPOSITO = s.IDDEPOSITO AND (CASE WHEN TRIM(COALESCE(m.IDUNIDADBASE, '')) <> '' THEN "
+    "m.IDUNIDADBASE ELSE m.IDUNIDAD END) = s.EQUIVALENCIA), 0) - COALESCE((SELECT SUM(j.CANTIDAD) FROM temp.apertura_stock j "
+    "WHERE j.LOTE = 1 AND j.IDARTICULO = s.IDARTICULO AND j.IDDEPOSITO = s.IDDEPOSITO AND j.IDUNIDAD = s.EQUIVALENCIA), 0), 6) "
+    "AS dif FROM STK_SALDOS_UNIDADES s) x WHERE ABS(x.dif) > 0.0001";
+
+// One opening adjustment, "AJP" of point of sale 0000 (no series of the program's own), the
+// next number of it, letter X; each row dated the day before its article's first movement, or
+// the day it is written when the article has none; the article's description, as the demo's
+// opening adjustment has it.
+const char kAperturaStockMovimientos[] =
+    "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, FECHA, IDDEPOSITO, IDARTICULO, DESCRIPCION, NROLOTE, "
+    "NROSERIE, IDPOSICION, IDUNIDAD, CANTIDAD, CANTIDADUD, IDUNIDADBASE) SELECT 'AJP ', '0000' || printf('%08d', n.ultimo + 1) "
+    "|| 'X', 0, ROW_NUMBER() OVER (ORDER BY j.rowid), COALESCE(strftime('%Y-%m-%d 00:00:00', (SELECT MIN(m.FECHA) FROM "
+    "V_MV_STOCK m WHERE m.IDARTICULO = j.IDARTICULO AND m.FECHA IS NOT NULL), '-1 day'), strftime('%Y-%m-%d 00:00:00', 'now', "
+    "'localtime')), j.IDDEPOSITO, j.IDARTICULO, (SELECT a.DESCRIPCION FROM V_MA_ARTICULOS a WHERE a.IDARTICULO = "
+    "j.IDARTICULO), j.NROLOTE, j.NROSERIE, j.IDPOSICION, j.IDUNIDAD, j.CANTIDAD, j.CANTIDAD, j.IDUNIDAD FROM "
+    "temp.apertura_stock j, (SELECT COALESCE(MAX(CAST(substr(IDCOMPROBANTE, 5, 8) AS INTEGER)), 0) AS ultimo FROM V_MV_STOCK "
+    "WHERE TC = 'AJP' AND substr(IDCOMPROBANTE, 1, 4) = '0000') n ORDER BY j.rowid";
+
+// The stock figures the article search and panel read where they hold a row (STK_MA_ARTICULOS,
+// STK_STOCK_UDKG) are the shop's own, kept beside the unit balances: the opening explains the
+// unit and lot balances, so what its rows moved there is taken back.
+struct Figura {
+  const char* tabla;
+  const char* columna;
+};
+constexpr Figura kFigurasStock[] = {{"STK_MA_ARTICULOS", "Stock"}, {"STK_STOCK_UDKG", "CantidadUd"}};
+
+void aperturasDeStock(Connection& c, sqlite3* h, SchemaLoader::SaldosRecalculados& r) {
+  exec(c, h, QStringLiteral("DROP TABLE IF EXISTS temp.apertura_stock"));
+  exec(c, h, QString::fromLatin1(kAperturaStockTabla));
+  exec(c, h, QString::fromLatin1(kAperturaStockLotes));
+  exec(c, h, QString::fromLatin1(kAperturaStockUnidades));
+  r.articulosApertura = int(entero(h, QStringLiteral("SELECT COUNT(DISTINCT UPPER(TRIM(IDARTICULO))) FROM temp.apertura_stock")));
+  if (r.articulosApertura > 0) {
+    QStringList vueltas;
+    for (const Figura& f : kFigurasStock) {
+      const QString t = QLatin1String(f.tabla), col = QLatin1String(f.columna), copia = QStringLiteral("temp.figuras_") + t;
+      if (!tabla(h, t)) continue;
+      exec(c, h, QStringLiteral("DROP TABLE IF EXISTS %1").arg(copia));
+      exec(c, h, QStringLiteral("CREATE TABLE %1 AS SELECT rowid AS fila, %2 AS valor FROM %3").arg(copia, col, t));
+      vueltas << QStringLiteral("UPDATE %1 SET %2 = (SELECT f.valor FROM %3 f WHERE f.fila = %1.rowid) WHERE rowid IN "
+                                "(SELECT fila FROM %3)")
+                     .arg(t, col, copia)
+              << QStringLiteral("DROP TABLE %1").arg(copia);
+    }
+    exec(c, h, QString::fromLatin1(kAperturaStockMovimientos));
+    r.movimientosApertura = sqlite3_changes(h);
+    for (const QString& vuelta : vueltas) exec(c, h, vuelta);
+  }
+  exec(c, h, QStringLiteral("DROP TABLE temp.apertura_stock"));
+}
+
+// A customer's opening entry, of the shape the demo's opening balances have (type 'SI', "Saldo
+// inicial", one line on the customer's account), dated the day before the account's oldest entry
+// so that it opens what follows; an account without entries takes the day it is written.
 const char kAperturaDeClientes[] =
     "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, \"DEBE-HABER\", Importe, DETALLE, FECHA) "
     "SELECT 1, 'SI', '0000', printf('%08d', b.ultimo + ROW_NUMBER() OVER (ORDER BY d.Cuenta)), 'X', d.Cuenta, "
@@ -330,41 +441,71 @@ const char kAperturaDeClientes[] =
     "(SELECT COALESCE(MAX(CAST(NUMERO AS INTEGER)), 0) AS ultimo FROM MV_ASIENTOS WHERE TC = 'SI' AND SUCURSAL = '0000') b "
     "WHERE ABS(d.dif) > 0.0001";
 
-const QString kTriggerDeClientes = QStringLiteral("trigger|MV_ASIENTOS_SALDO_CLIENTE_ALTA");
+// An account voucher's balance row that is not its total less its applications (imported, or
+// changed by hand) keeps its figure through an opening application of the difference to it: `TC`
+// 'SI', point of sale '0000', the next numbers of that series (after the customers' opening
+// entries'), letter 'X'. An annulled voucher owes nothing whatever its row says, and a row of no
+// voucher has nothing to apply to: the recomputation sets the first to 0 and drops the second.
+const char kAperturaDeComprobantes[] =
+    "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+    "IMPORTE) SELECT x.CUENTA, 'SI', '0000', printf('%08d', b.ultimo + ROW_NUMBER() OVER (ORDER BY x.CUENTA, x.TC, x.s, x.n, "
+    "x.l)), 'X', x.TC, x.s, x.n, x.l, x.dif FROM (SELECT v.CUENTA, v.TC, v.s, v.n, v.l, ROUND(COALESCE(v.Importe, 0) - "
+    "COALESCE(a.total, 0) - COALESCE(o.total, 0) - COALESCE(r.Saldo, 0), 4) AS dif FROM (SELECT CUENTA, TC, substr(IDCOMPROBANTE, "
+    "1, 4) AS s, substr(IDCOMPROBANTE, 5, 8) AS n, substr(IDCOMPROBANTE, 13, 1) AS l, Importe FROM V_MV_CPTE WHERE CUENTA IS "
+    "NOT NULL AND IDCOMPLEMENTO = 0 AND COALESCE(anulada, 0) <> 1) v JOIN VE_CPTES_SALDOS_TODOS_UNEG r ON r.Cuenta = v.CUENTA AND "
+    "r.TC = v.TC AND r.SUCURSAL = v.s AND r.NUMERO = v.n AND r.LETRA = v.l LEFT JOIN (SELECT TCO_ORIGEN AS TC, SUCURSAL_ORIGEN AS "
+    "s, NUMERO_ORIGEN AS n, LETRA_ORIGEN AS l, SUM(IMPORTE) AS total FROM MV_APLICACION WHERE IMPORTE IS NOT NULL GROUP BY 1, 2, "
+    "3, 4) a ON a.TC = v.TC AND a.s = v.s AND a.n = v.n AND a.l = v.l LEFT JOIN (SELECT TC, SUCURSAL AS s, NUMERO AS n, LETRA AS "
+    "l, SUM(IMPORTE) AS total FROM MV_APLICACION WHERE IMPORTE IS NOT NULL AND TCO_ORIGEN IN ('FC', 'ND', 'TK', 'FP') GROUP BY "
+    "1, 2, 3, 4) o ON o.TC = v.TC AND o.s = v.s AND o.n = v.n AND o.l = v.l) x, (SELECT MAX(COALESCE((SELECT MAX(CAST(NUMERO AS "
+    "INTEGER)) FROM MV_ASIENTOS WHERE TC = 'SI' AND SUCURSAL = '0000'), 0), COALESCE((SELECT MAX(CAST(NUMERO AS INTEGER)) FROM "
+    "MV_APLICACION WHERE TC = 'SI' AND SUCURSAL = '0000'), 0)) AS ultimo) b WHERE ABS(x.dif) > 0.0001";
 
-bool tieneSaldos(sqlite3* h) {
-  return rows(h, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name IN ('STK_SALDOS_UNIDADES', "
-                                "'STK_SERIES_Y_LOTES', 'V_MV_STOCK', 'VE_SALDOSCTA', 'MV_ASIENTOS', 'MA_CUENTAS', 'V_MV_CPTE', "
-                                "'MV_APLICACION', 'VE_CPTES_SALDOS_TODOS_UNEG')"))
-             .size() == 9;
+// All three, inside the caller's transaction and before the recomputation.
+void escribeAperturas(Connection& c, sqlite3* h, SchemaLoader::SaldosRecalculados& r) {
+  aperturasDeStock(c, h, r);
+  exec(c, h, QString::fromLatin1(kAperturaDeClientes));
+  r.asientosApertura = sqlite3_changes(h);  // one line an account
+  exec(c, h, QString::fromLatin1(kAperturaDeComprobantes));
+  r.aplicacionesApertura = sqlite3_changes(h);
 }
 
-// The embedded files' row statements (the balances recomputed among them), then the check,
-// inside the caller's transaction.
-void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder) {
+// The openings of what no movement or entry explains, the embedded files' row statements (the
+// balances recomputed among them), then the check, inside the caller's transaction.
+void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder, SchemaLoader::SaldosRecalculados& r) {
+  const bool saldos = tieneSaldos(h);
+  if (saldos) escribeAperturas(c, h, r);
   for (const QString& path : SchemaLoader::schemaFiles(folder, true)) {
     if (!soloEmbebido(path)) continue;
     for (const QString& batch : serverBatches(readFile(path)))
       if (!esCreacion(batch)) exec(c, h, batch);
   }
-  if (!tieneSaldos(h)) return;
+  if (!saldos) return;
   const long long distintos = saldosDistintos(h);
   if (distintos != 0)
     failUpgrade(c, h, QStringLiteral("%1 saldos de stock, de clientes o de comprobantes no son la suma de sus movimientos")
                              .arg(distintos));
 }
 
+SchemaLoader::SaldosRecalculados& actualizacion() {
+  static SchemaLoader::SaldosRecalculados a;
+  return a;
+}
+
 }  // namespace
 
-int SchemaLoader::recalculaSaldos(Connection& c, const QString& folder) {
-  if (!embedded(c) || c.transactionCount() > 0) return 0;
+SchemaLoader::SaldosRecalculados SchemaLoader::ultimaActualizacion() { return actualizacion(); }
+
+SchemaLoader::SaldosRecalculados SchemaLoader::recalculaSaldos(Connection& c, const QString& folder) {
+  SaldosRecalculados r;
+  if (!embedded(c) || c.transactionCount() > 0) return r;
   sqlite3* h = handleOf(c);
   exec(c, h, QStringLiteral("BEGIN IMMEDIATE"));
   const int antes = sqlite3_total_changes(h);
-  recalculaEnTransaccion(c, h, folder);
-  const int cambios = sqlite3_total_changes(h) - antes;
+  recalculaEnTransaccion(c, h, folder, r);
+  r.filas = sqlite3_total_changes(h) - antes;
   exec(c, h, QStringLiteral("COMMIT"));
-  return cambios;
+  return r;
 }
 
 quint32 SchemaLoader::fingerprint(const QString& folder) {
@@ -418,12 +559,6 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
 
   exec(c, h, QStringLiteral("PRAGMA foreign_keys = OFF"));
   exec(c, h, QStringLiteral("PRAGMA legacy_alter_table = ON"));
-  bool aperturaDeClientes = !viejos.contains(kTriggerDeClientes) && viejos.contains(QStringLiteral("table|VE_SALDOSCTA")) &&
-                            viejos.contains(QStringLiteral("table|MV_ASIENTOS")) && viejos.contains(QStringLiteral("table|MA_CUENTAS"));
-  if (aperturaDeClientes) {
-    aperturaDeClientes = false;
-    for (const Objeto& n : nuevos) aperturaDeClientes = aperturaDeClientes || (n.type + u'|' + n.name.toUpper()) == kTriggerDeClientes;
-  }
   exec(c, h, QStringLiteral("BEGIN IMMEDIATE"));
   QSet<QString> rehechas;
   for (const Objeto& n : nuevos) {
@@ -445,9 +580,6 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
       rehechas.insert(n.name.toUpper());
     }
   }
-  // Before the triggers that move the customers' balances are made (the recomputation below
-  // then finds each balance equal to its entries).
-  if (aperturaDeClientes) exec(c, h, QString::fromLatin1(kAperturaDeClientes));
   // Views, indexes and triggers as today's schema writes them (a rebuilt table lost its own).
   for (const Objeto& n : nuevos) {
     if (n.type == QLatin1String("table")) continue;
@@ -459,11 +591,13 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
     exec(c, h, n.sql);
   }
   // The embedded files' row statements bring the rows written before up (they are written to
-  // be run again without harm).
-  // (the balances recomputed from their movements among them, and checked).
-  recalculaEnTransaccion(c, h, folder);
+  // be run again without harm): the balances recomputed from their movements among them, after
+  // the openings that keep each balance the shop had, and checked.
+  SaldosRecalculados saldos;
+  recalculaEnTransaccion(c, h, folder, saldos);
   exec(c, h, QStringLiteral("PRAGMA user_version = %1").arg(print));
   exec(c, h, QStringLiteral("COMMIT"));
+  actualizacion() = saldos;
   exec(c, h, QStringLiteral("PRAGMA legacy_alter_table = OFF"));
   exec(c, h, QStringLiteral("PRAGMA foreign_keys = ON"));
   static_cast<sqlite::SqliteEngine*>(c.engine())->invalidateSchemaCache();

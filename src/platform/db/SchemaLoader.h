@@ -43,11 +43,22 @@ class SchemaLoader {
   static bool upgrade(Connection& connection, const QString& folder, const QString& reference = QString());
   static quint32 fingerprint(const QString& folder);
 
-  // The embedded database's stock balances recomputed from their movements, in one transaction
-  // that also checks every balance equals its movements (the check failing rolls it all back
-  // and raises). The upgrade does the same inside its own transaction. The balance rows the
-  // recomputation wrote; 0 from a server, which keeps its balances itself.
-  static int recalculaSaldos(Connection& connection, const QString& folder);
+  // The embedded database's balances recomputed from their movements, in one transaction that
+  // first writes what no movement or entry explains of a balance row as an opening stock movement,
+  // customer entry or application to a voucher (so every balance the shop had stays) and ends checking that every balance
+  // equals its movements (the check failing rolls it all back and raises). The upgrade does the
+  // same inside its own transaction. Nothing is done on a server, which keeps its balances itself.
+  struct SaldosRecalculados {
+    int filas = 0;                // rows the whole recomputation wrote
+    int movimientosApertura = 0;  // opening stock movements written
+    int articulosApertura = 0;    // ... for this many articles
+    int asientosApertura = 0;     // opening entries written, one a customer
+    int aplicacionesApertura = 0; // opening applications written, one a voucher
+  };
+  static SaldosRecalculados recalculaSaldos(Connection& connection, const QString& folder);
+  // What the last upgrade this process ran wrote (the openings of an older file are written when
+  // the program opens it, before any command reads it).
+  static SaldosRecalculados ultimaActualizacion();
 
   // Both, the demo only when `demoFolder` is given.
   static void load(Connection& connection, const QString& schemaFolder,

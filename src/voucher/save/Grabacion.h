@@ -6,6 +6,8 @@
 #include "voucher/Subsistema.h"
 #include "voucher/save/Asiento.h"
 
+#include "common/AnulacionCpte.h"
+
 #include "platform/runtime/Money.h"
 
 #include "platform/runtime/Value.h"
@@ -145,10 +147,13 @@ class Grabacion : public Subsistema {
   // stock, reservations, then the bonus details ("NC"), mutual-society items ("FC") or the
   // pending credit note's reconciliation ("ND" from "NCPE").
   QStringList SentenciasAnulacion(const QString& TC, const QString& IdComprobante);
-  // "Anulado ** " and the name, cut to 50 and trimmed; the detail, two U+00FF, "Anulado ",
-  // "** Importe (", the amount as plain regional text, ") **".
-  static QString NombreAnulado(const QString& Nombre);
-  static QString DetalleAnulado(rt::Money Importe);
+  // What the annulment needs to know of the voucher (common/AnulacionCpte.h), from the form: the
+  // name, the totals and, when given, the collection and the origin.
+  common::DatosAnulacion DatosAnulacion(const QString& TC, const QString& IdComprobante, const QString& IdCobranza,
+                                        const QString& AP_TC, const QString& AP_SucNroLetra);
+  // The same for the voucher just saved, as its failed fiscal print annuls it: its counted sale's
+  // collection and the voucher it was made from. What the awaiting fiscal row keeps.
+  common::DatosAnulacion DatosAnulacionFiscal();
   // The whole annulment as one transaction: the voucher's statements, the collection voucher's
   // entry zeroed when IdCobranza (point of sale + number + letter of its "CBCT") is given, and the
   // origin reopened when AP_TC (neither empty nor "...") and AP_SucNroLetra are given. True when

@@ -298,39 +298,22 @@ void Grabacion::AjustaImportesFiscales(const QString& TC, const QString& SucNroL
   common::GActualizarDatoScript(estado.ListaDeSentencias, fallo, nativo);
 }
 
-QString Grabacion::SentenciaPendienteFiscal() {
-  const totals::clsTotales* t = form.mTotales.get();
-  const QString tc = form.tipos().FNTC().trimmed(), id = estado.Grabacion.IdComprobante;
-  const bool pagos = t && t->mTienePagos;
-  const EstadoCobranza& c = estado.Cobranza;
-  const QString idCobranza = pagos ? c.SucursalCobranza + c.NumeroCobranza + c.LetraCobranza : QString();
-  const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  const bool sinOrigen = !origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size();
-  const QString tcAplicado = sinOrigen ? QString() : estado.Grabacion.TCOrigen.trimmed();
-  const QString tcCobranza = c.TCCobranza.trimmed().isEmpty() ? QStringLiteral("CBCT") : c.TCCobranza.trimmed();
-  return fiscal::SentenciaAltaPendiente(
-      tc, id, t ? t->mTotal : rt::Money(), pagos ? tcCobranza : QString(), idCobranza,
-      SentenciasAnulacionCompleta(tc, id, idCobranza, tcAplicado, estado.Grabacion.IdAplicado));
-}
+QString Grabacion::SentenciaPendienteFiscal() { return fiscal::SentenciaAltaPendiente(DatosAnulacionFiscal()); }
 
 void Grabacion::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra) {
-  const totals::clsTotales* t = form.mTotales.get();
   common::RegistraAccion(TC, SucNroLetra, QStringLiteral("0"), false, false, QStringLiteral("Error Fiscal"), QString(),
                          false);
-  const bool pagos = t && t->mTienePagos;
-  const EstadoCobranza& c = estado.Cobranza;
-  const QString idCobranza = pagos ? c.SucursalCobranza + c.NumeroCobranza + c.LetraCobranza : QString();
-  const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  const bool sinOrigen = !origen.isEmpty() && origen.count(QLatin1Char('.')) == origen.size();
-  const QString tcAplicado = sinOrigen ? QString() : estado.Grabacion.TCOrigen.trimmed();
+  common::DatosAnulacion d = DatosAnulacionFiscal();
+  d.TC = TC.trimmed();
+  d.IdComprobante = SucNroLetra;
   // The voucher, its collection entry and the reopening of its origin go together, all or
   // nothing; a failure was recorded and shown, and the voucher is not said to be cancelled.
-  if (!AnulaComprobante(TC, SucNroLetra, idCobranza, tcAplicado, estado.Grabacion.IdAplicado)) return;
-  if (pagos) {
-    common::RegistraAccion(c.TCCobranza, idCobranza, QStringLiteral("0"), false, false, QStringLiteral("Error Fiscal"),
-                           QString(), false);
+  if (!AnulaComprobante(d.TC, d.IdComprobante, d.IdCobranza, d.TCAplicado, d.IdAplicado)) return;
+  if (!d.IdCobranza.isEmpty()) {
+    common::RegistraAccion(estado.Cobranza.TCCobranza, d.IdCobranza, QStringLiteral("0"), false, false,
+                           QStringLiteral("Error Fiscal"), QString(), false);
     QString proceso = QStringLiteral("Tambien Pago Anulacion por Error Fiscal");
-    common::RegistraError(c.TCCobranza.trimmed() + QLatin1Char(' ') + idCobranza, proceso, 0, QString());
+    common::RegistraError(estado.Cobranza.TCCobranza.trimmed() + QLatin1Char(' ') + d.IdCobranza, proceso, 0, QString());
   }
   ui::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante\r\n\r\nEl comprobante ha sido "
                             "cancelado\r\n\r\n"),

@@ -6,11 +6,20 @@
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dbtest;
 
@@ -180,63 +189,116 @@ TEST(SchemaLoader, UnaBaseNuevaNoSeActualiza) {
 }
 
 // A file of the schema before the balances were kept holds balances its movements do not
-// explain: the upgrade recomputes every one from its movements in its own transaction, and the
-// installer's recomputation brings a balance changed by hand back to its movements.
-TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorSonLosDeSusMovimientos) {
+// explain (written straight, as the older program and an import did): the upgrade keeps every one
+// the shop had, what no movement explains written first as one opening adjustment, and the
+// recomputation in its transaction then finds each equal to its movements. A lot kept on two
+// rows keeps their sum; movements with no balance row get theirs; the article search's and
+// panel's figures stay the shop's. The installer's recomputation does the same for a balance
+// changed by hand, and says what it wrote.
+TEST(SchemaLoader, LosSaldosDeUnaBaseAnteriorQuedanComoLosTeniaElComercio) {
   const QString archivo = testsupport::freshFolder(QStringLiteral("saldos-anteriores")) + QStringLiteral("/anterior.db");
   db::Connection c;
   c.Open(testsupport::sqliteConnectionString(archivo, true));
   db::SchemaLoader::applySchema(c, esquemaAnterior());
   const char* filas[] = {
+      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('                     6103', 'PINTURA LATEX', 'UN')",
+      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD) VALUES ('                     3002', 'DESTORNILLADOR', 'UN')",
       "INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     6103', 'UN  ', '   1', 15)",
+      "INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES ('                     1002', 'UN  ', '   1', 40)",
       "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, CANTIDAD) VALUES ('                     6103', '   1', 'L1', 5)",
       "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, CANTIDAD) VALUES ('                     6103', '   1', 'L3', 4)",
-      // Movements: 12 in to L1, 5 out of it, 2 in to L2 (which has no balance row), one annulled.
-      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
-      "('AJP ', '000100000001X', 0, '   1', '                     6103', 'UN  ', 'L1', 12)",
+      "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROLOTE, CANTIDAD) VALUES ('                     6103', '   1', 'l3 ', 1)",
+      "INSERT INTO STK_SERIES_Y_LOTES (IDARTICULO, IDDEPOSITO, NROSERIE, CANTIDAD) VALUES ('                     3002', '   1', 'S1', 1)",
+      "INSERT INTO STK_MA_ARTICULOS (IDARTICULO, Deposito, Stock) VALUES ('                     6103', '   1', 7)",
+      "INSERT INTO STK_STOCK_UDKG (IDARTICULO, IDDEPOSITO, CantidadUd) VALUES ('                     6103', '   1', 70)",
+      // An invoice of 1.000 of which the shop's balance says 400 are owed; an annulled one.
+      "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada) VALUES ('FC', '000100000010A', 0, 'C0001', "
+      "1000, 0)",
+      "INSERT INTO VE_CPTES_SALDOS_TODOS_UNEG (Cuenta, TC, SUCURSAL, NUMERO, LETRA, Saldo) VALUES ('C0001', 'FC', '0001', "
+      "'00000010', 'A', 400)",
+      // Movements: 12 in to L1, 5 out of it, 2 in to L2 (which has no balance row), one annulled;
+      // 3 of 1002 sold that its balance never took.
+      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
+      "('AJP ', '000100000001X', 0, '2024-03-10', '   1', '                     6103', 'UN  ', 'L1', 12)",
       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
       "('FC  ', '000100000005A', 0, '   1', '                     6103', 'UN  ', 'l1 ', -5)",
       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD) VALUES "
       "('NC  ', '000100000002A', 0, '   1', '                     6103', 'UN  ', 'L2', 2)",
       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, NROLOTE, CANTIDAD, ANULADO) VALUES "
       "('FC  ', '000100000006A', 0, '   1', '                     6103', 'UN  ', 'L2', -2, 1)",
+      "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, IDDEPOSITO, IDARTICULO, IDUNIDAD, CANTIDAD) VALUES "
+      "('FC  ', '000100000007A', 0, '2024-05-02', '   1', '                     1002', 'UN  ', -3)",
   };
   for (const char* f : filas) c.Execute(QString::fromUtf8(f));
-  const QString saldos = QStringLiteral(
-      "SELECT (SELECT group_concat(UPPER(TRIM(NROLOTE)) || ' ' || CAST(CANTIDAD AS INTEGER), ',') FROM (SELECT * FROM "
-      "STK_SERIES_Y_LOTES ORDER BY UPPER(TRIM(NROLOTE)))) || ' / ' || (SELECT CAST(STOCK AS INTEGER) FROM STK_SALDOS_UNIDADES)");
-  ASSERT_EQ(rawText(c, saldos), QStringLiteral("L1 5,L3 4 / 15"));
+  const QMap<QString, double> antes = testsupport::saldosDelComercio(archivo);
+  ASSERT_EQ(antes.value(QStringLiteral("l|6103|1|L3||")), 5);
+  // The opening adjustment's rows: article, lot or serial, unit, quantity, date.
+  const QString aperturas = QStringLiteral(
+      "SELECT group_concat(x, ',') FROM (SELECT SUBSTR(IDCOMPROBANTE, 1, 4) || '-' || SUBSTR(IDCOMPROBANTE, 5, 8) || ' ' || "
+      "TRIM(IDARTICULO) || ' ' || COALESCE(TRIM(NROLOTE), TRIM(NROSERIE), '-') || ' ' || TRIM(IDUNIDAD) || ' ' || CAST(CANTIDAD AS "
+      "INTEGER) || ' ' || CASE WHEN date(FECHA) = date('now', 'localtime') THEN 'hoy' ELSE date(FECHA) END || ' ' || "
+      "COALESCE(DESCRIPCION, '-') AS x FROM V_MV_STOCK WHERE TC = 'AJP' AND IDCOMPROBANTE LIKE '0000%' ORDER BY IDCOMPROBANTE, SECUENCIA)");
 
   testsupport::TestDatabase hoy;
   ASSERT_TRUE(db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder(), hoy.path()));
-  EXPECT_EQ(rawText(c, saldos), QStringLiteral("L1 7,L2 2,L3 0 / 9"));
+  const QMap<QString, double> despues = testsupport::saldosDelComercio(archivo);
+  EXPECT_EQ(testsupport::saldosCambiados(antes, despues).toStdString(), "");
+  EXPECT_EQ(rawText(c, aperturas).toStdString(),
+            "0000-00000001 6103 L1 UN -2 2024-03-09 PINTURA LATEX,0000-00000001 6103 L3 UN 5 2024-03-09 PINTURA LATEX,"
+            "0000-00000001 3002 S1 UN 1 hoy DESTORNILLADOR,0000-00000001 6103 - UN 3 2024-03-09 PINTURA LATEX,"
+            "0000-00000001 1002 - UN 43 2024-05-01 -");
+  // What only movements said is a balance of its own: L2's 2, the serial's unit.
+  EXPECT_EQ(despues.value(QStringLiteral("l|6103|1|L2||")), 2);
+  EXPECT_EQ(despues.value(QStringLiteral("u|3002|UN|1")), 1);
+  EXPECT_EQ(rawText(c, QStringLiteral("SELECT TC || ' ' || SUCURSAL || '-' || NUMERO || ' ' || TRIM(TCO_ORIGEN) || ' ' || "
+                                    "NUMERO_ORIGEN || ' ' || CAST(IMPORTE AS INTEGER) FROM MV_APLICACION")).toStdString(),
+            "SI 0000-00000001 FC 00000010 600");
+  EXPECT_EQ(db::SchemaLoader::ultimaActualizacion().aplicacionesApertura, 1);
+  EXPECT_EQ(db::SchemaLoader::ultimaActualizacion().movimientosApertura, 5);
+  EXPECT_EQ(db::SchemaLoader::ultimaActualizacion().articulosApertura, 3);
 
-  // Changed by hand; the recomputation as the installer's command runs it.
+  // Changed by hand; the recomputation as the installer's command runs it keeps them too.
   c.Execute(QStringLiteral("UPDATE STK_SERIES_Y_LOTES SET CANTIDAD = 40 WHERE NROLOTE = 'L1'"));
-  c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 1"));
-  EXPECT_GT(db::SchemaLoader::recalculaSaldos(c, db::SchemaLoader::sourceSchemaFolder()), 0);
-  EXPECT_EQ(rawText(c, saldos), QStringLiteral("L1 7,L2 2,L3 0 / 9"));
+  c.Execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 1 WHERE IDARTICULO = '                     6103'"));
+  const QMap<QString, double> aMano = testsupport::saldosDelComercio(archivo);
+  const db::SchemaLoader::SaldosRecalculados r = db::SchemaLoader::recalculaSaldos(c, db::SchemaLoader::sourceSchemaFolder());
+  EXPECT_EQ(r.movimientosApertura, 2);
+  EXPECT_EQ(r.articulosApertura, 1);
+  EXPECT_EQ(r.asientosApertura, 0);
+  EXPECT_GT(r.filas, 0);
+  EXPECT_EQ(testsupport::saldosCambiados(aMano, testsupport::saldosDelComercio(archivo)).toStdString(), "");
+  EXPECT_TRUE(rawText(c, aperturas).endsWith(QStringLiteral(",0000-00000002 6103 L1 UN 35 2024-03-08 PINTURA LATEX,"
+                                                           "0000-00000002 6103 - UN -49 2024-03-08 PINTURA LATEX")))
+      << rawText(c, aperturas).toStdString();
   EXPECT_EQ(c.transactionCount(), 0);
+  // Nothing left unexplained: run again it writes no opening and changes no balance.
+  const db::SchemaLoader::SaldosRecalculados otra = db::SchemaLoader::recalculaSaldos(c, db::SchemaLoader::sourceSchemaFolder());
+  EXPECT_EQ(otra.movimientosApertura + otra.asientosApertura + otra.aplicacionesApertura, 0);
+  EXPECT_EQ(testsupport::saldosCambiados(aMano, testsupport::saldosDelComercio(archivo)).toStdString(), "");
+
+  // The triggers move them on from there, the article search's figure with them.
+  c.Execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, CANTIDAD) "
+                           "VALUES ('FC  ', '000100000008A', 0, '   1', '                     6103', 'UN  ', -2)"));
+  const QMap<QString, double> venta = testsupport::saldosDelComercio(archivo);
+  EXPECT_EQ(venta.value(QStringLiteral("u|6103|UN|1")), -1);
+  EXPECT_EQ(venta.value(QStringLiteral("m|6103|1")), 5);
 }
 
 // The file the program made before the balances were kept (its schema and demo as they stood,
 // loaded as it loaded them; tests/data/base-anterior.sql.gz is that file's dump): its balances
 // were written straight and differ from their movements. Opened by today's program it comes up
-// with every stock balance and every customer's balance equal to its movements, and the balances
-// follow what is written after.
-TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimientos) {
-  QProcess gzip;
-  gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(VENTAS_SOURCE_DIR "/tests/data/base-anterior.sql.gz")});
-  ASSERT_TRUE(gzip.waitForFinished(-1));
-  ASSERT_EQ(gzip.exitCode(), 0);
-  const QByteArray volcado = gzip.readAllStandardOutput();
-  ASSERT_FALSE(volcado.isEmpty());
-
+// with every balance the shop saw (its 73 unit balances, 13 lot and serial balances, the article
+// search's figures and the customers' balances), each now equal to its movements through one
+// opening adjustment and the customers' opening entries, and the balances follow what is written
+// after.
+TEST(SchemaLoader, LaBaseDeLaVersionAnteriorConservaSusSaldosYQuedanIgualesASusMovimientos) {
   const QString archivo = testsupport::freshFolder(QStringLiteral("version-anterior")) + QStringLiteral("/anterior.db");
+  ASSERT_EQ(testsupport::creaBaseAnterior(archivo).toStdString(), "");
   db::Connection c;
-  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QStringLiteral(";Create=Yes;"));
-  sqlite3* h = static_cast<db::sqlite::SqliteEngine*>(c.engine())->handle();
-  ASSERT_EQ(sqlite3_exec(h, volcado.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + u';');
+  const QMap<QString, double> antes = testsupport::saldosDelComercio(archivo);
+  EXPECT_EQ(antes.value(QStringLiteral("u|1002|UN|1")), 40);
+  EXPECT_EQ(antes.value(QStringLiteral("u|6103|UN|1")), 15);
 
   // Rows that differ from their movements: unit balances, lot balances, customers' balances.
   const QString distintos = QStringLiteral(
@@ -251,10 +313,10 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
       "COUNT(*) FROM MA_CUENTAS c WHERE c.TIPOVISTA = 'CL' AND ABS(COALESCE((SELECT s.Saldo FROM VE_SALDOSCTA s WHERE s.Cuenta = "
       "c.CODIGO), 0) - COALESCE((SELECT SUM(CASE WHEN a.\"DEBE-HABER\" = 'D' THEN a.Importe ELSE -a.Importe END) FROM MV_ASIENTOS a "
       "WHERE a.CUENTA = c.CODIGO), 0)) > 0.0001)");
-  const QStringList antes = rawText(c, distintos).split(u' ');
-  ASSERT_EQ(antes.size(), 3);
-  EXPECT_GT(antes[0].toInt() + antes[1].toInt(), 0);  // the stock balances the demo wrote straight
-  EXPECT_GT(antes[2].toInt(), 0);                     // the customers' balances, likewise
+  const QStringList distintosAntes = rawText(c, distintos).split(u' ');
+  ASSERT_EQ(distintosAntes.size(), 3);
+  EXPECT_GT(distintosAntes[0].toInt() + distintosAntes[1].toInt(), 0);  // the stock balances the demo wrote straight
+  EXPECT_GT(distintosAntes[2].toInt(), 0);                              // the customers' balances, likewise
   // The customers' balances the shop saw: typed in, no entry explains them (C0001's entries say
   // -450, C0010 has none).
   const QString clientes = QStringLiteral(
@@ -270,6 +332,25 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
   testsupport::TestDatabase referencia;
   ASSERT_TRUE(db::SchemaLoader::upgrade(hoy, db::SchemaLoader::sourceSchemaFolder(), referencia.path()));
   EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
+  EXPECT_EQ(testsupport::saldosCambiados(antes, testsupport::saldosDelComercio(archivo)).toStdString(), "");
+  const auto cuantos = [&](const char* clase) {
+    return std::count_if(antes.keyBegin(), antes.keyEnd(), [&](const QString& k) { return k.startsWith(QLatin1String(clase)); });
+  };
+  EXPECT_EQ(cuantos("u|"), 73);
+  EXPECT_EQ(cuantos("l|"), 13);
+  // One opening adjustment, a row for each balance its movements did not explain.
+  const QString apertura = QStringLiteral(
+      "SELECT COUNT(*) || ' ' || COUNT(DISTINCT IDARTICULO) || ' ' || COUNT(DISTINCT IDCOMPROBANTE) || ' ' || (SELECT "
+      "group_concat(x, ',') FROM (SELECT TRIM(IDARTICULO) || ' ' || COALESCE(TRIM(NROLOTE), TRIM(NROSERIE), '-') || ' ' || "
+      "CAST(CANTIDAD AS INTEGER) AS x FROM V_MV_STOCK WHERE TC = 'AJP' AND IDCOMPROBANTE LIKE '0000%' AND (TRIM(IDARTICULO) "
+      "IN ('1002', '6103')) ORDER BY SECUENCIA)) FROM V_MV_STOCK WHERE TC = 'AJP' AND IDCOMPROBANTE LIKE '0000%'");
+  const db::SchemaLoader::SaldosRecalculados abierto = db::SchemaLoader::ultimaActualizacion();
+  EXPECT_EQ(rawText(hoy, apertura).toStdString(),
+            QStringLiteral("%1 %2 1 6103 L1 5,6103 L2 10,1002 - 40")
+                .arg(abierto.movimientosApertura)
+                .arg(abierto.articulosApertura)
+                .toStdString());
+  EXPECT_EQ(abierto.asientosApertura, 2);
   EXPECT_EQ(hoy.transactionCount(), 0);
   // Every account voucher saved before has its balance: its total less what was applied to it
   // (the invoice of C0001 owes its 2.420; C0002's was collected, and so was its collection).
@@ -297,6 +378,9 @@ TEST(SchemaLoader, LaBaseDeLaVersionAnteriorQuedaConSusSaldosIgualesASusMovimien
   EXPECT_EQ(rawText(hoy, clientes).toStdString(), vistos.toStdString());
   EXPECT_EQ(rawText(hoy, QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'SI'")), QStringLiteral("2"));
   EXPECT_EQ(rawText(hoy, distintos), QStringLiteral("0 0 0"));
+  EXPECT_EQ(testsupport::saldosCambiados(antes, testsupport::saldosDelComercio(archivo)).toStdString(), "");
+  EXPECT_EQ(rawText(hoy, QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'AJP' AND IDCOMPROBANTE LIKE '0000%'")),
+            QString::number(abierto.movimientosApertura));
 
   // What is written afterwards moves the balances: a sale of 2 of the paint from its lot and
   // its entry's customer line.
@@ -336,4 +420,118 @@ TEST(SchemaLoader, LasObservacionesDeLaAfipDeUnaBaseAnteriorQuedanYCabenEnteras)
   const QString larga = QString(600, QLatin1Char('x'));
   c.Execute(QStringLiteral("UPDATE V_MV_CPTE_ELECTRONICOS SET Motivo = '") + larga + QStringLiteral("'"));
   EXPECT_EQ(rawText(c, QStringLiteral("SELECT Motivo FROM V_MV_CPTE_ELECTRONICOS WHERE idcomprobante = '000300000007B'")), larga);
+}
+
+namespace {
+
+// The file as a whole: its schema, its version and every table's rows in their order, one digest
+// (a key the database draws, NEWID()'s, counts as drawn). Opened for writing, so a journal a kill
+// left is rolled back first, as the next open does.
+QByteArray contenido(const QString& archivo) {
+  sqlite3* h = nullptr;
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  if (sqlite3_open_v2(archivo.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(h);
+    return "<no abre>";
+  }
+  const auto lee = [&](const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+      hash.addData(QByteArray("<error> ") + sqlite3_errmsg(h));
+      return QStringList();
+    }
+    QStringList primeras;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        static const QRegularExpression guid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+        QByteArray v(reinterpret_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+        if (v.size() == 36 && guid.match(QString::fromLatin1(v)).hasMatch()) v = "<guid>";
+        hash.addData(QByteArray::number(sqlite3_column_type(st, i)) + ':' + v + '\x1f');
+      }
+      hash.addData("\n");
+      primeras << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return primeras;
+  };
+  lee(QStringLiteral("PRAGMA user_version"));
+  for (const QString& t : lee(QStringLiteral("SELECT name, type, sql FROM sqlite_schema ORDER BY name")))
+    if (!t.startsWith(QLatin1String("sqlite_")) &&
+        !lee(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '%1'").arg(t)).isEmpty())
+      lee(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t));
+  sqlite3_close(h);
+  return hash.result().toHex();
+}
+
+// The upgrade of `archivo`, the process killed at its `corte`-th progress step (0: never); the
+// steps it took when it ran whole.
+int actualizaCortando(const QString& archivo, const QString& referencia, int corte) {
+  static int pasos = 0, objetivo = 0;
+  pasos = 0;
+  objetivo = corte;
+  db::Connection c;
+  c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + u';');
+  sqlite3_progress_handler(
+      rawHandle(c), 200,
+      [](void*) {
+        if (++pasos == objetivo) raise(SIGKILL);
+        return 0;
+      },
+      nullptr);
+  db::SchemaLoader::upgrade(c, db::SchemaLoader::sourceSchemaFolder(), referencia);
+  c.Close();
+  return pasos;
+}
+
+}  // namespace
+
+// The older program's file brought up by a program killed (SIGKILL) at seeded moments of the
+// upgrade: after each kill the file is the old one, every row as it was, or the whole new one;
+// the next open then brings it up to the same file an upgrade never killed makes. The number of
+// kills is VENTAS_CORTES_ACTUALIZACION (a few by default).
+TEST(SchemaLoader, UnaActualizacionCortadaDejaLaBaseAnteriorOLaNuevaEntera) {
+  const QString carpeta = testsupport::freshFolder(QStringLiteral("actualizacion-cortada"));
+  const QString anterior = carpeta + QStringLiteral("/anterior.db");
+  ASSERT_EQ(testsupport::creaBaseAnterior(anterior).toStdString(), "");
+  testsupport::TestDatabase referencia;
+  const QByteArray vieja = contenido(anterior);
+  const QString entera = carpeta + QStringLiteral("/entera.db");
+  ASSERT_TRUE(QFile::copy(anterior, entera));
+  const int pasos = actualizaCortando(entera, referencia.path(), 0);
+  const QByteArray nueva = contenido(entera);
+  ASSERT_NE(vieja.toStdString(), nueva.toStdString());
+  ASSERT_GT(pasos, 20);
+
+  const int cortes = std::max(1, qEnvironmentVariableIntValue("VENTAS_CORTES_ACTUALIZACION") > 0
+                                     ? qEnvironmentVariableIntValue("VENTAS_CORTES_ACTUALIZACION")
+                                     : 5);
+  std::mt19937 azar(20261231u);
+  int viejas = 0, nuevas = 0;
+  for (int i = 0; i < cortes; ++i) {
+    // The last step too: a kill at the very end of the transaction.
+    const int corte = i == 0 ? pasos : 1 + int(azar() % unsigned(pasos));
+    SCOPED_TRACE("corte en el paso " + std::to_string(corte) + " de " + std::to_string(pasos));
+    const QString archivo = carpeta + QStringLiteral("/cortada.db");
+    for (const QString& f : {archivo, archivo + QStringLiteral("-wal"), archivo + QStringLiteral("-shm"),
+                             archivo + QStringLiteral("-journal")})
+      QFile::remove(f);
+    ASSERT_TRUE(QFile::copy(anterior, archivo));
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      alarm(120);  // never left behind
+      actualizaCortando(archivo, referencia.path(), corte);
+      std::_Exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the upgrade ended before its kill";
+    const QByteArray queda = contenido(archivo);
+    EXPECT_TRUE(queda == vieja || queda == nueva) << "a kill left a file half upgraded";
+    viejas += queda == vieja;
+    nuevas += queda == nueva;
+    actualizaCortando(archivo, referencia.path(), 0);
+    EXPECT_EQ(contenido(archivo).toStdString(), nueva.toStdString());
+  }
+  std::printf("[ cortes ] %d kills in %d steps: %d left the old file, %d the new one\n", cortes, pasos, viejas, nuevas);
 }

@@ -22,22 +22,23 @@ namespace {
 
 namespace col = common::ColArticulo;
 
-struct Demo : vouchertest::VentasDemo {
+template <class Sesion>
+struct DemoDe : vouchertest::VentasDe<Sesion> {
   // An invoice to C0001 with the article typed on its first line.
   void factura(const char* articulo) {
-    ASSERT_TRUE(nuevo("FC", "C0001", QStringLiteral("02/04/2024")));
-    ASSERT_TRUE(vouchertest::entraEnGrilla(f, 1, col::IdArticulo, QLatin1String(articulo)));
+    ASSERT_TRUE(this->nuevo("FC", "C0001", QStringLiteral("02/04/2024")));
+    ASSERT_TRUE(vouchertest::entraEnGrilla(this->f, 1, col::IdArticulo, QLatin1String(articulo)));
   }
   // An invoice of the quantity of an article without lots, saved; its key.
   QString vende(const char* articulo, const char* cantidad) {
     factura(articulo);
     if (testing::Test::HasFatalFailure()) return QString();
-    EXPECT_TRUE(vouchertest::entraEnGrilla(f, 1, col::Cant, QLatin1String(cantidad)));
-    return graba(true);
+    EXPECT_TRUE(vouchertest::entraEnGrilla(this->f, 1, col::Cant, QLatin1String(cantidad)));
+    return this->graba(true);
   }
   // The picking window's rows ("lot|stock|proposal"), its proposal accepted with F2.
   void aceptaLotes(QStringList& filas) {
-    dialogs.expectModal().form(QStringLiteral("FrmCargaLotesySeries")).drive([&filas](QDialog& w) {
+    this->dialogs.expectModal().form(QStringLiteral("FrmCargaLotesySeries")).drive([&filas](QDialog& w) {
       auto& d = dynamic_cast<stock::DlgCargaLotesySeries&>(w);
       for (int r = 1; r < d.MSFlexGrid1.Rows(); ++r)
         filas << d.MSFlexGrid1.TextMatrix(r, stock::DlgCargaLotesySeries::kColLote).trimmed() + QLatin1Char('|') +
@@ -48,16 +49,17 @@ struct Demo : vouchertest::VentasDemo {
   }
   // The unit balance of the article in the central warehouse, and the balance of one of its lots.
   double saldo(const char* articulo) {
-    return numero(QStringLiteral("SELECT STOCK AS V FROM STK_SALDOS_UNIDADES WHERE LTRIM(IDARTICULO) = '%1' AND IDDEPOSITO = '   1'")
+    return this->numero(QStringLiteral("SELECT STOCK AS V FROM STK_SALDOS_UNIDADES WHERE LTRIM(IDARTICULO) = '%1' AND IDDEPOSITO = '   1'")
                       .arg(QLatin1String(articulo)));
   }
   double lote(const char* articulo, const char* nro) {
-    return numero(QStringLiteral("SELECT CANTIDAD AS V FROM STK_SERIES_Y_LOTES WHERE LTRIM(IDARTICULO) = '%1' AND IDDEPOSITO = '   1' "
+    return this->numero(QStringLiteral("SELECT CANTIDAD AS V FROM STK_SERIES_Y_LOTES WHERE LTRIM(IDARTICULO) = '%1' AND IDDEPOSITO = '   1' "
                                  "AND RTRIM(NROLOTE) = '%2'")
                       .arg(QLatin1String(articulo), QLatin1String(nro)));
   }
 
 };
+using Demo = DemoDe<vouchertest::SesionDemo>;
 
 // Balances that differ from the sum of their movements.
 const char* kSaldosDistintos =
@@ -195,5 +197,23 @@ TEST(SaldosDemo, LaNotaDeCreditoDevuelveCadaUnidadASuLote) {
   ASSERT_TRUE(d.f.grabacion().AnulaComprobante(QStringLiteral("NC"), nc, QString(), QString(), QString()));
   EXPECT_EQ(d.lote("6103", "L1"), 0);
   EXPECT_EQ(d.lote("6103", "L2"), 8);
+  EXPECT_EQ(d.numero(QLatin1String(kLotesDistintos)), 0);
+}
+
+// The file the older program made, its stock written straight into the balances, opened by today's
+// program: a sale of 1002 takes from the 40 the shop had, with no consent asked, and the balance
+// goes on equal to its movements.
+TEST(SaldosDemo, EnLaBaseDeLaVersionAnteriorUnaVentaTomaDeLoQueHabia) {
+  DemoDe<vouchertest::SesionAnterior> d;
+  ASSERT_EQ(d.error.toStdString(), "");
+  ASSERT_TRUE(d.cargado);
+  EXPECT_EQ(d.saldo("1002"), 40);
+  const QString id = d.vende("1002", "3");
+  EXPECT_EQ(d.dialogs.remaining(), 0);
+  for (const auto& a : d.dialogs.asked())
+    if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << a.prompt.toStdString();
+  EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id)), 1);
+  EXPECT_EQ(d.saldo("1002"), 37);
+  EXPECT_EQ(d.numero(QLatin1String(kSaldosDistintos)), 0);
   EXPECT_EQ(d.numero(QLatin1String(kLotesDistintos)), 0);
 }

@@ -37,10 +37,10 @@ struct Fuente {
 };
 
 struct Demo : vouchertest::VentasDemo {
-  using VentasDemo::VentasDemo;
+  using VentasDe::VentasDe;
   // Today: a quotation older than its validity is no longer listed.
   void nuevo(const char* tc, const char* cuenta) {
-    ASSERT_TRUE(VentasDemo::nuevo(tc, cuenta, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << tc;
+    ASSERT_TRUE(VentasDe::nuevo(tc, cuenta, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << tc;
   }
   // The picker of the button: what it lists (column 2, the key) and, when `id` is listed and
   // `toma`, that row accepted with Enter; otherwise closed.

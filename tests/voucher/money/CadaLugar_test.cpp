@@ -57,7 +57,7 @@ struct ConSimulador {
 
 struct Demo : ConSimulador, vouchertest::VentasDemo {
   // `mas`: settings of the test's own, after the simulator's.
-  explicit Demo(const QString& mas = QString()) : VentasDemo(ajustes() + mas) {}
+  explicit Demo(const QString& mas = QString()) : VentasDe(ajustes() + mas) {}
   ~Demo() {
     einvoice::LiberaDisplayFE();
     einvoice::fijaFabricasWS({});

@@ -183,7 +183,7 @@ const char* kStock =
     "UPDATE STK_SALDOS_UNIDADES SET STOCK = 1000000 WHERE IDDEPOSITO = '   1'\n";
 
 struct Demo : vouchertest::VentasDemo {
-  Demo() : VentasDemo(QLatin1String(kStock)) {}
+  Demo() : VentasDe(QLatin1String(kStock)) {}
   double cabecera(const char* columna, const QString& id) {
     return numero(QStringLiteral("SELECT COALESCE(%1, 0) AS V FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = %2")
                       .arg(QLatin1String(columna), vouchertest::lit(id)));

@@ -4,6 +4,8 @@
 // exactly as it was saved.
 #include "GrabacionFixture.h"
 
+#include "common/AnulacionCpte.h"
+
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/runtime/Conversions.h"
@@ -201,8 +203,8 @@ TEST(Anulacion, TextosDeLaAnulacion) {
       // Cut at 50, the blank that ends up last is dropped.
       {QString(38, QLatin1Char('y')) + QStringLiteral(" zzzz"), QStringLiteral("Anulado ** ") + QString(38, QLatin1Char('y'))},
   };
-  for (const auto& [nombre, esperado] : nombres) EXPECT_EQ(voucher::Grabacion::NombreAnulado(nombre), esperado) << nombre.toStdString();
-  EXPECT_EQ(voucher::Grabacion::NombreAnulado(sesenta).size(), 50);
+  for (const auto& [nombre, esperado] : nombres) EXPECT_EQ(common::NombreAnulado(nombre), esperado) << nombre.toStdString();
+  EXPECT_EQ(common::NombreAnulado(sesenta).size(), 50);
 
   struct Importe {
     double valor;
@@ -213,7 +215,7 @@ TEST(Anulacion, TextosDeLaAnulacion) {
                               {1000000, false, "1000000"}, {12.3456, false, "12,3456"}, {-5.25, false, "-5,25"}};
   for (const Importe& i : importes) {
     rt::RegionalGuard regional(i.puntoDecimal ? rt::Regional::decimalPoint() : rt::Regional::esAR());
-    EXPECT_EQ(voucher::Grabacion::DetalleAnulado(rt::Money::fromDouble(i.valor)),
+    EXPECT_EQ(common::DetalleAnulado(rt::Money::fromDouble(i.valor)),
               kFF + QStringLiteral("Anulado ** Importe (") + QLatin1String(i.texto) + QStringLiteral(") **"))
         << i.valor;
   }

@@ -11,7 +11,6 @@
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaLoader.h"
-#include "support/BaseAnterior.h"
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
 #include "totals/clsTotales.h"
@@ -132,33 +131,12 @@ TEST(ActualizaAplicaciones, NotaDeCreditoTopeadaPorElSaldoYSuTotal) {
   }
 }
 
-// The file of the version before the vouchers' balances were kept, brought up as the program
-// opens it, as the main connection of a fresh session.
-struct SesionAnterior {
-  SesionAnterior() {
-    const QString archivo = testsupport::freshFolder(QStringLiteral("nc-base-anterior")) + QStringLiteral("/anterior.db");
-    error = testsupport::creaBaseAnterior(archivo);
-    data::Session::reset();
-    data::DB_Dll& base = data::gDB();
-    base.gConnString = testsupport::sqliteConnectionString(archivo);
-    base.gCnn().Open(base.gConnString);
-    base.gServidor = QStringLiteral("SQLITE");
-    base.gDbName = archivo;
-    base.gOpenFlag = true;
-    if (error.isEmpty()) actualizada = db::SchemaLoader::upgrade(base.gCnn(), db::SchemaLoader::sourceSchemaFolder());
-  }
-  ~SesionAnterior() { data::Session::reset(); }
-  QString error;
-  bool actualizada = false;
-};
-
 // Its invoices were saved before their balances were kept: after the upgrade a credit note applied
 // to one applies its own amount, then what the invoice still owes, and the balance drops each time.
 // The demo's FC A 0005-00000001 of C0001: 2.420, nothing collected.
 TEST(ActualizaAplicaciones, NotaDeCreditoContraUnaFacturaDeLaVersionAnterior) {
-  grabaciontest::FormBase<SesionAnterior> t;
+  grabaciontest::FormBase<vouchertest::SesionAnterior> t;
   ASSERT_EQ(t.error.toStdString(), "");
-  ASSERT_TRUE(t.actualizada);
   // -1 when the invoice has no balance row.
   const auto saldo = [] {
     return rt::toDouble(data::gDB().gCnn().Execute(QStringLiteral(

@@ -10,6 +10,7 @@
 #include "Nucleo.h"
 
 #include "fiscal/Registros.h"
+#include "platform/db/Connection.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "platform/runtime/CodePage.h"
@@ -17,6 +18,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -286,4 +288,78 @@ TEST(TicketCortado, MuertoEnCualquierMomentoElControladorYLosLibrosCoinciden) {
   for (auto it = porMomento.cbegin(); it != porMomento.cend(); ++it) std::printf(" %s %d", it.key().toUtf8().constData(), it.value());
   std::printf(" ); %d tickets on the controller, %d annulled and %d kept on a restart\n",
               int(u.nucleo.cerrados().size()), anulados, conservados);
+}
+
+// A ticket killed once committed, before its print; then the program upgraded to a schema that
+// adds a column to the entry lines, a table the annulment writes; then started: the row the
+// crash left says the voucher and what to do, not statements, and the start annuls the ticket
+// with its own statements, whole: the header annulled, its entry and its collection's zeroed
+// under the annulled name, its stock rows annulled and the balances back, the row gone, nothing
+// on the controller.
+TEST(TicketCortado, MuertoAntesDeImprimirSeAnulaConElProgramaQueArrancaDespuesDeActualizar) {
+  const QString carpeta = testsupport::freshFolder(QStringLiteral("ticket-actualizado"));
+  const QString archivo = baseDemo(carpeta);
+  ASSERT_FALSE(archivo.isEmpty());
+  Unidad u;
+  escribeEstacion(carpeta, u.frente.dispositivo());
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const QString saldos = QStringLiteral(
+      "SELECT group_concat(TRIM(IDARTICULO) || ' ' || CAST(STOCK AS INTEGER), ',') FROM (SELECT * FROM STK_SALDOS_UNIDADES WHERE "
+      "TRIM(IDARTICULO) IN ('1001', '1002') AND IDDEPOSITO = '   1' ORDER BY IDARTICULO)");
+  const QStringList antes = filas(archivo, saldos);
+
+  Hijo h(archivo, carpeta, {QStringLiteral("venta"), QStringLiteral("2"), QStringLiteral("hecho")});
+  ASSERT_TRUE(h.esperaListo()) << str(h.termina().error);
+  u.pid = h.pid();
+  h.sigue();
+  const Corrida c = h.termina();
+  u.pid = 0;
+  ASSERT_TRUE(c.muerto) << str(c.error);
+  const QStringList fila = filas(archivo, QStringLiteral("SELECT TC, IDCOMPROBANTE, ACCION, COALESCE(ANULACION, '-'), NOMBRE, "
+                                                         "TCCOBRANZA, IDCOBRANZA <> '' FROM MV_FISCAL_PENDIENTE"));
+  ASSERT_EQ(fila.size(), 1) << str(fila.join(u' '));
+  const QStringList p = fila.at(0).split(u'|');
+  EXPECT_EQ(str(p.mid(2).join(u'|')).substr(0, 9), "ANULAR|-|") << "the row holds what to do, not statements";
+  EXPECT_EQ(str(p.value(5)), "CBCT");
+  const QString id = p.value(1);
+  ASSERT_NE(filas(archivo, saldos), antes);
+
+  // Today's schema and one more column on the entry lines, as a later version's upgrade adds it.
+  const QString esquema = testsupport::freshFolder(QStringLiteral("esquema-siguiente"));
+  for (const QString& f : db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true))
+    ASSERT_TRUE(QFile::copy(f, esquema + u'/' + QFileInfo(f).fileName()));
+  {
+    QFile f(esquema + QStringLiteral("/995_entry_reason.sql"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ALTER TABLE MV_ASIENTOS ADD MotivoAnulacion varchar(40) NOT NULL DEFAULT 'ninguno'\nGO\n");
+  }
+  {
+    db::Connection cnn;
+    cnn.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + u';');
+    ASSERT_TRUE(db::SchemaLoader::upgrade(cnn, esquema));
+    cnn.Close();
+  }
+  ASSERT_EQ(filas(archivo, QStringLiteral("SELECT COUNT(*) FROM MV_FISCAL_PENDIENTE")), QStringList{QStringLiteral("1")});
+
+  Hijo inicio(archivo, carpeta, {QStringLiteral("inicio")});
+  ASSERT_TRUE(inicio.esperaListo());
+  const Corrida arranque = inicio.termina();
+  EXPECT_TRUE(arranque.avisos.join(u'\n').contains(QStringLiteral("se anuló (Error Fiscal)"))) << str(arranque.avisos.join(u'\n'));
+  const QString donde = QStringLiteral("SUCURSAL = '%1' AND NUMERO = '%2' AND LETRA = '%3'").arg(id.mid(0, 4), id.mid(4, 8), id.mid(12, 1));
+  EXPECT_EQ(filas(archivo, QStringLiteral("SELECT ANULADA FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = '%1'").arg(id)),
+            QStringList{QStringLiteral("1")});
+  // Every line of the ticket's entry and of its collection's: no amount, the annulled name, the
+  // new column as its default left it.
+  EXPECT_EQ(filas(archivo, QStringLiteral("SELECT DISTINCT TRIM(TC) || ' ' || CAST(Importe AS INTEGER) || ' ' || SUBSTR(CabNombre, "
+                                          "1, 10) || ' ' || MotivoAnulacion FROM MV_ASIENTOS WHERE TC IN ('TK', 'CBCT') AND %1 "
+                                          "OR TC = 'CBCT' AND DETALLE LIKE '%Anulado%' ORDER BY 1")
+                               .arg(donde)),
+            (QStringList{QStringLiteral("CBCT 0 Anulado ** ninguno"), QStringLiteral("TK 0 Anulado ** ninguno")}));
+  EXPECT_EQ(filas(archivo, QStringLiteral("SELECT DISTINCT ANULADO FROM V_MV_STOCK WHERE TC = 'TK' AND IDCOMPROBANTE = '%1'").arg(id)),
+            QStringList{QStringLiteral("1")});
+  EXPECT_EQ(filas(archivo, saldos), antes);
+  EXPECT_EQ(filas(archivo, QStringLiteral("SELECT COUNT(*) FROM MV_FISCAL_PENDIENTE")), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(filas(archivo, QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE SYSTEMUSER = 'Error Fiscal'")),
+            QStringList{QStringLiteral("2")});
+  EXPECT_TRUE(u.nucleo.cerrados().empty()) << "the controller printed no ticket";
 }
