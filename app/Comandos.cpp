@@ -254,7 +254,9 @@ QString LineaComandosDemo(const QString& archivo) {
 
 namespace {
 
-// A new password from the standard input: asked twice at a terminal. False with the exit code.
+// A new password from the standard input, asked twice and compared, from a terminal or a pipe
+// alike (two equal lines): a mistyped line must not become the password. False with the exit
+// code.
 bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
   std::string uno, dos;
   if (!leeLinea(QStringLiteral("Nueva contraseña para ") + operador + QStringLiteral(": "), true, uno)) {
@@ -262,16 +264,15 @@ bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
     codigo = 2;
     return false;
   }
-  if (::isatty(STDIN_FILENO) == 1) {
-    const bool leida = leeLinea(QStringLiteral("Repita la contraseña: "), true, dos);
-    const bool iguales = leida && dos == uno;
-    borra(dos);
-    if (!iguales) {
-      borra(uno);
-      error(QStringLiteral("Las contraseñas no coinciden."));
-      codigo = 2;
-      return false;
-    }
+  const bool leida = leeLinea(QStringLiteral("Repita la contraseña: "), true, dos);
+  const bool iguales = leida && dos == uno;
+  borra(dos);
+  if (!iguales) {
+    borra(uno);
+    error(leida ? QStringLiteral("Las contraseñas no coinciden.")
+                : QStringLiteral("No se leyó la contraseña repetida: la entrada debe traerla dos veces, una por línea."));
+    codigo = 2;
+    return false;
   }
   clave = QString::fromStdString(uno);
   borra(uno);
@@ -285,9 +286,11 @@ bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
 
 }  // namespace
 
-int ComandoCreaBase(const QStringList& resto) {
-  if (resto.isEmpty() || resto.first().startsWith(QLatin1Char('@'))) {
-    error(QStringLiteral("Uso: ventas --crea-base <archivo.db> [<filas.sql> ...]   (contraseña de ADMIN por la entrada)"));
+int ComandoCreaBase(const QStringList& argumentos) {
+  QStringList resto = argumentos;
+  const bool estacion = resto.removeAll(QStringLiteral("--estacion")) > 0;
+  if (resto.isEmpty() || resto.first().startsWith(QLatin1Char('@')) || resto.first().startsWith(QLatin1String("--"))) {
+    error(QStringLiteral("Uso: ventas --crea-base <archivo.db> [<filas.sql> ...] [--estacion]   (contraseña de ADMIN por la entrada)"));
     return 2;
   }
   const QString archivo = QFileInfo(resto.first()).absoluteFilePath();
@@ -308,10 +311,19 @@ int ComandoCreaBase(const QStringList& resto) {
     error(QStringLiteral("No se creó la base de datos: ") + motivo);
     return 1;
   }
-  error(QStringLiteral("Base de datos creada: ") + archivo + QStringLiteral(" (operador ") + administrador +
-        QStringLiteral(", caja 1). Para entrar:\n  ventas \"@Server=SQLITE;@DbName=") + archivo +
-        QStringLiteral(";@Usuario=") + administrador + QStringLiteral(";@Caja=1;\""));
-  return 0;
+  const QString linea = QStringLiteral("@Server=SQLITE;@DbName=") + archivo + QStringLiteral(";@Usuario=") + administrador +
+                        QStringLiteral(";@Caja=1;");
+  QString texto = QStringLiteral("Base de datos creada: ") + archivo + QStringLiteral(" (operador ") + administrador +
+                  QStringLiteral(", caja 1).");
+  const bool grabada = estacion && GrabaConexionEstacion(linea);
+  if (grabada)
+    texto += QStringLiteral(" Esta estación la abre desde el menú (Ventas, o ventas --estacion): pide la contraseña de ") +
+             administrador + QStringLiteral(".");
+  else if (estacion)
+    texto += QStringLiteral(" No se pudo guardar la conexión de la estación en ") +
+             QDir(rt::programFolder()).filePath(ArchivoConfiguracion()) + QStringLiteral(".");
+  error(texto + QStringLiteral("\nPara entrar (el programa pide la contraseña):\n  ventas \"") + linea + QStringLiteral("\""));
+  return estacion && !grabada ? 1 : 0;
 }
 
 int ComandoCargaSql(const QStringList& resto) {
@@ -417,7 +429,9 @@ void MuestraAyuda() {
       "Uso: ventas [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@UsuarioLogeado=...;@Caja=...;\"]\n"
       "     ventas --demo\n"
       "     ventas [--diferido | --visor] ...   (edicion de proceso diferido o visor de comprobantes)\n"
-      "     ventas --crea-base <archivo.db> [<filas.sql> ...]   (base propia; contraseña de ADMIN por la entrada)\n"
+      "     ventas --estacion   (la conexión guardada de esta estación; la entrada del menú Ventas)\n"
+      "     ventas --crea-base <archivo.db> [<filas.sql> ...] [--estacion]   (base propia; contraseña de ADMIN por\n"
+      "                                    la entrada, dos veces; --estacion la deja como conexión de la estación)\n"
       "     ventas --carga-sql <archivo.db> <filas.sql>   (filas del instalador, todas o ninguna)\n"
       "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
