@@ -189,8 +189,6 @@ int ComandoClaveRentas(const QStringList& resto) {
 
 }  // namespace
 
-QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
-
 namespace {
 
 // The demo's article thumbnails and pictures and its company logo, into the default picture

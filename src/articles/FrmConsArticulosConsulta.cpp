@@ -345,7 +345,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     const QString columna = ColumnaPrecioConsulta(campo(QStringLiteral("CLASE")));
     jPrecio = columna;
     const bool conLista = !campo(QStringLiteral("LISTA")).trimmed().isEmpty();
-    const QString raiz = helper::utiles().AgregaBarra(rt::programFolder()) + carpetaThumbs;
+    const QString raiz = helper::utiles().AgregaBarra(rt::databaseFolder()) + carpetaThumbs;
     if (catalogo) {
       paso([&] {
         for (; !rs.EOF(); rs.MoveNext()) {

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Literals.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ QString errores(db::Connection& c) {
 }
 
 }  // namespace
+
+QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
 
 QString CarpetaEsquemaPrograma() { return QStringLiteral(":/db/schema"); }
 QString CarpetaInicialPrograma() { return QStringLiteral(":/db/inicial"); }

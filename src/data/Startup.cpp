@@ -2,6 +2,7 @@
 
 #include "data/AccessLog.h"
 #include "data/CargaParametros.h"
+#include "data/CarpetaBase.h"
 #include "data/DB_Dll.h"
 #include "data/Login.h"
 #include "platform/runtime/StepProtocol.h"
@@ -687,6 +688,7 @@ struct CorridaInicio {
     });
     paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
     paso([&] { ReportaFallaCargaParametros(CargaParametros()); });
+    paso([&] { PreparaCarpetaBase(base.gServidor, base.gDbName, Cfg(QStringLiteral("RutaImagenes"))); });
   }
 
   // The operator's login. False when the dialog named another database: the run connects again.

@@ -166,3 +166,28 @@ TEST_F(BaseNuevaPrograma, LaEntradaDelMenuRecuerdaLaBaseDeLaEstacion) {
   EXPECT_NE(sinOpcion.codigo, 0);
   EXPECT_FALSE(ini().contains(QStringLiteral("Conexion=")));
 }
+
+// The demo's pictures and logo stay with the demo: a shop's database made after the demo ran
+// shows none of them, while a picture of the shop's own left in the old shared folder is still
+// found by it.
+TEST_F(BaseNuevaPrograma, LasImagenesDeLaDemoNoPasanALaBaseDeLaTienda) {
+  ASSERT_EQ(corre({QStringLiteral("--demo")}, {QStringLiteral("cerrar")}).codigo, 0);
+  const QString compartida = QDir(home).filePath(QStringLiteral("Imagenes/ImagenesWeb"));
+  ASSERT_TRUE(QFileInfo::exists(QDir(compartida).filePath(QStringLiteral("logo.jpg"))));
+  {
+    QFile propia(QDir(compartida).filePath(QStringLiteral("thumbs3/7001.bmp")));
+    ASSERT_TRUE(propia.open(QIODevice::WriteOnly));
+    propia.write("la foto de la tienda");
+  }
+  ASSERT_EQ(corre({QStringLiteral("--crea-base"), base}, {}, "Tienda 1\nTienda 1\n").codigo, 0);
+  const QString linea = QStringLiteral("@Server=SQLITE;@DbName=") + base + QStringLiteral(";@Usuario=ADMIN;@Password=Tienda 1;");
+  const Corrida c = corre({linea}, {QStringLiteral("cerrar")});
+  ASSERT_EQ(c.codigo, 0) << txt(c);
+  const QDir propia(QFileInfo(base).absolutePath() + QStringLiteral("/tienda-archivos/Imagenes/ImagenesWeb"));
+  EXPECT_TRUE(QFileInfo::exists(propia.filePath(QStringLiteral("thumbs3/7001.bmp"))));
+  EXPECT_FALSE(QFileInfo::exists(propia.filePath(QStringLiteral("logo.jpg"))));
+  EXPECT_FALSE(QFileInfo::exists(propia.filePath(QStringLiteral("thumbs3/1001.bmp"))));
+  // The demo still finds its own where they were.
+  EXPECT_EQ(corre({QStringLiteral("--demo")}, {QStringLiteral("cerrar")}).codigo, 0);
+  EXPECT_TRUE(QFileInfo::exists(QDir(compartida).filePath(QStringLiteral("logo.jpg"))));
+}

@@ -1,6 +1,7 @@
 #include "InicioFixture.h"
 #include "data/Login.h"
 #include "data/Secrets.h"
+#include "data/CarpetaBase.h"
 #include "data/frmAcceso.h"
 #include "platform/helper/ClsArchivoIni.h"
 #include "platform/helper/ClsReportes.h"
@@ -304,6 +305,23 @@ TEST(ConexionEstacion, SinClaveNiOperadorAvalado) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(LineaConexionEstacion(QString::fromUtf8(c.linea)), QString::fromUtf8(c.guardada)) << c.linea;
+}
+
+// Each database's own files: the demo's where they always were, a shop file's beside it, a
+// server database's under the program folder, its name made safe for a folder.
+TEST(CarpetaDeLaBase, UnaPorBase) {
+  iniciotest::CarpetaPrograma home;
+  const QString programa = rt::programFolder();
+  struct Caso {
+    QString servidor, base, carpeta;
+  } casos[] = {
+      {QStringLiteral("SQLITE"), QDir(programa).filePath(QStringLiteral("ventas-demo.db")), programa},
+      {QStringLiteral("SQLITE"), QStringLiteral("/srv/tiendas/norte.db"), QStringLiteral("/srv/tiendas/norte-archivos")},
+      {QStringLiteral("SQLITE"), QStringLiteral("/srv/tiendas/sur.db"), QStringLiteral("/srv/tiendas/sur-archivos")},
+      {QStringLiteral("SERV01"), QStringLiteral("VENTAS"), programa + QStringLiteral("/bases/SERV01_VENTAS")},
+      {QStringLiteral("srv\\inst"), QStringLiteral("../otra base"), programa + QStringLiteral("/bases/srv_inst_.._otra_base")},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(CarpetaArchivosBase(c.servidor, c.base), c.carpeta) << c.base.toStdString();
 }
 
 TEST_F(Arranque, LaConexionDeLaSesionSeGuardaParaLaEstacion) {
