@@ -10,6 +10,7 @@
 #include "data/StartupArgumentos.h"
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/TraduccionQt.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(propios.argc, propios.punteros.data());
+  ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("ventas"));
   QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));

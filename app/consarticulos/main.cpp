@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Startup.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/TraduccionQt.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/grids/DisposicionBorradorIR.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("consarticulos"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
 

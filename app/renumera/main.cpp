@@ -10,6 +10,7 @@
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/TraduccionQt.h"
 #include "platform/ui/DialogService.h"
 #include "renumbering/FrmRenumera.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   data::BorraSecretosArgumentos(argc, argv);
   int n = argc;
   QApplication app(n, punteros.data());
+  ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("ventas-renumera"));
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))
