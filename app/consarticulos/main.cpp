@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         "     consarticulos --demo\n"
         "La Consulta de Articulos como programa propio: busca articulos por descripcion, codigo,\n"
         "codigo de barras, rubro o familia, con su precio, marca, proveedor y stock. Toma los mismos\n"
-        "datos de conexion que ventas; --demo abre la base de demostracion.\n",
+        "datos de conexion que ventas; --demo abre la base de demostracion. Los datos de conexion, las\n"
+        "carpetas, las variables de entorno y los codigos de salida son los de ventas (man ventas).\n",
         stdout);
     return 0;
   }

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         "     ventas-renumera --demo\n"
         "La renumeracion de comprobantes: pasa un comprobante grabado a otro tipo, punto de venta,\n"
         "numero o letra, con todo lo que depende de el, en una sola transaccion. Toma los mismos\n"
-        "datos de conexion que ventas; --demo abre la base de demostracion.\n",
+        "datos de conexion que ventas; --demo abre la base de demostracion. Los datos de conexion, las\n"
+        "carpetas, las variables de entorno y los codigos de salida son los de ventas (man ventas).\n",
         stdout);
     return 0;
   }
