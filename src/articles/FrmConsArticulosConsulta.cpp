@@ -517,7 +517,7 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
       const QString nombre = db::fieldText(rs, pares[n].second);
       fila += id;
       // A code whose table has no name for it shows the code alone ("1", not "1-").
-      if (!QStringView(nombre).trimmed().isEmpty()) {
+      if (!QStringView(nombre).trimmed().isEmpty() || QStringView(id).trimmed().isEmpty()) {
         fila += u'-';
         fila += nombre;
       }
