@@ -189,8 +189,6 @@ int ComandoClaveRentas(const QStringList& resto) {
 
 }  // namespace
 
-QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
-
 namespace {
 
 // The demo's article thumbnails and pictures and its company logo, into the default picture
@@ -254,7 +252,9 @@ QString LineaComandosDemo(const QString& archivo) {
 
 namespace {
 
-// A new password from the standard input: asked twice at a terminal. False with the exit code.
+// A new password from the standard input, asked twice and compared, from a terminal or a pipe
+// alike (two equal lines): a mistyped line must not become the password. False with the exit
+// code.
 bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
   std::string uno, dos;
   if (!leeLinea(QStringLiteral("Nueva contraseña para ") + operador + QStringLiteral(": "), true, uno)) {
@@ -262,16 +262,15 @@ bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
     codigo = 2;
     return false;
   }
-  if (::isatty(STDIN_FILENO) == 1) {
-    const bool leida = leeLinea(QStringLiteral("Repita la contraseña: "), true, dos);
-    const bool iguales = leida && dos == uno;
-    borra(dos);
-    if (!iguales) {
-      borra(uno);
-      error(QStringLiteral("Las contraseñas no coinciden."));
-      codigo = 2;
-      return false;
-    }
+  const bool leida = leeLinea(QStringLiteral("Repita la contraseña: "), true, dos);
+  const bool iguales = leida && dos == uno;
+  borra(dos);
+  if (!iguales) {
+    borra(uno);
+    error(leida ? QStringLiteral("Las contraseñas no coinciden.")
+                : QStringLiteral("No se leyó la contraseña repetida: la entrada debe traerla dos veces, una por línea."));
+    codigo = 2;
+    return false;
   }
   clave = QString::fromStdString(uno);
   borra(uno);
@@ -285,9 +284,11 @@ bool leeClaveNueva(const QString& operador, QString& clave, int& codigo) {
 
 }  // namespace
 
-int ComandoCreaBase(const QStringList& resto) {
-  if (resto.isEmpty() || resto.first().startsWith(QLatin1Char('@'))) {
-    error(QStringLiteral("Uso: ventas --crea-base <archivo.db> [<filas.sql> ...]   (contraseña de ADMIN por la entrada)"));
+int ComandoCreaBase(const QStringList& argumentos) {
+  QStringList resto = argumentos;
+  const bool estacion = resto.removeAll(QStringLiteral("--estacion")) > 0;
+  if (resto.isEmpty() || resto.first().startsWith(QLatin1Char('@')) || resto.first().startsWith(QLatin1String("--"))) {
+    error(QStringLiteral("Uso: ventas --crea-base <archivo.db> [<filas.sql> ...] [--estacion]   (contraseña de ADMIN por la entrada)"));
     return 2;
   }
   const QString archivo = QFileInfo(resto.first()).absoluteFilePath();
@@ -308,10 +309,19 @@ int ComandoCreaBase(const QStringList& resto) {
     error(QStringLiteral("No se creó la base de datos: ") + motivo);
     return 1;
   }
-  error(QStringLiteral("Base de datos creada: ") + archivo + QStringLiteral(" (operador ") + administrador +
-        QStringLiteral(", caja 1). Para entrar:\n  ventas \"@Server=SQLITE;@DbName=") + archivo +
-        QStringLiteral(";@Usuario=") + administrador + QStringLiteral(";@Caja=1;\""));
-  return 0;
+  const QString linea = QStringLiteral("@Server=SQLITE;@DbName=") + archivo + QStringLiteral(";@Usuario=") + administrador +
+                        QStringLiteral(";@Caja=1;");
+  QString texto = QStringLiteral("Base de datos creada: ") + archivo + QStringLiteral(" (operador ") + administrador +
+                  QStringLiteral(", caja 1).");
+  const bool grabada = estacion && GrabaConexionEstacion(linea);
+  if (grabada)
+    texto += QStringLiteral(" Esta estación la abre desde el menú (Ventas, o ventas --estacion): pide la contraseña de ") +
+             administrador + QStringLiteral(".");
+  else if (estacion)
+    texto += QStringLiteral(" No se pudo guardar la conexión de la estación en ") +
+             QDir(rt::programFolder()).filePath(ArchivoConfiguracion()) + QStringLiteral(".");
+  error(texto + QStringLiteral("\nPara entrar (el programa pide la contraseña):\n  ventas \"") + linea + QStringLiteral("\""));
+  return estacion && !grabada ? 1 : 0;
 }
 
 int ComandoCargaSql(const QStringList& resto) {
@@ -428,7 +438,9 @@ void MuestraAyuda() {
       "Uso: ventas [\"@Server=...;@DbName=...;@Usuario=...;@Password=...;@UsuarioLogeado=...;@Caja=...;\"]\n"
       "     ventas --demo\n"
       "     ventas [--diferido | --visor] ...   (edicion de proceso diferido o visor de comprobantes)\n"
-      "     ventas --crea-base <archivo.db> [<filas.sql> ...]   (base propia; contraseña de ADMIN por la entrada)\n"
+      "     ventas --estacion   (la conexión guardada de esta estación; la entrada del menú Ventas)\n"
+      "     ventas --crea-base <archivo.db> [<filas.sql> ...] [--estacion]   (base propia; contraseña de ADMIN por\n"
+      "                                    la entrada, dos veces; --estacion la deja como conexión de la estación)\n"
       "     ventas --carga-sql <archivo.db> <filas.sql>   (filas del instalador, todas o ninguna)\n"
       "     ventas --set-password <operador> [--demo | \"@Server=...;@DbName=...;\"]   (contraseña por la entrada)\n"
       "     ventas --set-config <clave>   (valor por la entrada; claves: UsuarioSQL, ClaveSQL, BaseEstadisticas,\n"
@@ -438,6 +450,37 @@ void MuestraAyuda() {
       "     ventas --set-config PasswordRentas [--demo | \"@Server=...;@DbName=...;\"]   (clave por la entrada)\n"
       "     ventas --recalcula-saldos [--demo | \"@Server=SQLITE;@DbName=<archivo>;\"]   (saldos de stock, clientes y\n"
       "                                    comprobantes de la base embebida recalculados desde sus movimientos y\n"
-      "                                    comprobados; lo que ningún movimiento explica queda como apertura)\n",
+      "                                    comprobados; lo que ningún movimiento explica queda como apertura)\n"
+      "\n"
+      "Datos de conexion (una sola cadena; cada dato termina en \";\"):\n"
+      "  @Server=...             SQLITE: la base embebida (un archivo); un nombre de servidor: SQL Server\n"
+      "                          (su usuario y clave con --set-config UsuarioSQL / ClaveSQL); #servicio: Oracle\n"
+      "  @DbName=...             el archivo de la base embebida, o la base del servidor (el servicio de Oracle)\n"
+      "  @Usuario=...            el operador (en Oracle tambien el usuario de la conexion)\n"
+      "  @Password=...           su contraseña; sin ella \"Control de Acceso\" la pide, con el operador escrito\n"
+      "  @UsuarioLogeado=...     el operador, cuando otro programa de la familia lo inicia\n"
+      "  @Caja=...               la caja de la sesion (1 cuando falta)\n"
+      "  @ParametroAdicional=... el modo de trabajo (TPV, ...)\n"
+      "  Sin @Server o sin @Usuario, \"Control de Acceso\" pide la conexion. La estacion recuerda la suya (sin\n"
+      "  contraseña) en KQ000pr.INI, clave Conexion de su seccion: la escribe --crea-base ... --estacion y el\n"
+      "  primer ingreso de ventas --estacion, la entrada Ventas del menu, que despues la abre sola.\n"
+      "\n"
+      "Carpetas:\n"
+      "  $VENTAS_HOME, si no ~/.local/share/ventas   la carpeta del programa: KQ000pr.INI, Puertos.ini,\n"
+      "                          Balanza.ini, los reportes, los registros, la base de demostracion y sus\n"
+      "                          imagenes, la clave de instalacion ventas.key\n"
+      "  <base>-archivos         junto al archivo de una base embebida propia: sus imagenes de articulos y el\n"
+      "                          logo de su empresa (Imagenes/ImagenesWeb/logo.jpg)\n"
+      "  bases/<servidor>_<base> en la carpeta del programa: lo mismo para una base de un servidor\n"
+      "  $VENTAS_TMP, si no $XDG_CACHE_HOME/ventas/tmp (~/.cache/ventas/tmp)   los archivos temporales\n"
+      "  /usr/share/ventas       el esquema, las filas iniciales, negocio.sql, la demostracion y los reportes\n"
+      "\n"
+      "Variables de entorno: VENTAS_HOME, VENTAS_TMP, XDG_CACHE_HOME (carpetas); VENTAS_SQL_TRACE=1 (cada\n"
+      "  sentencia a sqltrace.log); VENTAS_ODBC_SQLSERVER_DRIVER, VENTAS_ODBC_ORACLE_DRIVER (el controlador\n"
+      "  ODBC); VENTAS_VOUCHED_LOGIN (el aval de un programa de la familia que inicia a este).\n"
+      "\n"
+      "Codigos de salida: 0 bien; 1 error inesperado, u orden que fallo; 2 sin conexion, o uso incorrecto de\n"
+      "  una orden; 3 falta el usuario o la clave de SQL Server de la instalacion; 4 ingreso cancelado;\n"
+      "  5 demasiados intentos de ingreso; 6 la linea de comandos repite un dato.\n",
       stdout);
 }

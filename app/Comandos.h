@@ -21,11 +21,12 @@
 //                               --demo or of the items that follow) as a one-way hash; so does
 //                               "ClaveAsignarImagenes" (the article pictures' "Avanzado").
 
+#include "data/BaseNueva.h"
+
 #include <QString>
 #include <QStringList>
 
-// The demo database file in the program folder.
-QString ArchivoBaseDemo();
+using data::ArchivoBaseDemo;  // the demo database file in the program folder
 // Creates it when missing, whole or not at all. False with the reason in `error`.
 bool PreparaBaseDemo(QString& error);
 // The command line that starts the demo: the demo operator with his password.

@@ -10,6 +10,7 @@
 #include "data/StartupArgumentos.h"
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/TraduccionQt.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(propios.argc, propios.punteros.data());
+  ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("ventas"));
   QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
   // The start-up's command line: the arguments QApplication left, without the program's options.
   QStringList resto = QCoreApplication::arguments().mid(1);
   const bool demo = resto.removeAll(QStringLiteral("--demo")) > 0;
+  // The menu entry's start: the station's own connection, remembered once it got in.
+  const bool estacion = resto.removeAll(QStringLiteral("--estacion")) > 0 && !demo;
   // The family's deferred-processing and viewer editions are this program started with their option.
   for (auto it = resto.begin(); it != resto.end();) {
     einvoice::Edicion edicion = einvoice::Edicion::Ventas;
@@ -157,7 +161,8 @@ int main(int argc, char** argv) {
     }
     setLineaComandosProceso(LineaComandosDemo(ArchivoBaseDemo()));
   } else {
-    setLineaComandosProceso(resto.join(QLatin1Char(' ')));
+    const QString linea = resto.join(QLatin1Char(' '));
+    setLineaComandosProceso(estacion && linea.trimmed().isEmpty() ? ConexionEstacion() : linea);
   }
   propios.borra();
 
@@ -173,6 +178,7 @@ int main(int argc, char** argv) {
       return r.codigoSalida();
     }
     if (guion) guion->anota(resumenSesion());
+    if (estacion) GrabaConexionEstacion(LineaConexionSesion());
     new TrasPrimeraPintura(ventana);
     ventana.show();
     // A scripted run closed at once still makes the checks its load left for the window.

@@ -53,18 +53,18 @@ add_custom_target(ventas_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/c
 install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The operator's and installer's guide and the pages of docs/ it links to, where their links
-# still lead (docs/... beside README.md); the developer's pages stay in the sources.
+# The operator's and installer's guide and every page of docs/ it links to, where their links
+# still lead (docs/... beside README.md). The README names the developer's pages without linking
+# them, so they stay in the sources; the check Leeme.CadaEnlaceSeInstala fails on a link that
+# would not lead anywhere in the package.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(READ ${PROJECT_SOURCE_DIR}/README.md _readme)
 string(REGEX MATCHALL "\\(docs/[A-Za-z0-9_/.-]+\\.md\\)" _enlaces "${_readme}")
-set(_desarrollo building packaging layout architecture benchmarks developer-notes database-layer fuzzing)
 set(_paginas)
 foreach(_e ${_enlaces})
   string(REGEX REPLACE "^\\((.*)\\)$" "\\1" _p "${_e}")
-  get_filename_component(_n ${_p} NAME_WE)
   get_filename_component(_d ${_p} DIRECTORY)
-  if(NOT _n IN_LIST _desarrollo AND EXISTS ${PROJECT_SOURCE_DIR}/${_p} AND NOT _p IN_LIST _paginas)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${_p} AND NOT _p IN_LIST _paginas)
     list(APPEND _paginas ${_p})
     install(FILES ${_p} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${_d})
   endif()

@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Startup.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/TraduccionQt.h"
 #include "platform/ui/DialogService.h"
 #include "voucher/grids/DisposicionBorradorIR.h"
 
@@ -29,11 +30,13 @@ int main(int argc, char** argv) {
         "     consarticulos --demo\n"
         "La Consulta de Articulos como programa propio: busca articulos por descripcion, codigo,\n"
         "codigo de barras, rubro o familia, con su precio, marca, proveedor y stock. Toma los mismos\n"
-        "datos de conexion que ventas; --demo abre la base de demostracion.\n",
+        "datos de conexion que ventas; --demo abre la base de demostracion. Los datos de conexion, las\n"
+        "carpetas, las variables de entorno y los codigos de salida son los de ventas (man ventas).\n",
         stdout);
     return 0;
   }
   QApplication app(argc, argv);
+  ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("consarticulos"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
 

@@ -10,6 +10,7 @@
 #include "data/Startup.h"
 #include "data/StartupArgumentos.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/ui/TraduccionQt.h"
 #include "platform/ui/DialogService.h"
 #include "renumbering/FrmRenumera.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
         "     ventas-renumera --demo\n"
         "La renumeracion de comprobantes: pasa un comprobante grabado a otro tipo, punto de venta,\n"
         "numero o letra, con todo lo que depende de el, en una sola transaccion. Toma los mismos\n"
-        "datos de conexion que ventas; --demo abre la base de demostracion.\n",
+        "datos de conexion que ventas; --demo abre la base de demostracion. Los datos de conexion, las\n"
+        "carpetas, las variables de entorno y los codigos de salida son los de ventas (man ventas).\n",
         stdout);
     return 0;
   }
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   data::BorraSecretosArgumentos(argc, argv);
   int n = argc;
   QApplication app(n, punteros.data());
+  ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("ventas-renumera"));
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))

@@ -1,7 +1,7 @@
 -- Printing: an invoice A of point of sale 3, authorised (its CAE on file), with header and
 -- footer texts holding apostrophes, two task lines (one with a rich-text description), two
 -- other-concept lines (one of 0) and the payment terms of business unit 1.
-INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('IMPRESION', 'FormaDePago_UN_1', 'SI', 'Forma de pago impresa de la unidad 1', 0, 'Contado - 10% de descuento en efectivo')
+INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion, PoliticaNegocio, ValorAux) VALUES ('IMPRESION', 'FormaDePago_UN_1', 'SI', 'Forma de pago impresa de la unidad 1', 0, 'Contado - efectivo, tarjeta o transferencia')
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, SUCURSAL, NUMERO, LETRA, Fecha, anulada, Importe, Importe_S_IVA, Moneda, UNEGOCIO) VALUES ('FC', '000300000101A', 0, 'C0002', 'Almacen San Jose', '0003', '00000101', 'A', '2026-12-10T00:00:00', 0, 1210.50, 1000.41, '1', '   1')
 INSERT INTO V_MV_CPTE_ELECTRONICOS (tc, idcomprobante, CAE) VALUES ('FC', '000300000101A', '76123456789012')
 INSERT INTO V_MV_CPTE_OBSERV (TC, IdComprobante, IdComplemento, Tipo_Obs, Observacion) VALUES ('FC', '000300000101A', 0, 'EN', 'Entregar en el deposito de O''Higgins 1234')

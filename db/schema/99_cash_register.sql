@@ -74,3 +74,19 @@ CREATE INDEX IX_MV_ASIENTOS_FechaCaja ON MV_ASIENTOS (FECHA, IdCajas)
 GO
 CREATE INDEX IX_MV_ASIENTOS_CuentaFecha ON MV_ASIENTOS (CUENTA, FECHA)
 GO
+
+-- What each Z closing of a box and date counted: the day's totals of its print rows as they stood
+-- then ("MP" means of payment by account, currency and rate; "VT" the four sales lines). On a
+-- station that goes on invoicing the same date after its Z, the next X and Z print only what
+-- came after it.
+CREATE TABLE V_MV_CIERREZ_CONTADO (
+  IdCaja varchar(4) NOT NULL,
+  FechaOperativa datetime NOT NULL,
+  Tipo varchar(2) NOT NULL,
+  Clave varchar(100) NOT NULL,
+  Importe money NULL,
+  Iva money NULL,
+  Cantidad int NULL,
+  PRIMARY KEY (IdCaja, FechaOperativa, Tipo, Clave)
+)
+GO

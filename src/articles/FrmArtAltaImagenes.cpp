@@ -43,7 +43,7 @@ QString direccionSinBarra(QString d) {
 QString FrmArtAlta::ArchivoTemporal() const {
   QString carpeta = estado().CarpetaImagenes;
   if (!common::EsRutaAbsoluta(carpeta)) {
-    const QString programa = rt::programFolder();
+    const QString programa = rt::databaseFolder();
     carpeta = carpeta.isEmpty() ? programa : helper::utiles().AgregaBarra(programa) + carpeta;
   }
   const QString codigo = common::NombreArchivoImagen(Campo(QStringLiteral("IdArticulo"))->text().trimmed());

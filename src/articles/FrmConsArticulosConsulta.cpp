@@ -345,7 +345,7 @@ void FrmConsArticulos::cargarArticulos(QString& Rubro, QString& Tipo, QString& F
     const QString columna = ColumnaPrecioConsulta(campo(QStringLiteral("CLASE")));
     jPrecio = columna;
     const bool conLista = !campo(QStringLiteral("LISTA")).trimmed().isEmpty();
-    const QString raiz = helper::utiles().AgregaBarra(rt::programFolder()) + carpetaThumbs;
+    const QString raiz = helper::utiles().AgregaBarra(rt::databaseFolder()) + carpetaThumbs;
     if (catalogo) {
       paso([&] {
         for (; !rs.EOF(); rs.MoveNext()) {
@@ -492,9 +492,12 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
     const QString descripcion = db::fieldText(rs, columnas.descripcion);
     const QString presentacion = db::fieldText(rs, columnas.presentacion);
     fila += QStringView(descripcion).trimmed();
-    fila += u" (";
-    fila += QStringView(presentacion).trimmed();
-    fila += u')';
+    // An article without a presentation shows none, not an empty "()".
+    if (!QStringView(presentacion).trimmed().isEmpty()) {
+      fila += u" (";
+      fila += QStringView(presentacion).trimmed();
+      fila += u')';
+    }
   });
   cierra(2);
   paso([&] {
@@ -513,8 +516,11 @@ void FrmConsArticulos::agregaFila(db::Recordset& rs, CodigosListados& codigos, i
       const QString id = db::fieldText(rs, pares[n].first);
       const QString nombre = db::fieldText(rs, pares[n].second);
       fila += id;
-      fila += u'-';
-      fila += nombre;
+      // A code whose table has no name for it shows the code alone ("1", not "1-").
+      if (!QStringView(nombre).trimmed().isEmpty() || QStringView(id).trimmed().isEmpty()) {
+        fila += u'-';
+        fila += nombre;
+      }
       cierra(4 + n);
     }
   });

@@ -50,7 +50,7 @@ QString carpetaImagenes() {
 
 QString carpetaEnDisco(const QString& valor) {
   const helper::ClsUtiles& u = helper::utiles();
-  return u.AgregaBarra(rt::programFolder()) + u.AgregaBarra(valor);
+  return u.AgregaBarra(rt::databaseFolder()) + u.AgregaBarra(valor);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "platform/ui/DialogService.h"
 
 #include <QDate>
+#include <QHash>
+
+#include <cmath>
 
 namespace cash {
 
@@ -76,6 +79,66 @@ QString coloca(QString plantilla, const QString& fecha, const QString& caja) {
   return plantilla;
 }
 
+// ---- What an earlier Z of the same box and date counted ----
+
+// A print row's figures, as the day's query gave them.
+struct Cifras {
+  rt::Value importe, iva, cantidad;
+};
+
+QString condicionContado(const QString& caja, const QString& fechaLiteral) {
+  return QStringLiteral(" WHERE IdCaja = ") + db::textLiteral(caja) + QStringLiteral(" AND FechaOperativa = ") + fechaLiteral;
+}
+
+// The day's totals the last Z of this box and date printed, by row ("MP|account|currency|rate",
+// "VT|line name"); empty when the day has had no Z.
+QHash<QString, Cifras> contadoAntes(const QString& caja, const QString& fechaLiteral) {
+  QHash<QString, Cifras> contado;
+  data::DB_Dll& b = data::gDB();
+  db::Recordset rs;
+  rt::pasaPorAlto<std::exception>([&] {
+    QString sql = QStringLiteral("SELECT Tipo, Clave, Importe, Iva, Cantidad FROM V_MV_CIERREZ_CONTADO") +
+                  condicionContado(caja, fechaLiteral);
+    b.AbrirRecordset(sql, rs);
+    for (; rs.State() != 0 && !rs.EOF(); rs.MoveNext())
+      contado.insert(rt::toText(rs.value(QStringLiteral("Tipo"))).trimmed() + QLatin1Char('|') + rt::toText(rs.value(QStringLiteral("Clave"))),
+                     Cifras{rs.value(QStringLiteral("Importe")), rs.value(QStringLiteral("Iva")), rs.value(QStringLiteral("Cantidad"))});
+  });
+  rt::pasaPorAlto<std::exception>([&] { b.CierraRecordset(rs); });
+  return contado;
+}
+
+rt::Value resta(const rt::Value& dia, const rt::Value& antes) {
+  const rt::Value d = helper::utiles().ValorCampo(dia), a = helper::utiles().ValorCampo(antes);
+  const double r = std::round(((d.isNumeric() ? rt::CDbl(d) : 0.0) - (a.isNumeric() ? rt::CDbl(a) : 0.0)) * 10000.0) / 10000.0;
+  return rt::Value(r == 0.0 ? 0.0 : r);
+}
+
+// The figures of a row after the earlier Z: what came after it. A day without a Z keeps its own.
+Cifras despuesDelZ(const QHash<QString, Cifras>& antes, const QString& clave, const Cifras& dia) {
+  const auto it = antes.constFind(clave);
+  if (it == antes.constEnd()) return dia;
+  return Cifras{resta(dia.importe, it->importe), resta(dia.iva, it->iva), resta(dia.cantidad, it->cantidad)};
+}
+
+QString numeroONulo(const rt::Value& v) {
+  const rt::Value c = helper::utiles().ValorCampo(v);
+  return c.isNumeric() ? db::numberLiteral(rt::CDbl(c)) : QStringLiteral("NULL");
+}
+
+// A Z leaves the day's totals it saw for the next X and Z of the same box and date.
+void guardaContado(const QString& caja, const QString& fechaLiteral, const QHash<QString, Cifras>& dia) {
+  QString sql = QStringLiteral("DELETE FROM V_MV_CIERREZ_CONTADO") + condicionContado(caja, fechaLiteral);
+  for (auto it = dia.constBegin(); it != dia.constEnd(); ++it) {
+    const qsizetype barra = it.key().indexOf(QLatin1Char('|'));
+    sql += kCrLf + QStringLiteral("INSERT INTO V_MV_CIERREZ_CONTADO (IdCaja, FechaOperativa, Tipo, Clave, Importe, Iva, Cantidad) VALUES (") +
+           db::textLiteral(caja) + QStringLiteral(", ") + fechaLiteral + QStringLiteral(", ") + db::textLiteral(it.key().left(barra)) +
+           QStringLiteral(", ") + db::textLiteral(it.key().mid(barra + 1)) + QStringLiteral(", ") + numeroONulo(it->importe) +
+           QStringLiteral(", ") + numeroONulo(it->iva) + QStringLiteral(", ") + numeroONulo(it->cantidad) + QLatin1Char(')');
+  }
+  ejecuta(sql);
+}
+
 }  // namespace
 
 QString ClaveEstacionCierre() {
@@ -131,18 +194,32 @@ void GeneraCierreCaja(bool EsZ, QString& IdCaja, QString& Fecha, bool PorPantall
   // 4.
   const QString clave = ClaveEstacionCierre();
   rt::pasaPorAlto<std::exception>([&] { ejecuta(QStringLiteral("DELETE FROM AUX_MV_CPTE WHERE USUARIO = ") + db::textLiteral(clave)); });
+  // A station that invoices the same date after its Z: the X and the next Z print what came
+  // after that Z, never the closed sales again.
+  const QHash<QString, Cifras> antes = contadoAntes(IdCaja, fechaLiteral);
+  QHash<QString, Cifras> dia;
   // 5. Means of payment.
   const QString medios = filasDe(coloca(kMediosDePago, fechaLiteral, condicionCaja), [&](db::Recordset& rs) {
-    return filaImpresion(clave, QStringLiteral("MP"), valorTexto(rs.value(QStringLiteral("DESCRIPCION"))),
-                         valorTexto(rs.value(QStringLiteral("Saldo"))), nullptr, valorTexto(rs.value(QStringLiteral("cantidad"))));
+    const QString fila = QStringLiteral("MP|") + valorTexto(rs.value(QStringLiteral("CUENTA"))).trimmed() + QLatin1Char('|') +
+                         valorTexto(rs.value(QStringLiteral("MONEDA"))).trimmed() + QLatin1Char('|') +
+                         valorTexto(rs.value(QStringLiteral("COTIZACION"))).trimmed();
+    dia.insert(fila, Cifras{rs.value(QStringLiteral("Saldo")), {}, rs.value(QStringLiteral("cantidad"))});
+    const Cifras c = despuesDelZ(antes, fila, dia.value(fila));
+    if (antes.contains(fila) && rt::CDbl(c.cantidad) <= 0 && rt::CDbl(c.importe) == 0) return QString();
+    return filaImpresion(clave, QStringLiteral("MP"), valorTexto(rs.value(QStringLiteral("DESCRIPCION"))), valorTexto(c.importe),
+                         nullptr, valorTexto(c.cantidad));
   });
   if (!medios.trimmed().isEmpty()) rt::pasaPorAlto<std::exception>([&] { ejecuta(medios); });
   // 6. Sales.
   const QString ventas = filasDe(SentenciaVentasCierre(fechaLiteral, IdCaja), [&](db::Recordset& rs) {
-    const QString iva = valorTexto(rs.value(QStringLiteral("T")));
-    return filaImpresion(clave, QStringLiteral("VT"), valorTexto(rs.value(QStringLiteral("N"))),
-                         valorTexto(rs.value(QStringLiteral("I"))), &iva, valorTexto(rs.value(QStringLiteral("C"))));
+    const QString fila = QStringLiteral("VT|") + valorTexto(rs.value(QStringLiteral("N"))).trimmed();
+    dia.insert(fila, Cifras{rs.value(QStringLiteral("I")), rs.value(QStringLiteral("T")), rs.value(QStringLiteral("C"))});
+    const Cifras c = despuesDelZ(antes, fila, dia.value(fila));
+    const QString iva = valorTexto(c.iva);
+    return filaImpresion(clave, QStringLiteral("VT"), valorTexto(rs.value(QStringLiteral("N"))), valorTexto(c.importe), &iva,
+                         valorTexto(c.cantidad));
   });
+  if (EsZ && !dia.isEmpty()) rt::pasaPorAlto<std::exception>([&] { guardaContado(IdCaja, fechaLiteral, dia); });
   // 7.
   if (ventas.trimmed().isEmpty()) return;
   rt::pasaPorAlto<std::exception>([&] { ejecuta(ventas); });

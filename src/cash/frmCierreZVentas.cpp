@@ -64,7 +64,9 @@ frmCierreZVentas::frmCierreZVentas(QWidget* parent) : QDialog(parent) {
   chkPorPantalla = new QCheckBox(QStringLiteral("Mostrar resultado por Pantalla"), this);
   chkPorPantalla->setObjectName(QStringLiteral("chkPorPantalla"));
   ui::Move(chkPorPantalla, 5040, 660, 3200, 315);
-  etiqueta(this, QStringLiteral("AL REALIZAR EL CIERRE Z  YA NO PODRA FACTURAR CON ESTA FECHA."), 240, 1140, 7900);
+  lblAviso = etiqueta(this, QString(), 240, 1100, 7900, 440);
+  lblAviso->setObjectName(QStringLiteral("lblAviso"));
+  lblAviso->setWordWrap(true);
   const char* pasos[] = {"1 - SE IMPRIMIRÁ LOS TOTALES DEL DIA, TENGA PREPARADA LA IMPRESORA",
                          "2 - SI ES UN PUNTO DE VENTA - SE ENVIARÀ LA VENTA AL SERVIDOR CENTRAL",
                          "3 - SE ACTUALIZARAN LOS ARTICULOS Y  PRECIOS "};
@@ -131,6 +133,12 @@ void frmCierreZVentas::Form_Load() {
     else fecha = rt::CDate(rt::Value(FhOperativa));
     txtfields(0)->setText(fecha.toString(QStringLiteral("dd/MM/yyyy")));
   });
+  // Only a station with an operating date refuses a closed date; any other goes on invoicing it,
+  // and its next closing counts what comes after this one.
+  lblAviso->setText(FhOperativa.trimmed().isEmpty()
+                        ? QStringLiteral("ESTA ESTACION SIGUE FACTURANDO CON ESTA FECHA TRAS EL CIERRE Z: EL PROXIMO CIERRE "
+                                         "CUENTA SOLO LO POSTERIOR.")
+                        : QStringLiteral("AL REALIZAR EL CIERRE Z  YA NO PODRA FACTURAR CON ESTA FECHA."));
 }
 
 QString frmCierreZVentas::CajaElegida() const { return cmbCajas->currentText().right(5).trimmed(); }

@@ -52,6 +52,7 @@ class frmCierreZVentas : public QDialog {
   QPushButton* CmdImprimir = nullptr;
   QPushButton* cmdSalir = nullptr;
   std::array<QLabel*, 3> lblPaso{};  // the three steps of a Z
+  QLabel* lblAviso = nullptr;         // what the station does after the Z
 
   // The closing generator (GeneraCierreCaja in the program) and the program's end (the voucher
   // form's unload and the application's exit in the program); tests put their own.

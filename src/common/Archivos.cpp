@@ -135,12 +135,14 @@ bool EsRutaAbsoluta(const QString& ruta) {
          (ruta.size() >= 2 && ruta.at(1) == QLatin1Char(':'));
 }
 
-QString RutaAbsoluta(const QString& ruta) {
+QString RutaAbsoluta(const QString& ruta) { return RutaAbsolutaBajo(ruta, rt::programFolder()); }
+
+QString RutaAbsolutaBajo(const QString& ruta, const QString& carpeta) {
   if (ruta.size() < 3) return QString();
   const helper::ClsUtiles& u = helper::utiles();
   const qsizetype punto = ruta.indexOf(QLatin1Char('.'));
   const bool esArchivo = punto >= 1;
-  const QString programa = u.AgregaBarra(rt::programFolder());
+  const QString programa = u.AgregaBarra(carpeta);
   if (!esArchivo) return EsRutaAbsoluta(ruta) ? u.AgregaBarra(ruta) : u.AgregaBarra(programa + ruta);
   return EsRutaAbsoluta(ruta) ? ruta : programa + ruta;
 }

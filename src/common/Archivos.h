@@ -40,6 +40,8 @@ bool CopiaArchivo(const QString& origen, const QString& destino, const std::func
 // The path completed under the program folder when relative; a folder (no "." from the second
 // character on) gets a trailing separator. Under 3 characters: "".
 QString RutaAbsoluta(const QString& ruta);
+// The same, completed under `carpeta`.
+QString RutaAbsolutaBajo(const QString& ruta, const QString& carpeta);
 // Whether the path counts as absolute (drive letter, "\\" or "/" at the start).
 bool EsRutaAbsoluta(const QString& ruta);
 

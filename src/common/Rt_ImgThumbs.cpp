@@ -25,7 +25,8 @@ namespace {
 const QStringList kExtensiones = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
                                   QStringLiteral("gif"), QStringLiteral("png")};
 
-QString programa() { return helper::utiles().AgregaBarra(rt::programFolder()); }
+// The open database's own folder: a relative picture folder is its.
+QString programa() { return helper::utiles().AgregaBarra(rt::databaseFolder()); }
 
 // A code that names a folder would reach outside the picture folder.
 bool codigoSeguro(const QString& codigo) {
@@ -158,7 +159,7 @@ void BorraImagenArticulo(const QString& carpeta, const QString& codigo, int16_t 
   }
 }
 
-QString RutaImagenAbsoluta(const QString& ruta) { return RutaAbsoluta(ruta); }
+QString RutaImagenAbsoluta(const QString& ruta) { return RutaAbsolutaBajo(ruta, rt::databaseFolder()); }
 
 QString NombreArchivoImagen(const QString& texto) {
   QString stem = texto;

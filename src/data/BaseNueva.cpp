@@ -3,7 +3,11 @@
 #include "data/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Literals.h"
+#include "platform/db/FieldText.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/db/TSqlTokenizer.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QDir>
@@ -36,7 +40,140 @@ QString errores(db::Connection& c) {
   return c.errors().isEmpty() ? QStringLiteral("error desconocido") : c.errors().summary();
 }
 
+// ---- The installer's rows, told by line ----
+
+struct Lugar {
+  int linea = 1;
+  int columna = 1;
+};
+
+Lugar lugarDe(const QString& texto, int pos) {
+  Lugar l;
+  const int inicio = pos > 0 ? int(texto.lastIndexOf(QLatin1Char('\n'), pos - 1)) + 1 : 0;
+  l.linea = int(QStringView(texto).left(pos).count(QLatin1Char('\n'))) + 1;
+  l.columna = pos - inicio + 1;
+  return l;
+}
+
+QString lineaDe(const QString& texto, int pos) {
+  const int inicio = pos > 0 ? int(texto.lastIndexOf(QLatin1Char('\n'), pos - 1)) + 1 : 0;
+  int fin = int(texto.indexOf(QLatin1Char('\n'), pos));
+  if (fin < 0) fin = int(texto.size());
+  QString l = texto.mid(inicio, fin - inicio);
+  if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  return l.trimmed();
+}
+
+QString donde(const QString& archivo, const QString& texto, int pos) {
+  const Lugar l = lugarDe(texto, pos);
+  return QFileInfo(archivo).fileName() + QStringLiteral(", línea %1, columna %2").arg(l.linea).arg(l.columna);
+}
+
+const QString kApostrofo = QStringLiteral("Un apóstrofo dentro de un texto se escribe dos veces ('D''Angelo'), y cada texto se cierra "
+                                         "en su misma línea.");
+
+// A text between apostrophes that runs past its line: an apostrophe inside a value not doubled,
+// or a closing one missing. The column is that of an apostrophe between two letters of that
+// line when there is one (the usual "D'Angelo"), else where the open text begins.
+QString textoAbierto(const QString& archivo, const QString& texto, int pos) {
+  const int inicio = pos > 0 ? int(texto.lastIndexOf(QLatin1Char('\n'), pos - 1)) + 1 : 0;
+  int marca = pos;
+  for (int i = inicio + 1; i < pos; ++i)
+    if (texto.at(i) == QLatin1Char('\'') && texto.at(i - 1).isLetter() && i + 1 < texto.size() && texto.at(i + 1).isLetter()) {
+      marca = i;
+      break;
+    }
+  return donde(archivo, texto, marca) + QStringLiteral(": un texto entre apóstrofos no termina en su línea.\n    ") +
+         lineaDe(texto, pos) + QStringLiteral("\n") + kApostrofo;
+}
+
+// What to do about the engine's usual refusals.
+QString consejo(const QString& error) {
+  if (error.contains(QLatin1String("nombre de objeto"), Qt::CaseInsensitive))
+    return QStringLiteral("Revise el nombre de la tabla: negocio.sql nombra las que llevan las filas de un comercio.");
+  if (error.contains(QLatin1String("nombre de columna"), Qt::CaseInsensitive))
+    return QStringLiteral("Revise los nombres de la lista de columnas de la sentencia.");
+  if (error.contains(QLatin1String("duplicad"), Qt::CaseInsensitive) || error.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive))
+    return QStringLiteral("Ya hay una fila con esa clave: cambie el código o quite la línea repetida.");
+  if (error.contains(QLatin1String("Paréntesis"), Qt::CaseInsensitive) || error.contains(QLatin1String("sintaxis"), Qt::CaseInsensitive))
+    return QStringLiteral("Falta un paréntesis o una coma, o sobra un apóstrofo. ") + kApostrofo;
+  return QString();
+}
+
+// The engine's own words, without the whole statement some of them carry.
+QString sinSentencia(QString error) {
+  const qsizetype corte = error.indexOf(QLatin1String(". Sentencia: "));
+  if (corte >= 0) error.truncate(corte);
+  return error.trimmed();
+}
+
+// Article codes the form would not find: not right-aligned in their 25 characters.
+QString codigosDesalineados(db::Connection& c) {
+  QStringList malos;
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT IDARTICULO, DESCRIPCION FROM V_MA_ARTICULOS"), &c);
+  for (; !rs.EOF() && malos.size() < 5; rs.MoveNext()) {
+    const QString codigo = db::fieldText(rs, "IDARTICULO");
+    const QString propio = codigo.trimmed().rightJustified(25, QLatin1Char(' '));
+    if (codigo == propio || codigo.trimmed().size() > 25) continue;
+    malos << QStringLiteral("'%1' (%2): escríbalo '%3'").arg(codigo, db::fieldText(rs, "DESCRIPCION").trimmed(), propio);
+  }
+  rs.Close();
+  if (malos.isEmpty()) return QString();
+  return QStringLiteral("Códigos de artículo no alineados a la derecha en sus 25 caracteres (el formulario los busca así y "
+                        "respondería \"Codigo Inexistente\"), en cada tabla donde aparecen:\n    ") +
+         malos.join(QStringLiteral("\n    "));
+}
+
+// Runs the statements of one file in the caller's transaction. False with the mistake in `motivo`.
+bool correFilas(db::Connection& c, const QString& archivo, const QString& texto, QString& motivo) {
+  namespace tsql = db::tsql;
+  std::vector<tsql::Token> tokens;
+  QString abierto;
+  const bool completo = tsql::tokenize(texto, tokens, abierto);
+  for (const tsql::Token& t : tokens)
+    if ((t.type == tsql::TokType::String || t.type == tsql::TokType::NString) &&
+        QStringView(texto).mid(t.pos, t.len).contains(QLatin1Char('\n'))) {
+      motivo = textoAbierto(archivo, texto, t.pos);
+      return false;
+    }
+  if (!completo) {
+    const int pos = tokens.empty() ? 0 : tokens.back().pos;
+    motivo = donde(archivo, texto, pos) + QStringLiteral(": ") + abierto + QStringLiteral("\n    ") + lineaDe(texto, pos);
+    return false;
+  }
+  for (const tsql::StatementRange& r : tsql::splitStatements(tokens)) {
+    const tsql::Token& primero = tokens[size_t(r.b)];
+    if (r.e - r.b == 1 && primero.kw == tsql::K_GO) continue;
+    if (c.tryExecute(tsql::statementText(texto, tokens, r).toString())) continue;
+    const QString error = sinSentencia(c.errors().isEmpty() ? QStringLiteral("error desconocido") : c.errors()[0].description);
+    motivo = donde(archivo, texto, primero.pos) + QStringLiteral(": ") + error + QStringLiteral("\n    ") + lineaDe(texto, primero.pos);
+    if (const QString a = consejo(error); !a.isEmpty()) motivo += QStringLiteral("\n") + a;
+    return false;
+  }
+  motivo = codigosDesalineados(c);
+  if (!motivo.isEmpty()) motivo = QFileInfo(archivo).fileName() + QStringLiteral(": ") + motivo;
+  return motivo.isEmpty();
+}
+
+// One installer file in a transaction of its own: all of it or, with its mistake told, nothing.
+bool cargaFilas(db::Connection& c, const QString& archivo, const QString& texto, QString& motivo) {
+  c.BeginTrans();
+  if (correFilas(c, archivo, texto, motivo)) {
+    c.CommitTrans();
+    return true;
+  }
+  try {
+    c.RollbackTrans();
+  } catch (const rt::RuntimeError&) {
+  }
+  motivo += QStringLiteral("\nNo se cargó nada de ") + archivo + QStringLiteral(".");
+  return false;
+}
+
 }  // namespace
+
+QString ArchivoBaseDemo() { return QDir(rt::programFolder()).filePath(QStringLiteral("ventas-demo.db")); }
 
 QString CarpetaEsquemaPrograma() { return QStringLiteral(":/db/schema"); }
 QString CarpetaInicialPrograma() { return QStringLiteral(":/db/inicial"); }
@@ -99,8 +236,10 @@ bool CreaBaseNueva(const QString& archivo, const QString& administrador, const Q
               QStringLiteral(", 'VTA01')"),
           QStringLiteral("administrador"));
       for (int i = 0; i < textos.size(); ++i) {
-        paso = archivosSql[i];
-        db::SchemaLoader::applyDemoText(c, textos[i], QFileInfo(archivosSql[i]).fileName());
+        if (cargaFilas(c, archivosSql[i], textos[i], motivo)) continue;
+        c.Close();
+        quitaArchivos(nueva);
+        return false;
       }
       c.Close();
     } catch (const rt::RuntimeError&) {
@@ -131,13 +270,13 @@ bool CargaArchivoSql(const QString& base, const QString& archivoSql, QString& mo
   db::Connection c;
   try {
     c.Open(cadena(base, false));
-    db::SchemaLoader::applyDemoText(c, texto, QFileInfo(archivoSql).fileName());
+    const bool ok = cargaFilas(c, archivoSql, texto, motivo);
     c.Close();
+    return ok;
   } catch (const rt::RuntimeError&) {
     motivo = QStringLiteral("No se pudo cargar ") + archivoSql + QStringLiteral(": ") + errores(c);
     return false;
   }
-  return true;
 }
 
 }  // namespace data

@@ -10,6 +10,9 @@
 
 namespace data {
 
+// The demo database: "ventas-demo.db" in the program folder.
+QString ArchivoBaseDemo();
+
 // The folders inside the program (Qt resources) the database is made from.
 QString CarpetaEsquemaPrograma();
 QString CarpetaInicialPrograma();

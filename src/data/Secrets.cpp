@@ -94,7 +94,9 @@ QByteArray leeOCreaClave(const QString& archivo) {
 const QByteArray& claveInstalacion() {
   ClaveEnMemoria& c = enMemoria();
   const QString archivo = ArchivoClaveInstalacion();
-  if (c.archivo != archivo || c.bytes.size() != kLargoClave) {
+  // The key in memory is the one on disk: a program folder made again (a new one under the same
+  // path) gets its own key file, not values sealed with a key it does not hold.
+  if (c.archivo != archivo || c.bytes.size() != kLargoClave || !QFileInfo::exists(archivo)) {
     borra(c.bytes);
     c.bytes = leeOCreaClave(archivo);
     c.archivo = archivo;

@@ -1,5 +1,7 @@
 #include "data/Session.h"
 
+#include "platform/runtime/Paths.h"
+
 #include "data/DB_Dll.h"
 
 namespace data {
@@ -27,7 +29,10 @@ Session& Session::current() {
   return *s;
 }
 
-void Session::reset() { actual() = std::make_unique<Session>(); }
+void Session::reset() {
+  actual() = std::make_unique<Session>();
+  rt::setDatabaseFolder(QString());  // no database open: no database's own files
+}
 
 DB_Dll& Session::gDB() { return crea(gDB_); }
 DB_Dll& Session::gDBRemoto() { return crea(gDBRemoto_); }

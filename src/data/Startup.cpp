@@ -2,6 +2,7 @@
 
 #include "data/AccessLog.h"
 #include "data/CargaParametros.h"
+#include "data/CarpetaBase.h"
 #include "data/DB_Dll.h"
 #include "data/Login.h"
 #include "platform/runtime/StepProtocol.h"
@@ -211,6 +212,61 @@ void setLineaComandosProceso(const QString& linea) {
   lineaFijada().texto = linea;
 }
 
+// ---- The station's own connection ----
+
+namespace {
+
+const QLatin1String kClaveConexion("Conexion");
+
+QString seccionEstacion() { return ArmaClaveEstacion(NombreEquipo(), UsuarioSistema()); }
+
+// One item of the station's line; a value that holds ";" or "=" cannot be written as an item.
+bool agregaItem(QString& linea, const char* nombre, const QString& valor) {
+  if (valor.contains(QLatin1Char(';')) || valor.contains(QLatin1Char('='))) return false;
+  linea += QLatin1String(nombre) + QLatin1Char('=') + valor + QLatin1Char(';');
+  return true;
+}
+
+QString armaLineaEstacion(const QString& servidor, const QString& baseDatos, const QString& usuario, const QString& caja) {
+  if (servidor.trimmed().isEmpty() || baseDatos.trimmed().isEmpty()) return QString();
+  QString linea;
+  if (!agregaItem(linea, "@Server", servidor.trimmed()) || !agregaItem(linea, "@DbName", baseDatos.trimmed()))
+    return QString();
+  if (!usuario.trimmed().isEmpty() && !agregaItem(linea, "@Usuario", usuario.trimmed())) return QString();
+  if (!caja.trimmed().isEmpty() && !agregaItem(linea, "@Caja", caja.trimmed())) return QString();
+  return linea;
+}
+
+}  // namespace
+
+QString ConexionEstacion() {
+  return LineaConexionEstacion(archivoIni().LeeIni(ArchivoConfiguracion(), seccionEstacion(), kClaveConexion, QString()));
+}
+
+bool GrabaConexionEstacion(const QString& linea) {
+  const QString propia = LineaConexionEstacion(linea);
+  if (propia.isEmpty()) return false;
+  if (propia == ConexionEstacion()) return true;
+  return archivoIni().GrabaIni(ArchivoConfiguracion(), seccionEstacion(), kClaveConexion, propia);
+}
+
+QString LineaConexionEstacion(const QString& linea) {
+  const ParametrosLinea p = LeeParametrosLinea(linea);
+  return armaLineaEstacion(p.Servidor.presente() ? p.Servidor.valor : QString(), p.DbName.presente() ? p.DbName.valor : QString(),
+                           p.Usuario.presente() ? p.Usuario.valor : QString(), p.Caja.presente() ? p.Caja.valor : QString());
+}
+
+QString LineaConexionSesion() {
+  const DB_Dll& base = gDB();
+  QString servidor = base.gServidor;
+  if (DB_Dll::EsSqlite(servidor))
+    servidor = DB_Dll::pSQLITE();
+  else if (base.gProveedor == base.pORAOLEDB() && !servidor.startsWith(QLatin1Char('#')))
+    servidor.prepend(QLatin1Char('#'));
+  const Session& s = Session::current();
+  return armaLineaEstacion(servidor, base.gDbName, s.UsuarioLogeado, s.IdCaja);
+}
+
 // ---- Pieces ----
 
 QString NormalizaServidor(const QString& servidor) {
@@ -406,10 +462,14 @@ Login faseLogin(Inicio& in, bool relectura, QString& nuevaBase, QString& nuevoSe
     ok = ValidaUsuarioClave(s.UsuarioLogeado, s.ClaveUsuarioLogeado);
   if (ok) return Login::Ok;
 
-  ui::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + kCRLF +
-                 QStringLiteral("Intentelo nuevamente"),
-             ui::vbCritical, QStringLiteral("Atencion!"));
+  // A start that gave no password is asked for it, not told it was wrong.
+  if (in.avalado || !s.ClaveUsuarioLogeado.isEmpty())
+    ui::MsgBox(QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + kCRLF +
+                   QStringLiteral("Intentelo nuevamente"),
+               ui::vbCritical, QStringLiteral("Atencion!"));
   for (int intento = 1; intento <= kIntentosIngreso; ++intento) {
+    // A password that failed is not offered again.
+    claves::BorraTexto(s.ClaveUsuarioLogeado);
     frmAcceso f;
     if (DB_Dll::EsSqlite(base.gServidor))
       f.CboPlataformaDB->setCurrentIndex(frmAcceso::kSqlite);
@@ -420,7 +480,6 @@ Login faseLogin(Inicio& in, bool relectura, QString& nuevaBase, QString& nuevoSe
     f.TxtDbName->setText(base.gDbName);
     f.TxtServidor->setText(base.gServidor);
     f.TxtUserId->setText(s.UsuarioLogeado);
-    f.TxtUserPassword->setText(s.ClaveUsuarioLogeado);
     ui::dialogs().showModal(f);
     if (!f.Aceptar) {
       f.TxtUserPassword->clear();
@@ -564,6 +623,7 @@ struct CorridaInicio {
       base.OpenServerADODB(pide, lCursor, in.cadenaOracle, true, true);
     });
     if (!base.gOpenFlag) termina(FinInicio::SinConexion);
+    if (pide) paso([&] { operadorDelDialogo(); });
     EstadoEstadisticas estadisticas = EstadoEstadisticas::NoDisponible;
     paso([&] { estadisticas = ConectaEstadisticas(); });
     if (estadisticas == EstadoEstadisticas::SinConfigurar) avisaEstadisticasSinConfigurar();
@@ -571,6 +631,18 @@ struct CorridaInicio {
       base.gCnn().setCommandTimeout(s.SegundosTimeOut);
       base.gCnn().setIsolationLevel(db::adXactReadUncommitted);
     });
+  }
+
+  // An embedded database has no login of its own: the user and password the connection dialog
+  // took are the operator's, asked once, when the command line named none. The password leaves
+  // the connection's values (the report connection text is made from them).
+  void operadorDelDialogo() {
+    if (!DB_Dll::EsSqlite(base.gServidor)) return;
+    if (!in.avalado && s.UsuarioLogeado.trimmed().isEmpty() && s.ClaveUsuarioLogeado.isEmpty()) {
+      s.UsuarioLogeado = base.gUsuario.trimmed();
+      s.ClaveUsuarioLogeado = base.gUserPassWord;
+    }
+    claves::BorraTexto(base.gUserPassWord);
   }
 
   // The connection's data; true when the SQL Server login it needs is not configured.
@@ -616,6 +688,7 @@ struct CorridaInicio {
     });
     paso([&] { base.gCnn().setDefaultDatabase(base.gDbName); });
     paso([&] { ReportaFallaCargaParametros(CargaParametros()); });
+    paso([&] { PreparaCarpetaBase(base.gServidor, base.gDbName, Cfg(QStringLiteral("RutaImagenes"))); });
   }
 
   // The operator's login. False when the dialog named another database: the run connects again.

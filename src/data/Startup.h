@@ -68,6 +68,21 @@ QString ItemRepetidoLinea(const QString& linea);
 QString LineaComandosProceso();
 void setLineaComandosProceso(const QString& linea);
 
+// ---- The station's own connection ----
+
+// What the station connects to, kept in its own settings (its section of KQ000pr.INI in the
+// program folder, key "Conexion"): the connection items "@Server", "@DbName", "@Usuario" and
+// "@Caja", never a password. `ventas --estacion` starts with it when its command line names no
+// connection, and writes it once it got in on another; `ventas --crea-base ... --estacion`
+// writes it for the new database.
+QString ConexionEstacion();
+bool GrabaConexionEstacion(const QString& linea);
+// The connection items of a line in the station's form: the password and the vouched operator
+// left out. Empty when it names no server or database.
+QString LineaConexionEstacion(const QString& linea);
+// The same for the open main connection and the session's operator and cash box.
+QString LineaConexionSesion();
+
 // ---- Pieces other parts also call ----
 
 // The text after the first "/" (all of it without one), cut before its first ":".

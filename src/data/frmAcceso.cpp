@@ -126,6 +126,8 @@ frmAcceso::frmAcceso(QWidget* parent)
 void frmAcceso::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) utiles().CentraFormulario(*this);
+  // The operator is known when the box is filled: what is left to type is his password.
+  (TxtUserId->text().trimmed().isEmpty() ? TxtUserId : TxtUserPassword)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAcceso::plataformaCambiada(int index) {

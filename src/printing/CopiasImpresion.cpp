@@ -95,6 +95,15 @@ void ImpresionComprobante::Copias() {
   }
 }
 
+QString ImpresionComprobante::NombreDocumento() const {
+  const QString id = IdComprobante.trimmed();
+  if (TC.trimmed().isEmpty() || id.size() < 13) return QString();
+  QString nombre = TipoLetra() + QLatin1Char('-') + id.left(4) + QLatin1Char('-') + id.mid(4, 8);
+  // A file name never holds a folder.
+  nombre.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return nombre;
+}
+
 bool ImpresionComprobante::CodigoPropio() const {
   for (const char* c : {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS", "STK5CLIENTE"})
     if (igual(ReporteLlamador, c)) return true;
@@ -120,9 +129,13 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
     // The copy names its preview and its file: a second copy printed to a PDF keeps the first.
     struct Copia {
       helper::ClsReportes& r;
-      ~Copia() { r.Copia.clear(); }
+      ~Copia() {
+        r.Copia.clear();
+        r.Documento.clear();
+      }
     } nombrada{r};
     r.Copia = copia > 1 ? QLatin1String(etiquetaCopia(copia)) : QString();
+    r.Documento = NombreDocumento();
     if (helper::utiles().EstaEnLista(TC.trimmed().toUpper(), {QStringLiteral("RMC"), QStringLiteral("OC"), QStringLiteral("FCC"),
                                                               QStringLiteral("NCCP"), QStringLiteral("NCC"), QStringLiteral("LNCC"),
                                                               QStringLiteral("NDC"), QStringLiteral("LNDC"), QStringLiteral("FPC")})) {

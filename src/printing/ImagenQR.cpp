@@ -5,6 +5,7 @@
 #include "printing/ImagenQR.h"
 
 #include "common/Archivos.h"
+#include "common/Rt_ImgThumbs.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -135,7 +136,7 @@ void GeneradorImpresion::InsertaImagenQR() {
 
   // Step 4: the pictures beside it.
   const QString afip = rt::programFile(QStringLiteral("AFIP.PNG"));
-  QString logo = common::RutaAbsoluta(data::Cfg(QStringLiteral("RutaImagenes"))) + QStringLiteral("logo.jpg");
+  QString logo = common::RutaImagenAbsoluta(data::Cfg(QStringLiteral("RutaImagenes"))) + QStringLiteral("logo.jpg");
   if (!common::ExisteArchivo(logo)) logo.clear();
 
   // Steps 5 to 9: this workstation's row of the voucher replaced.

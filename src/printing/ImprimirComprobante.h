@@ -87,6 +87,9 @@ class ImpresionComprobante {
   QString Letra() const { return IdComprobante.mid(12, 1); }
   QString Id() const { return IdComprobante.trimmed(); }
   QString TipoLetra() const { return TC.trimmed() + QLatin1Char('-') + Letra(); }
+  // The voucher's own name, its type, letter, point of sale and number ("FC-A-0002-00000001"):
+  // what a PDF of its print is proposed as. Empty when the number is not a voucher's.
+  QString NombreDocumento() const;
   // The type fitted to 4 characters, as the type columns store it.
   static QString Ajustado(const QString& tipo);
   // The formula becomes the formula, " AND " unless it is blank, and the condition.

@@ -316,6 +316,8 @@ void FrmEnviar::Form_Unload() {
     EnvioManual = false;
   });
   paso([&] { BorraCarpetaEnvio(); });
+  // The footer page is made again for each mail: none stays in the temporary folder.
+  paso([&] { QFile::remove(common::RutaEnDisco(CarpetaTemporalCorreo() + QStringLiteral("PiePag.htm"))); });
   paso([&] { RestableceControles(); });
 }
 

@@ -73,7 +73,7 @@ std::string txt(const Corrida& c) { return (c.error + QLatin1Char('\n') + c.regi
 
 TEST_F(BaseNuevaPrograma, CreaBaseConElArchivoDelInstaladorYElAdministradorEntra) {
   const Corrida creada = corre({QStringLiteral("--crea-base"), base, QStringLiteral(VENTAS_SOURCE_DIR "/db/negocio.sql")}, {},
-                               "Clave de la tienda\n");
+                               "Clave de la tienda\nClave de la tienda\n");
   ASSERT_EQ(creada.codigo, 0) << txt(creada);
   EXPECT_TRUE(QFileInfo::exists(base));
   EXPECT_FALSE(creada.error.contains(QStringLiteral("Clave de la tienda")));
@@ -115,11 +115,8 @@ TEST_F(BaseNuevaPrograma, ElDialogoOfreceCrearLaBaseQueNoExiste) {
       // "No" goes on with the file as typed: the connection fails, and not retrying it ends the
       // program without a file.
       {"no la crea", {pedido, QStringLiteral("msgbox no"), QStringLiteral("msgbox no")}, false, false},
-      // "Sí" makes it; the operator then logs in with the password he gave it.
-      {"la crea",
-       {pedido, QStringLiteral("msgbox yes"), QStringLiteral("msgbox"),
-        QStringLiteral("modal frmAcceso TxtUserId=ADMIN \"TxtUserPassword=Clave nueva\" click=CmdAceptar"), QStringLiteral("cerrar")},
-       true, true},
+      // "Sí" makes it; the operator is in with the name and password the dialog gave it.
+      {"la crea", {pedido, QStringLiteral("msgbox yes"), QStringLiteral("cerrar")}, true, true},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -130,4 +127,67 @@ TEST_F(BaseNuevaPrograma, ElDialogoOfreceCrearLaBaseQueNoExiste) {
     if (k.entra) EXPECT_TRUE(c.inicio().contains(QStringLiteral("UsuarioLogeado=ADMIN\t"))) << txt(c);
     for (const QString& l : c.registro) EXPECT_FALSE(l.startsWith(QStringLiteral("inesperado"))) << txt(c);
   }
+}
+
+// The menu entry ("ventas --estacion") opens the station's own database: made with --crea-base
+// --estacion, or the first one its "Control de Acceso" got into. Each morning only the password is
+// typed, with no box saying it was wrong first; the password is never kept.
+TEST_F(BaseNuevaPrograma, LaEntradaDelMenuRecuerdaLaBaseDeLaEstacion) {
+  const QString linea = QStringLiteral("@Server=SQLITE;@DbName=") + base + QStringLiteral(";@Usuario=ADMIN;@Caja=1;");
+  const Corrida creada = corre({QStringLiteral("--crea-base"), base, QStringLiteral("--estacion")}, {}, "Tienda 1\nTienda 1\n");
+  ASSERT_EQ(creada.codigo, 0) << txt(creada);
+  EXPECT_TRUE(creada.error.contains(linea)) << txt(creada);
+  const auto ini = [&] {
+    QFile f(QDir(home).filePath(QStringLiteral("KQ000pr.INI")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
+  EXPECT_TRUE(ini().contains(QStringLiteral("Conexion=") + linea)) << ini().toStdString();
+  for (int manana = 0; manana < 2; ++manana) {
+    SCOPED_TRACE(manana);
+    const Corrida c = corre({QStringLiteral("--estacion")},
+                            {QStringLiteral("modal frmAcceso \"TxtUserPassword=Tienda 1\" click=CmdAceptar"), QStringLiteral("cerrar")});
+    ASSERT_EQ(c.codigo, 0) << txt(c);
+    EXPECT_TRUE(c.registro.first().startsWith(QStringLiteral("modal\tfrmAcceso"))) << txt(c);
+    EXPECT_TRUE(c.inicio().contains(QStringLiteral("UsuarioLogeado=ADMIN\t"))) << txt(c);
+  }
+  EXPECT_FALSE(ini().contains(QStringLiteral("Tienda 1")));
+
+  // A station that remembers nothing: the first database its dialog got into is the next start's.
+  QFile::remove(QDir(home).filePath(QStringLiteral("KQ000pr.INI")));
+  const Corrida primera = corre({QStringLiteral("--estacion")},
+                                {QStringLiteral("modal frmAcceso CboPlataformaDB=SQLite TxtDbName=") + base +
+                                     QStringLiteral(" TxtUserId=ADMIN \"TxtUserPassword=Tienda 1\" click=CmdAceptar"),
+                                 QStringLiteral("cerrar")});
+  ASSERT_EQ(primera.codigo, 0) << txt(primera);
+  EXPECT_TRUE(ini().contains(QStringLiteral("Conexion=") + linea)) << ini().toStdString();
+  // Without the option nothing is read or written: the family's own command lines stay as they are.
+  QFile::remove(QDir(home).filePath(QStringLiteral("KQ000pr.INI")));
+  const Corrida sinOpcion = corre({}, {QStringLiteral("modal frmAcceso click=CmdCancelar")});
+  EXPECT_NE(sinOpcion.codigo, 0);
+  EXPECT_FALSE(ini().contains(QStringLiteral("Conexion=")));
+}
+
+// The demo's pictures and logo stay with the demo: a shop's database made after the demo ran
+// shows none of them, while a picture of the shop's own left in the old shared folder is still
+// found by it.
+TEST_F(BaseNuevaPrograma, LasImagenesDeLaDemoNoPasanALaBaseDeLaTienda) {
+  ASSERT_EQ(corre({QStringLiteral("--demo")}, {QStringLiteral("cerrar")}).codigo, 0);
+  const QString compartida = QDir(home).filePath(QStringLiteral("Imagenes/ImagenesWeb"));
+  ASSERT_TRUE(QFileInfo::exists(QDir(compartida).filePath(QStringLiteral("logo.jpg"))));
+  {
+    QFile propia(QDir(compartida).filePath(QStringLiteral("thumbs3/7001.bmp")));
+    ASSERT_TRUE(propia.open(QIODevice::WriteOnly));
+    propia.write("la foto de la tienda");
+  }
+  ASSERT_EQ(corre({QStringLiteral("--crea-base"), base}, {}, "Tienda 1\nTienda 1\n").codigo, 0);
+  const QString linea = QStringLiteral("@Server=SQLITE;@DbName=") + base + QStringLiteral(";@Usuario=ADMIN;@Password=Tienda 1;");
+  const Corrida c = corre({linea}, {QStringLiteral("cerrar")});
+  ASSERT_EQ(c.codigo, 0) << txt(c);
+  const QDir propia(QFileInfo(base).absolutePath() + QStringLiteral("/tienda-archivos/Imagenes/ImagenesWeb"));
+  EXPECT_TRUE(QFileInfo::exists(propia.filePath(QStringLiteral("thumbs3/7001.bmp"))));
+  EXPECT_FALSE(QFileInfo::exists(propia.filePath(QStringLiteral("logo.jpg"))));
+  EXPECT_FALSE(QFileInfo::exists(propia.filePath(QStringLiteral("thumbs3/1001.bmp"))));
+  // The demo still finds its own where they were.
+  EXPECT_EQ(corre({QStringLiteral("--demo")}, {QStringLiteral("cerrar")}).codigo, 0);
+  EXPECT_TRUE(QFileInfo::exists(QDir(compartida).filePath(QStringLiteral("logo.jpg"))));
 }

@@ -290,9 +290,9 @@ TEST_F(Programa, TresClavesMalasTerminanElPrograma) {
 }
 
 TEST_F(Programa, LineaVaciaPideLaConexionPrimero) {
+  // No password was given: the login dialog asks for it without a box saying it was wrong.
   const Corrida c = corre({}, {QStringLiteral("modal frmAcceso CboPlataformaDB=SQLite TxtDbName=") + db.path() +
                                    QStringLiteral(" click=CmdAceptar"),
-                               QStringLiteral("msgbox"),
                                QStringLiteral("modal frmAcceso TxtUserId=JUAN TxtUserPassword=clave1 click=CmdAceptar"),
                                QStringLiteral("cerrar")});
   ASSERT_EQ(c.codigo, 0) << c.error.toStdString() << c.registro.join(QLatin1Char('\n')).toStdString();
@@ -336,10 +336,13 @@ TEST_F(Programa, CambioDeClaveDeUnOperador) {
     QByteArray entrada;
     bool ok;
   } casos[] = {
-      {"operador existente", "juan", "nueva clave\n", true},
-      {"operador inexistente", "NADIE", "x\n", false},
-      {"clave vacía", "JUAN", "\n", false},
+      {"operador existente", "juan", "nueva clave\nnueva clave\n", true},
+      {"operador inexistente", "NADIE", "x\nx\n", false},
+      {"clave vacía", "JUAN", "\n\n", false},
       {"sin entrada", "JUAN", "", false},
+      // A pipe is asked twice, as a terminal: a line alone or a different repetition is refused.
+      {"sin repetir", "JUAN", "otra clave\n", false},
+      {"repetida distinta", "JUAN", "otra clave\notra clavee\n", false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);

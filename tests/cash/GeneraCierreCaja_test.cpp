@@ -104,6 +104,42 @@ TEST(GeneraCierreCaja, LaZCierraElRegistroYElDia) {
   EXPECT_EQ(c.reportes.pedidos[0].formulasNombradas[4], QStringLiteral("ENCABEZADO = 'CIERRE NRO: 5'"));
 }
 
+// A station not in point-of-sale mode invoices the same date after its Z: the next X and Z print
+// only what came after that Z, never the closed sales a second time.
+TEST(GeneraCierreCaja, TrasLaZLaXYLaProximaZCuentanSoloLoPosterior) {
+  Cierre c;
+  const auto lineas = [&](const char* tipo) {
+    QStringList vistos;
+    for (const auto& f : c.filas(tipo))
+      vistos << texto(f, "COLUMNA2") + QLatin1Char('=') + texto(f, "COLUMNA3") + QLatin1Char('/') + texto(f, "COLUMNA5");
+    return vistos;
+  };
+  c.genera(true);
+  EXPECT_EQ(lineas("VT").value(0), QStringLiteral("01 ACUMULADO VENTAS=161/1"));
+  // After the Z: one more invoice of 242 (42 of VAT), paid by card.
+  c.s.db.execute(cierretest::linea("FC", "00000010", 1, "CLI", "D", "242", "   1", "LIVA_TOTAL, LIVA_ImpIVA", "242, 42") +
+                 cierretest::linea("FC", "00000010", 2, "TJ1", "D", "242"));
+  struct Paso {
+    bool z;
+    QStringList medios, ventas;
+  } pasos[] = {
+      {false, {"TARJETA=242/1"}, {"01 ACUMULADO VENTAS=242/1", "02 ACUM NOTA DE CREDITO=0/0", "03 ACUM PROFORMAS=0/0", "04 ACUM NC PROFORMA=0/0"}},
+      {true, {"TARJETA=242/1"}, {"01 ACUMULADO VENTAS=242/1", "02 ACUM NOTA DE CREDITO=0/0", "03 ACUM PROFORMAS=0/0", "04 ACUM NC PROFORMA=0/0"}},
+      // Nothing since the second Z.
+      {false, {}, {"01 ACUMULADO VENTAS=0/0", "02 ACUM NOTA DE CREDITO=0/0", "03 ACUM PROFORMAS=0/0", "04 ACUM NC PROFORMA=0/0"}},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.z ? "Z" : "X");
+    c.genera(p.z);
+    EXPECT_EQ(lineas("MP"), p.medios);
+    EXPECT_EQ(lineas("VT"), p.ventas);
+    EXPECT_EQ(texto(c.filas("VT").value(0), "COLUMNA4"), p.medios.isEmpty() ? QStringLiteral("0") : QStringLiteral("42"));
+  }
+  // The day record still holds the whole day.
+  EXPECT_EQ(c.s.leer(QStringLiteral("SELECT * FROM V_MV_CIERRECAJA WHERE IdCaja = '   1'"))[0].value("TOTALVENTA").moneyValue(),
+            rt::Money::fromUnits(161 + 242));
+}
+
 TEST(GeneraCierreCaja, UnDiaSinComprobantesImprimeLasCuatroLineas) {
   Cierre c{QString()};
   c.genera(false);
@@ -145,7 +181,7 @@ TEST(GeneraCierreCaja, ElCierreEnPdfMuestraLasLineasYLosImportesConFormato) {
     const QString texto = QString::fromUtf8(pdf.readAllStandardOutput());
     for (const char* esperado : {"EMPRESA DEMO", caso.titulo, caso.numero, "01 ACUMULADO VENTAS", "02 ACUM NOTA DE CREDITO",
                                  "03 ACUM PROFORMAS", "04 ACUM NC PROFORMA", "CAJA EFECTIVO", "TARJETA", "59.437,00", "255,00",
-                                 "25,00", "59.558,00", "10.329,50", "50,00", "8,00"})
+                                 "25,00", "59.558,00", "10.329,50", "50,00", "8,00", "Total con IVA", "IVA incluido"})
       EXPECT_TRUE(texto.contains(QLatin1String(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QLatin1String("59437"))) << texto.toStdString();
   }

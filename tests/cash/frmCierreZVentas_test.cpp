@@ -112,6 +112,10 @@ TEST(frmCierreZVentas, LaCargaYLaCajaDeLaLista) {
   cash::frmCierreZVentas sinFecha;
   sinFecha.Form_Load();
   EXPECT_EQ(sinFecha.txtfields(0)->text(), QStringLiteral("20/03/2024")) << "the server's date";
+  // What the station does after the Z: with an operating date the date is closed; without one
+  // the station goes on invoicing it.
+  EXPECT_EQ(v.f->lblAviso->text(), QStringLiteral("AL REALIZAR EL CIERRE Z  YA NO PODRA FACTURAR CON ESTA FECHA."));
+  EXPECT_TRUE(sinFecha.lblAviso->text().startsWith(QStringLiteral("ESTA ESTACION SIGUE FACTURANDO CON ESTA FECHA")));
 
   data::Session::current().IdCaja = QStringLiteral("0009");
   cash::frmCierreZVentas otra;

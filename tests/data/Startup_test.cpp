@@ -1,6 +1,7 @@
 #include "InicioFixture.h"
 #include "data/Login.h"
 #include "data/Secrets.h"
+#include "data/CarpetaBase.h"
 #include "data/frmAcceso.h"
 #include "platform/helper/ClsArchivoIni.h"
 #include "platform/helper/ClsReportes.h"
@@ -236,11 +237,12 @@ TEST(ArranqueAvalado, SoloConElSecretoConfigurado) {
     Escenario e(operadores());
     if (*c.secreto) { ASSERT_TRUE(GrabaConfiguracionInstalacion(QStringLiteral("ClaveIngresoAvalado"), QString::fromUtf8(c.secreto))); }
     testsupport::ScriptedDialogs dialogos;
+    const QString password = c.password.isNull() ? e.db.path() : c.password;
     if (!c.avalado) {
-      dialogos.expectMsgBox().prompt(kAvisoLogin);
+      // An empty password is no wrong one: the dialog asks for it without the box.
+      if (!password.isEmpty()) dialogos.expectMsgBox().prompt(kAvisoLogin);
       dialogos.expectModal().form(QStringLiteral("frmAcceso")).cancel();
     }
-    const QString password = c.password.isNull() ? e.db.path() : c.password;
     const ResultadoInicio r = IniciaAplicacion(
         3, e.linea(QStringLiteral("@Usuario=VENTAS;@Password=") + password + QStringLiteral(";@UsuarioLogeado=") +
                    QString::fromUtf8(c.operador) + QStringLiteral(";")));
@@ -286,6 +288,56 @@ TEST(ArranqueAvalado, UnaLineaQueRepiteUnDatoNoInicia) {
   GrabaConfiguracionInstalacion(QStringLiteral("ClaveIngresoAvalado"), QString());
 }
 
+// ---- The station's own connection ----
+
+TEST(ConexionEstacion, SinClaveNiOperadorAvalado) {
+  struct Caso {
+    const char* linea;
+    const char* guardada;
+  } casos[] = {
+      {"@Server=SQLITE;@DbName=/home/t/tienda.db;@Usuario=ADMIN;@Password=secreta;@Caja=2;",
+       "@Server=SQLITE;@DbName=/home/t/tienda.db;@Usuario=ADMIN;@Caja=2;"},
+      {" ; @server=#ORCL; @dbname=VENTAS; @usuario=VENTAS; @Password=x; zekt@ ; @UsuarioLogeado = JUAN; @Caja=1;",
+       "@Server=#ORCL;@DbName=VENTAS;@Usuario=VENTAS;@Caja=1;"},
+      {"@Server=SERV01;@DbName=VENTAS;", "@Server=SERV01;@DbName=VENTAS;"},
+      {"@Server=SQLITE;@Usuario=ADMIN;", ""},  // no database: nothing to remember
+      {"", ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(LineaConexionEstacion(QString::fromUtf8(c.linea)), QString::fromUtf8(c.guardada)) << c.linea;
+}
+
+// Each database's own files: the demo's where they always were, a shop file's beside it, a
+// server database's under the program folder, its name made safe for a folder.
+TEST(CarpetaDeLaBase, UnaPorBase) {
+  iniciotest::CarpetaPrograma home;
+  const QString programa = rt::programFolder();
+  struct Caso {
+    QString servidor, base, carpeta;
+  } casos[] = {
+      {QStringLiteral("SQLITE"), QDir(programa).filePath(QStringLiteral("ventas-demo.db")), programa},
+      {QStringLiteral("SQLITE"), QStringLiteral("/srv/tiendas/norte.db"), QStringLiteral("/srv/tiendas/norte-archivos")},
+      {QStringLiteral("SQLITE"), QStringLiteral("/srv/tiendas/sur.db"), QStringLiteral("/srv/tiendas/sur-archivos")},
+      {QStringLiteral("SERV01"), QStringLiteral("VENTAS"), programa + QStringLiteral("/bases/SERV01_VENTAS")},
+      {QStringLiteral("srv\\inst"), QStringLiteral("../otra base"), programa + QStringLiteral("/bases/srv_inst_.._otra_base")},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(CarpetaArchivosBase(c.servidor, c.base), c.carpeta) << c.base.toStdString();
+}
+
+TEST_F(Arranque, LaConexionDeLaSesionSeGuardaParaLaEstacion) {
+  EXPECT_TRUE(ConexionEstacion().isEmpty());
+  ASSERT_TRUE(IniciaAplicacion(3, e.linea(QStringLiteral("@Usuario=JUAN;@Password=clave1;@Caja=2;"))).iniciado());
+  const QString esperada = e.linea(QStringLiteral("@Usuario=JUAN;@Caja=2;"));
+  EXPECT_EQ(LineaConexionSesion(), esperada);
+  ASSERT_TRUE(GrabaConexionEstacion(LineaConexionSesion()));
+  EXPECT_EQ(ConexionEstacion(), esperada);
+  QFile ini(QDir(e.home.ruta()).filePath(ArchivoConfiguracion()));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QByteArray texto = ini.readAll();
+  EXPECT_TRUE(texto.contains("Conexion=")) << texto.constData();
+  EXPECT_FALSE(texto.contains("clave1")) << texto.constData();
+}
+
 TEST_F(Arranque, TresIntentosFallidosTerminan) {
   dialogos.expectMsgBox().prompt(kAvisoLogin);
   for (int i = 0; i < 3; ++i) {
@@ -305,7 +357,6 @@ TEST_F(Arranque, TresIntentosFallidosTerminan) {
 }
 
 TEST_F(Arranque, CancelarElIngresoTermina) {
-  dialogos.expectMsgBox().prompt(kAvisoLogin);
   dialogos.expectModal().form(QStringLiteral("frmAcceso")).cancel();
   const ResultadoInicio r = IniciaAplicacion(3, e.linea(QStringLiteral("@Usuario=JUAN;")));
   EXPECT_EQ(r.fin, FinInicio::IngresoCancelado);
@@ -320,7 +371,6 @@ TEST_F(Arranque, LineaVaciaPideLaConexionPrimero) {
     f.TxtDbName->setText(e.db.path());
     f.CmdAceptar->click();
   });
-  dialogos.expectMsgBox().prompt(kAvisoLogin);
   QString operadorPropuesto = QStringLiteral("<no se preguntó>");
   dialogos.expectModal().form(QStringLiteral("frmAcceso")).drive([&](QDialog& d) {
     operadorPropuesto = static_cast<frmAcceso&>(d).TxtUserId->text();
@@ -333,6 +383,41 @@ TEST_F(Arranque, LineaVaciaPideLaConexionPrimero) {
   EXPECT_EQ(Session::current().IdCaja, QStringLiteral("1"));
   EXPECT_EQ(gDB().gDbName, e.db.path());
   EXPECT_EQ(filasAcceso(), 1);
+}
+
+// The embedded database's connection dialog took the operator and his password: he is not asked
+// again, and his password is not left in the connection's values.
+TEST_F(Arranque, LineaVaciaElOperadorDelDialogoDeConexionEntraDeUnaVez) {
+  dialogos.expectModal().form(QStringLiteral("frmAcceso")).drive([&](QDialog& d) {
+    auto& f = static_cast<frmAcceso&>(d);
+    f.CboPlataformaDB->setCurrentIndex(frmAcceso::kSqlite);
+    f.TxtDbName->setText(e.db.path());
+    ingresa(QStringLiteral("JUAN"), QStringLiteral("clave1"))(d);
+  });
+  const ResultadoInicio r = IniciaAplicacion(3, QString());
+  ASSERT_TRUE(r.iniciado());
+  EXPECT_EQ(dialogos.asked().size(), 1u);
+  EXPECT_EQ(Session::current().UsuarioLogeado, QStringLiteral("JUAN"));
+  EXPECT_FALSE(gDB().gUserPassWord.contains(QStringLiteral("clave1")));
+  EXPECT_FALSE(Session::current().CadenaDSN.contains(QStringLiteral("clave1")));
+}
+
+// A password that failed is never offered again: each dialog opens with the box empty.
+TEST_F(Arranque, LaClaveFallidaNoQuedaEnElDialogo) {
+  QStringList ofrecidas;
+  const auto mira = [&](const QString& clave) {
+    return [&, clave](QDialog& d) {
+      ofrecidas << static_cast<frmAcceso&>(d).TxtUserPassword->text();
+      ingresa(QStringLiteral("JUAN"), clave)(d);
+    };
+  };
+  dialogos.expectMsgBox().prompt(kAvisoLogin);
+  dialogos.expectModal().form(QStringLiteral("frmAcceso")).drive(mira(QStringLiteral("otra")));
+  dialogos.expectMsgBox().prompt(QStringLiteral("Usuario o Clave incorrecta"));
+  dialogos.expectModal().form(QStringLiteral("frmAcceso")).drive(mira(QStringLiteral("clave1")));
+  const ResultadoInicio r = IniciaAplicacion(3, e.linea(QStringLiteral("@Usuario=JUAN;@Password=mala;")));
+  ASSERT_TRUE(r.iniciado());
+  EXPECT_EQ(ofrecidas, (QStringList{QString(), QString()}));
 }
 
 TEST_F(Arranque, UnaFallaDuranteElIngresoNoDejaEntrar) {

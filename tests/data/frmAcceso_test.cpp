@@ -42,6 +42,20 @@ TEST(frmAcceso, Controles) {
   EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+// The cursor starts where there is something to type: the operator, or his password when the
+// operator is already in its box.
+TEST(frmAcceso, ElCursorEnLaContrasenaCuandoElOperadorEstaEscrito) {
+  for (const char* operador : {"", "ADMIN"}) {
+    SCOPED_TRACE(operador);
+    frmAcceso f;
+    f.TxtUserId->setText(QString::fromUtf8(operador));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.focusWidget(), *operador ? f.TxtUserPassword : f.TxtUserId);
+    f.hide();
+  }
+}
+
 class DialogoAcceso : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -159,6 +159,9 @@ TEST(CopiasImpresion, ElComprobanteElectronicoLlevaLaEtiquetaEnCodigoPostal) {
     EXPECT_TRUE(k.nombradas[3].startsWith(QLatin1String("Encabezado='")));
     EXPECT_EQ(k.nombradas[4], QStringLiteral("CodigoPostal='ORIGINAL' "));
     if (c.copias == 2) EXPECT_EQ(p.grabador.copias[1].formula(QStringLiteral("CodigoPostal")), QStringLiteral("DUPLICADO"));
+    // Every copy is named after the voucher itself: its PDF is proposed as "FC-B-0003-00000101".
+    for (const Copia& k : p.grabador.copias) EXPECT_EQ(k.documento, QStringLiteral("FC-B-0003-00000101"));
+    EXPECT_TRUE(helper::reportes().Documento.isEmpty());
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 const QString kId = QStringLiteral("000300000101A");
 const QString kEncabezado = QStringLiteral("Entregar en el deposito de O'Higgins 1234");
 const QString kPie = QStringLiteral("Gracias por su compra. Cheques a la orden de 'Comercio Demo S.A.'");
-const QString kPago = QStringLiteral("Contado - 10% de descuento en efectivo");
+const QString kPago = QStringLiteral("Contado - efectivo, tarjeta o transferencia");
 const QString kLetras = QStringLiteral(" mil doscientos diez Pesos con 50/100");
 
 const QStringList kColumnas = {QStringLiteral("Tipo"),      QStringLiteral("Seccion"),   QStringLiteral("Columna1"),

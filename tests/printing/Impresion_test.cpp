@@ -33,7 +33,7 @@ TEST(Impresion, ElComprobanteDeDemostracionAlPdf) {
   const QString t = QString::fromUtf8(pdf.readAllStandardOutput()).simplified();
   for (const char* esperado : {"Detalles de Tareas Realizadas", "Instalacion del equipo", "Traslado en Camión hasta el depósito",
                                "Otros Conceptos - Observaciones - Comentarios", "Flete a domicilio", "O'Higgins 1234",
-                               "Comercio Demo S.A.'", "Contado - 10% de descuento en efectivo",
+                               "Comercio Demo S.A.'", "Contado - efectivo, tarjeta o transferencia",
                                "mil doscientos diez Pesos con 50/100", "FACTURA"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
 }

@@ -24,7 +24,7 @@ using impresiontest::cpte;
 
 // One print as the renderer got it.
 struct Copia {
-  QString reporte, orden, seleccion, impresora, complemento;
+  QString reporte, orden, seleccion, impresora, complemento, documento, copia;
   QStringList formulas;                    // AsignaFormulas' list
   std::array<QString, 5> nombradas;        // formulas 1 to 5
   std::array<QString, 3> textos;
@@ -53,6 +53,8 @@ class Grabador : public helper::RenderizadorReportes {
     c.nombradas = p.formulasNombradas;
     c.textos = p.textos;
     c.destino = p.destino;
+    c.documento = p.documento;
+    c.copia = p.copia;
     copias << c;
   }
   void finImpresion(int valor) override { fines << valor; }

@@ -64,6 +64,7 @@ void ClsReportes::Imprime(const QString& Reporte, const QStringList& Orden, cons
   p.indicador2 = Indicador2;
   p.opcion = Opcion;
   p.copia = Copia;
+  p.documento = Documento;
   p.impresoras = Impresoras;
   renderizador()->imprime(p);
 }

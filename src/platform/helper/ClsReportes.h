@@ -41,6 +41,9 @@ struct PedidoReporte {
   // The copy this print is ("DUPLICADO", ...), empty for the first: its preview, its PDF and
   // its mailed file are named after the layout and the copy.
   QString copia;
+  // The voucher this print is ("FC-A-0002-00000001"), empty for another report: the name its
+  // print dialog proposes for a PDF, so that each voucher's file is its own.
+  QString documento;
 };
 
 class RenderizadorReportes {
@@ -62,6 +65,7 @@ class ClsReportes {
   bool Indicador2 = false;  // a second switch the coupon prints set
   int Opcion = 0;           // a numeric print option
   QString Copia;            // the copy the next prints are, empty for the first (PedidoReporte::copia)
+  QString Documento;        // the voucher the next prints are, empty for none (PedidoReporte::documento)
   std::array<QString, 3> Impresoras;  // printer texts handed to the renderer as they stand
   // The file a print to DestinoArchivo() writes and its format code (31 PDF, 22 HTML, 15 RTF,
   // 25 spreadsheet, 7 the saved report: docs/reports.md). Kept for the following prints.

@@ -88,7 +88,7 @@ void ajustaAPantalla(QWidget& ventana, const QWidget* dueno) {
 // The preview: modal to the window that asked for it (closing it closes only the preview, and
 // whoever asked goes on when the operator has printed or dismissed it), with its pages and a bar
 // to print them, go through them and zoom.
-void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
+void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo, const QString& documento) {
   QWidget* dueno = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
   QPrinter impresora(QPrinter::ScreenResolution);
   QDialog ventana(dueno, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -105,7 +105,7 @@ void vistaPrevia(std::shared_ptr<Trabajo> t, const QString& titulo) {
     QObject::connect(a, &QAction::triggered, vista, hace);
   };
   QDialog* v = &ventana;
-  accion("Imprimir", QStringLiteral("Imprimir..."), [t, titulo, v] { imprimeVista(t, titulo, v); });
+  accion("Imprimir", QStringLiteral("Imprimir..."), [t, documento, v] { imprimeVista(t, documento, v); });
   barra->addSeparator();
   accion("Anterior", QStringLiteral("< Anterior"), [vista] { vista->setCurrentPage(vista->currentPage() - 1); });
   accion("Siguiente", QStringLiteral("Siguiente >"), [vista] { vista->setCurrentPage(vista->currentPage() + 1); });
@@ -150,6 +150,10 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
   // PDF in the print dialog and of its mailed file.
   QString titulo = QFileInfo(t->layout.archivo).completeBaseName();
   if (!p.copia.trimmed().isEmpty()) titulo += QLatin1Char('-') + p.copia.trimmed();
+  // The print dialog proposes the document's name for its PDF: a voucher's own
+  // ("FC-A-0002-00000001-DUPLICADO"), so that the next voucher's file does not take its place.
+  QString documento = p.documento.trimmed().isEmpty() ? titulo : p.documento.trimmed();
+  if (!p.documento.trimmed().isEmpty() && !p.copia.trimmed().isEmpty()) documento += QLatin1Char('-') + p.copia.trimmed();
   if (p.destino == helper::ClsReportes::DestinoImpresora()) {
     const QString nombre = p.impresora.trimmed().isEmpty() ? QPrinterInfo::defaultPrinterName() : p.impresora.trimmed();
     if (nombre.isEmpty()) error(QStringLiteral("No hay una impresora predeterminada para imprimir %1").arg(titulo));
@@ -165,7 +169,7 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
     }
     if (const auto b = bandeja(p.impresoraComplemento)) impresora.setPaperSource(*b);
     impresora.setCopyCount(1);
-    impresora.setDocName(titulo);
+    impresora.setDocName(documento);
     paginas_ = pinta(t->impresion(), impresora);
   } else if (p.destino == helper::ClsReportes::DestinoArchivo()) {
     paginas_ = escribeArchivo(*t, p.archivoSalida, p.formatoSalida);
@@ -184,7 +188,7 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
     }
     if (p.archivoExportado) *p.archivoExportado = archivo;
   } else {
-    vistaPrevia(t, titulo);
+    vistaPrevia(t, titulo, documento);
   }
 }
 

@@ -33,6 +33,17 @@ QString programFolder() {
   return ensure(home);
 }
 
+namespace {
+QString& carpetaBase() {
+  static QString c;
+  return c;
+}
+}  // namespace
+
+QString databaseFolder() { return carpetaBase().isEmpty() ? programFolder() : ensure(carpetaBase()); }
+
+void setDatabaseFolder(const QString& folder) { carpetaBase() = folder; }
+
 QString tempFolder() {
   QString tmp = qEnvironmentVariable("VENTAS_TMP");
   if (!tmp.isEmpty()) return ensure(tmp);

@@ -10,6 +10,11 @@ namespace rt {
 
 QString programFolder();
 QString tempFolder();
+// The folder of the open database's own files (its pictures, its company's logo), under which
+// the relative picture paths of its settings are read and written: the program folder until
+// the start-up names the database's (a shop's database never shows another one's pictures).
+QString databaseFolder();
+void setDatabaseFolder(const QString& folder);
 // A file in `folder` whose name matches `name` without regard to case; when none exists,
 // the path with `name` as given (the file the system would create).
 QString findFileNoCase(const QString& folder, const QString& name);

@@ -76,6 +76,11 @@ void Cabecera::MnuClienteAfip_Click() {
       }
     });
     paso([&] {
+      // The customer's own number is proposed selected: the number typed takes its place
+      // instead of being added to it.
+      if (QLineEdit* numero = dialogo("NUMERO_DOCUMENTO")) numero->selectAll();
+    });
+    paso([&] {
       if (!dlg) sinCampo("FrmCliEventual");
       ui::dialogs().showModal(*dlg);
     });

@@ -597,8 +597,9 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
     EXPECT_FALSE(QFile::exists(pdf));
     dialogos.expectModal().form(QStringLiteral("DialogoImpresionVista")).drive([&](QDialog& d) {
       QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
-      // The PDF the dialog proposes is named after the layout and the copy.
-      EXPECT_EQ(impresora->docName(), vista.windowTitle());
+      // The preview is named after the layout and the copy; the PDF the dialog proposes after
+      // the voucher itself and the copy.
+      EXPECT_EQ(impresora->docName(), QStringLiteral("FC-A-0002-00000001-DUPLICADO"));
       EXPECT_EQ(vista.windowTitle(), QStringLiteral("FC-A-DUPLICADO"));
       impresora->setOutputFormat(QPrinter::PdfFormat);
       impresora->setOutputFileName(pdf);
@@ -609,6 +610,7 @@ TEST(Renderizador, LaPantallaAbreUnaVistaPreviaPorImpresion) {
   });
   p.destino = helper::ClsReportes::DestinoPantalla();
   p.copia = QStringLiteral("DUPLICADO");
+  p.documento = QStringLiteral("FC-A-0002-00000001");
   i.r.imprime(p);
   EXPECT_EQ(dialogos.remaining(), 0);
   EXPECT_TRUE(textoPdf(pdf).contains(QLatin1String("Tornillo zincado")));

@@ -36,6 +36,9 @@ struct Afip : cabeceratest::Cabecera {
       customers::FrmCliEventual& f = dialogo(d);
       registro.pasos << QStringLiteral("muestra");
       for (const char* c : {"CONTACTO", "IVA", "NUMERO_DOCUMENTO"}) mostrados << f.Campo(QLatin1String(c))->text();
+      // The customer's number comes selected: a number typed replaces it, never adds to it.
+      QLineEdit* numero = f.Campo(QStringLiteral("NUMERO_DOCUMENTO"));
+      if (!numero->text().isEmpty()) EXPECT_EQ(numero->selectedText(), numero->text());
       accion(f);
     });
   }

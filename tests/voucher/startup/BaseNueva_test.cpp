@@ -136,6 +136,69 @@ TEST(BaseNueva, SeRehusaSinDejarNadaAMedias) {
   EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), (QStringList{QStringLiteral("existe.db"), QStringLiteral("malo.sql")}));
 }
 
+// The installer's usual mistakes in his copy of negocio.sql, told by file, line and column with
+// that line alone and what to write instead; nothing of the file goes in (the database stays as
+// it was; --crea-base then leaves no file, as SeRehusaSinDejarNadaAMedias shows).
+TEST(BaseNueva, UnErrorDelArchivoDelInstaladorSeDicePorSuLinea) {
+  QFile original(kNegocio);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QString negocio = QString::fromUtf8(original.readAll());
+  const QString carpeta = testsupport::freshFolder(QStringLiteral("errores"));
+  const QString vacia = QDir(carpeta).filePath(QStringLiteral("vacia.db"));
+  QString motivo;
+  ASSERT_TRUE(data::CreaBaseNueva(vacia, QStringLiteral("ADMIN"), QStringLiteral("x"), {}, motivo, kEsquema, kInicial)) << str(motivo);
+  struct Caso {
+    const char* nombre;
+    const char* antes;
+    const char* despues;
+    const char* marca;   // the column points at its first character, on the changed line
+    const char* consejo;
+  } casos[] = {
+      {"un apóstrofo sin duplicar", "'Mi Comercio S.R.L.'", "'Mi Comercio D'Angelo S.R.L.'", "'Angelo", "'D''Angelo'"},
+      {"un texto sin cerrar", "'0341-400-0000', NULL, 0)", "'0341-400-0000, NULL, 0)", nullptr, "se cierra en su misma línea"},
+      {"una tabla que no existe", "INTO MA_CUENTAS (CODIGO", "INTO MA_CUENTA (CODIGO", "INSERT", "nombre de la tabla"},
+      {"una columna que no existe", "RAZON_SOCIAL, TIPOVISTA", "RAZON_SOCIALES, TIPOVISTA", "INSERT", "RAZON_SOCIALES"},
+      {"un código de artículo sin alinear", "'                        1'", "'1'", nullptr, "'                        1'"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QString texto = negocio;
+    const qsizetype donde = texto.indexOf(QLatin1String(c.antes));
+    ASSERT_GE(donde, 0);
+    texto.replace(donde, qsizetype(strlen(c.antes)), QString::fromUtf8(c.despues));
+    const QString sql = QDir(carpeta).filePath(QStringLiteral("negocio.sql"));
+    {
+      QFile f(sql);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(texto.toUtf8());
+    }
+    const QString base = QDir(carpeta).filePath(QStringLiteral("tienda.db"));
+    QFile::remove(base);
+    ASSERT_TRUE(QFile::copy(vacia, base));
+    motivo.clear();
+    EXPECT_FALSE(data::CargaArchivoSql(base, sql, motivo));
+    EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.consejo))) << str(motivo);
+    EXPECT_TRUE(motivo.contains(QStringLiteral("No se cargó nada"))) << str(motivo);
+    const QStringList lineas = texto.split(QLatin1Char('\n'));
+    const int linea = int(texto.left(donde).count(QLatin1Char('\n')));
+    if (c.marca) {
+      const int columna = int(lineas[linea].indexOf(QString::fromUtf8(c.marca))) + 1;
+      EXPECT_TRUE(motivo.contains(QStringLiteral("negocio.sql, línea %1, columna %2:").arg(linea + 1).arg(columna))) << str(motivo);
+      EXPECT_TRUE(motivo.contains(lineas[linea].trimmed())) << str(motivo);
+    }
+    // The statement's line, never the rest of the file after it.
+    if (linea + 1 < lineas.size() && !lineas[linea + 1].trimmed().isEmpty())
+      EXPECT_FALSE(motivo.contains(lineas[linea + 1].trimmed())) << str(motivo);
+    db::Connection cn;
+    cn.Open(testsupport::sqliteConnectionString(base));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM TA_CONFIGURACION WHERE Clave = 'NOMBRE'"), &cn);
+    EXPECT_EQ(rs.value(0).intValue(), 0);
+    rs.Close();
+    cn.Close();
+  }
+}
+
 // The README's first invoice: the installer's copy of db/negocio.sql as shipped (the company, its
 // point of sale, a customer, an article and its price), then a cash invoice to that customer.
 TEST(BaseNueva, LaPrimeraFacturaDeLaTiendaSeGraba) {

@@ -130,6 +130,12 @@ QList<Error> statementError(const QString& message) {
                  QStringLiteral("El nombre de columna '%1' no es válido.")
                      .arg(after(message, QStringLiteral(":"))))};
   }
+  // An INSERT's column list naming a column the table lacks: the server's words for it.
+  static const QRegularExpression sinColumna(QStringLiteral("^table \\S+ has no column named (\\S+)$"));
+  if (const QRegularExpressionMatch c = sinColumna.match(message); c.hasMatch()) {
+    return {make(err::kSyntax, native::kInvalidColumn, "42S22",
+                 QStringLiteral("El nombre de columna '%1' no es válido.").arg(c.captured(1)))};
+  }
   if (message.startsWith(QLatin1String("no such function:"))) {
     return {make(err::kSyntax, native::kUnknownFunction, "42000",
                  QStringLiteral("'%1' no es un nombre de función integrada reconocido.")
