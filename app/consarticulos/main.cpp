@@ -10,6 +10,7 @@
 #include "data/Startup.h"
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/TeclasEnOrden.h"
 #include "voucher/grids/DisposicionBorradorIR.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("consarticulos"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
+  ui::instalaTeclasEnOrden();
 
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))
