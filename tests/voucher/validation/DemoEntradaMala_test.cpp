@@ -28,6 +28,26 @@ void teclea(const QString& texto) {
 }
 void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
+// A new invoice to C0001 on the shown form with `articulo` typed into its first line.
+void facturaConArticulo(vouchertest::FormularioDemo& d, const char* articulo) {
+  d.f.estado.pLlamadaInterna = false;
+  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
+  if (g.Rows() < 2) g.setRows(2);
+  g.setRow(1);
+  g.setCol(col::IdArticulo);
+  d.f.VistaMSFlexGrid2->setFocus();
+  teclea(QLatin1String(articulo));
+  tecla(Qt::Key_Return);
+  d.asienta();
+  ASSERT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed()), articulo);
+}
+
 }  // namespace
 
 TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
@@ -46,22 +66,9 @@ TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
     SCOPED_TRACE(c.que);
     vouchertest::FormularioDemo d;
     ASSERT_TRUE(d.cargado);
-    d.f.estado.pLlamadaInterna = false;
-    d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    ASSERT_TRUE(vouchertest::muestraActivo(d.f));
-    d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    d.caja("CUENTA").setText(QStringLiteral("C0001"));
-    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+    facturaConArticulo(d, "1001");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     ui::FlexGrid& g = d.f.MSFlexGrid2;
-    if (g.Rows() < 2) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    d.f.VistaMSFlexGrid2->setFocus();
-    teclea(QStringLiteral("1001"));
-    tecla(Qt::Key_Return);
-    d.asienta();
-    ASSERT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed()), "1001");
     const QString antes = g.TextMatrix(1, c.columna);
     const QString totalAntes = g.TextMatrix(1, col::Total);
     ASSERT_FALSE(antes.trimmed().isEmpty());
@@ -112,21 +119,9 @@ TEST(EntradaMalaDemo, UnaLetraEntreCifrasNoSeEscribeYLasCifrasQuedan) {
     SCOPED_TRACE(c.escrito);
     vouchertest::FormularioDemo d;
     ASSERT_TRUE(d.cargado);
-    d.f.estado.pLlamadaInterna = false;
-    d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    ASSERT_TRUE(vouchertest::muestraActivo(d.f));
-    d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    d.caja("CUENTA").setText(QStringLiteral("C0001"));
-    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+    facturaConArticulo(d, "1002");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     ui::FlexGrid& g = d.f.MSFlexGrid2;
-    if (g.Rows() < 2) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    d.f.VistaMSFlexGrid2->setFocus();
-    teclea(QStringLiteral("1002"));
-    tecla(Qt::Key_Return);
-    d.asienta();
     // The cursor is in the line's quantity: the letter is dropped as it is typed.
     ASSERT_EQ(g.Col(), col::Cant);
     teclea(QLatin1String(c.escrito));
