@@ -71,6 +71,8 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
   static TeclasEnOrden* instancia;
 
   void soloRespuestas(QWidget& caja, bool ninguna) {
+    // A box that went without being shown leaves nothing to give back.
+    std::erase_if(cajas_, [](const Caja& c) { return !c.caja; });
     cajas_.push_back({&caja, ninguna, {}, {}});
   }
 
