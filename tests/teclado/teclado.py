@@ -206,9 +206,12 @@ VENTAS = [
     # occasional customer's window cancelled, then C0001 in the same "Cuenta".
     ("el cliente desconocido C0999 y luego C0001",
      teclas(R, "@C0999", R, R, R, "Escape", "@C0001", R, "@1001", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
-    # The unknown article: its registration window cancelled, its refusal answered, the line empty.
+    # The unknown article: its registration window asks decisions of its own (Esc, pressed once it
+    # is seen; it takes no key typed before it showed); the rest typed at once: the refusal that
+    # follows takes the first Enter, the line is left empty and the next code goes into it.
     ("el articulo desconocido 99999 y luego 1001",
-     teclas(R, "@C0001", R, "@99999", R, "Escape", R, "@1001", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
+     teclas(R, "@C0001", R, "@99999", R), ("FC", "C0001", 1852.5),
+     (r"^Articulos$", "Escape", teclas(R, "@1001", R, "F2", R, R, "F2"))),
 ]
 
 # An order asks "Recomendado Por"; neither it nor the quotation takes a payment. Both are kept in
@@ -227,11 +230,16 @@ def comprueba(cond, que, fallas):
         print("ok:", que, flush=True)
 
 
-def tecleada(o, que, keys, esperado, cuenta):
-    """Types one sale's stream at once and reads what it saved."""
+def tecleada(o, que, keys, esperado, cuenta, visto=None):
+    """Types one sale's stream at once and reads what it saved; `visto`, a window that takes no key
+    typed before it showed, the key pressed once it is seen and the stream typed after it."""
     antes = o.ultimo()
     o.flujo(keys)
     try:
+        if visto:
+            o.ventana(visto[0])
+            o.tecla(visto[1])
+            o.flujo(visto[2])
         espera(lambda: o.ultimo() != antes, "el comprobante grabado")
         # The voucher, not the cash receipt its payment leaves beside it.
         espera(lambda: o.db("select 1 from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT'", antes), "el comprobante")
@@ -250,8 +258,8 @@ def recorrido(o):
     fallas = []
     cuenta = [0, 0]  # tried, saved as typed
     o.elige_tipo("Factura", "FACTURA")
-    for que, keys, esperado in VENTAS:
-        bien, fila = tecleada(o, que, keys, esperado, cuenta)
+    for que, keys, esperado, *visto in VENTAS:
+        bien, fila = tecleada(o, que, keys, esperado, cuenta, *visto)
         comprueba(bien, "%s tecleada de corrido: %s, se esperaba %s" % (que, fila, esperado), fallas)
     for que, tipo, keys, esperado in PEDIDOS:
         o.elige_tipo(*tipo)

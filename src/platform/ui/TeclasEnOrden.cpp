@@ -12,6 +12,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <deque>
 #include <set>
 #include <vector>
@@ -70,10 +71,10 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
 
   static TeclasEnOrden* instancia;
 
-  void soloRespuestas(QWidget& caja, bool ninguna) {
+  void soloRespuestas(QWidget& caja, bool ninguna, bool nuevo = false) {
     // A box that went without being shown leaves nothing to give back.
     std::erase_if(cajas_, [](const Caja& c) { return !c.caja; });
-    cajas_.push_back({&caja, ninguna, {}, {}});
+    cajas_.push_back({&caja, ninguna, nuevo, 0, {}, {}});
   }
 
   ~TeclasEnOrden() override { instancia = nullptr; }
@@ -81,9 +82,23 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
  protected:
   bool nativeEventFilter(const QByteArray&, void* mensaje, qintptr*) override {
     auto* e = static_cast<xcb_generic_event_t*>(mensaje);
+    if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+      const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+      if (p->atom == atomo_ && atomo_ != XCB_NONE) {
+        mostrada(p->time);
+        return true;
+      }
+      return false;
+    }
     if (!esEventoDeTecla(*e)) return false;
     Tecla t = *reinterpret_cast<Tecla*>(e);
     const bool nuestra = (e->response_type & 0x80) && t.pad0 == kMarcaEnvioPropio && enCamino_ > 0;
+    // Typed before a window that takes only later keys showed: kept for the window after it.
+    if (Caja* c = nueva(); c && c->desde && t.time <= c->desde) {
+      if (nuestra) --enCamino_;
+      c->devueltas.push_back(t);
+      return true;
+    }
     if (nuestra) {
       --enCamino_;
       // Keys given back meanwhile came before it.
@@ -100,6 +115,11 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
 
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Show) {
+      for (Caja& c : cajas_)
+        if (c.nuevo && c.caja == objeto) pideHora(*c.caja);
+      return false;
+    }
     if (tipo == QEvent::Hide) {
       for (auto it = cajas_.begin(); it != cajas_.end(); ++it)
         if (it->caja == objeto) {
@@ -115,7 +135,7 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w || cajas_.empty() || tipo == QEvent::ShortcutOverride) return false;
     Caja& c = cajas_.back();
-    if (!c.caja || w->window() != c.caja->window()) return false;
+    if (!c.caja || c.nuevo || w->window() != c.caja->window()) return false;
     const auto& k = *static_cast<QKeyEvent*>(evento);
     const auto codigo = static_cast<uint8_t>(k.nativeScanCode());
     const bool suelta = tipo == QEvent::KeyRelease;
@@ -140,20 +160,62 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
   struct Caja {
     QPointer<QWidget> caja;
     bool ninguna;
+    bool nuevo;    // takes every key typed once it showed, none typed before
+    xcb_timestamp_t desde;  // the server's time it showed at (0: not yet known)
     std::vector<Tecla> devueltas;
     std::set<uint8_t> pulsadas;
   };
 
+  // The window that takes only keys typed after it showed, shown last.
+  Caja* nueva() {
+    for (auto it = cajas_.rbegin(); it != cajas_.rend(); ++it)
+      if (it->nuevo && it->caja && it->caja->isVisible()) return &*it;
+    return nullptr;
+  }
+
+  // The server's time now, as the time of a property change on the window: it comes back behind
+  // every key the server had taken until then.
+  void pideHora(QWidget& ventana) {
+    if (atomo_ == XCB_NONE) {
+      static const char kNombre[] = "_VENTAS_HORA";
+      xcb_intern_atom_reply_t* r =
+          xcb_intern_atom_reply(conexion_, xcb_intern_atom(conexion_, 0, sizeof kNombre - 1, kNombre), nullptr);
+      if (!r) return;
+      atomo_ = r->atom;
+      free(r);
+    }
+    horaPara_ = &ventana;
+    xcb_change_property(conexion_, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(ventana.winId()), atomo_,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(conexion_);
+  }
+
+  // The keys held that were typed before the window showed go aside with it.
+  void mostrada(xcb_timestamp_t hora) {
+    for (Caja& c : cajas_) {
+      if (!c.nuevo || !c.caja || c.caja != horaPara_) continue;
+      c.desde = hora;
+      while (!cola_.empty() && cola_.front().time <= hora) {
+        c.devueltas.push_back(cola_.front());
+        cola_.pop_front();
+      }
+      delante_ = 0;
+    }
+    liberaLuego();
+  }
+
   // The window with the keyboard may take keys now: no modal box over it, not a window that takes
   // no keyboard (a wait box).
-  static bool listo() {
+  bool listo() {
+    // Until the server says when a window that takes only later keys showed, no key can be told.
+    if (Caja* c = nueva(); c && !c->desde) return false;
     QWindow* f = QGuiApplication::focusWindow();
     if (!f || (f->flags() & Qt::WindowDoesNotAcceptFocus)) return false;
     if (QWindow* modal = QGuiApplication::modalWindow(); modal && !abiertaDesde(f, modal)) return false;
     return true;
   }
 
-  bool puedePasar() const { return !enTubo_ && listo(); }
+  bool puedePasar() { return !enTubo_ && listo(); }
 
   bool pasa(const Tecla& t) {
     enTubo_ = true;
@@ -216,6 +278,8 @@ class TeclasEnOrden : public QObject, public QAbstractNativeEventFilter {
   Tecla ultima_{};
   int enCamino_ = 0;  // sent to the server, not yet back
   int delante_ = 0;   // keys at the head of the queue that came before the one on its way
+  xcb_atom_t atomo_ = XCB_NONE;  // the property whose change tells the server's time
+  QPointer<QWidget> horaPara_;
   bool enTubo_ = false;  // a key passed on whose handling has not ended
   bool visto_ = false;   // that key reached a window
   QTimer sinNoticia_;
@@ -236,6 +300,10 @@ void instalaTeclasEnOrden() {
 
 void soloRespuestas(QWidget& caja, bool ninguna) {
   if (TeclasEnOrden::instancia) TeclasEnOrden::instancia->soloRespuestas(caja, ninguna);
+}
+
+void soloTecleadoNuevo(QWidget& ventana) {
+  if (TeclasEnOrden::instancia) TeclasEnOrden::instancia->soloRespuestas(ventana, false, true);
 }
 
 }  // namespace ui

@@ -27,4 +27,9 @@ void instalaTeclasEnOrden();
 // `ninguna`; what it does not take is given back when it closes. Nothing without the keys' order.
 void soloRespuestas(QWidget& caja, bool ninguna = false);
 
+// `ventana` (a modal window about to be shown that asks for decisions of its own, such as the
+// registration of an unknown article) takes only the keys typed once it showed: those typed
+// before it were meant for the form, and reach it when the window closes.
+void soloTecleadoNuevo(QWidget& ventana);
+
 }  // namespace ui
