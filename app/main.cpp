@@ -14,6 +14,7 @@
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/TeclasEnOrden.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/DisposicionBorradorIR.h"
 #include "voucher/startup/Arranque.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("ventas"));
   QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
+  // A cashier types ahead of the screen: every key reaches, in order, where the form has got to.
+  ui::instalaTeclasEnOrden();
 
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))

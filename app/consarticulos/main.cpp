@@ -11,6 +11,7 @@
 #include "lookup/ServiciosInicio.h"
 #include "platform/ui/TraduccionQt.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/TeclasEnOrden.h"
 #include "voucher/grids/DisposicionBorradorIR.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   ui::InstalaTraduccionQt(app);  // Qt's own questions (a PDF over an existing file) in Spanish
   QCoreApplication::setApplicationName(QStringLiteral("consarticulos"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
+  ui::instalaTeclasEnOrden();
 
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))

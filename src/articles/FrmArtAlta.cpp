@@ -11,6 +11,7 @@
 #include "platform/helper/ClsArchivoIni.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/TeclasEnOrden.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/runtime/Units.h"
 #include "platform/runtime/Value.h"
@@ -82,6 +83,9 @@ void MuestraFrmArtAlta(bool DesdeConsulta, const QString& Codigo, const QString&
     FrmArtAlta::Ventana().Campo(QStringLiteral("Codigo"))->setText(Codigo);
   }
   QPointer<FrmArtAlta> f = &FrmArtAlta::Ventana();
+  // Offered for a code nobody expected to be unknown: what was typed before it showed (the line's
+  // quantity, the next code) is no barcode of it.
+  ui::soloTecleadoNuevo(*f);
   ui::dialogs().showModal(*f);
 }
 

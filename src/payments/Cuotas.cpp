@@ -35,6 +35,7 @@ void FrmMvVentasTotales::VerCuotas(const QString& Codigo, int16_t& Cuotas, Money
   rt::StepRunner paso(rutina, [rutina](rt::RuntimeError& e) { return common::ManejaError(e, 18, rutina); });
   helper::ClsUtiles& u = helper::utiles();
   std::unique_ptr<FrmCuotas> d;
+  estado.PlanCancelado = false;
   paso.ejecuta([&] {
     bool conRecargo = false;
     paso([&] {
@@ -72,7 +73,10 @@ void FrmMvVentasTotales::VerCuotas(const QString& Codigo, int16_t& Cuotas, Money
       d->campo(QStringLiteral("AUTORIZACION"))->setText(Autorizacion);
     });
     paso([&] { ui::dialogs().showModal(*d); });
-    if (!d->pAceptar) return;
+    if (!d->pAceptar) {
+      estado.PlanCancelado = true;
+      return;
+    }
     paso([&] {
       Recargo = redondeado(d->pRecargoTjt);
       ImporteTarjeta = redondeado(d->importeCampo(QStringLiteral("IMPORTE")));

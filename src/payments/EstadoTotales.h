@@ -36,6 +36,7 @@ struct EstadoTotales {
   // The instalment plan of the last card line accepted: instalments and card amount.
   int16_t mCuotasTarjeta = 0;
   rt::Money mImporteTarjeta;
+  bool PlanCancelado = false;  // the last card line's plan window was cancelled
   bool mRecalcularIVA = false, mRecalcularIVARec = false, mRecalcularIVA2 = false, mRecalcularIVA3 = false;
 };
 

@@ -234,6 +234,8 @@ void FrmCuotas::CampoValida(QLineEdit& caja) {
 }
 
 void FrmCuotas::CmdAceptar_Click() {
+  // Closing checks no field again: the box the cursor leaves is not the operator's doing.
+  marcado_ = nullptr;
   pAceptar = true;
   pRecargoTjt = importeCampo(QStringLiteral("RECARGO"));
   done(QDialog::Accepted);
@@ -245,6 +247,7 @@ void FrmCuotas::CmdCancelar_Click() {
 }
 
 void FrmCuotas::descarga() {
+  marcado_ = nullptr;
   pRecargoTjt = Money();
   pAceptar = false;
 }

@@ -318,6 +318,12 @@ void FrmMvVentasTotales::TxtAux1_KeyPress(int& KeyAscii) {
   const int fila = g.Row();
   if (s.ErrorValidacion) {
     g.setTextMatrix(fila, CM::Cpte, QString());
+    // A card window cancelled took its line away: the window proposes again what it proposed
+    // before, for the next keys to replace.
+    if (TxtAux1->text().isEmpty()) {
+      MediosPagoDefault();
+      TxtAux1->selectAll();
+    }
     return;
   }
   g.setTextMatrix(fila, CM::Cpte, helper::utiles().AjustaCodigo(codigo, 4));
@@ -342,7 +348,15 @@ void FrmMvVentasTotales::TxtAux2_KeyPress(int& KeyAscii) {
   s.TxtActivo = TxtAux2;
   if (importeDe(TxtAux2->text()) > Money()) g.setTextMatrix(g.Row(), CM::Importe, TxtAux2->text());
   CampoValida(*TxtAux2);
-  if (s.ErrorValidacion) return;
+  if (s.ErrorValidacion) {
+    // The card line went with its card window: the next code starts a new one.
+    if (rt::Trim(g.TextMatrix(g.Row(), CM::Cpte)).isEmpty()) {
+      enfoca(TxtAux1);
+      TxtAux1->clear();
+      TxtAux2->clear();
+    }
+    return;
+  }
   MediosPagoDefault();
   g.setRows(g.Rows() + 1);
   g.setRow(g.Rows() - 1);

@@ -41,6 +41,14 @@ bool esCheque(const QString& codigo) {
 }
 
 // The payment line being checked (the grid's current row when the check began).
+// The account asks for the card's data: its NoPideDatosTarjeta reads false.
+bool pideDatos(const QString& noPide) { return igual(noPide, "Falso") || igual(noPide, "False") || igual(noPide, "0"); }
+
+// A card line left without its card: every cell emptied, so that nothing of it is collected.
+void quitaLinea(ui::FlexGrid& g, int fila) {
+  for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(fila, c, QString());
+}
+
 struct FilaPago {
   ui::FlexGrid& g;
   const int fila = g.Row();
@@ -88,9 +96,10 @@ void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) 
   const bool tarjeta = tipoVista.isEmpty() && igual(medio, "TJ");
   const rt::Value noPide = rs.value(QStringLiteral("NoPideDatosTarjeta"));
   const rt::Value moneda = rs.value(QStringLiteral("Moneda"));
-  // During an acceptance a card line only gets its blank card data.
+  // During an acceptance a card line only gets its blank card data; one whose account asks for
+  // them keeps them blank, for the save to refuse: no card sale stands on made-up data.
   if (s.Aceptando) {
-    if (tarjeta && rt::Trim(l.celda(CM::SocioNro)).isEmpty())
+    if (tarjeta && (noPide.isNull() || rt::toBool(noPide)) && rt::Trim(l.celda(CM::SocioNro)).isEmpty())
       for (int c : {CM::SocioNro, CM::CuponNro, CM::Autorizacion, CM::Observaciones}) l.pon(c, QStringLiteral("1"));
     return;
   }
@@ -106,6 +115,15 @@ void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) 
     paso([&] { l.pon(CM::CodBanco, accounting::ObtieneBancoDeCuenta(codigo)); });
   else if (tarjeta && !noPide.isNull())
     paso([&] { completaTarjeta(codigo, rt::toBool(noPide)); });
+  // The plan's window cancelled: no card line is left behind, and no message is due.
+  if (s.PlanCancelado) {
+    s.PlanCancelado = false;
+    quitaLinea(l.g, l.fila);
+    if (s.TxtActivo == TxtAux1) TxtAux1->clear();
+    TxtAux2->clear();
+    s.ErrorValidacion = true;
+    return;
+  }
   paso([&] {
     l.pon(CM::Cotizacion, QStringLiteral("1"));
     l.pon(CM::Moneda, moneda.isNull() ? QString() : rt::Trim(rt::toText(moneda)));
@@ -143,6 +161,7 @@ void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso)
   l.pon(CM::Importe, texto);
   QString descripcion;
   const QString cpte = rt::Trim(l.celda(CM::Cpte));
+  bool sinDatos = false;
   if (!s.Aceptando && accounting::EsCuentaTarjeta(cpte, descripcion)) {
     paso([&] {
       QString codigo, nombre;
@@ -159,10 +178,18 @@ void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso)
                                                              QStringLiteral("CodigoOpcional")));
       const bool conRecargo = l.celda(CM::Observaciones).startsWith(QLatin1Char('@'));
       // Data already on the line (typed in the plan's window) are not asked twice.
-      const bool completos = !socio.isEmpty() && !cupon.isEmpty() && !autorizacion.isEmpty();
-      if (igual(noPide, "Falso") || igual(noPide, "False") || igual(noPide, "0")) {
-        if (!conRecargo && !completos)
+      auto completos = [&] { return !socio.isEmpty() && !cupon.isEmpty() && !autorizacion.isEmpty(); };
+      if (pideDatos(noPide)) {
+        if (!completos()) {
           PideDatosTarjetaCredito(codigo, nombre, socio, cupon, cuotas, autorizacion, observaciones);
+          for (QString* t : {&socio, &cupon, &autorizacion}) *t = rt::Trim(*t);
+        }
+        // Left without the card's data (cancelled, or not completed): the line goes.
+        if (!completos()) {
+          quitaLinea(l.g, l.fila);
+          sinDatos = true;
+          return;
+        }
       } else {
         for (QString* t : {&socio, &cupon, &autorizacion})
           if (t->isEmpty()) *t = QStringLiteral("1");
@@ -179,6 +206,7 @@ void FrmMvVentasTotales::pagoImporte(const QString& texto, rt::StepRunner& paso)
       l.pon(CM::Observaciones, rt::Trim(observaciones));
     });
   }
+  if (sinDatos) s.ErrorValidacion = true;
   paso([&] { PintarImportes(); });
 }
 
@@ -291,8 +319,10 @@ void FrmMvVentasTotales::completaTarjeta(const QString& codigo, bool noPideDatos
     pon(CM::Autorizacion, rt::Trim(autorizacion));
     pon(CM::Cuotas, QString::number(s.mCuotasTarjeta));
   }
-  for (QString* t : {&socio, &cupon, &autorizacion})
-    if (rt::Trim(*t).isEmpty()) *t = QStringLiteral("1");
+  // Made-up data only for an account that does not ask for them; the amount asks the others.
+  if (noPideDatos)
+    for (QString* t : {&socio, &cupon, &autorizacion})
+      if (rt::Trim(*t).isEmpty()) *t = QStringLiteral("1");
   if (noPideDatos) {
     pon(CM::SocioNro, EnmascaraTarjeta(rt::Trim(socio)));
     pon(CM::CuponNro, cupon);

@@ -156,6 +156,10 @@ FrmMvVentas::~FrmMvVentas() {
     int cancel = 0;
     busqueda.Form_Unload(cancel);
   }
+  // A code list that has the focus as the window goes loses it then: nothing of the form is left
+  // to tell.
+  for (ui::CodeSearchPopup* caja : {BusquedaCodigo1, BusquedaCodigo2})
+    if (caja) caja->disconnect(this);
   quitaFiltros();
   liberaGrillas();
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTest>
 
 namespace payments::test {
 namespace {
@@ -126,6 +127,23 @@ TEST_F(CuotasTest, ImporteLeftWithTheMouseIsNotChecked) {
   EXPECT_EQ(dialogos.asked().size(), 0u);
 }
 
+// Esc and F2 close the window like every other of the form: the empty box the cursor was in
+// is not checked on the way out ("Debe ingresar un valor mayor a cero!!!" came after Esc).
+TEST_F(CuotasTest, EscAndF2CloseWithoutCheckingTheBoxLeft) {
+  for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_F2}) {
+    FrmCuotas& c = dialogo("04", "1000");
+    c.show();
+    QLineEdit* cuotas = c.campo("CUOTAS");
+    cuotas->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(cuotas, tecla);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c.isVisible()) << tecla;
+    EXPECT_EQ(c.pAceptar, tecla == Qt::Key_F2) << tecla;
+    EXPECT_EQ(dialogos.asked().size(), 0u) << tecla;
+  }
+}
+
 TEST_F(CuotasTest, AcceptAndCancelSetTheOutcome) {
   FrmCuotas& c = dialogo("04", "1000");
   ASSERT_TRUE(valida("CUOTAS", "3"));
@@ -200,6 +218,7 @@ TEST_F(VerCuotasTest, ZeroAmountTakesTheMissingAmountAndCancelChangesNothing) {
       static_cast<FrmCuotas&>(dlg).CmdCancelar_Click();
     });
     w.VerCuotas("04", s.cuotas, s.tarjeta, s.recargo, importe, s.socio, s.cupon, s.autorizacion);
+    EXPECT_TRUE(w.estado.PlanCancelado) << "the line's check takes the line away";
     EXPECT_EQ(base, M(k.base)) << k.vuelto;
     EXPECT_EQ(s.cuotas, 7);
     EXPECT_EQ(s.tarjeta, M("1"));

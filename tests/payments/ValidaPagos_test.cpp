@@ -45,16 +45,28 @@ class VentanaPagos : public FrmMvVentasTotales {
   void VerCuotas(const QString& codigo, int16_t& cuotas, Money& importe, Money& recargo, Money&, QString&, QString&,
                  QString&) override {
     cuotasPedidas.push_back(codigo);
+    if (planCancelado) {
+      estado.PlanCancelado = true;
+      return;
+    }
     if (recargoPlan > Money()) {
       cuotas = 3;
       recargo = recargoPlan;
       importe = M("110");
     }
   }
-  void PideDatosTarjetaCredito(QString& codigo, QString&, QString& socio, QString&, QString&, QString&,
+  void PideDatosTarjetaCredito(QString& codigo, QString&, QString& socio, QString& cupon, QString&, QString& autorizacion,
                                QString&) override {
     datosPedidos.push_back(codigo);
+    if (datosCancelados) {
+      socio.clear();
+      cupon.clear();
+      autorizacion.clear();
+      return;
+    }
     socio = "4509";
+    cupon = "77";
+    autorizacion = "A1";
   }
   bool PideCotizacionMoneda(QString& moneda, QString& cotizacion, QString&, QString& importe, const QString& fecha) override {
     cotizaciones.push_back(moneda + " " + fecha);
@@ -65,7 +77,7 @@ class VentanaPagos : public FrmMvVentasTotales {
   }
   void AgregaCheque(QString& banco, QString& cheque) override { cheques.push_back(banco + " " + cheque); }
   Money recargoPlan;
-  bool cotizacionCancelada = false;
+  bool cotizacionCancelada = false, planCancelado = false, datosCancelados = false;
   QStringList cuotasPedidas, datosPedidos, cotizaciones, cheques;
 };
 
@@ -185,6 +197,28 @@ TEST_F(ValidaPagosTest, CardLineDuringTheAcceptanceGetsOnlyItsBlankData) {
   for (int c : {CM::SocioNro, CM::CuponNro, CM::Autorizacion, CM::Observaciones}) EXPECT_EQ(en(1, c), "1") << c;
   EXPECT_TRUE(en(1, CM::Descripcion).isEmpty());
   EXPECT_TRUE(v.cuotasPedidas.isEmpty());
+  // An account that asks for the card's data gets none made up: the save refuses it blank.
+  v.MSFlexGrid2().setRows(3);
+  ASSERT_TRUE(celda(v, 2, CM::Cpte, "07"));
+  for (int c : {CM::SocioNro, CM::CuponNro, CM::Autorizacion, CM::Observaciones}) EXPECT_EQ(en(2, c), "") << c;
+}
+
+// A card window cancelled leaves no card line: neither the plan's window on the account nor the
+// card data's window on the amount; nothing is said, the window said it.
+TEST_F(ValidaPagosTest, ACancelledCardWindowTakesItsLineAway) {
+  VentanaPagos& v = ventana_();
+  v.planCancelado = true;
+  v.TxtTot_Debitos->setText("100");
+  EXPECT_FALSE(celda(v, 1, CM::Cpte, "04"));
+  for (int c = 0; c < v.MSFlexGrid2().Cols(); ++c) EXPECT_EQ(en(1, c), "") << c;
+  EXPECT_FALSE(v.estado.PlanCancelado);
+  v.datosCancelados = true;
+  v.MSFlexGrid2().setTextMatrix(1, CM::Cpte, "  07");
+  v.MSFlexGrid2().setTextMatrix(1, CM::Descripcion, "Credito");
+  EXPECT_FALSE(celda(v, 1, CM::Importe, "50"));
+  EXPECT_EQ(v.datosPedidos, QStringList{"1130100003"});
+  for (int c = 0; c < v.MSFlexGrid2().Cols(); ++c) EXPECT_EQ(en(1, c), "") << c;
+  EXPECT_TRUE(dialogos.asked().empty());
 }
 
 TEST_F(ValidaPagosTest, CreditRequestAccount) {
@@ -203,7 +237,7 @@ TEST_F(ValidaPagosTest, AmountCell) {
   EXPECT_FALSE(celda(v, 1, CM::Importe, "abc"));
   // a change line
   EXPECT_TRUE(celda(v, 1, CM::Importe, "-20"));
-  // a card account that asks its data opens the card dialog, unless a plan gave a surcharge
+  // a card account that asks its data opens the card dialog, once: the data stay on the line
   v.MSFlexGrid2().setRows(3);
   v.MSFlexGrid2().setTextMatrix(2, CM::Cpte, "  07");
   ASSERT_TRUE(celda(v, 2, CM::Importe, "50"));

@@ -40,12 +40,20 @@ class Pantalla:
         self.registro = os.path.join(casa, "gestor.log")
         self.xvfb = self.gestor = None
         lectura, escritura = os.pipe()
+        # A free screen number, or the one VENTAS_TECLADO_PANTALLA names (a machine shared by people
+        # who each keep to their own).
+        numero = os.environ.get("VENTAS_TECLADO_PANTALLA")
+        donde = [":" + numero] if numero else ["-displayfd", str(escritura)]
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(escritura), "-screen", "0", "%dx%dx24" % (ancho, alto), "-nolisten", "tcp"],
+            ["Xvfb"] + donde + ["-screen", "0", "%dx%dx24" % (ancho, alto), "-nolisten", "tcp"],
             pass_fds=(escritura,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(escritura)
-        with os.fdopen(lectura) as f:
-            self.display = ":" + f.readline().strip()
+        if numero:
+            os.close(lectura)
+            self.display = ":" + numero
+        else:
+            with os.fdopen(lectura) as f:
+                self.display = ":" + f.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         # The program starts once the screen answers, and answers as this one.
@@ -116,12 +124,12 @@ class Operador:
     def otras(self):
         return {w: n for w, n in self.p.ventanas().items() if w != self.principal and n.strip()}
 
-    def caja_nueva(self, antes):
-        """The box that opened over the form since `antes` (its id)."""
-        return espera(lambda: next((w for w in self.otras() if w not in antes), None), "un cuadro nuevo")
-
     def tecla(self, *teclas):
         self.p.cmd("xdotool", "key", "--delay", "30", *teclas)
+
+    def flujo(self, keys):
+        """The keys as one stream, 40 ms apart, without waiting for the screen."""
+        self.p.cmd("xdotool", "key", "--delay", "40", *keys)
 
     def escribe(self, texto):
         self.p.cmd("xdotool", "type", "--delay", "30", texto)
@@ -149,19 +157,6 @@ class Operador:
         self.tecla("Return")
         espera(lambda: re.search(r"\s" + titulo + r"( \*\*.*)?$", self.titulo()), "el tipo " + titulo)
 
-    def graba(self, pagos=("Return", "Return")):
-        """F2, the cash payment, F2: the new voucher's row."""
-        antes = self.ultimo()
-        self.tecla("F2")
-        self.ventana(r"^Totales - Carga de Medios de Pago")
-        self.tecla(*pagos)
-        self.tecla("F2")
-        espera(lambda: self.ultimo() != antes, "el comprobante grabado")
-        self.sin_ventana(r"^Totales - Carga de Medios de Pago")
-        # The voucher, not the cash receipt its payment leaves beside it.
-        filas = self.db("select rtrim(TC), CUENTA, IMPORTE from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)
-        return filas[0] if filas else ("", "", 0)
-
     def termina(self):
         if self.ventas.poll() is not None:
             self.salida.close()
@@ -175,15 +170,56 @@ class Operador:
         self.salida.close()
 
 
-def venta(o, cuenta, articulos, cpte=True):
-    if cpte:
-        o.tecla("Return")  # the list "CPTE" passes the cursor to "Cuenta"
-    o.escribe(cuenta)
-    o.tecla("Return")
-    for a in articulos:
-        o.escribe(a)
-        o.tecla("Return")
-    return o.graba()
+R = "Return"
+
+
+def teclas(*partes):
+    """The keys of a stream: a text between quotes is typed key by key ("@C0001")."""
+    out = []
+    for p in partes:
+        out += list(p[1:]) if p.startswith("@") else [p]
+    return out
+
+
+# Each sale as a cashier types it without looking at the screen: one stream, the keys of every
+# window it goes through included (the totals window, the card's plan, the messages that answer
+# a refusal), whatever window is still on its way when they are typed. What each saves, by the
+# rules: C0001 pays 21 % VAT and the 2,5 % perception on the net.
+VENTAS = [
+    ("la factura al contado de C0001", teclas(R, "@C0001", R, "@1001", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
+    # Exempt: no VAT; its account asks to confirm the cost centres (F2).
+    ("la factura exenta de C0004 con centros de costo",
+     teclas(R, "@C0004", R, "@1001", R, R, "@1003", R, "F2", R, R, "F2", "F2"), ("FC", "C0004", 3600)),
+    # Two units: 2000 by card in 3 instalments (5 %: 100 of surcharge), the 1805 left in cash.
+    ("la venta con tarjeta y efectivo",
+     teclas(R, "@C0001", R, "@1001", R, "@2", R, "F2", "@04", R, "@3", R, "@2000", R, "@4509123412341234", R,
+            "@77", R, "@A1", R, "F2", "@01", R, "@1805", R, "F2"), ("FC", "C0001", 3805)),
+    # 100 of 1852,50: "Aviso al Operador" answered No, then the whole in cash.
+    ("el pago corto respondido No y luego el pago entero",
+     teclas(R, "@C0001", R, "@1001", R, "F2", R, "ctrl+a", "@100", R, "F2", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
+    # A letter in the quantity is not written: 15 of 900.
+    ("la cantidad 1b5", teclas(R, "@C0001", R, "@1002", R, "@1b5", R, "F2", R, R, "F2"), ("FC", "C0001", 16672.5)),
+    # The card's plan cancelled takes its line away; the cash proposed again.
+    ("la tarjeta cancelada con Esc y el pago en efectivo",
+     teclas(R, "@C0001", R, "@1002", R, "F2", "@04", R, "Escape", R, R, "F2"), ("FC", "C0001", 1111.5)),
+    # The unknown customer: the two notices of the registry's missing certificate, the
+    # occasional customer's window cancelled, then C0001 in the same "Cuenta".
+    ("el cliente desconocido C0999 y luego C0001",
+     teclas(R, "@C0999", R, R, R, "Escape", "@C0001", R, "@1001", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
+    # The unknown article: its registration window asks decisions of its own (Esc, pressed once it
+    # is seen; it takes no key typed before it showed); the rest typed at once: the refusal that
+    # follows takes the first Enter, the line is left empty and the next code goes into it.
+    ("el articulo desconocido 99999 y luego 1001",
+     teclas(R, "@C0001", R, "@99999", R), ("FC", "C0001", 1852.5),
+     (r"^Articulos$", "Escape", teclas(R, "@1001", R, "F2", R, R, "F2"))),
+]
+
+# An order asks "Recomendado Por"; neither it nor the quotation takes a payment. Both are kept in
+# the customer's dollars: their amount is not compared.
+PEDIDOS = [
+    ("la nota de pedido de C0001", ("Nota de P", "NOTA DE PEDIDOS"), teclas(R, "@C0001", R, "@1001", R, "F2", "@JUAN", R, "F2"), ("NP", "C0001", None)),
+    ("el presupuesto de C0001", ("Presu", "PRESUPUESTOS"), teclas(R, "@C0001", R, "@1001", R, "F2", "F2"), ("PR", "C0001", None)),
+]
 
 
 def comprueba(cond, que, fallas):
@@ -194,83 +230,57 @@ def comprueba(cond, que, fallas):
         print("ok:", que, flush=True)
 
 
+def tecleada(o, que, keys, esperado, cuenta, visto=None):
+    """Types one sale's stream at once and reads what it saved; `visto`, a window that takes no key
+    typed before it showed, the key pressed once it is seen and the stream typed after it."""
+    antes = o.ultimo()
+    o.flujo(keys)
+    try:
+        if visto:
+            o.ventana(visto[0])
+            o.tecla(visto[1])
+            o.flujo(visto[2])
+        espera(lambda: o.ultimo() != antes, "el comprobante grabado")
+        # The voucher, not the cash receipt its payment leaves beside it.
+        espera(lambda: o.db("select 1 from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT'", antes), "el comprobante")
+        espera(lambda: not any(re.search(r"^Totales - ", n) for n in o.p.ventanas().values()), "que cierre el total")
+    except Falla as e:
+        print("no grabado:", que, "|", e, "| ventanas:", o.otras(), flush=True)
+        raise
+    tc, c, importe = o.db("select rtrim(TC), CUENTA, IMPORTE from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)[0]
+    bien = (tc, c) == esperado[:2] and (esperado[2] is None or round(importe, 2) == esperado[2])
+    cuenta[0] += 1
+    cuenta[1] += bien
+    return bien, (tc, c, importe)
+
+
 def recorrido(o):
     fallas = []
+    cuenta = [0, 0]  # tried, saved as typed
     o.elige_tipo("Factura", "FACTURA")
-    tc, cuenta, importe = venta(o, "C0001", ["1001"])
-    comprueba((tc, cuenta, round(importe, 2)) == ("FC", "C0001", 1852.5), "la factura al contado de C0001: %s" % ((tc, cuenta, importe),), fallas)
+    for que, keys, esperado, *visto in VENTAS:
+        bien, fila = tecleada(o, que, keys, esperado, cuenta, *visto)
+        comprueba(bien, "%s tecleada de corrido: %s, se esperaba %s" % (que, fila, esperado), fallas)
+    for que, tipo, keys, esperado in PEDIDOS:
+        o.elige_tipo(*tipo)
+        bien, fila = tecleada(o, que, keys, esperado, cuenta)
+        comprueba(bien, "%s tecleado de corrido: %s" % (que, fila), fallas)
 
-    # After a save the cursor is in "CPTE": Enter, the next customer.
-    for cuenta in ("C0002", "C0001"):
-        tc, c, _ = venta(o, cuenta, ["1001"])
-        comprueba((tc, c) == ("FC", cuenta), "la factura que sigue a una grabada va a %s: %s" % (cuenta, (tc, c)), fallas)
-
-    # A short payment answered No, then the whole payment.
-    o.tecla("Return")
-    o.escribe("C0001")
-    o.tecla("Return")
-    o.escribe("1001")
-    o.tecla("Return")
-    antes_rowid = o.ultimo()
-    o.tecla("F2")
-    o.ventana(r"^Totales - Carga de Medios de Pago")
-    o.tecla("Return")          # the code 01
-    o.tecla("ctrl+a")
-    o.escribe("100")
-    o.tecla("Return", "F2")
-    o.ventana(r"^Aviso al Operador")
-    o.tecla("Return")          # No is the default
-    o.sin_ventana(r"^Aviso al Operador")
-    comprueba(o.ultimo() == antes_rowid, "el pago corto respondido No no graba", fallas)
-    tc, c, importe = o.graba()
-    comprueba((tc, c, round(importe, 2)) == ("FC", "C0001", 1852.5), "tras el No, F2 vuelve a abrir los pagos y graba: %s" % ((tc, c, importe),), fallas)
-
-    # An unknown customer: the occasional-customer registration opens; cancelled, the cursor is
-    # back in an empty "Cuenta" and the next code typed there is taken.
-    o.tecla("Return")
-    o.escribe("C0999")
-    o.tecla("Return")
-    # The demo has no certificate for the tax authority's registry: its lookup says so first
-    # (the path given and the missing file), each box answered as it comes.
-    while True:
-        w = o.ventana(r"^(Atencion|Cliente \| Cliente Eventual)$")
-        if o.p.cmd("xdotool", "getwindowname", w) != "Atencion":
-            break
-        o.tecla("Return")
-        espera(lambda: w not in o.p.ventanas(), "que cierre el aviso")
-    o.tecla("Escape")
-    o.sin_ventana(r"^Cliente \| Cliente Eventual")
-    tc, c, importe = venta(o, "C0001", ["1001"], cpte=False)
-    comprueba((tc, c, round(importe, 2)) == ("FC", "C0001", 1852.5), "tras cancelar el cliente desconocido C0999, la factura va a C0001: %s" % ((tc, c, importe),), fallas)
-
-    # The credit note three times in a row. Chosen from the list, its password comes as the list
-    # closes and the cursor is back in "CPTE"; after a save it comes at the Enter of "CPTE" and
-    # the cursor goes on to "Cuenta".
-    def clave(antes):
-        caja = o.caja_nueva(antes)  # the password box, titled as the program
-        o.escribe("demo")
-        o.tecla("Return")
-        espera(lambda: caja not in o.otras(), "que cierre la clave")
-
+    # The credit note three times in a row, each typed at once. Chosen from the list, its password
+    # comes as the list closes (the stream starts with it); after a save it comes at the Enter of
+    # "CPTE", and the cursor goes on to "Cuenta".
     abierta = set(o.p.ventanas())
     o.p.cmd("xdotool", "mousemove", "--window", o.principal, "300", "70", "click", "1")
     espera(lambda: set(o.p.ventanas()) - abierta, "la lista abierta")
-    antes = set(o.otras())  # the list among them
-    o.escribe("Nota de Cr")
-    o.tecla("Return")
-    clave(antes)
+    o.flujo(teclas("@Nota de Cr", R, "@demo", R))
     espera(lambda: re.search(r"\sNOTA DE CRÉDITO$", o.titulo()), "el tipo NOTA DE CRÉDITO")
     for vez in range(3):
-        antes = set(o.otras())
-        o.tecla("Return")
-        if vez > 0:
-            clave(antes)
-        o.escribe("C0001")
-        o.tecla("Return")
-        o.escribe("1001")
-        o.tecla("Return")
-        tc, c, importe = o.graba()
-        comprueba((tc, c, round(importe, 2)) == ("NC", "C0001", 1852.5), "la nota de crédito %d a C0001: %s" % (vez + 1, (tc, c, importe)), fallas)
+        clave = teclas("@demo", R) if vez > 0 else []
+        inicio = [R] + clave if vez > 0 else [R]
+        bien, fila = tecleada(o, "la nota de crédito %d" % (vez + 1), inicio + teclas("@C0001", R, "@1001", R, "F2", R, R, "F2"),
+                              ("NC", "C0001", 1852.5), cuenta)
+        comprueba(bien, "la nota de crédito %d a C0001: %s" % (vez + 1, fila), fallas)
+    print("comprobantes grabados como se teclearon: %d de %d" % (cuenta[1], cuenta[0]), flush=True)
 
     # The closings follow the last credit note at once: the Ctrl of Ctrl+Z asks no password.
     cierres(o, fallas)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Units.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/TeclasEnOrden.h"
 #include "platform/ui/WidgetRegistry.h"
 
 #include <QApplication>
@@ -122,6 +123,8 @@ void muestra(const QString& mensaje, int imagenVisible, const QString& titulo, i
     box.Espera = segundos;
     box.muestraImagen(imagenVisible);
     box.ActualizarLeyenda();
+    // A box that closes by itself was not typed at: the keys typed meanwhile are the form's.
+    soloRespuestas(box, segundos > 0);
     dialogs().showModal(box);
   } catch (const std::exception&) {
   }

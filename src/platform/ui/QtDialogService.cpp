@@ -1,5 +1,7 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/ui/TeclasEnOrden.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -144,6 +146,7 @@ int QtDialogService::msgBox(const QString& prompt, int style, const QString& tit
                     grilla->columnCount());
   }
 
+  soloRespuestas(box);
   ejecutaModal(box);
 
   const auto it = answers.find(box.clickedButton());

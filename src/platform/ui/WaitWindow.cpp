@@ -52,7 +52,9 @@ struct WaitWindow::Impl {
   void build() {
     widget = new WaitWidget;
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
-    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // It never takes the keyboard: keys typed while it shows belong to the window under it.
+    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setObjectName(QStringLiteral("WaitWindow"));
     widget->stopFlag = &stop;
 

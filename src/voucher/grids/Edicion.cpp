@@ -161,7 +161,10 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
     if (!editable) return;  // a refused cell says nothing and keeps the key
     const bool calculo = &Editor == form.txtEdit2 && cual == voucher::Grilla::Articulos &&
                          (g.Col() == common::ColArticulo::Cant || g.Col() == common::ColArticulo::Importe);
-    if (&Editor == form.txtEdit2) estado.TecleadoRechazado.clear();
+    if (&Editor == form.txtEdit2) {
+      estado.TecleadoRechazado.clear();
+      estado.TecleadoTomado = false;
+    }
     if (Tecla) {
       paso([&] {
         // A quantity or a price opens with arithmetic too ("(2+3)*4"); a letter is refused there
@@ -170,6 +173,8 @@ void Grillas::abreEditor(ui::FlexGridView& Grilla, QLineEdit& Editor, int16_t* T
           if (!TeclaDeCalculo(KeyAscii)) {
             estado.TecleadoRechazado += QChar(static_cast<char16_t>(KeyAscii));
             KeyAscii = 0;
+          } else {
+            estado.TecleadoTomado = true;
           }
           return;
         }

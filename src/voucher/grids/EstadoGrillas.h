@@ -40,6 +40,7 @@ struct EstadoGrillas {
   bool PanelesPendientes = false;     // a file's line moved on without its cells' panels (MostrarPanelesPendientes)
   bool EditorPorVaciar = false;       // a file's line left the hidden article editor to empty (VaciaEditorArticulo)
   QString TecleadoRechazado;          // keys the open quantity or price cell refused, for its Enter to answer
+  bool TecleadoTomado = false;        // the open quantity or price cell took one of the operator's keys
   bool RecorriendoArticulos = false;  // code walks the article lines
   bool AceptandoBultos = false;       // the packages and kilos pop-up is being accepted
   double TotUnidades = 0;             // units as CuentaItems last counted them

@@ -403,19 +403,20 @@ void Grillas::TxtEdit2_KeyDown(int& KeyCode, int) {
     }
     return;
   } else if (KeyCode == ui::vbKeyReturn || KeyCode == ui::vbKeyUp || KeyCode == ui::vbKeyDown) {
-    // Keys the cell refused were meant as its value: the rule answers them, the cell keeps its
-    // old value and the next keys replace it.
-    if (const QString rechazado = std::exchange(estado.TecleadoRechazado, QString()); !rechazado.isEmpty()) {
-      const QString escrito = form.txtEdit2->text();
-      form.txtEdit2->setText(rechazado);
-      form.validacion().CampoValida(*form.txtEdit2);
-      form.txtEdit2->setText(escrito);
-      if (estado.mErrorValidacion) {
-        form.txtEdit2->setText(form.MSFlexGrid2.Text());
-        form.txtEdit2->selectAll();
-        return;
-      }
+    // A letter is not written: what was typed around it ("1b5" is 15) is the value. Only letters
+    // and nothing else are answered, naming the cell; it keeps its old value for the next keys.
+    const QString rechazado = std::exchange(estado.TecleadoRechazado, QString());
+    if (!rechazado.isEmpty() && (!std::exchange(estado.TecleadoTomado, false) || form.txtEdit2->text().trimmed().isEmpty())) {
+      ui::FlexGrid& g = form.MSFlexGrid2;
+      ui::MsgBox(QStringLiteral("Debe ingresar un valor numerico en ") + g.TextMatrix(0, g.Col()).trimmed() +
+                     QStringLiteral(" (no toma \"") + rechazado + QStringLiteral("\")"),
+                 ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador"));
+      estado.mErrorValidacion = true;
+      form.txtEdit2->setText(g.Text());
+      form.txtEdit2->selectAll();
+      return;
     }
+    estado.TecleadoTomado = false;
     form.txtEdit2->setText(evalua(form.txtEdit2->text()));
     form.validacion().CampoValida(*form.txtEdit2);
     form.txtEdit2->setCausesValidation(false);  // validated: leaving it does not validate again
@@ -450,6 +451,8 @@ void Grillas::TxtEdit2_KeyPress(int& KeyAscii) {
       // A letter is no arithmetic: not taken into the value, kept for the Enter to answer.
       estado.TecleadoRechazado += QChar(static_cast<char16_t>(KeyAscii));
       KeyAscii = 0;
+    } else if (KeyAscii > 32 || KeyAscii == 8) {
+      estado.TecleadoTomado = true;
     }
     return;
   }

@@ -160,7 +160,12 @@ bool Validacion::ResuelveArticulo(ContextoValidacion& c, QString& codigo, QStrin
       continue;
     }
     if (form.TxtAux1 && form.TxtAux1->isVisible()) form.cabecera().TxtAux1_GotFocus();
-    Rechaza(c, QStringLiteral("No existe el codigo de Articulo (") + codigo + QStringLiteral(") "));
+    // The refused code leaves the line: the next code is typed into an empty cell, and the next
+    // voucher does not find it there.
+    const QString rechazado = codigo;
+    c.Texto.clear();
+    if (&c.Texto == form.txtEdit2) form.MSFlexGrid2.setTextMatrix(form.MSFlexGrid2.Row(), common::ColArticulo::IdArticulo, QString());
+    Rechaza(c, QStringLiteral("No existe el codigo de Articulo (") + rechazado + QStringLiteral(") "));
   }
 }
 

@@ -158,6 +158,10 @@ TEST(MediosDePagoDemo, TarjetaEnTresCuotasAgregaElRecargoYGrabaElNuevoTotal) {
       cuotas.setText(QStringLiteral("3"));
       c.CampoValida(cuotas);
       recargo = c.importeCampo(QStringLiteral("RECARGO"));
+      // The card's data, typed here: a card line without them does not stay.
+      c.campo(QStringLiteral("SOCIO"))->setText(QStringLiteral("4509123412341234"));
+      c.campo(QStringLiteral("CUPONNRO"))->setText(QStringLiteral("77"));
+      c.campo(QStringLiteral("AUTORIZACION"))->setText(QStringLiteral("A1"));
       EXPECT_EQ(str(testsupport::textosCortados(c).join(QStringLiteral("\n"))), "");
       if (conEnter) {
         c.CmdAceptar->setFocus();

@@ -31,6 +31,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -387,8 +389,7 @@ TEST(EventosGrilla, LaCuentaDeLaCantidadLlegaALaValidacion) {
   } casos[] = {
       {"2+3", "5,00"},
       {"7", "7,00"},
-      {"abc", ""},
-      {"def", ""},
+      {"1b5", "15,00"},  // a letter is not written: the digits around it are the value
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.escrito);
@@ -405,20 +406,29 @@ TEST(EventosGrilla, LaCuentaDeLaCantidadLlegaALaValidacion) {
   }
 }
 
+// Refused by its rule, or given letters alone (answered by the cell itself, naming it), the
+// value leaves the editor open in its cell.
 TEST(EventosGrilla, UnValorRechazadoDejaElEditorAbiertoEnSuCelda) {
-  Form t;
-  t.validacion.refusaTodo = true;
-  t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
-  t.enfoca(t.vista(), 1, 8);
-  t.escribe(t.vista(), QStringLiteral("abc"));
-  QTest::keyClick(t.f.txtEdit2, Qt::Key_Return);
-  EXPECT_TRUE(t.f.estado.mErrorValidacion);
-  EXPECT_TRUE(t.f.txtEdit2->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), t.f.txtEdit2);
-  EXPECT_EQ(t.art().Row(), 1);
-  EXPECT_EQ(t.art().Col(), 8);
-  EXPECT_TRUE(t.art().TextMatrix(1, 8).isEmpty());
-  EXPECT_TRUE(t.dialogs.asked().empty());
+  for (const char* escrito : {"7", "abc"}) {
+    SCOPED_TRACE(escrito);
+    Form t;
+    const bool letras = !std::isdigit(static_cast<unsigned char>(*escrito));
+    t.validacion.refusaTodo = true;
+    t.art().setTextMatrix(0, 8, QStringLiteral("Cant."));
+    t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
+    t.enfoca(t.vista(), 1, 8);
+    if (letras) t.dialogs.expectMsgBox().promptContains(QStringLiteral("Debe ingresar un valor numerico en Cant. (no toma \"abc\")"));
+    t.escribe(t.vista(), QLatin1String(escrito));
+    QTest::keyClick(t.f.txtEdit2, Qt::Key_Return);
+    EXPECT_TRUE(t.f.estado.mErrorValidacion);
+    EXPECT_EQ(t.validacion.validados.isEmpty(), letras);
+    EXPECT_TRUE(t.f.txtEdit2->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), t.f.txtEdit2);
+    EXPECT_EQ(t.art().Row(), 1);
+    EXPECT_EQ(t.art().Col(), 8);
+    EXPECT_TRUE(t.art().TextMatrix(1, 8).isEmpty());
+    EXPECT_EQ(t.dialogs.remaining(), 0);
+  }
 }
 
 TEST(EventosGrilla, HorasEstimadasConMascaraDeHora) {

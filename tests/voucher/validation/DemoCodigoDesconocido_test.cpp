@@ -78,10 +78,11 @@ TEST(CodigoDesconocidoDemo, SinCoincidenciasNoQuedaUnaListaVaciaQueTomeLasTeclas
   EXPECT_EQ(d.f.MSFlexGrid2.Col(), col::IdArticulo);
   EXPECT_EQ(d.f.MSFlexGrid2.Row(), 1);
   const bool marca = d.f.ChkMarca->isChecked();
+  // The refused code left the cell: the next code typed starts it afresh.
+  EXPECT_TRUE(d.f.txtEdit2->text().trimmed().isEmpty()) << str(d.f.txtEdit2->text());
   d.tecla('1');
   EXPECT_EQ(d.f.ChkMarca->isChecked(), marca);
-  EXPECT_EQ(QApplication::focusWidget(), d.f.txtEdit2);
-  EXPECT_TRUE(d.f.txtEdit2->text().endsWith(QLatin1Char('1'))) << str(d.f.txtEdit2->text());
+  EXPECT_EQ(str(d.f.txtEdit2->text()), "1");
 }
 
 TEST(CodigoDesconocidoDemo, LaListaSeAbreJuntoALaCeldaYSeCierraAlDejarDeCoincidir) {

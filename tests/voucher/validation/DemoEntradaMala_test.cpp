@@ -28,6 +28,26 @@ void teclea(const QString& texto) {
 }
 void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
 
+// A new invoice to C0001 on the shown form with `articulo` typed into its first line.
+void facturaConArticulo(vouchertest::FormularioDemo& d, const char* articulo) {
+  d.f.estado.pLlamadaInterna = false;
+  d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
+  d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
+  d.caja("CUENTA").setText(QStringLiteral("C0001"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
+  if (g.Rows() < 2) g.setRows(2);
+  g.setRow(1);
+  g.setCol(col::IdArticulo);
+  d.f.VistaMSFlexGrid2->setFocus();
+  teclea(QLatin1String(articulo));
+  tecla(Qt::Key_Return);
+  d.asienta();
+  ASSERT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed()), articulo);
+}
+
 }  // namespace
 
 TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
@@ -38,7 +58,7 @@ TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
     const char* mensaje;  // part of the message shown
     const char* bueno;    // typed next, accepted
   } casos[] = {
-      {"cantidad que no es numero", col::Cant, "abc", "Debe ingresar un valor numerico", "3"},
+      {"cantidad que no es numero", col::Cant, "abc", "Debe ingresar un valor numerico en Cant.", "3"},
       {"precio que no es numero", col::Importe, "abc", "Debe ingresar un valor numerico", "1400"},
       {"precio negativo", col::Importe, "-100", "El precio no puede ser negativo", "1400"},
   };
@@ -46,22 +66,9 @@ TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
     SCOPED_TRACE(c.que);
     vouchertest::FormularioDemo d;
     ASSERT_TRUE(d.cargado);
-    d.f.estado.pLlamadaInterna = false;
-    d.f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
-    d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    ASSERT_TRUE(vouchertest::muestraActivo(d.f));
-    d.caja("Fecha").setText(QStringLiteral("02/04/2024"));
-    d.caja("CUENTA").setText(QStringLiteral("C0001"));
-    ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("CUENTA")));
+    facturaConArticulo(d, "1001");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
     ui::FlexGrid& g = d.f.MSFlexGrid2;
-    if (g.Rows() < 2) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    d.f.VistaMSFlexGrid2->setFocus();
-    teclea(QStringLiteral("1001"));
-    tecla(Qt::Key_Return);
-    d.asienta();
-    ASSERT_EQ(str(g.TextMatrix(1, col::IdArticulo).trimmed()), "1001");
     const QString antes = g.TextMatrix(1, c.columna);
     const QString totalAntes = g.TextMatrix(1, col::Total);
     ASSERT_FALSE(antes.trimmed().isEmpty());
@@ -97,6 +104,31 @@ TEST(EntradaMalaDemo, CadaDatoMaloTieneSuMensajeYLaLineaSigueUsable) {
     EXPECT_EQ(helper::utiles().TextoACurrency(g.TextMatrix(1, c.columna)),
               helper::utiles().TextoACurrency(QLatin1String(c.bueno)));
     EXPECT_EQ(d.dialogs.remaining(), 0);
+    d.f.hide();
+  }
+}
+
+// A letter among digits is not written and the digits around it stand: "1b5" is 15, without a
+// message (a cashier typing ahead gets the quantity his digits said); "(2+b3)*2" is 10.
+TEST(EntradaMalaDemo, UnaLetraEntreCifrasNoSeEscribeYLasCifrasQuedan) {
+  const struct {
+    const char* escrito;
+    double cantidad;
+  } casos[] = {{"1b5", 15}, {"(2+b3)*2", 10}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    vouchertest::FormularioDemo d;
+    ASSERT_TRUE(d.cargado);
+    facturaConArticulo(d, "1002");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ui::FlexGrid& g = d.f.MSFlexGrid2;
+    // The cursor is in the line's quantity: the letter is dropped as it is typed.
+    ASSERT_EQ(g.Col(), col::Cant);
+    teclea(QLatin1String(c.escrito));
+    tecla(Qt::Key_Return);
+    d.asienta();
+    EXPECT_TRUE(d.dialogs.asked().empty());
+    EXPECT_EQ(helper::utiles().TextoACurrency(g.TextMatrix(1, col::Cant)), rt::Money::fromDouble(c.cantidad));
     d.f.hide();
   }
 }
