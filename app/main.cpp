@@ -10,6 +10,7 @@
 #include "data/StartupArgumentos.h"
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
 
@@ -117,6 +119,22 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("ventas"));
   QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
+  // Opening a file of years of a shop made by an earlier version brings it up (its balances
+  // recomputed): a window shows how it goes when that takes more than a second.
+  std::unique_ptr<QProgressDialog> progreso;
+  db::SchemaLoader::setAvance([&progreso](int hechos, int total, const QString& paso) {
+    if (!progreso) {
+      progreso = std::make_unique<QProgressDialog>();
+      progreso->setWindowTitle(QStringLiteral("Ventas"));
+      progreso->setCancelButton(nullptr);
+      progreso->setWindowModality(Qt::ApplicationModal);
+      progreso->setMinimumDuration(1000);
+    }
+    progreso->setMaximum(total);
+    progreso->setLabelText(paso.isEmpty() ? QString() : QStringLiteral("Actualizando la base de datos: ") + paso);
+    progreso->setValue(hechos);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 
 class Connection;
@@ -48,6 +50,11 @@ class SchemaLoader {
   // and raises). The upgrade does the same inside its own transaction. The balance rows the
   // recomputation wrote; 0 from a server, which keeps its balances itself.
   static int recalculaSaldos(Connection& connection, const QString& folder);
+
+  // Told as the upgrade and the recomputation go (a file of years of a shop takes minutes): the
+  // steps done of `total`, and what the next one is. One for the process; empty, nothing is told.
+  using Avance = std::function<void(int hechos, int total, const QString& paso)>;
+  static void setAvance(Avance avance);
 
   // Both, the demo only when `demoFolder` is given.
   static void load(Connection& connection, const QString& schemaFolder,
