@@ -456,3 +456,23 @@ TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
     EXPECT_LE(muchos[i], pocos[i] + 20) << sentencias[i].toStdString() << ": " << pocos[i] << " pasos entre 10, " << muchos[i]
                                         << " entre 4.010";
 }
+
+// The recomputation tells each of its steps in order, what it runs next, and its end.
+TEST(SchemaLoader, ElRecalculoCuentaSusPasos) {
+  testsupport::TestDatabase fixture;
+  QList<std::pair<int, int>> pasos;
+  QStringList que;
+  db::SchemaLoader::setAvance([&](int hechos, int total, const QString& paso) {
+    pasos.append({hechos, total});
+    que << paso;
+  });
+  db::SchemaLoader::recalculaSaldos(fixture.connection(), db::SchemaLoader::sourceSchemaFolder());
+  db::SchemaLoader::setAvance({});
+  ASSERT_GE(pasos.size(), 3);
+  for (qsizetype i = 0; i < pasos.size(); ++i) {
+    EXPECT_EQ(pasos[i].first, int(i));
+    EXPECT_EQ(pasos[i].second, int(pasos.size()) - 1);
+  }
+  EXPECT_TRUE(que.contains(QStringLiteral("999_voucher_balances.sqlite")));
+  EXPECT_TRUE(que.last().isEmpty());
+}
