@@ -1,7 +1,7 @@
 #pragma once
 // Five years of a busy shop on the demo database, to measure whether a counter operation costs
 // more as the history grows: `historia()` is the file, made once per build folder (beside the
-// shared templates, named after the schema, the demo, the database layer and the size) and kept.
+// shared templates, named after the schema, the demo, the generator and the size) and kept.
 // Deterministic: the same build makes the same rows.
 //
 // Made on the demo's file through the schema's own triggers (every stock, customer and voucher
@@ -12,9 +12,13 @@
 // invoices; about one in a hundred annulled. Customers: a few thousand, C0001 among the busiest.
 // Each voucher holds one to three lines of the 200,000 articles (one in ten the demo's 1001 or
 // 1002), a stock movement per line of the sales, returns and deliveries, and the entry lines of
-// its customer, sales, VAT and cash.
+// its customer, sales and VAT. A sale in cash (every ticket and final consumer's invoice, half the
+// invoices A) is paid by its receipt, as the save writes them together: the receipt, its cash
+// entry and its application to the sale.
 //
-// Full size: 1,000,000 vouchers, 200,000 articles, 3,000 customers; the smoke run a hundredth.
+// The history ends the day before the demo's month begins (December 2026), so that a day of the
+// demo's holds the same vouchers on both files. Full size: 1,000,000 vouchers, 200,000
+// articles, 3,000 customers; the smoke run a hundredth.
 
 #include "BaseDemo.h"
 #include "Escala.h"
@@ -202,9 +206,12 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
   };
   std::vector<Abierto> facturas(size_t(t.clientes + 2)), pedidos(size_t(t.clientes + 2));
   long long numeros[7] = {};
-  const QDateTime inicio(QDate(2022, 1, 1), QTime(8, 0));
+  // The five years before the demo's month: a day of the demo's is the same day on both files.
+  const QDateTime inicio(QDate(2021, 12, 1), QTime(8, 0));
   const long long segundos = 5LL * 365 * 86400;
   for (int i = 0; i < t.comprobantes; ++i) {
+    if (i > 0 && i % (t.comprobantes / 10) == 0)
+      std::fprintf(stderr, "historia: %d de %d comprobantes, %.0f s\n", i, t.comprobantes, double(reloj.elapsed()) / 1000);
     const int clave = claseDe(azar.hasta(100));
     const Clase& k = kClases[clave];
     const long long numero = ++numeros[clave];
@@ -246,8 +253,9 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
       tcOrigen = "NP";
       cpteOrigen = origen->id;
     }
-    // Orders are delivered but those of the last month, still pending.
-    const bool finalizada = clave == 4 && i < t.comprobantes - t.comprobantes / 60;
+    // Orders are delivered but those of the last month, still pending; C0001's all delivered, so
+    // that its pending orders are the demo's on both files.
+    const bool finalizada = clave == 4 && (i < t.comprobantes - t.comprobantes / 60 || cuenta == "C0001");
     cpte.texto(1, k.tc).texto(2, id).texto(3, cuenta).texto(4, nombre).texto(5, k.sucursal).texto(6, num)
         .texto(7, std::string(1, k.letra)).texto(8, fecha).texto(9, hora).entero(10, anulada ? 1 : 0).numero(11, total)
         .numero(12, total - iva).numero(13, total - iva).numero(14, iva).texto(15, k.consumidorFinal ? "5" : "1")
@@ -261,8 +269,8 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
       cae.texto(1, k.tc).texto(2, id).texto(3, "7" + ceros(i, 13)).texto(4, cuando.addDays(10).toString(QStringLiteral("yyyyMMdd")).toStdString())
           .corre();
 
-    // The entry: the customer's line, the sales and the VAT (a credit note the other way), and
-    // the cash a ticket, a final consumer's invoice or a collection took.
+    // The entry: the customer's line, the sales and the VAT (a credit note the other way), or a
+    // collection's cash and customer.
     if (k.asiento) {
       int secuencia = 0;
       const auto linea = [&](const char* cuentaLinea, const std::string& otra, const char* dh, double importe, const char* detalle) {
@@ -278,10 +286,6 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
         linea(nullptr, cuenta, credito ? "H" : "D", total, "Venta");
         linea("4.1.1.01", {}, credito ? "D" : "H", total - iva, "Venta");
         linea("2.1.3.01", {}, credito ? "D" : "H", iva, "IVA");
-        if (k.consumidorFinal) {
-          linea("1.1.1.01", {}, "D", total, "Contado");
-          linea(nullptr, cuenta, "H", total, "Contado");
-        }
       }
       if (anulada) {
         // The annulment's reversing entry.
@@ -304,7 +308,26 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
       aplica.corre();
       origen->id.clear();
     }
-    if (!anulada && clave == 2) facturas[size_t(quien)] = {id, total};
+    // A sale in cash (every ticket and final consumer's invoice, half the invoices A) is paid by
+    // its receipt, saved with it: the receipt, its entry and its application to the sale.
+    const bool contado = !anulada && (k.consumidorFinal || (clave == 2 && azar.hasta(2) == 0));
+    if (contado) {
+      const Clase& r = kClases[6];
+      const std::string nr = ceros(++numeros[6], 8);
+      const std::string idr = std::string(r.sucursal) + nr + r.letra;
+      cpte.texto(1, r.tc).texto(2, idr).texto(3, cuenta).texto(4, nombre).texto(5, r.sucursal).texto(6, nr)
+          .texto(7, std::string(1, r.letra)).texto(8, fecha).texto(9, hora).entero(10, 0).numero(11, total).numero(12, total)
+          .numero(13, 0).numero(14, 0).texto(15, k.consumidorFinal ? "5" : "1").entero(16, 0).nulo(17).nulo(18).corre();
+      int secuencia = 0;
+      for (const auto& [cuentaLinea, dh] : {std::pair{std::string("1.1.1.01"), "D"}, {cuenta, "H"}})
+        asiento.entero(1, ++secuencia).texto(2, r.corto).texto(3, r.sucursal).texto(4, nr).texto(5, std::string(1, r.letra))
+            .texto(6, cuentaLinea).texto(7, dh).numero(8, total).texto(9, "Contado").texto(10, fecha).numero(11, total)
+            .texto(12, r.corto).texto(13, idr).corre();
+      aplica.texto(1, cuenta).texto(2, r.corto).texto(3, r.sucursal).texto(4, nr).texto(5, std::string(1, r.letra)).texto(6, idr)
+          .texto(7, k.corto).texto(8, k.sucursal).texto(9, num).texto(10, std::string(1, k.letra)).texto(11, id).numero(12, total)
+          .corre();
+    }
+    if (!anulada && !contado && clave == 2) facturas[size_t(quien)] = {id, total};
     if (!anulada && clave == 4) pedidos[size_t(quien)] = {id, total};
   }
   exec(db, "COMMIT");
@@ -315,14 +338,17 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
 }
 
 // Raised when what the generator writes changes: a kept file of an earlier generator is made again.
-constexpr int kVersion = 1;
+constexpr int kVersion = 3;
 
 inline QString hazHistoria() {
   const TamanoHistoria t = tamanoHistoria();
   const QString demo = detalle::plantilla(true);
   const QFileInfo plantilla(demo);
+  // Named after the schema and the demo only: the minutes it takes are not spent again for each
+  // build of the database layer.
   const QString destino = plantilla.absolutePath() + QStringLiteral("/historia-") +
-                          plantilla.completeBaseName().mid(5) + QStringLiteral("-v%1-%2.db").arg(kVersion).arg(t.comprobantes);
+                          QFileInfo(detalle::nombrePlantilla(true, false)).completeBaseName().mid(5) +
+                          QStringLiteral("-v%1-%2.db").arg(kVersion).arg(t.comprobantes);
   if (QFile::exists(destino)) return destino;
   QLockFile candado(destino + QStringLiteral(".lock"));
   candado.setStaleLockTime(0);

@@ -13,6 +13,9 @@
 //   collection and the credit check read them.
 // - PedidosPendientes: the voucher picker over the pending orders of C0001.
 // - EscaneoDeUnCodigo: a barcode through the quick-entry bar into a 5-line voucher.
+// - ListadoDeArticulos: the article search's listing of the demo's yerbas.
+// - ArranqueDelFormulario: the voucher form made and loaded (its settings, series and the
+//   electronic numbering's check).
 // - TotalesDelDia: the X and the Z's totals of one box and day (`CalculaTotalesCaja`).
 #include "CargaRapida.h"
 #include "Cociente.h"
@@ -21,6 +24,7 @@
 #include "Sesion.h"
 
 #include "accounting/ast.h"
+#include "articles/FrmConsArticulos.h"
 #include "cash/CierreAperturaCaja.h"
 #include "common/AccionesCpte.h"
 #include "data/DB_Dll.h"
@@ -28,12 +32,14 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
+#include "voucher/grids/DisposicionBorradorIR.h"
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <functional>
@@ -127,6 +133,7 @@ void abreSesionEn(const QString& archivo) {
 // on its file (the switch untimed). `op` returns false when the work it measures broke.
 void pareado(benchmark::State& state, double metaHumo, const std::function<bool(bool)>& op) {
   const Archivos& a = Archivos::una();
+  benchmain::carpetaPropia("historia");  // the program folder again, after a benchmark of its own
   SinAvisos avisos;
   ui::installDialogService(&avisos);
   data::Session::reset();
@@ -158,6 +165,9 @@ void pareado(benchmark::State& state, double metaHumo, const std::function<bool(
 }
 
 db::Connection& cnn() { return data::gDB().gCnn(); }
+
+// Rounds of a repetition: a ratio is a median of a few rounds, even at the smoke size.
+int vueltas(int completa, int humo) { return benchmain::humo() ? humo : completa; }
 
 bool ejecuta(const QString& sql) {
   long filas = 0;
@@ -213,7 +223,7 @@ void GrabacionDeFactura(benchmark::State& state) {
   if (!grabo) return state.SkipWithError("the save failed");
   cociente.informa(state);
 }
-BENCHMARK(GrabacionDeFactura)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrabacionDeFactura)->Unit(benchmark::kMillisecond)->Iterations(vueltas(20, 3));
 
 void AjusteDelTicket(benchmark::State& state) {
   int vuelta = 0;
@@ -234,7 +244,7 @@ void AjusteDelTicket(benchmark::State& state) {
     return bien;
   });
 }
-BENCHMARK(AjusteDelTicket)->Unit(benchmark::kMillisecond);
+BENCHMARK(AjusteDelTicket)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
 
 void AnulacionDelTicket(benchmark::State& state) {
   pareado(state, 1.5, [&](bool h) {
@@ -255,7 +265,7 @@ void AnulacionDelTicket(benchmark::State& state) {
     return bien;
   });
 }
-BENCHMARK(AnulacionDelTicket)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnulacionDelTicket)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
 
 void SaldoDelComprobante(benchmark::State& state) {
   pareado(state, 1.5, [&](bool h) {
@@ -270,7 +280,7 @@ void SaldoDelComprobante(benchmark::State& state) {
     return !rs.EOF();
   });
 }
-BENCHMARK(SaldoDelComprobante)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaldoDelComprobante)->Unit(benchmark::kMicrosecond)->Iterations(vueltas(200, 10));
 
 void PedidosPendientes(benchmark::State& state) {
   std::unique_ptr<voucher::FrmConsComprobantes> f;
@@ -284,7 +294,7 @@ void PedidosPendientes(benchmark::State& state) {
     return true;
   });
 }
-BENCHMARK(PedidosPendientes)->Unit(benchmark::kMillisecond);
+BENCHMARK(PedidosPendientes)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
 
 void EscaneoDeUnCodigo(benchmark::State& state) {
   std::unique_ptr<voucher::FrmMvVentas> f;
@@ -301,7 +311,36 @@ void EscaneoDeUnCodigo(benchmark::State& state) {
     return bien;
   });
 }
-BENCHMARK(EscaneoDeUnCodigo)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscaneoDeUnCodigo)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
+
+void ListadoDeArticulos(benchmark::State& state) {
+  std::unique_ptr<articles::FrmConsArticulos> f;
+  int filas = -1;
+  pareado(state, 1.5, [&](bool) {
+    if (!f) {
+      voucher::InstalaDisposicionBorrador();
+      f = std::make_unique<articles::FrmConsArticulos>();
+      f->DesdeForm = f->EsVentas = true;
+      f->Form_Load();
+      f->txtField(QStringLiteral("DescripcionArticulo"))->setText(QStringLiteral("YERBA"));
+    }
+    f->CmdBuscar_Click();
+    // The same rows on both files: the demo's own.
+    const int n = f->ListView1->topLevelItemCount();
+    if (filas < 0) filas = n;
+    return n > 0 && n == filas;
+  });
+}
+BENCHMARK(ListadoDeArticulos)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
+
+void ArranqueDelFormulario(benchmark::State& state) {
+  pareado(state, 1.5, [&](bool) {
+    voucher::FrmMvVentas f;
+    f.estado.pLlamadaInterna = true;
+    return f.arranque().Form_Load().iniciado();
+  });
+}
+BENCHMARK(ArranqueDelFormulario)->Unit(benchmark::kMillisecond)->Iterations(vueltas(10, 3));
 
 void TotalesDelDia(benchmark::State& state) {
   pareado(state, 1.5, [&](bool) {
@@ -312,7 +351,7 @@ void TotalesDelDia(benchmark::State& state) {
     return true;
   });
 }
-BENCHMARK(TotalesDelDia)->Unit(benchmark::kMillisecond);
+BENCHMARK(TotalesDelDia)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
 
 }  // namespace
 
