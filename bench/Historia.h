@@ -156,6 +156,9 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
   sqlite3* db = static_cast<db::sqlite::SqliteEngine*>(c.engine())->handle();
   exec(db, "PRAGMA cache_size = -1048576");
   exec(db, "PRAGMA synchronous = OFF");
+  // Each row's statement journal (its triggers touch a dozen pages already changed in the
+  // transaction) kept in memory, not spilled to a file at every statement.
+  exec(db, "PRAGMA temp_store = MEMORY");
   exec(db, "BEGIN IMMEDIATE");
   Azar azar(20260101);
 

@@ -17,6 +17,7 @@
 // - ArranqueDelFormulario: the voucher form made and loaded (its settings, series and the
 //   electronic numbering's check).
 // - TotalesDelDia: the X and the Z's totals of one box and day (`CalculaTotalesCaja`).
+#include "BenchMain.h"
 #include "CargaRapida.h"
 #include "Cociente.h"
 #include "GrabacionDemo.h"
@@ -355,12 +356,4 @@ BENCHMARK(TotalesDelDia)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchmain::correConVentanas(argc, argv); }
