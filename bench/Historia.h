@@ -13,8 +13,8 @@
 // Each voucher holds one to three lines of the 200,000 articles (one in ten the demo's 1001 or
 // 1002), a stock movement per line of the sales, returns and deliveries, and the entry lines of
 // its customer, sales and VAT. A sale in cash (every ticket and final consumer's invoice, half the
-// invoices A) is paid by its receipt, as the save writes them together: the receipt, its cash
-// entry and its application to the sale.
+// invoices A, all of C0001's) is paid by its receipt, as the save writes them together: the
+// receipt, its cash entry and its application to the sale.
 //
 // The history ends the day before the demo's month begins (December 2026), so that a day of the
 // demo's holds the same vouchers on both files. Full size: 1,000,000 vouchers, 200,000
@@ -159,6 +159,9 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
   // Each row's statement journal (its triggers touch a dozen pages already changed in the
   // transaction) kept in memory, not spilled to a file at every statement.
   exec(db, "PRAGMA temp_store = MEMORY");
+  // No journal while it is made (a file that fails is thrown away): a shop's years take no disk
+  // twice. The program's own mode back at the end.
+  exec(db, "PRAGMA journal_mode = OFF");
   exec(db, "BEGIN IMMEDIATE");
   Azar azar(20260101);
 
@@ -168,15 +171,21 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
                     "21, ?)");
     Sentencia p(db, "INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, COSTO, IdMoneda, ConIva, Exento, "
                     "Impuestos) VALUES (?, '   1', 'V', ?, 60, '1', 0, 0, 0)");
-    Sentencia s(db, "INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) VALUES (?, 'UN  ', '   1', 0)");
+    // Each article's opening stock, a movement of its own (its balance kept by the triggers).
+    Sentencia s(db, "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, IDUNIDADBASE, "
+                    "CANTIDAD, CANTIDADUD, FECHA, ANULADO) VALUES ('AJP ', '000800000001X', 0, '   1', ?, 'UN  ', 'UN  ', ?, ?, "
+                    "'2021-11-30 00:00:00', 0)");
     for (int i = 0; i < t.articulos; ++i) {
       const std::string id = articulo(100000 + i);
       const double precio = 100 + i % 50;
       a.texto(1, id).texto(2, "ARTICULO HISTORIA " + std::to_string(i)).numero(3, precio)
           .texto(4, derecha(std::to_string(7791000000000LL + i), 25)).corre();
       p.texto(1, id).numero(2, precio).corre();
-      s.texto(1, id).corre();
+      s.texto(1, id).numero(2, 5000).numero(3, 5000).corre();
     }
+    // The demo's 1001 and 1002, on one line in ten.
+    for (const char* id : {"                     1001", "                     1002"})
+      s.texto(1, id).numero(2, 1000000).numero(3, 1000000).corre();
     Sentencia m(db, "INSERT INTO MA_CUENTAS (CODIGO, NOMBRE, DESCRIPCION, RAZON_SOCIAL, TIPOVISTA, Calle, Numero, Localidad, Iva, "
                     "documento_tipo, NUMERO_DOCUMENTO, Dada_De_Baja) VALUES (?, ?, ?, ?, 'CL', 'Calle', '1', 'Localidad', '1', '80', ?, 0)");
     for (int i = 1; i <= t.clientes; ++i) {
@@ -218,8 +227,11 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
     const int clave = claseDe(azar.hasta(100));
     const Clase& k = kClases[clave];
     const long long numero = ++numeros[clave];
-    // One in five of the customers' vouchers is C0001's.
-    const int quien = k.consumidorFinal ? 0 : (azar.hasta(5) == 0 ? t.clientes + 1 : 1 + azar.hasta(t.clientes));
+    // One in five of the customers' invoices, orders and deliveries is C0001's: its invoices all
+    // in cash and its orders all delivered, so that what it owes and what it has pending are the
+    // demo's on both files however long its history.
+    const bool deC0001 = (clave == 2 || clave == 4 || clave == 5) && azar.hasta(5) == 0;
+    const int quien = k.consumidorFinal ? 0 : deC0001 ? t.clientes + 1 : 1 + azar.hasta(t.clientes);
     const std::string cuenta = k.consumidorFinal ? "C0090" : quien == t.clientes + 1 ? "C0001" : cliente(quien);
     const std::string nombre = k.consumidorFinal ? "Consumidor Final" : quien == t.clientes + 1 ? "Juan Perez" : "Cliente Historia";
     const std::string num = ceros(numero, 8);
@@ -313,7 +325,7 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
     }
     // A sale in cash (every ticket and final consumer's invoice, half the invoices A) is paid by
     // its receipt, saved with it: the receipt, its entry and its application to the sale.
-    const bool contado = !anulada && (k.consumidorFinal || (clave == 2 && azar.hasta(2) == 0));
+    const bool contado = !anulada && (k.consumidorFinal || (clave == 2 && (deC0001 || azar.hasta(2) == 0)));
     if (contado) {
       const Clase& r = kClases[6];
       const std::string nr = ceros(++numeros[6], 8);
@@ -335,13 +347,14 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
   }
   exec(db, "COMMIT");
   exec(db, "ANALYZE");
+  exec(db, "PRAGMA journal_mode = WAL");
   c.Close();
   std::fprintf(stderr, "historia: %d comprobantes, %d articulos, %d clientes en %.1f s, %.0f MB\n", t.comprobantes, t.articulos,
                t.clientes, double(reloj.elapsed()) / 1000, double(QFileInfo(archivo).size()) / 1e6);
 }
 
 // Raised when what the generator writes changes: a kept file of an earlier generator is made again.
-constexpr int kVersion = 3;
+constexpr int kVersion = 5;
 
 inline QString hazHistoria() {
   const TamanoHistoria t = tamanoHistoria();
@@ -373,16 +386,11 @@ inline QString hazHistoria() {
 
 }  // namespace historia_detalle
 
-// The kept five-year file (made when missing).
+// The kept five-year file (made when missing). A benchmark works on it in place (a copy of some
+// gigabytes each run would cost more than the run) and puts back what it writes.
 inline const QString& historia() {
   static const QString archivo = historia_detalle::hazHistoria();
   return archivo;
-}
-
-// A copy of it (and of the fresh demo) a benchmark may write to, as `archivo`.
-inline void copiaHistoria(const QString& archivo) {
-  detalle::copiaBase(historia(), archivo);
-  QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 }  // namespace benchmain

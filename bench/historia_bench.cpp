@@ -11,6 +11,8 @@
 //   one transaction, and put back.
 // - SaldoDelComprobante: a voucher's outstanding balance and the customer's balance, as the
 //   collection and the credit check read them.
+// - ResumenDelCliente: what C0001 owes and its pending credits, voucher by voucher (the window
+//   of its balance's detail).
 // - PedidosPendientes: the voucher picker over the pending orders of C0001.
 // - EscaneoDeUnCodigo: a barcode through the quick-entry bar into a 5-line voucher.
 // - ListadoDeArticulos: the article search's listing of the demo's yerbas.
@@ -28,6 +30,8 @@
 #include "articles/FrmConsArticulos.h"
 #include "cash/CierreAperturaCaja.h"
 #include "common/AccionesCpte.h"
+#include "customers/FrmDetalleSaldoAnterior.h"
+#include "customers/Reimpresion.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -65,13 +69,19 @@ class SinAvisos : public ui::DialogService {
 
 // The ticket the operations work on, the same on both files: the last one of the final consumer,
 // saved with its line, its stock movement and its entry as the history's are (untimed, through
-// the triggers).
+// the triggers; once on the kept history).
 struct Ticket {
   QString tc = QStringLiteral("TK"), id = QStringLiteral("001000000001B");
 };
 bool guardaTicket(const QString& archivo) {
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';'));
+  {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT 1 AS X FROM V_MV_CPTE WHERE TC = 'TK  ' AND IDCOMPROBANTE = '001000000001B' AND IDCOMPLEMENTO = 0"),
+            &c, db::adOpenForwardOnly, db::adLockReadOnly);
+    if (!rs.EOF()) return true;  // saved by an earlier run on the kept history
+  }
   return c.tryExecute(QStringLiteral(
       "BEGIN TRANSACTION\r"
       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Nombre, SUCURSAL, NUMERO, LETRA, Fecha, anulada, Importe, "
@@ -90,23 +100,22 @@ bool guardaTicket(const QString& archivo) {
 }
 Ticket ticketDe(bool) { return Ticket(); }
 
-// The two files of the run, copied once: the history and the fresh demo.
+// The two files of the run: the kept history (worked on in place, each benchmark putting back
+// what it writes) and a copy of the fresh demo.
 struct Archivos {
   QString historia, demo;
   static const Archivos& una() {
     static const Archivos a = [] {
       const QDir dir(benchmain::carpetaPropia("historia"));
-      Archivos r{dir.filePath(QStringLiteral("historia.db")), dir.filePath(QStringLiteral("demo.db"))};
-      benchmain::copiaHistoria(r.historia);
+      Archivos r{benchmain::historia(), dir.filePath(QStringLiteral("demo.db"))};
       benchmain::creaBaseDemo(r.demo);
       if (!guardaTicket(r.historia) || !guardaTicket(r.demo)) std::abort();
+      // The invoice's series and print as bench/FacturaDemo.h leaves the demo's (the history's
+      // stock of its articles is their opening movements').
       db::Connection c;
       c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + r.historia + QLatin1Char(';'));
-      if (!c.tryExecute(QStringLiteral(
-              "UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1\r"
-              "UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 1000 WHERE TC = 'FC' AND LETRA = 'A'\r"
-              "UPDATE STK_SALDOS_UNIDADES SET STOCK = 100000 WHERE IDARTICULO IN ('                     1001', "
-              "'                     1002')")))
+      if (!c.tryExecute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1\r"
+                                       "UPDATE TA_CONFIG_IMP_CPTE SET CANTLINEAS = 1000 WHERE TC = 'FC' AND LETRA = 'A'")))
         std::abort();
       return r;
     }();
@@ -282,6 +291,26 @@ void SaldoDelComprobante(benchmark::State& state) {
   });
 }
 BENCHMARK(SaldoDelComprobante)->Unit(benchmark::kMicrosecond)->Iterations(vueltas(200, 10));
+
+// Nothing is reprinted here.
+struct SinReimpresion : customers::Reimpresion {
+  void GeneraAuxiliarRecibo_PagoCobranza(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                         QStringList&, long, long) override {}
+  void GeneraAuxiliarComprobante(const QString&, const QString&, const QString&, const QString&, const QString&, int) override {}
+  void ImprimirComprobante(const QString&, const QString&, const QString&, const QStringList&, int) override {}
+};
+
+void ResumenDelCliente(benchmark::State& state) {
+  SinReimpresion sinReimpresion;
+  std::unique_ptr<customers::FrmDetalleSaldoAnterior> f;
+  pareado(state, 1.5, [&](bool) {
+    if (!f) f = std::make_unique<customers::FrmDetalleSaldoAnterior>(sinReimpresion);
+    f->CargaLvwPendientes(QStringLiteral("C0001"));
+    f->CargaLvwCreditos(QStringLiteral("C0001"));
+    return true;
+  });
+}
+BENCHMARK(ResumenDelCliente)->Unit(benchmark::kMillisecond)->Iterations(vueltas(50, 5));
 
 void PedidosPendientes(benchmark::State& state) {
   std::unique_ptr<voucher::FrmConsComprobantes> f;
