@@ -346,7 +346,6 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
     if (!anulada && clave == 4) pedidos[size_t(quien)] = {id, total};
   }
   exec(db, "COMMIT");
-  exec(db, "ANALYZE");
   exec(db, "PRAGMA journal_mode = WAL");
   c.Close();
   std::fprintf(stderr, "historia: %d comprobantes, %d articulos, %d clientes en %.1f s, %.0f MB\n", t.comprobantes, t.articulos,
@@ -354,7 +353,7 @@ inline void genera(const QString& archivo, const TamanoHistoria& t) {
 }
 
 // Raised when what the generator writes changes: a kept file of an earlier generator is made again.
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 
 inline QString hazHistoria() {
   const TamanoHistoria t = tamanoHistoria();
@@ -379,8 +378,9 @@ inline QString hazHistoria() {
   if (!QFile::rename(parcial, destino)) std::abort();
   // The histories of this size of earlier schemas.
   const QString sufijo = QStringLiteral("-%1.db").arg(t.comprobantes);
-  for (const QString& vieja : QDir(plantilla.absolutePath()).entryList({QStringLiteral("historia-*") + sufijo}, QDir::Files))
-    if (plantilla.absolutePath() + u'/' + vieja != destino) QFile::remove(plantilla.absolutePath() + u'/' + vieja);
+  for (const QString& vieja :
+       QDir(plantilla.absolutePath()).entryList({QStringLiteral("historia-*") + sufijo + u'*'}, QDir::Files))
+    if (!(plantilla.absolutePath() + u'/' + vieja).startsWith(destino)) QFile::remove(plantilla.absolutePath() + u'/' + vieja);
   return destino;
 }
 

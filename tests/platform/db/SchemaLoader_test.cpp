@@ -388,7 +388,8 @@ TEST(SchemaLoader, ElSaldoDeCadaComprobanteSigueAlSuyo) {
 
 // What a voucher's own statements cost the engine (its virtual machine's steps, the triggers'
 // among them) stays the same when its account holds thousands of vouchers of the same type, their
-// stock movements and their entry lines more.
+// stock movements and their entry lines more, and so does the list of its pending orders among
+// thousands of delivered ones.
 TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
   testsupport::TestDatabase fixture;
   db::Connection& c = fixture.connection();
@@ -396,7 +397,9 @@ TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
   const auto pasos = [&](const QString& sql) {
     sqlite3_stmt* st = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sql.toStdString() << ": " << sqlite3_errmsg(h);
+    int paso = SQLITE_ROW;
+    while (paso == SQLITE_ROW) paso = sqlite3_step(st);
+    EXPECT_EQ(paso, SQLITE_DONE) << sql.toStdString() << ": " << sqlite3_errmsg(h);
     const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
     sqlite3_finalize(st);
     return n;
@@ -411,6 +414,9 @@ TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
              "printf('0002%08dB', value), 0, '   1', 'A1', 'UN  ', -1 FROM n",
              "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe) SELECT 1, 'TK', '0002', "
              "printf('%08d', value), 'B', 'C9', 'D', 100 FROM n",
+             // Its orders, all delivered.
+             "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada, FINALIZADA) SELECT 'NP  ', "
+             "printf('0001%08dX', value), 0, 'C9', 100, 0, 1 FROM n",
          })
       ASSERT_EQ(sqlite3_exec(h,
                              QStringLiteral("WITH RECURSIVE n(value) AS (SELECT %1 UNION ALL SELECT value + 1 FROM n WHERE value < %2) ")
@@ -443,6 +449,9 @@ TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
         QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1'").arg(id),
         QStringLiteral("UPDATE V_MV_CPTE SET anulada = 1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
         QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
+        // The picker's pending orders of the account.
+        QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP  ' AND CUENTA = 'C9' AND FINALIZADA = 0 and anulada = 0 ORDER BY "
+                       "IDCOMPROBANTE DESC"),
     };
     QList<int> out;
     for (const QString& s : sql) out << pasos(s);
