@@ -48,8 +48,11 @@ struct TamanoHistoria {
   int comprobantes, articulos, clientes;
 };
 
+// VENTAS_HISTORIA_COMPROBANTES: another number of vouchers for a run by hand (a disk without room
+// for the full file's four gigabytes).
 inline TamanoHistoria tamanoHistoria() {
-  return {tamano(1000000), tamano(200000), humo() ? 100 : 3000};
+  const int pedidos = qEnvironmentVariableIntValue("VENTAS_HISTORIA_COMPROBANTES");
+  return {pedidos > 0 ? pedidos : tamano(1000000), tamano(200000), humo() ? 100 : 3000};
 }
 
 namespace historia_detalle {
