@@ -388,8 +388,8 @@ TEST(SchemaLoader, ElSaldoDeCadaComprobanteSigueAlSuyo) {
 
 // What a voucher's own statements cost the engine (its virtual machine's steps, the triggers'
 // among them) stays the same when its account holds thousands of vouchers of the same type, their
-// stock movements and their entry lines more, and so does the list of its pending orders among
-// thousands of delivered ones.
+// stock movements and their entry lines more, and so do the list of its pending orders among
+// thousands of delivered ones and the look-up of an account among thousands of customers.
 TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
   testsupport::TestDatabase fixture;
   db::Connection& c = fixture.connection();
@@ -414,6 +414,9 @@ TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
              "printf('0002%08dB', value), 0, '   1', 'A1', 'UN  ', -1 FROM n",
              "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe) SELECT 1, 'TK', '0002', "
              "printf('%08d', value), 'B', 'C9', 'D', 100 FROM n",
+             // Other customers.
+             "INSERT INTO MA_CUENTAS (CODIGO, TIPOVISTA, CODIGOOPCIONAL) SELECT printf('H%05d', value), 'CL', printf('O%05d', "
+             "value) FROM n",
              // Its orders, all delivered.
              "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada, FINALIZADA) SELECT 'NP  ', "
              "printf('0001%08dX', value), 0, 'C9', 100, 0, 1 FROM n",
@@ -449,6 +452,9 @@ TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
         QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1'").arg(id),
         QStringLiteral("UPDATE V_MV_CPTE SET anulada = 1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
         QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
+        // The account by its code and by its optional code, trimmed, as the save reads them.
+        QStringLiteral("SELECT * FROM SS_MA_CUENTAS WHERE LTRIM(RTRIM(Codigo)) COLLATE SRVCI = 'C9'"),
+        QStringLiteral("SELECT * FROM SS_MA_CUENTAS WHERE LTRIM(RTRIM(CodigoOpcional)) COLLATE SRVCI = 'O00001'"),
         // The picker's pending orders of the account.
         QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP  ' AND CUENTA = 'C9' AND FINALIZADA = 0 and anulada = 0 ORDER BY "
                        "IDCOMPROBANTE DESC"),
