@@ -157,11 +157,12 @@ namespace {
 sqlite3* handleOf(Connection& c) { return static_cast<sqlite::SqliteEngine*>(c.engine())->handle(); }
 
 [[noreturn]] void failUpgrade(Connection& c, sqlite3* h, const QString& what) {
+  // The cause is read before the rollback, which leaves its own ("not an error") in its place.
+  const QString causa = QString::fromUtf8(sqlite3_errmsg(h));
   sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
   Error e;
   e.number = err::kGeneralFailure;
-  e.description = QStringLiteral("No se pudo actualizar la base de datos (%1): %2")
-                      .arg(what, QString::fromUtf8(sqlite3_errmsg(h)));
+  e.description = QStringLiteral("No se pudo actualizar la base de datos (%1): %2").arg(what, causa);
   e.source = QStringLiteral("SchemaLoader");
   c.errors().Clear();
   c.errors().add(e);

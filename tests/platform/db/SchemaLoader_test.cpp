@@ -491,3 +491,13 @@ TEST(SchemaLoader, ElRecalculoCuentaSusPasos) {
   EXPECT_TRUE(que.contains(QStringLiteral("999_voucher_balances.sqlite")));
   EXPECT_TRUE(que.last().isEmpty());
 }
+
+// A recomputation that fails says why, in the engine's words, and leaves nothing done.
+TEST(SchemaLoader, ElRecalculoQueFallaDiceSuCausa) {
+  testsupport::TestDatabase fixture;
+  const QString schema = testsupport::freshFolder(QStringLiteral("recalculo-fallido"));
+  write(schema, "10_saldos.sqlite", "UPDATE T_SALDOS_QUE_NO_HAY SET Saldo = 0\nGO\n");
+  const QString error = failureOf([&] { db::SchemaLoader::recalculaSaldos(fixture.connection(), schema); });
+  EXPECT_TRUE(error.contains(QStringLiteral("no such table: T_SALDOS_QUE_NO_HAY"))) << error.toStdString();
+  EXPECT_EQ(fixture->transactionCount(), 0);
+}
