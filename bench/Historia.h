@@ -6,10 +6,11 @@
 //
 // Made on the demo's file through the schema's own triggers (every stock, customer and voucher
 // balance is the one the program keeps, nothing written to a balance directly), in one
-// transaction of prepared statements. Of every hundred vouchers: 55 fiscal tickets B and 25
+// transaction of prepared statements, without a journal. Of every hundred vouchers: 55 fiscal tickets B and 25
 // electronic invoices B to the final consumer (C0090), 8 electronic invoices A and 2 credit notes
 // A to the customers, 4 orders, 3 delivery notes of those orders and 3 collections of the
-// invoices; about one in a hundred annulled. Customers: a few thousand, C0001 among the busiest.
+// invoices; about one in a hundred annulled. Customers: a few thousand, C0001 among the busiest
+// (its invoices all paid and its orders all delivered).
 // Each voucher holds one to three lines of the 200,000 articles (one in ten the demo's 1001 or
 // 1002), a stock movement per line of the sales, returns and deliveries, and the entry lines of
 // its customer, sales and VAT. A sale in cash (every ticket and final consumer's invoice, half the

@@ -1,7 +1,7 @@
 // The counter's operations on five years of a busy shop (bench/Historia.h: a million vouchers,
 // 200,000 articles) against the same operations on the fresh demo, in the same run: each round
-// runs the operation on the history's copy, then on the demo's (bench/Cociente.h, "cociente" =
-// history / demo). Goal: within 1.2x, the fifth year as fast as the first day.
+// runs the operation on the kept history, then on a copy of the demo (bench/Cociente.h,
+// "cociente" = history / demo). Goal: within 1.2x, the fifth year as fast as the first day.
 // - GrabacionDeFactura: the save of a cash invoice A of 20 lines to C0001 (one of the
 //   history's busiest customers, its articles among the most sold), typed once on the form;
 //   each round saves it on either file and puts the file back.
