@@ -14,11 +14,13 @@
 #include "platform/runtime/Paths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -398,8 +400,25 @@ int ComandoSetConfig(const QString& clave, const QStringList& resto) {
   return 0;
 }
 
+namespace {
+
+// Long work (the upgrade or the recomputation of years of a shop) tells each step on the error
+// output once it has taken a second; short work says nothing.
+void AvanceEnLineas() {
+  auto reloj = std::make_shared<QElapsedTimer>();
+  reloj->start();
+  db::SchemaLoader::setAvance([reloj](int hechos, int total, const QString& paso) {
+    if (paso.isEmpty() || reloj->elapsed() < 1000) return;
+    std::fprintf(stderr, "Base de datos: paso %d de %d (%s), %.0f s\n", hechos + 1, total, paso.toLocal8Bit().constData(),
+                 double(reloj->elapsed()) / 1000);
+  });
+}
+
+}  // namespace
+
 int ComandoRecalculaSaldos(const QStringList& resto) {
   GuionDialogos sinPreguntas(QString(), QStringLiteral("-"));  // nothing is asked: any box goes to stderr
+  AvanceEnLineas();
   QString linea;
   if (!lineaDeBase(resto, linea)) return 1;
   if (!abreBase(linea)) return 1;

@@ -10,11 +10,12 @@
 #include "data/StartupArgumentos.h"
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
-#include "platform/ui/TraduccionQt.h"
+#include "platform/db/SchemaLoader.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/TeclasEnOrden.h"
+#include "platform/ui/TraduccionQt.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/grids/DisposicionBorradorIR.h"
 #include "voucher/startup/Arranque.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
 
@@ -122,6 +124,22 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICONKELVARO")));
   // A cashier types ahead of the screen: every key reaches, in order, where the form has got to.
   ui::instalaTeclasEnOrden();
+  // Opening a file of years of a shop made by an earlier version brings it up (its balances
+  // recomputed): a window shows how it goes when that takes more than a second.
+  std::unique_ptr<QProgressDialog> progreso;
+  db::SchemaLoader::setAvance([&progreso](int hechos, int total, const QString& paso) {
+    if (!progreso) {
+      progreso = std::make_unique<QProgressDialog>();
+      progreso->setWindowTitle(QStringLiteral("Ventas"));
+      progreso->setCancelButton(nullptr);
+      progreso->setWindowModality(Qt::ApplicationModal);
+      progreso->setMinimumDuration(1000);
+    }
+    progreso->setMaximum(total);
+    progreso->setLabelText(paso.isEmpty() ? QString() : QStringLiteral("Actualizando la base de datos: ") + paso);
+    progreso->setValue(hechos);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 
   std::unique_ptr<GuionDialogos> guion;
   if (!qEnvironmentVariableIsEmpty("VENTAS_DIALOG_SCRIPT"))

@@ -47,7 +47,8 @@ inline QString construye(const QString& carpeta, bool demo) {
   return p;
 }
 
-inline QString nombrePlantilla(bool demo) {
+// `conBiblioteca`: the database layer's library (which converts the schema) in the name too.
+inline QString nombrePlantilla(bool demo, bool conBiblioteca = true) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   QStringList archivos = db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true);
   if (demo) archivos += db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceDemoFolder());
@@ -62,9 +63,11 @@ inline QString nombrePlantilla(bool demo) {
 #else
   const QFileInfo biblioteca(QStringLiteral("/proc/self/exe"));
 #endif
-  hash.addData(biblioteca.absoluteFilePath().toUtf8());
-  hash.addData(QByteArray::number(biblioteca.size()));
-  hash.addData(QByteArray::number(biblioteca.lastModified().toMSecsSinceEpoch()));
+  if (conBiblioteca) {
+    hash.addData(biblioteca.absoluteFilePath().toUtf8());
+    hash.addData(QByteArray::number(biblioteca.size()));
+    hash.addData(QByteArray::number(biblioteca.lastModified().toMSecsSinceEpoch()));
+  }
   return (demo ? QStringLiteral("demo-") : QStringLiteral("esquema-")) + QString::fromLatin1(hash.result().toHex().left(16)) +
          QStringLiteral(".db");
 }

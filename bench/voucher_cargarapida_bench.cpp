@@ -5,6 +5,7 @@
 // voucher (run after each, the counter "cociente"): nothing a scan does grows with the voucher.
 // Each round starts from the same number of lines.
 #include "BaseDemo.h"
+#include "CargaRapida.h"
 #include "Escala.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -39,7 +40,9 @@ namespace {
 const int kArticulos = benchmain::tamano(200000);
 constexpr int kLineas = 500;
 constexpr int kEscaneos = 200;
-namespace col = common::ColArticulo;
+using benchdemo::escanea;
+using benchdemo::preparaForm;
+using benchdemo::vuelve;
 
 void preparaBase() {
   static const QDir dir(benchmain::carpetaPropia("cargarapida"));
@@ -71,53 +74,6 @@ class SinOperador : public ui::DialogService {
     return 0;
   }
 };
-
-// The form with `lineas` priced lines and the quick-entry bar on the header's values.
-void preparaForm(voucher::FrmMvVentas& form, int lineas) {
-  form.estado.CondicionIVAEmpresa = QStringLiteral("1");
-  form.estado.PIVA = 21;
-  form.estado.MonedaCpte = QStringLiteral("1");
-  form.estado.SistemaCuenta = QStringLiteral("V");
-  form.CmbTC->addItem(QStringLiteral("Factura    FC"));
-  form.ChkUltimosDiez->setCheckState(Qt::Unchecked);
-  form.ChkCodigoBarra->setChecked(true);
-  for (const auto& [campo, valor] : {std::pair{"CONDICIONIVA", "1"}, {"CLASEPR", "1"}, {"IDLISTA", "1"}, {"Fecha", "15/03/2024"},
-                                     {"IdDeposito", "   1"}, {"LETRA", "A"}})
-    form.CampoCabecera(QLatin1String(campo))->setText(QLatin1String(valor));
-  form.MSFlexGrid1 = ui::FlexGrid(2, 40);
-  form.MSFlexGrid3 = ui::FlexGrid(2, 10);
-  ui::FlexGrid& g = form.MSFlexGrid2;
-  g.setFixedCols(0);
-  g.setCols(col::kColumnas);
-  g.setRows(lineas + 1);
-  for (int r = 1; r <= lineas; ++r) {
-    g.setTextMatrix(r, col::IdArticulo, QString::number(r * 300));
-    g.setTextMatrix(r, col::Cant, QStringLiteral("1"));
-    g.setTextMatrix(r, col::Importe, QStringLiteral("100"));
-    g.setTextMatrix(r, col::IVA, QStringLiteral("21"));
-  }
-}
-
-// One scan into `form` of `lineas` lines: the code confirmed, the quantity left. False when the
-// line was not completed (the grid grows by the line and the empty row after it).
-bool escanea(voucher::FrmMvVentas& form, int lineas, const QString& codigo) {
-  form.TxtAux1->setText(codigo);
-  int enter = 13;
-  form.cabecera().TxtAux1_KeyPress(enter);
-  form.cabecera().TxtAux2_LostFocus();
-  return form.MSFlexGrid2.Rows() == lineas + 3;
-}
-
-// Back to `lineas` lines, the last row empty, as the next scan finds it.
-void vuelve(voucher::FrmMvVentas& form, int lineas) {
-  ui::FlexGrid& g = form.MSFlexGrid2;
-  g.setRows(lineas + 1);
-  for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(lineas, c, QString());
-  g.setTextMatrix(lineas, col::IdArticulo, QString::number(lineas * 300));
-  g.setTextMatrix(lineas, col::Cant, QStringLiteral("1"));
-  g.setTextMatrix(lineas, col::Importe, QStringLiteral("100"));
-  g.setTextMatrix(lineas, col::IVA, QStringLiteral("21"));
-}
 
 constexpr int kLineasBase = 5;
 

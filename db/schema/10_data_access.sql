@@ -32,6 +32,11 @@ CREATE TABLE MA_CUENTAS (
     CONSTRAINT PK_MA_CUENTAS PRIMARY KEY (CODIGO)
 )
 GO
+-- The save looks its accounts up by their trimmed code, as texts compare here, several times a
+-- voucher: the index is on that expression and collation (thousands of customers otherwise read
+-- each time).
+CREATE INDEX IX_MA_CUENTAS_CodigoRecortado ON MA_CUENTAS (LTRIM(RTRIM(CODIGO)) COLLATE SRVCI)
+GO
 
 CREATE TABLE V_TA_DEPOSITO (
     IDDEPOSITO varchar(4) NOT NULL,

@@ -75,6 +75,9 @@ GO
 -- Accounts: TIPOVISTA "CL" customer, "PR" supplier, empty or null a plain ledger account.
 ALTER TABLE MA_CUENTAS ADD CODIGOOPCIONAL varchar(15) NULL
 GO
+-- The payment means' and the customers' optional codes, looked up trimmed by every save.
+CREATE INDEX IX_MA_CUENTAS_CodigoOpcionalRecortado ON MA_CUENTAS (LTRIM(RTRIM(CODIGOOPCIONAL)) COLLATE SRVCI)
+GO
 ALTER TABLE MA_CUENTAS ADD DESCRIPCION varchar(150) NULL
 GO
 ALTER TABLE MA_CUENTAS ADD TIPOVISTA varchar(2) NULL

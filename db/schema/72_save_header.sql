@@ -115,6 +115,10 @@ ALTER TABLE V_MV_CPTE ADD BLOQUEADA bit NOT NULL DEFAULT 0
 GO
 ALTER TABLE V_MV_CPTE ADD FINALIZADA bit NOT NULL DEFAULT 0
 GO
+-- A customer's open vouchers of a type (the pending orders the picker lists) found among its years
+-- of finished ones, newest first.
+CREATE INDEX IX_V_MV_CPTE_CuentaAbiertos ON V_MV_CPTE (CUENTA, TC, FINALIZADA, IDCOMPROBANTE)
+GO
 ALTER TABLE V_MV_CPTE ADD Complementario bit NOT NULL DEFAULT 0
 GO
 ALTER TABLE V_MV_CPTE ADD FECHAFINALIZACION varchar(20) NULL

@@ -157,11 +157,12 @@ namespace {
 sqlite3* handleOf(Connection& c) { return static_cast<sqlite::SqliteEngine*>(c.engine())->handle(); }
 
 [[noreturn]] void failUpgrade(Connection& c, sqlite3* h, const QString& what) {
+  // The cause is read before the rollback, which leaves its own ("not an error") in its place.
+  const QString causa = QString::fromUtf8(sqlite3_errmsg(h));
   sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
   Error e;
   e.number = err::kGeneralFailure;
-  e.description = QStringLiteral("No se pudo actualizar la base de datos (%1): %2")
-                      .arg(what, QString::fromUtf8(sqlite3_errmsg(h)));
+  e.description = QStringLiteral("No se pudo actualizar la base de datos (%1): %2").arg(what, causa);
   e.source = QStringLiteral("SchemaLoader");
   c.errors().Clear();
   c.errors().add(e);
@@ -470,18 +471,50 @@ void escribeAperturas(Connection& c, sqlite3* h, SchemaLoader::SaldosRecalculado
   r.aplicacionesApertura = sqlite3_changes(h);
 }
 
+SchemaLoader::Avance& avance() {
+  static SchemaLoader::Avance a;
+  return a;
+}
+
+void informa(int hechos, int total, const QString& paso) {
+  if (avance()) avance()(hechos, total, paso);
+}
+
+// The upgrade and the recomputation run on the file's own handle as long as a shop's years take:
+// the layer's statement time-out, counted from its last statement, must not cut them short.
+class SinTiempoLimite {
+ public:
+  explicit SinTiempoLimite(Connection& c) : c_(c), antes_(c.CommandTimeout()) { c_.setCommandTimeout(0); }
+  ~SinTiempoLimite() { c_.setCommandTimeout(antes_); }
+  SinTiempoLimite(const SinTiempoLimite&) = delete;
+  SinTiempoLimite& operator=(const SinTiempoLimite&) = delete;
+
+ private:
+  Connection& c_;
+  int antes_;
+};
+
 // The openings of what no movement or entry explains, the embedded files' row statements (the
 // balances recomputed among them), then the check, inside the caller's transaction.
 void recalculaEnTransaccion(Connection& c, sqlite3* h, const QString& folder, SchemaLoader::SaldosRecalculados& r) {
   const bool saldos = tieneSaldos(h);
-  if (saldos) escribeAperturas(c, h, r);
+  QList<std::pair<QString, QString>> pasos;
   for (const QString& path : SchemaLoader::schemaFiles(folder, true)) {
     if (!soloEmbebido(path)) continue;
     for (const QString& batch : serverBatches(readFile(path)))
-      if (!esCreacion(batch)) exec(c, h, batch);
+      if (!esCreacion(batch)) pasos.append({QFileInfo(path).fileName(), batch});
   }
-  if (!saldos) return;
+  const int total = int(pasos.size()) + 2;
+  informa(0, total, QStringLiteral("movimientos de apertura"));
+  if (saldos) escribeAperturas(c, h, r);
+  for (int i = 0; i < pasos.size(); ++i) {
+    informa(i + 1, total, pasos[i].first);
+    exec(c, h, pasos[i].second);
+  }
+  informa(total - 1, total, QStringLiteral("comprobación de los saldos"));
+  if (!saldos) return informa(total, total, QString());
   const long long distintos = saldosDistintos(h);
+  informa(total, total, QString());
   if (distintos != 0)
     failUpgrade(c, h, QStringLiteral("%1 saldos de stock, de clientes o de comprobantes no son la suma de sus movimientos")
                              .arg(distintos));
@@ -496,9 +529,12 @@ SchemaLoader::SaldosRecalculados& actualizacion() {
 
 SchemaLoader::SaldosRecalculados SchemaLoader::ultimaActualizacion() { return actualizacion(); }
 
+void SchemaLoader::setAvance(Avance a) { avance() = std::move(a); }
+
 SchemaLoader::SaldosRecalculados SchemaLoader::recalculaSaldos(Connection& c, const QString& folder) {
   SaldosRecalculados r;
   if (!embedded(c) || c.transactionCount() > 0) return r;
+  const SinTiempoLimite sinLimite(c);
   sqlite3* h = handleOf(c);
   exec(c, h, QStringLiteral("BEGIN IMMEDIATE"));
   const int antes = sqlite3_total_changes(h);
@@ -533,6 +569,8 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
   const quint32 print = fingerprint(folder);
   const QList<QStringList> version = rows(h, QStringLiteral("PRAGMA user_version"));
   if (!version.isEmpty() && version[0].value(0).toUInt() == print) return false;
+  const SinTiempoLimite sinLimite(c);
+  informa(0, 1, QStringLiteral("esquema"));
 
   // What today's schema makes, in a file of its own.
   QTemporaryDir dir;
@@ -576,6 +614,7 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
     if (sobran) {
       completaTabla(c, h, n, nuevas, viejas);
     } else {
+      informa(0, 1, QStringLiteral("tabla ") + n.name);
       rehaceTabla(c, h, n, nuevas, viejas);
       rehechas.insert(n.name.toUpper());
     }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 
 class Connection;
@@ -59,6 +61,11 @@ class SchemaLoader {
   // What the last upgrade this process ran wrote (the openings of an older file are written when
   // the program opens it, before any command reads it).
   static SaldosRecalculados ultimaActualizacion();
+
+  // Told as the upgrade and the recomputation go (a file of years of a shop takes minutes): the
+  // steps done of `total`, and what the next one is. One for the process; empty, nothing is told.
+  using Avance = std::function<void(int hechos, int total, const QString& paso)>;
+  static void setAvance(Avance avance);
 
   // Both, the demo only when `demoFolder` is given.
   static void load(Connection& connection, const QString& schemaFolder,

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
@@ -534,4 +535,191 @@ TEST(SchemaLoader, UnaActualizacionCortadaDejaLaBaseAnteriorOLaNuevaEntera) {
     EXPECT_EQ(contenido(archivo).toStdString(), nueva.toStdString());
   }
   std::printf("[ cortes ] %d kills in %d steps: %d left the old file, %d the new one\n", cortes, pasos, viejas, nuevas);
+}
+
+// Every trigger of the embedded file, its condition and each statement it runs, with the row's
+// values as parameters: none reads a whole table to find its rows, so a save costs the same in a
+// shop's fifth year as on its first day.
+TEST(SchemaLoader, CadaDisparadorHallaSusFilasPorUnIndice) {
+  testsupport::TestDatabase fixture;
+  sqlite3* h = rawHandle(fixture.connection());
+  QList<std::pair<QString, QString>> disparadores;
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger'", -1, &st, nullptr), SQLITE_OK);
+  while (sqlite3_step(st) == SQLITE_ROW)
+    disparadores.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
+  sqlite3_finalize(st);
+  ASSERT_GE(disparadores.size(), 14);
+  const QRegularExpression fila(QStringLiteral("\\b(?:NEW|OLD)\\.(?:\"[^\"]+\"|\\[[^\\]]+\\]|\\w+)"),
+                                QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression partes(QStringLiteral("\\bFOR EACH ROW\\s+(?:WHEN\\s+(.*?)\\s+)?BEGIN\\s+(.*)\\bEND\\s*$"),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  QStringList lecturas;
+  int sentencias = 0;
+  for (const auto& [nombre, sql] : disparadores) {
+    const QRegularExpressionMatch m = partes.match(sql);
+    ASSERT_TRUE(m.hasMatch()) << nombre.toStdString();
+    QStringList textos = m.captured(2).split(u';', Qt::SkipEmptyParts);
+    if (!m.captured(1).isEmpty()) textos << QStringLiteral("SELECT ") + m.captured(1);
+    for (QString t : textos) {
+      if (t.trimmed().isEmpty()) continue;
+      t.replace(fila, QStringLiteral("?"));
+      ASSERT_EQ(sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + t).toUtf8().constData(), -1, &st, nullptr), SQLITE_OK)
+          << nombre.toStdString() << ": " << t.toStdString() << ": " << sqlite3_errmsg(h);
+      ++sentencias;
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString paso = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        if (paso.startsWith(QLatin1String("SCAN ")) && paso != QLatin1String("SCAN CONSTANT ROW"))
+          lecturas << nombre + QStringLiteral(": ") + paso + QStringLiteral(" en ") + t.simplified().left(160);
+      }
+      sqlite3_finalize(st);
+    }
+  }
+  EXPECT_GE(sentencias, 30);
+  EXPECT_TRUE(lecturas.isEmpty()) << lecturas.join(u'\n').toStdString();
+}
+
+// The voucher balances follow the amount, the annulment, the removal and the applications of the
+// voucher they belong to, and of no other voucher of the same account and type.
+TEST(SchemaLoader, ElSaldoDeCadaComprobanteSigueAlSuyo) {
+  testsupport::TestDatabase fixture;
+  db::Connection& c = fixture.connection();
+  for (const char* n : {"00000001", "00000002", "00000003"})
+    c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada) VALUES "
+                             "('TK', '0002%1B', 0, 'C9', 100, 0)").arg(QLatin1String(n)));
+  const QString saldos = QStringLiteral("SELECT group_concat(NUMERO || '=' || CAST(Saldo AS INTEGER), ' ') FROM (SELECT * FROM "
+                                        "VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = 'C9' ORDER BY NUMERO)");
+  struct Paso {
+    const char* sql;
+    const char* saldos;
+  } const pasos[] = {
+      {"UPDATE V_MV_CPTE SET Importe = 121 WHERE IDCOMPROBANTE = '000200000002B'", "00000001=100 00000002=121 00000003=100"},
+      {"INSERT INTO MV_APLICACION (TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE) "
+       "VALUES ('CBCT', '0002', '00000009', 'X', 'TK', '0002', '00000002', 'B', 21)",
+       "00000001=100 00000002=100 00000003=100"},
+      {"UPDATE V_MV_CPTE SET anulada = 1 WHERE IDCOMPROBANTE = '000200000003B'", "00000001=100 00000002=100 00000003=0"},
+      {"DELETE FROM MV_APLICACION", "00000001=100 00000002=121 00000003=0"},
+      {"DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000200000001B'", "00000002=121 00000003=0"},
+  };
+  for (const Paso& p : pasos) {
+    c.Execute(QString::fromUtf8(p.sql));
+    EXPECT_EQ(rawText(c, saldos).toStdString(), p.saldos) << p.sql;
+  }
+}
+
+// What a voucher's own statements cost the engine (its virtual machine's steps, the triggers'
+// among them) stays the same when its account holds thousands of vouchers of the same type, their
+// stock movements and their entry lines more, and so do the list of its pending orders among
+// thousands of delivered ones and the look-up of an account among thousands of customers.
+TEST(SchemaLoader, LoQueCuestaUnComprobanteNoCreceConLosDemas) {
+  testsupport::TestDatabase fixture;
+  db::Connection& c = fixture.connection();
+  sqlite3* h = rawHandle(c);
+  const auto pasos = [&](const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    int paso = SQLITE_ROW;
+    while (paso == SQLITE_ROW) paso = sqlite3_step(st);
+    EXPECT_EQ(paso, SQLITE_DONE) << sql.toStdString() << ": " << sqlite3_errmsg(h);
+    const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
+    sqlite3_finalize(st);
+    return n;
+  };
+  c.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, TIPOVISTA) VALUES ('C9', 'CL')"));
+  const auto llena = [&](int desde, int hasta) {
+    ASSERT_EQ(sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* t : {
+             "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada) SELECT 'TK  ', printf('0002%08dB', "
+             "value), 0, 'C9', 100, 0 FROM n",
+             "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, CANTIDAD) SELECT 'TK  ', "
+             "printf('0002%08dB', value), 0, '   1', 'A1', 'UN  ', -1 FROM n",
+             "INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe) SELECT 1, 'TK', '0002', "
+             "printf('%08d', value), 'B', 'C9', 'D', 100 FROM n",
+             // Other customers.
+             "INSERT INTO MA_CUENTAS (CODIGO, TIPOVISTA, CODIGOOPCIONAL) SELECT printf('H%05d', value), 'CL', printf('O%05d', "
+             "value) FROM n",
+             // Its orders, all delivered.
+             "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada, FINALIZADA) SELECT 'NP  ', "
+             "printf('0001%08dX', value), 0, 'C9', 100, 0, 1 FROM n",
+         })
+      ASSERT_EQ(sqlite3_exec(h,
+                             QStringLiteral("WITH RECURSIVE n(value) AS (SELECT %1 UNION ALL SELECT value + 1 FROM n WHERE value < %2) ")
+                                     .arg(desde)
+                                     .arg(hasta)
+                                     .append(QLatin1String(t))
+                                     .toUtf8()
+                                     .constData(),
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK)
+          << sqlite3_errmsg(h);
+    ASSERT_EQ(sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+  // Each statement on a voucher of its own (numbered after the rest), as a save, an adjustment,
+  // an annulment, a collection and a removal run them.
+  const auto cuesta = [&](int n) {
+    const QString id = QStringLiteral("0002%1B").arg(n, 8, 10, QLatin1Char('0'));
+    const QString num = id.mid(4, 8);
+    const QStringList sql = {
+        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, Importe, anulada) VALUES ('TK  ', '%1', 0, "
+                       "'C9', 100, 0)").arg(id),
+        QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDDEPOSITO, IDARTICULO, IDUNIDAD, CANTIDAD) VALUES "
+                       "('TK  ', '%1', 0, '   1', 'A1', 'UN  ', -1)").arg(id),
+        QStringLiteral("INSERT INTO MV_ASIENTOS (SECUENCIA, TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], Importe) VALUES (1, "
+                       "'TK', '0002', '%1', 'B', 'C9', 'D', 100)").arg(num),
+        QStringLiteral("UPDATE V_MV_CPTE SET Importe = 100.01 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
+        QStringLiteral("INSERT INTO MV_APLICACION (TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
+                       "LETRA_ORIGEN, IMPORTE) VALUES ('CBCT', '0001', '%1', 'X', 'TK', '0002', '%1', 'B', 100)").arg(num),
+        QStringLiteral("DELETE FROM MV_APLICACION WHERE TC = 'CBCT' AND NUMERO = '%1'").arg(num),
+        QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1'").arg(id),
+        QStringLiteral("UPDATE V_MV_CPTE SET anulada = 1 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
+        QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'TK  ' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id),
+        // The account by its code and by its optional code, trimmed, as the save reads them.
+        QStringLiteral("SELECT * FROM SS_MA_CUENTAS WHERE LTRIM(RTRIM(Codigo)) COLLATE SRVCI = 'C9'"),
+        QStringLiteral("SELECT * FROM SS_MA_CUENTAS WHERE LTRIM(RTRIM(CodigoOpcional)) COLLATE SRVCI = 'O00001'"),
+        // The picker's pending orders of the account.
+        QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP  ' AND CUENTA = 'C9' AND FINALIZADA = 0 and anulada = 0 ORDER BY "
+                       "IDCOMPROBANTE DESC"),
+    };
+    QList<int> out;
+    for (const QString& s : sql) out << pasos(s);
+    return std::pair{sql, out};
+  };
+  llena(1, 10);
+  const auto [sentencias, pocos] = cuesta(20);
+  llena(100, 4100);
+  const auto muchos = cuesta(5000).second;
+  for (qsizetype i = 0; i < sentencias.size(); ++i)
+    EXPECT_LE(muchos[i], pocos[i] + 20) << sentencias[i].toStdString() << ": " << pocos[i] << " pasos entre 10, " << muchos[i]
+                                        << " entre 4.010";
+}
+
+// The recomputation tells each of its steps in order, what it runs next, and its end.
+TEST(SchemaLoader, ElRecalculoCuentaSusPasos) {
+  testsupport::TestDatabase fixture;
+  QList<std::pair<int, int>> pasos;
+  QStringList que;
+  db::SchemaLoader::setAvance([&](int hechos, int total, const QString& paso) {
+    pasos.append({hechos, total});
+    que << paso;
+  });
+  db::SchemaLoader::recalculaSaldos(fixture.connection(), db::SchemaLoader::sourceSchemaFolder());
+  db::SchemaLoader::setAvance({});
+  ASSERT_GE(pasos.size(), 3);
+  for (qsizetype i = 0; i < pasos.size(); ++i) {
+    EXPECT_EQ(pasos[i].first, int(i));
+    EXPECT_EQ(pasos[i].second, int(pasos.size()) - 1);
+  }
+  EXPECT_TRUE(que.contains(QStringLiteral("999_voucher_balances.sqlite")));
+  EXPECT_TRUE(que.last().isEmpty());
+}
+
+// A recomputation that fails says why, in the engine's words, and leaves nothing done.
+TEST(SchemaLoader, ElRecalculoQueFallaDiceSuCausa) {
+  testsupport::TestDatabase fixture;
+  const QString schema = testsupport::freshFolder(QStringLiteral("recalculo-fallido"));
+  write(schema, "10_saldos.sqlite", "UPDATE T_SALDOS_QUE_NO_HAY SET Saldo = 0\nGO\n");
+  const QString error = failureOf([&] { db::SchemaLoader::recalculaSaldos(fixture.connection(), schema); });
+  EXPECT_TRUE(error.contains(QStringLiteral("no such table: T_SALDOS_QUE_NO_HAY"))) << error.toStdString();
+  EXPECT_EQ(fixture->transactionCount(), 0);
 }
