@@ -18,6 +18,7 @@
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FlexGridEditor.h"
 #include "stock/Stock.h"
 #include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
