@@ -84,26 +84,45 @@ void ImpresionComprobante::FormulasFiscales() {
     if (nombre.isEmpty()) nombre = QStringLiteral("Documento");
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("DocumentoCliente"), nombre + QStringLiteral(": ") + numero, kConBlancos));
   }
+  // The currency: its sign beside the total; a voucher in another currency names it and the
+  // rate its amounts are at (the one it stored and sent for its CAE).
+  {
+    QString codigo = db::fieldText(rs, "Moneda", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+    if (codigo.isEmpty() || rt::Val(codigo) < 1) codigo = QStringLiteral("1");
+    QString simbolo = base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Simbolo"), QStringLiteral("CODIGO")).trimmed();
+    if (simbolo.isEmpty()) simbolo = QStringLiteral("$");
+    AgregaFormula(helper::FormulaNombrada(QStringLiteral("SignoMoneda"), simbolo, kConBlancos));
+    if (rt::Val(codigo) > 1) {
+      const QString nombre =
+          base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Descripcion"), QStringLiteral("CODIGO")).trimmed();
+      AgregaFormula(helper::FormulaNombrada(QStringLiteral("MonedaCotizacion"),
+                                            QStringLiteral("Moneda: ") + nombre + QStringLiteral(" (") + simbolo +
+                                                QStringLiteral(") - Cotización: ") + monto(importe(rs, "Cotizacion")),
+                                            kConBlancos));
+    }
+  }
   // Net and VAT apart: vouchers of letter A and M only (B and C show their total).
   const QString letra = Letra().toUpper();
   if (letra == u"A" || letra == u"M") {
     struct Alicuota {
       double tasa;
-      rt::Money iva;
+      rt::Money iva, base;
     };
-    const Alicuota a1{tasa(rs, "AlicIva"), importe(rs, "ImporteIVA")};
-    const Alicuota a2{tasa(rs, "AlicIva2"), importe(rs, "ImporteIVA2")};
-    const Alicuota a3{tasa(rs, "AlicIva3"), importe(rs, "ImporteIVA3")};
-    const Alicuota rec{tasa(rs, "AlicIvaRec"), importe(rs, "ImporteIVARec")};
+    const Alicuota a1{tasa(rs, "AlicIva"), importe(rs, "ImporteIVA"), importe(rs, "NetoGravado1")};
+    const Alicuota a2{tasa(rs, "AlicIva2"), importe(rs, "ImporteIVA2"), importe(rs, "NetoGravado2")};
+    const Alicuota a3{tasa(rs, "AlicIva3"), importe(rs, "ImporteIVA3"), importe(rs, "NetoGravado3")};
+    const Alicuota rec{tasa(rs, "AlicIvaRec"), importe(rs, "ImporteIVARec"), rt::Money()};
     const rt::Money neto = importe(rs, "NetoGravado");
-    // The header keeps the net of all rates: the second rate's net is its VAT's base, rounded to
-    // the cent, and the first takes the rest, so that the nets add up to the stored net.
+    // Each rate's base as the voucher stored it beside its VAT. A voucher stored before the bases
+    // were kept has only the net of all rates: the second and third rates' bases are then their
+    // VAT's, rounded to the cent, and the first takes the rest.
+    const bool guardadas = !a1.base.isZero() || !a2.base.isZero() || !a3.base.isZero();
     const auto base = [](const Alicuota& a) {
       return a.tasa > 0 && !a.iva.isZero() ? rt::Money::fromDouble(std::round(a.iva.toDouble() * 10000.0 / a.tasa) / 100.0)
                                            : rt::Money();
     };
-    const rt::Money neto2 = base(a2), neto3 = base(a3);
-    const rt::Money neto1 = neto - neto2 - neto3;
+    const rt::Money neto2 = guardadas ? a2.base : base(a2), neto3 = guardadas ? a3.base : base(a3);
+    const rt::Money neto1 = guardadas ? a1.base : neto - neto2 - neto3;
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoGravado"), monto(neto), kConBlancos));
     const rt::Money noGravado = importe(rs, "NetoNoGravado");
     if (!noGravado.isZero()) AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoNoGravado"), monto(noGravado), kConBlancos));

@@ -67,6 +67,7 @@ void clsTotales::inicializa() {
                    &mRepuestosSinIVA, &mOtrosSinIVA, &mTotalM3, &mTotalBL, &mTotalKG})
     *m = Money();
   mCtaPercepcionesOTRAS.clear();
+  importes_ = ImportesComprobante();
 }
 
 void clsTotales::VerAlicIVA() {

@@ -12,9 +12,11 @@
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsProgreso.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
+#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/ClsCmnCptes.h"
@@ -97,6 +99,21 @@ void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
   });
   if (!convierte) {
     paso([&] { cargaFuente(c, false, QString()); });
+    // "No" keeps the source's amounts, so the voucher is in the source's currency at the rate
+    // those amounts are at (the source's own, else the day's); the books convert it once.
+    paso([&] {
+      const int indice = int(rt::Val(moneda)) - 1;
+      if (indice < 0 || indice >= form.CmbMoneda->count()) return;
+      form.CmbMoneda->setCurrentIndex(indice);
+      form.cabecera().CmbMoneda_Click();
+      const rt::Money propia = helper::utiles().TextoACurrency(db::fieldText(c.RsCptePendiente, "Cotizacion").trimmed());
+      if (propia > rt::Money()) {
+        estado.CotizacionCpte = propia;
+        form.Totales().mCotizacion = propia;
+      }
+      estado.MonedaPrecios = estado.MonedaCpte;
+      form.CmbMoneda->setEnabled(false);
+    });
     return;
   }
   // A line whose price is not in its voucher's currency would come in off by the rate.

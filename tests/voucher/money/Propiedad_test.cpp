@@ -14,6 +14,7 @@
 
 #include "cash/GeneraCierreCaja.h"
 #include "cash/frmCierreZVentas.h"
+#include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
 #include "einvoice/AccesoWS.h"
@@ -268,6 +269,8 @@ struct Clase {
   // An electronic debit note names, when saved, the invoice it adds to: the last one of this
   // class (its lines are its own).
   const char* aplicaA = nullptr;
+  // Typed in dollars: the currency chosen before the lines, each price converted at its rate.
+  bool dolares = false;
 };
 const Clase kClases[] = {
     {"FC A C0001", "FC", "FC", "C0001", nullptr, 'A', true, false},
@@ -284,6 +287,7 @@ const Clase kClases[] = {
     {"TK B C9999", "TK", "TK", "C9999", nullptr, 'B', false, false},
     {"END B C9999", "END", "ND", "C9999", nullptr, 'B', false, false, nullptr, false, "EFC B C9999"},
     {"END A C0002", "END", "ND", "C0002", nullptr, 'A', false, true, nullptr, false, "EFC A C0002"},
+    {"EFC A C0001 USD", "EFC", "FC", "C0001", nullptr, 'A', true, false, nullptr, false, nullptr, true},
 };
 // A single-tax company gives every customer a C and charges no VAT.
 const Clase kClasesC[] = {
@@ -308,6 +312,7 @@ struct Voucher {
   std::vector<LineaD> lineas;
   double descuento = 0;  // typed in the totals window
   QString descuentoTexto;
+  double cotizacion = 1;  // the rate a dollar voucher was typed at (the form's)
 };
 
 Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::mt19937& g) {
@@ -376,7 +381,9 @@ Reckon reckonVoucher(const Voucher& v) {
   // A single-tax company's C: the taxed lines keep their net, with no VAT.
   const bool sinIva = v.clase->letraEsperada == 'C';
   for (const LineaD& l : v.lineas) {
-    const double lista = v.clase->porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio;
+    const double enPesos = v.clase->porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio;
+    // A dollar voucher takes the price at its rate, to the cent.
+    const double lista = v.cotizacion != 1 ? centavos(enPesos / v.cotizacion) : enPesos;
     const double precio = l.descuento > 0 ? lista - porcentaje(lista, l.descuento) : lista;
     const double importe = amt(precio * l.cantidad);
     r.interno += amt(l.a->interno * l.cantidad);
@@ -423,6 +430,12 @@ Reckon reckonVoucher(const Voucher& v) {
     r.iva[k] = sinIva ? 0 : centavos(deSuNeto ? amt(amt(r.neto[k] * r.tasa[k]) / 100) : r.ivaLineas[k]);
   }
   r.netoGravado = centavos(ng);
+  // Several rates: the taxed net is the sum of the rates' bases, each to the cent.
+  if (r.ranuras >= 2 && !sinIva) {
+    r.netoGravado = 0;
+    for (int k = 0; k < r.ranuras; ++k) r.netoGravado += centavos(r.neto[k]);
+    r.netoGravado = centavos(r.netoGravado);
+  }
   r.netoNoGravado = centavos(nng);
   // A typed discount takes the gross-income perception again, on the net the window shows.
   if (v.clase->percepcion && v.descuento != 0 && r.percepcion > 0)
@@ -551,7 +564,10 @@ struct DemoTodo : vouchertest::SesionDemo {
         std::fprintf(stderr, "ventana: %s\n", qPrintable(l.join(QLatin1Char(' '))));
       }
       w.SSTab1->setCurrentIndex(1);
-      const QString total = w.TxtTot_Debitos->text();
+      QString total = w.TxtTot_Debitos->text();
+      // Paid in pesos: a dollar voucher's total at its rate.
+      if (v.clase->dolares)
+        total = common::FmtMoneda(helper::utiles().TextoACurrency(total) * rt::Money::fromDouble(v.cotizacion), 2, false);
       w.TxtAux1->setFocus();
       w.TxtAux1->setText(QStringLiteral("01"));
       QTest::keyClick(w.TxtAux1, Qt::Key_Return);
@@ -567,7 +583,7 @@ struct DemoTodo : vouchertest::SesionDemo {
     return l.join(QStringLiteral(" / "));
   }
   // Typed and saved; the key it was saved under, or why not.
-  std::optional<QString> graba(const Voucher& v, const QString& aplicada, QString& porque) {
+  std::optional<QString> graba(Voucher& v, const QString& aplicada, QString& porque) {
     const Clase& c = *v.clase;
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     if (c.credito) {
@@ -589,6 +605,13 @@ struct DemoTodo : vouchertest::SesionDemo {
     if (QLatin1String(c.cuenta) == QLatin1String("C9999"))
       for (const auto& [campo, texto] : {std::pair{"Nombre", "ANA GOMEZ"}, std::pair{"DOMICILIO", "Mitre 450"}, std::pair{"DOCUMENTONUMERO", "30111222"}})
         caja(campo).setText(QLatin1String(texto));
+    if (c.dolares) {
+      // Dollars chosen in the currency list before any line.
+      f.CmbMoneda->setCurrentIndex(1);
+      Q_EMIT f.CmbMoneda->activated(1);
+      v.cotizacion = f.estado.CotizacionCpte.toDouble();
+      if (!(v.cotizacion > 0)) return porque = QStringLiteral("sin cotizacion del dolar"), std::nullopt;
+    }
     if (c.letra) {
       caja("LETRA").setText(QLatin1String(c.letra));
       if (!f.validacion().CampoValida(caja("LETRA"))) return porque = QStringLiteral("la letra no se acepta"), std::nullopt;
@@ -609,6 +632,7 @@ struct DemoTodo : vouchertest::SesionDemo {
         ++fila;
       }
     }
+    if (c.dolares) dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(totales(v));
     if (!pedida.isEmpty())
       dialogs.expectModal().form(QStringLiteral("FrmFiltroOCPend")).drive([this](QDialog& q) {
@@ -677,6 +701,21 @@ struct DemoTodo : vouchertest::SesionDemo {
       compara(QLatin1String(ivas[k]), cabecera(tc, ivas[k], id), r.iva[k]);
       if (k < r.ranuras && c.letraEsperada != 'C') compara(QLatin1String(alics[k]), cabecera(tc, alics[k], id), r.tasa[k]);
     }
+    // Each slot's base beside its VAT, the bases adding up to the taxed net (a ticket's are the
+    // controller's nets).
+    if (c.letraEsperada != 'C' && r.ranuras > 0) {
+      const char* bases[] = {"NetoGravado1", "NetoGravado2", "NetoGravado3"};
+      double sumaBases = 0;
+      for (int k = 0; k < 3; ++k) {
+        const double b = cabecera(tc, bases[k], id);
+        sumaBases += b;
+        if (!ticket(c)) compara(QLatin1String(bases[k]), b, k < r.ranuras ? centavos(r.neto[k]) : 0);
+      }
+      compara(QStringLiteral("la suma de las bases"), sumaBases, cabecera(tc, "NetoGravado", id));
+    }
+    // The currency and the rate the voucher's amounts are at.
+    compara(QStringLiteral("Moneda"), cabecera(tc, "Moneda", id) == 0 ? 1 : cabecera(tc, "Moneda", id), c.dolares ? 2 : 1);
+    if (c.dolares) compara(QStringLiteral("Cotizacion"), cabecera(tc, "Cotizacion", id), v.cotizacion);
     compara(QStringLiteral("importeImpuestosInternos"), cabecera(tc, "importeImpuestosInternos", id), centavos(r.interno));
     compara(QStringLiteral("RETIBR_Importe"), cabecera(tc, "RETIBR_Importe", id), r.percepcion);
     compara(QStringLiteral("Importe"), cabecera(tc, "Importe", id), r.total);
@@ -803,6 +842,21 @@ struct DemoTodo : vouchertest::SesionDemo {
       mal << QStringLiteral("la impresion: ") + s.impreso.error;
     } else {
       compara(QStringLiteral("el total impreso"), s.impreso.total, r.total);
+      // The total with its currency's sign; a dollar voucher names its currency and rate.
+      const QString signo = c.dolares ? QStringLiteral("U$S") : QStringLiteral("$");
+      if (s.impreso.signo != signo) mal << QStringLiteral("el signo del total impreso es \"%1\"").arg(s.impreso.signo);
+      if (c.dolares) {
+        if (!s.impreso.moneda.startsWith(QStringLiteral("Dolares"))) mal << QStringLiteral("la moneda impresa es \"%1\"").arg(s.impreso.moneda);
+        compara(QStringLiteral("la cotizacion impresa"), s.impreso.cotizacion, v.cotizacion);
+      } else if (!s.impreso.moneda.isEmpty()) {
+        mal << QStringLiteral("un comprobante en pesos imprime la moneda \"%1\"").arg(s.impreso.moneda);
+      }
+      // Each discounted line prints its discount.
+      if (s.impreso.lineas.size() == v.lineas.size())
+        for (size_t k = 0; k < v.lineas.size(); ++k)
+          compara(QStringLiteral("el descuento impreso de la linea %1").arg(k + 1), s.impreso.lineas[k].descuento, v.lineas[k].descuento);
+      else
+        mal << QStringLiteral("%1 lineas impresas de %2").arg(s.impreso.lineas.size()).arg(v.lineas.size());
       compara(QStringLiteral("la percepcion impresa"), s.impreso.percepcionIIBB, r.percepcion);
       if (c.letraEsperada == 'B') {
         compara(QStringLiteral("el IVA contenido impreso"), s.impreso.ivaContenido, iva);
@@ -812,6 +866,7 @@ struct DemoTodo : vouchertest::SesionDemo {
         for (size_t k = 0; k < s.impreso.iva.size() && static_cast<int>(k) < r.ranuras; ++k) {
           compara(QStringLiteral("la tasa impresa %1").arg(k + 1), s.impreso.iva[k].tasa, r.tasa[k]);
           compara(QStringLiteral("el IVA impreso %1").arg(k + 1), s.impreso.iva[k].iva, r.iva[k]);
+          compara(QStringLiteral("el neto impreso %1").arg(k + 1), s.impreso.iva[k].neto, centavos(r.neto[k]));
         }
       }
     }
@@ -820,6 +875,9 @@ struct DemoTodo : vouchertest::SesionDemo {
       mal << QStringLiteral("el QR: ") + s.qr.error;
     } else {
       compara(QStringLiteral("el importe del QR"), s.qr.importe, r.total);
+      // The QR's currency and rate are those its CAE request sent.
+      if (s.qr.moneda != (c.dolares ? QStringLiteral("DOL") : QStringLiteral("PES"))) mal << QStringLiteral("la moneda del QR es ") + s.qr.moneda;
+      compara(QStringLiteral("la cotizacion del QR"), s.qr.ctz, c.dolares ? v.cotizacion : 1);
       if (!s.qr.nroDocRecEsNumero) mal << QStringLiteral("el nroDocRec del QR no es un numero: ") + s.qr.nroDocRec;
     }
     if (!s.cae.error.isEmpty()) {
@@ -827,11 +885,15 @@ struct DemoTodo : vouchertest::SesionDemo {
       return;
     }
     compara(QStringLiteral("ImpTotal del pedido"), s.cae.impTotal, r.total);
+    if (s.cae.monId != (c.dolares ? QStringLiteral("DOL") : QStringLiteral("PES"))) mal << QStringLiteral("MonId del pedido: ") + s.cae.monId;
+    compara(QStringLiteral("MonCotiz del pedido"), s.cae.monCotiz, c.dolares ? v.cotizacion : 1);
+    if (s.qr.error.isEmpty() && std::fabs(s.qr.ctz - s.cae.monCotiz) > 0.0005)
+      mal << QStringLiteral("el QR dice cotizacion %1 y el pedido %2").arg(s.qr.ctz).arg(s.cae.monCotiz);
     compara(QStringLiteral("ImpNeto del pedido"), s.cae.impNeto, r.netoGravado);
     compara(QStringLiteral("ImpIVA del pedido"), s.cae.impIVA, iva);
     compara(QStringLiteral("ImpTrib del pedido"), s.cae.impTrib, r.percepcion + centavos(r.interno));
     compara(QStringLiteral("ImpOpEx + ImpTotConc del pedido"), s.cae.impOpEx + s.cae.impTotConc, r.netoNoGravado);
-    double alicuotas = 0;
+    double alicuotas = 0, bases = 0;
     for (const auto& a : s.cae.iva) {
       alicuotas += a.iva;
       int k = 0;
@@ -841,8 +903,12 @@ struct DemoTodo : vouchertest::SesionDemo {
         continue;
       }
       compara(QStringLiteral("el IVA de la AlicIva de %1 %").arg(a.tasa), a.iva, r.iva[k]);
+      compara(QStringLiteral("la base de la AlicIva de %1 %").arg(a.tasa), a.neto, centavos(r.neto[k]));
+      bases += a.neto;
     }
     compara(QStringLiteral("la suma de las AlicIva"), alicuotas, iva);
+    // The authority's rule: ImpNeto is the sum of the AlicIva bases.
+    compara(QStringLiteral("ImpNeto contra la suma de las bases"), s.cae.impNeto, bases);
   }
 
   simfiscal::Nucleo nucleo;
