@@ -135,8 +135,11 @@ void ImpresionComprobante::FormulasFiscales() {
       AgregaFormula(helper::FormulaNombrada(QStringLiteral("IvaImporte") + k, monto(iva), kConBlancos));
     };
     if (a1.tasa > 0 || !a1.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a1.tasa) + QStringLiteral(" %"), neto1, a1.iva);
-    if (a2.tasa > 0 && !a2.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
-    if (a3.tasa > 0 && !a3.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a3.tasa) + QStringLiteral(" %"), neto3, a3.iva);
+    // A rate whose VAT rounds to nothing still shows its base.
+    if (a2.tasa > 0 && (!a2.iva.isZero() || !neto2.isZero()))
+      alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
+    if (a3.tasa > 0 && (!a3.iva.isZero() || !neto3.isZero()))
+      alicuota(QStringLiteral("IVA ") + textoTasa(a3.tasa) + QStringLiteral(" %"), neto3, a3.iva);
     if (!rec.iva.isZero())
       alicuota(QStringLiteral("IVA Recargo ") + textoTasa(rec.tasa) + QStringLiteral(" %"), rt::Money(), rec.iva);
     const struct {

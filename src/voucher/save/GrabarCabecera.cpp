@@ -135,7 +135,7 @@ DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p,
   par("AlicIva2", importeCab(i.tasas[1].tasa));
   par("ImporteIVA2", importeCab(i.tasas[1].iva));
   // A third rate keeps its VAT beside the other two, so that the header adds up to its total.
-  if (!i.tasas[2].iva.isZero()) {
+  if (!i.tasas[2].iva.isZero() || !i.tasas[2].base.isZero()) {
     par("AlicIva3", importeCab(i.tasas[2].tasa));
     par("ImporteIVA3", importeCab(i.tasas[2].iva));
   }

@@ -14,7 +14,6 @@
 
 #include "cash/GeneraCierreCaja.h"
 #include "cash/frmCierreZVentas.h"
-#include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/CargaParametros.h"
 #include "einvoice/AccesoWS.h"
@@ -287,7 +286,13 @@ const Clase kClases[] = {
     {"TK B C9999", "TK", "TK", "C9999", nullptr, 'B', false, false},
     {"END B C9999", "END", "ND", "C9999", nullptr, 'B', false, false, nullptr, false, "EFC B C9999"},
     {"END A C0002", "END", "ND", "C0002", nullptr, 'A', false, true, nullptr, false, "EFC A C0002"},
+};
+// Vouchers in dollars, on a station without the fiscal controller (whose vouchers are in pesos):
+// each price at the voucher's rate; the rate stored, printed, coded in the QR and sent.
+const Clase kClasesDolares[] = {
+    {"FC A C0001 USD", "FC", "FC", "C0001", nullptr, 'A', true, false, nullptr, false, nullptr, true},
     {"EFC A C0001 USD", "EFC", "FC", "C0001", nullptr, 'A', true, false, nullptr, false, nullptr, true},
+    {"EFC A C0002 USD", "EFC", "FC", "C0002", nullptr, 'A', false, true, nullptr, false, nullptr, true},
 };
 // A single-tax company gives every customer a C and charges no VAT.
 const Clase kClasesC[] = {
@@ -563,11 +568,12 @@ struct DemoTodo : vouchertest::SesionDemo {
           l << QLatin1String(x) + QLatin1Char('=') + w.campo(QLatin1String(x))->text();
         std::fprintf(stderr, "ventana: %s\n", qPrintable(l.join(QLatin1Char(' '))));
       }
+      if (v.clase->dolares) {
+        for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
+        return;
+      }
       w.SSTab1->setCurrentIndex(1);
-      QString total = w.TxtTot_Debitos->text();
-      // Paid in pesos: a dollar voucher's total at its rate.
-      if (v.clase->dolares)
-        total = common::FmtMoneda(helper::utiles().TextoACurrency(total) * rt::Money::fromDouble(v.cotizacion), 2, false);
+      const QString total = w.TxtTot_Debitos->text();
       w.TxtAux1->setFocus();
       w.TxtAux1->setText(QStringLiteral("01"));
       QTest::keyClick(w.TxtAux1, Qt::Key_Return);
@@ -606,7 +612,10 @@ struct DemoTodo : vouchertest::SesionDemo {
       for (const auto& [campo, texto] : {std::pair{"Nombre", "ANA GOMEZ"}, std::pair{"DOMICILIO", "Mitre 450"}, std::pair{"DOCUMENTONUMERO", "30111222"}})
         caja(campo).setText(QLatin1String(texto));
     if (c.dolares) {
-      // Dollars chosen in the currency list before any line.
+      // Sold on account (the collection of a dollar voucher is another reckoning), dollars
+      // chosen in the currency list before any line.
+      caja("IDCOND_CPRA_VTA").setText(QStringLiteral("2"));
+      if (!f.validacion().CampoValida(caja("IDCOND_CPRA_VTA"))) return porque = QStringLiteral("la cuenta corriente no se acepta"), std::nullopt;
       f.CmbMoneda->setCurrentIndex(1);
       Q_EMIT f.CmbMoneda->activated(1);
       v.cotizacion = f.estado.CotizacionCpte.toDouble();
@@ -740,9 +749,14 @@ struct DemoTodo : vouchertest::SesionDemo {
     const char* delOtro = credito ? "D" : "H";
     const double debe = asiento(tc, id, "D"), haber = asiento(tc, id, "H");
     if (std::fabs(debe - haber) > 0.00005) mal << QStringLiteral("el asiento no balancea: debe %1, haber %2").arg(debe).arg(haber);
-    compara(QStringLiteral("el cliente en el asiento"), asiento(tc, id, delCliente, QLatin1String(c.cuenta)), r.total);
-    compara(QStringLiteral("el IVA en el asiento"), asiento(tc, id, delOtro, QStringLiteral("2130100001")), r.iva[0] + r.iva[1] + r.iva[2]);
+    // The books are in pesos: a dollar voucher's at its rate.
+    const double enPesos = c.dolares ? v.cotizacion : 1;
+    compara(QStringLiteral("el cliente en el asiento"), asiento(tc, id, delCliente, QLatin1String(c.cuenta)), centavos(r.total * enPesos),
+            c.dolares ? 0.0105 : 0.005);
+    compara(QStringLiteral("el IVA en el asiento"), asiento(tc, id, delOtro, QStringLiteral("2130100001")),
+            centavos((r.iva[0] + r.iva[1] + r.iva[2]) * enPesos), c.dolares ? 0.0305 : 0.005);
     // The collection: the customer's account settled by the cash paid or refunded.
+    if (!c.dolares)
     compara(QStringLiteral("la cobranza del cliente"),
             numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND DETALLE LIKE %1 AND CUENTA = %2 AND [DEBE-HABER] = '%3'")
                        .arg(vouchertest::lit(QStringLiteral("%") + QLatin1String(tc) + QStringLiteral("%") + id), vouchertest::lit(QLatin1String(c.cuenta)), QLatin1String(delOtro))),
@@ -755,7 +769,7 @@ struct DemoTodo : vouchertest::SesionDemo {
     }
     // Paid in cash: nothing left on the account. (A credit note's refund in cash against an
     // invoice already paid is not measured here.)
-    if (!credito)
+    if (!credito && !c.dolares)
       compara(QStringLiteral("el saldo"),
             cabecera(tc, "Importe", id) -
                 numero(QStringLiteral("SELECT COALESCE(SUM(IMPORTE), 0) AS V FROM MV_APLICACION WHERE TCO_ORIGEN = '%1' AND IDCOMPROBANTE_ORIGEN = %2")
@@ -1124,6 +1138,18 @@ TEST(PropiedadDinero, CadaComprobanteDeCadaClaseGuardaLoQueSusReglasDan) {
   Dia dia;
   corre(d, kClases, std::size(kClases), std::vector<Vista>(std::begin(kVistas), std::end(kVistas)), &dia);
   cierres(d, dia);
+}
+
+TEST(PropiedadDinero, LosComprobantesEnDolaresGuardanImprimenYEnvianSuCotizacion) {
+  // On account, without the account condition's surcharge.
+  DemoTodo d(QStringLiteral("UPDATE V_TA_CPRA_VTA SET porcrecargo = 0 WHERE IDCOND_CPRA_VTA = '   2'"), false);
+  ASSERT_TRUE(d.cargado);
+  // The vouchers that once disagreed.
+  const std::vector<Vista> vistas = {
+      {1000, "EFC A C0002 USD"},  // 2,5 % on 0,20: its VAT rounds to nothing, its base was neither stored, printed nor sent;
+                                  // 2,97 less 2,5 %: the discount's exact half ten-thousandth rounded up
+  };
+  corre(d, kClasesDolares, std::size(kClasesDolares), vistas);
 }
 
 TEST(PropiedadDinero, LosComprobantesCDeUnMonotributistaNoLlevanIVA) {
