@@ -277,6 +277,7 @@ class clsTotales {
   void percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
                     const QString& IdPercIVA, const QString& Sucursal);
   bool esSI(const QString& clave);
+  void completaImportes(ImportesComprobante& r) const;
   ImportesComprobante importes_;
 
   // What VerAlicIVA read last, for the business unit it read it for: the amount without VAT of

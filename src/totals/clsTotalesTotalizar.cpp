@@ -304,18 +304,7 @@ void clsTotales::soloTotales(RunningTotals& t, rt::StepRunner& paso, int decV) {
     r.netoNoGravado = fmtP(t.nonTaxedNet);
     r.impuestoInterno = fmtP(t.internalTaxTotal);
     r.impuestoITC = fmtP(t.fuelTaxTotal);
-    r.percepcionIVA = mPercepcionIVA;
-    r.percepcionIIBB = mPercepcionIBrutos;
-    r.total = mTotal;
-    r.servicios = mServiciosSinIVA;
-    r.repuestos = mRepuestosSinIVA;
-    r.otros = mOtrosSinIVA;
-    r.porcDescuento = {mDescuento, mDescuento1, mDescuento2, mDescuento3};
-    r.impDescuento = {mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3};
-    r.anticipo = mImporteFCAnticipo;
-    r.moneda = mMoneda;
-    r.cotizacion = mCotizacion > Money() ? mCotizacion : Money::fromUnits(1);
-    basesQueSuman(r);
+    completaImportes(r);
     importes_ = r;
   });
 }
@@ -339,15 +328,21 @@ void clsTotales::FijaImportes(const Money (&netosEntregados)[3]) {
   r.recargo.tasa = tasaDe(mAlicIVARec);
   r.recargo.iva = fmtP(mImporteIVARec);
   r.recargo.base = baseRecargo(r.recargo.tasa, r.recargo.iva);
-  if (r.recargo.iva.isZero()) r.recargo = TasaIva();
   r.netoGravado = fmtP(mNetoGravado);
   r.netoNoGravado = fmtP(mNetoNoGravado);
   r.impuestoInterno = fmtP(mImpuestoInterno);
   r.impuestoITC = fmtP(mImpuestoITC);
-  r.percepcionIVA = mPercepcionIVA;
-  r.percepcionIIBB = mPercepcionIBrutos;
   r.percepcionGanancias = mPercepcionGanancias;
   r.percepcionOtras = mPercepcionOTRAS;
+  completaImportes(r);
+  importes_ = r;
+}
+
+// What both roads take from the members alike: perceptions, total, subtotals, discounts, the
+// advance, the currency and its rate; then the bases made to add up to the taxed net.
+void clsTotales::completaImportes(ImportesComprobante& r) const {
+  r.percepcionIVA = mPercepcionIVA;
+  r.percepcionIIBB = mPercepcionIBrutos;
   r.total = mTotal;
   r.servicios = mServiciosSinIVA;
   r.repuestos = mRepuestosSinIVA;
@@ -358,7 +353,6 @@ void clsTotales::FijaImportes(const Money (&netosEntregados)[3]) {
   r.moneda = mMoneda;
   r.cotizacion = mCotizacion > Money() ? mCotizacion : Money::fromUnits(1);
   basesQueSuman(r);
-  importes_ = r;
 }
 
 void clsTotales::AjustaImportes(const ImportesComprobante& a) {

@@ -756,11 +756,12 @@ struct DemoTodo : vouchertest::SesionDemo {
     compara(QStringLiteral("el IVA en el asiento"), asiento(tc, id, delOtro, QStringLiteral("2130100001")),
             centavos((r.iva[0] + r.iva[1] + r.iva[2]) * enPesos), c.dolares ? 0.0305 : 0.005);
     // The collection: the customer's account settled by the cash paid or refunded.
+    // (A dollar voucher is sold on account.)
     if (!c.dolares)
-    compara(QStringLiteral("la cobranza del cliente"),
-            numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND DETALLE LIKE %1 AND CUENTA = %2 AND [DEBE-HABER] = '%3'")
-                       .arg(vouchertest::lit(QStringLiteral("%") + QLatin1String(tc) + QStringLiteral("%") + id), vouchertest::lit(QLatin1String(c.cuenta)), QLatin1String(delOtro))),
-            r.total);
+      compara(QStringLiteral("la cobranza del cliente"),
+              numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND DETALLE LIKE %1 AND CUENTA = %2 AND [DEBE-HABER] = '%3'")
+                         .arg(vouchertest::lit(QStringLiteral("%") + QLatin1String(tc) + QStringLiteral("%") + id), vouchertest::lit(QLatin1String(c.cuenta)), QLatin1String(delOtro))),
+              r.total);
     // What the authority was sent.
     if (electronica(c)) {
       const QList<SimuladorWS::Otorgado> o = sim.otorgados();
