@@ -51,14 +51,51 @@ QString textoTasa(double t) {
 
 }  // namespace
 
-void ImpresionComprobante::FormulasFiscales() {
-  // The vouchers that get the company's VAT condition and CUIT.
+bool ImpresionComprobante::SinFormulasFiscales() const {
+  // The vouchers that get the company's VAT condition and CUIT, and their money's formulas.
   const auto es = [](const QString& a, std::initializer_list<const char*> l) {
     for (const char* b : l)
       if (a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
     return false;
   };
-  if (EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"})) return;
+  return EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"});
+}
+
+void ImpresionComprobante::FormulasMoneda() {
+  // Every voucher's total has its currency's sign ("$" when the voucher names none); a voucher in
+  // another currency also names it and the rate its amounts are at (the one it stored and sent
+  // for its CAE).
+  if (SinFormulasFiscales()) return;
+  QString codigo = QStringLiteral("1");
+  rt::Money cotizacion;
+  {
+    data::DB_Dll& base = data::gDB();
+    db::Recordset rs;
+    QString sql = QStringLiteral("SELECT Moneda, Cotizacion FROM V_MV_CPTE WHERE TC = ") + db::textLiteral(Ajustado(TC)) +
+                  QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(Id()) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                  db::numberLiteral(int(rt::Val(IdComplemento)));
+    base.AbrirRecordset(sql, rs);
+    if (rs.State() != db::adStateClosed && !rs.EOF()) {
+      const QString guardado = db::fieldText(rs, "Moneda", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+      if (rt::Val(guardado) > 1) codigo = guardado;
+      cotizacion = importe(rs, "Cotizacion");
+    }
+    base.CierraRecordset(rs);
+  }
+  data::DB_Dll& base = data::gDB();
+  QString simbolo = base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Simbolo"), QStringLiteral("CODIGO")).trimmed();
+  if (simbolo.isEmpty()) simbolo = QStringLiteral("$");
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("SignoMoneda"), simbolo, kConBlancos));
+  if (codigo == u"1") return;
+  const QString nombre = base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Descripcion"), QStringLiteral("CODIGO")).trimmed();
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("MonedaCotizacion"),
+                                        QStringLiteral("Moneda: ") + nombre + QStringLiteral(" (") + simbolo +
+                                            QStringLiteral(") - Cotización: ") + monto(cotizacion),
+                                        kConBlancos));
+}
+
+void ImpresionComprobante::FormulasFiscales() {
+  if (SinFormulasFiscales()) return;
   AgregaFormula(helper::FormulaNombrada(QStringLiteral("IngresosBrutos"), IngresosBrutos, kConBlancos));
   AgregaFormula(helper::FormulaNombrada(QStringLiteral("InicioActividades"), InicioActividades, kConBlancos));
   data::DB_Dll& base = data::gDB();
@@ -83,23 +120,6 @@ void ImpresionComprobante::FormulasFiscales() {
                                                       QStringLiteral("Codigo")).trimmed();
     if (nombre.isEmpty()) nombre = QStringLiteral("Documento");
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("DocumentoCliente"), nombre + QStringLiteral(": ") + numero, kConBlancos));
-  }
-  // The currency: its sign beside the total; a voucher in another currency names it and the
-  // rate its amounts are at (the one it stored and sent for its CAE).
-  {
-    QString codigo = db::fieldText(rs, "Moneda", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
-    if (codigo.isEmpty() || rt::Val(codigo) < 1) codigo = QStringLiteral("1");
-    QString simbolo = base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Simbolo"), QStringLiteral("CODIGO")).trimmed();
-    if (simbolo.isEmpty()) simbolo = QStringLiteral("$");
-    AgregaFormula(helper::FormulaNombrada(QStringLiteral("SignoMoneda"), simbolo, kConBlancos));
-    if (rt::Val(codigo) > 1) {
-      const QString nombre =
-          base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Descripcion"), QStringLiteral("CODIGO")).trimmed();
-      AgregaFormula(helper::FormulaNombrada(QStringLiteral("MonedaCotizacion"),
-                                            QStringLiteral("Moneda: ") + nombre + QStringLiteral(" (") + simbolo +
-                                                QStringLiteral(") - Cotización: ") + monto(importe(rs, "Cotizacion")),
-                                            kConBlancos));
-    }
   }
   // Net and VAT apart: vouchers of letter A and M only (B and C show their total).
   const QString letra = Letra().toUpper();

@@ -67,7 +67,12 @@ void Cabecera::CargaMonedaCotizacion() {
 
   QString moneda = monedaElegida(*form.CmbMoneda);
   QString fecha = form.TextoCaja("Fecha");
-  estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+  // The rate the voucher holds for this currency stays (its amounts are at it); another currency,
+  // or a voucher without a rate, reads the day's.
+  if (!(estado.CotizacionCpte > rt::Money()) || estado.MonedaCotizada.trimmed() != moneda.trimmed()) {
+    estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+    estado.MonedaCotizada = moneda.trimmed();
+  }
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
                              rt::CStr(rt::Value(estado.CotizacionCpte)));
   estado.MonedaCpte = monedaElegida(*form.CmbMoneda).trimmed();

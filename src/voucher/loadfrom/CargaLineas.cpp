@@ -84,6 +84,22 @@ void CargaPendientes::CargaLineas(CargaEnCurso& c) {
   ConvierteMoneda(c, moneda);
 }
 
+void CargaPendientes::MonedaDeLaFuente(CargaEnCurso& c) {
+  const int indice = int(rt::Val(c.MonedaFuente)) - 1;
+  if (!form.CmbMoneda || indice < 0 || indice >= form.CmbMoneda->count()) return;
+  // The lines are priced in it: the list's change reprices nothing.
+  estado.MonedaPrecios = c.MonedaFuente;
+  form.CmbMoneda->setCurrentIndex(indice);
+  form.cabecera().CmbMoneda_Click();
+  const rt::Money propia = helper::utiles().TextoACurrency(db::fieldText(c.RsCptePendiente, "Cotizacion").trimmed());
+  if (propia > rt::Money()) {
+    estado.CotizacionCpte = propia;
+    estado.MonedaCotizada = c.MonedaFuente;
+    form.Totales().mCotizacion = propia;
+  }
+  estado.MonedaPrecios = estado.MonedaCpte;
+}
+
 void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
   rt::StepRunner& paso = *c.paso;
   const auto cotizacion = [&] {
@@ -98,22 +114,11 @@ void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
                            ui::vbYesNo + ui::vbQuestion, QStringLiteral("Atención")) == ui::vbYes;
   });
   if (!convierte) {
-    paso([&] { cargaFuente(c, false, QString()); });
     // "No" keeps the source's amounts, so the voucher is in the source's currency at the rate
-    // those amounts are at (the source's own, else the day's); the books convert it once.
-    paso([&] {
-      const int indice = int(rt::Val(moneda)) - 1;
-      if (indice < 0 || indice >= form.CmbMoneda->count()) return;
-      form.CmbMoneda->setCurrentIndex(indice);
-      form.cabecera().CmbMoneda_Click();
-      const rt::Money propia = helper::utiles().TextoACurrency(db::fieldText(c.RsCptePendiente, "Cotizacion").trimmed());
-      if (propia > rt::Money()) {
-        estado.CotizacionCpte = propia;
-        form.Totales().mCotizacion = propia;
-      }
-      estado.MonedaPrecios = estado.MonedaCpte;
-      form.CmbMoneda->setEnabled(false);
-    });
+    // those amounts are at (the source's own, else the day's); the books convert it once. It is
+    // chosen once the header's copy has validated the account (which puts an invoice in pesos).
+    c.MonedaFuente = moneda;
+    paso([&] { cargaFuente(c, false, QString()); });
     return;
   }
   // A line whose price is not in its voucher's currency would come in off by the rate.

@@ -41,6 +41,8 @@ struct EstadoReinicio {
   QString CuentaPrincipal;
   QString MonedaCpte;
   rt::Money CotizacionCpte;
+  // The voucher's rate is kept for the currency it was read or loaded for (empty: none yet).
+  QString MonedaCotizada;
   bool VentaContado = true;
   QString FechaAnterior;               // the previous voucher's date, kept
   QString CuentaAnterior;              // the previous voucher's account, kept only while saving

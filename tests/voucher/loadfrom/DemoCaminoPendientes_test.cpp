@@ -234,6 +234,8 @@ TEST(CaminoDePendientes, ElRestoDeUnPedidoMuestraElTotalDeLoQueTrae) {
       ASSERT_EQ(str(d.linea(1)), "1001 5");
       entero = total;
       ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
+      // Kept in the order's dollars: an invoice in dollars.
+      d.dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
       d.dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea Finalizar la Nota de Pedido?")).answer(ui::vbNo);
       d.graba(true);
     } else {
@@ -463,6 +465,7 @@ TEST(CaminoDePendientes, UnPedidoEnDolaresSinConvertirDaUnaFacturaEnDolaresASuCo
   ASSERT_EQ(str(d.linea(1)), "1001 3");
   EXPECT_EQ(d.f.CmbMoneda->currentIndex(), 1);
   EXPECT_DOUBLE_EQ(d.f.estado.CotizacionCpte.toDouble(), cotizacionPedido);
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
   const QString factura = d.graba(false);
   const QString dondeFc = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(factura);
   ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(factura)), 1);
