@@ -311,17 +311,12 @@ void FrmMvVentasTotales::totalMostrado() {
                         "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
     suma += importeCampo(QLatin1String(c));
   pTotal = suma;
-  // Only a total the operator typed is kept: one the window wrote before a discount changed its
-  // parts by a cent or two would leave the total apart from them (and the authority refuses it).
-  if (TxtTot_Debitos->text() != estado.TotalEscrito) {
-    const Money mostrado = importe(TxtTot_Debitos->text());
-    Money diferencia = mostrado - pTotal;
-    if (diferencia < Money()) diferencia = -diferencia;
-    if (diferencia <= Money::fromRaw(200)) pTotal = mostrado;
-  }
+  const Money mostrado = importe(TxtTot_Debitos->text());
+  Money diferencia = mostrado - pTotal;
+  if (diferencia < Money()) diferencia = -diferencia;
+  if (diferencia <= Money::fromRaw(200)) pTotal = mostrado;
   pon(*this, "TOTAL", formato(pTotal));
   TxtTot_Debitos->setText(formato(pTotal));
-  estado.TotalEscrito = TxtTot_Debitos->text();
 }
 
 void FrmMvVentasTotales::anticipoEnRotulo() {

@@ -37,9 +37,6 @@ struct EstadoTotales {
   int16_t mCuotasTarjeta = 0;
   rt::Money mImporteTarjeta;
   bool mRecalcularIVA = false, mRecalcularIVARec = false, mRecalcularIVA2 = false, mRecalcularIVA3 = false;
-  // The total the window itself last wrote into TxtTot_Debitos (empty: none yet): a total shown
-  // that is still the window's own is no total the operator typed.
-  QString TotalEscrito;
 };
 
 }  // namespace payments

@@ -67,11 +67,12 @@ void Cabecera::CargaMonedaCotizacion() {
 
   QString moneda = monedaElegida(*form.CmbMoneda);
   QString fecha = form.TextoCaja("Fecha");
-  // The rate the voucher holds for this currency stays (its amounts are at it); another currency,
-  // or a voucher without a rate, reads the day's.
-  if (!(estado.CotizacionCpte > rt::Money()) || estado.MonedaCotizada.trimmed() != moneda.trimmed()) {
+  // A rate the voucher took from its source for this currency stays (its amounts are at it);
+  // otherwise the rate in force on the voucher's date.
+  if (!(estado.CotizacionCpte > rt::Money()) || estado.MonedaCotizada.trimmed().isEmpty() ||
+      estado.MonedaCotizada.trimmed() != moneda.trimmed()) {
     estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
-    estado.MonedaCotizada = moneda.trimmed();
+    estado.MonedaCotizada.clear();
   }
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
                              rt::CStr(rt::Value(estado.CotizacionCpte)));

@@ -41,7 +41,7 @@ struct EstadoReinicio {
   QString CuentaPrincipal;
   QString MonedaCpte;
   rt::Money CotizacionCpte;
-  // The voucher's rate is kept for the currency it was read or loaded for (empty: none yet).
+  // The currency whose rate the voucher took from its source (empty: the rate is the date's).
   QString MonedaCotizada;
   bool VentaContado = true;
   QString FechaAnterior;               // the previous voucher's date, kept
