@@ -39,6 +39,13 @@ GO
 -- The VAT of the third rate slot (its rate is AlicIva3).
 ALTER TABLE V_MV_CPTE ADD ImporteIVA3 money NULL
 GO
+-- Each rate slot's base (its taxed net) beside its VAT; NetoGravado is their sum.
+ALTER TABLE V_MV_CPTE ADD NetoGravado1 money NULL
+GO
+ALTER TABLE V_MV_CPTE ADD NetoGravado2 money NULL
+GO
+ALTER TABLE V_MV_CPTE ADD NetoGravado3 money NULL
+GO
 ALTER TABLE V_MV_CPTE ADD importeImpuestosInternos money NULL
 GO
 ALTER TABLE V_MV_CPTE ADD ITC money NULL

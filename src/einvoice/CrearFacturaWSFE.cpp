@@ -86,21 +86,24 @@ QString CrearFacturaWSFE(ws::WSFEv1& fe, const clsCpteElect& c, int16_t tipoCbte
     }
   }
 
-  // 4. One row per VAT slot with an amount.
+  // 4. One row per VAT slot with an amount or a base (a base whose VAT rounds to nothing is still
+  // part of the taxed net, which is the sum of the rows' bases).
   const struct {
     rt::Money importe, alicuota, base;
   } slots[] = {{c.importeIva1, c.AlicIva1, c.importeNetoGravadoBI1},
                {c.importeIva2, c.AlicIva2, c.importeNetoGravadoBI2},
                {c.importeIva3, c.AlicIva3, c.importeNetoGravadoBI3},
                {c.importeIva4, c.AlicIva4, c.importeNetoGravadoBI4}};
+  bool filas = false;
   for (int i = 0; i < 4; ++i) {
-    if (slots[i].importe.isZero()) continue;
+    if (slots[i].importe.isZero() && (slots[i].base.isZero() || slots[i].alicuota.isZero())) continue;
     progreso(QStringLiteral("Agregando tasa de IVA %1").arg(i + 1));
     fe.AgregarIva(ObtieneIdAlicuotaIVA(slots[i].alicuota), slots[i].base.rounded(2), slots[i].importe);
+    filas = true;
   }
 
-  // 5. A taxed net without VAT goes at rate 0.
-  if (iva.isZero() && c.importeNetoGravado > rt::Money() && !letraC)
+  // 5. A taxed net without VAT (and no rate row) goes at rate 0.
+  if (!filas && iva.isZero() && c.importeNetoGravado > rt::Money() && !letraC)
     fe.AgregarIva(ObtieneIdAlicuotaIVA(rt::Money()), c.importeNetoGravado.rounded(2), c.importeIva4);
 
   // 6. Taxes and perceptions, their rate worked out of the taxed net.

@@ -44,7 +44,6 @@ int32_t codigoDocumento(const QString& tipo, const QString& letra) {
   return 0;
 }
 
-QString tasa(rt::Money t) { return rt::CStr(rt::Value(t.toDouble())); }
 
 }  // namespace
 
@@ -62,6 +61,7 @@ void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
       h.IVAComprobante(codigo, alicuota, iva, otro, recargo, neto);
       r_.AlicuotaFiscal[0] = m(alicuota);
       r_.IvaFiscal[0] = m(iva);
+      r_.NetoFiscal[0] = m(neto);
     });
     return;
   }
@@ -91,6 +91,7 @@ void ImpresionCpteFiscal::LeeIvaControlador(rt::Money& netoGravado, rt::Money& n
           ranuras[k] = a;
           r_.AlicuotaFiscal[k] = a;
           r_.IvaFiscal[k] += m(iva);
+          r_.NetoFiscal[k] += m(neto);
         }
         netoGravado += m(neto);
         ivaRecargo += m(recargo);
@@ -113,7 +114,9 @@ bool ImpresionCpteFiscal::GrabaAjuste(rt::Money netoGravado, rt::Money netoNoGra
                 v(r_.AlicuotaFiscal[0]) + QStringLiteral(", AlicIVA2 = ") + v(r_.AlicuotaFiscal[1]) +
                 QStringLiteral(", AlicIVA3 = ") + v(r_.AlicuotaFiscal[2]) + QStringLiteral(", AlicIVA4 = ") +
                 v(r_.AlicuotaFiscal[3]) + QStringLiteral(", ImporteIVA2 = ") + v(r_.IvaFiscal[1]) +
-                QStringLiteral(", ImporteIVA3 = ") + v(r_.IvaFiscal[2]) +
+                QStringLiteral(", ImporteIVA3 = ") + v(r_.IvaFiscal[2]) + QStringLiteral(", NetoGravado1 = ") +
+                v(r_.NetoFiscal[0]) + QStringLiteral(", NetoGravado2 = ") + v(r_.NetoFiscal[1]) +
+                QStringLiteral(", NetoGravado3 = ") + v(r_.NetoFiscal[2]) +
                 QStringLiteral(" WHERE TC = ") + db::textLiteral(helper::utiles().AjustaCodigo(r_.TC, 4)) +
                 QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(id) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
                 db::numberLiteral(rt::Val(r_.IdComplementoCpte));
@@ -181,7 +184,7 @@ void ImpresionCpteFiscal::AjusteImportes() {
                                                   "Emita una nota de crédito por el ticket ") +
                                    ticket + QStringLiteral(" del controlador fiscal y grabe el comprobante nuevamente."));
   }
-  for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = rt::Money();
+  for (int i = 0; i < 4; ++i) r_.AlicuotaFiscal[i] = r_.IvaFiscal[i] = r_.NetoFiscal[i] = rt::Money();
   rt::Money netoGravado, netoNoGravado, ivaRecargo;
   bool tasasConocidas = true;
   LeeIvaControlador(netoGravado, netoNoGravado, ivaRecargo, tasasConocidas);
@@ -198,9 +201,11 @@ void ImpresionCpteFiscal::AjusteImportes() {
   if (tasasConocidas && !internos.isZero()) {
     const char* tasas[3] = {"AlicIva", "AlicIva2", "AlicIva3"};
     const char* ivas[3] = {"ImporteIVA", "ImporteIVA2", "ImporteIVA3"};
+    const char* bases[3] = {"NetoGravado1", "NetoGravado2", "NetoGravado3"};
     for (int k = 0; k < 3; ++k) {
       r_.AlicuotaFiscal[k] = m(NumeroDe(r_.Cpte, tasas[k]));
       r_.IvaFiscal[k] = m(NumeroDe(r_.Cpte, ivas[k]));
+      r_.NetoFiscal[k] = m(NumeroDe(r_.Cpte, bases[k]));
     }
     netoGravado = m(NumeroDe(r_.Cpte, "NetoGravado"));
     netoNoGravado = m(NumeroDe(r_.Cpte, "NetoNoGravado"));
@@ -213,19 +218,26 @@ void ImpresionCpteFiscal::AjusteImportes() {
   // so the stored row adds up to the total printed.
   if (!netoGravado.isZero()) netoGravado += r_.TotalFiscal - suma;
   else netoNoGravado += r_.TotalFiscal - suma;
+  // Each rate's base beside its VAT, adding up to the net: the rounding left goes to the first.
+  {
+    rt::Money bases;
+    int primera = -1;
+    for (int k = 0; k < 3; ++k) {
+      bases += r_.NetoFiscal[k];
+      if (primera < 0 && (!r_.AlicuotaFiscal[k].isZero() || !r_.NetoFiscal[k].isZero())) primera = k;
+    }
+    if (primera >= 0) r_.NetoFiscal[primera] += netoGravado - bases;
+  }
   if (!GrabaAjuste(netoGravado, netoNoGravado, ivaRecargo, internos)) return;
   if (totals::clsTotales* t = r_.Totales) {
-    t->mTotal = r_.TotalFiscal;
-    t->mNetoGravado = netoGravado;
-    t->mNetoNoGravado = netoNoGravado;
-    t->mImporteIVA = r_.IvaFiscal[0];
-    t->mImporteIVARec = ivaRecargo;
-    t->mImpuestoInterno = internos;
-    t->mAlicIVA = tasa(r_.AlicuotaFiscal[0]);
-    t->mAlicIVA2 = tasa(r_.AlicuotaFiscal[1]);
-    t->mAlicIVA3 = tasa(r_.AlicuotaFiscal[2]);
-    t->mImporteIVA2 = r_.IvaFiscal[1];
-    t->mImporteIVA3 = r_.IvaFiscal[2];
+    totals::ImportesComprobante a = t->Importes();
+    a.total = r_.TotalFiscal;
+    a.netoGravado = netoGravado;
+    a.netoNoGravado = netoNoGravado;
+    a.recargo.iva = ivaRecargo;
+    a.impuestoInterno = internos;
+    for (int k = 0; k < 3; ++k) a.tasas[k] = {r_.AlicuotaFiscal[k].toDouble(), r_.NetoFiscal[k], r_.IvaFiscal[k], a.tasas[k].descuento};
+    t->AjustaImportes(a);
   }
   r_.MarcaAjuste = kAjustar;
 }

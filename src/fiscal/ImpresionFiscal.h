@@ -79,7 +79,7 @@ struct EjecucionFiscal {
   QString FiltroCpte;  // " WHERE TC = ... AND IDCOMPROBANTE = ... AND IDCOMPLEMENTO = ..."
   QString AlicuotaIva;  // alicIva, 2 and 2
   // Read back by the totals check: the controller's total, four rates and their VAT.
-  rt::Money TotalFiscal, AlicuotaFiscal[4], IvaFiscal[4];
+  rt::Money TotalFiscal, AlicuotaFiscal[4], IvaFiscal[4], NetoFiscal[4];
 
   // Derived by the header.
   QString TipoCpteFiscal;

@@ -207,6 +207,7 @@ void FrmMvVentasTotales::netoGravado(bool ReCalcularNeto, Money tasaGeneral, boo
     NG -= ImportePorcentajeDto(NG, pDescuento);
     for (int k = 0; k < 3; ++k)
       if (!NGk[k].isZero()) NGk[k] -= ImportePorcentajeDto(NGk[k], pDescuento);
+    sumaDeBases(NG, NGk);
     if (!NG.isZero() && !anticipo.isZero()) {
       if (NG >= anticipo) {
         NG -= anticipo;
@@ -222,6 +223,20 @@ void FrmMvVentasTotales::netoGravado(bool ReCalcularNeto, Money tasaGeneral, boo
   pNetoGravado1CDto = NGk[0];
   pNetoGravado2CDto = NGk[1];
   pNetoGravado3CDto = NGk[2];
+}
+
+// Lines at several rates: each rate's base is rounded once to the cent, as it is shown, stored
+// and sent, and the taxed net is their sum. The whole net discounted and rounded apart from its
+// bases could part from their sum by a cent, and the total from its own parts with it. A net that
+// holds more than its rates' bases (a surcharge at a rate no slot has) is left as it is.
+void FrmMvVentasTotales::sumaDeBases(Money& NG, const Money (&NGk)[3]) {
+  int ranuras = 0;
+  Money suma;
+  for (const Money& n : NGk)
+    if (!n.isZero()) ++ranuras, suma += n;
+  if (ranuras < 2 || (NG - suma).abs() > Money::fromRaw(100 * ranuras)) return;
+  NG = Money();
+  for (const Money& n : NGk) NG += common::RedondeaMoneda(n);
 }
 
 void FrmMvVentasTotales::netoNoGravado(bool recargoSinIva, Money& anticipo) {

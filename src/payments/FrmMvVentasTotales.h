@@ -251,6 +251,7 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void ivaPorTasas(rt::Money NG, const rt::Money (&NGk)[3]);
   void descuentosMultiples();
   void descuentosPorTipoYGlobal();
+  static void sumaDeBases(rt::Money& NG, const rt::Money (&NGk)[3]);
   void netoGravado(bool ReCalcularNeto, rt::Money tasaGeneral, bool recargoSinIva, rt::Money& anticipo, rt::Money& NG,
                    rt::Money (&NGk)[3]);
   void netoNoGravado(bool recargoSinIva, rt::Money& anticipo);

@@ -114,7 +114,8 @@ void GeneradorImpresion::InsertaFilasArticulos() {
       LotesComprobante += QLatin1Char(' ') + resumen.trimmed();
 
       par("Columna9", u.LimpiaTexto(u.QuitaCaracteres(series, QStringLiteral("|"))));
-      par("Columna10", db::fieldText(rs, "PorcDto"));
+      // The discount as a plain number ("0" without one), as the layout shows it.
+      par("Columna10", rt::toText(rt::Value(u.TextoACurrency(db::fieldText(rs, "PorcDto")))));
       par("Columna11", db::fieldText(rs, "Impuestos"));
       par("Columna12", rt::toText(rt::Value(u.TextoACurrency(db::fieldText(rs, "ControladoPor")))));
       par("Columna13", db::fieldText(rs, "CantidadUd"));

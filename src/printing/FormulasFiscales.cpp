@@ -51,14 +51,51 @@ QString textoTasa(double t) {
 
 }  // namespace
 
-void ImpresionComprobante::FormulasFiscales() {
-  // The vouchers that get the company's VAT condition and CUIT.
+bool ImpresionComprobante::SinFormulasFiscales() const {
+  // The vouchers that get the company's VAT condition and CUIT, and their money's formulas.
   const auto es = [](const QString& a, std::initializer_list<const char*> l) {
     for (const char* b : l)
       if (a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
     return false;
   };
-  if (EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"})) return;
+  return EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"});
+}
+
+void ImpresionComprobante::FormulasMoneda() {
+  // Every voucher's total has its currency's sign ("$" when the voucher names none); a voucher in
+  // another currency also names it and the rate its amounts are at (the one it stored and sent
+  // for its CAE).
+  if (SinFormulasFiscales()) return;
+  QString codigo = QStringLiteral("1");
+  rt::Money cotizacion;
+  {
+    data::DB_Dll& base = data::gDB();
+    db::Recordset rs;
+    QString sql = QStringLiteral("SELECT Moneda, Cotizacion FROM V_MV_CPTE WHERE TC = ") + db::textLiteral(Ajustado(TC)) +
+                  QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(Id()) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                  db::numberLiteral(int(rt::Val(IdComplemento)));
+    base.AbrirRecordset(sql, rs);
+    if (rs.State() != db::adStateClosed && !rs.EOF()) {
+      const QString guardado = db::fieldText(rs, "Moneda", db::Blanks::Trimmed, db::Absent::ColumnEmpty);
+      if (rt::Val(guardado) > 1) codigo = guardado;
+      cotizacion = importe(rs, "Cotizacion");
+    }
+    base.CierraRecordset(rs);
+  }
+  data::DB_Dll& base = data::gDB();
+  QString simbolo = base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Simbolo"), QStringLiteral("CODIGO")).trimmed();
+  if (simbolo.isEmpty()) simbolo = QStringLiteral("$");
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("SignoMoneda"), simbolo, kConBlancos));
+  if (codigo == u"1") return;
+  const QString nombre = base.DatosTabla(QStringLiteral("TA_MONEDAS"), codigo, QStringLiteral("Descripcion"), QStringLiteral("CODIGO")).trimmed();
+  AgregaFormula(helper::FormulaNombrada(QStringLiteral("MonedaCotizacion"),
+                                        QStringLiteral("Moneda: ") + nombre + QStringLiteral(" (") + simbolo +
+                                            QStringLiteral(") - Cotización: ") + monto(cotizacion),
+                                        kConBlancos));
+}
+
+void ImpresionComprobante::FormulasFiscales() {
+  if (SinFormulasFiscales()) return;
   AgregaFormula(helper::FormulaNombrada(QStringLiteral("IngresosBrutos"), IngresosBrutos, kConBlancos));
   AgregaFormula(helper::FormulaNombrada(QStringLiteral("InicioActividades"), InicioActividades, kConBlancos));
   data::DB_Dll& base = data::gDB();
@@ -89,21 +126,23 @@ void ImpresionComprobante::FormulasFiscales() {
   if (letra == u"A" || letra == u"M") {
     struct Alicuota {
       double tasa;
-      rt::Money iva;
+      rt::Money iva, base;
     };
-    const Alicuota a1{tasa(rs, "AlicIva"), importe(rs, "ImporteIVA")};
-    const Alicuota a2{tasa(rs, "AlicIva2"), importe(rs, "ImporteIVA2")};
-    const Alicuota a3{tasa(rs, "AlicIva3"), importe(rs, "ImporteIVA3")};
-    const Alicuota rec{tasa(rs, "AlicIvaRec"), importe(rs, "ImporteIVARec")};
+    const Alicuota a1{tasa(rs, "AlicIva"), importe(rs, "ImporteIVA"), importe(rs, "NetoGravado1")};
+    const Alicuota a2{tasa(rs, "AlicIva2"), importe(rs, "ImporteIVA2"), importe(rs, "NetoGravado2")};
+    const Alicuota a3{tasa(rs, "AlicIva3"), importe(rs, "ImporteIVA3"), importe(rs, "NetoGravado3")};
+    const Alicuota rec{tasa(rs, "AlicIvaRec"), importe(rs, "ImporteIVARec"), rt::Money()};
     const rt::Money neto = importe(rs, "NetoGravado");
-    // The header keeps the net of all rates: the second rate's net is its VAT's base, rounded to
-    // the cent, and the first takes the rest, so that the nets add up to the stored net.
+    // Each rate's base as the voucher stored it beside its VAT. A voucher stored before the bases
+    // were kept has only the net of all rates: the second and third rates' bases are then their
+    // VAT's, rounded to the cent, and the first takes the rest.
+    const bool guardadas = !a1.base.isZero() || !a2.base.isZero() || !a3.base.isZero();
     const auto base = [](const Alicuota& a) {
       return a.tasa > 0 && !a.iva.isZero() ? rt::Money::fromDouble(std::round(a.iva.toDouble() * 10000.0 / a.tasa) / 100.0)
                                            : rt::Money();
     };
-    const rt::Money neto2 = base(a2), neto3 = base(a3);
-    const rt::Money neto1 = neto - neto2 - neto3;
+    const rt::Money neto2 = guardadas ? a2.base : base(a2), neto3 = guardadas ? a3.base : base(a3);
+    const rt::Money neto1 = guardadas ? a1.base : neto - neto2 - neto3;
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoGravado"), monto(neto), kConBlancos));
     const rt::Money noGravado = importe(rs, "NetoNoGravado");
     if (!noGravado.isZero()) AgregaFormula(helper::FormulaNombrada(QStringLiteral("NetoNoGravado"), monto(noGravado), kConBlancos));
@@ -116,8 +155,11 @@ void ImpresionComprobante::FormulasFiscales() {
       AgregaFormula(helper::FormulaNombrada(QStringLiteral("IvaImporte") + k, monto(iva), kConBlancos));
     };
     if (a1.tasa > 0 || !a1.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a1.tasa) + QStringLiteral(" %"), neto1, a1.iva);
-    if (a2.tasa > 0 && !a2.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
-    if (a3.tasa > 0 && !a3.iva.isZero()) alicuota(QStringLiteral("IVA ") + textoTasa(a3.tasa) + QStringLiteral(" %"), neto3, a3.iva);
+    // A rate whose VAT rounds to nothing still shows its base.
+    if (a2.tasa > 0 && (!a2.iva.isZero() || !neto2.isZero()))
+      alicuota(QStringLiteral("IVA ") + textoTasa(a2.tasa) + QStringLiteral(" %"), neto2, a2.iva);
+    if (a3.tasa > 0 && (!a3.iva.isZero() || !neto3.isZero()))
+      alicuota(QStringLiteral("IVA ") + textoTasa(a3.tasa) + QStringLiteral(" %"), neto3, a3.iva);
     if (!rec.iva.isZero())
       alicuota(QStringLiteral("IVA Recargo ") + textoTasa(rec.tasa) + QStringLiteral(" %"), rt::Money(), rec.iva);
     const struct {

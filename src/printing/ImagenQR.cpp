@@ -103,7 +103,12 @@ QList<rt::Value> GeneradorImpresion::ValoresQR() {
   } else {
     v << rt::Value(QStringLiteral("DOL"));
     rt::Value cotizacion(int32_t(1));
-    Intenta(QStringLiteral("InsertaImagenQR"), [&] {
+    // The rate the voucher stored, the one its CAE request sent; the day's last rate only for a
+    // voucher stored without one.
+    const rt::Value guardada = Cpte.hasField(QStringLiteral("Cotizacion")) ? Cpte.value(QStringLiteral("Cotizacion")) : rt::Value();
+    if (!guardada.isNull() && !guardada.isEmpty() && rt::CCur(guardada) > rt::Money())
+      cotizacion = rt::Value(common::FormateaNumeroAS400(rt::CStr(rt::CCur(guardada)), 13, 6));
+    else Intenta(QStringLiteral("InsertaImagenQR"), [&] {
       if (!dia.isValid()) return;
       const QString literal = db::dateLiteral(dia);
       db::Recordset rs;

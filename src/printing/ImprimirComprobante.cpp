@@ -280,6 +280,7 @@ void ImpresionComprobante::ImprimirComprobante(const QString& tc, const QString&
     });
     paso([&] { Configuracion(); });
     paso([&] { FormulasFiscales(); });
+    paso([&] { FormulasMoneda(); });
     paso([&] {
       if (unaCopia) CantCopias = 1;
     });

@@ -106,6 +106,10 @@ class ImpresionComprobante {
   void FormulasTransparencia();
   void Configuracion();
   void FormulasFiscales();  // FormulasFiscales.cpp
+  // "SignoMoneda" of the total for every voucher; "MonedaCotizacion" for one in another currency.
+  void FormulasMoneda();  // FormulasFiscales.cpp
+  // Stock vouchers, "T3" and "IR" get neither.
+  bool SinFormulasFiscales() const;
   void SeleccionStock();
   void TablaDeTipos();
   void PieDePagina();

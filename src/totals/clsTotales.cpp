@@ -8,6 +8,7 @@
 #include "totals/Celdas.h"
 
 #include <cmath>
+#include <limits>
 
 namespace totals {
 
@@ -67,6 +68,7 @@ void clsTotales::inicializa() {
                    &mRepuestosSinIVA, &mOtrosSinIVA, &mTotalM3, &mTotalBL, &mTotalKG})
     *m = Money();
   mCtaPercepcionesOTRAS.clear();
+  importes_ = ImportesComprobante();
 }
 
 void clsTotales::VerAlicIVA() {
@@ -213,14 +215,38 @@ rt::Money clsTotales::ImporteSinAlicIva(rt::Money Importe, double Alic) {
   return Money::fromDouble(Importe.toDouble() / divisor);
 }
 
+namespace {
+
+// A percentage of an amount to the ten-thousandth, an exact half to the even. A percentage typed
+// (at most four decimals) is worked in decimal: 2,97 at 2,5 % is 0,07425, an exact half, 0,0742,
+// where the binary product reads 0,07425000000000001 and would round up. Any other percentage
+// (one worked out of an amount) goes through the binary product as before.
+Money porcentajeDe(Money importe, double porc) {
+  const double escalado = porc * 10000;
+  const double entero = std::nearbyint(escalado);
+  if (std::fabs(escalado - entero) > 1e-6 || std::fabs(entero) > 1e12) return Money::fromDouble(importe.toDouble() * porc / 100);
+  const __int128 n = static_cast<__int128>(importe.raw()) * static_cast<int64_t>(entero);
+  constexpr __int128 d = 1000000;  // the percentage's four decimals and the hundred
+  __int128 q = n / d;
+  const __int128 r = n % d;
+  const __int128 dos = (r < 0 ? -r : r) * 2;
+  if (dos > d || (dos == d && (q % 2 != 0))) q += n < 0 ? -1 : 1;
+  // Beyond an amount's range the binary road raises the overflow.
+  if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min())
+    return Money::fromDouble(importe.toDouble() * porc / 100);
+  return Money::fromRaw(static_cast<int64_t>(q));
+}
+
+}  // namespace
+
 rt::Money clsTotales::ImportePorcentajeDto(rt::Money Importe, double PorcDto) {
   if (PorcDto == 0 || Importe.isZero()) return {};
-  return Money::fromDouble(Importe.toDouble() * PorcDto / 100);
+  return porcentajeDe(Importe, PorcDto);
 }
 
 rt::Money clsTotales::ImporteMenosPorcDto(rt::Money Importe, double PorcDto) {
   if (PorcDto == 0 || Importe.isZero()) return Importe;
-  return Importe - Money::fromDouble(Importe.toDouble() * PorcDto / 100);
+  return Importe - porcentajeDe(Importe, PorcDto);
 }
 
 }  // namespace totals

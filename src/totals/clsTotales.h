@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Money.h"
 #include "platform/ui/FlexGrid.h"
+#include "totals/ImportesComprobante.h"
 #include "totals/TotalesEntorno.h"
 #include "totals/VentanaTotales.h"
 
@@ -121,6 +122,7 @@ class clsTotales {
   bool gDevolucionProveedor = false;
   QString MpNombreEfectivo, MpNombreTarjeta;
   rt::Money mCotizacion;
+  QString mMoneda = QStringLiteral("1");  // the voucher's currency code, for its amounts' record
   QString mProveedor, mTc, mSucursal, mNumero, mLetra;
   QString mCondicionIvaEmpresa;
 
@@ -129,6 +131,18 @@ class clsTotales {
   // The totals window, created on first use.
   VentanaTotales& ventanaTotales();
   void liberaVentanaTotales() { FrmMvVTotales_.reset(); }
+
+  // The voucher's amounts as the last totalling made them (the window's acceptance, or the totals
+  // alone): what the save stores, the request sends and the entry books.
+  const ImportesComprobante& Importes() const { return importes_; }
+  // The record made from the accepted figures: the window's read-back makes it (with the slot
+  // nets it handed over, which give each rate's discount); a caller that sets the figures itself
+  // instead of accepting a window (an import, a test) makes it after.
+  void FijaImportes(const rt::Money (&netosEntregados)[3]);
+  void FijaImportes();
+  // The fiscal controller's figures take the place of the accepted ones (a ticket's rounding);
+  // the members the form shows follow them.
+  void AjustaImportes(const ImportesComprobante& ajustados);
 
   // Rates of the last totalling that found no slot (a fourth distinct rate); empty when none.
   const std::vector<float>& unfiledVatRates() const { return unfiledRates_; }
@@ -263,6 +277,8 @@ class clsTotales {
   void percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
                     const QString& IdPercIVA, const QString& Sucursal);
   bool esSI(const QString& clave);
+  void completaImportes(ImportesComprobante& r) const;
+  ImportesComprobante importes_;
 
   // What VerAlicIVA read last, for the business unit it read it for: the amount without VAT of
   // each line applies it again instead of reading the settings anew. The voucher reads them when

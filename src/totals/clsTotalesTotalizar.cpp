@@ -42,6 +42,34 @@ std::optional<double> tasaProvincial(const QString& texto) {
   return v;
 }
 
+// A rate as the window's text holds it ("21", "10,5"); text that is no number is no rate.
+double tasaDe(const QString& texto) {
+  try {
+    return celda::importe(rt::Trim(texto)).toDouble();
+  } catch (...) {
+    return 0;
+  }
+}
+
+// The bases of the used slots add up to the taxed net: a net the operator changed in the window
+// (or a total typed) leaves its difference in the first slot, so that each figure exists once.
+void basesQueSuman(ImportesComprobante& r) {
+  Money suma = r.recargo.base;
+  TasaIva* primera = nullptr;
+  for (TasaIva& t : r.tasas) {
+    if (!t.usada()) continue;
+    if (!primera) primera = &t;
+    suma += t.base;
+  }
+  if (primera && suma != r.netoGravado) primera->base += r.netoGravado - suma;
+}
+
+// The surcharge's base, worked out of its VAT at its rate (it has no net of its own).
+Money baseRecargo(double tasa, Money iva) {
+  if (!(tasa > 0 && iva > Money())) return Money();
+  return Money::fromDouble((iva * 100.0).toDouble() / tasa).rounded(2);
+}
+
 }  // namespace
 
 Money NetoEnPesos(Money neto, Money cotizacion) { return cotizacion > Money() ? neto * cotizacion : neto; }
@@ -267,6 +295,81 @@ void clsTotales::soloTotales(RunningTotals& t, rt::StepRunner& paso, int decV) {
     mNetoGravado = t.taxedNet;
     mNetoNoGravado = t.nonTaxedNet;
   });
+  paso([&] {
+    ImportesComprobante r;
+    for (int k = 0; k < 3; ++k) r.tasas[k] = {t.rateSlot[k], fmtP(t.slotNet[k]), fmtP(t.slotVat[k]), Money()};
+    r.recargo = {gAlicIvaRec, Money(), fmtP(t.surchargeTotal), Money()};
+    r.recargo.base = baseRecargo(r.recargo.tasa, r.recargo.iva);
+    r.netoGravado = fmtP(t.taxedNet);
+    r.netoNoGravado = fmtP(t.nonTaxedNet);
+    r.impuestoInterno = fmtP(t.internalTaxTotal);
+    r.impuestoITC = fmtP(t.fuelTaxTotal);
+    completaImportes(r);
+    importes_ = r;
+  });
+}
+
+void clsTotales::FijaImportes() { FijaImportes({mNetoGravado1CDto, mNetoGravado2CDto, mNetoGravado3CDto}); }
+
+void clsTotales::FijaImportes(const Money (&netosEntregados)[3]) {
+  ImportesComprobante r;
+  const QString alic[3] = {mAlicIVA, mAlicIVA2, mAlicIVA3};
+  const Money iva[3] = {mImporteIVA, mImporteIVA2, mImporteIVA3};
+  const Money base[3] = {mNetoGravado1CDto, mNetoGravado2CDto, mNetoGravado3CDto};
+  for (int k = 0; k < 3; ++k) {
+    TasaIva& x = r.tasas[k];
+    x.tasa = tasaDe(alic[k]);
+    x.iva = fmtP(iva[k]);
+    x.base = fmtP(base[k]);
+    // A slot with no VAT and no net is free, whatever rate text the window kept for it.
+    if (x.iva.isZero() && x.base.isZero() && k > 0) x = TasaIva();
+    if (!x.base.isZero()) x.descuento = fmtP(netosEntregados[k]) - x.base;
+  }
+  r.recargo.tasa = tasaDe(mAlicIVARec);
+  r.recargo.iva = fmtP(mImporteIVARec);
+  r.recargo.base = baseRecargo(r.recargo.tasa, r.recargo.iva);
+  r.netoGravado = fmtP(mNetoGravado);
+  r.netoNoGravado = fmtP(mNetoNoGravado);
+  r.impuestoInterno = fmtP(mImpuestoInterno);
+  r.impuestoITC = fmtP(mImpuestoITC);
+  r.percepcionGanancias = mPercepcionGanancias;
+  r.percepcionOtras = mPercepcionOTRAS;
+  completaImportes(r);
+  importes_ = r;
+}
+
+// What both roads take from the members alike: perceptions, total, subtotals, discounts, the
+// advance, the currency and its rate; then the bases made to add up to the taxed net.
+void clsTotales::completaImportes(ImportesComprobante& r) const {
+  r.percepcionIVA = mPercepcionIVA;
+  r.percepcionIIBB = mPercepcionIBrutos;
+  r.total = mTotal;
+  r.servicios = mServiciosSinIVA;
+  r.repuestos = mRepuestosSinIVA;
+  r.otros = mOtrosSinIVA;
+  r.porcDescuento = {mDescuento, mDescuento1, mDescuento2, mDescuento3};
+  r.impDescuento = {mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3};
+  r.anticipo = mImporteFCAnticipo;
+  r.moneda = mMoneda;
+  r.cotizacion = mCotizacion > Money() ? mCotizacion : Money::fromUnits(1);
+  basesQueSuman(r);
+}
+
+void clsTotales::AjustaImportes(const ImportesComprobante& a) {
+  importes_ = a;
+  mTotal = a.total;
+  mNetoGravado = a.netoGravado;
+  mNetoNoGravado = a.netoNoGravado;
+  mImpuestoInterno = a.impuestoInterno;
+  mImporteIVARec = a.recargo.iva;
+  QString* alic[3] = {&mAlicIVA, &mAlicIVA2, &mAlicIVA3};
+  Money* iva[3] = {&mImporteIVA, &mImporteIVA2, &mImporteIVA3};
+  Money* base[3] = {&mNetoGravado1CDto, &mNetoGravado2CDto, &mNetoGravado3CDto};
+  for (int k = 0; k < 3; ++k) {
+    *alic[k] = rt::CStr(rt::Value(a.tasas[k].tasa));
+    *iva[k] = a.tasas[k].iva;
+    *base[k] = a.tasas[k].base;
+  }
 }
 
 // 7. A purchase being changed whose lines total nothing shows its stored VAT book. True when
@@ -557,6 +660,7 @@ void clsTotales::leeVentana(VentanaTotales* v, rt::StepRunner& paso, int decV) {
     MpNombreEfectivo = v->MpNombreEfectivo;
     MpNombreTarjeta = v->MpNombreTarjeta;
   });
+  paso([&] { FijaImportes({v->pNetoGravado1, v->pNetoGravado2, v->pNetoGravado3}); });
 }
 
 }  // namespace totals

@@ -285,13 +285,20 @@ TEST_F(Cierre, ElAjusteEscribeLoQueDiceElControlador) {
   EXPECT_EQ(totales.mImporteIVA2, rt::Money::fromDouble(2.1));
   EXPECT_EQ(totales.mAlicIVA, QStringLiteral("21"));
   EXPECT_EQ(totales.mAlicIVA2, rt::CStr(rt::Value(10.5)));
+  // The record the save reads next holds the controller's figures, each rate's base beside its VAT.
+  const totals::ImportesComprobante& i = totales.Importes();
+  EXPECT_EQ(i.total, rt::Money::fromDouble(99.99));
+  EXPECT_EQ(i.netoGravado, rt::Money::fromDouble(70));
+  EXPECT_EQ(i.tasas[0], (totals::TasaIva{21, rt::Money::fromDouble(50), rt::Money::fromDouble(10.5), rt::Money()}));
+  EXPECT_EQ(i.tasas[1], (totals::TasaIva{10.5, rt::Money::fromDouble(20), rt::Money::fromDouble(2.1), rt::Money()}));
   QFile f(db::trace::filePath());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(f.readAll())
                   .contains(QStringLiteral(
                       "Update  V_MV_CPTE SET Importe = 99.99, NetoGravado = 70, NetoNoGravado = 17.39, Importe_S_IVa = 87.39, "
                       "ImporteIVA = 10.5, ImporteIVArec = 0, ImporteImpuestosInternos = 0, AlicIVA = 21, AlicIVA2 = 10.5, "
-                      "AlicIVA3 = 0, AlicIVA4 = 0, ImporteIVA2 = 2.1, ImporteIVA3 = 0 WHERE TC = 'TK  ' AND IDCOMPROBANTE = '000100000042B' AND "
+                      "AlicIVA3 = 0, AlicIVA4 = 0, ImporteIVA2 = 2.1, ImporteIVA3 = 0, NetoGravado1 = 50, NetoGravado2 = 20, NetoGravado3 = 0 "
+                      "WHERE TC = 'TK  ' AND IDCOMPROBANTE = '000100000042B' AND "
                       "IDCOMPLEMENTO = 0")));
   const QString fila = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE ID = 1");
   EXPECT_DOUBLE_EQ(rt::toDouble(base.firstValue(fila, QStringLiteral("Importe"))), 99.99);

@@ -2,6 +2,7 @@
 // multiple discounts and the colouring of negative payment amounts.
 #include "PagosFixture.h"
 
+#include "common/Formato.h"
 #include "common/LineRecord.h"
 
 #include <QLabel>
@@ -84,6 +85,37 @@ TEST_F(CalculoTest, TaxedSurchargeKeptOutOfTheDiscount) {
   EXPECT_EQ(v.pNetoGravado1CDto, M("1000"));
   EXPECT_EQ(v.estado.mRecargoTarjeta, M("121"));
   EXPECT_EQ(v.estado.mRecargoTarjetaNeto, M("100"));
+}
+
+// Two rates and a discount: the taxed net is the sum of the rates' bases each rounded once, and
+// the total the sum of its parts. 8.750 at 27 % and 2.955 at 21 %, less 2,5 %: 8.531,25 and
+// 2.881,125; the whole, discounted apart, would be 11.412,375 and show 11.412,38. Nets handed at
+// four decimals (a B) without a discount: 8.750,005 and 2.955,005 show 8.750,00 and 2.955,00,
+// their whole 11.705,01.
+TEST_F(CalculoTest, TaxedNetOfSeveralRatesIsTheSumOfTheirBases) {
+  const struct {
+    double descuento;
+    const char *neto1, *neto2, *netoGravado;
+  } casos[] = {{2.5, "8750", "2955", "11412,37"}, {0, "8750,0050", "2955,0050", "11705,00"}};
+  for (const auto& c : casos) {
+    FrmMvVentasTotales& v = nueva();
+    v.pNetoGravado1 = M2(QLatin1String(c.neto1));
+    v.pNetoGravado2 = M2(QLatin1String(c.neto2));
+    v.pNetoGravado = v.pNetoGravado1 + v.pNetoGravado2;
+    v.pParcial = v.pNetoGravado;
+    v.pAlicIVA = QStringLiteral("27");
+    v.pAlicIVA2 = QStringLiteral("21");
+    v.pTieneTasaIVADiferencial = true;
+    v.pImporteIVA = M2(QStringLiteral("2362,50"));
+    v.pImporteIVA2 = M2(QStringLiteral("620,55"));
+    v.pImporteIvaInsumos = v.pImporteIVA + v.pImporteIVA2;
+    v.pDescuento = c.descuento;
+    v.CalcularTotales(true, true);
+    EXPECT_EQ(campo("NetoGravado"), QLatin1String(c.netoGravado)) << c.descuento;
+    const Money bases = common::RedondeaMoneda(v.pNetoGravado1CDto) + common::RedondeaMoneda(v.pNetoGravado2CDto);
+    EXPECT_EQ(v.importeCampo("NetoGravado"), bases) << c.descuento;
+    EXPECT_EQ(v.pTotal, bases + v.importeCampo("ImporteIVA") + v.importeCampo("ImpIVA2")) << c.descuento;
+  }
 }
 
 TEST_F(CalculoTest, TotalWithinTwoHundredthsIsKept) {

@@ -87,12 +87,16 @@ bool Acciones::TotalesYPagos() {
   });
   const bool extranjera = helper::utiles().TextoALong(estado.MonedaCpte) > 1;
   paso([&] {
+    // The voucher's own rate: the one its currency was chosen at, or its source's when it was
+    // loaded from another voucher; the day's rate only for a voucher that holds none.
     if (extranjera) {
       QString moneda = QString::number(form.CmbMoneda->currentIndex() + 1);
       QString fecha = form.TextoCaja("fecha");
-      t.mCotizacion = lookup::ObtieneCotizacion(moneda, fecha);
+      t.mCotizacion = estado.CotizacionCpte > rt::Money() ? estado.CotizacionCpte : lookup::ObtieneCotizacion(moneda, fecha);
+      t.mMoneda = moneda;
     } else {
       t.mCotizacion = rt::Money::fromUnits(1);
+      t.mMoneda = QStringLiteral("1");
     }
   });
   paso([&] {

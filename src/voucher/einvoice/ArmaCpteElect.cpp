@@ -8,7 +8,6 @@
 #include "data/Settings.h"
 #include "einvoice/ItemsFactura.h"
 #include "einvoice/ModFacturacionElectronica.h"
-#include "lookup/Monedas.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"
@@ -40,13 +39,6 @@ rt::Money monto(const QString& t) { return helper::utiles().TextoACurrency(t.tri
 
 QString ceros(const QString& t, int ancho) {
   return QString::number(t.trimmed().toLongLong()).rightJustified(ancho, QLatin1Char('0'));
-}
-
-// The surcharge slot's base, worked out of its VAT; 0 without that slot.
-rt::Money baseRecargo(const totals::clsTotales& t) {
-  const double alic = helper::utiles().TextoACurrency(t.mAlicIVARec).toDouble();
-  if (!(alic > 0 && t.mImporteIVARec > rt::Money())) return rt::Money();
-  return dos(rt::Money::fromDouble((t.mImporteIVARec * 100.0).toDouble() / alic));
 }
 
 // The export items: articles, other concepts, tasks, each row with a code.
@@ -112,17 +104,12 @@ bool FacturaElectronica::ArmaCpteElect(einvoice::clsCpteElect& c, QString& Motiv
     }
     c.AplicacionMiPymeRechazado = form.ChkMiPymeRechazado->isChecked();
   }
-  // 9. Currency: the form keeps the code and the rate.
-  QString moneda = QString::number(form.CmbMoneda->currentIndex() + 1);
-  estado.MonedaCpte = moneda;
-  QString fecha = fechaCaja;
-  rt::Money cotizacion = lookup::ObtieneCotizacion(moneda, fecha);
-  if (cotizacion.isZero()) cotizacion = rt::Money::fromUnits(1);
-  estado.CotizacionCpte = cotizacion;
-  const bool dolar = moneda.trimmed() == QLatin1String("2");
+  // 9. Currency: the voucher's, at the rate its amounts are at (the one it stores).
+  const totals::ImportesComprobante& importes = t.Importes();
+  const bool dolar = importes.moneda.trimmed() == QLatin1String("2");
   c.idMonedaAFIP = dolar ? QStringLiteral("DOL") : QStringLiteral("PES");
-  c.cotizacionMonedaAFIP = dolar ? common::FmtMoneda(cotizacion, 3, false) : QStringLiteral("1.000");
-  c.CanMisMonExt = MismaMonedaExtranjera(moneda);
+  c.cotizacionMonedaAFIP = dolar ? common::FmtMoneda(importes.cotizacion, 3, false) : QStringLiteral("1.000");
+  c.CanMisMonExt = MismaMonedaExtranjera(importes.moneda);
   // 10. Identity.
   c.Sucursal = id.mid(0, 4);
   c.Numero = id.mid(4, 8);
@@ -145,34 +132,31 @@ bool FacturaElectronica::ArmaCpteElect(einvoice::clsCpteElect& c, QString& Motiv
                             "condiciones de IVA");
     return false;
   }
-  // 13-15. Amounts; base 1 recomputed from its VAT when the bases do not add up.
-  const rt::Money recargo = baseRecargo(t);
-  if ((t.mNetoGravado - (t.mNetoGravado1CDto + t.mNetoGravado2CDto + t.mNetoGravado3CDto + recargo)).abs() >
-          rt::Money::fromRaw(100) &&
-      t.mNetoGravado1CDto > rt::Money())
-    form.Totales().mNetoGravado1CDto =
-        rt::Money::fromDouble((t.mImporteIVA * 100.0).toDouble() / helper::utiles().TextoACurrency(t.mAlicIVA).toDouble());
-  c.importeNetoGravado = dos(t.mNetoGravado);
-  c.importeNetoNoGravado = dos(t.mNetoNoGravado);
-  c.importeImpuestosInternos = dos(t.mImpuestoInterno);
-  c.importePercepciones = dos(t.mPercepcionIBrutos);
-  c.importePercepcionesIVA = dos(t.mPercepcionIVA);
+  // 13-15. Amounts, as the totals made them: the bases add up to the taxed net.
+  c.importeNetoGravado = dos(importes.netoGravado);
+  c.importeNetoNoGravado = dos(importes.netoNoGravado);
+  c.importeImpuestosInternos = dos(importes.impuestoInterno);
+  c.importePercepciones = dos(importes.percepcionIIBB);
+  c.importePercepcionesIVA = dos(importes.percepcionIVA);
   c.importePercepcionesElegible = rt::Money();
-  c.importeNetoGravadoBI1 = dos(t.mNetoGravado1CDto);
-  c.importeIva1 = dos(t.mImporteIVA);
-  c.AlicIva1 = dos(helper::utiles().TextoACurrency(t.mAlicIVA));
-  c.importeNetoGravadoBI2 = dos(t.mNetoGravado2CDto);
-  c.importeIva2 = dos(t.mImporteIVA2);
-  c.AlicIva2 = dos(helper::utiles().TextoACurrency(t.mAlicIVA2));
-  c.importeNetoGravadoBI3 = dos(t.mNetoGravado3CDto);
-  c.importeIva3 = dos(t.mImporteIVA3);
-  c.AlicIva3 = dos(helper::utiles().TextoACurrency(t.mAlicIVA3));
-  if (!recargo.isZero()) {
-    c.importeNetoGravadoBI4 = recargo;
-    c.importeIva4 = dos(t.mImporteIVARec);
-    c.AlicIva4 = dos(helper::utiles().TextoACurrency(t.mAlicIVARec));
+  const totals::TasaIva& a1 = importes.tasas[0];
+  const totals::TasaIva& a2 = importes.tasas[1];
+  const totals::TasaIva& a3 = importes.tasas[2];
+  c.importeNetoGravadoBI1 = dos(a1.base);
+  c.importeIva1 = dos(a1.iva);
+  c.AlicIva1 = dos(rt::Money::fromDouble(a1.tasa));
+  c.importeNetoGravadoBI2 = dos(a2.base);
+  c.importeIva2 = dos(a2.iva);
+  c.AlicIva2 = dos(rt::Money::fromDouble(a2.tasa));
+  c.importeNetoGravadoBI3 = dos(a3.base);
+  c.importeIva3 = dos(a3.iva);
+  c.AlicIva3 = dos(rt::Money::fromDouble(a3.tasa));
+  if (!importes.recargo.base.isZero()) {
+    c.importeNetoGravadoBI4 = importes.recargo.base;
+    c.importeIva4 = dos(importes.recargo.iva);
+    c.AlicIva4 = dos(rt::Money::fromDouble(importes.recargo.tasa));
   }
-  c.importeTotal = dos(t.mTotal);
+  c.importeTotal = dos(importes.total);
   // 16.
   c.SistemaDeTransmisionMiPymeFCE = estado.pSistemaDeTransmisionMiPymeFCE.trimmed();
   // 17. Export data.

@@ -67,7 +67,13 @@ void Cabecera::CargaMonedaCotizacion() {
 
   QString moneda = monedaElegida(*form.CmbMoneda);
   QString fecha = form.TextoCaja("Fecha");
-  estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+  // A rate the voucher took from its source for this currency stays (its amounts are at it);
+  // otherwise the rate in force on the voucher's date.
+  if (!(estado.CotizacionCpte > rt::Money()) || estado.MonedaCotizada.trimmed().isEmpty() ||
+      estado.MonedaCotizada.trimmed() != moneda.trimmed()) {
+    estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+    estado.MonedaCotizada.clear();
+  }
   form.CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotización: ") +
                              rt::CStr(rt::Value(estado.CotizacionCpte)));
   estado.MonedaCpte = monedaElegida(*form.CmbMoneda).trimmed();

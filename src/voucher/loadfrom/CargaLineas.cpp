@@ -12,9 +12,11 @@
 #include "platform/db/FieldText.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsProgreso.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
 #include "platform/ui/DialogService.h"
+#include "totals/clsTotales.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/pending/AplicacionPendientes.h"
 #include "voucher/grids/ClsCmnCptes.h"
@@ -82,6 +84,22 @@ void CargaPendientes::CargaLineas(CargaEnCurso& c) {
   ConvierteMoneda(c, moneda);
 }
 
+void CargaPendientes::MonedaDeLaFuente(CargaEnCurso& c) {
+  const int indice = int(rt::Val(c.MonedaFuente)) - 1;
+  if (!form.CmbMoneda || indice < 0 || indice >= form.CmbMoneda->count()) return;
+  // The lines are priced in it: the list's change reprices nothing.
+  estado.MonedaPrecios = c.MonedaFuente;
+  form.CmbMoneda->setCurrentIndex(indice);
+  form.cabecera().CmbMoneda_Click();
+  const rt::Money propia = helper::utiles().TextoACurrency(db::fieldText(c.RsCptePendiente, "Cotizacion").trimmed());
+  if (propia > rt::Money()) {
+    estado.CotizacionCpte = propia;
+    estado.MonedaCotizada = c.MonedaFuente;
+    form.Totales().mCotizacion = propia;
+  }
+  estado.MonedaPrecios = estado.MonedaCpte;
+}
+
 void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
   rt::StepRunner& paso = *c.paso;
   const auto cotizacion = [&] {
@@ -96,6 +114,10 @@ void CargaPendientes::ConvierteMoneda(CargaEnCurso& c, const QString& moneda) {
                            ui::vbYesNo + ui::vbQuestion, QStringLiteral("Atención")) == ui::vbYes;
   });
   if (!convierte) {
+    // "No" keeps the source's amounts, so the voucher is in the source's currency at the rate
+    // those amounts are at (the source's own, else the day's); the books convert it once. It is
+    // chosen once the header's copy has validated the account (which puts an invoice in pesos).
+    c.MonedaFuente = moneda;
     paso([&] { cargaFuente(c, false, QString()); });
     return;
   }

@@ -237,6 +237,7 @@ void CargaPendientes::despuesDeElegir(CargaEnCurso& c) {
     paso([&] { CargaLineas(c); });
     paso([&] { PasoArticulos(c); });
     paso([&] { CompletaEncabezado(c); });
+    if (!c.MonedaFuente.isEmpty()) paso([&] { MonedaDeLaFuente(c); });
     if (es(c.TipoPendiente, "RM") || es(c.TipoPendiente, "NP") || es(c.TipoPendiente, "OT") || es(c.TipoPendiente, "FP"))
       paso([&] { RevalorizaArticulos(c); });
   }

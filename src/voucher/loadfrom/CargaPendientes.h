@@ -46,6 +46,8 @@ struct CargaEnCurso {
   QString IdComplementoPendiente;   // its IDCOMPLEMENTO with a leading blank (" 0"); "0" for an order in parts
   db::Recordset RsCptePendiente;    // the source's header row
   rt::StepRunner* paso = nullptr;   // the press's error protocol
+  // A source in another currency loaded without converting: the voucher is in its currency.
+  QString MonedaFuente;
 };
 
 class CargaPendientes : public Subsistema {
@@ -99,6 +101,8 @@ class CargaPendientes : public Subsistema {
   virtual Verificacion VerificaPedido(CargaEnCurso& c);
   // The source's lines into the grids through the stored-voucher loader.
   void cargaFuente(CargaEnCurso& c, bool ConvertirMoneda, const QString& WhrTareas);
+  // The voucher put in the source's currency at the source's rate (a load kept unconverted).
+  void MonedaDeLaFuente(CargaEnCurso& c);
   void ConvierteMoneda(CargaEnCurso& c, const QString& Moneda);
   void disponeGrillas();
   // The header box of a column (none: nothing).

@@ -124,7 +124,10 @@ void AplicacionPendientes::copiaMoneda(db::Recordset& r, rt::StepRunner& paso) {
     form.cabecera().CmbMoneda_Click();
   });
   // The list's change puts the day's rate in; the voucher keeps the source's.
-  paso([&] { estado.CotizacionCpte = cotizacion; });
+  paso([&] {
+    estado.CotizacionCpte = cotizacion;
+    estado.MonedaCotizada = estado.MonedaCpte.trimmed();
+  });
 }
 
 }  // namespace voucher

@@ -41,6 +41,8 @@ struct EstadoReinicio {
   QString CuentaPrincipal;
   QString MonedaCpte;
   rt::Money CotizacionCpte;
+  // The currency whose rate the voucher took from its source (empty: the rate is the date's).
+  QString MonedaCotizada;
   bool VentaContado = true;
   QString FechaAnterior;               // the previous voucher's date, kept
   QString CuentaAnterior;              // the previous voucher's account, kept only while saving

@@ -7,6 +7,7 @@
 
 #include "common/SqlBuilders.h"
 #include "platform/runtime/Money.h"
+#include "totals/ImportesComprobante.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDate>
@@ -47,12 +48,11 @@ struct LineaAsiento {
   QString TJ_NroSocio, TJ_NroCupon, TJ_Cuotas, TJ_Autorizo, TJ_Observaciones;
 };
 
-// The voucher totals the header line writes.
+// The voucher totals the header line writes: its amounts as its totals made them, and the
+// exempt net of its article lines.
 struct TotalesAsiento {
-  rt::Money mTotal, mNetoGravado, mNetoNoGravado, mNetoNOGravadoInsumos;
-  rt::Money mImporteIVA, mImporteIVARec, mImporteIVA2, mImporteIVA3;
-  rt::Money mImpuestoInterno, mImpuestoITC, mPercepcionIBrutos, mPercepcionIVA;
-  QString mAlicIVA, mAlicIVARec, mAlicIVA2, mAlicIVA3;
+  totals::ImportesComprobante importes;
+  rt::Money mNetoNOGravadoInsumos;
 };
 
 // What a row reads of the form, the save and the session.

@@ -40,7 +40,7 @@ QString texto(const QString& v) { return db::textLiteral(v); }
 QString numero(rt::Money m) { return db::numberLiteral(m); }
 QString numero(int64_t n) { return db::numberLiteral(n); }
 // A rate held as text ("21", "10,5"), read as an amount.
-QString tasa(const QString& v) { return gDB().SQLValue(rt::Value(v), QStringLiteral("@")); }
+QString tasa(double v) { return gDB().SQLValue(rt::Value(v), QStringLiteral("@")); }
 QString ajusta(const QString& v, int ancho) { return utiles().AjustaCodigo(v, ancho); }
 // Fitted, or NULL when blank.
 QString ajustaONulo(const QString& v, int ancho) {
@@ -83,7 +83,7 @@ common::ListaParesSQL ParesLineaAsiento(const FuenteAsiento& f, const DatosAsien
   par("Cuenta", texto(l.Cuenta));
   par("SucursalCuenta", numero(numeroInicial(l.SucursalCuenta)));
   par("Secuencia", numero(int64_t(a.Secuencia)));
-  par("CabImporte", numero(f.Totales.mTotal));
+  par("CabImporte", numero(f.Totales.importes.total));
   par("[Debe-Haber]", texto(l.DebeHaber));
   par("Importe", numero(l.Importe));
   par("Periodo", texto(a.Periodo));
@@ -99,31 +99,30 @@ common::ListaParesSQL ParesLineaAsiento(const FuenteAsiento& f, const DatosAsien
   par("IdMotivo", texto(ajusta(f.MotivoVta.trimmed(), 4)));
 
   if (Cabecera) {
-    const TotalesAsiento& t = f.Totales;
+    const totals::ImportesComprobante& t = f.Totales.importes;
+    const rt::Money insumos = f.Totales.mNetoNOGravadoInsumos;
     const rt::Money s = rt::Money::fromUnits(f.Signo < 0 ? -1 : 1);  // an exact product
     par("CabCuenta", texto(f.CUENTA.trimmed()));
     par("CabNombre", texto(f.NOMBRE.trimmed()));
     par("CabCuit", texto(f.DOCUMENTONUMERO.trimmed()));
     par("CabCondIVA", texto(ajusta(f.CONDICIONIVA.trimmed(), 4)));
     par("LIVA_TIPO", texto(f.Proveedor ? QStringLiteral("Compras") : QStringLiteral("Ventas")));
-    par("LIVA_TOTAL", numero(t.mTotal * s));
-    par("LIVA_IMPNETOGRAV", numero(t.mNetoGravado * s));
-    par("LIVA_IMPNETONGRAV", numero(f.ArtExentoaNoGrav ? t.mNetoNoGravado * s - t.mNetoNOGravadoInsumos * s
-                                                       : t.mNetoNoGravado * s));
-    par("LIVA_IMPIVA", numero(t.mImporteIVA * s));
-    par("LIVA_IMPIVAREC", numero(t.mImporteIVARec * s));
-    par("LIVA_IMPIVA2", numero(t.mImporteIVA2 * s));
-    par("LIVA_IMPIVA3", numero(t.mImporteIVA3 * s));
-    par("LIVA_EXENTO", numero(f.ArtExentoaNoGrav ? t.mImpuestoInterno * s + t.mNetoNOGravadoInsumos * s
-                                                 : t.mImpuestoInterno * s));
-    par("LIVA_ITC", numero(t.mImpuestoITC * s));
+    par("LIVA_TOTAL", numero(t.total * s));
+    par("LIVA_IMPNETOGRAV", numero(t.netoGravado * s));
+    par("LIVA_IMPNETONGRAV", numero(f.ArtExentoaNoGrav ? t.netoNoGravado * s - insumos * s : t.netoNoGravado * s));
+    par("LIVA_IMPIVA", numero(t.tasas[0].iva * s));
+    par("LIVA_IMPIVAREC", numero(t.recargo.iva * s));
+    par("LIVA_IMPIVA2", numero(t.tasas[1].iva * s));
+    par("LIVA_IMPIVA3", numero(t.tasas[2].iva * s));
+    par("LIVA_EXENTO", numero(f.ArtExentoaNoGrav ? t.impuestoInterno * s + insumos * s : t.impuestoInterno * s));
+    par("LIVA_ITC", numero(t.impuestoITC * s));
     par("LIVA_RET_GANANCIAS", QStringLiteral("0"));
-    par("LIVA_RET_IBTOS", numero(t.mPercepcionIBrutos * s));
-    par("LIVA_RET_PERC", numero(t.mPercepcionIVA * s));
-    par("LIVA_ALICIVA", tasa(t.mAlicIVA));
-    par("LIVA_ALICIVAREC", tasa(t.mAlicIVARec));
-    par("LIVA_ALICIVA2", tasa(t.mAlicIVA2));
-    par("LIVA_ALICIVA3", tasa(t.mAlicIVA3));
+    par("LIVA_RET_IBTOS", numero(t.percepcionIIBB * s));
+    par("LIVA_RET_PERC", numero(t.percepcionIVA * s));
+    par("LIVA_ALICIVA", tasa(t.tasas[0].tasa));
+    par("LIVA_ALICIVAREC", tasa(t.recargo.tasa));
+    par("LIVA_ALICIVA2", tasa(t.tasas[1].tasa));
+    par("LIVA_ALICIVA3", tasa(t.tasas[2].tasa));
   }
 
   if (!l.IdBanco.trimmed().isEmpty()) {
@@ -232,23 +231,8 @@ FuenteAsiento Grabacion::LeeFuenteAsiento(bool ConSigno) {
   f.Hoy = QDate::currentDate();
 
   if (totals::clsTotales* t = form.mTotales.get()) {
-    TotalesAsiento& c = f.Totales;
-    c.mTotal = t->mTotal;
-    c.mNetoGravado = t->mNetoGravado;
-    c.mNetoNoGravado = t->mNetoNoGravado;
-    c.mNetoNOGravadoInsumos = t->mNetoNOGravadoInsumos;
-    c.mImporteIVA = t->mImporteIVA;
-    c.mImporteIVARec = t->mImporteIVARec;
-    c.mImporteIVA2 = t->mImporteIVA2;
-    c.mImporteIVA3 = t->mImporteIVA3;
-    c.mImpuestoInterno = t->mImpuestoInterno;
-    c.mImpuestoITC = t->mImpuestoITC;
-    c.mPercepcionIBrutos = t->mPercepcionIBrutos;
-    c.mPercepcionIVA = t->mPercepcionIVA;
-    c.mAlicIVA = t->mAlicIVA;
-    c.mAlicIVARec = t->mAlicIVARec;
-    c.mAlicIVA2 = t->mAlicIVA2;
-    c.mAlicIVA3 = t->mAlicIVA3;
+    f.Totales.importes = t->Importes();
+    f.Totales.mNetoNOGravadoInsumos = t->mNetoNOGravadoInsumos;
   }
   return f;
 }

@@ -35,32 +35,8 @@ bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt
 // An amount as the listing shows it: no thousands separator, the decimals it has.
 QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }
 
-// The totals the entry reads; zero when the form has no totals object yet.
-struct TotalesVenta {
-  rt::Money mTotal, mImporteFCAnticipo, mImporteIVA, mImporteIVA2, mImporteIVA3, mImporteIVARec;
-  rt::Money mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3;
-  rt::Money mImpuestoInterno, mImpuestoITC, mPercepcionIBrutos, mPercepcionIVA;
-};
-
-TotalesVenta leeTotales(const totals::clsTotales* t) {
-  TotalesVenta v;
-  if (!t) return v;
-  v.mTotal = t->mTotal;
-  v.mImporteFCAnticipo = t->mImporteFCAnticipo;
-  v.mImporteIVA = t->mImporteIVA;
-  v.mImporteIVA2 = t->mImporteIVA2;
-  v.mImporteIVA3 = t->mImporteIVA3;
-  v.mImporteIVARec = t->mImporteIVARec;
-  v.mImporteDescuento = t->mImporteDescuento;
-  v.mImporteDescuento1 = t->mImporteDescuento1;
-  v.mImporteDescuento2 = t->mImporteDescuento2;
-  v.mImporteDescuento3 = t->mImporteDescuento3;
-  v.mImpuestoInterno = t->mImpuestoInterno;
-  v.mImpuestoITC = t->mImpuestoITC;
-  v.mPercepcionIBrutos = t->mPercepcionIBrutos;
-  v.mPercepcionIVA = t->mPercepcionIVA;
-  return v;
-}
+// The voucher's amounts the entry books; zero when the form has no totals object yet.
+totals::ImportesComprobante leeTotales(const totals::clsTotales* t) { return t ? t->Importes() : totals::ImportesComprobante(); }
 
 bool modoDebitosProveedores() {
   const QString& p = data::Session::current().ParametroAdicional;
@@ -94,7 +70,7 @@ struct AsientoVentasEnCurso {
   ValoresGrabacion& v = estado.Grabacion;
   DatosAsiento& a = estado.mDatosAsiento;
   const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
-  const TotalesVenta t = leeTotales(form.mTotales.get());
+  const totals::ImportesComprobante t = leeTotales(form.mTotales.get());
 
   bool debitosProveedores = false;
   QString fecha;
@@ -148,9 +124,9 @@ struct AsientoVentasEnCurso {
       accounting::CuentaIVADF(static_cast<int16_t>(condicion), cuentaIVA, cuentaIVARec, cuentaPercIVA, cuentaPercIB,
                               cuentaImpInterno, cuentaDescuento, v.MotivoVta, cuentaITC);
     }
-    if (cuentaDtoServicios.isEmpty() && !t.mImporteDescuento1.isZero()) cuentaDtoServicios = cuentaDescuento;
-    if (cuentaDtoInsumos.isEmpty() && !t.mImporteDescuento2.isZero()) cuentaDtoInsumos = cuentaDescuento;
-    if (cuentaDtoOtros.isEmpty() && !t.mImporteDescuento3.isZero()) cuentaDtoOtros = cuentaDescuento;
+    if (cuentaDtoServicios.isEmpty() && !t.impDescuento[1].isZero()) cuentaDtoServicios = cuentaDescuento;
+    if (cuentaDtoInsumos.isEmpty() && !t.impDescuento[2].isZero()) cuentaDtoInsumos = cuentaDescuento;
+    if (cuentaDtoOtros.isEmpty() && !t.impDescuento[3].isZero()) cuentaDtoOtros = cuentaDescuento;
   }
 
   // 3. Which side the customer stands on.
@@ -182,9 +158,9 @@ struct AsientoVentasEnCurso {
                                     "vuelva a intentarlo")
                          .arg(QString::fromUtf8(que)));
     };
-    if (cuentaImpInterno.isEmpty() && !t.mImpuestoInterno.isZero()) return sinCuenta("impuestos internos");
-    if (cuentaITC.isEmpty() && !t.mImpuestoITC.isZero()) return sinCuenta("impuestos ITC");
-    if (cuentaDescuento.isEmpty() && !t.mImporteDescuento.isZero()) return sinCuenta("Descuentos");
+    if (cuentaImpInterno.isEmpty() && !t.impuestoInterno.isZero()) return sinCuenta("impuestos internos");
+    if (cuentaITC.isEmpty() && !t.impuestoITC.isZero()) return sinCuenta("impuestos ITC");
+    if (cuentaDescuento.isEmpty() && !t.impDescuento[0].isZero()) return sinCuenta("Descuentos");
     tcContable = accounting::ObtieneTCEquivalente(tc);
     if (tcContable.isEmpty())
       return rechaza(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
@@ -257,8 +233,8 @@ struct AsientoVentasEnCurso {
 
   // 11. The lines. False when a routine of the save told the operator itself.
   bool lineas() {
-    linea(QStringLiteral("Cliente "), caja("CUENTA").trimmed(), ladoCliente, t.mTotal);
-    if (t.mImporteFCAnticipo > rt::Money()) {
+    linea(QStringLiteral("Cliente "), caja("CUENTA").trimmed(), ladoCliente, t.total);
+    if (t.anticipo > rt::Money()) {
       // The advance lines are written under the advance motive; the voucher's own comes back after.
       const QString motivo = v.MotivoVta;
       v.MotivoVta = utiles().AjustaCodigo(data::Cfg(QStringLiteral("MotivoVentasAnticipo")).trimmed(), 4);
@@ -268,23 +244,23 @@ struct AsientoVentasEnCurso {
       if (estado.mDatosConError) return false;
     }
     if (condicion >= 1 && condicion <= 8)
-      linea(QStringLiteral("IVA "), cuentaIVA, ladoOpuesto, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3);
-    if (condicion == 2 || condicion == 6) linea(QStringLiteral("IVAREC "), cuentaIVARec, ladoOpuesto, t.mImporteIVARec);
+      linea(QStringLiteral("IVA "), cuentaIVA, ladoOpuesto, t.tasas[0].iva + t.tasas[1].iva + t.tasas[2].iva);
+    if (condicion == 2 || condicion == 6) linea(QStringLiteral("IVAREC "), cuentaIVARec, ladoOpuesto, t.recargo.iva);
     const CuentasVentas tabla = g.ArmaCuentasVentas(false);
     if (estado.mDatosConError) return false;
     ventas(tabla, ladoOpuesto, ladoCliente);
-    linea(QStringLiteral("Descuentos Otorgados  "), cuentaDescuento, ladoCliente, t.mImporteDescuento);
-    linea(QStringLiteral("Descuentos Otorgados  (Servicios)"), cuentaDtoServicios, ladoCliente, t.mImporteDescuento1);
-    linea(QStringLiteral("Descuentos Otorgados  (Insumos)"), cuentaDtoInsumos, ladoCliente, t.mImporteDescuento2);
-    linea(QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"), cuentaDtoOtros, ladoCliente, t.mImporteDescuento3);
-    if (!t.mImpuestoInterno.isZero())
-      linea(QStringLiteral("IMPUESTO INTERNO "), cuentaImpInterno, ladoOpuesto, t.mImpuestoInterno);
-    if (!t.mImpuestoITC.isZero()) linea(QStringLiteral("IMPUESTO ITC"), cuentaITC, ladoOpuesto, t.mImpuestoITC);
+    linea(QStringLiteral("Descuentos Otorgados  "), cuentaDescuento, ladoCliente, t.impDescuento[0]);
+    linea(QStringLiteral("Descuentos Otorgados  (Servicios)"), cuentaDtoServicios, ladoCliente, t.impDescuento[1]);
+    linea(QStringLiteral("Descuentos Otorgados  (Insumos)"), cuentaDtoInsumos, ladoCliente, t.impDescuento[2]);
+    linea(QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"), cuentaDtoOtros, ladoCliente, t.impDescuento[3]);
+    if (!t.impuestoInterno.isZero())
+      linea(QStringLiteral("IMPUESTO INTERNO "), cuentaImpInterno, ladoOpuesto, t.impuestoInterno);
+    if (!t.impuestoITC.isZero()) linea(QStringLiteral("IMPUESTO ITC"), cuentaITC, ladoOpuesto, t.impuestoITC);
     // A perception entered as an other concept on its own account is posted by that line.
-    if (!t.mPercepcionIBrutos.isZero() && !g.ExisteCuentaEnConceptos(cuentaPercIB))
-      linea(QStringLiteral("Percepcion Ing. Brutos "), cuentaPercIB, ladoOpuesto, t.mPercepcionIBrutos);
-    if (!t.mPercepcionIVA.isZero() && !g.ExisteCuentaEnConceptos(cuentaPercIVA))
-      linea(QStringLiteral("Percepcion IVA "), cuentaPercIVA, ladoOpuesto, t.mPercepcionIVA);
+    if (!t.percepcionIIBB.isZero() && !g.ExisteCuentaEnConceptos(cuentaPercIB))
+      linea(QStringLiteral("Percepcion Ing. Brutos "), cuentaPercIB, ladoOpuesto, t.percepcionIIBB);
+    if (!t.percepcionIVA.isZero() && !g.ExisteCuentaEnConceptos(cuentaPercIVA))
+      linea(QStringLiteral("Percepcion IVA "), cuentaPercIVA, ladoOpuesto, t.percepcionIVA);
     // 12. A routine of the save that told the operator itself.
     return !estado.mDatosConError;
   }

@@ -7,6 +7,7 @@
 
 #include "common/SqlBuilders.h"
 #include "platform/runtime/Money.h"
+#include "totals/ImportesComprobante.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,16 +20,11 @@ namespace voucher {
 // The program identity of the automatic-invoicing edition (DB_Dll::programa()).
 inline constexpr char kProgramaFacturacionAutomatica[] = "V_MV_VENTASAUTO";
 
-// The totals the row writes, as the voucher's totals object holds them at the save.
+// The totals the row writes: the voucher's amounts as its totals made them, and its quantities.
 struct TotalesCabecera {
-  rt::Money mServiciosSinIVA, mRepuestosSinIVA, mOtrosSinIVA, mTotal;
-  rt::Money mImporteIVA, mImporteIVARec, mImporteIVA2, mImporteIVA3, mImpuestoInterno, mImpuestoITC;
-  rt::Money mNetoGravado, mNetoNoGravado;
-  rt::Money mImporteDescuento, mImporteDescuento1, mImporteDescuento2, mImporteDescuento3;
-  rt::Money mImporteFCAnticipo, mPercepcionIBrutos, mPercepcionIVA;
+  totals::ImportesComprobante importes;
   rt::Money mTotalM3, mTotalBL, mTotalKG;
-  QString mAlicIVA, mAlicIVARec, mAlicIVA2, mAlicIVA3;
-  double MPorcRecargo = 0, mDescuento = 0, mDescuento1 = 0, mDescuento2 = 0, mDescuento3 = 0;
+  double MPorcRecargo = 0;
 };
 
 // The transport's supplier row (VT_PROVEEDORES), when the transport code named one.

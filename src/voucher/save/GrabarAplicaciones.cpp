@@ -121,7 +121,8 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
   const totals::clsTotales& t = form.Totales();
   const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
   const bool extranjera = utiles().TextoADouble(estado.MonedaCpte) > 1;
-  const rt::Money neto = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA;
+  const totals::ImportesComprobante& importes = t.Importes();
+  const rt::Money neto = importes.repuestos + importes.servicios + importes.otros;
 
   // A. This voucher applied to its origin.
   const auto filaA = [&] {
@@ -129,7 +130,7 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
     rt::Money importe;
     if (es(origen, "FC") && es(form.tipos().FNTC(), "NC")) {
       // A credit note never applies more than the invoice still owes, nor more than itself.
-      const rt::Money tope = extranjera ? t.mTotal * v.Cotizacion : t.mTotal;
+      const rt::Money tope = extranjera ? importes.total * v.Cotizacion : importes.total;
       importe = accounting::ObtieneSaldoComprobante(v.Cuenta, utiles().AjustaCodigo(origen, 4), AP_SucNroLetra.mid(0, 4),
                                                     AP_SucNroLetra.mid(4, 8), AP_SucNroLetra.mid(12, 1));
       if (importe >= tope) importe = tope;

@@ -122,39 +122,40 @@ DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p,
     par("TCOrigen", textoCab(apTC));
     par("ComprobanteOrigen", textoCab(p.AP_SucNroLetra));
   }
-  par("ImporteServicios", importeCab(t.mServiciosSinIVA));
-  par("ImporteInsumos", importeCab(t.mRepuestosSinIVA));
-  par("ImporteOtrosConceptos", importeCab(t.mOtrosSinIVA));
-  par("Importe", importeCab(t.mTotal));
-  par("Importe_S_IVA", importeCab(t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA));
-  par("AlicIva", importeCab(rt::Value(t.mAlicIVA)));
-  par("ImporteIVA", importeCab(t.mImporteIVA));
-  par("AlicIvaRec", importeCab(rt::Value(t.mAlicIVARec)));
-  par("ImporteIVARec", importeCab(t.mImporteIVARec));
-  par("AlicIva2", importeCab(rt::Value(t.mAlicIVA2)));
-  par("ImporteIVA2", importeCab(t.mImporteIVA2));
+  const totals::ImportesComprobante& i = t.importes;
+  par("ImporteServicios", importeCab(i.servicios));
+  par("ImporteInsumos", importeCab(i.repuestos));
+  par("ImporteOtrosConceptos", importeCab(i.otros));
+  par("Importe", importeCab(i.total));
+  par("Importe_S_IVA", importeCab(i.servicios + i.repuestos + i.otros));
+  par("AlicIva", importeCab(i.tasas[0].tasa));
+  par("ImporteIVA", importeCab(i.tasas[0].iva));
+  par("AlicIvaRec", importeCab(i.recargo.tasa));
+  par("ImporteIVARec", importeCab(i.recargo.iva));
+  par("AlicIva2", importeCab(i.tasas[1].tasa));
+  par("ImporteIVA2", importeCab(i.tasas[1].iva));
   // A third rate keeps its VAT beside the other two, so that the header adds up to its total.
-  if (!t.mImporteIVA3.isZero()) {
-    par("AlicIva3", importeCab(rt::Value(t.mAlicIVA3)));
-    par("ImporteIVA3", importeCab(t.mImporteIVA3));
+  if (!i.tasas[2].iva.isZero() || !i.tasas[2].base.isZero()) {
+    par("AlicIva3", importeCab(i.tasas[2].tasa));
+    par("ImporteIVA3", importeCab(i.tasas[2].iva));
   }
-  par("importeImpuestosInternos", importeCab(t.mImpuestoInterno));
-  par("ITC", importeCab(t.mImpuestoITC));
-  par("NetoGravado", importeCab(t.mNetoGravado));
-  par("NetoNoGravado", importeCab(t.mNetoNoGravado));
+  // Each slot's base beside its VAT: a reprint shows the nets that were sent and authorised.
+  const char* bases[3] = {"NetoGravado1", "NetoGravado2", "NetoGravado3"};
+  for (int k = 0; k < 3; ++k)
+    if (!i.tasas[k].base.isZero()) par(bases[k], importeCab(i.tasas[k].base));
+  par("importeImpuestosInternos", importeCab(i.impuestoInterno));
+  par("ITC", importeCab(i.impuestoITC));
+  par("NetoGravado", importeCab(i.netoGravado));
+  par("NetoNoGravado", importeCab(i.netoNoGravado));
   par("PorcRecargo", importeCab(t.MPorcRecargo));
-  const struct {
-    double porc;
-    rt::Money importe;
-    const char *colPorc, *colImporte;
-  } descuentos[] = {{t.mDescuento, t.mImporteDescuento, "PorcDescuento1", "ImpDescuento1"},
-                    {t.mDescuento1, t.mImporteDescuento1, "PorcDescuento2", "ImpDescuento2"},
-                    {t.mDescuento2, t.mImporteDescuento2, "PorcDescuento3", "ImpDescuento3"},
-                    {t.mDescuento3, t.mImporteDescuento3, "PorcDescuento4", "ImpDescuento4"}};
-  for (const auto& x : descuentos) {
-    if (x.porc == 0) continue;
-    par(x.colPorc, importeCab(x.porc));
-    par(x.colImporte, importeCab(x.importe));
+  const char* columnas[4][2] = {{"PorcDescuento1", "ImpDescuento1"},
+                                {"PorcDescuento2", "ImpDescuento2"},
+                                {"PorcDescuento3", "ImpDescuento3"},
+                                {"PorcDescuento4", "ImpDescuento4"}};
+  for (int k = 0; k < 4; ++k) {
+    if (i.porcDescuento[k] == 0) continue;
+    par(columnas[k][0], importeCab(i.porcDescuento[k]));
+    par(columnas[k][1], importeCab(i.impDescuento[k]));
   }
   const auto marca = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
   par("ExentoIvaServicios", marca(d.ServiciosExentos));
@@ -164,12 +165,13 @@ DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p,
   par("Devoluciones", numeroPlano(utiles().TextoADouble(d.Devoluciones)));
   par("NroComprobanteAsociado", textoCab(d.NroComprobanteAsociado));
   par("Anticipo", marca(d.EsAnticipo));
-  par("ImpAnticipo", importeCab(t.mImporteFCAnticipo));
+  par("ImpAnticipo", importeCab(i.anticipo));
   par("NroAnticipo", textoCab(d.NroFCAnticipo));
   par("RETGAN_Importe", importeCab(rt::Value(int32_t(0))));
-  par("RETIBR_Importe", importeCab(t.mPercepcionIBrutos));
-  par("RETIVA_Importe", importeCab(t.mPercepcionIVA));
-  if (d.MonedaVisible) {
+  par("RETIBR_Importe", importeCab(i.percepcionIIBB));
+  par("RETIVA_Importe", importeCab(i.percepcionIVA));
+  // A voucher in another currency keeps its currency and the rate its amounts are at.
+  if (d.MonedaVisible || i.extranjera()) {
     par("Moneda", codigoCab(d.CodigoMoneda));
     par("Cotizacion", importeCab(p.Cotiza));
   }
@@ -247,7 +249,7 @@ void AgregaSentenciasCabecera(QStringList& ListaDeSentencias, DatosCabecera& d, 
   common::ArmaInsert(cabecera, Pares, true);
   AgregaSentencia(ListaDeSentencias, cabecera);
   // 2. The advance invoice applied.
-  if (d.Totales.mImporteFCAnticipo > rt::Money()) {
+  if (d.Totales.importes.anticipo > rt::Money()) {
     AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET Anticipo = 2 WHERE TC = 'FC' AND IdComprobante = ") +
                                            textoCab(d.NroFCAnticipo));
   }
@@ -270,7 +272,7 @@ void AgregaSentenciasCabecera(QStringList& ListaDeSentencias, DatosCabecera& d, 
     e.SUCURSAL_ORIGEN = ceros(d.sucursal, 4);
     e.NUMERO_ORIGEN = ceros(d.numero, 8);
     e.LETRA_ORIGEN = d.letra;
-    e.IMPORTE = d.Totales.mTotal;
+    e.IMPORTE = d.Totales.importes.total;
     e.IDCOMPROBANTE = d.txtReparto;
     e.IDCOMPROBANTE_ORIGEN = clave;
     AgregaSentencia(ListaDeSentencias, SentenciaEnlaceViaje(e));
@@ -401,37 +403,11 @@ DatosCabecera Grabacion::LeeDatosCabecera() {
 
   if (totals::clsTotales* t = form.mTotales.get()) {
     TotalesCabecera& c = d.Totales;
-    c.mServiciosSinIVA = t->mServiciosSinIVA;
-    c.mRepuestosSinIVA = t->mRepuestosSinIVA;
-    c.mOtrosSinIVA = t->mOtrosSinIVA;
-    c.mTotal = t->mTotal;
-    c.mImporteIVA = t->mImporteIVA;
-    c.mImporteIVARec = t->mImporteIVARec;
-    c.mImporteIVA2 = t->mImporteIVA2;
-    c.mImporteIVA3 = t->mImporteIVA3;
-    c.mImpuestoInterno = t->mImpuestoInterno;
-    c.mImpuestoITC = t->mImpuestoITC;
-    c.mNetoGravado = t->mNetoGravado;
-    c.mNetoNoGravado = t->mNetoNoGravado;
-    c.mImporteDescuento = t->mImporteDescuento;
-    c.mImporteDescuento1 = t->mImporteDescuento1;
-    c.mImporteDescuento2 = t->mImporteDescuento2;
-    c.mImporteDescuento3 = t->mImporteDescuento3;
-    c.mImporteFCAnticipo = t->mImporteFCAnticipo;
-    c.mPercepcionIBrutos = t->mPercepcionIBrutos;
-    c.mPercepcionIVA = t->mPercepcionIVA;
+    c.importes = t->Importes();
     c.mTotalM3 = t->mTotalM3;
     c.mTotalBL = t->mTotalBL;
     c.mTotalKG = t->mTotalKG;
-    c.mAlicIVA = t->mAlicIVA;
-    c.mAlicIVARec = t->mAlicIVARec;
-    c.mAlicIVA2 = t->mAlicIVA2;
-    c.mAlicIVA3 = t->mAlicIVA3;
     c.MPorcRecargo = t->MPorcRecargo;
-    c.mDescuento = t->mDescuento;
-    c.mDescuento1 = t->mDescuento1;
-    c.mDescuento2 = t->mDescuento2;
-    c.mDescuento3 = t->mDescuento3;
   }
   return d;
 }

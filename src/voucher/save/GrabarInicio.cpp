@@ -132,10 +132,15 @@ bool Grabacion::ValoresIniciales() {
     });
     paso([&] {
       if (sesion.MultiplesMonedas) {
-        estado.MonedaCpte = QString::number(form.CmbMoneda->currentIndex() + 1);
-        QString moneda = estado.MonedaCpte;
-        QString fecha = v.Fecha;
-        estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+        const QString elegida = QString::number(form.CmbMoneda->currentIndex() + 1);
+        // The rate the voucher holds for its currency (read when it was chosen, or its source's)
+        // is the one its amounts are at; the day's rate only for a voucher without one.
+        if (elegida != estado.MonedaCpte.trimmed() || !(estado.CotizacionCpte > rt::Money())) {
+          QString moneda = elegida;
+          QString fecha = v.Fecha;
+          estado.CotizacionCpte = lookup::ObtieneCotizacion(moneda, fecha);
+        }
+        estado.MonedaCpte = elegida;
         if (estado.CotizacionCpte.isZero()) estado.CotizacionCpte = rt::Money::fromUnits(1);
       } else {
         estado.MonedaCpte = QStringLiteral("1");

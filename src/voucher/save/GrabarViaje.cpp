@@ -65,7 +65,7 @@ QString ElementoViaje(const DatosViaje& v, const DatosCabecera& d, const QString
   e.SUCURSAL_ORIGEN = SucNroLetra.mid(0, 4);
   e.NUMERO_ORIGEN = SucNroLetra.mid(4, 8);
   e.LETRA_ORIGEN = SucNroLetra.mid(12, 1);
-  e.IMPORTE = d.Totales.mTotal;
+  e.IMPORTE = d.Totales.importes.total;
   // The note's key first and the trip's second: the other way round from the links to a trip
   // the note joins.
   e.IDCOMPROBANTE = SucNroLetra;

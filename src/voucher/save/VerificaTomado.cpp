@@ -181,7 +181,7 @@ QString Grabacion::VerificaCredito() {
   if (!estado.LimiteSinCheques) saldo = saldo + form.cabecera().ChequesPendientes(cuenta);
   const ValoresGrabacion& v = estado.Grabacion;
   const totals::clsTotales& t = form.Totales();
-  if (!v.GeneraAsientoVentas) saldo = saldo + t.mTotal;
+  if (!v.GeneraAsientoVentas) saldo = saldo + t.Importes().total;
   if (!t.mTienePagos) saldo = saldo - t.mTotalCobrado;
   if (saldo <= limite) return QString();
   // The next save reads the balance again rather than the one the header remembered.

@@ -299,7 +299,8 @@ QString imprimeFactura(testsupport::TestDatabase& db, const QString& reporte, co
 TEST(Renderizador, LaFacturaAlPdfConSusLineasYFormulas) {
   testsupport::TestDatabase db(comprobante() + filas(QStringLiteral("CAJA2|LUIS")), tablasImpresion());
   const QString t = imprimeFactura(db, QStringLiteral("FC-A"),
-                                   {QStringLiteral("NombreEmpresa = 'O''Brien SA'"), QStringLiteral("Encabezado = 'DUPLICADO'"), QString()});
+                                   {QStringLiteral("NombreEmpresa = 'O''Brien SA'"), QStringLiteral("Encabezado = 'DUPLICADO'"),
+                                    QStringLiteral("SignoMoneda = '$'"), QString()});
   // The number as point of sale and number, the total as an amount.
   for (const char* esperado : {"0001-00000123", "Cliente O'Neill SRL", "Tornillo zincado", "Tuerca hexagonal", "1000.00",
                                "234.56", "O'Brien SA", "DUPLICADO", "FACTURA", "COD. 01", "Artículos", "TOTAL $ 1.234,56",

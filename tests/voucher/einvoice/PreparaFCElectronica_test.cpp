@@ -142,7 +142,9 @@ TEST(PreparaFCElectronica, ElPedidoSaleDelFormulario) {
          t.mImporteIVA = m(104.5);
        },
        [](const einvoice::clsCpteElect& c, Armado&) { EXPECT_EQ(c.importeNetoGravadoBI1, m(500)); }},
-      {"base 1 de 499,98: recalculada de su IVA",
+      // The bases add up to the taxed net as the totals made them: the first takes what is left, in
+      // the record only (the form's figures are never written back).
+      {"base 1 de 499,98: toma lo que falta para el neto",
        [](Armado& a) {
          totals::clsTotales& t = a.form.Totales();
          t.mNetoGravado1CDto = m(499.98);
@@ -152,9 +154,10 @@ TEST(PreparaFCElectronica, ElPedidoSaleDelFormulario) {
        },
        [](const einvoice::clsCpteElect& c, Armado& a) {
          EXPECT_EQ(c.importeNetoGravadoBI1, m(500));
-         EXPECT_EQ(a.form.Totales().mNetoGravado1CDto, m(500));
+         EXPECT_EQ(c.importeNetoGravadoBI1 + c.importeNetoGravadoBI2 + c.importeNetoGravadoBI3, c.importeNetoGravado);
+         EXPECT_EQ(a.form.Totales().mNetoGravado1CDto, m(499.98));
        }},
-      {"diferencia de 0,01: sin cambio",
+      {"diferencia de 0,01: tambien la completa",
        [](Armado& a) {
          totals::clsTotales& t = a.form.Totales();
          t.mNetoGravado1CDto = m(499.99);
@@ -162,7 +165,7 @@ TEST(PreparaFCElectronica, ElPedidoSaleDelFormulario) {
          t.mNetoGravado3CDto = m(200);
          t.mImporteIVA = m(105);
        },
-       [](const einvoice::clsCpteElect& c, Armado&) { EXPECT_EQ(c.importeNetoGravadoBI1, m(499.99)); }},
+       [](const einvoice::clsCpteElect& c, Armado&) { EXPECT_EQ(c.importeNetoGravadoBI1, m(500)); }},
       {"documento vacio", [](Armado& a) { a.caja("DOCUMENTONUMERO").setText(QStringLiteral("  ")); },
        [](const einvoice::clsCpteElect& c, Armado&) { EXPECT_EQ(str(c.nroDocCliente), "1"); }},
       {"documento 0", [](Armado& a) { a.caja("DOCUMENTONUMERO").setText(QStringLiteral("0")); },
@@ -195,7 +198,10 @@ TEST(PreparaFCElectronica, ElPedidoSaleDelFormulario) {
        [](Armado& a) { a.caja("CONDICIONIVA").setText(QStringLiteral("7")); },
        [](const einvoice::clsCpteElect& c, Armado&) { EXPECT_EQ(c.CondicionIVAReceptorId, 7); }},
       {"dolares sin cobranza en dolares",
-       [](Armado& a) { a.form.CmbMoneda->setCurrentIndex(1); },
+       [](Armado& a) {
+         a.form.CmbMoneda->setCurrentIndex(1);
+         a.form.Totales().mMoneda = QStringLiteral("2");
+       },
        [](const einvoice::clsCpteElect& c, Armado&) {
          EXPECT_EQ(str(c.idMonedaAFIP), "DOL");
          EXPECT_EQ(str(c.cotizacionMonedaAFIP), "1,000");  // no rate on file: 1
@@ -206,6 +212,7 @@ TEST(PreparaFCElectronica, ElPedidoSaleDelFormulario) {
     SCOPED_TRACE(k.nombre);
     Armado a;
     k.prepara(a);
+    a.form.Totales().FijaImportes();  // what the window's acceptance makes of those figures
     const QString sentencias = a.prepara();
     ASSERT_EQ(a.f.llamadas, 1);
     EXPECT_FALSE(sentencias.isEmpty());

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -232,6 +234,8 @@ TEST(CaminoDePendientes, ElRestoDeUnPedidoMuestraElTotalDeLoQueTrae) {
       ASSERT_EQ(str(d.linea(1)), "1001 5");
       entero = total;
       ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
+      // Kept in the order's dollars: an invoice in dollars.
+      d.dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
       d.dialogs.expectMsgBox().promptContains(QStringLiteral("¿Desea Finalizar la Nota de Pedido?")).answer(ui::vbNo);
       d.graba(true);
     } else {
@@ -428,6 +432,54 @@ TEST(CaminoDePendientes, UnPedidoEnDolaresConvierteUnaSolaVezALaCotizacionDelDia
     EXPECT_NEAR(d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + dondeFc),
                 d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + donde) * cotizacion, 0.01 * cotizacion) << c;
   EXPECT_NEAR(d.numero(QStringLiteral("SELECT Importe - RETIBR_Importe AS V") + dondeFc), importePedido * cotizacion, 0.01 * cotizacion);
+  d.f.hide();
+}
+
+// The README's dollar order loaded with "No" to the conversion: the invoice keeps the order's
+// dollars, so it is an invoice in dollars at the order's rate (a peso invoice holding the dollar
+// figures would sell the goods at a thousandth). Its books are in pesos at that rate.
+TEST(CaminoDePendientes, UnPedidoEnDolaresSinConvertirDaUnaFacturaEnDolaresASuCotizacion) {
+  Demo d(QStringLiteral("UPDATE V_TA_CPRA_VTA SET porcrecargo = 0 WHERE IDCOND_CPRA_VTA = '   2'\n"));
+  ASSERT_TRUE(d.cargado);
+  d.nuevo("NP", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::IdArticulo, QStringLiteral("1001")));
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 1, col::Cant, QStringLiteral("3")));
+  d.dialogs.expectInputBox().title(QStringLiteral("Recomendado Por")).answer("Mostrador");
+  const QString pedido = d.graba(false);
+  ASSERT_FALSE(pedido.trimmed().isEmpty());
+  const QString donde = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = ") + vouchertest::lit(pedido);
+  const double cotizacionPedido = d.numero(QStringLiteral("SELECT Cotizacion AS V") + donde);
+  ASSERT_GT(cotizacionPedido, 1);
+  // A rate recorded after the order: the invoice keeps the order's.
+  d.db.execute(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) VALUES (%1, 1, %2, 0, 0, 0)")
+                   .arg(vouchertest::lit(QDateTime::currentDateTime().addSecs(-1).toString(Qt::ISODate)))
+                   .arg(cotizacionPedido + 25));
+
+  d.nuevo("FC", "C0001");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  d.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("2"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("IDCOND_CPRA_VTA")));
+  d.dialogs.allowUnasked();
+  ASSERT_TRUE(d.consultaConvirtiendo(4, pedido, ui::vbNo).contains(pedido));
+  ASSERT_EQ(str(d.linea(1)), "1001 3");
+  EXPECT_EQ(d.f.CmbMoneda->currentIndex(), 1);
+  EXPECT_DOUBLE_EQ(d.f.estado.CotizacionCpte.toDouble(), cotizacionPedido);
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
+  const QString factura = d.graba(false);
+  const QString dondeFc = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(factura);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(factura)), 1);
+  EXPECT_EQ(d.valor(QStringLiteral("SELECT Moneda AS V") + dondeFc).trimmed(), QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(d.numero(QStringLiteral("SELECT Cotizacion AS V") + dondeFc), cotizacionPedido);
+  for (const char* c : {"NetoGravado", "ImporteIVA"})
+    EXPECT_NEAR(d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + dondeFc),
+                d.numero(QStringLiteral("SELECT %1 AS V").arg(QLatin1String(c)) + donde), 0.005) << c;
+  // The customer's line of the entry in pesos: the invoice's dollars at its rate.
+  const double total = d.numero(QStringLiteral("SELECT Importe AS V") + dondeFc);
+  EXPECT_NEAR(d.numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '%1' AND "
+                                      "NUMERO = '%2' AND LETRA = '%3' AND CUENTA = 'C0001'")
+                         .arg(factura.left(4), factura.mid(4, 8), factura.right(1))),
+              total * cotizacionPedido, 0.01);
   d.f.hide();
 }
 

@@ -350,3 +350,125 @@ TEST(DineroEnCadaLugar, ElMinimoDeLaPercepcionSeComparaEnPesos) {
     EXPECT_DOUBLE_EQ(d.cabecera("Importe", id), totalVentana);
   }
 }
+
+// An electronic A at two rates with a line discount and a discount typed in the totals window:
+// 8.750 at 27 % and 2.955 at 21 %, less 2,5 %, are 8.531,25 and 2.881,125. The taxed net is the
+// sum of the two bases each to the cent, 11.412,37 (the whole net discounted apart from them read
+// 11.412,38), and stored, printed, sent and coded it is the same, with the total the sum of its
+// parts.
+TEST(DineroEnCadaLugar, ElDescuentoDeLaVentanaSobreDosTasasEsLaSumaDeSusBases) {
+  // The line's 10 % and the window's 2,5 % within the discounts allowed (the demo's: 10 %, none in cash).
+  Demo d(QStringLiteral("UPDATE TA_CONFIGURACION SET Valor = '15' WHERE Clave = 'MAXDTO'\n"
+                        "UPDATE V_TA_CPRA_VTA SET dtomaximo = 15 WHERE IDCOND_CPRA_VTA = '   1'\n"));
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.nuevo("EFC", "C0002", QStringLiteral("02/04/2024")));
+  d.lineas({{"1105", "2,35"}, {"1103", "1,75"}, {"1002", "3"}, {"1003", "0,25"}});
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(vouchertest::entraEnGrilla(d.f, 3, col::PorcDto, QStringLiteral("10")));
+  double ventana = 0, netoVentana = 0;
+  d.dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive([&](QDialog& v) {
+    auto& w = static_cast<payments::FrmMvVentasTotales&>(v);
+    w.SSTab1->setCurrentIndex(0);
+    QLineEdit* p = w.campo(QStringLiteral("PorcentDescuento"));
+    p->setFocus();
+    p->setText(QStringLiteral("2,5"));
+    QTest::keyClick(p, Qt::Key_Return);
+    ventana = helper::utiles().TextoACurrency(w.campo(QStringLiteral("TOTAL"))->text()).toDouble();
+    netoVentana = helper::utiles().TextoACurrency(w.campo(QStringLiteral("NetoGravado"))->text()).toDouble();
+    d.contado = true;
+    vouchertest::aceptaTotales(d.contado)(v);
+  });
+  const QString id = d.clave();
+  d.f.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id)), 1);
+  EXPECT_DOUBLE_EQ(netoVentana, 11412.37);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado", id), 11412.37);
+  EXPECT_DOUBLE_EQ(d.cabecera("AlicIva", id), 27);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado1", id), 8531.25);
+  EXPECT_DOUBLE_EQ(d.cabecera("AlicIva2", id), 21);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado2", id), 2881.12);
+  const double total = d.cabecera("Importe", id);
+  EXPECT_DOUBLE_EQ(total, ventana);
+  double partes = 0;
+  for (const char* c : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImporteIVA2", "ImporteIVA3", "importeImpuestosInternos", "RETIBR_Importe"})
+    partes += d.cabecera(c, id);
+  EXPECT_NEAR(total, partes, 0.0001);
+
+  const sal::Salidas s = sal::lee(QStringLiteral("FC"), id, &d.sim);
+  ASSERT_EQ(s.impreso.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(s.impreso.netoGravado, 11412.37) << s.impreso.texto.toStdString();
+  ASSERT_EQ(s.impreso.iva.size(), 2u) << s.impreso.texto.toStdString();
+  EXPECT_DOUBLE_EQ(s.impreso.iva[0].neto, 8531.25);
+  EXPECT_DOUBLE_EQ(s.impreso.iva[0].iva, d.cabecera("ImporteIVA", id));
+  EXPECT_DOUBLE_EQ(s.impreso.iva[1].neto, 2881.12);
+  EXPECT_DOUBLE_EQ(s.impreso.iva[1].iva, d.cabecera("ImporteIVA2", id));
+  EXPECT_DOUBLE_EQ(s.impreso.total, total);
+  EXPECT_EQ(s.impreso.signo.toStdString(), "$");
+  // The discounted line shows its discount.
+  ASSERT_EQ(s.impreso.lineas.size(), 4u) << s.impreso.texto.toStdString();
+  EXPECT_DOUBLE_EQ(s.impreso.lineas[2].descuento, 10);
+  EXPECT_DOUBLE_EQ(s.impreso.lineas[0].descuento, 0);
+  ASSERT_EQ(s.qr.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(s.qr.importe, total);
+  ASSERT_EQ(s.cae.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(s.cae.impNeto, 11412.37);
+  EXPECT_DOUBLE_EQ(s.cae.impTotal, total);
+  double bases = 0;
+  for (const auto& a : s.cae.iva) bases += a.neto;
+  EXPECT_NEAR(bases, s.cae.impNeto, 0.0001);
+  EXPECT_FALSE(sal::pagina(s.impreso.pdf, QDir::temp().filePath(QStringLiteral("i184-dos-tasas.png"))).isEmpty());
+}
+
+// An electronic A in dollars at the voucher's rate, 1.010 on its day: each rate's base is printed
+// as stored and sent (not worked back from its rounded VAT), the print names the currency and
+// the rate and signs the total with the dollar's sign, and the QR carries the rate the CAE
+// request sent.
+TEST(DineroEnCadaLugar, LaFacturaEnDolaresImprimeSuMonedaYSuCotizacion) {
+  Demo d(QStringLiteral("UPDATE V_TA_CPRA_VTA SET porcrecargo = 0 WHERE IDCOND_CPRA_VTA = '   2'\n"));
+  ASSERT_TRUE(d.cargado);
+  ASSERT_TRUE(d.nuevo("EFC", "C0001", QStringLiteral("02/04/2024")));
+  d.caja("IDCOND_CPRA_VTA").setText(QStringLiteral("2"));
+  ASSERT_TRUE(d.f.validacion().CampoValida(d.caja("IDCOND_CPRA_VTA")));
+  d.f.CmbMoneda->setCurrentIndex(1);
+  Q_EMIT d.f.CmbMoneda->activated(1);
+  const double cotizacion = d.f.estado.CotizacionCpte.toDouble();
+  ASSERT_DOUBLE_EQ(cotizacion, 1010);
+  // A rate recorded later the same day is not the voucher's.
+  d.db.execute(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda1, Moneda2, Moneda3, Moneda4, Moneda5) VALUES ('2024-04-02T18:00:00', 1, 1020, 0, 0, 0)"));
+  d.laVenta();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  d.dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
+  const QString id = d.graba(false);
+  ASSERT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id)), 1);
+  // 1.500 and 9.000 pesos at 1.010: 1,49 and 8,91 the unit.
+  EXPECT_DOUBLE_EQ(d.cabecera("Moneda", id), 2);
+  EXPECT_DOUBLE_EQ(d.cabecera("Cotizacion", id), 1010);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado1", id), 2.98);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado2", id), 8.91);
+  EXPECT_DOUBLE_EQ(d.cabecera("NetoGravado", id), 11.89);
+  const double iva1 = d.cabecera("ImporteIVA", id), iva2 = d.cabecera("ImporteIVA2", id), total = d.cabecera("Importe", id);
+
+  const sal::Salidas s = sal::lee(QStringLiteral("FC"), id, &d.sim);
+  ASSERT_EQ(s.impreso.error.toStdString(), "");
+  ASSERT_EQ(s.impreso.iva.size(), 2u) << s.impreso.texto.toStdString();
+  EXPECT_DOUBLE_EQ(s.impreso.iva[0].neto, 2.98) << s.impreso.texto.toStdString();
+  EXPECT_DOUBLE_EQ(s.impreso.iva[0].iva, iva1);
+  EXPECT_DOUBLE_EQ(s.impreso.iva[1].neto, 8.91);
+  EXPECT_DOUBLE_EQ(s.impreso.iva[1].iva, iva2);
+  EXPECT_DOUBLE_EQ(s.impreso.total, total);
+  EXPECT_EQ(s.impreso.signo.toStdString(), "U$S") << s.impreso.texto.toStdString();
+  EXPECT_EQ(s.impreso.moneda.toStdString(), "Dolares (U$S)");
+  EXPECT_DOUBLE_EQ(s.impreso.cotizacion, 1010);
+  ASSERT_EQ(s.cae.error.toStdString(), "");
+  EXPECT_EQ(s.cae.monId.toStdString(), "DOL");
+  EXPECT_DOUBLE_EQ(s.cae.monCotiz, 1010);
+  ASSERT_EQ(s.cae.iva.size(), 2u);
+  ASSERT_EQ(s.qr.error.toStdString(), "");
+  EXPECT_EQ(s.qr.moneda.toStdString(), "DOL");
+  EXPECT_DOUBLE_EQ(s.qr.ctz, 1010);
+  EXPECT_DOUBLE_EQ(s.qr.importe, total);
+  const sal::Qr pagina = sal::leeQrDeLaPagina(s.impreso.pdf);
+  EXPECT_EQ(pagina.error.toStdString(), "");
+  EXPECT_DOUBLE_EQ(pagina.ctz, 1010);
+  EXPECT_FALSE(sal::pagina(s.impreso.pdf, QDir::temp().filePath(QStringLiteral("i184-dolares.png"))).isEmpty());
+}

@@ -145,7 +145,36 @@ Impreso leePdf(const QString& pdf) {
   r.percepcionIVA = tras(lineas, QStringLiteral("Percepción IVA: $"));
   r.impuestosInternos = tras(lineas, QStringLiteral("Impuestos internos: $"));
   r.impuestoCombustibles = tras(lineas, QStringLiteral("Impuesto a los combustibles: $"));
-  r.total = tras(lineas, QStringLiteral("TOTAL $"));
+  // "TOTAL $ 13.875,00", "TOTAL U$S 13,87": the sign of the voucher's currency, then the total.
+  const QRegularExpression total(QStringLiteral("TOTAL (\\S+) ") + kNumero);
+  for (const QString& l : lineas) {
+    const auto m = total.match(l);
+    if (m.hasMatch()) {
+      r.signo = m.captured(1);
+      r.total = importe(m.captured(2));
+      break;
+    }
+  }
+  // "Moneda: Dolares (U$S) - Cotización: 1.000,00"
+  const QRegularExpression moneda(QStringLiteral("Moneda: (.+) - Cotización: ") + kNumero);
+  for (const QString& l : lineas) {
+    const auto m = moneda.match(l);
+    if (m.hasMatch()) {
+      r.moneda = m.captured(1).trimmed();
+      r.cotizacion = importe(m.captured(2));
+      break;
+    }
+  }
+  // An article line: its code and description, then the discount when it has one, the
+  // quantity, the price and the amount at the end of the line.
+  const QRegularExpression linea(QStringLiteral("^\\d{4} .*?(?: ([0-9]+(?:,[0-9]+)?))? ([0-9]+(?:,[0-9]+)?) ") + kNumero +
+                                 QStringLiteral(" ") + kNumero + QStringLiteral("$"));
+  for (const QString& l : lineas) {
+    const auto m = linea.match(l);
+    if (m.hasMatch())
+      r.lineas.push_back({importe(m.captured(2)), m.captured(1).isEmpty() ? 0 : importe(m.captured(1)), importe(m.captured(3)),
+                          importe(m.captured(4))});
+  }
   r.ivaContenido = tras(lineas, QStringLiteral("IVA Contenido: $"), &r.transparencia);
   r.otrosImpuestosNacionales = tras(lineas, QStringLiteral("Otros Impuestos Nacionales Indirectos: $"));
   // "IVA 21 % 3.000,00 630,00": the rate, its net, its VAT.

@@ -45,7 +45,15 @@ struct Impreso {
   double percepcionIVA = 0;         // "Percepción IVA: $"
   double impuestosInternos = 0;     // "Impuestos internos: $"
   double impuestoCombustibles = 0;  // "Impuesto a los combustibles: $"
-  double total = 0;                 // "TOTAL $"
+  double total = 0;                 // "TOTAL $" (or the voucher's currency sign)
+  QString signo;                    // the sign printed beside the total: "$", "U$S"
+  QString moneda;                   // a voucher in another currency: "Moneda: <name> (<sign>)"
+  double cotizacion = 0;            // its "- Cotización: <rate>"
+  // The article lines as printed: quantity, the discount (0 when none), price and amount.
+  struct Linea {
+    double cantidad = 0, descuento = 0, precio = 0, importe = 0;
+  };
+  std::vector<Linea> lineas;
   bool transparencia = false;       // the consumer block (letter B) is printed
   double ivaContenido = 0;          // its "IVA Contenido: $"
   double otrosImpuestosNacionales = 0;  // its "Otros Impuestos Nacionales Indirectos: $"

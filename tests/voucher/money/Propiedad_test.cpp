@@ -268,6 +268,8 @@ struct Clase {
   // An electronic debit note names, when saved, the invoice it adds to: the last one of this
   // class (its lines are its own).
   const char* aplicaA = nullptr;
+  // Typed in dollars: the currency chosen before the lines, each price converted at its rate.
+  bool dolares = false;
 };
 const Clase kClases[] = {
     {"FC A C0001", "FC", "FC", "C0001", nullptr, 'A', true, false},
@@ -284,6 +286,13 @@ const Clase kClases[] = {
     {"TK B C9999", "TK", "TK", "C9999", nullptr, 'B', false, false},
     {"END B C9999", "END", "ND", "C9999", nullptr, 'B', false, false, nullptr, false, "EFC B C9999"},
     {"END A C0002", "END", "ND", "C0002", nullptr, 'A', false, true, nullptr, false, "EFC A C0002"},
+};
+// Vouchers in dollars, on a station without the fiscal controller (whose vouchers are in pesos):
+// each price at the voucher's rate; the rate stored, printed, coded in the QR and sent.
+const Clase kClasesDolares[] = {
+    {"FC A C0001 USD", "FC", "FC", "C0001", nullptr, 'A', true, false, nullptr, false, nullptr, true},
+    {"EFC A C0001 USD", "EFC", "FC", "C0001", nullptr, 'A', true, false, nullptr, false, nullptr, true},
+    {"EFC A C0002 USD", "EFC", "FC", "C0002", nullptr, 'A', false, true, nullptr, false, nullptr, true},
 };
 // A single-tax company gives every customer a C and charges no VAT.
 const Clase kClasesC[] = {
@@ -308,6 +317,7 @@ struct Voucher {
   std::vector<LineaD> lineas;
   double descuento = 0;  // typed in the totals window
   QString descuentoTexto;
+  double cotizacion = 1;  // the rate a dollar voucher was typed at (the form's)
 };
 
 Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::mt19937& g) {
@@ -376,7 +386,9 @@ Reckon reckonVoucher(const Voucher& v) {
   // A single-tax company's C: the taxed lines keep their net, with no VAT.
   const bool sinIva = v.clase->letraEsperada == 'C';
   for (const LineaD& l : v.lineas) {
-    const double lista = v.clase->porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio;
+    const double enPesos = v.clase->porCantidad ? l.a->precioPara(l.cantidad) : l.a->precio;
+    // A dollar voucher takes the price at its rate, to the cent.
+    const double lista = v.cotizacion != 1 ? centavos(enPesos / v.cotizacion) : enPesos;
     const double precio = l.descuento > 0 ? lista - porcentaje(lista, l.descuento) : lista;
     const double importe = amt(precio * l.cantidad);
     r.interno += amt(l.a->interno * l.cantidad);
@@ -423,6 +435,12 @@ Reckon reckonVoucher(const Voucher& v) {
     r.iva[k] = sinIva ? 0 : centavos(deSuNeto ? amt(amt(r.neto[k] * r.tasa[k]) / 100) : r.ivaLineas[k]);
   }
   r.netoGravado = centavos(ng);
+  // Several rates: the taxed net is the sum of the rates' bases, each to the cent.
+  if (r.ranuras >= 2 && !sinIva) {
+    r.netoGravado = 0;
+    for (int k = 0; k < r.ranuras; ++k) r.netoGravado += centavos(r.neto[k]);
+    r.netoGravado = centavos(r.netoGravado);
+  }
   r.netoNoGravado = centavos(nng);
   // A typed discount takes the gross-income perception again, on the net the window shows.
   if (v.clase->percepcion && v.descuento != 0 && r.percepcion > 0)
@@ -550,6 +568,10 @@ struct DemoTodo : vouchertest::SesionDemo {
           l << QLatin1String(x) + QLatin1Char('=') + w.campo(QLatin1String(x))->text();
         std::fprintf(stderr, "ventana: %s\n", qPrintable(l.join(QLatin1Char(' '))));
       }
+      if (v.clase->dolares) {
+        for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
+        return;
+      }
       w.SSTab1->setCurrentIndex(1);
       const QString total = w.TxtTot_Debitos->text();
       w.TxtAux1->setFocus();
@@ -567,7 +589,7 @@ struct DemoTodo : vouchertest::SesionDemo {
     return l.join(QStringLiteral(" / "));
   }
   // Typed and saved; the key it was saved under, or why not.
-  std::optional<QString> graba(const Voucher& v, const QString& aplicada, QString& porque) {
+  std::optional<QString> graba(Voucher& v, const QString& aplicada, QString& porque) {
     const Clase& c = *v.clase;
     f.acciones().UtilKit1_click(QStringLiteral("NUEVO"));
     if (c.credito) {
@@ -589,6 +611,16 @@ struct DemoTodo : vouchertest::SesionDemo {
     if (QLatin1String(c.cuenta) == QLatin1String("C9999"))
       for (const auto& [campo, texto] : {std::pair{"Nombre", "ANA GOMEZ"}, std::pair{"DOMICILIO", "Mitre 450"}, std::pair{"DOCUMENTONUMERO", "30111222"}})
         caja(campo).setText(QLatin1String(texto));
+    if (c.dolares) {
+      // Sold on account (the collection of a dollar voucher is another reckoning), dollars
+      // chosen in the currency list before any line.
+      caja("IDCOND_CPRA_VTA").setText(QStringLiteral("2"));
+      if (!f.validacion().CampoValida(caja("IDCOND_CPRA_VTA"))) return porque = QStringLiteral("la cuenta corriente no se acepta"), std::nullopt;
+      f.CmbMoneda->setCurrentIndex(1);
+      Q_EMIT f.CmbMoneda->activated(1);
+      v.cotizacion = f.estado.CotizacionCpte.toDouble();
+      if (!(v.cotizacion > 0)) return porque = QStringLiteral("sin cotizacion del dolar"), std::nullopt;
+    }
     if (c.letra) {
       caja("LETRA").setText(QLatin1String(c.letra));
       if (!f.validacion().CampoValida(caja("LETRA"))) return porque = QStringLiteral("la letra no se acepta"), std::nullopt;
@@ -609,6 +641,7 @@ struct DemoTodo : vouchertest::SesionDemo {
         ++fila;
       }
     }
+    if (c.dolares) dialogs.expectMsgBox().promptContains(QStringLiteral("Los Totales estan expresados en la moneda DOLARES"));
     dialogs.expectModal().form(QStringLiteral("FrmMvVentasTotales")).drive(totales(v));
     if (!pedida.isEmpty())
       dialogs.expectModal().form(QStringLiteral("FrmFiltroOCPend")).drive([this](QDialog& q) {
@@ -677,6 +710,21 @@ struct DemoTodo : vouchertest::SesionDemo {
       compara(QLatin1String(ivas[k]), cabecera(tc, ivas[k], id), r.iva[k]);
       if (k < r.ranuras && c.letraEsperada != 'C') compara(QLatin1String(alics[k]), cabecera(tc, alics[k], id), r.tasa[k]);
     }
+    // Each slot's base beside its VAT, the bases adding up to the taxed net (a ticket's are the
+    // controller's nets).
+    if (c.letraEsperada != 'C' && r.ranuras > 0) {
+      const char* bases[] = {"NetoGravado1", "NetoGravado2", "NetoGravado3"};
+      double sumaBases = 0;
+      for (int k = 0; k < 3; ++k) {
+        const double b = cabecera(tc, bases[k], id);
+        sumaBases += b;
+        if (!ticket(c)) compara(QLatin1String(bases[k]), b, k < r.ranuras ? centavos(r.neto[k]) : 0);
+      }
+      compara(QStringLiteral("la suma de las bases"), sumaBases, cabecera(tc, "NetoGravado", id));
+    }
+    // The currency and the rate the voucher's amounts are at.
+    compara(QStringLiteral("Moneda"), cabecera(tc, "Moneda", id) == 0 ? 1 : cabecera(tc, "Moneda", id), c.dolares ? 2 : 1);
+    if (c.dolares) compara(QStringLiteral("Cotizacion"), cabecera(tc, "Cotizacion", id), v.cotizacion);
     compara(QStringLiteral("importeImpuestosInternos"), cabecera(tc, "importeImpuestosInternos", id), centavos(r.interno));
     compara(QStringLiteral("RETIBR_Importe"), cabecera(tc, "RETIBR_Importe", id), r.percepcion);
     compara(QStringLiteral("Importe"), cabecera(tc, "Importe", id), r.total);
@@ -701,13 +749,19 @@ struct DemoTodo : vouchertest::SesionDemo {
     const char* delOtro = credito ? "D" : "H";
     const double debe = asiento(tc, id, "D"), haber = asiento(tc, id, "H");
     if (std::fabs(debe - haber) > 0.00005) mal << QStringLiteral("el asiento no balancea: debe %1, haber %2").arg(debe).arg(haber);
-    compara(QStringLiteral("el cliente en el asiento"), asiento(tc, id, delCliente, QLatin1String(c.cuenta)), r.total);
-    compara(QStringLiteral("el IVA en el asiento"), asiento(tc, id, delOtro, QStringLiteral("2130100001")), r.iva[0] + r.iva[1] + r.iva[2]);
+    // The books are in pesos: a dollar voucher's at its rate.
+    const double enPesos = c.dolares ? v.cotizacion : 1;
+    compara(QStringLiteral("el cliente en el asiento"), asiento(tc, id, delCliente, QLatin1String(c.cuenta)), centavos(r.total * enPesos),
+            c.dolares ? 0.0105 : 0.005);
+    compara(QStringLiteral("el IVA en el asiento"), asiento(tc, id, delOtro, QStringLiteral("2130100001")),
+            centavos((r.iva[0] + r.iva[1] + r.iva[2]) * enPesos), c.dolares ? 0.0305 : 0.005);
     // The collection: the customer's account settled by the cash paid or refunded.
-    compara(QStringLiteral("la cobranza del cliente"),
-            numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND DETALLE LIKE %1 AND CUENTA = %2 AND [DEBE-HABER] = '%3'")
-                       .arg(vouchertest::lit(QStringLiteral("%") + QLatin1String(tc) + QStringLiteral("%") + id), vouchertest::lit(QLatin1String(c.cuenta)), QLatin1String(delOtro))),
-            r.total);
+    // (A dollar voucher is sold on account.)
+    if (!c.dolares)
+      compara(QStringLiteral("la cobranza del cliente"),
+              numero(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS V FROM MV_ASIENTOS WHERE TC = 'CBCT' AND DETALLE LIKE %1 AND CUENTA = %2 AND [DEBE-HABER] = '%3'")
+                         .arg(vouchertest::lit(QStringLiteral("%") + QLatin1String(tc) + QStringLiteral("%") + id), vouchertest::lit(QLatin1String(c.cuenta)), QLatin1String(delOtro))),
+              r.total);
     // What the authority was sent.
     if (electronica(c)) {
       const QList<SimuladorWS::Otorgado> o = sim.otorgados();
@@ -716,7 +770,7 @@ struct DemoTodo : vouchertest::SesionDemo {
     }
     // Paid in cash: nothing left on the account. (A credit note's refund in cash against an
     // invoice already paid is not measured here.)
-    if (!credito)
+    if (!credito && !c.dolares)
       compara(QStringLiteral("el saldo"),
             cabecera(tc, "Importe", id) -
                 numero(QStringLiteral("SELECT COALESCE(SUM(IMPORTE), 0) AS V FROM MV_APLICACION WHERE TCO_ORIGEN = '%1' AND IDCOMPROBANTE_ORIGEN = %2")
@@ -803,6 +857,21 @@ struct DemoTodo : vouchertest::SesionDemo {
       mal << QStringLiteral("la impresion: ") + s.impreso.error;
     } else {
       compara(QStringLiteral("el total impreso"), s.impreso.total, r.total);
+      // The total with its currency's sign; a dollar voucher names its currency and rate.
+      const QString signo = c.dolares ? QStringLiteral("U$S") : QStringLiteral("$");
+      if (s.impreso.signo != signo) mal << QStringLiteral("el signo del total impreso es \"%1\"").arg(s.impreso.signo);
+      if (c.dolares) {
+        if (!s.impreso.moneda.startsWith(QStringLiteral("Dolares"))) mal << QStringLiteral("la moneda impresa es \"%1\"").arg(s.impreso.moneda);
+        compara(QStringLiteral("la cotizacion impresa"), s.impreso.cotizacion, v.cotizacion);
+      } else if (!s.impreso.moneda.isEmpty()) {
+        mal << QStringLiteral("un comprobante en pesos imprime la moneda \"%1\"").arg(s.impreso.moneda);
+      }
+      // Each discounted line prints its discount.
+      if (s.impreso.lineas.size() == v.lineas.size())
+        for (size_t k = 0; k < v.lineas.size(); ++k)
+          compara(QStringLiteral("el descuento impreso de la linea %1").arg(k + 1), s.impreso.lineas[k].descuento, v.lineas[k].descuento);
+      else
+        mal << QStringLiteral("%1 lineas impresas de %2").arg(s.impreso.lineas.size()).arg(v.lineas.size());
       compara(QStringLiteral("la percepcion impresa"), s.impreso.percepcionIIBB, r.percepcion);
       if (c.letraEsperada == 'B') {
         compara(QStringLiteral("el IVA contenido impreso"), s.impreso.ivaContenido, iva);
@@ -812,6 +881,7 @@ struct DemoTodo : vouchertest::SesionDemo {
         for (size_t k = 0; k < s.impreso.iva.size() && static_cast<int>(k) < r.ranuras; ++k) {
           compara(QStringLiteral("la tasa impresa %1").arg(k + 1), s.impreso.iva[k].tasa, r.tasa[k]);
           compara(QStringLiteral("el IVA impreso %1").arg(k + 1), s.impreso.iva[k].iva, r.iva[k]);
+          compara(QStringLiteral("el neto impreso %1").arg(k + 1), s.impreso.iva[k].neto, centavos(r.neto[k]));
         }
       }
     }
@@ -820,6 +890,9 @@ struct DemoTodo : vouchertest::SesionDemo {
       mal << QStringLiteral("el QR: ") + s.qr.error;
     } else {
       compara(QStringLiteral("el importe del QR"), s.qr.importe, r.total);
+      // The QR's currency and rate are those its CAE request sent.
+      if (s.qr.moneda != (c.dolares ? QStringLiteral("DOL") : QStringLiteral("PES"))) mal << QStringLiteral("la moneda del QR es ") + s.qr.moneda;
+      compara(QStringLiteral("la cotizacion del QR"), s.qr.ctz, c.dolares ? v.cotizacion : 1);
       if (!s.qr.nroDocRecEsNumero) mal << QStringLiteral("el nroDocRec del QR no es un numero: ") + s.qr.nroDocRec;
     }
     if (!s.cae.error.isEmpty()) {
@@ -827,11 +900,15 @@ struct DemoTodo : vouchertest::SesionDemo {
       return;
     }
     compara(QStringLiteral("ImpTotal del pedido"), s.cae.impTotal, r.total);
+    if (s.cae.monId != (c.dolares ? QStringLiteral("DOL") : QStringLiteral("PES"))) mal << QStringLiteral("MonId del pedido: ") + s.cae.monId;
+    compara(QStringLiteral("MonCotiz del pedido"), s.cae.monCotiz, c.dolares ? v.cotizacion : 1);
+    if (s.qr.error.isEmpty() && std::fabs(s.qr.ctz - s.cae.monCotiz) > 0.0005)
+      mal << QStringLiteral("el QR dice cotizacion %1 y el pedido %2").arg(s.qr.ctz).arg(s.cae.monCotiz);
     compara(QStringLiteral("ImpNeto del pedido"), s.cae.impNeto, r.netoGravado);
     compara(QStringLiteral("ImpIVA del pedido"), s.cae.impIVA, iva);
     compara(QStringLiteral("ImpTrib del pedido"), s.cae.impTrib, r.percepcion + centavos(r.interno));
     compara(QStringLiteral("ImpOpEx + ImpTotConc del pedido"), s.cae.impOpEx + s.cae.impTotConc, r.netoNoGravado);
-    double alicuotas = 0;
+    double alicuotas = 0, bases = 0;
     for (const auto& a : s.cae.iva) {
       alicuotas += a.iva;
       int k = 0;
@@ -841,8 +918,12 @@ struct DemoTodo : vouchertest::SesionDemo {
         continue;
       }
       compara(QStringLiteral("el IVA de la AlicIva de %1 %").arg(a.tasa), a.iva, r.iva[k]);
+      compara(QStringLiteral("la base de la AlicIva de %1 %").arg(a.tasa), a.neto, centavos(r.neto[k]));
+      bases += a.neto;
     }
     compara(QStringLiteral("la suma de las AlicIva"), alicuotas, iva);
+    // The authority's rule: ImpNeto is the sum of the AlicIva bases.
+    compara(QStringLiteral("ImpNeto contra la suma de las bases"), s.cae.impNeto, bases);
   }
 
   simfiscal::Nucleo nucleo;
@@ -1058,6 +1139,18 @@ TEST(PropiedadDinero, CadaComprobanteDeCadaClaseGuardaLoQueSusReglasDan) {
   Dia dia;
   corre(d, kClases, std::size(kClases), std::vector<Vista>(std::begin(kVistas), std::end(kVistas)), &dia);
   cierres(d, dia);
+}
+
+TEST(PropiedadDinero, LosComprobantesEnDolaresGuardanImprimenYEnvianSuCotizacion) {
+  // On account, without the account condition's surcharge.
+  DemoTodo d(QStringLiteral("UPDATE V_TA_CPRA_VTA SET porcrecargo = 0 WHERE IDCOND_CPRA_VTA = '   2'"), false);
+  ASSERT_TRUE(d.cargado);
+  // The vouchers that once disagreed.
+  const std::vector<Vista> vistas = {
+      {1000, "EFC A C0002 USD"},  // 2,5 % on 0,20: its VAT rounds to nothing, its base was neither stored, printed nor sent;
+                                  // 2,97 less 2,5 %: the discount's exact half ten-thousandth rounded up
+  };
+  corre(d, kClasesDolares, std::size(kClasesDolares), vistas);
 }
 
 TEST(PropiedadDinero, LosComprobantesCDeUnMonotributistaNoLlevanIVA) {

@@ -38,16 +38,15 @@ FuenteAsiento fuente() {
   f.IdCaja = QStringLiteral("1");
   f.Unegocio = QStringLiteral("   1");
   f.Hoy = QDate(2025, 3, 5);
-  TotalesAsiento& t = f.Totales;
-  t.mTotal = m(1210);
-  t.mNetoGravado = m(1000);
-  t.mNetoNoGravado = m(50);
-  t.mNetoNOGravadoInsumos = m(30);
-  t.mImporteIVA = m(210);
-  t.mImpuestoInterno = m(7.5);
-  t.mPercepcionIBrutos = m(12.34);
-  t.mAlicIVA = QStringLiteral("21");
-  t.mAlicIVARec = QStringLiteral("10,5");
+  totals::ImportesComprobante& t = f.Totales.importes;
+  t.total = m(1210);
+  t.netoGravado = m(1000);
+  t.netoNoGravado = m(50);
+  f.Totales.mNetoNOGravadoInsumos = m(30);
+  t.tasas[0] = {21, m(1000), m(210), rt::Money()};
+  t.impuestoInterno = m(7.5);
+  t.percepcionIIBB = m(12.34);
+  t.recargo.tasa = 10.5;
   return f;
 }
 

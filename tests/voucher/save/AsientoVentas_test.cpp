@@ -73,7 +73,11 @@ struct Venta : Base {
     t.mTotal = m(neto + iva);
   }
   totals::clsTotales& totales() { return this->form.Totales(); }
-  bool arma() { return this->form.grabacion().ArmaAsientoVentas(); }
+  // The figures set on the totals, accepted as the window's acceptance does, then the entry.
+  bool arma() {
+    this->totales().FijaImportes();
+    return this->form.grabacion().ArmaAsientoVentas();
+  }
   void corre() {
     for (const QString& s : this->form.estado.ListaDeSentencias)
       if (!s.trimmed().isEmpty()) this->ejecuta(s);

@@ -63,6 +63,7 @@ struct Aplicaciones : grabaciontest::Form {
     t.mServiciosSinIVA = rt::Money::fromUnits(200);
     t.mOtrosSinIVA = rt::Money::fromUnits(50);
     t.mTotal = rt::Money::fromUnits(100);
+    t.FijaImportes();
     ejecuta(QStringLiteral(
         "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FINALIZADA) VALUES ('RM', '000100000010R', 0, 0)\n"
         "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FINALIZADA) VALUES ('NP', '000100000020X', 0, 0)\n"
@@ -161,6 +162,7 @@ TEST(ActualizaAplicaciones, NotaDeCreditoContraUnaFacturaDeLaVersionAnterior) {
   } notas[] = {{1000, "00000901", 1000, 1420}, {2000, "00000902", 1420, 0}};
   for (const auto& n : notas) {
     t.form.Totales().mTotal = rt::Money::fromUnits(n.total);
+    t.form.Totales().FijaImportes();
     QStringList lista{QString()};
     ASSERT_TRUE(t.grabacion().ActualizaAplicaciones(lista, QStringLiteral("NC"), QStringLiteral("0001") + QLatin1String(n.numero) +
                                                                                        QStringLiteral("A"),
@@ -287,6 +289,7 @@ struct Conciliacion : Aplicaciones {
   }
   QStringList concilia(int otros, bool* sigue = nullptr) {
     form.Totales().mOtrosSinIVA = rt::Money::fromUnits(otros);
+    form.Totales().FijaImportes();
     return guarda("ND", "NCPE", QStringLiteral("000100000001X"), sigue);
   }
   // The pending difference's own entry lines marked reconciled.

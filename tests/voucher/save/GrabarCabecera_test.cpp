@@ -51,14 +51,14 @@ DatosCabecera datosBase() {
   d.Usuario = QStringLiteral("DEMO");
   d.UNegocio = QStringLiteral("   1");
   d.FechaHoraServidor = QDateTime(QDate(2026, 12, 17), QTime(10, 30, 5));
-  d.Totales.mServiciosSinIVA = rt::Money::fromDouble(100);
-  d.Totales.mRepuestosSinIVA = rt::Money::fromDouble(1000);
-  d.Totales.mOtrosSinIVA = rt::Money::fromDouble(0.5);
-  d.Totales.mTotal = rt::Money::fromDouble(1331.6);
-  d.Totales.mImporteIVA = rt::Money::fromDouble(231.1);
-  d.Totales.mAlicIVA = QStringLiteral("21");
-  d.Totales.mAlicIVARec = QStringLiteral("10,5");
-  d.Totales.mNetoGravado = rt::Money::fromDouble(1100.5);
+  d.Totales.importes.servicios = rt::Money::fromDouble(100);
+  d.Totales.importes.repuestos = rt::Money::fromDouble(1000);
+  d.Totales.importes.otros = rt::Money::fromDouble(0.5);
+  d.Totales.importes.total = rt::Money::fromDouble(1331.6);
+  d.Totales.importes.tasas[0].iva = rt::Money::fromDouble(231.1);
+  d.Totales.importes.tasas[0].tasa = 21;
+  d.Totales.importes.recargo.tasa = 10.5;
+  d.Totales.importes.netoGravado = rt::Money::fromDouble(1100.5);
   d.Totales.mTotalKG = rt::Money::fromDouble(12.5);
   d.Totales.mTotalBL = rt::Money::fromDouble(3);
   d.Totales.mTotalM3 = rt::Money::fromDouble(0.25);
@@ -129,13 +129,13 @@ TEST_F(FilaCabecera, OrigenDescuentosYTextos) {
        {}},
       {"solo el tercer descuento, regional es-AR",
        [](auto& d, auto&) {
-         d.Totales.mDescuento2 = 12.5;
-         d.Totales.mImporteDescuento2 = rt::Money::fromDouble(1234.5);
+         d.Totales.importes.porcDescuento[2] = 12.5;
+         d.Totales.importes.impDescuento[2] = rt::Money::fromDouble(1234.5);
        },
        {{"PorcDescuento3", "12.5"}, {"ImpDescuento3", "1234.5"}},
        {"PorcDescuento1", "ImpDescuento1", "PorcDescuento2", "ImpDescuento2", "PorcDescuento4", "ImpDescuento4"}},
       {"un descuento negativo cuenta",
-       [](auto& d, auto&) { d.Totales.mDescuento = -5; },
+       [](auto& d, auto&) { d.Totales.importes.porcDescuento[0] = -5; },
        {{"PorcDescuento1", "-5"}, {"ImpDescuento1", "0"}},
        {}},
       {"domicilio de 60 cortado a 50, su apostrofo en blanco",
@@ -290,10 +290,10 @@ void todoEncendido(DatosCabecera& d, ParametrosCabecera& p) {
   p.AP_SucNroLetra = QStringLiteral("000100000042X");
   p.EnComodato = true;
   d.ChkReparto = true;
-  d.Totales.mDescuento = 1;
-  d.Totales.mDescuento1 = 2;
-  d.Totales.mDescuento2 = 3;
-  d.Totales.mDescuento3 = 4;
+  d.Totales.importes.porcDescuento[0] = 1;
+  d.Totales.importes.porcDescuento[1] = 2;
+  d.Totales.importes.porcDescuento[2] = 3;
+  d.Totales.importes.porcDescuento[3] = 4;
   d.MonedaVisible = true;
   d.CodigoMoneda = QStringLiteral("   1");
   d.CodigoTransporte = QStringLiteral("P0100");
@@ -365,7 +365,7 @@ TEST_F(FilaCabecera, ConTodasLasCondicionesLasSentenciasVanEnElOrdenDeLosPasos) 
   p.AP_TC = QStringLiteral("np");
   p.AP_SucNroLetra = QStringLiteral("000100000042X");
   d.FNTC = QStringLiteral("RM");
-  d.Totales.mImporteFCAnticipo = rt::Money::fromDouble(10);
+  d.Totales.importes.anticipo = rt::Money::fromDouble(10);
   d.NroFCAnticipo = QStringLiteral("000100000001A");
   d.EsRemitoViaje = true;
   d.ChkReparto = true;
@@ -406,7 +406,7 @@ TEST_F(FilaCabecera, CadaCompaniaFaltaSinSuCondicion) {
   } casos[] = {
       {"ninguna condicion", [](auto&, auto&) {}},
       {"anticipo 0", [](auto& d, auto&) { d.NroFCAnticipo = QStringLiteral("000100000001A"); }},
-      {"anticipo negativo", [](auto& d, auto&) { d.Totales.mImporteFCAnticipo = rt::Money::fromDouble(-3); }},
+      {"anticipo negativo", [](auto& d, auto&) { d.Totales.importes.anticipo = rt::Money::fromDouble(-3); }},
       {"origen que no es NP",
        [](auto& d, auto& p) {
          p.AP_TC = QStringLiteral("RM");
@@ -476,8 +476,8 @@ TEST_F(LoteCabecera, LaFilaMayorSeLeeColumnaPorColumna) {
   ParametrosCabecera p = parametrosBase();
   todoEncendido(d, p);
   d.Nombre = QStringLiteral("O'Brien");
-  d.Totales.mImporteDescuento2 = rt::Money::fromDouble(1234.5);
-  d.Totales.mDescuento2 = 12.5;
+  d.Totales.importes.impDescuento[2] = rt::Money::fromDouble(1234.5);
+  d.Totales.importes.porcDescuento[2] = 12.5;
   d.CLASEPR = QStringLiteral("2");
   d.Devoluciones = QStringLiteral("1,5");
   d.lblDescVencimiento = QStringLiteral("16/01/2027");

@@ -219,6 +219,7 @@ TEST(CompanerasDemo, FacturaDelPedidoDeLaDemo) {
   t.form.estado.FacturaNPPreparadas = true;
   t.form.estado.Grabacion.Cuenta = QStringLiteral("C0001");
   t.form.Totales().mRepuestosSinIVA = rt::Money::fromUnits(5000);
+  t.form.Totales().FijaImportes();
   QStringList lista{QString()};
   QString tc = QStringLiteral("FC  "), clave = QStringLiteral("000100000025A"), ap = QStringLiteral("NP  "),
           pedido = QStringLiteral("000100000901X");

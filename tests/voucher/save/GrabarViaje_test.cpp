@@ -53,6 +53,7 @@ void preparaFormulario(FrmMvVentas& f, const QString& entrada, const QString& cu
   t.mTotal = rt::Money::fromDouble(1210);
   t.mRepuestosSinIVA = rt::Money::fromDouble(1000);
   t.mTotalKG = rt::Money::fromDouble(12.5);
+  t.FijaImportes();
 }
 
 QStringList guarda(FrmMvVentas& f, QString tc, QString clave) {
