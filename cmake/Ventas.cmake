@@ -35,6 +35,10 @@ function(_ventas_unity_names file header out)
       set(_n ${CMAKE_MATCH_2})
     elseif(_line MATCHES "^using ([A-Za-z_][A-Za-z0-9_]*) *=")
       set(_n ${CMAKE_MATCH_1})
+    elseif(_line MATCHES "^using common::([A-Za-z_][A-Za-z0-9_]*::)*([A-Za-z_][A-Za-z0-9_]*) *<SC>")
+      # A shared helper taken in one of its flavours (common/Codigos.h): two files that take
+      # different ones would make its calls ambiguous in one batch.
+      set(_n ${CMAKE_MATCH_2})
     elseif(header AND (NOT _line MATCHES "^(inline|static|constexpr|const) " OR _line MATCHES "\\)[a-z ]*<SC> *(//.*)?$"))
       continue()
     elseif(_line MATCHES "^([A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&])([A-Za-z_][A-Za-z0-9_]*) *(<LB>[^=(]*)?(=|{|\\(|<SC>)")

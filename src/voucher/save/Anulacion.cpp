@@ -4,6 +4,7 @@
 // voucher exactly as it was saved.
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -23,7 +24,7 @@ namespace anulacion {
 
 QString literal(const QString& s) { return data::gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 
-bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // Every amount of an entry row and of its VAT-book columns, zeroed.
 const char* const kCerosAsiento =
