@@ -35,6 +35,10 @@ function(_ventas_unity_names file header out)
       set(_n ${CMAKE_MATCH_2})
     elseif(_line MATCHES "^using ([A-Za-z_][A-Za-z0-9_]*) *=")
       set(_n ${CMAKE_MATCH_1})
+    elseif(_line MATCHES "^using common::([A-Za-z_][A-Za-z0-9_]*::)*([A-Za-z_][A-Za-z0-9_]*) *<SC>")
+      # A shared helper taken in one of its flavours (common/Codigos.h): two files that take
+      # different ones would make its calls ambiguous in one batch.
+      set(_n ${CMAKE_MATCH_2})
     elseif(header AND (NOT _line MATCHES "^(inline|static|constexpr|const) " OR _line MATCHES "\\)[a-z ]*<SC> *(//.*)?$"))
       continue()
     elseif(_line MATCHES "^([A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&])([A-Za-z_][A-Za-z0-9_]*) *(<LB>[^=(]*)?(=|{|\\(|<SC>)")
@@ -174,11 +178,19 @@ option(VENTAS_SHARED_LIBS "Build each source folder's library as a shared librar
 
 # Every source file and every header compiles alone: each .cpp without its unity batch, each
 # header in a translation unit of its own that includes only it (CI's build), for the libraries,
-# the test support, the benchmarks and the test programs' headers. The compiles run for their
-# diagnostics only (cmake/compile-alone) and without the precompiled header, which would hide a
-# missing include; they cost about 3 s of processor time a file (docs/building.md). A header that one of the .cpp files
-# checked with it includes first is not compiled once more: that file's compile shows it alone.
-option(VENTAS_ALONE_CHECK "Compile each source and header alone, for the diagnostics only" OFF)
+# the test support, the simulator's library, the benchmarks, the fuzz targets and the test
+# programs' headers. Clang compiles them for their diagnostics only (cmake/compile-alone), so the
+# check also proves that clang compiles every one of those files, and without the precompiled
+# header, which would hide a missing include; they cost about 3 s of processor time a file
+# (docs/building.md). A header that one of the .cpp files checked with it includes first is not
+# compiled once more: that file's compile shows it alone.
+option(VENTAS_ALONE_CHECK "Compile each source and header alone with clang, for the diagnostics only" OFF)
+if(VENTAS_ALONE_CHECK)
+  find_program(VENTAS_CLANGXX NAMES clang++ clang++-14)
+  if(NOT VENTAS_CLANGXX)
+    message(FATAL_ERROR "VENTAS_ALONE_CHECK compiles with clang++: install clang (scripts/setup does)")
+  endif()
+endif()
 # The test programs' own .cpp files (about 500) would cost CI more than the rest of the check
 # together: by default only their headers are checked; a developer turns them on.
 option(VENTAS_ALONE_CHECK_TESTS "With VENTAS_ALONE_CHECK, the test programs' .cpp files too" OFF)
@@ -226,7 +238,7 @@ function(_ventas_alone_target name)
   endif()
   add_library(${name}_alone OBJECT ${_cpps} ${_tus})
   set_target_properties(${name}_alone PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
-      CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-alone)
+      CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/compile-alone;${VENTAS_CLANGXX}")
 endfunction()
 
 function(_ventas_alone name dir)

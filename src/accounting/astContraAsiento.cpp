@@ -2,6 +2,7 @@
 #include "accounting/ast.h"
 #include "accounting/astComun.h"
 
+#include "common/Codigos.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,7 +20,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMarca = QStringLiteral("*@@@@*");
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // A stored value as the pair builder takes it: dates in the one form every server reads alike.
 QString textoDe(const rt::Value& v) {

@@ -2,6 +2,7 @@
 #include "accounting/ast.h"
 #include "accounting/astComun.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -205,11 +206,7 @@ bool porColumna(Columna c, const QString& codigo, db::Recordset& rs) {
   return !rs.EOF();
 }
 
-bool esUno(const QString& t, std::initializer_list<const char*> lista) {
-  for (const char* c : lista)
-    if (t.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 QString medio(db::Recordset& rs) { return Texto(rs.value(QStringLiteral("MedioDePago"))); }
 
@@ -231,10 +228,10 @@ bool formaA(const QString& Codigo, QString& Descripcion, const QString& Cuenta, 
     data::gDB().CierraRecordset(rs);
     return false;
   }
-  const bool es = esUno(medio(rs).trimmed(), clases);
+  const bool deLaClase = es(medio(rs).trimmed(), clases);
   Descripcion = Texto(rs.value(QStringLiteral("Descripcion"))).trimmed();
   data::gDB().CierraRecordset(rs);
-  return es;
+  return deLaClase;
 }
 
 // Shape B: the optional code decides when given; else the account code (empty: false unless

@@ -3,6 +3,7 @@
 #include "accounting/ast.h"
 #include "accounting/astComun.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -20,13 +21,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool es(const QString& t, const char* c) { return t.trimmed().compare(QLatin1String(c), Qt::CaseInsensitive) == 0; }
-
-bool esUno(const QString& t, std::initializer_list<const char*> lista) {
-  for (const char* c : lista)
-    if (es(t, c)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // The never-back test every counter write carries, so an older number never lowers it.
 QString nuncaAtras(const QString& columna, rt::Money n) {
@@ -195,7 +190,7 @@ void Obtener_Nro_Comprobante(const QString& TC, QString& Sucursal, QString& Nume
       paso([&] { despuesDelMayor(QStringLiteral("MV_VIAJES")); });
       return;
     }
-    if (esUno(tipo, {"AJP", "AJN", "VS", "IR"})) {
+    if (es(tipo, {"AJP", "AJN", "VS", "IR"})) {
       paso([&] { despuesDelMayor(QStringLiteral("V_MV_STOCK")); });
       return;
     }
@@ -220,7 +215,7 @@ void Obtener_Nro_Comprobante(const QString& TC, QString& Sucursal, QString& Nume
       return;
     }
     // 6. No entry lines: by type.
-    if (esUno(tipo, {"OPG", "PG", "FC", "NC", "ND", "NP", "GF", "PR", "RM", "TK", "TKFC", "FP", "EEFC", "EEND", "EENC", "SI",
+    if (es(tipo, {"OPG", "PG", "FC", "NC", "ND", "NP", "GF", "PR", "RM", "TK", "TKFC", "FP", "EEFC", "EEND", "EENC", "SI",
                      "TRP"}))
       return;
     if (es(tipo, "OC")) {

@@ -4,6 +4,7 @@
 #include "accounting/ast.h"
 #include "accounting/astComun.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,11 +20,7 @@ using namespace ast_detalle;
 
 namespace {
 
-bool esUno(const QString& t, std::initializer_list<const char*> lista) {
-  for (const char* c : lista)
-    if (t.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 // Yes/no columns: NULL or empty is no.
 bool siNo(const rt::Value& v) { return common::TextoABooleano(Texto(v), true); }
@@ -47,7 +44,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& TC, QString& Sucursal, QStr
   paso.ejecuta([&] {
     // 1. The operator's work-order point of sale and letter.
     paso([&] {
-      if (!esUno(tipo, {"OT", "FC", "NC", "ND"}) || !Sucursal.trimmed().isEmpty()) return;
+      if (!es(tipo, {"OT", "FC", "NC", "ND"}) || !Sucursal.trimmed().isEmpty()) return;
       db::Recordset usuario;
       if (common::BuscaEnTabla(QStringLiteral("TA_USUARIOS"), data::Session::current().UsuarioLogeado,
                                QStringLiteral("Nombre"), &usuario)) {
@@ -107,7 +104,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& TC, QString& Sucursal, QStr
     }
     // 6. The scan.
     const QString preferida = Sucursal.trimmed();
-    const bool restringe = esUno(tipo, {"FP", "FC", "NC", "ND", "OT", "PR"});
+    const bool restringe = es(tipo, {"FP", "FC", "NC", "ND", "OT", "PR"});
     while (!elegido && rs.State() == db::adStateOpen && !rs.EOF()) {
       bool siguiente = false;
       paso([&] {

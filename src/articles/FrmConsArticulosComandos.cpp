@@ -3,6 +3,7 @@
 // article master started for the article shown.
 #include "articles/FrmConsArticulos.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/MenuExes.h"
 #include "data/Session.h"
@@ -22,7 +23,7 @@ namespace articles {
 
 namespace {
 
-bool es(const QString& tag, const char* nombre) { return tag.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 

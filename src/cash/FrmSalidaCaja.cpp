@@ -3,6 +3,7 @@
 #include "cash/FrmSalidaCaja.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/ConfigFormulario.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
@@ -58,7 +59,7 @@ const Caja kCajas[] = {
     {"Observaciones", "", 254, 1500, 2220, 5200, 600},
 };
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 void fondo(QWidget* w, const QColor& c) {
   QPalette p = w->palette();

@@ -3,6 +3,7 @@
 #include "costcentres/FrmAsientoNDPRoNCPE.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
@@ -23,7 +24,7 @@ namespace costcentres {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "costcentres/FrmAsientoNDPRoNCPE.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -25,7 +26,7 @@ namespace costcentres {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "customers/FrmCliEventual.h"
 
 #include "common/BuscaCodigo.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/StepRunner.h"
 #include "customers/AgregarCliente.h"
@@ -61,7 +62,7 @@ const std::array<CampoEventual, 11> kCampos = {{
     {"FAX", "Tel / Celular..:", 150, "", -1, "Celular"},
 }};
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 const QString kNada = QStringLiteral("...");
 

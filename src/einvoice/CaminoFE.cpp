@@ -38,7 +38,7 @@ class Recorrido {
         c_(c),
         unidad_(unidad),
         maneja_(maneja),
-        desatendida_(CorridaDesatendida(s.esElectronico())),
+        desatendida_(CorridaDesatendida(s.desatendidaEnVisor())),
         paso_(s.nombre(), [this](rt::RuntimeError& e) { return caminoDeError(e); }) {}
 
   ResCpteEleC corre(bool verifica);
@@ -121,7 +121,8 @@ void Recorrido::compruebaServidor() {
 // Nothing moves a series while a request of the journal is unsettled.
 void Recorrido::liquidaPendientes() {
   QString motivo;
-  while (!LiquidaPendientesFE(!s_.esElectronico(), [&](const OtorgamientoCAE& o) { return s_.consulta(o); }, motivo))
+  const auto delServicio = [&](int tipoCbte) { return s_.atiendeTipo(tipoCbte); };
+  while (!LiquidaPendientesFE(delServicio, [&](const OtorgamientoCAE& o) { return s_.consulta(o); }, motivo))
     if (!renuevaTicket()) falla(motivo);
 }
 
@@ -234,7 +235,7 @@ void Recorrido::juzga() {
 
 void Recorrido::pasos(bool verifica) {
   paso_([&] { s_.prepara(); });
-  paso_([&] { IniciaDisplayFE(s_.esElectronico()); });
+  paso_([&] { IniciaDisplayFE(s_.desatendidaEnVisor()); });
   if (!EtapaLogin(s_.camino(), unidad_, r_, paso_, ctx_)) throw AlSalir{};
   paso_([&] { conecta(); });
   paso_([&] { compruebaServidor(); });
@@ -270,11 +271,10 @@ ResCpteEleC Recorrido::corre(bool verifica) {
 
 // The error path: advice for the operator, the ticket file gone, the common error routine.
 int Recorrido::caminoDeError(rt::RuntimeError& e) {
-  const bool electronico = s_.esElectronico();
-  if (electronico && e.number() == kErrVentanaModal) return rt::kRespuestaIgnorar;
+  if (s_.ignoraVentanaModal() && e.number() == kErrVentanaModal) return rt::kRespuestaIgnorar;
   FrmDisplayFacturacionElectronica& w = DisplayFE();
   const QString fin = QStringLiteral("\r\n");
-  if (electronico && desatendida_) {
+  if (s_.avisoTemporalDesatendido() && desatendida_) {
     const QString texto = e.description() + fin + QStringLiteral("* Verifique la ruta del certificado y clave") + fin +
                           QStringLiteral("* ") + ctx_.RutaCertificado + QStringLiteral(" CLAVE ") + ctx_.RutaClave + fin +
                           QStringLiteral("* Verifique el CUIT ") + ctx_.CuitLeido + fin +

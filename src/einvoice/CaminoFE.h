@@ -10,8 +10,8 @@
 // service (ServicioWSFE.cpp) and one for the export service (ServicioWSFEX.cpp).
 
 #include "einvoice/AccesoWS.h"
-#include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/DiarioCAE.h"
+#include "einvoice/PasosFE.h"
 #include "einvoice/ResCpteEleC.h"
 #include "einvoice/clsCpteElect.h"
 #include "platform/runtime/RuntimeError.h"
@@ -56,9 +56,15 @@ class ServicioFE {
   virtual CaminoWS camino() const = 0;
   // The step runner's name of the road.
   virtual QString nombre() const = 0;
-  // The road of the electronic invoice: its unattended runs (the viewer edition too) and its
-  // error path's timed box for them; the export road's error path has no unattended variant.
-  virtual bool esElectronico() const = 0;
+  // Whether the viewer edition's runs are unattended (the deferred process's always are).
+  virtual bool desatendidaEnVisor() const = 0;
+  // Whether an unattended run's error path tells its advice in a timed box instead of the
+  // progress window.
+  virtual bool avisoTemporalDesatendido() const = 0;
+  // Whether the error of a modal window in the way (402) is let pass.
+  virtual bool ignoraVentanaModal() const = 0;
+  // Whether a request of the journal of this voucher code (the authority's) is this service's.
+  virtual bool atiendeTipo(int tipoCbte) const = 0;
   // Before the progress window (the export road names its log).
   virtual void prepara() {}
   // "Conectando al ..."

@@ -1,5 +1,5 @@
 // The call series that builds one voucher inside the electronic-invoice component.
-#include "einvoice/AutorizaCpteElectronico.h"
+#include "einvoice/CrearFacturaWSFE.h"
 
 #include "common/Formato.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"

@@ -1,8 +1,8 @@
 // The call series that builds one export voucher inside the export-invoice component.
-#include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/AutorizaCpteExportacion.h"
 
 #include "common/Formato.h"
+#include "einvoice/CrearFacturaWSFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ItemsFactura.h"
 #include "einvoice/ModFacturacionElectronica.h"

@@ -28,10 +28,10 @@ bool EdicionDeOpcion(const QString& opcion, Edicion& e) {
   return false;
 }
 
-bool CorridaDesatendida(bool caminoElectronico) {
+bool CorridaDesatendida(bool desatendidaEnVisor) {
   if (estadoFE().gCptesAutomaticos) return true;
   const Edicion e = edicion();
-  return e == Edicion::ProcesoDiferido || (caminoElectronico && e == Edicion::VisorComprobantes);
+  return e == Edicion::ProcesoDiferido || (desatendidaEnVisor && e == Edicion::VisorComprobantes);
 }
 
 }  // namespace einvoice

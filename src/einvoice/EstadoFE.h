@@ -31,7 +31,8 @@ void setEdicion(Edicion e);
 bool EdicionDeOpcion(const QString& opcion, Edicion& e);
 
 // Whether a road runs without showing its window: generated vouchers, the deferred-processing
-// edition, and, on the electronic-invoice road only, the viewer edition.
-bool CorridaDesatendida(bool caminoElectronico);
+// edition, and the viewer edition when the road's service runs unattended there (the
+// electronic-invoice service does).
+bool CorridaDesatendida(bool desatendidaEnVisor);
 
 }  // namespace einvoice

@@ -201,8 +201,8 @@ void LiberaDisplayFE() {
     delete w;
 }
 
-void IniciaDisplayFE(bool caminoElectronico) {
-  if (CorridaDesatendida(caminoElectronico)) return;
+void IniciaDisplayFE(bool desatendidaEnVisor) {
+  if (CorridaDesatendida(desatendidaEnVisor)) return;
   FrmDisplayFacturacionElectronica& w = DisplayFE();
   w.muestra();
   w.vaciaLog();

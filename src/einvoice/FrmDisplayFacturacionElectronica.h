@@ -56,7 +56,7 @@ void LiberaDisplayFE();
 
 // A road's start: unless the run is unattended (CorridaDesatendida), the window is shown and its
 // log emptied, and the interface repaints. An unattended run keeps the earlier lines.
-void IniciaDisplayFE(bool caminoElectronico);
+void IniciaDisplayFE(bool desatendidaEnVisor);
 // A road's end: success releases the window and leaves `r.DetalleError` empty; a failure appends
 // "* ERROR: " and the message, shows the close button and returns the whole log in
 // `r.DetalleError`.

@@ -5,8 +5,6 @@
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
-#include "einvoice/AutorizaCpteElectronico.h"
-#include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ModFacturacionElectronica.h"
 #include "platform/db/FieldText.h"
@@ -248,14 +246,6 @@ void VerificaPuntosDeVenta(clsCpteElect& c, const QString& unidad, ResCpteEleC& 
     r.success = false;
     r.Mensaje = QStringLiteral("No se pudo actualizar la numeracion de los puntos de venta electronicos");
   }
-}
-
-void VerificaNumeracionFE(const QString& TC) {
-  clsCpteElect c;
-  if (estadoFE().gEsExportacion) c.TC = TC;
-  QString unidad = data::Session::current().UnegocioSesion;
-  int16_t verifica = 1;
-  (void)AutorizaCpteElectronico(c, unidad, verifica);
 }
 
 }  // namespace einvoice

@@ -41,9 +41,4 @@ void VerificaPuntosDeVenta(clsCpteElect& c, const QString& unidad, ResCpteEleC& 
 bool ActualizaNumeracionTalonario(QString TC, QString Sucursal, QString Unegocio, QString UltimoA, QString UltimoB,
                                   QString UltimoC, QString UltimoM, QString UltimoX, bool SoloCrear);
 
-// The check through the road in use, with the session's business unit; `TC` goes into the
-// request only for an export voucher type (the export road's check). The outcome is what the
-// progress window shows.
-void VerificaNumeracionFE(const QString& TC);
-
 }  // namespace einvoice

@@ -1,7 +1,9 @@
 // The electronic-invoice service (WSFEv1) as the authorisation road sees it.
 #include "einvoice/CaminoFE.h"
 
+#include "einvoice/CrearFacturaWSFE.h"
 #include "einvoice/DiagnosticoWS.h"
+#include "einvoice/PasosFE.h"
 #include "platform/ws/WSFEv1.h"
 
 namespace einvoice {
@@ -25,7 +27,10 @@ class WSFE : public ServicioFE {
  public:
   CaminoWS camino() const override { return CaminoWS::Electronico; }
   QString nombre() const override { return QStringLiteral("AutorizaCpteElectronico"); }
-  bool esElectronico() const override { return true; }
+  bool desatendidaEnVisor() const override { return true; }
+  bool avisoTemporalDesatendido() const override { return true; }
+  bool ignoraVentanaModal() const override { return true; }
+  bool atiendeTipo(int tipoCbte) const override { return !EsTipoExportacion(tipoCbte); }
   QString textoConexion() const override { return QStringLiteral("Conectando al WSFE"); }
   void conecta(const ContextoLogin& ctx) override {
     fe_ = WSFEv1Actual();

@@ -2,8 +2,15 @@
 #include "einvoice/AutorizaCpteExportacion.h"
 #include "einvoice/CaminoFE.h"
 
+#include "common/Scripts.h"
 #include "einvoice/DiagnosticoWS.h"
+#include "einvoice/PasosFE.h"
+#include "platform/helper/ClsUtiles.h"
+#include "platform/runtime/Paths.h"
 #include "platform/ws/WSFEXv1.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 namespace einvoice {
 
@@ -20,7 +27,10 @@ class WSFEX : public ServicioFE {
  public:
   CaminoWS camino() const override { return CaminoWS::Exportacion; }
   QString nombre() const override { return QStringLiteral("AutorizaCpteExportacion"); }
-  bool esElectronico() const override { return false; }
+  bool desatendidaEnVisor() const override { return false; }
+  bool avisoTemporalDesatendido() const override { return false; }
+  bool ignoraVentanaModal() const override { return false; }
+  bool atiendeTipo(int tipoCbte) const override { return EsTipoExportacion(tipoCbte); }
   void prepara() override { log_ = RutaLogExportacion(); }
   QString textoConexion() const override { return QStringLiteral("Conectando al WSFEXv1"); }
   void conecta(const ContextoLogin& ctx) override {
@@ -136,6 +146,28 @@ VeredictoFE WSFEX::juzga(const RespuestaFE& r) {
 }
 
 }  // namespace
+
+QString NombreLogExportacion(const QDateTime& servidor) {
+  const QDate d = servidor.date();
+  const QTime t = servidor.time();
+  return QStringLiteral("FC_EXPORTACION_") + QString::number(d.day()) + QString::number(d.month()) +
+         QString::number(d.year()) + QString::number(t.minute()) + QString::number(t.second()) + QStringLiteral(".log");
+}
+
+QString RutaLogExportacion() {
+  return helper::utiles().AgregaBarra(rt::programFolder()) + NombreLogExportacion(common::FechaServidor());
+}
+
+void GrabaLog(const QString& ruta, const QString& texto, bool sobrescribe) {
+  QFile f(ruta);
+  const QIODevice::OpenMode modo = QIODevice::WriteOnly | (sobrescribe ? QIODevice::Truncate : QIODevice::Append);
+  if (f.open(modo)) {
+    f.write((texto + QStringLiteral("\r\n")).toUtf8());
+    f.flush();
+    f.close();
+  }
+  QCoreApplication::processEvents();
+}
 
 std::unique_ptr<ServicioFE> ServicioWSFEX() { return std::make_unique<WSFEX>(); }
 

@@ -2,6 +2,7 @@
 // document opened by type and letter, the status after each and the operator's reports.
 #include "fiscal/ImpresionFiscal.h"
 
+#include "common/Codigos.h"
 #include "fiscal/AyudasFiscales.h"
 #include "fiscal/Conexion.h"
 #include "fiscal/EstadoFiscal.h"
@@ -32,11 +33,7 @@ bool esModelo(std::initializer_list<const char*> nombres) {
   return false;
 }
 
-bool esTipo(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 QString estado() {
   int32_t& indicador = estadoFiscal().gErrorControlador;
@@ -123,16 +120,16 @@ void ImpresionCpteFiscal::AbreDocumento() {
   const auto abre = [&](int32_t tipo) { Paso([&] { h.AbrirComprobanteFiscal(tipo); }); };
   const auto abre2 = [&](int32_t codigo) { Paso([&] { prnFiscal().hasarkv().AbrirDocumento(codigo); }); };
   const QString apertura = comando(128, {a ? QStringLiteral("R") : QStringLiteral("S"), QStringLiteral("T")});
-  if (esTipo(r_.TC, {"FC", "FC-C"})) {
+  if (es(r_.TC, {"FC", "FC-C"})) {
     abre(a ? 48 : 49);
-  } else if (esTipo(r_.TC, {"TKFC"})) {
+  } else if (es(r_.TC, {"TKFC"})) {
     if (r_.segunda)
       abre2(a ? 81 : 82);
     else
       abre(a ? 65 : 66);
-  } else if (esTipo(r_.TC, {"ND"})) {
+  } else if (es(r_.TC, {"ND"})) {
     abre(a ? 68 : 69);
-  } else if (esTipo(r_.TC, {"NC"})) {
+  } else if (es(r_.TC, {"NC"})) {
     if (esModelo(kModelosTexto)) {
       Paso([&] { h.EnviarComando(apertura); });
     } else if (esModelo({"HASAR SMH/P-441F"})) {

@@ -2,6 +2,7 @@
 // payment accounts, banks, the cheque portfolio (purchase side) or the table the tag names.
 #include "payments/FrmMvVentasTotales.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -37,7 +38,7 @@ QString fechaDe(db::Recordset& rs, const char* campo) {
   return rt::toText(helper::utiles().ValorCampo(v));
 }
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The portfolio as the pick list shows it: the account the cheque came from, else the one it is
 // held under, with that account's description.

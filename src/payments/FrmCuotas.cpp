@@ -2,6 +2,7 @@
 // surcharge and the amount, the field checks and its keys (F2 accepts, Esc cancels).
 #include "payments/FrmCuotas.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "data/Settings.h"
@@ -48,7 +49,7 @@ constexpr CampoCuotas kCampos[] = {
     {"CUPONNRO", "Cupón Nº", false, 20},                    {"AUTORIZACION", "Autorización", false, 20},
 };
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 void fondo(QLineEdit* caja, const QColor& color, const QColor& texto = Qt::black) {
   QPalette p = caja->palette();

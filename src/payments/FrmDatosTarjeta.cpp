@@ -2,6 +2,7 @@
 #include "payments/FrmDatosTarjeta.h"
 #include "payments/FrmMvVentasTotales.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -35,7 +36,7 @@ constexpr CampoTarjeta kCampos[] = {
     {"AUTORIZACION", "Autorización", 20}, {"OBSERVACIONES", "Observaciones", 254},
 };
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // recomputation from the subtotals when the totals are typed by hand.
 #include "payments/FrmMvVentasTotales.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "data/Session.h"
@@ -67,7 +68,7 @@ Rotulo rotuloDe(int campo) {
   }
 }
 
-bool es(const QString& campo, const char* nombre) { return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 bool esFilaSubtotal(int campo) { return campo == 14 || campo == 15 || campo == 16 || (campo >= 29 && campo <= 34); }
 

@@ -4,6 +4,7 @@
 // "CampoValida" and sets nothing.
 #include "payments/FrmMvVentasTotales.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -32,7 +33,7 @@ Money montoDe(const QString& texto) { return helper::utiles().TextoACurrency(tex
 QString formateado(Money m) { return common::FmtMoneda(m, -1, false); }
 QString planoValida(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
 
-bool es(const QString& campo, const char* nombre) { return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 

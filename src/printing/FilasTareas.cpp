@@ -3,6 +3,7 @@
 // description is a rich-text document, a companion "TA" row carrying that document.
 #include "printing/FilasTareas.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
@@ -26,7 +27,7 @@ QString ConvierteEscapesRTF(QString& texto) {
 
 namespace {
 
-bool esTipo(const QString& tc, const char* tipo) { return tc.trimmed().compare(QLatin1String(tipo), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString importe(const db::Recordset& rs, const char* columna) {
   return common::FmtMoneda(db::fieldText(rs, columna), -1, false, 0);
@@ -50,9 +51,9 @@ void GeneradorImpresion::InsertaFilasTareas() {
   if (!Abre(paso, QStringLiteral("SELECT * FROM V_MV_CPTETAREAS  ") + FiltroComprobante + QStringLiteral(" ORDER BY ID "), rs))
     return;
   if (rs.EOF()) return;
-  InsertaTituloSeccion(esTipo(TC, "PR") || esTipo(TC, "OT") ? QStringLiteral("Detalles de Tareas a Realizar")
+  InsertaTituloSeccion(es(TC, "PR") || es(TC, "OT") ? QStringLiteral("Detalles de Tareas a Realizar")
                                                             : QStringLiteral("Detalles de Tareas Realizadas"));
-  const bool sinHoras = esTipo(TC, "OT") && NoMostrarImportesEnOT;
+  const bool sinHoras = es(TC, "OT") && NoMostrarImportesEnOT;
   for (; !rs.EOF(); rs.MoveNext()) {
     Intenta(paso, [&] {
       const QString tarea = db::fieldText(rs, "IDTAREA", db::Blanks::Trimmed);

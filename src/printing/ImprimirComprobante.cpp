@@ -3,6 +3,7 @@
 // is in CopiasImpresion.cpp.
 #include "printing/ImprimirComprobante.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -29,11 +30,7 @@ namespace {
 
 bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-bool unoDe(const QString& valor, std::initializer_list<const char*> lista) {
-  for (const char* x : lista)
-    if (igual(valor, x)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 QString v(const QString& valor) { return helper::ValorFormula(valor); }
 
@@ -183,9 +180,9 @@ const FilaTipo kTabla[] = {
 };
 
 const FilaTipo* filaDe(const QString& tc, const QString& reporte) {
-  const bool retencion = unoDe(reporte, kRetenciones);
+  const bool retencion = es(reporte, kRetenciones);
   for (const FilaTipo& f : kTabla) {
-    if (!unoDe(tc, f.tipos)) continue;
+    if (!es(tc, f.tipos)) continue;
     if (f.reporte == SegunReporte::Retencion && !retencion) continue;
     if (f.reporte == SegunReporte::OtroReporte && retencion) continue;
     return &f;
@@ -308,7 +305,7 @@ void ImpresionComprobante::SistemaDelTipo() {
   const QString codigo = QStringLiteral("CODIGO=") + db::textLiteral(TC);
   if (base.ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QString(), QString(), nullptr, rt::Value(int32_t(8)),
                          codigo + QStringLiteral(" AND SISTEMA='CONTABLE'")) ||
-      unoDe(TC, {"NCPE", "RN"}))
+      es(TC, {"NCPE", "RN"}))
     EsContable = true;
   EsComprobanteStock = base.ExisteEnTabla(QStringLiteral("V_TA_CPTE"), QString(), QString(), nullptr,
                                           rt::Value(int32_t(8)), codigo + QStringLiteral(" AND SISTEMA='STOCK'"));
@@ -316,7 +313,7 @@ void ImpresionComprobante::SistemaDelTipo() {
 
 void ImpresionComprobante::DatosEmpresa() {
   QString unidad;
-  if (unoDe(TC, {"OT", "PR", "RM", "FC", "FCE", "NC", "NCFP", "ND", "FP", "NP", "GF", "TK", "TKFC", "CB", "CBFP", "CBCT",
+  if (es(TC, {"OT", "PR", "RM", "FC", "FCE", "NC", "NCFP", "ND", "FP", "NP", "GF", "TK", "TKFC", "CB", "CBFP", "CBCT",
                  "OPG", "PG", "REC"}))
     unidad = data::gDB().TextoPrimeraFila(QStringLiteral("Select UNegocio from v_mv_cpte WHERE TC = ") + db::textLiteral(TC) +
                                               QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(IdComprobante),
@@ -349,7 +346,7 @@ void ImpresionComprobante::FormulasEmpresa() {
   TxtLocalidad = QLatin1Char(' ') + helper::FormulaNombrada(QStringLiteral("Localidad"), localidad, pegado);
   TxtCodigoPostal = helper::FormulaNombrada(QStringLiteral("CodigoPostal"), postal, pegado);
   TxtTelefono = helper::FormulaNombrada(QStringLiteral("Telefono"), telefono, pegado);
-  if (unoDe(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"}) || unoDe(TC, {"T3", "IR"})) return;
+  if (es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"}) || es(TC, {"T3", "IR"})) return;
   const QString condicion = data::gDB().DatosTabla(QStringLiteral("TA_CONDIVA"), CondicionIva.trimmed(),
                                                    QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo"));
   AgregaFormula(QStringLiteral("Condicion IVA= 'IVA:") + v(condicion) + QLatin1Char('\''));
@@ -358,7 +355,7 @@ void ImpresionComprobante::FormulasEmpresa() {
 
 void ImpresionComprobante::FormulasTransparencia() {
   if (EsComprobanteStock || Letra().compare(QLatin1String("B"), Qt::CaseInsensitive) != 0 ||
-      !unoDe(TC, {"FC", "FCE", "NC", "ND", "TK", "TKFC", "EEFC", "EENC", "EEND"}))
+      !es(TC, {"FC", "FCE", "NC", "ND", "TK", "TKFC", "EEFC", "EENC", "EEND"}))
     return;
   db::Recordset rs;
   QString sql = QStringLiteral("SELECT ImporteIVA, ImporteIVA2, ImporteIVA3, ImporteIVARec, importeImpuestosInternos, ITC FROM V_MV_CPTE "
@@ -412,7 +409,7 @@ void ImpresionComprobante::TablaDeTipos() {
 }
 
 void ImpresionComprobante::PieDePagina() {
-  if (!unoDe(TC, {"FC", "FP"})) return;
+  if (!es(TC, {"FC", "FP"})) return;
   const MediosDePago m = ObtieneMediosDePago(TC, IdComprobante);
   const bool sinTextos = m.TextoEfectivo.trimmed().isEmpty() && m.TextoTarjeta.trimmed().isEmpty() &&
                          m.TextoOtros.trimmed().isEmpty() && m.TextoCheque.trimmed().isEmpty();

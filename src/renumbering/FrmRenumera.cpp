@@ -1,6 +1,7 @@
 // The renumbering window: its boxes, the run of numbers, entering and leaving a box, "Salir".
 #include "renumbering/FrmRenumera.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "data/AccessLog.h"
 #include "data/DB_Dll.h"
@@ -42,7 +43,7 @@ const Caja kCajas[] = {{0, "TC", 4, "", 240, 1200},      {1, "SUC", 0, "", 1200,
                        {5, "NRO_D", 0, "", 2160, 1800},  {6, "LETRA_D", 1, "", 3600, 1800}, {8, "NROHASTA", 0, "", 4560, 1200},
                        {9, "FH_DESDE", 10, "FECHA", 1200, 5400}, {10, "FH_HASTA", 10, "FECHA", 3600, 5400}};
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QLabel* etiqueta(QWidget* padre, const QString& texto, int l, int t, int w, int h = 285) {
   auto* e = new QLabel(texto, padre);

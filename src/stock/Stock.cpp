@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -453,19 +454,15 @@ bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOr
 
 namespace {
 
-bool unoDe(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (igual(tc, t)) return true;
-  return false;
-}
+using common::es;
 
 // The VAT-book sign of a type whose row was read.
 int16_t signoLibro(const QString& tc, const db::Recordset& rs, bool DebitoProveedor) {
   if (igual(tc, "ND")) return DebitoProveedor ? -1 : 1;
-  if (unoDe(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"})) return 1;
+  if (es(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"})) return 1;
   const rt::Value signo = rs.value(QStringLiteral("Signo"));
   if (!signo.isNull()) return static_cast<int16_t>(rt::CInt(signo));
-  if (unoDe(tc, {"NCC", "LNCC", "NCP", "NCCP"})) return -1;
+  if (es(tc, {"NCC", "LNCC", "NCP", "NCCP"})) return -1;
   const QString sistema = rt::toText(rs.value(QStringLiteral("Sistema"))).trimmed();
   const QString lado = rt::toText(rs.value(QStringLiteral("DebeHaber"))).trimmed();
   if (igual(sistema, "Ventas") && igual(lado, "H")) return -1;
@@ -474,11 +471,11 @@ int16_t signoLibro(const QString& tc, const db::Recordset& rs, bool DebitoProvee
 }
 
 int16_t signoStock(const QString& tc, const db::Recordset& rs) {
-  const QString es = rt::toText(rs.value(QStringLiteral("ES"))).trimmed();
-  if (igual(es, "E")) return 1;
-  if (igual(es, "S")) return -1;
-  if (unoDe(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})) return 1;
-  if (unoDe(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})) return -1;
+  const QString entradaSalida = rt::toText(rs.value(QStringLiteral("ES"))).trimmed();
+  if (igual(entradaSalida, "E")) return 1;
+  if (igual(entradaSalida, "S")) return -1;
+  if (es(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})) return 1;
+  if (es(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})) return -1;
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "einvoice/PasosFE.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "platform/runtime/Conversions.h"

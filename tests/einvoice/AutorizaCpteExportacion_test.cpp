@@ -11,6 +11,7 @@
 #include "einvoice/EstadoFE.h"
 #include "einvoice/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/ItemsFactura.h"
+#include "einvoice/PasosFE.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Regional.h"
 #include "platform/ws/WSAA.h"

@@ -1,7 +1,7 @@
 // The MiPyME transmission dialog: its two choices, the preselection of a given code and what
 // Aceptar and Cancelar leave; and the worker on which the roads call the services.
-#include "einvoice/AutorizaCpteElectronico.h"
 #include "einvoice/FrmSistemaDeTransmisionFacturaDeCredito.h"
+#include "einvoice/SegundoPlano.h"
 
 #include "platform/runtime/RuntimeError.h"
 #include "support/ScriptedDialogs.h"

@@ -4,6 +4,7 @@
 #include "voucher/actions/Acciones.h"
 
 #include "common/AccionesCpte.h"
+#include "common/Codigos.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -39,11 +40,7 @@ namespace voucher {
 
 namespace {
 
-bool esTipo(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 }  // namespace
 
@@ -65,7 +62,7 @@ void Acciones::ActualizaCaption() { form.setWindowTitle(TextoCaption()); }
 bool Acciones::PideClaveCancelar() {
   if (estado.ClaveCancelar.trimmed().isEmpty()) return false;
   if (!HayImporte()) return false;
-  return esTipo(form.tipos().FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"});
+  return es(form.tipos().FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"});
 }
 
 // The totals object holds the amount of the last totalling only; the form shows the running one.

@@ -4,6 +4,7 @@
 #include "voucher/actions/Acciones.h"
 
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -45,11 +46,7 @@ namespace voucher {
 
 namespace {
 
-bool entre(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 QString literal(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 
@@ -115,7 +112,7 @@ Acciones::FinLazo Acciones::LazoGrabacion() {
       return FinLazo::Termina;
     }
     paso([&] {
-      if (entre(form.tipos().FNTC(), {"TK", "TKFC", "FC"})) form.cabecera().MontoMaximoConsFinal();
+      if (es(form.tipos().FNTC(), {"TK", "TKFC", "FC"})) form.cabecera().MontoMaximoConsFinal();
     });
     // A check that raised is a refusal.
     bool valido = false;
@@ -230,8 +227,8 @@ void Acciones::ValidaCondCpraFinal(const QString& TC, const QString& CondicionVe
                                         QStringLiteral("IdCond_Cpra_Vta"));
   if (helper::utiles().TextoADouble(dias) != 0) return;
   if (form.mTotales && form.mTotales->mTienePagos) return;
-  if (entre(TC, {"RM", "NP", "PR", "NC", "NCFP", "REC"})) return;
-  if (entre(form.lblTC->text(), {"RM"}) && form.TextoCaja("AP_SUCURSAL").trimmed() == QLatin1String("9999")) return;
+  if (es(TC, {"RM", "NP", "PR", "NC", "NCFP", "REC"})) return;
+  if (es(form.lblTC->text(), {"RM"}) && form.TextoCaja("AP_SUCURSAL").trimmed() == QLatin1String("9999")) return;
   if ((estado.mCpteGenerado && Session::current().ModoMaderera) || estado.pLlamadaInterna) return;
   ui::MsgBox(QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"), ui::vbInformation,
              QStringLiteral("Atención"));
@@ -299,7 +296,7 @@ void Acciones::ConviertePreciosFinales(bool AntesDeActualizar) {
   ui::FlexGrid& g = form.MSFlexGrid2;
   if (g.Cols() <= ca::ITC) return;
   const int n = g.Rows() - 1;
-  const bool soloIva = entre(form.tipos().FNTC(), {"RM", "NP"});
+  const bool soloIva = es(form.tipos().FNTC(), {"RM", "NP"});
   const rt::Money retIB = form.mTotales ? form.mTotales->mPorcentajeRetIB : rt::Money();
   const rt::Money retIVA = form.mTotales ? form.mTotales->mPorcentajeRetIVA : rt::Money();
   const double v = estado.PIVA;
@@ -370,7 +367,7 @@ void Acciones::TerminaGrabacion() {
   });
   paso([&] {
     ClsCmnCptes& c = form.mCmnCptes;
-    if (!entre(form.tipos().FNTC(), {"FP", "FC"}) || !entre(estado.mAccion.TCAplicado, {"NP"})) return;
+    if (!es(form.tipos().FNTC(), {"FP", "FC"}) || !es(estado.mAccion.TCAplicado, {"NP"})) return;
     if (c.NPP_Cliente.isEmpty() || c.NPP_IDCpte.isEmpty()) return;
     if (QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"))) {
       cuenta->setText(c.NPP_Cliente);

@@ -4,6 +4,7 @@
 #include "voucher/actions/Acciones.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -30,11 +31,7 @@ namespace voucher {
 
 namespace {
 
-bool esUno(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 bool marcada(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
 
@@ -54,7 +51,7 @@ bool Acciones::TotalesYPagos() {
     tp = &form.Totales();
   });
   totals::clsTotales& t = *tp;
-  const bool cuatroTipos = esUno(tc, {"TK", "TKFC", "FC", "FP"});
+  const bool cuatroTipos = es(tc, {"TK", "TKFC", "FC", "FP"});
   paso([&] { t.mNoMostrarMediosDePago = !a.esContado; });
   paso([&] { t.mEsFacturaContado = estado.EsFacturaContado; });
   paso([&] { t.mTotalCobrarComanda = rt::Money(); });
@@ -62,7 +59,7 @@ bool Acciones::TotalesYPagos() {
     if (!estado.EsFacturaContado && !t.mTienePagos && a.DiasCondicionVenta == 0 && cuatroTipos) t.mEsFacturaContado = true;
   });
   paso([&] {
-    if ((esUno(tc, {"FC", "FP", "NC"}) && estado.FacturacionPedidosPlinto) || estado.FacturacionPedidosGorve) {
+    if ((es(tc, {"FC", "FP", "NC"}) && estado.FacturacionPedidosPlinto) || estado.FacturacionPedidosGorve) {
       t.mEsFacturaContado = false;
       if (a.DiasCondicionVenta == 0) a.DiasCondicionVenta = 2;
     }
@@ -134,7 +131,7 @@ bool Acciones::TotalesYPagos() {
   const rt::Money debitoLocal = extranjera ? D * t.mCotizacion : D;
   const auto corto = [&](bool eliminaRecargo) {
     paso([&] { ui::MsgBox(QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo"), ui::vbInformation, kAviso); });
-    if (esUno(tc, {"TK"}))
+    if (es(tc, {"TK"}))
       paso([&] {
         ui::MsgBox(QStringLiteral("Los comprobantes TK deben ser cancelados de Contado, cambie la condicion de venta a Contado "
                                   "y vuelva a grabar el comprobante, si no ingresa los medios de pago no puede grabarlo..."),
@@ -149,7 +146,7 @@ bool Acciones::TotalesYPagos() {
     if (eliminaRecargo) paso([&] { form.EliminaRecargo(); });
   };
 
-  if (a.esContado && (esUno(tc, {"NC", "NCFP"}) || estado.EsFacturaContado || estado.EsModoTrabajoTPV)) {
+  if (a.esContado && (es(tc, {"NC", "NCFP"}) || estado.EsFacturaContado || estado.EsModoTrabajoTPV)) {
     if (extranjera) {
       // Exactly: the surcharge line stays.
       if (Co + Cr < debitoLocal) {

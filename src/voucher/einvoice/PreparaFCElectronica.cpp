@@ -17,6 +17,7 @@
 #include "einvoice/ItemsFactura.h"
 #include "einvoice/frmDatosExportacion.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "einvoice/PasosFE.h"
 #include "lookup/Monedas.h"
 #include "platform/db/Literals.h"
 #include "platform/helper/ClsUtiles.h"

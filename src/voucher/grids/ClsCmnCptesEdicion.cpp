@@ -3,6 +3,7 @@
 
 #include "voucher/grids/ClsCmnCptes.h"
 
+#include "common/Codigos.h"
 #include "platform/ui/WidgetRegistry.h"
 
 #include <QLineEdit>
@@ -59,9 +60,7 @@ constexpr Vinculo kOtrosConceptos[] = {
     {2, "OCImporte", "", 0},
 };
 
-bool es(const QString& nombre, const char* otro) {
-  return nombre.compare(QLatin1String(otro), Qt::CaseInsensitive) == 0;
-}
+using common::es;
 
 // The bindings of the box's family; none for a box of no family.
 template <size_t N>

@@ -2,6 +2,7 @@
 #include "voucher/header/Cabecera.h"
 
 #include "common/AccionesCpte.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -26,7 +27,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "voucher/loadfrom/CargaPendientes.h"
 
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -37,7 +38,7 @@ namespace {
 
 const char kRutina[] = "TbarCargaCpte";
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Columns, images, sorting and keys of the picker lists.
 #include "voucher/loadfrom/ColumnasConsulta.h"
 
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,11 +20,7 @@ namespace voucher {
 
 namespace {
 
-bool esUno(const QString& t, std::initializer_list<const char*> codigos) {
-  for (const char* c : codigos)
-    if (t.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 std::vector<ColumnaConsulta> columnas(std::initializer_list<std::pair<const char*, int>> l) {
   std::vector<ColumnaConsulta> r;
@@ -79,17 +76,17 @@ class Teclas : public QObject {
 
 std::vector<ColumnaConsulta> ColumnasDeClave(const QString& clave) {
   const QString k = clave.trimmed();
-  if (esUno(k, {"RM-T"}))
+  if (es(k, {"RM-T"}))
     return columnas({{"ID", 5}, {"COMPROBANTE", 15}, {"COMPLEMENTO", 6}, {"FECHA", 20}, {"CUENTA", 13}});
-  if (esUno(k, {"OT", "FC", "RM", "ND", "NC", "NCFP", "OP", "NP", "FP", "GF"}))
+  if (es(k, {"OT", "FC", "RM", "ND", "NC", "NCFP", "OP", "NP", "FP", "GF"}))
     return columnas({{"FECHA", 20}, {"COMPROBANTE", 15}, {"ID", 5}, {"NOMBRE", 21}, {"Referencia", 15}, {"IMPORTE", 10}});
-  if (esUno(k, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC", "NCPE", "NDPR"}))
+  if (es(k, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC", "NCPE", "NDPR"}))
     return columnas({{"FECHA", 13}, {"COMPROBANTE", 15}, {"PROVEEDOR", 15}, {"NOMBRE", 21}, {"CONCEPTO", 21}, {"IMPORTE", 10}});
-  if (esUno(k, {"PR"}))
+  if (es(k, {"PR"}))
     return columnas({{"FECHA", 13}, {"COMPROBANTE", 15}, {"NOMBRE", 21}, {"ID", 5}, {"Referencia", 21}, {"IMPORTE", 10}});
-  if (esUno(k, {"T3"}))
+  if (es(k, {"T3"}))
     return columnas({{"Nº Int.", 7}, {"FECHA", 13}, {"COMPROBANTE", 15}, {"ID", 4}, {"FH Envio", 10}, {"FH Recep", 10}});
-  if (esUno(k, {"OC"}))
+  if (es(k, {"OC"}))
     return columnas({{"FECHA", 13}, {"PROVEEDOR", 13}, {"COMPROBANTE", 17}, {"IMPORTE", 9}, {"COMENTARIOS", 15}, {"Inf. Recepción", 15}});
   return columnas({{"FECHA", 13}, {"COMPROBANTE", 15}, {"CUENTA", 15}, {"NOMBRE", 21}, {"CONCEPTO", 21}, {"IMPORTE", 10}});
 }

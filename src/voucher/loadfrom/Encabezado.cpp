@@ -2,6 +2,7 @@
 // the customer, the source in the concept, the applied (or own) number, the exemptions.
 #include "voucher/loadfrom/CargaPendientes.h"
 
+#include "common/Codigos.h"
 #include "platform/db/FieldText.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/StepProtocol.h"
@@ -21,13 +22,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool esUno(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* b : lista)
-    if (es(a, b)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 bool verdadero(const db::Recordset& rs, const char* campo) {
   const rt::Value v = rs.value(QLatin1String(campo));
@@ -43,8 +38,8 @@ bool verdadero(const db::Recordset& rs, const char* campo) {
 // take every letter.
 bool LetraAdmitida(const QString& CondicionIva, const QString& Letra) {
   const QString l = Letra.trimmed().toUpper();
-  if (esUno(CondicionIva, {"1", "5"})) return l == QLatin1String("A") || l == QLatin1String("C") || l == QLatin1String("M");
-  if (esUno(CondicionIva, {"3", "4"})) return l == QLatin1String("B") || l == QLatin1String("C");
+  if (es(CondicionIva, {"1", "5"})) return l == QLatin1String("A") || l == QLatin1String("C") || l == QLatin1String("M");
+  if (es(CondicionIva, {"3", "4"})) return l == QLatin1String("B") || l == QLatin1String("C");
   return true;
 }
 
@@ -56,7 +51,7 @@ void CargaPendientes::CompletaEncabezado(CargaEnCurso& c) {
     estado.IdRepartoCpte = static_cast<int16_t>(estado.IdRepartoCarga);
     form.txtReparto->setText(QString::number(estado.IdRepartoCpte));
   });
-  if (esUno(c.TipoPendiente, {"RM", "NP", "OT", "FP", "PR", "FC"})) {
+  if (es(c.TipoPendiente, {"RM", "NP", "OT", "FP", "PR", "FC"})) {
     paso([&] { form.pendientes().AsignaDatosEncabezadoCpte(c.RsCptePendiente); });
     paso([&] {
       if (modulo().gEsExportacion || estado.mEnProceso || estado.mRevalidando) return;

@@ -1,6 +1,7 @@
 // The voucher picker: its fill, its row layouts and its answer.
 #include "voucher/loadfrom/FrmConsComprobantes.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/FormSetup.h"
@@ -31,11 +32,7 @@ namespace {
 
 QRect twips(int x, int y, int w, int h) { return rt::twipsToPixels(QRect(x, y, w, h)); }
 
-bool esUno(const QString& t, std::initializer_list<const char*> codigos) {
-  for (const char* c : codigos)
-    if (t.trimmed().compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 const QStringList& tags() {
   static const QStringList t = TagsImagenes(false);
@@ -220,24 +217,24 @@ void FrmConsComprobantes::agregaFila(const db::Recordset& rs) {
   if (clase_.Transporte) {
     fila({QString(), texto(rs, "IdComprobante"), texto(rs, "IdComplemento"), fecha(rs, "fecha", dma), texto(rs, "CuentaProveedor")},
          QString());
-  } else if (esUno(t, {"T3"})) {
+  } else if (es(t, {"T3"})) {
     fila({texto(rs, "ID"), fecha(rs, "fecha", dma), texto(rs, "IdComprobante"), texto(rs, "IdComplemento"),
           texto(rs, "FECHAENVIADO"), texto(rs, "FECHARECIBIDO")},
          QString());
-  } else if (esUno(t, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) {
+  } else if (es(t, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) {
     fila({fecha(rs, "fecha", dma), texto(rs, "IdComprobante"), texto(rs, "Cuenta"), texto(rs, "nombre"), QString(), texto(rs, "Importe")},
          anulada ? QStringLiteral("Anulado") : t);
-  } else if (esUno(t, {"NCPE", "NDPR"})) {
+  } else if (es(t, {"NCPE", "NDPR"})) {
     const QString proveedor = data::gDB().DatosTabla(QStringLiteral("VT_PROVEEDORES"), texto(rs, "Cuenta"),
                                                      QStringLiteral("RAZON_SOCIAL"), QStringLiteral("Codigo"));
     fila({fecha(rs, "fecha", dma), texto(rs, "Sucursal") + texto(rs, "Numero") + texto(rs, "Letra"), texto(rs, "Cuenta"), proveedor,
           texto(rs, "Detalle"), texto(rs, "Importe")},
          t);
-  } else if (esUno(t, {"PR"})) {
+  } else if (es(t, {"PR"})) {
     fila({fecha(rs, "fecha", dma), texto(rs, "IdComprobante"), texto(rs, "nombre"), QString(), texto(rs, "comentarios"),
           texto(rs, "Importe")},
          anulada ? QStringLiteral("Anulado") : t);
-  } else if (esUno(t, {"OC"})) {
+  } else if (es(t, {"OC"})) {
     const QString informe = data::gDB().DatosTabla(
         QStringLiteral("v_mv_stock"), QStringLiteral("OC"), QStringLiteral("idcomprobante"), QStringLiteral("TC_origen"), rt::Value(int32_t(8)),
         QStringLiteral(" TC = 'IR' AND TC_ORIGEN = 'OC' AND IDCOMPROBANTE_ORIGEN =") + db::textLiteral(texto(rs, "IdComprobante")));
@@ -246,15 +243,15 @@ void FrmConsComprobantes::agregaFila(const db::Recordset& rs) {
           texto(rs, "Importe"), texto(rs, "comentarios"), informe},
          imagen);
   } else {
-    const bool pedidoPendiente = esUno(t, {"NP"}) && clase_.Pendientes;
+    const bool pedidoPendiente = es(t, {"NP"}) && clase_.Pendientes;
     if (pedidoPendiente && (!rs.hasField(QStringLiteral("FechaPreparacion")) || rs.value(QStringLiteral("FechaPreparacion")).isNull()))
       return;
     QString imagen = anulada ? QStringLiteral("Anulado") : marca(rs, "APROBADO") ? QStringLiteral("Aprobado") : t;
     if (pedidoPendiente) imagen = QStringLiteral("Aprobado");
     const QString grabacion = texto(rs, "FechaHora_Grabacion").trimmed();
     const QString primera = grabacion.isEmpty() ? fecha(rs, "fecha", dma) : fecha(rs, "FechaHora_Grabacion", QStringLiteral("dd/mm/yyyy hh:mm:ss"));
-    const bool conComplemento = esUno(t, {"OT", "FC", "NP"});
-    const bool conReferencia = esUno(t, {"RM", "NP", "FC"});
+    const bool conComplemento = es(t, {"OT", "FC", "NP"});
+    const bool conReferencia = es(t, {"RM", "NP", "FC"});
     QString referencia;
     if (conReferencia) {
       referencia = texto(rs, "comentarios");
@@ -263,7 +260,7 @@ void FrmConsComprobantes::agregaFila(const db::Recordset& rs) {
     fila({primera, texto(rs, "IdComprobante"), conComplemento ? texto(rs, "IdComplemento") : QString(), texto(rs, "nombre"), referencia,
           texto(rs, "Importe")},
          imagen);
-    if (esUno(t, {"NP", "FC"})) {
+    if (es(t, {"NP", "FC"})) {
       QTreeWidgetItem* item = ListView1->topLevelItem(ListView1->topLevelItemCount() - 1);
       QFont negrita = item->font(4);
       negrita.setBold(true);
@@ -279,19 +276,19 @@ void FrmConsComprobantes::responde() {
   NroComprobante.clear();
   if (!sel) return;
   const QString& t = clase_.Tipo;
-  if (clase_.Transporte || esUno(t, {"OT", "NP", "FC", "RM", "ND", "NC", "NCFP", "OP", "FP", "GF"})) {
+  if (clase_.Transporte || es(t, {"OT", "NP", "FC", "RM", "ND", "NC", "NCFP", "OP", "FP", "GF"})) {
     NroComprobante = sel->text(1);
     IdComplemento = sel->text(2);
-  } else if (esUno(t, {"FCC", "NCC", "LNCC", "NCPE", "NDPR", "NCCP", "NDC", "LNDC", "RMC"})) {
+  } else if (es(t, {"FCC", "NCC", "LNCC", "NCPE", "NDPR", "NCCP", "NDC", "LNDC", "RMC"})) {
     NroComprobante = sel->text(1);
     Proveedor = sel->text(2);
-  } else if (esUno(t, {"PR"})) {
+  } else if (es(t, {"PR"})) {
     NroComprobante = sel->text(1);
     IdComplemento = QStringLiteral("0");
-  } else if (esUno(t, {"T3"})) {
+  } else if (es(t, {"T3"})) {
     NroComprobante = sel->text(0);
     IdComplemento = QStringLiteral("0");
-  } else if (esUno(t, {"OC"})) {
+  } else if (es(t, {"OC"})) {
     IdComplemento = QStringLiteral("0");
     QStringList marcados;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)

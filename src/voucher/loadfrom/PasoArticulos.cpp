@@ -4,6 +4,7 @@
 // note's quantities.
 #include "voucher/loadfrom/CargaPendientes.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -31,7 +32,7 @@ using namespace common::ColArticulo;
 
 constexpr int kAnchoArticulo = 25;
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString clave(const ui::FlexGrid& g, int fila) { return helper::utiles().AjustaCodigo(g.TextMatrix(fila, IdArticulo), kAnchoArticulo); }
 

@@ -1,5 +1,6 @@
 #include "voucher/loadfrom/PreparacionCarga.h"
 
+#include "common/Codigos.h"
 #include "platform/db/Literals.h"
 
 #include <QStringList>
@@ -8,7 +9,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 bool esSi(const QString& v) { return es(v, "SI"); }
 
 QString cuentaIgual(const QString& cuenta) { return QStringLiteral(" CUENTA = ") + db::textLiteral(cuenta); }

@@ -3,6 +3,7 @@
 #include "voucher/loadfrom/CargaPendientes.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsUtiles.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace common::ColArticulo;
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // The price as a plain decimal text: no thousands separator, at most four decimals, no trailing
 // zeros.

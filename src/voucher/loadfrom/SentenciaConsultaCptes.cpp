@@ -1,6 +1,7 @@
 // The picker's statements, one per kind of list, as the server reads them.
 #include "voucher/loadfrom/SentenciaConsultaCptes.h"
 
+#include "common/Codigos.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -16,11 +17,7 @@ namespace {
 
 bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-bool esUno(const QString& t, std::initializer_list<const char*> codigos) {
-  for (const char* c : codigos)
-    if (igual(t, c)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // The quantity to invoice of an order's line lying in a finished preparation, still not applied.
 const QString kPreparado = QStringLiteral(
@@ -235,11 +232,11 @@ SentenciaCptes SentenciaConsultaCptes(const ClaseConsulta& c, const QString& fil
     r.Sql = remitosPendientes(p);
   } else if (igual(t, "T3")) {
     r.Sql = QStringLiteral("SELECT * FROM V_MV_CPTETERCEROS  with(nolock)  ORDER BY ID,IDCOMPROBANTE, IDCOMPLEMENTO");
-  } else if (esUno(t, {"NCPE", "NDPR"})) {
+  } else if (es(t, {"NCPE", "NDPR"})) {
     r.Sql = QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE ") + p.tc +
             (p.conFiltro ? QStringLiteral(" AND ") + p.f + QStringLiteral(" ORDER BY SUCURSAL, NUMERO, LETRA DESC ")
                          : QStringLiteral(" AND SECUENCIA = 1 ORDER BY SUCURSAL, NUMERO, LETRA DESC"));
-  } else if (esUno(t, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) {
+  } else if (es(t, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) {
     r.Sql = QStringLiteral("SELECT * FROM C_MV_CPTE  with(nolock)  WHERE ") + p.tc + p.b +
             (p.conFiltro ? conFiltro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC ") : QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
   } else if (igual(t, "OT") && c.Pendientes && p.conFiltro) {

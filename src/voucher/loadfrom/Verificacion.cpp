@@ -4,6 +4,7 @@
 #include "voucher/loadfrom/CargaPendientes.h"
 
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -30,7 +31,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // A flag column: a null or empty value is false.
 bool marcado(const db::Recordset& rs, const char* campo) {

@@ -2,6 +2,7 @@
 #include "voucher/pricing/Precios.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -27,11 +28,7 @@ namespace voucher {
 namespace {
 namespace precioforzado {
 
-bool esUno(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 rt::Money tope(const char* clave) {
   return helper::utiles().TextoACurrency(rt::Trim(data::Cfg(QLatin1String(clave))));
@@ -56,9 +53,9 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
   Mensaje.clear();
   if (estado.mDescuentoAutorizado) return;  // authorised once in this action: every line passes
   const QString tc = form.tipos().FNTC().trimmed();
-  if (!esUno(tc, {"FC", "FP", "TK", "TKFC", "RM", "NP"})) return;
+  if (!es(tc, {"FC", "FP", "TK", "TKFC", "RM", "NP"})) return;
   const QString destino = rt::Trim(estado.gUnegocioDestino);
-  if (esUno(tc, {"NP", "RM"}) && !destino.isEmpty() &&
+  if (es(tc, {"NP", "RM"}) && !destino.isEmpty() &&
       destino.compare(rt::Trim(data::Session::current().UnegocioSesion), Qt::CaseInsensitive) != 0)
     return;
 
@@ -68,7 +65,7 @@ void Precios::AnalizaPrecioForzado(QString& Mensaje) {
   else if (m.gDtoMaximoCondVta > rt::Money())
     m.MaxDto = m.MaxDtoProforma = m.gDtoMaximoCondVta;
   rt::Money cap;
-  if (esUno(tc, {"FP"})) {
+  if (es(tc, {"FP"})) {
     const rt::Money proforma = tope("MaxDtoProforma");
     if (m.MaxDtoProforma <= rt::Money())
       m.MaxDtoProforma = proforma;

@@ -6,6 +6,7 @@
 #include "voucher/rules/Reglas.h"
 
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -40,7 +41,7 @@ namespace {
 // Leaves the rules with the refusal message set.
 struct RechazoReglas {};
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 const QString kAvisoElectronica = QStringLiteral(
     "\r\nLAS FACTURAS ELECTRONICAS NO DEBERIAN MODIFICARSE, SI CONTINUA QUEDARA REGISTRADO EL CAMBIO\r\n-CONTINUA?");

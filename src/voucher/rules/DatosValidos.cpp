@@ -4,6 +4,7 @@
 // number, letter and total. Nothing is written; a refusal leaves the voucher on the screen, with
 // the marks the checks left, for the operator to correct and save again.
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
@@ -35,11 +36,7 @@ namespace voucher {
 
 namespace {
 
-bool esUno(const QString& v, std::initializer_list<const char*> lista) {
-  for (const char* x : lista)
-    if (v.trimmed().compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 void progreso(FrmMvVentas& form, const QString& texto) {
   if (!form.LBLDetalle) return;
@@ -181,7 +178,7 @@ bool Reglas::DatosValidos() {
       if (QLineEdit* b = caja("NUMERO")) b->setText(numero);
     });
     paso([&] {
-      if (form.Totales().mTotal < rt::Money() && !esUno(form.tipos().FNTC(), {"RM", "NP"})) {
+      if (form.Totales().mTotal < rt::Money() && !es(form.tipos().FNTC(), {"RM", "NP"})) {
         ui::MsgBox(QStringLiteral("El total del comprobante no puede ser inferior a 0"), ui::vbInformation,
                    QStringLiteral("Aviso al Operador!"));
         estado.mErrorValidacion = true;

@@ -3,6 +3,7 @@
 // quantity and discount as if typed, with its markup, its pending quantity against the origin
 // voucher and the import origin of its lots.
 #include "common/LineRecord.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/FieldText.h"
@@ -28,11 +29,7 @@ namespace col = common::ColArticulo;
 namespace {
 
 
-bool esUno(const QString& v, std::initializer_list<const char*> lista) {
-  for (const char* x : lista)
-    if (v.trimmed().compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // The progress caption, with the window repainted so that a long voucher shows it moving.
 void progreso(FrmMvVentas& form, const QString& texto) {
@@ -78,7 +75,7 @@ bool Reglas::ValidaLineasArticulos(bool OrigenLotes) {
   const QString tc = form.tipos().FNTC();
 
   if (estado.NoFacturaSinStock) {
-    const bool controlaStock = esUno(tc, {"FP", "FC", "ND", "TK", "TKFC"});
+    const bool controlaStock = es(tc, {"FP", "FC", "ND", "TK", "TKFC"});
     for (int r = 0; r < g.Rows(); ++r) {
       g.setRow(r);
       progreso(form, QStringLiteral("Espere por favor... ") + QString::number(r));

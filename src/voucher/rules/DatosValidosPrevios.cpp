@@ -3,6 +3,7 @@
 // condition, an electronic credit voucher has the company's CBU, and an invoice or note that is
 // not electronic keeps off the points of sale reserved for electronic vouchers.
 #include "common/Dll_Texto.h"
+#include "common/Codigos.h"
 #include "data/Settings.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DialogService.h"
@@ -22,11 +23,7 @@ namespace {
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-bool esUno(const QString& v, std::initializer_list<const char*> lista) {
-  for (const char* x : lista)
-    if (igual(v, QLatin1String(x))) return true;
-  return false;
-}
+using common::es;
 
 }  // namespace
 
@@ -51,15 +48,15 @@ bool Reglas::ValidacionesPreviasCpte() {
 
   const QString tc = form.tipos().FNTC();
   const EstadoVentas& m = estadoVentas();
-  const bool facturaONota = esUno(tc.trimmed(), {"FC", "NC", "ND"});
+  const bool facturaONota = es(tc.trimmed(), {"FC", "NC", "ND"});
   if (facturaONota && !m.gEsExportacion) {
     const QString condicion = rt::Trim(texto("CONDICIONIVA"));
     const QString letra = rt::Trim(texto("LETRA")).toUpper();
-    if (esUno(condicion, {"1", "5"}) && !esUno(letra, {"A", "C", "M"}))
+    if (es(condicion, {"1", "5"}) && !es(letra, {"A", "C", "M"}))
       return rechaza(QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, "
                                     "DEBE SER LETRA A"),
                      ui::vbInformation, atencion, true);
-    if (esUno(condicion, {"3", "4"}) && !esUno(letra, {"B", "C"}))
+    if (es(condicion, {"3", "4"}) && !es(letra, {"B", "C"}))
       return rechaza(QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, "
                                     "DEBE SER LETRA B "),
                      ui::vbInformation, atencion, true);

@@ -2,6 +2,7 @@
 // until a supervisor approves it, marks the line for authorisation, or only warns.
 #include "voucher/rules/MarkUp.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -16,11 +17,7 @@ namespace voucher {
 
 namespace {
 
-bool esTipo(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 }  // namespace
 
@@ -35,7 +32,7 @@ DecisionMarkUp DecideMarkUp(const LineaMarkUp& l) {
   DecisionMarkUp d;
   d.CpteBloqueado = l.CpteBloqueado;
   const bool aplica =
-      l.MarkUpBase || (esTipo(l.TC, {"NP", "FC", "ND", "RM", "FP"}) && l.PideClaveMarkUpBase && !l.SoloPedidosCD);
+      l.MarkUpBase || (es(l.TC, {"NP", "FC", "ND", "RM", "FP"}) && l.PideClaveMarkUpBase && !l.SoloPedidosCD);
   if (!aplica) return d;
   const helper::ClsUtiles& u = helper::utiles();
   const rt::Money base = u.TextoACurrency(l.MKBaseFamilia);
@@ -44,8 +41,8 @@ DecisionMarkUp DecideMarkUp(const LineaMarkUp& l) {
   d.Real = MarkUpReal(u.TextoACurrency(l.PrecioSinIVA), u.TextoACurrency(l.ImporteDescuento), u.TextoACurrency(l.Costo));
   if (!(base > d.Real)) return d;
 
-  if (esTipo(l.TC, {"FC", "RM"})) d.Rechaza = true;
-  else if (esTipo(l.TC, {"NP"})) d.CpteBloqueado = true;
+  if (es(l.TC, {"FC", "RM"})) d.Rechaza = true;
+  else if (es(l.TC, {"NP"})) d.CpteBloqueado = true;
   const QString aviso = QStringLiteral("Articulo: ") + rt::Trim(l.Codigo) + QLatin1Char(' ') + rt::Trim(l.Descripcion) +
                         QStringLiteral("\r\n") + QStringLiteral("El Mark UP Real informado (") + rt::CStr(rt::Value(d.Real)) +
                         QStringLiteral("%) esta por debajo del Mark Up base informado para la familia del producto! (") +

@@ -12,6 +12,7 @@
 
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "costcentres/ClsCCosto.h"
 #include "costcentres/ModConciliaciones.h"
@@ -50,7 +51,7 @@ namespace {
 const QString kCommit = QStringLiteral("COMMIT TRANSACTION");
 const QString kRollback = QStringLiteral("ROLLBACK TRANSACTION");
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // The batch goes on after a statement error, as the server's does, so that every error of the
 // voucher is in the collection; the connection's own mode comes back afterwards.

@@ -6,6 +6,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -30,7 +31,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // An amount as the listing shows it: no thousands separator, the decimals it has.
 QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }

@@ -4,6 +4,7 @@
 #include "voucher/save/LetraComprobante.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -27,13 +28,7 @@ namespace voucher {
 
 namespace {
 
-bool esTC(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool esUnoDe(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* b : lista)
-    if (esTC(a, b)) return true;
-  return false;
-}
+using common::es;
 
 QString conCeros(int32_t n, int ancho) { return QStringLiteral("%1").arg(n, ancho, 10, QLatin1Char('0')); }
 
@@ -95,7 +90,7 @@ QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, boo
   e.Interna = interna;
   e.Exportacion = m.gEsElectronica && m.gEsExportacion;
   e.TransferenciaX = estado.RemitoTransferencia && CfgEsSi(Cfg(QStringLiteral("RemitosTransferenciaX")));
-  if (esUnoDe(tc, {"FC", "NC", "ND"})) {
+  if (es(tc, {"FC", "NC", "ND"})) {
     const QString unidad = form.LblUneg ? form.LblUneg->text().trimmed() : QString();
     if (unidad.isEmpty()) {
       e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
@@ -107,7 +102,7 @@ QString Grabacion::LetraDelTipo(const QString& tc, const QString& condicion, boo
         e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"),
                                     rt::Value(int32_t(8)), QStringLiteral("(UNEGOCIO='' OR UNEGOCIO IS NULL)"));
     }
-  } else if (esUnoDe(tc, {"RM", "NP", "TK", "FP"})) {
+  } else if (es(tc, {"RM", "NP", "TK", "FP"})) {
     e.Letras = gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("LETRAS"), QStringLiteral("CODIGO"));
   }
   return LetraComprobante(e);
@@ -154,7 +149,7 @@ void Grabacion::AsignarNumeroComprobante(bool /*Reasignar*/) {
     });
     if (tc.isEmpty()) return;
     EstadoVentas& m = modulo();
-    interna = estado.EsRemitoOProformaContado && esUnoDe(tc, {"RM", "FP"});
+    interna = estado.EsRemitoOProformaContado && es(tc, {"RM", "FP"});
     paso([&] { letra = LetraDelTipo(tc, condicion, interna); });
     if (interna) {
       paso([&] {
@@ -171,7 +166,7 @@ void Grabacion::AsignarNumeroComprobante(bool /*Reasignar*/) {
         }
       });
       paso([&] {
-        if (esTC(tc, "FP")) form.cabecera().SucursalFP();
+        if (es(tc, "FP")) form.cabecera().SucursalFP();
       });
       paso([&] {
         QString marcada = QLatin1Char('*') + letra;
@@ -189,7 +184,7 @@ void Grabacion::AsignarNumeroComprobante(bool /*Reasignar*/) {
         // The electronic numbering keeps a series of invoices and notes at its points of sale:
         // the unit's own comes first, but a paper one (whose save refuses those points) takes
         // the type's paper series.
-        if (!m.gEsElectronica && esUnoDe(tc, {"FC", "NC", "ND"}) && esPuntoElectronico(sucursal, estado.PuntoVentaElectronico)) {
+        if (!m.gEsElectronica && es(tc, {"FC", "NC", "ND"}) && esPuntoElectronico(sucursal, estado.PuntoVentaElectronico)) {
           const QString papel = puntoDePapel(tc, marcada, estado.PuntoVentaElectronico);
           if (!papel.isEmpty()) {
             sucursal = QLatin1Char('*') + papel;

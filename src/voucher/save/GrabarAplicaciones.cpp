@@ -7,6 +7,7 @@
 #include "voucher/save/Grabacion.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/Scripts.h"
 #include "common/SqlBuilders.h"
@@ -34,12 +35,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool esDe(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* b : lista)
-    if (es(a, b)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 QString texto(const QString& s) { return gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 
@@ -90,13 +86,13 @@ QString CierreOrigenFacturado(const QString& AP_TC, const QString& AP_SucNroLetr
 
 int FilaAplicacion(const QString& TC, const QString& AP_TC, bool RemitoAutomatico) {
   if (es(TC, "ND") && es(AP_TC, "NCPE")) return 1;
-  if (esDe(TC, {"FC", "TKFC", "TK"}) && esDe(AP_TC, {"RM", "OT", "NP"})) return 2;
-  if (es(TC, "FP") && esDe(AP_TC, {"PR", "OT", "NP", "RM"})) return 3;
-  if (esDe(TC, {"FC", "FP", "TK"}) && es(AP_TC, "PR")) return 4;
-  if (es(TC, "RM") && esDe(AP_TC, {"NP", "PR", "OT"})) return 5;
+  if (es(TC, {"FC", "TKFC", "TK"}) && es(AP_TC, {"RM", "OT", "NP"})) return 2;
+  if (es(TC, "FP") && es(AP_TC, {"PR", "OT", "NP", "RM"})) return 3;
+  if (es(TC, {"FC", "FP", "TK"}) && es(AP_TC, "PR")) return 4;
+  if (es(TC, "RM") && es(AP_TC, {"NP", "PR", "OT"})) return 5;
   if (es(TC, "NC") && es(AP_TC, "FC")) return 6;
   if (es(TC, "RM") && es(AP_TC, "RM")) return 7;
-  if (esDe(AP_TC, {"RMS", "OTS", "PRS"})) return 8;
+  if (es(AP_TC, {"RMS", "OTS", "PRS"})) return 8;
   if (RemitoAutomatico) return 9;
   return 0;
 }
@@ -179,7 +175,7 @@ bool Grabacion::ActualizaAplicaciones(QStringList& ListaDeSentencias, const QStr
 
   // Finishing of the origin.
   const bool remitoDeRemito = es(TC, "RM") && es(AP_TC, "RM");
-  if (((esDe(TC, {"NC", "NCFP"}) && es(AP_TC, "RM")) || es(AP_TC, "FP") || remitoDeRemito) &&
+  if (((es(TC, {"NC", "NCFP"}) && es(AP_TC, "RM")) || es(AP_TC, "FP") || remitoDeRemito) &&
       !(remitoDeRemito && data::CfgEsSi(data::Cfg(QStringLiteral("RemitoDeRemito")).trimmed())))
     finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
   if (es(TC, "PR") && es(AP_TC, "NP")) finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);

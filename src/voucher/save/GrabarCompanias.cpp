@@ -6,6 +6,7 @@
 #include "voucher/save/LoteGrabacion.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -33,13 +34,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool esDe(const QString& a, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (es(a, t)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // The type the voucher was loaded from, as the label shows it; the new voucher's dots are none.
 QString captionOrigen(const QLabel* lblTC) {
@@ -72,21 +67,21 @@ bool Grabacion::DecideBanderasGrabacion() {
     c.RemitoTransferencia = estado.RemitoTransferencia;
     c.DevolucionProveedores = estado.DevolucionProveedores;
     v.DescargaStock = DescargaStockRemito(c);
-  } else if (esDe(tc, {"FC", "TK", "TKFC"})) {
+  } else if (es(tc, {"FC", "TK", "TKFC"})) {
     origenOtraVez();
     v.GeneraAsientoVentas = true;
     VerSiDescargaStock(v.DescargaStock, v.FacturacionRemitos, v.FacturacionPedidos, v.FacturacionOTS);
   } else if (es(tc, "NCFP")) {
     v.AfectaLibroDeIVA = false;
     v.GeneraAsientoVentas = !estado.UsaFacturaProformaSinRegistracion;
-  } else if (esDe(tc, {"NC", "ND"})) {
+  } else if (es(tc, {"NC", "ND"})) {
     v.GeneraAsientoVentas = true;
   } else if (es(tc, "FP")) {
     origenOtraVez();
     v.AfectaLibroDeIVA = false;
     v.GeneraAsientoVentas = !estado.UsaFacturaProformaSinRegistracion;
     VerSiDescargaStock(v.DescargaStock, v.FacturacionRemitos, v.FacturacionPedidos, v.FacturacionOTS);
-  } else if (esDe(tc, {"NP", "PR", "REC"})) {
+  } else if (es(tc, {"NP", "PR", "REC"})) {
     origenOtraVez();
     v.AfectaLibroDeIVA = false;
     v.DescargaStock = false;
@@ -215,7 +210,7 @@ bool Grabacion::SentenciasCompanias() {
         QString vendedor = u.AjustaCodigo(form.TextoCaja("idvendedor").trimmed(), 4);
         QString fecha = form.TextoCaja("FECHA"), destino, motivo = estado.MotivoStockDefault, tcOrigen, cpteOrigen;
         QString cuenta = v.Cuenta, sentencia, tecnico = QStringLiteral("Null"), lote, aduana, loteOrigen;
-        if (esDe(TC, {"NC", "NCFP"})) {
+        if (es(TC, {"NC", "NCFP"})) {
           lote = estado.mLoteDespacho;
           aduana = estado.mLoteAduana;
           loteOrigen = estado.mLoteOrigen;

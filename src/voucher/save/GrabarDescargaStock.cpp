@@ -2,6 +2,7 @@
 // stock: goods that already left with a delivery note must not leave twice.
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -23,11 +24,7 @@ namespace voucher {
 
 namespace {
 
-bool esDe(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* b : lista)
-    if (a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 QString lit(const QString& t) { return gDB().SQLValue(rt::Value(t), QStringLiteral("'")); }
 
@@ -49,9 +46,9 @@ void Grabacion::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bo
   const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
   const QString base = form.tipos().FNTC().trimmed();
   const bool aplicado = !AP_SucNroLetra.trimmed().isEmpty();
-  FacturacionRemitos = aplicado && esDe(origen, {"RM", "RMS"}) && esDe(base, {"FC", "TKFC", "TK", "FP"});
-  FacturacionPedidos = aplicado && esDe(origen, {"NP"}) && esDe(base, {"FC", "TKFC", "FP"});
-  FacturacionOTS = aplicado && esDe(origen, {"OT", "OTS"}) && esDe(base, {"FC", "TKFC", "FP"});
+  FacturacionRemitos = aplicado && es(origen, {"RM", "RMS"}) && es(base, {"FC", "TKFC", "TK", "FP"});
+  FacturacionPedidos = aplicado && es(origen, {"NP"}) && es(base, {"FC", "TKFC", "FP"});
+  FacturacionOTS = aplicado && es(origen, {"OT", "OTS"}) && es(base, {"FC", "TKFC", "FP"});
 }
 
 void Grabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,

@@ -7,6 +7,7 @@
 
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
+#include "common/Codigos.h"
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -39,13 +40,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool esUno(const QString& a, std::initializer_list<const char*> codigos) {
-  for (const char* c : codigos)
-    if (es(a, c)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 QString lit(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
 QString num(rt::Money importe) { return gDB().SQLValue(rt::Value(importe), QStringLiteral("@")); }
@@ -101,7 +96,7 @@ class ImpresoraDelFormulario : public fiscal::ImpresoraComprobante {
 }  // namespace
 
 bool Grabacion::DescuentoFiscalConIVA(const QString& TC, const QString& Letra, rt::Money Descuento) {
-  const bool tipo = esUno(TC, {"TK", "TKFC", "FC", "NC", "ND"}) || es(Letra, "B");
+  const bool tipo = es(TC, {"TK", "TKFC", "FC", "NC", "ND"}) || es(Letra, "B");
   return tipo && Descuento > rt::Money() && !es(Letra, "A");
 }
 
@@ -136,7 +131,7 @@ void Grabacion::PasosPosteriores() {
       if (es(tc, "NP")) GrabaEnServerRemoto(estado.TextoLote);
     });
     paso([&] {
-      if (!estado.mDatosConError && esUno(tc, {"NC", "NCFP"}) && estado.CpteViaje.trimmed().isEmpty())
+      if (!estado.mDatosConError && es(tc, {"NC", "NCFP"}) && estado.CpteViaje.trimmed().isEmpty())
         LiberaAplicacionesNC(tcAplicado, idAplicado, total(), id, tc);
     });
     paso([&] { common::RegistraAccionCpte(estado.TCGrabacion, estado.IdCpteGrabacion, plano(total()), true, false); });
@@ -163,7 +158,7 @@ void Grabacion::PasosPosteriores() {
         });
         paso([&] {
           facturaAplicada = idAplicado;
-          if (esUno(tc, {"NC", "NCFP"}) && idAplicado.isEmpty())
+          if (es(tc, {"NC", "NCFP"}) && idAplicado.isEmpty())
             facturaAplicada = ui::InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"), QStringLiteral("ATENCION"));
         });
         paso([&] {
@@ -216,7 +211,7 @@ void Grabacion::PasosPosteriores() {
     });
     paso([&] { verificarEnvioRemoto(tc, id); });
     paso([&] {
-      if (esUno(tc, {"FC", "TK", "FP", "TKFC"}) && !estado.mDatosConError) form.acciones().ImprimeCupones(tc, id, false);
+      if (es(tc, {"FC", "TK", "FP", "TKFC"}) && !estado.mDatosConError) form.acciones().ImprimeCupones(tc, id, false);
     });
     paso([&] {
       if (es(tc, "PR") && es(data::Cfg(QStringLiteral("usaCertificadoAvance")), "SI"))

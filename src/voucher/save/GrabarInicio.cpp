@@ -6,6 +6,7 @@
 #include "voucher/save/DatosCabecera.h"
 #include "voucher/save/LoteGrabacion.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -35,7 +36,7 @@ namespace voucher {
 
 namespace {
 
-bool esCodigo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The type the voucher was loaded from; the new voucher's dots say there is none.
 QString tipoOrigen(const QLabel* lblTC) {
@@ -60,12 +61,12 @@ bool Grabacion::ComprobanteAplicadoElectronico(rt::StepRunner& paso) {
   EstadoVentas& m = modulo();
   bool sigue = true;
   const QString base = form.tipos().FNTC().trimmed();
-  if ((esCodigo(base, "NC") || esCodigo(base, "ND")) && (m.gEsElectronica || m.gEsMiPyMEsFCE || m.gEsExportacion)) {
+  if ((es(base, "NC") || es(base, "ND")) && (m.gEsElectronica || m.gEsMiPyMEsFCE || m.gEsExportacion)) {
     QString aplicado;
     paso([&] {
       QString origen = tipoOrigen(form.lblTC);
       if (origen.isEmpty()) origen = QStringLiteral("FC");
-      if (!v.IdAplicado.isEmpty() && esCodigo(origen, "FC")) {
+      if (!v.IdAplicado.isEmpty() && es(origen, "FC")) {
         aplicado = v.IdAplicado;
         m.gTCAplicado = origen;
         return;
@@ -173,7 +174,7 @@ bool Grabacion::ValoresIniciales() {
     paso([&] {
       const QString motivo = form.TextoCaja("IDMOTIVOVTA").trimmed();
       v.MotivoVta = u.AjustaCodigo(motivo, 4);
-      const bool compra = esCodigo(estado.TablaMotivos, "V_TA_MotivoCpra");
+      const bool compra = es(estado.TablaMotivos, "V_TA_MotivoCpra");
       const QString tabla = estado.TablaMotivos.isEmpty() ? QStringLiteral("V_TA_MotivoVta") : estado.TablaMotivos;
       v.DescripcionMotivo = gDB().DatosTabla(tabla, motivo, QStringLiteral("DESCRIPCION"),
                                              compra ? QStringLiteral("IdMotivoCpra") : QStringLiteral("IdMotivoVta"));

@@ -4,6 +4,7 @@
 #include "voucher/save/DatosLineas.h"
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
@@ -54,12 +55,7 @@ QString recorta(const QString& s) {
   return (i == 0 && n == s.size()) ? s : s.mid(i, n - i);
 }
 
-bool es(const QString& valor, std::initializer_list<const char*> tipos) {
-  const QString t = recorta(valor);
-  for (const char* x : tipos)
-    if (t.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // The statement is built in a plain UTF-16 buffer: a line writes some sixty names and values,
 // and QString appends each one out of line.

@@ -6,6 +6,7 @@
 #include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
@@ -34,7 +35,7 @@ namespace {
 
 namespace CA = common::ColArticulo;
 
-bool es(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // The literals SQLValue writes for a text and a number, without its round trip through a
 // variant: a delivery run may reserve thousands of lot rows in one save.

@@ -2,6 +2,7 @@
 #include "voucher/save/LetraComprobante.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "platform/helper/ClsUtiles.h"
 
 #include <initializer_list>
@@ -10,11 +11,7 @@ namespace voucher {
 
 namespace {
 
-bool esTipo(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* b : lista)
-    if (a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 }  // namespace
 
@@ -23,7 +20,7 @@ QString LetraComprobante(const EntradaLetra& e) {
   if (letra == QLatin1String("B") && helper::utiles().TextoALong(e.CondicionIVACliente) == 7) letra = QStringLiteral("E");
 
   const QString letras = e.Letras.trimmed().toUpper();
-  if (esTipo(e.TC, {"FC", "NC", "ND"})) {
+  if (es(e.TC, {"FC", "NC", "ND"})) {
     if (!letras.isEmpty()) {
       if (letras.size() == 1) {
         letra = letras;
@@ -33,12 +30,12 @@ QString LetraComprobante(const EntradaLetra& e) {
         letra = letras.left(1);
       }
     }
-  } else if (esTipo(e.TC, {"RM", "NP", "TK", "FP"})) {
+  } else if (es(e.TC, {"RM", "NP", "TK", "FP"})) {
     letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
     if (e.RemitoTR) letra = QStringLiteral("R");
   }
   if (e.TransferenciaX) letra = QStringLiteral("X");
-  if (e.Interna && esTipo(e.TC, {"RM", "FP"})) return QStringLiteral("X");
+  if (e.Interna && es(e.TC, {"RM", "FP"})) return QStringLiteral("X");
   if (e.Exportacion) letra = QStringLiteral("E");
   return letra;
 }

@@ -8,6 +8,7 @@
 // other stations saved meanwhile and this voucher's own entry.
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -32,12 +33,7 @@ namespace {
 
 constexpr double kTolerancia = 0.00005;
 
-bool es(const QString& a, std::initializer_list<const char*> lista) {
-  const QString t = a.trimmed();
-  for (const char* b : lista)
-    if (t.compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // "0001-00000012", with "-A" when the letter is asked for.
 QString numero(const QString& id, bool letra) {

@@ -1,5 +1,6 @@
 #include "voucher/side/FrmDatosAdicTareas.h"
 
+#include "common/Codigos.h"
 #include "voucher/side/CajasDatos.h"
 #include "common/Dll_Texto.h"
 #include "common/Rtf.h"
@@ -42,7 +43,7 @@ namespace {
 const QString kAviso = QStringLiteral("Aviso al operador...");
 const QString kRtfMime = QStringLiteral("text/rtf");
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 bool esFecha(const QString& t) { return !t.trimmed().isEmpty() && rt::IsDate(rt::Value(t.trimmed())); }
 QDate fecha(const QString& t) { return rt::toDate(rt::Value(t.trimmed())).date(); }

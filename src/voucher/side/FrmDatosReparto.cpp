@@ -1,5 +1,6 @@
 #include "voucher/side/FrmDatosReparto.h"
 
+#include "common/Codigos.h"
 #include "voucher/side/CajasDatos.h"
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
@@ -36,7 +37,7 @@ bool esFecha(const QString& texto) {
   return !t.isEmpty() && rt::IsDate(rt::Value(t));
 }
 
-bool es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "voucher/startup/ModosTrabajo.h"
 
+#include "common/Codigos.h"
 #include "common/SqlBuilders.h"
 #include "platform/runtime/Conversions.h"
 #include "voucher/types/CatalogoTC.h"
@@ -9,7 +10,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& modo, const char* nombre) { return modo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 bool empiezaCon(const QString& modo, const char* prefijo) {
   const QLatin1String p(prefijo);

@@ -2,6 +2,7 @@
 // header's point of sale, and the voucher renumbered for it.
 #include "voucher/startup/Arranque.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -23,11 +24,7 @@ namespace {
 
 const QString kSinUnidad = QStringLiteral("...");
 
-bool esUno(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::es;
 
 }  // namespace
 
@@ -40,8 +37,8 @@ void Arranque::CargarDescUnegocio(const QString& Sucursal) {
   QString letra = caja ? caja->text().trimmed() : QString();
   const QString tc = form.tipos().FNTC();
   if (letra.isEmpty()) {
-    if (esUno(tc, {"FC", "NC", "ND", "TKFC"})) letra = QStringLiteral("A");
-    else if (esUno(tc, {"TK"})) letra = QStringLiteral("X");
+    if (es(tc, {"FC", "NC", "ND", "TKFC"})) letra = QStringLiteral("A");
+    else if (es(tc, {"TK"})) letra = QStringLiteral("X");
   }
   // The letter names a column: only a voucher letter may, anything else has no default to read.
   letra = letra.toUpper();

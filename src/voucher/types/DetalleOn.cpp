@@ -3,6 +3,7 @@
 #include "voucher/types/Tipos.h"
 #include "voucher/types/TiposComprobante.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -29,7 +30,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 

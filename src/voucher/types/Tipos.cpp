@@ -2,6 +2,7 @@
 // adaptation of the form to the chosen type (DetalleAplicacion).
 #include "voucher/types/Tipos.h"
 
+#include "common/Codigos.h"
 #include "data/PasswordHash.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -34,7 +35,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& tc, const char* codigo) { return tc.compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 bool empiezaCon(const QString& texto, const char* prefijo) { return texto.startsWith(QLatin1String(prefijo), Qt::CaseInsensitive); }
 

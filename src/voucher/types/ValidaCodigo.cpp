@@ -5,6 +5,7 @@
 #include "voucher/types/Tipos.h"
 
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -20,7 +21,7 @@ namespace voucher {
 
 namespace {
 
-bool es(const QString& texto, const char* nombre) { return texto.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // A table or column name: letters, digits and "_", optionally after one owner ("dbo.").
 bool esIdentificador(const QString& nombre) {

@@ -7,6 +7,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -50,13 +51,7 @@ namespace voucher {
 
 namespace {
 
-bool esClave(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool unoDe(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (esClave(tc, t)) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 // A text's whole number zero-filled to `ancho` digits ("abc" counts as 0).
 QString cerosClave(const QString& valor, int ancho) {
@@ -75,7 +70,7 @@ bool primeraFilaClave(const QString& sql, db::Recordset& rs) {
 }
 
 // The types whose stored voucher the fiscal controller may have numbered.
-bool esTipoFiscalGuardado(const QString& tc) { return unoDe(tc, {"FC", "FC-C", "FC-R", "TK", "TKFC", "RM", "NC"}); }
+bool esTipoFiscalGuardado(const QString& tc) { return es(tc, {"FC", "FC-C", "FC-R", "TK", "TKFC", "RM", "NC"}); }
 
 // A date as the operator reads it, whatever the column's type.
 QString fechaTexto(const rt::Value& v) {
@@ -160,7 +155,7 @@ void Validacion::ValidaLetra(ContextoValidacion& c) {
   QLineEdit* sucursal = form.CampoCabecera(QStringLiteral("SUCURSAL"));
   if (c.Valor.isEmpty() && sucursal && !sucursal->text().trimmed().isEmpty())
     Rechaza(c, QStringLiteral("Debe Informar la letra del Comprobante"));
-  if (!c.Valor.isEmpty() && !unoDe(c.Valor, {"A", "B", "C", "E", "R", "X", "M"}))
+  if (!c.Valor.isEmpty() && !es(c.Valor, {"A", "B", "C", "E", "R", "X", "M"}))
     Rechaza(c, QStringLiteral("La Letra Informada es Incorrecta, debe ser A, B, C, E, R, X, M"));
 
   if (!estado.mDestinoFiscal) {
@@ -174,7 +169,7 @@ void Validacion::ValidaLetra(ContextoValidacion& c) {
       Rechaza(c, mensaje);
   }
 
-  if (!esClave(k.TC, "NP") && !estado.mRevalidando && !estado.ModificacionFacturas && !estado.mLetraAnterior.isEmpty() &&
+  if (!es(k.TC, "NP") && !estado.mRevalidando && !estado.ModificacionFacturas && !estado.mLetraAnterior.isEmpty() &&
       estado.mLetraAnterior.compare(c.Valor, Qt::CaseInsensitive) != 0)
     form.grabacion().AsignarNumeroComprobante(false);
 
@@ -240,11 +235,11 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
       copia.GeneraFacturaEnBaseAOtra(k.TC, k.Sucursal, k.Numero, k.Letra, nueva, k.Numero, k.Letra, false, sentencias);
       throw FinValidacion{};
     }
-  } else if (esClave(k.TC, "FC") && estadoVentas().gEsElectronica) {
+  } else if (es(k.TC, "FC") && estadoVentas().gEsElectronica) {
     form.reglas().RenumeraPorElectronica(k.TC, k.Sucursal, k.Numero, k.Letra);
   }
 
-  if (esClave(k.TC, "NP") && !estado.mRevalidando) {
+  if (es(k.TC, "NP") && !estado.mRevalidando) {
     estado.mPedidoExistente = true;
     form.cabecera().ValidacionesNotasPedidos(c.Mensaje);
   } else {
@@ -260,7 +255,7 @@ void Validacion::ComprobanteExistente(ContextoValidacion& c, const ClaveCpte& k)
     }
     if (estado.ModificacionRemitos || estado.ModificacionFacturas || estado.ModificacionRecepcion) {
       if (!estado.mRevalidando) CargaComprobanteExistente(k);
-      if (esClave(tcOrigen, "NP"))
+      if (es(tcOrigen, "NP"))
         ui::MsgBox(QStringLiteral("El Comprobante fue originado por la Nota de Pedido  ") + cpteOrigen +
                        QStringLiteral(" NO ES RECOMENDABLE MODIFICAR COMPROBANTES ORIGINADOS POR UN PEDIDO!"),
                    ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
@@ -323,7 +318,7 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
   fiscal::TieneControladorFiscal(hay);
   estado.HayControladorFiscal = hay;
   const QString tc = estado.mTCActual.trimmed();
-  if (!unoDe(tc, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !estado.HayControladorFiscal) {
+  if (!es(tc, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !estado.HayControladorFiscal) {
     estado.mDestinoFiscal = false;
     return;
   }
@@ -332,9 +327,9 @@ void Validacion::ControlDestinoFiscal(ContextoValidacion& c) {
   const QString cond = condicion ? condicion->text().trimmed() : QString();
   const bool consumidor = !cond.isEmpty() && (rt::Val(cond) == 3 || rt::Val(cond) == 4 || rt::Val(cond) == 5);
   QString letra;
-  if (esClave(tc, "TK") || esClave(tc, "RM")) {
+  if (es(tc, "TK") || es(tc, "RM")) {
     letra = cajaLetra ? cajaLetra->text().trimmed() : QString();
-    if (esClave(tc, "RM") && consumidor && cajaLetra) cajaLetra->setText(letra);
+    if (es(tc, "RM") && consumidor && cajaLetra) cajaLetra->setText(letra);
   } else {
     letra = QStringLiteral("A");
     if (consumidor) {
@@ -377,7 +372,7 @@ void Validacion::ValidaFecha(ContextoValidacion& c) {
   if (!rt::IsDate(valor)) Rechaza(c, QStringLiteral("La Fecha Ingresada no es válida!!!"));
   const QDateTime fecha = rt::CDate(valor);
   const QString tc = estado.mTCActual.trimmed();
-  if (!esClave(tc, "NP") && !esClave(tc, "PR")) {
+  if (!es(tc, "NP") && !es(tc, "PR")) {
     Session::current().PeriodoActual = lookup::ObtienePeriodo(c.Valor);
     if (!accounting::FechaOperativaValida(fecha)) Rechaza(c, QStringLiteral("La Fecha Ingresada no esta dentro del Rango Posible"));
   }
@@ -385,7 +380,7 @@ void Validacion::ValidaFecha(ContextoValidacion& c) {
   estadoVentas().FechaOperativa = c.Valor;
   estado.FechaAnterior = c.Valor;
 
-  if (!unoDe(tc, {"FC", "NC", "ND", "TK", "TKFC"}) || esClave(Cfg(QStringLiteral("NOVALIDARFECHAFACTURA")), "SI") ||
+  if (!es(tc, {"FC", "NC", "ND", "TK", "TKFC"}) || es(Cfg(QStringLiteral("NOVALIDARFECHAFACTURA")), "SI") ||
       estado.mDestinoFiscal)
     return;
   QLineEdit* sucursal = form.CampoCabecera(QStringLiteral("SUCURSAL"));

@@ -321,17 +321,7 @@ bool SqliteEngine::open(const ConnectOptions& options, Errors& errors) {
 
 void SqliteEngine::close() {
   if (!db_) return;
-  clearStatementCache();
-  tables_.clear();
-  identitiesRead_ = false;
-  identities_.clear();
-  lastType_ = {};
-  conversions_.clear();
-  shapes_.clear();
-  direct_.clear();
-  directShapes_.clear();
-  shapeHeads_.clear();
-  plain_.forget();
+  invalidateSchemaCache();
   sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
   for (sqlite3_stmt*& c : control_) {

@@ -100,6 +100,8 @@ class SqliteEngine final : public Engine {
   QString declaredType(const QString& table, const QString& column);
   // The key columns of the table's indexes, as the conversion's lookup answers kIndexKeys.
   QString indexKeys(const QString& table);
+  // Forgets what was read of the schema and the statements prepared on it: after a change of
+  // the schema, and on close. The one place that knows every such cache.
   void invalidateSchemaCache();
 
   sqlite3* handle() const { return db_; }
