@@ -1,5 +1,6 @@
 #include "common/AnulacionCpte.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -11,7 +12,7 @@ namespace {
 
 QString literal(const QString& s) { return data::gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 
-bool es(const QString& tc, const char* codigo) { return tc.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString tipo4(const QString& tc) { return literal(helper::utiles().AjustaCodigo(tc.trimmed(), 4)); }
 
