@@ -484,8 +484,13 @@ void informa(int hechos, int total, const QString& paso) {
 // the layer's statement time-out, counted from its last statement, must not cut them short.
 class SinTiempoLimite {
  public:
-  explicit SinTiempoLimite(Connection& c) : c_(c), antes_(c.CommandTimeout()) { c_.setCommandTimeout(0); }
-  ~SinTiempoLimite() { c_.setCommandTimeout(antes_); }
+  // A connection already without a limit is left alone (a progress handler of its own stays).
+  explicit SinTiempoLimite(Connection& c) : c_(c), antes_(c.CommandTimeout()) {
+    if (antes_ != 0) c_.setCommandTimeout(0);
+  }
+  ~SinTiempoLimite() {
+    if (antes_ != 0) c_.setCommandTimeout(antes_);
+  }
   SinTiempoLimite(const SinTiempoLimite&) = delete;
   SinTiempoLimite& operator=(const SinTiempoLimite&) = delete;
 

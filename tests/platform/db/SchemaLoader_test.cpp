@@ -472,6 +472,8 @@ int actualizaCortando(const QString& archivo, const QString& referencia, int cor
   objetivo = corte;
   db::Connection c;
   c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + u';');
+  // The layer's time-out is a progress handler of its own, which would take the kill's place.
+  c.setCommandTimeout(0);
   sqlite3_progress_handler(
       rawHandle(c), 200,
       [](void*) {
