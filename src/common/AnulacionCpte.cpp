@@ -12,8 +12,6 @@ namespace {
 
 QString literal(const QString& s) { return data::gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 
-using common::sinBlancos::es;
-
 QString tipo4(const QString& tc) { return literal(helper::utiles().AjustaCodigo(tc.trimmed(), 4)); }
 
 // Every amount of an entry row and of its VAT-book columns, zeroed.
@@ -60,9 +58,9 @@ QStringList SentenciasAnulacion(const DatosAnulacion& d) {
   l << QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ") + tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id;
   // An annulled voucher commits no stock for delivery.
   l << QStringLiteral("DELETE V_MV_RESERVAS WHERE TC = ") + tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id;
-  if (es(tc, "NC")) l << QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC=NULL WHERE IDNC = ") + id + QStringLiteral("\r");
-  if (es(tc, "FC")) l << QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + id + QStringLiteral("\r");
-  if (es(tc, "ND") && !d.IdNCPE.trimmed().isEmpty()) {
+  if (sinBlancos::es(tc, "NC")) l << QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC=NULL WHERE IDNC = ") + id + QStringLiteral("\r");
+  if (sinBlancos::es(tc, "FC")) l << QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + id + QStringLiteral("\r");
+  if (sinBlancos::es(tc, "ND") && !d.IdNCPE.trimmed().isEmpty()) {
     l << QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE'") + partes(d.IdNCPE) + QStringLiteral("\r");
     l << QStringLiteral("DELETE MV_ASIENTOS WHERE TC_ORIGEN = 'NCPE' AND CPTE_ORIGEN = ") + literal(d.IdNCPE);
   }
