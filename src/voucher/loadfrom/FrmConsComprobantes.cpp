@@ -101,7 +101,7 @@ FrmConsComprobantes::FrmConsComprobantes(QWidget* parent) : QDialog(parent) {
 // Only the sales kinds whose answer is the voucher's id in column 2 can have been authorised.
 void FrmConsComprobantes::muestraAutorizacion() {
   QTreeWidgetItem* sel = ListView1->currentItem();
-  const bool electronico = sel && !clase_.Transporte && esUno(clase_.Tipo, {"FC", "NC", "ND"});
+  const bool electronico = sel && !clase_.Transporte && es(clase_.Tipo, {"FC", "NC", "ND"});
   const QString texto =
       electronico ? einvoice::TextoAutorizacionGuardada(einvoice::LeeAutorizacionGuardada(clase_.Tipo, sel->text(1))) : QString();
   LblAutorizacion->setText(texto);
