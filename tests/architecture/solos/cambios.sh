@@ -21,7 +21,21 @@ printf '#pragma once\n' >src/x/d.h
 printf '#include "d.h"\nint d;\n' >src/x/d.cpp
 printf '#define CABECERA "x/d.h"\n#include CABECERA\n' >src/x/m.cpp
 printf '#include "generado.h"\n' >src/x/g.cpp
-printf 'project(p)\n' >CMakeLists.txt
+# A project of its own, so that a change to the build is judged by the compile commands it gives.
+cat >CMakeLists.txt <<'FIN'
+cmake_minimum_required(VERSION 3.25)
+project(p CXX)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+add_library(x_alone OBJECT src/x/c.cpp src/x/d.cpp)
+target_include_directories(x_alone PRIVATE src)
+FIN
+cat >CMakePresets.json <<'FIN'
+{"version": 6, "configurePresets": [
+  {"name": "default", "generator": "Unix Makefiles", "binaryDir": "${sourceDir}/build/default"},
+  {"name": "ci", "inherits": "default", "binaryDir": "${sourceDir}/build/ci"}]}
+FIN
+echo build/ >.gitignore
+mkdir -p .ci && echo 'echo corre' >.ci/run
 git add -A && git commit -qm base
 
 lista=$tmp/lista
@@ -52,8 +66,41 @@ espera "lo que no se confirmó también cuenta" \
 git checkout -q src/x/d.h
 git rm -q src/x/a.h && git commit -qm sin-a
 espera "una cabecera quitada nombra a quienes la incluían" "src/x/b.h src/x/c.cpp src/x/g.cpp src/x/m.cpp"
+git checkout -q main && git checkout -q -b construccion
 echo '# otra' >>CMakeLists.txt && git commit -qam cmake
-espera "un cambio de la construcción" todo
+espera "la construcción cambia sin cambiar un comando: solo lo que siempre va" "src/x/g.cpp src/x/m.cpp"
+echo 'set_source_files_properties(src/x/d.cpp PROPERTIES COMPILE_DEFINITIONS UNO=1)' >>CMakeLists.txt
+git commit -qam definicion
+espera "un comando cambiado: ese archivo" "src/x/d.cpp src/x/g.cpp src/x/m.cpp"
+echo 'add_library(y_alone OBJECT src/x/c.cpp)' >>CMakeLists.txt && git commit -qam nuevo
+espera "un archivo que la base no compilaba solo" "src/x/c.cpp src/x/d.cpp src/x/g.cpp src/x/m.cpp"
+echo 'cosa(' >>CMakeLists.txt && git commit -qam roto
+espera "una configuración que falla" todo
+for fila in "scripts/setup|todo" ".ci/run|todo" ".ci/last-passed|src/x/g.cpp src/x/m.cpp"; do
+  IFS='|' read -r ruta quiere <<<"$fila"
+  git checkout -q main && git checkout -q -B suelto
+  mkdir -p "$(dirname "$ruta")" && echo '# otro' >>"$ruta" && git add -A && git commit -qm "$ruta"
+  espera "cambia $ruta" "$quiere"
+done
+
+# CI's run of main itself: its base is the newest passed commit it descends from.
+git checkout -q main
+echo '// otra' >>src/x/d.h && git commit -qam d
+espera "main sin commit pasado" todo
+pasado=$(git rev-parse HEAD~1)
+printf '# pasados\n%s\n%s\n' 0123456789012345678901234567890123456789 "$pasado" >.ci/last-passed
+git add .ci/last-passed && git commit -qm pasado
+corre_main() {
+  rm -f "$lista"
+  scripts/alone-changes "$lista" 2>"$tmp/err" && sed "s|^$PWD/||" "$lista" | sort | tr '\n' ' ' | sed 's/ $//'
+}
+hay=$(corre_main)
+[ "$hay" = "src/x/d.cpp src/x/d.h src/x/g.cpp src/x/m.cpp" ] ||
+  falla "main con commit pasado: salió [$hay] ($(cat "$tmp/err"))"
+git checkout -q --orphan otra && git commit -qm otra
+hay=$(corre_main)
+[ -z "$hay" ] || falla "un pasado que no es ancestro dio una lista [$hay]"
+git checkout -q -f cambio
 VENTAS_ALONE_BASE=no-existe scripts/alone-changes "$lista" 2>/dev/null && falla "una base que no existe dio una lista"
 
 # The launcher: a stand-in compiler that notes what it was asked to compile.
